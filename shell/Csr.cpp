@@ -1,6 +1,6 @@
 #include "shell/Csr.h"
 
 namespace Csr {
-const QString _strApplicationTitle = QStringLiteral("ІАС Korvanta");
-const QString _strModuleName = QString();
+const ResourceString _strApplicationTitle{"Csr", "ІАС Korvanta"};
+const ResourceString _strModuleName{"Csr", ""};
 }

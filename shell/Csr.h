@@ -1,8 +1,8 @@
 #pragma once
 // Common resource strings of both programs.
-#include <QString>
+#include "platform/ResourceString.h"
 
 namespace Csr {
-extern const QString _strApplicationTitle;
-extern const QString _strModuleName;
+extern const ResourceString _strApplicationTitle;
+extern const ResourceString _strModuleName;
 }

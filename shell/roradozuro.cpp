@@ -9,7 +9,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("roradozuro"));
     QMainWindow window;
-    window.setWindowTitle(Csr::_strApplicationTitle + Csr::_strModuleName);
+    window.setWindowTitle(Csr::_strApplicationTitle + Csr::_strModuleName.toString());
     window.resize(1024, 700);
     window.show();
     return app.exec();
