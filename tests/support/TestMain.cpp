@@ -1,17 +1,35 @@
 // The one main of every test program: a QApplication on the offscreen platform (unless a
-// display is asked for), so widget tests and plain tests run alike.
+// display is asked for), so widget tests and plain tests run alike. A test program never
+// touches the hives and folders of the person running it: unless a test points them elsewhere,
+// both registry hives and the common data folder live in a temporary folder of the process.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLocale>
+#include <QTemporaryDir>
 
 #include <cstdlib>
+
+namespace {
+
+void setDefault(const char* name, const QString& value)
+{
+    if (!std::getenv(name))
+        setenv(name, value.toLocal8Bit().constData(), 1);
+}
+
+}
 
 int main(int argc, char** argv)
 {
     // CTest lists the tests by running the program without the tests' environment.
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setDefault("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
+    // Helper processes that a test starts inherit the folder of their parent.
+    QTemporaryDir sandbox(QDir::tempPath() + QStringLiteral("/rz-tests-XXXXXX"));
+    if (sandbox.isValid()) {
+        setDefault("RZ_REGISTRY_USER", sandbox.filePath(QStringLiteral("user.reg")));
+        setDefault("RZ_REGISTRY_MACHINE", sandbox.filePath(QStringLiteral("machine.reg")));
+        setDefault("RZ_COMMON_APPDATA", sandbox.filePath(QStringLiteral("common")));
+    }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,75 @@
+#pragma once
+// The database error of the access layer: what the Firebird client reported (SQL code, the gds
+// codes of the status vector, the interpreted message), and the few classes of error that the
+// error handling of the windows tells apart.
+#include "platform/ResourceString.h"
+#include "platform/SysUtils.h"
+
+#include <QList>
+#include <QString>
+
+namespace Firebird {
+class IStatus;
+}
+
+extern const ResourceString _strIBDatabaseNotAssigned;
+extern const ResourceString _strIBDatabaseClosed;
+extern const ResourceString _strIBDatabaseOpen;
+extern const ResourceString _strIBTransactionNotAssigned;
+extern const ResourceString _strIBTransactionNotActive;
+extern const ResourceString _strIBTransactionActive;
+extern const ResourceString _strIBTransactionOtherDatabase;
+extern const ResourceString _strIBInvalidTPBParameter;
+extern const ResourceString _strIBInvalidDPBParameter;
+extern const ResourceString _strIBFieldNotFound;
+extern const ResourceString _strIBParamNotFound;
+extern const ResourceString _strIBFieldIndexOutOfRange;
+extern const ResourceString _strIBNoCurrentRecord;
+extern const ResourceString _strIBQueryClosed;
+extern const ResourceString _strIBEmptySQL;
+extern const ResourceString _strIBConversionError;
+extern const ResourceString _strIBRefreshMismatch;
+extern const ResourceString _strIBEventsNoDatabase;
+
+class EIBError : public Exception {
+public:
+    // gdsCodes: every gds code of the status vector in order; the first is the IBErrorCode.
+    EIBError(int sqlCode, int ibErrorCode, const QString& message, QList<int> gdsCodes = {});
+
+    int SQLCode() const noexcept { return sqlCode_; }
+    int IBErrorCode() const noexcept { return ibErrorCode_; }
+    const QList<int>& GdsCodes() const noexcept { return gdsCodes_; }
+    bool HasGdsCode(int code) const { return gdsCodes_.contains(code); }
+
+private:
+    int sqlCode_;
+    int ibErrorCode_;
+    QList<int> gdsCodes_;
+};
+
+namespace ibx {
+
+// Gds codes the error handling looks at.
+enum : int {
+    gdsDeadlock = 335544336,
+    gdsLockConflict = 335544345,
+    gdsNoPrivilege = 335544352,
+    gdsUpdateConflict = 335544451,
+    gdsForeignKey = 335544466,
+    gdsLogin = 335544472,
+};
+
+// Raises the EIBError that a failed client call left in the status.
+[[noreturn]] void RaiseStatusError(const Firebird::IStatus* status);
+// Raises an EIBError of the layer itself (no engine code).
+[[noreturn]] void RaiseClientError(const QString& message);
+
+}
+
+// A record held by another transaction: a table lock conflict, or an update conflict on the
+// row (the engine reports a row edited or locked elsewhere as a deadlock with update conflict).
+bool IsLockConflict(const EIBError& e);
+bool IsNoPrivilege(const EIBError& e);
+bool IsForeignKeyViolation(const EIBError& e);
+// The connection to the database is lost.
+bool IsNetworkError(const EIBError& e);
