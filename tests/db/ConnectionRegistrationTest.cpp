@@ -1,0 +1,226 @@
+// Registering a client's connection: which users the database accepts, the application user
+// kept in the connection, the lock row and the activity report.
+#include "SchemaTestDatabase.h"
+
+#include "platform/IBError.h"
+
+#include <QTime>
+
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+
+namespace {
+
+const QString kRegister = QStringLiteral(
+    "SELECT * FROM SYS$INSERTCONNECTION(:COMPUTERNAME,:OSSESSIONID,:OSUSERNAME,:APPNAME)");
+const QString kActivity = QStringLiteral("SELECT * FROM SYS$UPDATEACTIVITY(:CONNECTIONID, :ACTIVITY)");
+const QString kLock = QStringLiteral(
+    "SELECT * FROM SYS_CONNECTION_LOCKS WHERE CONNECTION_ID=:CONNECTIONID WITH LOCK");
+const QString kCurrentUser = QStringLiteral("SELECT SYS$GETCURRENTUSERID() FROM RDB$DATABASE");
+
+// The users of these tests, in the database that the whole test program shares.
+class ConnectionRegistration : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        auto database = Connect(SharedSchemaDatabase());
+        auto tr = StartTransaction(*database);
+        const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+        const QString insert = QStringLiteral(
+            "UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, IS_ACTIVE, ACCESS_TIME_BEGIN, "
+            "ACCESS_TIME_END) VALUES (:LOGIN, :NAME, :ACTIVE, %1, %2) MATCHING (USER_LOGIN)");
+        const auto add = [&](const char* login, int active, const QString& begin, const QString& end) {
+            TIBSQL sql(database.get(), tr.get());
+            sql.SetSQLText(insert.arg(begin, end));
+            sql.ParamByName(QStringLiteral("LOGIN")).SetAsString(QString::fromUtf8(login));
+            sql.ParamByName(QStringLiteral("NAME")).SetAsString(QString::fromUtf8(login));
+            sql.ParamByName(QStringLiteral("ACTIVE")).SetAsInteger(active);
+            sql.ExecQuery();
+        };
+        add("reg.active", 1, QStringLiteral("NULL"), QStringLiteral("NULL"));
+        add("reg.disabled", 0, QStringLiteral("NULL"), QStringLiteral("NULL"));
+        // A window of access two to three hours from now never holds the present moment.
+        add("reg.later", 1, QStringLiteral("DATEADD(2 HOUR TO CAST('%1' AS TIME))").arg(now),
+            QStringLiteral("DATEADD(3 HOUR TO CAST('%1' AS TIME))").arg(now));
+        add("reg.ping", 1, QStringLiteral("NULL"), QStringLiteral("NULL"));
+        tr->Commit();
+    }
+
+    static QVariantList registerAs(TIBTransaction& tr, const QString& login,
+                                   const QString& app = QStringLiteral("roradozuro"))
+    {
+        return FirstRow(tr, kRegister, {QStringLiteral("PC-01"), 4711, login, app});
+    }
+};
+
+struct RegistrationCase {
+    const char* name;
+    const char* login;
+    int result;
+};
+
+class RegistrationResult : public ConnectionRegistration,
+                           public ::testing::WithParamInterface<RegistrationCase> {};
+
+TEST_P(RegistrationResult, AcceptsOrRefusesTheUser)
+{
+    auto database = Connect(SharedSchemaDatabase());
+    auto tr = StartTransaction(*database);
+    const QVariantList row = registerAs(*tr, QString::fromUtf8(GetParam().login));
+    ASSERT_EQ(row.size(), 2);
+    EXPECT_EQ(row[1].toInt(), GetParam().result);
+    if (GetParam().result == 1) {
+        EXPECT_GT(row[0].toInt(), 0);
+        EXPECT_EQ(Scalar(*tr, kCurrentUser),
+                  Scalar(*tr, QStringLiteral("SELECT USER_ID FROM SYS_USERS WHERE USER_LOGIN=:L"),
+                         {QString::fromUtf8(GetParam().login)}));
+    } else {
+        EXPECT_EQ(row[0].toInt(), 0);
+        EXPECT_TRUE(Scalar(*tr, kCurrentUser).isNull());
+    }
+    tr->Rollback();
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, RegistrationResult,
+                         ::testing::Values(RegistrationCase{"Registered", "reg.active", 1},
+                                           RegistrationCase{"OtherLetterCase", "REG.Active", 1},
+                                           RegistrationCase{"NotRegistered", "reg.unknown", -2},
+                                           RegistrationCase{"NoName", "", -2},
+                                           RegistrationCase{"Disabled", "reg.disabled", -3},
+                                           RegistrationCase{"NoAccessNow", "reg.later", -5}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConnectionRegistration, ObsoleteProgramIsRefused)
+{
+    auto database = Connect(SharedSchemaDatabase());
+    auto tr = StartTransaction(*database);
+    Scalar(*tr, QStringLiteral("UPDATE SYS_PROGRAM_UNITS SET IS_OBSOLETE = 1 WHERE UNIT_SYS_CODE = 'CL004'"));
+    EXPECT_EQ(registerAs(*tr, QStringLiteral("reg.active")).value(1).toInt(), -1);
+    EXPECT_EQ(registerAs(*tr, QStringLiteral("reg.active"), QStringLiteral("other")).value(1).toInt(), 1);
+    tr->Rollback();
+}
+
+TEST_F(ConnectionRegistration, RefusalAfterAcceptanceDropsTheApplicationUser)
+{
+    auto database = Connect(SharedSchemaDatabase());
+    auto tr = StartTransaction(*database);
+    registerAs(*tr, QStringLiteral("reg.active"));
+    ASSERT_FALSE(Scalar(*tr, kCurrentUser).isNull());
+    registerAs(*tr, QStringLiteral("reg.unknown"));
+    EXPECT_TRUE(Scalar(*tr, kCurrentUser).isNull());
+    tr->Rollback();
+}
+
+// The client holds its lock row in one transaction and reports activity in another, which
+// waits on conflicts: the report must not touch the lock row, or the client would wait on itself.
+TEST_F(ConnectionRegistration, LockRowIsHeldApartFromTheActivityReport)
+{
+    auto client = Connect(SharedSchemaDatabase());
+    auto queryTr = StartTransaction(*client);
+    const int connectionId = registerAs(*queryTr, QStringLiteral("reg.ping")).value(0).toInt();
+    ASSERT_GT(connectionId, 0);
+    queryTr->CommitRetaining();
+
+    auto lockTr = StartTransaction(*client);
+    ASSERT_EQ(FirstRow(*lockTr, kLock, {connectionId}).value(0).toInt(), connectionId);
+
+    auto updateTr = StartTransaction(*client, {QStringLiteral("wait"), QStringLiteral("lock_timeout=2")});
+    EXPECT_EQ(Scalar(*updateTr, kActivity, {connectionId, 1}).toInt(), 1);
+    updateTr->Commit();
+
+    // Another connection cannot take the row while the client holds it.
+    auto other = Connect(SharedSchemaDatabase());
+    auto otherTr = StartTransaction(*other);
+    try {
+        FirstRow(*otherTr, kLock, {connectionId});
+        ADD_FAILURE() << "the lock row was taken twice";
+    } catch (const EIBError& e) {
+        EXPECT_TRUE(IsLockConflict(e)) << e.Message().toStdString();
+    }
+    otherTr->Rollback();
+
+    lockTr->Commit();
+    updateTr->StartTransaction();
+    EXPECT_EQ(Scalar(*updateTr, kActivity, {connectionId, 0}).toInt(), 1);
+    updateTr->Commit();
+    queryTr->Commit();
+}
+
+TEST_F(ConnectionRegistration, ActivityReportEndsSessionsTheDatabaseNoLongerAllows)
+{
+    auto database = Connect(SharedSchemaDatabase());
+    auto tr = StartTransaction(*database);
+    const int id = registerAs(*tr, QStringLiteral("reg.active")).value(0).toInt();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Scalar(*tr, kActivity, {id, 1}).toInt(), 1);
+    EXPECT_EQ(Scalar(*tr, kActivity, {999999, 1}).toInt(), 0) << "an unknown connection";
+
+    Scalar(*tr, QStringLiteral("UPDATE SYS_USERS SET IS_ACTIVE = 0 WHERE USER_LOGIN = 'reg.active'"));
+    EXPECT_EQ(Scalar(*tr, kActivity, {id, 1}).toInt(), 0) << "the user was disabled meanwhile";
+    tr->Rollback();
+
+    tr->StartTransaction();
+    const int second = registerAs(*tr, QStringLiteral("reg.active")).value(0).toInt();
+    EXPECT_EQ(Scalar(*tr, kActivity, {second, 0}).toInt(), 1);
+    EXPECT_FALSE(Scalar(*tr, QStringLiteral("SELECT DISCONNECT_TIME FROM SYS_CONNECTIONS WHERE CONNECTION_ID=:ID"),
+                        {second}).isNull());
+    EXPECT_EQ(Scalar(*tr, kActivity, {second, 1}).toInt(), 0) << "a closed connection";
+    tr->Rollback();
+}
+
+// A reconnection opens a new attachment without registering again; the first report gives it
+// its application user back.
+TEST_F(ConnectionRegistration, ActivityReportRestoresTheApplicationUserOfAReconnection)
+{
+    auto first = Connect(SharedSchemaDatabase());
+    auto tr = StartTransaction(*first);
+    const int id = registerAs(*tr, QStringLiteral("reg.active")).value(0).toInt();
+    const QVariant user = Scalar(*tr, kCurrentUser);
+    tr->Commit();
+
+    auto again = Connect(SharedSchemaDatabase());
+    auto tr2 = StartTransaction(*again);
+    EXPECT_TRUE(Scalar(*tr2, kCurrentUser).isNull());
+    EXPECT_EQ(Scalar(*tr2, kActivity, {id, 1}).toInt(), 1);
+    EXPECT_EQ(Scalar(*tr2, kCurrentUser), user);
+    tr2->Rollback();
+}
+
+struct AccessTimeCase {
+    const char* name;
+    const char* begin;
+    const char* end;
+    const char* at;
+    int allowed;
+};
+
+class AccessTime : public ::testing::TestWithParam<AccessTimeCase> {};
+
+TEST_P(AccessTime, BoundsTheTimeOfDay)
+{
+    const AccessTimeCase& c = GetParam();
+    const auto time = [](const char* t) {
+        return t ? QStringLiteral("CAST('%1' AS TIME)").arg(QLatin1String(t)) : QStringLiteral("CAST(NULL AS TIME)");
+    };
+    auto database = Connect(SharedSchemaDatabase());
+    auto tr = StartTransaction(*database);
+    EXPECT_EQ(Scalar(*tr, QStringLiteral("SELECT SYS$ISACCESSTIME(%1, %2, %3) FROM RDB$DATABASE")
+                              .arg(time(c.begin), time(c.end), time(c.at))).toInt(),
+              c.allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AccessTime,
+                         ::testing::Values(AccessTimeCase{"Unbounded", nullptr, nullptr, "03:00", 1},
+                                           AccessTimeCase{"AtBegin", "08:00", "17:00", "08:00", 1},
+                                           AccessTimeCase{"BeforeEnd", "08:00", "17:00", "16:59:59", 1},
+                                           AccessTimeCase{"AtEnd", "08:00", "17:00", "17:00", 0},
+                                           AccessTimeCase{"BeforeBegin", "08:00", "17:00", "07:59", 0},
+                                           AccessTimeCase{"OvernightLate", "22:00", "06:00", "23:30", 1},
+                                           AccessTimeCase{"OvernightEarly", "22:00", "06:00", "05:59", 1},
+                                           AccessTimeCase{"OvernightNoon", "22:00", "06:00", "12:00", 0},
+                                           AccessTimeCase{"BeginOnly", "08:00", nullptr, "07:00", 0},
+                                           AccessTimeCase{"EndOnly", nullptr, "17:00", "16:00", 1},
+                                           AccessTimeCase{"EqualBoundsWholeDay", "09:00", "09:00", "03:00", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+}
