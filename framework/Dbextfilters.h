@@ -1,0 +1,83 @@
+#pragma once
+// The base of every filter state: TDBFormFilter is what a data window keeps for the
+// conditions of its list and what another window hands it as opening parameters;
+// TDBSimpleHBFilter is the whole filter of the simple handbook windows. Filters read and write
+// their values in the open key of a settings store that the window gives them, or, when a
+// filter names a key of its own, through Load and Save.
+#include "platform/Variants.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class TBaseRegistryController;
+class TLocalDataModule;
+
+// The value groups that SaveToStore takes, as bits.
+constexpr unsigned fvgMainValues = 1;
+constexpr unsigned fvgExtendedValues = 2;
+
+// Heirs add their values with their defaults (set in the constructor and in Clear, which then
+// calls the parent's Clear with the same arguments), read and write them in LoadFromStore and
+// SaveToStore (both tolerating a null store; loading goes through a temporary filter so that
+// an error half-way leaves the filter unchanged), and copy them in Assign and operator=.
+class TDBFormFilter {
+public:
+    // A window layout that the opened window applies instead of its own saved state (not
+    // owned); null by default.
+    TBaseRegistryController* TemplateStore = nullptr;
+    // A value handed over with the opening parameters (the id of the chosen record, a mode).
+    Variant Key;
+
+    // The data holder gives the database for a database settings store; the store kind asks
+    // for that store when the holder has a database.
+    TDBFormFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
+    TDBFormFilter(const TDBFormFilter& other);
+    virtual ~TDBFormFilter();
+
+    // Resets the values (a non-zero extendedToo resets the extended-filter values as well) and,
+    // with reload, loads them again through Load.
+    virtual void Clear(std::uint8_t extendedToo, bool reload);
+    // The key under which the filter keeps its values by itself; empty: none of its own.
+    virtual QString GetSettingsPath(bool forSaving);
+    // Reads the values from the store's open key; a non-zero flag reads the extended-filter
+    // values too.
+    virtual void LoadFromStore(TBaseRegistryController* store, std::uint8_t withExtended);
+    // Writes the values of the groups (fvgMainValues, fvgExtendedValues) into the store's open
+    // key.
+    virtual void SaveToStore(unsigned groups, TBaseRegistryController* store);
+
+    // Copies TemplateStore and Key; the data holder and the store kind stay.
+    void Assign(const TDBFormFilter& other);
+    TDBFormFilter& operator=(const TDBFormFilter& other);
+
+    // The filter's own persistence under GetSettingsPath; nothing without a path. Errors are
+    // swallowed: the filter keeps what it had.
+    void Load(std::uint8_t withExtended);
+    void Save();
+
+    TLocalDataModule* DataModule() const { return dataModule_; }
+    bool UseDatabaseStore() const { return useDatabaseStore_; }
+
+private:
+    TLocalDataModule* dataModule_ = nullptr;
+    bool useDatabaseStore_ = false;
+};
+
+// The filter of a simple handbook window: its search mask and its state check box.
+class TDBSimpleHBFilter : public TDBFormFilter {
+public:
+    QString SearchMask = QStringLiteral("%");
+    bool StateFlag = false;
+
+    TDBSimpleHBFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
+    TDBSimpleHBFilter(const TDBSimpleHBFilter& other) = default;
+    ~TDBSimpleHBFilter() override;
+
+    void Clear(std::uint8_t extendedToo, bool reload) override;
+    void LoadFromStore(TBaseRegistryController* store, std::uint8_t withExtended) override;
+    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
+
+    void Assign(const TDBSimpleHBFilter& other);
+    TDBSimpleHBFilter& operator=(const TDBSimpleHBFilter& other);
+};

@@ -1,0 +1,137 @@
+#include "framework/TextEditDialogParts.h"
+
+#include "framework/ControlAnchors.h"
+#include "framework/Windowservice.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QPushButton>
+
+namespace rz::textdialogs {
+
+const ResourceString _strCommitCaption{"DBExtTextEdit", "Прийняти"};
+const ResourceString _strCommitHint{"DBExtTextEdit", "Прийняти поточні дані"};
+const ResourceString _strCancelCaption{"DBExtTextEdit", "Скасувати"};
+const ResourceString _strCancelHint{"DBExtTextEdit", "Скасувати поточні дані"};
+const ResourceString _strHelpCaption{"DBExtTextEdit", "Допомога"};
+const ResourceString _strHelpHint{"DBExtTextEdit", "Контекстна допомога"};
+const ResourceString _strPersonificationCaption{"DBExtTextEdit", "Персоніфікація"};
+const ResourceString _strPersonificationHint{"DBExtTextEdit", "Персоніфікація даних по власних організаціях"};
+
+Qt::WindowFlags DialogFlags()
+{
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+namespace {
+
+// The designed frame: window width 434 over a client width of 428.
+constexpr int kFrameWidth = 6;
+
+QAction* CreateAction(QDialog* dialog, const char* name, const ResourceString& caption, const ResourceString& hint,
+                      const QKeySequence& shortcut)
+{
+    auto* action = new QAction(caption, dialog);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    dialog->addAction(action);
+    return action;
+}
+
+// A button that shows its action's caption, hint, state and visibility, and triggers it.
+QPushButton* CreateButton(QDialog* dialog, const char* name, QAction* action, const QRect& geometry)
+{
+    auto* button = new QPushButton(dialog);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    auto sync = [button, action] {
+        button->setText(action->text());
+        button->setToolTip(action->toolTip());
+        button->setEnabled(action->isEnabled());
+        button->setVisible(action->isVisible());
+    };
+    sync();
+    QObject::connect(action, &QAction::changed, button, sync);
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    return button;
+}
+
+int RightEdge(const QWidget* w)
+{
+    return w->x() + w->width();
+}
+
+} // namespace
+
+int S(int designPixels)
+{
+    return ScaleByScreenPPI(designPixels, 96);
+}
+
+QRect R(int left, int top, int width, int height)
+{
+    return QRect(S(left), S(top), S(width), S(height));
+}
+
+void SetClientSize(QDialog* dialog, int width, int height)
+{
+    dialog->resize(S(width), S(height));
+}
+
+void SetWindowWidth(QDialog* dialog, int width, int minWidth)
+{
+    const int frame = S(kFrameWidth);
+    dialog->setMinimumWidth(std::max(0, minWidth - frame));
+    TControlAnchors::Resize(dialog, std::max(width, minWidth) - frame, dialog->height());
+}
+
+void FixSize(QDialog* dialog)
+{
+    dialog->setFixedSize(dialog->size());
+}
+
+TButtons CreateButtons(QDialog* dialog, TControlAnchors* anchors, int top)
+{
+    TButtons b{};
+    b.Commit = CreateAction(dialog, "acCommit", _strCommitCaption, _strCommitHint, QKeySequence(Qt::CTRL | Qt::Key_S));
+    b.CancelAction = CreateAction(dialog, "acCancel", _strCancelCaption, _strCancelHint, QKeySequence(Qt::Key_Escape));
+    b.HelpAction = CreateAction(dialog, "acHelp", _strHelpCaption, _strHelpHint, QKeySequence(Qt::Key_F1));
+    b.PersonificationAction = CreateAction(dialog, "acPersonification", _strPersonificationCaption,
+                                           _strPersonificationHint, QKeySequence());
+    b.Personification = CreateButton(dialog, "PersonificationButton", b.PersonificationAction, R(9, top, 112, 26));
+    b.Ok = CreateButton(dialog, "OkButton", b.Commit, R(131, top, 89, 26));
+    b.Cancel = CreateButton(dialog, "CancelButton", b.CancelAction, R(230, top, 92, 26));
+    b.Help = CreateButton(dialog, "HelpButton", b.HelpAction, R(332, top, 89, 26));
+    for (QPushButton* button : {b.Personification, b.Ok, b.Cancel, b.Help})
+        anchors->Set(button, akRight | akBottom);
+    return b;
+}
+
+int ArrangeButtons(QAction* help, QAction* personification, QPushButton* helpButton, QPushButton* cancelButton,
+                   QPushButton* okButton, QPushButton* personificationButton, bool showHelp, bool showPersonification)
+{
+    int change = 0;
+    if (!showHelp) {
+        help->setEnabled(false);
+        help->setVisible(false);
+        const int shift = RightEdge(helpButton) - RightEdge(cancelButton);
+        for (QPushButton* button : {cancelButton, okButton, personificationButton})
+            button->move(button->x() + shift, button->y());
+        change -= shift;
+    }
+    personification->setEnabled(showPersonification);
+    personification->setVisible(showPersonification);
+    if (!showPersonification)
+        change += personificationButton->x() - okButton->x();
+    return change;
+}
+
+void ShowHelp(QWidget*, int)
+{
+    // The client has no help viewer of its own yet; the topic stays with the dialog.
+}
+
+} // namespace rz::textdialogs
