@@ -1,0 +1,14 @@
+#pragma once
+// Things every card and settings key shares: the edit masks of date and time fields and the
+// settings path builder of the application settings.
+#include <QString>
+
+// In the platform's edit-mask syntax: separators are not part of the text, an empty position
+// shows as a blank.
+inline constexpr const char* DateEditMask = "!99/99/9999;0; ";
+inline constexpr const char* TimeEditMask = "!99:99:99;0; ";
+inline constexpr const char* DateTimeEditMask = "!99/99/9999 !99:99:99;0; ";
+
+// The key of a settings sub-path; the same for the database store, which names its keys by
+// the registry's paths. Neither the store nor the flag changes the result.
+QString GetSettingsRegistryPath(bool databaseStore, const QString& subPath, bool forReading);

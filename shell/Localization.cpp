@@ -1,0 +1,163 @@
+#include "shell/Localization.h"
+
+#include "framework/Fileservice.h"
+#include "platform/SystemNames.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+struct LanguageName {
+    int id;
+    const char* abbreviation;
+    QLocale::Language language;
+};
+constexpr LanguageName kLanguages[] = {
+    {1058, "UKR", QLocale::Ukrainian},
+    {1033, "ENU", QLocale::English},
+    {1049, "RUS", QLocale::Russian},
+};
+
+int g_interfaceLanguage = LANG_USER_DEFAULT_ID;
+
+// The fixed file version of the file's version information; false when it has none.
+bool ReadFileVersion(const QString& fileName, TFileVersion& version)
+{
+    return GetFileVersion(fileName, version);
+}
+
+// The language of the first translation of the file's version information, or -1.
+int ReadFileLanguage(const QString& fileName)
+{
+    QList<TLangAndCodePage> table;
+    if (GetFileVersionTranslation(fileName, &table) <= 0 || table.isEmpty())
+        return -1;
+    return table.first().wLanguage;
+}
+
+QString ProgramFileName()
+{
+    return platform::ProgramFilePath();
+}
+
+// <module folder>/<locales folder>/<module name without its extension>.<abbreviation>.qm
+QString ResourceModuleName(const QString& moduleFile, const QString& folder,
+                           const QString& abbreviation)
+{
+    const QFileInfo info(moduleFile);
+    QString name = info.fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot > 0)
+        name.truncate(dot);
+    return info.absolutePath() + u'/' + folder + u'/' + name + u'.' + abbreviation
+        + QStringLiteral(".qm");
+}
+
+bool VersionsMatch(const QString& moduleFile, const QString& resourceFile)
+{
+    TFileVersion moduleVersion, resourceVersion;
+    const bool moduleHas = ReadFileVersion(moduleFile, moduleVersion);
+    const bool resourceHas = ReadFileVersion(resourceFile, resourceVersion);
+    if (moduleHas != resourceHas)
+        return false;
+    return !moduleHas || SameFileVersion(moduleVersion, resourceVersion);
+}
+
+}
+
+QString GetLanguageAbbreviation(int language)
+{
+    if (language == LANG_USER_DEFAULT_ID) {
+        const QLocale::Language user = QLocale::system().language();
+        for (const LanguageName& l : kLanguages)
+            if (l.language == user)
+                return QString::fromLatin1(l.abbreviation);
+        return {};
+    }
+    for (const LanguageName& l : kLanguages)
+        if (l.id == language)
+            return QString::fromLatin1(l.abbreviation);
+    return {};
+}
+
+int GetModuleLanguage(const QString& moduleFileName, int defaultLanguage)
+{
+    const QString file = moduleFileName.isEmpty() ? ProgramFileName() : moduleFileName;
+    if (file.isEmpty())
+        return defaultLanguage;
+    const int language = ReadFileLanguage(file);
+    return language < 0 ? defaultLanguage : language;
+}
+
+TLocaleModules::TLocaleModules() = default;
+
+TLocaleModules::~TLocaleModules()
+{
+    for (Module& m : modules_)
+        if (m.resource)
+            QCoreApplication::removeTranslator(m.resource.get());
+}
+
+void TLocaleModules::Add(const QString& fileName)
+{
+    modules_.push_back(Module{fileName, {}, nullptr});
+}
+
+QString TLocaleModules::ResourceModule(int index) const
+{
+    return modules_[index].resourceFile;
+}
+
+TLocaleModules& TLocaleModules::Process()
+{
+    static TLocaleModules modules;
+    if (modules.Count() == 0)
+        modules.Add(ProgramFileName());
+    return modules;
+}
+
+void SwitchInterfaceLanguage(int language, const QString& localesFolder)
+{
+    SwitchInterfaceLanguage(language, localesFolder, TLocaleModules::Process());
+}
+
+void SwitchInterfaceLanguage(int language, const QString& localesFolder, TLocaleModules& modules)
+{
+    const QString abbreviation = GetLanguageAbbreviation(language);
+    if (abbreviation.isEmpty())
+        return;
+    int interfaceLanguage = LANG_USER_DEFAULT_ID;
+    for (size_t i = 0; i < modules.modules_.size(); ++i) {
+        TLocaleModules::Module& module = modules.modules_[i];
+        const int moduleLanguage = GetModuleLanguage(module.fileName, LANG_USER_DEFAULT_ID);
+        std::unique_ptr<QTranslator> loaded;
+        QString loadedFile;
+        if (moduleLanguage != language && !module.fileName.isEmpty()) {
+            const QString file = ResourceModuleName(module.fileName, localesFolder, abbreviation);
+            if (QFileInfo(file).isFile() && VersionsMatch(module.fileName, file)) {
+                auto translator = std::make_unique<QTranslator>();
+                if (translator->load(file)) {
+                    loaded = std::move(translator);
+                    loadedFile = file;
+                }
+            }
+        }
+        if (module.resource)
+            QCoreApplication::removeTranslator(module.resource.get());
+        module.resource = std::move(loaded);
+        module.resourceFile = loadedFile;
+        if (module.resource)
+            QCoreApplication::installTranslator(module.resource.get());
+        if (i == 0)
+            interfaceLanguage = module.resource ? language : moduleLanguage;
+    }
+    g_interfaceLanguage = interfaceLanguage;
+}
+
+int GetInterfaceLanguage()
+{
+    return g_interfaceLanguage;
+}

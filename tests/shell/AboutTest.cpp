@@ -1,0 +1,125 @@
+#include "shell/About.h"
+
+#include "framework/Windowservice.h"
+#include "platform/SystemNames.h"
+#include "shell/Additionalmodulesinfo.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+void FlushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Replaces the version information of the test program for one test and puts the old one back.
+class ProgramManifest {
+public:
+    ProgramManifest() : path_(platform::ProgramFilePath() + ".version")
+    {
+        QFile file(path_);
+        had_ = file.open(QIODevice::ReadOnly);
+        if (had_)
+            old_ = file.readAll();
+    }
+    ~ProgramManifest()
+    {
+        if (had_)
+            Write(old_);
+        else
+            QFile::remove(path_);
+    }
+    void Write(const QByteArray& text)
+    {
+        QFile file(path_);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+    void Remove() { QFile::remove(path_); }
+
+private:
+    QString path_;
+    bool had_ = false;
+    QByteArray old_;
+};
+
+TEST(AboutTest, TextsFromTheMainWindowAndTheVersionInformation)
+{
+    ProgramManifest manifest;
+    manifest.Remove();
+    QWidget main;
+    main.setWindowTitle("Система Korvanta: облік звернень громадян");
+    SetMainForm(&main);
+    {
+        TAboutForm about(nullptr, {});
+        EXPECT_EQ(about.windowTitle(), "Про програму");
+        EXPECT_EQ(about.ProgramTypeLabel->text(), "Система Korvanta: облік звернень громадян");
+        EXPECT_EQ(about.ProductVersionLabel->text(), "Версія системи: ") << "no version information";
+        EXPECT_EQ(about.ModuleVersionLabel->text(), "Версія модуля: ");
+        EXPECT_EQ(about.CloseButton->text(), "Зачинити");
+        EXPECT_TRUE(about.ModulesButton->isHidden());
+    }
+    SetMainForm(nullptr);
+
+    manifest.Write("Fixed=1.2.3.4\nTranslation=0422:04B0\n[042204B0]\nFileVersion=1.2.3.4\n"
+                   "ProductVersion=2026.1\n");
+    TAboutForm about(nullptr, {});
+    EXPECT_EQ(about.ProductVersionLabel->text(), "Версія системи: 2026.1");
+    EXPECT_EQ(about.ModuleVersionLabel->text(), "Версія модуля: 1.2.3.4");
+}
+
+TEST(AboutTest, ModulesWindowOnlyWithAFillerAndBothFreeThemselves)
+{
+    int filled = 0;
+    QPointer<TAboutForm> about = new TAboutForm(nullptr, [&](QTreeWidget* list) {
+        ++filled;
+        list->addTopLevelItem(new QTreeWidgetItem(QStringList{"Оригінали", "1.0"}));
+    });
+    EXPECT_FALSE(about->ModulesButton->isHidden());
+    EXPECT_EQ(about->ModulesButton->toolTip(), "Додатково встановлені модулі");
+
+    QPointer<TAdditionalModulesInfoForm> modules;
+    QTimer::singleShot(0, [&] {
+        modules = qobject_cast<TAdditionalModulesInfoForm*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(modules);
+        EXPECT_EQ(modules->windowTitle(), "Інформація про встановлені модулі");
+        EXPECT_EQ(modules->ModulesInfo->headerItem()->text(0), "Модуль");
+        EXPECT_EQ(modules->ModulesInfo->headerItem()->text(1), "Версія");
+        EXPECT_EQ(modules->ModulesInfo->topLevelItemCount(), 1);
+        modules->CloseButton->click();
+    });
+    about->ModulesButton->click();
+    FlushDeletes();
+    EXPECT_EQ(filled, 1);
+    EXPECT_TRUE(modules.isNull());
+
+    about->close();
+    FlushDeletes();
+    EXPECT_TRUE(about.isNull());
+}
+
+TEST(AboutTest, ShowAboutBoxRunsModallyAndFreesTheWindow)
+{
+    QPointer<TAboutForm> shown;
+    QTimer::singleShot(0, [&] {
+        shown = qobject_cast<TAboutForm*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->HelpContext(), 15);
+        EXPECT_TRUE(shown->ModulesButton->isHidden());
+        shown->reject();   // Escape
+    });
+    ShowAboutBox(nullptr, 15);
+    FlushDeletes();
+    EXPECT_TRUE(shown.isNull());
+}
+
+}
