@@ -1,13 +1,52 @@
-// The configurator program.
+// The configurator program: the interface language, the application's title and help file,
+// the focus colour of the data-entry controls and the one settings window. Whatever fails
+// ends in the standard exception box, never in a crash.
+#include "configurator/Cfsr.h"
+#include "configurator/Settingsform.h"
+#include "framework/DBLazyEdit.h"
+#include "framework/Windowservice.h"
+#include "platform/SysUtils.h"
+#include "shell/Localization.h"
+#include "shell/Regsettingspaths.h"
+
 #include <QApplication>
-#include <QDialog>
+#include <QMessageBox>
+#include <QPalette>
+
+#include <exception>
+
+namespace {
+
+void ShowException(const QString& message)
+{
+    QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), message);
+}
+
+}
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Mirovast"));
-    QDialog window;
-    window.setWindowTitle(QStringLiteral("Mirovast"));
-    window.show();
-    return app.exec();
+    const int language = GetDefaultLocale();
+    try {
+        SwitchInterfaceLanguage(language, QStringLiteral("Locales"));
+        app.setApplicationDisplayName(Cfsr::_strApplicationTitle);
+        app.setProperty("HelpFile", QStringLiteral("Mirovast.chm"));
+        SetActiveEditorColor(QPalette().color(QPalette::ToolTipBase));
+        SetMarkActiveEditor(true);
+
+        TSettingsForm form;
+        SetMainForm(&form);
+        form.show();
+        app.exec();
+        SetMainForm(nullptr);
+    } catch (const Exception& e) {
+        ShowException(e.Message());
+    } catch (const std::exception& e) {
+        ShowException(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        ShowException(QString());
+    }
+    return 0;
 }
