@@ -272,6 +272,8 @@ TYPED_TEST_P(SettingsStoreTest, CopyRegistryKeyCountsEveryItemAndMerges)
     EXPECT_FALSE(dst->ValueExists("only here"));
     EXPECT_FALSE(dst->KeyExists("Stale"));
     EXPECT_EQ(dst->GetTotalItemsCount(), total);
+    dst->CloseKey();
+    EXPECT_FALSE(dst->KeyExists("Child"));   // nothing was written outside the target
 }
 
 TYPED_TEST_P(SettingsStoreTest, KeyPathsResolveFromTheCurrentKeyOrTheRoot)
