@@ -125,20 +125,18 @@ TDateTime TimeOfDay(TDateTime value)
 
 // The bound and zero tests shared by the integer and the decimal check.
 template <typename Number>
-bool CheckBounds(QWidget* owner, QWidget* edit, Number value, bool checkMin, Number minValue, bool minInclusive,
-                 const QString& minMessage, bool checkMax, Number maxValue, bool maxInclusive,
-                 const QString& maxMessage, bool checkZero, const QString& zeroMessage)
+bool CheckBounds(QWidget* owner, QWidget* edit, Number value, const TNumberLimits<Number>& limits)
 {
-    if (checkZero && value == 0) {
-        ShowError(owner, zeroMessage, edit);
+    if (limits.CheckZero && value == 0) {
+        ShowError(owner, limits.ZeroMessage, edit);
         return false;
     }
-    if (checkMin && (value < minValue || (value == minValue && !minInclusive))) {
-        ShowError(owner, minMessage, edit);
+    if (limits.CheckMin && (value < limits.MinValue || (value == limits.MinValue && !limits.MinInclusive))) {
+        ShowError(owner, limits.MinMessage, edit);
         return false;
     }
-    if (checkMax && (value > maxValue || (value == maxValue && !maxInclusive))) {
-        ShowError(owner, maxMessage, edit);
+    if (limits.CheckMax && (value > limits.MaxValue || (value == limits.MaxValue && !limits.MaxInclusive))) {
+        ShowError(owner, limits.MaxMessage, edit);
         return false;
     }
     return true;
@@ -252,9 +250,12 @@ QString NormalizeNumberText(const QString& text)
 
 // ---- Checks ----
 
-bool CheckDateEdit(QWidget* owner, QWidget* edit, TDateTime* date, bool allowEmpty, QWidget* nextControl,
-                   bool zeroTime, QWidget* emptyControl, bool silent)
+bool CheckDateEdit(QWidget* owner, QWidget* edit, TDateTime* date, TAllowEmpty allowEmptyMode,
+                   QWidget* nextControl, TClearTime clearTime, QWidget* emptyControl, TSilent silentMode)
 {
+    const bool allowEmpty = allowEmptyMode == TAllowEmpty::Yes;
+    const bool zeroTime = clearTime == TClearTime::Yes;
+    const bool silent = silentMode == TSilent::Yes;
     if (!edit)
         return false;
     const TDateTime timeOfDay = (date && !zeroTime) ? TimeOfDay(*date) : 0.0;
@@ -300,9 +301,12 @@ bool CheckDateEdit(QWidget* owner, QWidget* edit, TDateTime* date, bool allowEmp
     return true;
 }
 
-bool CheckTimeEdit(QWidget* owner, QWidget* edit, TDateTime* time, bool allowEmpty, QWidget* nextControl,
-                   bool zeroDate, bool silent)
+bool CheckTimeEdit(QWidget* owner, QWidget* edit, TDateTime* time, TAllowEmpty allowEmptyMode,
+                   QWidget* nextControl, TClearDate clearDate, TSilent silentMode)
 {
+    const bool allowEmpty = allowEmptyMode == TAllowEmpty::Yes;
+    const bool zeroDate = clearDate == TClearDate::Yes;
+    const bool silent = silentMode == TSilent::Yes;
     if (!edit)
         return false;
     const TDateTime day = (time && !zeroDate) ? Trunc(*time) : 0.0;
@@ -342,15 +346,13 @@ bool CheckTimeEdit(QWidget* owner, QWidget* edit, TDateTime* time, bool allowEmp
     return true;
 }
 
-bool CheckIntegerEdit(QWidget* owner, QWidget* edit, const QString& formatPattern, int* value, bool allowEmpty,
-                      QWidget* nextControl, bool checkMin, int minValue, bool minInclusive,
-                      const QString& minMessage, bool checkMax, int maxValue, bool maxInclusive,
-                      const QString& maxMessage, bool checkZero, const QString& zeroMessage)
+bool CheckIntegerEdit(QWidget* owner, QWidget* edit, const QString& formatPattern, int* value, TAllowEmpty allowEmpty,
+                      QWidget* nextControl, const TIntegerLimits& limits)
 {
     if (value)
         *value = 0;
     const QString text = rz::controls::ControlText(edit).trimmed();
-    if (text.isEmpty() && allowEmpty) {
+    if (text.isEmpty() && allowEmpty == TAllowEmpty::Yes) {
         FocusIfPossible(nextControl);
         return true;
     }
@@ -367,8 +369,7 @@ bool CheckIntegerEdit(QWidget* owner, QWidget* edit, const QString& formatPatter
         ShowError(owner, Dbesr::_strNumericError, edit);
         return false;
     }
-    if (!CheckBounds<int>(owner, edit, number, checkMin, minValue, minInclusive, minMessage, checkMax, maxValue,
-                          maxInclusive, maxMessage, checkZero, zeroMessage))
+    if (!CheckBounds<int>(owner, edit, number, limits))
         return false;
     if (value)
         *value = number;
@@ -379,15 +380,13 @@ bool CheckIntegerEdit(QWidget* owner, QWidget* edit, const QString& formatPatter
     return true;
 }
 
-bool CheckFloatEdit(QWidget* owner, QWidget* edit, const QString& formatPattern, double* value, bool allowEmpty,
-                    QWidget* nextControl, bool checkMin, double minValue, bool minInclusive,
-                    const QString& minMessage, bool checkMax, double maxValue, bool maxInclusive,
-                    const QString& maxMessage, bool checkZero, const QString& zeroMessage)
+bool CheckFloatEdit(QWidget* owner, QWidget* edit, const QString& formatPattern, double* value,
+                    TAllowEmpty allowEmpty, QWidget* nextControl, const TFloatLimits& limits)
 {
     if (value)
         *value = 0;
     const QString text = rz::controls::ControlText(edit).trimmed();
-    if (text.isEmpty() && allowEmpty) {
+    if (text.isEmpty() && allowEmpty == TAllowEmpty::Yes) {
         FocusIfPossible(nextControl);
         return true;
     }
@@ -407,8 +406,7 @@ bool CheckFloatEdit(QWidget* owner, QWidget* edit, const QString& formatPattern,
         ShowError(owner, Dbesr::_strNumericError, edit);
         return false;
     }
-    if (!CheckBounds<double>(owner, edit, number, checkMin, minValue, minInclusive, minMessage, checkMax, maxValue,
-                             maxInclusive, maxMessage, checkZero, zeroMessage))
+    if (!CheckBounds<double>(owner, edit, number, limits))
         return false;
     if (value)
         *value = number;

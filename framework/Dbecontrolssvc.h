@@ -31,30 +31,52 @@ QString NormalizeDateText(const QString& text);
 QString NormalizeTimeText(const QString& text);
 QString NormalizeNumberText(const QString& text);
 
+// The switches of the checks are types of their own, so that arguments given in another order
+// do not compile.
+enum class TAllowEmpty : bool { No, Yes };  // an empty text is acceptable
+enum class TClearTime : bool { No, Yes };   // the date check drops the time of day
+enum class TClearDate : bool { No, Yes };   // the time check drops the day
+enum class TSilent : bool { No, Yes };      // no message (and for a date, no focus change)
+
+// The optional tests of a number after it has been read, by name:
+// `TNumberLimits<int>{.CheckMin = true, .MinValue = 1, .MinMessage = text}`. The zero test comes
+// first, then the lower bound, then the upper one; each refusal shows its own message.
+template <typename Number>
+struct TNumberLimits {
+    bool CheckMin = false;
+    Number MinValue = 0;
+    bool MinInclusive = true;
+    QString MinMessage{};
+    bool CheckMax = false;
+    Number MaxValue = 0;
+    bool MaxInclusive = true;
+    QString MaxMessage{};
+    bool CheckZero = false;
+    QString ZeroMessage{};
+};
+using TIntegerLimits = TNumberLimits<int>;
+using TFloatLimits = TNumberLimits<double>;
+
 // A date field. Date (may be null) receives the date; its time of day stays (or becomes
-// midnight with zeroTime), even after a rejection. Silent shows no message and moves no focus.
-bool CheckDateEdit(QWidget* owner, QWidget* edit, TDateTime* date, bool allowEmpty, QWidget* nextControl,
-                   bool zeroTime, QWidget* emptyControl = nullptr, bool silent = false);
+// midnight with TClearTime::Yes), even after a rejection. Silent shows no message and moves no
+// focus.
+bool CheckDateEdit(QWidget* owner, QWidget* edit, TDateTime* date, TAllowEmpty allowEmpty, QWidget* nextControl,
+                   TClearTime clearTime, QWidget* emptyControl = nullptr, TSilent silent = TSilent::No);
 
 // A time field. Time (may be null) receives the time of day; its day stays (or becomes day 0
-// with zeroDate). Silent shows no message; the focus still moves on after an accepted entry.
-bool CheckTimeEdit(QWidget* owner, QWidget* edit, TDateTime* time, bool allowEmpty, QWidget* nextControl,
-                   bool zeroDate, bool silent = false);
+// with TClearDate::Yes). Silent shows no message; the focus still moves on after an accepted
+// entry.
+bool CheckTimeEdit(QWidget* owner, QWidget* edit, TDateTime* time, TAllowEmpty allowEmpty, QWidget* nextControl,
+                   TClearDate clearDate, TSilent silent = TSilent::No);
 
 // An integer or decimal field (any control with a text). FormatPattern (one argument, "%d",
 // "%.2f") writes the accepted value back; empty: the plain form (a pattern that does not fit
 // its argument is the caller's error and raises EConvertError). Value (may be null) is 0
-// unless the entry is accepted. The bounds and the zero test report the caller's messages.
-bool CheckIntegerEdit(QWidget* owner, QWidget* edit, const QString& formatPattern, int* value, bool allowEmpty,
-                      QWidget* nextControl, bool checkMin = false, int minValue = 0, bool minInclusive = true,
-                      const QString& minMessage = QString(), bool checkMax = false, int maxValue = 0,
-                      bool maxInclusive = true, const QString& maxMessage = QString(), bool checkZero = false,
-                      const QString& zeroMessage = QString());
-bool CheckFloatEdit(QWidget* owner, QWidget* edit, const QString& formatPattern, double* value, bool allowEmpty,
-                    QWidget* nextControl, bool checkMin = false, double minValue = 0, bool minInclusive = true,
-                    const QString& minMessage = QString(), bool checkMax = false, double maxValue = 0,
-                    bool maxInclusive = true, const QString& maxMessage = QString(), bool checkZero = false,
-                    const QString& zeroMessage = QString());
+// unless the entry is accepted. The limits report the caller's messages.
+bool CheckIntegerEdit(QWidget* owner, QWidget* edit, const QString& formatPattern, int* value, TAllowEmpty allowEmpty,
+                      QWidget* nextControl, const TIntegerLimits& limits = {});
+bool CheckFloatEdit(QWidget* owner, QWidget* edit, const QString& formatPattern, double* value,
+                    TAllowEmpty allowEmpty, QWidget* nextControl, const TFloatLimits& limits = {});
 
 namespace rz::controls {
 

@@ -19,6 +19,34 @@ namespace {
 
 constexpr double kNoon = 0.5;
 
+// The switches and limits of the checks are types of their own: arguments in another order
+// (or plain bools and numbers in their place) do not compile.
+template <typename A, typename B, typename C, typename D>
+constexpr bool DateArgumentsCompile = requires(A a, B b, C c, D d, QWidget* w, TDateTime* t) {
+    CheckDateEdit(w, w, t, a, w, b, c, d);
+};
+static_assert(DateArgumentsCompile<TAllowEmpty, TClearTime, QWidget*, TSilent>);
+static_assert(!DateArgumentsCompile<TSilent, TClearTime, QWidget*, TAllowEmpty>);
+static_assert(!DateArgumentsCompile<TAllowEmpty, TSilent, QWidget*, TClearTime>);
+static_assert(!DateArgumentsCompile<bool, bool, QWidget*, bool>);
+template <typename A, typename B, typename C>
+constexpr bool TimeArgumentsCompile = requires(A a, B b, C c, QWidget* w, TDateTime* t) {
+    CheckTimeEdit(w, w, t, a, w, b, c);
+};
+static_assert(TimeArgumentsCompile<TAllowEmpty, TClearDate, TSilent>);
+static_assert(!TimeArgumentsCompile<TAllowEmpty, TClearTime, TSilent>);
+static_assert(!TimeArgumentsCompile<TSilent, TClearDate, TAllowEmpty>);
+static_assert(!TimeArgumentsCompile<bool, bool, bool>);
+template <typename A, typename... Rest>
+constexpr bool IntegerArgumentsCompile = requires(A a, Rest... rest, QWidget* w, int* n) {
+    CheckIntegerEdit(w, w, QString(), n, a, w, rest...);
+};
+static_assert(IntegerArgumentsCompile<TAllowEmpty>);
+static_assert(IntegerArgumentsCompile<TAllowEmpty, TIntegerLimits>);
+static_assert(!IntegerArgumentsCompile<bool>);
+static_assert(!IntegerArgumentsCompile<TAllowEmpty, bool, int, bool, QString>);
+static_assert(!IntegerArgumentsCompile<TAllowEmpty, TFloatLimits>);
+
 TDateTime Day(int y, int m, int d)
 {
     return EncodeDate(y, m, d);
@@ -43,12 +71,12 @@ protected:
         edit->setFocus();
     }
 
-    bool Date(const QString& text, TDateTime* value, bool allowEmpty = false, bool zeroTime = false,
-              bool silent = false)
+    bool Date(const QString& text, TDateTime* value, TAllowEmpty allowEmpty = TAllowEmpty::No,
+              TClearTime clearTime = TClearTime::No, TSilent silent = TSilent::No)
     {
         edit->setText(text);
         edit->setFocus();
-        return CheckDateEdit(&window, edit, value, allowEmpty, next, zeroTime, empty, silent);
+        return CheckDateEdit(&window, edit, value, allowEmpty, next, clearTime, empty, silent);
     }
 
     QStringList Messages() const { return answerer.Texts(); }
@@ -87,7 +115,7 @@ TEST_F(Checks, DateIsWrittenBackInTheShortFormAndKeepsItsTimeOfDay)
     EXPECT_EQ(window.focusWidget(), next);
 
     value = Day(2000, 1, 1) + kNoon;
-    EXPECT_TRUE(Date(QStringLiteral("1-2-19"), &value, false, true));
+    EXPECT_TRUE(Date(QStringLiteral("1-2-19"), &value, TAllowEmpty::No, TClearTime::Yes));
     EXPECT_DOUBLE_EQ(value, Day(2019, 2, 1));
 
     EXPECT_TRUE(Date(QStringLiteral(" 5.6.2020 "), nullptr));
@@ -125,51 +153,51 @@ TEST_F(Checks, WrongDatesAreReportedAndTheFieldKeepsItsText)
 TEST_F(Checks, EmptyMaskedAndSilentDates)
 {
     TDateTime value = Day(2000, 1, 1) + kNoon;
-    EXPECT_TRUE(Date(QString(), &value, true));
+    EXPECT_TRUE(Date(QString(), &value, TAllowEmpty::Yes));
     EXPECT_DOUBLE_EQ(value, kNoon);
     EXPECT_EQ(window.focusWidget(), empty) << "an empty entry goes to the empty control";
     value = Day(2000, 1, 1) + kNoon;
-    EXPECT_TRUE(Date(QString(), &value, true, true));
+    EXPECT_TRUE(Date(QString(), &value, TAllowEmpty::Yes, TClearTime::Yes));
     EXPECT_DOUBLE_EQ(value, 0.0);
 
     // A masked field showing only its template counts as empty.
     edit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
     edit->clear();
     edit->setFocus();
-    EXPECT_TRUE(CheckDateEdit(&window, edit, &value, true, next, false, nullptr, false));
+    EXPECT_TRUE(CheckDateEdit(&window, edit, &value, TAllowEmpty::Yes, next, TClearTime::No, nullptr, TSilent::No));
     EXPECT_EQ(window.focusWidget(), next);
     EXPECT_TRUE(Date(QStringLiteral("01.02.2019"), &value));
     EXPECT_EQ(edit->text(), QStringLiteral("01.02.2019"));
     edit->SetEditMask(QString());
 
     // Silent: no message, no focus change, success or not.
-    EXPECT_FALSE(Date(QStringLiteral("31.02.2019"), &value, false, false, true));
-    EXPECT_TRUE(Date(QStringLiteral("1.2.2019"), &value, false, false, true));
+    EXPECT_FALSE(Date(QStringLiteral("31.02.2019"), &value, TAllowEmpty::No, TClearTime::No, TSilent::Yes));
+    EXPECT_TRUE(Date(QStringLiteral("1.2.2019"), &value, TAllowEmpty::No, TClearTime::No, TSilent::Yes));
     EXPECT_EQ(window.focusWidget(), edit);
     EXPECT_TRUE(Messages().isEmpty());
-    EXPECT_FALSE(CheckDateEdit(&window, nullptr, &value, true, next, false, nullptr, false));
+    EXPECT_FALSE(CheckDateEdit(&window, nullptr, &value, TAllowEmpty::Yes, next, TClearTime::No, nullptr, TSilent::No));
 }
 
 TEST_F(Checks, TimeIsWrittenBackInTheLongForm)
 {
     TDateTime value = Day(2019, 2, 1) + kNoon;
     edit->setText(QStringLiteral("9-5"));
-    EXPECT_TRUE(CheckTimeEdit(&window, edit, &value, false, next, false, false));
+    EXPECT_TRUE(CheckTimeEdit(&window, edit, &value, TAllowEmpty::No, next, TClearDate::No, TSilent::No));
     EXPECT_EQ(edit->text(), TimeToStr(EncodeTime(9, 5, 0, 0)));
     EXPECT_NEAR(value, Day(2019, 2, 1) + EncodeTime(9, 5, 0, 0), 1e-9);
     EXPECT_EQ(window.focusWidget(), next);
 
     edit->setText(QStringLiteral("9:5:3"));
-    EXPECT_TRUE(CheckTimeEdit(&window, edit, &value, false, nullptr, true, false));
+    EXPECT_TRUE(CheckTimeEdit(&window, edit, &value, TAllowEmpty::No, nullptr, TClearDate::Yes, TSilent::No));
     EXPECT_NEAR(value, EncodeTime(9, 5, 3, 0), 1e-9) << "day 0";
 
     for (const QString& text : {QStringLiteral("9"), QStringLiteral("9:5:3:1")}) {
         edit->setText(text);
-        EXPECT_FALSE(CheckTimeEdit(&window, edit, &value, false, next, false, false));
+        EXPECT_FALSE(CheckTimeEdit(&window, edit, &value, TAllowEmpty::No, next, TClearDate::No, TSilent::No));
         EXPECT_EQ(Messages().last(), QStringLiteral("Невірний формат часу"));
     }
     edit->setText(QStringLiteral("25:00"));
-    EXPECT_FALSE(CheckTimeEdit(&window, edit, &value, false, next, false, false));
+    EXPECT_FALSE(CheckTimeEdit(&window, edit, &value, TAllowEmpty::No, next, TClearDate::No, TSilent::No));
     EXPECT_EQ(Messages().last(), QStringLiteral("Невірний час"));
     EXPECT_EQ(edit->text(), QStringLiteral("25:00"));
 
@@ -177,10 +205,10 @@ TEST_F(Checks, TimeIsWrittenBackInTheLongForm)
     edit->setFocus();
     edit->clear();
     const qsizetype shown = Messages().size();
-    EXPECT_TRUE(CheckTimeEdit(&window, edit, &value, true, next, false, true));
+    EXPECT_TRUE(CheckTimeEdit(&window, edit, &value, TAllowEmpty::Yes, next, TClearDate::No, TSilent::Yes));
     EXPECT_EQ(window.focusWidget(), next);
     edit->setText(QStringLiteral("x"));
-    EXPECT_FALSE(CheckTimeEdit(&window, edit, &value, false, next, false, true));
+    EXPECT_FALSE(CheckTimeEdit(&window, edit, &value, TAllowEmpty::No, next, TClearDate::No, TSilent::Yes));
     EXPECT_EQ(Messages().size(), shown);
 }
 
@@ -207,7 +235,7 @@ TEST_F(Checks, Integers)
         int value = 99;
         edit->setText(c.text);
         const qsizetype before = Messages().size();
-        EXPECT_EQ(CheckIntegerEdit(&window, edit, QString(), &value, false, next), c.accepted) << c.text.toStdString();
+        EXPECT_EQ(CheckIntegerEdit(&window, edit, QString(), &value, TAllowEmpty::No, next), c.accepted) << c.text.toStdString();
         EXPECT_EQ(value, c.value) << c.text.toStdString();
         if (c.accepted) {
             EXPECT_EQ(edit->text(), c.written);
@@ -220,10 +248,10 @@ TEST_F(Checks, Integers)
     }
     int value = 0;
     edit->setText(QStringLiteral("7"));
-    EXPECT_TRUE(CheckIntegerEdit(&window, edit, QStringLiteral("%.3d"), &value, false, nullptr));
+    EXPECT_TRUE(CheckIntegerEdit(&window, edit, QStringLiteral("%.3d"), &value, TAllowEmpty::No, nullptr));
     EXPECT_EQ(edit->text(), QStringLiteral("007"));
     edit->clear();
-    EXPECT_TRUE(CheckIntegerEdit(&window, edit, QString(), &value, true, next));
+    EXPECT_TRUE(CheckIntegerEdit(&window, edit, QString(), &value, TAllowEmpty::Yes, next));
     EXPECT_EQ(window.focusWidget(), next);
 }
 
@@ -233,8 +261,17 @@ TEST_F(Checks, BoundsAndZero)
     int value = 0;
     auto check = [&](const QString& text, bool minInclusive, bool maxInclusive, bool checkZero) {
         edit->setText(text);
-        return CheckIntegerEdit(&window, edit, QString(), &value, false, nullptr, true, 1, minInclusive, low, true,
-                                10, maxInclusive, high, checkZero, zero);
+        return CheckIntegerEdit(&window, edit, QString(), &value, TAllowEmpty::No, nullptr,
+                                {.CheckMin = true,
+                                 .MinValue = 1,
+                                 .MinInclusive = minInclusive,
+                                 .MinMessage = low,
+                                 .CheckMax = true,
+                                 .MaxValue = 10,
+                                 .MaxInclusive = maxInclusive,
+                                 .MaxMessage = high,
+                                 .CheckZero = checkZero,
+                                 .ZeroMessage = zero});
     };
     EXPECT_TRUE(check(QStringLiteral("1"), true, true, false));
     EXPECT_FALSE(check(QStringLiteral("1"), false, true, false));
@@ -248,7 +285,8 @@ TEST_F(Checks, BoundsAndZero)
 
     double number = 0;
     edit->setText(QStringLiteral("0,5"));
-    EXPECT_FALSE(CheckFloatEdit(&window, edit, QString(), &number, false, nullptr, true, 0.5, false, low));
+    EXPECT_FALSE(CheckFloatEdit(&window, edit, QString(), &number, TAllowEmpty::No, nullptr,
+                                {.CheckMin = true, .MinValue = 0.5, .MinInclusive = false, .MinMessage = low}));
     EXPECT_EQ(Messages().last(), low);
 }
 
@@ -256,16 +294,16 @@ TEST_F(Checks, Decimals)
 {
     double value = 9;
     edit->setText(QStringLiteral("12.5"));
-    EXPECT_TRUE(CheckFloatEdit(&window, edit, QString(), &value, false, next));
+    EXPECT_TRUE(CheckFloatEdit(&window, edit, QString(), &value, TAllowEmpty::No, next));
     EXPECT_EQ(edit->text(), QStringLiteral("12,5"));
     EXPECT_DOUBLE_EQ(value, 12.5);
     EXPECT_EQ(window.focusWidget(), next);
 
     edit->setText(QStringLiteral("-3"));
-    EXPECT_TRUE(CheckFloatEdit(&window, edit, QStringLiteral("%.2f"), &value, false, nullptr));
+    EXPECT_TRUE(CheckFloatEdit(&window, edit, QStringLiteral("%.2f"), &value, TAllowEmpty::No, nullptr));
     EXPECT_EQ(edit->text(), QStringLiteral("-3,00"));
     // A pattern that does not fit its argument is the caller's error, not a wrong entry.
-    EXPECT_THROW(CheckFloatEdit(&window, edit, QStringLiteral("%d"), &value, false, nullptr), EConvertError);
+    EXPECT_THROW(CheckFloatEdit(&window, edit, QStringLiteral("%d"), &value, TAllowEmpty::No, nullptr), EConvertError);
 
     struct Case {
         QString text;
@@ -280,7 +318,7 @@ TEST_F(Checks, Decimals)
     for (const Case& c : refused) {
         value = 9;
         edit->setText(c.text);
-        EXPECT_FALSE(CheckFloatEdit(&window, edit, QString(), &value, false, nullptr)) << c.text.toStdString();
+        EXPECT_FALSE(CheckFloatEdit(&window, edit, QString(), &value, TAllowEmpty::No, nullptr)) << c.text.toStdString();
         EXPECT_EQ(Messages().last(), c.message) << c.text.toStdString();
         EXPECT_EQ(value, 0.0);
         EXPECT_EQ(edit->text(), c.text);
