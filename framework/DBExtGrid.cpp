@@ -1,4 +1,6 @@
 #include "framework/DBExtGrid.h"
+#include "framework/DBExtGridActions.h"
+#include <QMenu>
 
 #include "framework/Dbga.h"
 #include "framework/Dsqlservice.h"
@@ -279,7 +281,30 @@ TDBExtGrid::TDBExtGrid(QWidget* owner) : QTableView(owner), columns_(this)
         TitleClick(section, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
     });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TDBExtGrid::sectionResized);
+    titleMenu_ = CreateGridTitleMenu(this);
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this, [this](const QPoint& p) {
+        const int section = horizontalHeader()->logicalIndexAt(p);
+        if (section >= 0)
+            ShowTitleMenu(section, horizontalHeader()->mapToGlobal(p));
+    });
     SetDataSet(nullptr);
+}
+
+bool TDBExtGrid::IsSummaryColumn(int columnIndex) const
+{
+    if (!query_ || columnIndex < 0 || columnIndex >= columns_.Count())
+        return false;
+    TField* field = query_->FindField(columns_[columnIndex]->FieldName);
+    return field && (isNumericType(field->SQLType()) || field->SQLType() == kSqlTime);
+}
+
+void TDBExtGrid::ShowTitleMenu(int columnIndex, const QPoint& screenPoint)
+{
+    if (columnIndex < 0 || columnIndex >= columns_.Count())
+        return;
+    PrepareGridTitleMenu(this, titleMenu_, columnIndex);
+    titleMenu_->popup(screenPoint);
 }
 
 TDBExtGrid::~TDBExtGrid()

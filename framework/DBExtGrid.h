@@ -19,6 +19,7 @@ class TBaseRegistryController;
 class TField;
 class TIBQuery;
 class TIBQueryModel;
+class QMenu;
 
 
 // Options of the grid that the framework reads.
@@ -80,6 +81,11 @@ public:
     TDBExtGridColumn* FindColumn(const QString& fieldName) const;
     void SetColumnsColor(const QColor& color);
     void ShowColumnSummary(int columnIndex, TColumnSummaryFunction function);
+    // The column's field is one whose summaries ShowColumnSummary computes.
+    bool IsSummaryColumn(int columnIndex) const;
+    // Prepares the title menu for the column and pops it up at the screen point.
+    void ShowTitleMenu(int columnIndex, const QPoint& screenPoint);
+    QMenu* TitleMenu() const { return titleMenu_; }
     bool IsExtendedScrolling() const { return UseExtendedScrolling; }
 
     // Query support.
@@ -113,6 +119,7 @@ private:
     int scaleForOwner(int value, bool toScreen) const;
 
     TDBExtGridColumns columns_;
+    QMenu* titleMenu_ = nullptr;
     TIBQuery* query_ = nullptr;
     std::unique_ptr<TIBQueryModel> sourceModel_;
     Model* model_ = nullptr;

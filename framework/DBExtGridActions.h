@@ -1,0 +1,123 @@
+#pragma once
+// The grid commands that windows put into their menus and toolbars: the sorting and
+// visible-columns menus, the count of selected rows, the column and sort managers, and the
+// data export and analysis events. An action works on the data grid it is handed as target
+// (the focused grid, found by the grid's own ExecuteAction/UpdateAction) and keeps the last one
+// until that grid is destroyed.
+#include <QAction>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QMenu;
+class TDBExtGrid;
+class TDBExtGridColumn;
+
+// A manager dialog run modally: (owner, caption prefix, grid, help context) → the dialog's
+// result (QDialog::Accepted for OK); closedByReset reports that the dialog was closed by a
+// reset of its window state and is to be opened again.
+using TGridManagerRunner = std::function<int(QWidget* owner, const QString& captionPrefix,
+                                             TDBExtGrid* grid, int helpContext, bool& closedByReset)>;
+
+// Set by the column and sort manager units; while empty the manager actions do nothing.
+extern TGridManagerRunner ShowColumnsManager;
+extern TGridManagerRunner ShowSortManager;
+
+// The base of the grid actions.
+class TDBGActions : public QAction {
+    Q_OBJECT
+public:
+    explicit TDBGActions(QObject* owner = nullptr);
+    ~TDBGActions() override;
+
+    TDBExtGrid* Grid() const;
+    void SetGrid(TDBExtGrid* grid);
+
+    // The component that executes the action (a menu for the sorting and visible-columns
+    // actions); the rebuilt submenu is that menu.
+    QObject* ActionComponent = nullptr;
+    int HelpContext = 0;
+
+    virtual bool HandlesTarget(QObject* target) const;
+    virtual TDBExtGrid* GetTargetGrid(QObject* target) const;
+    virtual void UpdateTarget(QObject* target) = 0;
+    virtual void ExecuteTarget(QObject* target) = 0;
+
+protected:
+    void setTexts(const QString& caption, const QString& hint, const QString& shortCut);
+
+private:
+    QPointer<TDBExtGrid> grid_;
+};
+
+class TDBGSortAction : public TDBGActions {
+    Q_OBJECT
+public:
+    explicit TDBGSortAction(QObject* owner = nullptr);
+    void UpdateTarget(QObject* target) override;
+    void ExecuteTarget(QObject* target) override;
+};
+
+class TDBGVisibleAction : public TDBGActions {
+    Q_OBJECT
+public:
+    explicit TDBGVisibleAction(QObject* owner = nullptr);
+    void UpdateTarget(QObject* target) override;
+    void ExecuteTarget(QObject* target) override;
+};
+
+class TDBGSelRowsCountAction : public TDBGActions {
+    Q_OBJECT
+public:
+    explicit TDBGSelRowsCountAction(QObject* owner = nullptr);
+    void UpdateTarget(QObject* target) override;
+    void ExecuteTarget(QObject* target) override;
+};
+
+class TDBGColManagerAction : public TDBGActions {
+    Q_OBJECT
+public:
+    explicit TDBGColManagerAction(QObject* owner = nullptr);
+    void UpdateTarget(QObject* target) override;
+    void ExecuteTarget(QObject* target) override;
+};
+
+class TDBGSortManagerAction : public TDBGActions {
+    Q_OBJECT
+public:
+    explicit TDBGSortManagerAction(QObject* owner = nullptr);
+    void UpdateTarget(QObject* target) override;
+    void ExecuteTarget(QObject* target) override;
+};
+
+class TDBGDataExportAction : public TDBGActions {
+    Q_OBJECT
+public:
+    explicit TDBGDataExportAction(QObject* owner = nullptr);
+    void UpdateTarget(QObject* target) override;
+    void ExecuteTarget(QObject* target) override;
+};
+
+class TDBGDataAggregateAction : public TDBGActions {
+    Q_OBJECT
+public:
+    explicit TDBGDataAggregateAction(QObject* owner = nullptr);
+    void UpdateTarget(QObject* target) override;
+    void ExecuteTarget(QObject* target) override;
+};
+
+// Adds the ascending, descending and unsorted items under the menu, each tagged (data) with the
+// sort marker it sets and checked for the column's current marker.
+void BuildSortMenuItems(QMenu* parent, const TDBExtGridColumn* column,
+                        const std::function<void(QAction*)>& handler, QObject* owner);
+
+// The column parameters dialog run modally: (owner form, the grid's query or null, column);
+// set by the dialog's unit, while empty the item does nothing.
+extern std::function<void(QWidget* owner, TDBExtGrid* grid, TDBExtGridColumn* column)> ShowColumnParams;
+
+// The title menu of a grid (owned by the grid): summaries, column parameters, sorting of the
+// column, the sort manager, hiding the column and the column manager.
+QMenu* CreateGridTitleMenu(TDBExtGrid* grid);
+// Tags every top-level item with the column and shows, enables and fills the items for it.
+void PrepareGridTitleMenu(TDBExtGrid* grid, QMenu* menu, int columnIndex);
