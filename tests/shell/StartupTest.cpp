@@ -1,0 +1,438 @@
+// The start of the client: the connection routine against databases in every state the
+// registration and the version check can answer, the lock of the connection's row, the
+// activity report, the handler of database errors and the second start of the program.
+#include "db/DefaultDatabase.h"
+#include "framework/DBExtFormDataModule.h"
+#include "framework/Windowservice.h"
+#include "platform/IBDatabase.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/IBSQL.h"
+#include "platform/IBTransaction.h"
+#include "platform/Registry.h"
+#include "platform/SystemNames.h"
+#include "shell/Asr.h"
+#include "shell/Maindatamodule.h"
+#include "shell/Mainappform.h"
+#include "shell/Regsettingspaths.h"
+#include "shell/Systemversionchecker.h"
+#include "support/TempFolder.h"
+#include "support/TempRegistry.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct Box {
+    QString text;
+    unsigned flags = 0;
+    int shield = 0;
+};
+
+// A database with the schema and the running account as its first user, made once and copied
+// for every test.
+QString templateDatabase()
+{
+    static testsupport::TempFolder folder;
+    static const QString path = [] {
+        const QString p = folder.file(QStringLiteral("template.fdb"));
+        db::EnsureDefaultDatabase(p);
+        return p;
+    }();
+    return path;
+}
+
+std::unique_ptr<TIBDatabase> attach(const QString& path)
+{
+    auto database = std::make_unique<TIBDatabase>();
+    database->SetDatabaseName(path);
+    database->Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("password=test"),
+                                     QStringLiteral("lc_ctype=UTF8")};
+    database->Open();
+    return database;
+}
+
+void execute(TIBDatabase& database, const QString& sql)
+{
+    TIBTransaction transaction(&database);
+    transaction.Params() = QStringList{QStringLiteral("read_committed"), QStringLiteral("rec_version"),
+                                       QStringLiteral("nowait")};
+    transaction.StartTransaction();
+    TIBSQL statement(&database, &transaction);
+    statement.SetSQLText(sql);
+    statement.ExecQuery();
+    statement.Close();
+    transaction.Commit();
+}
+
+// SYS$INSERTCONNECTION replaced by one that registers a connection and answers `result`.
+QString registrationAnswering(int result)
+{
+    return QStringLiteral(
+               "ALTER PROCEDURE SYS$INSERTCONNECTION (COMPUTERNAME VARCHAR(255), OSSESSIONID BIGINT, "
+               "OSUSERNAME VARCHAR(256), APPNAME VARCHAR(255)) RETURNS (CONNECTIONID INTEGER, RESULT INTEGER) AS "
+               "BEGIN "
+               "  INSERT INTO SYS_CONNECTIONS (USER_ID, CONNECT_TIME) "
+               "    VALUES ((SELECT MIN(USER_ID) FROM SYS_USERS), CURRENT_TIMESTAMP) "
+               "    RETURNING CONNECTION_ID INTO :CONNECTIONID; "
+               "  INSERT INTO SYS_CONNECTION_LOCKS (CONNECTION_ID) VALUES (:CONNECTIONID); "
+               "  RESULT = %1; "
+               "  SUSPEND; "
+               "END")
+        .arg(result);
+}
+
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetShellMessageBox([this](QWidget*, const QString& text, unsigned flags, int shield) {
+            boxes_.push_back({text, flags, shield});
+            return answer_;
+        });
+        path_ = folder_.file(QStringLiteral("roradozuro.fdb"));
+        QFile::remove(path_);
+        ASSERT_TRUE(QFile::copy(templateDatabase(), path_));
+    }
+
+    void TearDown() override
+    {
+        form_.reset();
+        module_.reset();
+        SetShellMessageBox({});
+    }
+
+    // Points the machine's connection setting at the path.
+    void configure(const QString& path)
+    {
+        TRegistry registry;
+        registry.SetRootKey(HKEY_LOCAL_MACHINE);
+        registry.SetLazyWrite(false);
+        ASSERT_TRUE(registry.OpenKey(GetSystemRegistryPath(QStringLiteral("Connections")), true));
+        registry.WriteString(QStringLiteral("DatabaseName"), path);
+        registry.CloseKey();
+    }
+
+    void prepare(const QStringList& statements)
+    {
+        auto database = attach(path_);
+        for (const QString& sql : statements)
+            execute(*database, sql);
+        database->Close();
+    }
+
+    bool connect()
+    {
+        configure(path_);
+        module_ = std::make_unique<TAppDataModule>();
+        form_ = std::make_unique<TMainAppForm>();
+        return module_->ConnectDatabase();
+    }
+
+    QString onlyMessage() const
+    {
+        return boxes_.size() == 1 ? boxes_.front().text : QStringLiteral("<%1 boxes>").arg(boxes_.size());
+    }
+
+    testsupport::TempRegistry registry_;
+    testsupport::TempFolder folder_;
+    QString path_;
+    std::vector<Box> boxes_;
+    int answer_ = IDOK;
+    std::unique_ptr<TAppDataModule> module_;
+    std::unique_ptr<TMainAppForm> form_;
+};
+
+struct RefusalCase {
+    const char* name;
+    QStringList statements;
+    QString message;
+    unsigned flags;
+};
+
+TEST_F(Startup, EveryRefusalEndsTheStartWithItsOwnMessage)
+{
+    const QString user = platform::LocalUserName();
+    const QString program = platform::ProgramFileName();
+    const QList<RefusalCase> cases = {
+        {"program older than the database",
+         {QStringLiteral("UPDATE SYS_PROGRAM_UNITS SET UNIT_VERSION_NUM = 1001 WHERE UNIT_SYS_CODE = 'CL004'")},
+         Asr::_msgObsoleteProgramVersion, MB_YESNO | MB_ICONWARNING},
+        {"program newer than the database",
+         {QStringLiteral("UPDATE SYS_PROGRAM_UNITS SET UNIT_VERSION_NUM = 999 WHERE UNIT_SYS_CODE = 'CL004'")},
+         Asr::_msgIncorrectProgramVersion, MB_OK | MB_ICONERROR},
+        {"no program unit",
+         {QStringLiteral("DELETE FROM SYS_PROGRAM_UNITS WHERE UNIT_SYS_CODE = 'CL004'")},
+         Asr::_msgProgramModuleDontExists, MB_OK | MB_ICONERROR},
+        {"obsolete program (-1)",
+         {QStringLiteral("UPDATE SYS_PROGRAM_UNITS SET IS_OBSOLETE = 1, UNIT_FILE_NAME = '%1' "
+                         "WHERE UNIT_SYS_CODE = 'CL004'").arg(program)},
+         Asr::_msgObsoleteProgramVersion, MB_OK | MB_ICONWARNING},
+        {"user not registered (-2)",
+         {QStringLiteral("DELETE FROM SYS_USERS")},
+         QString(Asr::_msgNoUser).replace(QStringLiteral("%s"), user), MB_OK | MB_ICONERROR},
+        {"user disabled (-3)",
+         {QStringLiteral("UPDATE SYS_USERS SET IS_ACTIVE = 0")},
+         QString(Asr::_msgUserInactive).replace(QStringLiteral("%s"), user), MB_OK | MB_ICONERROR},
+        {"not at this time (-5)",
+         {QStringLiteral("UPDATE SYS_USERS SET ACCESS_TIME_BEGIN = DATEADD(2 HOUR TO CURRENT_TIME), "
+                         "ACCESS_TIME_END = DATEADD(121 MINUTE TO CURRENT_TIME)")},
+         Asr::_msgNotAccesByTime, MB_OK | MB_ICONERROR},
+        {"unknown negative answer",
+         {registrationAnswering(-4)},
+         QString(Asr::_msgUnhandledError).replace(QStringLiteral("%s"), QStringLiteral("SYS$INSERTCONNECTION RESULT = -4")),
+         MB_OK | MB_ICONERROR},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        QFile::remove(path_);
+        boxes_.clear();
+        SetUp();
+        prepare(c.statements);
+        EXPECT_FALSE(connect());
+        EXPECT_EQ(onlyMessage(), c.message);
+        if (!boxes_.empty()) {
+            EXPECT_EQ(boxes_.front().flags, c.flags);
+        }
+        EXPECT_FALSE(form_->isVisible());
+        EXPECT_EQ(module_->ConnectionId, 0);
+        module_->AppDatabase->BeforeDisconnect = nullptr;
+        module_->AppDatabase->Close();
+    }
+}
+
+TEST_F(Startup, AMissingOrForeignFileIsReportedWithoutConnecting)
+{
+    path_ = folder_.file(QStringLiteral("absent.fdb"));
+    EXPECT_FALSE(connect());
+    EXPECT_EQ(onlyMessage(), QString(Asr::_msgDatabaseFileIsAbsent));
+
+    boxes_.clear();
+    TearDown();
+    SetUp();
+    path_ = folder_.file(QStringLiteral("junk.fdb"));
+    QFile junk(path_);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(20000, 'x'));
+    junk.close();
+    EXPECT_FALSE(connect());
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_TRUE(boxes_.front().text.startsWith(QString(Asr::_msgUnhandledError).left(16)));
+    EXPECT_FALSE(module_->AppDatabase->Connected());
+}
+
+TEST_F(Startup, AnAcceptedConnectionHoldsItsRowLockedAndReports)
+{
+    for (int result : {1, 0}) {
+        SCOPED_TRACE(result);
+        TearDown();
+        QFile::remove(path_);
+        boxes_.clear();
+        SetUp();
+        if (result == 0)
+            prepare({registrationAnswering(0)});
+        ASSERT_TRUE(connect());
+        EXPECT_TRUE(boxes_.empty()) << onlyMessage().toStdString();
+        EXPECT_TRUE(form_->isVisible());
+        ASSERT_NE(module_->ConnectionId, 0);
+        EXPECT_TRUE(module_->UpdateTimer->isActive());
+        EXPECT_TRUE(module_->LockTransaction->Active());
+
+        auto other = attach(path_);
+        TIBTransaction transaction(other.get());
+        transaction.Params() = QStringList{QStringLiteral("read_committed"), QStringLiteral("rec_version"),
+                                           QStringLiteral("nowait")};
+        transaction.StartTransaction();
+        TIBSQL lock(other.get(), &transaction);
+        lock.SetSQLText(QStringLiteral("SELECT * FROM SYS_CONNECTION_LOCKS WHERE CONNECTION_ID = %1 WITH LOCK")
+                            .arg(module_->ConnectionId));
+        try {
+            lock.ExecQuery();
+            ADD_FAILURE() << "the row was not locked";
+        } catch (const EIBError& e) {
+            EXPECT_TRUE(IsLockConflict(e)) << e.Message().toStdString();
+        }
+        transaction.Rollback();
+
+        EXPECT_EQ(module_->UpdateActivity(true), 1);
+        EXPECT_TRUE(module_->LockTransaction->Active());
+        other->Close();
+        module_->AppDatabase->Close();   // reports activity 0
+        EXPECT_FALSE(module_->UpdateTimer->isActive());
+    }
+}
+
+TEST_F(Startup, AConnectionRowThatIsGoneEndsTheSession)
+{
+    ASSERT_TRUE(connect());
+    module_->LockTransaction->Commit();
+    auto other = attach(path_);
+    execute(*other, QStringLiteral("DELETE FROM SYS_CONNECTION_LOCKS WHERE CONNECTION_ID = %1").arg(module_->ConnectionId));
+    other->Close();
+    EXPECT_EQ(module_->UpdateActivity(true), 0);
+    EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(Startup, DatabaseErrorsBecomeTheirMessages)
+{
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(bool(DatabaseErrorHandler));
+
+    // A user row still referenced by its connection.
+    try {
+        execute(*module_->AppDatabase, QStringLiteral("DELETE FROM SYS_USERS"));
+        FAIL() << "the delete was not refused";
+    } catch (const EIBError& e) {
+        EXPECT_FALSE(DatabaseErrorHandler(e, 0x1F00A, nullptr, {}, true));
+    }
+    EXPECT_EQ(onlyMessage(), QString(Asr::_msgDefForeignKeyError).replace(QStringLiteral("%s"), QStringLiteral("Підключення до системи")));
+
+    struct Case {
+        EIBError error;
+        int operationCode;
+        QString message;
+    };
+    const QList<Case> cases = {
+        {EIBError(-913, 335544336, QStringLiteral("deadlock"), {335544336, 335544451}), 0xB000, Asr::_msgRecordIsLock},
+        {EIBError(-901, 335544345, QStringLiteral("lock conflict"), {335544345}), 0xB000, Asr::_msgRecordIsLock},
+        {EIBError(-551, 335544352, QStringLiteral("no permission"), {335544352}), 0xB000, Asr::_msgNoPrivilege},
+        {EIBError(-551, 335544352, QStringLiteral("no permission"), {335544352}), 0x1F00A, Asr::_msgNoPermissionForAction},
+        {EIBError(-902, 335544722, QStringLiteral("odd"), {335544722}), 0,
+         QString(Asr::_msgUnhandledError).replace(QStringLiteral("%s"), QStringLiteral("odd"))},
+    };
+    for (const Case& c : cases) {
+        boxes_.clear();
+        EXPECT_FALSE(module_->HandleDatabaseError(c.error, c.operationCode, nullptr, {}, true));
+        EXPECT_EQ(onlyMessage(), c.message) << c.error.IBErrorCode();
+    }
+
+    // Without a box the permission message goes to the callback, or travels as an exception.
+    boxes_.clear();
+    const EIBError noPrivilege(-551, 335544352, QStringLiteral("no permission"), {335544352});
+    QString passed;
+    module_->HandleDatabaseError(noPrivilege, 0, nullptr, [&](const QString& m) { passed = m; }, false);
+    EXPECT_EQ(passed, QString(Asr::_msgNoPrivilege));
+    EXPECT_THROW(module_->HandleDatabaseError(noPrivilege, 0, nullptr, {}, false), Exception);
+    EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(Startup, ALostConnectionIsTrueOnlyWhenOpenAgain)
+{
+    ASSERT_TRUE(connect());
+    const int id = module_->ConnectionId;
+    const EIBError lost(-902, 335544741, QStringLiteral("connection lost"), {335544741});
+
+    answer_ = IDNO;
+    EXPECT_FALSE(module_->HandleDatabaseError(lost, 0, nullptr, {}, true));
+    EXPECT_FALSE(module_->AppDatabase->Connected());
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_.front().text, QString(Asr::_msgNetworkError));
+
+    boxes_.clear();
+    answer_ = IDYES;
+    EXPECT_TRUE(module_->HandleDatabaseError(lost, 0, nullptr, {}, true));
+    EXPECT_TRUE(module_->AppDatabase->Connected());
+    EXPECT_EQ(module_->ConnectionId, id);
+    EXPECT_TRUE(module_->LockTransaction->Active());
+    EXPECT_TRUE(module_->UpdateTimer->isActive());
+    EXPECT_TRUE(bool(module_->AppDatabase->BeforeDisconnect));
+
+    // The file is gone: every attempt fails, and giving up answers false.
+    boxes_.clear();
+    module_->AppDatabase->BeforeDisconnect = nullptr;
+    module_->AppDatabase->Close();
+    module_->AppDatabase->SetDatabaseName(folder_.file(QStringLiteral("gone.fdb")));
+    int asked = 0;
+    SetShellMessageBox([&](QWidget*, const QString& text, unsigned, int) {
+        boxes_.push_back({text, 0, 0});
+        return ++asked < 3 ? IDYES : IDNO;
+    });
+    EXPECT_FALSE(module_->HandleDatabaseError(lost, 0, nullptr, {}, true));
+    ASSERT_EQ(boxes_.size(), 3u);
+    EXPECT_EQ(boxes_.back().text, QString(Asr::_msgReconnectError));
+}
+
+TEST(ProgramUnitVersion, AnUnconnectedDatabaseFailsTheCheck)
+{
+    TIBDatabase database;
+    EXPECT_EQ(CheckProgramUnitVersion(&database, QStringLiteral("CL004"), 1000), puvCheckFailed);
+    EXPECT_EQ(CheckProgramUnitVersion(nullptr, QStringLiteral("CL004"), 1000), puvCheckFailed);
+}
+
+TEST(ConnectionPassword, HasEightToSeventeenCharactersOfCodesOneTo126)
+{
+    for (int i = 0; i < 200; ++i) {
+        const QString password = TAppDataModule::MakeConnectionPassword();
+        ASSERT_GE(password.size(), 8);
+        ASSERT_LE(password.size(), 17);
+        for (QChar c : password)
+            ASSERT_TRUE(c.unicode() >= 1 && c.unicode() <= 126);
+    }
+}
+
+// Two processes of the program: the second finds the first and exits, the first goes on.
+TEST(SecondStart, ExitsAndLeavesTheFirstRunning)
+{
+    testsupport::TempFolder folder;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("RZ_REGISTRY_USER"), folder.file(QStringLiteral("user.reg")));
+    env.insert(QStringLiteral("RZ_REGISTRY_MACHINE"), folder.file(QStringLiteral("machine.reg")));
+    env.insert(QStringLiteral("RZ_COMMON_APPDATA"), folder.file(QStringLiteral("common")));
+    // The instance's lock and socket live in these folders: no other run of the program meets them.
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
+    env.insert(QStringLiteral("TMPDIR"), folder.path());
+    const QString database = folder.file(QStringLiteral("common/Veltrano/Roradozuro/Solovar/Database/roradozuro.fdb"));
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(QStringLiteral(RZ_PROGRAM_FILE), {});
+    ASSERT_TRUE(first.waitForStarted());
+    // The first start has made its database and registered its connection.
+    bool registered = false;
+    for (int i = 0; i < 1200 && !registered && first.state() == QProcess::Running; ++i) {
+        QThread::msleep(100);
+        if (!QFile::exists(database))
+            continue;
+        try {
+            auto db = attach(database);
+            TIBTransaction t(db.get());
+            t.Params() = QStringList{QStringLiteral("read"), QStringLiteral("read_committed"),
+                                     QStringLiteral("rec_version"), QStringLiteral("nowait")};
+            t.StartTransaction();
+            TIBSQL q(db.get(), &t);
+            q.SetSQLText(QStringLiteral("SELECT COUNT(*) FROM SYS_CONNECTIONS WHERE DISCONNECT_TIME IS NULL"));
+            q.ExecQuery();
+            registered = q.Fields(0).AsInteger() > 0;
+            q.Close();
+            t.Commit();
+            db->Close();
+        } catch (const EIBError&) {
+        }
+    }
+    ASSERT_TRUE(registered);
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(RZ_PROGRAM_FILE), {});
+    EXPECT_TRUE(second.waitForFinished(120000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.terminate();
+    if (!first.waitForFinished(30000))
+        first.kill();
+    first.waitForFinished();
+}
+
+}
