@@ -741,12 +741,7 @@ void TFBRegistryController::writeData(TRegDataType type, const QString& name, st
         runSelect(index);
         finish(index);
     } catch (const EIBError& e) {
-        s.Close();
-        rollbackRetainingQuietly(s.Transaction());
-        if (created)
-            removeValueRow(id);
-        clearValueInfo();
-        ProcessDatabaseError(FDataModule.get(), e, 0, nullptr, TDatabaseErrorRaiseProc(), true);
+        abandonValueWrite(s, e, id, created);
         return;
     }
     clearValueInfo();
@@ -756,6 +751,18 @@ void TFBRegistryController::writeData(TRegDataType type, const QString& name, st
     FValueInfo.DataSize = std::int32_t(data.size());
     if (toShort)
         holdShortData(data);
+}
+
+// A write that failed leaves no trace: its statement is undone, a value row made for it is
+// removed again (so a later read with a default gives the default), and the error is reported.
+void TFBRegistryController::abandonValueWrite(TIBSQL& s, const EIBError& e, std::int32_t id, bool created)
+{
+    s.Close();
+    rollbackRetainingQuietly(s.Transaction());
+    if (created)
+        removeValueRow(id);
+    clearValueInfo();
+    ProcessDatabaseError(FDataModule.get(), e, 0, nullptr, TDatabaseErrorRaiseProc(), true);
 }
 
 void TFBRegistryController::writeIntegerValue(const QString& name, std::int32_t value)
@@ -772,12 +779,7 @@ void TFBRegistryController::writeIntegerValue(const QString& name, std::int32_t 
         runSelect(stWriteInteger);
         finish(stWriteInteger);
     } catch (const EIBError& e) {
-        s.Close();
-        rollbackRetainingQuietly(s.Transaction());
-        if (created)
-            removeValueRow(id);
-        clearValueInfo();
-        ProcessDatabaseError(FDataModule.get(), e, 0, nullptr, TDatabaseErrorRaiseProc(), true);
+        abandonValueWrite(s, e, id, created);
         return;
     }
     clearValueInfo();

@@ -95,6 +95,7 @@ private:
     std::int32_t findValue(const QString& name, TRegDataType& type, bool* failed = nullptr);
     std::int32_t provideValueId(const QString& name, TRegDataType type, bool& created);
     void removeValueRow(std::int32_t id);
+    void abandonValueWrite(TIBSQL& s, const EIBError& e, std::int32_t id, bool created);
     std::int32_t readData(TRegDataType type, const QString& name, std::int32_t bufSize, void* buffer);
     void writeData(TRegDataType type, const QString& name, std::int32_t count, const void* bytes);
     void writeIntegerValue(const QString& name, std::int32_t value);

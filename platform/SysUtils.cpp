@@ -486,10 +486,14 @@ bool ScanTime(Scanner& sc, TDateTime& value, const TFormatSettings& s) {
 
 }   // namespace
 
-bool TryStrToDate(const QString& text, TDateTime& value, const TFormatSettings& settings) {
+namespace {
+
+// The whole text, blanks after it aside, must be what the scan reads.
+template <typename Scan>
+bool TryScanWhole(const QString& text, TDateTime& value, const TFormatSettings& settings, Scan scan) {
     Scanner sc{text};
     TDateTime v;
-    if (!ScanDate(sc, v, settings))
+    if (!scan(sc, v, settings))
         return false;
     sc.SkipBlanks();
     if (!sc.AtEnd())
@@ -498,16 +502,14 @@ bool TryStrToDate(const QString& text, TDateTime& value, const TFormatSettings& 
     return true;
 }
 
+}   // namespace
+
+bool TryStrToDate(const QString& text, TDateTime& value, const TFormatSettings& settings) {
+    return TryScanWhole(text, value, settings, ScanDate);
+}
+
 bool TryStrToTime(const QString& text, TDateTime& value, const TFormatSettings& settings) {
-    Scanner sc{text};
-    TDateTime v;
-    if (!ScanTime(sc, v, settings))
-        return false;
-    sc.SkipBlanks();
-    if (!sc.AtEnd())
-        return false;
-    value = v;
-    return true;
+    return TryScanWhole(text, value, settings, ScanTime);
 }
 
 bool TryStrToDateTime(const QString& text, TDateTime& value, const TFormatSettings& settings) {
