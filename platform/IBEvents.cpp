@@ -8,6 +8,8 @@
 #include <QPointer>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 
 using namespace Firebird;
@@ -22,6 +24,13 @@ struct Relay {
     std::mutex mutex;
     TIBEvents* owner = nullptr;
     std::function<void(const QByteArray&)> deliver;   // runs on the owner's thread
+    // The engine's first answer gives the counts so far. It is taken by the registering call
+    // itself: handed over later, it could already hold posts committed in between, which
+    // would then be lost as part of the baseline.
+    std::condition_variable baselineReady;
+    bool awaitingBaseline = true;
+    bool baselineArrived = false;
+    QByteArray baseline;
 };
 
 class Callback : public IEventCallbackImpl<Callback, ThrowStatusWrapper> {
@@ -41,6 +50,13 @@ public:
     {
         const QByteArray counts(reinterpret_cast<const char*>(events), qsizetype(length));
         std::lock_guard lock(relay_->mutex);
+        if (relay_->awaitingBaseline) {
+            relay_->awaitingBaseline = false;
+            relay_->baselineArrived = true;
+            relay_->baseline = counts;
+            relay_->baselineReady.notify_all();
+            return;
+        }
         if (!relay_->owner)
             return;
         std::shared_ptr<Relay> relay = relay_;
@@ -137,11 +153,29 @@ void TIBEvents::RegisterEvents()
             q->callback = new Callback(q->relay);
             queues_.push_back(q);
             queue(raw);
+            takeBaseline(raw);
         }
     } catch (...) {
         UnRegisterEvents();
         throw;
     }
+}
+
+void TIBEvents::takeBaseline(Queue* q)
+{
+    QByteArray counts;
+    {
+        std::unique_lock lock(q->relay->mutex);
+        q->relay->baselineReady.wait_for(lock, std::chrono::seconds(10),
+                                         [&] { return q->relay->baselineArrived; });
+        // Without an answer in time the late one comes the ordinary way and still counts as
+        // the baseline.
+        q->relay->awaitingBaseline = false;
+        if (!q->relay->baselineArrived)
+            return;
+        counts = q->relay->baseline;
+    }
+    delivered(q, counts);
 }
 
 void TIBEvents::queue(Queue* q)

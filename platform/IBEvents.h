@@ -38,6 +38,7 @@ private:
     void DatabaseClosing(TIBDatabase* database, bool destroyed) override;
     void delivered(Queue* queue, const QByteArray& counts);
     void queue(Queue* q);
+    void takeBaseline(Queue* q);
 
     TIBDatabase* database_ = nullptr;
     QStringList events_;
