@@ -27,7 +27,8 @@ TEST(SystemNames, UserNameComesFromThePasswordDatabaseNotTheEnvironment)
 TEST(SystemNames, SessionOfTheProcessAndOfNoProcess)
 {
     EXPECT_EQ(platform::ProcessSessionId(platform::CurrentProcessId()), std::uint32_t(getsid(0)));
-    EXPECT_NE(platform::ProcessSessionId(platform::CurrentProcessId()), 0u);
+    // In a container whose session leader lies outside the pid namespace the kernel answers 0,
+    // so the id itself is not checked, only that it is the kernel's own answer.
     // Far above any process id the kernel hands out.
     EXPECT_EQ(platform::ProcessSessionId(0x7FFFFFF0u), 0u);
 }
