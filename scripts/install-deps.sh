@@ -7,7 +7,8 @@ packages=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libssl-dev libpcre2-dev zlib1g-dev
   libgtest-dev libgmock-dev
-  xvfb xauth fonts-dejavu-core
+  libx11-dev
+  xvfb xauth x11-xkb-utils fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do
