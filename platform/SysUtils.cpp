@@ -783,6 +783,221 @@ QString FloatToStr(double value, const TFormatSettings& settings) {
     return FloatToStrF(value, TFloatFormat::ffGeneral, 15, 0, settings);
 }
 
+// ---- FormatFloat -----------------------------------------------------------------------------
+
+namespace {
+
+// The sections of a number format, split at ";" outside quotes.
+QStringList FloatFormatSections(const QString& format) {
+    QStringList sections(1);
+    QChar quote;
+    for (const QChar c : format) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u';') {
+            sections << QString();
+            continue;
+        }
+        sections.last() += c;
+    }
+    return sections;
+}
+
+// Whether an exponent form ("E+", "E-", "e+", "e-") starts at i.
+bool ExponentAt(const QString& s, qsizetype i) {
+    return (s[i] == u'E' || s[i] == u'e') && i + 1 < s.size() &&
+           (s[i + 1] == u'+' || s[i + 1] == u'-');
+}
+
+// What one section asks of the number. Everything after the exponent form is text.
+struct FloatSection {
+    int wholePlaces = 0;   // digit placeholders before the decimal point
+    int minWhole = 0;      // of them, those from the first "0" on
+    int fracPlaces = 0;    // digit placeholders after the point
+    int minFrac = 0;       // of them, those up to the last "0"
+    bool thousands = false;
+    bool scientific = false;
+};
+
+FloatSection ScanFloatSection(const QString& s) {
+    FloatSection r;
+    int firstZero = -1;
+    bool afterPoint = false;
+    QChar quote;
+    for (qsizetype i = 0; i < s.size() && !r.scientific; ++i) {
+        const QChar c = s[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (c == u'0' || c == u'#') {
+            if (afterPoint) {
+                ++r.fracPlaces;
+                if (c == u'0')
+                    r.minFrac = r.fracPlaces;
+            } else {
+                if (c == u'0' && firstZero < 0)
+                    firstZero = r.wholePlaces;
+                ++r.wholePlaces;
+            }
+        } else if (c == u'.') {
+            afterPoint = true;
+        } else if (c == u',') {
+            r.thousands = r.thousands || !afterPoint;
+        } else if (ExponentAt(s, i)) {
+            r.scientific = true;
+        }
+    }
+    r.minWhole = firstZero < 0 ? 0 : r.wholePlaces - firstZero;
+    return r;
+}
+
+// Rounds significant digits (the first of weight 10^exponent, no trailing zeros) to `count`
+// digits, half away from zero; the digits that remain carry no trailing zeros, and none remain
+// when the number rounds to zero.
+void RoundDigits(QString& digits, int& exponent, int count) {
+    if (digits.size() <= count)
+        return;
+    const bool up = count >= 0 && digits[count] >= u'5';
+    digits.truncate(std::max(count, 0));
+    if (up) {
+        while (!digits.isEmpty() && digits.endsWith(u'9'))
+            digits.chop(1);
+        if (digits.isEmpty()) {
+            digits = u"1"_qs;
+            ++exponent;
+        } else {
+            digits.back() = QChar(digits.back().unicode() + 1);
+        }
+    }
+    while (digits.endsWith(u'0'))
+        digits.chop(1);
+}
+
+}   // namespace
+
+QString FormatFloat(const QString& format, double value, const TFormatSettings& settings) {
+    auto general = [&] { return FloatToStrF(value, TFloatFormat::ffGeneral, 15, 0, settings); };
+    if (!std::isfinite(value))
+        return general();
+    const QStringList sections = FloatFormatSections(format);
+    int index = 0;
+    if (value < 0 && sections.size() > 1 && !sections[1].isEmpty())
+        index = 1;
+    else if (value == 0 && sections.size() > 2 && !sections[2].isEmpty())
+        index = 2;
+    const QString& s = sections[index];
+    if (s.isEmpty())
+        return general();
+    const FloatSection f = ScanFloatSection(s);
+
+    // The digits before and after the point, without leading and trailing zeros.
+    QString whole, frac;
+    int exponent = 0;   // of the exponent form
+    if (value != 0) {
+        QString digits;
+        int first;   // the first digit's weight is 10^first
+        Digits(value, 15, digits, first);
+        if (f.scientific) {
+            RoundDigits(digits, first, std::max(f.wholePlaces + f.fracPlaces, 1));
+            exponent = first - f.wholePlaces + 1;
+            whole = digits.left(f.wholePlaces).leftJustified(f.wholePlaces, u'0');
+            frac = digits.mid(f.wholePlaces);
+        } else {
+            RoundDigits(digits, first, first + 1 + f.fracPlaces);
+            if (digits.isEmpty()) {
+                // rounds to zero
+            } else if (first >= 0) {
+                if (first >= 18)
+                    return general();
+                whole = digits.left(first + 1).leftJustified(first + 1, u'0');
+                frac = digits.mid(first + 1);
+            } else {
+                frac = QString(-first - 1, u'0') + digits;
+            }
+        }
+    }
+    const bool minus = value < 0 && index == 0 && !(whole.isEmpty() && frac.isEmpty());
+    whole = whole.rightJustified(f.minWhole, u'0');
+    frac = frac.leftJustified(f.minFrac, u'0');
+
+    QString out;
+    if (minus)
+        out += u'-';
+    const qsizetype wl = whole.size();
+    auto putWhole = [&](qsizetype from, qsizetype to) {
+        for (qsizetype k = from; k < to; ++k) {
+            out += whole[k];
+            const qsizetype place = wl - k;   // 1 for the units
+            if (f.thousands && !settings.ThousandSeparator.isNull() && place > 1 &&
+                (place - 1) % 3 == 0)
+                out += settings.ThousandSeparator;
+        }
+    };
+    int wholeIndex = 0, fracIndex = 0;
+    bool afterPoint = false, exponentDone = false;
+    QChar quote;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            else
+                out += c;
+        } else if (c == u'\'' || c == u'"') {
+            quote = c;
+        } else if (exponentDone) {
+            out += c;
+        } else if (c == u'0' || c == u'#') {
+            if (afterPoint) {
+                if (fracIndex < frac.size())
+                    out += frac[fracIndex];
+                ++fracIndex;
+            } else {
+                // The first placeholder takes every digit of its place and above.
+                const qsizetype place = f.wholePlaces - wholeIndex;
+                if (wholeIndex == 0)
+                    putWhole(0, std::max<qsizetype>(wl - place + 1, 0));
+                else if (place <= wl)
+                    putWhole(wl - place, wl - place + 1);
+                ++wholeIndex;
+            }
+        } else if (c == u'.') {
+            if (!afterPoint) {
+                afterPoint = true;
+                if (f.wholePlaces == 0)
+                    putWhole(0, wl);
+                if (!frac.isEmpty())
+                    out += settings.DecimalSeparator;
+            }
+        } else if (c == u',') {
+            // a switch, not a character
+        } else if (f.scientific && ExponentAt(s, i)) {
+            out += c;
+            const bool always = s[i + 1] == u'+';
+            ++i;
+            int places = 0;
+            while (i + 1 < s.size() && s[i + 1] == u'0') {
+                ++places;
+                ++i;
+            }
+            if (exponent < 0)
+                out += u'-';
+            else if (always)
+                out += u'+';
+            out += QString::number(std::abs(exponent)).rightJustified(std::min(places, 4), u'0');
+            exponentDone = true;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 bool TryStrToFloat(const QString& text, double& value, const TFormatSettings& settings) {
     QString t = text.trimmed();
     if (settings.DecimalSeparator != u'.') {

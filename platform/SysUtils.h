@@ -186,6 +186,18 @@ QString FloatToStr(double value, const TFormatSettings& settings = FormatSetting
 enum class TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber };
 QString FloatToStrF(double value, TFloatFormat format, int precision, int digits,
                     const TFormatSettings& settings = FormatSettings);
+// The runtime's number display formats ("#,##0.00", "0.###", "0.00E+00"): "0" a digit always
+// shown, "#" a digit shown when significant, the first "." the place of the decimal separator
+// (shown only with decimals after it), "," anywhere before it: thousands separators; "E+" or
+// "E-" (either case) followed by zeros: exponent form with at least that many exponent digits
+// ("E+" always signs the exponent, "E-" only when negative); text in '…' or "…" and any other
+// character as it stands. Up to three sections separated by ";" serve positive, negative and
+// zero values; an empty or missing one falls back to the first, which then puts a minus sign
+// before a negative value (none when it rounds to zero). Digits are the value's 15 significant
+// ones, rounded half away from zero. An empty format or first section, and numbers of more than
+// 18 whole digits outside the exponent form, give FloatToStrF(ffGeneral, 15, 0).
+QString FormatFloat(const QString& format, double value,
+                    const TFormatSettings& settings = FormatSettings);
 // Leading and trailing blanks are ignored; the decimal separator of the settings, an optional
 // exponent. Neither INF nor NAN is a number.
 bool TryStrToFloat(const QString& text, double& value,

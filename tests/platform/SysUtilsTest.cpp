@@ -194,6 +194,47 @@ TEST(Numbers, FloatTextHasFifteenSignificantDigitsAndTheDecimalComma) {
     EXPECT_EQ(FloatToStrF(-0.001, TFloatFormat::ffFixed, 15, 2), u"0,00"_qs);
 }
 
+TEST(Numbers, FormatFloatReadsDisplayFormats) {
+    const QString nb(QChar(0x00A0));
+    struct Case {
+        const char* format;
+        double value;
+        QString text;
+    } cases[] = {
+        {"#,##0.00", 1234567.891, "1" + nb + "234" + nb + "567,89"},
+        {"#,##0.00", -1234.5, "-1" + nb + "234,50"},
+        {"#,##0.00", 0, "0,00"},
+        {"#,##0", 999.5, "1" + nb + "000"},      // rounding carries into a new group
+        {"#,##0", 12, "12"},
+        {"0.###", 1.5, "1,5"},
+        {"0.###", 2, "2"},                       // no separator without decimals
+        {"0.###", 0.1235, "0,124"},              // half away from zero
+        {"0.00", 2.675, "2,68"},                 // on the 15 significant digits, not the binary value
+        {"0.00", -0.004, "0,00"},                // no minus for a value that rounds to zero
+        {"0.00", 0.005, "0,01"},
+        {"#.##", 0.5, ",5"},
+        {"#", 0.4, ""},
+        {"000", 7, "007"},
+        {"#0.0#", 3, "3,0"},
+        {"000-00", 12345, "123-45"},             // text between placeholders stays in place
+        {"0 'грн'", 15.4, "15 грн"},
+        {"0.00;(0.00);'нуль'", -3.5, "(3,50)"},  // a negative section: no minus sign of its own
+        {"0.00;(0.00);'нуль'", 0, "нуль"},
+        {"0.00;;'нуль'", -3.5, "-3,50"},         // an empty section falls back to the first
+        {"0.00E+00", 1234.5, "1,23E+03"},
+        {"0.00E+00", 0.00012345, "1,23E-04"},
+        {"00.0e-0", 1234.5, "12,3e2"},
+        {"0.0E+00", 9.96, "1,0E+01"},            // rounding moves the exponent
+        {"0.00E+00", 0, "0,00E+00"},
+        {"", 1.5, "1,5"},                        // empty: the general form
+        {"0", 1e20, "1E20"},                     // too many whole digits: the general form
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatFloat(QString::fromUtf8(c.format), c.value), c.text)
+            << c.format << " " << c.value;
+    EXPECT_EQ(FormatFloat(u"#,##0.00"_qs, 1234.5, TFormatSettings::Invariant()), u"1234.50"_qs);
+}
+
 TEST(Numbers, ReadingNumbers) {
     double d = 0;
     EXPECT_TRUE(TryStrToFloat(u" 1,5 "_qs, d));
