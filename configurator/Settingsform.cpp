@@ -3,6 +3,7 @@
 #include "configurator/Cfsr.h"
 #include "configurator/Connectionsettings.h"
 #include "framework/DBLazyEdit.h"
+#include "framework/DialogActions.h"
 #include "framework/Windowservice.h"
 #include "platform/DesktopShell.h"
 
@@ -46,20 +47,6 @@ QIcon ButtonImage(const QString& name)
     }
     painter.end();
     return QIcon(pixmap);
-}
-
-// An image button that shows its action and runs it when clicked.
-void BindButton(QPushButton* button, QAction* action)
-{
-    const auto show = [button, action] {
-        button->setText(action->text());
-        button->setIcon(action->icon());
-        button->setToolTip(action->toolTip());
-        button->setEnabled(action->isEnabled());
-    };
-    show();
-    QObject::connect(action, &QAction::changed, button, show);
-    QObject::connect(button, &QPushButton::clicked, action, [action] { action->trigger(); });
 }
 
 QString RunDialog(QFileDialog& dialog)
@@ -122,10 +109,10 @@ TSettingsForm::TSettingsForm(QWidget* owner)
 
     OkButton = new QPushButton(this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
-    BindButton(OkButton, acCommit);
+    BindActionButton(OkButton, acCommit);
     CancelButton = new QPushButton(this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    BindButton(CancelButton, acCancel);
+    BindActionButton(CancelButton, acCancel);
 
     DatabaseOpenDialog = new QFileDialog(this, QStringLiteral("Відкрити файл бази даних"));
     DatabaseOpenDialog->setObjectName(QStringLiteral("DatabaseOpenDialog"));

@@ -35,8 +35,19 @@ void EnsureUpdater()
     timer->setInterval(250);
     QObject::connect(timer, &QTimer::timeout, [] { TDBFCustomAction::UpdateAll(); });
     timer->start();
+    // A focus change may come from a widget being destroyed, while its window is half gone:
+    // the pass runs once the event that moved the focus is over.
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        QObject::connect(app, &QApplication::focusChanged, [] { TDBFCustomAction::UpdateAll(); });
+        QObject::connect(app, &QApplication::focusChanged, [] {
+            static bool pending = false;
+            if (pending)
+                return;
+            pending = true;
+            QTimer::singleShot(0, qApp, [] {
+                pending = false;
+                TDBFCustomAction::UpdateAll();
+            });
+        });
 }
 
 // Brackets a hook between the window's BeforeAction and AfterAction; AfterAction runs also

@@ -1,6 +1,7 @@
 #include "framework/DBExtSaveElementsSelector.h"
 
 #include "framework/DBLazyEdit.h"
+#include "framework/DialogActions.h"
 #include "platform/ResourceString.h"
 
 #include <QAction>
@@ -31,19 +32,6 @@ const ResourceString _strCommit{"DBExtSaveElementsSelector", "Прийняти"}
 const ResourceString _strCommitHint{"DBExtSaveElementsSelector", "Прийняти поточні дані"};
 const ResourceString _strCancel{"DBExtSaveElementsSelector", "Скасувати"};
 const ResourceString _strCancelHint{"DBExtSaveElementsSelector", "Скасувати поточні дані"};
-
-// A button that shows and runs an action, as a button bound to an action does.
-void BindButton(QPushButton* button, QAction* action)
-{
-    auto sync = [button, action] {
-        button->setText(action->text());
-        button->setToolTip(action->toolTip());
-        button->setEnabled(action->isEnabled());
-    };
-    sync();
-    QObject::connect(action, &QAction::changed, button, sync);
-    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
-}
 
 } // namespace
 
@@ -88,10 +76,10 @@ TSaveElementsSelectorForm::TSaveElementsSelectorForm(QWidget* owner) : QDialog(o
     OkButton = new QPushButton(this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setDefault(true);
-    BindButton(OkButton, acCommit);
+    BindActionButton(OkButton, acCommit);
     CancelButton = new QPushButton(this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    BindButton(CancelButton, acCancel);
+    BindActionButton(CancelButton, acCancel);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

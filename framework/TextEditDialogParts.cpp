@@ -1,6 +1,7 @@
 #include "framework/TextEditDialogParts.h"
 
 #include "framework/ControlAnchors.h"
+#include "framework/DialogActions.h"
 #include "framework/Windowservice.h"
 
 #include <QAction>
@@ -27,37 +28,6 @@ namespace {
 
 // The designed frame: window width 434 over a client width of 428.
 constexpr int kFrameWidth = 6;
-
-QAction* CreateAction(QDialog* dialog, const char* name, const ResourceString& caption, const ResourceString& hint,
-                      const QKeySequence& shortcut)
-{
-    auto* action = new QAction(caption, dialog);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setToolTip(hint);
-    action->setStatusTip(hint);
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    dialog->addAction(action);
-    return action;
-}
-
-// A button that shows its action's caption, hint, state and visibility, and triggers it.
-QPushButton* CreateButton(QDialog* dialog, const char* name, QAction* action, const QRect& geometry)
-{
-    auto* button = new QPushButton(dialog);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    auto sync = [button, action] {
-        button->setText(action->text());
-        button->setToolTip(action->toolTip());
-        button->setEnabled(action->isEnabled());
-        button->setVisible(action->isVisible());
-    };
-    sync();
-    QObject::connect(action, &QAction::changed, button, sync);
-    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
-    return button;
-}
 
 int RightEdge(const QWidget* w)
 {
@@ -93,13 +63,22 @@ void FixSize(QDialog* dialog)
     dialog->setFixedSize(dialog->size());
 }
 
+QPushButton* CreateButton(QDialog* dialog, const char* name, QAction* action, const QRect& geometry)
+{
+    auto* button = new QPushButton(dialog);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    BindActionButton(button, action);
+    return button;
+}
+
 TButtons CreateButtons(QDialog* dialog, TControlAnchors* anchors, int top)
 {
     TButtons b{};
-    b.Commit = CreateAction(dialog, "acCommit", _strCommitCaption, _strCommitHint, QKeySequence(Qt::CTRL | Qt::Key_S));
-    b.CancelAction = CreateAction(dialog, "acCancel", _strCancelCaption, _strCancelHint, QKeySequence(Qt::Key_Escape));
-    b.HelpAction = CreateAction(dialog, "acHelp", _strHelpCaption, _strHelpHint, QKeySequence(Qt::Key_F1));
-    b.PersonificationAction = CreateAction(dialog, "acPersonification", _strPersonificationCaption,
+    b.Commit = CreateDialogAction(dialog, "acCommit", _strCommitCaption, _strCommitHint, QKeySequence(Qt::CTRL | Qt::Key_S));
+    b.CancelAction = CreateDialogAction(dialog, "acCancel", _strCancelCaption, _strCancelHint, QKeySequence(Qt::Key_Escape));
+    b.HelpAction = CreateDialogAction(dialog, "acHelp", _strHelpCaption, _strHelpHint, QKeySequence(Qt::Key_F1));
+    b.PersonificationAction = CreateDialogAction(dialog, "acPersonification", _strPersonificationCaption,
                                            _strPersonificationHint, QKeySequence());
     b.Personification = CreateButton(dialog, "PersonificationButton", b.PersonificationAction, R(9, top, 112, 26));
     b.Ok = CreateButton(dialog, "OkButton", b.Commit, R(131, top, 89, 26));
