@@ -1,6 +1,7 @@
 // Fetches 100,000 rows of a 10-column table through TIBQuery and through a bare loop over the
 // client's OO API, reading every column of every row in both, and prints both times and their
 // ratio. The access layer is meant to cost at most 1.5 times the bare loop.
+#include "BenchDatabase.h"
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -21,17 +22,6 @@ namespace {
 
 const char* const kSelect = "SELECT ID, I2, BI, D, N, S1, S2, DT, TS, FLAG FROM BENCH";
 constexpr int kRows = 100000;
-
-void execute(TIBDatabase& db, const QString& sql)
-{
-    TIBTransaction tr(&db);
-    tr.StartTransaction();
-    TIBSQL s(&db, &tr);
-    s.SetParamCheck(false);
-    s.SetSQLText(sql);
-    s.ExecQuery();
-    tr.Commit();
-}
 
 // What both loops compute from the rows, so neither can skip work.
 struct Sink {
@@ -138,19 +128,7 @@ int main(int argc, char** argv)
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
         TIBDatabase db;
-        db.SetDatabaseName(dir.filePath(QStringLiteral("bench.fdb")));
-        db.Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("password=bench"),
-                                  QStringLiteral("lc_ctype=UTF8")};
-        db.CreateDatabase();
-        execute(db, QStringLiteral("CREATE TABLE BENCH (ID INTEGER NOT NULL PRIMARY KEY, I2 INTEGER, BI BIGINT, "
-                                   "D DOUBLE PRECISION, N NUMERIC(12,2), S1 VARCHAR(40), S2 VARCHAR(200), "
-                                   "DT DATE, TS TIMESTAMP, FLAG SMALLINT)"));
-        execute(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
-                                   "INSERT INTO BENCH VALUES (:I, :I * 3, :I * 100000, :I / 7.0, :I * 0.25, "
-                                   "'Звернення ' || :I, 'вул. Шевченка, буд. ' || MOD(:I, 300) || ', кв. ' || :I, "
-                                   "DATEADD(MOD(:I, 3000) DAY TO DATE '2015-01-01'), CURRENT_TIMESTAMP, MOD(:I, 2)); "
-                                   "I = I + 1; END END")
-                        .arg(kRows));
+        CreateBenchDatabase(db, dir.filePath(QStringLiteral("bench.fdb")), kRows);
         Sink layerSink, bareSink;
         // One warm-up pass each, so both read from the page cache.
         layerLoop(db);

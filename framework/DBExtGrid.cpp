@@ -2,6 +2,7 @@
 #include "framework/DBExtGridActions.h"
 #include <QMenu>
 
+#include "framework/DBExtGridImages.h"
 #include "framework/Dbga.h"
 #include "framework/Dsqlservice.h"
 #include "framework/Windowservice.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -117,6 +119,25 @@ QStringList selectItems(const QString& list)
     return items;
 }
 
+bool isDateTimeType(unsigned type) { return type == kSqlDate || type == kSqlTime || type == kSqlTimestamp; }
+
+// The text of a cell: for a column with a key list the pick item of the key; otherwise the
+// value in the column's display format when it has one and the field is a number, a date or a
+// time; else the field's own text.
+QString cellText(const TDBExtGridColumn& column, const TField& field)
+{
+    if (field.IsNull())
+        return {};
+    if (!column.KeyList.isEmpty() || column.DisplayFormat.isEmpty())
+        return column.DisplayText(field.AsString());
+    const unsigned type = field.SQLType();
+    if (isNumericType(type))
+        return FormatFloat(column.DisplayFormat, field.AsFloat());
+    if (isDateTimeType(type))
+        return FormatDateTime(column.DisplayFormat, field.AsDateTime());
+    return field.AsString();
+}
+
 bool readsAsInt32(const QString& text)
 {
     bool ok = false;
@@ -191,8 +212,15 @@ public:
         case Qt::ToolTipRole: {
             if (field < 0 || !source_->Query())
                 return {};
+            return cellText(*column, source_->Query()->RowField(index.row(), field));
+        }
+        case TDBExtGrid::ImageIndexRole: {
+            if (!column->ImageList)
+                return {};
+            if (field < 0 || !source_->Query())
+                return -1;
             const TField& f = source_->Query()->RowField(index.row(), field);
-            return f.IsNull() ? QString() : column->DisplayText(f.AsString());
+            return f.IsNull() ? -1 : column->ImageIndex(f.AsString());
         }
         case Qt::BackgroundRole:
             return column->Color.isValid() ? QVariant(column->Color) : QVariant();
@@ -244,10 +272,41 @@ private:
     std::vector<int> fields_;
 };
 
-// Draws a cell with its column's word wrap.
+// Draws a cell with its column's word wrap; a cell of a column with images shows the image of
+// its value, centred, in place of the text.
 class CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(TDBExtGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int column = index.column();
+        const rz::forms::TImageList* images =
+            column >= 0 && column < grid_->Columns().Count() ? grid_->Columns()[column]->ImageList : nullptr;
+        if (!images) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The cell's background, selection and focus without its text, then the image.
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        opt.text.clear();
+        opt.icon = QIcon();
+        opt.features &= ~QStyleOptionViewItem::HasDecoration;
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        const QVariant value = index.data(TDBExtGrid::ImageIndexRole);
+        const int image = value.isValid() ? value.toInt() : -1;
+        if (image < 0 || image >= images->size())
+            return;
+        const QSize size = opt.decorationSize.isValid() ? opt.decorationSize : QSize(16, 16);
+        QRect target(QPoint(0, 0), size.boundedTo(opt.rect.size()));
+        target.moveCenter(opt.rect.center());
+        const QIcon::Mode mode = !(opt.state & QStyle::State_Enabled)  ? QIcon::Disabled
+                                 : (opt.state & QStyle::State_Selected) ? QIcon::Selected
+                                                                        : QIcon::Normal;
+        images->at(image).paint(painter, target, Qt::AlignCenter, mode);
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -281,6 +340,8 @@ TDBExtGrid::TDBExtGrid(QWidget* owner) : QTableView(owner), columns_(this)
         TitleClick(section, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
     });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TDBExtGrid::sectionResized);
+    for (const char* name : {"AUTOSUM", "PROPERTIES", "SORTMANAGER", "COLMANAGER"})
+        titleImages_ << rz::grid::LoadGridImage(QString::fromLatin1(name));
     titleMenu_ = CreateGridTitleMenu(this);
     horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this, [this](const QPoint& p) {
@@ -349,6 +410,17 @@ void TDBExtGrid::SetDataSet(TIBQuery* query)
             allSelected_ = false;
     });
     applyColumnsToView();
+}
+
+QModelIndex TDBExtGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // The view knows only the fetched rows; its last row is the last record once all are in.
+    if (action == MoveEnd && (modifiers & Qt::ControlModifier) && query_ && query_->Active()
+        && !query_->AllFetched()) {
+        TWaitCursor wait(crHourGlass);
+        query_->FetchAll();
+    }
+    return QTableView::moveCursor(action, modifiers);
 }
 
 void TDBExtGrid::SyncCurrentRecord()
@@ -782,7 +854,11 @@ void SetLookupColumnLists(TDBExtGridColumn* column, const QString& keyTexts, con
         if (clearKeys)
             column->KeyList.clear();
     }
-    (void)images; // the grid shows texts; image lists of lookup columns are not drawn
+    if (images) {
+        column->ImageList = images;
+        if (TDBExtGrid* grid = column->Collection() ? column->Collection()->Grid() : nullptr)
+            grid->viewport()->update();
+    }
 }
 
 void SetLookupColumnTexts(TDBExtGridColumn* column, const QString& texts)

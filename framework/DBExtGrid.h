@@ -86,6 +86,10 @@ public:
     // Prepares the title menu for the column and pops it up at the screen point.
     void ShowTitleMenu(int columnIndex, const QPoint& screenPoint);
     QMenu* TitleMenu() const { return titleMenu_; }
+    // The title menu's pictures: "AUTOSUM" 0, "PROPERTIES" 1, "SORTMANAGER" 2, "COLMANAGER" 3.
+    const rz::forms::TImageList& TitleMenuImages() const { return titleImages_; }
+    // The view's data role of a cell's image index (-1 for none) in a column with images.
+    static constexpr int ImageIndexRole = Qt::UserRole + 1;
     bool IsExtendedScrolling() const { return UseExtendedScrolling; }
 
     // Query support.
@@ -112,6 +116,10 @@ public:
     // view look its fields up again, one of widths or visibility only lays the view out.
     void ColumnsChanged(bool structure = true);
 
+protected:
+    // Ctrl+End goes to the last record of the query, fetching the rows not yet fetched.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
 private:
     class Model;
     void applyColumnsToView();
@@ -119,6 +127,7 @@ private:
     int scaleForOwner(int value, bool toScreen) const;
 
     TDBExtGridColumns columns_;
+    rz::forms::TImageList titleImages_;
     QMenu* titleMenu_ = nullptr;
     TIBQuery* query_ = nullptr;
     std::unique_ptr<TIBQueryModel> sourceModel_;

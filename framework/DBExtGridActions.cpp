@@ -1,9 +1,11 @@
 #include "framework/DBExtGridActions.h"
 
+#include "framework/DBExtCellParamsEditor.h"
 #include "framework/DBExtColumnCaption.h"
 
 #include "framework/DBExtForm.h"
 #include "framework/DBExtGrid.h"
+#include "framework/DBExtColumnsManager.h"
 #include "framework/DBExtSortManager.h"
 #include "framework/Dbga.h"
 #include "framework/Windowservice.h"
@@ -12,7 +14,7 @@
 #include <QKeySequence>
 #include <QMenu>
 
-TGridManagerRunner ShowColumnsManager;
+TGridManagerRunner ShowColumnsManager = RunColumnsManager;
 TGridManagerRunner ShowSortManager = RunSortManager;
 
 namespace {
@@ -342,7 +344,10 @@ void TDBGDataAggregateAction::ExecuteTarget(QObject* target)
 
 // --- Title menu -------------------------------------------------------------------------------
 
-std::function<void(QWidget*, TDBExtGrid*, TDBExtGridColumn*)> ShowColumnParams;
+std::function<void(QWidget*, TDBExtGrid*, TDBExtGridColumn*)> ShowColumnParams =
+    [](QWidget* owner, TDBExtGrid* grid, TDBExtGridColumn* column) {
+        RunCellParams(owner, grid ? grid->DataSet() : nullptr, column);
+    };
 
 namespace {
 
@@ -420,6 +425,13 @@ QMenu* CreateGridTitleMenu(TDBExtGrid* grid)
             colManager->ExecuteTarget(g);
     });
     menu->addAction(colManager);
+    // Pictures from the grid's image list; the style greys them on disabled items.
+    const QList<QAction*> items = menu->actions();
+    const rz::forms::TImageList& images = grid->TitleMenuImages();
+    items[0]->setIcon(images.value(0));
+    items[8]->setIcon(images.value(1));
+    items[11]->setIcon(images.value(2));
+    items[14]->setIcon(images.value(3));
     return menu;
 }
 

@@ -74,6 +74,14 @@ QString TDBExtGridColumn::DisplayText(const QString& value) const
     return PickList.at(at);
 }
 
+int TDBExtGridColumn::ImageIndex(const QString& value) const
+{
+    if (!ImageList || value.isEmpty())
+        return -1;
+    const auto at = KeyList.indexOf(value);
+    return at >= 0 && at < ImageList->size() ? int(at) : -1;
+}
+
 void TDBExtGridColumn::Assign(const TDBExtGridColumn& source)
 {
     if (&source == this)
@@ -82,6 +90,7 @@ void TDBExtGridColumn::Assign(const TDBExtGridColumn& source)
     Title.Assign(source.Title);
     KeyList = source.KeyList;
     PickList = source.PickList;
+    ImageList = source.ImageList;
     DisplayFormat = source.DisplayFormat;
     Color = source.Color;
     Alignment = source.Alignment;
@@ -101,6 +110,8 @@ void TDBExtGridColumn::Assign(const TDBExtGridColumn& source)
     OnReadDynProps = source.OnReadDynProps;
     OnWriteDynProps = source.OnWriteDynProps;
     width_ = source.width_;
+    MinWidth = source.MinWidth;
+    MaxWidth = source.MaxWidth;
     SetVisible(source.visible_);
     if (collection_)
         collection_->changed();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/DBExtForm.h"  // TImageList
 #include "framework/DBLazyEdit.h" // TAlignment
 
 class TBaseRegistryController;
@@ -86,6 +87,9 @@ public:
     void SetVisible(bool visible);
     int Width() const { return width_; }
     void SetWidth(int width);
+    // Bounds the user may give the width in the column's parameters; 0: none.
+    int MinWidth = 0;
+    int MaxWidth = 0;
 
     // How it is queried.
     QString QueryFieldName;
@@ -109,6 +113,13 @@ public:
 
     // The text shown for a value: the pick item at the value's place in the key list.
     QString DisplayText(const QString& value) const;
+
+    // With an image list (not owned), the cell shows an image in place of its text: the one at
+    // the value's place in the key list. Empty key items only hold places.
+    const rz::forms::TImageList* ImageList = nullptr;
+    // The image for a value: its place in the key list, or -1 when the column has no image
+    // list, the value is empty or not a key, or the list has no image at that place.
+    int ImageIndex(const QString& value) const;
 
     // Copies everything but the creation number; the manager position is taken as it is.
     void Assign(const TDBExtGridColumn& source);

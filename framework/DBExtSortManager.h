@@ -6,19 +6,9 @@
 #include "framework/DBExtForm.h"
 #include "platform/ResourceString.h"
 
-#include <memory>
-#include <vector>
-
-class QAction;
-class QPushButton;
 class QRadioButton;
-class QToolButton;
 class TDBExtGrid;
-class TDBExtGridColumn;
-class TDBExtGridColumns;
 class TLazyCheckBox;
-class TLazyEdit;
-class TLazyGroupBox;
 
 extern const ResourceString _strSortManagerTitleSuffix;
 
@@ -26,65 +16,31 @@ extern const ResourceString _strSortManagerTitleSuffix;
 void SetSortManagerLoadPath(const QString& path);
 void SetSortManagerSavePath(const QString& path);
 
-class TSortManagerForm : public TDBExtForm {
+class TSortManagerForm : public rz::gridmgr::ManagerForm {
     Q_OBJECT
 public:
     TSortManagerForm(QWidget* owner, const QString& captionPrefix, TDBExtGrid* grid, int helpContext);
     ~TSortManagerForm() override;
 
-    void ClearFilters() override;
-    QString GetSettingsPath(bool forSaving) override;
     void RefreshRecords(const Variant& key, QObject* sender, bool rebuild) override;
-    void AfterAction() override;
-    void SetSettings(const TDBExtFormSettings& settings) override;
 
-    // The dialog's operations (its actions run them).
-    void MoveToRight();
-    void MoveToLeft();
-    void MoveAllToRight();
-    void MoveAllToLeft();
-    void MoveSelectedColumns(int n);
     void ChangeOrderDirection();
-    void Commit();
-    void Cancel();
+    void Commit() override;
     void UpdateActions();
 
     // Components, under the names of the dialog's layout.
-    TLazyEdit* FindEdit = nullptr;
     TLazyCheckBox* ShowHiddenColumnskBox = nullptr;
-    rz::gridmgr::ColumnList* AvailableColumnsGrid = nullptr;
     rz::gridmgr::ColumnList* SortedColumnsGrid = nullptr;
     QRadioButton* UpButton = nullptr;
     QRadioButton* DownButton = nullptr;
-    QAction* acMoveToRight = nullptr;
-    QAction* acMoveToLeft = nullptr;
-    QAction* acMoveUp = nullptr;
-    QAction* acMoveDown = nullptr;
-    QAction* acMoveAllToRight = nullptr;
-    QAction* acMoveAllToLeft = nullptr;
-    QAction* acCommit = nullptr;
-    QAction* acCancel = nullptr;
-    QAction* acHelp = nullptr;
-    QAction* acClearFilters = nullptr;
-    QAction* acRefreshRecords = nullptr;
-    QPushButton* CommitButton = nullptr;
-    QPushButton* CancelButton = nullptr;
-    QPushButton* HelpButton = nullptr;
+
+protected:
+    void ListsChanged() override { UpdateActions(); }
 
 private:
     void buildControls();
-    rz::gridmgr::ListRow leftRow(int column) const;
-    TDBExtGridColumn* working(int column) const;
-    TDBExtGridColumn* gridColumn(int column) const;
-    bool canDropOnLeft(rz::gridmgr::ColumnList* source) const;
-    bool canDropOnSorted(rz::gridmgr::ColumnList* source, int row) const;
 
-    TDBExtGrid* grid_;
-    std::unique_ptr<TDBExtGridColumns> columns_;
-    std::vector<int> gridIds_; // the grid column's collection ID for each working column
     bool updating_ = false;
-    int helpContext_ = 0;
-    std::vector<QToolButton*> imageButtons_;
 };
 
 // Shows the dialog for the grid once, modally: QDialog::Accepted when the user accepted;

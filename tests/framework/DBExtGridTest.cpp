@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -364,6 +365,35 @@ TEST(DBExtGridLarge, OpensWithoutFetchingEveryRow)
     EXPECT_GT(query.FetchedCount(), 0);
     EXPECT_LT(query.FetchedCount(), 100000);
     EXPECT_EQ(grid.model()->data(grid.model()->index(0, 0)).toString(), "0");
+    grid.SetDataSet(nullptr);
+}
+
+TEST(DBExtGridLarge, CtrlEndGoesToTheLastRecord)
+{
+    testsupport::TempDatabase db({"CREATE TABLE BIG (ID INTEGER)",
+                                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN"
+                                  " INSERT INTO BIG VALUES (:I); I = I + 1; END END"});
+    TIBTransaction tr(&db.database());
+    TIBQuery query(&db.database(), &tr);
+    query.SetSQLText("SELECT ID FROM BIG ORDER BY ID");
+    TDBExtGrid grid;
+    grid.AddColumn("ID");
+    grid.AddColumn("ID");
+    grid.resize(400, 300);
+    grid.show();
+    query.Open();
+    grid.SetDataSet(&query);
+    QCoreApplication::processEvents();
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    // End alone moves within the row and fetches nothing.
+    QTest::keyClick(&grid, Qt::Key_End);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    EXPECT_FALSE(query.AllFetched());
+    // Ctrl+End is the last record, not the last of the rows fetched so far.
+    QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(query.AllFetched());
+    EXPECT_EQ(query.RecNo(), 1000);
+    EXPECT_EQ(grid.model()->data(grid.currentIndex()).toString(), "999");
     grid.SetDataSet(nullptr);
 }
 

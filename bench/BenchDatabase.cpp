@@ -1,0 +1,39 @@
+#include "BenchDatabase.h"
+
+#include "platform/IBDatabase.h"
+#include "platform/IBSQL.h"
+#include "platform/IBTransaction.h"
+
+#include <QStringList>
+
+namespace {
+
+void execute(TIBDatabase& db, const QString& sql)
+{
+    TIBTransaction tr(&db);
+    tr.StartTransaction();
+    TIBSQL s(&db, &tr);
+    s.SetParamCheck(false);
+    s.SetSQLText(sql);
+    s.ExecQuery();
+    tr.Commit();
+}
+
+} // namespace
+
+void CreateBenchDatabase(TIBDatabase& db, const QString& path, int rows)
+{
+    db.SetDatabaseName(path);
+    db.Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("password=bench"),
+                              QStringLiteral("lc_ctype=UTF8")};
+    db.CreateDatabase();
+    execute(db, QStringLiteral("CREATE TABLE BENCH (ID INTEGER NOT NULL PRIMARY KEY, I2 INTEGER, BI BIGINT, "
+                               "D DOUBLE PRECISION, N NUMERIC(12,2), S1 VARCHAR(40), S2 VARCHAR(200), "
+                               "DT DATE, TS TIMESTAMP, FLAG SMALLINT)"));
+    execute(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                               "INSERT INTO BENCH VALUES (:I, :I * 3, :I * 100000, :I / 7.0, :I * 0.25, "
+                               "'Звернення ' || :I, 'вул. Шевченка, буд. ' || MOD(:I, 300) || ', кв. ' || :I, "
+                               "DATEADD(MOD(:I, 3000) DAY TO DATE '2015-01-01'), CURRENT_TIMESTAMP, MOD(:I, 2)); "
+                               "I = I + 1; END END")
+                    .arg(rows));
+}

@@ -1,0 +1,9 @@
+#pragma once
+// The table both speed checks read: BENCH with ten columns of the usual field types and a given
+// number of rows, in a new database of a temporary folder.
+#include <QString>
+
+class TIBDatabase;
+
+// Creates the database at the path and fills BENCH with rows 1 .. rows.
+void CreateBenchDatabase(TIBDatabase& db, const QString& path, int rows);
