@@ -5,8 +5,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QStyle>
-#include <QStyleFactory>
+
+#include <algorithm>
 
 void TApplicationSettings::Load(TBaseRegistryController* store)
 {
@@ -14,7 +14,9 @@ void TApplicationSettings::Load(TBaseRegistryController* store)
         return;
     store->ReadBoolDef(QStringLiteral("ErrorLogging"), ErrorLogging, ErrorLogging);
     store->ReadBoolDef(QStringLiteral("ChangeWorkLanguage"), ChangeWorkLanguage, ChangeWorkLanguage);
-    store->ReadStringDef(QStringLiteral("WorkLanguage"), WorkLanguage, WorkLanguage);
+    std::int32_t layout = std::int32_t(WorkLanguage);
+    store->ReadIntegerDef(QStringLiteral("WorkLanguage"), layout, layout);
+    WorkLanguage = platform::KeyboardLayoutHandle(layout);
     store->ReadBoolDef(QStringLiteral("Exit"), ConfirmExit, ConfirmExit);
     store->ReadBoolDef(QStringLiteral("SaveActiveWindows"), SaveActiveWindows, SaveActiveWindows);
     store->ReadStringDef(QStringLiteral("ActiveWindows"), ActiveWindows, ActiveWindows);
@@ -26,7 +28,8 @@ void TApplicationSettings::Save(TBaseRegistryController* store) const
         return;
     store->WriteBoolDef(QStringLiteral("ErrorLogging"), ErrorLogging, true);
     store->WriteBoolDef(QStringLiteral("ChangeWorkLanguage"), ChangeWorkLanguage, false);
-    store->WriteStringDef(QStringLiteral("WorkLanguage"), WorkLanguage, QString());
+    store->WriteIntegerDef(QStringLiteral("WorkLanguage"), std::int32_t(WorkLanguage),
+                           std::int32_t(platform::CurrentKeyboardLayout()));
     store->WriteBoolDef(QStringLiteral("Exit"), ConfirmExit, true);
     store->WriteBoolDef(QStringLiteral("SaveActiveWindows"), SaveActiveWindows, false);
     store->WriteStringDef(QStringLiteral("ActiveWindows"), ActiveWindows, QString());
@@ -36,17 +39,23 @@ void TApplicationSettings::LoadStyle(TBaseRegistryController* store)
 {
     if (!store || !store->ValueExists(QStringLiteral("ApplicationStyle")))
         return;
-    QString style;
-    store->ReadStringDef(QStringLiteral("ApplicationStyle"), style, QString());
-    if (QStyleFactory::keys().contains(style, Qt::CaseInsensitive))
-        ApplicationStyle = style;
+    const std::int32_t size = store->GetDataSize(QStringLiteral("ApplicationStyle"));
+    if (size <= 0)
+        return;
+    QByteArray stream(size, Qt::Uninitialized);
+    const std::int32_t read = store->ReadBinaryData(QStringLiteral("ApplicationStyle"), stream.data(), size);
+    stream.truncate(std::max<std::int32_t>(read, 0));
+    platform::InterfaceStyle style;
+    if (platform::InterfaceStyle::FromStream(stream, style))
+        Style = style;
 }
 
 void TApplicationSettings::Apply()
 {
-    if (!ApplicationStyle.isEmpty() && qApp
-        && qApp->style()->name().compare(ApplicationStyle, Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(ApplicationStyle);
+    if (!(Style == appliedStyle_)) {
+        Style.Apply();
+        appliedStyle_ = Style;
+    }
 }
 
 QString TApplicationSettings::GetWindowSettingsPath(const QString& name, bool forReading) const

@@ -3,6 +3,9 @@
 // where settings keys live, whether database errors are logged, the keyboard layout to
 // activate at start, the list of windows to reopen and the data folder. The settings dialog
 // and the rest of the record come with the settings subsystem.
+#include "platform/InterfaceStyle.h"
+#include "platform/KeyboardLayout.h"
+
 #include <QString>
 
 class TBaseRegistryController;
@@ -16,18 +19,19 @@ public:
     bool FormSettingsDatabaseStore = false;   // the database-store flag of the form settings
     bool ErrorLogging = true;
     bool ChangeWorkLanguage = false;
-    QString WorkLanguage;                      // keyboard layout name, e.g. "uk"
+    // The keyboard layout in use when the record was made.
+    platform::KeyboardLayoutHandle WorkLanguage = platform::CurrentKeyboardLayout();
     bool ConfirmExit = true;
     bool SaveActiveWindows = false;
     QString ActiveWindows;                     // ";"-separated window codes
-    QString ApplicationStyle;
+    platform::InterfaceStyle Style;            // the system style until LoadStyle reads one
 
     // Missing values keep their current values.
     void Load(TBaseRegistryController* store);
     void Save(TBaseRegistryController* store) const;
-    // Reads "ApplicationStyle" when it names an interface style the program knows.
+    // Reads the binary value "ApplicationStyle" into Style when it holds a valid style.
     void LoadStyle(TBaseRegistryController* store);
-    // Pushes the settings into the running program.
+    // Pushes the settings into the running program: the interface style when it changed.
     void Apply();
 
     // "WindowSettings\" + name, made absolute by the settings path builder.
@@ -35,6 +39,9 @@ public:
     // The common data folder followed by "Veltrano/Roradozuro/Solovar", created when missing;
     // the program's folder when it cannot be created.
     static QString GetCommonDataFolder();
+
+private:
+    platform::InterfaceStyle appliedStyle_; // what the running program shows
 };
 
 TApplicationSettings& GetApplicationSettings();

@@ -1,4 +1,5 @@
 #include "shell/Mainappform.h"
+#include "shell/ApplicationSettings.h"
 
 #include "framework/Windowservice.h"
 #include "platform/IBDatabase.h"
@@ -114,6 +115,11 @@ void TMainAppForm::carryOutEndSession()
 
 void TMainAppForm::closeEvent(QCloseEvent* event)
 {
+    if (GetApplicationSettings().ConfirmExit
+        && ShellMessageBox(this, Asr::_msgSystemQuitConfirm, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
+        event->ignore();
+        return;
+    }
     // An ordinary exit tells the database that the client goes away.
     if (AppDataModule && AppDataModule->AppDatabase->Connected()) {
         try {

@@ -1,6 +1,12 @@
 #include "shell/Maindatamodule.h"
 
+#include "framework/DBExtAggregatePreview.h"
+#include "framework/DBExtColumnsManager.h"
+#include "framework/DBExtFBRegistry.h"
+#include "framework/DBExtForm.h"
 #include "framework/DBExtFormDataModule.h"
+#include "framework/DBExtSortManager.h"
+#include "platform/KeyboardLayout.h"
 #include "framework/DBExtRegistry.h"
 #include "framework/Windowservice.h"
 #include "platform/IBDatabase.h"
@@ -290,13 +296,18 @@ bool TAppDataModule::ConnectDatabase()
     if (!registerConnection())
         return false;
 
+    setSharedDialogPaths();
     loadSettings();
-    if (QWidget* form = mainWindow()) {
+    QWidget* form = mainWindow();
+    if (form) {
         form->show();
         form->repaint();
-        if (auto* main = qobject_cast<TMainAppForm*>(form))
-            main->RestoreActiveWindows();
     }
+    const TApplicationSettings& settings = GetApplicationSettings();
+    if (settings.ChangeWorkLanguage)
+        platform::ActivateKeyboardLayout(settings.WorkLanguage);
+    if (auto* main = qobject_cast<TMainAppForm*>(form))
+        main->RestoreActiveWindows();
     return true;
 }
 
@@ -375,6 +386,20 @@ bool TAppDataModule::registerConnection()
     return true;
 }
 
+void TAppDataModule::setSharedDialogPaths()
+{
+    const TApplicationSettings& settings = GetApplicationSettings();
+    const auto path = [&settings](const char* name, bool forReading) {
+        return settings.GetWindowSettingsPath(QString::fromLatin1(name), forReading);
+    };
+    SetColumnsManagerLoadPath(path("ColManager", true));
+    SetColumnsManagerSavePath(path("ColManager", false));
+    SetSortManagerLoadPath(path("SortManager", true));
+    SetSortManagerSavePath(path("SortManager", false));
+    SetAggregatePreviewLoadPath(path("AggregatePreview", true));
+    SetAggregatePreviewSavePath(path("AggregatePreview", false));
+}
+
 void TAppDataModule::loadSettings()
 {
     TApplicationSettings& settings = GetApplicationSettings();
@@ -383,6 +408,12 @@ void TAppDataModule::loadSettings()
         TWinRegistryController store;
         if (store.OpenKey(GetSettingsRegistryPath(false, QStringLiteral("AppSettings"), true), true))
             settings.Load(&store);
+    }
+    {
+        // The interface style is kept in the database only, so it follows the user everywhere.
+        TFBRegistryController store(AppDatabase);
+        if (store.OpenKey(GetSettingsRegistryPath(true, QStringLiteral("AppSettings"), true), false))
+            settings.LoadStyle(&store);
     }
     settings.Apply();
 }
@@ -465,6 +496,9 @@ bool TAppDataModule::HandleDatabaseError(const EIBError& error, int operationCod
         return showError(Asr::_msgRecordIsLock);
     }
     if (IsNoPrivilege(error)) {
+        // The window's action ends here: it gets its controls back before the message.
+        if (auto* form = dynamic_cast<TDBExtForm*>(owner))
+            form->AfterAction();
         const QString message = (operationCode & 0xF0000) ? QString(Asr::_msgNoPermissionForAction)
                                                           : QString(Asr::_msgNoPrivilege);
         if (show)

@@ -87,6 +87,7 @@ public:
 
 private:
     bool registerConnection();
+    void setSharedDialogPaths();
     void loadSettings();
     bool reconnect(const EIBError& error, bool logged, QWidget* owner);
 };

@@ -2,16 +2,23 @@
 // registration and the version check can answer, the lock of the connection's row, the
 // activity report, the handler of database errors and the second start of the program.
 #include "db/DefaultDatabase.h"
+#include "framework/DBExtAggregatePreview.h"
+#include "framework/DBExtFBRegistry.h"
+#include "framework/DBExtForm.h"
+#include "framework/DBExtRegistry.h"
 #include "framework/DBExtFormDataModule.h"
 #include "framework/Windowservice.h"
 #include "platform/IBDatabase.h"
+#include "platform/InterfaceStyle.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
 #include "platform/Registry.h"
 #include "platform/SystemNames.h"
+#include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
+#include "shell/Commontypes.h"
 #include "shell/Maindatamodule.h"
 #include "shell/Mainappform.h"
 #include "shell/Regsettingspaths.h"
@@ -19,7 +26,9 @@
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QStyle>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -323,6 +332,116 @@ TEST_F(Startup, DatabaseErrorsBecomeTheirMessages)
     EXPECT_EQ(passed, QString(Asr::_msgNoPrivilege));
     EXPECT_THROW(module_->HandleDatabaseError(noPrivilege, 0, nullptr, {}, false), Exception);
     EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(Startup, TheUsersSettingsAreLoadedAndAppliedAfterTheConnection)
+{
+    // The general settings come from the user's hive; the style only from the database store.
+    {
+        TWinRegistryController store;
+        ASSERT_TRUE(store.OpenKey(GetSettingsRegistryPath(false, QStringLiteral("AppSettings"), false), true));
+        store.WriteBool(QStringLiteral("Exit"), false);
+        const QByteArray foreign = platform::InterfaceStyle{QStringLiteral("Registry"), {}, QStringLiteral("QLabel{}")}.ToStream();
+        store.WriteBinaryData(QStringLiteral("ApplicationStyle"), foreign.constData(), std::int32_t(foreign.size()));
+    }
+    const platform::InterfaceStyle chosen{QStringLiteral("Office"), QStringLiteral("Fusion"),
+                                          QStringLiteral("QMdiArea { background: #d0d8e0; }")};
+    {
+        auto database = attach(path_);
+        TFBRegistryController store(database.get());
+        ASSERT_TRUE(store.OpenKey(GetSettingsRegistryPath(true, QStringLiteral("AppSettings"), false), true));
+        const QByteArray stream = chosen.ToStream();
+        store.WriteBinaryData(QStringLiteral("ApplicationStyle"), stream.constData(), std::int32_t(stream.size()));
+        store.CloseKey();
+        database->Close();
+    }
+    struct StyleBack {
+        ~StyleBack()
+        {
+            GetApplicationSettings().Style = {};
+            GetApplicationSettings().Apply();
+            GetApplicationSettings().ConfirmExit = true;
+        }
+    } styleBack;
+
+    ASSERT_TRUE(connect());
+    EXPECT_TRUE(boxes_.empty()) << onlyMessage().toStdString();
+    const TApplicationSettings& settings = GetApplicationSettings();
+    EXPECT_FALSE(settings.ConfirmExit);
+    EXPECT_EQ(settings.Style, chosen);
+    EXPECT_EQ(qApp->styleSheet(), chosen.Sheet);
+    qApp->setStyleSheet(QString()); // the widget style under the sheet
+    EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+    // The shared dialogs keep their window state under the user's window settings.
+    EXPECT_EQ(AggregatePreviewLoadPath(), settings.GetWindowSettingsPath(QStringLiteral("AggregatePreview"), true));
+    EXPECT_EQ(AggregatePreviewSavePath(), settings.GetWindowSettingsPath(QStringLiteral("AggregatePreview"), false));
+    EXPECT_TRUE(AggregatePreviewLoadPath().endsWith(QStringLiteral("WindowSettings\\AggregatePreview")));
+
+    // Without the confirmation the main window closes at once.
+    form_->close();
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_TRUE(boxes_.empty());
+}
+
+TEST(InterfaceStyle, OnlyAValidStreamIsAStyle)
+{
+    platform::InterfaceStyle style{QStringLiteral("kept"), {}, {}};
+    for (const char* stream : {"", "not json", "[1]", "{\"base\":\"NoSuchStyle\"}", "{\"sheet\":5}"}) {
+        EXPECT_FALSE(platform::InterfaceStyle::FromStream(QByteArray(stream), style)) << stream;
+        EXPECT_EQ(style.Name, QStringLiteral("kept"));
+    }
+    ASSERT_TRUE(platform::InterfaceStyle::FromStream(QByteArray("{\"name\":\"n\",\"base\":\"fusion\"}"), style));
+    EXPECT_EQ(style, (platform::InterfaceStyle{QStringLiteral("n"), QStringLiteral("fusion"), {}}));
+    platform::InterfaceStyle back;
+    ASSERT_TRUE(platform::InterfaceStyle::FromStream(style.ToStream(), back));
+    EXPECT_EQ(back, style);
+}
+
+TEST_F(Startup, LeavingTheProgramIsConfirmedWhenTheSettingsAskForIt)
+{
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(GetApplicationSettings().ConfirmExit);
+    answer_ = IDNO;
+    form_->close();
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, QString(Asr::_msgSystemQuitConfirm));
+    EXPECT_EQ(boxes_[0].flags, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_TRUE(module_->AppDatabase->Connected());
+
+    answer_ = IDYES;
+    form_->close();
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_FALSE(module_->AppDatabase->Connected());
+}
+
+namespace {
+// A data window whose action ends when the database refuses it.
+class ActionWindow : public TDBExtForm {
+public:
+    ActionWindow() : TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr) {}
+    void AfterAction() override { ++afterActions; }
+    int afterActions = 0;
+};
+} // namespace
+
+TEST_F(Startup, ARefusedActionGivesTheWindowItsControlsBackBeforeTheMessage)
+{
+    ASSERT_TRUE(connect());
+    ActionWindow* window = CreateDBExtForm<ActionWindow>();
+    int afterActionsAtMessage = -1;
+    SetShellMessageBox([&](QWidget*, const QString&, unsigned, int) {
+        afterActionsAtMessage = window->afterActions;
+        return IDOK;
+    });
+    const EIBError noPrivilege(-551, 335544352, QStringLiteral("no permission"), {335544352});
+    EXPECT_FALSE(module_->HandleDatabaseError(noPrivilege, 0xB000, window, {}, true));
+    EXPECT_EQ(afterActionsAtMessage, 1);
+    // Other errors are not the end of the window's action.
+    const EIBError lock(-901, 335544345, QStringLiteral("lock conflict"), {335544345});
+    module_->HandleDatabaseError(lock, 0xB000, window, {}, true);
+    EXPECT_EQ(window->afterActions, 1);
+    delete window;
 }
 
 TEST_F(Startup, ALostConnectionIsTrueOnlyWhenOpenAgain)
