@@ -20,6 +20,11 @@ void TApplicationSettings::Load(TBaseRegistryController* store)
     store->ReadBoolDef(QStringLiteral("Exit"), ConfirmExit, ConfirmExit);
     store->ReadBoolDef(QStringLiteral("SaveActiveWindows"), SaveActiveWindows, SaveActiveWindows);
     store->ReadStringDef(QStringLiteral("ActiveWindows"), ActiveWindows, ActiveWindows);
+    const QString path = store->GetCurrentPath();
+    store->CloseKey();
+    if (store->OpenKey(path + QStringLiteral("\\LookupSettings"), true))
+        LookupSettings.LoadFromStore(store);
+    store->CloseKey();
 }
 
 void TApplicationSettings::Save(TBaseRegistryController* store) const
@@ -33,6 +38,11 @@ void TApplicationSettings::Save(TBaseRegistryController* store) const
     store->WriteBoolDef(QStringLiteral("Exit"), ConfirmExit, true);
     store->WriteBoolDef(QStringLiteral("SaveActiveWindows"), SaveActiveWindows, false);
     store->WriteStringDef(QStringLiteral("ActiveWindows"), ActiveWindows, QString());
+    const QString path = store->GetCurrentPath();
+    store->CloseKey();
+    if (store->OpenKey(path + QStringLiteral("\\LookupSettings"), true))
+        LookupSettings.SaveToStore(store);
+    store->CloseKey();
 }
 
 void TApplicationSettings::LoadStyle(TBaseRegistryController* store)
@@ -52,6 +62,7 @@ void TApplicationSettings::LoadStyle(TBaseRegistryController* store)
 
 void TApplicationSettings::Apply()
 {
+    DefaultDirectoryLookUpSettings().Assign(LookupSettings);
     if (!(Style == appliedStyle_)) {
         Style.Apply();
         appliedStyle_ = Style;

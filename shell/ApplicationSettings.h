@@ -3,6 +3,7 @@
 // where settings keys live, whether database errors are logged, the keyboard layout to
 // activate at start, the list of windows to reopen and the data folder. The settings dialog
 // and the rest of the record come with the settings subsystem.
+#include "framework/DirectoryLookUp.h"
 #include "platform/InterfaceStyle.h"
 #include "platform/KeyboardLayout.h"
 
@@ -25,13 +26,16 @@ public:
     bool SaveActiveWindows = false;
     QString ActiveWindows;                     // ";"-separated window codes
     platform::InterfaceStyle Style;            // the system style until LoadStyle reads one
+    TDirectoryLookUpSettings LookupSettings;   // kept under the sub-key "LookupSettings"
 
-    // Missing values keep their current values.
+    // Missing values keep their current values; the lookup options come from the sub-key
+    // "LookupSettings" of the store's current key, which is closed afterwards.
     void Load(TBaseRegistryController* store);
     void Save(TBaseRegistryController* store) const;
     // Reads the binary value "ApplicationStyle" into Style when it holds a valid style.
     void LoadStyle(TBaseRegistryController* store);
-    // Pushes the settings into the running program: the interface style when it changed.
+    // Pushes the settings into the running program: the lookup options every new lookup starts
+    // from, and the interface style when it changed.
     void Apply();
 
     // "WindowSettings\" + name, made absolute by the settings path builder.

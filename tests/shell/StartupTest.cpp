@@ -341,6 +341,11 @@ TEST_F(Startup, TheUsersSettingsAreLoadedAndAppliedAfterTheConnection)
         TWinRegistryController store;
         ASSERT_TRUE(store.OpenKey(GetSettingsRegistryPath(false, QStringLiteral("AppSettings"), false), true));
         store.WriteBool(QStringLiteral("Exit"), false);
+        const QString path = store.GetCurrentPath();
+        ASSERT_TRUE(store.OpenKey(QStringLiteral("LookupSettings"), true));
+        store.WriteBool(QStringLiteral("AutoRefresh"), true);
+        store.CloseKey();
+        ASSERT_TRUE(store.OpenKey(path, false));
         const QByteArray foreign = platform::InterfaceStyle{QStringLiteral("Registry"), {}, QStringLiteral("QLabel{}")}.ToStream();
         store.WriteBinaryData(QStringLiteral("ApplicationStyle"), foreign.constData(), std::int32_t(foreign.size()));
     }
@@ -361,6 +366,8 @@ TEST_F(Startup, TheUsersSettingsAreLoadedAndAppliedAfterTheConnection)
             GetApplicationSettings().Style = {};
             GetApplicationSettings().Apply();
             GetApplicationSettings().ConfirmExit = true;
+            GetApplicationSettings().LookupSettings.SetDefaults();
+            DefaultDirectoryLookUpSettings().SetDefaults();
         }
     } styleBack;
 
@@ -368,6 +375,8 @@ TEST_F(Startup, TheUsersSettingsAreLoadedAndAppliedAfterTheConnection)
     EXPECT_TRUE(boxes_.empty()) << onlyMessage().toStdString();
     const TApplicationSettings& settings = GetApplicationSettings();
     EXPECT_FALSE(settings.ConfirmExit);
+    EXPECT_TRUE(settings.LookupSettings.AutoRefresh);
+    EXPECT_TRUE(DefaultDirectoryLookUpSettings().AutoRefresh); // every new lookup starts from it
     EXPECT_EQ(settings.Style, chosen);
     EXPECT_EQ(qApp->styleSheet(), chosen.Sheet);
     qApp->setStyleSheet(QString()); // the widget style under the sheet
