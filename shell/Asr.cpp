@@ -25,4 +25,11 @@ const ResourceString _msgRecordNotExists{"Asr", "Обраний запис бу�
 const ResourceString _msgRecordsNotExists{"Asr", "Обрані записи були видалені іншим користувачем (користувачами) або стали недосяжними."};
 const ResourceString _msgInsert{"Asr", "ВСТ"};
 const ResourceString _msgOverride{"Asr", "ЗАМ"};
+const ResourceString _msgStatusHint1{"Asr", "Поточний користувач системи"};
+const ResourceString _msgStatusHint2{"Asr", "Ім’я сервера бази даних"};
+const ResourceString _msgStatusHint3{"Asr", "Протокол з’єднання із сервером бази даних"};
+const ResourceString _msgStatusHint4{"Asr", "Режим введення даних"};
+const ResourceString _msgStatusHint5{"Asr", "Стан клавіші Caps Lock"};
+const ResourceString _msgStatusHint6{"Asr", "Стан клавіші Num Lock"};
+const ResourceString _msgStatusHint7{"Asr", "Кількість вільних знаків у поточному полі"};
 }

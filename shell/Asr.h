@@ -28,4 +28,11 @@ extern const ResourceString _msgRecordNotExists;
 extern const ResourceString _msgRecordsNotExists;
 extern const ResourceString _msgInsert;
 extern const ResourceString _msgOverride;
+extern const ResourceString _msgStatusHint1;
+extern const ResourceString _msgStatusHint2;
+extern const ResourceString _msgStatusHint3;
+extern const ResourceString _msgStatusHint4;
+extern const ResourceString _msgStatusHint5;
+extern const ResourceString _msgStatusHint6;
+extern const ResourceString _msgStatusHint7;
 }

@@ -1,54 +1,478 @@
 #include "shell/Mainappform.h"
-#include "shell/ApplicationSettings.h"
 
+#include "framework/DBExtEditActions.h"
+#include "framework/DBExtGridActions.h"
+#include "framework/DBExtRegistry.h"
+#include "framework/DBExtSpecifiedActions.h"
+#include "framework/DBLazyEdit.h"
+#include "framework/Dbecontrolssvc.h"
+#include "framework/Dbextfilters.h"
+#include "framework/Dbprogressbardirect.h"
+#include "framework/Dsqlservice.h"
 #include "framework/Windowservice.h"
 #include "platform/IBDatabase.h"
 #include "platform/IBTransaction.h"
+#include "shell/About.h"
+#include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
+#include "shell/Commontypes.h"
 #include "shell/Csr.h"
 #include "shell/Maindatamodule.h"
+#include "shell/Mainmenucommands.h"
+#include "shell/Regsettingspaths.h"
+#include "shell/Stdeditcommands.h"
+#include "shell/Systemversionchecker.h"
+#include "shell/Windowdispatcher.h"
 
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
 #include <QTimer>
+#include <QToolBar>
+
+#include <algorithm>
 
 TMainAppForm* MainAppForm = nullptr;
 
 namespace {
+
 // Widths of the status-bar panels in design pixels at 96 dots per inch.
-constexpr int kPanelWidths[TMainAppForm::StatusPanelCount] = {355, 250, 200, 100, 60, 60, 60, 60, 60};
+constexpr int kPanelWidths[TMainAppForm::StatusPanelCount] = {355, 250, 200, 50, 35, 40, 37, 37, 50};
+constexpr int kModePanel = 4;
+
+// Registry names and design places of the tool bars: standard, record, data, window.
+struct BarInfo {
+    const char* object;
+    const char* registryName;
+    const char* action;
+    QPoint design;
+};
+constexpr BarInfo kBars[] = {
+    {"StandardToolBar", "StandardToolbar", "acStandardToolBar", {11, 2}},
+    {"RecordToolBar", "RecordToolbar", "acRecordToolBar", {205, 2}},
+    {"DataToolBar", "DataToolbar", "acDataToolBar", {522, 2}},
+    {"WindowToolBar", "WindowToolbar", "acWindowToolBar", {585, 2}},
+};
+// The order in which the bars are read and written.
+constexpr int kLoadOrder[] = {0, 3, 1, 2};
+constexpr int kSaveOrder[] = {0, 1, 3, 2};
+
+
+TMainAppForm::TKeyStateSource& keyStateSource()
+{
+    static TMainAppForm::TKeyStateSource source;
+    return source;
+}
+
+
+// A small picture for a tool-bar button: the first letters of its caption in a frame.
+QIcon letterIcon(const QString& caption, const QColor& colour)
+{
+    QString text = caption;
+    text.remove(QLatin1Char('&'));
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString letters;
+    for (const QString& w : words)
+        if (letters.size() < 2 && w.at(0).isLetter())
+            letters += w.at(0).toUpper();
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colour, 2));
+    painter.setBrush(colour.lighter(185));
+    painter.drawRoundedRect(QRectF(2, 2, 28, 28), 5, 5);
+    QFont font = painter.font();
+    font.setPixelSize(letters.size() > 1 ? 13 : 17);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, letters);
+    return QIcon(pixmap);
+}
+
+// A status-bar panel: its design width while the window has room, narrower when it has not.
+class TStatusPanel : public QLabel {
+public:
+    TStatusPanel(int width, QWidget* parent) : QLabel(parent), width_(width)
+    {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
+    QSize sizeHint() const override { return QSize(width_, QLabel::sizeHint().height()); }
+    QSize minimumSizeHint() const override { return QSize(0, QLabel::minimumSizeHint().height()); }
+
+private:
+    int width_;
+};
+
+// The input-mode panel: the mode word centred, greyed when the focused control does not use
+// the lazy edits' insert mode; the last character of its text is that marker, never drawn.
+class TModePanel : public TStatusPanel {
+public:
+    using TStatusPanel::TStatusPanel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QString content = text();
+        if (content.isEmpty())
+            return;
+        QPainter painter(this);
+        const bool lazy = content.endsWith(QLatin1Char('N'));
+        painter.setPen(lazy ? palette().color(QPalette::ButtonText) : QColor(128, 128, 128));
+        painter.drawText(rect().adjusted(-1, 1, -1, 1), Qt::AlignHCenter | Qt::AlignTop, content.left(content.size() - 1));
+    }
+};
+
+// The free characters left in a field: its maximum length less its text, when it has one.
+bool freeCharacters(QWidget* control, int& free)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+        control = combo->lineEdit();
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        // Qt's default for "no limit" is 32767.
+        if (edit->maxLength() <= 0 || edit->maxLength() >= 32767)
+            return false;
+        free = edit->maxLength() - int(edit->text().size());
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void TMainAppForm::updateEditActions()
+{
+    const std::pair<const char*, TStdEditCommand> commands[] = {
+        {"acCut", TStdEditCommand::Cut},         {"acCopy", TStdEditCommand::Copy},
+        {"acPaste", TStdEditCommand::Paste},     {"acDelete", TStdEditCommand::Delete},
+        {"acSelectAll", TStdEditCommand::SelectAll}, {"acUndo", TStdEditCommand::Undo},
+    };
+    for (const auto& [name, command] : commands)
+        Action(QString::fromLatin1(name))->setEnabled(StdEditCommandAvailable(command));
 }
 
 TMainAppForm::TMainAppForm(QWidget* owner)
     : QMainWindow(owner)
 {
     setObjectName(QStringLiteral("MainAppForm"));
-    setWindowTitle(QString(Csr::_strApplicationTitle) + QString(Csr::_strModuleName));
+    endSession_ = false;
+    setWindowTitle(QString(Csr::_strMainFormCaption) + QString(Csr::_strModuleName));
+    QFont tahoma = font();
+    tahoma.setFamilies({QStringLiteral("Tahoma"), tahoma.family()});
+    tahoma.setPointSize(8);
+    setFont(tahoma);
     MdiArea = new QMdiArea(this);
+    MdiArea->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(MdiArea);
-    QStatusBar* bar = new QStatusBar(this);
-    bar->setObjectName(QStringLiteral("MainStatusBar"));
-    for (int i = 0; i < StatusPanelCount; ++i) {
-        panels_[i] = new QLabel(bar);
-        panels_[i]->setMinimumWidth(ScaleByScreenPPI(kPanelWidths[i], 96));
-        bar->addWidget(panels_[i], i + 1 == StatusPanelCount ? 1 : 0);
-    }
-    setStatusBar(bar);
+    MdiArea->installEventFilter(this);
+    connect(MdiArea, &QMdiArea::subWindowActivated, this, [this] { updateWindowActions(); });
+
+    openCommands_ = OpenWindowCommands();
+    createActions();
+    createMenus();
+    createToolBars();
+    createStatusBar();
+
+    // The commands of this system that have no place in it.
+    for (const char* name : {"acReLogon", "acActiveUsers", "acChangePassword", "acTasksScheduler"})
+        Action(QString::fromLatin1(name))->setVisible(false);
+
+    SetEditPopupMenu(StdEditMenu);
+    GlobalProgressBar.SetProgressBar(AppProgressBar);
+    DefaultFormSettings.ImageList = &MainImageList;
+
     resize(ScaleByScreenPPI(827, 96), ScaleByScreenPPI(573, 96));
     MainAppForm = this;
     if (!GetMainForm())
         SetMainForm(this);
+    LoadWindowSettings();
+    updateWindowActions();
+
+    // Idle: the moment the event loop has nothing more to do.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TMainAppForm::ApplicationIdle);
 }
 
 TMainAppForm::~TMainAppForm()
 {
+    // The children still signal while the window is taken apart; nothing of it may answer.
+    if (MdiArea)
+        MdiArea->disconnect(this);
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+        dispatcher->disconnect(this);
+    if (DefaultFormSettings.ImageList == &MainImageList)
+        DefaultFormSettings.ImageList = nullptr;
     if (GetMainForm() == this)
         SetMainForm(nullptr);
     if (MainAppForm == this)
         MainAppForm = nullptr;
+}
+
+QAction* TMainAppForm::Action(const QString& name) const
+{
+    return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
+}
+
+QAction* TMainAppForm::addAction(const QString& name, QAction* action)
+{
+    action->setParent(this);
+    action->setObjectName(name);
+    QMainWindow::addAction(action); // shortcuts work wherever the focus is in the window
+    return action;
+}
+
+void TMainAppForm::createActions()
+{
+    auto plain = [this](const char* name) { return addAction(QString::fromLatin1(name), new QAction(this)); };
+
+    // Commands of the main window itself.
+    connect(plain("acExit"), &QAction::triggered, this, [this] { close(); });
+    for (const char* name : {"acReLogon", "acActiveUsers", "acChangePassword", "acTasksScheduler"})
+        plain(name);
+    connect(plain("acWindowNext"), &QAction::triggered, MdiArea, &QMdiArea::activateNextSubWindow);
+    connect(plain("acWindowPrevious"), &QAction::triggered, MdiArea, &QMdiArea::activatePreviousSubWindow);
+    connect(plain("acWindowClose"), &QAction::triggered, this, [this] {
+        if (QMdiSubWindow* sub = MdiArea->currentSubWindow())
+            sub->close();
+    });
+    connect(plain("acWindowCloseAll"), &QAction::triggered, this, &TMainAppForm::closeAllWindows);
+    for (const BarInfo& bar : kBars) {
+        QAction* action = plain(bar.action);
+        action->setCheckable(true);
+        action->setChecked(true);
+    }
+    QAction* status = plain("acStatusBar");
+    status->setCheckable(true);
+    status->setChecked(true);
+    connect(status, &QAction::toggled, this, [this](bool on) {
+        MainStatusBar->setVisible(on);
+        updateMargins();
+    });
+    connect(plain("acAbout"), &QAction::triggered, this, [this] { ShowAboutBox(this, 15); });
+    // No help viewer is built yet.
+    plain("acHelpContents")->setEnabled(false);
+    plain("acHelpContext")->setEnabled(false);
+
+    // The standard edit commands work on the focused edit field.
+    connect(plain("acCut"), &QAction::triggered, this, [] { RunStdEditCommand(TStdEditCommand::Cut); });
+    connect(plain("acCopy"), &QAction::triggered, this, [] { RunStdEditCommand(TStdEditCommand::Copy); });
+    connect(plain("acPaste"), &QAction::triggered, this, [] { RunStdEditCommand(TStdEditCommand::Paste); });
+    connect(plain("acDelete"), &QAction::triggered, this, [] { RunStdEditCommand(TStdEditCommand::Delete); });
+    connect(plain("acSelectAll"), &QAction::triggered, this, [] { RunStdEditCommand(TStdEditCommand::SelectAll); });
+    connect(plain("acUndo"), &QAction::triggered, this, [] { RunStdEditCommand(TStdEditCommand::Undo); });
+    // The dataset commands and the lookup-directory command come with the units that build
+    // them; until then they stay disabled.
+    for (const char* name : {"acFirstRecord", "acPriorRecord", "acNextRecord", "acLastRecord", "acRelDirectory"})
+        plain(name)->setEnabled(false);
+
+    // Generic form, grid and edit actions: their classes decide when they are enabled.
+    addAction(QStringLiteral("acPrint"), new TDBFPrint(this));
+    addAction(QStringLiteral("acPrintPreview"), new TDBFPrintPreview(this));
+    addAction(QStringLiteral("acModifyReport"), new TDBFModifyReport(this));
+    addAction(QStringLiteral("acClearFilters"), new TDBFClearFilters(this));
+    addAction(QStringLiteral("acRefreshRecords"), new TDBFRefreshRecords(this));
+    auto* advFiltering = new TDBFAdvFiltering(this);
+    advFiltering->PassiveImageIndex = 18;
+    advFiltering->ActiveImageIndex = 19;
+    addAction(QStringLiteral("acAdvFiltering"), advFiltering);
+    addAction(QStringLiteral("acAddRecord"), new TDBFAddRecord(this));
+    addAction(QStringLiteral("acDuplicateRecord"), new TDBFDuplicateRecord(this));
+    addAction(QStringLiteral("acEditRecord"), new TDBFEditRecord(this));
+    addAction(QStringLiteral("acDeleteRecord"), new TDBFDeleteRecord(this));
+    addAction(QStringLiteral("acRecordsCount"), new TDBFRecordsCount(this));
+    addAction(QStringLiteral("acRecordActionsList"), new TDBFRecordActionsList(this));
+    addAction(QStringLiteral("acSaveSettings"), new TDBFSaveSettings(this));
+    addAction(QStringLiteral("acResetSettings"), new TDBFResetSettings(this));
+    addAction(QStringLiteral("acSaveSettingsAsTemplate"), new TDBFSaveSettingsAsTemplate(this));
+    addAction(QStringLiteral("acFormTemplates"), new TDBFFormTemplates(this));
+    addAction(QStringLiteral("acMainButtonsState"), new TDBFMainButtonsState(this));
+    addAction(QStringLiteral("acMaximizedFormSize"), new TDBFMaximizedFormSize(this));
+    addAction(QStringLiteral("acSorting"), new TDBGSortAction(this));
+    addAction(QStringLiteral("acVisibleColumns"), new TDBGVisibleAction(this));
+    addAction(QStringLiteral("acSelRowsCount"), new TDBGSelRowsCountAction(this));
+    auto* colManager = new TDBGColManagerAction(this);
+    colManager->HelpContext = 1013;
+    addAction(QStringLiteral("acColManager"), colManager);
+    auto* sortManager = new TDBGSortManagerAction(this);
+    sortManager->HelpContext = 1023;
+    addAction(QStringLiteral("acSortManager"), sortManager);
+    addAction(QStringLiteral("acDataExport"), new TDBGDataExportAction(this));
+    addAction(QStringLiteral("acDataAggregate"), new TDBGDataAggregateAction(this));
+    addAction(QStringLiteral("acUpperCase"), new TEditUpperCase(this));
+    addAction(QStringLiteral("acLowerCase"), new TEditLowerCase(this));
+    addAction(QStringLiteral("acChangeCase"), new TEditChangeCase(this));
+    addAction(QStringLiteral("acDecodeEngToUkr"), new TEditDecodeEngToUkr(this));
+    addAction(QStringLiteral("acDecodeEngToRus"), new TEditDecodeEngToRus(this));
+    addAction(QStringLiteral("acDecodeRusToUkr"), new TEditDecodeRusToUkr(this));
+    addAction(QStringLiteral("acDecodeRusToEng"), new TEditDecodeRusToEng(this));
+    addAction(QStringLiteral("acDecodeUkrToEng"), new TEditDecodeUkrToEng(this));
+    addAction(QStringLiteral("acDecodeUkrToRus"), new TEditDecodeUkrToRus(this));
+
+    // Commands that open windows by their codes.
+    for (const TOpenWindowCommand& c : OpenWindowCommands()) {
+        QAction* action = plain(c.Name);
+        const int code = c.Code;
+        const bool modal = c.Modal;
+        const int key = c.KeyValue;
+        if (code == 0xF026)
+            connect(action, &QAction::triggered, this, &TMainAppForm::docOriginalFormatsExecute);
+        else
+            connect(action, &QAction::triggered, this, [this, code, modal, key] { openWindowCommand(code, modal, key); });
+    }
+    ApplyActionTexts([this](const QString& name) { return Action(name); });
+}
+
+void TMainAppForm::openWindowCommand(int code, bool modal, int keyValue)
+{
+    if (keyValue == 0) {
+        OpenWindowByCode(TWindowCode(code), this, modal, nullptr, nullptr, nullptr, false);
+        return;
+    }
+    TDBFormFilter params(nullptr, false);
+    params.Key = Variant(std::int32_t(keyValue));
+    OpenWindowByCode(TWindowCode(code), this, modal, &params, nullptr, nullptr, false);
+}
+
+void TMainAppForm::docOriginalFormatsExecute()
+{
+    TIBDatabase* database = AppDataModule ? AppDataModule->AppDatabase : nullptr;
+    if (CheckProgramUnitVersion(database, QStringLiteral("ORIG2"), 1) != puvEqual) {
+        ShellMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    OpenWindowByCode(0xF026, this, false, nullptr, nullptr, nullptr, false);
+}
+
+void TMainAppForm::createMenus()
+{
+    menuBar()->setObjectName(QStringLiteral("MainMenu"));
+    const TMainMenus menus = BuildMainMenus(menuBar(), this, [this](const QString& name) { return Action(name); });
+    StdEditMenu = menus.StdEdit;
+    ToolBarPopupMenu = menus.ToolBarPopup;
+    QMenu* window = menus.Window;
+    connect(window, &QMenu::aboutToShow, this, [this, window] {
+        for (QAction* a : window->actions())
+            if (a->property("rzWindowItem").toBool())
+                delete a;
+        const QList<QMdiSubWindow*> subs = MdiArea->subWindowList(QMdiArea::CreationOrder);
+        bool separated = false;
+        int number = 0;
+        for (QMdiSubWindow* s : subs) {
+            if (s->isHidden())
+                continue;
+            if (!separated) {
+                window->addSeparator()->setProperty("rzWindowItem", true);
+                separated = true;
+            }
+            QAction* item = window->addAction(QStringLiteral("&%1 %2").arg(++number).arg(s->windowTitle()));
+            item->setProperty("rzWindowItem", true);
+            item->setCheckable(true);
+            item->setChecked(s == MdiArea->currentSubWindow());
+            connect(item, &QAction::triggered, MdiArea, [this, s] { MdiArea->setActiveSubWindow(s); });
+        }
+    });
+}
+
+void TMainAppForm::createToolBars()
+{
+    const QList<QList<const char*>> buttons = {
+        {"acPrint", "acPrintPreview", "|", "acCut", "acCopy", "acPaste", "acDelete", "|", "acExit"},
+        {"acFirstRecord", "acPriorRecord", "acNextRecord", "acLastRecord", "|", "acRefreshRecords", "acClearFilters",
+         "acAdvFiltering", "|", "acAddRecord", "acDuplicateRecord", "acEditRecord", "acDeleteRecord", "|",
+         "acRecordsCount"},
+        {"acDataAggregate", "acDataExport"},
+        {"acWindowPrevious", "acWindowNext", "|", "acWindowClose", "acWindowCloseAll"},
+    };
+    const QColor colours[] = {QColor(40, 90, 160), QColor(30, 120, 60), QColor(150, 90, 20), QColor(110, 60, 140)};
+    QToolBar** members[] = {&StandardToolBar, &RecordToolBar, &DataToolBar, &WindowToolBar};
+    for (int i = 0; i < 4; ++i) {
+        auto* bar = new QToolBar(this);
+        bar->setObjectName(QString::fromLatin1(kBars[i].object));
+        bar->setWindowTitle(Action(QString::fromLatin1(kBars[i].action))->text());
+        bar->setMovable(true);
+        bar->setIconSize(QSize(ScaleByScreenPPI(20, 96), ScaleByScreenPPI(20, 96)));
+        bar->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(bar, &QWidget::customContextMenuRequested, this,
+                [this, bar](const QPoint& at) { ToolBarPopupMenu->popup(bar->mapToGlobal(at)); });
+        for (const char* name : buttons[i]) {
+            if (QByteArray(name) == "|") {
+                bar->addSeparator();
+                continue;
+            }
+            QAction* action = Action(QString::fromLatin1(name));
+            if (action->icon().isNull())
+                action->setIcon(letterIcon(action->text(), colours[i]));
+            bar->addAction(action);
+        }
+        *members[i] = bar;
+        bars_ << bar;
+        barPositions_ << QPoint(ScaleByScreenPPI(kBars[i].design.x(), 96), ScaleByScreenPPI(kBars[i].design.y(), 96));
+        QAction* toggle = Action(QString::fromLatin1(kBars[i].action));
+        connect(toggle, &QAction::toggled, bar, &QToolBar::setVisible);
+        bar->installEventFilter(this);
+    }
+    if (StandardToolBar)
+        StandardToolBar->setMinimumWidth(ScaleByScreenPPI(177, 96));
+    arrangeToolBars();
+}
+
+void TMainAppForm::createStatusBar()
+{
+    MainStatusBar = new QStatusBar(this);
+    MainStatusBar->setObjectName(QStringLiteral("MainStatusBar"));
+    MainStatusBar->setSizeGripEnabled(true);
+    const ResourceString* hints[] = {nullptr, &Asr::_msgStatusHint1, &Asr::_msgStatusHint2, &Asr::_msgStatusHint3,
+                                     &Asr::_msgStatusHint4, &Asr::_msgStatusHint5, &Asr::_msgStatusHint6,
+                                     &Asr::_msgStatusHint7, nullptr};
+    for (int i = 0; i < StatusPanelCount; ++i) {
+        const int width = ScaleByScreenPPI(kPanelWidths[i], 96);
+        QLabel* panel = i == kModePanel ? new TModePanel(width, MainStatusBar) : new TStatusPanel(width, MainStatusBar);
+        panel->setObjectName(QStringLiteral("MainStatusBarPanel%1").arg(i));
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->setFrameShadow(QFrame::Sunken);
+        if (i + 1 < StatusPanelCount)
+            panel->setMaximumWidth(width);
+        const bool centred = i == 3 || (i >= 5 && i <= 7);
+        panel->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+        // MainStatusBarMouseMove: each panel names what it shows.
+        if (hints[i])
+            panel->setToolTip(*hints[i]);
+        MainStatusBar->addPermanentWidget(panel, i + 1 == StatusPanelCount ? 1 : 0);
+        panels_[i] = panel;
+    }
+    panels_[kModePanel]->setText(QStringLiteral("ВСТG"));
+    setStatusBar(MainStatusBar);
+    MainStatusBar->installEventFilter(this);
+
+    AppProgressBar = new QProgressBar(panels_[0]);
+    AppProgressBar->setObjectName(QStringLiteral("AppProgressBar"));
+    AppProgressBar->setTextVisible(false);
+    AppProgressBar->hide();
+    const int barHeight = std::max(MainStatusBar->sizeHint().height() - 2, 4);
+    AppProgressBar->setGeometry(1, 2, ScaleByScreenPPI(kPanelWidths[0], 96) - 1, barHeight - 2);
+}
+
+QMenu* TMainAppForm::createPopupMenu()
+{
+    // The tool bars bring their own menu.
+    return nullptr;
+}
+
+void TMainAppForm::SetKeyStateSource(TKeyStateSource source)
+{
+    keyStateSource() = std::move(source);
 }
 
 void TMainAppForm::SetStatusPanelText(int index, const QString& text)
@@ -62,16 +486,108 @@ QString TMainAppForm::StatusPanelText(int index) const
     return index >= 0 && index < StatusPanelCount ? panels_[index]->text() : QString();
 }
 
+QLabel* TMainAppForm::StatusPanel(int index) const
+{
+    return index >= 0 && index < StatusPanelCount ? panels_[index] : nullptr;
+}
+
+bool TMainAppForm::event(QEvent* event)
+{
+    // The hints of controls under the mouse go to the first panel.
+    if (event->type() == QEvent::StatusTip) {
+        if (panels_[0])
+            panels_[0]->setText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TMainAppForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // MainControlBarResize: the margins follow the bars.
+    if ((event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show
+         || event->type() == QEvent::Hide)
+        && (watched == MdiArea || watched == MainStatusBar || bars_.contains(watched)))
+        updateMargins();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainAppForm::updateMargins()
+{
+    TMainFormMargins* margins = GetMainFormMargins();
+    if (!margins || GetMainForm() != this)
+        return;
+    // The menu bar stands inside this window, so the top margin counts it with the bars.
+    margins->Top = MdiArea ? MdiArea->y() : 0;
+    margins->Bottom = MainStatusBar && !MainStatusBar->isHidden() ? MainStatusBar->sizeHint().height() : 0;
+}
+
+void TMainAppForm::updateWindowActions()
+{
+    const QList<QMdiSubWindow*> subs = MdiArea->subWindowList();
+    const int open = int(std::count_if(subs.begin(), subs.end(), [](QMdiSubWindow* s) { return !s->isHidden(); }));
+    Action(QStringLiteral("acWindowNext"))->setEnabled(open > 1);
+    Action(QStringLiteral("acWindowPrevious"))->setEnabled(open > 1);
+    const bool closable = MdiArea->currentSubWindow() != nullptr && open > 0;
+    Action(QStringLiteral("acWindowClose"))->setEnabled(closable);
+    Action(QStringLiteral("acWindowCloseAll"))->setEnabled(closable);
+    // A command opens something once the window of its code is built.
+    for (const TOpenWindowCommand& c : openCommands_)
+        Action(QString::fromLatin1(c.Name))->setEnabled(IsWindowRegistered(TWindowCode(c.Code)));
+}
+
+void TMainAppForm::closeAllWindows()
+{
+    // From the least to the most recently focused; each finishes closing before the next.
+    QList<QPointer<QMdiSubWindow>> subs;
+    for (QMdiSubWindow* s : MdiArea->subWindowList(QMdiArea::ActivationHistoryOrder))
+        subs << s;
+    for (const QPointer<QMdiSubWindow>& s : subs) {
+        if (s && !s->isHidden())
+            s->close();
+        QCoreApplication::processEvents();
+    }
+    updateWindowActions();
+}
+
+void TMainAppForm::ApplicationIdle()
+{
+    // Input mode, marked "N" when the focused control uses the lazy edits' insert mode.
+    QWidget* focused = QApplication::focusWidget();
+    const bool lazy = qobject_cast<TLazyEdit*>(focused) || qobject_cast<TLazyMemo*>(focused);
+    const QString mode = QString(GetInsertMode() ? Asr::_msgInsert : Asr::_msgOverride)
+                       + QLatin1Char(lazy ? 'N' : 'G');
+    if (panels_[kModePanel]->text() != mode) {
+        panels_[kModePanel]->setText(mode);
+        panels_[kModePanel]->repaint();
+    }
+    const TKeyStateSource& keys = keyStateSource();
+    SetStatusPanelText(5, keys && keys(Qt::Key_CapsLock) ? QStringLiteral("CAPS") : QString());
+    SetStatusPanelText(6, keys && keys(Qt::Key_NumLock) ? QStringLiteral("NUM") : QString());
+    int free = 0;
+    SetStatusPanelText(7, focused && freeCharacters(focused, free) ? QString::number(free) : QString());
+    updateWindowActions();
+    updateEditActions();
+
+    // Carried out from the event loop, outside the idle notification itself.
+    if (endSession_)
+        QMetaObject::invokeMethod(this, &TMainAppForm::carryOutEndSession, Qt::QueuedConnection);
+}
+
 void TMainAppForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (pendingBounds_.isValid() && !isMaximized() && !isMinimized()) {
+        const QSize frame = frameGeometry().size() - geometry().size();
+        if (!frame.isEmpty())
+            resize(std::max(pendingBounds_.width() - frame.width(), 1),
+                   std::max(pendingBounds_.height() - frame.height(), 1));
+    }
+    pendingBounds_ = QRect();
+    // FormShow
     if (AppDataModule)
-        AppDataModule->FillStatusBar(statusBar());
-}
-
-void TMainAppForm::RestoreActiveWindows()
-{
-    // The window dispatcher that reopens them registers itself with a later unit.
+        AppDataModule->FillStatusBar(MainStatusBar);
+    updateMargins();
 }
 
 void TMainAppForm::EndSession()
@@ -79,18 +595,20 @@ void TMainAppForm::EndSession()
     if (endSession_)
         return;
     endSession_ = true;
-    QTimer::singleShot(0, this, &TMainAppForm::carryOutEndSession);
+    // Carried out when the loop next gets to it, outside the timer that called.
+    QMetaObject::invokeMethod(this, &TMainAppForm::carryOutEndSession, Qt::QueuedConnection);
 }
 
 void TMainAppForm::carryOutEndSession()
 {
     if (!endSession_)
         return;
+    endSession_ = false;
     if (AppDataModule)
         AppDataModule->UpdateTimer->stop();
-    ShellMessageBox(this, Asr::_msgWorkTimeExhaust, MB_OK | MB_ICONWARNING);
-    if (MdiArea)
-        MdiArea->closeAllSubWindows();
+    ShellMessageBox(this, Asr::_msgWorkTimeExhaust, MB_OK | MB_ICONERROR);
+    writeActiveWindows(ActiveWindowsList(true));
+    closeAllWindows();
     if (AppDataModule && AppDataModule->AppDatabase->Connected()) {
         TIBDatabase* db = AppDataModule->AppDatabase;
         for (int i = 0; i < db->TransactionCount(); ++i) {
@@ -109,17 +627,16 @@ void TMainAppForm::carryOutEndSession()
             db->ForceClose();
         }
     }
-    endSession_ = false;
     QCoreApplication::quit();
 }
 
-void TMainAppForm::closeEvent(QCloseEvent* event)
+bool TMainAppForm::FormCloseQuery()
 {
     if (GetApplicationSettings().ConfirmExit
-        && ShellMessageBox(this, Asr::_msgSystemQuitConfirm, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
-        event->ignore();
-        return;
-    }
+        && ShellMessageBox(this, Asr::_msgSystemQuitConfirm, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return false;
+    SaveActiveWindows();
+    closeAllWindows();
     // An ordinary exit tells the database that the client goes away.
     if (AppDataModule && AppDataModule->AppDatabase->Connected()) {
         try {
@@ -128,5 +645,200 @@ void TMainAppForm::closeEvent(QCloseEvent* event)
             AppDataModule->AppDatabase->ForceClose();
         }
     }
+    return true;
+}
+
+void TMainAppForm::FormClose()
+{
+    try {
+        SaveWindowSettings();
+    } catch (const Exception&) {
+        // The window's frame is not worth keeping the program open for.
+    }
+}
+
+void TMainAppForm::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
     event->accept();
+}
+
+// ---- state of the window and its open windows ----
+
+QRect TMainAppForm::FitToWorkArea(QRect bounds, QSize workArea)
+{
+    int left = bounds.x(), top = bounds.y(), width = bounds.width(), height = bounds.height();
+    if (width > workArea.width())
+        width = workArea.width() - 4;
+    if (left + width > workArea.width())
+        left = (workArea.width() - width) / 2;
+    if (height > workArea.height())
+        height = workArea.height() - 4;
+    if (top + height > workArea.height())
+        top = (workArea.height() - height) / 2;
+    return QRect(left, top, width, height);
+}
+
+void TMainAppForm::LoadWindowSettings()
+{
+    TWinRegistryController store;
+    const QString path = GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("MainWindow"), true);
+    store.OpenKey(path, true);
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize work = screen ? screen->availableGeometry().size() : QSize(800, 600);
+    std::int32_t left = 2, top = 2, height = work.height() - 4, width = work.width() - 4;
+    store.ReadIntegerDef(QStringLiteral("Left"), left, 2);
+    store.ReadIntegerDef(QStringLiteral("Top"), top, 2);
+    store.ReadIntegerDef(QStringLiteral("Height"), height, work.height() - 4);
+    store.ReadIntegerDef(QStringLiteral("Width"), width, work.width() - 4);
+    const QRect bounds = FitToWorkArea(QRect(left, top, width, height), work);
+    // The stored rectangle is the whole window, frame included.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    move(bounds.topLeft());
+    resize(std::max(bounds.width() - frame.width(), 1), std::max(bounds.height() - frame.height(), 1));
+    // The frame of a window not shown yet is unknown: the size is corrected when it shows.
+    if (!isVisible())
+        pendingBounds_ = bounds;
+    std::int32_t state = 0;
+    if (store.ReadIntegerDef(QStringLiteral("State"), state, 0))
+        setWindowState(state == 2 ? Qt::WindowMaximized : state == 1 ? Qt::WindowMinimized : Qt::WindowNoState);
+
+    if (store.OpenKey(QStringLiteral("ToolBars"), true)) {
+        for (int i : kLoadOrder) {
+            const QString name = QString::fromLatin1(kBars[i].registryName);
+            bool shown = true;
+            store.ReadBoolDef(name, shown, true);
+            Action(QString::fromLatin1(kBars[i].action))->setChecked(shown);
+            std::int32_t value = 0;
+            if (store.ReadIntegerDef(name + QStringLiteral("Left"), value, 0))
+                barPositions_[i].setX(ScaleByScreenPPI(value, 96));
+            if (store.ReadIntegerDef(name + QStringLiteral("Top"), value, 0))
+                barPositions_[i].setY(ScaleByScreenPPI(value, 96));
+        }
+        bool status = true;
+        if (store.ReadBoolDef(QStringLiteral("StatusBar"), status, true))
+            Action(QStringLiteral("acStatusBar"))->setChecked(status);
+    }
+    arrangeToolBars();
+    for (int i = 0; i < 4; ++i)
+        bars_[i]->setVisible(Action(QString::fromLatin1(kBars[i].action))->isChecked());
+    MainStatusBar->setVisible(Action(QStringLiteral("acStatusBar"))->isChecked());
+    updateMargins();
+}
+
+void TMainAppForm::arrangeToolBars()
+{
+    // The bars stand in rows by their tops and in each row by their lefts.
+    const int rowHeight = std::max(ScaleByScreenPPI(26, 96), 1);
+    QList<int> order = {0, 1, 2, 3};
+    const auto row = [&](int i) { return (barPositions_[i].y() + rowHeight / 2) / rowHeight; };
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return row(a) != row(b) ? row(a) < row(b) : barPositions_[a].x() < barPositions_[b].x();
+    });
+    for (QToolBar* bar : bars_)
+        removeToolBarBreak(bar);
+    int lastRow = -1;
+    for (int i : order) {
+        const bool visible = !bars_[i]->isHidden();
+        if (lastRow >= 0 && row(i) != lastRow)
+            addToolBarBreak(Qt::TopToolBarArea);
+        addToolBar(Qt::TopToolBarArea, bars_[i]);
+        bars_[i]->setVisible(visible);
+        lastRow = row(i);
+    }
+}
+
+void TMainAppForm::SaveWindowSettings()
+{
+    TWinRegistryController store;
+    if (!store.OpenKey(GetClientRegistryPath(QStringLiteral("WindowSettings\\MainWindow"), false), true))
+        return;
+    // The rectangle a maximised or minimised window returns to.
+    const QRect client = (isMaximized() || isMinimized()) ? normalGeometry() : geometry();
+    const QMargins frame(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    const QRect normal = client.marginsAdded(frame);
+    store.WriteInteger(QStringLiteral("Left"), normal.left());
+    store.WriteInteger(QStringLiteral("Top"), normal.top());
+    store.WriteInteger(QStringLiteral("Height"), normal.height());
+    store.WriteInteger(QStringLiteral("Width"), normal.width());
+    store.WriteInteger(QStringLiteral("State"), isMinimized() ? 1 : isMaximized() ? 2 : 0);
+
+    if (!store.OpenKey(QStringLiteral("ToolBars"), true))
+        return;
+    const int areaTop = menuBar() && !menuBar()->isHidden() ? menuBar()->geometry().bottom() + 1 : 0;
+    for (int i : kSaveOrder) {
+        QToolBar* bar = bars_[i];
+        const QString name = QString::fromLatin1(kBars[i].registryName);
+        // A bar laid out on the screen tells its place; else the place it was given.
+        QPoint place = barPositions_[i];
+        if (isVisible() && bar->isVisible())
+            place = QPoint(bar->x(), bar->y() - areaTop);
+        store.WriteBool(name, !bar->isHidden());
+        store.WriteInteger(name + QStringLiteral("Left"), UnscaleByScreenPPI(place.x(), 96));
+        store.WriteInteger(name + QStringLiteral("Top"), UnscaleByScreenPPI(place.y(), 96));
+    }
+    store.WriteBool(QStringLiteral("StatusBar"), !MainStatusBar->isHidden());
+}
+
+QString TMainAppForm::ActiveWindowsList(bool forcedEnd) const
+{
+    QString list;
+    for (QMdiSubWindow* sub : MdiArea->subWindowList(QMdiArea::ActivationHistoryOrder)) {
+        auto* form = qobject_cast<TDBExtForm*>(sub->widget());
+        // Windows that have closed wait hidden for their deletion.
+        if (!form || sub->isHidden() || form->FormStyle() != fsMDIChild || ComponentTag(form) == 0)
+            continue;
+        const QString code = QString::number(ComponentTag(form));
+        if (forcedEnd)
+            AppendSQLPart(list, code, QStringLiteral(";"), TPartPlacement::SeparatorAfter);
+        else
+            AppendSQLPart(list, code, QStringLiteral(";"), TPartPlacement::SeparatorBefore);
+    }
+    return list;
+}
+
+void TMainAppForm::writeActiveWindows(const QString& list)
+{
+    TApplicationSettings& settings = GetApplicationSettings();
+    settings.ActiveWindows.clear();
+    settings.ActiveWindows = list;
+    TWinRegistryController store;
+    if (store.OpenKey(GetSettingsRegistryPath(false, QStringLiteral("AppSettings"), false), true))
+        store.WriteString(QStringLiteral("ActiveWindows"), settings.ActiveWindows);
+}
+
+void TMainAppForm::SaveActiveWindows()
+{
+    writeActiveWindows(ActiveWindowsList(false));
+}
+
+void TMainAppForm::RestoreActiveWindows()
+{
+    const TApplicationSettings& settings = GetApplicationSettings();
+    if (!settings.SaveActiveWindows || settings.ActiveWindows.isEmpty())
+        return;
+    TWaitCursor cursor(crHourGlass);
+    QStringList entries;
+    SplitWords(settings.ActiveWindows, QStringLiteral(";"), {}, &entries);
+    QWidget* last = nullptr;
+    for (const QString& entry : entries) {
+        try {
+            bool number = false;
+            const int code = entry.trimmed().toInt(&number);
+            if (number && code > 0 && code <= 0xFFFF)
+                OpenWindowByCode(TWindowCode(code), this, false, nullptr, nullptr, &last, true);
+        } catch (...) {
+            // One window that fails does not keep the others closed.
+        }
+        QCoreApplication::processEvents();
+    }
+    if (last) {
+        if (QWidget* control = last->focusWidget())
+            control->setFocus();
+    }
 }

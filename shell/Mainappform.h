@@ -1,11 +1,24 @@
 #pragma once
-// The client's main window: the MDI frame in which the registers and handbooks open, with its
-// status bar. It carries out the end of a work session that the database has ended, at the
-// next idle moment, never inside the timer or database call that learnt of it.
+// The client's main window: the MDI frame in which the registers and handbooks open, with the
+// main menu, the four tool bars, the status bar and the action list through which the generic
+// form actions reach the active data window. It keeps its frame and tool-bar layout in the
+// registry and the list of its open windows, which it reopens at the next start. It carries out
+// the end of a work session that the database has ended at the next idle moment, never inside
+// the timer or database call that learnt of it.
+#include "framework/DBExtForm.h"
+#include "shell/Mainmenucommands.h"
+
 #include <QMainWindow>
+#include <QPoint>
+#include <QRect>
+
+#include <functional>
 
 class QLabel;
 class QMdiArea;
+class QMenu;
+class QProgressBar;
+class QToolBar;
 
 class TMainAppForm : public QMainWindow {
     Q_OBJECT
@@ -14,26 +27,82 @@ public:
     ~TMainAppForm() override;
 
     QMdiArea* MdiArea = nullptr;
+    QStatusBar* MainStatusBar = nullptr;
+    QToolBar* StandardToolBar = nullptr;
+    QToolBar* RecordToolBar = nullptr;
+    QToolBar* DataToolBar = nullptr;
+    QToolBar* WindowToolBar = nullptr;
+    QProgressBar* AppProgressBar = nullptr;
+    QMenu* StdEditMenu = nullptr;
+    QMenu* ToolBarPopupMenu = nullptr;
+    // The icons data windows take by their index.
+    rz::forms::TImageList MainImageList;
+
+    // An action of the action list by its name ("acExit"), or null.
+    QAction* Action(const QString& name) const;
 
     // Marks that the work session must end; the end runs when the event loop is next idle.
     void EndSession();
     bool EndSessionPending() const { return endSession_; }
+
+    // The frame, the tool bars and the status bar from the registry, and back.
+    void LoadWindowSettings();
+    void SaveWindowSettings();
+    // Writes the codes of the open MDI data windows as "ActiveWindows".
+    void SaveActiveWindows();
     // Reopens the windows of the last run when the user's settings ask for it.
     void RestoreActiveWindows();
+    // The codes of the open MDI data windows from the least to the most recently focused,
+    // joined by ";" (forcedEnd: each code followed by ";").
+    QString ActiveWindowsList(bool forcedEnd) const;
+
+    // The stored normal rectangle pulled into a work area of that size.
+    static QRect FitToWorkArea(QRect bounds, QSize workArea);
+
+    // Keeps the status panels current and carries out a pending end of session.
+    void ApplicationIdle();
+
+    // Whether Caps Lock or Num Lock is on (toggled or held); without a source the panels stay
+    // empty.
+    using TKeyStateSource = std::function<bool(Qt::Key key)>;
+    static void SetKeyStateSource(TKeyStateSource source);
 
     static constexpr int StatusPanelCount = 9;
     void SetStatusPanelText(int index, const QString& text);
     QString StatusPanelText(int index) const;
+    QLabel* StatusPanel(int index) const;
 
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    QMenu* createPopupMenu() override;
 
 private:
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createStatusBar();
+    QAction* addAction(const QString& name, QAction* action);
+    void openWindowCommand(int code, bool modal, int keyValue);
+    void docOriginalFormatsExecute();
+    void closeAllWindows();
+    void updateWindowActions();
+    void updateEditActions();
+    void updateMargins();
+    void arrangeToolBars();
+    void writeActiveWindows(const QString& list);
+    bool FormCloseQuery();
+    void FormClose();
     void carryOutEndSession();
 
     bool endSession_ = false;
     QLabel* panels_[StatusPanelCount] = {};
+    QList<QToolBar*> bars_;       // standard, record, data, window
+    QList<QPoint> barPositions_;  // their places in the tool-bar area, screen pixels
+    QList<TOpenWindowCommand> openCommands_;
+    QRect pendingBounds_;         // the stored frame rectangle until the window first shows
 };
 
 // The one main window, set by its constructor.

@@ -1,0 +1,221 @@
+#include "shell/Windowdispatcher.h"
+
+#include "framework/DBExtForm.h"
+#include "framework/Windowservice.h"
+#include "platform/SysUtils.h"
+#include "shell/Maindatamodule.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QVariant>
+
+#include <exception>
+#include <map>
+
+namespace {
+
+constexpr const char* kTagProperty = "Tag";
+
+// Codes whose window is always modal, whatever the caller asks.
+constexpr TWindowCode kModalCodes[] = {
+    0xA002, 0xA003, 0xA005, 0xA007, 0xB002, 0xB006, 0xB009, 0xB00A, 0xB00B,
+    0xB01E, 0xB020, 0xB021, 0xF00C, 0xF02E,
+};
+
+// Codes whose window is modal only when the caller asks for it.
+constexpr TWindowCode kCallerCodes[] = {
+    0xA006, 0xB000, 0xB003, 0xB004, 0xB005, 0xB00C, 0xB00D, 0xB00E, 0xB00F, 0xB013,
+    0xB014, 0xB015, 0xB016, 0xB01A, 0xB01C, 0xB01F,
+    // list handbooks
+    0xF000, 0xF00E, 0xF010, 0xF011, 0xF012, 0xF015, 0xF017, 0xF01B, 0xF01C, 0xF01E,
+    0xF01F, 0xF020, 0xF021, 0xF022, 0xF023, 0xF02B, 0xF02C, 0xF02D,
+    // category trees
+    0xF001, 0xF002, 0xF003, 0xF004, 0xF014, 0xF016, 0xF01D, 0xF024,
+    0xF007, 0xF013, 0xF026, 0xF028,
+};
+
+std::map<TWindowCode, TWindowFactory>& factories()
+{
+    static std::map<TWindowCode, TWindowFactory> map;
+    return map;
+}
+
+// The components the owner owns, in the order of its tree: data windows made with it as their
+// owner (an MDI child sits under the MDI area, not under the owner) and its direct children.
+QList<QObject*> ownedComponents(QWidget* owner)
+{
+    QList<QObject*> owned;
+    if (!owner)
+        return owned;
+    for (QObject* child : owner->findChildren<QObject*>()) {
+        if (auto* form = qobject_cast<TDBExtForm*>(child)) {
+            if (form->OwnerForm() == owner)
+                owned << child;
+        } else if (child->parent() == owner) {
+            owned << child;
+        }
+    }
+    return owned;
+}
+
+void bringToFront(QObject* component)
+{
+    auto* widget = qobject_cast<QWidget*>(component);
+    if (!widget)
+        return;
+    auto* form = qobject_cast<TDBExtForm*>(widget);
+    if (QMdiSubWindow* sub = form ? form->MdiSubWindow() : nullptr) {
+        sub->show();
+        widget->show();
+        if (QMdiArea* area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+        sub->raise();
+        return;
+    }
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+}
+
+void repaintNow(QWidget* widget)
+{
+    if (widget && widget->isVisible())
+        widget->repaint();
+}
+
+// The opening parameters live only as long as the call: a window that outlives it forgets them.
+void forgetOpenParams(const QPointer<TDBExtForm>& form, TDBFormFilter* params)
+{
+    if (form && params && form->OpenParams == params)
+        form->OpenParams = nullptr;
+}
+
+} // namespace
+
+int ComponentTag(const QObject* component)
+{
+    return component ? component->property(kTagProperty).toInt() : 0;
+}
+
+void SetComponentTag(QObject* component, int tag)
+{
+    if (component)
+        component->setProperty(kTagProperty, tag);
+}
+
+TWindowMode WindowCodeMode(TWindowCode code)
+{
+    for (TWindowCode c : kModalCodes)
+        if (c == code)
+            return TWindowMode::Modal;
+    for (TWindowCode c : kCallerCodes)
+        if (c == code)
+            return TWindowMode::Caller;
+    return TWindowMode::None;
+}
+
+bool RegisterWindow(TWindowCode code, TWindowFactory factory)
+{
+    if (WindowCodeMode(code) == TWindowMode::None)
+        return false;
+    if (factory)
+        factories()[code] = std::move(factory);
+    else
+        factories().erase(code);
+    return true;
+}
+
+bool IsWindowRegistered(TWindowCode code)
+{
+    return factories().count(code) != 0;
+}
+
+int OpenWindowByCode(TWindowCode code, QWidget* owner, bool modal, TDBFormFilter* openParams,
+                     TIBTransaction* transaction, QWidget** outForm, bool silent)
+{
+    QPointer<TDBExtForm> handled;
+    try {
+        for (QObject* component : ownedComponents(owner)) {
+            // Untagged components are no windows of the dispatcher.
+            if (code == 0 || ComponentTag(component) != code)
+                continue;
+            bringToFront(component);
+            auto* form = qobject_cast<TDBExtForm*>(component);
+            if (outForm)
+                *outForm = form;
+            if (!form)
+                return 0;
+            if (openParams) {
+                handled = form;
+                form->SetOpenParams(openParams);
+                forgetOpenParams(handled, openParams);
+            }
+            return form->ExecResult;
+        }
+
+        const TWindowMode mode = WindowCodeMode(code);
+        const auto found = factories().find(code);
+        if (mode == TWindowMode::None || found == factories().end())
+            return 0;
+        const TWindowFactory factory = found->second;
+        const bool treatedModal = mode == TWindowMode::Modal || modal;
+
+        TWindowOpenArgs args;
+        args.Code = code;
+        args.Owner = owner;
+        args.Database = AppDataModule ? AppDataModule->AppDatabase : nullptr;
+        args.Transaction = transaction;
+        args.Modal = treatedModal;
+        args.OpenParams = openParams;
+
+        int result = 0;
+        for (;;) {
+            handled = factory(args);
+            if (!handled)
+                return 0;
+            SetComponentTag(handled, code);
+            if (!treatedModal && outForm)
+                *outForm = handled;
+            result = handled->Execute();
+            if (!treatedModal)
+                break;
+            repaintNow(owner);
+            repaintNow(GetMainForm());
+            if (!handled)
+                break;
+            // Closed, it only waits for its deletion: no later call may find it.
+            SetComponentTag(handled, 0);
+            // Closed to apply a settings reset or a template: shown again at once.
+            if (!handled->ClosedByReset)
+                break;
+        }
+        forgetOpenParams(handled, openParams);
+        return result;
+    } catch (const std::exception& error) {
+        forgetOpenParams(handled, openParams);
+        const auto* ex = dynamic_cast<const Exception*>(&error);
+        const QString message = ex ? ex->Message() : QString::fromLocal8Bit(error.what());
+        if (!message.isEmpty() && !silent)
+            ShellMessageBox(owner, message, MB_OK | MB_ICONERROR);
+        return wrException;
+    } catch (...) {
+        forgetOpenParams(handled, openParams);
+        return wrException;
+    }
+}
+
+int RecreateWindow(TDBExtForm* form)
+{
+    if (!form)
+        return 0;
+    const int code = ComponentTag(form);
+    SetComponentTag(form, 0);
+    if (QMdiSubWindow* sub = form->MdiSubWindow())
+        sub->hide();
+    form->hide();
+    QWidget* owner = form->OwnerForm();
+    repaintNow(owner);
+    return OpenWindowByCode(TWindowCode(code), owner, form->Modal, form->OpenParams, form->Transaction,
+                            nullptr, false);
+}

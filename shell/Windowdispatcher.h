@@ -1,0 +1,115 @@
+#pragma once
+// The window dispatcher: every window opened by its 16-bit window code goes through
+// OpenWindowByCode. The dispatcher knows which codes exist and whether each is always modal or
+// shown as the caller asks; the subsystems that build the windows register the constructor of
+// each code, so the shell never names a register or a handbook. A code without a registered
+// constructor opens nothing. An opened window carries its code in its tag (the "Tag" property),
+// which is how the dispatcher finds it again and how the main window lists its open windows.
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class TDBExtForm;
+class TDBFormFilter;
+class TIBDatabase;
+class TIBTransaction;
+
+using TWindowCode = std::uint16_t;
+
+// What the constructor of a code receives. Modal is the flag the window is made with: the
+// caller's flag, or true for a code that is always modal. Database is the application's.
+struct TWindowOpenArgs {
+    TWindowCode Code = 0;
+    QWidget* Owner = nullptr;
+    TIBDatabase* Database = nullptr;
+    TIBTransaction* Transaction = nullptr;
+    bool Modal = false;
+    TDBFormFilter* OpenParams = nullptr;
+};
+
+using TWindowFactory = std::function<TDBExtForm*(const TWindowOpenArgs&)>;
+
+// How the dispatcher treats a code's window after showing it.
+enum class TWindowMode { Caller, Modal, None };
+
+// The mode of a code; None for a code the system does not have.
+TWindowMode WindowCodeMode(TWindowCode code);
+// Installs the constructor of a code; false (nothing installed) for a code the system does
+// not have. A second registration replaces the first; an empty factory removes it.
+bool RegisterWindow(TWindowCode code, TWindowFactory factory);
+bool IsWindowRegistered(TWindowCode code);
+
+// Constructors for the argument lists the window classes take.
+// S (and SM): (owner, database, transaction, modal flag, opening parameters).
+template <class T> TWindowFactory WindowFactoryS();
+// H: (window code, owner, database, transaction, modal flag, opening parameters).
+template <class T> TWindowFactory WindowFactoryH();
+// D: (owner, database); DP: (owner, database, opening parameters);
+// DT: (owner, database, transaction); DN: (owner, database, no transaction).
+template <class T> TWindowFactory WindowFactoryD();
+template <class T> TWindowFactory WindowFactoryDP();
+template <class T> TWindowFactory WindowFactoryDT();
+template <class T> TWindowFactory WindowFactoryDN();
+
+// The integer tag of a component; 0 when it has none.
+int ComponentTag(const QObject* component);
+void SetComponentTag(QObject* component, int tag);
+
+// Result of a dispatcher call that caught an exception.
+constexpr int wrException = 3;
+
+// Brings the owner's window of that code to the front, or creates, tags and shows it. Answers
+// the window's result value (that of an open data window found, or of the showing), 0 when
+// nothing was opened or what was found is no data window, wrException after an exception
+// (shown over the owner unless silent or its message is empty). A modal window is never handed
+// out through outForm. The opening parameters are the caller's for the duration of the call.
+int OpenWindowByCode(TWindowCode code, QWidget* owner, bool modal, TDBFormFilter* openParams,
+                     TIBTransaction* transaction, QWidget** outForm, bool silent);
+
+// Reopens a modeless data window that closed itself to apply a settings reset or a template,
+// with the values it was made with; the result of the dispatcher call.
+int RecreateWindow(TDBExtForm* form);
+
+// ---- implementation of the templates ----
+#include "framework/DBExtForm.h"
+
+template <class T> TWindowFactory WindowFactoryS()
+{
+    return [](const TWindowOpenArgs& a) -> TDBExtForm* {
+        return CreateDBExtForm<T>(a.Owner, a.Database, a.Transaction, a.Modal, a.OpenParams);
+    };
+}
+
+template <class T> TWindowFactory WindowFactoryH()
+{
+    return [](const TWindowOpenArgs& a) -> TDBExtForm* {
+        return CreateDBExtForm<T>(a.Code, a.Owner, a.Database, a.Transaction, a.Modal, a.OpenParams);
+    };
+}
+
+template <class T> TWindowFactory WindowFactoryD()
+{
+    return [](const TWindowOpenArgs& a) -> TDBExtForm* { return CreateDBExtForm<T>(a.Owner, a.Database); };
+}
+
+template <class T> TWindowFactory WindowFactoryDP()
+{
+    return [](const TWindowOpenArgs& a) -> TDBExtForm* {
+        return CreateDBExtForm<T>(a.Owner, a.Database, a.OpenParams);
+    };
+}
+
+template <class T> TWindowFactory WindowFactoryDT()
+{
+    return [](const TWindowOpenArgs& a) -> TDBExtForm* {
+        return CreateDBExtForm<T>(a.Owner, a.Database, a.Transaction);
+    };
+}
+
+template <class T> TWindowFactory WindowFactoryDN()
+{
+    return [](const TWindowOpenArgs& a) -> TDBExtForm* {
+        return CreateDBExtForm<T>(a.Owner, a.Database, static_cast<TIBTransaction*>(nullptr));
+    };
+}

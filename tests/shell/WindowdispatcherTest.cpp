@@ -1,0 +1,237 @@
+// The window dispatcher with sample data windows registered under the system's codes: an open
+// window brought to the front instead of a second copy, owners searched apart, modal codes,
+// re-creation after a settings reset, failing constructors and codes that open nothing.
+#include "framework/DBExtForm.h"
+#include "framework/Dbextfilters.h"
+#include "framework/Windowservice.h"
+#include "platform/SysUtils.h"
+#include "shell/Mainappform.h"
+#include "shell/Maindatamodule.h"
+#include "shell/Windowdispatcher.h"
+#include "support/TempRegistry.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Made {
+    bool modal = false;
+    TDBFormFilter* params = nullptr;
+    Variant key;
+    TIBTransaction* transaction = nullptr;
+};
+
+// What the sample windows record and how the modal ones close.
+struct Script {
+    std::vector<Made> made;
+    int resetsLeft = 0;      // modal windows that close by a reset before one closes normally
+    int refreshes = 0;
+    int result = 0;
+};
+Script* script = nullptr;
+
+class SampleWindow : public TDBExtForm {
+public:
+    SampleWindow(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
+                 TDBFormFilter* params)
+        : TDBExtForm(owner, false, database, transaction, -1, modal, params)
+    {
+        Filters = new TDBFormFilter(nullptr, false);
+        script->made.push_back({modal, params, params ? params->Key : Variant(), transaction});
+        ExecResult = ++script->result;
+    }
+    void RefreshRecords(const Variant&, QObject*, bool) override { ++script->refreshes; }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        TDBExtForm::showEvent(event);
+        if (!ShownModally())
+            return;
+        QTimer::singleShot(0, this, [this] {
+            if (script->resetsLeft > 0) {
+                --script->resetsLeft;
+                ClosedByReset = true;
+            }
+            close();
+        });
+    }
+};
+
+class Dispatcher : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        script = &script_;
+        SetShellMessageBox([this](QWidget* owner, const QString& text, unsigned flags, int) {
+            boxes_.push_back({owner, text, flags});
+            return IDOK;
+        });
+        main_ = std::make_unique<TMainAppForm>();
+        for (TWindowCode code : {0xB000, 0xB00A, 0xB014})
+            ASSERT_TRUE(RegisterWindow(code, WindowFactoryS<SampleWindow>()));
+    }
+    void TearDown() override
+    {
+        for (TWindowCode code : {0xB000, 0xB00A, 0xB014})
+            RegisterWindow(code, {});
+        main_.reset();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetShellMessageBox({});
+        script = nullptr;
+    }
+
+    // The live windows that carry the code.
+    int windowsWithCode(int code) const
+    {
+        int n = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            if (qobject_cast<TDBExtForm*>(w) && ComponentTag(w) == code && !w->isHidden())
+                ++n;
+        return n;
+    }
+
+    struct Box {
+        QWidget* owner;
+        QString text;
+        unsigned flags;
+    };
+    testsupport::TempRegistry registry_;
+    Script script_;
+    std::vector<Box> boxes_;
+    std::unique_ptr<TMainAppForm> main_;
+};
+
+TEST_F(Dispatcher, AnOpenWindowIsBroughtToTheFrontAndOwnersAreSearchedApart)
+{
+    QWidget* first = nullptr;
+    EXPECT_EQ(OpenWindowByCode(0xB000, main_.get(), false, nullptr, nullptr, &first, false), 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(ComponentTag(first), 0xB000);
+    EXPECT_EQ(static_cast<TDBExtForm*>(first)->FormStyle(), fsMDIChild);
+    EXPECT_FALSE(script_.made.back().modal);
+
+    // A second register becomes the active MDI window; asking for the first brings it back.
+    ASSERT_EQ(OpenWindowByCode(0xB014, main_.get(), false, nullptr, nullptr, nullptr, false), 2);
+    QWidget* again = nullptr;
+    EXPECT_EQ(OpenWindowByCode(0xB000, main_.get(), false, nullptr, nullptr, &again, false), 1);
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(script_.made.size(), 2u);
+    EXPECT_EQ(main_->MdiArea->activeSubWindow(), static_cast<TDBExtForm*>(first)->MdiSubWindow());
+
+    // New opening parameters reach the open window, which refreshes; it does not keep the
+    // caller's record beyond the call.
+    TDBFormFilter params(nullptr, false);
+    params.Key = Variant(std::int32_t(7));
+    const int refreshes = script_.refreshes;
+    EXPECT_EQ(OpenWindowByCode(0xB000, main_.get(), true, &params, nullptr, nullptr, false), 1);
+    EXPECT_EQ(script_.refreshes, refreshes + 1);
+    auto* form = static_cast<TDBExtForm*>(first);
+    EXPECT_EQ(form->Filters->Key, Variant(std::int32_t(7)));
+    EXPECT_EQ(form->OpenParams, nullptr);
+    EXPECT_EQ(script_.made.size(), 2u);
+
+    // The same code with another owner is another window.
+    auto* card = CreateDBExtForm<SampleWindow>(nullptr, nullptr, nullptr, false, nullptr);
+    QWidget* second = nullptr;
+    EXPECT_EQ(OpenWindowByCode(0xB000, card, false, nullptr, nullptr, &second, false), 4);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(windowsWithCode(0xB000), 2);
+    delete second;
+    delete card;
+}
+
+TEST_F(Dispatcher, AModalCodeIsModalWhateverTheCallerAsksAndIsNotHandedOut)
+{
+    QWidget* out = nullptr;
+    EXPECT_EQ(OpenWindowByCode(0xB00A, main_.get(), false, nullptr, nullptr, &out, false), 1);
+    EXPECT_EQ(out, nullptr);
+    ASSERT_EQ(script_.made.size(), 1u);
+    EXPECT_TRUE(script_.made[0].modal);
+
+    // A code of the caller's choice is modal when asked, and then not handed out either.
+    EXPECT_EQ(OpenWindowByCode(0xB000, main_.get(), true, nullptr, nullptr, &out, false), 2);
+    EXPECT_EQ(out, nullptr);
+    EXPECT_TRUE(script_.made[1].modal);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(windowsWithCode(0xB000), 0);
+}
+
+TEST_F(Dispatcher, CodesWithoutAWindowOpenNothing)
+{
+    for (TWindowCode code : {0xF005, 0xB001, 0xA004, 0x1234, 0x0000}) {
+        SCOPED_TRACE(code);
+        EXPECT_FALSE(RegisterWindow(code, WindowFactoryS<SampleWindow>()));
+        EXPECT_EQ(WindowCodeMode(code), TWindowMode::None);
+        EXPECT_EQ(OpenWindowByCode(code, main_.get(), false, nullptr, nullptr, nullptr, false), 0);
+    }
+    // A code of the system whose subsystem has not registered its window.
+    EXPECT_EQ(OpenWindowByCode(0xB01F, main_.get(), false, nullptr, nullptr, nullptr, false), 0);
+    EXPECT_TRUE(script_.made.empty());
+    EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(Dispatcher, AModalWindowClosedByAResetIsShownAgainWithTheSameArguments)
+{
+    TDBFormFilter params(nullptr, false);
+    params.Key = Variant(std::int32_t(2));
+    auto* transaction = reinterpret_cast<TIBTransaction*>(0x1000); // passed on, never used
+    script_.resetsLeft = 2;
+    EXPECT_EQ(OpenWindowByCode(0xB00A, main_.get(), false, &params, transaction, nullptr, false), 3);
+    ASSERT_EQ(script_.made.size(), 3u);
+    for (const Made& m : script_.made) {
+        EXPECT_TRUE(m.modal);
+        EXPECT_EQ(m.params, &params);
+        EXPECT_EQ(m.key, Variant(std::int32_t(2)));
+        EXPECT_EQ(m.transaction, transaction);
+    }
+}
+
+TEST_F(Dispatcher, AModelessWindowIsRecreatedWithItsOwnValues)
+{
+    QWidget* out = nullptr;
+    ASSERT_EQ(OpenWindowByCode(0xB014, main_.get(), false, nullptr, nullptr, &out, false), 1);
+    auto* old = static_cast<TDBExtForm*>(out);
+    old->ClosedByReset = true;
+    EXPECT_EQ(RecreateWindow(old), 2);
+    EXPECT_EQ(ComponentTag(old), 0);
+    EXPECT_TRUE(old->isHidden());
+    ASSERT_EQ(script_.made.size(), 2u);
+    EXPECT_FALSE(script_.made[1].modal);
+    EXPECT_EQ(windowsWithCode(0xB014), 1);
+    old->close();
+}
+
+struct FailingWindow : TDBExtForm {
+    FailingWindow(QWidget* owner, TIBDatabase*, TIBTransaction*, bool modal, TDBFormFilter*)
+        : TDBExtForm(owner, false, nullptr, nullptr, -1, modal, nullptr)
+    {
+        throw Exception(script->result == 0 ? QStringLiteral("Немає доступу до реєстру") : QString());
+    }
+};
+
+TEST_F(Dispatcher, AFailingWindowIsReportedOverTheOwnerUnlessSilent)
+{
+    ASSERT_TRUE(RegisterWindow(0xB000, WindowFactoryS<FailingWindow>()));
+    EXPECT_EQ(OpenWindowByCode(0xB000, main_.get(), false, nullptr, nullptr, nullptr, false), wrException);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].owner, main_.get());
+    EXPECT_EQ(boxes_[0].text, QStringLiteral("Немає доступу до реєстру"));
+    EXPECT_EQ(boxes_[0].flags, MB_OK | MB_ICONERROR);
+
+    boxes_.clear();
+    EXPECT_EQ(OpenWindowByCode(0xB000, main_.get(), false, nullptr, nullptr, nullptr, true), wrException);
+    script_.result = 1; // an empty message
+    EXPECT_EQ(OpenWindowByCode(0xB000, main_.get(), false, nullptr, nullptr, nullptr, false), wrException);
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_EQ(windowsWithCode(0xB000), 0);
+}
+
+} // namespace
