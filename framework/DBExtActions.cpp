@@ -176,12 +176,28 @@ void TDBFCustomAction::triggeredByUser()
     }
 }
 
+namespace {
+std::vector<std::function<void()>>& UpdatePasses()
+{
+    static std::vector<std::function<void()>> passes;
+    return passes;
+}
+} // namespace
+
 void TDBFCustomAction::UpdateAll()
 {
     const std::set<TDBFCustomAction*> actions = LiveActions();
     for (TDBFCustomAction* action : actions)
         if (LiveActions().count(action))
             action->Update();
+    for (const auto& pass : UpdatePasses())
+        pass();
+}
+
+void TDBFCustomAction::AddUpdatePass(std::function<void()> pass)
+{
+    EnsureUpdater();
+    UpdatePasses().push_back(std::move(pass));
 }
 
 // ---- families ----

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <typeindex>
 #include <typeinfo>
@@ -76,8 +77,9 @@ public:
     // Exceptions of the window's hooks pass to the caller.
     bool Execute();
 
-    // One update pass over every live action.
+    // One update pass over every live action, then the passes other action families added.
     static void UpdateAll();
+    static void AddUpdatePass(std::function<void()> pass);
 
     // The active data window: the active top-level window when it is one, else the active MDI
     // child of the active main window; null when no data window is active.

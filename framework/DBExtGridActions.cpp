@@ -9,10 +9,14 @@
 #include "framework/DBExtSortManager.h"
 #include "framework/Dbga.h"
 #include "framework/Windowservice.h"
+#include "platform/SysUtils.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
+
+#include <set>
 
 TGridManagerRunner ShowColumnsManager = RunColumnsManager;
 TGridManagerRunner ShowSortManager = RunSortManager;
@@ -112,8 +116,65 @@ void BuildSortMenuItems(QMenu* parent, const TDBExtGridColumn* column,
 
 // --- TDBGActions ------------------------------------------------------------------------------
 
-TDBGActions::TDBGActions(QObject* owner) : QAction(owner) {}
-TDBGActions::~TDBGActions() = default;
+namespace {
+std::set<TDBGActions*>& LiveGridActions()
+{
+    static std::set<TDBGActions*> actions;
+    return actions;
+}
+
+void UpdateGridActions()
+{
+    const std::set<TDBGActions*> actions = LiveGridActions();
+    for (TDBGActions* action : actions)
+        if (LiveGridActions().count(action))
+            action->Update();
+}
+} // namespace
+
+TDBGActions::TDBGActions(QObject* owner) : QAction(owner)
+{
+    static const bool registered = [] {
+        TDBFCustomAction::AddUpdatePass(UpdateGridActions);
+        return true;
+    }();
+    (void)registered;
+    LiveGridActions().insert(this);
+    connect(this, &QAction::triggered, this, [this] {
+        QObject* target = CurrentTarget();
+        if (!target || !HandlesTarget(target))
+            return;
+        try {
+            UpdateTarget(target);
+            if (isEnabled())
+                ExecuteTarget(target);
+        } catch (const std::exception& error) {
+            const auto* ex = dynamic_cast<const Exception*>(&error);
+            ShowMessageBox(windowOf(target), ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
+        }
+    });
+}
+
+TDBGActions::~TDBGActions() { LiveGridActions().erase(this); }
+
+QObject* TDBGActions::CurrentTarget() const
+{
+    if (grid_)
+        return grid_.data();
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto* grid = qobject_cast<TDBExtGrid*>(w))
+            return grid;
+    return nullptr;
+}
+
+void TDBGActions::Update()
+{
+    QObject* target = CurrentTarget();
+    if (target && HandlesTarget(target))
+        UpdateTarget(target);
+    else
+        setEnabled(false);
+}
 
 TDBExtGrid* TDBGActions::Grid() const { return grid_.data(); }
 

@@ -44,6 +44,13 @@ public:
     virtual void UpdateTarget(QObject* target) = 0;
     virtual void ExecuteTarget(QObject* target) = 0;
 
+    // The target: the grid the action is bound to, else the grid that has the focus.
+    QObject* CurrentTarget() const;
+    // Enables the action for its target (disabled without one); the framework's update passes
+    // run it for every grid action. Triggering the action runs it on its target when enabled,
+    // and an error is shown there.
+    void Update();
+
 protected:
     void setTexts(const QString& caption, const QString& hint, const QString& shortCut);
 

@@ -249,15 +249,9 @@ void TListLookUpForm::buildActions()
     acSortManager = new TDBGSortManagerAction(this);
     for (TDBGActions* action : {acSorting, acVisible, acColManager, acSortManager}) {
         action->setShortcutContext(Qt::WindowShortcut);
+        action->SetGrid(DirectoryGrid);
         action->UpdateTarget(DirectoryGrid);
         addAction(action);
-        connect(action, &QAction::triggered, this, [this, action] {
-            RunUserAction(this, [this, action] {
-                action->UpdateTarget(DirectoryGrid);
-                if (action->isEnabled())
-                    action->ExecuteTarget(DirectoryGrid);
-            });
-        });
     }
 
     FindButton->setDefaultAction(acRefreshRecords);

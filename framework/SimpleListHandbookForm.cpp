@@ -222,16 +222,7 @@ void TSimpleListHandbookForm::buildActions()
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
         // The grid commands act on the window's one grid.
-        connect(action, &QAction::triggered, this, [this, action] {
-            try {
-                action->UpdateTarget(ListGrid);
-                if (action->isEnabled())
-                    action->ExecuteTarget(ListGrid);
-            } catch (const std::exception& error) {
-                const auto* ex = dynamic_cast<const Exception*>(&error);
-                ShowMessageBox(this, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
-            }
-        });
+        action->SetGrid(ListGrid);
     }
 
     acOther = new QAction(this);

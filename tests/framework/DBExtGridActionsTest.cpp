@@ -13,6 +13,9 @@
 
 #include <QDialog>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +219,53 @@ TEST(DBExtGridActions, ManagerRunsBetweenTheHooks)
     };
     EXPECT_THROW(manager.ExecuteTarget(form.Grid), Exception);
     EXPECT_EQ(form.Calls, (QStringList{"before", "after"}));
+    ShowColumnsManager = nullptr;
+}
+
+TEST(DBExtGridActions, TriggeringRunsOnTheBoundOrFocusedGridAndShowsItsError)
+{
+    HookForm form;
+    int runs = 0;
+    ShowColumnsManager = [&](QWidget*, const QString&, TDBExtGrid* grid, int, bool&) {
+        EXPECT_EQ(grid, form.Grid);
+        ++runs;
+        return int(QDialog::Rejected);
+    };
+    TDBGColManagerAction manager;
+
+    // No grid bound and none in focus: disabled, and a trigger does nothing.
+    manager.Update();
+    EXPECT_FALSE(manager.isEnabled());
+    manager.trigger();
+    EXPECT_EQ(runs, 0);
+
+    // The grid that has the focus.
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Grid->setFocus();
+    QCoreApplication::processEvents();
+    manager.Update();
+    EXPECT_TRUE(manager.isEnabled());
+    manager.trigger();
+    EXPECT_EQ(runs, 1);
+
+    // A bound grid, whatever has the focus; an error is shown, not thrown through the event.
+    form.Grid->clearFocus();
+    manager.SetGrid(form.Grid);
+    manager.Update();
+    EXPECT_TRUE(manager.isEnabled());
+    ShowColumnsManager = [](QWidget*, const QString&, TDBExtGrid*, int, bool&) -> int { throw Exception("збій"); };
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                shown = box->text();
+                box->accept();
+            }
+    });
+    EXPECT_NO_THROW(manager.trigger());
+    EXPECT_EQ(shown, QStringLiteral("збій"));
     ShowColumnsManager = nullptr;
 }
 
