@@ -1,6 +1,7 @@
 #include "platform/KeyboardLayout.h"
 
 #include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -130,6 +131,22 @@ bool ActivateKeyboardLayout(const QByteArray& displayName, KeyboardLayoutHandle 
         return true;
     }
     return false;
+}
+
+bool IsKeyLockOn(int qtKey)
+{
+    if (qtKey != Qt::Key_CapsLock && qtKey != Qt::Key_NumLock)
+        return false;
+    // The program's own connection: the status bar asks whenever the program is idle.
+    auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* display = x11 ? x11->display() : nullptr;
+    if (!display)
+        return false;
+    const Atom name = XInternAtom(display, qtKey == Qt::Key_CapsLock ? "Caps Lock" : "Num Lock", True);
+    Bool on = False;
+    if (name == None || !XkbGetNamedIndicator(display, name, nullptr, &on, nullptr, nullptr))
+        return false;
+    return on == True;
 }
 
 std::vector<KeyboardLayoutHandle> InstalledKeyboardLayouts() { return InstalledKeyboardLayouts(ProgramDisplay()); }

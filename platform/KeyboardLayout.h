@@ -26,6 +26,10 @@ std::vector<KeyboardLayoutHandle> InstalledKeyboardLayouts(const QByteArray& dis
 KeyboardLayoutHandle CurrentKeyboardLayout(const QByteArray& displayName);
 bool ActivateKeyboardLayout(const QByteArray& displayName, KeyboardLayoutHandle layout);
 
+// Whether Caps Lock or Num Lock (the key given) is on, on the X display of the program's
+// windows; false without one and for other keys.
+bool IsKeyLockOn(int qtKey);
+
 // The language identifiers of the layouts named in an XKB symbols description
 // ("pc+us+ua:2+inet(evdev)"), in group order; an unknown layout gets 0x0400 (language unknown).
 std::vector<std::uint16_t> KeyboardLanguagesOfSymbols(const QString& symbols);

@@ -7,6 +7,7 @@
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBDatabase.h"
 #include "platform/IBTransaction.h"
+#include "platform/KeyboardLayout.h"
 #include "platform/Registry.h"
 #include "platform/SingleInstance.h"
 #include "shell/ApplicationSettings.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
         ensureDefaultDatabase();
 
         std::unique_ptr<TAppDataModule> dataModule = std::make_unique<TAppDataModule>();
+        TMainAppForm::SetKeyStateSource([](Qt::Key key) { return platform::IsKeyLockOn(key); });
         std::unique_ptr<TMainAppForm> mainForm = std::make_unique<TMainAppForm>();
         SetMainForm(mainForm.get());
         QObject::connect(&instance, &platform::SingleInstance::activationRequested, mainForm.get(),

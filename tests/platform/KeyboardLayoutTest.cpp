@@ -30,4 +30,6 @@ TEST(KeyboardLayout, NoDisplayMeansNoLayouts)
     EXPECT_EQ(platform::CurrentKeyboardLayout(), 0u);
     EXPECT_FALSE(platform::ActivateKeyboardLayout(0x0409));
     EXPECT_FALSE(platform::ActivateKeyboardLayout(QByteArray(":9999"), 0x0409));
+    EXPECT_FALSE(platform::IsKeyLockOn(Qt::Key_CapsLock));
+    EXPECT_FALSE(platform::IsKeyLockOn(Qt::Key_A));
 }
