@@ -2,7 +2,7 @@
 
 #include "framework/DBExtColumnCaption.h"
 #include "framework/DBExtGrid.h"
-#include "framework/DBExtSpecifiedActions.h"
+#include "framework/DBExtStandardActions.h"
 #include "framework/DBLazyEdit.h"
 #include "framework/Dbextfilters.h"
 #include "framework/Dsqlservice.h"

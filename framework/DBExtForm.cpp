@@ -3,7 +3,7 @@
 #include "framework/DBExtFBRegistry.h"
 #include "framework/DBExtFormDataModule.h"
 #include "framework/DBExtRegistry.h"
-#include "framework/DBExtSpecifiedActions.h"
+#include "framework/DBExtStandardActions.h"
 #include "framework/Dbecontrolssvc.h"
 #include "framework/Dbextfilters.h"
 #include "framework/Dbprogressbardirect.h"
@@ -320,6 +320,11 @@ rz::forms::FormGrid* TDBExtForm::GetGrid(std::int32_t index) const
         if (auto* grid = dynamic_cast<rz::forms::FormGrid*>(child); grid && index-- == 0)
             return grid;
     return nullptr;
+}
+
+QRect TDBExtForm::ScaleRect(int left, int top, int width, int height) const
+{
+    return QRect(ScaleValue(left), ScaleValue(top), ScaleValue(width), ScaleValue(height));
 }
 
 std::int32_t TDBExtForm::ScaleValue(std::int32_t value) const

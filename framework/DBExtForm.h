@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QList>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -139,6 +140,8 @@ public:
     std::int32_t GetGridCount() const;
     rz::forms::FormGrid* GetGrid(std::int32_t index) const;
     std::int32_t ScaleValue(std::int32_t value) const;
+    // A design rectangle scaled the same way.
+    QRect ScaleRect(int left, int top, int width, int height) const;
     std::int32_t UnscaleValue(std::int32_t value) const;
     std::uint8_t GetSaveFlags() const;
     void MaximizeInClientArea();

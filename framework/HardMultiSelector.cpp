@@ -85,10 +85,7 @@ void THardMultiSelectorSettings::SetSelWinowWidth(int width) { selWinowWidth_ = 
 THardMultiSelector::THardMultiSelector(QWidget* owner) : TLazyGroupBox(owner)
 {
     // The design widths of the check boxes are those of the forms' small Tahoma.
-    QFont small = font();
-    small.setFamilies({QStringLiteral("Tahoma"), small.family()});
-    small.setPointSize(8);
-    setFont(small);
+    setFont(SmallFormFont(font()));
     resize(158, 42);
     selectorBox_ = makeCheckBox(Dbmsr::_strItemsList, 10, 61, true);
     emptyBox_ = makeCheckBox(Dbmsr::_strItemsEmpty, 74, 63, false);

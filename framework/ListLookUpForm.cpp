@@ -5,7 +5,7 @@
 #include "framework/DBExtColumnLists.h"
 #include "framework/DBExtGrid.h"
 #include "framework/DBExtGridActions.h"
-#include "framework/DBExtSpecifiedActions.h"
+#include "framework/DBExtStandardActions.h"
 #include "framework/DBLazyEdit.h"
 #include "framework/DialogActions.h"
 #include "framework/Dbextfilters.h"
@@ -119,13 +119,8 @@ TListLookUpForm::~TListLookUpForm()
 void TListLookUpForm::buildWindow()
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    const auto R = [this](int left, int top, int width, int height) {
-        return QRect(ScaleValue(left), ScaleValue(top), ScaleValue(width), ScaleValue(height));
-    };
-    QFont tahoma = font();
-    tahoma.setFamilies({QStringLiteral("Tahoma"), tahoma.family()});
-    tahoma.setPointSize(8);
-    setFont(tahoma);
+    const auto R = [this](int left, int top, int width, int height) { return ScaleRect(left, top, width, height); };
+    setFont(SmallFormFont(font()));
     resize(ScaleValue(309), ScaleValue(353));
     Constraints.MinWidth = ScaleValue(202);
     Constraints.MinHeight = ScaleValue(220);

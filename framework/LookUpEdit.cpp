@@ -1,6 +1,6 @@
 #include "framework/LookUpEdit.h"
 
-#include "framework/DBExtSpecifiedActions.h"
+#include "framework/DBExtStandardActions.h"
 #include "framework/Dblua.h"
 #include "framework/DirectoryLookUp.h"
 #include "framework/Dsqlservice.h"

@@ -4,7 +4,7 @@
 #include "framework/DBExtFormDataModule.h"
 #include "framework/DBExtGrid.h"
 #include "framework/DBExtGridActions.h"
-#include "framework/DBExtSpecifiedActions.h"
+#include "framework/DBExtStandardActions.h"
 #include "framework/DBLazyEdit.h"
 #include "framework/Dsqlservice.h"
 #include "framework/Windowservice.h"
@@ -105,13 +105,8 @@ TSimpleListHandbookForm::~TSimpleListHandbookForm()
 
 void TSimpleListHandbookForm::buildWindow()
 {
-    const auto R = [this](int left, int top, int width, int height) {
-        return QRect(ScaleValue(left), ScaleValue(top), ScaleValue(width), ScaleValue(height));
-    };
-    QFont tahoma = font();
-    tahoma.setFamilies({QStringLiteral("Tahoma"), tahoma.family()});
-    tahoma.setPointSize(8);
-    setFont(tahoma);
+    const auto R = [this](int left, int top, int width, int height) { return ScaleRect(left, top, width, height); };
+    setFont(SmallFormFont(font()));
     setWindowFlags((windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::WindowMinimizeButtonHint);
     resize(ScaleValue(440), ScaleValue(199));
     auto* anchors = new TControlAnchors(this);

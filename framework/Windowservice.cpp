@@ -1,5 +1,6 @@
 #include "framework/Windowservice.h"
 
+#include <QFont>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
@@ -360,3 +361,11 @@ int MulDiv(int number, int numerator, int denominator)
 }
 
 } // namespace rz::windows
+
+QFont SmallFormFont(const QFont& base)
+{
+    QFont small = base;
+    small.setFamilies({QStringLiteral("Tahoma"), base.family()});
+    small.setPointSize(8);
+    return small;
+}

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class QFont;
 class QObject;
 class QWidget;
 
@@ -114,6 +115,8 @@ void FitToMainForm(QWidget* control, int horzMargin, int vertMargin);
 
 // The screen's logical resolution in pixels per inch.
 int ScreenPixelsPerInch();
+// The windows' own font: Tahoma 8 pt, or the given font's family where there is no Tahoma.
+QFont SmallFormFont(const QFont& base);
 // A value stored at the given resolution (96 as a rule) converted for the screen, and back.
 int ScaleByScreenPPI(int value, int storedPPI);
 int UnscaleByScreenPPI(int value, int storedPPI);

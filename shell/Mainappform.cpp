@@ -3,7 +3,7 @@
 #include "framework/DBExtEditActions.h"
 #include "framework/DBExtGridActions.h"
 #include "framework/DBExtRegistry.h"
-#include "framework/DBExtSpecifiedActions.h"
+#include "framework/DBExtStandardActions.h"
 #include "framework/DBLazyEdit.h"
 #include "framework/Dbecontrolssvc.h"
 #include "framework/Dbextfilters.h"
@@ -169,10 +169,7 @@ TMainAppForm::TMainAppForm(QWidget* owner)
     setObjectName(QStringLiteral("MainAppForm"));
     endSession_ = false;
     setWindowTitle(QString(Csr::_strMainFormCaption) + QString(Csr::_strModuleName));
-    QFont tahoma = font();
-    tahoma.setFamilies({QStringLiteral("Tahoma"), tahoma.family()});
-    tahoma.setPointSize(8);
-    setFont(tahoma);
+    setFont(SmallFormFont(font()));
     MdiArea = new QMdiArea(this);
     MdiArea->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(MdiArea);

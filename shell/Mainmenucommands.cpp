@@ -1,7 +1,7 @@
 #include "shell/Mainmenucommands.h"
 
 #include "framework/DBExtGridActions.h"
-#include "framework/DBExtSpecifiedActions.h"
+#include "framework/DBExtStandardActions.h"
 #include "platform/ResourceString.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "FormTestSupport.h"
 #include "ModalAnswerer.h"
 #include "framework/DBExtSaveElementsSelector.h"
-#include "framework/DBExtSpecifiedActions.h"
+#include "framework/DBExtStandardActions.h"
 #include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,7 @@ struct ActionText {
     QStringList shortcuts;
 };
 
-TEST(DBExtSpecifiedActionsTest, TextsAndShortcutsOfTheTwentyOneActions)
+TEST(DBExtStandardActionsTest, TextsAndShortcutsOfTheTwentyOneActions)
 {
     const ActionText table[] = {
         {[] { return new TDBFRefreshRecords; }, "Обновити дані", "Знайти записи, що задовольняють умовам пошуку", {"F5"}},

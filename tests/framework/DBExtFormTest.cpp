@@ -1,7 +1,7 @@
 // The base form: creation in two phases, the saved window state (restored, saved by the save
 // flags, reset), the MDI child switch, modal execution and the scaling of pixel values.
 #include "FormTestSupport.h"
-#include "framework/DBExtSpecifiedActions.h"
+#include "framework/DBExtStandardActions.h"
 #include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "framework/DBExtFormDataModule.h"
 #include "framework/DBExtGrid.h"
-#include "framework/DBExtSpecifiedActions.h"
+#include "framework/DBExtStandardActions.h"
 #include "framework/DBLazyEdit.h"
 #include "framework/Dsqlservice.h"
 #include "support/TempDatabase.h"

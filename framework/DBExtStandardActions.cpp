@@ -1,4 +1,4 @@
-#include "framework/DBExtSpecifiedActions.h"
+#include "framework/DBExtStandardActions.h"
 
 #include "framework/DBExtForm.h"
 #include "framework/DBExtRegistry.h"
