@@ -12,7 +12,7 @@
 //   cmake --build build-bench --target rz_bench_grid
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/rz_bench_grid
 #include "BenchDatabase.h"
-#include "framework/DBExtGrid.h"
+#include "framework/grid/DBExtGrid.h"
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"

@@ -2,8 +2,8 @@
 
 #include "configurator/Cfsr.h"
 #include "configurator/Settingsform.h"
-#include "framework/DBLazyEdit.h"
-#include "framework/Windowservice.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/Windowservice.h"
 #include "platform/Format.h"
 #include "platform/Registry.h"
 #include "shell/ApplicationSettings.h"

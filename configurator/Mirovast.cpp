@@ -3,8 +3,8 @@
 // ends in the standard exception box, never in a crash.
 #include "configurator/Cfsr.h"
 #include "configurator/Settingsform.h"
-#include "framework/DBLazyEdit.h"
-#include "framework/Windowservice.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/Windowservice.h"
 #include "platform/SysUtils.h"
 #include "shell/Localization.h"
 #include "shell/Regsettingspaths.h"

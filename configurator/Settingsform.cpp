@@ -2,9 +2,9 @@
 
 #include "configurator/Cfsr.h"
 #include "configurator/Connectionsettings.h"
-#include "framework/DBLazyEdit.h"
-#include "framework/DialogActions.h"
-#include "framework/Windowservice.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/foundation/Windowservice.h"
 #include "platform/DesktopShell.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "shell/About.h"
 
-#include "framework/Fileservice.h"
-#include "framework/Windowservice.h"
+#include "framework/foundation/Fileservice.h"
+#include "framework/foundation/Windowservice.h"
 #include "platform/SystemNames.h"
 #include "shell/Additionalmodulesinfo.h"
 

@@ -1,6 +1,6 @@
 #include "shell/Additionalmodulesinfo.h"
 
-#include "framework/Windowservice.h"
+#include "framework/foundation/Windowservice.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

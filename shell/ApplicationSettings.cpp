@@ -1,6 +1,6 @@
 #include "shell/ApplicationSettings.h"
 
-#include "framework/DBExtRegistry.h"
+#include "framework/foundation/DBExtRegistry.h"
 #include "platform/KnownFolders.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // where settings keys live, whether database errors are logged, the keyboard layout to
 // activate at start, the list of windows to reopen and the data folder. The settings dialog
 // and the rest of the record come with the settings subsystem.
-#include "framework/DirectoryLookUp.h"
+#include "framework/pickers/DirectoryLookUp.h"
 #include "platform/InterfaceStyle.h"
 #include "platform/KeyboardLayout.h"
 

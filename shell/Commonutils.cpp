@@ -1,8 +1,8 @@
 #include "shell/Commonutils.h"
 
-#include "framework/DBExtFormDataModule.h"
-#include "framework/Dsqlservice.h"
-#include "framework/Windowservice.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Windowservice.h"
 #include "platform/IBDatabase.h"
 #include "platform/IBError.h"
 #include "platform/IBField.h"

@@ -1,6 +1,6 @@
 #include "shell/Localization.h"
 
-#include "framework/Fileservice.h"
+#include "framework/foundation/Fileservice.h"
 #include "platform/SystemNames.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 // registry and the list of its open windows, which it reopens at the next start. It carries out
 // the end of a work session that the database has ended at the next idle moment, never inside
 // the timer or database call that learnt of it.
-#include "framework/DBExtForm.h"
+#include "framework/forms/DBExtForm.h"
 #include "shell/Mainmenucommands.h"
 
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #include "shell/Mainmenucommands.h"
 
-#include "framework/DBExtGridActions.h"
-#include "framework/DBExtStandardActions.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/forms/DBExtStandardActions.h"
 #include "platform/ResourceString.h"
 
 #include <QAction>

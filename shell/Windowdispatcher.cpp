@@ -1,7 +1,7 @@
 #include "shell/Windowdispatcher.h"
 
-#include "framework/DBExtForm.h"
-#include "framework/Windowservice.h"
+#include "framework/forms/DBExtForm.h"
+#include "framework/foundation/Windowservice.h"
 #include "platform/SysUtils.h"
 #include "shell/Maindatamodule.h"
 

@@ -72,7 +72,7 @@ int OpenWindowByCode(TWindowCode code, QWidget* owner, bool modal, TDBFormFilter
 int RecreateWindow(TDBExtForm* form);
 
 // ---- implementation of the templates ----
-#include "framework/DBExtForm.h"
+#include "framework/forms/DBExtForm.h"
 
 template <class T> TWindowFactory WindowFactoryS()
 {

@@ -2,8 +2,8 @@
 // replacements, the data module and the main window, the connection, the message loop and an
 // orderly shutdown that commits nothing.
 #include "db/DefaultDatabase.h"
-#include "framework/DBLazyEdit.h"
-#include "framework/Windowservice.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/Windowservice.h"
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBDatabase.h"
 #include "platform/IBTransaction.h"

@@ -5,8 +5,8 @@
 
 #include "configurator/Cfsr.h"
 #include "configurator/Settingsform.h"
-#include "framework/DBLazyEdit.h"
-#include "framework/ModalAnswerer.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "support/ModalAnswerer.h"
 #include "platform/KnownFolders.h"
 #include "MachineKeys.h"
 

@@ -4,8 +4,8 @@
 #include "configurator/Settingsform.h"
 
 #include "configurator/Cfsr.h"
-#include "framework/DBLazyEdit.h"
-#include "framework/ModalAnswerer.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "support/ModalAnswerer.h"
 #include "MachineKeys.h"
 
 #include <gtest/gtest.h>

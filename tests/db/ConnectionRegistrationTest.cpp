@@ -1,6 +1,6 @@
 // Registering a client's connection: which users the database accepts, the application user
 // kept in the connection, the lock row and the activity report.
-#include "SchemaTestDatabase.h"
+#include "support/SchemaTestDatabase.h"
 
 #include "platform/IBError.h"
 

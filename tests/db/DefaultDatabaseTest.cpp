@@ -1,6 +1,6 @@
 // The default database: made once when missing, with the running account as its first user,
 // and never made over a file that is there.
-#include "SchemaTestDatabase.h"
+#include "support/SchemaTestDatabase.h"
 
 #include "db/DefaultDatabase.h"
 #include "support/TempFolder.h"

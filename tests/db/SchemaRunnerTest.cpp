@@ -1,6 +1,6 @@
 // Creating databases from schema scripts: the built-in scripts make a complete database, and a
 // broken statement is reported with its script and line and leaves no file behind.
-#include "SchemaTestDatabase.h"
+#include "support/SchemaTestDatabase.h"
 
 #include "db/SchemaInfo.h"
 #include "db/SchemaRunner.h"

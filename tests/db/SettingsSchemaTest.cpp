@@ -1,6 +1,6 @@
 // The settings tables and their procedures: key paths resolved and created without regard to
 // letter case, one row per name even with two writers, item counts and cascading deletes.
-#include "SchemaTestDatabase.h"
+#include "support/SchemaTestDatabase.h"
 
 #include "platform/IBError.h"
 

@@ -1,6 +1,6 @@
 #include "shell/About.h"
 
-#include "framework/Windowservice.h"
+#include "framework/foundation/Windowservice.h"
 #include "platform/SystemNames.h"
 #include "shell/Additionalmodulesinfo.h"
 

@@ -1,6 +1,6 @@
 #include "shell/Commonutils.h"
 
-#include "framework/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtFormDataModule.h"
 #include "platform/IBError.h"
 #include "support/TempDatabase.h"
 

@@ -1,11 +1,11 @@
 // The main window: its frame and tool bars kept in the registry, the list of its open windows
 // written at the exit and at a forced end and reopened at the next start, its window commands,
 // its status panels and the menu commands that open windows by their codes.
-#include "framework/DBExtForm.h"
-#include "framework/DBExtRegistry.h"
-#include "framework/DBLazyEdit.h"
-#include "framework/Dbextfilters.h"
-#include "framework/Windowservice.h"
+#include "framework/forms/DBExtForm.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/Dbextfilters.h"
+#include "framework/foundation/Windowservice.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Commontypes.h"

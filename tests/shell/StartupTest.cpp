@@ -2,12 +2,12 @@
 // registration and the version check can answer, the lock of the connection's row, the
 // activity report, the handler of database errors and the second start of the program.
 #include "db/DefaultDatabase.h"
-#include "framework/DBExtAggregatePreview.h"
-#include "framework/DBExtFBRegistry.h"
-#include "framework/DBExtForm.h"
-#include "framework/DBExtRegistry.h"
-#include "framework/DBExtFormDataModule.h"
-#include "framework/Windowservice.h"
+#include "framework/grid/DBExtAggregatePreview.h"
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/forms/DBExtForm.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Windowservice.h"
 #include "platform/IBDatabase.h"
 #include "platform/InterfaceStyle.h"
 #include "platform/IBError.h"

@@ -1,9 +1,9 @@
 // The window dispatcher with sample data windows registered under the system's codes: an open
 // window brought to the front instead of a second copy, owners searched apart, modal codes,
 // re-creation after a settings reset, failing constructors and codes that open nothing.
-#include "framework/DBExtForm.h"
-#include "framework/Dbextfilters.h"
-#include "framework/Windowservice.h"
+#include "framework/forms/DBExtForm.h"
+#include "framework/foundation/Dbextfilters.h"
+#include "framework/foundation/Windowservice.h"
 #include "platform/SysUtils.h"
 #include "shell/Mainappform.h"
 #include "shell/Maindatamodule.h"

@@ -1,9 +1,0 @@
-#include "framework/Dblua.h"
-
-namespace Dblua {
-
-const ResourceString _strDirectoryCaption{"Dblua", "Довідник"};
-const ResourceString _strDirectoryHint{"Dblua", "Довідник, що відповідає полю введення"};
-const ResourceString _strDirectoryShortCut{"Dblua", "Ctrl+Alt+H"};
-
-} // namespace Dblua

@@ -1,0 +1,275 @@
+#include "framework/forms/DBExtActions.h"
+
+#include "framework/forms/DBExtForm.h"
+#include "framework/foundation/Windowservice.h"
+#include "platform/Format.h"
+#include "platform/SysUtils.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
+#include <set>
+
+namespace {
+
+// Every live action, for the update pass.
+std::set<TDBFCustomAction*>& LiveActions()
+{
+    static std::set<TDBFCustomAction*> actions;
+    return actions;
+}
+
+// Runs the update pass on focus changes and, while the application is idle, a few times a
+// second, as the class library's action mechanism does.
+void EnsureUpdater()
+{
+    static bool installed = false;
+    if (installed || !qApp)
+        return;
+    installed = true;
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(250);
+    QObject::connect(timer, &QTimer::timeout, [] { TDBFCustomAction::UpdateAll(); });
+    timer->start();
+    // A focus change may come from a widget being destroyed, while its window is half gone:
+    // the pass runs once the event that moved the focus is over.
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QObject::connect(app, &QApplication::focusChanged, [] {
+            static bool pending = false;
+            if (pending)
+                return;
+            pending = true;
+            QTimer::singleShot(0, qApp, [] {
+                pending = false;
+                TDBFCustomAction::UpdateAll();
+            });
+        });
+}
+
+// Brackets a hook between the window's BeforeAction and AfterAction; AfterAction runs also
+// when the hook raises.
+template <class Hook> void Bracketed(TDBExtForm* form, Hook&& hook)
+{
+    form->BeforeAction();
+    try {
+        hook();
+    } catch (...) {
+        form->AfterAction();
+        throw;
+    }
+    form->AfterAction();
+}
+
+} // namespace
+
+// ---- TDBActiveActionsList ----
+
+TDBActiveActionsList::~TDBActiveActionsList() = default;
+
+TDBActiveActionsList& TDBActiveActionsList::Add(TDBActionClass actionClass)
+{
+    if (!Contains(actionClass))
+        classes_.push_back(actionClass);
+    return *this;
+}
+
+TDBActiveActionsList& TDBActiveActionsList::Remove(TDBActionClass actionClass)
+{
+    classes_.erase(std::remove(classes_.begin(), classes_.end(), actionClass), classes_.end());
+    return *this;
+}
+
+bool TDBActiveActionsList::Contains(TDBActionClass actionClass) const
+{
+    return std::find(classes_.begin(), classes_.end(), actionClass) != classes_.end();
+}
+
+// ---- TDBFCustomAction ----
+
+TDBFCustomAction::TDBFCustomAction(QObject* owner) : QAction(owner)
+{
+    LiveActions().insert(this);
+    EnsureUpdater();
+    connect(this, &QAction::triggered, this, &TDBFCustomAction::triggeredByUser);
+}
+
+TDBFCustomAction::~TDBFCustomAction() { LiveActions().erase(this); }
+
+TDBExtForm* TDBFCustomAction::TargetForm() const { return targetForm_.data(); }
+
+void TDBFCustomAction::SetTargetForm(TDBExtForm* form)
+{
+    // The guarded pointer drops the binding when the window is destroyed.
+    targetForm_ = form;
+}
+
+bool TDBFCustomAction::HandlesTarget(QObject* target) const
+{
+    if (targetForm_)
+        return target == targetForm_.data();
+    return qobject_cast<TDBExtForm*>(target) != nullptr;
+}
+
+TDBExtForm* TDBFCustomAction::GetTargetForm(QObject* target) const
+{
+    return qobject_cast<TDBExtForm*>(target);
+}
+
+void TDBFCustomAction::UpdateTarget(QObject* target)
+{
+    TDBExtForm* form = GetTargetForm(target);
+    setEnabled(form && form->SupportedActions.Contains(ActionClass()));
+}
+
+TDBExtForm* TDBFCustomAction::ActiveDataForm()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (auto* form = qobject_cast<TDBExtForm*>(active))
+        return form;
+    if (QMdiArea* area = MdiAreaOf(active))
+        if (QMdiSubWindow* sub = area->activeSubWindow())
+            return qobject_cast<TDBExtForm*>(sub->widget());
+    return nullptr;
+}
+
+QObject* TDBFCustomAction::CurrentTarget() const
+{
+    if (targetForm_)
+        return targetForm_.data();
+    return ActiveDataForm();
+}
+
+void TDBFCustomAction::Update()
+{
+    QObject* target = CurrentTarget();
+    if (target && HandlesTarget(target))
+        UpdateTarget(target);
+    else
+        setEnabled(false);
+}
+
+bool TDBFCustomAction::Execute()
+{
+    QObject* target = CurrentTarget();
+    if (!target || !HandlesTarget(target))
+        return false;
+    ExecuteTarget(target);
+    return true;
+}
+
+void TDBFCustomAction::triggeredByUser()
+{
+    // Offered to the target again first: a disabled action does nothing.
+    Update();
+    if (!isEnabled())
+        return;
+    try {
+        Execute();
+    } catch (const std::exception& error) {
+        const auto* ex = dynamic_cast<const Exception*>(&error);
+        ShowMessageBox(ActiveDataForm(), ex ? ex->Message() : QString::fromLocal8Bit(error.what()),
+                       MB_ICONERROR);
+    }
+}
+
+namespace {
+std::vector<std::function<void()>>& UpdatePasses()
+{
+    static std::vector<std::function<void()>> passes;
+    return passes;
+}
+} // namespace
+
+void TDBFCustomAction::UpdateAll()
+{
+    const std::set<TDBFCustomAction*> actions = LiveActions();
+    for (TDBFCustomAction* action : actions)
+        if (LiveActions().count(action))
+            action->Update();
+    for (const auto& pass : UpdatePasses())
+        pass();
+}
+
+void TDBFCustomAction::AddUpdatePass(std::function<void()> pass)
+{
+    EnsureUpdater();
+    UpdatePasses().push_back(std::move(pass));
+}
+
+// ---- families ----
+
+TDBFCustomRecordAction::TDBFCustomRecordAction(QObject* owner) : TDBFCustomAction(owner) {}
+TDBFCustomRecordAction::~TDBFCustomRecordAction() = default;
+
+void TDBFCustomRecordAction::ExecuteTarget(QObject* target)
+{
+    TDBExtForm* form = GetTargetForm(target);
+    if (!form)
+        return;
+    Bracketed(form, [&] { form->DoRecordAction(ActionClass(), this); });
+}
+
+TDBFCustomLocalReportAction::TDBFCustomLocalReportAction(QObject* owner) : TDBFCustomAction(owner) {}
+TDBFCustomLocalReportAction::~TDBFCustomLocalReportAction() = default;
+
+void TDBFCustomLocalReportAction::ExecuteTarget(QObject* target)
+{
+    TDBExtForm* form = GetTargetForm(target);
+    if (!form)
+        return;
+    Bracketed(form, [&] { form->DoLocalReportAction(ActionClass(), this); });
+    ShowResultMessage();
+}
+
+void TDBFCustomLocalReportAction::FormatMessage(std::initializer_list<Variant> args)
+{
+    FMessageText = Format(Message, args);
+}
+
+void TDBFCustomLocalReportAction::FormatMessage(const QList<Variant>& args)
+{
+    FMessageText = Format(Message, args);
+}
+
+void TDBFCustomLocalReportAction::ShowResultMessage()
+{
+    if (FMessageReady) {
+        if (!FMessageOwner)
+            FMessageOwner = GetMainForm();
+        ShowMessageBox(FMessageOwner, FMessageText, MessageType, nullptr, 0);
+    }
+    ResetMessage();
+}
+
+void TDBFCustomLocalReportAction::ResetMessage()
+{
+    FMessageText.clear();
+    FMessageOwner = nullptr;
+    FMessageReady = false;
+}
+
+TDBFCustomReportAction::TDBFCustomReportAction(QObject* owner) : TDBFCustomAction(owner) {}
+TDBFCustomReportAction::~TDBFCustomReportAction() = default;
+
+void TDBFCustomReportAction::ExecuteTarget(QObject* target)
+{
+    TDBExtForm* form = GetTargetForm(target);
+    if (!form)
+        return;
+    Bracketed(form, [&] { form->DoReportAction(ActionClass(), this); });
+}
+
+TDBFCustomOtherAction::TDBFCustomOtherAction(QObject* owner) : TDBFCustomAction(owner) {}
+TDBFCustomOtherAction::~TDBFCustomOtherAction() = default;
+
+void TDBFCustomOtherAction::ExecuteTarget(QObject* target)
+{
+    TDBExtForm* form = GetTargetForm(target);
+    if (!form)
+        return;
+    Bracketed(form, [&] { form->DoOtherAction(ActionClass(), this); });
+}

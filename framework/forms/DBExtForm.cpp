@@ -1,0 +1,719 @@
+#include "framework/forms/DBExtForm.h"
+
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/foundation/Dbextfilters.h"
+#include "framework/forms/Dbprogressbardirect.h"
+#include "framework/foundation/Windowservice.h"
+#include "platform/SysUtils.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <exception>
+
+TDBExtFormSettings DefaultFormSettings;
+
+namespace {
+
+const char* const kSwitchNames[] = {"AutoCentering",    "AutoDataQuery",  "AutoSaveSettings",
+                                    "SaveExtendedFilters", "SaveFormFilters", "SaveFormPosition",
+                                    "SaveFormSize",     "SaveFormElementsState",
+                                    "SeparateFilterClearing"};
+
+// The nine switches of a settings record in the order they are stored.
+bool* SwitchesOf(TDBExtFormSettings& s, int i)
+{
+    bool* fields[] = {&s.AutoCentering,   &s.AutoDataQuery,   &s.AutoSaveSettings,
+                      &s.SaveExtendedFilters, &s.SaveFormFilters, &s.SaveFormPosition,
+                      &s.SaveFormSize,    &s.SaveFormElementsState, &s.SeparateFilterClearing};
+    return fields[i];
+}
+
+QString TrimmedPath(const QString& path)
+{
+    QString p = path;
+    while (p.startsWith(QLatin1Char('\\')))
+        p.remove(0, 1);
+    while (p.endsWith(QLatin1Char('\\')))
+        p.chop(1);
+    return p;
+}
+
+// Errors of work that Qt's event handlers start are shown once, where the user's action began.
+void ShowFailure(QWidget* owner, const std::exception& error)
+{
+    const auto* ex = dynamic_cast<const Exception*>(&error);
+    ShowMessageBox(owner, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
+}
+
+} // namespace
+
+void TDBExtFormSettings::LoadFromStore(TBaseRegistryController* store)
+{
+    if (!store)
+        return;
+    TDBExtFormSettings read;
+    const TDBExtFormSettings defaults;
+    for (int i = 0; i < 9; ++i) {
+        bool value = false;
+        store->ReadBoolDef(QString::fromLatin1(kSwitchNames[i]), value,
+                           *SwitchesOf(const_cast<TDBExtFormSettings&>(defaults), i));
+        *SwitchesOf(read, i) = value;
+    }
+    *this = read;
+}
+
+void TDBExtFormSettings::SaveToStore(TBaseRegistryController* store) const
+{
+    if (!store)
+        return;
+    TDBExtFormSettings self = *this;
+    TDBExtFormSettings defaults;
+    for (int i = 0; i < 9; ++i)
+        store->WriteBoolDef(QString::fromLatin1(kSwitchNames[i]), *SwitchesOf(self, i),
+                            *SwitchesOf(defaults, i));
+}
+
+QMdiArea* MdiAreaOf(QWidget* mainWindow)
+{
+    if (auto* main = qobject_cast<QMainWindow*>(mainWindow))
+        return qobject_cast<QMdiArea*>(main->centralWidget());
+    return nullptr;
+}
+
+TDBExtForm::TDBExtForm(QWidget* owner, bool createDataModule, TIBDatabase* database,
+                       TIBTransaction* transaction, std::int32_t iconIndex, bool modal,
+                       TDBFormFilter* openParams)
+    : QDialog(owner), ownerForm_(owner)
+{
+    Settings.SetDefaults();
+    SaveFlags = 0;
+    Modal = modal;
+    ClosedByReset = false;
+    MainButtonsShown = true;
+    Database = database;
+    Transaction = transaction;
+    if (createDataModule)
+        LocalDataModule = new TLocalDataModule(Database, Transaction, this);
+    Filters = nullptr;
+    OpenParams = openParams;
+    ExecResult = 0;
+    Qt::WindowFlags flags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint;
+    if (!modal)
+        flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    TDBExtForm::SetSettings(DefaultFormSettings);
+    if (iconIndex >= 0 && Settings.ImageList && iconIndex < Settings.ImageList->size())
+        setWindowIcon(Settings.ImageList->at(iconIndex));
+}
+
+TDBExtForm::~TDBExtForm()
+{
+    delete Filters;
+    Filters = nullptr;
+    delete LocalDataModule;
+    LocalDataModule = nullptr;
+}
+
+void TDBExtForm::CompleteCreation()
+{
+    if (created_)
+        return;
+    created_ = true;
+    // The derived constructors have built the window's controls and declared their elements
+    // by now: the edit menu and the window's own SetSettings override apply to them.
+    AssignEditPopupMenu(this);
+    SetSettings(TDBExtFormSettings(Settings));
+    DoCreate();
+}
+
+void TDBExtForm::DoCreate()
+{
+    if (OnCreate)
+        OnCreate(this);
+    if (ownerForm_ && !ownerForm_->isWindow())
+        ownerForm_ = nullptr;
+    for (int i = 0, n = GetGridCount(); i < n; ++i)
+        GetGrid(i)->InitColumnsDynProps();
+
+    if (OpenParams && OpenParams->TemplateStore) {
+        LoadSettings(OpenParams->TemplateStore);
+        OpenParams->TemplateStore = nullptr;
+    } else {
+        std::unique_ptr<TBaseRegistryController> store = CreateSettingsStore();
+        const QString path = GetSettingsPath(false);
+        bool opened = false;
+        if (!path.isEmpty() && store)
+            opened = store->OpenKey(path, false);
+        if (!opened) {
+            if (Settings.AutoCentering)
+                CenterForm(this, Modal);
+            else
+                SetBounds(ScaleValue(30), ScaleValue(40), Width(), Height());
+        }
+        if (!path.isEmpty()) {
+            if (store && TrimmedPath(store->GetCurrentPath()) != TrimmedPath(path))
+                store.reset();
+            LoadSettings(store.get());
+        }
+    }
+
+    if (Filters) {
+        if (OpenParams)
+            ApplyParamsToFilters(OpenParams, Filters);
+        ApplyFilters(Filters);
+    }
+
+    if (QMdiArea* area = MdiAreaOf(ownerForm_); area && !Modal)
+        becomeMdiChild(area);
+
+    if (Settings.AutoDataQuery)
+        RefreshRecords(Variant(), nullptr, true);
+}
+
+void TDBExtForm::becomeMdiChild(QMdiArea* area)
+{
+    QWidget* focused = focusWidget();
+    const TFormBorderStyle style = borderStyle_;
+    const QPoint position(Left(), Top());
+    const QSize client = size();
+    QMdiSubWindow* sub = area->addSubWindow(this, windowFlags() & ~Qt::Window);
+    const QMargins frame = sub->contentsMargins();
+    sub->setGeometry(position.x(), position.y(), client.width() + frame.left() + frame.right(),
+                     client.height() + frame.top() + frame.bottom());
+    SetBorderStyle(style);
+    sub->installEventFilter(this);
+    connect(area, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* active) { setActive(active && active == MdiSubWindow()); });
+    if (focused)
+        focused->setFocus();
+}
+
+QMdiSubWindow* TDBExtForm::MdiSubWindow() const
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    return sub && sub->widget() == this ? sub : nullptr;
+}
+
+TFormStyle TDBExtForm::FormStyle() const
+{
+    if (MdiSubWindow())
+        return fsMDIChild;
+    return fsNormal;
+}
+
+void TDBExtForm::SetBorderStyle(TFormBorderStyle style)
+{
+    borderStyle_ = style;
+    const bool sizeable = style == bsSizeable || style == bsSizeToolWin;
+    QWidget* frame = MdiSubWindow() ? static_cast<QWidget*>(MdiSubWindow()) : this;
+    frame->setWindowFlag(Qt::WindowMaximizeButtonHint, sizeable);
+}
+
+int TDBExtForm::Left() const
+{
+    if (QMdiSubWindow* sub = MdiSubWindow())
+        return sub->x();
+    return x();
+}
+
+int TDBExtForm::Top() const
+{
+    if (QMdiSubWindow* sub = MdiSubWindow())
+        return sub->y();
+    return y();
+}
+
+int TDBExtForm::Width() const
+{
+    if (QMdiSubWindow* sub = MdiSubWindow())
+        return sub->width();
+    return frameGeometry().width();
+}
+
+int TDBExtForm::Height() const
+{
+    if (QMdiSubWindow* sub = MdiSubWindow())
+        return sub->height();
+    return frameGeometry().height();
+}
+
+void TDBExtForm::SetBounds(int left, int top, int width, int height)
+{
+    if (QMdiSubWindow* sub = MdiSubWindow()) {
+        sub->setGeometry(left, top, width, height);
+        return;
+    }
+    const int extraWidth = frameGeometry().width() - this->width();
+    const int extraHeight = frameGeometry().height() - this->height();
+    move(left, top);
+    resize(std::max(width - extraWidth, 0), std::max(height - extraHeight, 0));
+}
+
+std::int32_t TDBExtForm::Execute()
+{
+    if (!Modal) {
+        if (QMdiSubWindow* sub = MdiSubWindow())
+            sub->show();
+        show();
+        return ExecResult;
+    }
+    TDBExtForm* caller = callingForm(ownerForm_);
+    if (caller)
+        caller->BeforeAction();
+    struct AfterGuard {
+        TDBExtForm* self;
+        ~AfterGuard()
+        {
+            self->inModalLoop_ = false;
+            if (TDBExtForm* again = callingForm(self->ownerForm_); again && again != self)
+                again->AfterAction();
+        }
+    } guard{this};
+    inModalLoop_ = true;
+    setWindowModality(Qt::ApplicationModal);
+    exec();
+    return ExecResult;
+}
+
+TDBExtForm* TDBExtForm::callingForm(QWidget* owner)
+{
+    if (auto* form = qobject_cast<TDBExtForm*>(owner))
+        return form;
+    return qobject_cast<TDBExtForm*>(QApplication::activeWindow());
+}
+
+void TDBExtForm::SetOpenParams(TDBFormFilter* params)
+{
+    OpenParams = params;
+    if (OpenParams && Filters && ApplyParamsToFilters(OpenParams, Filters)) {
+        ApplyFilters(Filters);
+        RefreshRecords(Variant(), nullptr, true);
+    }
+}
+
+std::int32_t TDBExtForm::GetGridCount() const
+{
+    std::int32_t count = 0;
+    for (QObject* child : findChildren<QObject*>())
+        if (dynamic_cast<rz::forms::FormGrid*>(child))
+            ++count;
+    return count;
+}
+
+rz::forms::FormGrid* TDBExtForm::GetGrid(std::int32_t index) const
+{
+    if (index < 0)
+        return nullptr;
+    for (QObject* child : findChildren<QObject*>())
+        if (auto* grid = dynamic_cast<rz::forms::FormGrid*>(child); grid && index-- == 0)
+            return grid;
+    return nullptr;
+}
+
+QRect TDBExtForm::ScaleRect(int left, int top, int width, int height) const
+{
+    return QRect(ScaleValue(left), ScaleValue(top), ScaleValue(width), ScaleValue(height));
+}
+
+std::int32_t TDBExtForm::ScaleValue(std::int32_t value) const
+{
+    const int screen = ScreenPixelsPerInch();
+    if (!Scaled || PixelsPerInch == screen)
+        return value;
+    return rz::windows::MulDiv(value, screen, PixelsPerInch);
+}
+
+std::int32_t TDBExtForm::UnscaleValue(std::int32_t value) const
+{
+    const int screen = ScreenPixelsPerInch();
+    if (!Scaled || PixelsPerInch == screen)
+        return value;
+    return rz::windows::MulDiv(value, PixelsPerInch, screen);
+}
+
+std::uint8_t TDBExtForm::GetSaveFlags() const
+{
+    std::uint8_t flags = SaveFlags;
+    if (!Settings.SaveFormPosition)
+        flags &= ~sfPosition;
+    if (!Settings.SaveFormSize)
+        flags &= ~sfSize;
+    if (!Settings.SaveFormElementsState)
+        flags &= ~sfElements;
+    if (!Settings.SaveFormFilters)
+        flags &= ~sfMainFilters;
+    if (!Settings.SaveExtendedFilters)
+        flags &= ~sfExtendedFilters;
+    const int grids = GetGridCount();
+    if (grids > 0) {
+        bool columns = false, sorting = false;
+        for (int i = 0; i < grids; ++i) {
+            columns = columns || GetGrid(i)->SaveColumnsStateOption();
+            sorting = sorting || GetGrid(i)->SaveSortingStateOption();
+        }
+        if (!columns)
+            flags &= ~sfGridColumns;
+        if (!sorting)
+            flags &= ~sfGridSorting;
+    }
+    return flags;
+}
+
+void TDBExtForm::MaximizeInClientArea()
+{
+    if (FormStyle() != fsMDIChild || borderStyle_ != bsSizeable || inModalLoop_)
+        return;
+    FitToMainForm(this, 5, 5);
+    CenterForm(this, false);
+}
+
+// ---- hooks ----
+
+bool TDBExtForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
+{
+    if (!params || !filters)
+        return false;
+    *filters = *params;
+    return true;
+}
+
+bool TDBExtForm::ValidateFilters(TDBFormFilter*) { return true; }
+
+QString TDBExtForm::BuildQueryText(const QString&, bool, std::int32_t, bool, bool, const QString&)
+{
+    return QString();
+}
+
+void TDBExtForm::QueryData(TDBFormFilter*, const Variant&, QObject*, bool) {}
+void TDBExtForm::BeforeAction() {}
+
+void TDBExtForm::ClearFilters()
+{
+    if (!Filters)
+        return;
+    Filters->Clear(Settings.SeparateFilterClearing ? 0 : 1, true);
+    ApplyFilters(Filters);
+}
+
+void TDBExtForm::ShowFormTemplates() {}
+bool TDBExtForm::IsExtendedFilterActive() { return false; }
+std::int32_t TDBExtForm::GetCurrentRecordId() { return 0; }
+
+std::unique_ptr<TBaseRegistryController> TDBExtForm::CreateSettingsStore()
+{
+    return CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+}
+
+QString TDBExtForm::GetTemplatesName() { return QString(); }
+QString TDBExtForm::GetSettingsPath(bool) { return QString(); }
+void TDBExtForm::DoLocalReportAction(TDBActionClass, TDBFCustomAction*) {}
+bool TDBExtForm::LockSelectedRecords() { return false; }
+void TDBExtForm::DoOtherAction(TDBActionClass, TDBFCustomAction*) {}
+
+void TDBExtForm::LoadSettings(TBaseRegistryController* store)
+{
+    if (!store)
+        return;
+    const QString path = store->GetCurrentPath();
+    int left = Left(), top = Top(), width = Width(), height = Height();
+    std::int32_t value = 0;
+
+    if ((SaveFlags & sfSize) && (borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin)) {
+        if (store->ReadIntegerDef(QStringLiteral("ClientWidth"), value, 0))
+            width = ScaleValue(value) + (Width() - ClientWidth());
+        else if (store->ReadIntegerDef(QStringLiteral("Width"), value, 0))
+            width = ScaleValue(value);
+        if (store->ReadIntegerDef(QStringLiteral("ClientHeight"), value, 0))
+            height = ScaleValue(value) + (Height() - ClientHeight());
+        else if (store->ReadIntegerDef(QStringLiteral("Height"), value, 0))
+            height = ScaleValue(value);
+        if (Constraints.MinHeight && height < Constraints.MinHeight)
+            height = Constraints.MinHeight;
+        if (Constraints.MaxHeight && height > Constraints.MaxHeight)
+            height = Constraints.MaxHeight;
+        if (Constraints.MinWidth && width < Constraints.MinWidth)
+            width = Constraints.MinWidth;
+        if (Constraints.MaxWidth && width > Constraints.MaxWidth)
+            width = Constraints.MaxWidth;
+    }
+
+    bool hasLeft = false, hasTop = false;
+    if (!Modal && (SaveFlags & sfPosition)) {
+        if ((hasLeft = store->ReadIntegerDef(QStringLiteral("Left"), value, 0)))
+            left = ScaleValue(value);
+        if ((hasTop = store->ReadIntegerDef(QStringLiteral("Top"), value, 0)))
+            top = ScaleValue(value);
+    } else {
+        left = ScaleValue(30);
+        top = ScaleValue(40);
+    }
+
+    if (SaveFlags & sfElements) {
+        bool show = false;
+        if (store->ReadBoolDef(QStringLiteral("ShowMainButtons"), show, false))
+            SetShowMainButtons(show);
+    }
+
+    SetBounds(left, top, width, height);
+    const bool placed = !Modal && (SaveFlags & sfPosition) && hasLeft && hasTop;
+    if (!placed && Settings.AutoCentering)
+        CenterForm(this, Modal);
+
+    if (Filters && (!OpenParams || !ApplyParamsToFilters(OpenParams, Filters))
+        && (SaveFlags & (sfMainFilters | sfExtendedFilters))) {
+        if (store->OpenKey(QStringLiteral("Filters"), false)) {
+            Filters->LoadFromStore(store, 1);
+            store->CloseKey();
+            store->OpenKey(path, true);
+        }
+    }
+
+    if (SaveFlags & (sfGridColumns | sfGridSorting)) {
+        for (int i = 0, n = GetGridCount(); i < n; ++i)
+            GetGrid(i)->LoadGridState(store);
+        store->CloseKey();
+        store->OpenKey(path, true);
+    }
+}
+
+void TDBExtForm::DoRecordAction(TDBActionClass, TDBFCustomAction*) {}
+
+void TDBExtForm::RefreshRecords(const Variant& key, QObject* sender, bool rebuild)
+{
+    if (!ValidateFilters(Filters))
+        return;
+    update();
+    QueryData(Filters, key, sender, rebuild);
+}
+
+void TDBExtForm::ReservedHook() {}
+void TDBExtForm::DoReportAction(TDBActionClass, TDBFCustomAction*) {}
+
+void TDBExtForm::ResetSettings(TBaseRegistryController* templateStore)
+{
+    const QString path = GetSettingsPath(templateStore != nullptr);
+    if (path.isEmpty())
+        return;
+    if (!templateStore && !SupportedActions.Contains<TDBFResetSettings>())
+        return;
+    if (std::unique_ptr<TBaseRegistryController> store = CreateSettingsStore()) {
+        if (templateStore) {
+            const std::uint8_t flags = GetSaveFlags();
+            if (Settings.AutoSaveSettings && flags) {
+                std::unique_ptr<TBaseRegistryController> current = CreateSettingsStore();
+                if (current && current->OpenKey(GetSettingsPath(true), true))
+                    SaveSettings(flags, current.get());
+            }
+            struct BarGuard {
+                ~BarGuard()
+                {
+                    GlobalProgressBar.SetVisible(false);
+                    GlobalProgressBar.SetPosition(0);
+                }
+            } bar;
+            GlobalProgressBar.SetVisible(true);
+            if (store->OpenKey(path, true)) {
+                GlobalProgressBar.SetMax(templateStore->GetTotalItemsCount());
+                std::int32_t counter = 0;
+                CopyRegistryKey(templateStore, store.get(), counter,
+                                [](std::int32_t copied) { GlobalProgressBar.SetPosition(copied); },
+                                false);
+            }
+        } else {
+            store->DeleteKey(path);
+        }
+    }
+    ClosedByReset = true;
+    close();
+}
+
+void TDBExtForm::AfterAction() {}
+bool TDBExtForm::ShowExtendedFilter() { return false; }
+
+void TDBExtForm::SetSettings(const TDBExtFormSettings& settings)
+{
+    Settings = settings;
+    SaveFlags |= 0x3F;
+}
+
+void TDBExtForm::ApplyFilters(TDBFormFilter*) {}
+void TDBExtForm::SetQueryParams(TIBQuery*, std::int32_t, const Variant&, const Variant&) {}
+void TDBExtForm::SetShowMainButtons(bool) {}
+
+void TDBExtForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags || !store)
+        return;
+    const QString path = store->GetCurrentPath();
+    if (flags & sfElements)
+        store->WriteInteger(QStringLiteral("ShowMainButtons"), MainButtonsShown ? 1 : 0);
+    if ((flags & sfPosition) && !Modal) {
+        store->WriteInteger(QStringLiteral("Left"), UnscaleValue(Left()));
+        store->WriteInteger(QStringLiteral("Top"), UnscaleValue(Top()));
+    }
+    if (flags & sfSize) {
+        store->WriteInteger(QStringLiteral("ClientWidth"), UnscaleValue(ClientWidth()));
+        store->WriteInteger(QStringLiteral("ClientHeight"), UnscaleValue(ClientHeight()));
+    }
+    if (Filters && ValidateFilters(Filters) && (flags & (sfMainFilters | sfExtendedFilters))) {
+        store->OpenKey(QStringLiteral("Filters"), true);
+        Filters->SaveToStore((flags >> 5) & 3, store);
+        store->CloseKey();
+        store->OpenKey(path, true);
+    }
+    unsigned gridFlags = 0;
+    if (flags & sfGridColumns)
+        gridFlags |= 1;
+    if (flags & sfGridSorting)
+        gridFlags |= 2;
+    if (!gridFlags)
+        return;
+    for (int i = 0, n = GetGridCount(); i < n; ++i)
+        GetGrid(i)->SaveGridState(gridFlags, store);
+    store->CloseKey();
+    store->OpenKey(path, true);
+}
+
+void TDBExtForm::SaveSettingsAsTemplate() {}
+
+// ---- closing and activation ----
+
+bool TDBExtForm::CloseQuery()
+{
+    if (Filters)
+        return ValidateFilters(Filters);
+    return true;
+}
+
+void TDBExtForm::DoClose(TCloseAction& action)
+{
+    const std::uint8_t flags = GetSaveFlags();
+    if (Settings.AutoSaveSettings && !ClosedByReset && flags) {
+        const QString path = GetSettingsPath(true);
+        if (!path.isEmpty()) {
+            std::unique_ptr<TBaseRegistryController> store = CreateSettingsStore();
+            if (store && store->OpenKey(path, true))
+                SaveSettings(flags, store.get());
+        }
+    }
+    action = caFree;
+    if (OnClose)
+        OnClose(this, action);
+}
+
+void TDBExtForm::closeEvent(QCloseEvent* event)
+{
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    bool canClose = false;
+    try {
+        canClose = CloseQuery();
+    } catch (const std::exception& error) {
+        ShowFailure(this, error);
+    }
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    TCloseAction action = caFree;
+    try {
+        DoClose(action);
+    } catch (const std::exception& error) {
+        // The state could not be saved; the window closes all the same.
+        ShowFailure(this, error);
+        action = caFree;
+    }
+    switch (action) {
+    case caNone:
+        event->ignore();
+        return;
+    case caMinimize:
+        event->ignore();
+        (MdiSubWindow() ? static_cast<QWidget*>(MdiSubWindow()) : this)->showMinimized();
+        return;
+    case caHide:
+        event->accept();
+        return;
+    case caFree:
+        closing_ = true;
+        event->accept();
+        // Freed when the event loop runs again, so that the caller of a modal window reads it
+        // first.
+        if (QMdiSubWindow* sub = MdiSubWindow()) {
+            sub->hide();
+            sub->deleteLater();
+        } else {
+            deleteLater();
+        }
+        return;
+    }
+}
+
+bool TDBExtForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // A double click on the caption of the MDI frame neither maximises nor restores.
+    if (watched == MdiSubWindow() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->position().y() < MdiSubWindow()->contentsMargins().top()) {
+            HandleCaptionDoubleClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TDBExtForm::reject() { close(); }
+
+void TDBExtForm::done(int) { close(); }
+
+bool TDBExtForm::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (isWindow())
+            setActive(true);
+        break;
+    case QEvent::WindowDeactivate:
+        if (isWindow())
+            setActive(false);
+        break;
+    case QEvent::NonClientAreaMouseButtonDblClick:
+        HandleCaptionDoubleClick();
+        return true;
+    default:
+        break;
+    }
+    return QDialog::event(event);
+}
+
+void TDBExtForm::setActive(bool active)
+{
+    if (active == active_)
+        return;
+    active_ = active;
+    try {
+        if (active)
+            Activate();
+        else
+            Deactivate();
+    } catch (const std::exception& error) {
+        ShowFailure(this, error);
+    }
+}
+
+void TDBExtForm::Activate() { AfterAction(); }
+void TDBExtForm::Deactivate() { BeforeAction(); }

@@ -1,0 +1,248 @@
+#pragma once
+// The base of every data window: registers, handbooks, cards, report-parameter dialogs,
+// lookups and selectors. It holds the window's database, data holder, filters and settings,
+// and a protocol of hooks through which the generic actions and the framework drive the
+// window; each window overrides the hooks it needs, the others do nothing. The window restores
+// its saved state when it is created, saves it when it closes, shows itself modally or as an MDI
+// child of the main window, and frees itself when closed.
+//
+// Windows are made in two phases through CreateDBExtForm<T>(...): the constructors run first
+// and the hooks are called only afterwards, from DoCreate, when the most derived class is
+// complete. A window declares the elements it may save in its SetSettings override (after the
+// inherited call), which the second phase runs again once the derived parts exist.
+#include "framework/forms/DBExtActions.h"
+#include "platform/Variants.h"
+
+#include <QDialog>
+#include <QIcon>
+#include <QList>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+
+class QMdiArea;
+class QMdiSubWindow;
+class TBaseRegistryController;
+class TDBFormFilter;
+class TIBDatabase;
+class TIBQuery;
+class TIBTransaction;
+class TLocalDataModule;
+class TDBExtForm;
+
+namespace rz::forms {
+
+// What the window needs of a data grid that it holds (the grid implements it): its
+// column set-up at creation, its saved layout, its save options and the widget that takes the
+// focus.
+class FormGrid {
+public:
+    virtual ~FormGrid() = default;
+    virtual void InitColumnsDynProps() = 0;
+    virtual void LoadGridState(TBaseRegistryController* store) = 0;
+    virtual void SaveGridState(unsigned gridFlags, TBaseRegistryController* store) = 0;
+    virtual bool SaveColumnsStateOption() const = 0;
+    virtual bool SaveSortingStateOption() const = 0;
+    virtual QWidget* GridWidget() = 0;
+};
+
+// An image list: the icons windows take by index.
+using TImageList = QList<QIcon>;
+
+} // namespace rz::forms
+
+// Save-flag bits of a window.
+constexpr std::uint8_t sfPosition = 0x01;
+constexpr std::uint8_t sfSize = 0x02;
+constexpr std::uint8_t sfElements = 0x04;
+constexpr std::uint8_t sfGridColumns = 0x08;
+constexpr std::uint8_t sfGridSorting = 0x10;
+constexpr std::uint8_t sfMainFilters = 0x20;
+constexpr std::uint8_t sfExtendedFilters = 0x40;
+
+// The user's form settings: one record for the whole application, copied into each window.
+struct TDBExtFormSettings {
+    bool AutoCentering = true;
+    bool AutoDataQuery = true;
+    bool AutoSaveSettings = true;
+    const rz::forms::TImageList* ImageList = nullptr; // not owned
+    bool SaveExtendedFilters = false;
+    bool SaveFormFilters = true;
+    bool SaveFormPosition = true;
+    bool SaveFormSize = true;
+    bool SaveFormElementsState = true;
+    bool SeparateFilterClearing = true;
+    std::int32_t StoreKind = 0; // 0 the registry; any other value asks for the database
+
+    void SetDefaults() { *this = TDBExtFormSettings(); }
+    void Assign(const TDBExtFormSettings& other) { *this = other; }
+    // Reads the nine switches from the store's current key (absent ones take their defaults);
+    // the image list and the store kind return to their defaults. Nothing for a null store.
+    void LoadFromStore(TBaseRegistryController* store);
+    // Writes the nine switches; those equal to their defaults are removed from the store.
+    void SaveToStore(TBaseRegistryController* store) const;
+};
+
+// The settings every new window takes; the application settings keep it current.
+extern TDBExtFormSettings DefaultFormSettings;
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+// Whole-window size limits; 0 means no limit.
+struct TSizeConstraints {
+    int MinWidth = 0;
+    int MaxWidth = 0;
+    int MinHeight = 0;
+    int MaxHeight = 0;
+};
+
+class TDBExtForm : public QDialog {
+    Q_OBJECT
+public:
+    TDBExtForm(QWidget* owner, bool createDataModule, TIBDatabase* database,
+               TIBTransaction* transaction, std::int32_t iconIndex, bool modal,
+               TDBFormFilter* openParams);
+    ~TDBExtForm() override;
+
+    // The second phase of the creation (CreateDBExtForm calls it once).
+    void CompleteCreation();
+
+    // The window's own creation handler, run at the start of DoCreate.
+    std::function<void(TDBExtForm*)> OnCreate;
+    // The window's own close handler; it may change the close action.
+    std::function<void(TDBExtForm*, TCloseAction&)> OnClose;
+
+    TDBActiveActionsList SupportedActions;
+    TIBDatabase* Database = nullptr;          // not owned
+    TDBFormFilter* OpenParams = nullptr;      // not owned
+    TDBExtFormSettings Settings;
+    std::uint8_t SaveFlags = 0;
+    TDBFormFilter* Filters = nullptr;         // owned; made by derived windows
+    TLocalDataModule* LocalDataModule = nullptr; // owned
+    bool Modal = false;
+    bool ClosedByReset = false;
+    bool MainButtonsShown = true;
+    TIBTransaction* Transaction = nullptr;    // not owned
+    std::int32_t ExecResult = 0;
+
+    // Shows the window: non-modal ones return at once, modal ones when closed. A modal window
+    // frees itself only when the event loop that called Execute runs again, so the caller
+    // reads its fields first.
+    std::int32_t Execute();
+    void SetOpenParams(TDBFormFilter* params);
+    std::int32_t GetGridCount() const;
+    rz::forms::FormGrid* GetGrid(std::int32_t index) const;
+    std::int32_t ScaleValue(std::int32_t value) const;
+    // A design rectangle scaled the same way.
+    QRect ScaleRect(int left, int top, int width, int height) const;
+    std::int32_t UnscaleValue(std::int32_t value) const;
+    std::uint8_t GetSaveFlags() const;
+    void MaximizeInClientArea();
+
+    // Form properties of the class library the windows are written against.
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TFormStyle FormStyle() const;
+    TSizeConstraints Constraints;
+    bool Scaled = true;
+    int PixelsPerInch = 96; // the resolution the window was laid out at
+    // Whole-window position and size (the MDI frame for an MDI child), and the client size.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    int ClientWidth() const { return width(); }
+    int ClientHeight() const { return height(); }
+    void SetBounds(int left, int top, int width, int height);
+    // The MDI frame of an MDI child, else null.
+    QMdiSubWindow* MdiSubWindow() const;
+    bool ShownModally() const { return inModalLoop_; }
+    QWidget* OwnerForm() const { return ownerForm_; }
+    void Close() { close(); }
+
+    // The hooks, in the order of their slots.
+    virtual bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters);
+    virtual bool ValidateFilters(TDBFormFilter* filters);
+    virtual QString BuildQueryText(const QString& fields, bool withOrderBy, std::int32_t queryKind,
+                                   bool withConditions, bool allColumns, const QString& extraCondition);
+    virtual void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild);
+    virtual void BeforeAction();
+    virtual void ClearFilters();
+    virtual void ShowFormTemplates();
+    virtual bool IsExtendedFilterActive();
+    virtual std::int32_t GetCurrentRecordId();
+    virtual std::unique_ptr<TBaseRegistryController> CreateSettingsStore();
+    virtual QString GetTemplatesName();
+    virtual QString GetSettingsPath(bool forSaving);
+    virtual void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action);
+    virtual bool LockSelectedRecords();
+    virtual void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action);
+    virtual void LoadSettings(TBaseRegistryController* store);
+    virtual void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action);
+    virtual void RefreshRecords(const Variant& key, QObject* sender, bool rebuild);
+    virtual void ReservedHook();
+    virtual void DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action);
+    virtual void ResetSettings(TBaseRegistryController* templateStore);
+    virtual void AfterAction();
+    virtual bool ShowExtendedFilter();
+    virtual void SetSettings(const TDBExtFormSettings& settings);
+    virtual void ApplyFilters(TDBFormFilter* filters);
+    // Fills the parameters of the window's query of that kind.
+    virtual void SetQueryParams(TIBQuery* query, std::int32_t queryKind, const Variant& value1,
+                                const Variant& value2);
+    virtual void SetShowMainButtons(bool show);
+    virtual void SaveSettings(std::uint8_t flags, TBaseRegistryController* store);
+    virtual void SaveSettingsAsTemplate();
+
+    // The caption double click: no data window maximises by it.
+    void HandleCaptionDoubleClick() { MaximizeInClientArea(); }
+
+protected:
+    virtual void DoCreate();
+    virtual bool CloseQuery();
+    virtual void DoClose(TCloseAction& action);
+    virtual void Activate();
+    virtual void Deactivate();
+
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void reject() override;
+    void done(int result) override;
+
+private:
+    void becomeMdiChild(QMdiArea* area);
+    static TDBExtForm* callingForm(QWidget* owner);
+    void setActive(bool active);
+
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    QPointer<QWidget> ownerForm_;
+    bool created_ = false;
+    bool inModalLoop_ = false;
+    bool active_ = false;
+    bool closing_ = false;
+};
+
+// Makes a data window: the constructor, then the second phase (state, filters, MDI, first
+// query). A window whose creation raises is freed and the exception passes on.
+template <class T, class... Args> T* CreateDBExtForm(Args&&... args)
+{
+    T* form = new T(std::forward<Args>(args)...);
+    try {
+        form->CompleteCreation();
+    } catch (...) {
+        delete form;
+        throw;
+    }
+    return form;
+}
+
+// The MDI area of a main window (its central widget), or null when the widget is none.
+QMdiArea* MdiAreaOf(QWidget* mainWindow);

@@ -1,0 +1,394 @@
+#include "framework/forms/DBExtStandardActions.h"
+
+#include "framework/forms/DBExtForm.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/forms/DBExtSaveElementsSelector.h"
+#include "framework/foundation/Dbextfilters.h"
+#include "framework/forms/Dbfsa.h"
+#include "framework/foundation/Windowservice.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeySequence>
+#include <QWidget>
+
+#include <memory>
+
+QKeySequence rz::forms::ShortCutFromText(const QString& text)
+{
+    return QKeySequence::fromString(text, QKeySequence::PortableText);
+}
+
+namespace {
+
+// Caption, hint and shortcuts of an action from its resource strings.
+void SetTexts(QAction* action, const QString& caption, const QString& hint, const QString& shortCut,
+              const QString& secondary = QString())
+{
+    action->setText(caption);
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+    QList<QKeySequence> keys;
+    if (!shortCut.isEmpty())
+        keys.append(rz::forms::ShortCutFromText(shortCut));
+    if (!secondary.isEmpty())
+        keys.append(rz::forms::ShortCutFromText(secondary));
+    action->setShortcuts(keys);
+}
+
+} // namespace
+
+TDBFRefreshRecords::TDBFRefreshRecords(QObject* owner) : TDBFCustomAction(owner)
+{
+    SetTexts(this, Dbfsa::_strSearchRecordsCaption, Dbfsa::_strSearchRecordsHint, Dbfsa::_strSearchRecordsShortCut);
+}
+
+TDBFRefreshRecords::~TDBFRefreshRecords() = default;
+
+TDBFClearFilters::TDBFClearFilters(QObject* owner) : TDBFCustomAction(owner)
+{
+    SetTexts(this, Dbfsa::_strClearConditionsCaption, Dbfsa::_strClearConditionsHint, Dbfsa::_strClearConditionsShortCut);
+}
+
+TDBFClearFilters::~TDBFClearFilters() = default;
+
+TDBFActivateDataGrid::TDBFActivateDataGrid(QObject* owner) : TDBFCustomAction(owner)
+{
+    SetTexts(this, Dbfsa::_strActivateDataGridCaption, Dbfsa::_strActivateDataGridHint, Dbfsa::_strActivateDataGridShortCut, Dbfsa::_strActivateDataGridAddShortCut);
+}
+
+TDBFActivateDataGrid::~TDBFActivateDataGrid() = default;
+
+TDBFAdvFiltering::TDBFAdvFiltering(QObject* owner) : TDBFCustomAction(owner)
+{
+    SetTexts(this, Dbfsa::_strAdvFilteringCaption, Dbfsa::_strAdvFilteringHint, Dbfsa::_strAdvFilteringShortCut);
+}
+
+TDBFAdvFiltering::~TDBFAdvFiltering() = default;
+
+TDBFResetSettings::TDBFResetSettings(QObject* owner) : TDBFCustomAction(owner)
+{
+    SetTexts(this, Dbfsa::_strResetWindowSettingsCaption, Dbfsa::_strResetWindowSettingsHint, Dbfsa::_strResetWindowSettingsShortCut);
+}
+
+TDBFResetSettings::~TDBFResetSettings() = default;
+
+TDBFSaveSettings::TDBFSaveSettings(QObject* owner) : TDBFCustomAction(owner)
+{
+    SetTexts(this, Dbfsa::_strSaveWindowSettingsCaption, Dbfsa::_strSaveWindowSettingsHint, Dbfsa::_strSaveWindowSettingsShortCut);
+}
+
+TDBFSaveSettings::~TDBFSaveSettings() = default;
+
+TDBFSaveSettingsAsTemplate::TDBFSaveSettingsAsTemplate(QObject* owner) : TDBFCustomAction(owner)
+{
+    SetTexts(this, Dbfsa::_strSaveWindowSettingsTCaption, Dbfsa::_strSaveWindowSettingsTHint, Dbfsa::_strSaveWindowSettingsTShortCut);
+}
+
+TDBFSaveSettingsAsTemplate::~TDBFSaveSettingsAsTemplate() = default;
+
+TDBFFormTemplates::TDBFFormTemplates(QObject* owner) : TDBFCustomAction(owner)
+{
+    SetTexts(this, Dbfsa::_strFormTemplatesCaption, Dbfsa::_strFormTemplatesHint, Dbfsa::_strFormTemplatesShortCut);
+}
+
+TDBFFormTemplates::~TDBFFormTemplates() = default;
+
+TDBFMainButtonsState::TDBFMainButtonsState(QObject* owner) : TDBFCustomAction(owner)
+{
+    SetTexts(this, Dbfsa::_strShowMainButtonsCaption, Dbfsa::_strShowMainButtonsHint, Dbfsa::_strShowMainButtonsShortCut);
+    setCheckable(true);
+}
+
+TDBFMainButtonsState::~TDBFMainButtonsState() = default;
+
+TDBFMaximizedFormSize::TDBFMaximizedFormSize(QObject* owner) : TDBFCustomAction(owner)
+{
+    SetTexts(this, Dbfsa::_strMaximizedFormSizeCaption, Dbfsa::_strMaximizedFormSizeHint, Dbfsa::_strMaximizedFormSizeShortCut);
+}
+
+TDBFMaximizedFormSize::~TDBFMaximizedFormSize() = default;
+
+TDBFAddRecord::TDBFAddRecord(QObject* owner) : TDBFCustomRecordAction(owner)
+{
+    SetTexts(this, Dbfsa::_strAddRecordCaption, Dbfsa::_strAddRecordHint, Dbfsa::_strAddRecordShortCut);
+}
+
+TDBFAddRecord::~TDBFAddRecord() = default;
+
+TDBFAddChanges::TDBFAddChanges(QObject* owner) : TDBFCustomRecordAction(owner)
+{
+    SetTexts(this, Dbfsa::_strAddChangesCaption, Dbfsa::_strAddChangesHint, Dbfsa::_strAddChangesShortCut);
+}
+
+TDBFAddChanges::~TDBFAddChanges() = default;
+
+TDBFDuplicateRecord::TDBFDuplicateRecord(QObject* owner) : TDBFCustomRecordAction(owner)
+{
+    SetTexts(this, Dbfsa::_strDuplicateRecordCaption, Dbfsa::_strDuplicateRecordHint, Dbfsa::_strDuplicateRecordShortCut);
+}
+
+TDBFDuplicateRecord::~TDBFDuplicateRecord() = default;
+
+TDBFEditRecord::TDBFEditRecord(QObject* owner) : TDBFCustomRecordAction(owner)
+{
+    SetTexts(this, Dbfsa::_strEditRecordCaption, Dbfsa::_strEditRecordHint, Dbfsa::_strEditRecordShortCut);
+}
+
+TDBFEditRecord::~TDBFEditRecord() = default;
+
+TDBFDeleteRecord::TDBFDeleteRecord(QObject* owner) : TDBFCustomRecordAction(owner)
+{
+    SetTexts(this, Dbfsa::_strDeleteRecordCaption, Dbfsa::_strDeleteRecordHint, Dbfsa::_strDeleteRecordShortCut);
+}
+
+TDBFDeleteRecord::~TDBFDeleteRecord() = default;
+
+TDBFChangesList::TDBFChangesList(QObject* owner) : TDBFCustomRecordAction(owner)
+{
+    SetTexts(this, Dbfsa::_strChangesListCaption, Dbfsa::_strChangesListHint, Dbfsa::_strChangesListShortCut);
+}
+
+TDBFChangesList::~TDBFChangesList() = default;
+
+TDBFRecordActionsList::TDBFRecordActionsList(QObject* owner) : TDBFCustomRecordAction(owner)
+{
+    SetTexts(this, Dbfsa::_strRecordActionsListCaption, Dbfsa::_strRecordActionsListHint, Dbfsa::_strRecordActionsListShortCut);
+}
+
+TDBFRecordActionsList::~TDBFRecordActionsList() = default;
+
+TDBFRecordsCount::TDBFRecordsCount(QObject* owner) : TDBFCustomLocalReportAction(owner)
+{
+    SetTexts(this, Dbfsa::_strNumRecordsCaption, Dbfsa::_strNumRecordsHint, Dbfsa::_strNumRecordsShortCut);
+    Message = Dbfsa::_strNumRecordsMessage;
+}
+
+TDBFRecordsCount::~TDBFRecordsCount() = default;
+
+TDBFPrint::TDBFPrint(QObject* owner) : TDBFCustomOtherAction(owner)
+{
+    SetTexts(this, Dbfsa::_strPrintCaption, Dbfsa::_strPrintHint, Dbfsa::_strPrintShortCut);
+}
+
+TDBFPrint::~TDBFPrint() = default;
+
+TDBFPrintPreview::TDBFPrintPreview(QObject* owner) : TDBFCustomOtherAction(owner)
+{
+    SetTexts(this, Dbfsa::_strPrintPreviewCaption, Dbfsa::_strPrintPreviewHint, Dbfsa::_strPrintPreviewShortCut);
+}
+
+TDBFPrintPreview::~TDBFPrintPreview() = default;
+
+TDBFModifyReport::TDBFModifyReport(QObject* owner) : TDBFCustomOtherAction(owner)
+{
+    SetTexts(this, Dbfsa::_strModifyReportCaption, Dbfsa::_strModifyReportHint, Dbfsa::_strModifyReportShortCut, Dbfsa::_strModifyReportShortCutII);
+}
+
+TDBFModifyReport::~TDBFModifyReport() = default;
+// ---- enabling and executing ----
+
+namespace {
+
+bool Supports(const TDBExtForm* form, const TDBFCustomAction* action)
+{
+    return form && form->SupportedActions.Contains(action->ActionClass());
+}
+
+bool CanFocusGrid(rz::forms::FormGrid* grid)
+{
+    QWidget* widget = grid ? grid->GridWidget() : nullptr;
+    return widget && widget->isVisible() && widget->isEnabled()
+           && widget->focusPolicy() != Qt::NoFocus;
+}
+
+} // namespace
+
+void TDBFRefreshRecords::ExecuteTarget(QObject* target)
+{
+    if (TDBExtForm* form = GetTargetForm(target))
+        form->RefreshRecords(Variant(), form, true);
+}
+
+void TDBFClearFilters::UpdateTarget(QObject* target)
+{
+    TDBExtForm* form = GetTargetForm(target);
+    setEnabled(Supports(form, this) && form->Filters);
+}
+
+void TDBFClearFilters::ExecuteTarget(QObject* target)
+{
+    if (TDBExtForm* form = GetTargetForm(target))
+        form->ClearFilters();
+}
+
+void TDBFActivateDataGrid::UpdateTarget(QObject* target)
+{
+    bool enabled = false;
+    if (TDBExtForm* form = GetTargetForm(target))
+        for (int i = 0, n = form->GetGridCount(); i < n && !enabled; ++i)
+            enabled = CanFocusGrid(form->GetGrid(i));
+    setEnabled(enabled);
+}
+
+void TDBFActivateDataGrid::ExecuteTarget(QObject* target)
+{
+    TDBExtForm* form = GetTargetForm(target);
+    if (!form)
+        return;
+    const int n = form->GetGridCount();
+    // The current grid: the one whose widget holds the window's focus.
+    int current = -1;
+    QWidget* focused = form->focusWidget();
+    for (int i = 0; i < n && current < 0; ++i) {
+        QWidget* widget = form->GetGrid(i)->GridWidget();
+        if (widget && focused && (focused == widget || widget->isAncestorOf(focused)))
+            current = i;
+    }
+    std::vector<int> order;
+    if (QApplication::keyboardModifiers() & Qt::ShiftModifier) {
+        const int i = current < 0 ? n : current;
+        for (int k = i - 1; k >= 0; --k)
+            order.push_back(k);
+        if (current >= 0)
+            for (int k = n - 1; k >= i; --k)
+                order.push_back(k);
+    } else if (current < 0) {
+        for (int k = 0; k < n; ++k)
+            order.push_back(k);
+    } else {
+        for (int k = current + 1; k < n; ++k)
+            order.push_back(k);
+        for (int k = 0; k <= current; ++k)
+            order.push_back(k);
+    }
+    for (int k : order) {
+        rz::forms::FormGrid* grid = form->GetGrid(k);
+        if (CanFocusGrid(grid)) {
+            grid->GridWidget()->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+    }
+}
+
+void TDBFAdvFiltering::UpdateTarget(QObject* target)
+{
+    TDBExtForm* form = GetTargetForm(target);
+    const bool enabled = Supports(form, this);
+    setEnabled(enabled);
+    imageIndex_ = enabled && form->IsExtendedFilterActive() ? ActiveImageIndex : PassiveImageIndex;
+    if (Images)
+        setIcon(imageIndex_ >= 0 && imageIndex_ < Images->size() ? Images->at(imageIndex_) : QIcon());
+}
+
+void TDBFAdvFiltering::ExecuteTarget(QObject* target)
+{
+    TDBExtForm* form = GetTargetForm(target);
+    if (!form)
+        return;
+    form->BeforeAction();
+    try {
+        if (form->ShowExtendedFilter())
+            form->ApplyFilters(form->Filters);
+    } catch (...) {
+        form->AfterAction();
+        throw;
+    }
+    form->AfterAction();
+}
+
+void TDBFResetSettings::ExecuteTarget(QObject* target)
+{
+    if (TDBExtForm* form = GetTargetForm(target))
+        form->ResetSettings(nullptr);
+}
+
+void TDBFSaveSettings::ExecuteTarget(QObject* target)
+{
+    TDBExtForm* form = GetTargetForm(target);
+    if (!form)
+        return;
+    std::unique_ptr<TSaveElementsSelectorForm> dialog(new TSaveElementsSelectorForm(form));
+    const std::uint8_t own = form->SaveFlags;
+    const std::uint8_t effective = form->GetSaveFlags();
+    for (const auto& [box, flag] : dialog->FlagBoxes()) {
+        box->setEnabled(own & flag);
+        box->setChecked(effective & flag);
+    }
+    dialog->PositionBoxClick(nullptr);
+    form->BeforeAction();
+    try {
+        if (dialog->exec() == QDialog::Accepted) {
+            std::uint8_t flags = 0;
+            for (const auto& [box, flag] : dialog->FlagBoxes())
+                if (box->isChecked())
+                    flags |= flag;
+            const QString path = form->GetSettingsPath(true);
+            if (!path.isEmpty()) {
+                std::unique_ptr<TBaseRegistryController> store = form->CreateSettingsStore();
+                if (store && store->OpenKey(path, true))
+                    form->SaveSettings(flags, store.get());
+            }
+        }
+    } catch (...) {
+        form->AfterAction();
+        throw;
+    }
+    form->AfterAction();
+}
+
+void TDBFSaveSettingsAsTemplate::UpdateTarget(QObject* target)
+{
+    TDBExtForm* form = GetTargetForm(target);
+    setEnabled(form && form->SupportedActions.Contains<TDBFSaveSettings>()
+               && form->SupportedActions.Contains<TDBFSaveSettingsAsTemplate>()
+               && !form->GetTemplatesName().isEmpty());
+}
+
+void TDBFSaveSettingsAsTemplate::ExecuteTarget(QObject* target)
+{
+    if (TDBExtForm* form = GetTargetForm(target))
+        form->SaveSettingsAsTemplate();
+}
+
+void TDBFFormTemplates::UpdateTarget(QObject* target)
+{
+    TDBExtForm* form = GetTargetForm(target);
+    setEnabled(Supports(form, this) && !form->GetTemplatesName().isEmpty());
+}
+
+void TDBFFormTemplates::ExecuteTarget(QObject* target)
+{
+    if (TDBExtForm* form = GetTargetForm(target))
+        form->ShowFormTemplates();
+}
+
+void TDBFMainButtonsState::UpdateTarget(QObject* target)
+{
+    TDBExtForm* form = GetTargetForm(target);
+    const bool enabled = Supports(form, this);
+    setEnabled(enabled);
+    setChecked(enabled && form->MainButtonsShown);
+}
+
+void TDBFMainButtonsState::ExecuteTarget(QObject* target)
+{
+    if (TDBExtForm* form = GetTargetForm(target))
+        form->SetShowMainButtons(!isChecked());
+}
+
+void TDBFMaximizedFormSize::UpdateTarget(QObject* target)
+{
+    TDBExtForm* form = GetTargetForm(target);
+    setEnabled(form && form->FormStyle() == fsMDIChild && form->BorderStyle() == bsSizeable
+               && !form->ShownModally());
+}
+
+void TDBFMaximizedFormSize::ExecuteTarget(QObject* target)
+{
+    TDBExtForm* form = GetTargetForm(target);
+    if (!form)
+        return;
+    FitToMainForm(form, 5, 5);
+    CenterForm(form, false);
+}

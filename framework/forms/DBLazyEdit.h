@@ -1,0 +1,285 @@
+#pragma once
+// The data-entry controls of every card, filter panel and dialog. They add a clerk's keyboard
+// to the plain controls: Enter moves to the next field (the window may veto the move or name
+// the next field), the focused field takes a distinct background colour, Insert toggles an
+// overwrite mode shared by all edits and memos, and Ctrl pressed twice with the key of the
+// quote (Є on the Ukrainian layout) types the Ukrainian apostrophe. A few visual details come
+// with them: padded group-box captions, a grab bar on splitters, check boxes in a drop-down.
+#include "platform/MaskEdit.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QSplitterHandle>
+
+#include <cstdint>
+#include <functional>
+
+class QKeyEvent;
+
+// Horizontal alignment of a control's text.
+enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
+
+// Sender and CanSet (enters true; false keeps the focus where it is).
+using TOnCanSetNextControl = std::function<void(QObject* sender, bool& canSet)>;
+// Sender and Next (enters null; the control that is to get the focus).
+using TOnGetNextControl = std::function<void(QObject* sender, QWidget*& next)>;
+using TNotifyEvent = std::function<void(QObject* sender)>;
+
+// The Ukrainian apostrophe (right single quotation mark), the one apostrophe of the system.
+inline constexpr char16_t UkrainianApostrophe = u'\u2019';
+
+// The background that a control with the switch on takes while it has the focus; until it is
+// set, the window colour of the palette.
+QColor GetActiveEditorColor();
+void SetActiveEditorColor(const QColor& color);
+// Copied into ChangeFocusedBGColor of every control created afterwards.
+bool GetMarkActiveEditor();
+void SetMarkActiveEditor(bool mark);
+// True: typed characters are inserted; false: they overwrite (edits and memos). Only the
+// Insert key of an edit or a memo changes it.
+bool GetInsertMode();
+
+namespace rz::lazy {
+
+// The control, its parents and its window are visible and enabled, and it takes the focus.
+bool CanTakeFocus(const QWidget* control);
+
+// The focus colour that the focusable lazy controls share: the process-wide switch and colour
+// of the moment of construction, and the colour to restore on leaving.
+struct TLazyControlState {
+    bool ChangeFocusedBGColor = false;
+    QColor FocusedBGColor;
+    QColor SavedColor;
+    bool Entered = false;
+
+    TLazyControlState();
+    void Enter(QWidget* control);
+    void Leave(QWidget* control);
+};
+
+// Moves the focus on as Enter does: the window may veto the move or name the next control;
+// otherwise the next control in the tab order of the control's form takes it. requireFocus
+// stops when the control does not have the focus.
+void GoToNextControl(QWidget* control, const TOnCanSetNextControl& canSet, const TOnGetNextControl& getNext,
+                     bool requireFocus);
+
+// The two-key apostrophe sequence: answers true when the key belongs to it (and is consumed);
+// insert is called on the second key with the apostrophe to type.
+bool HandleApostropheKey(QKeyEvent* event, bool& pending, const std::function<void(const QString&)>& insert);
+
+// The points at which the grab bar of a splitter draws its five dots, in client coordinates;
+// vertical is true for a bar between controls side by side.
+QList<QPoint> GrabBarDots(const QRect& client, bool vertical);
+
+} // namespace rz::lazy
+
+// The masked edit of the forms.
+class TLazyEdit : public TMaskEdit {
+    Q_OBJECT
+public:
+    explicit TLazyEdit(QWidget* owner = nullptr);
+    ~TLazyEdit() override;
+
+    TAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TAlignment alignment);
+
+    bool ChangeFocusedBGColor() const { return state_.ChangeFocusedBGColor; }
+    void SetChangeFocusedBGColor(bool change) { state_.ChangeFocusedBGColor = change; }
+    QColor FocusedBGColor() const { return state_.FocusedBGColor; }
+    void SetFocusedBGColor(const QColor& color) { state_.FocusedBGColor = color; }
+
+    TOnCanSetNextControl OnCanSetNextControl;
+    TOnGetNextControl OnGetNextControl;
+
+    void GoToNextControl();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TAlignment alignment_ = taLeftJustify;
+    rz::lazy::TLazyControlState state_;
+    bool apostrophePending_ = false;
+};
+
+// The combo box of the forms; editable like the platform's default drop-down style, and it
+// never adds the typed text to its items.
+class TLazyComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TLazyComboBox(QWidget* owner = nullptr);
+    ~TLazyComboBox() override;
+
+    bool ChangeFocusedBGColor() const { return state_.ChangeFocusedBGColor; }
+    void SetChangeFocusedBGColor(bool change) { state_.ChangeFocusedBGColor = change; }
+    QColor FocusedBGColor() const { return state_.FocusedBGColor; }
+    void SetFocusedBGColor(const QColor& color) { state_.FocusedBGColor = color; }
+
+    TOnCanSetNextControl OnCanSetNextControl;
+    TOnGetNextControl OnGetNextControl;
+
+    void GoToNextControl();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    rz::lazy::TLazyControlState state_;
+};
+
+// The check box of the forms; a read-only one ignores clicks and Space, not code.
+class TLazyCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit TLazyCheckBox(QWidget* owner = nullptr);
+    ~TLazyCheckBox() override;
+
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+    TOnCanSetNextControl OnCanSetNextControl;
+    TOnGetNextControl OnGetNextControl;
+
+    void GoToNextControl();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void nextCheckState() override;
+
+private:
+    bool readOnly_ = false;
+};
+
+// The memo of the forms. Enter moves on when the memo does not want returns, and Shift+Enter
+// and Ctrl+Enter always do; Tab moves on as in the platform's memo.
+class TLazyMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit TLazyMemo(QWidget* owner = nullptr);
+    ~TLazyMemo() override;
+
+    bool WantReturns() const { return wantReturns_; }
+    void SetWantReturns(bool want) { wantReturns_ = want; }
+
+    bool ChangeFocusedBGColor() const { return state_.ChangeFocusedBGColor; }
+    void SetChangeFocusedBGColor(bool change) { state_.ChangeFocusedBGColor = change; }
+    QColor FocusedBGColor() const { return state_.FocusedBGColor; }
+    void SetFocusedBGColor(const QColor& color) { state_.FocusedBGColor = color; }
+
+    TOnCanSetNextControl OnCanSetNextControl;
+    TOnGetNextControl OnGetNextControl;
+
+    void GoToNextControl();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    rz::lazy::TLazyControlState state_;
+    bool wantReturns_ = true;
+    bool apostrophePending_ = false;
+};
+
+// A combo box with a check box on every item. The edit part shows the checked items' texts;
+// ticking items keeps the list open. The checked state lives in the items themselves.
+class TLazyCheckedComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TLazyCheckedComboBox(QWidget* owner = nullptr);
+    ~TLazyCheckedComboBox() override;
+
+    bool ChangeFocusedBGColor() const { return state_.ChangeFocusedBGColor; }
+    void SetChangeFocusedBGColor(bool change) { state_.ChangeFocusedBGColor = change; }
+    QColor FocusedBGColor() const { return state_.FocusedBGColor; }
+    void SetFocusedBGColor(const QColor& color) { state_.FocusedBGColor = color; }
+
+    TOnCanSetNextControl OnCanSetNextControl;
+    TOnGetNextControl OnGetNextControl;
+    TNotifyEvent OnCheckClick;
+
+    void GoToNextControl();
+
+    bool IsChecked(int index) const;
+    // Stores the state and fires OnCheckClick.
+    void SetChecked(int index, bool checked);
+    // The texts of the checked items in item order, joined by ", ".
+    QString GetCheckedText() const;
+    int GetCheckedCount() const;
+    // Items 0, 1, ... to bits first, first + 1, ... of mask, up to bit 31 (63).
+    void GetCheckedMask(std::int32_t& mask, int first) const;
+    void SetCheckedMask(std::int32_t mask, int first);
+    void GetCheckedMask64(std::int64_t& mask, int first) const;
+    void SetCheckedMask64(std::int64_t mask, int first);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Invert(int index);
+
+    rz::lazy::TLazyControlState state_;
+};
+
+// A group box whose caption is painted with a blank on either side.
+class TLazyGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TLazyGroupBox(QWidget* owner = nullptr);
+    ~TLazyGroupBox() override;
+
+    bool AddCaptionMargin() const { return addCaptionMargin_; }
+    void SetAddCaptionMargin(bool add);
+    // The caption as it is painted.
+    QString PaintedCaption() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool addCaptionMargin_ = true;
+};
+
+// A splitter whose handles show a bar of five dots to grab.
+class TLazySplitter : public QSplitter {
+    Q_OBJECT
+public:
+    explicit TLazySplitter(QWidget* owner = nullptr);
+    explicit TLazySplitter(Qt::Orientation orientation, QWidget* owner = nullptr);
+    ~TLazySplitter() override;
+
+    bool ShowGrabBar() const { return showGrabBar_; }
+    void SetShowGrabBar(bool show);
+    bool Beveled() const { return beveled_; }
+    void SetBeveled(bool beveled);
+
+protected:
+    QSplitterHandle* createHandle() override;
+
+private:
+    bool showGrabBar_ = true;
+    bool beveled_ = false;
+};
+
+// The handle of a TLazySplitter, painted with its bevel and grab bar.
+class TLazySplitterHandle : public QSplitterHandle {
+    Q_OBJECT
+public:
+    TLazySplitterHandle(Qt::Orientation orientation, TLazySplitter* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

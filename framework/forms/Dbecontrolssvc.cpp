@@ -1,0 +1,417 @@
+#include "framework/forms/Dbecontrolssvc.h"
+
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbesr.h"
+#include "platform/MaskEdit.h"
+#include "framework/foundation/Windowservice.h"
+#include "platform/Format.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+QPointer<QMenu> editPopupMenu;
+
+// Ties a menu to a control's context-menu request; a child of the control.
+class TPopupMenuBinding : public QObject {
+public:
+    explicit TPopupMenuBinding(QWidget* control) : QObject(control)
+    {
+        control->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(control, &QWidget::customContextMenuRequested, this, [control, this](const QPoint& pos) {
+            if (!menu)
+                return;
+            // Scroll areas report the position in their viewport.
+            auto* area = qobject_cast<QAbstractScrollArea*>(control);
+            menu->popup(area ? area->viewport()->mapToGlobal(pos) : control->mapToGlobal(pos));
+        });
+    }
+    QPointer<QMenu> menu;
+};
+
+TPopupMenuBinding* Binding(const QWidget* control)
+{
+    for (QObject* child : control->children())
+        if (auto* binding = dynamic_cast<TPopupMenuBinding*>(child))
+            return binding;
+    return nullptr;
+}
+
+bool IsEditControl(const QObject* object)
+{
+    if (qobject_cast<const TLazyCheckedComboBox*>(object))
+        return false;
+    if (auto* line = qobject_cast<const QLineEdit*>(object))
+        return !qobject_cast<const QComboBox*>(line->parentWidget()); // a combo box's own editor
+    return qobject_cast<const QPlainTextEdit*>(object) || qobject_cast<const QTextEdit*>(object)
+        || qobject_cast<const QComboBox*>(object);
+}
+
+void CollectEditControls(QObject* owner, QList<QWidget*>& edits)
+{
+    for (QObject* child : owner->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget)
+            continue;
+        if (widget->isWindow())
+            continue; // a window of its own hands out its menus itself
+        if (IsEditControl(widget))
+            edits << widget;
+        CollectEditControls(widget, edits);
+    }
+}
+
+bool IsDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Replaces every character that is not a digit (nor an allowed one) by the separator.
+QString ReplaceSeparators(const QString& text, QChar separator, int& replaced, QChar allowed = QChar())
+{
+    QString result = text;
+    replaced = 0;
+    for (QChar& c : result) {
+        if (!IsDigit(c) && (allowed.isNull() || c != allowed)) {
+            c = separator;
+            ++replaced;
+        }
+    }
+    return result;
+}
+
+// What a date or time field holds: a masked edit with nothing typed counts as empty.
+QString FieldText(const QWidget* edit)
+{
+    if (auto* masked = qobject_cast<const TMaskEdit*>(edit); masked && masked->IsMasked()) {
+        if (masked->MaskedText().isEmpty())
+            return QString();
+    }
+    return rz::controls::ControlText(edit).trimmed();
+}
+
+void ShowError(QWidget* owner, const QString& message, QWidget* edit)
+{
+    ShowMessageBox(owner, message, MB_OK | MB_ICONERROR, edit, 0);
+}
+
+void FocusIfPossible(QWidget* control)
+{
+    if (rz::lazy::CanTakeFocus(control))
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+// A day and a time of day as one value; before the base day the time still counts forward.
+TDateTime ComposeDateTime(TDateTime day, TDateTime timeOfDay)
+{
+    return day >= 0 ? day + timeOfDay : day - timeOfDay;
+}
+
+TDateTime TimeOfDay(TDateTime value)
+{
+    const double fraction = std::fabs(Frac(value));
+    return static_cast<double>(std::llround(fraction * MSecsPerDay)) / MSecsPerDay;
+}
+
+// The bound and zero tests shared by the integer and the decimal check.
+template <typename Number>
+bool CheckBounds(QWidget* owner, QWidget* edit, Number value, const TNumberLimits<Number>& limits)
+{
+    if (limits.CheckZero && value == 0) {
+        ShowError(owner, limits.ZeroMessage, edit);
+        return false;
+    }
+    if (limits.CheckMin && (value < limits.MinValue || (value == limits.MinValue && !limits.MinInclusive))) {
+        ShowError(owner, limits.MinMessage, edit);
+        return false;
+    }
+    if (limits.CheckMax && (value > limits.MaxValue || (value == limits.MaxValue && !limits.MaxInclusive))) {
+        ShowError(owner, limits.MaxMessage, edit);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace rz::controls {
+
+QString ControlText(const QWidget* control)
+{
+    if (auto* line = qobject_cast<const QLineEdit*>(control))
+        return line->text();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(control))
+        return plain->toPlainText();
+    if (auto* rich = qobject_cast<const QTextEdit*>(control))
+        return rich->toPlainText();
+    if (auto* combo = qobject_cast<const QComboBox*>(control))
+        return combo->currentText();
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    return QString();
+}
+
+void SetControlText(QWidget* control, const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(control))
+        line->setText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+        plain->setPlainText(text);
+    else if (auto* rich = qobject_cast<QTextEdit*>(control))
+        rich->setPlainText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        if (combo->isEditable())
+            combo->setEditText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+}
+
+} // namespace rz::controls
+
+// ---- Edit popup menu ----
+
+QMenu* GetEditPopupMenu() { return editPopupMenu; }
+void SetEditPopupMenu(QMenu* menu) { editPopupMenu = menu; }
+
+QMenu* GetControlPopupMenu(const QWidget* control)
+{
+    if (!control)
+        return nullptr;
+    TPopupMenuBinding* binding = Binding(control);
+    return binding ? binding->menu.data() : nullptr;
+}
+
+void SetControlPopupMenu(QWidget* control, QMenu* menu)
+{
+    if (!control)
+        return;
+    TPopupMenuBinding* binding = Binding(control);
+    if (!menu) {
+        if (binding) {
+            delete binding;
+            control->setContextMenuPolicy(Qt::DefaultContextMenu);
+        }
+        return;
+    }
+    if (!binding)
+        binding = new TPopupMenuBinding(control);
+    binding->menu = menu;
+}
+
+void AssignEditPopupMenu(QObject* owner)
+{
+    if (!owner)
+        return;
+    QList<QWidget*> edits;
+    CollectEditControls(owner, edits);
+    for (QWidget* edit : edits)
+        if (!GetControlPopupMenu(edit))
+            SetControlPopupMenu(edit, editPopupMenu);
+}
+
+// ---- Normalisers ----
+
+QString NormalizeDateText(const QString& text)
+{
+    if (text.isEmpty() || text.size() < 6 || text.size() > 10)
+        return QString();
+    int replaced = 0;
+    const QString result = ReplaceSeparators(text, FormatSettings.DateSeparator, replaced);
+    return replaced == 2 ? result : QString();
+}
+
+QString NormalizeTimeText(const QString& text)
+{
+    int replaced = 0;
+    const QString result = ReplaceSeparators(text, FormatSettings.TimeSeparator, replaced);
+    return (replaced == 1 || replaced == 2) ? result : QString();
+}
+
+QString NormalizeNumberText(const QString& text)
+{
+    int replaced = 0;
+    const QString result = ReplaceSeparators(text, FormatSettings.DecimalSeparator, replaced, QLatin1Char('-'));
+    return replaced <= 1 ? result : QString();
+}
+
+// ---- Checks ----
+
+bool CheckDateEdit(QWidget* owner, QWidget* edit, TDateTime* date, TAllowEmpty allowEmptyMode,
+                   QWidget* nextControl, TClearTime clearTime, QWidget* emptyControl, TSilent silentMode)
+{
+    const bool allowEmpty = allowEmptyMode == TAllowEmpty::Yes;
+    const bool zeroTime = clearTime == TClearTime::Yes;
+    const bool silent = silentMode == TSilent::Yes;
+    if (!edit)
+        return false;
+    const TDateTime timeOfDay = (date && !zeroTime) ? TimeOfDay(*date) : 0.0;
+    if (date)
+        *date = timeOfDay; // day 0 with the kept time of day
+
+    const QString text = FieldText(edit);
+    if (text.isEmpty() && allowEmpty) {
+        if (!silent) {
+            if (rz::lazy::CanTakeFocus(emptyControl))
+                FocusIfPossible(emptyControl);
+            else
+                FocusIfPossible(nextControl);
+        }
+        return true;
+    }
+    const QString normalized = NormalizeDateText(text);
+    if (normalized.isEmpty()) {
+        if (!silent)
+            ShowError(owner, Dbesr::_strDateFormatError, edit);
+        return false;
+    }
+    bool converted = false;
+    try {
+        TDateTime day = 0;
+        if (TryStrToDate(normalized, day)) {
+            const TDateTime value = ComposeDateTime(Trunc(day), timeOfDay);
+            if (date)
+                *date = value;
+            rz::controls::SetControlText(edit, DateToStr(value));
+            converted = true;
+        }
+    } catch (...) {
+        converted = false;
+    }
+    if (!converted) {
+        if (!silent)
+            ShowError(owner, Dbesr::_strDateError, edit);
+        return false;
+    }
+    if (!silent)
+        FocusIfPossible(nextControl);
+    return true;
+}
+
+bool CheckTimeEdit(QWidget* owner, QWidget* edit, TDateTime* time, TAllowEmpty allowEmptyMode,
+                   QWidget* nextControl, TClearDate clearDate, TSilent silentMode)
+{
+    const bool allowEmpty = allowEmptyMode == TAllowEmpty::Yes;
+    const bool zeroDate = clearDate == TClearDate::Yes;
+    const bool silent = silentMode == TSilent::Yes;
+    if (!edit)
+        return false;
+    const TDateTime day = (time && !zeroDate) ? Trunc(*time) : 0.0;
+    if (time)
+        *time = day;
+
+    const QString text = FieldText(edit);
+    if (text.isEmpty() && allowEmpty) {
+        FocusIfPossible(nextControl);
+        return true;
+    }
+    const QString normalized = NormalizeTimeText(text);
+    if (normalized.isEmpty()) {
+        if (!silent)
+            ShowError(owner, Dbesr::_strTimeFormatError, edit);
+        return false;
+    }
+    bool converted = false;
+    try {
+        TDateTime value = 0;
+        if (TryStrToTime(normalized, value)) {
+            const TDateTime result = ComposeDateTime(day, TimeOfDay(value));
+            if (time)
+                *time = result;
+            rz::controls::SetControlText(edit, TimeToStr(result));
+            converted = true;
+        }
+    } catch (...) {
+        converted = false;
+    }
+    if (!converted) {
+        if (!silent)
+            ShowError(owner, Dbesr::_strTimeError, edit);
+        return false;
+    }
+    FocusIfPossible(nextControl);
+    return true;
+}
+
+bool CheckIntegerEdit(QWidget* owner, QWidget* edit, const QString& formatPattern, int* value, TAllowEmpty allowEmpty,
+                      QWidget* nextControl, const TIntegerLimits& limits)
+{
+    if (value)
+        *value = 0;
+    const QString text = rz::controls::ControlText(edit).trimmed();
+    if (text.isEmpty() && allowEmpty == TAllowEmpty::Yes) {
+        FocusIfPossible(nextControl);
+        return true;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!IsDigit(c) && !(i == 0 && c == QLatin1Char('-'))) {
+            ShowError(owner, Dbesr::_strNumericFormatError, edit);
+            return false;
+        }
+    }
+    bool ok = false;
+    const int number = text.toInt(&ok, 10);
+    if (!ok) {
+        ShowError(owner, Dbesr::_strNumericError, edit);
+        return false;
+    }
+    if (!CheckBounds<int>(owner, edit, number, limits))
+        return false;
+    if (value)
+        *value = number;
+    // A pattern that does not fit its argument is the caller's error and passes on.
+    rz::controls::SetControlText(edit, formatPattern.isEmpty() ? QString::number(number)
+                                                               : Format(formatPattern, {Variant(number)}));
+    FocusIfPossible(nextControl);
+    return true;
+}
+
+bool CheckFloatEdit(QWidget* owner, QWidget* edit, const QString& formatPattern, double* value,
+                    TAllowEmpty allowEmpty, QWidget* nextControl, const TFloatLimits& limits)
+{
+    if (value)
+        *value = 0;
+    const QString text = rz::controls::ControlText(edit).trimmed();
+    if (text.isEmpty() && allowEmpty == TAllowEmpty::Yes) {
+        FocusIfPossible(nextControl);
+        return true;
+    }
+    const QString normalized = NormalizeNumberText(text);
+    if (normalized.isEmpty() || normalized == QLatin1String(".")) {
+        ShowError(owner, Dbesr::_strNumericFormatError, edit);
+        return false;
+    }
+    double number = 0;
+    bool converted = false;
+    try {
+        converted = TryStrToFloat(normalized, number);
+    } catch (...) {
+        converted = false;
+    }
+    if (!converted) {
+        ShowError(owner, Dbesr::_strNumericError, edit);
+        return false;
+    }
+    if (!CheckBounds<double>(owner, edit, number, limits))
+        return false;
+    if (value)
+        *value = number;
+    rz::controls::SetControlText(edit, formatPattern.isEmpty() ? FloatToStr(number)
+                                                               : Format(formatPattern, {Variant(number)}));
+    FocusIfPossible(nextControl);
+    return true;
+}

@@ -1,0 +1,13 @@
+#include "framework/forms/Dbesr.h"
+
+namespace Dbesr {
+
+const ResourceString _strDateFormatError{"Dbesr", "Невірний формат дати"};
+const ResourceString _strDateError{"Dbesr", "Невірна дата"};
+const ResourceString _strTimeFormatError{"Dbesr", "Невірний формат часу"};
+const ResourceString _strTimeError{"Dbesr", "Невірний час"};
+const ResourceString _strNumericFormatError{"Dbesr", "Невірний формат числа"};
+const ResourceString _strNumericError{"Dbesr", "Невірне число"};
+const ResourceString _strChangeDataConfirm{"Dbesr", "Дані було змінено. Ви дійсно бажаєте прийняти зміни?"};
+
+} // namespace Dbesr

@@ -1,0 +1,149 @@
+#include "framework/foundation/Dbextfilters.h"
+
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/DBExtRegistry.h"
+
+#include <memory>
+
+// ---- TDBFormFilter ---------------------------------------------------------------------------
+
+TDBFormFilter::TDBFormFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
+    : dataModule_(dataModule), useDatabaseStore_(useDatabaseStore)
+{
+}
+
+TDBFormFilter::TDBFormFilter(const TDBFormFilter& other)
+    : TemplateStore(other.TemplateStore), Key(other.Key), dataModule_(other.dataModule_),
+      useDatabaseStore_(other.useDatabaseStore_)
+{
+}
+
+TDBFormFilter::~TDBFormFilter()
+{
+    Key.Clear();
+}
+
+void TDBFormFilter::Clear(std::uint8_t extendedToo, bool reload)
+{
+    TemplateStore = nullptr;
+    Key.Clear();
+    if (reload)
+        Load(extendedToo);
+}
+
+QString TDBFormFilter::GetSettingsPath(bool /*forSaving*/)
+{
+    return {};
+}
+
+void TDBFormFilter::LoadFromStore(TBaseRegistryController* /*store*/, std::uint8_t /*withExtended*/)
+{
+}
+
+void TDBFormFilter::SaveToStore(unsigned /*groups*/, TBaseRegistryController* /*store*/)
+{
+}
+
+void TDBFormFilter::Assign(const TDBFormFilter& other)
+{
+    TemplateStore = other.TemplateStore;
+    Key = other.Key;
+}
+
+TDBFormFilter& TDBFormFilter::operator=(const TDBFormFilter& other)
+{
+    if (this != &other)
+        TDBFormFilter::Assign(other);
+    return *this;
+}
+
+void TDBFormFilter::Load(std::uint8_t withExtended)
+{
+    try {
+        const QString path = GetSettingsPath(false);
+        if (path.isEmpty())
+            return;
+        const std::unique_ptr<TBaseRegistryController> store =
+            CreateRegistryController(dataModule_, useDatabaseStore_);
+        if (store->OpenKey(path, false))
+            LoadFromStore(store.get(), withExtended);
+    } catch (...) {
+        // A filter that cannot be read keeps what it had.
+    }
+}
+
+void TDBFormFilter::Save()
+{
+    try {
+        const QString path = GetSettingsPath(true);
+        if (path.isEmpty())
+            return;
+        const std::unique_ptr<TBaseRegistryController> store =
+            CreateRegistryController(dataModule_, useDatabaseStore_);
+        if (store->OpenKey(path, true))
+            SaveToStore(fvgMainValues, store.get());
+    } catch (...) {
+        // Saving a filter is a convenience; a failure must not end the user's work.
+    }
+}
+
+// ---- TDBSimpleHBFilter -----------------------------------------------------------------------
+
+namespace {
+const QString DefaultSearchMask = QStringLiteral("%");
+}
+
+TDBSimpleHBFilter::TDBSimpleHBFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
+    : TDBFormFilter(dataModule, useDatabaseStore)
+{
+    TDBSimpleHBFilter::Clear(1, true);
+}
+
+TDBSimpleHBFilter::~TDBSimpleHBFilter()
+{
+    SearchMask.clear();
+}
+
+void TDBSimpleHBFilter::Clear(std::uint8_t extendedToo, bool reload)
+{
+    SearchMask = DefaultSearchMask;
+    StateFlag = false;
+    TDBFormFilter::Clear(extendedToo, reload);
+}
+
+void TDBSimpleHBFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t /*withExtended*/)
+{
+    if (!store)
+        return;
+    try {
+        TDBSimpleHBFilter loaded(DataModule(), UseDatabaseStore());
+        store->ReadStringDef(QStringLiteral("SearchMask"), loaded.SearchMask, DefaultSearchMask);
+        store->ReadBoolDef(QStringLiteral("StateFlag"), loaded.StateFlag, false);
+        *this = loaded;
+    } catch (...) {
+        // A value that cannot be read leaves the filter as it was.
+    }
+}
+
+void TDBSimpleHBFilter::SaveToStore(unsigned groups, TBaseRegistryController* store)
+{
+    if (store && (groups & fvgMainValues)) {
+        store->WriteStringDef(QStringLiteral("SearchMask"), SearchMask, DefaultSearchMask);
+        store->WriteBoolDef(QStringLiteral("StateFlag"), StateFlag, false);
+    }
+    TDBFormFilter::SaveToStore(groups, store);
+}
+
+void TDBSimpleHBFilter::Assign(const TDBSimpleHBFilter& other)
+{
+    SearchMask = other.SearchMask;
+    StateFlag = other.StateFlag;
+    TDBFormFilter::Assign(other);
+}
+
+TDBSimpleHBFilter& TDBSimpleHBFilter::operator=(const TDBSimpleHBFilter& other)
+{
+    if (this != &other)
+        TDBSimpleHBFilter::Assign(other);
+    return *this;
+}

@@ -1,0 +1,867 @@
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include <QMenu>
+
+#include "framework/grid/DBExtGridImages.h"
+#include "framework/grid/Dbga.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "platform/Format.h"
+#include "platform/IBQuery.h"
+#include "platform/IBQueryModel.h"
+#include "platform/SysUtils.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Firebird's type codes of the columns a result set describes (the null flag stripped).
+constexpr unsigned kSqlVarying = 448;
+constexpr unsigned kSqlText = 452;
+constexpr unsigned kSqlDouble = 480;
+constexpr unsigned kSqlFloat = 482;
+constexpr unsigned kSqlLong = 496;
+constexpr unsigned kSqlShort = 500;
+constexpr unsigned kSqlTimestamp = 510;
+constexpr unsigned kSqlDFloat = 530;
+constexpr unsigned kSqlTime = 560;
+constexpr unsigned kSqlDate = 570;
+constexpr unsigned kSqlInt64 = 580;
+
+bool isIntegerType(unsigned type) { return type == kSqlShort || type == kSqlLong || type == kSqlInt64; }
+bool isFloatType(unsigned type) { return type == kSqlDouble || type == kSqlFloat || type == kSqlDFloat; }
+bool isNumericType(unsigned type) { return isIntegerType(type) || isFloatType(type); }
+
+QString quoted(const QString& text)
+{
+    QString result = text;
+    result.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + result + u'\'';
+}
+
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0')); }
+
+// A number as SQL reads it: "." as the decimal separator, no grouping.
+QString numberLiteral(const TField& field)
+{
+    if (isFloatType(field.SQLType()))
+        return QString::number(field.AsFloat(), 'g', 17);
+    const std::int64_t unscaled = field.AsUnscaled();
+    const int scale = -field.Scale();
+    if (scale <= 0)
+        return QString::number(unscaled);
+    const bool negative = unscaled < 0;
+    QString digits = QString::number(negative ? -(unscaled) : unscaled);
+    if (digits.size() <= scale)
+        digits = QString(scale - digits.size() + 1, u'0') + digits;
+    digits.insert(digits.size() - scale, u'.');
+    return negative ? u'-' + digits : digits;
+}
+
+QString dateLiteral(TDateTime value)
+{
+    int y, m, d;
+    DecodeDate(value, y, m, d);
+    return QStringLiteral("%1-%2-%3").arg(y, 4, 10, QChar(u'0')).arg(twoDigits(m), twoDigits(d));
+}
+
+QString timeLiteral(TDateTime value, bool withFraction)
+{
+    int h, mi, s, ms;
+    DecodeTime(value, h, mi, s, ms);
+    QString text = twoDigits(h) + u':' + twoDigits(mi) + u':' + twoDigits(s);
+    if (withFraction)
+        text += QStringLiteral(".%1").arg(ms * 10, 4, 10, QChar(u'0'));
+    return text;
+}
+
+QStringList textLines(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = t.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The items of a SELECT list: split at the commas outside parentheses and quotes.
+QStringList selectItems(const QString& list)
+{
+    QStringList items;
+    int depth = 0;
+    bool inQuote = false;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QChar c = list.at(i);
+        if (c == u'\'')
+            inQuote = !inQuote;
+        else if (inQuote)
+            continue;
+        else if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            depth = std::max(depth - 1, 0);
+        else if (c == u',' && depth == 0) {
+            items << list.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    items << list.mid(start);
+    return items;
+}
+
+bool isDateTimeType(unsigned type) { return type == kSqlDate || type == kSqlTime || type == kSqlTimestamp; }
+
+// The text of a cell: for a column with a key list the pick item of the key; otherwise the
+// value in the column's display format when it has one and the field is a number, a date or a
+// time; else the field's own text.
+QString cellText(const TDBExtGridColumn& column, const TField& field)
+{
+    if (field.IsNull())
+        return {};
+    if (!column.KeyList.isEmpty() || column.DisplayFormat.isEmpty())
+        return column.DisplayText(field.AsString());
+    const unsigned type = field.SQLType();
+    if (isNumericType(type))
+        return FormatFloat(column.DisplayFormat, field.AsFloat());
+    if (isDateTimeType(type))
+        return FormatDateTime(column.DisplayFormat, field.AsDateTime());
+    return field.AsString();
+}
+
+bool readsAsInt32(const QString& text)
+{
+    bool ok = false;
+    text.toInt(&ok);
+    return ok;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The view's model: the grid's columns over the query's lazily fetched rows.
+
+class TDBExtGrid::Model : public QAbstractTableModel {
+public:
+    Model(TDBExtGrid* grid, TIBQueryModel* source) : QAbstractTableModel(grid), grid_(grid), source_(source)
+    {
+        if (!source) {
+            resolve();
+            return;
+        }
+        connect(source, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+        connect(source, &QAbstractItemModel::modelReset, this, [this] { resolve(); endResetModel(); });
+        connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,
+                [this](const QModelIndex&, int first, int last) { beginInsertRows({}, first, last); });
+        connect(source, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
+        connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this](const QModelIndex&, int first, int last) { beginRemoveRows({}, first, last); });
+        connect(source, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
+        connect(source, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex& b) {
+            if (columnCount() > 0)
+                emit dataChanged(index(a.row(), 0), index(b.row(), columnCount() - 1));
+        });
+        resolve();
+    }
+
+    // The columns changed: their fields are looked up again.
+    void Reset()
+    {
+        beginResetModel();
+        resolve();
+        endResetModel();
+    }
+    void HeaderChanged()
+    {
+        if (columnCount() > 0)
+            emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() || !source_ ? 0 : source_->rowCount();
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : grid_->Columns().Count();
+    }
+    bool canFetchMore(const QModelIndex& parent) const override { return source_ && source_->canFetchMore(parent); }
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (source_)
+            source_->fetchMore(parent);
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.column() >= int(fields_.size()))
+            return {};
+        const TDBExtGridColumn* column = grid_->Columns()[index.column()];
+        const int field = fields_[std::size_t(index.column())];
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole: {
+            if (field < 0 || !source_->Query())
+                return {};
+            return cellText(*column, source_->Query()->RowField(index.row(), field));
+        }
+        case TDBExtGrid::ImageIndexRole: {
+            if (!column->ImageList)
+                return {};
+            if (field < 0 || !source_->Query())
+                return -1;
+            const TField& f = source_->Query()->RowField(index.row(), field);
+            return f.IsNull() ? -1 : column->ImageIndex(f.AsString());
+        }
+        case Qt::BackgroundRole:
+            return column->Color.isValid() ? QVariant(column->Color) : QVariant();
+        case Qt::TextAlignmentRole: {
+            const Qt::Alignment h = column->Alignment == taRightJustify ? Qt::AlignRight
+                                    : column->Alignment == taCenter    ? Qt::AlignHCenter
+                                                                       : Qt::AlignLeft;
+            return QVariant::fromValue(h | Qt::AlignVCenter);
+        }
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+            return QAbstractTableModel::headerData(section, orientation, role);
+        const TDBExtGridColumn* column = grid_->Columns()[section];
+        if (role == Qt::ToolTipRole)
+            return column->Title.Hint;
+        if (role != Qt::DisplayRole)
+            return {};
+        QString text = column->Title.Caption.isEmpty() ? column->FieldName : column->Title.Caption;
+        if (column->Title.SortMarker != smNoneEh) {
+            // The marker and, with several sorted columns, its priority.
+            text += column->Title.SortMarker == smUpEh ? QStringLiteral(" \u25B2") : QStringLiteral(" \u25BC");
+            if (grid_->SortMarkedColumns().size() > 1)
+                text += QString::number(column->Title.SortIndex);
+        }
+        return text;
+    }
+
+    int FieldOf(int column) const { return column < int(fields_.size()) ? fields_[std::size_t(column)] : -1; }
+
+private:
+    void resolve()
+    {
+        fields_.clear();
+        TIBQuery* query = source_ ? source_->Query() : nullptr;
+        for (int i = 0; i < grid_->Columns().Count(); ++i) {
+            TField* f = query && query->Active() ? query->FindField(grid_->Columns()[i]->FieldName) : nullptr;
+            fields_.push_back(f ? f->Index() : -1);
+        }
+    }
+
+    TDBExtGrid* grid_;
+    TIBQueryModel* source_;
+    std::vector<int> fields_;
+};
+
+// Draws a cell with its column's word wrap; a cell of a column with images shows the image of
+// its value, centred, in place of the text.
+class CellDelegate : public QStyledItemDelegate {
+public:
+    explicit CellDelegate(TDBExtGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int column = index.column();
+        const rz::forms::TImageList* images =
+            column >= 0 && column < grid_->Columns().Count() ? grid_->Columns()[column]->ImageList : nullptr;
+        if (!images) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The cell's background, selection and focus without its text, then the image.
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        opt.text.clear();
+        opt.icon = QIcon();
+        opt.features &= ~QStyleOptionViewItem::HasDecoration;
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+        const QVariant value = index.data(TDBExtGrid::ImageIndexRole);
+        const int image = value.isValid() ? value.toInt() : -1;
+        if (image < 0 || image >= images->size())
+            return;
+        const QSize size = opt.decorationSize.isValid() ? opt.decorationSize : QSize(16, 16);
+        QRect target(QPoint(0, 0), size.boundedTo(opt.rect.size()));
+        target.moveCenter(opt.rect.center());
+        const QIcon::Mode mode = !(opt.state & QStyle::State_Enabled)  ? QIcon::Disabled
+                                 : (opt.state & QStyle::State_Selected) ? QIcon::Selected
+                                                                        : QIcon::Normal;
+        images->at(image).paint(painter, target, Qt::AlignCenter, mode);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const int column = index.column();
+        if (column >= 0 && column < grid_->Columns().Count() && grid_->Columns()[column]->WordWrap)
+            option->features |= QStyleOptionViewItem::WrapText;
+        else
+            option->features &= ~QStyleOptionViewItem::WrapText;
+    }
+
+private:
+    TDBExtGrid* grid_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The grid
+
+TDBExtGrid::TDBExtGrid(QWidget* owner) : QTableView(owner), columns_(this)
+{
+    Options = DefaultGridSettings;
+    autoFit_ = Options.AutoFitColWidths;
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new CellDelegate(this));
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        TitleClick(section, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
+    });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TDBExtGrid::sectionResized);
+    for (const char* name : {"AUTOSUM", "PROPERTIES", "SORTMANAGER", "COLMANAGER"})
+        titleImages_ << rz::grid::LoadGridImage(QString::fromLatin1(name));
+    titleMenu_ = CreateGridTitleMenu(this);
+    horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this, [this](const QPoint& p) {
+        const int section = horizontalHeader()->logicalIndexAt(p);
+        if (section >= 0)
+            ShowTitleMenu(section, horizontalHeader()->mapToGlobal(p));
+    });
+    SetDataSet(nullptr);
+}
+
+bool TDBExtGrid::IsSummaryColumn(int columnIndex) const
+{
+    if (!query_ || columnIndex < 0 || columnIndex >= columns_.Count())
+        return false;
+    TField* field = query_->FindField(columns_[columnIndex]->FieldName);
+    return field && (isNumericType(field->SQLType()) || field->SQLType() == kSqlTime);
+}
+
+void TDBExtGrid::ShowTitleMenu(int columnIndex, const QPoint& screenPoint)
+{
+    if (columnIndex < 0 || columnIndex >= columns_.Count())
+        return;
+    PrepareGridTitleMenu(this, titleMenu_, columnIndex);
+    titleMenu_->popup(screenPoint);
+}
+
+TDBExtGrid::~TDBExtGrid()
+{
+    setModel(nullptr);
+    delete model_;
+    model_ = nullptr;
+}
+
+void TDBExtGrid::SetAutoFitColWidths(bool value)
+{
+    autoFit_ = value;
+    horizontalHeader()->setStretchLastSection(value);
+}
+
+TDBExtGridColumn* TDBExtGrid::AddColumn(const QString& fieldName, const QString& caption,
+                                        const QString& queryFieldName, int width)
+{
+    TDBExtGridColumn* column = columns_.Add();
+    column->FieldName = fieldName;
+    column->Title.Caption = caption;
+    column->QueryFieldName = queryFieldName;
+    column->SetWidth(width > 0 ? width : DefaultColWidth > 0 ? DefaultColWidth : 64);
+    return column;
+}
+
+void TDBExtGrid::SetDataSet(TIBQuery* query)
+{
+    query_ = query;
+    auto source = query ? std::make_unique<TIBQueryModel>(query) : nullptr;
+    auto* model = new Model(this, source.get());
+    QItemSelectionModel* oldSelection = selectionModel();
+    setModel(model);
+    delete oldSelection;
+    delete model_;
+    model_ = model;
+    sourceModel_ = std::move(source);
+    allSelected_ = false;
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { SyncCurrentRecord(); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!applying_)
+            allSelected_ = false;
+    });
+    applyColumnsToView();
+}
+
+QModelIndex TDBExtGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // The view knows only the fetched rows; its last row is the last record once all are in.
+    if (action == MoveEnd && (modifiers & Qt::ControlModifier) && query_ && query_->Active()
+        && !query_->AllFetched()) {
+        TWaitCursor wait(crHourGlass);
+        query_->FetchAll();
+    }
+    return QTableView::moveCursor(action, modifiers);
+}
+
+void TDBExtGrid::SyncCurrentRecord()
+{
+    const QModelIndex current = currentIndex();
+    if (query_ && query_->Active() && current.isValid() && current.row() + 1 != query_->RecNo())
+        query_->SetRecNo(current.row() + 1);
+}
+
+void TDBExtGrid::ColumnsChanged(bool structure)
+{
+    if (applying_)
+        return;
+    if (model_ && structure)
+        model_->Reset();
+    applyColumnsToView();
+}
+
+void TDBExtGrid::applyColumnsToView()
+{
+    if (!model_)
+        return;
+    applying_ = true;
+    for (int i = 0; i < columns_.Count(); ++i) {
+        setColumnHidden(i, !columns_[i]->Visible());
+        setColumnWidth(i, columns_[i]->Width());
+    }
+    applying_ = false;
+}
+
+void TDBExtGrid::sectionResized(int section, int, int newSize)
+{
+    if (applying_ || section < 0 || section >= columns_.Count() || newSize <= 0)
+        return;
+    applying_ = true;
+    columns_[section]->SetWidth(newSize);
+    applying_ = false;
+}
+
+QList<TDBExtGridColumn*> TDBExtGrid::SortMarkedColumns() const
+{
+    QList<TDBExtGridColumn*> result;
+    for (int i = 0; i < columns_.Count(); ++i)
+        if (columns_[i]->Title.SortMarker != smNoneEh)
+            result << columns_[i];
+    std::stable_sort(result.begin(), result.end(), [](const TDBExtGridColumn* a, const TDBExtGridColumn* b) {
+        return a->Title.SortIndex < b->Title.SortIndex;
+    });
+    return result;
+}
+
+void TDBExtGrid::TitleClick(int columnIndex, bool addToSorting)
+{
+    if (!(OptionsEh & dghAutoSortMarking) || columnIndex < 0 || columnIndex >= columns_.Count())
+        return;
+    TDBExtGridColumn* column = columns_[columnIndex];
+    if (!column->Title.TitleButton)
+        return;
+    const bool multi = addToSorting && (OptionsEh & dghMultiSortMarking);
+    const TSortMarker next = column->Title.SortMarker == smUpEh ? smDownEh : smUpEh;
+    if (!multi) {
+        for (int i = 0; i < columns_.Count(); ++i) {
+            columns_[i]->Title.SortMarker = smNoneEh;
+            columns_[i]->Title.SortIndex = 0;
+        }
+        column->Title.SortMarker = next;
+        column->Title.SortIndex = 1;
+    } else {
+        if (column->Title.SortMarker == smNoneEh)
+            column->Title.SortIndex = std::int16_t(SortMarkedColumns().size() + 1);
+        column->Title.SortMarker = next;
+    }
+    if (model_)
+        model_->HeaderChanged();
+    ApplySortMarking();
+}
+
+void TDBExtGrid::ApplySortMarking()
+{
+    if (!(OptionsEh & dghAutoSortMarking))
+        return;
+    if (model_)
+        model_->HeaderChanged();
+    if (auto* form = dynamic_cast<TDBExtForm*>(GetOwnerForm(this))) {
+        const Variant key(form->GetCurrentRecordId());
+        form->RefreshRecords(key, this, true);
+        return;
+    }
+    if (OnSortMarkingChanged)
+        OnSortMarkingChanged(this);
+}
+
+TDBExtGridColumn* TDBExtGrid::FindColumn(const QString& fieldName) const
+{
+    const QString name = fieldName.toUpper();
+    for (int i = 0; i < columns_.Count(); ++i)
+        if (columns_[i]->FieldName.toUpper() == name)
+            return columns_[i];
+    return nullptr;
+}
+
+TDBExtGridColumn* FindExtColumn(const TDBExtGrid* grid, const QString& fieldName)
+{
+    for (int i = 0; grid && i < grid->Columns().Count(); ++i)
+        if (grid->Columns()[i]->FieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return grid->Columns()[i];
+    throw Exception(QStringLiteral("%1: Field '%2' not found").arg(grid ? grid->objectName() : QString(), fieldName));
+}
+
+void TDBExtGrid::SetColumnsColor(const QColor& color)
+{
+    for (int i = 0; i < columns_.Count(); ++i)
+        columns_[i]->Color = color;
+    if (viewport())
+        viewport()->update();
+}
+
+void TDBExtGrid::InitColumnsDynProps()
+{
+    for (int i = 0; i < columns_.Count(); ++i) {
+        TDBExtGridColumn* column = columns_[i];
+        if (column->OnInitDynProps)
+            column->OnInitDynProps(column, column->DynProps);
+        if (column->OnApplayDynProps)
+            column->OnApplayDynProps(column, column->DynProps);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Column summaries
+
+QString FormatSecondsAsTime(std::int64_t s)
+{
+    const QString t(FormatSettings.TimeSeparator);
+    const std::int64_t hours = (s % 86400) / 3600;
+    const std::int64_t minutes = (s % 3600) / 60;
+    const std::int64_t seconds = s % 60;
+    QString text = s > 86399 ? QString::number(s / 86400) + t : QString();
+    return text + Format(QStringLiteral("%0:.2u%3:s%1:.2u%3:s%2:.2u"),
+                         {Variant::FromInt64(hours), Variant::FromInt64(minutes), Variant::FromInt64(seconds), Variant(t)});
+}
+
+void TDBExtGrid::ShowColumnSummary(int columnIndex, TColumnSummaryFunction function)
+{
+    if (!query_ || !query_->Active() || columnIndex < 0 || columnIndex >= columns_.Count())
+        return;
+    TField* field = query_->FindField(columns_[columnIndex]->FieldName);
+    if (!field)
+        return;
+    const unsigned type = field->SQLType();
+    const bool isTime = type == kSqlTime;
+    if (!isNumericType(type) && !isTime)
+        return;
+    const int fieldIndex = field->Index();
+
+    Variant result(0);
+    Variant squares(0);
+    int count = 0;
+    bool first = true;
+    {
+        TWaitCursor wait(crHourGlass);
+        query_->FetchAll();
+        for (int row = 0, n = query_->FetchedCount(); row < n; ++row) {
+            Variant value = query_->RowValue(row, fieldIndex);
+            if (value.IsNull())
+                continue;
+            if (isTime)
+                value = Variant(double(value.ToDateTime()));
+            switch (function) {
+            case csfSum:
+                result = result + value;
+                break;
+            case csfAvg:
+                ++count;
+                result = result + value;
+                break;
+            case csfStdDev:
+                squares = squares + value * value;
+                ++count;
+                result = result + value;
+                break;
+            case csfMin:
+                if (first || VarCompareValue(result, value) == TVariantRelationship::vrGreaterThan)
+                    result = value;
+                break;
+            case csfMax:
+                if (first || VarCompareValue(result, value) == TVariantRelationship::vrLessThan)
+                    result = value;
+                break;
+            }
+            first = false;
+        }
+    }
+    if (count >= 1) {
+        if (function == csfAvg) {
+            result = Variant(result.ToDouble() / count);
+        } else if (function == csfStdDev) {
+            if (count == 1) {
+                result = Variant(0);
+            } else {
+                const double sum = result.ToDouble();
+                const double variance = (count * squares.ToDouble() - sum * sum) / count / (count - 1);
+                result = Variant(std::sqrt(std::max(variance, 0.0)));
+            }
+        }
+    }
+    if (isTime)
+        result = Variant(FormatSecondsAsTime(std::llround(result.ToDouble() * 86400.0)));
+
+    QString caption;
+    switch (function) {
+    case csfSum: caption = Dbga::_strColumnSummaCaption; break;
+    case csfMin: caption = Dbga::_strColumnMinCaption; break;
+    case csfAvg: caption = Dbga::_strColumnAvgCaption; break;
+    case csfStdDev: caption = Dbga::_strColumnStdDevCaption; break;
+    case csfMax: caption = Dbga::_strColumnMaxCaption; break;
+    }
+    ShowMessageBox(GetOwnerForm(this), caption + QStringLiteral(": ") + VarToStr(result), 0x40);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Query support
+
+QString ExtractFieldAlias(const QString& item)
+{
+    const int as = item.toUpper().indexOf(QStringLiteral(" AS "));
+    if (as >= 0)
+        return item.mid(as + 4).trimmed();
+    const int dot = item.indexOf(u'.');
+    if (dot >= 0)
+        return item.mid(dot + 1).trimmed();
+    return item.trimmed();
+}
+
+QString TDBExtGrid::GetQueryFields() const
+{
+    QString result = RecordIdFieldName;
+    if (!DefaultQueriedFields.isEmpty())
+        AppendSQLPart(result, DefaultQueriedFields, QStringLiteral(","), TPartPlacement::SeparatorBefore);
+    // The items already in the list, by text and by result name: an id is not queried twice.
+    auto listed = [&result](const QString& item) {
+        const QString text = item.trimmed();
+        const QString alias = ExtractFieldAlias(text);
+        for (const QString& part : selectItems(result)) {
+            const QString p = part.trimmed();
+            if (p == text || ExtractFieldAlias(p) == alias)
+                return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < columns_.Count(); ++i) {
+        const TDBExtGridColumn* column = columns_[i];
+        if ((DynamicQueryFields && !column->Visible()) || column->DontQueriedField)
+            continue;
+        if (column->QueryFieldName.isEmpty() && column->FieldName.isEmpty())
+            continue;
+        const QString idField = column->IdFieldName.trimmed();
+        if (SelectIDFields && !idField.isEmpty() && !listed(idField))
+            AppendSQLPart(result, column->IdFieldName, QStringLiteral(","), TPartPlacement::SeparatorBefore);
+        if (!column->QueryFieldName.trimmed().isEmpty()) {
+            AppendSQLPart(result, column->QueryFieldName, QStringLiteral(","), TPartPlacement::SeparatorBefore);
+            if (!column->FieldName.trimmed().isEmpty())
+                result += QStringLiteral(" AS ") + column->FieldName;
+        } else {
+            AppendSQLPart(result, column->FieldName, QStringLiteral(","), TPartPlacement::SeparatorBefore);
+        }
+    }
+    return result;
+}
+
+QString TDBExtGrid::GetOrderByClause() const
+{
+    QString result;
+    for (const TDBExtGridColumn* column : SortMarkedColumns()) {
+        const QString field = column->FieldName.trimmed();
+        const QString query = column->QueryFieldName.trimmed();
+        if (field.isEmpty() && query.isEmpty())
+            continue;
+        AppendSQLPart(result, query.isEmpty() ? field : query, QStringLiteral(","), TPartPlacement::SeparatorBefore);
+        if (column->Title.SortMarker == smDownEh)
+            result += QStringLiteral(" DESC");
+    }
+    return result.isEmpty() ? QString() : QStringLiteral("ORDER BY ") + result;
+}
+
+Variant& TDBExtGrid::GetRecordId(Variant& value) const
+{
+    if (!query_ || !query_->Active() || query_->IsEmpty() || query_->RecNo() < 1)
+        return value;
+    TField* field = query_->FindField(ExtractFieldAlias(RecordIdFieldName));
+    if (!field)
+        return value;
+    value = field->IsNull() ? Variant::Null() : field->Value();
+    return value;
+}
+
+QString FieldValueToSQLText(const TField& field)
+{
+    if (field.IsNull())
+        return {};
+    const unsigned type = field.SQLType();
+    if (isNumericType(type))
+        return numberLiteral(field);
+    switch (type) {
+    case kSqlText:
+    case kSqlVarying:
+        return quoted(field.AsString());
+    case kSqlDate:
+        return quoted(dateLiteral(field.AsDateTime()));
+    case kSqlTime:
+        return quoted(timeLiteral(field.AsDateTime(), false));
+    case kSqlTimestamp:
+        return quoted(dateLiteral(field.AsDateTime()) + u' ' + timeLiteral(field.AsDateTime(), true));
+    default:
+        return {};
+    }
+}
+
+QList<int> TDBExtGrid::SelectedRows() const
+{
+    QList<int> rows;
+    if (!selectionModel() || allSelected_)
+        return rows;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+TGridSelectionType TDBExtGrid::SelectionType() const
+{
+    if (allSelected_)
+        return gstAll;
+    return SelectedRows().isEmpty() ? gstNon : gstRecordBookmarks;
+}
+
+void TDBExtGrid::selectAll()
+{
+    SelectAllRows();
+}
+
+void TDBExtGrid::SelectAllRows()
+{
+    applying_ = true;
+    QTableView::selectAll();
+    applying_ = false;
+    allSelected_ = true;
+}
+
+QString TDBExtGrid::GetSelectedValues(const QString& item, const QString& separator)
+{
+    const QString alias = ExtractFieldAlias(item);
+    QString result;
+    const QList<int> rows = SelectedRows();
+    if (rows.isEmpty() && !allSelected_) {
+        Variant id;
+        if (GetRecordId(id).IsNull())
+            return result;
+    }
+    if (alias.isEmpty() || !query_ || !query_->Active())
+        return result;
+    TField* field = query_->FindField(alias);
+    if (!field)
+        return result;
+    const int index = field->Index();
+    auto append = [&](int row) {
+        const TField& f = query_->RowField(row, index);
+        if (f.IsNull())
+            return;
+        if (!result.isEmpty())
+            result += separator;
+        result += FieldValueToSQLText(f);
+    };
+    if (allSelected_) {
+        query_->FetchAll();
+        for (int row = 0, n = query_->FetchedCount(); row < n; ++row)
+            append(row);
+    } else if (!rows.isEmpty()) {
+        for (int row : rows)
+            if (row < query_->FetchedCount())
+                append(row);
+    } else if (query_->RecNo() >= 1) {
+        append(query_->RecNo() - 1);
+    }
+    return result;
+}
+
+QString TDBExtGrid::GetSelectedIds()
+{
+    return GetSelectedValues(RecordIdFieldName, QStringLiteral(","));
+}
+
+void SetLookupColumnLists(TDBExtGridColumn* column, const QString& keyTexts, const QString& pickTexts,
+                          bool clearKeys, const rz::forms::TImageList* images)
+{
+    if (!column)
+        return;
+    if (!column->KeyList.join(QString()).trimmed().isEmpty()) {
+        const QStringList texts = textLines(keyTexts);
+        const QStringList picks = textLines(pickTexts);
+        int j = 0;
+        int k = 0;
+        QString expression;
+        for (int i = 0; i < column->KeyList.size(); ++i) {
+            const QString key = column->KeyList.at(i);
+            if (key.isEmpty())
+                continue;
+            if (!column->DontQueriedField && j < texts.size()) {
+                const QString text = texts.at(j);
+                const QString keyLiteral = readsAsInt32(key) ? key : quoted(key);
+                // A cast to VARCHAR(0) is refused by the server: an empty text takes one character.
+                const auto length = std::max<qsizetype>(text.size(), 1);
+                AppendSQLPart(expression,
+                              QStringLiteral("%1,CAST(%2 AS VARCHAR(%3))").arg(keyLiteral, quoted(text)).arg(length),
+                              QStringLiteral(","), TPartPlacement::SeparatorBefore);
+                if (!clearKeys)
+                    column->KeyList[i] = text;
+                ++j;
+            }
+            if (!clearKeys && k < picks.size()) {
+                while (column->PickList.size() <= i)
+                    column->PickList << QString();
+                column->PickList[i] = picks.at(k);
+                ++k;
+            }
+        }
+        if (!expression.isEmpty()) {
+            const QString base = column->QueryFieldName.isEmpty() ? column->FieldName : column->QueryFieldName;
+            column->QueryFieldName = QStringLiteral("DECODE(%1,%2,NULL)").arg(base, expression);
+        }
+        if (clearKeys)
+            column->KeyList.clear();
+    }
+    if (images) {
+        column->ImageList = images;
+        if (TDBExtGrid* grid = column->Collection() ? column->Collection()->Grid() : nullptr)
+            grid->viewport()->update();
+    }
+}
+
+void SetLookupColumnTexts(TDBExtGridColumn* column, const QString& texts)
+{
+    SetLookupColumnLists(column, texts, QString(), true, nullptr);
+}

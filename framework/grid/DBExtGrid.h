@@ -1,0 +1,156 @@
+#pragma once
+// The data grid of every list window. It shows a query through the lazy row model, so a grid
+// over a large table opens and scrolls without fetching every row; the window builds its
+// SELECT list and ORDER BY from the grid's columns and sort markers and runs the query again
+// when the markers change (the grid never sorts on its own). The grid also collects the ids of
+// the selected rows for batch operations, computes column summaries, and saves and restores
+// its layout in a settings store.
+#include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/DBExtGridLayout.h"
+#include "platform/Variants.h"
+
+#include <QTableView>
+
+#include <functional>
+#include <memory>
+
+class TBaseRegistryController;
+class TField;
+class TIBQuery;
+class TIBQueryModel;
+class QMenu;
+
+
+// Options of the grid that the framework reads.
+constexpr unsigned dghAutoSortMarking = 0x01;  // title clicks set sort markers and re-run the query
+constexpr unsigned dghMultiSortMarking = 0x02; // a title click with Ctrl adds a marker
+
+// Parts of a saved layout.
+constexpr unsigned gspColumnsState = 0x01;
+constexpr unsigned gspSortingState = 0x02;
+
+enum TGridSelectionType { gstNon, gstRecordBookmarks, gstAll };
+
+using TColumnCanShowing = std::function<bool(TDBExtGridColumn*)>;
+using TNotifyEvent = std::function<void(QObject*)>;
+
+class TDBExtGrid : public QTableView, public rz::forms::FormGrid {
+    Q_OBJECT
+public:
+    explicit TDBExtGrid(QWidget* owner = nullptr);
+    ~TDBExtGrid() override;
+
+    int DefaultColWidth = 0;
+    QString DefaultQueriedFields;
+    QString DefaultSettingsPath;
+    bool DynamicQueryFields = false;
+    TNotifyEvent OnDataAggregate;
+    TNotifyEvent OnDataExport;
+    TColumnCanShowing OnColumnCanShowing;
+    QString RecordIdFieldName;
+    bool SelectIDFields = false;
+    bool UseExtendedScrolling = true;
+    unsigned OptionsEh = dghAutoSortMarking | dghMultiSortMarking;
+    // Raised on a marker change when the grid's window is not a data window.
+    TNotifyEvent OnSortMarkingChanged;
+    // The grid's copy of the user's grid options.
+    TDBExtGridSettings Options;
+    bool AutoFitColWidths() const { return autoFit_; }
+    void SetAutoFitColWidths(bool value);
+
+    TDBExtGridColumns& Columns() { return columns_; }
+    const TDBExtGridColumns& Columns() const { return columns_; }
+    // Declares a column (the window's layout of its grid).
+    TDBExtGridColumn* AddColumn(const QString& fieldName, const QString& caption = {},
+                                const QString& queryFieldName = {}, int width = 0);
+
+    // The query the grid shows (not owned); null for none.
+    void SetDataSet(TIBQuery* query);
+    TIBQuery* DataSet() const { return query_; }
+    // The view's current row is the query's current record.
+    void SyncCurrentRecord();
+
+    // Sorting: the sort-marked columns by priority.
+    QList<TDBExtGridColumn*> SortMarkedColumns() const;
+    // A title click: cycles the column's marker (ascending, descending); without Ctrl the
+    // other markers are cleared; then the window's query runs again.
+    void TitleClick(int columnIndex, bool addToSorting);
+    virtual void ApplySortMarking();
+
+    TDBExtGridColumn* FindColumn(const QString& fieldName) const;
+    void SetColumnsColor(const QColor& color);
+    void ShowColumnSummary(int columnIndex, TColumnSummaryFunction function);
+    // The column's field is one whose summaries ShowColumnSummary computes.
+    bool IsSummaryColumn(int columnIndex) const;
+    // Prepares the title menu for the column and pops it up at the screen point.
+    void ShowTitleMenu(int columnIndex, const QPoint& screenPoint);
+    QMenu* TitleMenu() const { return titleMenu_; }
+    // The title menu's pictures: "AUTOSUM" 0, "PROPERTIES" 1, "SORTMANAGER" 2, "COLMANAGER" 3.
+    const rz::forms::TImageList& TitleMenuImages() const { return titleImages_; }
+    // The view's data role of a cell's image index (-1 for none) in a column with images.
+    static constexpr int ImageIndexRole = Qt::UserRole + 1;
+    bool IsExtendedScrolling() const { return UseExtendedScrolling; }
+
+    // Query support.
+    QString GetQueryFields() const;
+    QString GetOrderByClause() const;
+    Variant& GetRecordId(Variant& value) const;
+    QString GetSelectedValues(const QString& item, const QString& separator);
+    QString GetSelectedIds();
+    // The selected rows (from 0) in the order they were selected, and the selection kind.
+    QList<int> SelectedRows() const;
+    TGridSelectionType SelectionType() const;
+    void SelectAllRows();
+    void selectAll() override;
+
+    // rz::forms::FormGrid
+    void InitColumnsDynProps() override;
+    void LoadGridState(TBaseRegistryController* store) override;
+    void SaveGridState(unsigned gridFlags, TBaseRegistryController* store) override;
+    bool SaveColumnsStateOption() const override { return Options.SaveColumnsState; }
+    bool SaveSortingStateOption() const override { return Options.SaveSortingState; }
+    QWidget* GridWidget() override { return this; }
+
+    // The columns changed (the collection tells the grid); a change of structure makes the
+    // view look its fields up again, one of widths or visibility only lays the view out.
+    void ColumnsChanged(bool structure = true);
+
+protected:
+    // Ctrl+End goes to the last record of the query, fetching the rows not yet fetched.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    class Model;
+    void applyColumnsToView();
+    void sectionResized(int section, int oldSize, int newSize);
+    int scaleForOwner(int value, bool toScreen) const;
+
+    TDBExtGridColumns columns_;
+    rz::forms::TImageList titleImages_;
+    QMenu* titleMenu_ = nullptr;
+    TIBQuery* query_ = nullptr;
+    std::unique_ptr<TIBQueryModel> sourceModel_;
+    Model* model_ = nullptr;
+    bool autoFit_ = false;
+    bool allSelected_ = false;
+    bool applying_ = false;
+    int updateLock_ = 0;
+    std::uint8_t saveParts_ = gspColumnsState | gspSortingState;
+};
+
+// The column of the grid bound to the field (letter case ignored). Raises when no column
+// shows the field: callers name the columns their window declares.
+TDBExtGridColumn* FindExtColumn(const TDBExtGrid* grid, const QString& fieldName);
+
+// The result name of a select item: "C.STATE AS S" gives S, "AR.RIGHTS" gives RIGHTS.
+QString ExtractFieldAlias(const QString& item);
+// A field's value as written into an SQL list; empty for null and for types with no literal.
+QString FieldValueToSQLText(const TField& field);
+// Makes the column's query field a DECODE of its keys into the texts (one item per line),
+// so the server returns, sorts and exports the text shown.
+void SetLookupColumnLists(TDBExtGridColumn* column, const QString& keyTexts, const QString& pickTexts,
+                          bool clearKeys, const rz::forms::TImageList* images);
+void SetLookupColumnTexts(TDBExtGridColumn* column, const QString& texts);
+// Whole seconds as [days:]hh:mm:ss with the locale's time separator.
+QString FormatSecondsAsTime(std::int64_t seconds);

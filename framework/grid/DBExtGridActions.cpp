@@ -1,0 +1,525 @@
+#include "framework/grid/DBExtGridActions.h"
+
+#include "framework/grid/DBExtCellParamsEditor.h"
+#include "framework/grid/DBExtColumnCaption.h"
+
+#include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtColumnsManager.h"
+#include "framework/grid/DBExtSortManager.h"
+#include "framework/grid/Dbga.h"
+#include "framework/foundation/Windowservice.h"
+#include "platform/SysUtils.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
+
+#include <set>
+
+TGridManagerRunner ShowColumnsManager = RunColumnsManager;
+TGridManagerRunner ShowSortManager = RunSortManager;
+
+namespace {
+
+int tagOf(const QAction* action) { return action->data().isValid() ? action->data().toInt() : 0; }
+
+// The first data window among the grid's owners.
+TDBExtForm* windowOf(QObject* grid)
+{
+    for (QObject* o = grid ? grid->parent() : nullptr; o; o = o->parent())
+        if (auto* form = qobject_cast<TDBExtForm*>(o))
+            return form;
+    return nullptr;
+}
+
+// Replaces the menu's items with the ones fill adds; a placeholder keeps it from being empty
+// while it is rebuilt.
+void rebuildMenu(QMenu* menu, const std::function<void()>& fill)
+{
+    QAction* placeholder = menu->addAction(QString());
+    for (QAction* a : menu->actions())
+        if (a != placeholder) {
+            menu->removeAction(a);
+            if (a->parent() == menu)
+                delete a;
+        }
+    fill();
+    menu->removeAction(placeholder);
+    delete placeholder;
+}
+
+bool hasSortableColumn(const TDBExtGrid* grid)
+{
+    const auto& columns = grid->Columns();
+    for (int i = 0; i < columns.Count(); ++i)
+        if (columns[i]->Title.TitleButton && (columns[i]->Visible() || grid->Options.ShowHiddenColsForSorting))
+            return true;
+    return false;
+}
+
+// Runs a manager dialog between the window's BeforeAction and AfterAction, again while it is
+// closed by a reset; after OK the window queries again and returns to the current record.
+void runManager(const TGridManagerRunner& runner, TDBExtGrid* grid, int helpContext)
+{
+    if (!runner)
+        return;
+    TDBExtForm* form = windowOf(grid);
+    if (form)
+        form->BeforeAction();
+    const QString prefix = grid->parentWidget() ? grid->parentWidget()->windowTitle() : QString();
+    int result = 0;
+    bool closedByReset = false;
+    do {
+        closedByReset = false;
+        try {
+            result = runner(GetMainForm(), prefix, grid, helpContext, closedByReset);
+        } catch (...) {
+            if (form)
+                form->AfterAction();
+            throw;
+        }
+        if (form)
+            form->AfterAction();
+    } while (closedByReset);
+    if (form && result == QDialog::Accepted) {
+        form->update();
+        Variant id;
+        grid->GetRecordId(id);
+        form->RefreshRecords(id, grid, true);
+    }
+}
+
+} // namespace
+
+void BuildSortMenuItems(QMenu* parent, const TDBExtGridColumn* column,
+                        const std::function<void(QAction*)>& handler, QObject* owner)
+{
+    struct Item { const ResourceString& caption; const ResourceString& hint; TSortMarker marker; };
+    const Item items[] = {{Dbga::_strUpSortCaption, Dbga::_strUpSortHint, smUpEh},
+                          {Dbga::_strDownSortCaption, Dbga::_strDownSortHint, smDownEh},
+                          {Dbga::_strUnsortedCaption, Dbga::_strUnsortedHint, smNoneEh}};
+    for (const Item& item : items) {
+        auto* a = new QAction(QString(item.caption), owner ? owner : parent);
+        a->setStatusTip(item.hint);
+        a->setToolTip(item.hint);
+        a->setData(int(item.marker));
+        a->setCheckable(true);
+        a->setChecked(column->Title.SortMarker == item.marker);
+        a->setEnabled(true);
+        if (handler)
+            QObject::connect(a, &QAction::triggered, a, [handler, a] { handler(a); });
+        parent->addAction(a);
+    }
+}
+
+// --- TDBGActions ------------------------------------------------------------------------------
+
+namespace {
+std::set<TDBGActions*>& LiveGridActions()
+{
+    static std::set<TDBGActions*> actions;
+    return actions;
+}
+
+void UpdateGridActions()
+{
+    const std::set<TDBGActions*> actions = LiveGridActions();
+    for (TDBGActions* action : actions)
+        if (LiveGridActions().count(action))
+            action->Update();
+}
+} // namespace
+
+TDBGActions::TDBGActions(QObject* owner) : QAction(owner)
+{
+    static const bool registered = [] {
+        TDBFCustomAction::AddUpdatePass(UpdateGridActions);
+        return true;
+    }();
+    (void)registered;
+    LiveGridActions().insert(this);
+    connect(this, &QAction::triggered, this, [this] {
+        QObject* target = CurrentTarget();
+        if (!target || !HandlesTarget(target))
+            return;
+        try {
+            UpdateTarget(target);
+            if (isEnabled())
+                ExecuteTarget(target);
+        } catch (const std::exception& error) {
+            const auto* ex = dynamic_cast<const Exception*>(&error);
+            ShowMessageBox(windowOf(target), ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
+        }
+    });
+}
+
+TDBGActions::~TDBGActions() { LiveGridActions().erase(this); }
+
+QObject* TDBGActions::CurrentTarget() const
+{
+    if (grid_)
+        return grid_.data();
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto* grid = qobject_cast<TDBExtGrid*>(w))
+            return grid;
+    return nullptr;
+}
+
+void TDBGActions::Update()
+{
+    QObject* target = CurrentTarget();
+    if (target && HandlesTarget(target))
+        UpdateTarget(target);
+    else
+        setEnabled(false);
+}
+
+TDBExtGrid* TDBGActions::Grid() const { return grid_.data(); }
+
+void TDBGActions::SetGrid(TDBExtGrid* grid)
+{
+    if (grid_.data() != grid)
+        grid_ = grid;
+}
+
+bool TDBGActions::HandlesTarget(QObject* target) const
+{
+    return target && (target == grid_.data() || qobject_cast<TDBExtGrid*>(target));
+}
+
+TDBExtGrid* TDBGActions::GetTargetGrid(QObject* target) const { return qobject_cast<TDBExtGrid*>(target); }
+
+void TDBGActions::setTexts(const QString& caption, const QString& hint, const QString& shortCut)
+{
+    setText(caption);
+    setToolTip(hint);
+    setStatusTip(hint);
+    setShortcut(shortCut.isEmpty() ? QKeySequence() : QKeySequence(shortCut, QKeySequence::PortableText));
+}
+
+// --- Sorting menu -----------------------------------------------------------------------------
+
+TDBGSortAction::TDBGSortAction(QObject* owner) : TDBGActions(owner)
+{
+    setTexts(Dbga::_strSortingCaption, Dbga::_strSortingHint, Dbga::_strSortingShortCut);
+}
+
+void TDBGSortAction::UpdateTarget(QObject* target)
+{
+    TDBExtGrid* grid = GetTargetGrid(target);
+    setEnabled(grid && (grid->OptionsEh & dghAutoSortMarking) && hasSortableColumn(grid));
+}
+
+void TDBGSortAction::ExecuteTarget(QObject* target)
+{
+    auto* menu = qobject_cast<QMenu*>(ActionComponent);
+    TDBExtGrid* grid = GetTargetGrid(target);
+    if (!menu || !grid)
+        return;
+    SetGrid(grid);
+    QPointer<TDBExtGrid> g(grid);
+    auto handler = [g](QAction* clicked) {
+        if (!g)
+            return;
+        auto& columns = g->Columns();
+        if (tagOf(clicked) == -1) {
+            for (int i = 0; i < columns.Count(); ++i)
+                columns[i]->Title.SortMarker = smNoneEh;
+        } else {
+            const int index = clicked->property("rzColumn").toInt();
+            if (index < 0 || index >= columns.Count())
+                return;
+            columns[index]->Title.SortMarker = TSortMarker(tagOf(clicked));
+        }
+        g->ApplySortMarking();
+    };
+    rebuildMenu(menu, [&] {
+        auto& columns = grid->Columns();
+        for (int i = 0; i < columns.Count(); ++i) {
+            TDBExtGridColumn* column = columns[i];
+            if (!column->Visible() && !grid->Options.ShowHiddenColsForSorting)
+                continue;
+            if (!column->Title.TitleButton)
+                continue;
+            QMenu* sub = menu->addMenu(GetColumnMenuCaption(column));
+            sub->menuAction()->setData(i);
+            BuildSortMenuItems(sub, column, handler, sub);
+            for (QAction* a : sub->actions())
+                a->setProperty("rzColumn", i);
+        }
+        menu->addSeparator();
+        auto* off = new QAction(QString(Dbga::_strFullUnsortedCaption), menu);
+        off->setToolTip(Dbga::_strFullUnsortedHint);
+        off->setStatusTip(Dbga::_strFullUnsortedHint);
+        off->setData(-1);
+        QObject::connect(off, &QAction::triggered, off, [handler, off] { handler(off); });
+        menu->addAction(off);
+    });
+}
+
+// --- Visible-columns menu ---------------------------------------------------------------------
+
+TDBGVisibleAction::TDBGVisibleAction(QObject* owner) : TDBGActions(owner)
+{
+    setTexts(Dbga::_strVisibleCaption, Dbga::_strVisibleHint, Dbga::_strVisibleShortCut);
+}
+
+void TDBGVisibleAction::UpdateTarget(QObject* target)
+{
+    bool enabled = false;
+    if (TDBExtGrid* grid = GetTargetGrid(target))
+        for (int i = 0; i < grid->Columns().Count() && !enabled; ++i)
+            enabled = grid->Columns()[i]->CanBeHide();
+    setEnabled(enabled);
+}
+
+void TDBGVisibleAction::ExecuteTarget(QObject* target)
+{
+    auto* menu = qobject_cast<QMenu*>(ActionComponent);
+    TDBExtGrid* grid = GetTargetGrid(target);
+    if (!menu || !grid)
+        return;
+    SetGrid(grid);
+    QPointer<TDBExtGrid> g(grid);
+    rebuildMenu(menu, [&] {
+        auto& columns = grid->Columns();
+        for (int i = 0; i < columns.Count(); ++i) {
+            TDBExtGridColumn* column = columns[i];
+            if (grid->OnColumnCanShowing && !grid->OnColumnCanShowing(column))
+                continue;
+            auto* a = new QAction(GetColumnMenuCaption(column), menu);
+            a->setCheckable(true);
+            a->setChecked(column->Visible());
+            a->setEnabled(column->CanBeHide());
+            a->setData(i);
+            QObject::connect(a, &QAction::triggered, a, [g, a] {
+                if (!g)
+                    return;
+                const int index = tagOf(a);
+                if (index < 0 || index >= g->Columns().Count())
+                    return;
+                TDBExtGridColumn* column = g->Columns()[index];
+                column->SetVisible(!column->Visible());
+                if (g->DynamicQueryFields && column->Visible())
+                    g->ApplySortMarking();
+            });
+            menu->addAction(a);
+        }
+    });
+}
+
+// --- Selected rows ----------------------------------------------------------------------------
+
+TDBGSelRowsCountAction::TDBGSelRowsCountAction(QObject* owner) : TDBGActions(owner)
+{
+    setTexts(Dbga::_strSelRowsCountCaption, Dbga::_strSelRowsCountHint, Dbga::_strSelRowsCountShortCut);
+}
+
+void TDBGSelRowsCountAction::UpdateTarget(QObject* target)
+{
+    TDBExtGrid* grid = GetTargetGrid(target);
+    setEnabled(grid && (grid->selectionMode() == QAbstractItemView::MultiSelection ||
+                        grid->selectionMode() == QAbstractItemView::ExtendedSelection));
+}
+
+void TDBGSelRowsCountAction::ExecuteTarget(QObject* target)
+{
+    TDBExtGrid* grid = GetTargetGrid(target);
+    if (!grid)
+        return;
+    const QString text = QString(Dbga::_strSelRowsCountMsg).replace("%u", QString::number(grid->SelectedRows().size()));
+    ShowMessageBox(GetOwnerForm(grid), text, 0x40);
+}
+
+// --- Managers ---------------------------------------------------------------------------------
+
+TDBGColManagerAction::TDBGColManagerAction(QObject* owner) : TDBGActions(owner)
+{
+    setTexts(Dbga::_strColManagerCaption, Dbga::_strColManagerHint, Dbga::_strColManagerShortCut);
+}
+
+void TDBGColManagerAction::UpdateTarget(QObject* target) { setEnabled(GetTargetGrid(target) != nullptr); }
+
+void TDBGColManagerAction::ExecuteTarget(QObject* target)
+{
+    if (TDBExtGrid* grid = GetTargetGrid(target))
+        runManager(ShowColumnsManager, grid, HelpContext);
+}
+
+TDBGSortManagerAction::TDBGSortManagerAction(QObject* owner) : TDBGActions(owner)
+{
+    setTexts(Dbga::_strSortManagerCaption, Dbga::_strSortManagerHint, Dbga::_strSortManagerShortCut);
+}
+
+void TDBGSortManagerAction::UpdateTarget(QObject* target)
+{
+    TDBExtGrid* grid = GetTargetGrid(target);
+    setEnabled(grid && (grid->OptionsEh & dghAutoSortMarking));
+}
+
+void TDBGSortManagerAction::ExecuteTarget(QObject* target)
+{
+    if (TDBExtGrid* grid = GetTargetGrid(target))
+        runManager(ShowSortManager, grid, HelpContext);
+}
+
+// --- Export and analysis ----------------------------------------------------------------------
+
+TDBGDataExportAction::TDBGDataExportAction(QObject* owner) : TDBGActions(owner)
+{
+    setTexts(Dbga::_strDataExportCaption, Dbga::_strDataExportHint, Dbga::_strDataExportShortCut);
+}
+
+void TDBGDataExportAction::UpdateTarget(QObject* target)
+{
+    TDBExtGrid* grid = GetTargetGrid(target);
+    setEnabled(grid && bool(grid->OnDataExport));
+}
+
+void TDBGDataExportAction::ExecuteTarget(QObject* target)
+{
+    TDBExtGrid* grid = GetTargetGrid(target);
+    if (grid && grid->OnDataExport)
+        grid->OnDataExport(grid);
+}
+
+TDBGDataAggregateAction::TDBGDataAggregateAction(QObject* owner) : TDBGActions(owner)
+{
+    setTexts(Dbga::_strDataAggregateCaption, Dbga::_strDataAggregateHint, Dbga::_strDataAggregateShortCut);
+}
+
+void TDBGDataAggregateAction::UpdateTarget(QObject* target)
+{
+    TDBExtGrid* grid = GetTargetGrid(target);
+    setEnabled(grid && bool(grid->OnDataAggregate));
+}
+
+void TDBGDataAggregateAction::ExecuteTarget(QObject* target)
+{
+    TDBExtGrid* grid = GetTargetGrid(target);
+    if (grid && grid->OnDataAggregate)
+        grid->OnDataAggregate(grid);
+}
+
+// --- Title menu -------------------------------------------------------------------------------
+
+std::function<void(QWidget*, TDBExtGrid*, TDBExtGridColumn*)> ShowColumnParams =
+    [](QWidget* owner, TDBExtGrid* grid, TDBExtGridColumn* column) {
+        RunCellParams(owner, grid ? grid->DataSet() : nullptr, column);
+    };
+
+namespace {
+
+const char* const kSummaryName = "pmnuAgregate";
+
+QAction* addItem(QMenu* menu, const QString& caption, const QString& hint)
+{
+    QAction* a = menu->addAction(caption);
+    a->setToolTip(hint);
+    a->setStatusTip(hint);
+    return a;
+}
+
+} // namespace
+
+QMenu* CreateGridTitleMenu(TDBExtGrid* grid)
+{
+    auto* menu = new QMenu(grid);
+    QPointer<TDBExtGrid> g(grid);
+    auto summary = [menu, g](const ResourceString& caption, const ResourceString& hint, TColumnSummaryFunction f) {
+        QAction* a = addItem(menu, caption, hint);
+        a->setObjectName(QString(kSummaryName) + QString::number(int(f)));
+        QObject::connect(a, &QAction::triggered, a, [g, a] {
+            if (g)
+                g->ShowColumnSummary(tagOf(a), TColumnSummaryFunction(a->objectName().mid(12, 1).toInt()));
+        });
+    };
+    summary(Dbga::_strColumnSummaCaption, Dbga::_strColumnSummaHint, csfSum);            // 0
+    menu->addSeparator();                                                                 // 1
+    summary(Dbga::_strColumnMinCaption, Dbga::_strColumnMinHint, csfMin);                // 2
+    summary(Dbga::_strColumnMaxCaption, Dbga::_strColumnMaxHint, csfMax);                // 3
+    menu->addSeparator();                                                                 // 4
+    summary(Dbga::_strColumnAvgCaption, Dbga::_strColumnAvgHint, csfAvg);                // 5
+    summary(Dbga::_strColumnStdDevCaption, Dbga::_strColumnStdDevHint, csfStdDev);       // 6
+    menu->addSeparator();                                                                 // 7
+    QAction* params = addItem(menu, Dbga::_strColumnParamsCaption, Dbga::_strColumnParamsHint); // 8
+    QObject::connect(params, &QAction::triggered, params, [g, params] {
+        if (!g || !ShowColumnParams)
+            return;
+        const int index = tagOf(params);
+        if (index < 0 || index >= g->Columns().Count())
+            return;
+        auto* form = dynamic_cast<TDBExtForm*>(GetOwnerForm(g));
+        if (form)
+            form->BeforeAction();
+        try {
+            ShowColumnParams(GetOwnerForm(g), g, g->Columns()[index]);
+        } catch (...) {
+            if (form)
+                form->AfterAction();
+            throw;
+        }
+        if (form)
+            form->AfterAction();
+    });
+    menu->addSeparator();                                                                 // 9
+    QMenu* sorting = menu->addMenu(QString(Dbga::_strSortingCaption));                   // 10
+    sorting->menuAction()->setToolTip(Dbga::_strSortingHint);
+    auto* sortManager = new TDBGSortManagerAction(menu);                                  // 11
+    QObject::connect(sortManager, &QAction::triggered, sortManager, [g, sortManager] {
+        if (g)
+            sortManager->ExecuteTarget(g);
+    });
+    menu->addAction(sortManager);
+    menu->addSeparator();                                                                 // 12
+    QAction* hide = addItem(menu, Dbga::_strHideColumnCaption, Dbga::_strHideColumnHint); // 13
+    QObject::connect(hide, &QAction::triggered, hide, [g, hide] {
+        const int index = tagOf(hide);
+        if (g && index >= 0 && index < g->Columns().Count())
+            g->Columns()[index]->SetVisible(false);
+    });
+    auto* colManager = new TDBGColManagerAction(menu);                                    // 14
+    QObject::connect(colManager, &QAction::triggered, colManager, [g, colManager] {
+        if (g)
+            colManager->ExecuteTarget(g);
+    });
+    menu->addAction(colManager);
+    // Pictures from the grid's image list; the style greys them on disabled items.
+    const QList<QAction*> items = menu->actions();
+    const rz::forms::TImageList& images = grid->TitleMenuImages();
+    items[0]->setIcon(images.value(0));
+    items[8]->setIcon(images.value(1));
+    items[11]->setIcon(images.value(2));
+    items[14]->setIcon(images.value(3));
+    return menu;
+}
+
+void PrepareGridTitleMenu(TDBExtGrid* grid, QMenu* menu, int k)
+{
+    const QList<QAction*> items = menu->actions();
+    if (items.size() != 15 || k < 0 || k >= grid->Columns().Count())
+        return;
+    TDBExtGridColumn* column = grid->Columns()[k];
+    const bool numeric = grid->IsSummaryColumn(k);
+    for (QAction* a : items)
+        a->setData(k);
+    for (int i : {0, 2, 3, 5, 6}) {
+        const int f = items[i]->objectName().mid(12, 1).toInt();
+        items[i]->setVisible(numeric && (column->SummaryFunctions & (1u << f)));
+    }
+    items[8]->setVisible(column->Title.ParamsMenu && column->Title.ParamsMenuItems != 0);
+    QMenu* sorting = items[10]->menu();
+    sorting->clear();
+    QPointer<TDBExtGrid> g(grid);
+    BuildSortMenuItems(sorting, column, [g, k](QAction* clicked) {
+        if (!g || k >= g->Columns().Count())
+            return;
+        g->Columns()[k]->Title.SortMarker = TSortMarker(tagOf(clicked));
+        g->ApplySortMarking();
+    }, sorting);
+    items[10]->setEnabled(column->Title.TitleButton && (grid->OptionsEh & dghAutoSortMarking));
+    items[11]->setEnabled(grid->OptionsEh & dghAutoSortMarking);
+    items[13]->setEnabled(column->CanBeHide());
+}

@@ -1,0 +1,111 @@
+#include "framework/pickers/FlexMultiSelectorData.h"
+
+#include "framework/foundation/DBExtRegistry.h"
+
+using namespace rz::multisel;
+
+TFlexMultiSelectorData::TFlexMultiSelectorData() : THardMultiSelectorData() { AsLike = false; }
+
+TFlexMultiSelectorData::TFlexMultiSelectorData(const TFlexMultiSelectorData& other) : THardMultiSelectorData(other)
+{
+    AsLike = other.AsLike;
+}
+
+TFlexMultiSelectorData::~TFlexMultiSelectorData() = default;
+
+void TFlexMultiSelectorData::Clear()
+{
+    THardMultiSelectorData::Clear();
+    AsLike = false;
+}
+
+TFlexMultiSelectorData& TFlexMultiSelectorData::operator=(const TFlexMultiSelectorData& other)
+{
+    THardMultiSelectorData::operator=(other);
+    AsLike = other.AsLike;
+    return *this;
+}
+
+QString TFlexMultiSelectorData::BuildLikeCondition(const QString& field, const QString& value, bool isText) const
+{
+    QString pattern = CheckStringValue(value);
+    const qsizetype last = pattern.size() - 1;
+    if (pattern[last - 1] != GetLikeWildcard() && GetAutoWildcard())
+        pattern.insert(last, GetLikeWildcard());
+    if (UsesUpper(isText))
+        return UpperField(TrimSearchText(field, TSqlTrimMode::Both)) + u" LIKE "_qs + UpperText(pattern);
+    return TrimSearchText(field, TSqlTrimMode::Both) + u" LIKE "_qs + pattern;
+}
+
+QString TFlexMultiSelectorData::BuildCondition(const QString& fieldTemplate, bool isText) const
+{
+    if (TrimSearchText(fieldTemplate, TSqlTrimMode::Both).isEmpty() || !HasSelection())
+        return QString();
+    if (!AsLike)
+        return THardMultiSelectorData::BuildCondition(fieldTemplate, isText);
+    const bool hasValues = !Selection.isEmpty();
+    const QStringList values = ConditionValues(Selection);
+    const QStringList fields = TemplateItems(fieldTemplate);
+    QString r;
+    if (fields.isEmpty()) {
+        const QString& field = fieldTemplate;
+        if (Empty)
+            r = field + u" IS "_qs + (!hasValues && Exclude ? u"NOT "_qs : QString()) + u"NULL"_qs;
+        for (const QString& value : values) {
+            if (!r.isEmpty())
+                r += AllValues ? u" AND "_qs : u" OR "_qs;
+            r += BuildLikeCondition(field, value, isText);
+        }
+        r = u'(' + r + u')';
+        if (Exclude && hasValues)
+            r = u"NOT"_qs + r;
+        return r;
+    }
+
+    if (AllValues) {
+        r = AllValuesOverTemplate(fieldTemplate, fields, values, [this, isText](const QString& field, const QString& value) {
+            return BuildLikeCondition(field, value, isText);
+        });
+    } else {
+        ConditionTemplate all(fieldTemplate);
+        for (const QString& field : fields) {
+            QString part;
+            if (Empty)
+                part = field + u" IS NULL"_qs;
+            for (const QString& value : values) {
+                if (!part.isEmpty())
+                    part += u" OR "_qs;
+                part += BuildLikeCondition(field, value, isText);
+            }
+            all.ReplaceItem(field, u'(' + part + u')');
+        }
+        r = all.Text();
+    }
+    r = u'(' + r + u')';
+    if (Exclude)
+        r = u"NOT"_qs + r;
+    return r;
+}
+
+bool TFlexMultiSelectorData::SaveToStore(TBaseRegistryController* store, const QString& keyPath) const
+{
+    return WithStoreKey(store, keyPath, true, [this, store] {
+        store->WriteBoolDef(QStringLiteral("AllValues"), AllValues, false);
+        store->WriteBoolDef(QStringLiteral("AsLike"), AsLike, false);
+        store->WriteBoolDef(QStringLiteral("Empty"), Empty, false);
+        store->WriteBoolDef(QStringLiteral("Exclude"), Exclude, false);
+        store->WriteStringDef(QStringLiteral("Selection"), Selection, QString());
+    });
+}
+
+bool TFlexMultiSelectorData::LoadFromStore(TBaseRegistryController* store, const QString& keyPath)
+{
+    return WithStoreKey(store, keyPath, false, [this, store] {
+        Clear();
+        store->ReadBoolDef(QStringLiteral("AllValues"), AllValues, AllValues);
+        store->ReadBoolDef(QStringLiteral("AsLike"), AsLike, AsLike);
+        store->ReadBoolDef(QStringLiteral("Empty"), Empty, Empty);
+        store->ReadBoolDef(QStringLiteral("Exclude"), Exclude, Exclude);
+        store->ReadStringDef(QStringLiteral("Selection"), Selection, Selection);
+    });
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The value of a multi-value filter box over free search texts. Without AsLike ("Схожі") it is
+// the handbook selection exactly; with it, each value is compared by LIKE with a trailing
+// wildcard (when the append-wildcard switch is on) instead of by equality. OtherCheck is not
+// stored, and AsLike takes no part in the comparison of two values.
+#include "framework/pickers/HardMultiSelectorData.h"
+
+class TFlexMultiSelectorData : public THardMultiSelectorData {
+public:
+    TFlexMultiSelectorData();
+    TFlexMultiSelectorData(const TFlexMultiSelectorData& other);
+    ~TFlexMultiSelectorData() override;
+
+    bool AsLike = false;
+
+    void Clear() override;
+    QString BuildCondition(const QString& fieldTemplate, bool isText) const override;
+    bool LoadFromStore(TBaseRegistryController* store, const QString& keyPath) override;
+    bool SaveToStore(TBaseRegistryController* store, const QString& keyPath) const override;
+
+    TFlexMultiSelectorData& operator=(const TFlexMultiSelectorData& other);
+
+    // One LIKE comparison of the (trimmed) field with the value made a string literal, "%"
+    // inserted before its closing quote unless one stands there already.
+    QString BuildLikeCondition(const QString& field, const QString& value, bool isText) const;
+};

@@ -1,0 +1,355 @@
+#include "framework/pickers/HardMultiSelector.h"
+
+#include "framework/pickers/Dbmsr.h"
+#include "framework/pickers/MultiDataSelectorForm.h"
+#include "framework/foundation/Windowservice.h"
+#include "platform/SysUtils.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <exception>
+
+namespace {
+
+// The gap between neighbouring check boxes.
+constexpr int kGap = 4;
+constexpr int kBoxTop = 18;
+constexpr int kBoxHeight = 17;
+
+} // namespace
+
+// ---- TCheckBoxSettings -----------------------------------------------------------------------
+
+TCheckBoxSettings::TCheckBoxSettings(QCheckBox* checkBox)
+    : checkBox_(checkBox), caption_(checkBox->text()), font_(checkBox->font()), hint_(checkBox->toolTip()),
+      left_(checkBox->x()), showHint_(!checkBox->toolTip().isEmpty()), width_(checkBox->width())
+{
+}
+
+void TCheckBoxSettings::SetCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    checkBox_->setText(caption);
+}
+
+void TCheckBoxSettings::SetFont(const QFont& font)
+{
+    font_ = font;
+    checkBox_->setFont(font_);
+}
+
+void TCheckBoxSettings::SetHint(const QString& hint)
+{
+    if (hint == hint_)
+        return;
+    hint_ = hint;
+    checkBox_->setToolTip(showHint_ ? hint : QString());
+}
+
+void TCheckBoxSettings::SetLeft(int left)
+{
+    if (left == left_)
+        return;
+    left_ = left;
+    checkBox_->move(left, checkBox_->y());
+}
+
+void TCheckBoxSettings::SetShowHint(bool show)
+{
+    if (show == showHint_)
+        return;
+    showHint_ = show;
+    checkBox_->setToolTip(show ? hint_ : QString());
+}
+
+void TCheckBoxSettings::SetWidth(int width)
+{
+    if (width == width_)
+        return;
+    width_ = width;
+    checkBox_->resize(width, checkBox_->height());
+}
+
+// ---- THardMultiSelectorSettings ----------------------------------------------------------------
+
+void THardMultiSelectorSettings::SetHelpContext(int context) { helpContext_ = context < -1 ? -1 : context; }
+void THardMultiSelectorSettings::SetSelWinowHeight(int height) { selWinowHeight_ = height < 0 ? 0 : height; }
+void THardMultiSelectorSettings::SetSelWinowWidth(int width) { selWinowWidth_ = width < 0 ? 0 : width; }
+
+// ---- THardMultiSelector ----------------------------------------------------------------------
+
+THardMultiSelector::THardMultiSelector(QWidget* owner) : TLazyGroupBox(owner)
+{
+    // The design widths of the check boxes are those of the forms' small Tahoma.
+    setFont(SmallFormFont(font()));
+    resize(158, 42);
+    selectorBox_ = makeCheckBox(Dbmsr::_strItemsList, 10, 61, true);
+    emptyBox_ = makeCheckBox(Dbmsr::_strItemsEmpty, 74, 63, false);
+    allBox_ = makeCheckBox(Dbmsr::_strItemsAll, 74, 35, false);
+    excludeBox_ = makeCheckBox(Dbmsr::_strItemsExclude, 74, 79, true);
+    otherBox_ = makeCheckBox(Dbmsr::_strItemsOther, 156, 46, false);
+    selectorBox_->setObjectName(QStringLiteral("SelectorBox"));
+    emptyBox_->setObjectName(QStringLiteral("EmptyBox"));
+    allBox_->setObjectName(QStringLiteral("AllBox"));
+    excludeBox_->setObjectName(QStringLiteral("ExcludeBox"));
+    otherBox_->setObjectName(QStringLiteral("OtherBox"));
+    selectorSettings_ = new TCheckBoxSettings(selectorBox_);
+    emptySettings_ = new TCheckBoxSettings(emptyBox_);
+    allSettings_ = new TCheckBoxSettings(allBox_);
+    excludeSettings_ = new TCheckBoxSettings(excludeBox_);
+    otherSettings_ = new TCheckBoxSettings(otherBox_);
+
+    connect(selectorBox_, &QCheckBox::clicked, this, [this] {
+        if (!clicksSuppressed_)
+            EditSelection(selectorBox_);
+    });
+
+    popupMenu_ = new QMenu(this);
+    editItem_ = popupMenu_->addAction(Dbmsr::_strEditCaption);
+    editItem_->setStatusTip(Dbmsr::_strEditHint);
+    editItem_->setToolTip(Dbmsr::_strEditHint);
+    clearItem_ = popupMenu_->addAction(Dbmsr::_strClearCaption);
+    clearItem_->setStatusTip(Dbmsr::_strClearHint);
+    clearItem_->setToolTip(Dbmsr::_strClearHint);
+    connect(editItem_, &QAction::triggered, this, [this] { EditSelection(editItem_); });
+    connect(clearItem_, &QAction::triggered, this, [this] { ClearSelection(clearItem_); });
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { popupMenu_->popup(mapToGlobal(at)); });
+}
+
+THardMultiSelector::~THardMultiSelector()
+{
+    delete selectorSettings_;
+    delete emptySettings_;
+    delete allSettings_;
+    delete excludeSettings_;
+    delete otherSettings_;
+}
+
+TLazyCheckBox* THardMultiSelector::makeCheckBox(const QString& caption, int left, int width, bool placed)
+{
+    // Every check box belongs to the box; one not placed waits hidden until it is shown.
+    auto* box = new TLazyCheckBox(this);
+    box->setText(caption);
+    box->setGeometry(left, kBoxTop, width, kBoxHeight);
+    box->setContextMenuPolicy(Qt::NoContextMenu); // the box's menu serves its check boxes too
+    box->installEventFilter(this);
+    box->setVisible(placed);
+    return box;
+}
+
+void THardMultiSelector::placeAfter(QCheckBox* box, const QCheckBox* after)
+{
+    box->move(after->x() + after->width() + kGap, box->y());
+}
+
+void THardMultiSelector::widen(const QCheckBox* box, bool wider)
+{
+    const int step = box->width() + kGap;
+    resize(width() + (wider ? step : -step), height());
+}
+
+void THardMultiSelector::SetShowEmptyCheckBox(bool show)
+{
+    if (show == showEmpty_)
+        return;
+    showEmpty_ = show;
+    if (show) {
+        if (!loading_)
+            widen(emptyBox_, true);
+        placeAfter(allBox_, emptyBox_);
+        placeAfter(excludeBox_, showAll_ ? allBox_ : emptyBox_);
+        emptyBox_->show();
+    } else {
+        emptyBox_->hide();
+        placeAfter(allBox_, selectorBox_);
+        placeAfter(excludeBox_, showAll_ ? allBox_ : selectorBox_);
+        widen(emptyBox_, false);
+    }
+    placeAfter(otherBox_, excludeBox_);
+}
+
+void THardMultiSelector::SetShowAllCheckBox(bool show)
+{
+    if (show == showAll_)
+        return;
+    showAll_ = show;
+    if (show) {
+        if (!loading_)
+            widen(allBox_, true);
+        placeAfter(excludeBox_, allBox_);
+        allBox_->show();
+    } else {
+        allBox_->hide();
+        placeAfter(excludeBox_, showEmpty_ ? emptyBox_ : selectorBox_);
+        widen(allBox_, false);
+    }
+    placeAfter(otherBox_, excludeBox_);
+}
+
+void THardMultiSelector::SetShowOtherCheckBox(bool show)
+{
+    if (show == showOther_)
+        return;
+    showOther_ = show;
+    if (show) {
+        if (!loading_)
+            widen(otherBox_, true);
+        placeAfter(otherBox_, excludeBox_);
+        otherBox_->show();
+    } else {
+        otherBox_->hide();
+        widen(otherBox_, false);
+    }
+}
+
+void THardMultiSelector::SetIBDatabase(TIBDatabase* database)
+{
+    database_ = database;
+    databaseSet_ = database != nullptr;
+}
+
+THardMultiSelectorData THardMultiSelector::GetData() const
+{
+    THardMultiSelectorData data;
+    data.AllValues = allBox_->isChecked();
+    data.Empty = emptyBox_->isChecked();
+    data.Exclude = excludeBox_->isChecked();
+    data.OtherCheck = otherBox_->isChecked();
+    data.Selection = selection_;
+    return data;
+}
+
+void THardMultiSelector::SetData(const THardMultiSelectorData& data)
+{
+    SetAllChecked(data.AllValues);
+    SetSelection(data.Selection);
+    SetEmptyChecked(data.Empty);
+    SetExcludeChecked(data.Exclude);
+    SetOtherChecked(data.OtherCheck);
+}
+
+void THardMultiSelector::SetAllChecked(bool checked) { allBox_->setChecked(checked); }
+void THardMultiSelector::SetEmptyChecked(bool checked) { emptyBox_->setChecked(checked); }
+void THardMultiSelector::SetExcludeChecked(bool checked) { excludeBox_->setChecked(checked); }
+void THardMultiSelector::SetOtherChecked(bool checked) { otherBox_->setChecked(checked); }
+
+void THardMultiSelector::setListChecked(bool checked)
+{
+    const bool suppressed = clicksSuppressed_;
+    clicksSuppressed_ = true;
+    selectorBox_->setChecked(checked);
+    clicksSuppressed_ = suppressed;
+}
+
+void THardMultiSelector::SetSelection(const QString& selection)
+{
+    if (selection == selection_)
+        return;
+    selection_ = selection;
+    setListChecked(!selection_.isEmpty());
+}
+
+QWidget* THardMultiSelector::ownerForm() const { return GetOwnerForm(parent()); }
+
+void THardMultiSelector::EditSelection(QObject*)
+{
+    // A click toggles the list check box; it only ever shows whether keys are chosen.
+    const bool suppressed = clicksSuppressed_;
+    clicksSuppressed_ = true;
+    struct Restore {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+    } restore{clicksSuppressed_, suppressed};
+    selectorBox_->setChecked(!selection_.isEmpty());
+
+    if (!databaseSet_)
+        return;
+    QWidget* form = ownerForm();
+    if (!form)
+        return;
+
+    const QString before = selection_;
+    try {
+        for (;;) {
+            auto* dialog = CreateDBExtForm<TMultiDataSelectorForm>(form, database_, transaction_, this, &selection_);
+            dialog->Execute();
+            if (!dialog->ClosedByReset)
+                break;
+        }
+    } catch (const std::exception& error) {
+        const auto* ex = dynamic_cast<const Exception*>(&error);
+        ShowMessageBox(form, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
+    }
+
+    if (selectorBox_->isChecked() != !selection_.isEmpty() || selection_ != before) {
+        selectorBox_->setChecked(!selection_.isEmpty());
+        if (OnChange && selection_ != before)
+            OnChange(this);
+    }
+}
+
+void THardMultiSelector::ClearSelection(QObject*)
+{
+    if (!selectorBox_->isChecked())
+        return;
+    if (ShowMessageBox(ownerForm(), Dbmsr::_strClearWarning, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        return;
+    SetData(THardMultiSelectorData());
+}
+
+void THardMultiSelector::GoToNextControl()
+{
+    if (OnCanSetNextControl) {
+        bool allow = true;
+        OnCanSetNextControl(this, allow);
+        if (!allow)
+            return;
+    }
+    if (OnGetNextControl) {
+        QWidget* next = nullptr;
+        OnGetNextControl(this, next);
+        if (next && rz::lazy::CanTakeFocus(next))
+            next->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (nextControl_ && rz::lazy::CanTakeFocus(nextControl_))
+        nextControl_->setFocus(Qt::TabFocusReason);
+}
+
+void THardMultiSelector::BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    if (sender == selectorBox_) {
+        if (selectorBox_->isChecked()) {
+            QCheckBox* next = !allBox_->isHidden() ? allBox_ : !emptyBox_->isHidden() ? emptyBox_ : excludeBox_;
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        // With "Інше" shown, Enter on a clear list check box leaves the focus where it is.
+        if (!otherBox_->isHidden())
+            return;
+    }
+    GoToNextControl();
+}
+
+bool THardMultiSelector::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress
+        && (watched == selectorBox_ || watched == emptyBox_ || watched == allBox_ || watched == excludeBox_
+            || watched == otherBox_)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            BoxKeyDown(watched, key->key(), key->modifiers());
+            return true;
+        }
+    }
+    return TLazyGroupBox::eventFilter(watched, event);
+}

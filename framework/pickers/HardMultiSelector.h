@@ -1,0 +1,212 @@
+#pragma once
+// The filter box with which a user chooses several records of one handbook as a filter
+// condition. A row of check boxes shows the choice: "Перелік" is checked exactly when keys are
+// chosen (a click opens the two-list dialog), beside it the flags "Порожні", "Всі", "Виключити"
+// and a free one. The owner exchanges the whole state as a THardMultiSelectorData and hears of
+// list changes made in the dialog through OnChange. What the dialog lists, and how, comes from
+// the box's THardMultiSelectorSettings.
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/pickers/HardMultiSelectorData.h"
+
+#include <QFont>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class TDBExtGridColumn;
+class TIBDatabase;
+class TIBTransaction;
+
+// The two lists of the selection dialog.
+enum TSelectorGridType { sgtPossible, sgtSelected };
+
+// Fills in a column of one of the dialog's lists (field name, caption, width).
+using TOnGetColumnSettings = std::function<void(int index, TDBExtGridColumn* column, TSelectorGridType grid)>;
+// The settings path of the dialog's window state.
+using TOnGetSettingsPath = std::function<void(QString& path, bool forSaving)>;
+
+// The design-time face of one check box: setting a value changes the check box when it differs.
+class TCheckBoxSettings {
+public:
+    // Takes the check box's present text, font, hint, left, hint flag and width.
+    explicit TCheckBoxSettings(QCheckBox* checkBox);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    const QFont& Font() const { return font_; }
+    // Always copied into the check box.
+    void SetFont(const QFont& font);
+    QString Hint() const { return hint_; }
+    void SetHint(const QString& hint);
+    int Left() const { return left_; }
+    void SetLeft(int left);
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool show);
+    int Width() const { return width_; }
+    void SetWidth(int width);
+
+private:
+    QCheckBox* checkBox_; // not owned
+    QString caption_;
+    QFont font_;
+    QString hint_;
+    int left_ = 0;
+    bool showHint_ = false;
+    int width_ = 0;
+};
+
+// What the selection dialog lists and how.
+class THardMultiSelectorSettings {
+public:
+    // An extra condition on the handbook table ("BIN_AND(COMPLAINT_KINDS,7)!=0").
+    QString AddConditions;
+    // The lists sort by their column titles.
+    bool CanSorted = true;
+    // The SQL type the search fields are cast to when SearchFieldCasting is set.
+    QString CastType;
+    QString StateBoxCaption;
+    // Columns that OnGetColumnSettings fills in; 0: the lists show the key only.
+    int DisplayedFieldsCount = 0;
+    int IconIndex = -1;
+    // The key field of the handbook table.
+    QString IdFieldName;
+    // The module code of the dialog's database errors.
+    int ModuleId = 0;
+    // Search fields separated by ";" ("NAME;OFFICIAL_SHORT_NAME").
+    QString SearchFieldName;
+    bool SearchFieldCasting = false;
+    bool ShowStateBox = false;
+    // The field compared with State while the dialog's state box is clear ("DONT_USE").
+    QString StateFieldName;
+    int State = 0;
+    // The handbook table or view, an alias allowed.
+    QString TableName;
+    QString WindowHeader;
+
+    // 0 hides the dialog's help button; values below -1 are kept as -1.
+    int HelpContext() const { return helpContext_; }
+    void SetHelpContext(int context);
+    // The size of each list of the dialog; negative values are kept as 0.
+    int SelWinowHeight() const { return selWinowHeight_; }
+    void SetSelWinowHeight(int height);
+    int SelWinowWidth() const { return selWinowWidth_; }
+    void SetSelWinowWidth(int width);
+
+private:
+    int helpContext_ = 0;
+    int selWinowHeight_ = 256;
+    int selWinowWidth_ = 191;
+};
+
+class THardMultiSelector : public TLazyGroupBox {
+    Q_OBJECT
+public:
+    explicit THardMultiSelector(QWidget* owner = nullptr);
+    ~THardMultiSelector() override;
+
+    TCheckBoxSettings* SelectorBox() const { return selectorSettings_; }
+    TCheckBoxSettings* EmptyBox() const { return emptySettings_; }
+    TCheckBoxSettings* AllBox() const { return allSettings_; }
+    TCheckBoxSettings* ExcludeBox() const { return excludeSettings_; }
+    TCheckBoxSettings* OtherBox() const { return otherSettings_; }
+    // The check boxes themselves.
+    TLazyCheckBox* SelectorCheckBox() const { return selectorBox_; }
+    TLazyCheckBox* EmptyCheckBox() const { return emptyBox_; }
+    TLazyCheckBox* AllCheckBox() const { return allBox_; }
+    TLazyCheckBox* ExcludeCheckBox() const { return excludeBox_; }
+    TLazyCheckBox* OtherCheckBox() const { return otherBox_; }
+    QMenu* PopupMenu() const { return popupMenu_; }
+    QAction* EditItem() const { return editItem_; }
+    QAction* ClearItem() const { return clearItem_; }
+
+    bool ShowEmptyCheckBox() const { return showEmpty_; }
+    void SetShowEmptyCheckBox(bool show);
+    bool ShowAllCheckBox() const { return showAll_; }
+    void SetShowAllCheckBox(bool show);
+    bool ShowOtherCheckBox() const { return showOther_; }
+    void SetShowOtherCheckBox(bool show);
+
+    THardMultiSelectorSettings& Settings() { return settings_; }
+    const THardMultiSelectorSettings& Settings() const { return settings_; }
+
+    // The box can be edited only while it has a database.
+    TIBDatabase* IBDatabase() const { return database_; }
+    void SetIBDatabase(TIBDatabase* database);
+    bool Editable() const { return databaseSet_; }
+    TIBTransaction* IBTransaction() const { return transaction_; }
+    void SetIBTransaction(TIBTransaction* transaction) { transaction_ = transaction; }
+    // Where Enter moves the focus when no handler decides; cleared when that control goes.
+    QWidget* NextControl() const { return nextControl_; }
+    void SetNextControl(QWidget* control) { nextControl_ = control; }
+
+    // While the owning form is being loaded, showing a check box does not widen the box: the
+    // stored width already counts it.
+    bool Loading() const { return loading_; }
+    void SetLoading(bool loading) { loading_ = loading; }
+
+    TOnCanSetNextControl OnCanSetNextControl;
+    TOnGetNextControl OnGetNextControl;
+    TOnGetColumnSettings OnGetColumnSettings;
+    TOnGetSettingsPath OnGetSettingsPath;
+    // The value list was changed through the dialog.
+    TNotifyEvent OnChange;
+
+    // The flags from the check boxes (hidden ones too), the value list, the case switch as
+    // after Clear.
+    THardMultiSelectorData GetData() const;
+    // Sets the check boxes and the list; raises no OnChange.
+    void SetData(const THardMultiSelectorData& data);
+    void SetAllChecked(bool checked);
+    void SetEmptyChecked(bool checked);
+    void SetExcludeChecked(bool checked);
+    void SetOtherChecked(bool checked);
+    QString Selection() const { return selection_; }
+    void SetSelection(const QString& selection);
+
+    // Opens the dialog on the value list (the click of "Перелік" and the item "Редагувати").
+    void EditSelection(QObject* sender);
+    // Asks, then clears the list and the flags (the item "Очистити").
+    void ClearSelection(QObject* sender);
+    void GoToNextControl();
+    // Enter on one of the five check boxes.
+    void BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TLazyCheckBox* makeCheckBox(const QString& caption, int left, int width, bool placed);
+    void placeAfter(QCheckBox* box, const QCheckBox* after);
+    void widen(const QCheckBox* box, bool wider);
+    void setListChecked(bool checked);
+    QWidget* ownerForm() const;
+
+    QString selection_;
+    TLazyCheckBox* selectorBox_ = nullptr;
+    TLazyCheckBox* emptyBox_ = nullptr;
+    TLazyCheckBox* allBox_ = nullptr;
+    TLazyCheckBox* excludeBox_ = nullptr;
+    TLazyCheckBox* otherBox_ = nullptr;
+    TCheckBoxSettings* selectorSettings_ = nullptr;
+    TCheckBoxSettings* emptySettings_ = nullptr;
+    TCheckBoxSettings* allSettings_ = nullptr;
+    TCheckBoxSettings* excludeSettings_ = nullptr;
+    TCheckBoxSettings* otherSettings_ = nullptr;
+    QMenu* popupMenu_ = nullptr;
+    QAction* editItem_ = nullptr;
+    QAction* clearItem_ = nullptr;
+    THardMultiSelectorSettings settings_;
+    TIBDatabase* database_ = nullptr;
+    TIBTransaction* transaction_ = nullptr;
+    bool databaseSet_ = false;
+    QPointer<QWidget> nextControl_;
+    bool showEmpty_ = false;
+    bool showAll_ = false;
+    bool showOther_ = false;
+    bool loading_ = false;
+    // Set while the list check box is being put back in step with the list.
+    bool clicksSuppressed_ = false;
+};

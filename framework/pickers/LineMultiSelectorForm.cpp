@@ -1,0 +1,637 @@
+#include "framework/pickers/LineMultiSelectorForm.h"
+
+#include "framework/forms/ControlAnchors.h"
+#include "framework/grid/DBExtColumnLists.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/forms/TextEditDialogParts.h"
+#include "framework/foundation/Windowservice.h"
+#include "platform/ResourceString.h"
+#include "platform/SysUtils.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFont>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QToolButton>
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+const ResourceString _strMainSelectionBoxDBC{"LineMultiSelector", "Параметри формування вибірки"};
+const ResourceString _strFindLabel{"LineMultiSelector", "Пошук"};
+const ResourceString _strLeftSelectionBoxDBC{"LineMultiSelector", "Перелік доступних варіантів"};
+const ResourceString _strRightSelectionBoxDBC{"LineMultiSelector", "Перелік варіантів для вибірки"};
+const ResourceString _strMoveToRight{"LineMultiSelector", "Додати варіант до вибірки"};
+const ResourceString _strMoveToRightHint{"LineMultiSelector", "Додати обраний варіант (варіанти) до вибірки"};
+const ResourceString _strMoveToLeft{"LineMultiSelector", "Видалити варіант з вибірки"};
+const ResourceString _strMoveToLeftHint{"LineMultiSelector", "Видалити обраний варіант (варіанти) з вибірки"};
+const ResourceString _strMoveAllToRight{"LineMultiSelector", "Додати всі варіанти до вибірки"};
+const ResourceString _strMoveAllToRightHint{"LineMultiSelector", "Додати всі доступні варіанти до вибірки"};
+const ResourceString _strMoveAllToLeft{"LineMultiSelector", "Видалити всі варіанти з вибірки"};
+const ResourceString _strMoveAllToLeftHint{"LineMultiSelector", "Видалити всі варіанти з вибірки"};
+const ResourceString _strCommit{"LineMultiSelector", "Прийняти"};
+const ResourceString _strCommitHint{"LineMultiSelector", "Прийняти обрані параметри формування вибірки"};
+const ResourceString _strCancel{"LineMultiSelector", "Скасувати"};
+const ResourceString _strCancelHint{"LineMultiSelector", "Скасувати поточний вибір"};
+const ResourceString _strHelp{"LineMultiSelector", "Допомога"};
+const ResourceString _strHelpHint{"LineMultiSelector", "Контекстна допомога"};
+const ResourceString _strProperties{"LineMultiSelector", "Параметри"};
+const ResourceString _strPropertiesHint{"LineMultiSelector", "Додаткові параметри"};
+
+// What a row dragged from one list to the other carries: nothing but its kind; the drop asks
+// the source list for its chosen rows.
+const QString kDragMime = QStringLiteral("application/x-rz-line-selector-rows");
+
+constexpr unsigned akAll = akLeft | akTop | akRight | akBottom;
+
+// Runs what a user's click or key began; a failure is shown there, once.
+template <class Work> void RunUserAction(QWidget* owner, Work&& work)
+{
+    try {
+        work();
+    } catch (const std::exception& error) {
+        const auto* ex = dynamic_cast<const Exception*>(&error);
+        ShowMessageBox(owner, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
+    }
+}
+
+} // namespace
+
+// ---- TLocalFilter ------------------------------------------------------------------------------
+
+TLineMultiSelectorForm::TLocalFilter::TLocalFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
+    : TDBFormFilter(dataModule, useDatabaseStore), SearchText(GetLikeWildcard())
+{
+}
+
+TLineMultiSelectorForm::TLocalFilter::~TLocalFilter() = default;
+
+void TLineMultiSelectorForm::TLocalFilter::Clear(std::uint8_t extendedToo, bool reload)
+{
+    SearchText = GetLikeWildcard();
+    TDBFormFilter::Clear(extendedToo, reload);
+}
+
+void TLineMultiSelectorForm::TLocalFilter::Assign(const TLocalFilter& other)
+{
+    SearchText = other.SearchText;
+    TDBFormFilter::Assign(other);
+}
+
+TLineMultiSelectorForm::TLocalFilter& TLineMultiSelectorForm::TLocalFilter::operator=(const TLocalFilter& other)
+{
+    if (this != &other)
+        Assign(other);
+    return *this;
+}
+
+// ---- The window --------------------------------------------------------------------------------
+
+TLineMultiSelectorForm::TLineMultiSelectorForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
+                                               std::int32_t iconIndex)
+    : TDBExtForm(owner, true, database, transaction, iconIndex, true, nullptr)
+{
+    ExecResult = mrCancel; // closing the window is a cancel
+    buildWindow();
+    buildActions();
+
+    splitRatio_ = 1.0;
+    splitOffset_ = 0;
+    sideGap_ = ClientWidth() - LeftSelectionBox->width() - RightSelectionBox->width();
+    showHelpButton_ = true;
+    showFilterCheckBox_ = true;
+    PossibleValuesList->DefaultColWidth = 0;
+    SelectedValuesList->DefaultColWidth = 0;
+    filter_ = new TLocalFilter(LocalDataModule, Settings.StoreKind != 0);
+    Filters = filter_;
+    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFClearFilters>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+
+    LocalDataModule->CreateQueries(2, true, true, 0);
+    PossibleValuesList->SetDataSet(LocalDataModule->GetQuery(0)->DataSource()->DataSet());
+    SelectedValuesList->SetDataSet(LocalDataModule->GetQuery(1)->DataSource()->DataSet());
+}
+
+TLineMultiSelectorForm::~TLineMultiSelectorForm()
+{
+    // The lists let go of their queries before the data holder frees them.
+    PossibleValuesList->SetDataSet(nullptr);
+    SelectedValuesList->SetDataSet(nullptr);
+}
+
+void TLineMultiSelectorForm::buildWindow()
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    const auto R = [this](int left, int top, int width, int height) { return ScaleRect(left, top, width, height); };
+    setFont(SmallFormFont(font()));
+    resize(ScaleValue(494), ScaleValue(400));
+    Constraints.MinWidth = ScaleValue(446);
+    Constraints.MinHeight = ScaleValue(350);
+    setMinimumSize(Constraints.MinWidth, Constraints.MinHeight);
+    auto* anchors = new TControlAnchors(this);
+
+    MainSelectionBox = new TLazyGroupBox(this);
+    MainSelectionBox->setObjectName(QStringLiteral("MainSelectionBox"));
+    MainSelectionBox->setTitle(_strMainSelectionBoxDBC);
+    MainSelectionBox->setGeometry(R(8, 4, 478, 352));
+    anchors->Set(MainSelectionBox, akAll);
+    auto* inner = new TControlAnchors(MainSelectionBox);
+
+    FindLabel = new QLabel(_strFindLabel, MainSelectionBox);
+    FindLabel->setObjectName(QStringLiteral("FindLabel"));
+    FindLabel->adjustSize();
+    FindLabel->move(ScaleValue(10), ScaleValue(26));
+    FindEdit = new TLazyEdit(MainSelectionBox);
+    FindEdit->setObjectName(QStringLiteral("FindEdit"));
+    FindEdit->setGeometry(R(48, 22, 250, 21));
+    FindEdit->setMaxLength(150);
+    FindEdit->setText(GetLikeWildcard());
+    FindLabel->setBuddy(FindEdit);
+
+    const auto speedButton = [&](const char* name, const QRect& geometry, unsigned anchorSet) {
+        auto* button = new QToolButton(MainSelectionBox);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(geometry);
+        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        button->setAutoRaise(true);
+        inner->Set(button, anchorSet);
+        return button;
+    };
+    FindButton = speedButton("FindButton", R(402, 19, 26, 26), akTop | akRight);
+    ClearButton = speedButton("ClearButton", R(437, 19, 26, 26), akTop | akRight);
+
+    FilterCheckBox = new TLazyCheckBox(MainSelectionBox);
+    FilterCheckBox->setObjectName(QStringLiteral("FilterCheckBox"));
+    FilterCheckBox->setGeometry(R(10, 51, 280, 17));
+    inner->Set(FilterCheckBox, akLeft | akTop | akRight);
+
+    const auto listBox = [&](const char* name, const QString& title, const QRect& geometry, unsigned anchorSet,
+                             int minWidth, const char* listName, const char* settingsPath, TDBExtGrid*& list) {
+        auto* box = new TLazyGroupBox(MainSelectionBox);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setTitle(title);
+        box->setMinimumWidth(ScaleValue(minWidth));
+        box->setGeometry(geometry);
+        inner->Set(box, anchorSet);
+        list = new TDBExtGrid(box);
+        list->setObjectName(QString::fromLatin1(listName));
+        list->setGeometry(R(9, 20, 187, 239));
+        (new TControlAnchors(box))->Set(list, akAll);
+        list->DefaultSettingsPath = QString::fromLatin1(settingsPath);
+        list->DynamicQueryFields = true;
+        list->SetAutoFitColWidths(true);
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        list->horizontalHeader()->setSectionsMovable(true);
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        list->viewport()->setAcceptDrops(true);
+        list->viewport()->installEventFilter(this);
+        return box;
+    };
+    LeftSelectionBox = listBox("LeftSelectionBox", _strLeftSelectionBoxDBC, R(10, 74, 206, 268),
+                               akLeft | akTop | akBottom, 166, "PossibleValuesList", "PossibleGrid",
+                               PossibleValuesList);
+    RightSelectionBox = listBox("RightSelectionBox", _strRightSelectionBoxDBC, R(262, 74, 206, 268),
+                                akRight | akTop | akBottom, 176, "SelectedValuesList", "SelectedGrid",
+                                SelectedValuesList);
+
+    MoveToRightBtn = speedButton("MoveToRightBtn", R(226, 133, 26, 26), akLeft | akTop);
+    MoveAllToRightBtn = speedButton("MoveAllToRightBtn", R(226, 164, 26, 26), akLeft | akTop);
+    MoveToLeftBtn = speedButton("MoveToLeftBtn", R(226, 215, 26, 26), akLeft | akTop);
+    MoveAllToLeftBtn = speedButton("MoveAllToLeftBtn", R(226, 246, 26, 26), akLeft | akTop);
+    for (QToolButton* button : {MoveToRightBtn, MoveAllToRightBtn, MoveToLeftBtn, MoveAllToLeftBtn})
+        button->setAutoRaise(false);
+
+    const auto bottomButton = [&](const char* name, int left, int width) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(R(left, 367, width, 26));
+        button->setAutoDefault(false);
+        anchors->Set(button, akRight | akBottom);
+        return button;
+    };
+    PropertiesButton = bottomButton("PropertiesButton", 91, 96);
+    OkButton = bottomButton("OkButton", 197, 89);
+    CancelButton = bottomButton("CancelButton", 296, 92);
+    HelpButton = bottomButton("HelpButton", 398, 89);
+
+    LeftPopupMenu = new QMenu(this);
+    LeftPopupMenu->setObjectName(QStringLiteral("LeftPopupMenu"));
+    RightPopupMenu = new QMenu(this);
+    RightPopupMenu->setObjectName(QStringLiteral("RightPopupMenu"));
+}
+
+void TLineMultiSelectorForm::buildActions()
+{
+    using rz::gridmgr::MakeAction;
+    acMoveToRight = MakeAction(this, _strMoveToRight, _strMoveToRightHint, QKeySequence(Qt::CTRL | Qt::Key_Right),
+                               QStyle::SP_ArrowRight);
+    acMoveToLeft = MakeAction(this, _strMoveToLeft, _strMoveToLeftHint, QKeySequence(Qt::CTRL | Qt::Key_Left),
+                              QStyle::SP_ArrowLeft);
+    acMoveAllToRight = MakeAction(this, _strMoveAllToRight, _strMoveAllToRightHint,
+                                  QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Right), QStyle::SP_MediaSeekForward);
+    acMoveAllToLeft = MakeAction(this, _strMoveAllToLeft, _strMoveAllToLeftHint,
+                                 QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Left), QStyle::SP_MediaSeekBackward);
+    acCommit = MakeAction(this, _strCommit, _strCommitHint, QKeySequence(Qt::CTRL | Qt::Key_S),
+                          QStyle::SP_DialogApplyButton);
+    acCancel = MakeAction(this, _strCancel, _strCancelHint, QKeySequence(Qt::Key_Escape),
+                          QStyle::SP_DialogCancelButton);
+    acHelp = MakeAction(this, _strHelp, _strHelpHint, QKeySequence(Qt::Key_F1), QStyle::SP_DialogHelpButton);
+    acProperties = MakeAction(this, _strProperties, _strPropertiesHint, QKeySequence(Qt::Key_F7));
+    acProperties->setVisible(false);
+    for (QAction* move : {acMoveToRight, acMoveToLeft, acMoveAllToRight, acMoveAllToLeft})
+        move->setEnabled(false);
+
+    acDBFRefreshRecords = new TDBFRefreshRecords(this);
+    acDBFRefreshRecords->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    acDBFClearFilters = new TDBFClearFilters(this);
+    acDBFClearFilters->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    acDBFSaveSettings = new TDBFSaveSettings(this);
+    acDBFResetSettings = new TDBFResetSettings(this);
+    acActivateDataGrid = new TDBFActivateDataGrid(this);
+    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
+    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
+             acDBFRefreshRecords, acDBFClearFilters, acDBFSaveSettings, acDBFResetSettings, acActivateDataGrid}) {
+        action->SetTargetForm(this);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+
+    acSort = new TDBGSortAction(this);
+    acVisible = new TDBGVisibleAction(this);
+    acColManager = new TDBGColManagerAction(this);
+    acSortManager = new TDBGSortManagerAction(this);
+    for (TDBGActions* action : {acSort, acVisible, acColManager, acSortManager}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        // The grid commands act on the list the user works in.
+        connect(action, &QAction::triggered, this, [this, action] {
+            RunUserAction(this, [this, action] {
+                TDBExtGrid* list = actionList();
+                action->UpdateTarget(list);
+                if (action->isEnabled())
+                    action->ExecuteTarget(list);
+            });
+        });
+    }
+
+    FindButton->setDefaultAction(acDBFRefreshRecords);
+    ClearButton->setDefaultAction(acDBFClearFilters);
+    MoveToRightBtn->setDefaultAction(acMoveToRight);
+    MoveAllToRightBtn->setDefaultAction(acMoveAllToRight);
+    MoveToLeftBtn->setDefaultAction(acMoveToLeft);
+    MoveAllToLeftBtn->setDefaultAction(acMoveAllToLeft);
+    BindActionButton(PropertiesButton, acProperties);
+    BindActionButton(OkButton, acCommit);
+    BindActionButton(CancelButton, acCancel);
+    BindActionButton(HelpButton, acHelp);
+
+    connect(acMoveToRight, &QAction::triggered, this, [this] { runMove(acMoveToRight, &TLineMultiSelectorForm::SelectChosen); });
+    connect(acMoveAllToRight, &QAction::triggered, this, [this] { runMove(acMoveAllToRight, &TLineMultiSelectorForm::SelectAll); });
+    connect(acMoveToLeft, &QAction::triggered, this, [this] { runMove(acMoveToLeft, &TLineMultiSelectorForm::DeselectChosen); });
+    connect(acMoveAllToLeft, &QAction::triggered, this, [this] { runMove(acMoveAllToLeft, &TLineMultiSelectorForm::DeselectAll); });
+    connect(acCommit, &QAction::triggered, this, [this] { SetModalResult(mrOk); });
+    connect(acCancel, &QAction::triggered, this, [this] { SetModalResult(mrCancel); });
+    connect(acHelp, &QAction::triggered, this, [this] { rz::textdialogs::ShowHelp(this, HelpContext); });
+
+    for (QMenu* menu : {LeftPopupMenu, RightPopupMenu}) {
+        const bool left = menu == LeftPopupMenu;
+        if (left) {
+            menu->addActions({acMoveToRight, acMoveAllToRight});
+        } else {
+            menu->addActions({acMoveToLeft, acMoveAllToLeft});
+            menu->addSeparator();
+            menu->addAction(acProperties);
+        }
+        menu->addSeparator();
+        menu->addActions({acSortManager, acColManager});
+        menu->addSeparator();
+        menu->addAction(acDBFRefreshRecords);
+    }
+    connect(PossibleValuesList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        popupMenu(PossibleValuesList, LeftPopupMenu, PossibleValuesList->viewport()->mapToGlobal(at));
+    });
+    connect(SelectedValuesList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        popupMenu(SelectedValuesList, RightPopupMenu, SelectedValuesList->viewport()->mapToGlobal(at));
+    });
+}
+
+void TLineMultiSelectorForm::runMove(QAction* action, void (TLineMultiSelectorForm::*move)())
+{
+    if (!action->isEnabled())
+        return;
+    RunUserAction(this, [this, move] {
+        (this->*move)();
+        RefreshRecords(Variant(), nullptr, true);
+    });
+}
+
+TDBExtGrid* TLineMultiSelectorForm::actionList() const
+{
+    if (SelectedValuesList->hasFocus())
+        return SelectedValuesList;
+    if (PossibleValuesList->hasFocus())
+        return PossibleValuesList;
+    return menuList_ ? menuList_.data() : PossibleValuesList;
+}
+
+void TLineMultiSelectorForm::popupMenu(TDBExtGrid* list, QMenu* menu, const QPoint& at)
+{
+    menuList_ = list;
+    for (TDBGActions* action : {acSort, acVisible, acColManager, acSortManager})
+        action->UpdateTarget(list);
+    menu->popup(at);
+}
+
+void TLineMultiSelectorForm::SetModalResult(std::int32_t result)
+{
+    ExecResult = result;
+    if (result != 0)
+        close();
+}
+
+// ---- Layout -------------------------------------------------------------------------------------
+
+int TLineMultiSelectorForm::AvailableWidth() const { return ClientWidth() - sideGap_; }
+
+bool TLineMultiSelectorForm::FormCanResize(int newWidth) const
+{
+    if (creating_)
+        return true;
+    const int available = AvailableWidth() + (newWidth - Width());
+    const int left = int(std::ceil(splitRatio_ * available / (splitRatio_ + 1) + splitOffset_ / 2));
+    return left >= LeftSelectionBox->minimumWidth() && available - left >= RightSelectionBox->minimumWidth();
+}
+
+void TLineMultiSelectorForm::updateMinimumWidth()
+{
+    // Qt refuses a size below the minimum: the minimum is the narrowest width the rule allows.
+    const int frame = Width() - ClientWidth();
+    int narrowest = ClientWidth();
+    while (narrowest > 0 && FormCanResize(narrowest - 1 + frame))
+        --narrowest;
+    setMinimumWidth(std::max(Constraints.MinWidth, narrowest));
+}
+
+void TLineMultiSelectorForm::FormResize()
+{
+    if (!LeftSelectionBox)
+        return;
+    const int available = AvailableWidth();
+    const int left = int(std::ceil(splitRatio_ * available / (splitRatio_ + 1) + splitOffset_ * 0.5));
+
+    const int oldLeft = LeftSelectionBox->width();
+    TControlAnchors::Place(LeftSelectionBox, QRect(LeftSelectionBox->pos(), QSize(left, LeftSelectionBox->height())));
+    MoveToRightBtn->move(MoveToRightBtn->x() + LeftSelectionBox->width() - oldLeft, MoveToRightBtn->y());
+    for (QToolButton* button : {MoveAllToRightBtn, MoveToLeftBtn, MoveAllToLeftBtn})
+        button->move(MoveToRightBtn->x(), button->y());
+
+    TControlAnchors::Place(RightSelectionBox, QRect(RightSelectionBox->pos(), QSize(available - left, RightSelectionBox->height())));
+    RightSelectionBox->move(MainSelectionBox->width() - RightSelectionBox->width() - LeftSelectionBox->x(),
+                            RightSelectionBox->y());
+
+    FindEdit->resize(int(std::ceil(1.5 * PossibleValuesList->width())), FindEdit->height());
+
+    const int height = PossibleValuesList->height();
+    const int g = (height - ScaleValue(135)) * 55 / 121;
+    double k1 = 0, k2 = 0;
+    if (height >= ScaleValue(257)) {
+        k1 = (g - ScaleValue(55)) * 0.4;
+        k2 = (g - ScaleValue(55)) * 0.6;
+    }
+    const int top = int(g + ScaleValue(80) - k1);
+    MoveToRightBtn->move(MoveToRightBtn->x(), top);
+    MoveAllToRightBtn->move(MoveAllToRightBtn->x(), top + ScaleValue(30));
+    const int removeTop = int(MoveAllToRightBtn->y() + ScaleValue(50) + k2)
+                          + (showFilterCheckBox_ ? ScaleValue(21) : 0);
+    MoveToLeftBtn->move(MoveToLeftBtn->x(), removeTop);
+    MoveAllToLeftBtn->move(MoveAllToLeftBtn->x(), removeTop + ScaleValue(30));
+}
+
+void TLineMultiSelectorForm::resizeEvent(QResizeEvent* event)
+{
+    TDBExtForm::resizeEvent(event);
+    FormResize();
+}
+
+void TLineMultiSelectorForm::SetShowHelpButton(bool show)
+{
+    if (show == showHelpButton_)
+        return;
+    showHelpButton_ = show;
+    const int d = ScaleValue(10) + HelpButton->width();
+    const int shift = show ? -d : d;
+    for (QPushButton* button : {PropertiesButton, OkButton, CancelButton})
+        button->move(button->x() + shift, button->y());
+    acHelp->setVisible(show);
+    HelpButton->setVisible(show);
+}
+
+void TLineMultiSelectorForm::SetShowFilterCheckBox(bool show)
+{
+    if (show == showFilterCheckBox_)
+        return;
+    showFilterCheckBox_ = show;
+    const int step = show ? ScaleValue(21) : -ScaleValue(21);
+    const QRect left = LeftSelectionBox->geometry();
+    TControlAnchors::Place(LeftSelectionBox, QRect(left.x(), left.y() + step, left.width(), left.height() - step));
+    TControlAnchors::Place(RightSelectionBox, QRect(RightSelectionBox->x(), LeftSelectionBox->y(),
+                                                    RightSelectionBox->width(), LeftSelectionBox->height()));
+    FilterCheckBox->setVisible(show);
+}
+
+// ---- Hooks of the base form ----------------------------------------------------------------
+
+void TLineMultiSelectorForm::DoCreate()
+{
+    TDBExtForm::DoCreate();
+    creating_ = false;
+    updateMinimumWidth();
+    PossibleValuesList->setFocus();
+}
+
+void TLineMultiSelectorForm::DoClose(TCloseAction& action)
+{
+    TDBExtForm::DoClose(action);
+    action = caFree;
+    CloseSelector(this, action);
+}
+
+void TLineMultiSelectorForm::Activate()
+{
+    TDBExtForm::Activate();
+    LeftSelectionBox->update();
+}
+
+bool TLineMultiSelectorForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
+{
+    auto* search = dynamic_cast<TLocalFilter*>(params);
+    if (search && filter_) {
+        *filter_ = *search;
+        return true;
+    }
+    return TDBExtForm::ApplyParamsToFilters(params, filters);
+}
+
+bool TLineMultiSelectorForm::ValidateFilters(TDBFormFilter*)
+{
+    if (filter_)
+        filter_->SearchText = FindEdit->text();
+    return true;
+}
+
+void TLineMultiSelectorForm::ApplyFilters(TDBFormFilter*)
+{
+    if (filter_)
+        FindEdit->setText(filter_->SearchText);
+}
+
+void TLineMultiSelectorForm::AfterAction()
+{
+    TDBExtForm::AfterAction();
+    // The speed buttons show their images only, whatever their actions say.
+    for (QToolButton* button :
+         {FindButton, ClearButton, MoveToRightBtn, MoveAllToRightBtn, MoveToLeftBtn, MoveAllToLeftBtn})
+        button->setText(QString());
+    for (TDBGActions* action : {acSort, acVisible, acColManager, acSortManager})
+        action->UpdateTarget(actionList());
+}
+
+void TLineMultiSelectorForm::SetSettings(const TDBExtFormSettings& settings)
+{
+    TDBExtForm::SetSettings(settings);
+    Settings.AutoCentering = true;
+    Settings.AutoDataQuery = true;
+    SaveFlags &= std::uint8_t(~(sfPosition | sfElements | sfMainFilters | sfExtendedFilters));
+}
+
+void TLineMultiSelectorForm::CloseSelector(QObject*, TCloseAction&) {}
+
+TDBExtGridColumn* TLineMultiSelectorForm::AddGridColumn(TDBExtGrid* grid, const QString& caption,
+                                                        const QString& fieldName, const QString& hint, int width,
+                                                        bool canBeHidden)
+{
+    TDBExtGridColumn* column = grid->Columns().Add();
+    column->FieldName = fieldName;
+    column->Title.Caption = caption;
+    column->Title.Hint = hint;
+    column->Title.TitleButton = true;
+    column->SetWidth(ScaleValue(width));
+    column->SetCanBeHide(canBeHidden);
+    grid->ColumnsChanged(true);
+    return column;
+}
+
+void TLineMultiSelectorForm::DeselectAll() {}
+void TLineMultiSelectorForm::DeselectChosen() {}
+void TLineMultiSelectorForm::SelectAll() {}
+void TLineMultiSelectorForm::SelectChosen() {}
+
+// ---- Mouse: double click and dragging between the lists -----------------------------------------
+
+bool TLineMultiSelectorForm::AcceptsDrop(QWidget* target, QObject* source) const
+{
+    if (target == SelectedValuesList)
+        return source == PossibleValuesList && acMoveToRight->isEnabled();
+    if (target == PossibleValuesList)
+        return source == SelectedValuesList && acMoveToLeft->isEnabled();
+    return false;
+}
+
+void TLineMultiSelectorForm::DropOn(QWidget* target, QObject* source)
+{
+    if (target == SelectedValuesList && source == PossibleValuesList)
+        acMoveToRight->trigger();
+    else if (target == PossibleValuesList && source == SelectedValuesList)
+        acMoveToLeft->trigger();
+}
+
+bool TLineMultiSelectorForm::listEvent(TDBExtGrid* list, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        (list == PossibleValuesList ? acMoveToRight : acMoveToLeft)->trigger();
+        return true;
+    }
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        pressList_ = nullptr;
+        if (mouse->button() == Qt::LeftButton && list->indexAt(mouse->position().toPoint()).isValid()) {
+            pressList_ = list;
+            pressPoint_ = mouse->position().toPoint();
+        }
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        pressList_ = nullptr;
+        return false;
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (pressList_ != list || !(mouse->buttons() & Qt::LeftButton)
+            || (mouse->position().toPoint() - pressPoint_).manhattanLength() < QApplication::startDragDistance())
+            return false;
+        pressList_ = nullptr;
+        auto* drag = new QDrag(list);
+        auto* data = new QMimeData;
+        data->setData(kDragMime, QByteArray());
+        drag->setMimeData(data);
+        drag->exec(Qt::MoveAction);
+        return true;
+    }
+    case QEvent::DragEnter: {
+        auto* drag = static_cast<QDragEnterEvent*>(event);
+        if (drag->mimeData()->hasFormat(kDragMime))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (AcceptsDrop(list, drag->source()))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!AcceptsDrop(list, drop->source())) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        DropOn(list, drop->source());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool TLineMultiSelectorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    for (TDBExtGrid* list : {PossibleValuesList, SelectedValuesList})
+        if (list && watched == list->viewport() && listEvent(list, event))
+            return true;
+    return TDBExtForm::eventFilter(watched, event);
+}

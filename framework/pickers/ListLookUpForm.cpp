@@ -1,0 +1,431 @@
+#include "framework/pickers/ListLookUpForm.h"
+
+#include "framework/forms/ControlAnchors.h"
+#include "framework/pickers/CustomListLookUp.h"
+#include "framework/grid/DBExtColumnLists.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/foundation/Dbextfilters.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "platform/IBQuery.h"
+#include "platform/ResourceString.h"
+#include "platform/SysUtils.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+const ResourceString _strFilterBoxDBC{"ListLookUp", "Фільтр"};
+const ResourceString _strFilterLabel{"ListLookUp", "Знайти"};
+const ResourceString _strSelectCaption{"ListLookUp", "Прийняти"};
+const ResourceString _strSelectHint{"ListLookUp", "Застосувати обраний запис"};
+const ResourceString _strCancelCaption{"ListLookUp", "Скасувати"};
+const ResourceString _strCancelHint{"ListLookUp", "Скасувати поточний вибір"};
+const ResourceString _strAutoRefreshCaption{"ListLookUp", "Автоматичне обновлення"};
+const ResourceString _strAutoRefreshHint{"ListLookUp", "Автоматичне обновлення даних при зміні умов пошуку"};
+
+constexpr unsigned akAll = akLeft | akTop | akRight | akBottom;
+
+// Runs what a user's key, click or the filter timer began; a failure is shown there, once.
+template <class Work> void RunUserAction(QWidget* owner, Work&& work)
+{
+    try {
+        work();
+    } catch (const std::exception& error) {
+        const auto* ex = dynamic_cast<const Exception*>(&error);
+        ShowMessageBox(owner, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
+    }
+}
+
+} // namespace
+
+TListLookUpForm::TListLookUpForm(TCustomListLookUp* lookUp)
+    : TDBExtForm(lookUp->OwnerForm, false, nullptr, nullptr, -1, true, nullptr), lookUp_(lookUp)
+{
+    Filters = new TDBFormFilter(nullptr, false);
+    buildWindow();
+    buildActions();
+    fitToLookUp();
+    setWindowTitle(lookUp_->FormCaption);
+
+    if (lookUp_->HasStateFilter) {
+        FilterCheckBox->setText(lookUp_->StateFilterCaption);
+        const int designWidth = FilterCheckBox->width();
+        const int textWidth = FilterCheckBox->fontMetrics().horizontalAdvance(FilterCheckBox->text());
+        const int width = std::min(textWidth + ScaleValue(20), designWidth);
+        FilterCheckBox->resize(width, FilterCheckBox->height());
+        Constraints.MinWidth = width + ScaleValue(39);
+        setMinimumWidth(Constraints.MinWidth);
+    } else {
+        FilterCheckBox->setVisible(false);
+        const int step = ScaleValue(20);
+        TControlAnchors::Resize(FilterBox, FilterBox->width(), FilterBox->height() - step);
+        const QRect list = ListBox->geometry();
+        TControlAnchors::Place(ListBox, QRect(list.x(), list.y() - step, list.width(), list.height() + step));
+    }
+    if (!lookUp_->ListCaption.isEmpty())
+        ListBox->setTitle(lookUp_->ListCaption);
+
+    DirectoryGrid->DefaultColWidth = 0;
+    lookUp_->InitGrid(DirectoryGrid);
+    DirectoryGrid->Columns().Clear();
+    lookUp_->AddColumns(&TListLookUpForm::AddColumn, this);
+    DirectoryGrid->ColumnsChanged(true);
+
+    ApplyFilters(nullptr);
+    DirectoryGrid->SetDataSet(lookUp_->GetDataSet());
+
+    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFClearFilters>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+    lookUp_->ListForm = this;
+
+    acAutoRefresh->setChecked(lookUp_->Settings.AutoRefresh);
+    FilterChangeTimer->setInterval(std::max(0, int(lookUp_->Settings.AutoRefreshDelay)));
+    if (lookUp_->Settings.AutoRefresh) {
+        FilterEdit->setFocus();
+        FilterEdit->deselect();
+        FilterEdit->setCursorPosition(int(FilterEdit->text().size()));
+    }
+}
+
+TListLookUpForm::~TListLookUpForm()
+{
+    if (lookUp_ && lookUp_->ListForm == this)
+        lookUp_->ListForm = nullptr;
+    if (FilterChangeTimer)
+        FilterChangeTimer->stop();
+    // The query belongs to the lookup, which outlives the window.
+    DirectoryGrid->SetDataSet(nullptr);
+}
+
+void TListLookUpForm::buildWindow()
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    const auto R = [this](int left, int top, int width, int height) { return ScaleRect(left, top, width, height); };
+    setFont(SmallFormFont(font()));
+    resize(ScaleValue(309), ScaleValue(353));
+    Constraints.MinWidth = ScaleValue(202);
+    Constraints.MinHeight = ScaleValue(220);
+    setMinimumSize(Constraints.MinWidth, Constraints.MinHeight);
+    auto* anchors = new TControlAnchors(this);
+
+    FilterBox = new TLazyGroupBox(this);
+    FilterBox->setObjectName(QStringLiteral("FilterBox"));
+    FilterBox->setTitle(_strFilterBoxDBC);
+    FilterBox->setGeometry(R(8, 4, 293, 70));
+    anchors->Set(FilterBox, akLeft | akTop | akRight);
+    auto* filterAnchors = new TControlAnchors(FilterBox);
+
+    FilterLabel = new QLabel(_strFilterLabel, FilterBox);
+    FilterLabel->setObjectName(QStringLiteral("FilterLabel"));
+    FilterLabel->adjustSize();
+    FilterLabel->move(ScaleValue(10), ScaleValue(20));
+    FilterEdit = new TLazyEdit(FilterBox);
+    FilterEdit->setObjectName(QStringLiteral("FilterEdit"));
+    FilterEdit->setGeometry(R(51, 17, 192, 21));
+    FilterEdit->setText(GetLikeWildcard());
+    // A label wider in the screen's font than designed keeps a gap to the edit.
+    const int labelEnd = FilterLabel->geometry().right() + ScaleValue(4);
+    if (labelEnd > FilterEdit->x())
+        FilterEdit->setGeometry(labelEnd, FilterEdit->y(), FilterEdit->width() - (labelEnd - FilterEdit->x()),
+                                FilterEdit->height());
+    filterAnchors->Set(FilterEdit, akLeft | akTop | akRight);
+    FilterLabel->setBuddy(FilterEdit);
+
+    FindButton = new QToolButton(FilterBox);
+    FindButton->setObjectName(QStringLiteral("FindButton"));
+    FindButton->setGeometry(R(258, 15, 26, 26));
+    FindButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    FindButton->setAutoRaise(true);
+    FindButton->setFocusPolicy(Qt::NoFocus);
+    filterAnchors->Set(FindButton, akTop | akRight);
+
+    FilterCheckBox = new TLazyCheckBox(FilterBox);
+    FilterCheckBox->setObjectName(QStringLiteral("FilterCheckBox"));
+    FilterCheckBox->setGeometry(R(10, 46, 274, 17));
+    filterAnchors->Set(FilterCheckBox, akLeft | akTop);
+
+    ListBox = new TLazyGroupBox(this);
+    ListBox->setObjectName(QStringLiteral("ListBox"));
+    ListBox->setGeometry(R(8, 77, 293, 232));
+    anchors->Set(ListBox, akAll);
+
+    DirectoryGrid = new TDBExtGrid(ListBox);
+    DirectoryGrid->setObjectName(QStringLiteral("DirectoryGrid"));
+    DirectoryGrid->setGeometry(R(10, 18, 273, 204));
+    (new TControlAnchors(ListBox))->Set(DirectoryGrid, akAll);
+    DirectoryGrid->DefaultColWidth = 50;
+    DirectoryGrid->DefaultQueriedFields = QStringLiteral("PARTNER_ID");
+    DirectoryGrid->DefaultSettingsPath = QStringLiteral("Grid");
+    DirectoryGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DirectoryGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DirectoryGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    DirectoryGrid->horizontalHeader()->setSectionsMovable(true);
+    DirectoryGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    DirectoryGrid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
+    DirectoryGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    DirectoryGrid->installEventFilter(this);
+    DirectoryGrid->viewport()->installEventFilter(this);
+
+    OkButton = new QPushButton(this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    OkButton->setGeometry(R(111, 320, 89, 26));
+    OkButton->setAutoDefault(false);
+    anchors->Set(OkButton, akRight | akBottom);
+    CancelButton = new QPushButton(this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setGeometry(R(210, 320, 92, 26));
+    CancelButton->setAutoDefault(false);
+    anchors->Set(CancelButton, akRight | akBottom);
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+
+    FilterChangeTimer = new QTimer(this);
+    FilterChangeTimer->setObjectName(QStringLiteral("FilterChangeTimer"));
+    FilterChangeTimer->setSingleShot(false);
+
+    setTabOrder(FilterEdit, FilterCheckBox);
+    setTabOrder(FilterCheckBox, DirectoryGrid);
+}
+
+void TListLookUpForm::buildActions()
+{
+    using rz::gridmgr::MakeAction;
+    acSelect = MakeAction(this, _strSelectCaption, _strSelectHint, QKeySequence(Qt::CTRL | Qt::Key_S),
+                          QStyle::SP_DialogApplyButton);
+    acSelect->setObjectName(QStringLiteral("acSelect"));
+    acCancel = MakeAction(this, _strCancelCaption, _strCancelHint, QKeySequence(Qt::Key_Escape),
+                          QStyle::SP_DialogCancelButton);
+    acCancel->setObjectName(QStringLiteral("acCancel"));
+    acActivateFilterEdit = MakeAction(this, QString(), QString(), QKeySequence(Qt::CTRL | Qt::Key_F));
+    acActivateFilterEdit->setObjectName(QStringLiteral("acActivateFilterEdit"));
+    acAutoRefresh = MakeAction(this, _strAutoRefreshCaption, _strAutoRefreshHint, QKeySequence(Qt::CTRL | Qt::Key_I));
+    acAutoRefresh->setObjectName(QStringLiteral("acAutoRefresh"));
+    acAutoRefresh->setCheckable(true);
+    for (QAction* action : {acSelect, acCancel, acActivateFilterEdit, acAutoRefresh})
+        action->setShortcutContext(Qt::WindowShortcut);
+
+    acRefreshRecords = new TDBFRefreshRecords(this);
+    acRefreshRecords->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    acClearFilters = new TDBFClearFilters(this);
+    acClearFilters->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    acSaveSettings = new TDBFSaveSettings(this);
+    acResetSettings = new TDBFResetSettings(this);
+    acActivateDataGrid = new TDBFActivateDataGrid(this);
+    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
+             acRefreshRecords, acClearFilters, acSaveSettings, acResetSettings, acActivateDataGrid}) {
+        action->SetTargetForm(this);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+
+    acSorting = new TDBGSortAction(this);
+    acVisible = new TDBGVisibleAction(this);
+    acColManager = new TDBGColManagerAction(this);
+    acSortManager = new TDBGSortManagerAction(this);
+    for (TDBGActions* action : {acSorting, acVisible, acColManager, acSortManager}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->SetGrid(DirectoryGrid);
+        action->UpdateTarget(DirectoryGrid);
+        addAction(action);
+    }
+
+    FindButton->setDefaultAction(acRefreshRecords);
+    BindActionButton(OkButton, acSelect);
+    BindActionButton(CancelButton, acCancel);
+
+    connect(acSelect, &QAction::triggered, this, [this] { acSelectExecute(); });
+    connect(acCancel, &QAction::triggered, this, [this] { acCancelExecute(); });
+    connect(acActivateFilterEdit, &QAction::triggered, this, [this] { acActivateFilterEditExecute(); });
+    connect(acAutoRefresh, &QAction::triggered, this, [this] { acAutoRefreshExecute(); });
+    connect(FilterEdit, &QLineEdit::textChanged, this, [this] { FilterChange(FilterEdit); });
+    // A tick set by code counts as a change too, as clearing the filters relies on.
+    connect(FilterCheckBox, &QAbstractButton::toggled, this, [this] { FilterChange(FilterCheckBox); });
+    connect(FilterChangeTimer, &QTimer::timeout, this, [this] { FilterChangeTimerTimer(); });
+    connect(DirectoryGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        for (TDBGActions* action : {acSorting, acVisible, acColManager, acSortManager})
+            action->UpdateTarget(DirectoryGrid);
+        PopupMenu->popup(DirectoryGrid->viewport()->mapToGlobal(at));
+    });
+
+    PopupMenu->addActions({acRefreshRecords, acClearFilters});
+    PopupMenu->addSeparator();
+    PopupMenu->addAction(acAutoRefresh);
+    PopupMenu->addSeparator();
+    PopupMenu->addActions({acSortManager, acColManager});
+    PopupMenu->addSeparator();
+    PopupMenu->addAction(acSelect);
+}
+
+void TListLookUpForm::fitToLookUp()
+{
+    // The list takes the lookup's size; the window grows or shrinks around it.
+    const int scrollBar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int width = ClientWidth() + ScaleValue(lookUp_->ListWidth + scrollBar) - DirectoryGrid->width();
+    const int height = ClientHeight() + ScaleValue(lookUp_->ListHeight) - DirectoryGrid->height();
+    TControlAnchors::Resize(this, std::max(width, minimumWidth()), std::max(height, minimumHeight()));
+}
+
+TDBExtGridColumn* TListLookUpForm::AddColumn(TListLookUpForm* window, std::int32_t width, const QString& caption,
+                                             const QString& fieldName, const QString& hint, bool canBeHidden)
+{
+    TDBExtGridColumn* column = window->DirectoryGrid->Columns().Add();
+    column->Title.TitleButton = true;
+    column->FieldName = fieldName;
+    column->Title.Caption = caption;
+    column->Title.Hint = hint;
+    column->SetCanBeHide(canBeHidden);
+    column->SetWidth(window->ScaleValue(width));
+    window->DirectoryGrid->ColumnsChanged(true);
+    return column;
+}
+
+// ---- Hooks of the base form --------------------------------------------------------------------
+
+void TListLookUpForm::SetSettings(const TDBExtFormSettings& settings)
+{
+    TDBExtForm::SetSettings(settings);
+    Settings.AutoCentering = true;
+    Settings.AutoDataQuery = true;
+    SaveFlags &= std::uint8_t(~(sfPosition | sfMainFilters | sfExtendedFilters));
+}
+
+void TListLookUpForm::ApplyFilters(TDBFormFilter*)
+{
+    FilterEdit->setText(lookUp_->SearchText);
+    FilterCheckBox->setChecked(lookUp_->IncludeInactive);
+}
+
+bool TListLookUpForm::ValidateFilters(TDBFormFilter*)
+{
+    lookUp_->SearchText = FilterEdit->text().trimmed();
+    lookUp_->IncludeInactive = FilterCheckBox->isChecked();
+    return true;
+}
+
+void TListLookUpForm::QueryData(TDBFormFilter*, const Variant&, QObject*, bool)
+{
+    lookUp_->RunSearch();
+    TIBQuery* query = lookUp_->GetDataSet();
+    acSelect->setEnabled(query && query->Active() && !query->IsEmpty());
+}
+
+void TListLookUpForm::ClearFilters()
+{
+    lookUp_->SearchText = GetLikeWildcard();
+    lookUp_->IncludeInactive = false;
+    ApplyFilters(Filters);
+}
+
+QString TListLookUpForm::GetSettingsPath(bool forSaving)
+{
+    if (forSaving && !lookUp_->SaveSettingsPath.isEmpty())
+        return lookUp_->SaveSettingsPath;
+    return lookUp_->SettingsPath;
+}
+
+void TListLookUpForm::AfterAction()
+{
+    TDBExtForm::AfterAction();
+    FindButton->setText(QString());
+}
+
+void TListLookUpForm::DoCreate()
+{
+    TDBExtForm::DoCreate();
+    creating_ = false;
+    AfterAction();
+}
+
+void TListLookUpForm::DoClose(TCloseAction& action)
+{
+    // A search after closing would act on a window that is going.
+    FilterChangeTimer->stop();
+    TDBExtForm::DoClose(action);
+}
+
+// ---- Selecting, cancelling, the filter timer ---------------------------------------------------
+
+void TListLookUpForm::acSelectExecute()
+{
+    ExecResult = 1;
+    close();
+}
+
+void TListLookUpForm::acCancelExecute()
+{
+    ExecResult = 0;
+    close();
+}
+
+void TListLookUpForm::DirectoryGridDblClick()
+{
+    acSelect->trigger();
+}
+
+bool TListLookUpForm::DirectoryGridKeyDown(int key, Qt::KeyboardModifiers)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    acSelect->trigger();
+    return true;
+}
+
+void TListLookUpForm::acActivateFilterEditExecute()
+{
+    FilterEdit->setFocus(Qt::ShortcutFocusReason);
+}
+
+void TListLookUpForm::acAutoRefreshExecute()
+{
+    lookUp_->Settings.AutoRefresh = acAutoRefresh->isChecked();
+}
+
+void TListLookUpForm::FilterChange(QObject* sender)
+{
+    if (creating_)
+        return;
+    FilterChangeTimer->stop();
+    lastSender_ = sender;
+    FilterChangeTimer->start();
+}
+
+void TListLookUpForm::FilterChangeTimerTimer()
+{
+    FilterChangeTimer->stop();
+    RunUserAction(this, [this] { lookUp_->AutoRefresh(lastSender_.data()); });
+}
+
+bool TListLookUpForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == DirectoryGrid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (DirectoryGridKeyDown(key->key(), key->modifiers()))
+            return true;
+    } else if (watched == DirectoryGrid->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            DirectoryGridDblClick();
+            return true;
+        }
+    }
+    return TDBExtForm::eventFilter(watched, event);
+}

@@ -1,0 +1,191 @@
+#pragma once
+// The generic window of a flat handbook: a grid over one query, an optional filter box with a
+// search edit and a state check box, and the main buttons (add, edit, other, delete, close) in
+// a row at the bottom or in a column at the right. The window runs the list query in a
+// read-only transaction of its own, keeps edit, delete and duplicate in step with an empty or
+// non-empty list, counts records with a separate COUNT(*) statement and locates a key handed
+// over by its filters or by the caller. Heirs give the handbook: the SELECT (BuildQueryText,
+// SetQueryParams), the key field, the columns and the layout (DefineColumns, run at the start of
+// the second phase of the creation, when the heir is complete) and the record actions
+// (DoRecordAction, DoOtherAction).
+#include "framework/forms/DBExtForm.h"
+#include "framework/foundation/Dbextfilters.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class TDBExtGrid;
+class TDBExtGridColumn;
+class TDBFActivateDataGrid;
+class TDBFAddRecord;
+class TDBFClearFilters;
+class TDBFDeleteRecord;
+class TDBFDuplicateRecord;
+class TDBFEditRecord;
+class TDBFMainButtonsState;
+class TDBFModifyReport;
+class TDBFPrint;
+class TDBFPrintPreview;
+class TDBFRecordActionsList;
+class TDBFRecordsCount;
+class TDBFRefreshRecords;
+class TDBFResetSettings;
+class TDBFSaveSettings;
+class TDBGActions;
+class TEXIBQuery;
+class TIBDatabase;
+class TIBQuery;
+class TIBTransaction;
+class TLazyCheckBox;
+class TLazyEdit;
+class TLazyGroupBox;
+
+class TSimpleListHandbookForm : public TDBExtForm {
+    Q_OBJECT
+public:
+    TSimpleListHandbookForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
+                            std::int32_t iconIndex, std::int32_t windowCode, bool modal,
+                            TDBFormFilter* openParams);
+    ~TSimpleListHandbookForm() override;
+
+    // The window's code: passed with database errors, read by heirs.
+    std::int32_t WindowCode = 0;
+    // The second query, for counting and the heirs' own statements; null without a database.
+    TEXIBQuery* WorkQuery = nullptr;
+    bool ShowOtherButton = true;
+    bool ShowFindButton = true;
+    bool VerticalButtons = false;
+    // The window ends its own read transactions: commit before a full requery and after
+    // counting, roll back after a failed query.
+    bool CommitTransactions = true;
+
+    bool ShowStateBox() const { return showStateBox_; }
+    void SetShowStateBox(bool show);
+    bool ShowFindEdit() const { return showFindEdit_; }
+    void SetShowFindEdit(bool show);
+
+    // The list query (the first of the data holder); null without a database.
+    TEXIBQuery* ListQuery() const { return listQuery_; }
+
+    // Controls.
+    QPushButton* AddButton = nullptr;
+    QPushButton* EditButton = nullptr;
+    QPushButton* DeleteButton = nullptr;
+    QPushButton* OtherButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+    TLazyGroupBox* FilterBox = nullptr;
+    QLabel* FindLabel = nullptr;
+    TLazyEdit* FindEdit = nullptr;
+    QToolButton* FindButton = nullptr;
+    TLazyCheckBox* StateBox = nullptr;
+    TLazyGroupBox* ListBox = nullptr;
+    TDBExtGrid* ListGrid = nullptr;
+    QMenu* PopupMenu = nullptr;
+
+    // Actions.
+    TDBFRecordsCount* acRecordsCount = nullptr;
+    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
+    TDBFRefreshRecords* acRefreshRecords = nullptr;
+    TDBFAddRecord* acAddRecord = nullptr;
+    TDBFEditRecord* acEditRecord = nullptr;
+    TDBFDeleteRecord* acDeleteRecord = nullptr;
+    TDBFRecordActionsList* acRecordActionsList = nullptr;
+    TDBGActions* acSort = nullptr;
+    TDBGActions* acVisible = nullptr;
+    QAction* acOther = nullptr;
+    QAction* acClose = nullptr;
+    TDBFSaveSettings* acSaveSettings = nullptr;
+    TDBFResetSettings* acResetSettings = nullptr;
+    TDBFDuplicateRecord* acDuplicateRecord = nullptr;
+    TDBGActions* acColManager = nullptr;
+    TDBFClearFilters* acClearFilters = nullptr;
+    TDBGActions* acDataExport = nullptr;
+    TDBFPrint* acPrint = nullptr;
+    TDBFPrintPreview* acPrintPreview = nullptr;
+    TDBFModifyReport* acModifyReport = nullptr;
+    TDBGActions* acSortManager = nullptr;
+    TDBFMainButtonsState* acMainButtonsState = nullptr;
+
+    // Items of PopupMenu whose visibility the window decides.
+    QAction* piDuplicateRecord = nullptr;
+    QAction* piRecordActionsList = nullptr;
+    QAction* piOther = nullptr;
+    QAction* piDataExport = nullptr;
+
+    // Lays the window out: the main buttons in a column (vertical) or a row, with or without
+    // the other button, and grows the window so that the client area (or, with sizeFromGrid,
+    // the grid) gets the height and width given in design pixels; the window never shrinks.
+    void ArrangeWindow(int height, int width, bool verticalButtons, bool showOtherButton, bool sizeFromGrid);
+    // A grid column with a centred sortable title, its hint as title tool tip, width in design
+    // pixels.
+    TDBExtGridColumn* AddColumn(int width, const QString& caption, const QString& fieldName, const QString& hint,
+                                bool canBeHidden);
+    // The sum of the visible columns' widths plus one pixel each (design pixels unless screen
+    // pixels are asked); 0 without a visible column.
+    int GetColumnsWidth(bool inScreenPixels) const;
+
+    // The window's own hooks.
+    virtual void DataAfterScroll(TIBQuery* dataSet);
+    virtual void GetBaseSQL(QString& text);
+    virtual void GetKeyFieldName(QString& text);
+    virtual void DefineColumns();
+    virtual void FormClosing();
+    virtual void UpdateRecordActions(TIBQuery* dataSet);
+
+    // Hooks of the base form.
+    bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
+    bool ValidateFilters(TDBFormFilter* filters) override;
+    void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
+    void BeforeAction() override;
+    std::int32_t GetCurrentRecordId() override;
+    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void AfterAction() override;
+    void ApplyFilters(TDBFormFilter* filters) override;
+    void SetShowMainButtons(bool show) override;
+
+    // Event handlers.
+    void acCloseExecute();
+    // With the other button in use and Ctrl held the other action, else editing; each runs
+    // only when enabled.
+    void ListGridDblClick(Qt::KeyboardModifiers modifiers);
+    void PopupMenuPopup();
+
+protected:
+    // Runs DefineColumns, shows the popup items of the actions the heir offers and makes the
+    // filters object when the heir made none, then the base form's second phase.
+    void DoCreate() override;
+    void DoClose(TCloseAction& action) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void buildActions();
+    void buildPopupMenu();
+    void arrangeFilterBox();
+    void applyMinimumSize();
+    void resizeClient(int clientWidth, int clientHeight);
+    QString keyFieldName();
+    // A main button takes its action (it shows the action's caption, state and visibility and
+    // runs it when clicked) or lets go of it (it keeps what it shows and runs nothing).
+    void bindButton(QPushButton* button, QAction* action);
+    void unbindButton(QPushButton* button);
+
+    struct ButtonBinding {
+        QAction* action = nullptr;
+        bool lastVisible = true;
+        std::vector<QMetaObject::Connection> connections;
+    };
+    std::map<QPushButton*, ButtonBinding> bindings_;
+    TEXIBQuery* listQuery_ = nullptr;
+    bool showStateBox_ = true;
+    bool showFindEdit_ = true;
+};

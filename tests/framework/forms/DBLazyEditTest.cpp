@@ -1,0 +1,383 @@
+// The entry controls: focus colour, Enter to the next field, overwrite mode, the apostrophe
+// sequence, read-only check box, padded group-box caption, splitter grab bar, checked combo box.
+#include "framework/forms/DBLazyEdit.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// A shown, active top-level window, so that focus and keys behave as on screen.
+void ShowActive(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+void Focus(QWidget* w)
+{
+    w->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(w->hasFocus());
+}
+
+// The insert mode is process-wide: each test that switches it switches it back.
+void EnsureInsertMode(bool insert, QWidget* edit)
+{
+    if (GetInsertMode() != insert)
+        QTest::keyClick(edit, Qt::Key_Insert);
+    ASSERT_EQ(GetInsertMode(), insert);
+}
+
+// The quote key pressed while Ctrl is held down (no Ctrl key event of its own in between).
+void CtrlQuote(QWidget* w, int key = Qt::Key_Apostrophe)
+{
+    const QString text(QChar(static_cast<char16_t>(key)));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+struct Form : QDialog {
+    QVBoxLayout* layout = new QVBoxLayout(this);
+    template <typename W>
+    W* Add()
+    {
+        auto* w = new W(this);
+        layout->addWidget(w);
+        return w;
+    }
+};
+
+} // namespace
+
+TEST(LazyControls, FocusColourComesFromTheSwitchAtConstruction)
+{
+    const QColor oldColor = GetActiveEditorColor();
+    const bool oldMark = GetMarkActiveEditor();
+    Form form;
+    auto* before = form.Add<TLazyEdit>();
+    SetActiveEditorColor(Qt::yellow);
+    SetMarkActiveEditor(true);
+    auto* after = form.Add<TLazyEdit>();
+    auto* memo = form.Add<TLazyMemo>();
+    SetActiveEditorColor(oldColor);
+    SetMarkActiveEditor(oldMark);
+    ShowActive(&form);
+
+    const QColor plain = after->palette().color(QPalette::Base);
+    Focus(after);
+    EXPECT_EQ(after->palette().color(QPalette::Base), QColor(Qt::yellow));
+    Focus(memo);
+    EXPECT_EQ(after->palette().color(QPalette::Base), plain);
+    EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(Qt::yellow));
+    Focus(before);
+    EXPECT_EQ(before->palette().color(QPalette::Base), plain) << "created before the switch";
+    EXPECT_EQ(memo->palette().color(QPalette::Base), plain);
+}
+
+TEST(LazyControls, EnterMovesToTheNextControlOfTheTopForm)
+{
+    Form form;
+    // The first edit sits on a form embedded in the window.
+    auto* inner = form.Add<QWidget>();
+    auto* innerLayout = new QVBoxLayout(inner);
+    auto* first = new TLazyEdit(inner);
+    innerLayout->addWidget(first);
+    auto* label = form.Add<QLabel>();
+    label->setText(QStringLiteral("без фокуса"));
+    auto* combo = form.Add<TLazyComboBox>();
+    auto* check = form.Add<TLazyCheckBox>();
+    auto* memo = form.Add<TLazyMemo>();
+    auto* last = form.Add<TLazyEdit>();
+    auto* ok = form.Add<QPushButton>();
+    ok->setDefault(true);
+    QSignalSpy clicks(ok, &QPushButton::clicked);
+    ShowActive(&form);
+
+    Focus(first);
+    QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_TRUE(combo->hasFocus());
+    QTest::keyClick(combo, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(check->hasFocus());
+    QTest::keyClick(check, Qt::Key_Return);
+    EXPECT_TRUE(memo->hasFocus());
+    memo->SetWantReturns(false);
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_TRUE(last->hasFocus());
+    EXPECT_TRUE(memo->toPlainText().isEmpty());
+    EXPECT_EQ(clicks.count(), 0) << "Enter that moved on never reaches the default button";
+}
+
+TEST(LazyControls, EnterStaysWhenVetoedOrWhenTheNamedControlCannotTakeIt)
+{
+    Form form;
+    auto* edit = form.Add<TLazyEdit>();
+    auto* next = form.Add<TLazyEdit>();
+    auto* disabled = form.Add<TLazyEdit>();
+    disabled->setEnabled(false);
+    auto* ok = form.Add<QPushButton>();
+    ok->setDefault(true);
+    QSignalSpy clicks(ok, &QPushButton::clicked);
+    ShowActive(&form);
+    Focus(edit);
+
+    edit->OnCanSetNextControl = [](QObject*, bool& canSet) { canSet = false; };
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(edit->hasFocus());
+
+    edit->OnCanSetNextControl = nullptr;
+    edit->OnGetNextControl = [disabled](QObject*, QWidget*& n) { n = disabled; };
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(edit->hasFocus());
+
+    edit->OnGetNextControl = [](QObject*, QWidget*& n) { n = nullptr; };
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(edit->hasFocus()) << "no fallback to the tab order";
+
+    edit->OnGetNextControl = [ok](QObject*, QWidget*& n) { n = ok; };
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(ok->hasFocus());
+    EXPECT_EQ(clicks.count(), 0);
+
+    // Without the focus the edit does not move it (a window calling after a lookup, say).
+    edit->OnGetNextControl = [next](QObject*, QWidget*& n) { n = next; };
+    edit->GoToNextControl();
+    EXPECT_TRUE(ok->hasFocus());
+}
+
+TEST(LazyControls, MemoEnterBreaksTheLineUnlessShiftOrCtrlIsHeld)
+{
+    Form form;
+    auto* memo = form.Add<TLazyMemo>();
+    auto* next = form.Add<TLazyEdit>();
+    ShowActive(&form);
+    Focus(memo);
+    QTest::keyClicks(memo, QStringLiteral("ab"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("ab\n"));
+    EXPECT_TRUE(memo->hasFocus());
+    for (Qt::KeyboardModifier modifier : {Qt::ControlModifier, Qt::ShiftModifier}) {
+        Focus(memo);
+        QTest::keyClick(memo, Qt::Key_Return, modifier);
+        EXPECT_TRUE(next->hasFocus());
+        EXPECT_EQ(memo->toPlainText(), QStringLiteral("ab\n"));
+    }
+}
+
+TEST(LazyControls, OverwriteModeReplacesTheCharacterAfterTheCaret)
+{
+    Form form;
+    auto* edit = form.Add<TLazyEdit>();
+    auto* memo = form.Add<TLazyMemo>();
+    auto* masked = form.Add<TLazyEdit>();
+    ShowActive(&form);
+    Focus(edit);
+    EnsureInsertMode(true, edit);
+
+    QTest::keyClick(edit, Qt::Key_Insert);   // one edit switches every edit and memo
+    EXPECT_FALSE(GetInsertMode());
+    edit->setText(QStringLiteral("abc"));
+    edit->setCursorPosition(0);
+    QTest::keyClick(edit, Qt::Key_X);
+    EXPECT_EQ(edit->text(), QStringLiteral("xbc"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), QStringLiteral("bc"));
+    edit->setCursorPosition(2);
+    QTest::keyClick(edit, Qt::Key_D);
+    EXPECT_EQ(edit->text(), QStringLiteral("bcd")) << "appended at the end";
+
+    memo->setPlainText(QStringLiteral("abc"));
+    Focus(memo);
+    memo->moveCursor(QTextCursor::Start);
+    QTest::keyClick(memo, Qt::Key_Y);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("ybc"));
+
+    // A masked edit keeps the mask's own typing.
+    masked->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+    masked->setText(QStringLiteral("01.02.2019"));
+    Focus(masked);
+    masked->setCursorPosition(0);
+    QTest::keyClick(masked, Qt::Key_3);
+    EXPECT_EQ(masked->text(), QStringLiteral("31.02.2019"));
+
+    QTest::keyClick(memo, Qt::Key_Insert);
+    EXPECT_TRUE(GetInsertMode());
+}
+
+TEST(LazyControls, ShiftInsertPastesWithoutSwitchingTheMode)
+{
+    Form form;
+    auto* edit = form.Add<TLazyEdit>();
+    ShowActive(&form);
+    Focus(edit);
+    EnsureInsertMode(true, edit);
+    const QString clipboard = QApplication::clipboard()->text();
+    QApplication::clipboard()->setText(QStringLiteral("вставка"));
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_TRUE(GetInsertMode());
+    EXPECT_EQ(edit->text(), QStringLiteral("вставка"));
+    QApplication::clipboard()->setText(clipboard);
+}
+
+TEST(LazyControls, CtrlQuoteTwiceTypesTheUkrainianApostrophe)
+{
+    Form form;
+    auto* edit = form.Add<TLazyEdit>();
+    auto* memo = form.Add<TLazyMemo>();
+    ShowActive(&form);
+    Focus(edit);
+    const QString apostrophe(QChar(0x2019));
+
+    CtrlQuote(edit);
+    CtrlQuote(edit);
+    EXPECT_EQ(edit->text(), apostrophe);
+
+    edit->clear();
+    CtrlQuote(edit);
+    QTest::keyClick(edit, Qt::Key_A);
+    CtrlQuote(edit);
+    EXPECT_EQ(edit->text(), QStringLiteral("a")) << "another key in between breaks the sequence";
+    CtrlQuote(edit);
+    EXPECT_EQ(edit->text(), QStringLiteral("a") + apostrophe);
+
+    edit->setReadOnly(true);
+    CtrlQuote(edit);
+    CtrlQuote(edit);
+    EXPECT_EQ(edit->text(), QStringLiteral("a") + apostrophe) << "a read-only edit takes no apostrophe";
+
+    // On the Ukrainian layout the same key gives Є.
+    Focus(memo);
+    CtrlQuote(memo, 0x0404);
+    CtrlQuote(memo, 0x0404);
+    EXPECT_EQ(memo->toPlainText(), apostrophe);
+}
+
+TEST(LazyControls, ReadOnlyCheckBoxIgnoresClickAndSpaceButNotCode)
+{
+    Form form;
+    auto* box = form.Add<TLazyCheckBox>();
+    box->setText(QStringLiteral("Контроль"));
+    ShowActive(&form);
+    Focus(box);
+    box->SetReadOnly(true);
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_FALSE(box->isChecked());
+    box->setChecked(true);
+    EXPECT_TRUE(box->isChecked());
+    box->SetReadOnly(false);
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_FALSE(box->isChecked());
+}
+
+TEST(LazyControls, GroupBoxPadsOnlyAPaintedCaption)
+{
+    TLazyGroupBox box;
+    box.setTitle(QStringLiteral("Період"));
+    EXPECT_EQ(box.PaintedCaption(), QStringLiteral(" Період "));
+    box.grab();   // painting leaves the caption as it was
+    EXPECT_EQ(box.title(), QStringLiteral("Період"));
+    box.setTitle(QStringLiteral("   "));
+    EXPECT_EQ(box.PaintedCaption(), QStringLiteral("   "));
+    box.setTitle(QString());
+    EXPECT_EQ(box.PaintedCaption(), QString());
+    box.setTitle(QStringLiteral("Період"));
+    box.SetAddCaptionMargin(false);
+    EXPECT_EQ(box.PaintedCaption(), QStringLiteral("Період"));
+}
+
+TEST(LazyControls, SplitterGrabBarDots)
+{
+    const QList<QPoint> upright = rz::lazy::GrabBarDots(QRect(0, 0, 5, 100), true);
+    EXPECT_EQ(upright, (QList<QPoint>{{2, 44}, {2, 47}, {2, 50}, {2, 53}, {2, 56}}));
+    const QList<QPoint> lying = rz::lazy::GrabBarDots(QRect(0, 0, 100, 5), false);
+    EXPECT_EQ(lying, (QList<QPoint>{{44, 2}, {47, 2}, {50, 2}, {53, 2}, {56, 2}}));
+
+    // The painted handle: a dark pixel at each dot, the lightened colour beside it.
+    TLazySplitter splitter(Qt::Horizontal);
+    splitter.setHandleWidth(5);
+    splitter.addWidget(new QWidget);
+    splitter.addWidget(new QWidget);
+    splitter.resize(200, 100);
+    splitter.show();
+    QSplitterHandle* handle = splitter.handle(1);
+    ASSERT_EQ(handle->size(), QSize(5, 100));
+    const QImage image = handle->grab().toImage();
+    const QRgb shadow = handle->palette().color(QPalette::Dark).rgb();
+    EXPECT_EQ(image.pixel(2, 44), shadow);
+    EXPECT_EQ(image.pixel(2, 56), shadow);
+    EXPECT_NE(image.pixel(3, 45), shadow);
+    splitter.SetShowGrabBar(false);
+    EXPECT_NE(handle->grab().toImage().pixel(2, 44), shadow);
+}
+
+TEST(LazyControls, CheckedComboTextAndMasks)
+{
+    TLazyCheckedComboBox combo;
+    combo.addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    int clicks = 0;
+    combo.OnCheckClick = [&](QObject* sender) {
+        EXPECT_EQ(sender, &combo);
+        ++clicks;
+    };
+    EXPECT_EQ(combo.GetCheckedText(), QString());
+    combo.SetChecked(0, true);
+    combo.SetChecked(2, true);
+    EXPECT_EQ(combo.GetCheckedText(), QStringLiteral("A, C"));
+    EXPECT_EQ(combo.GetCheckedCount(), 2);
+    std::int32_t mask = 0;
+    combo.GetCheckedMask(mask, 2);
+    EXPECT_EQ(mask, 20);
+    std::int64_t wide = 0;
+    combo.GetCheckedMask64(wide, 40);
+    EXPECT_EQ(wide, (std::int64_t(1) << 40) | (std::int64_t(1) << 42));
+
+    clicks = 0;
+    combo.SetCheckedMask(1, 0);
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(combo.GetCheckedText(), QStringLiteral("A"));
+
+    combo.addItems({QStringLiteral("D"), QStringLiteral("E")});
+    combo.SetChecked(3, true);
+    combo.SetCheckedMask(std::int32_t(0x80000000u), 30);   // bit 31 only
+    EXPECT_FALSE(combo.IsChecked(0));
+    EXPECT_TRUE(combo.IsChecked(1));
+    EXPECT_TRUE(combo.IsChecked(3)) << "items beyond bit 31 stay";
+    mask = -1;
+    combo.GetCheckedMask(mask, 32);
+    EXPECT_EQ(mask, -1) << "a first bit above 31 is ignored";
+}
+
+TEST(LazyControls, CheckedComboListStaysOpenWhileTicking)
+{
+    Form form;
+    auto* combo = form.Add<TLazyCheckedComboBox>();
+    combo->addItems({QStringLiteral("Перший"), QStringLiteral("Другий")});
+    ShowActive(&form);
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    const QPoint second = view->visualRect(combo->model()->index(1, 0)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_TRUE(combo->IsChecked(1));
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(combo->GetCheckedText(), QStringLiteral("Другий"));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, second);
+    EXPECT_FALSE(combo->IsChecked(1));
+    view->setCurrentIndex(combo->model()->index(0, 0));
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_TRUE(combo->IsChecked(0));
+    combo->hidePopup();
+}

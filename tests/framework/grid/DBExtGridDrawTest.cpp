@@ -1,0 +1,153 @@
+// What the grid draws: a column's display format on its cells, the images of key-list columns
+// and the pictures of the title menu.
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridImages.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+
+#include "support/TempDatabase.h"
+
+#include <QMenu>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QIcon solid(const QColor& color)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(color);
+    return QIcon(pixmap);
+}
+
+TEST(DBExtGridDraw, CellTextInTheColumnsDisplayFormat)
+{
+    const QString nb(QChar(0x00A0));
+    struct Case {
+        const char* expression;
+        const char* format;
+        QString text;
+    } cases[] = {
+        {"CAST(1234567.5 AS NUMERIC(9,2))", "#,##0.00", "1" + nb + "234" + nb + "567,50"},
+        {"CAST(0.125 AS DOUBLE PRECISION)", "0.##", "0,13"},
+        {"CAST(42 AS INTEGER)", "000", "042"},
+        {"CAST(1234 AS BIGINT)", "#,##0", "1" + nb + "234"},
+        {"CAST(-5 AS SMALLINT)", "0;(0)", "(5)"},
+        {"CAST(NULL AS NUMERIC(9,2))", "#,##0.00", ""},
+        {"DATE '2024-03-05'", "dd.mm.yyyy", "05.03.2024"},
+        {"TIMESTAMP '2024-03-05 13:04:05'", "dd.mm.yyyy hh:nn", "05.03.2024 13:04"},
+        {"TIME '06:30:00'", "hh:nn", "06:30"},
+        {"CAST('1234' AS VARCHAR(10))", "#,##0", "1234"}, // a text is shown as it stands
+    };
+    testsupport::TempDatabase db;
+    TIBTransaction tr(&db.database());
+    TIBQuery query(&db.database(), &tr);
+    QStringList items;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        items << QStringLiteral("%1 AS V%2").arg(cases[i].expression).arg(i);
+    // The same number without a format, and a key column whose pick text wins over its format.
+    items << "CAST(1234.5 AS NUMERIC(9,2)) AS PLAIN" << "CAST(2 AS INTEGER) AS KIND";
+    query.SetSQLText("SELECT " + items.join(',') + " FROM RDB$DATABASE");
+    query.Open();
+
+    TDBExtGrid grid;
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        grid.AddColumn(QStringLiteral("V%1").arg(i))->DisplayFormat = cases[i].format;
+    grid.AddColumn("PLAIN");
+    TDBExtGridColumn* kind = grid.AddColumn("KIND");
+    kind->KeyList = QStringList{"1", "2"};
+    kind->PickList = QStringList{"перший", "другий"};
+    kind->DisplayFormat = "000";
+    grid.SetDataSet(&query);
+    QAbstractItemModel* model = grid.model();
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(model->data(model->index(0, int(i))).toString(), cases[i].text) << cases[i].expression;
+    const int plain = int(std::size(cases));
+    EXPECT_EQ(model->data(model->index(0, plain)).toString(), query.FieldByName("PLAIN").AsString());
+    EXPECT_EQ(model->data(model->index(0, plain + 1)).toString(), "другий");
+    grid.SetDataSet(nullptr);
+}
+
+TEST(DBExtGridDraw, ImageIndexIsTheKeysPlace)
+{
+    const rz::forms::TImageList images{solid(Qt::red), solid(Qt::green), solid(Qt::blue), solid(Qt::black)};
+    TDBExtGrid grid;
+    TDBExtGridColumn* state = grid.AddColumn("STATE");
+    state->KeyList = QStringList{"", "", "Ф", "В", "Д"};
+    EXPECT_EQ(state->ImageIndex("Ф"), -1); // no image list
+    state->ImageList = &images;
+    EXPECT_EQ(state->ImageIndex("Ф"), 2);
+    EXPECT_EQ(state->ImageIndex("В"), 3);
+    EXPECT_EQ(state->ImageIndex(""), -1);  // empty keys only hold places
+    EXPECT_EQ(state->ImageIndex("Х"), -1);
+    EXPECT_EQ(state->ImageIndex("Д"), -1); // beyond the list's images
+    TDBExtGridColumn* copy = grid.AddColumn("COPY");
+    copy->Assign(*state);
+    EXPECT_EQ(copy->ImageIndex("В"), 3);
+}
+
+// A state column as the registers set it up: three places before the states, the server
+// returns the short texts, the cell shows the state's image and hints its full name.
+TEST(DBExtGridDraw, LookupColumnShowsTheImageOfTheServersText)
+{
+    testsupport::TempDatabase db({"CREATE TABLE T (ID INTEGER, STATE INTEGER, NAME VARCHAR(10))",
+                                  "INSERT INTO T VALUES (1, 0, 'a')", "INSERT INTO T VALUES (2, 3, 'b')",
+                                  "INSERT INTO T VALUES (3, NULL, 'c')", "INSERT INTO T VALUES (4, 7, 'd')"});
+    TIBTransaction tr(&db.database());
+    TIBQuery query(&db.database(), &tr);
+    rz::forms::TImageList images;
+    for (int i = 0; i < 7; ++i)
+        images << solid(i == 3 ? Qt::red : Qt::blue);
+
+    TDBExtGrid grid;
+    grid.AddColumn("NAME", "Назва", "T.NAME", 60);
+    TDBExtGridColumn* state = grid.AddColumn("STATE", "С", "T.STATE", 40);
+    state->KeyList = QStringList{"", "", "", "0", "1", "2", "3"};
+    SetLookupColumnLists(state, "Ф\r\nВ\r\nД\r\nЗ", "Формування\r\nВиконання\r\nДодатковий контроль\r\nЗачинене",
+                         false, &images);
+    EXPECT_EQ(state->ImageList, &images);
+    query.SetSQLText("SELECT " + grid.GetQueryFields() + " FROM T ORDER BY T.ID");
+    query.Open();
+    grid.SetDataSet(&query);
+    QAbstractItemModel* model = grid.model();
+    while (model->canFetchMore({}))
+        model->fetchMore({});
+    ASSERT_EQ(model->rowCount(), 4);
+    const int expected[] = {3, 6, -1, -1}; // state 7 has no text: the server gives NULL
+    for (int row = 0; row < 4; ++row)
+        EXPECT_EQ(model->data(model->index(row, 1), TDBExtGrid::ImageIndexRole).toInt(), expected[row]) << row;
+    EXPECT_EQ(model->data(model->index(0, 1), Qt::ToolTipRole).toString(), "Формування");
+    EXPECT_FALSE(model->data(model->index(0, 0), TDBExtGrid::ImageIndexRole).isValid());
+
+    // The image is drawn in the middle of the cell, and no text over it.
+    grid.resize(200, 150);
+    grid.show();
+    const QImage shot = grid.viewport()->grab().toImage();
+    const QRect cell = grid.visualRect(model->index(0, 1));
+    EXPECT_EQ(shot.pixelColor(cell.center()), QColor(Qt::red));
+    EXPECT_NE(shot.pixelColor(cell.left() + 2, cell.center().y()), QColor(Qt::red));
+    const QRect empty = grid.visualRect(model->index(2, 1));
+    EXPECT_NE(shot.pixelColor(empty.center()), QColor(Qt::red));
+    EXPECT_NE(shot.pixelColor(empty.center()), QColor(Qt::blue));
+    grid.SetDataSet(nullptr);
+}
+
+TEST(DBExtGridDraw, TitleMenuPictures)
+{
+    TDBExtGrid grid;
+    ASSERT_EQ(grid.TitleMenuImages().size(), 4);
+    for (const QIcon& icon : grid.TitleMenuImages())
+        EXPECT_FALSE(icon.isNull());
+    EXPECT_TRUE(rz::grid::LoadGridImage("UNKNOWN").isNull());
+    const QList<QAction*> items = grid.TitleMenu()->actions();
+    ASSERT_EQ(items.size(), 15);
+    for (int i = 0; i < items.size(); ++i) {
+        const bool pictured = i == 0 || i == 8 || i == 11 || i == 14;
+        EXPECT_EQ(!items[i]->icon().isNull(), pictured) << i;
+    }
+    EXPECT_EQ(items[11]->icon().cacheKey(), grid.TitleMenuImages()[2].cacheKey());
+    EXPECT_EQ(items[14]->icon().cacheKey(), grid.TitleMenuImages()[3].cacheKey());
+}
+
+} // namespace

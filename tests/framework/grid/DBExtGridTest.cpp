@@ -1,0 +1,595 @@
+// The data grid: its columns, the SELECT list and ORDER BY it gives its window, the ids of the
+// selected rows, column summaries, and its layout in both settings stores.
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/grid/Dbga.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "platform/SysUtils.h"
+
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempDatabase.h"
+#include "support/TempFolder.h"
+#include "support/TempRegistry.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TDBExtGridColumn* addColumn(TDBExtGrid& grid, const QString& field, const QString& query = {}, bool visible = true)
+{
+    TDBExtGridColumn* c = grid.AddColumn(field, field, query);
+    c->SetVisible(visible);
+    return c;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The SELECT list and ORDER BY
+
+TEST(DBExtGridQuery, SelectListOfTheAddressesHandbook)
+{
+    TDBExtGrid grid;
+    grid.RecordIdFieldName = "ADDRESS_ID";
+    grid.DynamicQueryFields = true;
+    addColumn(grid, "ADDRESS", "A.ADDRESS");
+    addColumn(grid, "ADDRESS_NAME", "A.ADDRESS_NAME", false);
+    addColumn(grid, "ADMIN_UNIT_NAME", "A.ADMIN_UNIT_NAME");
+    addColumn(grid, "COMMENT", "A.COMMENT");
+    EXPECT_EQ(grid.GetQueryFields(),
+              "ADDRESS_ID,A.ADDRESS AS ADDRESS,A.ADMIN_UNIT_NAME AS ADMIN_UNIT_NAME,A.COMMENT AS COMMENT");
+    grid.DynamicQueryFields = false;
+    EXPECT_EQ(grid.GetQueryFields(), "ADDRESS_ID,A.ADDRESS AS ADDRESS,A.ADDRESS_NAME AS ADDRESS_NAME,"
+                                     "A.ADMIN_UNIT_NAME AS ADMIN_UNIT_NAME,A.COMMENT AS COMMENT");
+    grid.Columns()[2]->DontQueriedField = true;
+    EXPECT_EQ(grid.GetQueryFields(), "ADDRESS_ID,A.ADDRESS AS ADDRESS,A.ADDRESS_NAME AS ADDRESS_NAME,A.COMMENT AS COMMENT");
+}
+
+TEST(DBExtGridQuery, SelectListStartsAndIdFields)
+{
+    TDBExtGrid grid;
+    grid.RecordIdFieldName = "D.DISPOSITIVE_DOC_ID";
+    grid.DefaultQueriedFields = "AR.ACCESS_RIGHTS,CURRENT_DATE,C.DIRECT_TO_ID";
+    grid.SelectIDFields = true;
+    addColumn(grid, "DIRECT_TO", "C.DIRECT_TO")->IdFieldName = "C.DIRECT_TO_ID";
+    // DOC_ID occurs inside D.DISPOSITIVE_DOC_ID but is another item: it is queried.
+    addColumn(grid, "DOC_NAME", "D.DOC_NAME")->IdFieldName = "DOC_ID";
+    // The same result name as an item already listed: not queried again.
+    addColumn(grid, "KIND_NAME", "K.NAME")->IdFieldName = "X.ACCESS_RIGHTS";
+    addColumn(grid, "", "COALESCE(D.A, 0)");
+    addColumn(grid, "");
+    // Inside an expression, D.A is no item of the list: Y.A is queried.
+    addColumn(grid, "Y_NAME", "Y.NAME")->IdFieldName = "Y.A";
+    EXPECT_EQ(grid.GetQueryFields(),
+              "D.DISPOSITIVE_DOC_ID,AR.ACCESS_RIGHTS,CURRENT_DATE,C.DIRECT_TO_ID,C.DIRECT_TO AS DIRECT_TO,"
+              "DOC_ID,D.DOC_NAME AS DOC_NAME,K.NAME AS KIND_NAME,COALESCE(D.A, 0),Y.A,Y.NAME AS Y_NAME");
+
+    TDBExtGrid bare;
+    addColumn(bare, "NAME");
+    EXPECT_EQ(bare.GetQueryFields(), "NAME");
+}
+
+TEST(DBExtGridQuery, OrderByFollowsTheMarkersPriority)
+{
+    TDBExtGrid grid;
+    auto* date = addColumn(grid, "DATE_REG");
+    auto* name = addColumn(grid, "NAME", "A.NAME");
+    addColumn(grid, "OTHER");
+    EXPECT_EQ(grid.GetOrderByClause(), "");
+    date->Title.SortMarker = smDownEh;
+    date->Title.SortIndex = 2;
+    name->Title.SortMarker = smUpEh;
+    name->Title.SortIndex = 1;
+    EXPECT_EQ(grid.GetOrderByClause(), "ORDER BY A.NAME,DATE_REG DESC");
+}
+
+TEST(DBExtGridQuery, ExtractFieldAlias)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"C.COMPLAINT_STATE AS COMPL_STATE", "COMPL_STATE"}, {"L.X as  Y ", "Y"},
+        {"AR.ACCESS_RIGHTS", "ACCESS_RIGHTS"}, {" CURRENT_DATE ", "CURRENT_DATE"}, {"", ""}};
+    for (const auto& [item, alias] : cases)
+        EXPECT_EQ(ExtractFieldAlias(item), alias) << item;
+}
+
+TEST(DBExtGridQuery, LookupColumnsBecomeDecode)
+{
+    TDBExtGrid grid;
+    auto* kind = addColumn(grid, "COMPLAINT_KIND", "C.COMPLAINT_KIND");
+    kind->KeyList = QStringList{"0", "1", "2"};
+    SetLookupColumnTexts(kind, "У\r\nП\r\nТ");
+    EXPECT_EQ(kind->QueryFieldName, "DECODE(C.COMPLAINT_KIND,0,CAST('У' AS VARCHAR(1)),1,CAST('П' AS VARCHAR(1)),"
+                                    "2,CAST('Т' AS VARCHAR(1)),NULL)");
+    EXPECT_TRUE(kind->KeyList.isEmpty());
+    SetLookupColumnTexts(kind, "A");
+    EXPECT_TRUE(kind->QueryFieldName.startsWith("DECODE(C.COMPLAINT_KIND,0,")); // unchanged the second time
+
+    // Keys kept as the server's texts, pick texts shown; a text key is quoted; an empty text
+    // casts to one character; keys beyond the texts stay unpaired.
+    auto* mode = addColumn(grid, "MODE");
+    mode->KeyList = QStringList{"X", "", "1", "O'K", "9"};
+    SetLookupColumnLists(mode, "Ab\r\n\r\nC'D\r\n", "p1\r\np2", false, nullptr);
+    EXPECT_EQ(mode->QueryFieldName, "DECODE(MODE,'X',CAST('Ab' AS VARCHAR(2)),1,CAST('' AS VARCHAR(1)),"
+                                    "'O''K',CAST('C''D' AS VARCHAR(3)),NULL)");
+    EXPECT_EQ(mode->KeyList, (QStringList{"Ab", "", "", "C'D", "9"}));
+    EXPECT_EQ(mode->PickList, (QStringList{"p1", "", "p2"}));
+
+    auto* blank = addColumn(grid, "BLANK", "B.X");
+    blank->KeyList = QStringList{"", " "};
+    blank->KeyList[1] = "";
+    SetLookupColumnTexts(blank, "a\r\nb");
+    EXPECT_EQ(blank->QueryFieldName, "B.X");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Columns
+
+TEST(DBExtGridColumns, ManagerPositionsMoveAlongTheChain)
+{
+    TDBExtGrid grid;
+    auto* a = addColumn(grid, "A");
+    auto* b = addColumn(grid, "B");
+    auto* c = addColumn(grid, "C");
+    a->SetMgrSortIndex(1);
+    b->SetMgrSortIndex(2);
+    c->SetMgrSortIndex(3);
+    a->SetMgrSortIndex(2);
+    EXPECT_EQ((std::vector<int>{a->MgrSortIndex(), b->MgrSortIndex(), c->MgrSortIndex()}), (std::vector<int>{2, 3, 4}));
+    c->SetMgrSortIndex(1);
+    EXPECT_EQ((std::vector<int>{a->MgrSortIndex(), b->MgrSortIndex(), c->MgrSortIndex()}), (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(addColumn(grid, "D")->MgrSortIndex(), 3);
+
+    b->SetVisible(false);
+    b->SetCanBeHide(true);
+    EXPECT_FALSE(b->Visible());
+    b->SetCanBeHide(false);
+    EXPECT_TRUE(b->Visible());
+
+    EXPECT_EQ(grid.FindColumn("b"), b);
+    EXPECT_EQ(grid.FindColumn("NOPE"), nullptr);
+    EXPECT_EQ(FindExtColumn(&grid, "c"), c);
+    EXPECT_THROW(FindExtColumn(&grid, "NOPE"), Exception);
+}
+
+TEST(DBExtGridColumns, MarkersOutsideADataWindowRaiseTheEvent)
+{
+    QWidget plain;
+    auto* grid = new TDBExtGrid(&plain);
+    addColumn(*grid, "A");
+    int raised = 0;
+    grid->OnSortMarkingChanged = [&](QObject* sender) { raised += sender == grid ? 1 : 100; };
+    grid->TitleClick(0, false);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(grid->Columns()[0]->Title.SortMarker, smUpEh);
+    grid->OptionsEh = 0;
+    grid->ApplySortMarking();
+    EXPECT_EQ(raised, 1);
+
+    QStringList calls;
+    grid->Columns()[0]->OnInitDynProps = [&](TDBExtGridColumn*, TDynVarsEh& p) { p["x"] = 1; calls << "init"; };
+    grid->Columns()[0]->OnApplayDynProps = [&](TDBExtGridColumn*, TDynVarsEh& p) { calls << "apply" + p["x"].toString(); };
+    grid->InitColumnsDynProps();
+    EXPECT_EQ(calls, (QStringList{"init", "apply1"}));
+}
+
+TEST(DBExtGridColumns, FormatSecondsAsTime)
+{
+    EXPECT_EQ(FormatSecondsAsTime(3725), "01:02:05");
+    EXPECT_EQ(FormatSecondsAsTime(90061), "1:01:01:01");
+    EXPECT_EQ(FormatSecondsAsTime(0), "00:00:00");
+}
+
+// ---------------------------------------------------------------------------------------------
+// A register-like window over a temporary database
+
+const QStringList kSchema = {
+    "CREATE TABLE T (ID INTEGER, NAME VARCHAR(20), AMOUNT NUMERIC(9,2), D DATE, TS TIMESTAMP, TM TIME,"
+    " F DOUBLE PRECISION, N INTEGER)",
+    "INSERT INTO T VALUES (7, 'O''Neil', 1234.5, '2024-03-05', '2024-03-05 10:20:30.1234', '20:00:00', 0.25, 1)",
+    "INSERT INTO T VALUES (NULL, 'B', -0.05, NULL, NULL, '06:30:00', NULL, NULL)",
+    "INSERT INTO T VALUES (12, 'C', 3, NULL, NULL, NULL, NULL, 2)",
+    "INSERT INTO T VALUES (5, 'D', NULL, NULL, NULL, NULL, NULL, NULL)",
+};
+
+class RegisterForm : public TDBExtForm {
+public:
+    RegisterForm(TIBDatabase* database)
+        : TDBExtForm(nullptr, false, database, nullptr, -1, false, nullptr), transaction(database),
+          query(database, &transaction)
+    {
+        Grid = new TDBExtGrid(this);
+        Grid->RecordIdFieldName = "T.ID";
+        Grid->DefaultSettingsPath = "Grid";
+        Grid->AddColumn("NAME", "Ім'я", "T.NAME", 100);
+        Grid->AddColumn("AMOUNT", "Сума", "T.AMOUNT", 50);
+        Grid->AddColumn("N", "N", "T.N", 75);
+        Grid->AddColumn("TM", "Час", "T.TM");
+        query.SetKeyFields("ID");
+        Grid->SetDataSet(&query);
+    }
+    ~RegisterForm() override { Grid->SetDataSet(nullptr); }
+
+    std::int32_t GetCurrentRecordId() override
+    {
+        Variant id;
+        Grid->GetRecordId(id);
+        return id.IsEmptyOrNull() ? 0 : id.ToInt();
+    }
+    void QueryData(TDBFormFilter*, const Variant& key, QObject*, bool) override
+    {
+        query.Close();
+        query.SetSQLText("SELECT " + Grid->GetQueryFields() + " FROM T " + Grid->GetOrderByClause());
+        Texts << query.SQL().join(" ");
+        query.Open();
+        if (!key.IsEmptyOrNull())
+            query.Locate("ID", key);
+    }
+
+    TDBExtGrid* Grid;
+    TIBTransaction transaction;
+    TIBQuery query;
+    QStringList Texts;
+};
+
+class DBExtGridWindow : public ::testing::Test {
+protected:
+    DBExtGridWindow() : db(kSchema), form(new RegisterForm(&db.database())) {}
+    ~DBExtGridWindow() override { delete form; }
+    // Runs the window's query and lets the grid take every row, as scrolling would.
+    void open()
+    {
+        form->RefreshRecords(Variant(), nullptr, true);
+        QAbstractItemModel* model = form->Grid->model();
+        while (model->canFetchMore({}))
+            model->fetchMore({});
+    }
+    void selectRows(std::initializer_list<int> rows)
+    {
+        form->Grid->clearSelection();
+        for (int row : rows)
+            form->Grid->selectionModel()->select(form->Grid->model()->index(row, 0),
+                                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    testsupport::TempDatabase db;
+    RegisterForm* form;
+};
+
+TEST_F(DBExtGridWindow, TitleClicksRequeryWithTheNewOrder)
+{
+    open();
+    TDBExtGrid& grid = *form->Grid;
+    ASSERT_EQ(form->Texts.size(), 1);
+    EXPECT_EQ(form->Texts[0], "SELECT T.ID,T.NAME AS NAME,T.AMOUNT AS AMOUNT,T.N AS N,T.TM AS TM FROM T ");
+    grid.TitleClick(2, false);
+    EXPECT_EQ(form->Texts.last(), "SELECT T.ID,T.NAME AS NAME,T.AMOUNT AS AMOUNT,T.N AS N,T.TM AS TM FROM T ORDER BY T.N");
+    grid.TitleClick(2, false);
+    EXPECT_TRUE(form->Texts.last().endsWith("ORDER BY T.N DESC"));
+    grid.TitleClick(0, true);
+    EXPECT_TRUE(form->Texts.last().endsWith("ORDER BY T.N DESC,T.NAME"));
+    EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), QString("Ім'я \u25B2") + "2");
+    grid.TitleClick(1, false);
+    EXPECT_TRUE(form->Texts.last().endsWith("ORDER BY T.AMOUNT"));
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal).toString(), QString("Сума \u25B2"));
+    EXPECT_EQ(grid.model()->data(grid.model()->index(0, 0)).toString(), "D"); // the null amount comes first
+    grid.OptionsEh = 0;
+    grid.TitleClick(0, false);
+    EXPECT_EQ(form->Texts.size(), 5);
+}
+
+TEST_F(DBExtGridWindow, SelectedIdsAndLiterals)
+{
+    open();
+    TDBExtGrid& grid = *form->Grid;
+    selectRows({0, 1, 2});
+    EXPECT_EQ(grid.GetSelectedIds(), "7,12");
+    EXPECT_EQ(grid.GetSelectedValues("T.NAME AS NAME", ";"), "'O''Neil';'B';'C'");
+    EXPECT_EQ(grid.GetSelectedValues("AMOUNT", ","), "1234.50,-0.05,3.00");
+    grid.clearSelection();
+    grid.setCurrentIndex(grid.model()->index(3, 0));
+    grid.clearSelection();
+    EXPECT_EQ(grid.GetSelectedIds(), "5");
+    grid.setCurrentIndex(grid.model()->index(1, 0));
+    grid.clearSelection();
+    EXPECT_EQ(grid.GetSelectedIds(), "");
+    Variant id(99);
+    EXPECT_TRUE(grid.GetRecordId(id).IsNull());
+    grid.selectAll();
+    EXPECT_EQ(grid.SelectionType(), gstAll);
+    EXPECT_EQ(grid.GetSelectedIds(), "7,12,5");
+
+    // Literals do not depend on the user's locale.
+    TIBTransaction tr(&db.database());
+    TIBQuery q(&db.database(), &tr);
+    q.SetSQLText("SELECT D, TS, TM, F, AMOUNT, CAST(1 AS BIGINT) B FROM T WHERE ID = 7");
+    q.Open();
+    EXPECT_EQ(FieldValueToSQLText(q.FieldByName("D")), "'2024-03-05'");
+    EXPECT_EQ(FieldValueToSQLText(q.FieldByName("TS")), "'2024-03-05 10:20:30.1230'");
+    EXPECT_EQ(FieldValueToSQLText(q.FieldByName("TM")), "'20:00:00'");
+    EXPECT_EQ(FieldValueToSQLText(q.FieldByName("F")), "0.25");
+    EXPECT_EQ(FieldValueToSQLText(q.FieldByName("AMOUNT")), "1234.50");
+    EXPECT_EQ(FieldValueToSQLText(q.FieldByName("B")), "1");
+}
+
+TEST_F(DBExtGridWindow, EmptyDataSetLeavesTheIdAlone)
+{
+    form->Grid->RecordIdFieldName = "ID";
+    form->query.SetSQLText("SELECT ID FROM T WHERE 1 = 0");
+    form->query.Open();
+    Variant id(3);
+    EXPECT_EQ(form->Grid->GetRecordId(id).ToInt(), 3);
+    EXPECT_EQ(form->Grid->GetSelectedIds(), "");
+}
+
+TEST_F(DBExtGridWindow, ColumnSummaries)
+{
+    open();
+    TDBExtGrid& grid = *form->Grid;
+    ModalAnswerer answers;
+    grid.ShowColumnSummary(2, csfSum);
+    grid.ShowColumnSummary(2, csfAvg);
+    grid.ShowColumnSummary(2, csfMin);
+    grid.ShowColumnSummary(2, csfStdDev);
+    grid.ShowColumnSummary(3, csfSum);
+    grid.ShowColumnSummary(0, csfSum); // a text column has no summary
+    EXPECT_EQ(answers.Texts(), (QStringList{"Сума по стовпцю: 3", "Середнє по стовпцю: 1,5", "Мінімум по стовпцю: 1",
+                                            "Відхилення по стовпцю: 0,707106781186548",
+                                            "Сума по стовпцю: 1:02:30:00"}));
+}
+
+TEST(DBExtGridLarge, OpensWithoutFetchingEveryRow)
+{
+    testsupport::TempDatabase db({"CREATE TABLE BIG (ID INTEGER)",
+                                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 100000) DO BEGIN"
+                                  " INSERT INTO BIG VALUES (:I); I = I + 1; END END"});
+    TIBTransaction tr(&db.database());
+    TIBQuery query(&db.database(), &tr);
+    query.SetSQLText("SELECT ID FROM BIG");
+    TDBExtGrid grid;
+    grid.AddColumn("ID");
+    grid.resize(400, 300);
+    grid.show();
+    query.Open();
+    grid.SetDataSet(&query);
+    QCoreApplication::processEvents();
+    grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_GT(query.FetchedCount(), 0);
+    EXPECT_LT(query.FetchedCount(), 100000);
+    EXPECT_EQ(grid.model()->data(grid.model()->index(0, 0)).toString(), "0");
+    grid.SetDataSet(nullptr);
+}
+
+TEST(DBExtGridLarge, CtrlEndGoesToTheLastRecord)
+{
+    testsupport::TempDatabase db({"CREATE TABLE BIG (ID INTEGER)",
+                                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1000) DO BEGIN"
+                                  " INSERT INTO BIG VALUES (:I); I = I + 1; END END"});
+    TIBTransaction tr(&db.database());
+    TIBQuery query(&db.database(), &tr);
+    query.SetSQLText("SELECT ID FROM BIG ORDER BY ID");
+    TDBExtGrid grid;
+    grid.AddColumn("ID");
+    grid.AddColumn("ID");
+    grid.resize(400, 300);
+    grid.show();
+    query.Open();
+    grid.SetDataSet(&query);
+    QCoreApplication::processEvents();
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    // End alone moves within the row and fetches nothing.
+    QTest::keyClick(&grid, Qt::Key_End);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    EXPECT_FALSE(query.AllFetched());
+    // Ctrl+End is the last record, not the last of the rows fetched so far.
+    QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_TRUE(query.AllFetched());
+    EXPECT_EQ(query.RecNo(), 1000);
+    EXPECT_EQ(grid.model()->data(grid.currentIndex()).toString(), "999");
+    grid.SetDataSet(nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout persistence in both stores
+
+struct RegistryStore {
+    testsupport::TempRegistry hives;
+    std::unique_ptr<TBaseRegistryController> make() { return std::make_unique<TWinRegistryController>(); }
+};
+
+struct DatabaseStore {
+    DatabaseStore()
+    {
+        const QString path = folder.file("settings.fdb");
+        QFile::copy(dbtest::SharedSchemaDatabase(), path);
+        QFile(path).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        database = dbtest::Connect(path);
+    }
+    testsupport::TempFolder folder;
+    std::unique_ptr<TIBDatabase> database;
+    std::unique_ptr<TBaseRegistryController> make() { return std::make_unique<TFBRegistryController>(database.get()); }
+};
+
+template <class Kind>
+class DBExtGridLayout : public ::testing::Test {
+protected:
+    // A grid of three columns A, B, C.
+    static std::unique_ptr<TDBExtGrid> makeGrid()
+    {
+        auto grid = std::make_unique<TDBExtGrid>();
+        grid->DefaultSettingsPath = "Grid";
+        grid->AddColumn("A", "A", {}, 100);
+        grid->AddColumn("B", "B", {}, 50);
+        grid->AddColumn("C", "C", {}, 75);
+        return grid;
+    }
+    std::unique_ptr<TBaseRegistryController> store()
+    {
+        auto s = kind.make();
+        s->OpenKey("Software\\RzGridTests\\Window", true);
+        return s;
+    }
+    static QStringList order(const TDBExtGrid& grid)
+    {
+        QStringList names;
+        for (int i = 0; i < grid.Columns().Count(); ++i)
+            names << grid.Columns()[i]->FieldName;
+        return names;
+    }
+    Kind kind;
+};
+
+using StoreKinds = ::testing::Types<RegistryStore, DatabaseStore>;
+TYPED_TEST_SUITE(DBExtGridLayout, StoreKinds);
+
+TYPED_TEST(DBExtGridLayout, RoundTrip)
+{
+    auto saved = this->makeGrid();
+    auto& cols = saved->Columns();
+    cols.Move(cols[2], 0); // C, A, B
+    cols[0]->DisplayFormat = "";
+    cols[1]->DisplayFormat = "0.00";
+    cols[0]->Color = QColor(10, 20, 30);
+    cols[2]->SetVisible(false);
+    cols[1]->Alignment = taRightJustify;
+    cols[2]->WordWrap = true;
+    cols[0]->Title.SortMarker = smDownEh;
+    cols[0]->Title.SortIndex = 1;
+    int written = 0;
+    cols[1]->OnWriteDynProps = [&](TDBExtGridColumn*, TDynVarsEh&, TBaseRegistryController* s) {
+        s->WriteInteger("A_Extra", 42);
+        ++written;
+    };
+    {
+        auto s = this->store();
+        saved->SaveGridState(gspColumnsState | gspSortingState, s.get());
+        EXPECT_EQ(s->GetCurrentPath(), this->store()->GetCurrentPath());
+    }
+    EXPECT_EQ(written, 1);
+
+    auto loaded = this->makeGrid();
+    int read = 0;
+    loaded->Columns()[0]->OnReadDynProps = [&](TDBExtGridColumn*, TDynVarsEh& props, TBaseRegistryController* s) {
+        props["extra"] = s->ReadInteger("A_Extra");
+        ++read;
+    };
+    loaded->LoadGridState(this->store().get());
+    EXPECT_EQ(this->order(*loaded), (QStringList{"C", "A", "B"}));
+    auto& l = loaded->Columns();
+    EXPECT_EQ((std::vector<int>{l[0]->Width(), l[1]->Width(), l[2]->Width()}), (std::vector<int>{75, 100, 50}));
+    EXPECT_EQ(l[1]->DisplayFormat, "0.00");
+    EXPECT_EQ(l[0]->Color, QColor(10, 20, 30));
+    EXPECT_FALSE(l[1]->Color.isValid());
+    EXPECT_FALSE(l[2]->Visible());
+    EXPECT_EQ(l[1]->Alignment, taRightJustify);
+    EXPECT_TRUE(l[2]->WordWrap);
+    EXPECT_EQ(loaded->GetOrderByClause(), "ORDER BY C DESC");
+    EXPECT_EQ(read, 1);
+    EXPECT_EQ(l[1]->DynProps.value("extra").toInt(), 42);
+}
+
+TYPED_TEST(DBExtGridLayout, WidthsInDesignPixels)
+{
+    // A window laid out at 192 pixels per inch on a 96 screen: its widths are halved on screen.
+    TDBExtForm form(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+    form.PixelsPerInch = 192;
+    auto grid = this->makeGrid();
+    grid->setParent(&form);
+    grid->SaveGridState(gspColumnsState, this->store().get());
+    grid->setParent(nullptr);
+    auto s = this->store();
+    s->OpenKey("Grid", false);
+    std::int16_t sizes[3] = {};
+    s->ReadBinaryData("CSize", sizes, sizeof sizes);
+    EXPECT_EQ((std::vector<int>{sizes[0], sizes[1], sizes[2]}), (std::vector<int>{200, 100, 150}));
+    auto loaded = this->makeGrid();
+    loaded->setParent(&form);
+    loaded->Columns()[0]->SetWidth(1);
+    loaded->LoadGridState(this->store().get());
+    EXPECT_EQ(loaded->Columns()[0]->Width(), 100);
+    loaded->setParent(nullptr);
+}
+
+TYPED_TEST(DBExtGridLayout, SortingOnlyWhenAsked)
+{
+    auto grid = this->makeGrid();
+    grid->Columns()[1]->Title.SortMarker = smUpEh;
+    grid->Columns()[1]->Title.SortIndex = 1;
+    auto s = this->store();
+    grid->SaveGridState(gspSortingState, s.get());
+    s->OpenKey("Grid", false);
+    QStringList names;
+    s->GetValueNames(names);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"CFields", "CNum", "COrder", "CSIndex", "CSOrder"}));
+    s->CloseKey();
+
+    auto columnsOnly = this->makeGrid();
+    auto other = this->store();
+    other->DeleteKey("Grid");
+    columnsOnly->Columns()[1]->Title.SortMarker = smUpEh;
+    columnsOnly->SaveGridState(gspColumnsState, other.get());
+    auto loaded = this->makeGrid();
+    loaded->LoadGridState(this->store().get());
+    EXPECT_EQ(loaded->GetOrderByClause(), "");
+    grid->SaveGridState(0, this->store().get());
+}
+
+TYPED_TEST(DBExtGridLayout, ForeignLayoutIsRefused)
+{
+    // A layout that names a field the window does not show is not applied at all.
+    auto s = this->store();
+    s->OpenKey("Grid", true);
+    const std::int16_t ids[] = {2, 1, 0};
+    const std::uint8_t order[] = {2, 0, 0};
+    const std::int16_t index[] = {1, 0, 0};
+    s->WriteInteger("CNum", 3);
+    s->WriteBinaryData("COrder", ids, sizeof ids);
+    s->WriteString("CFields", "C\nB\n1;DELETE FROM T");
+    s->WriteBinaryData("CSOrder", order, sizeof order);
+    s->WriteBinaryData("CSIndex", index, sizeof index);
+    s->CloseKey();
+    auto grid = this->makeGrid();
+    grid->LoadGridState(this->store().get());
+    EXPECT_EQ(this->order(*grid), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(grid->GetOrderByClause(), "");
+
+    // Re-created columns (ids 10, 11, 12) still map onto the grid's own columns.
+    auto t = this->store();
+    t->OpenKey("Grid", true);
+    const std::int16_t shifted[] = {12, 10, 11};
+    t->WriteBinaryData("COrder", shifted, sizeof shifted);
+    t->WriteString("CFields", "C\nA\nB");
+    t->CloseKey();
+    auto again = this->makeGrid();
+    again->LoadGridState(this->store().get());
+    EXPECT_EQ(this->order(*again), (QStringList{"C", "A", "B"}));
+    EXPECT_EQ(again->GetOrderByClause(), "ORDER BY C");
+}
+
+TYPED_TEST(DBExtGridLayout, Options)
+{
+    auto s = this->store();
+    TDBExtGridSettings options;
+    options.Save(s.get());
+    QStringList names;
+    s->GetValueNames(names);
+    EXPECT_TRUE(names.isEmpty());
+    s->WriteBool("SaveSortingState", false);
+    options.AutoFitColWidths = true;
+    options.Load(s.get());
+    EXPECT_FALSE(options.AutoFitColWidths);
+    EXPECT_TRUE(options.SaveColumnsState);
+    EXPECT_FALSE(options.SaveSortingState);
+    EXPECT_FALSE(options.ShowHiddenColsForSorting);
+}
+
+}

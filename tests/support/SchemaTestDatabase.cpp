@@ -1,0 +1,118 @@
+#include "support/SchemaTestDatabase.h"
+
+#include "db/SchemaRunner.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace dbtest {
+
+namespace {
+
+void bind(TIBSQL& sql, const QVariantList& values)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        TParam& p = sql.Params(i);
+        const QVariant& v = values[i];
+        if (v.isNull())
+            p.Clear();
+        else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong)
+            p.SetAsInt64(v.toLongLong());
+        else if (v.typeId() == QMetaType::QByteArray)
+            p.SetAsBytes(v.toByteArray());
+        else
+            p.SetAsString(v.toString());
+    }
+}
+
+QVariant fieldValue(TField& f)
+{
+    if (f.IsNull())
+        return QVariant(QMetaType(QMetaType::QString));
+    switch (f.SQLType()) {
+    case 496: // SQL_LONG
+    case 500: // SQL_SHORT
+    case 580: // SQL_INT64
+        if (f.Scale() == 0)
+            return QVariant::fromValue<qlonglong>(f.AsInt64());
+        return f.AsFloat();
+    default:
+        return f.AsString();
+    }
+}
+
+}
+
+// Making a database from the scripts takes seconds, and CTest runs every test in a process of
+// its own: the first process makes a template named after the scripts' content, and every
+// process copies it. The template itself is never opened.
+QString SharedSchemaDatabase()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        const QList<db::SchemaScript> scripts = db::BuiltInSchemaScripts();
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        for (const db::SchemaScript& script : scripts)
+            hash.addData((script.name + u'\n' + script.text).toUtf8());
+        const QString templatePath = QDir::temp().filePath(
+            QStringLiteral("rz-tests-db-%1.fdb").arg(QString::fromLatin1(hash.result().toHex().left(16))));
+        if (!QFileInfo::exists(templatePath)) {
+            const QString making = QDir(folder.path()).filePath(QStringLiteral("template.fdb"));
+            db::CreateSchemaDatabase(making, scripts);
+            QFile::rename(making, templatePath);  // another process may have placed it first
+            QFile::remove(making);
+        }
+        const QString p = QDir(folder.path()).filePath(QStringLiteral("schema.fdb"));
+        if (!QFile::copy(templatePath, p))
+            db::CreateSchemaDatabase(p, scripts);
+        QFile(p).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        return p;
+    }();
+    return path;
+}
+
+std::unique_ptr<TIBDatabase> Connect(const QString& path)
+{
+    auto database = std::make_unique<TIBDatabase>();
+    database->SetDatabaseName(path);
+    database->Params() << QStringLiteral("user_name=REVIROZE") << QStringLiteral("password=x")
+                       << QStringLiteral("lc_ctype=UTF8");
+    database->Open();
+    return database;
+}
+
+std::unique_ptr<TIBTransaction> StartTransaction(TIBDatabase& database, const QStringList& params)
+{
+    auto transaction = std::make_unique<TIBTransaction>(&database);
+    transaction->Params() << QStringLiteral("write") << QStringLiteral("read_committed")
+                          << QStringLiteral("rec_version") << params;
+    transaction->StartTransaction();
+    return transaction;
+}
+
+QVariantList FirstRow(TIBTransaction& transaction, const QString& sql, const QVariantList& values)
+{
+    TIBSQL statement(transaction.DefaultDatabase(), &transaction);
+    statement.SetSQLText(sql);
+    statement.Prepare();
+    bind(statement, values);
+    statement.ExecQuery();
+    QVariantList row;
+    if (!statement.Eof()) {
+        for (int i = 0; i < statement.FieldCount(); ++i)
+            row.append(fieldValue(statement.Fields(i)));
+    }
+    statement.Close();
+    return row;
+}
+
+QVariant Scalar(TIBTransaction& transaction, const QString& sql, const QVariantList& values)
+{
+    const QVariantList row = FirstRow(transaction, sql, values);
+    return row.isEmpty() ? QVariant() : row.first();
+}
+
+}
