@@ -10,4 +10,4 @@ if [ ! -f "$build/build.ninja" ]; then
 elif [ $# -gt 0 ]; then
   cmake -S "$root" -B "$build" "$@"
 fi
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${RZ_JOBS:-$(nproc)}"
