@@ -161,3 +161,15 @@ int GetInterfaceLanguage()
 {
     return g_interfaceLanguage;
 }
+
+QList<int> InstalledInterfaceLanguages(const QString& moduleFileName, const QString& localesFolder)
+{
+    const QString module = moduleFileName.isEmpty() ? ProgramFileName() : moduleFileName;
+    QList<int> languages{GetModuleLanguage(module, LANG_USER_DEFAULT_ID)};
+    for (const LanguageName& l : kLanguages) {
+        const QString file = ResourceModuleName(module, localesFolder, QString::fromLatin1(l.abbreviation));
+        if (QFileInfo(file).isFile() && !languages.contains(l.id))
+            languages.append(l.id);
+    }
+    return languages;
+}

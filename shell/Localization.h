@@ -7,6 +7,7 @@
 //
 // Language identifiers are Windows language numbers: 1058 Ukrainian, 1033 English, 1049
 // Russian; 1024 stands for the user's default language.
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -62,3 +63,8 @@ void SwitchInterfaceLanguage(int language, const QString& localesFolder, TLocale
 
 // The interface language the last switch set; 1024 before any switch.
 int GetInterfaceLanguage();
+
+// The languages the interface of the module can be switched to: first the module's own
+// language (1024 when it has none), then every language of the system's table whose resource
+// module is in the locales folder beside the module, each once.
+QList<int> InstalledInterfaceLanguages(const QString& moduleFileName, const QString& localesFolder);

@@ -189,6 +189,7 @@ TMainAppForm::TMainAppForm(QWidget* owner)
     SetEditPopupMenu(StdEditMenu);
     GlobalProgressBar.SetProgressBar(AppProgressBar);
     DefaultFormSettings.ImageList = &MainImageList;
+    GetApplicationSettings().FormSettings.ImageList = &MainImageList;
 
     resize(ScaleByScreenPPI(827, 96), ScaleByScreenPPI(573, 96));
     MainAppForm = this;
@@ -211,6 +212,8 @@ TMainAppForm::~TMainAppForm()
         dispatcher->disconnect(this);
     if (DefaultFormSettings.ImageList == &MainImageList)
         DefaultFormSettings.ImageList = nullptr;
+    if (GetApplicationSettings().FormSettings.ImageList == &MainImageList)
+        GetApplicationSettings().FormSettings.ImageList = nullptr;
     if (GetMainForm() == this)
         SetMainForm(nullptr);
     if (MainAppForm == this)
@@ -629,7 +632,7 @@ void TMainAppForm::carryOutEndSession()
 
 bool TMainAppForm::FormCloseQuery()
 {
-    if (GetApplicationSettings().ConfirmExit
+    if (GetApplicationSettings().Confirmations.Exit
         && ShellMessageBox(this, Asr::_msgSystemQuitConfirm, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return false;
     SaveActiveWindows();
@@ -805,7 +808,7 @@ void TMainAppForm::writeActiveWindows(const QString& list)
     settings.ActiveWindows.clear();
     settings.ActiveWindows = list;
     TWinRegistryController store;
-    if (store.OpenKey(GetSettingsRegistryPath(false, QStringLiteral("AppSettings"), false), true))
+    if (store.OpenKey(GetSettingsRegistryPath(0, QStringLiteral("AppSettings"), false), true))
         store.WriteString(QStringLiteral("ActiveWindows"), settings.ActiveWindows);
 }
 

@@ -403,16 +403,16 @@ void TAppDataModule::setSharedDialogPaths()
 void TAppDataModule::loadSettings()
 {
     TApplicationSettings& settings = GetApplicationSettings();
-    settings.FormSettingsDatabaseStore = false;
+    settings.FormSettings.StoreKind = 0;
     {
         TWinRegistryController store;
-        if (store.OpenKey(GetSettingsRegistryPath(false, QStringLiteral("AppSettings"), true), true))
+        if (store.OpenKey(GetSettingsRegistryPath(0, QStringLiteral("AppSettings"), true), true))
             settings.Load(&store);
     }
     {
         // The interface style is kept in the database only, so it follows the user everywhere.
         TFBRegistryController store(AppDatabase);
-        if (store.OpenKey(GetSettingsRegistryPath(true, QStringLiteral("AppSettings"), true), false))
+        if (store.OpenKey(GetSettingsRegistryPath(1, QStringLiteral("AppSettings"), true), false))
             settings.LoadStyle(&store);
     }
     settings.Apply();

@@ -88,18 +88,22 @@ int main(int argc, char** argv)
 
         std::unique_ptr<TAppDataModule> dataModule = std::make_unique<TAppDataModule>();
         TMainAppForm::SetKeyStateSource([](Qt::Key key) { return platform::IsKeyLockOn(key); });
-        std::unique_ptr<TMainAppForm> mainForm = std::make_unique<TMainAppForm>();
-        SetMainForm(mainForm.get());
-        QObject::connect(&instance, &platform::SingleInstance::activationRequested, mainForm.get(),
-                         [form = mainForm.get()] { platform::SingleInstance::bringToFront(form); });
+        // The main window is made anew when the interface language or style changes: it is
+        // always the one MainAppForm names.
+        struct MainFormOwner {
+            ~MainFormOwner() { delete MainAppForm; }
+        } mainFormOwner;
+        SetMainForm(new TMainAppForm());
+        QObject::connect(&instance, &platform::SingleInstance::activationRequested, &app, [] {
+            if (MainAppForm)
+                platform::SingleInstance::bringToFront(MainAppForm);
+        });
 
         if (dataModule->ConnectDatabase()) {
             app.setQuitOnLastWindowClosed(true);
             app.exec();
         }
         shutdown();
-        mainForm.reset();
-        dataModule.reset();
     } catch (const Exception& e) {
         QMessageBox::critical(nullptr, applicationTitle(), e.Message());
     } catch (const std::exception& e) {

@@ -74,7 +74,7 @@ protected:
         opened = &opened_;
         TApplicationSettings& settings = GetApplicationSettings();
         settings.SettingsPathBuilder = GetSettingsRegistryPath;
-        settings.ConfirmExit = false;
+        settings.Confirmations.Exit = false;
         settings.SaveActiveWindows = false;
         settings.ActiveWindows.clear();
         SetShellMessageBox([this](QWidget*, const QString& text, unsigned flags, int) {
@@ -92,7 +92,7 @@ protected:
             RegisterWindow(code, {});
         TApplicationSettings& settings = GetApplicationSettings();
         settings.SettingsPathBuilder = nullptr;
-        settings.ConfirmExit = true;
+        settings.Confirmations.Exit = true;
         settings.SaveActiveWindows = false;
         settings.ActiveWindows.clear();
         SetShellMessageBox({});

@@ -114,7 +114,7 @@ protected:
 
     void TearDown() override
     {
-        form_.reset();
+        delete MainAppForm;
         module_.reset();
         SetShellMessageBox({});
     }
@@ -142,7 +142,7 @@ protected:
     {
         configure(path_);
         module_ = std::make_unique<TAppDataModule>();
-        form_ = std::make_unique<TMainAppForm>();
+        new TMainAppForm();
         return module_->ConnectDatabase();
     }
 
@@ -157,8 +157,13 @@ protected:
     std::vector<Box> boxes_;
     int answer_ = IDOK;
     std::unique_ptr<TAppDataModule> module_;
-    std::unique_ptr<TMainAppForm> form_;
 };
+
+// The main window of the moment: applying the settings makes it anew when the style changes.
+TMainAppForm* form()
+{
+    return MainAppForm;
+}
 
 struct RefusalCase {
     const char* name;
@@ -212,7 +217,7 @@ TEST_F(Startup, EveryRefusalEndsTheStartWithItsOwnMessage)
         if (!boxes_.empty()) {
             EXPECT_EQ(boxes_.front().flags, c.flags);
         }
-        EXPECT_FALSE(form_->isVisible());
+        EXPECT_FALSE(form()->isVisible());
         EXPECT_EQ(module_->ConnectionId, 0);
         module_->AppDatabase->BeforeDisconnect = nullptr;
         module_->AppDatabase->Close();
@@ -251,7 +256,7 @@ TEST_F(Startup, AnAcceptedConnectionHoldsItsRowLockedAndReports)
             prepare({registrationAnswering(0)});
         ASSERT_TRUE(connect());
         EXPECT_TRUE(boxes_.empty()) << onlyMessage().toStdString();
-        EXPECT_TRUE(form_->isVisible());
+        EXPECT_TRUE(form()->isVisible());
         ASSERT_NE(module_->ConnectionId, 0);
         EXPECT_TRUE(module_->UpdateTimer->isActive());
         EXPECT_TRUE(module_->LockTransaction->Active());
@@ -340,8 +345,11 @@ TEST_F(Startup, TheUsersSettingsAreLoadedAndAppliedAfterTheConnection)
     {
         TWinRegistryController store;
         ASSERT_TRUE(store.OpenKey(GetSettingsRegistryPath(false, QStringLiteral("AppSettings"), false), true));
-        store.WriteBool(QStringLiteral("Exit"), false);
         const QString path = store.GetCurrentPath();
+        ASSERT_TRUE(store.OpenKey(QStringLiteral("Confirmations"), true));
+        store.WriteBool(QStringLiteral("Exit"), false);
+        store.CloseKey();
+        ASSERT_TRUE(store.OpenKey(path, false));
         ASSERT_TRUE(store.OpenKey(QStringLiteral("LookupSettings"), true));
         store.WriteBool(QStringLiteral("AutoRefresh"), true);
         store.CloseKey();
@@ -365,7 +373,7 @@ TEST_F(Startup, TheUsersSettingsAreLoadedAndAppliedAfterTheConnection)
         {
             GetApplicationSettings().Style = {};
             GetApplicationSettings().Apply();
-            GetApplicationSettings().ConfirmExit = true;
+            GetApplicationSettings().Confirmations.Exit = true;
             GetApplicationSettings().LookupSettings.SetDefaults();
             DefaultDirectoryLookUpSettings().SetDefaults();
         }
@@ -374,7 +382,7 @@ TEST_F(Startup, TheUsersSettingsAreLoadedAndAppliedAfterTheConnection)
     ASSERT_TRUE(connect());
     EXPECT_TRUE(boxes_.empty()) << onlyMessage().toStdString();
     const TApplicationSettings& settings = GetApplicationSettings();
-    EXPECT_FALSE(settings.ConfirmExit);
+    EXPECT_FALSE(settings.Confirmations.Exit);
     EXPECT_TRUE(settings.LookupSettings.AutoRefresh);
     EXPECT_TRUE(DefaultDirectoryLookUpSettings().AutoRefresh); // every new lookup starts from it
     EXPECT_EQ(settings.Style, chosen);
@@ -387,8 +395,8 @@ TEST_F(Startup, TheUsersSettingsAreLoadedAndAppliedAfterTheConnection)
     EXPECT_TRUE(AggregatePreviewLoadPath().endsWith(QStringLiteral("WindowSettings\\AggregatePreview")));
 
     // Without the confirmation the main window closes at once.
-    form_->close();
-    EXPECT_FALSE(form_->isVisible());
+    form()->close();
+    EXPECT_FALSE(form()->isVisible());
     EXPECT_TRUE(boxes_.empty());
 }
 
@@ -409,18 +417,18 @@ TEST(InterfaceStyle, OnlyAValidStreamIsAStyle)
 TEST_F(Startup, LeavingTheProgramIsConfirmedWhenTheSettingsAskForIt)
 {
     ASSERT_TRUE(connect());
-    ASSERT_TRUE(GetApplicationSettings().ConfirmExit);
+    ASSERT_TRUE(GetApplicationSettings().Confirmations.Exit);
     answer_ = IDNO;
-    form_->close();
+    form()->close();
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].text, QString(Asr::_msgSystemQuitConfirm));
     EXPECT_EQ(boxes_[0].flags, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
-    EXPECT_TRUE(form_->isVisible());
+    EXPECT_TRUE(form()->isVisible());
     EXPECT_TRUE(module_->AppDatabase->Connected());
 
     answer_ = IDYES;
-    form_->close();
-    EXPECT_FALSE(form_->isVisible());
+    form()->close();
+    EXPECT_FALSE(form()->isVisible());
     EXPECT_FALSE(module_->AppDatabase->Connected());
 }
 
