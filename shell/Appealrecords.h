@@ -5,6 +5,7 @@
 // the application settings, read when the record is cleared. See shell/Recorddata.h for what
 // every record does.
 #include "framework/forms/DBExtActions.h"
+#include "shell/Editorssettings.h"
 #include "shell/Lookupresultdata.h"
 #include "shell/Recorddata.h"
 #include "shell/Regjournalworkparams.h"
@@ -24,9 +25,6 @@ public:
     std::int32_t RefreshMode = 0;
     TVariantLookUpData RegJournal{1};    // the journal chosen in the register
 
-    TSimpleDocEditData() { TSimpleDocEditData::Clear(); }
-    void Clear() override;
-
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         f(a.ACCESS_RIGHTS, b.ACCESS_RIGHTS, Compared);
@@ -37,8 +35,13 @@ public:
     }
 };
 
+// The registration date and time of a new record from the card's settings: the date of the
+// fixed value when useFixedDate, else today; its time when useFixedTime, else the current time.
+TDateTime DefaultRegistrationDateTime(std::int32_t useFixedDate, std::int32_t useFixedTime, TDateTime fixed);
+
 // An appeal (RORADOZURO, loaded from COMPL$GETFULLCOMPLAINTINFO, inserted with
-// COMPL$INSCOMPLAINT); the appeal card's working copy.
+// COMPL$INSCOMPLAINT); the appeal card's working copy. A new one takes the defaults of the
+// appeal card's editor settings.
 class TComplaintData : public TRecordData<TComplaintData, TBaseIdData> {
 public:
     TVariantLookUpData ADD_COMPL_CLASSIFY_ID{1};  // ADD_COMPL_CLASSIFY_NAME
@@ -49,7 +52,7 @@ public:
     TAddressLUData ADDRESS_ID;                   // BASE_ADDRESS, BASE_ADMIN_UNIT_ID / _NAME
     double CORR_MAX_EXECUTE_TERM = 0;            // days
     TVariantLookUpData DECLARANT_CATEGORY_ID{4}; // 1: DECLARANT_CATEGORY_FULL_NAME
-    std::int32_t DECLARANT_COUNT = 1;
+    std::int32_t DECLARANT_COUNT = CurrentEditorsSettings().ComplaintEditor.DefComplaintType + 1;
     QString DECLARANT_NAME;
     std::int32_t DECLARANT_SEX = 2;              // 0 male, 1 female, 2 not defined
     TVariantLookUpData DECLARANT_SOCIAL_STATUS_ID{1};
@@ -58,30 +61,32 @@ public:
     std::uint8_t HIGH_CONTROL = 0;               // change through SetHighControl
     QString CORR_DOC_NAME;
     std::uint8_t IS_COMPLITE_RECORD = 0;
-    std::int32_t COMPLAINT_KIND = 1;             // 0 "Усне", 1 "Письмове", 2 "Телеграма"
+    // 0 "Усне", 1 "Письмове", 2 "Телеграма".
+    std::int32_t COMPLAINT_KIND = CurrentEditorsSettings().ComplaintEditor.DefComplaintKind;
     TDateTime CORR_LAST_REG_DATE = 0;
-    std::int32_t COMPLAINT_MODE = 1;             // 0 "Пропозиція", 1 "Заява", 2 "Скарга", 3 "Запит"
+    // 0 "Пропозиція", 1 "Заява", 2 "Скарга", 3 "Запит".
+    std::int32_t COMPLAINT_MODE = CurrentEditorsSettings().ComplaintEditor.DefComplaintMode;
     QString COMPLAINT_NOTE;
     std::int32_t COMPLAINT_NUM = 0;
     TVariantLookUpData OBTAIN_TYPE_ID{3};        // 1: OBTAIN_TYPE_NAME, 2: COMPLAINT_KINDS
     std::int32_t HIGHER_ORG_COUNT = 0;           // change through SetHigherOrgCount
     std::int32_t AuxValue = 0;
     std::int32_t QUESTIONS_BY_CARD = 3;
-    TDateTime COMPLAINT_DATE = 0;                // registration date and time
+    // The registration date and time, from the fixed setting or from now, part by part.
+    TDateTime COMPLAINT_DATE = DefaultRegistrationDateTime(CurrentEditorsSettings().ComplaintEditor.DefRegDate,
+                                                           CurrentEditorsSettings().ComplaintEditor.DefRegTime,
+                                                           CurrentEditorsSettings().ComplaintEditor.DefRegDateTime);
     TRegJournalWorkParams RegJournalParams;
-    std::int32_t COMPL_STORAGE_TERM = 5;
+    std::int32_t COMPL_STORAGE_TERM = CurrentEditorsSettings().ComplaintEditor.DefStorageTerm;
     QString TELEPHONE;
     std::int32_t COMPLAINT_TALLY_NUM = 0;
-    std::int32_t COMPLAINT_TYPE = 0;             // 0 "Індивідуальне", 1 "Колективне"
-    TDateTime CREATION_DATE = 0;
+    // 0 "Індивідуальне", 1 "Колективне".
+    std::int32_t COMPLAINT_TYPE = CurrentEditorsSettings().ComplaintEditor.DefComplaintType;
+    TDateTime CREATION_DATE = Now();
     std::int32_t FirstQuestionId = 0;            // the question the card shows first
     std::uint8_t HasProcessedQuestions = 0;
-    std::uint32_t ACCESS_RIGHTS = 0;             // the user's effective rights on the appeal
-
-    TComplaintData() { TComplaintData::Clear(); }
-    // The defaults of the appeal card's editor settings; the registration date and time from the
-    // fixed setting or from now, part by part.
-    void Clear() override;
+    // The user's effective rights on the appeal; the cleared journal's main rights.
+    std::uint32_t ACCESS_RIGHTS = 0;
 
     // An appeal without higher organisations is never under higher control.
     void SetHighControl(std::uint8_t flag);
@@ -158,11 +163,8 @@ public:
     TDateTime MAIN_CLOSE_DATE = 0;
     std::int32_t REPEATEDLY = 0;
     std::uint8_t SELF_CONTROL = 1;
-    std::uint8_t MAIN_VALIDITY = 1;
-    std::uint8_t AC_VALIDITY = 1;
-
-    TComplQuestionData() { TComplQuestionData::Clear(); }
-    void Clear() override;
+    std::uint8_t MAIN_VALIDITY = CurrentEditorsSettings().ComplQuestionsEditor.DefValidity;
+    std::uint8_t AC_VALIDITY = CurrentEditorsSettings().ComplQuestionsEditor.DefValidity;
 
     // With an appeal: under the appeal's higher control the question is under self-control too,
     // and only an oral appeal keeps the question's direct personal reception.
@@ -207,16 +209,13 @@ class TBatchQuestionToExecuteData : public TRecordData<TBatchQuestionToExecuteDa
 public:
     TDateTime DESIRED_CONSIDERATION_DATE = 0;
     TVariantLookUpData FIRST_OFFICIAL_ID{1};
-    TDateTime FIRST_OFFICIAL_DATE = 0;           // now
-    TDateTime FIRST_OFFICIAL_CREATION_DATE = 0;  // the same now
+    TDateTime FIRST_OFFICIAL_DATE = Now();
+    TDateTime FIRST_OFFICIAL_CREATION_DATE = FIRST_OFFICIAL_DATE; // the same reading of the clock
     TDateTime CORR_FIRST_REG_DATE = 0;
     std::uint8_t HIGH_CONTROL = 0;
     double MaxExecuteTerm = 30.0;                // days
     TDateTime COMPLAINT_DATE = 0;
     TRegJournalWorkParams RegJournalParams;
-
-    TBatchQuestionToExecuteData() { TBatchQuestionToExecuteData::Clear(); }
-    void Clear() override;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
@@ -240,11 +239,8 @@ public:
     TVariantLookUpData COMPL_CONTROL_TYPE_ID{1};   // COMPL_CONTROL_TYPE_NAME
     TDateTime CLOSE_DATE = 0;                    // the answer given
     TDateTime HIGH_ORG_SEND_DATE = 0;            // sent to the higher organisation
-    std::uint8_t VALIDITY = 1;
+    std::uint8_t VALIDITY = CurrentEditorsSettings().ComplQuestionsEditor.DefValidity;
     std::uint8_t DIRECTLY_BY_PERSONAL_RECEPTION = 0;
-
-    TBatchQuestionCloseData() { TBatchQuestionCloseData::Clear(); }
-    void Clear() override;
 
     // With an appeal, only an oral one keeps the direct personal reception.
     void SetComplaint(TComplaintData* complaint);
@@ -274,8 +270,7 @@ public:
     std::uint8_t DIRECTLY = 0;
     std::int32_t INCOMING_DOC_ID = 0;            // the owning incoming document, 0 none
 
-    TObtainingWayData() { TObtainingWayData::Clear(); }
-    void Clear() override;
+    TObtainingWayData() { CORR_ID.SetValue(5, 1); }
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
@@ -289,7 +284,3 @@ public:
         f(a.INCOMING_DOC_ID, b.INCOMING_DOC_ID, NotCompared);
     }
 };
-
-// The registration date and time of a new record from the card's settings: the date of the
-// fixed value when useFixedDate, else today; its time when useFixedTime, else the current time.
-TDateTime DefaultRegistrationDateTime(std::int32_t useFixedDate, std::int32_t useFixedTime, TDateTime fixed);

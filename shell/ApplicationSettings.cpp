@@ -511,3 +511,8 @@ TApplicationSettings& GetApplicationSettings()
     static TApplicationSettings settings;
     return settings;
 }
+
+const TEditorsSettings& CurrentEditorsSettings()
+{
+    return GetApplicationSettings().EditorsSettings;
+}

@@ -19,9 +19,6 @@ public:
     std::int32_t AccessWord4 = -1;
     std::int32_t AccessWord5 = 0;
 
-    TBasePersonalizedData() { TBasePersonalizedData::Clear(); }
-    void Clear() override;
-
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         f(a.AccessWord1, b.AccessWord1, Compared);
@@ -37,12 +34,9 @@ public:
 class TBaseDataByCategory : public TRecordData<TBaseDataByCategory, TBasePersonalizedData> {
 public:
     TVariantLookUpData CATEGORY_ID{1};   // extra value 0: CATEGORY_NAME
-    TTerm START_STOP_DATE;               // START_DATE, STOP_DATE: start today, no stop
+    TTerm START_STOP_DATE{Date(), 0};    // START_DATE, STOP_DATE: from today, no stop
     std::int32_t BatchEdit = 0;
     QString SelectedIds;
-
-    TBaseDataByCategory() { TBaseDataByCategory::Clear(); }
-    void Clear() override;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
@@ -69,9 +63,6 @@ public:
     QString OFFICIAL_MIDDLENAME;
     QString TELEPHONE;
     std::int32_t EXECUTE_TERM_UNITS = 0; // 0 days, 1 hours
-
-    TCorrespondentData() { TCorrespondentData::Clear(); }
-    void Clear() override;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
@@ -111,9 +102,6 @@ public:
     // Bit 0 and bit 1: the two things the official considers; 3 both.
     std::int32_t WHAT_CONSIDER = 3;
 
-    TOfficialData() { TOfficialData::Clear(); }
-    void Clear() override;
-
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         f(a.CODE, b.CODE, Compared);
@@ -149,9 +137,6 @@ public:
     std::int32_t QREFCOUNT = 0;
     QString TELEPHONE;
 
-    TExecutiveData() { TExecutiveData::Clear(); }
-    void Clear() override;
-
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         f(a.ADDRESS, b.ADDRESS, Compared);
@@ -180,9 +165,6 @@ public:
     std::int32_t EXECUTE_TERM_UNITS = 0; // 0 days, 1 hours
     std::int32_t MAX_Q_EXEC_TERM = 30;
 
-    TQuestionData() { TQuestionData::Clear(); }
-    void Clear() override;
-
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         f(a.CODE, b.CODE, Compared);
@@ -209,9 +191,6 @@ public:
     TVariantLookUpData DEP_CATEGORY_ID{1}; // DEP_CATEGORY_NAME
     QString TELEPHONE;
 
-    TAccountableOrgData() { TAccountableOrgData::Clear(); }
-    void Clear() override;
-
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         f(a.ADDRESS, b.ADDRESS, Compared);
@@ -235,9 +214,6 @@ public:
     QString DESCRIPTION;
     QString NAME;
 
-    TAdministrativeUnitData() { TAdministrativeUnitData::Clear(); }
-    void Clear() override;
-
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         f(a.CODE, b.CODE, Compared);
@@ -255,9 +231,6 @@ public:
     QString NAME;
     QString SHORT_NAME;
     std::int32_t EXECUTE_TERM_UNITS = 0;
-
-    TDocTypeData() { TDocTypeData::Clear(); }
-    void Clear() override;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
@@ -280,9 +253,6 @@ public:
     std::int32_t STORAGE_TERM = 0;
     std::int32_t EXECUTE_TERM_UNITS = 0;
 
-    TNomAffairData() { TNomAffairData::Clear(); }
-    void Clear() override;
-
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         f(a.CODE, b.CODE, Compared);
@@ -304,9 +274,6 @@ public:
     std::int32_t SORT_ORDER = 0;         // parameter SORTORDER
     QString SUMMARY_CATEGORY_NAME;       // parameter SUMMARYNAME
 
-    TCategoryData() { TCategoryData::Clear(); }
-    void Clear() override;
-
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         f(a.NAME, b.NAME, Compared);
@@ -327,10 +294,7 @@ public:
     TVariantLookUpData SOCIAL_STATUS_ID{1}; // SOCIAL_STATUS_NAME
     QString FULLNAME;                    // CATEGORY_FULL_NAME or SOCIAL_STATUS_NAME
     QString SHORTNAME;                   // CATEGORY_SHORT_NAME or SOCIAL_STATUS_SHORT_NAME
-    TTerm USED_START_STOP_DATE;          // USED_START_DATE, USED_STOP_DATE: start today, no stop
-
-    TDeclarantCategoryData() { TDeclarantCategoryData::Clear(); }
-    void Clear() override;
+    TTerm USED_START_STOP_DATE{Date(), 0}; // USED_START_DATE, USED_STOP_DATE: from today, no stop
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {

@@ -11,7 +11,8 @@
 #include <cstdint>
 
 // An incoming document (INCOMING_DOCUMENTS, loaded from WF$GETFULLINCOMINGDOCINFO, inserted
-// with WF$INSINCOMINGDOCUMENT); the incoming card's working copy.
+// with WF$INSINCOMINGDOCUMENT); the incoming card's working copy. A new one takes the defaults
+// of the incoming card's editor settings.
 class TIncomingDocData : public TRecordData<TIncomingDocData, TBaseIdData> {
 public:
     TVariantLookUpData ADD_INCOMING_DOC_CLASSIFY_ID{1}; // ADD_INCOMING_DOC_CLASSIFY_NAME
@@ -23,7 +24,10 @@ public:
     TDateTime DESIRED_CONSIDERATION_DATE = 0;
     QString DOC_ATTACHMENT;
     QString DOC_CONTENT;
-    TDateTime INCOMING_DOC_DATE = 0;             // registration date and time
+    // The registration date and time, from the fixed setting or from now, part by part.
+    TDateTime INCOMING_DOC_DATE = DefaultRegistrationDateTime(CurrentEditorsSettings().IncomingDocsEditor.DefRegDate,
+                                                              CurrentEditorsSettings().IncomingDocsEditor.DefRegTime,
+                                                              CurrentEditorsSettings().IncomingDocsEditor.DefRegDateTime);
     std::int32_t INCOMING_DOC_NUM = 0;
     std::int32_t DOC_FILLING_PHASE = 0;
     TVariantLookUpData DOC_TYPE_ID{3};           // DOC_TYPE_CODE, DOC_TYPE_NAME, DOC_TYPE_MAX_EXECUTE_TERM
@@ -36,18 +40,13 @@ public:
     TObtainingWayData OBTAIN_WAY_ID;             // the correspondent, its document, address, information
     TDateTime OUTGOING_DOC_DATE = 0;
     QString OUTGOING_DOC_NUM;
-    std::int32_t PAGES_COUNT = 0;
+    std::int32_t PAGES_COUNT = CurrentEditorsSettings().IncomingDocsEditor.DefPagesCount;
     std::int32_t PAGE_NUMBER = 0;
     TRegJournalWorkParams RegJournalParams;
     std::uint8_t VENALITY_INFO = 0;
     QString VOLUME_NUMBER;
-    TDateTime CREATION_DATE = 0;
+    TDateTime CREATION_DATE = Now();
     std::uint32_t ACCESS_RIGHTS = 0;
-
-    TIncomingDocData() { TIncomingDocData::Clear(); }
-    // The defaults of the incoming card's editor settings; the registration date and time from
-    // the fixed setting or from now, part by part.
-    void Clear() override;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
@@ -96,16 +95,13 @@ public:
     TDateTime INCOMING_DOC_DATE = 0;             // parameter INCOMEDATE
     QString INCOMING_DOC_NUM;                    // parameter INCOMENUM
     TVariantLookUpData NOMENCLATURE_ID{2};       // NOMENCLATURE_CODE, NOMENCLATURE_NAME
-    std::int32_t PAGES_COUNT = 0;
+    std::int32_t PAGES_COUNT = CurrentEditorsSettings().OutgoingDocsEditor.DefPagesCount;
     std::int32_t PAGE_NUMBER = 0;
     TRegJournalWorkParams RegJournalParams;
     std::uint8_t VENALITY_INFO = 0;
     QString VOLUME_NUMBER;
-    TDateTime CREATION_DATE = 0;
+    TDateTime CREATION_DATE = Now();
     std::uint32_t ACCESS_RIGHTS = 0;
-
-    TOutgoingDocData() { TOutgoingDocData::Clear(); }
-    void Clear() override;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
@@ -141,14 +137,11 @@ public:
     std::int32_t DISPOSITIVE_DOC_NUM = 0;        // parameter NUM
     TVariantLookUpData DOC_TYPE_ID{1};           // parameter TYPE; DOC_TYPE_NAME
     TVariantLookUpData NOMENCLATURE_ID{2};       // parameter NOMENCLATURE
-    std::int32_t PAGES_COUNT = 0;
+    std::int32_t PAGES_COUNT = CurrentEditorsSettings().DispositiveDocsEditor.DefPagesCount;
     TRegJournalWorkParams RegJournalParams;
     TTerm DOC_START_STOP_DATE;                   // DOC_START_DATE, DOC_STOP_DATE: validity of the order
-    TDateTime CREATION_DATE = 0;
+    TDateTime CREATION_DATE = Now();
     std::uint32_t ACCESS_RIGHTS = 0;
-
-    TDispositiveDocData() { TDispositiveDocData::Clear(); }
-    void Clear() override;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
@@ -192,8 +185,6 @@ public:
     TDateTime OTHER_MAILING_DATE = 0;
     std::uint8_t ByHandbook = 0;                 // the journal forms the list by the handbook
 
-    TDocSendItemData() { TDocSendItemData::Clear(); }
-    void Clear() override;
     // The addressee, by SameHandbookOrTypedName.
     bool SameSpecial(const TDocSendItemData& other) const;
 
@@ -230,9 +221,6 @@ public:
     std::uint8_t TemplateMode = 0;               // a mailing-list template is edited
     TRegJournalWorkParams RegJournalParams;
 
-    TDispDocSendItemData() { TDispDocSendItemData::Clear(); }
-    void Clear() override;
-
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         f(a.ADD_SEND_INFO, b.ADD_SEND_INFO, Compared);
@@ -257,8 +245,6 @@ public:
     std::uint8_t ByHandbook = 0;
     TRegJournalWorkParams RegJournalParams;      // copied from the document's
 
-    TDocSignItemData() { TDocSignItemData::Clear(); }
-    void Clear() override;
     // The official, by SameHandbookOrTypedName.
     bool SameSpecial(const TDocSignItemData& other) const;
 

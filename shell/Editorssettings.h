@@ -213,3 +213,7 @@ struct TEditorsSettings {
     // each card in its sub-key (made when missing).
     void SaveToStore(TBaseRegistryController* store) const;
 };
+
+// The editor settings of the running program (those of the application settings), which the
+// record data classes read for their defaults.
+const TEditorsSettings& CurrentEditorsSettings();

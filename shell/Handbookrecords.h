@@ -20,9 +20,6 @@ public:
     QString RECEPTION_PLACE;                     // parameter PLACE
     TTerm RECEPTION_TIME_FROM_TO;                // parameters TIMEFROM, TIMETO: times of day
 
-    TReceptionScheduleData() { TReceptionScheduleData::Clear(); }
-    void Clear() override;
-
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         f(a.OBTAIN_TYPE_ID, b.OBTAIN_TYPE_ID, Compared);
@@ -43,9 +40,6 @@ public:
     QString OBTAIN_TYPE_CODE;                    // parameter CODE
     QString OBTAIN_TYPE_NAME;                    // parameter NAME
 
-    TObtainTypeData() { TObtainTypeData::Clear(); }
-    void Clear() override;
-
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         f(a.COMPLAINT_KINDS, b.COMPLAINT_KINDS, Compared);
@@ -64,9 +58,6 @@ public:
     std::int32_t GROUPING_SESSION = -1;          // parameter SECTION
     std::int32_t REPORTID = 0;                   // from the handbook window's parameters
 
-    TGroupPackData() { TGroupPackData::Clear(); }
-    void Clear() override;
-
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         f(a.BY_MAIN_CLASSIFIER, b.BY_MAIN_CLASSIFIER, Compared);
@@ -84,9 +75,6 @@ public:
     std::int32_t GROUP_TYPE = 1;                 // parameter GROUPTYPE
     std::int32_t SORT_ORDER = 0;                 // parameter ORDER
 
-    TSelectionGroupData() { TSelectionGroupData::Clear(); }
-    void Clear() override;
-
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         f(a.GROUPPACKID, b.GROUPPACKID, Compared);
@@ -100,9 +88,6 @@ public:
 class TAddressTypeData : public TRecordData<TAddressTypeData, TDoubleTextData> {
 public:
     std::int32_t ADDRESS_TYPE_POS = 0;           // parameter POSITION
-
-    TAddressTypeData() { TAddressTypeData::Clear(); }
-    void Clear() override;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
@@ -123,9 +108,6 @@ public:
     std::int32_t ADDRESS_TYPE_POS = 0;           // parameter TYPE_POS
     QString ADDRESS_NAME;                        // parameter NAME
     QString COMMENT;
-
-    TAddressData() { TAddressData::Clear(); }
-    void Clear() override;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
@@ -159,7 +141,7 @@ public:
     QString REG_JOURNAL_NAME;                    // parameter NAME
     TTextLUData DEPARTMENT_INFO_ID;              // parameter DEPID: DEP_FULL_NAME
     std::int32_t REG_JOURNAL_TYPE = 0;           // parameter TYPE
-    TTerm USED_START_STOP_DATE;                  // parameters STARTDATE, STOPDATE: start today
+    TTerm USED_START_STOP_DATE{Date(), 0};       // parameters STARTDATE, STOPDATE: from today
     std::int32_t USERS = 0;
     std::int32_t JOURNALS = 0;
     std::int32_t DOCTYPES = 0;
@@ -168,10 +150,7 @@ public:
     TVariantLookUpData OBTAIN_TYPE_ID{1};        // OBTAIN_TYPE_NAME
     std::int32_t REG_JOURNAL_BIT_PARAMS = DefaultRegJournalBitParams;   // parameter BITPARAMS
     std::int32_t REG_JOURNAL_TERM_LIMITS = DefaultRegJournalTermLimits; // parameter TERMLIMITS
-    QString TASK_CONTENT_TEMPLATE;               // parameter TASKCONTENTTEMPLATE
-
-    TRegJournalData() { TRegJournalData::Clear(); }
-    void Clear() override;
+    QString TASK_CONTENT_TEMPLATE = DefaultTaskContentTemplate; // parameter TASKCONTENTTEMPLATE
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
@@ -204,9 +183,6 @@ public:
     TAnalysisGroupPackLUData GroupId;            // key GroupId, Text GroupName, Number GroupingSection
     QString UnknownGroupName;
 
-    TAnalyticalColumnData() { TAnalyticalColumnData::Clear(); }
-    void Clear() override;
-
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         f(a.GroupingLevel, b.GroupingLevel, Compared);
@@ -227,9 +203,6 @@ public:
     std::int32_t ORGANIZATIONS_COUNT = 0;
     std::int32_t REPORT_YEAR = 0;                // parameter YEAR
     std::int32_t DEPID = 0;                      // the department
-
-    TRegistredStatReportData() { TRegistredStatReportData::Clear(); }
-    void Clear() override;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
@@ -254,9 +227,6 @@ public:
     std::int32_t ORGANIZATIONS_IN_STRING = 1;    // parameter ORGANIZATIONS
     std::int32_t REPORTID = 0;                   // the owning report
     TTextLUData S_CATEGORY_ID;                   // S_CATEGORY_NAME
-
-    TRegistredStatReportStrData() { TRegistredStatReportStrData::Clear(); }
-    void Clear() override;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {

@@ -77,25 +77,6 @@ std::int32_t storedLength(const QString& text)
 
 // ---- TRichTextEditorData ----
 
-void TRichTextEditorData::Clear()
-{
-    TextStream.clear();
-    RichFormat = 0;
-    ContentCaption.clear();
-    CancelButtonAction = meaCancel;
-    ConfirmChanges = 0;
-    MarkActive = 1;
-    CommitButtonAction = meaCommit;
-    Caption.clear();
-    IconIndex = -1;
-    MaxLength = -1;
-    OnCustomAction = nullptr;
-    OtherButtonAction = meaNone;
-    TopMost = 0;
-    OnCheck = nullptr;
-    TBaseIdData::Clear();
-}
-
 QString TRichTextEditorData::GetText() const
 {
     QString text = fromUtf16Bytes(TextStream);

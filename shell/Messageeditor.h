@@ -61,9 +61,6 @@ public:
     std::uint8_t TopMost = 0;              // above the other windows
     TMessageCheckEvent OnCheck;
 
-    TRichTextEditorData() { TRichTextEditorData::Clear(); }
-    void Clear() override;
-
     // The text of the stream; one leading byte-order mark is dropped.
     QString GetText() const;
     // The text's UTF-16LE bytes, with no byte-order mark.

@@ -2,6 +2,7 @@
 // The records of the pre-registration of citizens for personal reception (the pre-record, its
 // questions, the errands of a question to executives) and of the executives of a task (task
 // parts). See shell/Recorddata.h for what every record does.
+#include "shell/Editorssettings.h"
 #include "shell/Lookupresultdata.h"
 #include "shell/Recorddata.h"
 
@@ -10,9 +11,12 @@
 class TTaskData;
 
 // A citizen's pre-record for personal reception (PRERECORDED_RORADOZURO); key PRERECORD_ID.
-// ADD_CLASSIFY_REQ tells whether the additional classification is required (from the row, or
+// A new one takes the defaults of the pre-record card's editor settings. ADD_CLASSIFY_REQ tells whether the additional classification is required (from the row, or
 // for a new pre-record from the global parameter 'ADDCOMPLCLASSIFYREQ'); with FreeAddressEntry
 // the card lets the address be typed freely.
+// The registration date of a new pre-record: the fixed setting when asked for, else today.
+TDateTime DefaultPrerecordRegisterDate();
+
 class TPrerecordComplaintData : public TRecordData<TPrerecordComplaintData, TBaseIdData> {
 public:
     std::uint8_t FreeAddressEntry = 0;
@@ -22,29 +26,25 @@ public:
     TTextLUData ADMIN_UNIT_ID;                   // ADMIN_UNIT_NAME
     TAddressLUData ADDRESS_ID;                   // BASE_ADDRESS, BASE_ADMIN_UNIT_ID / _NAME
     TVariantLookUpData DECLARANT_CATEGORY_ID{4}; // 1: CATEGORY_FULL_NAME
-    std::int32_t DECLARANT_COUNT = 1;
+    std::int32_t DECLARANT_COUNT = CurrentEditorsSettings().PrerecordEditor.DefComplaintType + 1;
     QString DECLARANT_NAME;
     std::int32_t DECLARANT_SEX = 2;
     TVariantLookUpData DECLARANT_SOCIAL_STATUS_ID{1}; // SOCIAL_STATUS_NAME
     TVariantLookUpData DEPARTMENT_INFO_ID{1};
     TCitizenPickUpLUData CITIZEN_PICKUP_ID;      // Text SHORTNAME, Number WHAT_CONSIDER
     std::uint8_t PrerecordFlag = 0;
-    std::int32_t COMPLAINT_MODE = 1;
+    std::int32_t COMPLAINT_MODE = CurrentEditorsSettings().PrerecordEditor.DefComplaintMode;
     TVariantLookUpData OBTAIN_TYPE_ID{3};        // 1: OBTAIN_TYPE_NAME, 2: COMPLAINT_KINDS
     std::int32_t QUESTIONS_COUNT = 0;
     TVariantLookUpData RECEPTION_SCHEDULE_ID{1}; // RECEPTION_DATE_STR
-    TDateTime REGISTER_DATE = 0;
+    TDateTime REGISTER_DATE = DefaultPrerecordRegisterDate();
     std::int32_t REGISTER_NUMBER = 0;
     std::int32_t SORT_ORDER = 0;
     std::int32_t PRERECORD_STATE = 0;
     QString TELEPHONE;
-    std::int32_t COMPLAINT_TYPE = 0;
+    std::int32_t COMPLAINT_TYPE = CurrentEditorsSettings().PrerecordEditor.DefComplaintType;
     std::int32_t FirstQuestionId = 0;            // the pre-recorded question focused in the register
     std::int32_t ADD_CLASSIFY_REQ = 0;
-
-    TPrerecordComplaintData() { TPrerecordComplaintData::Clear(); }
-    // The defaults of the pre-record card's editor settings.
-    void Clear() override;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
@@ -89,9 +89,6 @@ public:
     QString COMPL_QUESTION_CONTENT;              // parameter CONTENT
     std::int32_t ADD_CLASSIFY_REQ = 0;
 
-    TPrerecordQuestionData() { TPrerecordQuestionData::Clear(); }
-    void Clear() override;
-
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
         f(a.ADD_CQ_CLASSIFY_ID, b.ADD_CQ_CLASSIFY_ID, Compared);
@@ -112,9 +109,6 @@ public:
     QString ERRANDS;
     TTextLUData EXECUTIVE_ID;                    // EXECUTIVE_NAME
     TPrerecordQuestionData* Question = nullptr;  // the owning question, not owned
-
-    TPrerecordExecutiveData() { TPrerecordExecutiveData::Clear(); }
-    void Clear() override;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
@@ -137,9 +131,6 @@ public:
     std::int32_t TASK_PART_PARAMS = 0;
     std::uint8_t IS_LINKED = 0;
     TTaskData* Task = nullptr;                   // the task card's task, not owned
-
-    TTaskPartData() { TTaskPartData::Clear(); }
-    void Clear() override;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {

@@ -4,10 +4,11 @@
 // copies, clears and compares them, and keeps a saved copy of its values as loaded so that the
 // caller can tell whether the user changed anything (TBaseIdData::IsModified).
 //
-// A class derives from TRecordData<itself, its parent>, declares its members and lists them
-// once in a static ForEachMember(a, b, visitor), naming each as compared or not; it writes its
-// own Clear (its defaults, then the parent's Clear) and calls Clear from its constructor. The
-// template gives it the rest:
+// A class derives from TRecordData<itself, its parent>, declares its members with their
+// defaults (those that depend on the settings or the clock are read there) and lists them once
+// in a static ForEachMember(a, b, visitor), naming each as compared or not. The template gives
+// it the rest:
+//   - Clear: every member back to what a new object holds, then the parents' parts;
 //   - CreateInstance: a new, cleared object of the class;
 //   - Assign: from an object of the same class every member (lookups through their own
 //     assignment, which refreshes the edits shown on them), then the parents' parts; from an
@@ -96,6 +97,15 @@ public:
             return comparer.equal && self().SameSpecial(*same);
         else
             return comparer.equal;
+    }
+
+    // Every member of the class back to its default (a new object holds the defaults), then the
+    // parents' parts; lookups are emptied through their assignment, so their edits show it.
+    void Clear() override
+    {
+        const Self defaults;
+        Self::ForEachMember(self(), defaults, rz::records::TMemberCopier{});
+        Parent::Clear();
     }
 
     const Self* GetOriginal() const { return dynamic_cast<const Self*>(this->SavedCopy.get()); }

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -209,6 +210,21 @@ TEST_F(MessageEditor, CancelLeavesTheStreamAndAsksNothing)
     EXPECT_TRUE(answerer.Texts().isEmpty());
 }
 
+TEST_F(MessageEditor, CancelAfterARefusedAcceptanceLeavesTheStream)
+{
+    data_.SetText(QStringLiteral("було"));
+    const QByteArray before = data_.TextStream;
+    data_.OnCheck = [](TMessageEditForm*, QTextEdit*, std::int32_t, TRichTextEditorData*) { return false; };
+    open();
+    type(QStringLiteral("x"));
+    std::int32_t result = 0;
+    EXPECT_FALSE(run(form_->acCommit, result));
+    EXPECT_NE(data_.TextStream, before);   // the check saw the text
+    ASSERT_TRUE(run(form_->acCancel, result));
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(data_.TextStream, before);
+}
+
 TEST_F(MessageEditor, AChangedExistingTextIsConfirmed)
 {
     struct Case {
@@ -352,4 +368,32 @@ TEST(TopMessages, ANoticeThatOnlyItsOwnerCloses)
     EXPECT_TRUE(notice.isVisible());
     notice.hide();
     EXPECT_FALSE(notice.isVisible());
+}
+
+TEST(MessageEditorScreens, Screenshot)
+{
+    const char* folder = std::getenv("RZ_SCREENSHOT_DIR");
+    if (!folder)
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    TRichTextEditorData data;
+    data.Caption = QStringLiteral("Шаблон змісту доручення");
+    data.MaxLength = 100;
+    data.OtherButtonAction = meaPersonification;
+    data.OnCustomAction = [](TMessageEditForm*, QTextEdit*, QAction*, TRichTextEditorData*) {};
+    data.SetText(QStringLiteral("Розглянути звернення громадянина\r\nта надати відповідь у встановлений строк"));
+    TMessageEditForm* form = CreateDBExtForm<TMessageEditForm>(nullptr, &data);
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    form->Message->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("MessageEditor.png"))));
+    delete form;
+
+    TTopMessagesForm notice(nullptr);
+    notice.SetMessage(QStringLiteral("Для повернення в програму зачиніть зовнішній редактор документів"));
+    notice.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&notice));
+    QApplication::processEvents();
+    EXPECT_TRUE(notice.grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("TopMessages.png"))));
 }
