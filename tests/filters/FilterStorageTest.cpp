@@ -76,12 +76,14 @@ TYPED_TEST(FilterStorage, EveryValueComesBackAndAValueBackAtItsDefaultIsDeleted)
         c.fill(*filled, 1);
         const QString path = this->openNewKey();
         filled->SaveToStore(c.groups, this->store.get());
+        EXPECT_EQ(this->store->GetCurrentPath(), path);   // back on the record's key
         const QStringList written = testsupport::DumpKey(*this->store, path);
         EXPECT_FALSE(this->optionalValues(c, written).isEmpty());
 
         auto loaded = c.make(nullptr, false);
         ASSERT_TRUE(this->store->OpenKey(path, false));
         loaded->LoadFromStore(this->store.get(), 1);
+        EXPECT_EQ(this->store->GetCurrentPath(), path);
         EXPECT_EQ(this->dumpOf(c, *loaded), written);
 
         auto cleared = c.make(nullptr, false);
