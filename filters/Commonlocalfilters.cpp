@@ -39,89 +39,17 @@ QString quotedTime(TDateTime time) { return u'\'' + SqlTimeText(time) + u'\''; }
 // ---- TExtTaskDocsFilter ----------------------------------------------------------------------
 
 TExtTaskDocsFilter::TExtTaskDocsFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TDBFormFilter(dataModule, useDatabaseStore)
+    : TListedExtendedPart(dataModule, useDatabaseStore)
 {
     TExtTaskDocsFilter::Clear(1, true);
-}
-
-void TExtTaskDocsFilter::Clear(std::uint8_t groups, bool reload)
-{
-    ClearConditions(*this);
-    TDBFormFilter::Clear(groups, reload);
-}
-
-void TExtTaskDocsFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t)
-{
-    if (!store)
-        return;
-    TExtTaskDocsFilter loaded(nullptr, false);
-    LoadValues(loaded, *store);
-    Assign(loaded);
-}
-
-void TExtTaskDocsFilter::SaveToStore(unsigned groups, TBaseRegistryController* store)
-{
-    if (!store || !hasExtendedValues(groups))
-        return;
-    SaveValues(*this, TExtTaskDocsFilter(nullptr, false), *store);
-}
-
-TExtTaskDocsFilter& TExtTaskDocsFilter::Assign(const TExtTaskDocsFilter& other)
-{
-    if (this != &other) {
-        CopyValues(*this, other);
-        TDBFormFilter::Assign(other);
-    }
-    return *this;
-}
-
-bool TExtTaskDocsFilter::IsActive() const
-{
-    return AnyCondition(*this);
 }
 
 // ---- TExtTasksFilter -------------------------------------------------------------------------
 
 TExtTasksFilter::TExtTasksFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TDBFormFilter(dataModule, useDatabaseStore)
+    : TListedExtendedPart(dataModule, useDatabaseStore)
 {
     TExtTasksFilter::Clear(1, true);
-}
-
-void TExtTasksFilter::Clear(std::uint8_t groups, bool reload)
-{
-    ClearConditions(*this);
-    TDBFormFilter::Clear(groups, reload);
-}
-
-void TExtTasksFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t)
-{
-    if (!store)
-        return;
-    TExtTasksFilter loaded(nullptr, false);
-    LoadValues(loaded, *store);
-    Assign(loaded);
-}
-
-void TExtTasksFilter::SaveToStore(unsigned groups, TBaseRegistryController* store)
-{
-    if (!store || !hasExtendedValues(groups))
-        return;
-    SaveValues(*this, TExtTasksFilter(nullptr, false), *store);
-}
-
-TExtTasksFilter& TExtTasksFilter::Assign(const TExtTasksFilter& other)
-{
-    if (this != &other) {
-        CopyValues(*this, other);
-        TDBFormFilter::Assign(other);
-    }
-    return *this;
-}
-
-bool TExtTasksFilter::IsActive() const
-{
-    return AnyCondition(*this);
 }
 
 // ---- TComplexTasksFilter ---------------------------------------------------------------------
@@ -206,7 +134,7 @@ void TTasksFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t gr
     if (!store)
         return;
     TTasksFilter loaded(nullptr, false);
-    loaded.carryOver(*this);
+    loaded.CarryOver(*this);
     LoadValues(loaded, *store);
     // A name is read only for a picked record.
     loaded.Executive.LoadFromStore(store, QStringLiteral("ExecutiveId"), Variant(), varInteger);
@@ -242,13 +170,13 @@ TTasksFilter& TTasksFilter::Assign(const TTasksFilter& other)
         Executive.Assign(other.Executive);
         Manager.Assign(other.Manager);
         Extended.Assign(other.Extended);
-        carryOver(other);
+        CarryOver(other);
         TDBFormFilter::Assign(other);
     }
     return *this;
 }
 
-void TTasksFilter::carryOver(const TTasksFilter& other)
+void TTasksFilter::CarryOver(const TTasksFilter& other)
 {
     FilterControlsMask = other.FilterControlsMask;
     Document.Assign(other.Document);
@@ -289,7 +217,7 @@ void TTaskStagesFilter::Clear(std::uint8_t groups, bool reload)
 // ---- TTaskDocumentsFilter --------------------------------------------------------------------
 
 TTaskDocumentsFilter::TTaskDocumentsFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TDBFormFilter(dataModule, useDatabaseStore)
+    : TListedValuesFilter(dataModule, useDatabaseStore)
 {
     TTaskDocumentsFilter::Clear(1, true);
 }
@@ -304,34 +232,7 @@ void TTaskDocumentsFilter::Clear(std::uint8_t groups, bool reload)
     TDBFormFilter::Clear(groups, reload);
 }
 
-void TTaskDocumentsFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t)
-{
-    if (!store)
-        return;
-    TTaskDocumentsFilter loaded(nullptr, false);
-    loaded.carryOver(*this);
-    LoadValues(loaded, *store);
-    Assign(loaded);
-}
-
-void TTaskDocumentsFilter::SaveToStore(unsigned groups, TBaseRegistryController* store)
-{
-    if (!store || !hasMainValues(groups))
-        return;
-    SaveValues(*this, TTaskDocumentsFilter(nullptr, false), *store);
-}
-
-TTaskDocumentsFilter& TTaskDocumentsFilter::Assign(const TTaskDocumentsFilter& other)
-{
-    if (this != &other) {
-        CopyValues(*this, other);
-        carryOver(other);
-        TDBFormFilter::Assign(other);
-    }
-    return *this;
-}
-
-void TTaskDocumentsFilter::carryOver(const TTaskDocumentsFilter& other)
+void TTaskDocumentsFilter::CarryOver(const TTaskDocumentsFilter& other)
 {
     Changed = other.Changed;
     ObjectData.Assign(other.ObjectData);
@@ -342,7 +243,7 @@ void TTaskDocumentsFilter::carryOver(const TTaskDocumentsFilter& other)
 // ---- TTaskDocumentsRegFilter -----------------------------------------------------------------
 
 TTaskDocumentsRegFilter::TTaskDocumentsRegFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TDBFormFilter(dataModule, useDatabaseStore)
+    : TListedValuesFilter(dataModule, useDatabaseStore)
 {
     TTaskDocumentsRegFilter::Clear(1, true);
 }
@@ -361,34 +262,7 @@ void TTaskDocumentsRegFilter::Clear(std::uint8_t groups, bool reload)
     TDBFormFilter::Clear(groups, reload);
 }
 
-void TTaskDocumentsRegFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t)
-{
-    if (!store)
-        return;
-    TTaskDocumentsRegFilter loaded(nullptr, false);
-    loaded.carryOver(*this);
-    LoadValues(loaded, *store);
-    Assign(loaded);
-}
-
-void TTaskDocumentsRegFilter::SaveToStore(unsigned groups, TBaseRegistryController* store)
-{
-    if (!store || !hasMainValues(groups))
-        return;
-    SaveValues(*this, TTaskDocumentsRegFilter(nullptr, false), *store);
-}
-
-TTaskDocumentsRegFilter& TTaskDocumentsRegFilter::Assign(const TTaskDocumentsRegFilter& other)
-{
-    if (this != &other) {
-        CopyValues(*this, other);
-        carryOver(other);
-        TDBFormFilter::Assign(other);
-    }
-    return *this;
-}
-
-void TTaskDocumentsRegFilter::carryOver(const TTaskDocumentsRegFilter& other)
+void TTaskDocumentsRegFilter::CarryOver(const TTaskDocumentsRegFilter& other)
 {
     LinkTarget.Assign(other.LinkTarget);
     LinkTargetKind = other.LinkTargetKind;
@@ -549,7 +423,7 @@ TDocOriginalsFilter::TDocOriginalsFilter() : TDocOriginalsFilter(nullptr, false)
 }
 
 TDocOriginalsFilter::TDocOriginalsFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TDBFormFilter(dataModule, useDatabaseStore)
+    : TListedValuesFilter(dataModule, useDatabaseStore)
 {
     TDocOriginalsFilter::Clear(1, true);
 }
@@ -561,37 +435,7 @@ void TDocOriginalsFilter::Clear(std::uint8_t groups, bool reload)
     TDBFormFilter::Clear(groups, reload);
 }
 
-void TDocOriginalsFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t)
-{
-    if (!store)
-        return;
-    TDocOriginalsFilter loaded;
-    loaded.carryOver(*this);
-    Read(*store, QStringLiteral("Name"), loaded.NameMask);
-    Read(*store, QStringLiteral("Type"), loaded.TypeIndex);
-    Assign(loaded);
-}
-
-void TDocOriginalsFilter::SaveToStore(unsigned groups, TBaseRegistryController* store)
-{
-    if (!store || !hasMainValues(groups))
-        return;
-    Write(*store, QStringLiteral("Name"), NameMask, AnyText);
-    Write(*store, QStringLiteral("Type"), TypeIndex, 0);
-}
-
-TDocOriginalsFilter& TDocOriginalsFilter::Assign(const TDocOriginalsFilter& other)
-{
-    if (this != &other) {
-        carryOver(other);
-        NameMask = other.NameMask;
-        TypeIndex = other.TypeIndex;
-        TDBFormFilter::Assign(other);
-    }
-    return *this;
-}
-
-void TDocOriginalsFilter::carryOver(const TDocOriginalsFilter& other)
+void TDocOriginalsFilter::CarryOver(const TDocOriginalsFilter& other)
 {
     DocumentText = other.DocumentText;
     ReferenceDate = other.ReferenceDate;

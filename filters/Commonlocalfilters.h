@@ -34,7 +34,7 @@ class TMailServerParams;
 // ---- Tasks -----------------------------------------------------------------------------------
 
 // The conditions on the documents linked to a task (stored with group bit 2).
-class TExtTaskDocsFilter : public TDBFormFilter {
+class TExtTaskDocsFilter : public TListedExtendedPart<TExtTaskDocsFilter> {
 public:
     TFlexMultiSelectorData Addresses;
     TFlexMultiSelectorData DocContent;
@@ -48,13 +48,7 @@ public:
     TExtTaskDocsFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
     TExtTaskDocsFilter(const TExtTaskDocsFilter&) = delete;
     TExtTaskDocsFilter& operator=(const TExtTaskDocsFilter& other) { return Assign(other); }
-
-    void Clear(std::uint8_t groups, bool reload) override;
-    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
-    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
-    TExtTaskDocsFilter& Assign(const TExtTaskDocsFilter& other);
-    // A value that restricts nothing (3 in a 2-bit set) still counts.
-    bool IsActive() const;
+    // For IsActive a value that restricts nothing (3 in a 2-bit set) still counts.
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
@@ -71,7 +65,7 @@ public:
 
 // The conditions on the task itself (stored with group bit 2): the task part of the task
 // register's extended filter and of the appeals and incoming-documents extended filters.
-class TExtTasksFilter : public TDBFormFilter {
+class TExtTasksFilter : public TListedExtendedPart<TExtTasksFilter> {
 public:
     std::int32_t AggregationLevel = 0;  // the level box of the extended dialog; not a condition
     TFlexMultiSelectorData TaskContents;
@@ -93,13 +87,7 @@ public:
     TExtTasksFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
     TExtTasksFilter(const TExtTasksFilter&) = delete;
     TExtTasksFilter& operator=(const TExtTasksFilter& other) { return Assign(other); }
-
-    void Clear(std::uint8_t groups, bool reload) override;
-    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
-    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
-    TExtTasksFilter& Assign(const TExtTasksFilter& other);
-    // Any date-time counts, a time alone too; AggregationLevel does not.
-    bool IsActive() const;
+    // For IsActive any date-time counts, a time alone too; AggregationLevel does not.
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
@@ -187,9 +175,8 @@ public:
         f("TaskDate", a.TaskDate, b.TaskDate);
     }
 
-private:
     // The fields that are not stored, from another record.
-    void carryOver(const TTasksFilter& other);
+    void CarryOver(const TTasksFilter& other);
 };
 
 // The opening parameters of the course of execution of a task (never stored). The window reads
@@ -221,7 +208,7 @@ public:
 };
 
 // The filter of the documents of a task; also its opening parameters.
-class TTaskDocumentsFilter : public TDBFormFilter {
+class TTaskDocumentsFilter : public TListedValuesFilter<TTaskDocumentsFilter, fvgMainValues> {
 public:
     std::int32_t AcceptedFilter = 1;
     std::int32_t AuthorTypes = 1;       // 0 all, 1 and 2 the two author kinds
@@ -237,9 +224,6 @@ public:
     TTaskDocumentsFilter& operator=(const TTaskDocumentsFilter& other) { return Assign(other); }
 
     void Clear(std::uint8_t groups, bool reload) override;
-    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
-    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
-    TTaskDocumentsFilter& Assign(const TTaskDocumentsFilter& other);
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
@@ -249,12 +233,12 @@ public:
         f("Types", a.Types, b.Types);
     }
 
-private:
-    void carryOver(const TTaskDocumentsFilter& other);
+    // The fields that are not stored, from another record.
+    void CarryOver(const TTaskDocumentsFilter& other);
 };
 
 // The filter of the register of task documents; also its opening parameters.
-class TTaskDocumentsRegFilter : public TDBFormFilter {
+class TTaskDocumentsRegFilter : public TListedValuesFilter<TTaskDocumentsRegFilter, fvgMainValues> {
 public:
     bool LastOnly = true;
     QString LinkedDocContent = QStringLiteral("%");
@@ -276,9 +260,6 @@ public:
     TTaskDocumentsRegFilter& operator=(const TTaskDocumentsRegFilter& other) { return Assign(other); }
 
     void Clear(std::uint8_t groups, bool reload) override;
-    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
-    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
-    TTaskDocumentsRegFilter& Assign(const TTaskDocumentsRegFilter& other);
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
@@ -293,8 +274,8 @@ public:
         f("TaskDocType", a.TaskDocType, b.TaskDocType);
     }
 
-private:
-    void carryOver(const TTaskDocumentsRegFilter& other);
+    // The fields that are not stored, from another record.
+    void CarryOver(const TTaskDocumentsRegFilter& other);
 };
 
 // ---- The action log, originals, category picking ----------------------------------------------
@@ -368,7 +349,7 @@ using TMailSentHandler = void (*)(QWidget* listWindow, const TMailServerParams& 
 
 // The opening parameters and own filter of the list of originals of one document. Only the name
 // and type conditions are stored ("Name", "Type"); every other field is carried over a load.
-class TDocOriginalsFilter : public TDBFormFilter {
+class TDocOriginalsFilter : public TListedValuesFilter<TDocOriginalsFilter, fvgMainValues> {
 public:
     QString DocumentText;
     TDateTime ReferenceDate = 0;        // the opener's working date
@@ -391,12 +372,15 @@ public:
     TDocOriginalsFilter& operator=(const TDocOriginalsFilter& other) { return Assign(other); }
 
     void Clear(std::uint8_t groups, bool reload) override;
-    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
-    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
-    TDocOriginalsFilter& Assign(const TDocOriginalsFilter& other);
 
-private:
-    void carryOver(const TDocOriginalsFilter& other);
+    // The fields that are not stored, from another record.
+    void CarryOver(const TDocOriginalsFilter& other);
+
+    template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
+    {
+        f("Name", a.NameMask, b.NameMask);
+        f("Type", a.TypeIndex, b.TypeIndex);
+    }
 };
 
 // The opening parameters of the data-by-categories handbook when a lookup edit's directory

@@ -11,7 +11,9 @@
 //     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
 // that calls f(name, a.value, b.value) for each, adding a test tag for a condition of an
 // extended part that IsActive does not test as "set" (see below). The templates at the end turn
-// that list into the reads, writes, copies, clearing and the activity test.
+// that list into the reads, writes, copies, clearing and the activity test, and two bases give
+// the whole contract to the records whose stored values the list holds whole.
+#include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
 #include "framework/pickers/HardMultiSelectorData.h"
 #include "platform/Variants.h"
@@ -22,7 +24,6 @@
 #include <initializer_list>
 
 class TBaseRegistryController;
-class TDBFormFilter;
 class TLookUpEditData;
 class TVariantLookUpData;
 
@@ -155,6 +156,74 @@ template <class R> bool AnyCondition(const R& record)
     });
     return any;
 }
+
+// The contract of a record whose stored values its list holds whole: read through a temporary
+// with the built-in defaults (groups do not matter; the fields a record does not store, which
+// its CarryOver copies, are carried over), written against those defaults with the group bit
+// the record serves (1 the main values, 2 an extended part), copied with the base fields last.
+// An extended part clears every condition.
+template <class R> void LoadThroughTemporary(R& record, TBaseRegistryController* store)
+{
+    if (!store)
+        return;
+    R loaded(nullptr, false);
+    if constexpr (requires { loaded.CarryOver(record); })
+        loaded.CarryOver(record);
+    LoadValues(loaded, *store);
+    record.Assign(loaded);
+}
+
+template <class R> void SaveListedValues(const R& record, unsigned groups, unsigned groupBit, TBaseRegistryController* store)
+{
+    if (store && (groups & groupBit) != 0)
+        SaveValues(record, R(nullptr, false), *store);
+}
+
+template <class R> R& AssignListedValues(R& record, const R& other)
+{
+    if (&record != &other) {
+        CopyValues(record, other);
+        if constexpr (requires { record.CarryOver(other); })
+            record.CarryOver(other);
+        record.TDBFormFilter::Assign(other);
+    }
+    return record;
+}
+
+template <class R> void ClearExtendedPart(R& record, std::uint8_t groups, bool reload)
+{
+    ClearConditions(record);
+    record.TDBFormFilter::Clear(groups, reload);
+}
+
+// The base of a record whose stored values its ForEachValue lists whole, kept with one group
+// bit: loading, saving and copying come from the list. A record declares its own
+//     Self& operator=(const Self& other) { return Assign(other); }
+template <class Self, unsigned GroupBit> class TListedValuesFilter : public TDBFormFilter {
+public:
+    using TDBFormFilter::TDBFormFilter;
+
+    void LoadFromStore(TBaseRegistryController* store, std::uint8_t) override { LoadThroughTemporary(self(), store); }
+    void SaveToStore(unsigned groups, TBaseRegistryController* store) override
+    {
+        SaveListedValues(self(), groups, GroupBit, store);
+    }
+    Self& Assign(const Self& other) { return AssignListedValues(self(), other); }
+
+protected:
+    Self& self() { return static_cast<Self&>(*this); }
+    const Self& self() const { return static_cast<const Self&>(*this); }
+};
+
+// An extended part: stored with group bit 2; Clear clears every condition, IsActive tests them
+// by the tests of the list. The part's constructor ends with Clear (1, true).
+template <class Self> class TListedExtendedPart : public TListedValuesFilter<Self, fvgExtendedValues> {
+public:
+    using TListedValuesFilter<Self, fvgExtendedValues>::TListedValuesFilter;
+
+    void Clear(std::uint8_t groups, bool reload) override { ClearExtendedPart(this->self(), groups, reload); }
+    bool IsActive() const { return AnyCondition(this->self()); }
+};
 
 template <class W>
 void rz::filtervalues::SaveInSubKey(TBaseRegistryController& store, const QString& name, W&& work)

@@ -8,7 +8,6 @@ using namespace rz::filtervalues;
 namespace {
 
 const QString AnyText = QStringLiteral("%");
-const QString ExtendedKey = QStringLiteral("ExtendedFilter");
 
 bool hasMainValues(unsigned groups) { return (groups & fvgMainValues) != 0; }
 bool hasExtendedValues(unsigned groups) { return (groups & fvgExtendedValues) != 0; }
@@ -22,92 +21,21 @@ void clearPick(TVariantLookUpData& pick, const Variant& name = Variant())
         pick.SetValue(0, name);
 }
 
-// The extended part of a register filter as groups ask: loaded into the temporary (from the
-// subkey when one is named, else from the record's own key) or, with groups 0, the current one.
-template <class Part>
-void loadExtendedPart(TBaseRegistryController& store, std::uint8_t groups, const QString& subKey, Part& loaded,
-                      const Part& current)
-{
-    if (groups == 0) {
-        loaded.Assign(current);
-        return;
-    }
-    if (subKey.isEmpty())
-        loaded.LoadFromStore(&store, 1);
-    else
-        LoadFromSubKey(store, subKey, [&] { loaded.LoadFromStore(&store, 1); });
-}
-
-template <class Part>
-void saveExtendedPart(TBaseRegistryController& store, unsigned groups, const QString& subKey, Part& part)
-{
-    if (!hasExtendedValues(groups))
-        return;
-    if (subKey.isEmpty())
-        part.SaveToStore(groups, &store);
-    else
-        SaveInSubKey(store, subKey, [&] { part.SaveToStore(groups, &store); });
-}
-
-// The extended parts of one kind: every condition cleared, read through a temporary, written
-// against the cleared state with group bit 2, copied, tested.
-template <class R> void clearPart(R& record, std::uint8_t groups, bool reload)
-{
-    ClearConditions(record);
-    record.TDBFormFilter::Clear(groups, reload);
-}
-
-template <class R> void loadPart(R& record, TBaseRegistryController* store)
-{
-    if (!store)
-        return;
-    R loaded(nullptr, false);
-    LoadValues(loaded, *store);
-    record.Assign(loaded);
-}
-
-template <class R> void savePart(const R& record, unsigned groups, TBaseRegistryController* store)
-{
-    if (store && hasExtendedValues(groups))
-        SaveValues(record, R(nullptr, false), *store);
-}
-
-template <class R> R& assignPart(R& record, const R& other)
-{
-    if (&record != &other) {
-        CopyValues(record, other);
-        record.TDBFormFilter::Assign(other);
-    }
-    return record;
-}
-
 } // namespace
 
 // ---- TExtRoradozuroFilter, TExtComplQuestionsFilter ------------------------------------------
 
 TExtRoradozuroFilter::TExtRoradozuroFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TDBFormFilter(dataModule, useDatabaseStore)
+    : TListedExtendedPart(dataModule, useDatabaseStore)
 {
     TExtRoradozuroFilter::Clear(1, true);
 }
 
-void TExtRoradozuroFilter::Clear(std::uint8_t groups, bool reload) { clearPart(*this, groups, reload); }
-void TExtRoradozuroFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t) { loadPart(*this, store); }
-void TExtRoradozuroFilter::SaveToStore(unsigned groups, TBaseRegistryController* store) { savePart(*this, groups, store); }
-TExtRoradozuroFilter& TExtRoradozuroFilter::Assign(const TExtRoradozuroFilter& other) { return assignPart(*this, other); }
-bool TExtRoradozuroFilter::IsActive() const { return AnyCondition(*this); }
-
 TExtComplQuestionsFilter::TExtComplQuestionsFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TDBFormFilter(dataModule, useDatabaseStore)
+    : TListedExtendedPart(dataModule, useDatabaseStore)
 {
     TExtComplQuestionsFilter::Clear(1, true);
 }
-
-void TExtComplQuestionsFilter::Clear(std::uint8_t groups, bool reload) { clearPart(*this, groups, reload); }
-void TExtComplQuestionsFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t) { loadPart(*this, store); }
-void TExtComplQuestionsFilter::SaveToStore(unsigned groups, TBaseRegistryController* store) { savePart(*this, groups, store); }
-TExtComplQuestionsFilter& TExtComplQuestionsFilter::Assign(const TExtComplQuestionsFilter& other) { return assignPart(*this, other); }
-bool TExtComplQuestionsFilter::IsActive() const { return AnyCondition(*this); }
 
 // ---- TComplexCQFilter ------------------------------------------------------------------------
 
@@ -166,7 +94,7 @@ bool TComplexCQFilter::IsActive() const
 // ---- TRoradozuroFilter -----------------------------------------------------------------------
 
 TRoradozuroFilter::TRoradozuroFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TDBFormFilter(dataModule, useDatabaseStore), ExtendedFilter(dataModule, useDatabaseStore)
+    : TFilterWithExtendedPart(dataModule, useDatabaseStore)
 {
     TRoradozuroFilter::Clear(1, false);
 }
@@ -189,35 +117,6 @@ void TRoradozuroFilter::Clear(std::uint8_t groups, bool reload)
 QString TRoradozuroFilter::GetSettingsPath(bool forSaving)
 {
     return FilterDefaultsPath(QStringLiteral("RoradozuroFilter"), forSaving);
-}
-
-void TRoradozuroFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t groups)
-{
-    if (!store)
-        return;
-    TRoradozuroFilter loaded(nullptr, false);
-    LoadValues(loaded, *store);
-    loadExtendedPart(*store, groups, QString(), loaded.ExtendedFilter, ExtendedFilter);
-    Assign(loaded);
-}
-
-void TRoradozuroFilter::SaveToStore(unsigned groups, TBaseRegistryController* store)
-{
-    if (!store || groups == 0)
-        return;
-    if (hasMainValues(groups))
-        SaveValues(*this, TRoradozuroFilter(nullptr, false), *store);
-    saveExtendedPart(*store, groups, QString(), ExtendedFilter);
-}
-
-TRoradozuroFilter& TRoradozuroFilter::Assign(const TRoradozuroFilter& other)
-{
-    if (this != &other) {
-        CopyValues(*this, other);
-        ExtendedFilter.Assign(other.ExtendedFilter);
-        TDBFormFilter::Assign(other);
-    }
-    return *this;
 }
 
 // ---- TPrerecordsFilter -----------------------------------------------------------------------
@@ -283,7 +182,7 @@ TPrerecordsFilter& TPrerecordsFilter::Assign(const TPrerecordsFilter& other)
 // ---- TComplDataExportFilter ------------------------------------------------------------------
 
 TComplDataExportFilter::TComplDataExportFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TDBFormFilter(dataModule, useDatabaseStore), ExtendedFilter(dataModule, useDatabaseStore)
+    : TFilterWithExtendedPart(dataModule, useDatabaseStore)
 {
 }
 
@@ -294,35 +193,6 @@ void TComplDataExportFilter::Clear(std::uint8_t groups, bool reload)
     if (groups != 0)
         ExtendedFilter.Clear(1, true);
     TDBFormFilter::Clear(groups, reload);
-}
-
-void TComplDataExportFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t groups)
-{
-    if (!store)
-        return;
-    TComplDataExportFilter loaded(nullptr, false);
-    LoadValues(loaded, *store);
-    loadExtendedPart(*store, groups, QString(), loaded.ExtendedFilter, ExtendedFilter);
-    Assign(loaded);
-}
-
-void TComplDataExportFilter::SaveToStore(unsigned groups, TBaseRegistryController* store)
-{
-    if (!store || groups == 0)
-        return;
-    if (hasMainValues(groups))
-        SaveValues(*this, TComplDataExportFilter(nullptr, false), *store);
-    saveExtendedPart(*store, groups, QString(), ExtendedFilter);
-}
-
-TComplDataExportFilter& TComplDataExportFilter::Assign(const TComplDataExportFilter& other)
-{
-    if (this != &other) {
-        CopyValues(*this, other);
-        ExtendedFilter.Assign(other.ExtendedFilter);
-        TDBFormFilter::Assign(other);
-    }
-    return *this;
 }
 
 // ---- TRepeatedlyRoradozuroFilter -------------------------------------------------------------
@@ -359,16 +229,10 @@ TRepeatedlyRoradozuroFilter& TRepeatedlyRoradozuroFilter::Assign(const TRepeated
 // ---- TExtIncomeDocFilter, TComplexIncDocFilter -----------------------------------------------
 
 TExtIncomeDocFilter::TExtIncomeDocFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TDBFormFilter(dataModule, useDatabaseStore)
+    : TListedExtendedPart(dataModule, useDatabaseStore)
 {
     TExtIncomeDocFilter::Clear(1, true);
 }
-
-void TExtIncomeDocFilter::Clear(std::uint8_t groups, bool reload) { clearPart(*this, groups, reload); }
-void TExtIncomeDocFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t) { loadPart(*this, store); }
-void TExtIncomeDocFilter::SaveToStore(unsigned groups, TBaseRegistryController* store) { savePart(*this, groups, store); }
-TExtIncomeDocFilter& TExtIncomeDocFilter::Assign(const TExtIncomeDocFilter& other) { return assignPart(*this, other); }
-bool TExtIncomeDocFilter::IsActive() const { return AnyCondition(*this); }
 
 TComplexIncDocFilter::TComplexIncDocFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
     : TDBFormFilter(dataModule, useDatabaseStore), DocsPart(dataModule, useDatabaseStore),
@@ -418,7 +282,7 @@ bool TComplexIncDocFilter::IsActive() const
 // ---- TIncomeDocumentsFilter ------------------------------------------------------------------
 
 TIncomeDocumentsFilter::TIncomeDocumentsFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TDBFormFilter(dataModule, useDatabaseStore), ExtendedFilter(dataModule, useDatabaseStore)
+    : TFilterWithExtendedPart(dataModule, useDatabaseStore)
 {
     TIncomeDocumentsFilter::Clear(1, false);
 }
@@ -443,39 +307,10 @@ QString TIncomeDocumentsFilter::GetSettingsPath(bool forSaving)
     return FilterDefaultsPath(QStringLiteral("IncomingDocsFilter"), forSaving);
 }
 
-void TIncomeDocumentsFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t groups)
-{
-    if (!store)
-        return;
-    TIncomeDocumentsFilter loaded(nullptr, false);
-    LoadValues(loaded, *store);
-    loadExtendedPart(*store, groups, ExtendedKey, loaded.ExtendedFilter, ExtendedFilter);
-    Assign(loaded);
-}
-
-void TIncomeDocumentsFilter::SaveToStore(unsigned groups, TBaseRegistryController* store)
-{
-    if (!store || groups == 0)
-        return;
-    if (hasMainValues(groups))
-        SaveValues(*this, TIncomeDocumentsFilter(nullptr, false), *store);
-    saveExtendedPart(*store, groups, ExtendedKey, ExtendedFilter);
-}
-
-TIncomeDocumentsFilter& TIncomeDocumentsFilter::Assign(const TIncomeDocumentsFilter& other)
-{
-    if (this != &other) {
-        CopyValues(*this, other);
-        ExtendedFilter.Assign(other.ExtendedFilter);
-        TDBFormFilter::Assign(other);
-    }
-    return *this;
-}
-
 // ---- TIncomingDataExportFilter ---------------------------------------------------------------
 
 TIncomingDataExportFilter::TIncomingDataExportFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TDBFormFilter(dataModule, useDatabaseStore), ExtendedFilter(dataModule, useDatabaseStore)
+    : TFilterWithExtendedPart(dataModule, useDatabaseStore)
 {
 }
 
@@ -488,51 +323,16 @@ void TIncomingDataExportFilter::Clear(std::uint8_t groups, bool reload)
     TDBFormFilter::Clear(groups, reload);
 }
 
-void TIncomingDataExportFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t groups)
-{
-    if (!store)
-        return;
-    TIncomingDataExportFilter loaded(nullptr, false);
-    LoadValues(loaded, *store);
-    loadExtendedPart(*store, groups, QString(), loaded.ExtendedFilter, ExtendedFilter);
-    Assign(loaded);
-}
-
-void TIncomingDataExportFilter::SaveToStore(unsigned groups, TBaseRegistryController* store)
-{
-    if (!store || groups == 0)
-        return;
-    if (hasMainValues(groups))
-        SaveValues(*this, TIncomingDataExportFilter(nullptr, false), *store);
-    saveExtendedPart(*store, groups, QString(), ExtendedFilter);
-}
-
-TIncomingDataExportFilter& TIncomingDataExportFilter::Assign(const TIncomingDataExportFilter& other)
-{
-    if (this != &other) {
-        CopyValues(*this, other);
-        ExtendedFilter.Assign(other.ExtendedFilter);
-        TDBFormFilter::Assign(other);
-    }
-    return *this;
-}
-
 // ---- TComplexOutDocFilter, TOutgoingDocFilter ------------------------------------------------
 
 TComplexOutDocFilter::TComplexOutDocFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TDBFormFilter(dataModule, useDatabaseStore)
+    : TListedExtendedPart(dataModule, useDatabaseStore)
 {
     TComplexOutDocFilter::Clear(1, true);
 }
 
-void TComplexOutDocFilter::Clear(std::uint8_t groups, bool reload) { clearPart(*this, groups, reload); }
-void TComplexOutDocFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t) { loadPart(*this, store); }
-void TComplexOutDocFilter::SaveToStore(unsigned groups, TBaseRegistryController* store) { savePart(*this, groups, store); }
-TComplexOutDocFilter& TComplexOutDocFilter::Assign(const TComplexOutDocFilter& other) { return assignPart(*this, other); }
-bool TComplexOutDocFilter::IsActive() const { return AnyCondition(*this); }
-
 TOutgoingDocFilter::TOutgoingDocFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TDBFormFilter(dataModule, useDatabaseStore), ExtendedFilter(dataModule, useDatabaseStore)
+    : TFilterWithExtendedPart(dataModule, useDatabaseStore)
 {
     TOutgoingDocFilter::Clear(1, false);
 }
@@ -557,83 +357,45 @@ QString TOutgoingDocFilter::GetSettingsPath(bool forSaving)
     return FilterDefaultsPath(QStringLiteral("OutgoingDocsFilter"), forSaving);
 }
 
-void TOutgoingDocFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t groups)
+void TOutgoingDocFilter::ReadMore(TOutgoingDocFilter& loaded, TBaseRegistryController& store) const
 {
-    if (!store)
-        return;
-    TOutgoingDocFilter loaded(nullptr, false);
-    LoadValues(loaded, *store);
-    ReadPickedId(*store, QStringLiteral("CorrespondentId"), loaded.Correspondent);
-    ReadPickedText(*store, QStringLiteral("CorrespondentName"), loaded.Correspondent);
+    ReadPickedId(store, QStringLiteral("CorrespondentId"), loaded.Correspondent);
+    ReadPickedText(store, QStringLiteral("CorrespondentName"), loaded.Correspondent);
     // The document type only when it was kept whole.
-    if (store->ValueExists(QStringLiteral("DocTypeId")) && store->ValueExists(QStringLiteral("DocTypeName"))
-        && ReadGuardedId(*store, QStringLiteral("DocTypeId"), loaded.DocType))
-        loaded.DocType.SetValue(0, store->ReadString(QStringLiteral("DocTypeName")));
-    ReadPickedId(*store, QStringLiteral("OfficialId"), loaded.Official);
-    ReadPickedText(*store, QStringLiteral("OfficialName"), loaded.Official);
-    loadExtendedPart(*store, groups, ExtendedKey, loaded.ExtendedFilter, ExtendedFilter);
-    Assign(loaded);
+    if (store.ValueExists(QStringLiteral("DocTypeId")) && store.ValueExists(QStringLiteral("DocTypeName"))
+        && ReadGuardedId(store, QStringLiteral("DocTypeId"), loaded.DocType))
+        loaded.DocType.SetValue(0, store.ReadString(QStringLiteral("DocTypeName")));
+    ReadPickedId(store, QStringLiteral("OfficialId"), loaded.Official);
+    ReadPickedText(store, QStringLiteral("OfficialName"), loaded.Official);
 }
 
-void TOutgoingDocFilter::SaveToStore(unsigned groups, TBaseRegistryController* store)
+void TOutgoingDocFilter::WriteMore(TBaseRegistryController& store)
 {
-    if (!store || !hasMainValues(groups))
-        return;
-    SaveValues(*this, TOutgoingDocFilter(nullptr, false), *store);
-    WritePickedId(*store, QStringLiteral("CorrespondentId"), Correspondent);
-    WritePickedText(*store, QStringLiteral("CorrespondentName"), Correspondent, AnyText);
-    WritePickedId(*store, QStringLiteral("DocTypeId"), DocType);
-    WritePickedText(*store, QStringLiteral("DocTypeName"), DocType, QString());
-    WritePickedId(*store, QStringLiteral("OfficialId"), Official);
-    WritePickedText(*store, QStringLiteral("OfficialName"), Official, AnyText);
-    saveExtendedPart(*store, groups, ExtendedKey, ExtendedFilter);
+    WritePickedId(store, QStringLiteral("CorrespondentId"), Correspondent);
+    WritePickedText(store, QStringLiteral("CorrespondentName"), Correspondent, AnyText);
+    WritePickedId(store, QStringLiteral("DocTypeId"), DocType);
+    WritePickedText(store, QStringLiteral("DocTypeName"), DocType, QString());
+    WritePickedId(store, QStringLiteral("OfficialId"), Official);
+    WritePickedText(store, QStringLiteral("OfficialName"), Official, AnyText);
 }
 
-TOutgoingDocFilter& TOutgoingDocFilter::Assign(const TOutgoingDocFilter& other)
+void TOutgoingDocFilter::CopyMore(const TOutgoingDocFilter& other)
 {
-    if (this != &other) {
-        CopyValues(*this, other);
-        Correspondent.Assign(other.Correspondent);
-        DocType.Assign(other.DocType);
-        Official.Assign(other.Official);
-        ExtendedFilter.Assign(other.ExtendedFilter);
-        TDBFormFilter::Assign(other);
-    }
-    return *this;
+    Correspondent.Assign(other.Correspondent);
+    DocType.Assign(other.DocType);
+    Official.Assign(other.Official);
 }
 
 // ---- TComplexDispDocFilter, TDispositiveDocFilter --------------------------------------------
 
 TComplexDispDocFilter::TComplexDispDocFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TDBFormFilter(dataModule, useDatabaseStore)
+    : TListedExtendedPart(dataModule, useDatabaseStore)
 {
     TComplexDispDocFilter::Clear(1, true);
 }
 
-void TComplexDispDocFilter::Clear(std::uint8_t groups, bool reload) { clearPart(*this, groups, reload); }
-
-void TComplexDispDocFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t)
-{
-    if (!store)
-        return;
-    TComplexDispDocFilter loaded(nullptr, false);
-    loaded.JournalId = JournalId;
-    LoadValues(loaded, *store);
-    Assign(loaded);
-}
-
-void TComplexDispDocFilter::SaveToStore(unsigned groups, TBaseRegistryController* store) { savePart(*this, groups, store); }
-
-TComplexDispDocFilter& TComplexDispDocFilter::Assign(const TComplexDispDocFilter& other)
-{
-    JournalId = other.JournalId;
-    return assignPart(*this, other);
-}
-
-bool TComplexDispDocFilter::IsActive() const { return AnyCondition(*this); }
-
 TDispositiveDocFilter::TDispositiveDocFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TDBFormFilter(dataModule, useDatabaseStore), ExtendedFilter(dataModule, useDatabaseStore)
+    : TFilterWithExtendedPart(dataModule, useDatabaseStore)
 {
     TDispositiveDocFilter::Clear(1, false);
 }
@@ -659,44 +421,29 @@ QString TDispositiveDocFilter::GetSettingsPath(bool forSaving)
     return FilterDefaultsPath(QStringLiteral("DispositiveDocsFilter"), forSaving);
 }
 
-void TDispositiveDocFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t groups)
+void TDispositiveDocFilter::ReadMore(TDispositiveDocFilter& loaded, TBaseRegistryController& store) const
 {
-    if (!store)
-        return;
-    TDispositiveDocFilter loaded(nullptr, false);
+    // The extended part's journal is not stored: the temporary keeps the one in hand.
     loaded.ExtendedFilter.JournalId = ExtendedFilter.JournalId;
-    LoadValues(loaded, *store);
-    loaded.DocType.LoadFromStore(store, QStringLiteral("DocTypeId"), Variant(), varInteger);
+    loaded.DocType.LoadFromStore(&store, QStringLiteral("DocTypeId"), Variant(), varInteger);
     if (loaded.DocType.HasValue())
-        loaded.DocType.LoadValueFromStore(store, 0, Variant(), varUString, QStringLiteral("DocTypeName"));
-    loaded.Official.LoadFromStore(store, QStringLiteral("OfficialId"), Variant(), varInteger);
-    loaded.Official.LoadValueFromStore(store, 0, Variant(), varUString, QStringLiteral("OfficialName"));
-    loadExtendedPart(*store, groups, ExtendedKey, loaded.ExtendedFilter, ExtendedFilter);
-    Assign(loaded);
+        loaded.DocType.LoadValueFromStore(&store, 0, Variant(), varUString, QStringLiteral("DocTypeName"));
+    loaded.Official.LoadFromStore(&store, QStringLiteral("OfficialId"), Variant(), varInteger);
+    loaded.Official.LoadValueFromStore(&store, 0, Variant(), varUString, QStringLiteral("OfficialName"));
 }
 
-void TDispositiveDocFilter::SaveToStore(unsigned groups, TBaseRegistryController* store)
+void TDispositiveDocFilter::WriteMore(TBaseRegistryController& store)
 {
-    if (!store || !hasMainValues(groups))
-        return;
-    SaveValues(*this, TDispositiveDocFilter(nullptr, false), *store);
-    DocType.SaveToStore(store, QStringLiteral("DocTypeId"));
-    DocType.SaveValueToStore(store, 0, QStringLiteral("DocTypeName"));
-    Official.SaveToStore(store, QStringLiteral("OfficialId"));
-    Official.SaveValueToStore(store, 0, QStringLiteral("OfficialName"));
-    saveExtendedPart(*store, groups, ExtendedKey, ExtendedFilter);
+    DocType.SaveToStore(&store, QStringLiteral("DocTypeId"));
+    DocType.SaveValueToStore(&store, 0, QStringLiteral("DocTypeName"));
+    Official.SaveToStore(&store, QStringLiteral("OfficialId"));
+    Official.SaveValueToStore(&store, 0, QStringLiteral("OfficialName"));
 }
 
-TDispositiveDocFilter& TDispositiveDocFilter::Assign(const TDispositiveDocFilter& other)
+void TDispositiveDocFilter::CopyMore(const TDispositiveDocFilter& other)
 {
-    if (this != &other) {
-        CopyValues(*this, other);
-        DocType.Assign(other.DocType);
-        Official.Assign(other.Official);
-        ExtendedFilter.Assign(other.ExtendedFilter);
-        TDBFormFilter::Assign(other);
-    }
-    return *this;
+    DocType.Assign(other.DocType);
+    Official.Assign(other.Official);
 }
 
 // ---- TMailingListTemplateFilter --------------------------------------------------------------
@@ -718,7 +465,7 @@ TMailingListTemplateFilter& TMailingListTemplateFilter::Assign(const TMailingLis
 // ---- TCategoryItemsFilter --------------------------------------------------------------------
 
 TCategoryItemsFilter::TCategoryItemsFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TDBFormFilter(dataModule, useDatabaseStore)
+    : TListedValuesFilter(dataModule, useDatabaseStore)
 {
 }
 
@@ -735,30 +482,6 @@ void TCategoryItemsFilter::Clear(std::uint8_t groups, bool reload)
 QString TCategoryItemsFilter::GetSettingsPath(bool forSaving)
 {
     return FilterDefaultsPath(QStringLiteral("CategoryItemsFilter"), forSaving);
-}
-
-void TCategoryItemsFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t)
-{
-    if (!store)
-        return;
-    TCategoryItemsFilter loaded(nullptr, false);
-    LoadValues(loaded, *store);
-    Assign(loaded);
-}
-
-void TCategoryItemsFilter::SaveToStore(unsigned groups, TBaseRegistryController* store)
-{
-    if (store && hasMainValues(groups))
-        SaveValues(*this, TCategoryItemsFilter(nullptr, false), *store);
-}
-
-TCategoryItemsFilter& TCategoryItemsFilter::Assign(const TCategoryItemsFilter& other)
-{
-    if (this != &other) {
-        CopyValues(*this, other);
-        TDBFormFilter::Assign(other);
-    }
-    return *this;
 }
 
 // ---- TAddressesFilter ------------------------------------------------------------------------
@@ -839,7 +562,7 @@ TAddressesFilter& TAddressesFilter::Assign(const TAddressesFilter& other)
 // ---- TDocOriginalFormatsFilter ---------------------------------------------------------------
 
 TDocOriginalFormatsFilter::TDocOriginalFormatsFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
-    : TDBFormFilter(dataModule, useDatabaseStore)
+    : TListedValuesFilter(dataModule, useDatabaseStore)
 {
     TDBFormFilter::Clear(1, true);
 }
@@ -850,30 +573,6 @@ void TDocOriginalFormatsFilter::Clear(std::uint8_t groups, bool reload)
     Type = 0;
     ShowUnused = false;
     TDBFormFilter::Clear(groups, reload);
-}
-
-void TDocOriginalFormatsFilter::LoadFromStore(TBaseRegistryController* store, std::uint8_t)
-{
-    if (!store)
-        return;
-    TDocOriginalFormatsFilter loaded(nullptr, false);
-    LoadValues(loaded, *store);
-    Assign(loaded);
-}
-
-void TDocOriginalFormatsFilter::SaveToStore(unsigned groups, TBaseRegistryController* store)
-{
-    if (store && hasMainValues(groups))
-        SaveValues(*this, TDocOriginalFormatsFilter(nullptr, false), *store);
-}
-
-TDocOriginalFormatsFilter& TDocOriginalFormatsFilter::Assign(const TDocOriginalFormatsFilter& other)
-{
-    if (this != &other) {
-        CopyValues(*this, other);
-        TDBFormFilter::Assign(other);
-    }
-    return *this;
 }
 
 // ---- TRegistredStatReportsFilter -------------------------------------------------------------

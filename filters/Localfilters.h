@@ -23,10 +23,77 @@
 class TComplaintData;
 class TIncomingDocData;
 
+// The base of a register filter with main values (its list) and an extended part
+// ExtendedFilter: kept in the record's own key, or in subkey "ExtendedFilter" when
+// Self::ExtendedInSubKey; written alone or, when Self::ExtendedWithMainValuesOnly, only together
+// with the main values. Loading reads the main values always and the extended part by the
+// groups rule. A record reads, writes and copies what its list does not hold (picked records)
+// in ReadMore (loaded, store), WriteMore (store) and CopyMore (other), when it has them.
+template <class Self, class Part> class TFilterWithExtendedPart : public TDBFormFilter {
+public:
+    Part ExtendedFilter;
+
+    TFilterWithExtendedPart(TLocalDataModule* dataModule, bool useDatabaseStore)
+        : TDBFormFilter(dataModule, useDatabaseStore), ExtendedFilter(dataModule, useDatabaseStore)
+    {
+    }
+
+    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override
+    {
+        if (!store)
+            return;
+        Self loaded(nullptr, false);
+        LoadValues(loaded, *store);
+        if constexpr (requires { self().ReadMore(loaded, *store); })
+            self().ReadMore(loaded, *store);
+        if (groups == 0)
+            loaded.ExtendedFilter.Assign(ExtendedFilter);
+        else if (Self::ExtendedInSubKey)
+            rz::filtervalues::LoadFromSubKey(*store, subKey(), [&] { loaded.ExtendedFilter.LoadFromStore(store, 1); });
+        else
+            loaded.ExtendedFilter.LoadFromStore(store, 1);
+        self().Assign(loaded);
+    }
+
+    void SaveToStore(unsigned groups, TBaseRegistryController* store) override
+    {
+        const bool main = (groups & fvgMainValues) != 0;
+        if (!store || groups == 0 || (Self::ExtendedWithMainValuesOnly && !main))
+            return;
+        if (main) {
+            SaveValues(self(), Self(nullptr, false), *store);
+            if constexpr (requires { self().WriteMore(*store); })
+                self().WriteMore(*store);
+        }
+        if ((groups & fvgExtendedValues) == 0)
+            return;
+        if (Self::ExtendedInSubKey)
+            rz::filtervalues::SaveInSubKey(*store, subKey(), [&] { ExtendedFilter.SaveToStore(groups, store); });
+        else
+            ExtendedFilter.SaveToStore(groups, store);
+    }
+
+    Self& Assign(const Self& other)
+    {
+        if (&other != this) {
+            CopyValues(self(), other);
+            if constexpr (requires { self().CopyMore(other); })
+                self().CopyMore(other);
+            ExtendedFilter.Assign(other.ExtendedFilter);
+            TDBFormFilter::Assign(other);
+        }
+        return self();
+    }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+    static QString subKey() { return QStringLiteral("ExtendedFilter"); }
+};
+
 // ---- Appeals ---------------------------------------------------------------------------------
 
 // The appeal conditions of the appeals extended selection (stored with group bit 2).
-class TExtRoradozuroFilter : public TDBFormFilter {
+class TExtRoradozuroFilter : public TListedExtendedPart<TExtRoradozuroFilter> {
 public:
     THardMultiSelectorData AdminUnits;
     TFlexMultiSelectorData Addresses;
@@ -52,12 +119,6 @@ public:
     TExtRoradozuroFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
     TExtRoradozuroFilter(const TExtRoradozuroFilter&) = delete;
     TExtRoradozuroFilter& operator=(const TExtRoradozuroFilter& other) { return Assign(other); }
-
-    void Clear(std::uint8_t groups, bool reload) override;
-    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
-    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
-    TExtRoradozuroFilter& Assign(const TExtRoradozuroFilter& other);
-    bool IsActive() const;
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
@@ -85,7 +146,7 @@ public:
 };
 
 // The question conditions of the appeals extended selection (stored with group bit 2).
-class TExtComplQuestionsFilter : public TDBFormFilter {
+class TExtComplQuestionsFilter : public TListedExtendedPart<TExtComplQuestionsFilter> {
 public:
     std::int32_t QuestionState = 0;        // 1 forming, 2 execution, 4 additional control, 8 closed
     std::int32_t QuestionExpired = 0;      // 1 overdue, 2 not
@@ -105,12 +166,6 @@ public:
     TExtComplQuestionsFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
     TExtComplQuestionsFilter(const TExtComplQuestionsFilter&) = delete;
     TExtComplQuestionsFilter& operator=(const TExtComplQuestionsFilter& other) { return Assign(other); }
-
-    void Clear(std::uint8_t groups, bool reload) override;
-    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
-    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
-    TExtComplQuestionsFilter& Assign(const TExtComplQuestionsFilter& other);
-    bool IsActive() const;
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
@@ -153,7 +208,7 @@ public:
 
 // The appeals register's filter; defaults key "RoradozuroFilter". The extended part's subkeys lie
 // directly in the record's key.
-class TRoradozuroFilter : public TDBFormFilter {
+class TRoradozuroFilter : public TFilterWithExtendedPart<TRoradozuroFilter, TComplexCQFilter> {
 public:
     QString Address = QStringLiteral("%");
     TTerm Consideration;
@@ -161,7 +216,6 @@ public:
     std::int32_t ComplQuestionState = 7;   // 1 forming, 2 execution, 4 additional control, 8 closed
     TTerm Registration;
     QString Declarant = QStringLiteral("%");
-    TComplexCQFilter ExtendedFilter;
     QString HighOrgDocNum = QStringLiteral("%");
     bool OnlyCurrentDocuments = false;
 
@@ -171,9 +225,9 @@ public:
 
     void Clear(std::uint8_t groups, bool reload) override;
     QString GetSettingsPath(bool forSaving) override;
-    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
-    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
-    TRoradozuroFilter& Assign(const TRoradozuroFilter& other);
+
+    static constexpr bool ExtendedInSubKey = false;
+    static constexpr bool ExtendedWithMainValuesOnly = false;
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
@@ -220,20 +274,19 @@ public:
 
 // The appeals export window's filter (its window's "Filters" key only); the extended part's
 // subkeys lie in the same key.
-class TComplDataExportFilter : public TDBFormFilter {
+class TComplDataExportFilter : public TFilterWithExtendedPart<TComplDataExportFilter, TComplexCQFilter> {
 public:
     TTerm Consideration;
     TTerm Registration;
-    TComplexCQFilter ExtendedFilter;
 
     TComplDataExportFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
     TComplDataExportFilter(const TComplDataExportFilter&) = delete;
     TComplDataExportFilter& operator=(const TComplDataExportFilter& other) { return Assign(other); }
 
     void Clear(std::uint8_t groups, bool reload) override;
-    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
-    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
-    TComplDataExportFilter& Assign(const TComplDataExportFilter& other);
+
+    static constexpr bool ExtendedInSubKey = false;
+    static constexpr bool ExtendedWithMainValuesOnly = false;
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
@@ -261,7 +314,7 @@ public:
 // ---- Documents -------------------------------------------------------------------------------
 
 // The document conditions of the incoming documents' extended selection (stored with bit 2).
-class TExtIncomeDocFilter : public TDBFormFilter {
+class TExtIncomeDocFilter : public TListedExtendedPart<TExtIncomeDocFilter> {
 public:
     THardMultiSelectorData AddClassifications;
     TFlexMultiSelectorData Addresses;
@@ -280,12 +333,6 @@ public:
     TExtIncomeDocFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
     TExtIncomeDocFilter(const TExtIncomeDocFilter&) = delete;
     TExtIncomeDocFilter& operator=(const TExtIncomeDocFilter& other) { return Assign(other); }
-
-    void Clear(std::uint8_t groups, bool reload) override;
-    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
-    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
-    TExtIncomeDocFilter& Assign(const TExtIncomeDocFilter& other);
-    bool IsActive() const;
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
@@ -325,7 +372,7 @@ public:
 
 // The incoming documents register's filter; defaults key "IncomingDocsFilter"; the extended
 // part in subkey "ExtendedFilter".
-class TIncomeDocumentsFilter : public TDBFormFilter {
+class TIncomeDocumentsFilter : public TFilterWithExtendedPart<TIncomeDocumentsFilter, TComplexIncDocFilter> {
 public:
     TTerm Execution;
     QString CorrDocNum = QStringLiteral("%");
@@ -334,7 +381,6 @@ public:
     QString Number;
     TTerm Registration;
     std::int32_t DocState = 3;             // 1 forming, 2 execution, 4 closed
-    TComplexIncDocFilter ExtendedFilter;
     bool OnlyCurrentDocuments = false;
 
     TIncomeDocumentsFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
@@ -343,9 +389,9 @@ public:
 
     void Clear(std::uint8_t groups, bool reload) override;
     QString GetSettingsPath(bool forSaving) override;
-    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
-    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
-    TIncomeDocumentsFilter& Assign(const TIncomeDocumentsFilter& other);
+
+    static constexpr bool ExtendedInSubKey = true;
+    static constexpr bool ExtendedWithMainValuesOnly = false;
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
@@ -362,20 +408,19 @@ public:
 
 // The incoming documents export window's filter (its window's "Filters" key only); the
 // extended part's subkeys lie in the same key.
-class TIncomingDataExportFilter : public TDBFormFilter {
+class TIncomingDataExportFilter : public TFilterWithExtendedPart<TIncomingDataExportFilter, TComplexIncDocFilter> {
 public:
     TTerm Execution;
     TTerm Registration;
-    TComplexIncDocFilter ExtendedFilter;
 
     TIncomingDataExportFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
     TIncomingDataExportFilter(const TIncomingDataExportFilter&) = delete;
     TIncomingDataExportFilter& operator=(const TIncomingDataExportFilter& other) { return Assign(other); }
 
     void Clear(std::uint8_t groups, bool reload) override;
-    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
-    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
-    TIncomingDataExportFilter& Assign(const TIncomingDataExportFilter& other);
+
+    static constexpr bool ExtendedInSubKey = false;
+    static constexpr bool ExtendedWithMainValuesOnly = false;
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
@@ -385,7 +430,7 @@ public:
 };
 
 // The outgoing documents' extended selection (stored with group bit 2).
-class TComplexOutDocFilter : public TDBFormFilter {
+class TComplexOutDocFilter : public TListedExtendedPart<TComplexOutDocFilter> {
 public:
     THardMultiSelectorData AddClassifications;
     TFlexMultiSelectorData Adjustments;    // persons who approved the document
@@ -405,12 +450,6 @@ public:
     TComplexOutDocFilter(const TComplexOutDocFilter&) = delete;
     TComplexOutDocFilter& operator=(const TComplexOutDocFilter& other) { return Assign(other); }
 
-    void Clear(std::uint8_t groups, bool reload) override;
-    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
-    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
-    TComplexOutDocFilter& Assign(const TComplexOutDocFilter& other);
-    bool IsActive() const;
-
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
         f("AddClassifications", a.AddClassifications, b.AddClassifications);
@@ -429,7 +468,7 @@ public:
 
 // The outgoing documents register's filter; defaults key "OutgoingDocsFilter"; the extended part
 // in subkey "ExtendedFilter", written only together with the main values.
-class TOutgoingDocFilter : public TDBFormFilter {
+class TOutgoingDocFilter : public TFilterWithExtendedPart<TOutgoingDocFilter, TComplexOutDocFilter> {
 public:
     // The addressee; without a key its name ("%" at first) is a pattern.
     TVariantLookUpData Correspondent{1};   // "CorrespondentId", "CorrespondentName"
@@ -441,16 +480,15 @@ public:
     // The signing official; without a key its name ("%" at first) is a pattern.
     TVariantLookUpData Official{1};        // "OfficialId", "OfficialName"
     std::int32_t SignType = 0;             // the register's signature choice; 0 any
-    TComplexOutDocFilter ExtendedFilter;
 
     TOutgoingDocFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
     TOutgoingDocFilter& operator=(const TOutgoingDocFilter& other) { return Assign(other); }
 
     void Clear(std::uint8_t groups, bool reload) override;
     QString GetSettingsPath(bool forSaving) override;
-    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
-    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
-    TOutgoingDocFilter& Assign(const TOutgoingDocFilter& other);
+
+    static constexpr bool ExtendedInSubKey = true;
+    static constexpr bool ExtendedWithMainValuesOnly = true;
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
@@ -460,10 +498,16 @@ public:
         f("MainDocNumber", a.MainDocNumber, b.MainDocNumber);
         f("SignType", a.SignType, b.SignType);
     }
+
+private:
+    friend class TFilterWithExtendedPart<TOutgoingDocFilter, TComplexOutDocFilter>;
+    void ReadMore(TOutgoingDocFilter& loaded, TBaseRegistryController& store) const;
+    void WriteMore(TBaseRegistryController& store);
+    void CopyMore(const TOutgoingDocFilter& other);
 };
 
 // The dispositive documents' extended selection (stored with group bit 2).
-class TComplexDispDocFilter : public TDBFormFilter {
+class TComplexDispDocFilter : public TListedExtendedPart<TComplexDispDocFilter> {
 public:
     THardMultiSelectorData AddClassifications;
     THardMultiSelectorData Addressee;
@@ -482,12 +526,7 @@ public:
     TComplexDispDocFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
     TComplexDispDocFilter(const TComplexDispDocFilter&) = delete;
     TComplexDispDocFilter& operator=(const TComplexDispDocFilter& other) { return Assign(other); }
-
-    void Clear(std::uint8_t groups, bool reload) override;
-    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
-    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
-    TComplexDispDocFilter& Assign(const TComplexDispDocFilter& other);
-    bool IsActive() const;
+    void CarryOver(const TComplexDispDocFilter& other) { JournalId = other.JournalId; }
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
@@ -506,7 +545,7 @@ public:
 
 // The dispositive documents register's filter; defaults key "DispositiveDocsFilter"; the
 // extended part in subkey "ExtendedFilter", written only together with the main values.
-class TDispositiveDocFilter : public TDBFormFilter {
+class TDispositiveDocFilter : public TFilterWithExtendedPart<TDispositiveDocFilter, TComplexDispDocFilter> {
 public:
     QString DocContent = QStringLiteral("%");
     QString DocNumber;
@@ -516,16 +555,15 @@ public:
     // The signing official; the register puts the typed text into the name when none is picked.
     TVariantLookUpData Official{1};        // "OfficialId", "OfficialName"
     std::int32_t SignType = 0;
-    TComplexDispDocFilter ExtendedFilter;
 
     TDispositiveDocFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
     TDispositiveDocFilter& operator=(const TDispositiveDocFilter& other) { return Assign(other); }
 
     void Clear(std::uint8_t groups, bool reload) override;
     QString GetSettingsPath(bool forSaving) override;
-    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
-    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
-    TDispositiveDocFilter& Assign(const TDispositiveDocFilter& other);
+
+    static constexpr bool ExtendedInSubKey = true;
+    static constexpr bool ExtendedWithMainValuesOnly = true;
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
@@ -535,6 +573,12 @@ public:
         f("DocState", a.DocState, b.DocState);
         f("SignType", a.SignType, b.SignType);
     }
+
+private:
+    friend class TFilterWithExtendedPart<TDispositiveDocFilter, TComplexDispDocFilter>;
+    void ReadMore(TDispositiveDocFilter& loaded, TBaseRegistryController& store) const;
+    void WriteMore(TBaseRegistryController& store);
+    void CopyMore(const TDispositiveDocFilter& other);
 };
 
 // The mailing-list templates handbook's filter, and the opening parameters of the window of a
@@ -553,7 +597,7 @@ public:
 // ---- Handbooks and parameters ----------------------------------------------------------------
 
 // The data-by-categories handbook's filter; defaults key "CategoryItemsFilter".
-class TCategoryItemsFilter : public TDBFormFilter {
+class TCategoryItemsFilter : public TListedValuesFilter<TCategoryItemsFilter, fvgMainValues> {
 public:
     QString Code = QStringLiteral("%");
     bool DontUseCategories = false;        // the data regardless of the division into categories
@@ -567,9 +611,6 @@ public:
 
     void Clear(std::uint8_t groups, bool reload) override;
     QString GetSettingsPath(bool forSaving) override;
-    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
-    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
-    TCategoryItemsFilter& Assign(const TCategoryItemsFilter& other);
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
@@ -601,7 +642,7 @@ public:
 };
 
 // The original formats handbook's filter.
-class TDocOriginalFormatsFilter : public TDBFormFilter {
+class TDocOriginalFormatsFilter : public TListedValuesFilter<TDocOriginalFormatsFilter, fvgMainValues> {
 public:
     QString Name = QStringLiteral("%");
     std::int32_t Type = 0;                 // 0 every type; 1 document images, 2 files
@@ -612,9 +653,6 @@ public:
     TDocOriginalFormatsFilter& operator=(const TDocOriginalFormatsFilter& other) { return Assign(other); }
 
     void Clear(std::uint8_t groups, bool reload) override;
-    void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
-    void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
-    TDocOriginalFormatsFilter& Assign(const TDocOriginalFormatsFilter& other);
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {
