@@ -124,19 +124,8 @@ void ReadPickedText(TBaseRegistryController& store, const QString& name, TVarian
     data.SetValue(0, StrToVariant(text));
 }
 
-QString CurrentPath(TBaseRegistryController& store)
-{
-    return store.GetCurrentPath();
-}
-
-bool OpenSubKey(TBaseRegistryController& store, const QString& name, bool create)
-{
-    return store.OpenKey(name, create);
-}
-
 void ReturnTo(TBaseRegistryController& store, const QString& path)
 {
-    // The remembered path names the key from the root, where CloseKey leaves the store.
     store.CloseKey();
     if (!path.isEmpty())
         store.OpenKey(path, true);

@@ -13,6 +13,7 @@
 // extended part that IsActive does not test as "set" (see below). The templates at the end turn
 // that list into the reads, writes, copies, clearing and the activity test, and two bases give
 // the whole contract to the records whose stored values the list holds whole.
+#include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
 #include "framework/pickers/HardMultiSelectorData.h"
@@ -23,7 +24,6 @@
 #include <cstdint>
 #include <initializer_list>
 
-class TBaseRegistryController;
 class TLookUpEditData;
 class TVariantLookUpData;
 
@@ -87,8 +87,6 @@ void WritePickedText(TBaseRegistryController& store, const QString& name, TVaria
                      const QString& def);
 void ReadPickedText(TBaseRegistryController& store, const QString& name, TVariantLookUpData& data);
 
-// The key of the store's current key, from the root.
-QString CurrentPath(TBaseRegistryController& store);
 // Runs the work in the subkey of the store's current key, created when missing (skipped, the
 // store left where it was, when it cannot be), then puts the store back on its key.
 template <class W> void SaveInSubKey(TBaseRegistryController& store, const QString& name, W&& work);
@@ -111,9 +109,8 @@ void LoadParts(TBaseRegistryController& store, std::uint8_t groups, std::initial
 // the application settings choose.
 QString FilterDefaultsPath(const QString& keyName, bool forSaving);
 
-// Helpers of the templates below: reopening the remembered key.
+// The store back on a key it remembered (named from the root, where CloseKey leaves it).
 void ReturnTo(TBaseRegistryController& store, const QString& path);
-bool OpenSubKey(TBaseRegistryController& store, const QString& name, bool create);
 
 } // namespace rz::filtervalues
 
@@ -228,8 +225,8 @@ public:
 template <class W>
 void rz::filtervalues::SaveInSubKey(TBaseRegistryController& store, const QString& name, W&& work)
 {
-    const QString remembered = CurrentPath(store);
-    if (!OpenSubKey(store, name, true))
+    const QString remembered = store.GetCurrentPath();
+    if (!store.OpenKey(name, true))
         return;
     work();
     ReturnTo(store, remembered);
@@ -238,8 +235,8 @@ void rz::filtervalues::SaveInSubKey(TBaseRegistryController& store, const QStrin
 template <class W>
 void rz::filtervalues::LoadFromSubKey(TBaseRegistryController& store, const QString& name, W&& work)
 {
-    const QString remembered = CurrentPath(store);
-    if (!OpenSubKey(store, name, false))
+    const QString remembered = store.GetCurrentPath();
+    if (!store.OpenKey(name, false))
         return;
     work();
     ReturnTo(store, remembered);
