@@ -627,9 +627,16 @@ void TMainAppForm::carryOutEndSession()
     QCoreApplication::quit();
 }
 
+void TMainAppForm::CloseWithoutQuestions()
+{
+    unasked_ = true;
+    close();
+    unasked_ = false;
+}
+
 bool TMainAppForm::FormCloseQuery()
 {
-    if (GetApplicationSettings().ConfirmExit
+    if (!unasked_ && GetApplicationSettings().ConfirmExit
         && ShellMessageBox(this, Asr::_msgSystemQuitConfirm, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return false;
     SaveActiveWindows();
