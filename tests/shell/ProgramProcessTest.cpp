@@ -104,7 +104,8 @@ public:
         ASSERT_TRUE(process_.waitForStarted());
     }
 
-    bool Running() const { return process_.state() == QProcess::Running; }
+    // The state is only brought up to date by a wait: a child that has ended is not running.
+    bool Running() { return process_.state() == QProcess::Running && !process_.waitForFinished(0); }
     qint64 Pid() const { return process_.processId(); }
     bool WaitForEnd(int msecs = 60000) { return process_.waitForFinished(msecs); }
     QProcess& Process() { return process_; }
