@@ -630,9 +630,16 @@ void TMainAppForm::carryOutEndSession()
     QCoreApplication::quit();
 }
 
+void TMainAppForm::CloseWithoutQuestions()
+{
+    unasked_ = true;
+    close();
+    unasked_ = false;
+}
+
 bool TMainAppForm::FormCloseQuery()
 {
-    if (GetApplicationSettings().Confirmations.Exit
+    if (!unasked_ && GetApplicationSettings().Confirmations.Exit
         && ShellMessageBox(this, Asr::_msgSystemQuitConfirm, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return false;
     SaveActiveWindows();

@@ -41,6 +41,10 @@ public:
     // An action of the action list by its name ("acExit"), or null.
     QAction* Action(const QString& name) const;
 
+    // Closes the window as the user's close does (open windows saved and closed, the database
+    // told and closed), without the exit question.
+    void CloseWithoutQuestions();
+
     // Marks that the work session must end; the end runs when the event loop is next idle.
     void EndSession();
     bool EndSessionPending() const { return endSession_; }
@@ -98,6 +102,7 @@ private:
     void carryOutEndSession();
 
     bool endSession_ = false;
+    bool unasked_ = false;        // the close in progress asks nothing
     QLabel* panels_[StatusPanelCount] = {};
     QList<QToolBar*> bars_;       // standard, record, data, window
     QList<QPoint> barPositions_;  // their places in the tool-bar area, screen pixels
