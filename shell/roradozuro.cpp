@@ -10,6 +10,7 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/Registry.h"
 #include "platform/SingleInstance.h"
+#include "shell/ApplicationIcon.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Csr.h"
 #include "shell/Filelistupdater.h"
@@ -79,7 +80,8 @@ int main(int argc, char** argv)
         }
         ApplyPendingFileChanges(QStringLiteral("complupdate.upd"));
 
-        app.setApplicationDisplayName(applicationTitle());
+        SetApplicationTitle(applicationTitle());
+        app.setWindowIcon(ClientIcon());
         platform::PrepareFirebirdEnvironment();
         SetActiveEditorColor(QPalette().color(QPalette::ToolTipBase));
         SetMarkActiveEditor(true);

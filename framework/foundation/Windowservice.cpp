@@ -170,7 +170,7 @@ int ShowMessageBox(QWidget* owner, const QString& text, unsigned flags, QWidget*
             parent = owner->window();
         caption = OwnerText(owner);
     } else {
-        caption = QGuiApplication::applicationDisplayName();
+        caption = ApplicationTitle();
     }
 
     QMessageBox box(parent);
@@ -278,6 +278,24 @@ QWidget* GetMainForm()
 void SetMainForm(QWidget* form)
 {
     mainForm = form;
+}
+
+namespace {
+QString& applicationTitle()
+{
+    static QString title;
+    return title;
+}
+}
+
+QString ApplicationTitle()
+{
+    return applicationTitle();
+}
+
+void SetApplicationTitle(const QString& title)
+{
+    applicationTitle() = title;
 }
 
 TMainFormMargins* GetMainFormMargins()

@@ -106,6 +106,11 @@ public:
 
     // rz::forms::FormGrid
     void InitColumnsDynProps() override;
+    // Scales the columns' widths and their bounds by multiplier / divisor in one update. The
+    // widths are taken from running totals, so rounding never accumulates: the scaled widths
+    // add up to the scaled total (four columns of 33 by 3/2 give 50, 49, 50, 49).
+    void ChangeScale(int multiplier, int divisor) override;
+    void ChangeScale(int multiplier, int divisor, bool isDpiChange);
     void LoadGridState(TBaseRegistryController* store) override;
     void SaveGridState(unsigned gridFlags, TBaseRegistryController* store) override;
     bool SaveColumnsStateOption() const override { return Options.SaveColumnsState; }

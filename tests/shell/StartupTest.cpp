@@ -28,6 +28,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <QStyle>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -464,6 +467,11 @@ TEST_F(Startup, ALostConnectionIsTrueOnlyWhenOpenAgain)
     EXPECT_FALSE(module_->AppDatabase->Connected());
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_.front().text, QString(Asr::_msgNetworkError));
+    // Refusing ends the program: its quit closes the main window without the exit question.
+    form_->show();
+    form_->close();
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_EQ(boxes_.size(), 1u);
 
     boxes_.clear();
     answer_ = IDYES;
@@ -487,6 +495,96 @@ TEST_F(Startup, ALostConnectionIsTrueOnlyWhenOpenAgain)
     EXPECT_FALSE(module_->HandleDatabaseError(lost, 0, nullptr, {}, true));
     ASSERT_EQ(boxes_.size(), 3u);
     EXPECT_EQ(boxes_.back().text, QString(Asr::_msgReconnectError));
+}
+
+namespace {
+// A register of the main window whose own close question can be answered Cancel.
+class RefusingRegister : public TDBExtForm {
+public:
+    explicit RefusingRegister(QWidget* owner) : TDBExtForm(owner, false, nullptr, nullptr, -1, false, nullptr)
+    {
+        resize(300, 200);
+    }
+    bool Refuse = true;
+
+protected:
+    bool CloseQuery() override { return !Refuse && TDBExtForm::CloseQuery(); }
+};
+
+int openWindows(TMainAppForm& form)
+{
+    int open = 0;
+    for (QMdiSubWindow* sub : form.MdiArea->subWindowList())
+        open += sub->isHidden() ? 0 : 1;
+    return open;
+}
+} // namespace
+
+TEST_F(Startup, AWindowThatStaysOpenCancelsTheExitWithTheDatabaseOpen)
+{
+    ASSERT_TRUE(connect());
+    GetApplicationSettings().ConfirmExit = false;
+    form_->show();
+    RefusingRegister* window = CreateDBExtForm<RefusingRegister>(form_.get());
+    window->Execute();
+    ASSERT_NE(window->MdiSubWindow(), nullptr);
+
+    form_->close();
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_EQ(openWindows(*form_), 1);
+    EXPECT_TRUE(module_->AppDatabase->Connected());
+    EXPECT_TRUE(module_->LockTransaction->Active());
+
+    // Once the window agrees the exit goes through.
+    window->Refuse = false;
+    form_->close();
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_FALSE(module_->AppDatabase->Connected());
+    GetApplicationSettings().ConfirmExit = true;
+}
+
+TEST_F(Startup, AForcedEndRejectsTheModalWindowsFirstAndAsksNothing)
+{
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(GetApplicationSettings().ConfirmExit);
+    form_->show();
+    form_->ApplicationIdle(); // the main loop's level
+    TDBExtForm* window = CreateDBExtForm<RefusingRegister>(form_.get());
+    static_cast<RefusingRegister*>(window)->Refuse = false;
+    window->Execute();
+
+    // A dialog over a dialog; the database ends the session while the upper one is up.
+    QDialog lower(form_.get());
+    QDialog upper(&lower);
+    QStringList finished;
+    QObject::connect(&lower, &QDialog::finished, [&] { finished << QStringLiteral("lower"); });
+    QObject::connect(&upper, &QDialog::finished, [&] { finished << QStringLiteral("upper"); });
+    bool connectedWhenUpperReturned = false;
+    std::size_t boxesWhenUpperReturned = 99;
+    QTimer::singleShot(0, &lower, [&] {
+        QTimer::singleShot(0, form_.get(), [&] { form_->EndSession(); });
+        EXPECT_EQ(upper.exec(), QDialog::Rejected);
+        connectedWhenUpperReturned = module_->AppDatabase->Connected();
+        boxesWhenUpperReturned = boxes_.size();
+    });
+    EXPECT_EQ(lower.exec(), QDialog::Rejected);
+    EXPECT_EQ(finished, (QStringList{QStringLiteral("upper"), QStringLiteral("lower")}));
+    EXPECT_TRUE(connectedWhenUpperReturned);
+    EXPECT_EQ(boxesWhenUpperReturned, 0u);
+    // Back in the main loop the rest is carried out.
+    EXPECT_TRUE(module_->AppDatabase->Connected());
+    EXPECT_TRUE(form_->EndSessionPending());
+    for (int i = 0; i < 200 && form_->EndSessionPending(); ++i)
+        QTest::qWait(5);
+    EXPECT_FALSE(form_->EndSessionPending());
+    EXPECT_FALSE(module_->AppDatabase->Connected());
+    EXPECT_EQ(openWindows(*form_), 0);
+
+    // The program's quit closes the main window: it asks nothing.
+    form_->close();
+    EXPECT_FALSE(form_->isVisible());
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, QString(Asr::_msgWorkTimeExhaust));
 }
 
 TEST(ProgramUnitVersion, AnUnconnectedDatabaseFailsTheCheck)
