@@ -20,7 +20,7 @@ namespace {
 
 void ShowException(const QString& message)
 {
-    QMessageBox::critical(nullptr, ApplicationTitle(), message);
+    QMessageBox::critical(nullptr, qApp->property("ApplicationTitle").toString(), message);
 }
 
 }
@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     const int language = GetDefaultLocale();
     try {
         SwitchInterfaceLanguage(language, QStringLiteral("Locales"));
-        SetApplicationTitle(Cfsr::_strApplicationTitle);
+        app.setProperty("ApplicationTitle", QString(Cfsr::_strApplicationTitle));
         app.setWindowIcon(ConfiguratorIcon());
         app.setProperty("HelpFile", QStringLiteral("Mirovast.chm"));
         SetActiveEditorColor(QPalette().color(QPalette::ToolTipBase));

@@ -36,7 +36,7 @@ TAboutForm::TAboutForm(QWidget* owner, TModulesListFiller filler)
     LogoImage->setAlignment(Qt::AlignCenter);
     // The program's own picture; the client's when the program has set none.
     QIcon icon = QApplication::windowIcon();
-    if (icon.availableSizes().isEmpty())
+    if (icon.isNull())
         icon = ClientIcon();
     LogoImage->setPixmap(icon.pixmap(ScaleByScreenPPI(96, 96)));
 

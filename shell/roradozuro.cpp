@@ -80,7 +80,7 @@ int main(int argc, char** argv)
         }
         ApplyPendingFileChanges(QStringLiteral("complupdate.upd"));
 
-        SetApplicationTitle(applicationTitle());
+        app.setProperty("ApplicationTitle", applicationTitle());
         app.setWindowIcon(ClientIcon());
         platform::PrepareFirebirdEnvironment();
         SetActiveEditorColor(QPalette().color(QPalette::ToolTipBase));

@@ -134,13 +134,6 @@ void TDBExtForm::CompleteCreation()
     // The derived constructors have built the window's controls and declared their elements
     // by now: the edit menu and the window's own SetSettings override apply to them.
     AssignEditPopupMenu(this);
-    // The grids' columns were declared in design pixels; the window's other design sizes
-    // went through ScaleValue as they were laid out. Saved widths are converted back the same
-    // way, so a layout keeps its widths when it moves between screens.
-    const int screen = ScreenPixelsPerInch();
-    if (Scaled && PixelsPerInch > 0 && PixelsPerInch != screen)
-        for (int i = 0, n = GetGridCount(); i < n; ++i)
-            GetGrid(i)->ChangeScale(screen, PixelsPerInch);
     SetSettings(TDBExtFormSettings(Settings));
     DoCreate();
 }

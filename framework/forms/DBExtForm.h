@@ -38,15 +38,12 @@ class TDBExtForm;
 namespace rz::forms {
 
 // What the window needs of a data grid that it holds (the grid implements it): its
-// column set-up at creation, its scaling with the window, its saved layout, its save options
-// and the widget that takes the focus.
+// column set-up at creation, its saved layout, its save options and the widget that takes the
+// focus.
 class FormGrid {
 public:
     virtual ~FormGrid() = default;
     virtual void InitColumnsDynProps() = 0;
-    // The window was laid out at another resolution than the screen's: its design sizes are
-    // multiplied by multiplier / divisor.
-    virtual void ChangeScale(int multiplier, int divisor) = 0;
     virtual void LoadGridState(TBaseRegistryController* store) = 0;
     virtual void SaveGridState(unsigned gridFlags, TBaseRegistryController* store) = 0;
     virtual bool SaveColumnsStateOption() const = 0;

@@ -170,7 +170,9 @@ int ShowMessageBox(QWidget* owner, const QString& text, unsigned flags, QWidget*
             parent = owner->window();
         caption = OwnerText(owner);
     } else {
-        caption = ApplicationTitle();
+        // The application's title is kept as a property of the application, not as Qt's
+        // display name, which the window system would add to every window's own caption.
+        caption = qApp ? qApp->property("ApplicationTitle").toString() : QString();
     }
 
     QMessageBox box(parent);
@@ -280,23 +282,6 @@ void SetMainForm(QWidget* form)
     mainForm = form;
 }
 
-namespace {
-QString& applicationTitle()
-{
-    static QString title;
-    return title;
-}
-}
-
-QString ApplicationTitle()
-{
-    return applicationTitle();
-}
-
-void SetApplicationTitle(const QString& title)
-{
-    applicationTitle() = title;
-}
 
 TMainFormMargins* GetMainFormMargins()
 {

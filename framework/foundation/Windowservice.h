@@ -105,12 +105,6 @@ void SetScreenCursor(TCursor cursor);
 QWidget* GetMainForm();
 void SetMainForm(QWidget* form);
 
-// The application's title: the caption of message boxes that have no owner. It is kept here,
-// not as Qt's application display name, which the window system would append to every
-// window's own caption.
-QString ApplicationTitle();
-void SetApplicationTitle(const QString& title);
-
 TMainFormMargins* GetMainFormMargins();
 
 // Centres the form over the main window's client area, in screen coordinates for a top-level

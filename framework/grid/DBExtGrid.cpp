@@ -388,7 +388,13 @@ TDBExtGridColumn* TDBExtGrid::AddColumn(const QString& fieldName, const QString&
     column->FieldName = fieldName;
     column->Title.Caption = caption;
     column->QueryFieldName = queryFieldName;
-    column->SetWidth(width > 0 ? width : DefaultColWidth > 0 ? DefaultColWidth : 64);
+    const int design = width > 0 ? width : DefaultColWidth > 0 ? DefaultColWidth : 64;
+    if (columns_.Count() == 1)
+        designTotal_ = 0;
+    // As ChangeScale does: the running total keeps the rounding from adding up.
+    const int before = scaleForOwner(designTotal_, true);
+    designTotal_ += design;
+    column->SetWidth(scaleForOwner(designTotal_, true) - before);
     return column;
 }
 

@@ -567,6 +567,11 @@ TEST_F(Startup, AForcedEndRejectsTheModalWindowsFirstAndAsksNothing)
         connectedWhenUpperReturned = module_->AppDatabase->Connected();
         boxesWhenUpperReturned = boxes_.size();
     });
+    // Should the end not reject them, the test still ends.
+    QTimer::singleShot(5000, &lower, [&] {
+        upper.done(QDialog::Accepted);
+        lower.done(QDialog::Accepted);
+    });
     EXPECT_EQ(lower.exec(), QDialog::Rejected);
     EXPECT_EQ(finished, (QStringList{QStringLiteral("upper"), QStringLiteral("lower")}));
     EXPECT_TRUE(connectedWhenUpperReturned);

@@ -81,7 +81,6 @@ public:
     bool SortingOption = true;
 
     void InitColumnsDynProps() override { ++InitCalls; }
-    void ChangeScale(int, int) override {}
     void LoadGridState(TBaseRegistryController*) override { ++LoadCalls; }
     void SaveGridState(unsigned flags, TBaseRegistryController*) override { SavedFlags << flags; }
     bool SaveColumnsStateOption() const override { return ColumnsOption; }

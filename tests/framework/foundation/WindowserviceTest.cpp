@@ -182,12 +182,12 @@ TEST(MessageBox, ParentAndCaptionComeFromTheOwner)
 
     // Without an owner, the application's title; it is not Qt's display name, which the window
     // system would add to the caption of every window.
-    SetApplicationTitle("Роботи");
+    qApp->setProperty("ApplicationTitle", QStringLiteral("Роботи"));
     WhenBoxIsUp(capture);
     ShowMessageBox(nullptr, "x", 0x10);
     EXPECT_EQ(captionSeen, "Роботи");
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
-    SetApplicationTitle({});
+    qApp->setProperty("ApplicationTitle", QVariant());
 }
 
 TEST(MessageBox, FocusControlGetsTheFocusAfterwards)

@@ -329,13 +329,22 @@ TEST_F(CellParamsTest, CaptionNamesTheColumn)
     }
 }
 
+// A query of one row with a numeric ID, open on a database of its own.
+struct OneRowQuery {
+    OneRowQuery()
+    {
+        query.SetSQLText("SELECT 1 ID FROM RDB$DATABASE");
+        query.Open();
+    }
+    testsupport::TempDatabase db;
+    TIBTransaction transaction{&db.database()};
+    TIBQuery query{&db.database(), &transaction};
+};
+
 TEST(CellParams, TitleMenuOpensTheDialogWithTheGridsDataSet)
 {
-    testsupport::TempDatabase db;
-    TIBTransaction transaction(&db.database());
-    TIBQuery query(&db.database(), &transaction);
-    query.SetSQLText("SELECT 1 ID FROM RDB$DATABASE");
-    query.Open();
+    OneRowQuery one;
+    TIBQuery& query = one.query;
     QWidget owner;
     auto* grid = new TDBExtGrid(&owner);
     grid->AddColumn("ID", "Код");
@@ -376,11 +385,8 @@ public:
 
 TEST(CellParams, ClosingTheDialogFromItsFieldLeavesTheActionsUpdatedOnTheGrid)
 {
-    testsupport::TempDatabase db;
-    TIBTransaction transaction(&db.database());
-    TIBQuery query(&db.database(), &transaction);
-    query.SetSQLText("SELECT 1 ID FROM RDB$DATABASE");
-    query.Open();
+    OneRowQuery one;
+    TIBQuery& query = one.query;
     CellsRegister form(&query);
     // Actions that take part in every update pass, as the main window's do.
     TDBGSortAction sorting;

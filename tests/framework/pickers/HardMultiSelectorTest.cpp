@@ -1,6 +1,7 @@
 // The hard multi-selector box: its check boxes and their layout, the exchange of its state, the
 // dialog it opens on its value list, clearing, and where Enter moves the focus.
 #include "framework/pickers/HardMultiSelector.h"
+#include "framework/forms/DBExtStandardActions.h"
 
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
