@@ -408,7 +408,7 @@ TMainMenus BuildMainMenus(QMenuBar* bar, QWidget* owner, const TActionByName& ac
     fill(ToolBarPopupMenu, {"acWindowToolBar", "acRecordToolBar", "acStandardToolBar", "acDataToolBar"});
 
     // The sorting menu follows its own action.
-    for (QMenu* root : {static_cast<QWidget*>(bar), static_cast<QWidget*>(StdEditMenu)})
+    for (QWidget* root : {static_cast<QWidget*>(bar), static_cast<QWidget*>(StdEditMenu)})
         for (QMenu* menu : root->findChildren<QMenu*>())
             if (qobject_cast<QMenu*>(menu->parent()) && menu != sorting)
                 FollowItemsEnabled(menu);

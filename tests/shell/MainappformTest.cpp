@@ -388,6 +388,7 @@ TEST_F(MainWindow, MenuCommandsOpenTheirWindowsByCode)
 
 TEST_F(MainWindow, ASubmenuIsEnabledWhileOneOfItsItemsIs)
 {
+    RegisterWindow(0xF001, {}); // the one category handbook of the fixture
     TMainAppForm* form = make();
     form->ApplicationIdle();
     const auto submenu = [form](const QString& menu, const QString& title) -> QAction* {

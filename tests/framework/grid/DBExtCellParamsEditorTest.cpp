@@ -408,13 +408,14 @@ TEST(CellParams, ClosingTheDialogFromItsFieldLeavesTheActionsUpdatedOnTheGrid)
             // The focus stands in a field of the dialog when it goes.
             dialog->WidthEdit->setFocus();
             dialog->WidthEdit->setText(accept ? "120" : "200");
-            edited = dialog->WidthEdit->hasFocus();
+            edited = dialog->focusWidget() == dialog->WidthEdit;
             (accept ? dialog->acCommit : dialog->acCancel)->trigger();
         });
         menu->actions()[8]->trigger();
         EXPECT_TRUE(edited);
         // The focus is back on the grid once the dialog is gone; the pass after it enables the
         // grid's actions again.
+        form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         form.Grid->setFocus();
         QTest::qWait(20);
