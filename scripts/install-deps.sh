@@ -8,7 +8,7 @@ packages=(
   libssl-dev libpcre2-dev zlib1g-dev
   libgtest-dev libgmock-dev
   libx11-dev
-  xvfb xauth x11-xkb-utils fonts-dejavu-core
+  xvfb xauth x11-xkb-utils x11-utils fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do
