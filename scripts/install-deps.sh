@@ -6,12 +6,12 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(
   cmake g++ ninja-build ccache pkg-config
-  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libqt6svg6 libgl-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libssl-dev libpcre2-dev zlib1g-dev
   libgtest-dev libgmock-dev
   libx11-dev
-  xvfb xauth x11-xkb-utils fonts-dejavu-core
+  xvfb xauth x11-xkb-utils x11-utils fonts-dejavu-core
 )
 missing=()
 for p in "${packages[@]}"; do

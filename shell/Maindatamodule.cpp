@@ -74,6 +74,15 @@ QWidget* mainWindow()
     return GetMainForm();
 }
 
+// Refusing to reconnect ends the program: the main window then asks nothing more.
+void quitWithoutQuestions()
+{
+    if (auto* form = qobject_cast<TMainAppForm*>(mainWindow()))
+        form->QuitWithoutQuestions();
+    else
+        QCoreApplication::quit();
+}
+
 }
 
 void SetShellMessageBox(TShellMessageBox box)
@@ -544,7 +553,7 @@ bool TAppDataModule::reconnect(const EIBError& error, bool logged, QWidget* owne
 
     if (ShellMessageBox(owner, Asr::_msgNetworkError, MB_YESNO | MB_ICONERROR) != IDYES) {
         reattach();
-        QCoreApplication::quit();
+        quitWithoutQuestions();
         return false;
     }
     for (;;) {
@@ -564,7 +573,7 @@ bool TAppDataModule::reconnect(const EIBError& error, bool logged, QWidget* owne
             break;
         if (ShellMessageBox(owner, Asr::_msgReconnectError, MB_YESNO | MB_ICONERROR) != IDYES) {
             reattach();
-            QCoreApplication::quit();
+            quitWithoutQuestions();
             return false;
         }
     }

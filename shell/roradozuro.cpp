@@ -12,6 +12,7 @@
 #include "platform/Registry.h"
 #include "platform/SingleInstance.h"
 #include "platform/TerminationSignals.h"
+#include "shell/ApplicationIcon.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Csr.h"
 #include "shell/Filelistupdater.h"
@@ -90,7 +91,8 @@ int main(int argc, char** argv)
         }
         ApplyPendingFileChanges(QStringLiteral("complupdate.upd"));
 
-        app.setApplicationDisplayName(applicationTitle());
+        app.setProperty("ApplicationTitle", applicationTitle());
+        app.setWindowIcon(ClientIcon());
         // A signal ends every loop that runs; the end itself follows the loop of the program.
         platform::TerminationSignals& termination = platform::TerminationSignals::Instance();
         QObject::connect(&termination, &platform::TerminationSignals::requested, &app,

@@ -31,6 +31,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <QStyle>
 #include <QTimer>
 
@@ -609,6 +612,11 @@ TEST_F(Startup, ALostConnectionIsTrueOnlyWhenOpenAgain)
     EXPECT_FALSE(module_->AppDatabase->Connected());
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_.front().text, QString(Asr::_msgNetworkError));
+    // Refusing ends the program: its quit closes the main window without the exit question.
+    form()->show();
+    form()->close();
+    EXPECT_FALSE(form()->isVisible());
+    EXPECT_EQ(boxes_.size(), 1u);
 
     boxes_.clear();
     answer_ = IDYES;
@@ -632,6 +640,101 @@ TEST_F(Startup, ALostConnectionIsTrueOnlyWhenOpenAgain)
     EXPECT_FALSE(module_->HandleDatabaseError(lost, 0, nullptr, {}, true));
     ASSERT_EQ(boxes_.size(), 3u);
     EXPECT_EQ(boxes_.back().text, QString(Asr::_msgReconnectError));
+}
+
+namespace {
+// A register of the main window whose own close question can be answered Cancel.
+class RefusingRegister : public TDBExtForm {
+public:
+    explicit RefusingRegister(QWidget* owner) : TDBExtForm(owner, false, nullptr, nullptr, -1, false, nullptr)
+    {
+        resize(300, 200);
+    }
+    bool Refuse = true;
+
+protected:
+    bool CloseQuery() override { return !Refuse && TDBExtForm::CloseQuery(); }
+};
+
+int openWindows(TMainAppForm& form)
+{
+    int open = 0;
+    for (QMdiSubWindow* sub : form.MdiArea->subWindowList())
+        open += sub->isHidden() ? 0 : 1;
+    return open;
+}
+} // namespace
+
+TEST_F(Startup, AWindowThatStaysOpenCancelsTheExitWithTheDatabaseOpen)
+{
+    ASSERT_TRUE(connect());
+    GetApplicationSettings().Confirmations.Exit = false;
+    form()->show();
+    RefusingRegister* window = CreateDBExtForm<RefusingRegister>(form());
+    window->Execute();
+    ASSERT_NE(window->MdiSubWindow(), nullptr);
+
+    form()->close();
+    EXPECT_TRUE(form()->isVisible());
+    EXPECT_EQ(openWindows(*form()), 1);
+    EXPECT_TRUE(module_->AppDatabase->Connected());
+    EXPECT_TRUE(module_->LockTransaction->Active());
+
+    // Once the window agrees the exit goes through.
+    window->Refuse = false;
+    form()->close();
+    EXPECT_FALSE(form()->isVisible());
+    EXPECT_FALSE(module_->AppDatabase->Connected());
+    GetApplicationSettings().Confirmations.Exit = true;
+}
+
+TEST_F(Startup, AForcedEndRejectsTheModalWindowsFirstAndAsksNothing)
+{
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(GetApplicationSettings().Confirmations.Exit);
+    form()->show();
+    form()->ApplicationIdle(); // the main loop's level
+    TDBExtForm* window = CreateDBExtForm<RefusingRegister>(form());
+    static_cast<RefusingRegister*>(window)->Refuse = false;
+    window->Execute();
+
+    // A dialog over a dialog; the database ends the session while the upper one is up.
+    QDialog lower(form());
+    QDialog upper(&lower);
+    QStringList finished;
+    QObject::connect(&lower, &QDialog::finished, [&] { finished << QStringLiteral("lower"); });
+    QObject::connect(&upper, &QDialog::finished, [&] { finished << QStringLiteral("upper"); });
+    bool connectedWhenUpperReturned = false;
+    std::size_t boxesWhenUpperReturned = 99;
+    QTimer::singleShot(0, &lower, [&] {
+        QTimer::singleShot(0, form(), [&] { form()->EndSession(); });
+        EXPECT_EQ(upper.exec(), QDialog::Rejected);
+        connectedWhenUpperReturned = module_->AppDatabase->Connected();
+        boxesWhenUpperReturned = boxes_.size();
+    });
+    // Should the end not reject them, the test still ends.
+    QTimer::singleShot(5000, &lower, [&] {
+        upper.done(QDialog::Accepted);
+        lower.done(QDialog::Accepted);
+    });
+    EXPECT_EQ(lower.exec(), QDialog::Rejected);
+    EXPECT_EQ(finished, (QStringList{QStringLiteral("upper"), QStringLiteral("lower")}));
+    EXPECT_TRUE(connectedWhenUpperReturned);
+    EXPECT_EQ(boxesWhenUpperReturned, 0u);
+    // Back in the main loop the rest is carried out.
+    EXPECT_TRUE(module_->AppDatabase->Connected());
+    EXPECT_TRUE(form()->EndSessionPending());
+    for (int i = 0; i < 200 && form()->EndSessionPending(); ++i)
+        QTest::qWait(5);
+    EXPECT_FALSE(form()->EndSessionPending());
+    EXPECT_FALSE(module_->AppDatabase->Connected());
+    EXPECT_EQ(openWindows(*form()), 0);
+
+    // The program's quit closes the main window: it asks nothing.
+    form()->close();
+    EXPECT_FALSE(form()->isVisible());
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, QString(Asr::_msgWorkTimeExhaust));
 }
 
 TEST(ProgramUnitVersion, AnUnconnectedDatabaseFailsTheCheck)

@@ -1,6 +1,7 @@
 // The hard multi-selector box: its check boxes and their layout, the exchange of its state, the
 // dialog it opens on its value list, clearing, and where Enter moves the focus.
 #include "framework/pickers/HardMultiSelector.h"
+#include "framework/forms/DBExtStandardActions.h"
 
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
@@ -245,6 +246,26 @@ TEST_F(HardMultiSelector, AcceptedDialogWritesTheListBack)
     // Without a database again, editing is off.
     box->SetIBDatabase(nullptr);
     EXPECT_FALSE(box->Editable());
+}
+
+TEST_F(HardMultiSelector, AResetOfTheDialogsStateOpensItAgain)
+{
+    box->SetIBDatabase(&db->database());
+    box->OnGetSettingsPath = [](QString& path, bool) { path = QStringLiteral("Software\\RzMultiData\\Categories"); };
+    int shown = 0;
+    DialogScript script([&shown](TMultiDataSelectorForm* dialog) {
+        if (++shown == 1) {
+            dialog->acDBFResetSettings->trigger();
+            return;
+        }
+        dialog->acMoveAllToRight->trigger();
+        dialog->acCommit->trigger();
+    });
+    box->SelectorCheckBox()->click();
+    EXPECT_EQ(shown, 2) << "the dialog closed by the reset comes back";
+    EXPECT_EQ(box->Selection(), "1,2,3");
+    EXPECT_EQ(changes, 1);
+    ProcessReleases();
 }
 
 TEST_F(HardMultiSelector, ClearingAsksFirst)
