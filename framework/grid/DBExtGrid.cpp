@@ -430,6 +430,18 @@ void TDBExtGrid::SyncCurrentRecord()
         query_->SetRecNo(current.row() + 1);
 }
 
+void TDBExtGrid::ShowCurrentRecord()
+{
+    if (!query_ || !query_->Active() || query_->RecNo() < 1 || !model() || !selectionModel())
+        return;
+    const int row = query_->RecNo() - 1;
+    while (model()->rowCount() <= row && model()->canFetchMore({}))
+        model()->fetchMore({});
+    const QModelIndex index = model()->index(row, std::max(0, currentIndex().column()));
+    if (index.isValid())
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+}
+
 void TDBExtGrid::ColumnsChanged(bool structure)
 {
     if (applying_)

@@ -70,6 +70,9 @@ public:
     TIBQuery* DataSet() const { return query_; }
     // The view's current row is the query's current record.
     void SyncCurrentRecord();
+    // The other way round: the view's current row becomes the query's current record (a view
+    // whose query was just run anew has none), fetching the rows up to it.
+    void ShowCurrentRecord();
 
     // Sorting: the sort-marked columns by priority.
     QList<TDBExtGridColumn*> SortMarkedColumns() const;

@@ -2,10 +2,12 @@
 // dialog it opens on its value list, clearing, and where Enter moves the focus.
 #include "framework/pickers/HardMultiSelector.h"
 
+#include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
 #include "support/TempDatabase.h"
 #include "support/ModalAnswerer.h"
+#include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -245,6 +247,48 @@ TEST_F(HardMultiSelector, AcceptedDialogWritesTheListBack)
     // Without a database again, editing is off.
     box->SetIBDatabase(nullptr);
     EXPECT_FALSE(box->Editable());
+}
+
+TEST_F(HardMultiSelector, ADialogResetWhileOpenOpensAgainAndOnlyAnAcceptedOneWrites)
+{
+    testsupport::TempRegistry registry;
+    box->SetIBDatabase(&db->database());
+    box->OnGetSettingsPath = [](QString& path, bool) { path = QStringLiteral("Software\\RzTests\\MultiSelectors"); };
+    box->SetSelection(QStringLiteral("2"));
+    const auto run = [this](std::function<void(TMultiDataSelectorForm*)> second) {
+        QStringList seen;
+        int dialogs = 0;
+        DialogScript script([&](TMultiDataSelectorForm* dialog) {
+            seen << dialog->WorkingList();
+            if (++dialogs == 1) {
+                // Moves made in a dialog that is then reset leave nothing behind.
+                dialog->acMoveAllToRight->trigger();
+                dialog->acDBFResetSettings->trigger();
+            } else {
+                second(dialog);
+            }
+        });
+        box->SelectorCheckBox()->click();
+        EXPECT_EQ(dialogs, 2) << "the reset dialog is opened again at once";
+        ProcessReleases();
+        return seen;
+    };
+    EXPECT_EQ(run([](TMultiDataSelectorForm* dialog) {
+                  dialog->acMoveAllToLeft->trigger();
+                  dialog->acCancel->trigger();
+              }),
+              (QStringList{"2", "2"}))
+        << "each dialog starts from the box's list";
+    EXPECT_EQ(box->Selection(), "2");
+    EXPECT_TRUE(box->SelectorCheckBox()->isChecked());
+    EXPECT_EQ(changes, 0);
+
+    run([](TMultiDataSelectorForm* dialog) {
+        dialog->acMoveAllToRight->trigger();
+        dialog->acCommit->trigger();
+    });
+    EXPECT_EQ(box->Selection(), "1,2,3");
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(HardMultiSelector, ClearingAsksFirst)
