@@ -282,7 +282,7 @@ TEST_F(FlexMultiSelector, Screenshot)
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
     box->SetShowEmptyCheckBox(true);
     box->setMinimumSize(box->size());
-    box->SetSelection(QStringLiteral("'опалення','водопостачання','ремонт, доріг'"));
+    box->SetSelection(QStringLiteral("'опалення','водопостачання','ремонт") + QChar(1) + QChar(2) + QStringLiteral(" доріг'"));
     box->AsLikeCheckBox()->setChecked(true);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));

@@ -218,6 +218,8 @@ TEST_F(LineMultiSelectorForm, AGridCommandRunsOnceOnTheListOfItsMenuOrFocus)
     answer.start(5);
 
     f->SelectedValuesList->setFocus();
+    f->acSortManager->Update(); // as the framework's update pass does
+    ASSERT_TRUE(f->acSortManager->isEnabled());
     f->acSortManager->trigger();
     EXPECT_EQ(opened, 1) << "one manager for one command";
     EXPECT_EQ(f->acSortManager->Grid(), nullptr);
