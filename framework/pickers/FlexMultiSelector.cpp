@@ -9,45 +9,22 @@
 // ---- TFlexMultiSelectorSettings ----------------------------------------------------------------
 
 TFlexMultiSelectorSettings::TFlexMultiSelectorSettings()
-    : CaseSensitive(GetCaseSensitiveSearch()), selWinowHeight_(ScaleByScreenPPI(184, 96)),
-      selWinowWidth_(ScaleByScreenPPI(265, 96))
+    : TSelectorDialogSettings(ScaleByScreenPPI(184, 96), ScaleByScreenPPI(265, 96)),
+      CaseSensitive(GetCaseSensitiveSearch())
 {
 }
-
-void TFlexMultiSelectorSettings::SetHelpContext(int context) { helpContext_ = context < -1 ? -1 : context; }
-void TFlexMultiSelectorSettings::SetSelWinowHeight(int height) { selWinowHeight_ = height < 0 ? 0 : height; }
-void TFlexMultiSelectorSettings::SetSelWinowWidth(int width) { selWinowWidth_ = width < 0 ? 0 : width; }
 
 // ---- TFlexMultiSelector ----------------------------------------------------------------------
 
 TFlexMultiSelector::TFlexMultiSelector(QWidget* owner) : TMultiSelectorBox(owner)
 {
     resize(213, 42);
-    selectorBox_ = MakeCheckBox(Dbmsr::_strItemsList, 10, 60, true);
-    emptyBox_ = MakeCheckBox(Dbmsr::_strItemsEmpty, 74, 63, false);
-    allBox_ = MakeCheckBox(Dbmsr::_strItemsAll, 74, 35, false);
-    asLikeBox_ = MakeCheckBox(Dbmsr::_strItemsLike, 75, 48, true);
-    excludeBox_ = MakeCheckBox(Dbmsr::_strItemsExclude, 130, 75, true);
-    selectorBox_->setObjectName(QStringLiteral("SelectorBox"));
-    emptyBox_->setObjectName(QStringLiteral("EmptyBox"));
-    allBox_->setObjectName(QStringLiteral("AllBox"));
-    asLikeBox_->setObjectName(QStringLiteral("AsLikeBox"));
-    excludeBox_->setObjectName(QStringLiteral("ExcludeBox"));
-    selectorSettings_ = new TCheckBoxSettings(selectorBox_);
-    emptySettings_ = new TCheckBoxSettings(emptyBox_);
-    allSettings_ = new TCheckBoxSettings(allBox_);
-    asLikeSettings_ = new TCheckBoxSettings(asLikeBox_);
-    excludeSettings_ = new TCheckBoxSettings(excludeBox_);
+    selectorBox_ = MakeCheckBox("SelectorBox", Dbmsr::_strItemsList, 10, 60, true, selectorSettings_);
+    emptyBox_ = MakeCheckBox("EmptyBox", Dbmsr::_strItemsEmpty, 74, 63, false, emptySettings_);
+    allBox_ = MakeCheckBox("AllBox", Dbmsr::_strItemsAll, 74, 35, false, allSettings_);
+    asLikeBox_ = MakeCheckBox("AsLikeBox", Dbmsr::_strItemsLike, 75, 48, true, asLikeSettings_);
+    excludeBox_ = MakeCheckBox("ExcludeBox", Dbmsr::_strItemsExclude, 130, 75, true, excludeSettings_);
     SetListCheckBox(selectorBox_);
-}
-
-TFlexMultiSelector::~TFlexMultiSelector()
-{
-    delete selectorSettings_;
-    delete emptySettings_;
-    delete allSettings_;
-    delete asLikeSettings_;
-    delete excludeSettings_;
 }
 
 // Each shown box after "Перелік" starts 4 pixels after the shown box before it; a hidden box
@@ -63,37 +40,24 @@ void TFlexMultiSelector::arrangeRow()
     }
 }
 
-void TFlexMultiSelector::SetShowEmptyCheckBox(bool show)
+void TFlexMultiSelector::showBox(TLazyCheckBox* box, bool& shown, bool show)
 {
-    if (show == showEmpty_)
+    if (show == shown)
         return;
     if (show) {
         if (!Loading())
-            Widen(emptyBox_, true);
-        emptyBox_->show();
+            Widen(box, true);
+        box->show();
     } else {
-        emptyBox_->hide();
-        Widen(emptyBox_, false);
+        box->hide();
+        Widen(box, false);
     }
     arrangeRow();
-    showEmpty_ = show;
+    shown = show;
 }
 
-void TFlexMultiSelector::SetShowAllCheckBox(bool show)
-{
-    if (show == showAll_)
-        return;
-    if (show) {
-        if (!Loading())
-            Widen(allBox_, true);
-        allBox_->show();
-    } else {
-        allBox_->hide();
-        Widen(allBox_, false);
-    }
-    arrangeRow();
-    showAll_ = show;
-}
+void TFlexMultiSelector::SetShowEmptyCheckBox(bool show) { showBox(emptyBox_, showEmpty_, show); }
+void TFlexMultiSelector::SetShowAllCheckBox(bool show) { showBox(allBox_, showAll_, show); }
 
 TFlexMultiSelectorData TFlexMultiSelector::GetData() const
 {

@@ -20,8 +20,9 @@ class TLazyEdit;
 // item; the check shows its own message.
 using TTextItemValidator = std::function<bool(QWidget* form, TLazyEdit* edit)>;
 
-class TFlexMultiSelectorSettings {
+class TFlexMultiSelectorSettings : public TSelectorDialogSettings {
 public:
+    // The dialog's size defaults to 265 x 184 scaled to the screen.
     TFlexMultiSelectorSettings();
 
     // Items are compared as they are (also when the dialog looks for a duplicate item).
@@ -33,32 +34,15 @@ public:
     QString ColumnHint;
     // An empty item may be entered.
     bool EmptyAllowed = false;
-    int IconIndex = -1;
     TTextItemValidator OnTextItemValid;
     // How an entered item is trimmed.
     TSqlTrimMode Triming = TSqlTrimMode::None;
-    QString WindowHeader;
-
-    // Values below -1 are kept as -1.
-    int HelpContext() const { return helpContext_; }
-    void SetHelpContext(int context);
-    // The size of the items dialog in screen pixels; negative values are kept as 0.
-    int SelWinowHeight() const { return selWinowHeight_; }
-    void SetSelWinowHeight(int height);
-    int SelWinowWidth() const { return selWinowWidth_; }
-    void SetSelWinowWidth(int width);
-
-private:
-    int helpContext_ = 0;
-    int selWinowHeight_ = 0;
-    int selWinowWidth_ = 0;
 };
 
 class TFlexMultiSelector : public TMultiSelectorBox {
     Q_OBJECT
 public:
     explicit TFlexMultiSelector(QWidget* owner = nullptr);
-    ~TFlexMultiSelector() override;
 
     TCheckBoxSettings* SelectorBox() const { return selectorSettings_; }
     TCheckBoxSettings* EmptyBox() const { return emptySettings_; }
@@ -95,6 +79,7 @@ public:
     void BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift) override;
 
 private:
+    void showBox(TLazyCheckBox* box, bool& shown, bool show);
     void arrangeRow();
 
     QString selection_;

@@ -74,11 +74,11 @@ void TCheckBoxSettings::SetWidth(int width)
     checkBox_->resize(width, checkBox_->height());
 }
 
-// ---- THardMultiSelectorSettings ----------------------------------------------------------------
+// ---- TSelectorDialogSettings ---------------------------------------------------------------------
 
-void THardMultiSelectorSettings::SetHelpContext(int context) { helpContext_ = context < -1 ? -1 : context; }
-void THardMultiSelectorSettings::SetSelWinowHeight(int height) { selWinowHeight_ = height < 0 ? 0 : height; }
-void THardMultiSelectorSettings::SetSelWinowWidth(int width) { selWinowWidth_ = width < 0 ? 0 : width; }
+void TSelectorDialogSettings::SetHelpContext(int context) { helpContext_ = context < -1 ? -1 : context; }
+void TSelectorDialogSettings::SetSelWinowHeight(int height) { selWinowHeight_ = height < 0 ? 0 : height; }
+void TSelectorDialogSettings::SetSelWinowWidth(int width) { selWinowWidth_ = width < 0 ? 0 : width; }
 
 // ---- TMultiSelectorBox -------------------------------------------------------------------------
 
@@ -102,15 +102,19 @@ TMultiSelectorBox::TMultiSelectorBox(QWidget* owner) : TLazyGroupBox(owner)
 
 TMultiSelectorBox::~TMultiSelectorBox() = default;
 
-TLazyCheckBox* TMultiSelectorBox::MakeCheckBox(const QString& caption, int left, int width, bool placed)
+TLazyCheckBox* TMultiSelectorBox::MakeCheckBox(const char* name, const QString& caption, int left, int width,
+                                               bool placed, TCheckBoxSettings*& settings)
 {
     auto* box = new TLazyCheckBox(this);
+    box->setObjectName(QString::fromLatin1(name));
     box->setText(caption);
     box->setGeometry(left, kBoxTop, width, kBoxHeight);
     box->setContextMenuPolicy(Qt::NoContextMenu); // the box's menu serves its check boxes too
     box->installEventFilter(this);
     box->setVisible(placed);
     boxes_ << box;
+    faces_.push_back(std::make_unique<TCheckBoxSettings>(box));
+    settings = faces_.back().get();
     return box;
 }
 
@@ -178,31 +182,12 @@ bool TMultiSelectorBox::eventFilter(QObject* watched, QEvent* event)
 THardMultiSelector::THardMultiSelector(QWidget* owner) : TMultiSelectorBox(owner)
 {
     resize(158, 42);
-    selectorBox_ = MakeCheckBox(Dbmsr::_strItemsList, 10, 61, true);
-    emptyBox_ = MakeCheckBox(Dbmsr::_strItemsEmpty, 74, 63, false);
-    allBox_ = MakeCheckBox(Dbmsr::_strItemsAll, 74, 35, false);
-    excludeBox_ = MakeCheckBox(Dbmsr::_strItemsExclude, 74, 79, true);
-    otherBox_ = MakeCheckBox(Dbmsr::_strItemsOther, 156, 46, false);
-    selectorBox_->setObjectName(QStringLiteral("SelectorBox"));
-    emptyBox_->setObjectName(QStringLiteral("EmptyBox"));
-    allBox_->setObjectName(QStringLiteral("AllBox"));
-    excludeBox_->setObjectName(QStringLiteral("ExcludeBox"));
-    otherBox_->setObjectName(QStringLiteral("OtherBox"));
-    selectorSettings_ = new TCheckBoxSettings(selectorBox_);
-    emptySettings_ = new TCheckBoxSettings(emptyBox_);
-    allSettings_ = new TCheckBoxSettings(allBox_);
-    excludeSettings_ = new TCheckBoxSettings(excludeBox_);
-    otherSettings_ = new TCheckBoxSettings(otherBox_);
+    selectorBox_ = MakeCheckBox("SelectorBox", Dbmsr::_strItemsList, 10, 61, true, selectorSettings_);
+    emptyBox_ = MakeCheckBox("EmptyBox", Dbmsr::_strItemsEmpty, 74, 63, false, emptySettings_);
+    allBox_ = MakeCheckBox("AllBox", Dbmsr::_strItemsAll, 74, 35, false, allSettings_);
+    excludeBox_ = MakeCheckBox("ExcludeBox", Dbmsr::_strItemsExclude, 74, 79, true, excludeSettings_);
+    otherBox_ = MakeCheckBox("OtherBox", Dbmsr::_strItemsOther, 156, 46, false, otherSettings_);
     SetListCheckBox(selectorBox_);
-}
-
-THardMultiSelector::~THardMultiSelector()
-{
-    delete selectorSettings_;
-    delete emptySettings_;
-    delete allSettings_;
-    delete excludeSettings_;
-    delete otherSettings_;
 }
 
 void THardMultiSelector::SetShowEmptyCheckBox(bool show)

@@ -14,6 +14,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -59,9 +61,36 @@ private:
     int width_ = 0;
 };
 
-// What the selection dialog lists and how.
-class THardMultiSelectorSettings {
+// What the selection dialog of a filter box takes from the box's settings whatever the box:
+// its icon, caption, help topic and size.
+class TSelectorDialogSettings {
 public:
+    int IconIndex = -1;
+    QString WindowHeader;
+
+    // 0 hides the dialog's help button; values below -1 are kept as -1.
+    int HelpContext() const { return helpContext_; }
+    void SetHelpContext(int context);
+    // The size the dialog gives its lists (or itself); negative values are kept as 0.
+    int SelWinowHeight() const { return selWinowHeight_; }
+    void SetSelWinowHeight(int height);
+    int SelWinowWidth() const { return selWinowWidth_; }
+    void SetSelWinowWidth(int width);
+
+protected:
+    TSelectorDialogSettings(int height, int width) : selWinowHeight_(height), selWinowWidth_(width) {}
+
+private:
+    int helpContext_ = 0;
+    int selWinowHeight_;
+    int selWinowWidth_;
+};
+
+// What the selection dialog lists and how.
+class THardMultiSelectorSettings : public TSelectorDialogSettings {
+public:
+    THardMultiSelectorSettings() : TSelectorDialogSettings(256, 191) {}
+
     // An extra condition on the handbook table ("BIN_AND(COMPLAINT_KINDS,7)!=0").
     QString AddConditions;
     // The lists sort by their column titles.
@@ -71,7 +100,6 @@ public:
     QString StateBoxCaption;
     // Columns that OnGetColumnSettings fills in; 0: the lists show the key only.
     int DisplayedFieldsCount = 0;
-    int IconIndex = -1;
     // The key field of the handbook table.
     QString IdFieldName;
     // The module code of the dialog's database errors.
@@ -85,21 +113,6 @@ public:
     int State = 0;
     // The handbook table or view, an alias allowed.
     QString TableName;
-    QString WindowHeader;
-
-    // 0 hides the dialog's help button; values below -1 are kept as -1.
-    int HelpContext() const { return helpContext_; }
-    void SetHelpContext(int context);
-    // The size of each list of the dialog; negative values are kept as 0.
-    int SelWinowHeight() const { return selWinowHeight_; }
-    void SetSelWinowHeight(int height);
-    int SelWinowWidth() const { return selWinowWidth_; }
-    void SetSelWinowWidth(int width);
-
-private:
-    int helpContext_ = 0;
-    int selWinowHeight_ = 256;
-    int selWinowWidth_ = 191;
 };
 
 // What the filter boxes of multi-value selections share: a row of check boxes owned by the
@@ -140,8 +153,10 @@ public:
 protected:
     explicit TMultiSelectorBox(QWidget* owner);
 
-    // A check box of the row, owned by the box; one not placed waits hidden until it is shown.
-    TLazyCheckBox* MakeCheckBox(const QString& caption, int left, int width, bool placed);
+    // A check box of the row, owned by the box, with its design-time face (owned by the box
+    // too); one not placed waits hidden until it is shown.
+    TLazyCheckBox* MakeCheckBox(const char* name, const QString& caption, int left, int width, bool placed,
+                                TCheckBoxSettings*& settings);
     // The check box whose click opens the editor.
     void SetListCheckBox(TLazyCheckBox* box);
     // The box's left: the right edge of the other plus the gap.
@@ -169,6 +184,7 @@ protected:
 
 private:
     QList<QCheckBox*> boxes_;
+    std::vector<std::unique_ptr<TCheckBoxSettings>> faces_;
     TLazyCheckBox* listBox_ = nullptr;
     QMenu* popupMenu_ = nullptr;
     QAction* editItem_ = nullptr;
@@ -183,7 +199,6 @@ class THardMultiSelector : public TMultiSelectorBox {
     Q_OBJECT
 public:
     explicit THardMultiSelector(QWidget* owner = nullptr);
-    ~THardMultiSelector() override;
 
     TCheckBoxSettings* SelectorBox() const { return selectorSettings_; }
     TCheckBoxSettings* EmptyBox() const { return emptySettings_; }

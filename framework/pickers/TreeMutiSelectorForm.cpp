@@ -53,7 +53,6 @@ const ResourceString _strUnsortedHint{"TreeMultiSelector", "Не викорис�
 const ResourceString _strSortMenu{"TreeMultiSelector", "Сортування"};
 const ResourceString _strDataSelector{"TreeMultiSelector", "Вибірка за даними"};
 const ResourceString _strDataSelectorHint{"TreeMultiSelector", "Формування вибірки за даними"};
-const ResourceString _strNoCaption{"TreeMultiSelector", ""};
 
 // Design measures (96 pixels per inch).
 constexpr int kClientWidth = 625;
@@ -74,6 +73,19 @@ template <class Work> void runShown(QWidget* owner, Work&& work)
         const auto* ex = dynamic_cast<const Exception*>(&error);
         ShowMessageBox(owner, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
     }
+}
+
+// How far the upper buttons of a column move up and the lower ones down in a tall panel: what
+// the panel has above its margin, shared 4 to 6; nothing in a panel lower than the threshold.
+struct ButtonShift {
+    double upper = 0;
+    double lower = 0;
+};
+ButtonShift buttonShift(int height, int threshold, int g, int margin)
+{
+    if (height < threshold)
+        return {};
+    return {(g - margin) * 0.4, (g - margin) * 0.6};
 }
 
 } // namespace
@@ -535,13 +547,9 @@ void TTreeMutiSelectorForm::CategoryPanelResize()
 {
     const int height = CategoryPanel->height();
     const int g = (height - ScaleValue(131)) / 2;
-    double k1 = 0, k2 = 0;
-    if (height >= ScaleValue(228)) {
-        k1 = (g - ScaleValue(20)) * 0.4;
-        k2 = (g - ScaleValue(20)) * 0.6;
-    }
-    const int select = int(g + ScaleValue(24) - k1);
-    const int deselect = int(select + ScaleValue(70) + k2);
+    const ButtonShift k = buttonShift(height, ScaleValue(228), g, ScaleValue(20));
+    const int select = int(g + ScaleValue(24) - k.upper);
+    const int deselect = int(select + ScaleValue(70) + k.lower);
     SelectCategoryButton->move(SelectCategoryButton->x(), select);
     DeselectCategoryButton->move(DeselectCategoryButton->x(), deselect);
     DataSelectorButton->move(DataSelectorButton->x(), (select + deselect) / 2);
@@ -551,15 +559,11 @@ void TTreeMutiSelectorForm::DataPanelResize()
 {
     const int height = DataPanel->height();
     const int g = (height - ScaleValue(183)) / 2;
-    double k1 = 0, k2 = 0;
-    if (height >= ScaleValue(224)) {
-        k1 = (g - ScaleValue(20)) * 0.4;
-        k2 = (g - ScaleValue(20)) * 0.6;
-    }
-    const int select = int(g + ScaleValue(35) - k1);
+    const ButtonShift k = buttonShift(height, ScaleValue(224), g, ScaleValue(20));
+    const int select = int(g + ScaleValue(35) - k.upper);
     SelectDataButton->move(SelectDataButton->x(), select);
     SelectAllDataButton->move(SelectAllDataButton->x(), select + ScaleValue(30));
-    const int deselect = int(SelectAllDataButton->y() + ScaleValue(40) + k2);
+    const int deselect = int(SelectAllDataButton->y() + ScaleValue(40) + k.lower);
     DeselectDataButton->move(DeselectDataButton->x(), deselect);
     DeselectAllDataButton->move(DeselectAllDataButton->x(), deselect + ScaleValue(30));
 }

@@ -17,7 +17,6 @@
 #include <cstdint>
 
 class QAction;
-class QActionGroup;
 class QMenu;
 class QPushButton;
 class QToolButton;

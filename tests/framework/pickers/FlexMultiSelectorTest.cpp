@@ -6,6 +6,7 @@
 #include "framework/pickers/MultiListSelectorForm.h"
 #include "platform/MemTable.h"
 #include "framework/foundation/Windowservice.h"
+#include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
 
 #include <gtest/gtest.h>
@@ -26,30 +27,8 @@ namespace {
 
 void ProcessReleases() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-// Acts on every items dialog that comes up, once each.
-class DialogScript {
-public:
-    explicit DialogScript(std::function<void(TMultiListSelectorForm*)> act) : act_(std::move(act))
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<TMultiListSelectorForm*>(widget);
-                if (dialog && dialog->isVisible() && !handled_.contains(dialog)) {
-                    handled_ << dialog;
-                    ++Count;
-                    act_(dialog);
-                }
-            }
-        });
-        timer_.start(5);
-    }
-    int Count = 0;
-
-private:
-    std::function<void(TMultiListSelectorForm*)> act_;
-    QTimer timer_;
-    QList<QObject*> handled_;
-};
+// The selection dialogs that come up, answered as the test says.
+using Dialogs = DialogScript<TMultiListSelectorForm>;
 
 class FlexMultiSelector : public ::testing::Test {
 protected:
@@ -174,7 +153,7 @@ TEST_F(FlexMultiSelector, OnChangeOnlyWhenTheListTurnsEmptyOrNot)
     box->Settings().WindowHeader = QStringLiteral("Формування вибірки за змістом питань");
     {
         // Cancelled: "Перелік" as before, nothing told.
-        DialogScript cancel([](TMultiListSelectorForm* dialog) {
+        Dialogs cancel([](TMultiListSelectorForm* dialog) {
             EXPECT_EQ(dialog->windowTitle(), "Формування вибірки за змістом питань");
             dialog->ItemsTable->Append({QStringLiteral("вода")});
             dialog->acCancel->trigger();
@@ -188,7 +167,7 @@ TEST_F(FlexMultiSelector, OnChangeOnlyWhenTheListTurnsEmptyOrNot)
     ProcessReleases();
 
     const auto accept = [this](const QStringList& items) {
-        DialogScript script([&items](TMultiListSelectorForm* dialog) {
+        Dialogs script([&items](TMultiListSelectorForm* dialog) {
             dialog->ItemsTable->EmptyTable();
             for (const QString& item : items)
                 dialog->ItemsTable->Append({item});
@@ -212,7 +191,7 @@ TEST_F(FlexMultiSelector, OnChangeOnlyWhenTheListTurnsEmptyOrNot)
 
     // Without an owning form nothing opens.
     TFlexMultiSelector lonely;
-    DialogScript none([](TMultiListSelectorForm* dialog) { dialog->acCancel->trigger(); });
+    Dialogs none([](TMultiListSelectorForm* dialog) { dialog->acCancel->trigger(); });
     lonely.SelectorCheckBox()->click();
     QTest::qWait(20);
     EXPECT_EQ(none.Count, 0);

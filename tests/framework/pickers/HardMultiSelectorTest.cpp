@@ -6,6 +6,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
 #include "support/TempDatabase.h"
+#include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempRegistry.h"
 
@@ -26,30 +27,8 @@ namespace {
 
 void ProcessReleases() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-// Acts on every selection dialog that comes up, once each.
-class DialogScript {
-public:
-    explicit DialogScript(std::function<void(TMultiDataSelectorForm*)> act) : act_(std::move(act))
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<TMultiDataSelectorForm*>(widget);
-                if (dialog && dialog->isVisible() && !handled_.contains(dialog)) {
-                    handled_ << dialog;
-                    ++Count;
-                    act_(dialog);
-                }
-            }
-        });
-        timer_.start(5);
-    }
-    int Count = 0;
-
-private:
-    std::function<void(TMultiDataSelectorForm*)> act_;
-    QTimer timer_;
-    QList<QObject*> handled_;
-};
+// The selection dialogs that come up, answered as the test says.
+using Dialogs = DialogScript<TMultiDataSelectorForm>;
 
 // A filter form holding one box over a handbook of declarant categories, and a field after it.
 class HardMultiSelector : public ::testing::Test {
@@ -188,7 +167,7 @@ TEST_F(HardMultiSelector, StateTravelsAsSelectorData)
 TEST_F(HardMultiSelector, DialogEditsTheListAndOnlyAChangeIsReported)
 {
     // Without a database a click keeps the list check box as it was and opens nothing.
-    DialogScript cancel([](TMultiDataSelectorForm* dialog) { dialog->acCancel->trigger(); });
+    Dialogs cancel([](TMultiDataSelectorForm* dialog) { dialog->acCancel->trigger(); });
     box->SelectorCheckBox()->click();
     EXPECT_FALSE(box->SelectorCheckBox()->isChecked());
     EXPECT_FALSE(box->Editable());
@@ -211,7 +190,7 @@ TEST_F(HardMultiSelector, AcceptedDialogWritesTheListBack)
     box->SetIBDatabase(&db->database());
     QString seen;
     {
-        DialogScript accept([&seen](TMultiDataSelectorForm* dialog) {
+        Dialogs accept([&seen](TMultiDataSelectorForm* dialog) {
             seen = dialog->WorkingList();
             dialog->acMoveAllToRight->trigger();
             dialog->acCommit->trigger();
@@ -227,7 +206,7 @@ TEST_F(HardMultiSelector, AcceptedDialogWritesTheListBack)
 
     // Accepting the list unchanged reports nothing; the menu item opens the dialog as well.
     {
-        DialogScript unchanged([](TMultiDataSelectorForm* dialog) { dialog->acCommit->trigger(); });
+        Dialogs unchanged([](TMultiDataSelectorForm* dialog) { dialog->acCommit->trigger(); });
         box->EditItem()->trigger();
         EXPECT_EQ(unchanged.Count, 1);
     }
@@ -258,7 +237,7 @@ TEST_F(HardMultiSelector, ADialogResetWhileOpenOpensAgainAndOnlyAnAcceptedOneWri
     const auto run = [this](std::function<void(TMultiDataSelectorForm*)> second) {
         QStringList seen;
         int dialogs = 0;
-        DialogScript script([&](TMultiDataSelectorForm* dialog) {
+        Dialogs script([&](TMultiDataSelectorForm* dialog) {
             seen << dialog->WorkingList();
             if (++dialogs == 1) {
                 // Moves made in a dialog that is then reset leave nothing behind.

@@ -45,11 +45,16 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
         timer_.start(5);
     }
-    static Step Enter(const QString& text)
+    // Types the text and accepts; a dialog that stays up (refused) takes the next step.
+    Step Enter(const QString& text)
     {
-        return [text](TTextEditForm* dialog) {
+        return [this, text](TTextEditForm* dialog) {
             dialog->DataEdit->setText(text);
-            QTimer::singleShot(0, dialog->acCommit, &QAction::trigger);
+            QTimer::singleShot(0, dialog, [this, dialog] {
+                dialog->acCommit->trigger();
+                if (dialog->isVisible())
+                    again_ = true;
+            });
         };
     }
     static Step Cancel()
@@ -160,8 +165,8 @@ TEST_F(MultiListSelectorForm, ItemChecksRefuseEmptyTooLongAndDuplicateItems)
     EXPECT_TRUE(form->acAddRecord->isEnabled());
 
     ModalScript script;
-    script.Steps = {ModalScript::Enter(QStringLiteral("   ")), ModalScript::Enter(QString(1001, u'я')),
-                    ModalScript::Enter(QStringLiteral("  Вода ")) };
+    script.Steps = {script.Enter(QStringLiteral("   ")), script.Enter(QString(1001, u'я')),
+                    script.Enter(QStringLiteral("  Вода ")) };
     form->acAddRecord->trigger();
     EXPECT_EQ(script.BoxTexts, (QStringList{"Невірний елемент пошуку.", "Невірний елемент пошуку."}));
     EXPECT_EQ(script.DialogCaptions.value(0), "Додавання елемента пошуку");
@@ -172,37 +177,38 @@ TEST_F(MultiListSelectorForm, ItemChecksRefuseEmptyTooLongAndDuplicateItems)
 
     // Without the case switch two items differing only in the case of Cyrillic letters are one.
     script.BoxTexts.clear();
-    script.Steps = {ModalScript::Enter(QStringLiteral("ВОДА")), ModalScript::Enter(QString(1000, u'я'))};
+    script.Steps = {script.Enter(QStringLiteral("ВОДА")), script.Enter(QString(1000, u'я'))};
     form->acAddRecord->trigger();
     EXPECT_EQ(script.BoxTexts, QStringList{"Елемент пошуку \"ВОДА\" вже існує."});
     EXPECT_EQ(items().size(), 2) << "1000 characters is an item";
     settings.CaseSensitive = true;
-    script.Steps = {ModalScript::Enter(QStringLiteral("ВОДА"))};
+    script.Steps = {script.Enter(QStringLiteral("ВОДА"))};
     form->acAddRecord->trigger();
     EXPECT_TRUE(items().contains("ВОДА"));
-    settings.CaseSensitive = false;
 
     // Editing an item to its own text is accepted; the edited item becomes current.
     ASSERT_TRUE(form->ItemsTable->Locate(QStringLiteral("SEARCHITEM"), Variant(QStringLiteral("Вода"))));
+    form->ItemsGrid->ShowCurrentRecord();
     script.BoxTexts.clear();
-    script.Steps = {ModalScript::Enter(QStringLiteral("Вода"))};
+    script.Steps = {script.Enter(QStringLiteral("Вода"))};
     settings.ChangeConfirm = false;
     form->acEditRecord->trigger();
     EXPECT_TRUE(script.BoxTexts.isEmpty());
     EXPECT_EQ(script.DialogTexts.last(), "Вода");
     EXPECT_EQ(script.DialogCaptions.last(), "Редагування елемента пошуку");
-    script.Steps = {ModalScript::Enter(QStringLiteral("Водогін"))};
+    script.Steps = {script.Enter(QStringLiteral("Водогін"))};
     form->acEditRecord->trigger();
     EXPECT_TRUE(items().contains("Водогін"));
     EXPECT_FALSE(items().contains("Вода"));
     EXPECT_EQ(form->ItemsTable->Fields(0).AsString(), "Водогін");
+    settings.CaseSensitive = false;
 
     // The settings' own check refuses with its own message; an empty item where allowed.
     settings.OnTextItemValid = [](QWidget*, TLazyEdit* edit) { return edit->text().contains(u'%'); };
     settings.EmptyAllowed = true;
     settings.Triming = TSqlTrimMode::None;
     script.BoxTexts.clear();
-    script.Steps = {ModalScript::Enter(QStringLiteral("50%")), ModalScript::Enter(QStringLiteral("  "))};
+    script.Steps = {script.Enter(QStringLiteral("50%")), script.Enter(QStringLiteral("  "))};
     form->acAddRecord->trigger();
     EXPECT_TRUE(script.BoxTexts.isEmpty());
     EXPECT_TRUE(items().contains("  ")) << "blanks stay without trimming";
@@ -220,11 +226,13 @@ TEST_F(MultiListSelectorForm, DeletingClearingCountingAndSorting)
     ModalScript script;
     script.BoxButton = QStringLiteral("Ні");
     form->ItemsTable->SetRecNo(2);
+    form->ItemsGrid->ShowCurrentRecord();
     form->acDeleteRecord->trigger();
     EXPECT_EQ(script.BoxTexts, QStringList{"Ви дійсно бажаєте видалити елемент пошуку \"Б\"?"});
     EXPECT_EQ(items().size(), 3);
     script.BoxButton = QStringLiteral("Так");
     form->ItemsTable->SetRecNo(2);
+    form->ItemsGrid->ShowCurrentRecord();
     form->acDeleteRecord->trigger();
     EXPECT_EQ(items(), (QStringList{"в", "а"}));
     settings.DeleteConfirm = false;
