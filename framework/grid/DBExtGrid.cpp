@@ -392,6 +392,20 @@ TDBExtGridColumn* TDBExtGrid::AddColumn(const QString& fieldName, const QString&
     return column;
 }
 
+TDBExtGridColumn* TDBExtGrid::AddButtonColumn(const QString& fieldName, const QString& caption, const QString& hint,
+                                              int width, bool canBeHidden)
+{
+    TDBExtGridColumn* column = columns_.Add();
+    column->FieldName = fieldName;
+    column->Title.Caption = caption;
+    column->Title.Hint = hint;
+    column->Title.TitleButton = true;
+    column->SetWidth(width);
+    column->SetCanBeHide(canBeHidden);
+    ColumnsChanged(true);
+    return column;
+}
+
 void TDBExtGrid::SetDataSet(TIBQuery* query)
 {
     query_ = query;

@@ -64,6 +64,10 @@ public:
     // Declares a column (the window's layout of its grid).
     TDBExtGridColumn* AddColumn(const QString& fieldName, const QString& caption = {},
                                 const QString& queryFieldName = {}, int width = 0);
+    // Declares a column whose title is a sort button, with its hint, width (on the screen) and
+    // whether the user may hide it: the columns of the selection dialogs.
+    TDBExtGridColumn* AddButtonColumn(const QString& fieldName, const QString& caption, const QString& hint,
+                                      int width, bool canBeHidden);
 
     // The query the grid shows (not owned); null for none.
     void SetDataSet(TIBQuery* query);

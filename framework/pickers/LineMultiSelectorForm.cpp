@@ -500,15 +500,7 @@ TDBExtGridColumn* TLineMultiSelectorForm::AddGridColumn(TDBExtGrid* grid, const 
                                                         const QString& fieldName, const QString& hint, int width,
                                                         bool canBeHidden)
 {
-    TDBExtGridColumn* column = grid->Columns().Add();
-    column->FieldName = fieldName;
-    column->Title.Caption = caption;
-    column->Title.Hint = hint;
-    column->Title.TitleButton = true;
-    column->SetWidth(ScaleValue(width));
-    column->SetCanBeHide(canBeHidden);
-    grid->ColumnsChanged(true);
-    return column;
+    return grid->AddButtonColumn(fieldName, caption, hint, ScaleValue(width), canBeHidden);
 }
 
 void TLineMultiSelectorForm::DeselectAll() {}

@@ -99,12 +99,7 @@ void TMultiListSelectorForm::buildWindow()
     ItemsGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     ItemsGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     ItemsGrid->viewport()->installEventFilter(this);
-    TDBExtGridColumn* column = ItemsGrid->Columns().Add();
-    column->FieldName = kItemField;
-    column->Title.TitleButton = true;
-    column->SetWidth(ScaleValue(242));
-    column->SetCanBeHide(false);
-    ItemsGrid->ColumnsChanged(true);
+    ItemsGrid->AddButtonColumn(kItemField, QString(), QString(), ScaleValue(242), false);
     ItemsGrid->SetDataSet(ItemsTable);
 
     const auto button = [&](const char* name, int top) {

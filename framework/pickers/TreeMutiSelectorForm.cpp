@@ -405,15 +405,7 @@ void TTreeMutiSelectorForm::SetModalResult(std::int32_t result)
 TDBExtGridColumn* TTreeMutiSelectorForm::AddColumn(TDBExtGrid* grid, int width, const QString& caption,
                                                    const QString& fieldName, const QString& hint, bool canBeHidden)
 {
-    TDBExtGridColumn* column = grid->Columns().Add();
-    column->FieldName = fieldName;
-    column->Title.Caption = caption;
-    column->Title.Hint = hint;
-    column->Title.TitleButton = true;
-    column->SetWidth(ScaleValue(width));
-    column->SetCanBeHide(canBeHidden);
-    grid->ColumnsChanged(true);
-    return column;
+    return grid->AddButtonColumn(fieldName, caption, hint, ScaleValue(width), canBeHidden);
 }
 
 // ---- What is shown -------------------------------------------------------------------------------
