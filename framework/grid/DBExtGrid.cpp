@@ -398,6 +398,20 @@ TDBExtGridColumn* TDBExtGrid::AddColumn(const QString& fieldName, const QString&
     return column;
 }
 
+TDBExtGridColumn* TDBExtGrid::AddButtonColumn(const QString& fieldName, const QString& caption, const QString& hint,
+                                              int width, bool canBeHidden)
+{
+    TDBExtGridColumn* column = columns_.Add();
+    column->FieldName = fieldName;
+    column->Title.Caption = caption;
+    column->Title.Hint = hint;
+    column->Title.TitleButton = true;
+    column->SetWidth(width);
+    column->SetCanBeHide(canBeHidden);
+    ColumnsChanged(true);
+    return column;
+}
+
 void TDBExtGrid::SetDataSet(TIBQuery* query)
 {
     query_ = query;
@@ -463,6 +477,18 @@ void TDBExtGrid::ChangeScale(int multiplier, int divisor, bool)
     }
     applying_ = false;
     applyColumnsToView();
+}
+
+void TDBExtGrid::ShowCurrentRecord()
+{
+    if (!query_ || !query_->Active() || query_->RecNo() < 1 || !model() || !selectionModel())
+        return;
+    const int row = query_->RecNo() - 1;
+    while (model()->rowCount() <= row && model()->canFetchMore({}))
+        model()->fetchMore({});
+    const QModelIndex index = model()->index(row, std::max(0, currentIndex().column()));
+    if (index.isValid())
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
 void TDBExtGrid::ColumnsChanged(bool structure)

@@ -66,12 +66,19 @@ public:
     // declared columns, and saved layouts keep it in design pixels again.
     TDBExtGridColumn* AddColumn(const QString& fieldName, const QString& caption = {},
                                 const QString& queryFieldName = {}, int width = 0);
+    // Declares a column whose title is a sort button, with its hint, width (on the screen) and
+    // whether the user may hide it: the columns of the selection dialogs.
+    TDBExtGridColumn* AddButtonColumn(const QString& fieldName, const QString& caption, const QString& hint,
+                                      int width, bool canBeHidden);
 
     // The query the grid shows (not owned); null for none.
     void SetDataSet(TIBQuery* query);
     TIBQuery* DataSet() const { return query_; }
     // The view's current row is the query's current record.
     void SyncCurrentRecord();
+    // The other way round: the view's current row becomes the query's current record (a view
+    // whose query was just run anew has none), fetching the rows up to it.
+    void ShowCurrentRecord();
 
     // Sorting: the sort-marked columns by priority.
     QList<TDBExtGridColumn*> SortMarkedColumns() const;
