@@ -55,7 +55,8 @@ private:
 };
 
 // Switches every module to the translation of the language in the locales folder (or back to
-// its built-in texts) and sets the interface language. A language without an abbreviation
+// its built-in texts) and sets the interface language; Qt's own texts (dialogs, standard
+// buttons, context menus) follow it from Qt's translations of the machine ("qtbase_uk"). A language without an abbreviation
 // changes nothing. Texts read afterwards come in the new language; windows already built keep
 // theirs.
 void SwitchInterfaceLanguage(int language, const QString& localesFolder);

@@ -1,6 +1,7 @@
 // The client program: one instance per user, the interface language, pending file
 // replacements, the data module and the main window, the connection, the message loop and an
-// orderly shutdown that commits nothing.
+// orderly shutdown that commits nothing. SIGTERM and SIGINT end it the same way, without
+// questions.
 #include "db/DefaultDatabase.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Windowservice.h"
@@ -10,6 +11,8 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/Registry.h"
 #include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
+#include "shell/ApplicationIcon.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Csr.h"
 #include "shell/Filelistupdater.h"
@@ -33,7 +36,8 @@ QString applicationTitle()
 }
 
 // A fresh machine gets its database before the connection looks for it; a database that the
-// machine's settings name is never made here.
+// machine's settings name is never made here, and the default one only in the common data
+// folder (never beside the program, where the data folder falls back to for other files).
 void ensureDefaultDatabase()
 {
     TRegistry registry(KEY_READ);
@@ -42,8 +46,16 @@ void ensureDefaultDatabase()
                          && registry.ValueExists(QStringLiteral("DatabaseName"));
     registry.CloseKey();
     if (!configured)
-        db::EnsureDefaultDatabase(TApplicationSettings::GetCommonDataFolder()
-                                  + QStringLiteral("/Database/roradozuro.fdb"));
+        db::EnsureDefaultDatabase(db::DefaultDatabasePath());
+}
+
+// After a signal: the main window closes as the user's close does, but asks nothing. Every
+// loop a question or a window would run ends at once while the program ends.
+void closeOnSignal()
+{
+    QCoreApplication::exit(0);
+    if (MainAppForm && MainAppForm->isVisible())
+        MainAppForm->CloseWithoutQuestions();
 }
 
 void shutdown()
@@ -79,7 +91,13 @@ int main(int argc, char** argv)
         }
         ApplyPendingFileChanges(QStringLiteral("complupdate.upd"));
 
-        app.setApplicationDisplayName(applicationTitle());
+        app.setProperty("ApplicationTitle", applicationTitle());
+        app.setWindowIcon(ClientIcon());
+        // A signal ends every loop that runs; the end itself follows the loop of the program.
+        platform::TerminationSignals& termination = platform::TerminationSignals::Instance();
+        QObject::connect(&termination, &platform::TerminationSignals::requested, &app,
+                         [] { QCoreApplication::exit(0); });
+        platform::WhenEngineLoaded([&termination] { termination.Install(); });
         platform::PrepareFirebirdEnvironment();
         SetActiveEditorColor(QPalette().color(QPalette::ToolTipBase));
         SetMarkActiveEditor(true);
@@ -99,10 +117,13 @@ int main(int argc, char** argv)
                 platform::SingleInstance::bringToFront(MainAppForm);
         });
 
-        if (dataModule->ConnectDatabase()) {
+        const bool connected = dataModule->ConnectDatabase();
+        if (connected && !termination.Requested()) {
             app.setQuitOnLastWindowClosed(true);
             app.exec();
         }
+        if (termination.Requested())
+            closeOnSignal();
         shutdown();
     } catch (const Exception& e) {
         QMessageBox::critical(nullptr, applicationTitle(), e.Message());
