@@ -2,6 +2,7 @@
 // flags, reset), the MDI child switch, modal execution and the scaling of pixel values.
 #include "support/FormTestSupport.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "support/ModalAnswerer.h"
 #include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,83 @@ TEST_F(DBExtFormTest, DerivedSetSettingsRunsAfterConstruction)
     form->CompleteCreation();
     EXPECT_EQ(form->SaveFlags, 0x7F);
     delete form;
+}
+
+// A framework window class that adds its share to the base's steps, and an heir whose hooks
+// call nothing inherited (SampleForm's do not).
+class SteppedForm : public SampleForm {
+public:
+    SteppedForm(HookLog* log, bool failSaving = false)
+        : SampleForm(nullptr, false, log), log_(log), failSaving_(failSaving)
+    {
+        AddStepPart(TFormStep::Creating, [this] { log_->calls << "part:Creating"; });
+        AddStepPart(TFormStep::Created, [this] { log_->calls << "part:Created"; });
+        AddStepPart(TFormStep::Settings, [this] { SaveFlags &= ~sfPosition; });
+        AddStepPart(TFormStep::BeforeAction, [this] { log_->calls << "part:BeforeAction"; });
+        AddStepPart(TFormStep::AfterAction, [this] { log_->calls << "part:AfterAction"; });
+        AddClosingPart([this](TCloseAction& action) {
+            log_->calls << "part:Closing";
+            action = caHide;
+        });
+        OnClose = [this](TDBExtForm*, TCloseAction&) { log_->calls << "OnClose"; };
+    }
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override
+    {
+        if (failSaving_)
+            throw Exception(QStringLiteral("Не вдалося зберегти стан вікна"));
+        SampleForm::SaveSettings(flags, store);
+    }
+
+protected:
+    void DoCreate() override { log_->calls << "DoCreate"; }
+    void DoClose(TCloseAction& action) override
+    {
+        log_->calls << "DoClose";
+        action = caFree;
+    }
+
+private:
+    HookLog* log_;
+    bool failSaving_;
+};
+
+TEST_F(DBExtFormTest, StepsRunTheBasePartsBeforeTheWindowsHooks)
+{
+    HookLog log;
+    auto* form = CreateDBExtForm<SteppedForm>(&log);
+    EXPECT_EQ(log.calls, (QStringList{"part:Creating", "LoadSettings", "ApplyFilters", "QueryData", "part:Created",
+                                      "DoCreate"}));
+    EXPECT_EQ(form->SaveFlags, 0x3F & ~sfPosition) << "the base's flags and the class's part, in that order";
+
+    form->ApplySettings(DefaultFormSettings);
+    EXPECT_EQ(form->SaveFlags, 0x3F & ~sfPosition);
+    log.calls.clear();
+    form->BeginAction();
+    form->EndAction();
+    EXPECT_EQ(log.calls, (QStringList{"part:BeforeAction", "BeforeAction", "part:AfterAction", "AfterAction"}));
+
+    // The close handler, then the parts, then the hook, which has the last word on the action.
+    log.calls.clear();
+    QPointer<SteppedForm> alive(form);
+    form->close();
+    ProcessReleases();
+    EXPECT_EQ(log.calls, (QStringList{"OnClose", "part:Closing", "DoClose"}));
+    EXPECT_TRUE(alive.isNull());
+}
+
+TEST_F(DBExtFormTest, AStateThatCannotBeSavedLeavesTheWindowsOwnClosingIntact)
+{
+    HookLog log;
+    auto* form = CreateDBExtForm<SteppedForm>(&log, true);
+    log.calls.clear();
+    QPointer<SteppedForm> alive(form);
+    ModalAnswerer answerer;
+    form->close();
+    ProcessReleases();
+    EXPECT_EQ(answerer.Texts(), QStringList{"Не вдалося зберегти стан вікна"});
+    EXPECT_EQ(log.calls, (QStringList{"OnClose", "part:Closing", "DoClose"}))
+        << "a card's close handler may still have to write its record";
+    EXPECT_TRUE(alive.isNull()) << "the window closes all the same";
 }
 
 TEST_F(DBExtFormTest, AutoDataQueryOffOpensWithoutQuery)
