@@ -283,20 +283,15 @@ void TLineMultiSelectorForm::buildActions()
     acDBFResetSettings = new TDBFResetSettings(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);
     acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
-             acDBFRefreshRecords, acDBFClearFilters, acDBFSaveSettings, acDBFResetSettings, acActivateDataGrid}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddWindowActions(
+        this, {acDBFRefreshRecords, acDBFClearFilters, acDBFSaveSettings, acDBFResetSettings, acActivateDataGrid});
 
     acSort = new TDBGSortAction(this);
     acVisible = new TDBGVisibleAction(this);
     acColManager = new TDBGColManagerAction(this);
     acSortManager = new TDBGSortManagerAction(this);
+    rz::pickers::AddGridActions(this, nullptr, {acSort, acVisible, acColManager, acSortManager});
     for (TDBGActions* action : {acSort, acVisible, acColManager, acSortManager}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
         // The grid commands act on the list the user works in.
         connect(action, &QAction::triggered, this, [this, action] {
             RunUserAction(this, [this, action] {

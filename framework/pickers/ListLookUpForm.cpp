@@ -218,23 +218,16 @@ void TListLookUpForm::buildActions()
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
-             acRefreshRecords, acClearFilters, acSaveSettings, acResetSettings, acActivateDataGrid}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddWindowActions(this,
+                                  {acRefreshRecords, acClearFilters, acSaveSettings, acResetSettings, acActivateDataGrid});
 
     acSorting = new TDBGSortAction(this);
     acVisible = new TDBGVisibleAction(this);
     acColManager = new TDBGColManagerAction(this);
     acSortManager = new TDBGSortManagerAction(this);
-    for (TDBGActions* action : {acSorting, acVisible, acColManager, acSortManager}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        action->SetGrid(DirectoryGrid);
+    rz::pickers::AddGridActions(this, DirectoryGrid, {acSorting, acVisible, acColManager, acSortManager});
+    for (TDBGActions* action : {acSorting, acVisible, acColManager, acSortManager})
         action->UpdateTarget(DirectoryGrid);
-        addAction(action);
-    }
 
     FindButton->setDefaultAction(acRefreshRecords);
     BindActionButton(OkButton, acSelect);

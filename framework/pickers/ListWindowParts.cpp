@@ -1,10 +1,12 @@
 #include "framework/pickers/ListWindowParts.h"
 
 #include "framework/forms/ControlAnchors.h"
+#include "framework/forms/DBExtActions.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -74,6 +76,25 @@ TDBExtGrid* BuildListBox(TDBExtForm* window, TControlAnchors* anchors, const QRe
     list->DefaultSettingsPath = QStringLiteral("Grid");
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     return list;
+}
+
+void AddWindowActions(TDBExtForm* window, std::initializer_list<TDBFCustomAction*> actions)
+{
+    for (TDBFCustomAction* action : actions) {
+        action->SetTargetForm(window);
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+    }
+}
+
+void AddGridActions(TDBExtForm* window, TDBExtGrid* grid, std::initializer_list<TDBGActions*> actions)
+{
+    for (TDBGActions* action : actions) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+        if (grid)
+            action->SetGrid(grid);
+    }
 }
 
 TDBExtGridColumn* AddListColumn(const TDBExtForm* window, TDBExtGrid* grid, int width, const QString& caption,

@@ -178,26 +178,18 @@ void TSimpleListHandbookForm::buildActions()
     acModifyReport->setShortcuts({QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_P),
                                   QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_E)});
     acMainButtonsState = new TDBFMainButtonsState(this);
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
-             acRecordsCount, acActivateDataGrid, acRefreshRecords, acAddRecord, acEditRecord, acDeleteRecord,
-             acRecordActionsList, acSaveSettings, acResetSettings, acDuplicateRecord, acClearFilters, acPrint,
-             acPrintPreview, acModifyReport, acMainButtonsState}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddWindowActions(this, {acRecordsCount, acActivateDataGrid, acRefreshRecords, acAddRecord,
+                                         acEditRecord, acDeleteRecord, acRecordActionsList, acSaveSettings,
+                                         acResetSettings, acDuplicateRecord, acClearFilters, acPrint, acPrintPreview,
+                                         acModifyReport, acMainButtonsState});
 
     acSort = new TDBGSortAction(this);
     acVisible = new TDBGVisibleAction(this);
     acColManager = new TDBGColManagerAction(this);
     acDataExport = new TDBGDataExportAction(this);
     acSortManager = new TDBGSortManagerAction(this);
-    for (TDBGActions* action : {acSort, acVisible, acColManager, acDataExport, acSortManager}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        // The grid commands act on the window's one grid.
-        action->SetGrid(ListGrid);
-    }
+    // The grid commands act on the window's one grid.
+    rz::pickers::AddGridActions(this, ListGrid, {acSort, acVisible, acColManager, acDataExport, acSortManager});
 
     acOther = new QAction(this);
     acOther->setObjectName(QStringLiteral("acOther"));
