@@ -1,4 +1,5 @@
 #include "shell/Errorlog.h"
+#include "shell/Windowcodes.h"
 
 #include "support/TempFolder.h"
 
@@ -25,7 +26,7 @@ TErrorLogEntry Entry(int operation, int sqlCode, int ibCode, const QString& mess
 
 TEST(ErrorlogTest, EntryLayoutByteForByte)
 {
-    const QByteArray lock = EncodeErrorLogEntry(Entry(0xB000, -901, 335544345, "lock conflict"));
+    const QByteArray lock = EncodeErrorLogEntry(Entry(wcComplaintAccounting, -901, 335544345, "lock conflict"));
     QByteArray expected;
     for (const char c : QByteArray("05.03.2026 14:07:09 0000B000 -901 335544345\r\nlock conflict\r\n\r\n")) {
         expected.append(c);
@@ -48,7 +49,7 @@ TEST(ErrorlogTest, AppendsWithoutMarkAndLosesEntriesSilently)
     EXPECT_EQ(log, folder.file("roradozuro.log"));
     EXPECT_EQ(ErrorLogFileName(folder.path(), "C:/Program/roradozuro.exe"), log);
 
-    const TErrorLogEntry first = Entry(0xB000, -901, 335544345, "first");
+    const TErrorLogEntry first = Entry(wcComplaintAccounting, -901, 335544345, "first");
     const TErrorLogEntry second = Entry(0, -902, 335544721, "second");
     ASSERT_TRUE(AppendErrorLogEntry(log, first));
     ASSERT_TRUE(AppendErrorLogEntry(log, second));

@@ -18,6 +18,17 @@ using namespace formtest;
 
 namespace {
 
+// The query hooks take their kind and flags by type: swapped or plain arguments do not compile.
+template <typename Order, typename Kind, typename Conditions>
+constexpr bool QueryTextCompiles = requires(TDBExtForm& form, Order order, Kind kind, Conditions conditions) {
+    form.BuildQueryText(QString(), order, kind, conditions, TJoins::All, QString());
+};
+static_assert(QueryTextCompiles<TOrderBy, TQueryKind, TFilterConditions>);
+static_assert(QueryTextCompiles<TOrderBy, TQueryOperation, TFilterConditions>);
+static_assert(!QueryTextCompiles<bool, std::int32_t, bool>);
+static_assert(!QueryTextCompiles<TFilterConditions, TQueryKind, TOrderBy>);
+static_assert(!QueryTextCompiles<TOrderBy, std::int32_t, TFilterConditions>);
+
 class DBExtFormTest : public ::testing::Test {
 protected:
     void SetUp() override
