@@ -151,7 +151,6 @@ private:
     void buildActions();
     void runMove(QAction* action, void (TLineMultiSelectorForm::*move)());
     bool listEvent(TDBExtGrid* list, QEvent* event);
-    TDBExtGrid* actionList() const;
     void popupMenu(TDBExtGrid* list, QMenu* menu, const QPoint& at);
     void updateMinimumWidth();
 
@@ -162,7 +161,4 @@ private:
     bool showHelpButton_ = true;
     bool showFilterCheckBox_ = true;
     bool creating_ = true;
-    QPointer<TDBExtGrid> menuList_;
-    QPoint pressPoint_;
-    QPointer<TDBExtGrid> pressList_;
 };
