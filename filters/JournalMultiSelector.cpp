@@ -162,36 +162,14 @@ void TJournalMultiSelector::QueryData(TDBFormFilter*, const Variant&, QObject*, 
 {
     if (!table_)
         return;
-    TDBExtGrid* grids[] = {AvailableGrid, ChosenGrid};
-    TBookmark marks[2];
-    for (int i = 0; i < 2; ++i) {
-        TIBQuery* query = grids[i]->DataSet();
-        if (query->Active() && !query->IsEmpty())
-            marks[i] = query->GetBookmark();
-    }
-    try {
-        for (int i = 0; i < 2; ++i) {
-            TIBQuery* query = grids[i]->DataSet();
-            query->Close();
-            query->SetSQLText(ListQueryText(i));
+    rz::selectors::RequeryTwoLists(
+        AvailableGrid, ChosenGrid,
+        [this](int list, TIBQuery* query) {
+            query->SetSQLText(ListQueryText(list));
             fillParams(query);
-        }
-        for (TDBExtGrid* grid : grids)
-            grid->DataSet()->Open();
-    } catch (const EIBError& error) {
-        reportError(error, isVisible());
-    }
-    const bool editable = !Params->ReadOnly;
-    acMoveToRight->setEnabled(editable && AvailableGrid->DataSet()->Active() && !AvailableGrid->DataSet()->IsEmpty());
-    acMoveToLeft->setEnabled(editable && ChosenGrid->DataSet()->Active() && !ChosenGrid->DataSet()->IsEmpty());
-    acMoveAllToRight->setEnabled(acMoveToRight->isEnabled());
-    acMoveAllToLeft->setEnabled(acMoveToLeft->isEnabled());
-    QAction* moves[] = {acMoveToRight, acMoveToLeft};
-    for (int i = 0; i < 2; ++i)
-        if (marks[i].IsValid() && moves[i]->isEnabled()) {
-            grids[i]->DataSet()->GotoBookmark(marks[i]);
-            grids[i]->ShowCurrentRecord();
-        }
+        },
+        [this](const EIBError& error) { reportError(error, isVisible()); }, !Params->ReadOnly, acMoveToRight,
+        acMoveAllToRight, acMoveToLeft, acMoveAllToLeft);
 }
 
 QString TJournalMultiSelector::GetSettingsPath(bool forSaving)

@@ -191,33 +191,11 @@ QString TLineMultiSelector::ListQueryText(int list) const
 
 void TLineMultiSelector::QueryData(TDBFormFilter*, const Variant&, QObject*, bool)
 {
-    TDBExtGrid* grids[] = {PossibleValuesList, SelectedValuesList};
-    TBookmark marks[2];
-    for (int i = 0; i < 2; ++i) {
-        TIBQuery* query = grids[i]->DataSet();
-        if (query->Active() && !query->IsEmpty())
-            marks[i] = query->GetBookmark();
-    }
-    try {
-        for (int i = 0; i < 2; ++i) {
-            TIBQuery* query = grids[i]->DataSet();
-            query->Close();
-            query->SetSQLText(ListQueryText(i));
-        }
-        for (TDBExtGrid* grid : grids)
-            grid->DataSet()->Open();
-    } catch (const EIBError& error) {
-        reportError(error, isVisible());
-    }
-    const auto filled = [](TDBExtGrid* grid) { return grid->DataSet()->Active() && !grid->DataSet()->IsEmpty(); };
-    acMoveToRight->setEnabled(filled(PossibleValuesList));
-    acMoveToLeft->setEnabled(filled(SelectedValuesList));
-    acMoveAllToRight->setEnabled(acMoveToRight->isEnabled());
-    acMoveAllToLeft->setEnabled(acMoveToLeft->isEnabled());
-    QAction* moves[] = {acMoveToRight, acMoveToLeft};
-    for (int i = 0; i < 2; ++i)
-        if (marks[i].IsValid() && moves[i]->isEnabled() && grids[i]->DataSet()->GotoBookmark(marks[i]))
-            grids[i]->ShowCurrentRecord();
+    rz::selectors::RequeryTwoLists(
+        PossibleValuesList, SelectedValuesList,
+        [this](int list, TIBQuery* query) { query->SetSQLText(ListQueryText(list)); },
+        [this](const EIBError& error) { reportError(error, isVisible()); }, true, acMoveToRight, acMoveAllToRight,
+        acMoveToLeft, acMoveAllToLeft);
 }
 
 QString TLineMultiSelector::GetSettingsPath(bool forSaving)

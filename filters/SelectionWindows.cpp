@@ -3,6 +3,8 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 
+#include <QAction>
+
 namespace rz::selectors {
 
 TSelectorEditScope::TSelectorEditScope(TEXIBQuery* query, const QString& name, bool ownTransaction)
@@ -53,6 +55,39 @@ QString SelectedIdsText(TDBExtGrid* grid)
     for (int id : SelectedIds(grid))
         texts << QString::number(id);
     return texts.join(u',');
+}
+
+void RequeryTwoLists(TDBExtGrid* available, TDBExtGrid* chosen, const std::function<void(int, TIBQuery*)>& prepare,
+                     const std::function<void(const EIBError&)>& report, bool editable, QAction* toRight,
+                     QAction* allToRight, QAction* toLeft, QAction* allToLeft)
+{
+    TDBExtGrid* grids[] = {available, chosen};
+    TBookmark marks[2];
+    for (int i = 0; i < 2; ++i) {
+        TIBQuery* query = grids[i]->DataSet();
+        if (query->Active() && !query->IsEmpty())
+            marks[i] = query->GetBookmark();
+    }
+    try {
+        for (int i = 0; i < 2; ++i) {
+            TIBQuery* query = grids[i]->DataSet();
+            query->Close();
+            prepare(i, query);
+        }
+        for (TDBExtGrid* grid : grids)
+            grid->DataSet()->Open();
+    } catch (const EIBError& error) {
+        report(error);
+    }
+    const auto filled = [](TDBExtGrid* grid) { return grid->DataSet()->Active() && !grid->DataSet()->IsEmpty(); };
+    toRight->setEnabled(editable && filled(available));
+    toLeft->setEnabled(editable && filled(chosen));
+    allToRight->setEnabled(toRight->isEnabled());
+    allToLeft->setEnabled(toLeft->isEnabled());
+    QAction* moves[] = {toRight, toLeft};
+    for (int i = 0; i < 2; ++i)
+        if (marks[i].IsValid() && moves[i]->isEnabled() && grids[i]->DataSet()->GotoBookmark(marks[i]))
+            grids[i]->ShowCurrentRecord();
 }
 
 void SetStateColumn(TDBExtGridColumn* column, int width)

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 
+class QAction;
 class TDBExtGrid;
 class TDBExtGridColumn;
 
@@ -50,6 +51,15 @@ private:
 QList<int> SelectedIds(TDBExtGrid* grid);
 // The ids of a grid's selection as one comma-separated text of integers.
 QString SelectedIdsText(TDBExtGrid* grid);
+
+// Reads both lists of a two-list window again: each query is closed, given its statement by
+// prepare (list 0 the available one, 1 the chosen one) and opened, a database error reported
+// through report; then the moves are enabled (the one towards the other list when a list has
+// rows and editable holds, each "all" move as its single one), and each list whose move is
+// enabled goes back to the row it stood on, when that row is still there.
+void RequeryTwoLists(TDBExtGrid* available, TDBExtGrid* chosen, const std::function<void(int, TIBQuery*)>& prepare,
+                     const std::function<void(const EIBError&)>& report, bool editable, QAction* toRight,
+                     QAction* allToRight, QAction* toLeft, QAction* allToLeft);
 
 // Makes the column the state column of a handbook list: 0 shows nothing, 1 "×", centred, its
 // width fixed at the given screen width.
