@@ -10,6 +10,8 @@
 
 #include <QVariant>
 
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <cstdint>
 
@@ -108,5 +110,61 @@ inline int StageRows(TIBTransaction& tr, int task)
 {
     return dbtest::Scalar(tr, QStringLiteral("SELECT COUNT(*) FROM TASK_STAGES WHERE TASK_ID = :P1"), {task}).toInt();
 }
+
+// A test over the shared schema database in a transaction of its own, rolled back at the end,
+// with a journal, an official and an executive of its own.
+class TaskSchemaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
+        tr_ = dbtest::StartTransaction(*database_);
+        journal_ = AddJournal(*tr_);
+        official_ = AddOfficial(*tr_, QStringLiteral("Голова"));
+        executive_ = AddExecutive(*tr_, QStringLiteral("Відділ звернень"));
+    }
+    void TearDown() override
+    {
+        if (tr_->InTransaction())
+            tr_->Rollback();
+    }
+
+    // Two tasks of one part each for the executive, committed so that other connections see
+    // them; the test's transaction goes on in a new one.
+    struct TTwoTasks {
+        int first, second, firstPart, secondPart;
+    };
+    TTwoTasks CommitTwoTasks()
+    {
+        TTwoTasks t{};
+        t.first = AddTask(*tr_, journal_, official_);
+        t.second = AddTask(*tr_, journal_, official_);
+        t.firstPart = AddPart(*tr_, t.first, executive_);
+        t.secondPart = AddPart(*tr_, t.second, executive_);
+        tr_->Commit();
+        tr_->StartTransaction();
+        return t;
+    }
+
+    // Another user: a connection whose transaction holds what the statement touched until it ends.
+    struct THolder {
+        std::unique_ptr<TIBDatabase> database;
+        std::unique_ptr<TIBTransaction> transaction;
+    };
+    THolder HoldElsewhere(const QString& sql, const QVariantList& values)
+    {
+        THolder h;
+        h.database = dbtest::Connect(dbtest::SharedSchemaDatabase());
+        h.transaction = dbtest::StartTransaction(*h.database);
+        dbtest::Scalar(*h.transaction, sql, values);
+        return h;
+    }
+
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBTransaction> tr_;
+    int journal_ = 0;
+    int official_ = 0;
+    int executive_ = 0;
+};
 
 }

@@ -22,23 +22,18 @@ QString term(int task, QVariant part)
         .arg(part.isNull() ? QStringLiteral(" IS NULL") : QStringLiteral("=%1").arg(part.toInt()));
 }
 
-class TaskStageChange : public ::testing::Test {
+class TaskStageChange : public TaskSchemaTest {
 protected:
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
-        journal_ = AddJournal(*tr_);
-        official_ = AddOfficial(*tr_, QStringLiteral("Голова"));
-        executive_ = AddExecutive(*tr_, QStringLiteral("Відділ звернень"));
+        TaskSchemaTest::SetUp();
         module_ = std::make_unique<TLocalDataModule>(database_.get(), tr_.get(), nullptr);
         module_->CreateQueries(1, false, true, 0);
     }
     void TearDown() override
     {
         module_.reset();
-        if (tr_->InTransaction())
-            tr_->Rollback();
+        TaskSchemaTest::TearDown();
     }
 
     bool prepare(TTaskStageData& stage, const QStringList& terms, bool ignoreClosed = false, const QString& source = {})
@@ -70,12 +65,7 @@ protected:
                                                     terms.size() > 1);
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
     std::unique_ptr<TLocalDataModule> module_;
-    int journal_ = 0;
-    int official_ = 0;
-    int executive_ = 0;
 };
 
 TEST_F(TaskStageChange, AsExecutiveCombinesThePartsOfOnePerson)
@@ -207,16 +197,9 @@ TEST_F(TaskStageChange, BlankConditionAndWholeTask)
 // locks taken so far stay with the caller's transaction and nothing is written.
 TEST_F(TaskStageChange, TaskLockedElsewhere)
 {
-    const int free = AddTask(*tr_, journal_, official_);
-    const int held = AddTask(*tr_, journal_, official_);
-    const int a = AddPart(*tr_, free, executive_);
-    const int b = AddPart(*tr_, held, executive_);
-    tr_->Commit();
-    tr_->StartTransaction();
-
-    auto other = Connect(SharedSchemaDatabase());
-    auto holder = StartTransaction(*other);
-    Scalar(*holder, QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:T)"), {held});
+    const TTwoTasks t = CommitTwoTasks();
+    const int free = t.first, held = t.second, a = t.firstPart, b = t.secondPart;
+    THolder holder = HoldElsewhere(QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:T)"), {held});
 
     ModalAnswerer answers;
     TTaskStageData stage;
@@ -226,7 +209,7 @@ TEST_F(TaskStageChange, TaskLockedElsewhere)
     EXPECT_TRUE(answers.Texts().first().contains(QLatin1String("conflict"), Qt::CaseInsensitive) ||
                 answers.Texts().first().contains(QLatin1String("deadlock"), Qt::CaseInsensitive))
         << answers.Texts().first().toStdString();
-    holder->Rollback();
+    holder.transaction->Rollback();
     EXPECT_EQ(StageRows(*tr_, free) + StageRows(*tr_, held), 0);
 }
 

@@ -100,22 +100,13 @@ TEST(TaskStageChecks, NewTermTextAndDocuments)
     }
 }
 
-class TaskStageStore : public ::testing::Test {
+class TaskStageStore : public TaskSchemaTest {
 protected:
-    void SetUp() override
-    {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
-        journal_ = AddJournal(*tr_);
-        official_ = AddOfficial(*tr_, QStringLiteral("Голова"));
-        executive_ = AddExecutive(*tr_, QStringLiteral("Відділ звернень"));
-    }
     void TearDown() override
     {
         store_.reset();
         module_.reset();
-        if (tr_->InTransaction())
-            tr_->Rollback();
+        TaskSchemaTest::TearDown();
     }
     void makeStore()
     {
@@ -134,13 +125,8 @@ protected:
         data.FTaskPartIds = parts;
     }
 
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
     std::unique_ptr<TLocalDataModule> module_;
     std::unique_ptr<TTaskStageStore> store_;
-    int journal_ = 0;
-    int official_ = 0;
-    int executive_ = 0;
 };
 
 TEST_F(TaskStageStore, BatchInListOrderOnce)
@@ -192,15 +178,9 @@ TEST_F(TaskStageStore, CloseModeGivesEachPartItsStage)
 // stage counts as not stored, and once the other transaction ends the next try stores both.
 TEST_F(TaskStageStore, FailureOnALaterPartStoresNone)
 {
-    const int first = AddTask(*tr_, journal_, official_);
-    const int second = AddTask(*tr_, journal_, official_);
-    const int a = AddPart(*tr_, first, executive_);
-    const int b = AddPart(*tr_, second, executive_);
-    tr_->Commit();
-    tr_->StartTransaction();
-    auto other = Connect(SharedSchemaDatabase());
-    auto holder = StartTransaction(*other);
-    Scalar(*holder, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_INFO = 'x' WHERE TASK_PART_ID = :P"), {b});
+    const TTwoTasks t = CommitTwoTasks();
+    const int first = t.first, second = t.second, a = t.firstPart, b = t.secondPart;
+    THolder holder = HoldElsewhere(QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_INFO = 'x' WHERE TASK_PART_ID = :P"), {b});
 
     makeStore();
     ModalAnswerer answers;
@@ -213,7 +193,7 @@ TEST_F(TaskStageStore, FailureOnALaterPartStoresNone)
     EXPECT_EQ(StageRows(*tr_, first) + StageRows(*tr_, second), 0);
     EXPECT_TRUE(store_->SavepointSet()) << "the savepoint stays set";
 
-    holder->Rollback();
+    holder.transaction->Rollback();
     ASSERT_TRUE(store_->StoreStage(data));
     EXPECT_EQ(data.FNewStageIds.count(QLatin1Char(',')), 1);
     EXPECT_EQ(PartStage(*tr_, a), 1);

@@ -12,22 +12,8 @@ using namespace tasktest;
 
 namespace {
 
-class TaskStagesSchema : public ::testing::Test {
+class TaskStagesSchema : public TaskSchemaTest {
 protected:
-    void SetUp() override
-    {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
-        journal_ = AddJournal(*tr_);
-        official_ = AddOfficial(*tr_, QStringLiteral("Голова"));
-        executive_ = AddExecutive(*tr_, QStringLiteral("Відділ звернень"));
-    }
-    void TearDown() override
-    {
-        if (tr_->InTransaction())
-            tr_->Rollback();
-    }
-
     // Whether the statement is refused with the exception of that name.
     bool refused(const QString& sql, const QVariantList& values, const char* exception)
     {
@@ -39,12 +25,6 @@ protected:
         }
         return false;
     }
-
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
-    int journal_ = 0;
-    int official_ = 0;
-    int executive_ = 0;
 };
 
 TEST_F(TaskStagesSchema, StageRowsKeepThePartsStageAndTerm)
@@ -252,22 +232,15 @@ TEST_F(TaskStagesSchema, TaskDocumentsHaveOneAuthorAndOneLinkPerStage)
 // refused transaction has written nothing.
 TEST_F(TaskStagesSchema, LockedTaskIsRefused)
 {
-    const int task = AddTask(*tr_, journal_, official_);
-    AddPart(*tr_, task, executive_);
-    tr_->Commit();
-
-    auto other = Connect(SharedSchemaDatabase());
-    auto holder = StartTransaction(*other);
-    EXPECT_EQ(Scalar(*holder, QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:T)"), {task}).toInt(), task);
-
-    tr_ = StartTransaction(*database_);
+    const int task = CommitTwoTasks().first;
+    THolder holder = HoldElsewhere(QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:T)"), {task});
     try {
         Scalar(*tr_, QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:T)"), {task});
         ADD_FAILURE() << "the lock was taken twice";
     } catch (const EIBError& e) {
         EXPECT_TRUE(e.HasGdsCode(335544336) || e.HasGdsCode(335544345)) << e.Message().toStdString();
     }
-    holder->Commit();
+    holder.transaction->Commit();
     tr_->Commit();
     tr_ = StartTransaction(*database_);
     EXPECT_EQ(StageRows(*tr_, task), 0);
