@@ -216,6 +216,12 @@ TEST_F(TaskStagesSchema, TaskDocumentsHaveOneAuthorAndOneLinkPerStage)
                                             "TASK_DOCUMENTS_VIEW WHERE TASK_DOCUMENT_ID = :D"),
                        {id}),
               (QVariantList{0, QStringLiteral("Відділ звернень"), QStringLiteral("Петренко П.П.")}));
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM SYS_ACTIONS_LOG_VIEW WHERE RECORD_ID = :D AND "
+                                          "PHIS_OBJECT_ID = (SELECT PHIS_OBJECT_ID FROM SYS$GETPHISOBJECTID('TASK_DOCUMENTS'))"),
+                     {id})
+                  .toInt(),
+              1)
+        << "the addition is logged";
     EXPECT_TRUE(refused(QStringLiteral("INSERT INTO TASK_DOCUMENTS (CURATOR_ID, EXECUTIVE_ID) VALUES (:C, :E)"),
                         {official_, executive_}, "CK_TASK_DOCUMENTS_AUTHOR"));
 
