@@ -9,4 +9,15 @@ const ResourceString _strRegistrySystemPath{"Csr", "Software\\Veltrano\\Korvanta
 const ResourceString _strRegistryClientDBPath{"Csr", "Applications\\Lomvera\\Client"};
 const ResourceString _strServerTypeLocal{"Csr", "Локальний"};
 const ResourceString _strStatusServer{"Csr", "Сервер: %s"};
+
+const ResourceString _strTaskTypesKeyList{"Csr", "В\nО\nП\nД"};
+const ResourceString _strTaskSubtypesKeyList{"Csr", "Ок\nДк"};
+const ResourceString _strTaskStagesList{
+    "Csr", "Призначене\nВ роботі\nВідхилене\nВиконане\nДоопрацювання\nЗавершене\nСкасоване"};
+const ResourceString _strTaskPartStagesList{
+    "Csr", "Призначений\nВ роботі\nВідхилив\nВиконав\nДоопрацювання\nЗавершив\nСкасований"};
+const ResourceString _strTaskStagesKeyList{"Csr", "Пр\nВр\nВх\nВк\nДо\nЗв\nСк"};
+const ResourceString _strTaskCloseStages{"Csr", "Завершене/скасоване"};
+const ResourceString _strTaskExecutiveClassesKeyList{"Csr", "В\nК\nЗ"};
+const ResourceString _strTaskDocumentTypesKeyList{"Csr", "Д\nП"};
 }

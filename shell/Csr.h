@@ -11,4 +11,14 @@ extern const ResourceString _strRegistrySystemPath;
 extern const ResourceString _strRegistryClientDBPath;
 extern const ResourceString _strServerTypeLocal;
 extern const ResourceString _strStatusServer;
+
+// Task texts: lists hold one text a line, in code order.
+extern const ResourceString _strTaskTypesKeyList;            // task types 0-3
+extern const ResourceString _strTaskSubtypesKeyList;         // control kinds 1-2
+extern const ResourceString _strTaskStagesList;              // stages 0-6 of a task
+extern const ResourceString _strTaskPartStagesList;          // the same for one executive
+extern const ResourceString _strTaskStagesKeyList;
+extern const ResourceString _strTaskCloseStages;             // stages 5 and 6 together
+extern const ResourceString _strTaskExecutiveClassesKeyList; // executive, curator, correspondent
+extern const ResourceString _strTaskDocumentTypesKeyList;    // answer, draft answer
 }
