@@ -11,4 +11,17 @@ extern const ResourceString _strRegistrySystemPath;
 extern const ResourceString _strRegistryClientDBPath;
 extern const ResourceString _strServerTypeLocal;
 extern const ResourceString _strStatusServer;
+// Column captions, hints and check boxes that many handbooks share.
+extern const ResourceString _strStateCH;
+extern const ResourceString _strStateCHH;
+extern const ResourceString _strPassiveDataCBH;
+extern const ResourceString _strCodeCH;
+extern const ResourceString _strNameCH;
+extern const ResourceString _strFullNameCH;
+extern const ResourceString _strShortNameCH;
+extern const ResourceString _strAddressCH;
+extern const ResourceString _strDateCH;
+extern const ResourceString _strNumberCH;
+extern const ResourceString _strCommentCH;
+extern const ResourceString _strCommentCHH;
 }
