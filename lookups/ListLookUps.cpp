@@ -7,6 +7,7 @@
 #include "lookups/Shsr.h"
 #include "platform/IBQuery.h"
 #include "shell/Csr.h"
+#include "shell/Windowcodes.h"
 #include "shell/Lookupresultdata.h"
 
 namespace {
@@ -45,7 +46,7 @@ TDeclarantCategoriesLookUp::TDeclarantCategoriesLookUp(TDBExtForm* ownerForm, TI
     ListWidth = 444;
     HasStateFilter = true;
     StateFilterCaption = Csr::_strPassiveDataCBH;
-    WindowCode = 0xF000;
+    WindowCode = wcDeclarantCategories;
     SetLookUpSettingsKey(*this, QStringLiteral("Lookups\\DeclarantCategories"));
 }
 
@@ -111,7 +112,7 @@ TDeptCategoriesLookUp::TDeptCategoriesLookUp(TDBExtForm* ownerForm, TIBDatabase*
     FormCaption = Shsr::_strDeptCategoriesDFC;
     ListCaption = Shsr::_strDeptCategoriesDBC;
     ListWidth = 256;
-    WindowCode = 0xF00D;
+    WindowCode = wcDepartmentCategories;
     SetLookUpSettingsKey(*this, QStringLiteral("Lookups\\DeptCategories"));
 }
 
@@ -159,7 +160,7 @@ TStatReportsLookUp::TStatReportsLookUp(TDBExtForm* ownerForm, TIBDatabase* datab
     FormCaption = Shsr::_strStatReportsDFC;
     ListCaption = Shsr::_strStatReportsDBC;
     ListWidth = 336;
-    WindowCode = 0xB00A;
+    WindowCode = wcStatReport;
     SetLookUpSettingsKey(*this, QStringLiteral("Lookups\\StatReports"));
 }
 
@@ -209,7 +210,7 @@ TAddressTypesLookUp::TAddressTypesLookUp(TDBExtForm* ownerForm, TIBDatabase* dat
     FormCaption = Shsr::_strAddressTypesDFC;
     ListCaption = Shsr::_strAddressTypesDBC;
     ListWidth = 235;
-    WindowCode = 0xF012;
+    WindowCode = wcAddressTypes;
     SetLookUpSettingsKey(*this, QStringLiteral("Lookups\\AddressTypes"));
 }
 
@@ -258,7 +259,7 @@ TAddressesLookUp::TAddressesLookUp(TDBExtForm* ownerForm, TIBDatabase* database,
     FormCaption = Shsr::_strAddressesDFC;
     ListCaption = Shsr::_strAddressesDBC;
     ListWidth = 371;
-    WindowCode = 0xF013;
+    WindowCode = wcAddressesHB;
     SetLookUpSettingsKey(*this, QStringLiteral("Lookups\\Addresses"));
 }
 
@@ -303,7 +304,7 @@ TPostsLookUp::TPostsLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUp
     FormCaption = Shsr::_strPostsDFC;
     ListCaption = Shsr::_strPostsDBC;
     ListWidth = 306;
-    WindowCode = 0xF01C;
+    WindowCode = wcPosts;
     SetLookUpSettingsKey(*this, QStringLiteral("Lookups\\Posts"));
 }
 
@@ -345,7 +346,7 @@ TSocialStatusLookUp::TSocialStatusLookUp(TDBExtForm* ownerForm, TIBDatabase* dat
     ListWidth = 373;
     HasStateFilter = true;
     StateFilterCaption = Csr::_strPassiveDataCBH;
-    WindowCode = 0xF01F;
+    WindowCode = wcDeclarantSocialStatuses;
     SetLookUpSettingsKey(*this, QStringLiteral("Lookups\\DeclarantSocialStatus"));
 }
 
@@ -453,7 +454,7 @@ void TCodeNameListLookUp::InitForm(TListLookUpForm* window)
 
 TComplControlTypeLookUp::TComplControlTypeLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
     : TCodeNameListLookUp(ownerForm, database, edit,
-                          {"COMPL_CONTROL_TYPES_VIEW", "COMPL_CONTROL_TYPE", 0xF020, "Lookups\\ComplControlType",
+                          {"COMPL_CONTROL_TYPES_VIEW", "COMPL_CONTROL_TYPE", wcComplControlTypes, "Lookups\\ComplControlType",
                            Shsr::_strComplControlTypeDFC, Shsr::_strComplControlTypeDBC,
                            Shsr::_strComplControlTypeNCHH, Shsr::_strComplControlTypeCCHH,
                            Shsr::_strComplControlTypeLEM1})
@@ -462,7 +463,7 @@ TComplControlTypeLookUp::TComplControlTypeLookUp(TDBExtForm* ownerForm, TIBDatab
 
 TConsiderationResultLookUp::TConsiderationResultLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
     : TCodeNameListLookUp(ownerForm, database, edit,
-                          {"CONSIDERATION_RESULTS_VIEW", "CONSIDERATION_RESULT", 0xF021,
+                          {"CONSIDERATION_RESULTS_VIEW", "CONSIDERATION_RESULT", wcConsiderationResults,
                            "Lookups\\ComplConsiderationResult", Shsr::_strConsiderationResultDFC,
                            Shsr::_strConsiderationResultDBC, Shsr::_strConsiderationResultNCHH,
                            Shsr::_strConsiderationResultCCHH, Shsr::_strConsiderationResultLEM1})
@@ -478,7 +479,7 @@ TDispMailingListTemplateLookUp::TDispMailingListTemplateLookUp(TDBExtForm* owner
     FormCaption = Shsr::_strDispMailingListTemplateDFC;
     ListCaption = Shsr::_strDispMailingListTemplateDBC;
     ListWidth = 325;
-    WindowCode = 0xF02C;
+    WindowCode = wcMailingListsTemplates;
     SetLookUpSettingsKey(*this, QStringLiteral("Lookups\\DispMailingListTemplate"));
 }
 

@@ -5,6 +5,7 @@
 #include "lookups/Shsr.h"
 #include "platform/IBQuery.h"
 #include "shell/Csr.h"
+#include "shell/Windowcodes.h"
 #include "shell/Lookupresultdata.h"
 
 namespace {
@@ -41,7 +42,7 @@ void TObtainingTypesLookUp::initLookUp()
     FormCaption = Lusr::_strObtainTypeDFC;
     ListCaption = Lusr::_strObtainTypeDBC;
     ListWidth = 236;
-    WindowCode = 0xF01B;
+    WindowCode = wcObtainingTypes;
     SetLookUpSettingsKey(*this, QStringLiteral("Lookups\\ObtainingTypes"));
 }
 
@@ -189,7 +190,7 @@ TAddIncomingDocClassifyLookUp::TAddIncomingDocClassifyLookUp(TDBExtForm* ownerFo
                                                              TLookUpEdit* edit)
     : TAddClassifyLookUp(ownerForm, database, edit,
                          {Shsr::_strAddIncomingDocClassifyDFC, "AID_CLASSIFY_VIEW", "ADD_INCOMING_DOC_CLASSIFY_ID",
-                          351, 0xF022, 0x13640000, "Lookups\\AddIncomingDocClassify"})
+                          351, wcAddIncomingDocClassify, 0x13640000, "Lookups\\AddIncomingDocClassify"})
 {
 }
 
@@ -197,7 +198,7 @@ TAddOutgoingDocClassifyLookUp::TAddOutgoingDocClassifyLookUp(TDBExtForm* ownerFo
                                                              TLookUpEdit* edit)
     : TAddClassifyLookUp(ownerForm, database, edit,
                          {Shsr::_strAddOutgoingDocClassifyDFC, "AOD_CLASSIFY_VIEW", "ADD_OUTGOING_DOC_CLASSIFY_ID",
-                          351, 0xF023, 0x13740000, "Lookups\\AddOutgoingDocClassify"})
+                          351, wcAddOutgoingDocClassify, 0x13740000, "Lookups\\AddOutgoingDocClassify"})
 {
 }
 
@@ -205,6 +206,6 @@ TAddDispositiveDocClassifyLookUp::TAddDispositiveDocClassifyLookUp(TDBExtForm* o
                                                                    TLookUpEdit* edit)
     : TAddClassifyLookUp(ownerForm, database, edit,
                          {Shsr::_strAddDispositiveDocClassifyDFC, "ADD_DD_CLASSIFY_VIEW", "ADD_DISP_DOC_CLASSIFY_ID",
-                          351, 0xF02B, 0x13840000, "Lookups\\AddDispositiveDocClassify"})
+                          351, wcAddDispositiveDocClassify, 0x13840000, "Lookups\\AddDispositiveDocClassify"})
 {
 }

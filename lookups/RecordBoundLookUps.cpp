@@ -4,6 +4,7 @@
 #include "lookups/Shsr.h"
 #include "platform/IBQuery.h"
 #include "shell/Csr.h"
+#include "shell/Windowcodes.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TObtainWaysLookUp::TObtainWaysLookUp(TDBExtForm* ownerForm, TIBDatabase* databas
     ListCaption = Shsr::_strObtainWaysDBC;
     ListWidth = 444;
     DocumentKind = 0;
-    WindowCode = 0xF00C;
+    WindowCode = wcObtainWaysAndExtTasksEditor;
     SetLookUpSettingsKey(*this, QStringLiteral("Lookups\\ObtainWays"));
 }
 
