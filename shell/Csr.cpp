@@ -20,4 +20,16 @@ const ResourceString _strTaskStagesKeyList{"Csr", "Пр\nВр\nВх\nВк\nДо\
 const ResourceString _strTaskCloseStages{"Csr", "Завершене/скасоване"};
 const ResourceString _strTaskExecutiveClassesKeyList{"Csr", "В\nК\nЗ"};
 const ResourceString _strTaskDocumentTypesKeyList{"Csr", "Д\nП"};
+const ResourceString _strStateCH{"Csr", "С"};
+const ResourceString _strStateCHH{"Csr", "Дані не використовуються"};
+const ResourceString _strPassiveDataCBH{"Csr", "Показувати дані, які не використовуються"};
+const ResourceString _strCodeCH{"Csr", "Код"};
+const ResourceString _strNameCH{"Csr", "Назва"};
+const ResourceString _strFullNameCH{"Csr", "Повна назва"};
+const ResourceString _strShortNameCH{"Csr", "Скорочення"};
+const ResourceString _strAddressCH{"Csr", "Адреса"};
+const ResourceString _strDateCH{"Csr", "Дата"};
+const ResourceString _strNumberCH{"Csr", "Номер"};
+const ResourceString _strCommentCH{"Csr", "Коментар"};
+const ResourceString _strCommentCHH{"Csr", "Коментар"};
 }

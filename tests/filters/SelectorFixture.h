@@ -68,11 +68,15 @@ protected:
                    {name, dataKind})
             .toInt();
     }
-    // A fresh journal id of the test's own.
-    static int newJournalId()
+    // A fresh journal of the test's own; answers its id.
+    int newJournalId()
     {
         static int next = 7000;
-        return ++next;
+        const int id = ++next;
+        run(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                           "REG_JOURNAL_TYPE) VALUES (:ID, :CODE, :NAME, 1)"),
+            {id, QStringLiteral("J%1").arg(id), QStringLiteral("Журнал %1").arg(id)});
+        return id;
     }
 
     // The texts of a grid's column, in the rows' order.
