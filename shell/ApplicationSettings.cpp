@@ -2,6 +2,8 @@
 
 #include "framework/foundation/DBExtRegistry.h"
 #include "platform/KnownFolders.h"
+#include "platform/Registry.h"
+#include "shell/Regsettingspaths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,6 +77,18 @@ QString TApplicationSettings::GetWindowSettingsPath(const QString& name, bool fo
     return SettingsPathBuilder ? SettingsPathBuilder(FormSettingsDatabaseStore, sub, forReading) : sub;
 }
 
+QString TApplicationSettings::GetReportDesignerSettingsPath(bool forReading) const
+{
+    const QString sub = QStringLiteral("ReportSettings\\ReportDesigner");
+    return QStringLiteral("\\") + (SettingsPathBuilder ? SettingsPathBuilder(false, sub, forReading) : sub);
+}
+
+QString TApplicationSettings::GetReportPreviewSettingsPath(bool forReading) const
+{
+    const QString sub = QStringLiteral("ReportSettings\\ReportPreview");
+    return QStringLiteral("\\") + (SettingsPathBuilder ? SettingsPathBuilder(false, sub, forReading) : sub);
+}
+
 QString TApplicationSettings::GetCommonDataFolder()
 {
     const QString common = platform::CommonAppDataFolder();
@@ -84,6 +98,37 @@ QString TApplicationSettings::GetCommonDataFolder()
             return folder;
     }
     return platform::ProgramFolder();
+}
+
+QString TApplicationSettings::GetUserDataFolder()
+{
+    const QString documents = platform::KnownFolderPath(platform::KnownFolder::Documents, true);
+    if (!documents.isEmpty()) {
+        const QString folder = documents + QStringLiteral("/Veltrano/Roradozuro");
+        if (QDir().mkpath(folder))
+            return folder;
+    }
+    return platform::ProgramFolder();
+}
+
+QString TApplicationSettings::GetReportsFolder()
+{
+    const QString folder = GetUserDataFolder() + QStringLiteral("/Звіти");
+    QDir().mkpath(folder);
+    TRegistry registry(KEY_READ);
+    registry.SetRootKey(HKEY_CURRENT_USER);
+    if (registry.OpenKeyReadOnly(GetClientRegistryPath(QStringLiteral("Paths")))
+        && registry.ValueExists(QStringLiteral("Reports")))
+        return registry.ReadString(QStringLiteral("Reports"));
+    return folder;
+}
+
+QString TApplicationSettings::GetCommonReportsFolder()
+{
+    const QString folder = GetCommonDataFolder() + QStringLiteral("/Reports");
+    if (!QDir(folder).exists())
+        QDir().mkpath(folder);
+    return folder;
 }
 
 TApplicationSettings& GetApplicationSettings()

@@ -27,6 +27,10 @@ public:
     QString ActiveWindows;                     // ";"-separated window codes
     platform::InterfaceStyle Style;            // the system style until LoadStyle reads one
     TDirectoryLookUpSettings LookupSettings;   // kept under the sub-key "LookupSettings"
+    // A report's settings dialog closes after a successful print.
+    bool CloseRepSettingsAfterPrint = true;
+    // Date fields are entered and edited through the date mask.
+    bool DateMaskedEdit = true;
 
     // Missing values keep their current values; the lookup options come from the sub-key
     // "LookupSettings" of the store's current key, which is closed afterwards.
@@ -40,9 +44,21 @@ public:
 
     // "WindowSettings\" + name, made absolute by the settings path builder.
     QString GetWindowSettingsPath(const QString& name, bool forReading) const;
+    // "\" followed by the full key of "ReportSettings\ReportDesigner" (or "...\ReportPreview"),
+    // always in the registry: the report engine keeps its designer and preview state there.
+    QString GetReportDesignerSettingsPath(bool forReading) const;
+    QString GetReportPreviewSettingsPath(bool forReading) const;
     // The common data folder followed by "Veltrano/Roradozuro/Solovar", created when missing;
     // the program's folder when it cannot be created.
     static QString GetCommonDataFolder();
+    // The documents folder followed by "Veltrano/Roradozuro", created when missing; the
+    // program's folder when it cannot be created.
+    static QString GetUserDataFolder();
+    // The user data folder followed by "Звіти" (created), or the text value "Reports" of the
+    // client key's "Paths" when it exists.
+    static QString GetReportsFolder();
+    // The common data folder followed by "Reports", created when missing.
+    static QString GetCommonReportsFolder();
 
 private:
     platform::InterfaceStyle appliedStyle_; // what the running program shows
