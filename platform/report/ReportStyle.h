@@ -1,0 +1,76 @@
+#pragma once
+// The look of a report object, shared by the template and the prepared pages: font, frame,
+// alignment, fill, line style, and how each is written as XML attributes. Geometry is in
+// pixels at 96 per inch (the report's unit); font sizes are in points.
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QXmlStreamAttributes>
+
+class QPaintDevice;
+class QXmlStreamWriter;
+
+enum class THAlign { Left, Center, Right, Justify };
+enum class TVAlign { Top, Center, Bottom };
+
+struct TReportFont {
+    QString Family = QStringLiteral("Arial");
+    double Size = 10;   // points
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;
+    QColor Color = Qt::black;
+
+    bool operator==(const TReportFont&) const = default;
+    // The font for drawing in report pixels on the device: its point size is corrected for the
+    // device's resolution, so that a painter scaled from 96 pixels per inch to the device
+    // shows the size in points (no device: 96 per inch).
+    QFont ToQFont(const QPaintDevice* device = nullptr) const;
+};
+
+// Frame lines of a rectangle.
+constexpr unsigned frLeft = 0x1;
+constexpr unsigned frTop = 0x2;
+constexpr unsigned frRight = 0x4;
+constexpr unsigned frBottom = 0x8;
+constexpr unsigned frAll = frLeft | frTop | frRight | frBottom;
+
+struct TReportFrame {
+    unsigned Lines = 0;
+    double Width = 1;
+    QColor Color = Qt::black;
+    Qt::PenStyle Style = Qt::SolidLine;
+
+    bool operator==(const TReportFrame&) const = default;
+};
+
+namespace rzreport {
+
+// Attribute forms: "Arial,10,bold italic underline strike,#000000"; "left top right bottom"
+// (or "all"), "solid|dash|dot|dashdot"; "#rrggbb" / "#aarrggbb" ("" for none).
+QString FontToText(const TReportFont& font);
+TReportFont FontFromText(const QString& text);
+QString FrameLinesToText(unsigned lines);
+unsigned FrameLinesFromText(const QString& text);
+QString PenStyleToText(Qt::PenStyle style);
+Qt::PenStyle PenStyleFromText(const QString& text);
+QString ColorToText(const QColor& color);
+QColor ColorFromText(const QString& text);
+QString HAlignToText(THAlign align);
+THAlign HAlignFromText(const QString& text);
+QString VAlignToText(TVAlign align);
+TVAlign VAlignFromText(const QString& text);
+
+// Numbers and flags as attributes; a missing attribute gives the default.
+double NumberAttribute(const QXmlStreamAttributes& attributes, const QString& name, double def);
+bool FlagAttribute(const QXmlStreamAttributes& attributes, const QString& name, bool def);
+QString TextAttribute(const QXmlStreamAttributes& attributes, const QString& name, const QString& def = {});
+// Writes a number without needless decimals ("12", "12.5").
+QString NumberText(double value);
+// Writes the attribute only when it differs from its default.
+void WriteNumber(QXmlStreamWriter& xml, const QString& name, double value, double def);
+void WriteFlag(QXmlStreamWriter& xml, const QString& name, bool value, bool def);
+void WriteText(QXmlStreamWriter& xml, const QString& name, const QString& value, const QString& def = {});
+
+}
