@@ -251,11 +251,50 @@ bool TReport::ShowPreparedReport()
     return true;
 }
 
+bool TReport::PrintDialog(QWidget* owner)
+{
+    TPrintOptions& options = template_.PrintOptions;
+    const int count = std::max(1, prepared_->Count());
+    QPrinter printer(QPrinter::HighResolution);
+    const QString defaultName = ReportResourceText(QStringLiteral("DefaultPrinter"));
+    if (!options.OutputFileName.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(options.OutputFileName);
+    } else if (!options.Printer.isEmpty() && options.Printer != defaultName) {
+        printer.setPrinterName(options.Printer);
+    }
+    printer.setCopyCount(std::max(1, options.Copies));
+    printer.setCollateCopies(options.Collate);
+    QPrintDialog dialog(&printer, owner ? owner : QApplication::activeWindow());
+    dialog.setMinMax(1, count);
+    dialog.setFromTo(1, count);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        options.OutputFileName = printer.outputFileName();
+    } else {
+        options.OutputFileName.clear();
+        options.Printer = printer.printerName().isEmpty() ? defaultName : printer.printerName();
+    }
+    options.Copies = printer.copyCount();
+    options.Collate = printer.collateCopies();
+    if (printer.printRange() == QPrinter::PageRange)
+        options.PageNumbers = QStringLiteral("%1-%2").arg(printer.fromPage()).arg(printer.toPage());
+    else if (printer.printRange() == QPrinter::CurrentPage)
+        options.PageNumbers = QString::number(std::clamp(PreviewPageNo, 1, count));
+    else
+        options.PageNumbers.clear();
+    return true;
+}
+
 bool TReport::Print()
 {
     if (prepared_->IsEmpty())
         return false;
     TPrintOptions& options = template_.PrintOptions;
+    if (options.ShowDialog && !PrintDialog(nullptr))
+        return false;
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
     const QString defaultName = ReportResourceText(QStringLiteral("DefaultPrinter"));
@@ -274,31 +313,8 @@ bool TReport::Print()
     printer.setCopyCount(std::max(1, options.Copies));
     printer.setCollateCopies(options.Collate);
     const int count = prepared_->Count();
-    QList<int> pages;
-    if (!options.PageNumbers.trimmed().isEmpty()) {
-        pages = rzreport::ParsePageNumbers(options.PageNumbers, count);
-    } else {
-        for (int i = 1; i <= count; ++i)
-            pages << i;
-    }
-    if (options.ShowDialog) {
-        QPrintDialog dialog(&printer, QApplication::activeWindow());
-        dialog.setMinMax(1, count);
-        dialog.setFromTo(1, count);
-        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, true);
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        if (printer.printRange() == QPrinter::PageRange) {
-            pages.clear();
-            for (int i = printer.fromPage(); i <= printer.toPage(); ++i)
-                pages << i;
-        } else if (printer.printRange() == QPrinter::CurrentPage) {
-            pages = {std::clamp(PreviewPageNo, 1, count)};
-        }
-        options.Copies = printer.copyCount();
-    }
     QList<int> chosen;
-    for (int p : pages)
+    for (int p : rzreport::ParsePageNumbers(options.PageNumbers, count))
         if ((options.PrintPages == TPrintPages::All) || (options.PrintPages == TPrintPages::Odd && p % 2 == 1)
             || (options.PrintPages == TPrintPages::Even && p % 2 == 0))
             chosen << p;
@@ -346,7 +362,7 @@ bool TReport::Print()
     painter.end();
     if (OnProgressStop)
         OnProgressStop(this, TProgressType::Printing, order.size());
-    printerName_ = toFile ? (options.Printer.isEmpty() ? options.OutputFileName : options.Printer)
+    printerName_ = toFile ? (options.Printer.isEmpty() || options.Printer == defaultName ? options.OutputFileName : options.Printer)
                           : (printer.printerName().isEmpty() ? defaultName : printer.printerName());
     if (OnAfterPrintReport)
         OnAfterPrintReport(this);

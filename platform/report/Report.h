@@ -120,6 +120,9 @@ public:
     // Prints the prepared pages by the print options (the print dialog when ShowDialog is set);
     // false when cancelled or failed. OnAfterPrintReport follows a print.
     bool Print();
+    // The print dialog: the printer, copies and pages chosen there become the print options
+    // (a PDF file chosen there, OutputFileName); false when cancelled.
+    bool PrintDialog(QWidget* owner);
     // The printer the last print went to (a file's name when it went into a file).
     QString PrinterName() const { return printerName_; }
     // Opens the designer modally (a default designer when none was given).
