@@ -153,8 +153,12 @@ bool TRoradozuroReportEngine::LoadTemplate(const QString& reportCode, const Vari
         QueryPool->RemoveQuery(holder);
         ErrorText = e.Message();
         ErrorCode = -1;
-        // Logged by the handler and not shown here: the caller shows the text.
-        ProcessDatabaseError(QueryPool, e, WindowCode, nullptr, [](const QString&) {}, false);
+        // Logged by the handler and not shown here: the caller shows the text. Without an
+        // installed handler the framework raises the error again; the text is kept all the same.
+        try {
+            ProcessDatabaseError(QueryPool, e, WindowCode, nullptr, [](const QString&) {}, false);
+        } catch (const EIBError&) {
+        }
         return false;
     }
     if (!loaded)
