@@ -127,8 +127,9 @@ bool TReport::LoadFromFile(const QString& fileName, bool exceptIfNotFound)
 void TReport::LoadFromBytes(const QByteArray& data)
 {
     TReportTemplate loaded = TReportTemplate::FromBytes(data);
-    // The preview's buttons are the program's choice, not the template's.
+    // The preview's buttons and a print into a file are the program's choice, not the template's.
     loaded.PreviewOptions.Buttons = template_.PreviewOptions.Buttons;
+    loaded.PrintOptions.OutputFileName = template_.PrintOptions.OutputFileName;
     template_ = std::move(loaded);
 }
 

@@ -389,8 +389,9 @@ TEST(PdfDocument, InformationBookmarksLinksAndEncryption)
         ASSERT_EQ(annotations(1).size(), 1);
         const QJsonObject link = value(annotations(1).at(0).toString());
         EXPECT_EQ(link[QStringLiteral("/Subtype")].toString(), QStringLiteral("/Link"));
-        if (c.method == TPdfEncryption::None)
+        if (c.method == TPdfEncryption::None) {
             EXPECT_TRUE(link[QStringLiteral("/A")].toObject()[QStringLiteral("/URI")].toString().contains(QStringLiteral("example.org")));
+        }
         // Without compression no stream is filtered.
         QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

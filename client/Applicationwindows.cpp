@@ -1,0 +1,8 @@
+#include "shell/Applicationwindows.h"
+
+#include "reports/engine/ReportEngineWindows.h"
+
+void RegisterApplicationWindows()
+{
+    RegisterReportEngineWindows();
+}
