@@ -191,7 +191,8 @@ TFRPreviewForm::TFRPreviewForm(QWidget* owner, TReport* report, double startTime
 
     const TPreviewOptions& options = report->PreviewOptions();
     Preview->SetOutlineVisible(options.OutlineVisible);
-    acOutline->setIcon(QIcon());
+    // The outline's menu item shows no picture.
+    acOutline->setIconVisibleInMenu(false);
     acOutline->setChecked(Preview->OutlineVisible());
     acThumbnail->setChecked(Preview->ThumbnailVisible());
     Preview->SetOutlineWidth(options.OutlineWidth);
