@@ -5,13 +5,7 @@
 
 TCsvExportFilter::TCsvExportFilter(QObject* owner) : TPageCollectingExportFilter(owner)
 {
-    FilterDesc = ReportResourceText(QStringLiteral("CSVfilter"));
-    DefaultExt = QStringLiteral(".csv");
-}
-
-QString TCsvExportFilter::GetDescription() const
-{
-    return ReportResourceText(QStringLiteral("CSVexport"));
+    SetKind("CSVfilter", QStringLiteral(".csv"), "CSVexport");
 }
 
 void TCsvExportFilter::WriteDocument(const std::vector<TPreparedPage>& pages)

@@ -8,7 +8,6 @@ class TCsvExportFilter : public TPageCollectingExportFilter {
     Q_OBJECT
 public:
     explicit TCsvExportFilter(QObject* owner = nullptr);
-    QString GetDescription() const override;
 
     QString Separator = QStringLiteral(";");
 

@@ -118,13 +118,7 @@ QString imageDiv(const TPreparedObject& o, const QByteArray& png)
 
 THtmlExportFilter::THtmlExportFilter(QObject* owner) : TPageCollectingExportFilter(owner)
 {
-    FilterDesc = ReportResourceText(QStringLiteral("HTMLfilter"));
-    DefaultExt = QStringLiteral(".html");
-}
-
-QString THtmlExportFilter::GetDescription() const
-{
-    return ReportResourceText(QStringLiteral("HTMLexport"));
+    SetKind("HTMLfilter", QStringLiteral(".html"), "HTMLexport");
 }
 
 void THtmlExportFilter::WriteDocument(const std::vector<TPreparedPage>& pages)

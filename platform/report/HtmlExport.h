@@ -8,7 +8,6 @@ class THtmlExportFilter : public TPageCollectingExportFilter {
     Q_OBJECT
 public:
     explicit THtmlExportFilter(QObject* owner = nullptr);
-    QString GetDescription() const override;
 
 protected:
     void WriteDocument(const std::vector<TPreparedPage>& pages) override;

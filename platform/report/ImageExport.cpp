@@ -85,13 +85,7 @@ void TImageExportFilter::Finish()
 
 TBmpExportFilter::TBmpExportFilter(QObject* owner) : TImageExportFilter(owner)
 {
-    FilterDesc = ReportResourceText(QStringLiteral("BMPfilter"));
-    DefaultExt = QStringLiteral(".bmp");
-}
-
-QString TBmpExportFilter::GetDescription() const
-{
-    return ReportResourceText(QStringLiteral("BMPexport"));
+    SetKind("BMPfilter", QStringLiteral(".bmp"), "BMPexport");
 }
 
 void TBmpExportFilter::WriteImage(const QImage& image, const QString& fileName)
@@ -101,13 +95,7 @@ void TBmpExportFilter::WriteImage(const QImage& image, const QString& fileName)
 
 TJpegExportFilter::TJpegExportFilter(QObject* owner) : TImageExportFilter(owner)
 {
-    FilterDesc = ReportResourceText(QStringLiteral("JPEGfilter"));
-    DefaultExt = QStringLiteral(".jpg");
-}
-
-QString TJpegExportFilter::GetDescription() const
-{
-    return ReportResourceText(QStringLiteral("JPEGexport"));
+    SetKind("JPEGfilter", QStringLiteral(".jpg"), "JPEGexport");
 }
 
 void TJpegExportFilter::WriteImage(const QImage& image, const QString& fileName)
@@ -117,13 +105,7 @@ void TJpegExportFilter::WriteImage(const QImage& image, const QString& fileName)
 
 TTiffExportFilter::TTiffExportFilter(QObject* owner) : TImageExportFilter(owner)
 {
-    FilterDesc = ReportResourceText(QStringLiteral("TIFFfilter"));
-    DefaultExt = QStringLiteral(".tif");
-}
-
-QString TTiffExportFilter::GetDescription() const
-{
-    return ReportResourceText(QStringLiteral("TIFFexport"));
+    SetKind("TIFFfilter", QStringLiteral(".tif"), "TIFFexport");
 }
 
 void TTiffExportFilter::WriteImage(const QImage& image, const QString& fileName)
@@ -133,13 +115,7 @@ void TTiffExportFilter::WriteImage(const QImage& image, const QString& fileName)
 
 TGifExportFilter::TGifExportFilter(QObject* owner) : TImageExportFilter(owner)
 {
-    FilterDesc = ReportResourceText(QStringLiteral("GIFfilter"));
-    DefaultExt = QStringLiteral(".gif");
-}
-
-QString TGifExportFilter::GetDescription() const
-{
-    return ReportResourceText(QStringLiteral("GIFexport"));
+    SetKind("GIFfilter", QStringLiteral(".gif"), "GIFexport");
 }
 
 void TGifExportFilter::WriteImage(const QImage& image, const QString& fileName)

@@ -35,7 +35,6 @@ class TBmpExportFilter : public TImageExportFilter {
     Q_OBJECT
 public:
     explicit TBmpExportFilter(QObject* owner = nullptr);
-    QString GetDescription() const override;
 
 protected:
     void WriteImage(const QImage& image, const QString& fileName) override;
@@ -45,7 +44,6 @@ class TJpegExportFilter : public TImageExportFilter {
     Q_OBJECT
 public:
     explicit TJpegExportFilter(QObject* owner = nullptr);
-    QString GetDescription() const override;
 
 protected:
     void WriteImage(const QImage& image, const QString& fileName) override;
@@ -55,7 +53,6 @@ class TTiffExportFilter : public TImageExportFilter {
     Q_OBJECT
 public:
     explicit TTiffExportFilter(QObject* owner = nullptr);
-    QString GetDescription() const override;
 
 protected:
     void WriteImage(const QImage& image, const QString& fileName) override;
@@ -65,7 +62,6 @@ class TGifExportFilter : public TImageExportFilter {
     Q_OBJECT
 public:
     explicit TGifExportFilter(QObject* owner = nullptr);
-    QString GetDescription() const override;
 
 protected:
     void WriteImage(const QImage& image, const QString& fileName) override;

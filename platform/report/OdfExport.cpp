@@ -173,13 +173,7 @@ QString lookKey(const TPreparedObject& o)
 
 TOdsExportFilter::TOdsExportFilter(QObject* owner) : TPageCollectingExportFilter(owner)
 {
-    FilterDesc = ReportResourceText(QStringLiteral("ODSfilter"));
-    DefaultExt = QStringLiteral(".ods");
-}
-
-QString TOdsExportFilter::GetDescription() const
-{
-    return ReportResourceText(QStringLiteral("ODSExport"));
+    SetKind("ODSfilter", QStringLiteral(".ods"), "ODSExport");
 }
 
 void TOdsExportFilter::WriteDocument(const std::vector<TPreparedPage>& pages)
@@ -306,13 +300,7 @@ void TOdsExportFilter::WriteDocument(const std::vector<TPreparedPage>& pages)
 
 TOdtExportFilter::TOdtExportFilter(QObject* owner) : TPageCollectingExportFilter(owner)
 {
-    FilterDesc = ReportResourceText(QStringLiteral("ODTfilter"));
-    DefaultExt = QStringLiteral(".odt");
-}
-
-QString TOdtExportFilter::GetDescription() const
-{
-    return ReportResourceText(QStringLiteral("ODTExport"));
+    SetKind("ODTfilter", QStringLiteral(".odt"), "ODTExport");
 }
 
 void TOdtExportFilter::WriteDocument(const std::vector<TPreparedPage>& pages)

@@ -8,7 +8,6 @@ class TOdsExportFilter : public TPageCollectingExportFilter {
     Q_OBJECT
 public:
     explicit TOdsExportFilter(QObject* owner = nullptr);
-    QString GetDescription() const override;
 
 protected:
     void WriteDocument(const std::vector<TPreparedPage>& pages) override;
@@ -18,7 +17,6 @@ class TOdtExportFilter : public TPageCollectingExportFilter {
     Q_OBJECT
 public:
     explicit TOdtExportFilter(QObject* owner = nullptr);
-    QString GetDescription() const override;
 
 protected:
     void WriteDocument(const std::vector<TPreparedPage>& pages) override;

@@ -12,31 +12,6 @@ using namespace rzreport;
 
 namespace {
 
-const std::pair<TReportObjectKind, const char*> kKinds[] = {
-    {TReportObjectKind::Text, "text"},         {TReportObjectKind::Line, "line"},
-    {TReportObjectKind::Shape, "shape"},       {TReportObjectKind::Picture, "picture"},
-    {TReportObjectKind::CheckBox, "checkBox"}, {TReportObjectKind::RichText, "rich"},
-    {TReportObjectKind::BarCode, "barCode"},
-};
-
-QString kindName(TReportObjectKind kind)
-{
-    for (const auto& [k, name] : kKinds)
-        if (k == kind)
-            return QString::fromLatin1(name);
-    return QStringLiteral("text");
-}
-
-bool kindFromName(QStringView name, TReportObjectKind& kind)
-{
-    for (const auto& [k, n] : kKinds)
-        if (name == QLatin1String(n)) {
-            kind = k;
-            return true;
-        }
-    return false;
-}
-
 void writeOutline(QXmlStreamWriter& xml, const TPreparedOutlineItem& item)
 {
     for (const TPreparedOutlineItem& child : item.Children) {
@@ -51,12 +26,9 @@ void writeOutline(QXmlStreamWriter& xml, const TPreparedOutlineItem& item)
 
 void writeObject(QXmlStreamWriter& xml, const TPreparedObject& o)
 {
-    xml.writeStartElement(kindName(o.Kind));
+    xml.writeStartElement(ObjectKindName(o.Kind));
     WriteText(xml, QStringLiteral("name"), o.Name);
-    xml.writeAttribute(QStringLiteral("left"), NumberText(o.Rect.left()));
-    xml.writeAttribute(QStringLiteral("top"), NumberText(o.Rect.top()));
-    xml.writeAttribute(QStringLiteral("width"), NumberText(o.Rect.width()));
-    xml.writeAttribute(QStringLiteral("height"), NumberText(o.Rect.height()));
+    WriteRect(xml, o.Rect);
     switch (o.Kind) {
     case TReportObjectKind::Text:
         if (!(o.Font == TReportFont()))
@@ -67,9 +39,7 @@ void writeObject(QXmlStreamWriter& xml, const TPreparedObject& o)
         break;
     case TReportObjectKind::Line:
     case TReportObjectKind::Shape:
-        WriteNumber(xml, QStringLiteral("lineWidth"), o.LineWidth, 1);
-        WriteText(xml, QStringLiteral("lineColor"), ColorToText(o.LineColor), QStringLiteral("#000000"));
-        WriteText(xml, QStringLiteral("lineStyle"), PenStyleToText(o.LineStyle), QStringLiteral("solid"));
+        WriteLinePen(xml, o.LineWidth, o.LineColor, o.LineStyle);
         WriteNumber(xml, QStringLiteral("shape"), int(o.Shape), 0);
         WriteFlag(xml, QStringLiteral("diagonal"), o.Diagonal, false);
         break;
@@ -91,12 +61,7 @@ void writeObject(QXmlStreamWriter& xml, const TPreparedObject& o)
         break;
     }
     WriteText(xml, QStringLiteral("fill"), ColorToText(o.Fill));
-    if (o.Frame.Lines) {
-        xml.writeAttribute(QStringLiteral("frame"), FrameLinesToText(o.Frame.Lines));
-        WriteNumber(xml, QStringLiteral("frameWidth"), o.Frame.Width, 1);
-        WriteText(xml, QStringLiteral("frameColor"), ColorToText(o.Frame.Color), QStringLiteral("#000000"));
-        WriteText(xml, QStringLiteral("frameStyle"), PenStyleToText(o.Frame.Style), QStringLiteral("solid"));
-    }
+    WriteFrame(xml, o.Frame);
     WriteText(xml, QStringLiteral("url"), o.Url);
     WriteFlag(xml, QStringLiteral("printable"), o.Printable, true);
     if (o.Kind == TReportObjectKind::Picture)
@@ -158,17 +123,12 @@ private:
         TPreparedPage page;
         page.Width = NumberAttribute(a, QStringLiteral("width"), 0);
         page.Height = NumberAttribute(a, QStringLiteral("height"), 0);
-        page.Landscape = FlagAttribute(a, QStringLiteral("landscape"), false);
-        page.PaperSize = int(NumberAttribute(a, QStringLiteral("paperSize"), 9));
-        page.LeftMargin = NumberAttribute(a, QStringLiteral("leftMargin"), 10);
-        page.TopMargin = NumberAttribute(a, QStringLiteral("topMargin"), 10);
-        page.RightMargin = NumberAttribute(a, QStringLiteral("rightMargin"), 10);
-        page.BottomMargin = NumberAttribute(a, QStringLiteral("bottomMargin"), 10);
+        ReadPaper(a, page);
         if (page.Width <= 0 || page.Height <= 0)
             fail(QStringLiteral("розмір сторінки має бути більшим за нуль"));
         while (xml_.readNextStartElement()) {
             TReportObjectKind kind;
-            if (!kindFromName(xml_.name(), kind))
+            if (!ObjectKindFromName(xml_.name(), kind))
                 fail(QStringLiteral("невідомий елемент <%1>").arg(xml_.name().toString()));
             page.Objects.push_back(readObject(kind));
         }
@@ -181,17 +141,13 @@ private:
         TPreparedObject o;
         o.Kind = kind;
         o.Name = TextAttribute(a, QStringLiteral("name"));
-        o.Rect = QRectF(NumberAttribute(a, QStringLiteral("left"), 0), NumberAttribute(a, QStringLiteral("top"), 0),
-                        NumberAttribute(a, QStringLiteral("width"), 0), NumberAttribute(a, QStringLiteral("height"), 0));
+        o.Rect = RectAttribute(a);
         if (a.hasAttribute(QStringLiteral("font")))
             o.Font = FontFromText(a.value(QStringLiteral("font")).toString());
         o.HAlign = HAlignFromText(TextAttribute(a, QStringLiteral("align")));
         o.VAlign = VAlignFromText(TextAttribute(a, QStringLiteral("valign")));
         o.WordWrap = FlagAttribute(a, QStringLiteral("wordWrap"), true);
-        o.LineWidth = NumberAttribute(a, QStringLiteral("lineWidth"), 1);
-        if (a.hasAttribute(QStringLiteral("lineColor")))
-            o.LineColor = ColorFromText(a.value(QStringLiteral("lineColor")).toString());
-        o.LineStyle = PenStyleFromText(TextAttribute(a, QStringLiteral("lineStyle")));
+        ReadLinePen(a, o.LineWidth, o.LineColor, o.LineStyle);
         o.Shape = TShapeKind(std::clamp(int(NumberAttribute(a, QStringLiteral("shape"), 0)), 0, 2));
         o.Diagonal = FlagAttribute(a, QStringLiteral("diagonal"), false);
         o.KeepAspect = FlagAttribute(a, QStringLiteral("keepAspect"), true);
@@ -201,11 +157,7 @@ private:
         o.BarcodeType = TextAttribute(a, QStringLiteral("type"));
         o.ShowText = FlagAttribute(a, QStringLiteral("showText"), true);
         o.Fill = ColorFromText(TextAttribute(a, QStringLiteral("fill")));
-        o.Frame.Lines = FrameLinesFromText(TextAttribute(a, QStringLiteral("frame")));
-        o.Frame.Width = NumberAttribute(a, QStringLiteral("frameWidth"), 1);
-        if (a.hasAttribute(QStringLiteral("frameColor")))
-            o.Frame.Color = ColorFromText(a.value(QStringLiteral("frameColor")).toString());
-        o.Frame.Style = PenStyleFromText(TextAttribute(a, QStringLiteral("frameStyle")));
+        o.Frame = FrameAttribute(a);
         o.Url = TextAttribute(a, QStringLiteral("url"));
         o.Printable = FlagAttribute(a, QStringLiteral("printable"), true);
         const QString content = xml_.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
@@ -308,12 +260,7 @@ QByteArray TPreparedReport::SaveToBytes() const
         xml.writeStartElement(QStringLiteral("page"));
         xml.writeAttribute(QStringLiteral("width"), NumberText(page.Width));
         xml.writeAttribute(QStringLiteral("height"), NumberText(page.Height));
-        WriteFlag(xml, QStringLiteral("landscape"), page.Landscape, false);
-        WriteNumber(xml, QStringLiteral("paperSize"), page.PaperSize, 9);
-        WriteNumber(xml, QStringLiteral("leftMargin"), page.LeftMargin, 10);
-        WriteNumber(xml, QStringLiteral("topMargin"), page.TopMargin, 10);
-        WriteNumber(xml, QStringLiteral("rightMargin"), page.RightMargin, 10);
-        WriteNumber(xml, QStringLiteral("bottomMargin"), page.BottomMargin, 10);
+        WritePaper(xml, page);
         for (const TPreparedObject& o : page.Objects)
             writeObject(xml, o);
         xml.writeEndElement();

@@ -109,7 +109,14 @@ const QList<TReportExportFilter*>& TReportExportFilter::ExportFilters()
 
 QString TReportExportFilter::GetDescription() const
 {
-    return {};
+    return descriptionKey_.isEmpty() ? QString() : ReportResourceText(descriptionKey_);
+}
+
+void TReportExportFilter::SetKind(const char* filterKey, const QString& defaultExt, const char* descriptionKey)
+{
+    FilterDesc = ReportResourceText(QString::fromLatin1(filterKey));
+    DefaultExt = defaultExt;
+    descriptionKey_ = QString::fromLatin1(descriptionKey);
 }
 
 bool TReportExportFilter::Start()

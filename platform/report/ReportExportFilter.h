@@ -61,6 +61,12 @@ protected:
     QString numberedFileName(int number, bool several) const;
     // Opens the written file in the system's viewer when asked to.
     void openResult(const QString& fileName) const;
+    // The kind of export, by the keys of the report's texts: the file dialog's filter, the
+    // extension and the name in menus (which GetDescription gives).
+    void SetKind(const char* filterKey, const QString& defaultExt, const char* descriptionKey);
+
+private:
+    QString descriptionKey_;
 };
 
 // A filter that writes its document at the end: it keeps the exported pages with their

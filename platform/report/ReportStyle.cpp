@@ -222,4 +222,55 @@ void WriteText(QXmlStreamWriter& xml, const QString& name, const QString& value,
         xml.writeAttribute(name, value);
 }
 
+void WriteRect(QXmlStreamWriter& xml, const QRectF& rect)
+{
+    xml.writeAttribute(QStringLiteral("left"), NumberText(rect.left()));
+    xml.writeAttribute(QStringLiteral("top"), NumberText(rect.top()));
+    xml.writeAttribute(QStringLiteral("width"), NumberText(rect.width()));
+    xml.writeAttribute(QStringLiteral("height"), NumberText(rect.height()));
+}
+
+QRectF RectAttribute(const QXmlStreamAttributes& attributes)
+{
+    return QRectF(NumberAttribute(attributes, QStringLiteral("left"), 0), NumberAttribute(attributes, QStringLiteral("top"), 0),
+                  NumberAttribute(attributes, QStringLiteral("width"), 0),
+                  NumberAttribute(attributes, QStringLiteral("height"), 0));
+}
+
+void WriteFrame(QXmlStreamWriter& xml, const TReportFrame& frame)
+{
+    if (!frame.Lines)
+        return;
+    xml.writeAttribute(QStringLiteral("frame"), FrameLinesToText(frame.Lines));
+    WriteNumber(xml, QStringLiteral("frameWidth"), frame.Width, 1);
+    WriteText(xml, QStringLiteral("frameColor"), ColorToText(frame.Color), QStringLiteral("#000000"));
+    WriteText(xml, QStringLiteral("frameStyle"), PenStyleToText(frame.Style), QStringLiteral("solid"));
+}
+
+TReportFrame FrameAttribute(const QXmlStreamAttributes& attributes)
+{
+    TReportFrame frame;
+    frame.Lines = FrameLinesFromText(TextAttribute(attributes, QStringLiteral("frame")));
+    frame.Width = NumberAttribute(attributes, QStringLiteral("frameWidth"), 1);
+    if (attributes.hasAttribute(QStringLiteral("frameColor")))
+        frame.Color = ColorFromText(attributes.value(QStringLiteral("frameColor")).toString());
+    frame.Style = PenStyleFromText(TextAttribute(attributes, QStringLiteral("frameStyle")));
+    return frame;
+}
+
+void WriteLinePen(QXmlStreamWriter& xml, double width, const QColor& color, Qt::PenStyle style)
+{
+    WriteNumber(xml, QStringLiteral("lineWidth"), width, 1);
+    WriteText(xml, QStringLiteral("lineColor"), ColorToText(color), QStringLiteral("#000000"));
+    WriteText(xml, QStringLiteral("lineStyle"), PenStyleToText(style), QStringLiteral("solid"));
+}
+
+void ReadLinePen(const QXmlStreamAttributes& attributes, double& width, QColor& color, Qt::PenStyle& style)
+{
+    width = NumberAttribute(attributes, QStringLiteral("lineWidth"), 1);
+    if (attributes.hasAttribute(QStringLiteral("lineColor")))
+        color = ColorFromText(attributes.value(QStringLiteral("lineColor")).toString());
+    style = PenStyleFromText(TextAttribute(attributes, QStringLiteral("lineStyle")));
+}
+
 }

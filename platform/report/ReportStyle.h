@@ -4,6 +4,7 @@
 // pixels at 96 per inch (the report's unit); font sizes are in points.
 #include <QColor>
 #include <QFont>
+#include <QRectF>
 #include <QString>
 #include <QXmlStreamAttributes>
 
@@ -72,5 +73,39 @@ QString NumberText(double value);
 void WriteNumber(QXmlStreamWriter& xml, const QString& name, double value, double def);
 void WriteFlag(QXmlStreamWriter& xml, const QString& name, bool value, bool def);
 void WriteText(QXmlStreamWriter& xml, const QString& name, const QString& value, const QString& def = {});
+
+// An object's rectangle as "left", "top", "width", "height".
+void WriteRect(QXmlStreamWriter& xml, const QRectF& rect);
+QRectF RectAttribute(const QXmlStreamAttributes& attributes);
+// A frame as "frame", "frameWidth", "frameColor", "frameStyle" (nothing when it has no lines).
+void WriteFrame(QXmlStreamWriter& xml, const TReportFrame& frame);
+TReportFrame FrameAttribute(const QXmlStreamAttributes& attributes);
+// A line's pen as "lineWidth", "lineColor", "lineStyle".
+void WriteLinePen(QXmlStreamWriter& xml, double width, const QColor& color, Qt::PenStyle style);
+void ReadLinePen(const QXmlStreamAttributes& attributes, double& width, QColor& color, Qt::PenStyle& style);
+
+// The paper of a template's or a prepared page: "paperSize", "landscape" and the margins in
+// millimetres; both kinds of page have these members.
+template <class Page>
+void WritePaper(QXmlStreamWriter& xml, const Page& page)
+{
+    WriteNumber(xml, QStringLiteral("paperSize"), page.PaperSize, 9);
+    WriteFlag(xml, QStringLiteral("landscape"), page.Landscape, false);
+    WriteNumber(xml, QStringLiteral("leftMargin"), page.LeftMargin, 10);
+    WriteNumber(xml, QStringLiteral("topMargin"), page.TopMargin, 10);
+    WriteNumber(xml, QStringLiteral("rightMargin"), page.RightMargin, 10);
+    WriteNumber(xml, QStringLiteral("bottomMargin"), page.BottomMargin, 10);
+}
+
+template <class Page>
+void ReadPaper(const QXmlStreamAttributes& attributes, Page& page)
+{
+    page.PaperSize = int(NumberAttribute(attributes, QStringLiteral("paperSize"), 9));
+    page.Landscape = FlagAttribute(attributes, QStringLiteral("landscape"), false);
+    page.LeftMargin = NumberAttribute(attributes, QStringLiteral("leftMargin"), 10);
+    page.TopMargin = NumberAttribute(attributes, QStringLiteral("topMargin"), 10);
+    page.RightMargin = NumberAttribute(attributes, QStringLiteral("rightMargin"), 10);
+    page.BottomMargin = NumberAttribute(attributes, QStringLiteral("bottomMargin"), 10);
+}
 
 }

@@ -30,20 +30,6 @@ const QHash<QString, TBandKind>& bandKinds()
     return kinds;
 }
 
-const QHash<QString, TReportObjectKind>& objectKinds()
-{
-    static const QHash<QString, TReportObjectKind> kinds{
-        {QStringLiteral("text"), TReportObjectKind::Text},
-        {QStringLiteral("line"), TReportObjectKind::Line},
-        {QStringLiteral("shape"), TReportObjectKind::Shape},
-        {QStringLiteral("picture"), TReportObjectKind::Picture},
-        {QStringLiteral("checkBox"), TReportObjectKind::CheckBox},
-        {QStringLiteral("rich"), TReportObjectKind::RichText},
-        {QStringLiteral("barCode"), TReportObjectKind::BarCode},
-    };
-    return kinds;
-}
-
 const std::pair<TPreviewButton, const char*> kButtonNames[] = {
     {pbPrint, "print"},   {pbLoad, "load"},         {pbSave, "save"},   {pbExport, "export"},
     {pbZoom, "zoom"},     {pbFind, "find"},         {pbOutline, "outline"}, {pbPageSetup, "pageSetup"},
@@ -89,14 +75,6 @@ QString kindName(TBandKind kind)
         if (it.value() == kind)
             return it.key();
     return QStringLiteral("data");
-}
-
-QString kindName(TReportObjectKind kind)
-{
-    for (auto it = objectKinds().cbegin(); it != objectKinds().cend(); ++it)
-        if (it.value() == kind)
-            return it.key();
-    return QStringLiteral("text");
 }
 
 // ---- Reading ----------------------------------------------------------------------------------
@@ -189,12 +167,7 @@ private:
         page.Name = TextAttribute(a, QStringLiteral("name"), page.Name);
         page.PaperWidth = NumberAttribute(a, QStringLiteral("paperWidth"), page.PaperWidth);
         page.PaperHeight = NumberAttribute(a, QStringLiteral("paperHeight"), page.PaperHeight);
-        page.PaperSize = int(NumberAttribute(a, QStringLiteral("paperSize"), page.PaperSize));
-        page.Landscape = FlagAttribute(a, QStringLiteral("landscape"), false);
-        page.LeftMargin = NumberAttribute(a, QStringLiteral("leftMargin"), page.LeftMargin);
-        page.TopMargin = NumberAttribute(a, QStringLiteral("topMargin"), page.TopMargin);
-        page.RightMargin = NumberAttribute(a, QStringLiteral("rightMargin"), page.RightMargin);
-        page.BottomMargin = NumberAttribute(a, QStringLiteral("bottomMargin"), page.BottomMargin);
+        ReadPaper(a, page);
         if (page.PaperWidth <= 0 || page.PaperHeight <= 0)
             fail(QStringLiteral("розмір сторінки має бути більшим за нуль"));
         while (xml_.readNextStartElement()) {
@@ -232,10 +205,10 @@ private:
                 band.Bands.push_back(readBand(*child));
                 continue;
             }
-            const auto object = objectKinds().constFind(name);
-            if (object == objectKinds().constEnd())
+            TReportObjectKind object;
+            if (!ObjectKindFromName(name, object))
                 unknown();
-            band.Objects.push_back(readObject(*object));
+            band.Objects.push_back(readObject(object));
         }
         return band;
     }
@@ -246,8 +219,7 @@ private:
         o.Kind = kind;
         const QXmlStreamAttributes a = xml_.attributes();
         o.Name = TextAttribute(a, QStringLiteral("name"));
-        o.Rect = QRectF(NumberAttribute(a, QStringLiteral("left"), 0), NumberAttribute(a, QStringLiteral("top"), 0),
-                        NumberAttribute(a, QStringLiteral("width"), 0), NumberAttribute(a, QStringLiteral("height"), 0));
+        o.Rect = RectAttribute(a);
         if (a.hasAttribute(QStringLiteral("font")))
             o.Font = FontFromText(a.value(QStringLiteral("font")).toString());
         o.HAlign = HAlignFromText(TextAttribute(a, QStringLiteral("align")));
@@ -255,21 +227,14 @@ private:
         o.WordWrap = FlagAttribute(a, QStringLiteral("wordWrap"), true);
         o.AutoHeight = FlagAttribute(a, QStringLiteral("autoHeight"), false);
         o.Fill = ColorFromText(TextAttribute(a, QStringLiteral("fill")));
-        o.Frame.Lines = FrameLinesFromText(TextAttribute(a, QStringLiteral("frame")));
-        o.Frame.Width = NumberAttribute(a, QStringLiteral("frameWidth"), 1);
-        if (a.hasAttribute(QStringLiteral("frameColor")))
-            o.Frame.Color = ColorFromText(a.value(QStringLiteral("frameColor")).toString());
-        o.Frame.Style = PenStyleFromText(TextAttribute(a, QStringLiteral("frameStyle")));
+        o.Frame = FrameAttribute(a);
         o.DisplayFormat = TextAttribute(a, QStringLiteral("format"));
         o.HideZeros = FlagAttribute(a, QStringLiteral("hideZeros"), false);
         o.Visible = TextAttribute(a, QStringLiteral("visible"));
         o.Printable = FlagAttribute(a, QStringLiteral("printable"), true);
         o.Url = TextAttribute(a, QStringLiteral("url"));
         o.Outline = TextAttribute(a, QStringLiteral("outline"));
-        o.LineWidth = NumberAttribute(a, QStringLiteral("lineWidth"), 1);
-        if (a.hasAttribute(QStringLiteral("lineColor")))
-            o.LineColor = ColorFromText(a.value(QStringLiteral("lineColor")).toString());
-        o.LineStyle = PenStyleFromText(TextAttribute(a, QStringLiteral("lineStyle")));
+        ReadLinePen(a, o.LineWidth, o.LineColor, o.LineStyle);
         const QString shape = TextAttribute(a, QStringLiteral("shape"));
         o.Shape = shape == QLatin1String("roundRectangle") ? TShapeKind::RoundRectangle
                 : shape == QLatin1String("ellipse") ? TShapeKind::Ellipse : TShapeKind::Rectangle;
@@ -315,12 +280,9 @@ private:
 
 void writeObject(QXmlStreamWriter& xml, const TReportObject& o)
 {
-    xml.writeStartElement(kindName(o.Kind));
+    xml.writeStartElement(ObjectKindName(o.Kind));
     WriteText(xml, QStringLiteral("name"), o.Name);
-    xml.writeAttribute(QStringLiteral("left"), NumberText(o.Rect.left()));
-    xml.writeAttribute(QStringLiteral("top"), NumberText(o.Rect.top()));
-    xml.writeAttribute(QStringLiteral("width"), NumberText(o.Rect.width()));
-    xml.writeAttribute(QStringLiteral("height"), NumberText(o.Rect.height()));
+    WriteRect(xml, o.Rect);
     const bool textual = o.Kind == TReportObjectKind::Text || o.Kind == TReportObjectKind::CheckBox
                       || o.Kind == TReportObjectKind::BarCode;
     if (textual && !(o.Font == TReportFont()))
@@ -334,20 +296,13 @@ void writeObject(QXmlStreamWriter& xml, const TReportObject& o)
     }
     WriteFlag(xml, QStringLiteral("autoHeight"), o.AutoHeight, false);
     WriteText(xml, QStringLiteral("fill"), ColorToText(o.Fill));
-    if (o.Frame.Lines) {
-        xml.writeAttribute(QStringLiteral("frame"), FrameLinesToText(o.Frame.Lines));
-        WriteNumber(xml, QStringLiteral("frameWidth"), o.Frame.Width, 1);
-        WriteText(xml, QStringLiteral("frameColor"), ColorToText(o.Frame.Color), QStringLiteral("#000000"));
-        WriteText(xml, QStringLiteral("frameStyle"), PenStyleToText(o.Frame.Style), QStringLiteral("solid"));
-    }
+    WriteFrame(xml, o.Frame);
     WriteText(xml, QStringLiteral("visible"), o.Visible);
     WriteFlag(xml, QStringLiteral("printable"), o.Printable, true);
     WriteText(xml, QStringLiteral("url"), o.Url);
     WriteText(xml, QStringLiteral("outline"), o.Outline);
     if (o.Kind == TReportObjectKind::Line || o.Kind == TReportObjectKind::Shape) {
-        WriteNumber(xml, QStringLiteral("lineWidth"), o.LineWidth, 1);
-        WriteText(xml, QStringLiteral("lineColor"), ColorToText(o.LineColor), QStringLiteral("#000000"));
-        WriteText(xml, QStringLiteral("lineStyle"), PenStyleToText(o.LineStyle), QStringLiteral("solid"));
+        WriteLinePen(xml, o.LineWidth, o.LineColor, o.LineStyle);
     }
     if (o.Kind == TReportObjectKind::Shape && o.Shape != TShapeKind::Rectangle)
         xml.writeAttribute(QStringLiteral("shape"),
@@ -515,12 +470,7 @@ QString TReportTemplate::ToXml() const
         xml.writeAttribute(QStringLiteral("name"), page.Name);
         xml.writeAttribute(QStringLiteral("paperWidth"), NumberText(page.PaperWidth));
         xml.writeAttribute(QStringLiteral("paperHeight"), NumberText(page.PaperHeight));
-        WriteNumber(xml, QStringLiteral("paperSize"), page.PaperSize, 9);
-        WriteFlag(xml, QStringLiteral("landscape"), page.Landscape, false);
-        WriteNumber(xml, QStringLiteral("leftMargin"), page.LeftMargin, 10);
-        WriteNumber(xml, QStringLiteral("topMargin"), page.TopMargin, 10);
-        WriteNumber(xml, QStringLiteral("rightMargin"), page.RightMargin, 10);
-        WriteNumber(xml, QStringLiteral("bottomMargin"), page.BottomMargin, 10);
+        WritePaper(xml, page);
         for (const TReportBand& band : page.Bands)
             writeBand(xml, band);
         xml.writeEndElement();
@@ -534,4 +484,37 @@ QByteArray TReportTemplate::ToBytes() const
 {
     const QByteArray xml = ToXml().toUtf8();
     return ReportOptions.Compressed ? GzipCompress(xml) : xml;
+}
+
+namespace rzreport {
+
+namespace {
+
+const std::pair<TReportObjectKind, const char*> kObjectKinds[] = {
+    {TReportObjectKind::Text, "text"},         {TReportObjectKind::Line, "line"},
+    {TReportObjectKind::Shape, "shape"},       {TReportObjectKind::Picture, "picture"},
+    {TReportObjectKind::CheckBox, "checkBox"}, {TReportObjectKind::RichText, "rich"},
+    {TReportObjectKind::BarCode, "barCode"},
+};
+
+}
+
+QString ObjectKindName(TReportObjectKind kind)
+{
+    for (const auto& [k, name] : kObjectKinds)
+        if (k == kind)
+            return QString::fromLatin1(name);
+    return QStringLiteral("text");
+}
+
+bool ObjectKindFromName(QStringView name, TReportObjectKind& kind)
+{
+    for (const auto& [k, n] : kObjectKinds)
+        if (name == QLatin1String(n)) {
+            kind = k;
+            return true;
+        }
+    return false;
+}
+
 }

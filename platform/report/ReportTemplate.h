@@ -194,3 +194,11 @@ public:
     // The plain XML, for the designer.
     QString ToXml() const;
 };
+
+namespace rzreport {
+
+// The element name of an object of the kind, in templates and in prepared reports alike.
+QString ObjectKindName(TReportObjectKind kind);
+bool ObjectKindFromName(QStringView name, TReportObjectKind& kind);
+
+}

@@ -143,13 +143,7 @@ QByteArray borders(const TReportFrame& frame, Tables& tables)
 
 TRtfExportFilter::TRtfExportFilter(QObject* owner) : TPageCollectingExportFilter(owner)
 {
-    FilterDesc = ReportResourceText(QStringLiteral("RTFfilter"));
-    DefaultExt = QStringLiteral(".rtf");
-}
-
-QString TRtfExportFilter::GetDescription() const
-{
-    return ReportResourceText(QStringLiteral("RTFexport"));
+    SetKind("RTFfilter", QStringLiteral(".rtf"), "RTFexport");
 }
 
 void TRtfExportFilter::WriteDocument(const std::vector<TPreparedPage>& pages)

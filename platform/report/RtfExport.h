@@ -8,7 +8,6 @@ class TRtfExportFilter : public TPageCollectingExportFilter {
     Q_OBJECT
 public:
     explicit TRtfExportFilter(QObject* owner = nullptr);
-    QString GetDescription() const override;
 
 protected:
     void WriteDocument(const std::vector<TPreparedPage>& pages) override;

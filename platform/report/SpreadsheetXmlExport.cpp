@@ -11,13 +11,7 @@
 
 TSpreadsheetXmlExportFilter::TSpreadsheetXmlExportFilter(QObject* owner) : TPageCollectingExportFilter(owner)
 {
-    FilterDesc = ReportResourceText(QStringLiteral("XMLfilter"));
-    DefaultExt = QStringLiteral(".xml");
-}
-
-QString TSpreadsheetXmlExportFilter::GetDescription() const
-{
-    return ReportResourceText(QStringLiteral("XlsXMLexport"));
+    SetKind("XMLfilter", QStringLiteral(".xml"), "XlsXMLexport");
 }
 
 void TSpreadsheetXmlExportFilter::WriteDocument(const std::vector<TPreparedPage>& pages)

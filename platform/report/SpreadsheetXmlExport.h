@@ -7,7 +7,6 @@ class TSpreadsheetXmlExportFilter : public TPageCollectingExportFilter {
     Q_OBJECT
 public:
     explicit TSpreadsheetXmlExportFilter(QObject* owner = nullptr);
-    QString GetDescription() const override;
 
 protected:
     void WriteDocument(const std::vector<TPreparedPage>& pages) override;

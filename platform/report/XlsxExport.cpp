@@ -98,13 +98,7 @@ private:
 
 TXlsxExportFilter::TXlsxExportFilter(QObject* owner) : TPageCollectingExportFilter(owner)
 {
-    FilterDesc = ReportResourceText(QStringLiteral("XLSfilter"));
-    DefaultExt = QStringLiteral(".xlsx");
-}
-
-QString TXlsxExportFilter::GetDescription() const
-{
-    return ReportResourceText(QStringLiteral("XlsOLEexport"));
+    SetKind("XLSfilter", QStringLiteral(".xlsx"), "XlsOLEexport");
 }
 
 void TXlsxExportFilter::WriteDocument(const std::vector<TPreparedPage>& pages)

@@ -9,7 +9,6 @@ class TXlsxExportFilter : public TPageCollectingExportFilter {
     Q_OBJECT
 public:
     explicit TXlsxExportFilter(QObject* owner = nullptr);
-    QString GetDescription() const override;
 
 protected:
     void WriteDocument(const std::vector<TPreparedPage>& pages) override;

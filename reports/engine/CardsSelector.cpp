@@ -9,11 +9,11 @@
 #include "platform/IBError.h"
 #include "platform/ResourceString.h"
 #include "reports/engine/Printnumberinterpretator.h"
+#include "reports/engine/Reportsengine.h"
 #include "reports/engine/Rsr.h"
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -77,19 +77,12 @@ TCardsSelectorForm::TCardsSelectorForm(QWidget* owner, TIBDatabase* database, TC
     box->addWidget(CardsListLabel);
     box->addWidget(CardsListEdit);
     layout->addWidget(PrintCardsGroupBox);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Actions = CreateReportDialogActions(this, this);
-    buttons->addWidget(Actions.PrintButton);
-    buttons->addWidget(Actions.PreviewButton);
-    buttons->addWidget(Actions.CancelButton);
-    layout->addLayout(buttons);
+    Actions = CreateReportDialogActions(this, layout);
     resize(ScaleValue(330), sizeHint().height());
 
     if (LocalDataModule && LocalDataModule->Database()) {
         query_ = LocalDataModule->AddQuery(false, false, 0);
-        query_->Transaction()->Params() = QStringList{QStringLiteral("read"), QStringLiteral("read_committed"),
-                                                      QStringLiteral("rec_version"), QStringLiteral("nowait")};
+        query_->Transaction()->Params() = rzreports::ReadTransactionParams();
     }
     TDBExtGrid* grid = params.Grid;
     const bool several = grid && (grid->SelectedRows().size() > 1 || grid->SelectionType() == gstAll);

@@ -21,6 +21,7 @@
 #include "platform/report/XlsxExport.h"
 #include "reports/engine/FRReportInfo.h"
 #include "reports/engine/PDFFRExport.h"
+#include "reports/engine/ReportDialogParts.h"
 #include "reports/engine/Rpr.h"
 
 #include <QActionGroup>
@@ -310,24 +311,10 @@ void TFRPreviewForm::buildActions()
     connect(acNextPage, &QAction::triggered, this, [this] { guarded([this] { navigate(1); }); });
     connect(acLastPage, &QAction::triggered, this, [this] { guarded([this] { navigate(2); }); });
     connect(acAddPage, &QAction::triggered, this, [this] {
-        guarded([this] {
-            editing_ = true;
-            struct Clear {
-                bool& flag;
-                ~Clear() { flag = false; }
-            } clear{editing_};
-            Preview->AddPage();
-        });
+        editPages([this] { Preview->AddPage(); });
     });
     connect(acEditPage, &QAction::triggered, this, [this] {
-        guarded([this] {
-            editing_ = true;
-            struct Clear {
-                bool& flag;
-                ~Clear() { flag = false; }
-            } clear{editing_};
-            Preview->Edit();
-        });
+        editPages([this] { Preview->Edit(); });
     });
     connect(acDelPage, &QAction::triggered, this, [this] {
         guarded([this] {
@@ -1129,12 +1116,20 @@ void TFRPreviewForm::wheelEvent(QWheelEvent* event)
 template <class F>
 void TFRPreviewForm::guarded(F&& work)
 {
-    try {
+    RunShowingErrors(this, std::forward<F>(work));
+}
+
+// While the pages are edited by hand, the page shown is not followed by the build's progress.
+void TFRPreviewForm::editPages(const std::function<void()>& work)
+{
+    guarded([this, &work] {
+        editing_ = true;
+        struct Clear {
+            bool& flag;
+            ~Clear() { flag = false; }
+        } clear{editing_};
         work();
-    } catch (const std::exception& error) {
-        const auto* ex = dynamic_cast<const Exception*>(&error);
-        ShowMessageBox(this, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
-    }
+    });
 }
 
 // ---- The loop ---------------------------------------------------------------------------------------

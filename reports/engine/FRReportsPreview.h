@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -158,6 +159,7 @@ private:
     void showFileCaption(const QString& fileName);
     template <class F>
     void guarded(F&& work);
+    void editPages(const std::function<void()>& work);
 
     QPointer<TReport> report_;
     bool prepared_ = false;

@@ -12,7 +12,6 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -46,8 +45,6 @@ const THBDataReportKind kKinds[HBDataReportKindCount] = {
 };
 
 constexpr std::int32_t kWindowCode = 0xA001;
-const QStringList kReadTransaction{QStringLiteral("read"), QStringLiteral("read_committed"),
-                                   QStringLiteral("rec_version"), QStringLiteral("nowait")};
 
 } // namespace
 
@@ -92,13 +89,7 @@ THBDataReportForm::THBDataReportForm(QWidget* owner, TIBDatabase* database, TDBF
     form->addRow(SortOrderLabel, SortOrderBox);
     form->addRow(PrintUnusedDataBox);
     layout->addWidget(SettingsBox);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Actions = CreateReportDialogActions(this, this);
-    buttons->addWidget(Actions.PrintButton);
-    buttons->addWidget(Actions.PreviewButton);
-    buttons->addWidget(Actions.CancelButton);
-    layout->addLayout(buttons);
+    Actions = CreateReportDialogActions(this, layout);
     resize(ScaleValue(360), sizeHint().height());
 
     int index = -1;
@@ -114,12 +105,12 @@ THBDataReportForm::THBDataReportForm(QWidget* owner, TIBDatabase* database, TDBF
     engine_ = std::make_unique<TRoradozuroReportEngine>(this, database, nullptr, AllExportFilters);
     engine_->WindowCode = kWindowCode;
     if (LocalDataModule && LocalDataModule->Database()) {
-        LocalDataModule->GetTransaction()->Params() = kReadTransaction;
+        LocalDataModule->GetTransaction()->Params() = rzreports::ReadTransactionParams();
         groups_ = LocalDataModule->AddQuery(true, true, 0);
         data_ = LocalDataModule->AddQuery(true, false, 0);
         userInfo_ = LocalDataModule->AddQuery(false, false, 0);
-        data_->Transaction()->Params() = kReadTransaction;
-        userInfo_->Transaction()->Params() = kReadTransaction;
+        data_->Transaction()->Params() = rzreports::ReadTransactionParams();
+        userInfo_->Transaction()->Params() = rzreports::ReadTransactionParams();
         engine_->AddDataSet(QStringLiteral("Groups"), groups_->Query(), true);
         const int data = engine_->AddDataSet(QStringLiteral("Data"), data_->Query(), true);
         // The records follow the current category row.

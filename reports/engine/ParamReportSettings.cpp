@@ -9,6 +9,8 @@
 #include "framework/grid/DBExtGridActions.h"
 #include "platform/IBError.h"
 #include "platform/ResourceString.h"
+#include "reports/engine/ReportDialogParts.h"
+#include "reports/engine/Reportsengine.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Windowdispatcher.h"
 
@@ -36,8 +38,6 @@ const ResourceString _strCloseHint = RS("Зачинити вікно");
 // Database errors of this window go with the code of the parameters editor.
 constexpr std::int32_t kErrorCode = 0xB00D;
 constexpr TWindowCode kParamsEditor = 0xB00D;
-const QStringList kReadTransaction{QStringLiteral("read"), QStringLiteral("read_committed"),
-                                   QStringLiteral("rec_version"), QStringLiteral("nowait")};
 
 } // namespace
 
@@ -91,14 +91,7 @@ TParamReportSettingsForm::TParamReportSettingsForm(QWidget* owner, TIBDatabase* 
     acParams = CreateDialogAction(this, "acParams", _strParams, _strParamsHint, QKeySequence(Qt::Key_F7));
     acClose = CreateDialogAction(this, "acClose", _strClose, _strCloseHint, QKeySequence(Qt::Key_Escape));
     acParams->setEnabled(false);
-    connect(acParams, &QAction::triggered, this, [this] {
-        try {
-            acParamsExecute();
-        } catch (const std::exception& error) {
-            const auto* ex = dynamic_cast<const Exception*>(&error);
-            ShowMessageBox(this, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
-        }
-    });
+    connect(acParams, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { acParamsExecute(); }); });
     connect(acClose, &QAction::triggered, this, [this] { close(); });
     connect(ReportsGrid, &QAbstractItemView::doubleClicked, this, [this] {
         if (acParams->isEnabled())
@@ -121,10 +114,10 @@ TParamReportSettingsForm::TParamReportSettingsForm(QWidget* owner, TIBDatabase* 
     SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFRecordsCount>();
     if (LocalDataModule && LocalDataModule->Database()) {
         listQuery_ = LocalDataModule->AddQuery(true, true, 0);
-        LocalDataModule->GetTransaction()->Params() = kReadTransaction;
+        LocalDataModule->GetTransaction()->Params() = rzreports::ReadTransactionParams();
         ReportsGrid->SetDataSet(listQuery_->DataSource()->DataSet());
         countQuery_ = LocalDataModule->AddQuery(false, false, 0);
-        countQuery_->Transaction()->Params() = kReadTransaction;
+        countQuery_->Transaction()->Params() = rzreports::ReadTransactionParams();
     }
     setFocusProxy(ReportsGrid);
 }

@@ -68,13 +68,7 @@ TReportPeriodForm::TReportPeriodForm(QWidget* owner, TReportPeriodParams& params
     grid->addWidget(DateToEdit);
     grid->addStretch();
     layout->addWidget(SettingsBox);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    Actions = CreateReportDialogActions(this, this);
-    buttons->addWidget(Actions.PrintButton);
-    buttons->addWidget(Actions.PreviewButton);
-    buttons->addWidget(Actions.CancelButton);
-    layout->addLayout(buttons);
+    Actions = CreateReportDialogActions(this, layout);
 
     params.Period.ShowDates(DateFromEdit, DateToEdit);
     DateFromEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) { canSet = checkFrom(); };

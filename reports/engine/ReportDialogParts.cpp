@@ -7,6 +7,7 @@
 #include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 
 namespace {
@@ -27,7 +28,7 @@ QPushButton* button(QWidget* parent, const char* name, QAction* action)
 
 } // namespace
 
-TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QWidget* buttonParent)
+TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* layout)
 {
     TReportDialogActions a;
     a.acPrint = new TDBFPrint(form);
@@ -49,9 +50,15 @@ TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QWidget* button
         form->ExecResult = 2;
         form->close();
     });
-    a.PrintButton = button(buttonParent, "PrintButton", a.acPrint);
-    a.PreviewButton = button(buttonParent, "PreviewButton", a.acPrintPreview);
-    a.CancelButton = button(buttonParent, "CancelButton", a.acCancel);
+    a.PrintButton = button(form, "PrintButton", a.acPrint);
+    a.PreviewButton = button(form, "PreviewButton", a.acPrintPreview);
+    a.CancelButton = button(form, "CancelButton", a.acCancel);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(a.PrintButton);
+    row->addWidget(a.PreviewButton);
+    row->addWidget(a.CancelButton);
+    layout->addLayout(row);
     form->SupportedActions.Add<TDBFPrint>().Add<TDBFPrintPreview>();
     a.acPrint->Update();
     a.acPrintPreview->Update();

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAction;
+class QBoxLayout;
 class QPushButton;
 class QWidget;
 class TDBExtForm;
@@ -26,9 +27,10 @@ struct TReportDialogActions {
     QPushButton* CancelButton = nullptr;
 };
 
-// The actions bound to the form, and three buttons bound to the first three (children of the
-// parent given); the form lists print and preview among its supported actions.
-TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QWidget* buttonParent);
+// The actions bound to the form, and three buttons bound to the first three, added to the
+// layout as a row aligned to the right; the form lists print and preview among its supported
+// actions.
+TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* layout);
 
 // After the print routine: closes the form when it printed and "CloseRepSettingsAfterPrint" is
 // on, else brings it to the front.

@@ -13,8 +13,6 @@ std::int32_t DefaultTemplateMode = 2;
 
 namespace {
 
-const QStringList kReadTransaction{QStringLiteral("read"), QStringLiteral("read_committed"),
-                                   QStringLiteral("rec_version"), QStringLiteral("nowait")};
 
 bool unsafeComponent(const QString& path)
 {
@@ -30,6 +28,13 @@ bool unsafeComponent(const QString& path)
 } // namespace
 
 namespace rzreports {
+
+const QStringList& ReadTransactionParams()
+{
+    static const QStringList params{QStringLiteral("read"), QStringLiteral("read_committed"),
+                                    QStringLiteral("rec_version"), QStringLiteral("nowait")};
+    return params;
+}
 
 QString LocalTemplatePath(const QString& commonFolder, const QString& relativeFolder, const QString& fileName,
                           const QString& suffix)
@@ -86,7 +91,7 @@ bool TRoradozuroReportEngine::LoadTemplate(const QString& reportCode, const Vari
 
     TEXIBQuery* holder = QueryPool->AddQuery(false, false, 0);
     TIBTransaction* transaction = holder->Transaction();
-    transaction->Params() = kReadTransaction;
+    transaction->Params() = rzreports::ReadTransactionParams();
     TIBQueryEx* query = holder->Query();
     bool loaded = false;
     try {

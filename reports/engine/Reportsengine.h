@@ -27,6 +27,9 @@ public:
 
 namespace rzreports {
 
+// The parameters of the read-only transactions the reports read their data in.
+const QStringList& ReadTransactionParams();
+
 // The full path of a template's local file under the common folder, from the row's relative
 // folder and file name (the suffix, when not empty, goes before the extension); empty when the
 // name is empty or would lead outside the common folder (absolute, "..", another drive).

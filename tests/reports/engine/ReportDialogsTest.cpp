@@ -197,9 +197,11 @@ TEST_F(CardsSelectorTest, NumbersFindTheRecordsThroughTheRegistersQuery)
         EXPECT_EQ(answer.Texts(), QStringList{QStringLiteral("Карток, що треба надрукувати, не знайдено. Спробуйте змінити діапазон.")});
     }
     EXPECT_EQ(printed_.size(), 2);
-    for (int i = 0; i < db_.database().TransactionCount(); ++i)
-        if (db_.database().Transactions(i) != &tr_)
+    for (int i = 0; i < db_.database().TransactionCount(); ++i) {
+        if (db_.database().Transactions(i) != &tr_) {
             EXPECT_FALSE(db_.database().Transactions(i)->InTransaction());
+        }
+    }
 
     // An empty or malformed list: the error message, and no query at all.
     const int queries = int(statements_.size());

@@ -62,7 +62,7 @@ void save(QWidget& window, const QString& name)
 {
     window.show();
     window.activateWindow();
-    QTest::qWaitForWindowExposed(&window);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window)) << name.toStdString();
     QTest::qWait(150);
     const QString folder = QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"));
     EXPECT_TRUE(window.grab().save(QDir(folder).filePath(name))) << name.toStdString();
