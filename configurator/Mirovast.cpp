@@ -6,6 +6,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/SysUtils.h"
+#include "shell/ApplicationIcon.h"
 #include "shell/Localization.h"
 #include "shell/Regsettingspaths.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 void ShowException(const QString& message)
 {
-    QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), message);
+    QMessageBox::critical(nullptr, qApp->property("ApplicationTitle").toString(), message);
 }
 
 }
@@ -31,7 +32,8 @@ int main(int argc, char** argv)
     const int language = GetDefaultLocale();
     try {
         SwitchInterfaceLanguage(language, QStringLiteral("Locales"));
-        app.setApplicationDisplayName(Cfsr::_strApplicationTitle);
+        app.setProperty("ApplicationTitle", QString(Cfsr::_strApplicationTitle));
+        app.setWindowIcon(ConfiguratorIcon());
         app.setProperty("HelpFile", QStringLiteral("Mirovast.chm"));
         SetActiveEditorColor(QPalette().color(QPalette::ToolTipBase));
         SetMarkActiveEditor(true);

@@ -207,6 +207,15 @@ bool TSettingsForm::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TSettingsForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        acCancel->trigger();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TSettingsForm::RunDatabaseOpenDialog()
 {
     const QString path = openDialogRunner_ ? openDialogRunner_(*DatabaseOpenDialog) : QString();

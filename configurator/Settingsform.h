@@ -57,6 +57,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape closes the window as its Cancel does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void RunDatabaseOpenDialog();

@@ -10,22 +10,35 @@
 
 #include <firebird/Interface.h>
 
+#include <cstdio>
 #include <mutex>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
 const ResourceString _strFirebirdRootError{"FirebirdEnvironment", "Не вдалося підготувати папку Firebird: %1"};
+const ResourceString _strLockFolderNoAccess{"FirebirdEnvironment",
+    "Немає доступу до спільної папки «%1», у якій програми системи узгоджують роботу з базою даних. "
+    "Обліковий запис має входити до групи «%2»; після додавання до групи почніть новий сеанс роботи."};
 
 const char* const kEngineFolder = "/usr/lib/x86_64-linux-gnu/firebird/3.0";
 const char* const kLockFolder = "/tmp/firebird-roradozuro";
+const char* const kSystemGroup = "roradozuro";
 const char* const kConfig =
     "# Written by the client: several processes share one database file.\n"
     "ServerMode = SuperClassic\n";
 
 QString rootFolder;
 std::once_flag prepared;
+bool engineLoaded = false;
+std::vector<std::function<void()>> afterEngineLoaded;
 
 void fail(const QString& what)
 {
@@ -43,6 +56,38 @@ void linkEngineItem(const QString& root, const QString& name)
         QFile::remove(link);
     if (!QFile::link(target, link))
         fail(link);
+}
+
+QString systemGroup()
+{
+    const QString overridden = qEnvironmentVariable("RZ_SYSTEM_GROUP");
+    return overridden.isEmpty() ? QString::fromLatin1(kSystemGroup) : overridden;
+}
+
+// One folder for every account of the machine; the installation makes it and the boot makes it
+// again. Where it is missing all the same, the first process makes it for the system's group
+// (setgid, so the engine's files inside keep the group, whose members read and write them).
+// Without that group, or for an account outside it, the folder is open to every account, which
+// then works on the database only as far as the engine's own file modes let it.
+void makeLockFolder(const char* folder)
+{
+    if (QFileInfo::exists(QString::fromLatin1(folder)))
+        return;
+    // Made under another name and moved into place complete, so no process meets it half made.
+    QByteArray making = QByteArray(folder) + ".XXXXXX";
+    if (!::mkdtemp(making.data()))
+        return;   // the check that follows says what is wrong
+    const QByteArray group = systemGroup().toLocal8Bit();
+    struct group entry {};
+    struct group* found = nullptr;
+    char buffer[4096];
+    if (::getgrnam_r(group.constData(), &entry, buffer, sizeof buffer, &found) == 0 && found
+        && ::chown(making.constData(), uid_t(-1), found->gr_gid) == 0)
+        ::chmod(making.constData(), 02770);
+    else
+        ::chmod(making.constData(), 01777);
+    if (::renameat2(AT_FDCWD, making.constData(), AT_FDCWD, folder, RENAME_NOREPLACE) != 0)
+        ::rmdir(making.constData());   // another process placed its folder first
 }
 
 void prepare()
@@ -70,13 +115,11 @@ void prepare()
         linkEngineItem(root, QString::fromLatin1(name));
 
     if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) {
-        // One folder for every user of the machine: the sticky, world-writable mode lets each
-        // process create its lock files there.
-        if (mkdir(kLockFolder, 01777) == 0)
-            chmod(kLockFolder, 01777);
-        QFileInfo lock(QString::fromLatin1(kLockFolder));
-        if (!lock.isDir() || !lock.isWritable())
+        makeLockFolder(kLockFolder);
+        if (!QFileInfo(QString::fromLatin1(kLockFolder)).isDir())
             fail(QString::fromLatin1(kLockFolder));
+        if (::access(kLockFolder, W_OK | X_OK) != 0)
+            throw Exception(_strLockFolderNoAccess.toString().arg(QString::fromLatin1(kLockFolder), systemGroup()));
         qputenv("FIREBIRD_LOCK", kLockFolder);
     }
     qputenv("FIREBIRD", root.toLocal8Bit());
@@ -100,6 +143,23 @@ Firebird::IMaster* FirebirdMaster()
     PrepareFirebirdEnvironment();
     static Firebird::IMaster* master = Firebird::fb_get_master_interface();
     return master;
+}
+
+void WhenEngineLoaded(std::function<void()> action)
+{
+    if (engineLoaded)
+        action();
+    else
+        afterEngineLoaded.push_back(std::move(action));
+}
+
+void EngineLoaded()
+{
+    if (engineLoaded)
+        return;
+    engineLoaded = true;
+    for (const std::function<void()>& action : std::exchange(afterEngineLoaded, {}))
+        action();
 }
 
 }

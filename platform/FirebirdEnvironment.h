@@ -6,6 +6,8 @@
 // messages linked in) and points every process at one machine-wide lock folder.
 #include <QString>
 
+#include <functional>
+
 namespace Firebird {
 class IMaster;
 }
@@ -14,8 +16,11 @@ namespace platform {
 
 // Sets up the private root (per user, under $XDG_CACHE_HOME/roradozuro/firebird, or the folder
 // named by RZ_FIREBIRD_ROOT) and sets FIREBIRD to it and FIREBIRD_LOCK to /tmp/firebird-roradozuro
-// unless FIREBIRD_LOCK is already set. Call once before the first attach; later calls do nothing.
-// Raises Exception when the folder cannot be made.
+// unless FIREBIRD_LOCK is already set. Several accounts share the lock folder through the
+// system's group "roradozuro" (RZ_SYSTEM_GROUP names another): the installation makes the folder
+// for it, and a process that finds it missing makes it the same way. Call once before the first
+// attach; later calls do nothing. Raises Exception when a folder cannot be made, and when the
+// account may not write the lock folder (with what to do about it).
 void PrepareFirebirdEnvironment();
 
 // The private root in use (empty before PrepareFirebirdEnvironment).
@@ -23,5 +28,13 @@ QString FirebirdRootFolder();
 
 // The client library's master interface; prepares the environment on first use.
 Firebird::IMaster* FirebirdMaster();
+
+// Runs the action once the engine is loaded: at once when a database has already been opened
+// or created in this process (successfully or not), else right after the first such attempt.
+// The engine takes over process-wide state (the signal handlers) at that attempt; an action
+// that must come after it belongs here; it must not throw.
+void WhenEngineLoaded(std::function<void()> action);
+// Told by the database layer after each attempt to open or create a database.
+void EngineLoaded();
 
 }

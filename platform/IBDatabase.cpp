@@ -110,6 +110,10 @@ void TIBDatabase::attach(bool create)
         const QByteArray file = databaseName_.toUtf8();
         const unsigned length = dpb->getBufferLength(st);
         const unsigned char* buffer = dpb->getBuffer(st);
+        // The engine is loaded by the attempt, whether it succeeds or not.
+        struct Loaded {
+            ~Loaded() { platform::EngineLoaded(); }
+        } loaded;
         attachment_ = create ? provider->createDatabase(st, file.constData(), length, buffer)
                              : provider->attachDatabase(st, file.constData(), length, buffer);
     });

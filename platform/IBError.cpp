@@ -24,8 +24,10 @@ const ResourceString _strIBConversionError{"IBError", "Значення поля
 const ResourceString _strIBRefreshMismatch{"IBError", "Поле «%1» запиту оновлення не відповідає полю запиту"};
 const ResourceString _strIBEventsNoDatabase{"IBError", "Подіям не призначено відкриту базу даних"};
 
-EIBError::EIBError(int sqlCode, int ibErrorCode, const QString& message, QList<int> gdsCodes)
-    : Exception(message), sqlCode_(sqlCode), ibErrorCode_(ibErrorCode), gdsCodes_(std::move(gdsCodes))
+EIBError::EIBError(int sqlCode, int ibErrorCode, const QString& message, QList<int> gdsCodes,
+                   QStringList arguments, int systemError)
+    : Exception(message), sqlCode_(sqlCode), ibErrorCode_(ibErrorCode), gdsCodes_(std::move(gdsCodes)),
+      arguments_(std::move(arguments)), systemError_(systemError)
 {
     if (gdsCodes_.isEmpty() && ibErrorCode_ != 0)
         gdsCodes_.append(ibErrorCode_);
@@ -37,10 +39,18 @@ void RaiseStatusError(const Firebird::IStatus* status)
 {
     const intptr_t* vector = status->getErrors();
     QList<int> codes;
+    QStringList arguments;
+    int systemError = 0;
     for (const intptr_t* p = vector; *p != isc_arg_end;) {
         const intptr_t kind = *p++;
         if (kind == isc_arg_gds)
             codes.append(int(*p));
+        else if (kind == isc_arg_string || kind == isc_arg_interpreted)
+            arguments.append(QString::fromUtf8(reinterpret_cast<const char*>(*p)));
+        else if (kind == isc_arg_cstring)
+            arguments.append(QString::fromUtf8(reinterpret_cast<const char*>(p[1]), qsizetype(p[0])));
+        else if (kind == isc_arg_unix && systemError == 0)
+            systemError = int(*p);
         if (kind == isc_arg_cstring)
             p += 2;
         else
@@ -54,7 +64,8 @@ void RaiseStatusError(const Firebird::IStatus* status)
     const ISC_STATUS* walk = legacy;
     while (fb_interpret(buffer, sizeof buffer, &walk) > 0)
         lines.append(QString::fromUtf8(buffer));
-    throw EIBError(sqlCode, codes.isEmpty() ? 0 : codes.first(), lines.join(QLatin1Char('\n')), codes);
+    throw EIBError(sqlCode, codes.isEmpty() ? 0 : codes.first(), lines.join(QLatin1Char('\n')), codes,
+                   arguments, systemError);
 }
 
 void RaiseClientError(const QString& message)

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace Firebird {
 class IStatus;
@@ -34,17 +35,24 @@ extern const ResourceString _strIBEventsNoDatabase;
 class EIBError : public Exception {
 public:
     // gdsCodes: every gds code of the status vector in order; the first is the IBErrorCode.
-    EIBError(int sqlCode, int ibErrorCode, const QString& message, QList<int> gdsCodes = {});
+    // arguments: the text arguments of the codes in order (an I/O error's operation and file);
+    // systemError: the operating system's error number the engine reported (errno), or 0.
+    EIBError(int sqlCode, int ibErrorCode, const QString& message, QList<int> gdsCodes = {},
+             QStringList arguments = {}, int systemError = 0);
 
     int SQLCode() const noexcept { return sqlCode_; }
     int IBErrorCode() const noexcept { return ibErrorCode_; }
     const QList<int>& GdsCodes() const noexcept { return gdsCodes_; }
     bool HasGdsCode(int code) const { return gdsCodes_.contains(code); }
+    const QStringList& Arguments() const noexcept { return arguments_; }
+    int SystemError() const noexcept { return systemError_; }
 
 private:
     int sqlCode_;
     int ibErrorCode_;
     QList<int> gdsCodes_;
+    QStringList arguments_;
+    int systemError_;
 };
 
 namespace ibx {
@@ -57,6 +65,8 @@ enum : int {
     gdsUpdateConflict = 335544451,
     gdsForeignKey = 335544466,
     gdsLogin = 335544472,
+    gdsBadDatabaseFormat = 335544323,
+    gdsIOError = 335544344,
 };
 
 // Raises the EIBError that a failed client call left in the status.

@@ -132,7 +132,6 @@ void TIBQuery::Open()
         return;
     if (BeforeOpen)
         BeforeOpen(this);
-    ensureTransaction();
     OpenCursor();
     if (AfterOpen)
         AfterOpen(this);
@@ -141,8 +140,9 @@ void TIBQuery::Open()
 
 void TIBQuery::OpenCursor()
 {
+    ensureTransaction();
     statement_.ExecQuery();
-    layout();
+    layout(statement_.FieldDescs());
     active_ = true;
     allFetched_ = false;
     observedTransaction_ = statement_.ExecTransaction();
@@ -205,9 +205,36 @@ void TIBQuery::Close()
     }
 }
 
-void TIBQuery::layout()
+void TIBQuery::LoadRows(const std::vector<ibx::FieldDesc>& descs, int rowCount,
+                        const std::function<QByteArray(int row, int field)>& value, int currentRow)
 {
-    descs_ = statement_.FieldDescs();
+    Close();
+    layout(descs);
+    std::vector<QByteArray> values(descs_.size());
+    for (int row = 0; row < rowCount; ++row) {
+        for (size_t i = 0; i < values.size(); ++i)
+            values[i] = value(row, int(i));
+        rows_.push_back(buildRow([&](int i, const unsigned char*& data, unsigned& length) {
+            const QByteArray& bytes = values[size_t(i)];
+            if (bytes.isNull())
+                return false;
+            data = reinterpret_cast<const unsigned char*>(bytes.constData());
+            length = unsigned(bytes.size());
+            return true;
+        }));
+    }
+    active_ = true;
+    allFetched_ = true;
+    current_ = rows_.empty() ? -1 : std::clamp(currentRow, 0, int(rows_.size()) - 1);
+    bof_ = current_ <= 0;
+    eof_ = rows_.empty();
+    notifyReset();
+    scrolled();
+}
+
+void TIBQuery::layout(const std::vector<ibx::FieldDesc>& descs)
+{
+    descs_ = descs;
     slots_.clear();
     identity_.clear();
     unsigned pos = unsigned(descs_.size());   // a null byte per field first

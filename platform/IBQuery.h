@@ -123,9 +123,17 @@ public:
     void RemoveListener(ibx::QueryListener* listener);
 
 protected:
-    // The steps that heirs wrap (a wait cursor, for instance).
+    // The steps that heirs wrap (a wait cursor, for instance). OpenCursor starts the
+    // transaction when needed, runs the SELECT and fetches the first row.
     virtual void OpenCursor();
     virtual void ExecuteStatement();
+
+    // For heirs whose rows are held in memory instead of coming from a statement: the fields
+    // as described and rowCount rows, value(row, field) giving a value's bytes (a null array
+    // for NULL; texts as UTF-8), all of them fetched, the current row given (from 0, -1 for
+    // none). The query is open afterwards and its listeners are told of a reset.
+    void LoadRows(const std::vector<ibx::FieldDesc>& descs, int rowCount,
+                  const std::function<QByteArray(int row, int field)>& value, int currentRow);
 
 private:
     struct Slot {
@@ -143,7 +151,7 @@ private:
     void DatabaseClosing(TIBDatabase* database, bool destroyed) override;
 
     bool rowData(int row, int index, const unsigned char*& data, unsigned& length) const;
-    void layout();
+    void layout(const std::vector<ibx::FieldDesc>& descs);
     bool fetchOne();
     // Builds a stored row from get(field, data, length) -> present, texts without padding
     // rules of the source (a CHAR is padded or cut to its slot).

@@ -16,7 +16,18 @@ QString& SystemBaseStyle()
     return name;
 }
 
+InterfaceStyle& ActiveStyle()
+{
+    static InterfaceStyle style;
+    return style;
+}
+
 } // namespace
+
+InterfaceStyle InterfaceStyle::Active()
+{
+    return ActiveStyle();
+}
 
 bool InterfaceStyle::FromStream(const QByteArray& stream, InterfaceStyle& style)
 {
@@ -63,6 +74,7 @@ void InterfaceStyle::Apply() const
         QApplication::setStyle(base);
     if (!Sheet.isEmpty())
         application->setStyleSheet(Sheet);
+    ActiveStyle() = *this;
 }
 
 } // namespace platform

@@ -24,6 +24,8 @@ public:
 
     // Draws the running program in this style (the system style puts the system's look back).
     void Apply() const;
+    // The style the program is drawn in: the last one applied, the system style before any.
+    static InterfaceStyle Active();
 };
 
 } // namespace platform

@@ -29,6 +29,8 @@ QString systemError(const QString& what)
     return what + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
 }
 
+constexpr mode_t kMachineHiveMode = 0664;
+
 // Holds an exclusive flock on the hive's lock file for its lifetime.
 class HiveLock {
 public:
@@ -37,6 +39,9 @@ public:
         fd_ = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, mode);
         if (fd_ < 0)
             return;
+        // The mode without the process's file-creation mask; refused on another's lock, which
+        // already has it.
+        [[maybe_unused]] const int changed = ::fchmod(fd_, mode);
         while (::flock(fd_, LOCK_EX) != 0) {
             if (errno != EINTR) {
                 ::close(fd_);
@@ -244,7 +249,7 @@ bool Hive::save(QString* error)
         return true;
     QString reason;
     const QString path = filePath();
-    const mode_t mode = id_ == HiveId::CurrentUser ? 0600 : 0644;
+    const mode_t mode = id_ == HiveId::CurrentUser ? 0600 : kMachineHiveMode;
     bool ok = QDir().mkpath(QFileInfo(path).absolutePath());
     if (!ok)
         reason = QStringLiteral("cannot create the folder of %1").arg(path);
@@ -283,7 +288,7 @@ bool Hive::writeFile(QString* error)
         *error = systemError(QStringLiteral("cannot create a temporary file beside %1").arg(path));
         return false;
     }
-    bool ok = (id_ == HiveId::CurrentUser || ::fchmod(fd, 0644) == 0) && writeAll(fd, bytes)
+    bool ok = (id_ == HiveId::CurrentUser || ::fchmod(fd, kMachineHiveMode) == 0) && writeAll(fd, bytes)
               && ::fsync(fd) == 0;
     if (!ok)
         *error = systemError(QStringLiteral("cannot write %1").arg(QFile::decodeName(temp)));

@@ -7,6 +7,8 @@
 //
 // The user hive keeps changes until a key is closed (or the hive is flushed); the machine hive
 // saves every change at once, so that a failure to write it reaches the caller of the write.
+// The user hive is the user's alone (0600); the machine hive and its lock are readable by all
+// and writable by the owner and the group (0664), the accounts that administer the system.
 #include "platform/RegistryTree.h"
 
 #include <QList>

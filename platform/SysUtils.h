@@ -49,8 +49,8 @@ struct TFormatSettings {
     QChar ThousandSeparator = QChar(0x00A0);   // non-breaking space
     QString ShortDateFormat = QStringLiteral("dd.MM.yyyy");
     QString LongDateFormat = QStringLiteral("d MMMM yyyy");
-    QString ShortTimeFormat = QStringLiteral("hh:mm");
-    QString LongTimeFormat = QStringLiteral("hh:mm:ss");
+    QString ShortTimeFormat = QStringLiteral("H:mm");      // the hour without a leading zero
+    QString LongTimeFormat = QStringLiteral("H:mm:ss");
     QString TimeAMString;   // 24-hour clock: no marks
     QString TimePMString;
     QStringList ShortMonthNames;   // 12 names, January first

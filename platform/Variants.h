@@ -14,7 +14,7 @@
 //   EVariantOverflowError.
 // - True converts to the integer -1 and to the text "True"; numbers convert to true when not 0.
 // - Numbers and dates convert to text as FloatToStr / DateTimeToStr do (decimal comma,
-//   15 significant digits; "dd.MM.yyyy" followed by " hh:mm:ss" when there is a time of day).
+//   15 significant digits; "dd.MM.yyyy" followed by " H:mm:ss" when there is a time of day).
 #include "platform/SysUtils.h"
 
 #include <QByteArray>

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project builds, runs and tests with. Nothing else is downloaded.
+# Installs every Debian package the project builds, runs and tests with (nothing else is
+# downloaded), then prepares the machine for the accounts that use the system
+# (scripts/prepare-machine.sh; the account that runs this joins the group).
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(
   cmake g++ ninja-build ccache pkg-config
-  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libqt6svg6 libgl-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libssl-dev libpcre2-dev zlib1g-dev
   libgtest-dev libgmock-dev
   libx11-dev
-  xvfb xauth x11-xkb-utils fonts-dejavu-core
+  xvfb xauth x11-xkb-utils x11-utils fonts-dejavu-core
   libqpdf-dev libxlsxwriter-dev libzip-dev libgif-dev libzint-dev qt6-image-formats-plugins
   fonts-liberation2 qpdf poppler-utils unrtf python3-openpyxl python3-odf python3-pil
 )
@@ -16,8 +19,18 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+# The machine's folders are prepared once; a machine already prepared is left as it is.
+group=${RZ_SYSTEM_GROUP:-roradozuro}
+lock=${FIREBIRD_LOCK:-/tmp/firebird-roradozuro}
+if ! getent group "$group" >/dev/null || [ "$(stat -c %G "$lock" 2>/dev/null)" != "$group" ]; then
+  user=$(id -un)
+  [ "$user" = root ] && user=${SUDO_USER:-}
+  [ "$user" = root ] && user=""
+  $SUDO env RZ_SYSTEM_USERS="$user" "$root/scripts/prepare-machine.sh"
+fi

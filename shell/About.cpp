@@ -4,6 +4,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "platform/SystemNames.h"
 #include "shell/Additionalmodulesinfo.h"
+#include "shell/ApplicationIcon.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -33,9 +34,11 @@ TAboutForm::TAboutForm(QWidget* owner, TModulesListFiller filler)
     LogoImage = new QLabel(this);
     LogoImage->setObjectName(QStringLiteral("LogoImage"));
     LogoImage->setAlignment(Qt::AlignCenter);
-    const QIcon icon = QApplication::windowIcon();
-    if (!icon.isNull())
-        LogoImage->setPixmap(icon.pixmap(ScaleByScreenPPI(96, 96)));
+    // The program's own picture; the client's when the program has set none.
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull())
+        icon = ClientIcon();
+    LogoImage->setPixmap(icon.pixmap(ScaleByScreenPPI(96, 96)));
 
     ProgramTypeLabel = new QLabel(QStringLiteral("Система Korvanta: клієнт"), this);
     ProgramTypeLabel->setObjectName(QStringLiteral("ProgramTypeLabel"));

@@ -2,7 +2,7 @@
 
 #include "shell/Regsettingspaths.h"
 
-QString GetSettingsRegistryPath(bool, const QString& subPath, bool forReading)
+QString GetSettingsRegistryPath(std::int32_t, const QString& subPath, bool forReading)
 {
     return GetClientRegistryPath(subPath, forReading);
 }

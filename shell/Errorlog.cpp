@@ -46,8 +46,14 @@ bool AppendErrorLogEntry(const QString& fileName, const TErrorLogEntry& entry)
 {
     const QByteArray bytes = EncodeErrorLogEntry(entry);
     QFile file(fileName);
+    const bool existed = file.exists();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
+    // One log for every account of the machine: the accounts that share the data folder's group
+    // append to it too (the process's file-creation mask would take the group's write away).
+    if (!existed)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                            | QFileDevice::WriteGroup);
     return file.write(bytes) == bytes.size() && file.flush();
 }
 

@@ -26,7 +26,8 @@ QByteArray EncodeErrorLogEntry(const TErrorLogEntry& entry);
 // ".log". The program file defaults to the running executable.
 QString ErrorLogFileName(const QString& dataFolder, const QString& programFile = {});
 
-// Appends the entry, creating the file when missing; false when the entry was lost.
+// Appends the entry, creating the file when missing (readable and writable by its owner and
+// group only); false when the entry was lost.
 bool AppendErrorLogEntry(const QString& fileName, const TErrorLogEntry& entry);
 
 // The command-line switch "d" ("-d" or "/d", either case, anywhere after the program name):

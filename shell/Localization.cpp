@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -22,6 +23,40 @@ constexpr LanguageName kLanguages[] = {
 };
 
 int g_interfaceLanguage = LANG_USER_DEFAULT_ID;
+
+// Qt's own texts (file dialogs, standard buttons, the edit menu) in the interface language.
+std::unique_ptr<QTranslator>& QtTexts()
+{
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+QLocale::Language LocaleLanguage(int language)
+{
+    if (language == LANG_USER_DEFAULT_ID)
+        return QLocale::system().language();
+    for (const LanguageName& l : kLanguages)
+        if (l.id == language)
+            return l.language;
+    return QLocale::AnyLanguage;
+}
+
+void SwitchQtTexts(int language)
+{
+    std::unique_ptr<QTranslator>& current = QtTexts();
+    if (current)
+        QCoreApplication::removeTranslator(current.get());
+    current.reset();
+    const QLocale::Language locale = LocaleLanguage(language);
+    if (locale == QLocale::English || locale == QLocale::AnyLanguage || locale == QLocale::C)
+        return;   // Qt's texts are English as built
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator.get());
+        current = std::move(translator);
+    }
+}
 
 // The fixed file version of the file's version information; false when it has none.
 bool ReadFileVersion(const QString& fileName, TFileVersion& version)
@@ -155,9 +190,22 @@ void SwitchInterfaceLanguage(int language, const QString& localesFolder, TLocale
             interfaceLanguage = module.resource ? language : moduleLanguage;
     }
     g_interfaceLanguage = interfaceLanguage;
+    SwitchQtTexts(interfaceLanguage);
 }
 
 int GetInterfaceLanguage()
 {
     return g_interfaceLanguage;
+}
+
+QList<int> InstalledInterfaceLanguages(const QString& moduleFileName, const QString& localesFolder)
+{
+    const QString module = moduleFileName.isEmpty() ? ProgramFileName() : moduleFileName;
+    QList<int> languages{GetModuleLanguage(module, LANG_USER_DEFAULT_ID)};
+    for (const LanguageName& l : kLanguages) {
+        const QString file = ResourceModuleName(module, localesFolder, QString::fromLatin1(l.abbreviation));
+        if (QFileInfo(file).isFile() && !languages.contains(l.id))
+            languages.append(l.id);
+    }
+    return languages;
 }

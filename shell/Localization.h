@@ -7,6 +7,7 @@
 //
 // Language identifiers are Windows language numbers: 1058 Ukrainian, 1033 English, 1049
 // Russian; 1024 stands for the user's default language.
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -54,7 +55,8 @@ private:
 };
 
 // Switches every module to the translation of the language in the locales folder (or back to
-// its built-in texts) and sets the interface language. A language without an abbreviation
+// its built-in texts) and sets the interface language; Qt's own texts (dialogs, standard
+// buttons, context menus) follow it from Qt's translations of the machine ("qtbase_uk"). A language without an abbreviation
 // changes nothing. Texts read afterwards come in the new language; windows already built keep
 // theirs.
 void SwitchInterfaceLanguage(int language, const QString& localesFolder);
@@ -62,3 +64,8 @@ void SwitchInterfaceLanguage(int language, const QString& localesFolder, TLocale
 
 // The interface language the last switch set; 1024 before any switch.
 int GetInterfaceLanguage();
+
+// The languages the interface of the module can be switched to: first the module's own
+// language (1024 when it has none), then every language of the system's table whose resource
+// module is in the locales folder beside the module, each once.
+QList<int> InstalledInterfaceLanguages(const QString& moduleFileName, const QString& localesFolder);

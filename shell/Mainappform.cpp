@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -39,6 +40,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 
@@ -189,6 +191,7 @@ TMainAppForm::TMainAppForm(QWidget* owner)
     SetEditPopupMenu(StdEditMenu);
     GlobalProgressBar.SetProgressBar(AppProgressBar);
     DefaultFormSettings.ImageList = &MainImageList;
+    GetApplicationSettings().FormSettings.ImageList = &MainImageList;
 
     resize(ScaleByScreenPPI(827, 96), ScaleByScreenPPI(573, 96));
     MainAppForm = this;
@@ -211,6 +214,8 @@ TMainAppForm::~TMainAppForm()
         dispatcher->disconnect(this);
     if (DefaultFormSettings.ImageList == &MainImageList)
         DefaultFormSettings.ImageList = nullptr;
+    if (GetApplicationSettings().FormSettings.ImageList == &MainImageList)
+        GetApplicationSettings().FormSettings.ImageList = nullptr;
     if (GetMainForm() == this)
         SetMainForm(nullptr);
     if (MainAppForm == this)
@@ -566,9 +571,15 @@ void TMainAppForm::ApplicationIdle()
     updateWindowActions();
     updateEditActions();
 
+    // The loop the main window runs in: the one that waits with no modal window or menu up.
+    if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
+        const int level = QThread::currentThread()->loopLevel();
+        if (mainLoopLevel_ < 0 || level < mainLoopLevel_)
+            mainLoopLevel_ = level;
+    }
     // Carried out from the event loop, outside the idle notification itself.
     if (endSession_)
-        QMetaObject::invokeMethod(this, &TMainAppForm::carryOutEndSession, Qt::QueuedConnection);
+        scheduleEndSession(0);
 }
 
 void TMainAppForm::showEvent(QShowEvent* event)
@@ -593,16 +604,68 @@ void TMainAppForm::EndSession()
         return;
     endSession_ = true;
     // Carried out when the loop next gets to it, outside the timer that called.
-    QMetaObject::invokeMethod(this, &TMainAppForm::carryOutEndSession, Qt::QueuedConnection);
+    scheduleEndSession(0);
+}
+
+void TMainAppForm::scheduleEndSession(int delay)
+{
+    if (endScheduled_)
+        return;
+    endScheduled_ = true;
+    QTimer::singleShot(delay, this, [this] {
+        endScheduled_ = false;
+        carryOutEndSession();
+    });
+}
+
+bool TMainAppForm::rejectModalWindows()
+{
+    bool rejected = false;
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        rejected = true;
+    }
+    // Top down: each window hidden makes the one below it the active modal window.
+    QList<QWidget*> done;
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (done.contains(modal))
+            break;
+        done << modal;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        if (modal->isVisible())
+            modal->hide();
+        rejected = true;
+    }
+    return rejected;
 }
 
 void TMainAppForm::carryOutEndSession()
 {
     if (!endSession_)
         return;
-    endSession_ = false;
+    // A window's own question while it is rejected runs a loop of its own: this step waits.
+    if (inEndStep_) {
+        scheduleEndSession(1);
+        return;
+    }
+    inEndStep_ = true;
+    struct StepGuard {
+        bool& flag;
+        ~StepGuard() { flag = false; }
+    } guard{inEndStep_};
     if (AppDataModule)
         AppDataModule->UpdateTimer->stop();
+    // A modal window's loop still runs below this call: the rest waits until every rejected
+    // loop has returned, so nothing on their stacks outlives the database or the windows.
+    const int level = QThread::currentThread()->loopLevel();
+    if (rejectModalWindows() || (mainLoopLevel_ >= 0 && level > mainLoopLevel_)) {
+        scheduleEndSession(1);
+        return;
+    }
+    endSession_ = false;
     ShellMessageBox(this, Asr::_msgWorkTimeExhaust, MB_OK | MB_ICONERROR);
     writeActiveWindows(ActiveWindowsList(true));
     closeAllWindows();
@@ -624,16 +687,36 @@ void TMainAppForm::carryOutEndSession()
             db->ForceClose();
         }
     }
+    QuitWithoutQuestions();
+}
+
+void TMainAppForm::QuitWithoutQuestions()
+{
+    // Qt closes the top-level windows when the application quits: this one then closes
+    // without asking.
+    quitting_ = true;
     QCoreApplication::quit();
+}
+
+void TMainAppForm::CloseWithoutQuestions()
+{
+    unasked_ = true;
+    close();
+    unasked_ = false;
 }
 
 bool TMainAppForm::FormCloseQuery()
 {
-    if (GetApplicationSettings().ConfirmExit
+    if (!unasked_ && GetApplicationSettings().Confirmations.Exit
         && ShellMessageBox(this, Asr::_msgSystemQuitConfirm, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return false;
     SaveActiveWindows();
     closeAllWindows();
+    // A window that stayed open (its own question answered Cancel) keeps the program running,
+    // connected.
+    const QList<QMdiSubWindow*> subs = MdiArea->subWindowList();
+    if (std::any_of(subs.begin(), subs.end(), [](QMdiSubWindow* s) { return !s->isHidden(); }))
+        return false;
     // An ordinary exit tells the database that the client goes away.
     if (AppDataModule && AppDataModule->AppDatabase->Connected()) {
         try {
@@ -656,6 +739,10 @@ void TMainAppForm::FormClose()
 
 void TMainAppForm::closeEvent(QCloseEvent* event)
 {
+    if (quitting_) {
+        event->accept();
+        return;
+    }
     if (!FormCloseQuery()) {
         event->ignore();
         return;
@@ -668,15 +755,23 @@ void TMainAppForm::closeEvent(QCloseEvent* event)
 
 QRect TMainAppForm::FitToWorkArea(QRect bounds, QSize workArea)
 {
+    return FitToWorkArea(bounds, QRect(QPoint(0, 0), workArea));
+}
+
+QRect TMainAppForm::FitToWorkArea(QRect bounds, QRect workArea)
+{
     int left = bounds.x(), top = bounds.y(), width = bounds.width(), height = bounds.height();
-    if (width > workArea.width())
-        width = workArea.width() - 4;
-    if (left + width > workArea.width())
-        left = (workArea.width() - width) / 2;
-    if (height > workArea.height())
-        height = workArea.height() - 4;
-    if (top + height > workArea.height())
-        top = (workArea.height() - height) / 2;
+    const int areaWidth = workArea.width(), areaHeight = workArea.height();
+    // A window off either edge (one saved on a screen that is gone, or left of or above this
+    // one) is centred in the area.
+    if (width > areaWidth)
+        width = areaWidth - 4;
+    if (left < workArea.x() || left - workArea.x() + width > areaWidth)
+        left = workArea.x() + (areaWidth - width) / 2;
+    if (height > areaHeight)
+        height = areaHeight - 4;
+    if (top < workArea.y() || top - workArea.y() + height > areaHeight)
+        top = workArea.y() + (areaHeight - height) / 2;
     return QRect(left, top, width, height);
 }
 
@@ -686,13 +781,14 @@ void TMainAppForm::LoadWindowSettings()
     const QString path = GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("MainWindow"), true);
     store.OpenKey(path, true);
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QSize work = screen ? screen->availableGeometry().size() : QSize(800, 600);
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    const QSize work = area.size();
     std::int32_t left = 2, top = 2, height = work.height() - 4, width = work.width() - 4;
     store.ReadIntegerDef(QStringLiteral("Left"), left, 2);
     store.ReadIntegerDef(QStringLiteral("Top"), top, 2);
     store.ReadIntegerDef(QStringLiteral("Height"), height, work.height() - 4);
     store.ReadIntegerDef(QStringLiteral("Width"), width, work.width() - 4);
-    const QRect bounds = FitToWorkArea(QRect(left, top, width, height), work);
+    const QRect bounds = FitToWorkArea(QRect(left, top, width, height), area);
     // The stored rectangle is the whole window, frame included.
     const QSize frame = frameGeometry().size() - geometry().size();
     move(bounds.topLeft());
@@ -805,7 +901,7 @@ void TMainAppForm::writeActiveWindows(const QString& list)
     settings.ActiveWindows.clear();
     settings.ActiveWindows = list;
     TWinRegistryController store;
-    if (store.OpenKey(GetSettingsRegistryPath(false, QStringLiteral("AppSettings"), false), true))
+    if (store.OpenKey(GetSettingsRegistryPath(0, QStringLiteral("AppSettings"), false), true))
         store.WriteString(QStringLiteral("ActiveWindows"), settings.ActiveWindows);
 }
 

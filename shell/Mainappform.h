@@ -41,9 +41,18 @@ public:
     // An action of the action list by its name ("acExit"), or null.
     QAction* Action(const QString& name) const;
 
+    // Closes the window as the user's close does (open windows saved and closed, the database
+    // told and closed), without the exit question.
+    void CloseWithoutQuestions();
+
     // Marks that the work session must end; the end runs when the event loop is next idle.
+    // It first rejects the modal windows that are open, top down, and carries out the rest
+    // once their loops have returned to the main one; it asks nothing.
     void EndSession();
     bool EndSessionPending() const { return endSession_; }
+    // Ends the program as the forced end does: the main window closes without the exit
+    // question, the windows list or a save of its frame.
+    void QuitWithoutQuestions();
 
     // The frame, the tool bars and the status bar from the registry, and back.
     void LoadWindowSettings();
@@ -56,8 +65,11 @@ public:
     // joined by ";" (forcedEnd: each code followed by ";").
     QString ActiveWindowsList(bool forcedEnd) const;
 
-    // The stored normal rectangle pulled into a work area of that size.
+    // The stored normal rectangle pulled into the work area (one of that size at 0, 0): too
+    // wide or high, it is made 4 pixels smaller than the area; off an edge on either side, it
+    // is centred.
     static QRect FitToWorkArea(QRect bounds, QSize workArea);
+    static QRect FitToWorkArea(QRect bounds, QRect workArea);
 
     // Keeps the status panels current and carries out a pending end of session.
     void ApplicationIdle();
@@ -96,8 +108,15 @@ private:
     bool FormCloseQuery();
     void FormClose();
     void carryOutEndSession();
+    void scheduleEndSession(int delay);
+    bool rejectModalWindows();
 
     bool endSession_ = false;
+    bool unasked_ = false;        // the close in progress asks nothing
+    bool endScheduled_ = false;   // a step of the forced end waits in the event queue
+    bool inEndStep_ = false;      // a step of the forced end is running
+    bool quitting_ = false;       // the program ends without questions
+    int mainLoopLevel_ = -1;      // the level of the event loop with no modal window up
     QLabel* panels_[StatusPanelCount] = {};
     QList<QToolBar*> bars_;       // standard, record, data, window
     QList<QPoint> barPositions_;  // their places in the tool-bar area, screen pixels

@@ -1,5 +1,6 @@
 #include "shell/Maindatamodule.h"
 
+#include "db/DatabaseFileError.h"
 #include "framework/grid/DBExtAggregatePreview.h"
 #include "framework/grid/DBExtColumnsManager.h"
 #include "framework/foundation/DBExtFBRegistry.h"
@@ -71,6 +72,15 @@ bool isLockConflict(const EIBError& e)
 QWidget* mainWindow()
 {
     return GetMainForm();
+}
+
+// Refusing to reconnect ends the program: the main window then asks nothing more.
+void quitWithoutQuestions()
+{
+    if (auto* form = qobject_cast<TMainAppForm*>(mainWindow()))
+        form->QuitWithoutQuestions();
+    else
+        QCoreApplication::quit();
 }
 
 }
@@ -236,13 +246,23 @@ int TAppDataModule::AttachDatabase(const QString& userName, const QString& passw
     setParam(QStringLiteral("password"), password);
     setParam(QStringLiteral("config"), QStringLiteral("Providers=Engine12"));
     TWaitCursor cursor(crSQLWait);
+    attachError_.reset();
     try {
         AppDatabase->Open();
     } catch (const EIBError& e) {
+        attachError_ = std::make_unique<EIBError>(e);
         errorText = e.Message();
         return e.IBErrorCode() != 0 ? e.IBErrorCode() : -1;
     }
     return 0;
+}
+
+QString TAppDataModule::AttachErrorMessage(const EIBError& error, const QString& databaseName)
+{
+    const QString known = db::DescribeDatabaseFileError(error, databaseName);
+    if (!known.isEmpty())
+        return known;
+    return QString(Asr::_msgUnhandledError).replace(QStringLiteral("%s"), error.Message());
 }
 
 bool TAppDataModule::ConnectDatabase()
@@ -271,10 +291,8 @@ bool TAppDataModule::ConnectDatabase()
     QString errorText;
     const int attached = AttachDatabase(kDatabaseUser, MakeConnectionPassword(), errorText);
     if (attached != 0) {
-        // A file the engine does not take for a database; any other failure in its own words.
-        if (attached == 335544323)
-            errorText = QStringLiteral("File ") + AppDatabase->DatabaseName()
-                      + QStringLiteral(" is not a valid database.");
+        if (attachError_)
+            return fail(AttachErrorMessage(*attachError_, AppDatabase->DatabaseName()));
         return fail(QString(Asr::_msgUnhandledError).replace(QStringLiteral("%s"), errorText));
     }
 
@@ -403,16 +421,16 @@ void TAppDataModule::setSharedDialogPaths()
 void TAppDataModule::loadSettings()
 {
     TApplicationSettings& settings = GetApplicationSettings();
-    settings.FormSettingsDatabaseStore = false;
+    settings.FormSettings.StoreKind = 0;
     {
         TWinRegistryController store;
-        if (store.OpenKey(GetSettingsRegistryPath(false, QStringLiteral("AppSettings"), true), true))
+        if (store.OpenKey(GetSettingsRegistryPath(0, QStringLiteral("AppSettings"), true), true))
             settings.Load(&store);
     }
     {
         // The interface style is kept in the database only, so it follows the user everywhere.
         TFBRegistryController store(AppDatabase);
-        if (store.OpenKey(GetSettingsRegistryPath(true, QStringLiteral("AppSettings"), true), false))
+        if (store.OpenKey(GetSettingsRegistryPath(1, QStringLiteral("AppSettings"), true), false))
             settings.LoadStyle(&store);
     }
     settings.Apply();
@@ -535,7 +553,7 @@ bool TAppDataModule::reconnect(const EIBError& error, bool logged, QWidget* owne
 
     if (ShellMessageBox(owner, Asr::_msgNetworkError, MB_YESNO | MB_ICONERROR) != IDYES) {
         reattach();
-        QCoreApplication::quit();
+        quitWithoutQuestions();
         return false;
     }
     for (;;) {
@@ -555,7 +573,7 @@ bool TAppDataModule::reconnect(const EIBError& error, bool logged, QWidget* owne
             break;
         if (ShellMessageBox(owner, Asr::_msgReconnectError, MB_YESNO | MB_ICONERROR) != IDYES) {
             reattach();
-            QCoreApplication::quit();
+            quitWithoutQuestions();
             return false;
         }
     }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class EIBError;
 class QStatusBar;
@@ -58,6 +59,10 @@ public:
     // Opens AppDatabase as the user; 0 when open, else the Firebird error code with its
     // message in errorText.
     int AttachDatabase(const QString& userName, const QString& password, QString& errorText);
+    // What the connection routine tells the user when the attach failed with this error: the
+    // file's trouble in the system's words when it is a known one, else the unhandled-error
+    // message with the engine's text.
+    static QString AttachErrorMessage(const EIBError& error, const QString& databaseName);
 
     // Renews the lock of the connection's row and reports activity; the database's RESULT,
     // 0 also when the row could not be locked again (the connection is gone), -1 without a
@@ -86,6 +91,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    std::unique_ptr<EIBError> attachError_;   // the last failure of AttachDatabase
     bool registerConnection();
     void setSharedDialogPaths();
     void loadSettings();

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kUnit = "Mainmenucommands";
@@ -404,5 +406,25 @@ TMainMenus BuildMainMenus(QMenuBar* bar, QWidget* owner, const TActionByName& ac
     menus.ToolBarPopup = ToolBarPopupMenu;
     ToolBarPopupMenu->setObjectName(QStringLiteral("ToolBarPopupMenu"));
     fill(ToolBarPopupMenu, {"acWindowToolBar", "acRecordToolBar", "acStandardToolBar", "acDataToolBar"});
+
+    // The sorting menu follows its own action.
+    for (QWidget* root : {static_cast<QWidget*>(bar), static_cast<QWidget*>(StdEditMenu)})
+        for (QMenu* menu : root->findChildren<QMenu*>())
+            if (qobject_cast<QMenu*>(menu->parent()) && menu != sorting)
+                FollowItemsEnabled(menu);
     return menus;
+}
+
+void FollowItemsEnabled(QMenu* submenu)
+{
+    const auto update = [submenu] {
+        const QList<QAction*> items = submenu->actions();
+        submenu->menuAction()->setEnabled(std::any_of(items.begin(), items.end(), [](const QAction* item) {
+            return !item->isSeparator() && item->isVisible() && item->isEnabled();
+        }));
+    };
+    // An item that is a submenu itself tells its change through its menu action.
+    for (QAction* item : submenu->actions())
+        QObject::connect(item, &QAction::changed, submenu, update);
+    update();
 }

@@ -39,3 +39,7 @@ struct TMainMenus {
 };
 // Fills the menu bar with the menu tree and makes the two popup menus, owned by the owner.
 TMainMenus BuildMainMenus(QMenuBar* bar, QWidget* owner, const TActionByName& actionByName);
+
+// The submenu is enabled exactly while one of its visible items is, and follows them as they
+// change (the items it holds now).
+void FollowItemsEnabled(QMenu* submenu);

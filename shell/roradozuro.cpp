@@ -1,6 +1,7 @@
 // The client program: one instance per user, the interface language, pending file
 // replacements, the data module and the main window, the connection, the message loop and an
-// orderly shutdown that commits nothing.
+// orderly shutdown that commits nothing. SIGTERM and SIGINT end it the same way, without
+// questions.
 #include "db/DefaultDatabase.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Windowservice.h"
@@ -10,6 +11,8 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/Registry.h"
 #include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
+#include "shell/ApplicationIcon.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Applicationwindows.h"
 #include "shell/Csr.h"
@@ -34,7 +37,8 @@ QString applicationTitle()
 }
 
 // A fresh machine gets its database before the connection looks for it; a database that the
-// machine's settings name is never made here.
+// machine's settings name is never made here, and the default one only in the common data
+// folder (never beside the program, where the data folder falls back to for other files).
 void ensureDefaultDatabase()
 {
     TRegistry registry(KEY_READ);
@@ -43,8 +47,16 @@ void ensureDefaultDatabase()
                          && registry.ValueExists(QStringLiteral("DatabaseName"));
     registry.CloseKey();
     if (!configured)
-        db::EnsureDefaultDatabase(TApplicationSettings::GetCommonDataFolder()
-                                  + QStringLiteral("/Database/roradozuro.fdb"));
+        db::EnsureDefaultDatabase(db::DefaultDatabasePath());
+}
+
+// After a signal: the main window closes as the user's close does, but asks nothing. Every
+// loop a question or a window would run ends at once while the program ends.
+void closeOnSignal()
+{
+    QCoreApplication::exit(0);
+    if (MainAppForm && MainAppForm->isVisible())
+        MainAppForm->CloseWithoutQuestions();
 }
 
 void shutdown()
@@ -80,7 +92,13 @@ int main(int argc, char** argv)
         }
         ApplyPendingFileChanges(QStringLiteral("complupdate.upd"));
 
-        app.setApplicationDisplayName(applicationTitle());
+        app.setProperty("ApplicationTitle", applicationTitle());
+        app.setWindowIcon(ClientIcon());
+        // A signal ends every loop that runs; the end itself follows the loop of the program.
+        platform::TerminationSignals& termination = platform::TerminationSignals::Instance();
+        QObject::connect(&termination, &platform::TerminationSignals::requested, &app,
+                         [] { QCoreApplication::exit(0); });
+        platform::WhenEngineLoaded([&termination] { termination.Install(); });
         platform::PrepareFirebirdEnvironment();
         SetActiveEditorColor(QPalette().color(QPalette::ToolTipBase));
         SetMarkActiveEditor(true);
@@ -90,18 +108,25 @@ int main(int argc, char** argv)
 
         std::unique_ptr<TAppDataModule> dataModule = std::make_unique<TAppDataModule>();
         TMainAppForm::SetKeyStateSource([](Qt::Key key) { return platform::IsKeyLockOn(key); });
-        std::unique_ptr<TMainAppForm> mainForm = std::make_unique<TMainAppForm>();
-        SetMainForm(mainForm.get());
-        QObject::connect(&instance, &platform::SingleInstance::activationRequested, mainForm.get(),
-                         [form = mainForm.get()] { platform::SingleInstance::bringToFront(form); });
+        // The main window is made anew when the interface language or style changes: it is
+        // always the one MainAppForm names.
+        struct MainFormOwner {
+            ~MainFormOwner() { delete MainAppForm; }
+        } mainFormOwner;
+        SetMainForm(new TMainAppForm());
+        QObject::connect(&instance, &platform::SingleInstance::activationRequested, &app, [] {
+            if (MainAppForm)
+                platform::SingleInstance::bringToFront(MainAppForm);
+        });
 
-        if (dataModule->ConnectDatabase()) {
+        const bool connected = dataModule->ConnectDatabase();
+        if (connected && !termination.Requested()) {
             app.setQuitOnLastWindowClosed(true);
             app.exec();
         }
+        if (termination.Requested())
+            closeOnSignal();
         shutdown();
-        mainForm.reset();
-        dataModule.reset();
     } catch (const Exception& e) {
         QMessageBox::critical(nullptr, applicationTitle(), e.Message());
     } catch (const std::exception& e) {

@@ -170,7 +170,9 @@ int ShowMessageBox(QWidget* owner, const QString& text, unsigned flags, QWidget*
             parent = owner->window();
         caption = OwnerText(owner);
     } else {
-        caption = QGuiApplication::applicationDisplayName();
+        // The application's title is kept as a property of the application, not as Qt's
+        // display name, which the window system would add to every window's own caption.
+        caption = qApp ? qApp->property("ApplicationTitle").toString() : QString();
     }
 
     QMessageBox box(parent);
@@ -279,6 +281,7 @@ void SetMainForm(QWidget* form)
 {
     mainForm = form;
 }
+
 
 TMainFormMargins* GetMainFormMargins()
 {

@@ -388,7 +388,27 @@ TDBExtGridColumn* TDBExtGrid::AddColumn(const QString& fieldName, const QString&
     column->FieldName = fieldName;
     column->Title.Caption = caption;
     column->QueryFieldName = queryFieldName;
-    column->SetWidth(width > 0 ? width : DefaultColWidth > 0 ? DefaultColWidth : 64);
+    const int design = width > 0 ? width : DefaultColWidth > 0 ? DefaultColWidth : 64;
+    if (columns_.Count() == 1)
+        designTotal_ = 0;
+    // As ChangeScale does: the running total keeps the rounding from adding up.
+    const int before = scaleForOwner(designTotal_, true);
+    designTotal_ += design;
+    column->SetWidth(scaleForOwner(designTotal_, true) - before);
+    return column;
+}
+
+TDBExtGridColumn* TDBExtGrid::AddButtonColumn(const QString& fieldName, const QString& caption, const QString& hint,
+                                              int width, bool canBeHidden)
+{
+    TDBExtGridColumn* column = columns_.Add();
+    column->FieldName = fieldName;
+    column->Title.Caption = caption;
+    column->Title.Hint = hint;
+    column->Title.TitleButton = true;
+    column->SetWidth(width);
+    column->SetCanBeHide(canBeHidden);
+    ColumnsChanged(true);
     return column;
 }
 
@@ -446,6 +466,47 @@ void TDBExtGrid::SyncCurrentRecord()
     const QModelIndex current = currentIndex();
     if (query_ && query_->Active() && current.isValid() && current.row() + 1 != query_->RecNo())
         query_->SetRecNo(current.row() + 1);
+}
+
+void TDBExtGrid::ChangeScale(int multiplier, int divisor)
+{
+    ChangeScale(multiplier, divisor, false);
+}
+
+void TDBExtGrid::ChangeScale(int multiplier, int divisor, bool)
+{
+    if (multiplier == divisor || divisor <= 0)
+        return;
+    const auto scaled = [multiplier, divisor](int value) { return rz::windows::MulDiv(value, multiplier, divisor); };
+    // One update of the columns: the view is laid out once at the end.
+    applying_ = true;
+    int total = 0;
+    for (int i = 0; i < columns_.Count(); ++i) {
+        TDBExtGridColumn* column = columns_[i];
+        const int before = scaled(total);
+        total += column->Width();
+        // The bounds are plain numbers here (the width is not held to them while it changes),
+        // so the order in which they are scaled does not matter.
+        if (column->MinWidth != 0)
+            column->MinWidth = scaled(column->MinWidth);
+        if (column->MaxWidth != 0)
+            column->MaxWidth = scaled(column->MaxWidth);
+        column->SetWidth(scaled(total) - before);
+    }
+    applying_ = false;
+    applyColumnsToView();
+}
+
+void TDBExtGrid::ShowCurrentRecord()
+{
+    if (!query_ || !query_->Active() || query_->RecNo() < 1 || !model() || !selectionModel())
+        return;
+    const int row = query_->RecNo() - 1;
+    while (model()->rowCount() <= row && model()->canFetchMore({}))
+        model()->fetchMore({});
+    const QModelIndex index = model()->index(row, std::max(0, currentIndex().column()));
+    if (index.isValid())
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
 }
 
 void TDBExtGrid::ColumnsChanged(bool structure)

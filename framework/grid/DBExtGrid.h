@@ -61,15 +61,24 @@ public:
 
     TDBExtGridColumns& Columns() { return columns_; }
     const TDBExtGridColumns& Columns() const { return columns_; }
-    // Declares a column (the window's layout of its grid).
+    // Declares a column (the window's layout of its grid). The width is in design pixels: it
+    // is shown scaled as the window's other design sizes are, by running totals over the
+    // declared columns, and saved layouts keep it in design pixels again.
     TDBExtGridColumn* AddColumn(const QString& fieldName, const QString& caption = {},
                                 const QString& queryFieldName = {}, int width = 0);
+    // Declares a column whose title is a sort button, with its hint, width (on the screen) and
+    // whether the user may hide it: the columns of the selection dialogs.
+    TDBExtGridColumn* AddButtonColumn(const QString& fieldName, const QString& caption, const QString& hint,
+                                      int width, bool canBeHidden);
 
     // The query the grid shows (not owned); null for none.
     void SetDataSet(TIBQuery* query);
     TIBQuery* DataSet() const { return query_; }
     // The view's current row is the query's current record.
     void SyncCurrentRecord();
+    // The other way round: the view's current row becomes the query's current record (a view
+    // whose query was just run anew has none), fetching the rows up to it.
+    void ShowCurrentRecord();
 
     // Sorting: the sort-marked columns by priority.
     QList<TDBExtGridColumn*> SortMarkedColumns() const;
@@ -106,6 +115,11 @@ public:
 
     // rz::forms::FormGrid
     void InitColumnsDynProps() override;
+    // Scales the columns' widths and their bounds by multiplier / divisor in one update. The
+    // widths are taken from running totals, so rounding never accumulates: the scaled widths
+    // add up to the scaled total (four columns of 33 by 3/2 give 50, 49, 50, 49).
+    void ChangeScale(int multiplier, int divisor);
+    void ChangeScale(int multiplier, int divisor, bool isDpiChange);
     void LoadGridState(TBaseRegistryController* store) override;
     void SaveGridState(unsigned gridFlags, TBaseRegistryController* store) override;
     bool SaveColumnsStateOption() const override { return Options.SaveColumnsState; }
@@ -139,6 +153,7 @@ private:
     bool allSelected_ = false;
     bool applying_ = false;
     int updateLock_ = 0;
+    int designTotal_ = 0; // the declared columns' widths in design pixels
     std::uint8_t saveParts_ = gspColumnsState | gspSortingState;
 };
 

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPointer>
+#include <QTimer>
 
 #include <set>
 
@@ -522,4 +524,26 @@ void PrepareGridTitleMenu(TDBExtGrid* grid, QMenu* menu, int k)
     items[10]->setEnabled(column->Title.TitleButton && (grid->OptionsEh & dghAutoSortMarking));
     items[11]->setEnabled(grid->OptionsEh & dghAutoSortMarking);
     items[13]->setEnabled(column->CanBeHide());
+}
+
+void PopupGridMenu(QMenu* menu, TDBExtGrid* grid, const QList<TDBGActions*>& actions, const QPoint& at)
+{
+    QList<QPointer<TDBGActions>> bound;
+    for (TDBGActions* action : actions) {
+        action->SetGrid(grid);
+        action->Update();
+        bound << action;
+    }
+    // The command of the menu runs after the menu hides; the binding ends after it.
+    QObject::connect(
+        menu, &QMenu::aboutToHide, menu,
+        [menu, bound] {
+            QTimer::singleShot(0, menu, [bound] {
+                for (const QPointer<TDBGActions>& action : bound)
+                    if (action)
+                        action->SetGrid(nullptr);
+            });
+        },
+        Qt::SingleShotConnection);
+    menu->popup(at);
 }

@@ -123,6 +123,11 @@ void BuildSortMenuItems(QMenu* parent, const TDBExtGridColumn* column,
 // set by the dialog's unit, while empty the item does nothing.
 extern std::function<void(QWidget* owner, TDBExtGrid* grid, TDBExtGridColumn* column)> ShowColumnParams;
 
+// Pops a grid's context menu up at the screen point with the grid actions bound to that grid,
+// so the menu's commands act on it whatever has the focus; once the menu's command is over
+// they follow the focused grid again.
+void PopupGridMenu(QMenu* menu, TDBExtGrid* grid, const QList<TDBGActions*>& actions, const QPoint& at);
+
 // The title menu of a grid (owned by the grid): summaries, column parameters, sorting of the
 // column, the sort manager, hiding the column and the column manager.
 QMenu* CreateGridTitleMenu(TDBExtGrid* grid);

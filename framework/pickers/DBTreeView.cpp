@@ -4,7 +4,9 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Windowservice.h"
 
+#include <QDrag>
 #include <QHeaderView>
+#include <QMimeData>
 
 #include <algorithm>
 #include <exception>
@@ -94,6 +96,8 @@ void TDBTreeNode::Collapse(bool recursive)
 
 // ---- TDBCustomTreeView -----------------------------------------------------------------------
 
+const QString TDBCustomTreeView::DragMimeType = QStringLiteral("application/x-rz-tree-nodes");
+
 TDBCustomTreeView::TDBCustomTreeView(QWidget* owner) : QTreeWidget(owner)
 {
     setColumnCount(1);
@@ -101,9 +105,18 @@ TDBCustomTreeView::TDBCustomTreeView(QWidget* owner) : QTreeWidget(owner)
     header()->setStretchLastSection(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QTreeWidget::itemExpanded, this, &TDBCustomTreeView::userExpanded);
+    changeTimer_.setSingleShot(true);
+    connect(&changeTimer_, &QTimer::timeout, this, &TDBCustomTreeView::fireChange);
+    connect(this, &QTreeWidget::currentItemChanged, this, &TDBCustomTreeView::selectionMoved);
 }
 
-TDBCustomTreeView::~TDBCustomTreeView() = default;
+TDBCustomTreeView::~TDBCustomTreeView()
+{
+    // The nodes go with the control after the timer: no change is told any more.
+    OnChange = nullptr;
+    disconnect(this, &QTreeWidget::currentItemChanged, this, &TDBCustomTreeView::selectionMoved);
+    changeTimer_.stop();
+}
 
 TDBTreeNode* TDBCustomTreeView::CreateNode()
 {
@@ -152,6 +165,70 @@ TDBTreeNode* TDBCustomTreeView::Selected() const
 void TDBCustomTreeView::SetSelected(TDBTreeNode* node)
 {
     setCurrentItem(node);
+}
+
+QList<TDBTreeNode*> TDBCustomTreeView::Selections() const
+{
+    QList<TDBTreeNode*> nodes;
+    if (!MultiSelect()) {
+        if (TDBTreeNode* node = Selected())
+            nodes << node;
+        return nodes;
+    }
+    for (TDBTreeNode* node : Items())
+        if (node->isSelected())
+            nodes << node;
+    return nodes;
+}
+
+void TDBCustomTreeView::SetChangeDelay(int milliseconds)
+{
+    changeDelay_ = std::max(0, milliseconds);
+}
+
+bool TDBCustomTreeView::MultiSelect() const
+{
+    return selectionMode() == QAbstractItemView::ExtendedSelection;
+}
+
+void TDBCustomTreeView::SetMultiSelect(bool value)
+{
+    setSelectionMode(value ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void TDBCustomTreeView::SetDragSource(bool value)
+{
+    setDragEnabled(value);
+    setDragDropMode(value ? QAbstractItemView::DragOnly : QAbstractItemView::NoDragDrop);
+}
+
+// The drag carries only its kind: the target asks the tree for its selected nodes.
+void TDBCustomTreeView::startDrag(Qt::DropActions)
+{
+    if (Selections().isEmpty())
+        return;
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setData(DragMimeType, QByteArray());
+    drag->setMimeData(data);
+    drag->exec(Qt::MoveAction);
+}
+
+void TDBCustomTreeView::selectionMoved()
+{
+    if (changeDelay_ > 0) {
+        changeTimer_.start(changeDelay_);
+        return;
+    }
+    changeTimer_.stop();
+    fireChange();
+}
+
+// The node is the one selected when the change is told, never one that was freed meanwhile.
+void TDBCustomTreeView::fireChange()
+{
+    if (OnChange)
+        OnChange(this, Selected());
 }
 
 void TDBCustomTreeView::ExpandNode(TDBTreeNode* node, bool recursive)
@@ -244,6 +321,7 @@ TDBTreeView::TDBTreeView(QWidget* owner) : TDBCustomTreeView(owner), structure_(
 TDBTreeView::~TDBTreeView()
 {
     structure_->OnChange = nullptr;
+    OnChange = nullptr;
     const QSignalBlocker blocker(this);
     clear();
     module_.reset();

@@ -10,11 +10,19 @@
 //
 // Every database error met while a level is read goes to the framework's error road with the
 // view's ModuleId as the window code.
+//
+// A change of the selected node is told through OnChange: at once, or with a ChangeDelay a
+// single-shot timer started anew by every change, so that quick changes (keys held down, a
+// rebuild that selects node after node) are told once, for the node selected at the end.
+// With MultiSelect the user selects several nodes with Shift and Ctrl; with DragSource a drag
+// of the selected nodes starts from the tree (it carries DragMimeType and the tree as its
+// source; the target asks the tree for its selection).
 #include "framework/pickers/TreeStructure.h"
 #include "platform/Variants.h"
 
 #include <QList>
 #include <QString>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -59,6 +67,9 @@ private:
     TDBCustomTreeView* view() const;
 };
 
+// Told that the selected node changed; node: the one selected now, null for none.
+using TTVChangedEvent = std::function<void(QObject* sender, TDBTreeNode* node)>;
+
 // The tree control whose every node is a TDBTreeNode, with the node operations the data
 // windows use: adding nodes through the node factory, the nodes in node order, the selected
 // node, expansion through a check that may refuse it, and grouped updates.
@@ -76,6 +87,21 @@ public:
     TDBTreeNode* GetFirstNode() const;
     TDBTreeNode* Selected() const;
     void SetSelected(TDBTreeNode* node);
+    // The selected nodes in node order (the current node alone without MultiSelect).
+    QList<TDBTreeNode*> Selections() const;
+    int SelectionCount() const { return int(Selections().size()); }
+
+    // The delay (ms) of OnChange after the last change of the selected node; 0: at once.
+    int ChangeDelay() const { return changeDelay_; }
+    void SetChangeDelay(int milliseconds);
+    TTVChangedEvent OnChange;
+    // Several nodes may be selected, with Shift (a range of the shown nodes) and Ctrl.
+    bool MultiSelect() const;
+    void SetMultiSelect(bool value);
+    // A drag of the selection starts from the tree.
+    bool DragSource() const { return dragEnabled(); }
+    void SetDragSource(bool value);
+    static const QString DragMimeType;
 
     // Expands a node that has children when the expansion check allows it; recursively also
     // every child it then has.
@@ -93,9 +119,15 @@ protected:
     virtual TDBTreeNode* CreateNode();
     // Asked before a node opens, by the user or by code; false keeps it closed.
     virtual bool CanExpand(TDBTreeNode* node);
+    void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     void userExpanded(QTreeWidgetItem* item);
+    void selectionMoved();
+    void fireChange();
+
+    int changeDelay_ = 0;
+    QTimer changeTimer_;
 
     int updateLock_ = 0;
     int expanding_ = 0;

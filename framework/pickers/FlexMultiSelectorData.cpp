@@ -26,6 +26,12 @@ TFlexMultiSelectorData& TFlexMultiSelectorData::operator=(const TFlexMultiSelect
     return *this;
 }
 
+bool TFlexMultiSelectorData::IsEqual(const THardMultiSelectorData& other) const
+{
+    const auto* flex = dynamic_cast<const TFlexMultiSelectorData*>(&other);
+    return THardMultiSelectorData::IsEqual(other) && AsLike == (flex && flex->AsLike);
+}
+
 QString TFlexMultiSelectorData::BuildLikeCondition(const QString& field, const QString& value, bool isText) const
 {
     QString pattern = CheckStringValue(value);

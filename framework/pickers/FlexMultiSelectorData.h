@@ -2,7 +2,8 @@
 // The value of a multi-value filter box over free search texts. Without AsLike ("Схожі") it is
 // the handbook selection exactly; with it, each value is compared by LIKE with a trailing
 // wildcard (when the append-wildcard switch is on) instead of by equality. OtherCheck is not
-// stored, and AsLike takes no part in the comparison of two values.
+// stored. Two values that differ only in AsLike are different choices: they find different
+// records.
 #include "framework/pickers/HardMultiSelectorData.h"
 
 class TFlexMultiSelectorData : public THardMultiSelectorData {
@@ -17,6 +18,8 @@ public:
     QString BuildCondition(const QString& fieldTemplate, bool isText) const override;
     bool LoadFromStore(TBaseRegistryController* store, const QString& keyPath) override;
     bool SaveToStore(TBaseRegistryController* store, const QString& keyPath) const override;
+    // The base comparison and AsLike (a value of the base class counts as not AsLike).
+    bool IsEqual(const THardMultiSelectorData& other) const override;
 
     TFlexMultiSelectorData& operator=(const TFlexMultiSelectorData& other);
 

@@ -74,40 +74,18 @@ void TCheckBoxSettings::SetWidth(int width)
     checkBox_->resize(width, checkBox_->height());
 }
 
-// ---- THardMultiSelectorSettings ----------------------------------------------------------------
+// ---- TSelectorDialogSettings ---------------------------------------------------------------------
 
-void THardMultiSelectorSettings::SetHelpContext(int context) { helpContext_ = context < -1 ? -1 : context; }
-void THardMultiSelectorSettings::SetSelWinowHeight(int height) { selWinowHeight_ = height < 0 ? 0 : height; }
-void THardMultiSelectorSettings::SetSelWinowWidth(int width) { selWinowWidth_ = width < 0 ? 0 : width; }
+void TSelectorDialogSettings::SetHelpContext(int context) { helpContext_ = context < -1 ? -1 : context; }
+void TSelectorDialogSettings::SetSelWinowHeight(int height) { selWinowHeight_ = height < 0 ? 0 : height; }
+void TSelectorDialogSettings::SetSelWinowWidth(int width) { selWinowWidth_ = width < 0 ? 0 : width; }
 
-// ---- THardMultiSelector ----------------------------------------------------------------------
+// ---- TMultiSelectorBox -------------------------------------------------------------------------
 
-THardMultiSelector::THardMultiSelector(QWidget* owner) : TLazyGroupBox(owner)
+TMultiSelectorBox::TMultiSelectorBox(QWidget* owner) : TLazyGroupBox(owner)
 {
     // The design widths of the check boxes are those of the forms' small Tahoma.
     setFont(SmallFormFont(font()));
-    resize(158, 42);
-    selectorBox_ = makeCheckBox(Dbmsr::_strItemsList, 10, 61, true);
-    emptyBox_ = makeCheckBox(Dbmsr::_strItemsEmpty, 74, 63, false);
-    allBox_ = makeCheckBox(Dbmsr::_strItemsAll, 74, 35, false);
-    excludeBox_ = makeCheckBox(Dbmsr::_strItemsExclude, 74, 79, true);
-    otherBox_ = makeCheckBox(Dbmsr::_strItemsOther, 156, 46, false);
-    selectorBox_->setObjectName(QStringLiteral("SelectorBox"));
-    emptyBox_->setObjectName(QStringLiteral("EmptyBox"));
-    allBox_->setObjectName(QStringLiteral("AllBox"));
-    excludeBox_->setObjectName(QStringLiteral("ExcludeBox"));
-    otherBox_->setObjectName(QStringLiteral("OtherBox"));
-    selectorSettings_ = new TCheckBoxSettings(selectorBox_);
-    emptySettings_ = new TCheckBoxSettings(emptyBox_);
-    allSettings_ = new TCheckBoxSettings(allBox_);
-    excludeSettings_ = new TCheckBoxSettings(excludeBox_);
-    otherSettings_ = new TCheckBoxSettings(otherBox_);
-
-    connect(selectorBox_, &QCheckBox::clicked, this, [this] {
-        if (!clicksSuppressed_)
-            EditSelection(selectorBox_);
-    });
-
     popupMenu_ = new QMenu(this);
     editItem_ = popupMenu_->addAction(Dbmsr::_strEditCaption);
     editItem_->setStatusTip(Dbmsr::_strEditHint);
@@ -122,36 +100,94 @@ THardMultiSelector::THardMultiSelector(QWidget* owner) : TLazyGroupBox(owner)
             [this](const QPoint& at) { popupMenu_->popup(mapToGlobal(at)); });
 }
 
-THardMultiSelector::~THardMultiSelector()
-{
-    delete selectorSettings_;
-    delete emptySettings_;
-    delete allSettings_;
-    delete excludeSettings_;
-    delete otherSettings_;
-}
+TMultiSelectorBox::~TMultiSelectorBox() = default;
 
-TLazyCheckBox* THardMultiSelector::makeCheckBox(const QString& caption, int left, int width, bool placed)
+TLazyCheckBox* TMultiSelectorBox::MakeCheckBox(const char* name, const QString& caption, int left, int width,
+                                               bool placed, TCheckBoxSettings*& settings)
 {
-    // Every check box belongs to the box; one not placed waits hidden until it is shown.
     auto* box = new TLazyCheckBox(this);
+    box->setObjectName(QString::fromLatin1(name));
     box->setText(caption);
     box->setGeometry(left, kBoxTop, width, kBoxHeight);
     box->setContextMenuPolicy(Qt::NoContextMenu); // the box's menu serves its check boxes too
     box->installEventFilter(this);
     box->setVisible(placed);
+    boxes_ << box;
+    faces_.push_back(std::make_unique<TCheckBoxSettings>(box));
+    settings = faces_.back().get();
     return box;
 }
 
-void THardMultiSelector::placeAfter(QCheckBox* box, const QCheckBox* after)
+void TMultiSelectorBox::SetListCheckBox(TLazyCheckBox* box)
+{
+    listBox_ = box;
+    connect(box, &QCheckBox::clicked, this, [this] {
+        if (!clicksSuppressed_)
+            EditSelection(listBox_);
+    });
+}
+
+void TMultiSelectorBox::PlaceAfter(QCheckBox* box, const QCheckBox* after)
 {
     box->move(after->x() + after->width() + kGap, box->y());
 }
 
-void THardMultiSelector::widen(const QCheckBox* box, bool wider)
+void TMultiSelectorBox::Widen(const QCheckBox* box, bool wider)
 {
     const int step = box->width() + kGap;
     resize(width() + (wider ? step : -step), height());
+}
+
+void TMultiSelectorBox::SetListChecked(bool checked)
+{
+    const ClickSuppression suppressed(this);
+    listBox_->setChecked(checked);
+}
+
+QWidget* TMultiSelectorBox::OwnerForm() const { return GetOwnerForm(parent()); }
+
+void TMultiSelectorBox::GoToNextControl()
+{
+    if (OnCanSetNextControl) {
+        bool allow = true;
+        OnCanSetNextControl(this, allow);
+        if (!allow)
+            return;
+    }
+    if (OnGetNextControl) {
+        QWidget* next = nullptr;
+        OnGetNextControl(this, next);
+        if (next && rz::lazy::CanTakeFocus(next))
+            next->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (nextControl_ && rz::lazy::CanTakeFocus(nextControl_))
+        nextControl_->setFocus(Qt::TabFocusReason);
+}
+
+bool TMultiSelectorBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && boxes_.contains(qobject_cast<QCheckBox*>(watched))) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            BoxKeyDown(watched, key->key(), key->modifiers());
+            return true;
+        }
+    }
+    return TLazyGroupBox::eventFilter(watched, event);
+}
+
+// ---- THardMultiSelector ----------------------------------------------------------------------
+
+THardMultiSelector::THardMultiSelector(QWidget* owner) : TMultiSelectorBox(owner)
+{
+    resize(158, 42);
+    selectorBox_ = MakeCheckBox("SelectorBox", Dbmsr::_strItemsList, 10, 61, true, selectorSettings_);
+    emptyBox_ = MakeCheckBox("EmptyBox", Dbmsr::_strItemsEmpty, 74, 63, false, emptySettings_);
+    allBox_ = MakeCheckBox("AllBox", Dbmsr::_strItemsAll, 74, 35, false, allSettings_);
+    excludeBox_ = MakeCheckBox("ExcludeBox", Dbmsr::_strItemsExclude, 74, 79, true, excludeSettings_);
+    otherBox_ = MakeCheckBox("OtherBox", Dbmsr::_strItemsOther, 156, 46, false, otherSettings_);
+    SetListCheckBox(selectorBox_);
 }
 
 void THardMultiSelector::SetShowEmptyCheckBox(bool show)
@@ -160,18 +196,18 @@ void THardMultiSelector::SetShowEmptyCheckBox(bool show)
         return;
     showEmpty_ = show;
     if (show) {
-        if (!loading_)
-            widen(emptyBox_, true);
-        placeAfter(allBox_, emptyBox_);
-        placeAfter(excludeBox_, showAll_ ? allBox_ : emptyBox_);
+        if (!Loading())
+            Widen(emptyBox_, true);
+        PlaceAfter(allBox_, emptyBox_);
+        PlaceAfter(excludeBox_, showAll_ ? allBox_ : emptyBox_);
         emptyBox_->show();
     } else {
         emptyBox_->hide();
-        placeAfter(allBox_, selectorBox_);
-        placeAfter(excludeBox_, showAll_ ? allBox_ : selectorBox_);
-        widen(emptyBox_, false);
+        PlaceAfter(allBox_, selectorBox_);
+        PlaceAfter(excludeBox_, showAll_ ? allBox_ : selectorBox_);
+        Widen(emptyBox_, false);
     }
-    placeAfter(otherBox_, excludeBox_);
+    PlaceAfter(otherBox_, excludeBox_);
 }
 
 void THardMultiSelector::SetShowAllCheckBox(bool show)
@@ -180,16 +216,16 @@ void THardMultiSelector::SetShowAllCheckBox(bool show)
         return;
     showAll_ = show;
     if (show) {
-        if (!loading_)
-            widen(allBox_, true);
-        placeAfter(excludeBox_, allBox_);
+        if (!Loading())
+            Widen(allBox_, true);
+        PlaceAfter(excludeBox_, allBox_);
         allBox_->show();
     } else {
         allBox_->hide();
-        placeAfter(excludeBox_, showEmpty_ ? emptyBox_ : selectorBox_);
-        widen(allBox_, false);
+        PlaceAfter(excludeBox_, showEmpty_ ? emptyBox_ : selectorBox_);
+        Widen(allBox_, false);
     }
-    placeAfter(otherBox_, excludeBox_);
+    PlaceAfter(otherBox_, excludeBox_);
 }
 
 void THardMultiSelector::SetShowOtherCheckBox(bool show)
@@ -198,13 +234,13 @@ void THardMultiSelector::SetShowOtherCheckBox(bool show)
         return;
     showOther_ = show;
     if (show) {
-        if (!loading_)
-            widen(otherBox_, true);
-        placeAfter(otherBox_, excludeBox_);
+        if (!Loading())
+            Widen(otherBox_, true);
+        PlaceAfter(otherBox_, excludeBox_);
         otherBox_->show();
     } else {
         otherBox_->hide();
-        widen(otherBox_, false);
+        Widen(otherBox_, false);
     }
 }
 
@@ -239,39 +275,23 @@ void THardMultiSelector::SetEmptyChecked(bool checked) { emptyBox_->setChecked(c
 void THardMultiSelector::SetExcludeChecked(bool checked) { excludeBox_->setChecked(checked); }
 void THardMultiSelector::SetOtherChecked(bool checked) { otherBox_->setChecked(checked); }
 
-void THardMultiSelector::setListChecked(bool checked)
-{
-    const bool suppressed = clicksSuppressed_;
-    clicksSuppressed_ = true;
-    selectorBox_->setChecked(checked);
-    clicksSuppressed_ = suppressed;
-}
-
 void THardMultiSelector::SetSelection(const QString& selection)
 {
     if (selection == selection_)
         return;
     selection_ = selection;
-    setListChecked(!selection_.isEmpty());
+    SetListChecked(!selection_.isEmpty());
 }
-
-QWidget* THardMultiSelector::ownerForm() const { return GetOwnerForm(parent()); }
 
 void THardMultiSelector::EditSelection(QObject*)
 {
     // A click toggles the list check box; it only ever shows whether keys are chosen.
-    const bool suppressed = clicksSuppressed_;
-    clicksSuppressed_ = true;
-    struct Restore {
-        bool& flag;
-        bool value;
-        ~Restore() { flag = value; }
-    } restore{clicksSuppressed_, suppressed};
+    const ClickSuppression suppressed(this);
     selectorBox_->setChecked(!selection_.isEmpty());
 
     if (!databaseSet_)
         return;
-    QWidget* form = ownerForm();
+    QWidget* form = OwnerForm();
     if (!form)
         return;
 
@@ -299,28 +319,9 @@ void THardMultiSelector::ClearSelection(QObject*)
 {
     if (!selectorBox_->isChecked())
         return;
-    if (ShowMessageBox(ownerForm(), Dbmsr::_strClearWarning, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+    if (ShowMessageBox(OwnerForm(), Dbmsr::_strClearWarning, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
     SetData(THardMultiSelectorData());
-}
-
-void THardMultiSelector::GoToNextControl()
-{
-    if (OnCanSetNextControl) {
-        bool allow = true;
-        OnCanSetNextControl(this, allow);
-        if (!allow)
-            return;
-    }
-    if (OnGetNextControl) {
-        QWidget* next = nullptr;
-        OnGetNextControl(this, next);
-        if (next && rz::lazy::CanTakeFocus(next))
-            next->setFocus(Qt::TabFocusReason);
-        return;
-    }
-    if (nextControl_ && rz::lazy::CanTakeFocus(nextControl_))
-        nextControl_->setFocus(Qt::TabFocusReason);
 }
 
 void THardMultiSelector::BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
@@ -338,18 +339,4 @@ void THardMultiSelector::BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifi
             return;
     }
     GoToNextControl();
-}
-
-bool THardMultiSelector::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress
-        && (watched == selectorBox_ || watched == emptyBox_ || watched == allBox_ || watched == excludeBox_
-            || watched == otherBox_)) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            BoxKeyDown(watched, key->key(), key->modifiers());
-            return true;
-        }
-    }
-    return TLazyGroupBox::eventFilter(watched, event);
 }

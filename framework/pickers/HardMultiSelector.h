@@ -9,10 +9,13 @@
 #include "framework/pickers/HardMultiSelectorData.h"
 
 #include <QFont>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -58,9 +61,36 @@ private:
     int width_ = 0;
 };
 
-// What the selection dialog lists and how.
-class THardMultiSelectorSettings {
+// What the selection dialog of a filter box takes from the box's settings whatever the box:
+// its icon, caption, help topic and size.
+class TSelectorDialogSettings {
 public:
+    int IconIndex = -1;
+    QString WindowHeader;
+
+    // 0 hides the dialog's help button; values below -1 are kept as -1.
+    int HelpContext() const { return helpContext_; }
+    void SetHelpContext(int context);
+    // The size the dialog gives its lists (or itself); negative values are kept as 0.
+    int SelWinowHeight() const { return selWinowHeight_; }
+    void SetSelWinowHeight(int height);
+    int SelWinowWidth() const { return selWinowWidth_; }
+    void SetSelWinowWidth(int width);
+
+protected:
+    TSelectorDialogSettings(int height, int width) : selWinowHeight_(height), selWinowWidth_(width) {}
+
+private:
+    int helpContext_ = 0;
+    int selWinowHeight_;
+    int selWinowWidth_;
+};
+
+// What the selection dialog lists and how.
+class THardMultiSelectorSettings : public TSelectorDialogSettings {
+public:
+    THardMultiSelectorSettings() : TSelectorDialogSettings(256, 191) {}
+
     // An extra condition on the handbook table ("BIN_AND(COMPLAINT_KINDS,7)!=0").
     QString AddConditions;
     // The lists sort by their column titles.
@@ -70,7 +100,6 @@ public:
     QString StateBoxCaption;
     // Columns that OnGetColumnSettings fills in; 0: the lists show the key only.
     int DisplayedFieldsCount = 0;
-    int IconIndex = -1;
     // The key field of the handbook table.
     QString IdFieldName;
     // The module code of the dialog's database errors.
@@ -84,28 +113,92 @@ public:
     int State = 0;
     // The handbook table or view, an alias allowed.
     QString TableName;
-    QString WindowHeader;
-
-    // 0 hides the dialog's help button; values below -1 are kept as -1.
-    int HelpContext() const { return helpContext_; }
-    void SetHelpContext(int context);
-    // The size of each list of the dialog; negative values are kept as 0.
-    int SelWinowHeight() const { return selWinowHeight_; }
-    void SetSelWinowHeight(int height);
-    int SelWinowWidth() const { return selWinowWidth_; }
-    void SetSelWinowWidth(int width);
-
-private:
-    int helpContext_ = 0;
-    int selWinowHeight_ = 256;
-    int selWinowWidth_ = 191;
 };
 
-class THardMultiSelector : public TLazyGroupBox {
+// What the filter boxes of multi-value selections share: a row of check boxes owned by the
+// box, the list check box that only ever shows whether a list exists (its click opens the
+// box's editor instead of toggling it), the pop-up menu "Редагувати" / "Очистити", Enter on
+// the check boxes, and the move of the focus to the next control.
+class TMultiSelectorBox : public TLazyGroupBox {
+    Q_OBJECT
+public:
+    ~TMultiSelectorBox() override;
+
+    QMenu* PopupMenu() const { return popupMenu_; }
+    QAction* EditItem() const { return editItem_; }
+    QAction* ClearItem() const { return clearItem_; }
+
+    // Where Enter moves the focus when no handler decides; cleared when that control goes.
+    QWidget* NextControl() const { return nextControl_; }
+    void SetNextControl(QWidget* control) { nextControl_ = control; }
+    // While the owning form is being loaded, showing a check box does not widen the box: the
+    // stored width already counts it.
+    bool Loading() const { return loading_; }
+    void SetLoading(bool loading) { loading_ = loading; }
+
+    TOnCanSetNextControl OnCanSetNextControl;
+    TOnGetNextControl OnGetNextControl;
+    // The list was changed through the editor.
+    TNotifyEvent OnChange;
+
+    // Opens the editor of the list (the click of the list check box and "Редагувати").
+    virtual void EditSelection(QObject* sender) = 0;
+    // Asks, then clears the list and the flags ("Очистити").
+    virtual void ClearSelection(QObject* sender) = 0;
+    // Enter on one of the check boxes.
+    virtual void BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift) = 0;
+    // The handlers may forbid the move or name the control; else NextControl takes the focus.
+    void GoToNextControl();
+
+protected:
+    explicit TMultiSelectorBox(QWidget* owner);
+
+    // A check box of the row, owned by the box, with its design-time face (owned by the box
+    // too); one not placed waits hidden until it is shown.
+    TLazyCheckBox* MakeCheckBox(const char* name, const QString& caption, int left, int width, bool placed,
+                                TCheckBoxSettings*& settings);
+    // The check box whose click opens the editor.
+    void SetListCheckBox(TLazyCheckBox* box);
+    // The box's left: the right edge of the other plus the gap.
+    static void PlaceAfter(QCheckBox* box, const QCheckBox* after);
+    // The group box grows or shrinks by the check box's width and the gap.
+    void Widen(const QCheckBox* box, bool wider);
+    // Checks the list check box without running its click.
+    void SetListChecked(bool checked);
+    // Keeps the list check box's clicks from opening the editor until the scope ends.
+    class ClickSuppression {
+    public:
+        explicit ClickSuppression(TMultiSelectorBox* box) : flag_(box->clicksSuppressed_), saved_(flag_) { flag_ = true; }
+        ~ClickSuppression() { flag_ = saved_; }
+        ClickSuppression(const ClickSuppression&) = delete;
+        ClickSuppression& operator=(const ClickSuppression&) = delete;
+
+    private:
+        bool& flag_;
+        bool saved_;
+    };
+    // The first form among the box's owners.
+    QWidget* OwnerForm() const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QList<QCheckBox*> boxes_;
+    std::vector<std::unique_ptr<TCheckBoxSettings>> faces_;
+    TLazyCheckBox* listBox_ = nullptr;
+    QMenu* popupMenu_ = nullptr;
+    QAction* editItem_ = nullptr;
+    QAction* clearItem_ = nullptr;
+    QPointer<QWidget> nextControl_;
+    bool loading_ = false;
+    // Set while the list check box is being put back in step with the list.
+    bool clicksSuppressed_ = false;
+};
+
+class THardMultiSelector : public TMultiSelectorBox {
     Q_OBJECT
 public:
     explicit THardMultiSelector(QWidget* owner = nullptr);
-    ~THardMultiSelector() override;
 
     TCheckBoxSettings* SelectorBox() const { return selectorSettings_; }
     TCheckBoxSettings* EmptyBox() const { return emptySettings_; }
@@ -118,9 +211,6 @@ public:
     TLazyCheckBox* AllCheckBox() const { return allBox_; }
     TLazyCheckBox* ExcludeCheckBox() const { return excludeBox_; }
     TLazyCheckBox* OtherCheckBox() const { return otherBox_; }
-    QMenu* PopupMenu() const { return popupMenu_; }
-    QAction* EditItem() const { return editItem_; }
-    QAction* ClearItem() const { return clearItem_; }
 
     bool ShowEmptyCheckBox() const { return showEmpty_; }
     void SetShowEmptyCheckBox(bool show);
@@ -138,21 +228,9 @@ public:
     bool Editable() const { return databaseSet_; }
     TIBTransaction* IBTransaction() const { return transaction_; }
     void SetIBTransaction(TIBTransaction* transaction) { transaction_ = transaction; }
-    // Where Enter moves the focus when no handler decides; cleared when that control goes.
-    QWidget* NextControl() const { return nextControl_; }
-    void SetNextControl(QWidget* control) { nextControl_ = control; }
 
-    // While the owning form is being loaded, showing a check box does not widen the box: the
-    // stored width already counts it.
-    bool Loading() const { return loading_; }
-    void SetLoading(bool loading) { loading_ = loading; }
-
-    TOnCanSetNextControl OnCanSetNextControl;
-    TOnGetNextControl OnGetNextControl;
     TOnGetColumnSettings OnGetColumnSettings;
     TOnGetSettingsPath OnGetSettingsPath;
-    // The value list was changed through the dialog.
-    TNotifyEvent OnChange;
 
     // The flags from the check boxes (hidden ones too), the value list, the case switch as
     // after Clear.
@@ -166,24 +244,13 @@ public:
     QString Selection() const { return selection_; }
     void SetSelection(const QString& selection);
 
-    // Opens the dialog on the value list (the click of "Перелік" and the item "Редагувати").
-    void EditSelection(QObject* sender);
-    // Asks, then clears the list and the flags (the item "Очистити").
-    void ClearSelection(QObject* sender);
-    void GoToNextControl();
-    // Enter on one of the five check boxes.
-    void BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Opens the two-list dialog on the value list; the list changes only when a dialog is
+    // accepted, and a dialog closed by a reset of its state opens again at once.
+    void EditSelection(QObject* sender) override;
+    void ClearSelection(QObject* sender) override;
+    void BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift) override;
 
 private:
-    TLazyCheckBox* makeCheckBox(const QString& caption, int left, int width, bool placed);
-    void placeAfter(QCheckBox* box, const QCheckBox* after);
-    void widen(const QCheckBox* box, bool wider);
-    void setListChecked(bool checked);
-    QWidget* ownerForm() const;
-
     QString selection_;
     TLazyCheckBox* selectorBox_ = nullptr;
     TLazyCheckBox* emptyBox_ = nullptr;
@@ -195,18 +262,11 @@ private:
     TCheckBoxSettings* allSettings_ = nullptr;
     TCheckBoxSettings* excludeSettings_ = nullptr;
     TCheckBoxSettings* otherSettings_ = nullptr;
-    QMenu* popupMenu_ = nullptr;
-    QAction* editItem_ = nullptr;
-    QAction* clearItem_ = nullptr;
     THardMultiSelectorSettings settings_;
     TIBDatabase* database_ = nullptr;
     TIBTransaction* transaction_ = nullptr;
     bool databaseSet_ = false;
-    QPointer<QWidget> nextControl_;
     bool showEmpty_ = false;
     bool showAll_ = false;
     bool showOther_ = false;
-    bool loading_ = false;
-    // Set while the list check box is being put back in step with the list.
-    bool clicksSuppressed_ = false;
 };

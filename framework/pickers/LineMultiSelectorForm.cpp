@@ -10,21 +10,17 @@
 #include "framework/forms/DialogActions.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/forms/TextEditDialogParts.h"
+#include "framework/pickers/Dbmsr.h"
+#include "framework/pickers/SelectorDragDrop.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDrag>
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -47,18 +43,8 @@ const ResourceString _strMoveAllToRight{"LineMultiSelector", "Додати вс�
 const ResourceString _strMoveAllToRightHint{"LineMultiSelector", "Додати всі доступні варіанти до вибірки"};
 const ResourceString _strMoveAllToLeft{"LineMultiSelector", "Видалити всі варіанти з вибірки"};
 const ResourceString _strMoveAllToLeftHint{"LineMultiSelector", "Видалити всі варіанти з вибірки"};
-const ResourceString _strCommit{"LineMultiSelector", "Прийняти"};
-const ResourceString _strCommitHint{"LineMultiSelector", "Прийняти обрані параметри формування вибірки"};
-const ResourceString _strCancel{"LineMultiSelector", "Скасувати"};
-const ResourceString _strCancelHint{"LineMultiSelector", "Скасувати поточний вибір"};
-const ResourceString _strHelp{"LineMultiSelector", "Допомога"};
-const ResourceString _strHelpHint{"LineMultiSelector", "Контекстна допомога"};
 const ResourceString _strProperties{"LineMultiSelector", "Параметри"};
 const ResourceString _strPropertiesHint{"LineMultiSelector", "Додаткові параметри"};
-
-// What a row dragged from one list to the other carries: nothing but its kind; the drop asks
-// the source list for its chosen rows.
-const QString kDragMime = QStringLiteral("application/x-rz-line-selector-rows");
 
 constexpr unsigned akAll = akLeft | akTop | akRight | akBottom;
 
@@ -200,7 +186,6 @@ void TLineMultiSelectorForm::buildWindow()
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->horizontalHeader()->setSectionsMovable(true);
         list->setContextMenuPolicy(Qt::CustomContextMenu);
-        list->viewport()->setAcceptDrops(true);
         list->viewport()->installEventFilter(this);
         return box;
     };
@@ -231,6 +216,14 @@ void TLineMultiSelectorForm::buildWindow()
     CancelButton = bottomButton("CancelButton", 296, 92);
     HelpButton = bottomButton("HelpButton", 398, 89);
 
+    auto* dragDrop = new TSelectorDragDrop(
+        this, [this](QWidget* target, QObject* source) { return AcceptsDrop(target, source); },
+        [this](QWidget* target, QObject* source) { DropOn(target, source); });
+    for (TDBExtGrid* list : {PossibleValuesList, SelectedValuesList}) {
+        dragDrop->AddSource(list);
+        dragDrop->AddTarget(list);
+    }
+
     LeftPopupMenu = new QMenu(this);
     LeftPopupMenu->setObjectName(QStringLiteral("LeftPopupMenu"));
     RightPopupMenu = new QMenu(this);
@@ -248,11 +241,11 @@ void TLineMultiSelectorForm::buildActions()
                                   QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Right), QStyle::SP_MediaSeekForward);
     acMoveAllToLeft = MakeAction(this, _strMoveAllToLeft, _strMoveAllToLeftHint,
                                  QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_Left), QStyle::SP_MediaSeekBackward);
-    acCommit = MakeAction(this, _strCommit, _strCommitHint, QKeySequence(Qt::CTRL | Qt::Key_S),
+    acCommit = MakeAction(this, Dbmsr::_strCommitCaption, Dbmsr::_strCommitHint, QKeySequence(Qt::CTRL | Qt::Key_S),
                           QStyle::SP_DialogApplyButton);
-    acCancel = MakeAction(this, _strCancel, _strCancelHint, QKeySequence(Qt::Key_Escape),
+    acCancel = MakeAction(this, Dbmsr::_strCancelCaption, Dbmsr::_strCancelHint, QKeySequence(Qt::Key_Escape),
                           QStyle::SP_DialogCancelButton);
-    acHelp = MakeAction(this, _strHelp, _strHelpHint, QKeySequence(Qt::Key_F1), QStyle::SP_DialogHelpButton);
+    acHelp = MakeAction(this, Dbmsr::_strHelpCaption, Dbmsr::_strHelpHint, QKeySequence(Qt::Key_F1), QStyle::SP_DialogHelpButton);
     acProperties = MakeAction(this, _strProperties, _strPropertiesHint, QKeySequence(Qt::Key_F7));
     acProperties->setVisible(false);
     for (QAction* move : {acMoveToRight, acMoveToLeft, acMoveAllToRight, acMoveAllToLeft})
@@ -277,18 +270,10 @@ void TLineMultiSelectorForm::buildActions()
     acVisible = new TDBGVisibleAction(this);
     acColManager = new TDBGColManagerAction(this);
     acSortManager = new TDBGSortManagerAction(this);
+    // The grid commands act on the list that has the focus, or on the list of the menu.
     for (TDBGActions* action : {acSort, acVisible, acColManager, acSortManager}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
-        // The grid commands act on the list the user works in.
-        connect(action, &QAction::triggered, this, [this, action] {
-            RunUserAction(this, [this, action] {
-                TDBExtGrid* list = actionList();
-                action->UpdateTarget(list);
-                if (action->isEnabled())
-                    action->ExecuteTarget(list);
-            });
-        });
     }
 
     FindButton->setDefaultAction(acDBFRefreshRecords);
@@ -342,21 +327,9 @@ void TLineMultiSelectorForm::runMove(QAction* action, void (TLineMultiSelectorFo
     });
 }
 
-TDBExtGrid* TLineMultiSelectorForm::actionList() const
-{
-    if (SelectedValuesList->hasFocus())
-        return SelectedValuesList;
-    if (PossibleValuesList->hasFocus())
-        return PossibleValuesList;
-    return menuList_ ? menuList_.data() : PossibleValuesList;
-}
-
 void TLineMultiSelectorForm::popupMenu(TDBExtGrid* list, QMenu* menu, const QPoint& at)
 {
-    menuList_ = list;
-    for (TDBGActions* action : {acSort, acVisible, acColManager, acSortManager})
-        action->UpdateTarget(list);
-    menu->popup(at);
+    PopupGridMenu(menu, list, {acSort, acVisible, acColManager, acSortManager}, at);
 }
 
 void TLineMultiSelectorForm::SetModalResult(std::int32_t result)
@@ -510,7 +483,7 @@ void TLineMultiSelectorForm::AfterAction()
          {FindButton, ClearButton, MoveToRightBtn, MoveAllToRightBtn, MoveToLeftBtn, MoveAllToLeftBtn})
         button->setText(QString());
     for (TDBGActions* action : {acSort, acVisible, acColManager, acSortManager})
-        action->UpdateTarget(actionList());
+        action->Update();
 }
 
 void TLineMultiSelectorForm::SetSettings(const TDBExtFormSettings& settings)
@@ -527,15 +500,7 @@ TDBExtGridColumn* TLineMultiSelectorForm::AddGridColumn(TDBExtGrid* grid, const 
                                                         const QString& fieldName, const QString& hint, int width,
                                                         bool canBeHidden)
 {
-    TDBExtGridColumn* column = grid->Columns().Add();
-    column->FieldName = fieldName;
-    column->Title.Caption = caption;
-    column->Title.Hint = hint;
-    column->Title.TitleButton = true;
-    column->SetWidth(ScaleValue(width));
-    column->SetCanBeHide(canBeHidden);
-    grid->ColumnsChanged(true);
-    return column;
+    return grid->AddButtonColumn(fieldName, caption, hint, ScaleValue(width), canBeHidden);
 }
 
 void TLineMultiSelectorForm::DeselectAll() {}
@@ -564,68 +529,13 @@ void TLineMultiSelectorForm::DropOn(QWidget* target, QObject* source)
 
 bool TLineMultiSelectorForm::listEvent(TDBExtGrid* list, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonDblClick: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::LeftButton)
-            return false;
-        (list == PossibleValuesList ? acMoveToRight : acMoveToLeft)->trigger();
-        return true;
-    }
-    case QEvent::MouseButtonPress: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        pressList_ = nullptr;
-        if (mouse->button() == Qt::LeftButton && list->indexAt(mouse->position().toPoint()).isValid()) {
-            pressList_ = list;
-            pressPoint_ = mouse->position().toPoint();
-        }
+    if (event->type() != QEvent::MouseButtonDblClick)
         return false;
-    }
-    case QEvent::MouseButtonRelease:
-        pressList_ = nullptr;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton)
         return false;
-    case QEvent::MouseMove: {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (pressList_ != list || !(mouse->buttons() & Qt::LeftButton)
-            || (mouse->position().toPoint() - pressPoint_).manhattanLength() < QApplication::startDragDistance())
-            return false;
-        pressList_ = nullptr;
-        auto* drag = new QDrag(list);
-        auto* data = new QMimeData;
-        data->setData(kDragMime, QByteArray());
-        drag->setMimeData(data);
-        drag->exec(Qt::MoveAction);
-        return true;
-    }
-    case QEvent::DragEnter: {
-        auto* drag = static_cast<QDragEnterEvent*>(event);
-        if (drag->mimeData()->hasFormat(kDragMime))
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
-        return true;
-    }
-    case QEvent::DragMove: {
-        auto* drag = static_cast<QDragMoveEvent*>(event);
-        if (AcceptsDrop(list, drag->source()))
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        if (!AcceptsDrop(list, drop->source())) {
-            drop->ignore();
-            return true;
-        }
-        drop->acceptProposedAction();
-        DropOn(list, drop->source());
-        return true;
-    }
-    default:
-        return false;
-    }
+    (list == PossibleValuesList ? acMoveToRight : acMoveToLeft)->trigger();
+    return true;
 }
 
 bool TLineMultiSelectorForm::eventFilter(QObject* watched, QEvent* event)

@@ -155,7 +155,6 @@ private:
     void buildActions();
     void runMove(QAction* action, void (TLineMultiSelectorForm::*move)());
     bool listEvent(TDBExtGrid* list, QEvent* event);
-    TDBExtGrid* actionList() const;
     void popupMenu(TDBExtGrid* list, QMenu* menu, const QPoint& at);
     void updateMinimumWidth();
 
@@ -166,7 +165,4 @@ private:
     bool showHelpButton_ = true;
     bool showFilterCheckBox_ = true;
     bool creating_ = true;
-    QPointer<TDBExtGrid> menuList_;
-    QPoint pressPoint_;
-    QPointer<TDBExtGrid> pressList_;
 };

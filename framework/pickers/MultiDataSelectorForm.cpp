@@ -74,20 +74,6 @@ QString rowLiteral(TIBQuery* query, int row, int fieldIndex)
     return rz::multisel::KeyLiteral(&query->RowField(row, fieldIndex));
 }
 
-// Makes the view's current row the query's current record (a view freshly reset has none).
-void showCurrentRecord(TDBExtGrid* list)
-{
-    TIBQuery* query = list->DataSet();
-    if (!query || !query->Active() || query->RecNo() < 1 || !list->model())
-        return;
-    const int row = query->RecNo() - 1;
-    while (list->model()->rowCount() <= row && list->model()->canFetchMore({}))
-        list->model()->fetchMore({});
-    const QModelIndex index = list->model()->index(row, 0);
-    if (index.isValid() && list->selectionModel())
-        list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
-}
-
 } // namespace
 
 TMultiDataSelectorForm::TMultiDataSelectorForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
@@ -167,7 +153,7 @@ void TMultiDataSelectorForm::QueryData(TDBFormFilter*, const Variant&, QObject*,
     if (!s.AddConditions.isEmpty())
         possible += u" ("_qs + s.AddConditions + u") AND"_qs;
     if (s.ShowStateBox && !FilterCheckBox->isChecked() && !s.StateFieldName.trimmed().isEmpty())
-        possible += u' ' + s.StateFieldName + u'=' + QString::number(s.State) + u"AND"_qs;
+        possible += u' ' + s.StateFieldName + u'=' + QString::number(s.State) + u" AND"_qs;
     QStringList searches;
     QStringList fields;
     SplitWords(s.SearchFieldName, QStringLiteral(";"), {}, &fields);
@@ -225,7 +211,7 @@ void TMultiDataSelectorForm::runQueries(const QString& possibleText, const QStri
     const QAction* singleMoves[2] = {acMoveToRight, acMoveToLeft};
     for (int i = 0; i < 2; ++i)
         if (marks[i].IsValid() && singleMoves[i]->isEnabled() && queries[i]->GotoBookmark(marks[i]))
-            showCurrentRecord(lists[i]);
+            lists[i]->ShowCurrentRecord();
     enableControls(true);
 }
 

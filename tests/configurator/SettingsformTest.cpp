@@ -199,13 +199,27 @@ TEST_F(SettingsWindow, TheListKeepsTheUsersChoicesAsTheyWereMade)
     EXPECT_EQ(saved.itemsCount, 5);
 }
 
-TEST_F(SettingsWindow, CancelClosesWithoutSaving)
+TEST_F(SettingsWindow, CancelAndEscapeCloseWithoutSaving)
 {
+    for (bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Cancel");
+        Open();
+        Type(QStringLiteral("/never.fdb"));
+        if (escape)
+            QTest::keyClick(Focused(), Qt::Key_Escape);
+        else
+            QTest::mouseClick(form->CancelButton, Qt::LeftButton);
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_FALSE(ReadSaved().databaseName.has_value());
+    }
+    // Escape with the list open closes only the list.
     Open();
-    Type(QStringLiteral("/never.fdb"));
-    QTest::mouseClick(form->CancelButton, Qt::LeftButton);
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_FALSE(ReadSaved().databaseName.has_value());
+    form->DatabaseNameEdit->addItem(QStringLiteral("/srv/one.fdb"));
+    form->DatabaseNameEdit->showPopup();
+    QWidget* popup = form->DatabaseNameEdit->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
+    QTest::keyClick(popup, Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible());
 }
 
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the window is saved as a

@@ -1,17 +1,23 @@
 // The default database: made once when missing, with the running account as its first user,
-// and never made over a file that is there.
+// never made over a file that is there, and never made where its folder cannot be made or
+// written; what an interrupted start left behind is cleared.
 #include "support/SchemaTestDatabase.h"
 
+#include "db/DatabaseFileError.h"
 #include "db/DefaultDatabase.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 using namespace dbtest;
@@ -84,4 +90,77 @@ TEST(DefaultDatabase, FailedCreationLeavesNoFile)
     const QList<db::SchemaScript> broken = {{QStringLiteral("010-bad.sql"), QStringLiteral("CREATE TABLE;")}};
     EXPECT_THROW(db::EnsureDefaultDatabase(path, broken), db::ESchemaScriptError);
     EXPECT_TRUE(filesIn(folder.path()).isEmpty()) << filesIn(folder.path()).join(u' ').toStdString();
+}
+
+// What an interrupted first start left: the next start removes its own temporary files, and
+// only when no start is making the database at the time.
+TEST(DefaultDatabase, StaleTemporaryFilesOfItsOwnAreRemoved)
+{
+    testsupport::TempFolder folder;
+    const QString path = folder.file(QStringLiteral("roradozuro.fdb"));
+    const QString stale = folder.file(QStringLiteral(".roradozuro.fdb.6f1c3a52-0000-4000-8000-000000000001.creating"));
+    const QStringList others = {QStringLiteral(".other.fdb.6f1c3a52.creating"),
+                                QStringLiteral("roradozuro.fdb.6f1c3a52.creating"),
+                                QStringLiteral(".roradozuro.fdb.creating"), QStringLiteral("notes.txt")};
+    const auto make = [&](const QString& file) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    make(stale);
+    for (const QString& name : others)
+        make(folder.file(name));
+
+    ASSERT_TRUE(db::EnsureDefaultDatabase(path));
+    QStringList expected = others + QStringList{QStringLiteral("roradozuro.fdb")};
+    expected.sort();
+    QStringList left = filesIn(folder.path());
+    left.sort();
+    EXPECT_EQ(left, expected);
+
+    // Another start at work holds the folder: its file stays, also for a start that finds the
+    // database there.
+    make(stale);
+    {
+        const int held = ::open(QFile::encodeName(folder.path()).constData(), O_RDONLY | O_DIRECTORY);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_SH), 0);
+        EXPECT_FALSE(db::EnsureDefaultDatabase(path));
+        EXPECT_TRUE(QFileInfo::exists(stale));
+        ::close(held);
+    }
+    EXPECT_FALSE(db::EnsureDefaultDatabase(path));
+    EXPECT_FALSE(QFileInfo::exists(stale));
+}
+
+TEST(DefaultDatabase, AFolderThatCannotBeMadeOrWrittenIsNamedWithItsReason)
+{
+    testsupport::TempFolder folder;
+    const QString blocker = folder.file(QStringLiteral("file"));
+    {
+        QFile f(blocker);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString below = blocker + QStringLiteral("/Database");
+    try {
+        db::EnsureDefaultDatabase(below + QStringLiteral("/roradozuro.fdb"));
+        ADD_FAILURE() << "made below a file";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), db::_strDatabaseFolderNotCreated.toString().arg(below, db::SystemErrorReason(ENOTDIR)));
+    }
+
+    // A folder nobody may write (immutable, which holds for root too).
+    const QString locked = folder.file(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(locked));
+    if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), locked}) != 0)
+        GTEST_SKIP() << "chattr +i is not available here, so no folder refuses root";
+    const QString path = locked + QStringLiteral("/roradozuro.fdb");
+    try {
+        db::EnsureDefaultDatabase(path);
+        ADD_FAILURE() << "made in a folder that cannot be written";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  db::_strDatabaseFolderNotWritable.toString().arg(path, locked, db::SystemErrorReason(EPERM)));
+    }
+    QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), locked});
+    EXPECT_TRUE(filesIn(locked).isEmpty());
 }

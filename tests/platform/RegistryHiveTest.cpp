@@ -63,6 +63,22 @@ TEST_F(RegistryHiveTest, UserChangesReachTheFileWhenTheKeyIsClosed)
     EXPECT_TRUE(userFile().contains("\"AtOnce\"=dword:00000002"));
 }
 
+TEST_F(RegistryHiveTest, TheMachineHiveAndItsLockStayWritableByTheGroup)
+{
+    const mode_t mask = ::umask(022);
+    TRegistry reg;
+    reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(reg.OpenKey("Software\\Shared", true));
+    reg.WriteInteger("Value", 1);
+    reg.CloseKey();
+    ::umask(mask);
+    for (const QString& file : {hives.machineFile(), hives.machineFile() + ".lock"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0) << file.toStdString();
+        EXPECT_EQ(st.st_mode & 0777, 0664u) << file.toStdString();
+    }
+}
+
 TEST_F(RegistryHiveTest, ChangeOfTheFileByAnotherProcessIsSeen)
 {
     TRegistry reg;

@@ -9,7 +9,8 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 
 TEST(FormatSettings, PinnedToTheUkrainianDefaults) {
     EXPECT_EQ(FormatSettings.ShortDateFormat, u"dd.MM.yyyy"_qs);
-    EXPECT_EQ(FormatSettings.LongTimeFormat, u"hh:mm:ss"_qs);
+    EXPECT_EQ(FormatSettings.LongTimeFormat, u"H:mm:ss"_qs);
+    EXPECT_EQ(FormatSettings.ShortTimeFormat, u"H:mm"_qs);
     EXPECT_EQ(FormatSettings.DateSeparator, u'.');
     EXPECT_EQ(FormatSettings.TimeSeparator, u':');
     EXPECT_EQ(FormatSettings.DecimalSeparator, u',');
@@ -74,6 +75,7 @@ TEST(DateTime, FormatLetters) {
         {"c", "05.03.2024 13:04:05"},
         {"t", "13:04"},
         {"tt", "13:04:05"},
+        {"H:mm:ss", "13:04:05"},         // the hour letter in either case
         {"h:nn am/pm", "1:04 pm"},
         {"'рік' yyyy \"dd\"", "рік 2024 dd"},
     };
@@ -81,7 +83,10 @@ TEST(DateTime, FormatLetters) {
         EXPECT_EQ(FormatDateTime(QString::fromUtf8(c.format), v), QString::fromUtf8(c.text)) << c.format;
     EXPECT_EQ(DateTimeToStr(EncodeDate(2024, 3, 5)), u"05.03.2024"_qs);
     EXPECT_EQ(DateTimeToStr(v), u"05.03.2024 13:04:05"_qs);
-    EXPECT_EQ(TimeToStr(0.25), u"06:00:00"_qs);
+    EXPECT_EQ(TimeToStr(0.25), u"6:00:00"_qs);                      // no leading zero of the hour
+    EXPECT_EQ(TimeToStr(EncodeTime(0, 5, 9, 0)), u"0:05:09"_qs);
+    EXPECT_EQ(FormatDateTime(u"t"_qs, EncodeTime(9, 5, 0, 0)), u"9:05"_qs);
+    EXPECT_EQ(DateTimeToStr(EncodeDate(2024, 3, 5) + EncodeTime(9, 5, 0, 0)), u"05.03.2024 9:05:00"_qs);
     EXPECT_EQ(DateToStr(0), u"30.12.1899"_qs);
 }
 

@@ -130,7 +130,7 @@ TEST(Variant, TextOfNumbersAndDates) {
         {Variant(Currency::FromScaled(125000)), "12,5"},
         {Variant::FromDateTime(At(2024, 3, 5)), "05.03.2024"},
         {Variant::FromDateTime(At(2024, 3, 5, 13, 4, 5)), "05.03.2024 13:04:05"},
-        {Variant(QDateTime(QDate(2024, 12, 31), QTime(0, 0, 1))), "31.12.2024 00:00:01"},
+        {Variant(QDateTime(QDate(2024, 12, 31), QTime(0, 0, 1))), "31.12.2024 0:00:01"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.value.ToString(), QString::fromUtf8(c.text));

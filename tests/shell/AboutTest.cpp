@@ -3,10 +3,17 @@
 #include "framework/foundation/Windowservice.h"
 #include "platform/SystemNames.h"
 #include "shell/Additionalmodulesinfo.h"
+#include "shell/ApplicationIcon.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QTest>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -105,6 +112,55 @@ TEST(AboutTest, ModulesWindowOnlyWithAFillerAndBothFreeThemselves)
     about->close();
     FlushDeletes();
     EXPECT_TRUE(about.isNull());
+}
+
+TEST(AboutTest, ThePictureIsTheProgramsIcon)
+{
+    // Both programs have their own picture, sharp at every size a window manager asks for.
+    for (const QIcon& icon : {ClientIcon(), ConfiguratorIcon()}) {
+        ASSERT_FALSE(icon.isNull());
+        for (int size : {16, 32, 48, 256})
+            EXPECT_EQ(icon.pixmap(size).size(), QSize(size, size));
+        const QImage image = icon.pixmap(64).toImage();
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "rounded corners";
+        EXPECT_EQ(qAlpha(image.pixel(32, 8)), 255);
+    }
+    EXPECT_NE(ClientIcon().pixmap(64).toImage(), ConfiguratorIcon().pixmap(64).toImage());
+
+    // The About window shows the program's icon; the client's when the program has none.
+    const QIcon saved = QApplication::windowIcon();
+    for (const QIcon& programIcon : {QIcon(), ConfiguratorIcon()}) {
+        QApplication::setWindowIcon(programIcon);
+        TAboutForm about(nullptr, {});
+        const QPixmap shown = about.LogoImage->pixmap();
+        ASSERT_FALSE(shown.isNull());
+        const QIcon expected = programIcon.isNull() ? ClientIcon() : programIcon;
+        EXPECT_EQ(shown.toImage(), expected.pixmap(shown.size()).toImage());
+    }
+    QApplication::setWindowIcon(saved);
+}
+
+// Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the About window is saved as
+// a picture, with the client's icon as the program sets it.
+TEST(AboutTest, Screenshot)
+{
+    const char* folder = std::getenv("RZ_SCREENSHOT_DIR");
+    if (!folder)
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the picture";
+    QWidget main;
+    main.setWindowTitle("Система Korvanta: облік звернень громадян");
+    SetMainForm(&main);
+    const QIcon saved = QApplication::windowIcon();
+    QApplication::setWindowIcon(ClientIcon());
+    auto* about = new TAboutForm(nullptr, {});
+    about->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
+    QTest::qWait(200);
+    EXPECT_TRUE(about->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("About.png"))));
+    about->close();
+    FlushDeletes();
+    QApplication::setWindowIcon(saved);
+    SetMainForm(nullptr);
 }
 
 TEST(AboutTest, ShowAboutBoxRunsModallyAndFreesTheWindow)

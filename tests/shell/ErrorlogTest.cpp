@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QFile>
 
 namespace {
@@ -50,7 +52,13 @@ TEST(ErrorlogTest, AppendsWithoutMarkAndLosesEntriesSilently)
 
     const TErrorLogEntry first = Entry(0xB000, -901, 335544345, "first");
     const TErrorLogEntry second = Entry(0, -902, 335544721, "second");
+    // Every account of the data folder's group appends to the one log, whatever the mask.
+    const mode_t mask = ::umask(022);
     ASSERT_TRUE(AppendErrorLogEntry(log, first));
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(log).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0660u);
     ASSERT_TRUE(AppendErrorLogEntry(log, second));
     QFile file(log);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 namespace {
 
@@ -65,6 +68,28 @@ TEST_F(LocalizationTest, SwitchLoadsTheMatchingModuleAndBackToOwnLanguage)
     EXPECT_EQ(modules.ResourceModule(0), "");
     EXPECT_EQ(Csr::_strApplicationTitle.toString(), "ІАС Korvanta");
     EXPECT_EQ(GetInterfaceLanguage(), 1033);
+}
+
+TEST_F(LocalizationTest, QtsOwnTextsFollowTheInterfaceLanguage)
+{
+    const auto cancel = [] {
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Cancel)->text();
+    };
+    SwitchInterfaceLanguage(1058, "Locales", modules);
+    EXPECT_EQ(cancel(), QStringLiteral("Скасувати"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("&Ім'я файлу:"));
+
+    // The program's own language counts when no translation of it is loaded.
+    QFile::remove(ukrainian);
+    WriteText(program + ".version", Manifest("1.0.0.1000", "0422"));
+    SwitchInterfaceLanguage(1058, "Locales", modules);
+    ASSERT_EQ(modules.ResourceModule(0), "");
+    EXPECT_EQ(cancel(), QStringLiteral("Скасувати"));
+
+    WriteText(program + ".version", Manifest("1.0.0.1000"));
+    SwitchInterfaceLanguage(1033, "Locales", modules);
+    EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
 }
 
 TEST_F(LocalizationTest, ModuleOfAnotherVersionIsNotLoadedAndTheOldOneIsFreed)

@@ -74,7 +74,7 @@ protected:
         opened = &opened_;
         TApplicationSettings& settings = GetApplicationSettings();
         settings.SettingsPathBuilder = GetSettingsRegistryPath;
-        settings.ConfirmExit = false;
+        settings.Confirmations.Exit = false;
         settings.SaveActiveWindows = false;
         settings.ActiveWindows.clear();
         SetShellMessageBox([this](QWidget*, const QString& text, unsigned flags, int) {
@@ -92,7 +92,7 @@ protected:
             RegisterWindow(code, {});
         TApplicationSettings& settings = GetApplicationSettings();
         settings.SettingsPathBuilder = nullptr;
-        settings.ConfirmExit = true;
+        settings.Confirmations.Exit = true;
         settings.SaveActiveWindows = false;
         settings.ActiveWindows.clear();
         SetShellMessageBox({});
@@ -152,9 +152,17 @@ TEST(MainWindowBounds, AStoredRectangleIsPulledIntoTheWorkArea)
         {{10, 20, 800, 3000}, {10, 2, 800, 1036}},
         {{10, 600, 800, 700}, {10, 170, 800, 700}},
         {{2, 2, 1916, 1036}, {2, 2, 1916, 1036}},
+        // Left of or above the screen: centred like a window off its right or bottom edge.
+        {{-300, 50, 800, 700}, {560, 50, 800, 700}},
+        {{100, -1, 800, 700}, {100, 170, 800, 700}},
+        {{-3000, -2000, 5000, 3000}, {2, 2, 1916, 1036}},
+        {{0, 0, 800, 700}, {0, 0, 800, 700}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TMainAppForm::FitToWorkArea(c.stored, work), c.expected) << c.stored.x() << "," << c.stored.width();
+        EXPECT_EQ(TMainAppForm::FitToWorkArea(c.stored, work), c.expected) << c.stored.x() << "," << c.stored.y();
+    // A work area that does not begin at the screen's corner (a panel above it).
+    EXPECT_EQ(TMainAppForm::FitToWorkArea({10, 5, 800, 700}, QRect(0, 40, 1920, 1000)), QRect(10, 190, 800, 700));
+    EXPECT_EQ(TMainAppForm::FitToWorkArea({10, 100, 800, 700}, QRect(0, 40, 1920, 1000)), QRect(10, 100, 800, 700));
 }
 
 TEST_F(MainWindow, WithoutSavedStateTheWindowFillsTheWorkAreaWithEveryBarShown)
@@ -166,6 +174,25 @@ TEST_F(MainWindow, WithoutSavedStateTheWindowFillsTheWorkAreaWithEveryBarShown)
         EXPECT_FALSE(bar->isHidden()) << bar->objectName().toStdString();
     EXPECT_FALSE(form->MainStatusBar->isHidden());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Система Korvanta: облік звернень громадян"));
+}
+
+TEST_F(MainWindow, AFrameSavedLeftOfOrAboveTheScreenOpensOnIt)
+{
+    {
+        TWinRegistryController store;
+        ASSERT_TRUE(store.OpenKey(QStringLiteral("Software\\Veltrano\\Korvanta\\Client\\WindowSettings\\MainWindow"), true));
+        store.WriteInteger(QStringLiteral("Left"), -500);
+        store.WriteInteger(QStringLiteral("Top"), -300);
+        store.WriteInteger(QStringLiteral("Width"), 600);
+        store.WriteInteger(QStringLiteral("Height"), 400);
+    }
+    TMainAppForm* form = make();
+    form->show();
+    QApplication::processEvents();
+    const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(form->frameGeometry(),
+              QRect(work.x() + (work.width() - 600) / 2, work.y() + (work.height() - 400) / 2, 600, 400));
+    EXPECT_TRUE(work.contains(form->frameGeometry()));
 }
 
 TEST_F(MainWindow, TheFrameAndTheBarsComeBackAsTheyWereLeft)
@@ -357,6 +384,49 @@ TEST_F(MainWindow, MenuCommandsOpenTheirWindowsByCode)
     EXPECT_EQ(form->Action(QStringLiteral("acCut"))->toolTip(), QStringLiteral("Вирізати"));
     EXPECT_EQ(form->Action(QStringLiteral("acCut"))->statusTip(), QStringLiteral("Вирізати обране та вставити у кліпборд"));
     EXPECT_EQ(form->Action(QStringLiteral("acWindowNext"))->shortcut(), QKeySequence(QStringLiteral("Shift+Ctrl+F6")));
+}
+
+TEST_F(MainWindow, ASubmenuIsEnabledWhileOneOfItsItemsIs)
+{
+    RegisterWindow(0xF001, {}); // the one category handbook of the fixture
+    TMainAppForm* form = make();
+    form->ApplicationIdle();
+    const auto submenu = [form](const QString& menu, const QString& title) -> QAction* {
+        for (QAction* top : form->menuBar()->actions())
+            if (top->text() == menu)
+                for (QAction* item : top->menu()->actions())
+                    if (item->menu() && item->text() == title)
+                        return item;
+        return nullptr;
+    };
+    QAction* categories = submenu(QStringLiteral("&Довідники"), QStringLiteral("Категорії"));
+    QAction* declarants = submenu(QStringLiteral("&Довідники"), QStringLiteral("Заявники"));
+    QAction* setup = submenu(QStringLiteral("&Сервіс"), QStringLiteral("Настроювання"));
+    ASSERT_TRUE(categories && declarants && setup);
+    // No category handbook is built; a declarants' one (0xF000) is.
+    EXPECT_FALSE(categories->isEnabled());
+    EXPECT_TRUE(declarants->isEnabled());
+    EXPECT_FALSE(setup->isEnabled());
+
+    // One item enabled enables its submenu, and the submenus that hold it.
+    QAction* reportSetup = nullptr;
+    for (QAction* item : setup->menu()->actions())
+        if (item->menu())
+            reportSetup = item;
+    ASSERT_NE(reportSetup, nullptr);
+    EXPECT_FALSE(reportSetup->isEnabled());
+    RegisterWindow(0xF003, WindowFactoryH<SampleRegister>());
+    RegisterWindow(0xB00C, WindowFactoryH<SampleRegister>()); // the statistical reports' settings
+    form->ApplicationIdle();
+    EXPECT_TRUE(categories->isEnabled());
+    EXPECT_TRUE(reportSetup->isEnabled());
+    EXPECT_TRUE(setup->isEnabled());
+    RegisterWindow(0xF003, {});
+    RegisterWindow(0xB00C, {});
+    form->ApplicationIdle();
+    EXPECT_FALSE(categories->isEnabled());
+    EXPECT_FALSE(reportSetup->isEnabled());
+    EXPECT_FALSE(setup->isEnabled());
 }
 
 TEST_F(MainWindow, TheStatusPanelsShowTheInputModeAndTheFreeCharacters)

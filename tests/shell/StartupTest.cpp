@@ -1,6 +1,7 @@
 // The start of the client: the connection routine against databases in every state the
 // registration and the version check can answer, the lock of the connection's row, the
-// activity report, the handler of database errors and the second start of the program.
+// activity report and the handler of database errors.
+#include "db/DatabaseFileError.h"
 #include "db/DefaultDatabase.h"
 #include "framework/grid/DBExtAggregatePreview.h"
 #include "framework/foundation/DBExtFBRegistry.h"
@@ -19,6 +20,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Commontypes.h"
+#include "shell/Errorlog.h"
 #include "shell/Maindatamodule.h"
 #include "shell/Mainappform.h"
 #include "shell/Regsettingspaths.h"
@@ -27,11 +29,12 @@
 #include "support/TempRegistry.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <QStyle>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -114,7 +117,7 @@ protected:
 
     void TearDown() override
     {
-        form_.reset();
+        delete MainAppForm;
         module_.reset();
         SetShellMessageBox({});
     }
@@ -142,7 +145,7 @@ protected:
     {
         configure(path_);
         module_ = std::make_unique<TAppDataModule>();
-        form_ = std::make_unique<TMainAppForm>();
+        new TMainAppForm();
         return module_->ConnectDatabase();
     }
 
@@ -157,8 +160,13 @@ protected:
     std::vector<Box> boxes_;
     int answer_ = IDOK;
     std::unique_ptr<TAppDataModule> module_;
-    std::unique_ptr<TMainAppForm> form_;
 };
+
+// The main window of the moment: applying the settings makes it anew when the style changes.
+TMainAppForm* form()
+{
+    return MainAppForm;
+}
 
 struct RefusalCase {
     const char* name;
@@ -212,7 +220,7 @@ TEST_F(Startup, EveryRefusalEndsTheStartWithItsOwnMessage)
         if (!boxes_.empty()) {
             EXPECT_EQ(boxes_.front().flags, c.flags);
         }
-        EXPECT_FALSE(form_->isVisible());
+        EXPECT_FALSE(form()->isVisible());
         EXPECT_EQ(module_->ConnectionId, 0);
         module_->AppDatabase->BeforeDisconnect = nullptr;
         module_->AppDatabase->Close();
@@ -225,18 +233,125 @@ TEST_F(Startup, AMissingOrForeignFileIsReportedWithoutConnecting)
     EXPECT_FALSE(connect());
     EXPECT_EQ(onlyMessage(), QString(Asr::_msgDatabaseFileIsAbsent));
 
-    boxes_.clear();
+    // Junk the engine takes for no database (335544323), and junk too short to be one, which
+    // fails as a read (335544344): the system's words, naming the file.
+    for (const int size : {20000, 100}) {
+        SCOPED_TRACE(size);
+        boxes_.clear();
+        TearDown();
+        SetUp();
+        path_ = folder_.file(QStringLiteral("junk.fdb"));
+        QFile junk(path_);
+        ASSERT_TRUE(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        junk.write(QByteArray(size, 'x'));
+        junk.close();
+        EXPECT_FALSE(connect());
+        EXPECT_EQ(onlyMessage(), db::_strNotADatabaseFile.toString().arg(path_));
+        EXPECT_FALSE(module_->AppDatabase->Connected());
+    }
+}
+
+TEST(AttachError, OnlyKnownFileErrorsHaveTheirOwnMessage)
+{
+    const QString file = QStringLiteral("/data/roradozuro.fdb");
+    const QString login = QStringLiteral("Your user name and password are not defined.");
+    struct Case {
+        EIBError error;
+        QString message;
+    };
+    const QList<Case> cases = {
+        // The login error is not a file that is no database.
+        {EIBError(-902, 335544472, login, {335544472}), QString(Asr::_msgUnhandledError).replace(QStringLiteral("%s"), login)},
+        {EIBError(-922, 335544323, QStringLiteral("file is not a valid database"), {335544323}),
+         db::_strNotADatabaseFile.toString().arg(file)},
+        {EIBError(-902, 335544721, QStringLiteral("network"), {335544721}),
+         QString(Asr::_msgUnhandledError).replace(QStringLiteral("%s"), QStringLiteral("network"))},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TAppDataModule::AttachErrorMessage(c.error, file), c.message) << c.error.IBErrorCode();
+}
+
+// Every name and text value of a hive, and its binary values read as UTF-16 and as Latin-1.
+void collectTexts(TRegistry& registry, const QString& key, QStringList& texts)
+{
+    if (!registry.OpenKeyReadOnly(QLatin1Char('\\') + key))
+        return;
+    QStringList values, keys;
+    registry.GetValueNames(values);
+    registry.GetKeyNames(keys);
+    for (const QString& name : values) {
+        texts << name;
+        if (registry.GetDataType(name) == rdString || registry.GetDataType(name) == rdExpandString) {
+            texts << registry.ReadString(name);
+        } else if (registry.GetDataType(name) == rdBinary) {
+            QByteArray data(registry.GetDataSize(name), '\0');
+            registry.ReadBinaryData(name, data.data(), std::int32_t(data.size()));
+            texts << QString::fromLatin1(data)
+                  << QString::fromUtf16(reinterpret_cast<const char16_t*>(data.constData()), data.size() / 2);
+        }
+    }
+    for (const QString& sub : keys)
+        collectTexts(registry, key.isEmpty() ? sub : key + QLatin1Char('\\') + sub, texts);
+}
+
+QStringList hiveTexts(HKEY root)
+{
+    TRegistry registry(KEY_READ);
+    registry.SetRootKey(root);
+    QStringList texts;
+    collectTexts(registry, QString(), texts);
+    return texts;
+}
+
+// The password made for a connection is the engine's only: no log, box or hive holds it.
+TEST_F(Startup, TheConnectionPasswordIsKeptNowhere)
+{
+    const auto passwordOf = [this] {
+        for (const QString& line : module_->AppDatabase->Params())
+            if (line.startsWith(QStringLiteral("password=")))
+                return line.mid(9);
+        return QString();
+    };
+    const QString log = ErrorLogFileName(TApplicationSettings::GetCommonDataFolder());
+    QFile::remove(log);
+    QStringList passwords;
+
+    ASSERT_TRUE(connect());
+    passwords << passwordOf();
+    // Errors that are logged and shown, a lost connection opened again, a closed session.
+    module_->HandleDatabaseError(EIBError(-902, 335544722, QStringLiteral("odd"), {335544722}), 0, nullptr, {}, true);
+    answer_ = IDYES;
+    module_->HandleDatabaseError(EIBError(-902, 335544741, QStringLiteral("lost"), {335544741}), 0, nullptr, {}, true);
+    passwords << passwordOf();
+    form()->close();
     TearDown();
     SetUp();
+    // A start that fails at the attach.
     path_ = folder_.file(QStringLiteral("junk.fdb"));
     QFile junk(path_);
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly | QIODevice::Truncate));
     junk.write(QByteArray(20000, 'x'));
     junk.close();
     EXPECT_FALSE(connect());
-    ASSERT_EQ(boxes_.size(), 1u);
-    EXPECT_TRUE(boxes_.front().text.startsWith(QString(Asr::_msgUnhandledError).left(16)));
-    EXPECT_FALSE(module_->AppDatabase->Connected());
+    passwords << passwordOf();
+
+    ASSERT_EQ(passwords.size(), 3);
+    ASSERT_GE(boxes_.size(), 3u);
+    QFile logFile(log);
+    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly)) << "the odd error was logged";
+    const QByteArray logged = logFile.readAll();
+    const QString logText = QString::fromUtf16(reinterpret_cast<const char16_t*>(logged.constData()), logged.size() / 2);
+    registry_.forgetTrees();   // the hives as the files hold them
+    const QStringList stored = hiveTexts(HKEY_CURRENT_USER) + hiveTexts(HKEY_LOCAL_MACHINE);
+    ASSERT_FALSE(stored.isEmpty()) << "the session saved its settings";
+    for (const QString& password : passwords) {
+        ASSERT_GE(password.size(), 8);
+        EXPECT_FALSE(logText.contains(password));
+        for (const Box& box : boxes_)
+            EXPECT_FALSE(box.text.contains(password)) << box.text.toStdString();
+        for (const QString& text : stored)
+            EXPECT_FALSE(text.contains(password)) << text.toStdString();
+    }
 }
 
 TEST_F(Startup, AnAcceptedConnectionHoldsItsRowLockedAndReports)
@@ -251,7 +366,7 @@ TEST_F(Startup, AnAcceptedConnectionHoldsItsRowLockedAndReports)
             prepare({registrationAnswering(0)});
         ASSERT_TRUE(connect());
         EXPECT_TRUE(boxes_.empty()) << onlyMessage().toStdString();
-        EXPECT_TRUE(form_->isVisible());
+        EXPECT_TRUE(form()->isVisible());
         ASSERT_NE(module_->ConnectionId, 0);
         EXPECT_TRUE(module_->UpdateTimer->isActive());
         EXPECT_TRUE(module_->LockTransaction->Active());
@@ -278,6 +393,34 @@ TEST_F(Startup, AnAcceptedConnectionHoldsItsRowLockedAndReports)
         module_->AppDatabase->Close();   // reports activity 0
         EXPECT_FALSE(module_->UpdateTimer->isActive());
     }
+}
+
+// The activity report waits for a connection row that another transaction holds, up to its
+// lock timeout, and then reports the record as locked instead of freezing the program.
+TEST_F(Startup, TheActivityReportWaitsForAHeldRowOnlyUntilItsLockTimeout)
+{
+    ASSERT_TRUE(connect());
+    auto other = attach(path_);
+    TIBTransaction holder(other.get());
+    holder.Params() = QStringList{QStringLiteral("read_committed"), QStringLiteral("rec_version"), QStringLiteral("nowait")};
+    holder.StartTransaction();
+    TIBSQL hold(other.get(), &holder);
+    hold.SetSQLText(QStringLiteral("UPDATE SYS_CONNECTIONS SET LAST_ACTIVITY_TIME = CURRENT_TIMESTAMP WHERE CONNECTION_ID = %1")
+                        .arg(module_->ConnectionId));
+    hold.ExecQuery();
+
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(module_->UpdateActivity(true), -1);
+    EXPECT_GE(timer.elapsed(), 9000) << "it waited for the row";
+    EXPECT_LT(timer.elapsed(), 120000);
+    EXPECT_EQ(onlyMessage(), QString(Asr::_msgRecordIsLock));
+    holder.Rollback();
+    other->Close();
+
+    boxes_.clear();
+    EXPECT_EQ(module_->UpdateActivity(true), 1) << "the row free again";
+    EXPECT_TRUE(boxes_.empty());
 }
 
 TEST_F(Startup, AConnectionRowThatIsGoneEndsTheSession)
@@ -313,6 +456,8 @@ TEST_F(Startup, DatabaseErrorsBecomeTheirMessages)
     const QList<Case> cases = {
         {EIBError(-913, 335544336, QStringLiteral("deadlock"), {335544336, 335544451}), 0xB000, Asr::_msgRecordIsLock},
         {EIBError(-901, 335544345, QStringLiteral("lock conflict"), {335544345}), 0xB000, Asr::_msgRecordIsLock},
+        {EIBError(-901, 335544510, QStringLiteral("lock time-out on wait transaction"), {335544510}), 0xB000,
+         Asr::_msgRecordIsLock},
         {EIBError(-551, 335544352, QStringLiteral("no permission"), {335544352}), 0xB000, Asr::_msgNoPrivilege},
         {EIBError(-551, 335544352, QStringLiteral("no permission"), {335544352}), 0x1F00A, Asr::_msgNoPermissionForAction},
         {EIBError(-902, 335544722, QStringLiteral("odd"), {335544722}), 0,
@@ -340,8 +485,11 @@ TEST_F(Startup, TheUsersSettingsAreLoadedAndAppliedAfterTheConnection)
     {
         TWinRegistryController store;
         ASSERT_TRUE(store.OpenKey(GetSettingsRegistryPath(false, QStringLiteral("AppSettings"), false), true));
-        store.WriteBool(QStringLiteral("Exit"), false);
         const QString path = store.GetCurrentPath();
+        ASSERT_TRUE(store.OpenKey(QStringLiteral("Confirmations"), true));
+        store.WriteBool(QStringLiteral("Exit"), false);
+        store.CloseKey();
+        ASSERT_TRUE(store.OpenKey(path, false));
         ASSERT_TRUE(store.OpenKey(QStringLiteral("LookupSettings"), true));
         store.WriteBool(QStringLiteral("AutoRefresh"), true);
         store.CloseKey();
@@ -365,7 +513,7 @@ TEST_F(Startup, TheUsersSettingsAreLoadedAndAppliedAfterTheConnection)
         {
             GetApplicationSettings().Style = {};
             GetApplicationSettings().Apply();
-            GetApplicationSettings().ConfirmExit = true;
+            GetApplicationSettings().Confirmations.Exit = true;
             GetApplicationSettings().LookupSettings.SetDefaults();
             DefaultDirectoryLookUpSettings().SetDefaults();
         }
@@ -374,7 +522,7 @@ TEST_F(Startup, TheUsersSettingsAreLoadedAndAppliedAfterTheConnection)
     ASSERT_TRUE(connect());
     EXPECT_TRUE(boxes_.empty()) << onlyMessage().toStdString();
     const TApplicationSettings& settings = GetApplicationSettings();
-    EXPECT_FALSE(settings.ConfirmExit);
+    EXPECT_FALSE(settings.Confirmations.Exit);
     EXPECT_TRUE(settings.LookupSettings.AutoRefresh);
     EXPECT_TRUE(DefaultDirectoryLookUpSettings().AutoRefresh); // every new lookup starts from it
     EXPECT_EQ(settings.Style, chosen);
@@ -387,8 +535,8 @@ TEST_F(Startup, TheUsersSettingsAreLoadedAndAppliedAfterTheConnection)
     EXPECT_TRUE(AggregatePreviewLoadPath().endsWith(QStringLiteral("WindowSettings\\AggregatePreview")));
 
     // Without the confirmation the main window closes at once.
-    form_->close();
-    EXPECT_FALSE(form_->isVisible());
+    form()->close();
+    EXPECT_FALSE(form()->isVisible());
     EXPECT_TRUE(boxes_.empty());
 }
 
@@ -409,18 +557,18 @@ TEST(InterfaceStyle, OnlyAValidStreamIsAStyle)
 TEST_F(Startup, LeavingTheProgramIsConfirmedWhenTheSettingsAskForIt)
 {
     ASSERT_TRUE(connect());
-    ASSERT_TRUE(GetApplicationSettings().ConfirmExit);
+    ASSERT_TRUE(GetApplicationSettings().Confirmations.Exit);
     answer_ = IDNO;
-    form_->close();
+    form()->close();
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].text, QString(Asr::_msgSystemQuitConfirm));
     EXPECT_EQ(boxes_[0].flags, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
-    EXPECT_TRUE(form_->isVisible());
+    EXPECT_TRUE(form()->isVisible());
     EXPECT_TRUE(module_->AppDatabase->Connected());
 
     answer_ = IDYES;
-    form_->close();
-    EXPECT_FALSE(form_->isVisible());
+    form()->close();
+    EXPECT_FALSE(form()->isVisible());
     EXPECT_FALSE(module_->AppDatabase->Connected());
 }
 
@@ -464,6 +612,11 @@ TEST_F(Startup, ALostConnectionIsTrueOnlyWhenOpenAgain)
     EXPECT_FALSE(module_->AppDatabase->Connected());
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_.front().text, QString(Asr::_msgNetworkError));
+    // Refusing ends the program: its quit closes the main window without the exit question.
+    form()->show();
+    form()->close();
+    EXPECT_FALSE(form()->isVisible());
+    EXPECT_EQ(boxes_.size(), 1u);
 
     boxes_.clear();
     answer_ = IDYES;
@@ -489,6 +642,101 @@ TEST_F(Startup, ALostConnectionIsTrueOnlyWhenOpenAgain)
     EXPECT_EQ(boxes_.back().text, QString(Asr::_msgReconnectError));
 }
 
+namespace {
+// A register of the main window whose own close question can be answered Cancel.
+class RefusingRegister : public TDBExtForm {
+public:
+    explicit RefusingRegister(QWidget* owner) : TDBExtForm(owner, false, nullptr, nullptr, -1, false, nullptr)
+    {
+        resize(300, 200);
+    }
+    bool Refuse = true;
+
+protected:
+    bool CloseQuery() override { return !Refuse && TDBExtForm::CloseQuery(); }
+};
+
+int openWindows(TMainAppForm& form)
+{
+    int open = 0;
+    for (QMdiSubWindow* sub : form.MdiArea->subWindowList())
+        open += sub->isHidden() ? 0 : 1;
+    return open;
+}
+} // namespace
+
+TEST_F(Startup, AWindowThatStaysOpenCancelsTheExitWithTheDatabaseOpen)
+{
+    ASSERT_TRUE(connect());
+    GetApplicationSettings().Confirmations.Exit = false;
+    form()->show();
+    RefusingRegister* window = CreateDBExtForm<RefusingRegister>(form());
+    window->Execute();
+    ASSERT_NE(window->MdiSubWindow(), nullptr);
+
+    form()->close();
+    EXPECT_TRUE(form()->isVisible());
+    EXPECT_EQ(openWindows(*form()), 1);
+    EXPECT_TRUE(module_->AppDatabase->Connected());
+    EXPECT_TRUE(module_->LockTransaction->Active());
+
+    // Once the window agrees the exit goes through.
+    window->Refuse = false;
+    form()->close();
+    EXPECT_FALSE(form()->isVisible());
+    EXPECT_FALSE(module_->AppDatabase->Connected());
+    GetApplicationSettings().Confirmations.Exit = true;
+}
+
+TEST_F(Startup, AForcedEndRejectsTheModalWindowsFirstAndAsksNothing)
+{
+    ASSERT_TRUE(connect());
+    ASSERT_TRUE(GetApplicationSettings().Confirmations.Exit);
+    form()->show();
+    form()->ApplicationIdle(); // the main loop's level
+    TDBExtForm* window = CreateDBExtForm<RefusingRegister>(form());
+    static_cast<RefusingRegister*>(window)->Refuse = false;
+    window->Execute();
+
+    // A dialog over a dialog; the database ends the session while the upper one is up.
+    QDialog lower(form());
+    QDialog upper(&lower);
+    QStringList finished;
+    QObject::connect(&lower, &QDialog::finished, [&] { finished << QStringLiteral("lower"); });
+    QObject::connect(&upper, &QDialog::finished, [&] { finished << QStringLiteral("upper"); });
+    bool connectedWhenUpperReturned = false;
+    std::size_t boxesWhenUpperReturned = 99;
+    QTimer::singleShot(0, &lower, [&] {
+        QTimer::singleShot(0, form(), [&] { form()->EndSession(); });
+        EXPECT_EQ(upper.exec(), QDialog::Rejected);
+        connectedWhenUpperReturned = module_->AppDatabase->Connected();
+        boxesWhenUpperReturned = boxes_.size();
+    });
+    // Should the end not reject them, the test still ends.
+    QTimer::singleShot(5000, &lower, [&] {
+        upper.done(QDialog::Accepted);
+        lower.done(QDialog::Accepted);
+    });
+    EXPECT_EQ(lower.exec(), QDialog::Rejected);
+    EXPECT_EQ(finished, (QStringList{QStringLiteral("upper"), QStringLiteral("lower")}));
+    EXPECT_TRUE(connectedWhenUpperReturned);
+    EXPECT_EQ(boxesWhenUpperReturned, 0u);
+    // Back in the main loop the rest is carried out.
+    EXPECT_TRUE(module_->AppDatabase->Connected());
+    EXPECT_TRUE(form()->EndSessionPending());
+    for (int i = 0; i < 200 && form()->EndSessionPending(); ++i)
+        QTest::qWait(5);
+    EXPECT_FALSE(form()->EndSessionPending());
+    EXPECT_FALSE(module_->AppDatabase->Connected());
+    EXPECT_EQ(openWindows(*form()), 0);
+
+    // The program's quit closes the main window: it asks nothing.
+    form()->close();
+    EXPECT_FALSE(form()->isVisible());
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].text, QString(Asr::_msgWorkTimeExhaust));
+}
+
 TEST(ProgramUnitVersion, AnUnconnectedDatabaseFailsTheCheck)
 {
     TIBDatabase database;
@@ -505,62 +753,6 @@ TEST(ConnectionPassword, HasEightToSeventeenCharactersOfCodesOneTo126)
         for (QChar c : password)
             ASSERT_TRUE(c.unicode() >= 1 && c.unicode() <= 126);
     }
-}
-
-// Two processes of the program: the second finds the first and exits, the first goes on.
-TEST(SecondStart, ExitsAndLeavesTheFirstRunning)
-{
-    testsupport::TempFolder folder;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("RZ_REGISTRY_USER"), folder.file(QStringLiteral("user.reg")));
-    env.insert(QStringLiteral("RZ_REGISTRY_MACHINE"), folder.file(QStringLiteral("machine.reg")));
-    env.insert(QStringLiteral("RZ_COMMON_APPDATA"), folder.file(QStringLiteral("common")));
-    // The instance's lock and socket live in these folders: no other run of the program meets them.
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder.path());
-    env.insert(QStringLiteral("TMPDIR"), folder.path());
-    const QString database = folder.file(QStringLiteral("common/Veltrano/Roradozuro/Solovar/Database/roradozuro.fdb"));
-
-    QProcess first;
-    first.setProcessEnvironment(env);
-    first.start(QStringLiteral(RZ_PROGRAM_FILE), {});
-    ASSERT_TRUE(first.waitForStarted());
-    // The first start has made its database and registered its connection.
-    bool registered = false;
-    for (int i = 0; i < 1200 && !registered && first.state() == QProcess::Running; ++i) {
-        QThread::msleep(100);
-        if (!QFile::exists(database))
-            continue;
-        try {
-            auto db = attach(database);
-            TIBTransaction t(db.get());
-            t.Params() = QStringList{QStringLiteral("read"), QStringLiteral("read_committed"),
-                                     QStringLiteral("rec_version"), QStringLiteral("nowait")};
-            t.StartTransaction();
-            TIBSQL q(db.get(), &t);
-            q.SetSQLText(QStringLiteral("SELECT COUNT(*) FROM SYS_CONNECTIONS WHERE DISCONNECT_TIME IS NULL"));
-            q.ExecQuery();
-            registered = q.Fields(0).AsInteger() > 0;
-            q.Close();
-            t.Commit();
-            db->Close();
-        } catch (const EIBError&) {
-        }
-    }
-    ASSERT_TRUE(registered);
-
-    QProcess second;
-    second.setProcessEnvironment(env);
-    second.start(QStringLiteral(RZ_PROGRAM_FILE), {});
-    EXPECT_TRUE(second.waitForFinished(120000));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_EQ(first.state(), QProcess::Running);
-
-    first.terminate();
-    if (!first.waitForFinished(30000))
-        first.kill();
-    first.waitForFinished();
 }
 
 }

@@ -1,10 +1,12 @@
 // The one main of every test program: a QApplication on the offscreen platform (unless a
 // display is asked for), so widget tests and plain tests run alike. A test program never
 // touches the hives and folders of the person running it: unless a test points them elsewhere,
-// both registry hives and the common data folder live in a temporary folder of the process.
+// both registry hives, the common data folder, the user's secrets and the engine's lock folder
+// live in a temporary folder of the process.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -29,6 +31,10 @@ int main(int argc, char** argv)
         setDefault("RZ_REGISTRY_USER", sandbox.filePath(QStringLiteral("user.reg")));
         setDefault("RZ_REGISTRY_MACHINE", sandbox.filePath(QStringLiteral("machine.reg")));
         setDefault("RZ_COMMON_APPDATA", sandbox.filePath(QStringLiteral("common")));
+        setDefault("RZ_USER_SECRETS", sandbox.filePath(QStringLiteral("secrets")));
+        // Databases of a test program are its own: its lock folder needs no other account's.
+        if (!std::getenv("FIREBIRD_LOCK") && QDir().mkpath(sandbox.filePath(QStringLiteral("firebird-lock"))))
+            setDefault("FIREBIRD_LOCK", sandbox.filePath(QStringLiteral("firebird-lock")));
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);

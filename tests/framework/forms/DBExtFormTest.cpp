@@ -2,6 +2,7 @@
 // flags, reset), the MDI child switch, modal execution and the scaling of pixel values.
 #include "support/FormTestSupport.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "support/ModalAnswerer.h"
 #include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>
@@ -525,6 +526,52 @@ TEST_F(DBExtFormTest, IconIsTakenOnlyForAValidIndex)
     IconForm form(0);
     EXPECT_EQ(form.windowIcon().cacheKey(), images[0].cacheKey());
     DefaultFormSettings.ImageList = nullptr;
+}
+
+namespace {
+// A window whose state cannot be written when it closes.
+class UnsavableForm : public SampleForm {
+public:
+    using SampleForm::SampleForm;
+    void SaveSettings(std::uint8_t, TBaseRegistryController*) override
+    {
+        throw Exception(QStringLiteral("Немає доступу до параметрів вікна"));
+    }
+};
+} // namespace
+
+TEST_F(DBExtFormTest, AnErrorWhileSavingTheStateIsShownAndTheWindowStillCloses)
+{
+    for (bool modal : {false, true}) {
+        SCOPED_TRACE(modal ? "modal" : "not modal");
+        QPointer<UnsavableForm> form = CreateDBExtForm<UnsavableForm>(nullptr, modal);
+        ModalAnswerer answerer;
+        if (modal) {
+            QTimer::singleShot(0, form, [form] { form->close(); });
+            form->Execute();
+        } else {
+            form->Execute();
+            form->close();
+        }
+        EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("Немає доступу до параметрів вікна")});
+        EXPECT_FALSE(form && form->isVisible());
+        ProcessReleases();
+        EXPECT_TRUE(form.isNull()) << "the window frees itself";
+    }
+}
+
+TEST_F(DBExtFormTest, TheSettingsPathIsComparedWithoutItsOuterBackslashes)
+{
+    Save({{"Left", 110}, {"Top", 120}}, QStringLiteral("abc"));
+    for (const QString& path : {kSamplePath, QStringLiteral("\\") + kSamplePath, kSamplePath + QStringLiteral("\\"),
+                                QStringLiteral("\\\\") + kSamplePath + QStringLiteral("\\\\")}) {
+        SCOPED_TRACE(path.toStdString());
+        auto* form = CreateDBExtForm<SampleForm>(nullptr, false, nullptr, true, path);
+        EXPECT_EQ(form->Left(), 110);
+        EXPECT_EQ(form->Top(), 120);
+        EXPECT_EQ(form->Filter()->Main, QStringLiteral("abc"));
+        delete form;
+    }
 }
 
 TEST(DBExtFormSettingsTest, StoreKeepsOnlyValuesThatDifferFromTheDefaults)

@@ -183,7 +183,7 @@ TEST_F(Checks, TimeIsWrittenBackInTheLongForm)
     TDateTime value = Day(2019, 2, 1) + kNoon;
     edit->setText(QStringLiteral("9-5"));
     EXPECT_TRUE(CheckTimeEdit(&window, edit, &value, TAllowEmpty::No, next, TClearDate::No, TSilent::No));
-    EXPECT_EQ(edit->text(), TimeToStr(EncodeTime(9, 5, 0, 0)));
+    EXPECT_EQ(edit->text(), QStringLiteral("9:05:00"));
     EXPECT_NEAR(value, Day(2019, 2, 1) + EncodeTime(9, 5, 0, 0), 1e-9);
     EXPECT_EQ(window.focusWidget(), next);
 

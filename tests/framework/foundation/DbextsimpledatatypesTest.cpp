@@ -189,10 +189,9 @@ TEST(Term, ShowTimesShowsMidnightOnlyWhenAsked)
     QLineEdit stop("x");
     term.ShowTimes(&start, &stop, false);
     EXPECT_TRUE(start.text().isEmpty());
-    EXPECT_EQ(stop.text(), TimeToStr(0.25));
+    EXPECT_EQ(stop.text(), QStringLiteral("6:00:00"));
     term.ShowTimes(&start, nullptr, true);
-    EXPECT_EQ(start.text(), TimeToStr(0.0));
-    EXPECT_FALSE(start.text().isEmpty());
+    EXPECT_EQ(start.text(), QStringLiteral("0:00:00"));
 }
 
 TEST(Term, SavedZeroDatesLeaveNoValue)

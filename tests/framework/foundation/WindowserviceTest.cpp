@@ -180,10 +180,14 @@ TEST(MessageBox, ParentAndCaptionComeFromTheOwner)
     EXPECT_EQ(parentSeen, &owner);
     EXPECT_EQ(captionSeen, "Прізвище");
 
-    QApplication::setApplicationDisplayName("Роботи");
+    // Without an owner, the application's title; it is not Qt's display name, which the window
+    // system would add to the caption of every window.
+    qApp->setProperty("ApplicationTitle", QStringLiteral("Роботи"));
     WhenBoxIsUp(capture);
     ShowMessageBox(nullptr, "x", 0x10);
     EXPECT_EQ(captionSeen, "Роботи");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    qApp->setProperty("ApplicationTitle", QVariant());
 }
 
 TEST(MessageBox, FocusControlGetsTheFocusAfterwards)

@@ -2,6 +2,7 @@
 // field, the colour items and the "Інший" colour, the width bounds, and what Accept and Cancel
 // leave in the column (dynamic properties included).
 #include "framework/grid/DBExtCellParamsEditor.h"
+#include "framework/forms/DBExtForm.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -328,13 +329,22 @@ TEST_F(CellParamsTest, CaptionNamesTheColumn)
     }
 }
 
+// A query of one row with a numeric ID, open on a database of its own.
+struct OneRowQuery {
+    OneRowQuery()
+    {
+        query.SetSQLText("SELECT 1 ID FROM RDB$DATABASE");
+        query.Open();
+    }
+    testsupport::TempDatabase db;
+    TIBTransaction transaction{&db.database()};
+    TIBQuery query{&db.database(), &transaction};
+};
+
 TEST(CellParams, TitleMenuOpensTheDialogWithTheGridsDataSet)
 {
-    testsupport::TempDatabase db;
-    TIBTransaction transaction(&db.database());
-    TIBQuery query(&db.database(), &transaction);
-    query.SetSQLText("SELECT 1 ID FROM RDB$DATABASE");
-    query.Open();
+    OneRowQuery one;
+    TIBQuery& query = one.query;
     QWidget owner;
     auto* grid = new TDBExtGrid(&owner);
     grid->AddColumn("ID", "Код");
@@ -354,6 +364,65 @@ TEST(CellParams, TitleMenuOpensTheDialogWithTheGridsDataSet)
     EXPECT_EQ(title, "Параметри стовпця \"Код\"");
     EXPECT_TRUE(numberOrDate);
     grid->SetDataSet(nullptr);
+}
+
+namespace {
+// A register with its grid, as the grid's title menu finds it.
+class CellsRegister : public TDBExtForm {
+public:
+    explicit CellsRegister(TIBQuery* query) : TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr)
+    {
+        Grid = new TDBExtGrid(this);
+        Grid->AddColumn("ID", "Код", {}, 80);
+        Grid->SetDataSet(query);
+        resize(400, 300);
+        Grid->resize(380, 280);
+    }
+    ~CellsRegister() override { Grid->SetDataSet(nullptr); }
+    TDBExtGrid* Grid;
+};
+} // namespace
+
+TEST(CellParams, ClosingTheDialogFromItsFieldLeavesTheActionsUpdatedOnTheGrid)
+{
+    OneRowQuery one;
+    TIBQuery& query = one.query;
+    CellsRegister form(&query);
+    // Actions that take part in every update pass, as the main window's do.
+    TDBGSortAction sorting;
+    TDBGColManagerAction columns;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Grid->setFocus();
+    QMenu* menu = form.Grid->TitleMenu();
+    for (bool accept : {true, false}) {
+        SCOPED_TRACE(accept ? "accepted" : "cancelled");
+        PrepareGridTitleMenu(form.Grid, menu, 0);
+        bool edited = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TCellParamsForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            // The focus stands in a field of the dialog when it goes.
+            dialog->WidthEdit->setFocus();
+            dialog->WidthEdit->setText(accept ? "120" : "200");
+            edited = dialog->focusWidget() == dialog->WidthEdit;
+            (accept ? dialog->acCommit : dialog->acCancel)->trigger();
+        });
+        menu->actions()[8]->trigger();
+        EXPECT_TRUE(edited);
+        // The focus is back on the grid once the dialog is gone; the pass after it enables the
+        // grid's actions again.
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        form.Grid->setFocus();
+        QTest::qWait(20);
+        EXPECT_TRUE(sorting.isEnabled());
+        EXPECT_TRUE(columns.isEnabled());
+        EXPECT_EQ(form.Grid->Columns()[0]->Width(), 120);
+    }
 }
 
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the dialog is saved as a

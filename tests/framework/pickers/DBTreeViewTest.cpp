@@ -547,6 +547,61 @@ TEST_F(DBTreeView, FailureOfAClickedExpansionEndsAsAMessageAndTheNodeStaysClosed
     EXPECT_FALSE(delta->isExpanded());
 }
 
+TEST_F(DBTreeView, SelectionChangesAreToldOnceTheyHaveSettled)
+{
+    QList<Variant> told;
+    view.OnChange = [&](QObject* sender, TDBTreeNode* node) {
+        EXPECT_EQ(sender, &view);
+        told << (node ? node->Id : Variant());
+    };
+    // Without a delay every change is told at once, also those of a rebuild.
+    view.RefreshTree(Variant(5));
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told.last(), Variant(5));
+
+    // With a delay, quick changes are told once, for the node selected at the end.
+    view.SetChangeDelay(50);
+    told.clear();
+    view.SetSelected(findNode(view, QStringLiteral("Alpha")));
+    view.SetSelected(findNode(view, QStringLiteral("Zeta")));
+    EXPECT_TRUE(told.isEmpty());
+    QTest::qWait(120);
+    EXPECT_EQ(told, QList<Variant>{Variant(7)});
+
+    // A node freed before the delay is over is never told.
+    told.clear();
+    view.SetSelected(findNode(view, QStringLiteral("Delta")));
+    view.RefreshTree(Variant(1));
+    view.SetChangeDelay(0);
+    QTest::qWait(120);
+    EXPECT_EQ(told, QList<Variant>{Variant(1)});
+}
+
+TEST_F(DBTreeView, SeveralNodesAreSelectedAndDraggedTogether)
+{
+    EXPECT_FALSE(view.MultiSelect());
+    view.RefreshTree();
+    EXPECT_EQ(view.SelectionCount(), 1) << "the current node alone";
+    view.SetMultiSelect(true);
+    view.SetDragSource(true);
+    EXPECT_TRUE(view.DragSource());
+    view.resize(300, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const auto click = [this](const QString& name, Qt::KeyboardModifiers modifiers) {
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers,
+                          view.visualItemRect(findNode(view, name)).center());
+    };
+    click(QStringLiteral("Alpha"), {});
+    click(QStringLiteral("Delta"), Qt::ShiftModifier);
+    EXPECT_EQ(texts(view.Selections()), (QStringList{"Alpha", "Delta"})) << "a range of the shown nodes only";
+    click(QStringLiteral("Zeta"), Qt::ControlModifier);
+    EXPECT_EQ(texts(view.Selections()), (QStringList{"Alpha", "Delta", "Zeta"}));
+    click(QStringLiteral("Delta"), Qt::ControlModifier);
+    EXPECT_EQ(texts(view.Selections()), (QStringList{"Alpha", "Zeta"}));
+    EXPECT_EQ(TDBCustomTreeView::DragMimeType, "application/x-rz-tree-nodes");
+}
+
 TEST_F(DBTreeView, Screenshot)
 {
     const char* folder = std::getenv("RZ_SCREENSHOT_DIR");

@@ -9,6 +9,7 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "support/ModalAnswerer.h"
 #include "support/TempDatabase.h"
 #include "support/TempRegistry.h"
 
@@ -41,6 +42,7 @@ public:
     std::int32_t WindowAnswer = 2;
     QString Choose;
     bool BrokenTypedSearch = false;
+    bool BrokenInactiveSearch = false;
 
     QStringList Searches; // search text, "+" when records not in use were included
     int WindowShows = 0;
@@ -50,7 +52,7 @@ public:
     QString GetSearchSQL() override
     {
         Searches << SearchText + (IncludeInactive ? QStringLiteral("+") : QString());
-        if (BrokenTypedSearch && SearchText != QStringLiteral("%"))
+        if ((BrokenTypedSearch && SearchText != QStringLiteral("%")) || (BrokenInactiveSearch && IncludeInactive))
             return QStringLiteral("SELECT ID FROM NO_SUCH_TABLE");
         QString sql = QStringLiteral("SELECT ID, NAME FROM CITIES WHERE UPPER(NAME) LIKE ")
                       + QuoteSearchText(MakeLikePattern(SearchText), TSqlTrimMode::None);
@@ -275,6 +277,30 @@ TEST_F(DirectoryLookUpTest, DatabaseErrorOfASearchGoesToTheHandlerAndCountsAsNot
     EXPECT_EQ(city.Key, Variant(2));
 }
 
+TEST_F(DirectoryLookUpTest, AFailedStateRecheckTakesTheRecordFoundAgain)
+{
+    int errors = 0;
+    const TDatabaseErrorEvent saved = DatabaseErrorHandler;
+    DatabaseErrorHandler = [&](const EIBError&, std::int32_t, QObject*, const TDatabaseErrorRaiseProc&, bool) {
+        ++errors;
+        return false;
+    };
+    ModalAnswerer answerer;
+    auto lookUp = lookUpFor(QStringLiteral("Луц"));
+    lookUp->Settings.IgnoreStateOnAutoSearch = false;
+    lookUp->BrokenInactiveSearch = true;
+    // The re-check with the records not in use fails and leaves the query empty; the record
+    // is searched again before it is taken, never read from the failed query.
+    EXPECT_TRUE(lookUp->Execute(false));
+    DatabaseErrorHandler = saved;
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(lookUp->Searches, (QStringList{QStringLiteral("Луц"), QStringLiteral("Луц+"), QStringLiteral("Луц")}));
+    EXPECT_EQ(lookUp->WindowShows, 0);
+    EXPECT_EQ(city.Key, Variant(3));
+    EXPECT_EQ(name->text(), QStringLiteral("Луцьк"));
+    EXPECT_TRUE(answerer.Texts().isEmpty());
+}
+
 TEST_F(DirectoryLookUpTest, RequestWithoutDataTakesNothing)
 {
     TLookUpRequest request;
@@ -346,6 +372,17 @@ TEST(DirectoryLookUpSettings, AutoRefreshOfALookUpLivesInTheRegistry)
     TWinRegistryController store;
     ASSERT_TRUE(store.OpenKey(kLookUpPath, false));
     EXPECT_FALSE(store.ValueExists(QStringLiteral("AutoRefresh"))); // equal to the default
+
+    // A lookup freed before its run began has not read the user's choice: it writes nothing
+    // over it.
+    store.WriteBool(QStringLiteral("AutoRefresh"), true);
+    {
+        PathLookUp unfinished;
+        EXPECT_FALSE(unfinished.Settings.AutoRefresh);
+    }
+    TWinRegistryController again;
+    ASSERT_TRUE(again.OpenKey(kLookUpPath, false));
+    EXPECT_TRUE(again.ReadBool(QStringLiteral("AutoRefresh")));
     DefaultDirectoryLookUpSettings() = saved;
 }
 

@@ -105,8 +105,15 @@ TEST_F(FlexMultiSelectorData, CopyCompareAndStore)
     TFlexMultiSelectorData b;
     b = a;
     EXPECT_TRUE(b.AsLike);
+    EXPECT_TRUE(b.IsEqual(a));
     b.AsLike = false;
-    EXPECT_TRUE(b.IsEqual(a)); // AsLike takes no part in the comparison
+    // "Схожі" finds other records than equality: the two states differ.
+    EXPECT_FALSE(b.IsEqual(a));
+    EXPECT_FALSE(a.IsEqual(b));
+    THardMultiSelectorData hard;
+    hard.Selection = a.Selection;
+    EXPECT_TRUE(b.IsEqual(hard));
+    EXPECT_FALSE(a.IsEqual(hard));
     b.Clear();
     EXPECT_FALSE(b.AsLike);
 

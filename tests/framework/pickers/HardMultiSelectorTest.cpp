@@ -2,10 +2,13 @@
 // dialog it opens on its value list, clearing, and where Enter moves the focus.
 #include "framework/pickers/HardMultiSelector.h"
 
+#include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
 #include "support/TempDatabase.h"
+#include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
+#include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -24,30 +27,8 @@ namespace {
 
 void ProcessReleases() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-// Acts on every selection dialog that comes up, once each.
-class DialogScript {
-public:
-    explicit DialogScript(std::function<void(TMultiDataSelectorForm*)> act) : act_(std::move(act))
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<TMultiDataSelectorForm*>(widget);
-                if (dialog && dialog->isVisible() && !handled_.contains(dialog)) {
-                    handled_ << dialog;
-                    ++Count;
-                    act_(dialog);
-                }
-            }
-        });
-        timer_.start(5);
-    }
-    int Count = 0;
-
-private:
-    std::function<void(TMultiDataSelectorForm*)> act_;
-    QTimer timer_;
-    QList<QObject*> handled_;
-};
+// The selection dialogs that come up, answered as the test says.
+using Dialogs = DialogScript<TMultiDataSelectorForm>;
 
 // A filter form holding one box over a handbook of declarant categories, and a field after it.
 class HardMultiSelector : public ::testing::Test {
@@ -186,7 +167,7 @@ TEST_F(HardMultiSelector, StateTravelsAsSelectorData)
 TEST_F(HardMultiSelector, DialogEditsTheListAndOnlyAChangeIsReported)
 {
     // Without a database a click keeps the list check box as it was and opens nothing.
-    DialogScript cancel([](TMultiDataSelectorForm* dialog) { dialog->acCancel->trigger(); });
+    Dialogs cancel([](TMultiDataSelectorForm* dialog) { dialog->acCancel->trigger(); });
     box->SelectorCheckBox()->click();
     EXPECT_FALSE(box->SelectorCheckBox()->isChecked());
     EXPECT_FALSE(box->Editable());
@@ -209,7 +190,7 @@ TEST_F(HardMultiSelector, AcceptedDialogWritesTheListBack)
     box->SetIBDatabase(&db->database());
     QString seen;
     {
-        DialogScript accept([&seen](TMultiDataSelectorForm* dialog) {
+        Dialogs accept([&seen](TMultiDataSelectorForm* dialog) {
             seen = dialog->WorkingList();
             dialog->acMoveAllToRight->trigger();
             dialog->acCommit->trigger();
@@ -225,7 +206,7 @@ TEST_F(HardMultiSelector, AcceptedDialogWritesTheListBack)
 
     // Accepting the list unchanged reports nothing; the menu item opens the dialog as well.
     {
-        DialogScript unchanged([](TMultiDataSelectorForm* dialog) { dialog->acCommit->trigger(); });
+        Dialogs unchanged([](TMultiDataSelectorForm* dialog) { dialog->acCommit->trigger(); });
         box->EditItem()->trigger();
         EXPECT_EQ(unchanged.Count, 1);
     }
@@ -245,6 +226,68 @@ TEST_F(HardMultiSelector, AcceptedDialogWritesTheListBack)
     // Without a database again, editing is off.
     box->SetIBDatabase(nullptr);
     EXPECT_FALSE(box->Editable());
+}
+
+TEST_F(HardMultiSelector, AResetOfTheDialogsStateOpensItAgain)
+{
+    box->SetIBDatabase(&db->database());
+    box->OnGetSettingsPath = [](QString& path, bool) { path = QStringLiteral("Software\\RzMultiData\\Categories"); };
+    int shown = 0;
+    Dialogs script([&shown](TMultiDataSelectorForm* dialog) {
+        if (++shown == 1) {
+            dialog->acDBFResetSettings->trigger();
+            return;
+        }
+        dialog->acMoveAllToRight->trigger();
+        dialog->acCommit->trigger();
+    });
+    box->SelectorCheckBox()->click();
+    EXPECT_EQ(shown, 2) << "the dialog closed by the reset comes back";
+    EXPECT_EQ(box->Selection(), "1,2,3");
+    EXPECT_EQ(changes, 1);
+    ProcessReleases();
+}
+
+TEST_F(HardMultiSelector, ADialogResetWhileOpenOpensAgainAndOnlyAnAcceptedOneWrites)
+{
+    testsupport::TempRegistry registry;
+    box->SetIBDatabase(&db->database());
+    box->OnGetSettingsPath = [](QString& path, bool) { path = QStringLiteral("Software\\RzTests\\MultiSelectors"); };
+    box->SetSelection(QStringLiteral("2"));
+    const auto run = [this](std::function<void(TMultiDataSelectorForm*)> second) {
+        QStringList seen;
+        int dialogs = 0;
+        Dialogs script([&](TMultiDataSelectorForm* dialog) {
+            seen << dialog->WorkingList();
+            if (++dialogs == 1) {
+                // Moves made in a dialog that is then reset leave nothing behind.
+                dialog->acMoveAllToRight->trigger();
+                dialog->acDBFResetSettings->trigger();
+            } else {
+                second(dialog);
+            }
+        });
+        box->SelectorCheckBox()->click();
+        EXPECT_EQ(dialogs, 2) << "the reset dialog is opened again at once";
+        ProcessReleases();
+        return seen;
+    };
+    EXPECT_EQ(run([](TMultiDataSelectorForm* dialog) {
+                  dialog->acMoveAllToLeft->trigger();
+                  dialog->acCancel->trigger();
+              }),
+              (QStringList{"2", "2"}))
+        << "each dialog starts from the box's list";
+    EXPECT_EQ(box->Selection(), "2");
+    EXPECT_TRUE(box->SelectorCheckBox()->isChecked());
+    EXPECT_EQ(changes, 0);
+
+    run([](TMultiDataSelectorForm* dialog) {
+        dialog->acMoveAllToRight->trigger();
+        dialog->acCommit->trigger();
+    });
+    EXPECT_EQ(box->Selection(), "1,2,3");
+    EXPECT_EQ(changes, 1);
 }
 
 TEST_F(HardMultiSelector, ClearingAsksFirst)

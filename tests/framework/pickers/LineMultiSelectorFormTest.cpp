@@ -6,6 +6,8 @@
 #include "framework/forms/ControlAnchors.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtSortManager.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -15,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -193,6 +197,45 @@ testsupport::TempDatabase* LineMultiSelectorForm::db = nullptr;
 const QStringList kAll = {"Білий", "Блакитний", "Жовтий", "Зелений", "Червоний"};
 
 } // namespace
+
+TEST_F(LineMultiSelectorForm, AGridCommandRunsOnceOnTheListOfItsMenuOrFocus)
+{
+    ColorSelector* f = make();
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    // Every sort manager that comes up is counted and closed.
+    int opened = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&opened] {
+        auto* manager = qobject_cast<TSortManagerForm*>(QApplication::activeModalWidget());
+        if (manager && !manager->property("rzAnswered").toBool()) {
+            manager->setProperty("rzAnswered", true);
+            ++opened;
+            QTimer::singleShot(0, manager, [manager] { manager->close(); });
+        }
+    });
+    answer.start(5);
+
+    f->SelectedValuesList->setFocus();
+    f->acSortManager->Update(); // as the framework's update pass does
+    ASSERT_TRUE(f->acSortManager->isEnabled());
+    f->acSortManager->trigger();
+    EXPECT_EQ(opened, 1) << "one manager for one command";
+    EXPECT_EQ(f->acSortManager->Grid(), nullptr);
+
+    // From a list's menu the command acts on that list, whatever has the focus.
+    f->FindEdit->setFocus();
+    PopupGridMenu(f->LeftPopupMenu, f->PossibleValuesList, {f->acSort, f->acVisible, f->acColManager, f->acSortManager},
+                  f->mapToGlobal(QPoint(10, 10)));
+    EXPECT_EQ(f->acSortManager->Grid(), f->PossibleValuesList);
+    EXPECT_TRUE(f->acSortManager->isEnabled());
+    f->LeftPopupMenu->hide();
+    f->acSortManager->trigger();
+    EXPECT_EQ(opened, 2);
+    QTest::qWait(20);
+    EXPECT_EQ(f->acSortManager->Grid(), nullptr) << "afterwards the commands follow the focus again";
+}
 
 TEST_F(LineMultiSelectorForm, ValuesMoveByActionsDoubleClicksAndDrops)
 {

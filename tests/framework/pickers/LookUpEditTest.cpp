@@ -6,6 +6,7 @@
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "support/ModalAnswerer.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -195,6 +197,33 @@ TEST_F(LookUpEditTest, NoLookUpFromTheHandlerLetsEnterMoveOn)
     EXPECT_EQ(moveRequests, 1);
     edit->OnSelectData = nullptr;
     EXPECT_FALSE(edit->ExecuteLookUp(false));
+}
+
+TEST_F(LookUpEditTest, AnErrorOfALookUpTheUserStartedIsShownAtTheEdit)
+{
+    edit->OnSelectData = [](TLookUpEdit*, std::unique_ptr<TDirectoryLookUp>&) {
+        throw Exception(QStringLiteral("Довідник недоступний"));
+    };
+    form.setWindowTitle(QStringLiteral("Картка звернення"));
+    form.show();
+    QToolButton* button = edit->findChild<QToolButton*>();
+    ASSERT_NE(button, nullptr);
+    const std::pair<const char*, std::function<void()>> starts[] = {
+        {"Enter", [this] {
+             edit->setText(QStringLiteral("Дн"));
+             pressEnter();
+         }},
+        {"button", [button] { button->click(); }},
+        {"double click", [this] { QTest::mouseDClick(edit, Qt::LeftButton); }},
+    };
+    for (const auto& [name, start] : starts) {
+        SCOPED_TRACE(name);
+        ModalAnswerer answerer;
+        start();
+        EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("Довідник недоступний")});
+        EXPECT_EQ(answerer.Captions(), QStringList{QStringLiteral("Картка звернення")});
+    }
+    EXPECT_EQ(moveRequests, 0) << "a failed lookup does not move on";
 }
 
 TEST_F(LookUpEditTest, ReadOnlyEditRunsNoLookUpButTheDoubleClickEventStillFires)

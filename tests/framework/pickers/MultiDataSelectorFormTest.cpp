@@ -230,7 +230,7 @@ TEST_F(MultiDataSelectorForm, StateBoxOffersPassiveRecordsOnlyWhenChecked)
     TMultiDataSelectorForm* f = make();
     EXPECT_FALSE(f->FilterCheckBox->isHidden());
     EXPECT_EQ(f->FilterCheckBox->text(), "Включаючи пасивні");
-    EXPECT_TRUE(f->PossibleQueryText().contains(" DONT_USE=0AND("));
+    EXPECT_TRUE(f->PossibleQueryText().contains(" DONT_USE=0 AND(")) << "the number does not run into AND";
     EXPECT_EQ(column(f->PossibleValuesList, "ID"), (QStringList{"1", "4", "5"}));
     f->FilterCheckBox->setChecked(true);
     f->RefreshRecords(Variant(), nullptr, true);

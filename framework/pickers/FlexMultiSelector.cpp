@@ -1,0 +1,137 @@
+#include "framework/pickers/FlexMultiSelector.h"
+
+#include "framework/foundation/Windowservice.h"
+#include "framework/pickers/Dbmsr.h"
+#include "framework/pickers/MultiListSelectorForm.h"
+
+#include <exception>
+
+// ---- TFlexMultiSelectorSettings ----------------------------------------------------------------
+
+TFlexMultiSelectorSettings::TFlexMultiSelectorSettings()
+    : TSelectorDialogSettings(ScaleByScreenPPI(184, 96), ScaleByScreenPPI(265, 96)),
+      CaseSensitive(GetCaseSensitiveSearch())
+{
+}
+
+// ---- TFlexMultiSelector ----------------------------------------------------------------------
+
+TFlexMultiSelector::TFlexMultiSelector(QWidget* owner) : TMultiSelectorBox(owner)
+{
+    resize(213, 42);
+    selectorBox_ = MakeCheckBox("SelectorBox", Dbmsr::_strItemsList, 10, 60, true, selectorSettings_);
+    emptyBox_ = MakeCheckBox("EmptyBox", Dbmsr::_strItemsEmpty, 74, 63, false, emptySettings_);
+    allBox_ = MakeCheckBox("AllBox", Dbmsr::_strItemsAll, 74, 35, false, allSettings_);
+    asLikeBox_ = MakeCheckBox("AsLikeBox", Dbmsr::_strItemsLike, 75, 48, true, asLikeSettings_);
+    excludeBox_ = MakeCheckBox("ExcludeBox", Dbmsr::_strItemsExclude, 130, 75, true, excludeSettings_);
+    SetListCheckBox(selectorBox_);
+}
+
+// Each shown box after "Перелік" starts 4 pixels after the shown box before it; a hidden box
+// takes no room.
+void TFlexMultiSelector::arrangeRow()
+{
+    QCheckBox* previous = selectorBox_;
+    for (QCheckBox* box : {(QCheckBox*)emptyBox_, (QCheckBox*)allBox_, (QCheckBox*)asLikeBox_, (QCheckBox*)excludeBox_}) {
+        if (box->isHidden())
+            continue;
+        PlaceAfter(box, previous);
+        previous = box;
+    }
+}
+
+void TFlexMultiSelector::showBox(TLazyCheckBox* box, bool& shown, bool show)
+{
+    if (show == shown)
+        return;
+    if (show) {
+        if (!Loading())
+            Widen(box, true);
+        box->show();
+    } else {
+        box->hide();
+        Widen(box, false);
+    }
+    arrangeRow();
+    shown = show;
+}
+
+void TFlexMultiSelector::SetShowEmptyCheckBox(bool show) { showBox(emptyBox_, showEmpty_, show); }
+void TFlexMultiSelector::SetShowAllCheckBox(bool show) { showBox(allBox_, showAll_, show); }
+
+TFlexMultiSelectorData TFlexMultiSelector::GetData() const
+{
+    TFlexMultiSelectorData data;
+    data.Selection = selection_;
+    data.AllValues = allBox_->isChecked();
+    data.AsLike = asLikeBox_->isChecked();
+    data.Empty = emptyBox_->isChecked();
+    data.Exclude = excludeBox_->isChecked();
+    data.CaseSensitive = settings_.CaseSensitive;
+    return data;
+}
+
+void TFlexMultiSelector::SetData(const TFlexMultiSelectorData& data)
+{
+    SetSelection(data.Selection);
+    allBox_->setChecked(data.AllValues);
+    asLikeBox_->setChecked(data.AsLike);
+    emptyBox_->setChecked(data.Empty);
+    excludeBox_->setChecked(data.Exclude);
+    settings_.CaseSensitive = data.CaseSensitive;
+}
+
+void TFlexMultiSelector::SetSelection(const QString& selection)
+{
+    if (selection == selection_)
+        return;
+    selection_ = selection;
+    SetListChecked(!selection_.isEmpty());
+}
+
+void TFlexMultiSelector::EditSelection(QObject*)
+{
+    // A click toggles "Перелік"; it only ever shows whether a list exists.
+    const ClickSuppression suppressed(this);
+    selectorBox_->setChecked(!selection_.isEmpty());
+    QWidget* form = OwnerForm();
+    if (!form)
+        return;
+    try {
+        auto* dialog = CreateDBExtForm<TMultiListSelectorForm>(form, &settings_, &selection_);
+        dialog->Execute();
+    } catch (const std::exception& error) {
+        const auto* ex = dynamic_cast<const Exception*>(&error);
+        ShowMessageBox(form, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
+    }
+    if (selectorBox_->isChecked() != !selection_.isEmpty()) {
+        selectorBox_->setChecked(!selection_.isEmpty());
+        if (OnChange)
+            OnChange(this);
+    }
+}
+
+void TFlexMultiSelector::ClearSelection(QObject*)
+{
+    if (!selectorBox_->isChecked())
+        return;
+    if (ShowMessageBox(OwnerForm(), Dbmsr::_strClearWarning, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        return;
+    SetData(TFlexMultiSelectorData());
+}
+
+void TFlexMultiSelector::BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return;
+    if (sender == selectorBox_ && selectorBox_->isChecked()) {
+        QCheckBox* next = showEmpty_ ? emptyBox_ : showAll_ ? allBox_ : asLikeBox_;
+        next->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (sender == asLikeBox_ && selectorBox_->isChecked()) {
+        excludeBox_->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    GoToNextControl();
+}

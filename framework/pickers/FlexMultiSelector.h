@@ -1,0 +1,99 @@
+#pragma once
+// The filter box of the extended filters for free search texts (contents, names, addresses).
+// A row of check boxes says whether a list of search items exists ("Перелік"; a click opens
+// the items dialog), whether a record must match all of them ("Всі"), whether they are
+// compared as patterns ("Схожі"), whether empty fields match too ("Порожні") and whether the
+// whole condition is negated ("Виключити"). The owner exchanges the state as a
+// TFlexMultiSelectorData and hears through OnChange when the list turns empty or not empty.
+// TFlexMultiSelectorSettings carries the texts, size and rules of the items dialog.
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/pickers/FlexMultiSelectorData.h"
+#include "framework/pickers/HardMultiSelector.h"
+
+#include <QString>
+
+#include <functional>
+
+class TLazyEdit;
+
+// An extra check of a search item: (the item's text dialog, its edit) -> true to refuse the
+// item; the check shows its own message.
+using TTextItemValidator = std::function<bool(QWidget* form, TLazyEdit* edit)>;
+
+class TFlexMultiSelectorSettings : public TSelectorDialogSettings {
+public:
+    // The dialog's size defaults to 265 x 184 scaled to the screen.
+    TFlexMultiSelectorSettings();
+
+    // Items are compared as they are (also when the dialog looks for a duplicate item).
+    bool CaseSensitive = false;
+    // The item dialog asks before it accepts a changed text; deleting an item asks first.
+    bool ChangeConfirm = true;
+    bool DeleteConfirm = true;
+    QString ColumnHeader;
+    QString ColumnHint;
+    // An empty item may be entered.
+    bool EmptyAllowed = false;
+    TTextItemValidator OnTextItemValid;
+    // How an entered item is trimmed.
+    TSqlTrimMode Triming = TSqlTrimMode::None;
+};
+
+class TFlexMultiSelector : public TMultiSelectorBox {
+    Q_OBJECT
+public:
+    explicit TFlexMultiSelector(QWidget* owner = nullptr);
+
+    TCheckBoxSettings* SelectorBox() const { return selectorSettings_; }
+    TCheckBoxSettings* EmptyBox() const { return emptySettings_; }
+    TCheckBoxSettings* AllBox() const { return allSettings_; }
+    TCheckBoxSettings* AsLikeBox() const { return asLikeSettings_; }
+    TCheckBoxSettings* ExcludeBox() const { return excludeSettings_; }
+    // The check boxes themselves.
+    TLazyCheckBox* SelectorCheckBox() const { return selectorBox_; }
+    TLazyCheckBox* EmptyCheckBox() const { return emptyBox_; }
+    TLazyCheckBox* AllCheckBox() const { return allBox_; }
+    TLazyCheckBox* AsLikeCheckBox() const { return asLikeBox_; }
+    TLazyCheckBox* ExcludeCheckBox() const { return excludeBox_; }
+
+    bool ShowAllCheckBox() const { return showAll_; }
+    void SetShowAllCheckBox(bool show);
+    bool ShowEmptyCheckBox() const { return showEmpty_; }
+    void SetShowEmptyCheckBox(bool show);
+
+    TFlexMultiSelectorSettings& Settings() { return settings_; }
+    const TFlexMultiSelectorSettings& Settings() const { return settings_; }
+
+    // The list and the four flags; the case switch from the settings; OtherCheck cleared.
+    TFlexMultiSelectorData GetData() const;
+    // The list, the flags and the settings' case switch; raises no OnChange.
+    void SetData(const TFlexMultiSelectorData& data);
+    QString Selection() const { return selection_; }
+    // A text equal to the present one changes nothing; another one ticks "Перелік" exactly
+    // when it is not empty.
+    void SetSelection(const QString& selection);
+
+    // Opens the items dialog on the list; OnChange when the list turned empty or not empty.
+    void EditSelection(QObject* sender) override;
+    void ClearSelection(QObject* sender) override;
+    void BoxKeyDown(QObject* sender, int key, Qt::KeyboardModifiers shift) override;
+
+private:
+    void showBox(TLazyCheckBox* box, bool& shown, bool show);
+    void arrangeRow();
+
+    QString selection_;
+    TLazyCheckBox* selectorBox_ = nullptr;
+    TLazyCheckBox* emptyBox_ = nullptr;
+    TLazyCheckBox* allBox_ = nullptr;
+    TLazyCheckBox* asLikeBox_ = nullptr;
+    TLazyCheckBox* excludeBox_ = nullptr;
+    TCheckBoxSettings* selectorSettings_ = nullptr;
+    TCheckBoxSettings* emptySettings_ = nullptr;
+    TCheckBoxSettings* allSettings_ = nullptr;
+    TCheckBoxSettings* asLikeSettings_ = nullptr;
+    TCheckBoxSettings* excludeSettings_ = nullptr;
+    TFlexMultiSelectorSettings settings_;
+    bool showAll_ = false;
+    bool showEmpty_ = false;
+};

@@ -1,0 +1,308 @@
+#pragma once
+// The records of the category handbooks (officials, executives, correspondents, questions,
+// accountable organisations, administrative units, document types, the nomenclature of
+// affairs) on their two common bases, the record of a category of any category tree and the
+// record of a declarant category or social status. See shell/Recorddata.h for what every
+// record does.
+#include "shell/Lookupresultdata.h"
+#include "shell/Recorddata.h"
+
+#include <cstdint>
+
+// Five access words, which the category handbook window fills from its handbook descriptor
+// (the second, fourth and fifth); the records only copy and compare them.
+class TBasePersonalizedData : public TRecordData<TBasePersonalizedData, TBaseIdData> {
+public:
+    std::int32_t AccessWord1 = 0;
+    std::int32_t AccessWord2 = 0;
+    std::int32_t AccessWord3 = 0;
+    std::int32_t AccessWord4 = -1;
+    std::int32_t AccessWord5 = 0;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.AccessWord1, b.AccessWord1, Compared);
+        f(a.AccessWord2, b.AccessWord2, Compared);
+        f(a.AccessWord3, b.AccessWord3, Compared);
+        f(a.AccessWord4, b.AccessWord4, Compared);
+        f(a.AccessWord5, b.AccessWord5, Compared);
+    }
+};
+
+// A record of a handbook by categories: its category, its period of use and, when the card edits
+// several selected records at once, BatchEdit 1 with their ids in SelectedIds (","-separated).
+class TBaseDataByCategory : public TRecordData<TBaseDataByCategory, TBasePersonalizedData> {
+public:
+    TVariantLookUpData CATEGORY_ID{1};   // extra value 0: CATEGORY_NAME
+    TTerm START_STOP_DATE{Date(), 0};    // START_DATE, STOP_DATE: from today, no stop
+    std::int32_t BatchEdit = 0;
+    QString SelectedIds;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.CATEGORY_ID, b.CATEGORY_ID, Compared);
+        f(a.START_STOP_DATE, b.START_STOP_DATE, Compared);
+        f(a.BatchEdit, b.BatchEdit, NotCompared);
+        f(a.SelectedIds, b.SelectedIds, NotCompared);
+    }
+};
+
+// A higher organisation (correspondent): HIGHER_ORGANIZATIONS, COMPL$INSHIGHERORGANIZATION.
+class TCorrespondentData : public TRecordData<TCorrespondentData, TBaseDataByCategory> {
+public:
+    QString ADDRESS;
+    QString CODE;
+    QString DESCRIPTION;
+    QString EMAIL;
+    QString OFFICIAL_FIRSTNAME;
+    QString NAME;                        // parameter FULLNAME
+    QString IDENT_CODE;
+    QString SHORT_NAME;
+    QString OFFICIAL_LASTNAME;
+    std::int32_t MAX_EXECUTE_TERM = 0;
+    QString OFFICIAL_MIDDLENAME;
+    QString TELEPHONE;
+    std::int32_t EXECUTE_TERM_UNITS = 0; // 0 days, 1 hours
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.ADDRESS, b.ADDRESS, Compared);
+        f(a.CODE, b.CODE, Compared);
+        f(a.DESCRIPTION, b.DESCRIPTION, Compared);
+        f(a.EMAIL, b.EMAIL, Compared);
+        f(a.OFFICIAL_FIRSTNAME, b.OFFICIAL_FIRSTNAME, Compared);
+        f(a.NAME, b.NAME, Compared);
+        f(a.IDENT_CODE, b.IDENT_CODE, Compared);
+        f(a.SHORT_NAME, b.SHORT_NAME, Compared);
+        f(a.OFFICIAL_LASTNAME, b.OFFICIAL_LASTNAME, Compared);
+        f(a.MAX_EXECUTE_TERM, b.MAX_EXECUTE_TERM, Compared);
+        f(a.OFFICIAL_MIDDLENAME, b.OFFICIAL_MIDDLENAME, Compared);
+        f(a.TELEPHONE, b.TELEPHONE, Compared);
+        f(a.EXECUTE_TERM_UNITS, b.EXECUTE_TERM_UNITS, Compared);
+    }
+};
+
+// An official receiving citizens: CITIZEN_PICKUPS, COMPL$INSCITIZENPICKUP.
+class TOfficialData : public TRecordData<TOfficialData, TBaseDataByCategory> {
+public:
+    QString CODE;
+    QString OFFICIAL_COMPETENCE;         // parameter COMPETENCE
+    Variant DEPUTY_GROUP_ID;
+    TCitizenPickUpLUData DEPUTY_OFFICIAL_ID; // Text DEPUTY_FULL_NAME, Number DEPUTY_CONSIDER
+    QString DESCRIPTION;
+    QString EMAIL;
+    QString FIRSTNAME;
+    QString LASTNAME;
+    QString MIDDLENAME;
+    TVariantLookUpData POST_ID{1};       // POST_NAME
+    QString RECEPTION_PLACE;
+    TTerm RECEPTION_TIME_FROM_TO;        // RECEPTION_TIME_FROM, RECEPTION_TIME_TO: times of day
+    QString TELEPHONE;
+    std::uint8_t PRERECORD = 0;
+    // Bit 0 and bit 1: the two things the official considers; 3 both.
+    std::int32_t WHAT_CONSIDER = 3;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.CODE, b.CODE, Compared);
+        f(a.OFFICIAL_COMPETENCE, b.OFFICIAL_COMPETENCE, Compared);
+        f(a.DEPUTY_GROUP_ID, b.DEPUTY_GROUP_ID, Compared);
+        f(a.DEPUTY_OFFICIAL_ID, b.DEPUTY_OFFICIAL_ID, Compared);
+        f(a.DESCRIPTION, b.DESCRIPTION, Compared);
+        f(a.EMAIL, b.EMAIL, Compared);
+        f(a.FIRSTNAME, b.FIRSTNAME, Compared);
+        f(a.LASTNAME, b.LASTNAME, Compared);
+        f(a.MIDDLENAME, b.MIDDLENAME, Compared);
+        f(a.POST_ID, b.POST_ID, Compared);
+        f(a.RECEPTION_PLACE, b.RECEPTION_PLACE, Compared);
+        f(a.RECEPTION_TIME_FROM_TO, b.RECEPTION_TIME_FROM_TO, Compared);
+        f(a.TELEPHONE, b.TELEPHONE, Compared);
+        f(a.PRERECORD, b.PRERECORD, Compared);
+        f(a.WHAT_CONSIDER, b.WHAT_CONSIDER, Compared);
+    }
+};
+
+// An executive: EXECUTIVES, COMPL$INSSELFEXECUTIVE.
+class TExecutiveData : public TRecordData<TExecutiveData, TBaseDataByCategory> {
+public:
+    QString ADDRESS;
+    QString CODE;
+    QString DESCRIPTION;
+    QString EMAIL;
+    QString OFFICIAL_FIRSTNAME;
+    QString OFFICIAL_LASTNAME;
+    QString OFFICIAL_MIDDLENAME;
+    QString NAME;
+    std::int32_t QUESTIONS_GROUP_ID = 0; // parameter QGID
+    std::int32_t QREFCOUNT = 0;
+    QString TELEPHONE;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.ADDRESS, b.ADDRESS, Compared);
+        f(a.CODE, b.CODE, Compared);
+        f(a.DESCRIPTION, b.DESCRIPTION, Compared);
+        f(a.EMAIL, b.EMAIL, Compared);
+        f(a.OFFICIAL_FIRSTNAME, b.OFFICIAL_FIRSTNAME, Compared);
+        f(a.OFFICIAL_LASTNAME, b.OFFICIAL_LASTNAME, Compared);
+        f(a.OFFICIAL_MIDDLENAME, b.OFFICIAL_MIDDLENAME, Compared);
+        f(a.NAME, b.NAME, Compared);
+        f(a.QUESTIONS_GROUP_ID, b.QUESTIONS_GROUP_ID, Compared);
+        f(a.QREFCOUNT, b.QREFCOUNT, Compared);
+        f(a.TELEPHONE, b.TELEPHONE, Compared);
+    }
+};
+
+// A question of the questions handbook: QUESTIONS, COMPL$INSQUESTION. Its term of
+// consideration MAX_Q_EXEC_TERM is compared like every other member, so that a change of it
+// alone is stored.
+class TQuestionData : public TRecordData<TQuestionData, TBaseDataByCategory> {
+public:
+    QString CODE;
+    QString NAME;                        // parameter CONTENT
+    QString DESCRIPTION;
+    std::int32_t MAX_EXECUTE_TERM = 30;
+    std::int32_t EXECUTE_TERM_UNITS = 0; // 0 days, 1 hours
+    std::int32_t MAX_Q_EXEC_TERM = 30;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.CODE, b.CODE, Compared);
+        f(a.NAME, b.NAME, Compared);
+        f(a.DESCRIPTION, b.DESCRIPTION, Compared);
+        f(a.MAX_EXECUTE_TERM, b.MAX_EXECUTE_TERM, Compared);
+        f(a.EXECUTE_TERM_UNITS, b.EXECUTE_TERM_UNITS, Compared);
+        f(a.MAX_Q_EXEC_TERM, b.MAX_Q_EXEC_TERM, Compared);
+    }
+};
+
+// An accountable organisation: ACCOUNTABLE_ORGANIZATIONS, COMPL$INSACCOUNTABLEORG.
+class TAccountableOrgData : public TRecordData<TAccountableOrgData, TBaseDataByCategory> {
+public:
+    QString ADDRESS;
+    std::uint8_t DONT_USE = 0;           // parameter ISPASSIVE
+    QString DESCRIPTION;
+    QString EMAIL;
+    QString OFFICIAL_FIRSTNAME;
+    QString CODE;                        // parameter IDENTCODE
+    QString OFFICIAL_LASTNAME;
+    QString OFFICIAL_MIDDLENAME;
+    QString NAME;
+    TVariantLookUpData DEP_CATEGORY_ID{1}; // DEP_CATEGORY_NAME
+    QString TELEPHONE;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.ADDRESS, b.ADDRESS, Compared);
+        f(a.DONT_USE, b.DONT_USE, Compared);
+        f(a.DESCRIPTION, b.DESCRIPTION, Compared);
+        f(a.EMAIL, b.EMAIL, Compared);
+        f(a.OFFICIAL_FIRSTNAME, b.OFFICIAL_FIRSTNAME, Compared);
+        f(a.CODE, b.CODE, Compared);
+        f(a.OFFICIAL_LASTNAME, b.OFFICIAL_LASTNAME, Compared);
+        f(a.OFFICIAL_MIDDLENAME, b.OFFICIAL_MIDDLENAME, Compared);
+        f(a.NAME, b.NAME, Compared);
+        f(a.DEP_CATEGORY_ID, b.DEP_CATEGORY_ID, Compared);
+        f(a.TELEPHONE, b.TELEPHONE, Compared);
+    }
+};
+
+// An administrative unit: ADMINISTRATIVE_UNITS, COMPL$INSADMINISTRATIVEUNIT.
+class TAdministrativeUnitData : public TRecordData<TAdministrativeUnitData, TBaseDataByCategory> {
+public:
+    QString CODE;
+    QString DESCRIPTION;
+    QString NAME;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.CODE, b.CODE, Compared);
+        f(a.DESCRIPTION, b.DESCRIPTION, Compared);
+        f(a.NAME, b.NAME, Compared);
+    }
+};
+
+// A document type: DOCUMENT_TYPES, WF$INSDOCTYPE.
+class TDocTypeData : public TRecordData<TDocTypeData, TBaseDataByCategory> {
+public:
+    QString CODE;
+    QString DESCRIPTION;
+    std::int32_t MAX_EXECUTE_TERM = 0;
+    QString NAME;
+    QString SHORT_NAME;
+    std::int32_t EXECUTE_TERM_UNITS = 0;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.CODE, b.CODE, Compared);
+        f(a.DESCRIPTION, b.DESCRIPTION, Compared);
+        f(a.MAX_EXECUTE_TERM, b.MAX_EXECUTE_TERM, Compared);
+        f(a.NAME, b.NAME, Compared);
+        f(a.SHORT_NAME, b.SHORT_NAME, Compared);
+        f(a.EXECUTE_TERM_UNITS, b.EXECUTE_TERM_UNITS, Compared);
+    }
+};
+
+// An affair of the nomenclature: NOMENCLATURE_OF_AFFAIRS, WF$INSNOMENCLATUREOFAFFAIR.
+class TNomAffairData : public TRecordData<TNomAffairData, TBaseDataByCategory> {
+public:
+    QString CODE;
+    QString DESCRIPTION;
+    std::int32_t MAX_EXECUTE_TERM = 0;
+    QString NAME;
+    std::int32_t STORAGE_TERM = 0;
+    std::int32_t EXECUTE_TERM_UNITS = 0;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.CODE, b.CODE, Compared);
+        f(a.DESCRIPTION, b.DESCRIPTION, Compared);
+        f(a.MAX_EXECUTE_TERM, b.MAX_EXECUTE_TERM, Compared);
+        f(a.NAME, b.NAME, Compared);
+        f(a.STORAGE_TERM, b.STORAGE_TERM, Compared);
+        f(a.EXECUTE_TERM_UNITS, b.EXECUTE_TERM_UNITS, Compared);
+    }
+};
+
+// A category of any category tree (inserted with the tree's own procedure: NAME, SUMMARYNAME,
+// SORTORDER, STATE, PARENT).
+class TCategoryData : public TRecordData<TCategoryData, TBaseIdData> {
+public:
+    QString NAME;
+    std::uint8_t STATE = 0;
+    TTextLUData PARENT;                  // key the parent category, Text its name
+    std::int32_t SORT_ORDER = 0;         // parameter SORTORDER
+    QString SUMMARY_CATEGORY_NAME;       // parameter SUMMARYNAME
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.NAME, b.NAME, Compared);
+        f(a.STATE, b.STATE, Compared);
+        f(a.PARENT, b.PARENT, Compared);
+        f(a.SORT_ORDER, b.SORT_ORDER, Compared);
+        f(a.SUMMARY_CATEGORY_NAME, b.SUMMARY_CATEGORY_NAME, Compared);
+    }
+};
+
+// A declarant category (DECLARANT_CATEGORIES, RecordKind 0) or a declarant social status
+// (DECLARANT_SOCIAL_STATUSES, RecordKind 1); the social status of a category is used for kind 0
+// only.
+class TDeclarantCategoryData : public TRecordData<TDeclarantCategoryData, TBaseIdData> {
+public:
+    QString CODE;                        // DECLARANT_CATEGORY_CODE or SOCIAL_STATUS_CODE
+    std::int32_t RecordKind = 0;
+    TVariantLookUpData SOCIAL_STATUS_ID{1}; // SOCIAL_STATUS_NAME
+    QString FULLNAME;                    // CATEGORY_FULL_NAME or SOCIAL_STATUS_NAME
+    QString SHORTNAME;                   // CATEGORY_SHORT_NAME or SOCIAL_STATUS_SHORT_NAME
+    TTerm USED_START_STOP_DATE{Date(), 0}; // USED_START_DATE, USED_STOP_DATE: from today, no stop
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.CODE, b.CODE, Compared);
+        f(a.RecordKind, b.RecordKind, NotCompared);
+        f(a.SOCIAL_STATUS_ID, b.SOCIAL_STATUS_ID, Compared);
+        f(a.FULLNAME, b.FULLNAME, Compared);
+        f(a.SHORTNAME, b.SHORTNAME, Compared);
+        f(a.USED_START_STOP_DATE, b.USED_START_STOP_DATE, Compared);
+    }
+};

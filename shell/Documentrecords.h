@@ -1,0 +1,261 @@
+#pragma once
+// The records of the office's documents: the incoming, outgoing and dispositive document, the
+// addressees of the mailing lists of outgoing and dispositive documents and the signatures of
+// their signature lists. Each document carries the working parameters of its journal. See
+// shell/Recorddata.h for what every record does.
+#include "shell/Appealrecords.h"
+#include "shell/Lookupresultdata.h"
+#include "shell/Recorddata.h"
+#include "shell/Regjournalworkparams.h"
+
+#include <cstdint>
+
+// An incoming document (INCOMING_DOCUMENTS, loaded from WF$GETFULLINCOMINGDOCINFO, inserted
+// with WF$INSINCOMINGDOCUMENT); the incoming card's working copy. A new one takes the defaults
+// of the incoming card's editor settings.
+class TIncomingDocData : public TRecordData<TIncomingDocData, TBaseIdData> {
+public:
+    TVariantLookUpData ADD_INCOMING_DOC_CLASSIFY_ID{1}; // ADD_INCOMING_DOC_CLASSIFY_NAME
+    TDateTime CLOSE_DATE = 0;
+    TDateTime AuxDate = 0;
+    QString CONSIDERATION_CONTENT;
+    std::int32_t DOC_CONTROL_TYPE = 0;           // parameter CONTROLTYPE
+    TVariantLookUpData DIRECT_TO_ID{1};          // DIRECT_TO
+    TDateTime DESIRED_CONSIDERATION_DATE = 0;
+    QString DOC_ATTACHMENT;
+    QString DOC_CONTENT;
+    // The registration date and time, from the fixed setting or from now, part by part.
+    TDateTime INCOMING_DOC_DATE = DefaultRegistrationDateTime(CurrentEditorsSettings().IncomingDocsEditor.DefRegDate,
+                                                              CurrentEditorsSettings().IncomingDocsEditor.DefRegTime,
+                                                              CurrentEditorsSettings().IncomingDocsEditor.DefRegDateTime);
+    std::int32_t INCOMING_DOC_NUM = 0;
+    std::int32_t DOC_FILLING_PHASE = 0;
+    TVariantLookUpData DOC_TYPE_ID{3};           // DOC_TYPE_CODE, DOC_TYPE_NAME, DOC_TYPE_MAX_EXECUTE_TERM
+    QString FILE_NUMBER;
+    TVariantLookUpData FIRST_OFFICIAL_ID{1};     // FIRST_OFFICIAL_NAME
+    TDateTime FIRST_OFFICIAL_DATE = 0;
+    TDateTime FIRST_OFFICIAL_CREATION_DATE = 0;
+    TVariantLookUpData NOMENCLATURE_ID{3};       // NOMENCLATURE_CODE, NOMENCLATURE_NAME, NOM_MAX_EXECUTE_TERM
+    TVariantLookUpData OBTAIN_TYPE_ID{1};        // OBTAIN_TYPE_NAME
+    TObtainingWayData OBTAIN_WAY_ID;             // the correspondent, its document, address, information
+    TDateTime OUTGOING_DOC_DATE = 0;
+    QString OUTGOING_DOC_NUM;
+    std::int32_t PAGES_COUNT = CurrentEditorsSettings().IncomingDocsEditor.DefPagesCount;
+    std::int32_t PAGE_NUMBER = 0;
+    TRegJournalWorkParams RegJournalParams;
+    std::uint8_t VENALITY_INFO = 0;
+    QString VOLUME_NUMBER;
+    TDateTime CREATION_DATE = Now();
+    std::uint32_t ACCESS_RIGHTS = 0;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.ADD_INCOMING_DOC_CLASSIFY_ID, b.ADD_INCOMING_DOC_CLASSIFY_ID, Compared);
+        f(a.CLOSE_DATE, b.CLOSE_DATE, Compared);
+        f(a.AuxDate, b.AuxDate, Compared);
+        f(a.CONSIDERATION_CONTENT, b.CONSIDERATION_CONTENT, Compared);
+        f(a.DOC_CONTROL_TYPE, b.DOC_CONTROL_TYPE, Compared);
+        f(a.DIRECT_TO_ID, b.DIRECT_TO_ID, Compared);
+        f(a.DESIRED_CONSIDERATION_DATE, b.DESIRED_CONSIDERATION_DATE, Compared);
+        f(a.DOC_ATTACHMENT, b.DOC_ATTACHMENT, Compared);
+        f(a.DOC_CONTENT, b.DOC_CONTENT, Compared);
+        f(a.INCOMING_DOC_DATE, b.INCOMING_DOC_DATE, Compared);
+        f(a.INCOMING_DOC_NUM, b.INCOMING_DOC_NUM, Compared);
+        f(a.DOC_FILLING_PHASE, b.DOC_FILLING_PHASE, Compared);
+        f(a.DOC_TYPE_ID, b.DOC_TYPE_ID, Compared);
+        f(a.FILE_NUMBER, b.FILE_NUMBER, Compared);
+        f(a.FIRST_OFFICIAL_ID, b.FIRST_OFFICIAL_ID, Compared);
+        f(a.FIRST_OFFICIAL_DATE, b.FIRST_OFFICIAL_DATE, Compared);
+        f(a.FIRST_OFFICIAL_CREATION_DATE, b.FIRST_OFFICIAL_CREATION_DATE, Compared);
+        f(a.NOMENCLATURE_ID, b.NOMENCLATURE_ID, Compared);
+        f(a.OBTAIN_TYPE_ID, b.OBTAIN_TYPE_ID, Compared);
+        f(a.OBTAIN_WAY_ID, b.OBTAIN_WAY_ID, Compared);
+        f(a.OUTGOING_DOC_DATE, b.OUTGOING_DOC_DATE, Compared);
+        f(a.OUTGOING_DOC_NUM, b.OUTGOING_DOC_NUM, Compared);
+        f(a.PAGES_COUNT, b.PAGES_COUNT, Compared);
+        f(a.PAGE_NUMBER, b.PAGE_NUMBER, Compared);
+        f(a.RegJournalParams, b.RegJournalParams, NotCompared);
+        f(a.VENALITY_INFO, b.VENALITY_INFO, Compared);
+        f(a.VOLUME_NUMBER, b.VOLUME_NUMBER, Compared);
+        f(a.CREATION_DATE, b.CREATION_DATE, NotCompared);
+        f(a.ACCESS_RIGHTS, b.ACCESS_RIGHTS, NotCompared);
+    }
+};
+
+// An outgoing document (OUTGOING_DOCUMENTS, WF$INSOUTGOINGDOCUMENT); key OUTGOING_DOC_ID.
+class TOutgoingDocData : public TRecordData<TOutgoingDocData, TBaseIdData> {
+public:
+    TVariantLookUpData ADD_OUTGOING_DOC_CLASSIFY_ID{1}; // parameter ADDCLASSIFYID
+    QString DOC_ATTACHMENT;
+    QString DOC_CONTENT;
+    TDateTime OUTGOING_DOC_DATE = 0;             // parameter DOCDATE
+    std::int32_t OUTGOING_DOC_NUM = 0;           // parameter DOCNUM
+    TVariantLookUpData DOC_TYPE_ID{1};           // DOC_TYPE_NAME
+    QString FILE_NUMBER;
+    TDateTime INCOMING_DOC_DATE = 0;             // parameter INCOMEDATE
+    QString INCOMING_DOC_NUM;                    // parameter INCOMENUM
+    TVariantLookUpData NOMENCLATURE_ID{2};       // NOMENCLATURE_CODE, NOMENCLATURE_NAME
+    std::int32_t PAGES_COUNT = CurrentEditorsSettings().OutgoingDocsEditor.DefPagesCount;
+    std::int32_t PAGE_NUMBER = 0;
+    TRegJournalWorkParams RegJournalParams;
+    std::uint8_t VENALITY_INFO = 0;
+    QString VOLUME_NUMBER;
+    TDateTime CREATION_DATE = Now();
+    std::uint32_t ACCESS_RIGHTS = 0;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.ADD_OUTGOING_DOC_CLASSIFY_ID, b.ADD_OUTGOING_DOC_CLASSIFY_ID, Compared);
+        f(a.DOC_ATTACHMENT, b.DOC_ATTACHMENT, Compared);
+        f(a.DOC_CONTENT, b.DOC_CONTENT, Compared);
+        f(a.OUTGOING_DOC_DATE, b.OUTGOING_DOC_DATE, Compared);
+        f(a.OUTGOING_DOC_NUM, b.OUTGOING_DOC_NUM, Compared);
+        f(a.DOC_TYPE_ID, b.DOC_TYPE_ID, Compared);
+        f(a.FILE_NUMBER, b.FILE_NUMBER, Compared);
+        f(a.INCOMING_DOC_DATE, b.INCOMING_DOC_DATE, Compared);
+        f(a.INCOMING_DOC_NUM, b.INCOMING_DOC_NUM, Compared);
+        f(a.NOMENCLATURE_ID, b.NOMENCLATURE_ID, Compared);
+        f(a.PAGES_COUNT, b.PAGES_COUNT, Compared);
+        f(a.PAGE_NUMBER, b.PAGE_NUMBER, Compared);
+        f(a.RegJournalParams, b.RegJournalParams, NotCompared);
+        f(a.VENALITY_INFO, b.VENALITY_INFO, Compared);
+        f(a.VOLUME_NUMBER, b.VOLUME_NUMBER, Compared);
+        f(a.CREATION_DATE, b.CREATION_DATE, NotCompared);
+        f(a.ACCESS_RIGHTS, b.ACCESS_RIGHTS, NotCompared);
+    }
+};
+
+// A dispositive document (DISPOSITIVE_DOCUMENTS, WF$INSDISPOSITIVEDOCUMENT); key
+// DISPOSITIVE_DOC_ID.
+class TDispositiveDocData : public TRecordData<TDispositiveDocData, TBaseIdData> {
+public:
+    TVariantLookUpData ADD_DISP_DOC_CLASSIFY_ID{1}; // parameter ADDCLASSIFY
+    std::int32_t DISPOSITIVE_DOC_COPIES = 0;     // parameter COPIES
+    QString DOC_ATTACHMENT;
+    QString DOC_CONTENT;
+    TDateTime DISPOSITIVE_DOC_DATE = 0;          // parameter DATE
+    std::int32_t DISPOSITIVE_DOC_NUM = 0;        // parameter NUM
+    TVariantLookUpData DOC_TYPE_ID{1};           // parameter TYPE; DOC_TYPE_NAME
+    TVariantLookUpData NOMENCLATURE_ID{2};       // parameter NOMENCLATURE
+    std::int32_t PAGES_COUNT = CurrentEditorsSettings().DispositiveDocsEditor.DefPagesCount;
+    TRegJournalWorkParams RegJournalParams;
+    TTerm DOC_START_STOP_DATE;                   // DOC_START_DATE, DOC_STOP_DATE: validity of the order
+    TDateTime CREATION_DATE = Now();
+    std::uint32_t ACCESS_RIGHTS = 0;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.ADD_DISP_DOC_CLASSIFY_ID, b.ADD_DISP_DOC_CLASSIFY_ID, Compared);
+        f(a.DISPOSITIVE_DOC_COPIES, b.DISPOSITIVE_DOC_COPIES, Compared);
+        f(a.DOC_ATTACHMENT, b.DOC_ATTACHMENT, Compared);
+        f(a.DOC_CONTENT, b.DOC_CONTENT, Compared);
+        f(a.DISPOSITIVE_DOC_DATE, b.DISPOSITIVE_DOC_DATE, Compared);
+        f(a.DISPOSITIVE_DOC_NUM, b.DISPOSITIVE_DOC_NUM, Compared);
+        f(a.DOC_TYPE_ID, b.DOC_TYPE_ID, Compared);
+        f(a.NOMENCLATURE_ID, b.NOMENCLATURE_ID, Compared);
+        f(a.PAGES_COUNT, b.PAGES_COUNT, Compared);
+        f(a.RegJournalParams, b.RegJournalParams, NotCompared);
+        f(a.DOC_START_STOP_DATE, b.DOC_START_STOP_DATE, Compared);
+        f(a.CREATION_DATE, b.CREATION_DATE, NotCompared);
+        f(a.ACCESS_RIGHTS, b.ACCESS_RIGHTS, NotCompared);
+    }
+};
+
+// Two handbook choices that may also be typed freely are the same when both have a key and the
+// keys are equal, or when neither has one and the typed names are equal.
+bool SameHandbookOrTypedName(const Variant& keyA, const QString& nameA, const Variant& keyB, const QString& nameB);
+
+// An addressee of an outgoing document's mailing list (OUTGOING_MAILING_LIST, WF$INSOMLITEM).
+class TDocSendItemData : public TRecordData<TDocSendItemData, TBaseIdData> {
+public:
+    TOutgoingDocData* Document = nullptr;        // the owning document, not owned
+    // CODE, NAME (also typed freely), ADDRESS, EMAIL.
+    TVariantLookUpData HIGHER_ORGANIZATION_ID{4};
+    QString ADD_SEND_INFO;
+    std::int32_t SENDING_TYPES = 0;              // post, e-mail, fax, courier, other
+    QString MAIL_ADDRESS;
+    TDateTime MAIL_DATE = 0;
+    QString EMAIL_ADDRESS;
+    TDateTime EMAIL_DATE = 0;
+    QString FAX_NUMBER;
+    TDateTime FAX_DATE = 0;
+    QString COURIER_NAME;
+    TDateTime COURIER_DATE = 0;
+    QString OTHER_MAILING_TYPE;
+    TDateTime OTHER_MAILING_DATE = 0;
+    std::uint8_t ByHandbook = 0;                 // the journal forms the list by the handbook
+
+    // The addressee, by SameHandbookOrTypedName.
+    bool SameSpecial(const TDocSendItemData& other) const;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.Document, b.Document, NotCompared);
+        f(a.HIGHER_ORGANIZATION_ID, b.HIGHER_ORGANIZATION_ID, NotCompared);
+        f(a.ADD_SEND_INFO, b.ADD_SEND_INFO, Compared);
+        f(a.SENDING_TYPES, b.SENDING_TYPES, Compared);
+        f(a.MAIL_ADDRESS, b.MAIL_ADDRESS, Compared);
+        f(a.MAIL_DATE, b.MAIL_DATE, Compared);
+        f(a.EMAIL_ADDRESS, b.EMAIL_ADDRESS, Compared);
+        f(a.EMAIL_DATE, b.EMAIL_DATE, Compared);
+        f(a.FAX_NUMBER, b.FAX_NUMBER, Compared);
+        f(a.FAX_DATE, b.FAX_DATE, Compared);
+        f(a.COURIER_NAME, b.COURIER_NAME, Compared);
+        f(a.COURIER_DATE, b.COURIER_DATE, Compared);
+        f(a.OTHER_MAILING_TYPE, b.OTHER_MAILING_TYPE, Compared);
+        f(a.OTHER_MAILING_DATE, b.OTHER_MAILING_DATE, Compared);
+        f(a.ByHandbook, b.ByHandbook, NotCompared);
+    }
+};
+
+// An addressee of a dispositive document's mailing list or of a mailing-list template
+// (DISPOSITIVE_MAILING_LIST, WF$INSDISPDOCMAILINGLISTPART). TargetKind 0: the addressee is an
+// executive (the row's EXECUTIVE_ID is not Null), 1 otherwise.
+class TDispDocSendItemData : public TRecordData<TDispDocSendItemData, TBaseIdData> {
+public:
+    QString ADD_SEND_INFO;
+    std::int32_t DISPOSITIVE_DOC_COPIES = 1;     // parameter COPIES
+    TVariantLookUpData EXECUTIVE_ID{1};          // TARGET_NAME
+    std::int32_t TargetKind = 0;
+    std::int32_t OwnerId = 0;                    // the document or template (parameter TEMPLATEID)
+    std::uint8_t TemplateMode = 0;               // a mailing-list template is edited
+    TRegJournalWorkParams RegJournalParams;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.ADD_SEND_INFO, b.ADD_SEND_INFO, Compared);
+        f(a.DISPOSITIVE_DOC_COPIES, b.DISPOSITIVE_DOC_COPIES, Compared);
+        f(a.EXECUTIVE_ID, b.EXECUTIVE_ID, Compared);
+        f(a.TargetKind, b.TargetKind, Compared);
+        f(a.OwnerId, b.OwnerId, NotCompared);
+        f(a.TemplateMode, b.TemplateMode, NotCompared);
+        f(a.RegJournalParams, b.RegJournalParams, NotCompared);
+    }
+};
+
+// A signature of an outgoing or dispositive document's signature lists (WF$INSOSLITEM,
+// WF$UPDOSLITEM). TYPE: 0 affirmation, 1 executives, 2 adjustment, 3 control.
+class TDocSignItemData : public TRecordData<TDocSignItemData, TBaseIdData> {
+public:
+    std::int32_t DOCID = 0;                      // the owning document
+    TExtCitizenPickUpLUData OFFICIAL_ID;         // Text OFFICIAL_FULL_NAME (parameter OFFICIALNAME)
+    TVariantLookUpData POST_ID{1};               // POST_NAME
+    QString TELEPHONE;
+    std::int32_t TYPE = 0;
+    std::uint8_t ByHandbook = 0;
+    TRegJournalWorkParams RegJournalParams;      // copied from the document's
+
+    // The official, by SameHandbookOrTypedName.
+    bool SameSpecial(const TDocSignItemData& other) const;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.DOCID, b.DOCID, NotCompared);
+        f(a.OFFICIAL_ID, b.OFFICIAL_ID, NotCompared);
+        f(a.POST_ID, b.POST_ID, Compared);
+        f(a.TELEPHONE, b.TELEPHONE, Compared);
+        f(a.TYPE, b.TYPE, Compared);
+        f(a.ByHandbook, b.ByHandbook, NotCompared);
+        f(a.RegJournalParams, b.RegJournalParams, NotCompared);
+    }
+};

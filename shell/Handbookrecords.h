@@ -1,0 +1,239 @@
+#pragma once
+// The records of the remaining handbooks (reception schedule entries of an official, obtaining
+// types, analysis group packs and data groups, address types, addresses), of the registration
+// journals, of an analysis column of the data export and of the register of received
+// statistical reports. Where nothing else is said, every member is copied and compared. See
+// shell/Recorddata.h for what every record does.
+#include "shell/Categoryrecords.h"
+#include "shell/Lookupresultdata.h"
+#include "shell/Recorddata.h"
+
+#include <cstdint>
+
+// One reception of an official (PERSONAL_RECEPTION_SCHEDULES); key RECEPTION_SCHEDULE_ID.
+class TReceptionScheduleData : public TRecordData<TReceptionScheduleData, TBaseIdData> {
+public:
+    TVariantLookUpData OBTAIN_TYPE_ID{1};        // OBTAIN_TYPE_NAME
+    TOfficialData* Official = nullptr;           // the official card's record, not owned
+    QString RECEPTION_COMMENT;                   // parameter COMMENT
+    TDateTime RECEPTION_DATE = 0;                // parameter DATE
+    QString RECEPTION_PLACE;                     // parameter PLACE
+    TTerm RECEPTION_TIME_FROM_TO;                // parameters TIMEFROM, TIMETO: times of day
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.OBTAIN_TYPE_ID, b.OBTAIN_TYPE_ID, Compared);
+        f(a.Official, b.Official, NotCompared);
+        f(a.RECEPTION_COMMENT, b.RECEPTION_COMMENT, Compared);
+        f(a.RECEPTION_DATE, b.RECEPTION_DATE, Compared);
+        f(a.RECEPTION_PLACE, b.RECEPTION_PLACE, Compared);
+        f(a.RECEPTION_TIME_FROM_TO, b.RECEPTION_TIME_FROM_TO, Compared);
+    }
+};
+
+// An obtaining type (OBTAINING_TYPES, COMPL$INSOBTAINTYPE(:CODE,:NAME,:RCCNAME,:KINDS)).
+class TObtainTypeData : public TRecordData<TObtainTypeData, TBaseIdData> {
+public:
+    // Bits 0-2 the appeal kinds (oral, written, telegram), bit 3 documents.
+    std::int32_t COMPLAINT_KINDS = 0;            // parameter KINDS
+    QString OBTAIN_TYPE_RCC_NAME;                // parameter RCCNAME
+    QString OBTAIN_TYPE_CODE;                    // parameter CODE
+    QString OBTAIN_TYPE_NAME;                    // parameter NAME
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.COMPLAINT_KINDS, b.COMPLAINT_KINDS, Compared);
+        f(a.OBTAIN_TYPE_RCC_NAME, b.OBTAIN_TYPE_RCC_NAME, Compared);
+        f(a.OBTAIN_TYPE_CODE, b.OBTAIN_TYPE_CODE, Compared);
+        f(a.OBTAIN_TYPE_NAME, b.OBTAIN_TYPE_NAME, Compared);
+    }
+};
+
+// An analysis group pack (ANALYSIS_GROUP_PACKS,
+// COMPL$INSANALYSISGROUPPACK(:GROUPNAME,:SECTION,:REPORTID,:BYMAINCLASSIFIER)); Text is
+// GROUP_PACK_NAME (parameter GROUPNAME).
+class TGroupPackData : public TRecordData<TGroupPackData, TSimpleTextData> {
+public:
+    std::uint8_t BY_MAIN_CLASSIFIER = 0;
+    std::int32_t GROUPING_SESSION = -1;          // parameter SECTION
+    std::int32_t REPORTID = 0;                   // from the handbook window's parameters
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.BY_MAIN_CLASSIFIER, b.BY_MAIN_CLASSIFIER, Compared);
+        f(a.GROUPING_SESSION, b.GROUPING_SESSION, Compared);
+        f(a.REPORTID, b.REPORTID, Compared);
+    }
+};
+
+// An analysis data group (ANALYSIS_DATA_GROUPS,
+// COMPL$INSANALYSISDATAGROUP(:GROUPPACKID,:GROUPTYPE,:GROUPNAME,0,:SECTION,:ORDER,:COMMENT));
+// Text is DATA_GROUP_NAME (GROUPNAME), SecondText DATA_GROUP_COMMENT (COMMENT).
+class TSelectionGroupData : public TRecordData<TSelectionGroupData, TDoubleTextData> {
+public:
+    std::int32_t GROUPPACKID = 0;                // the owning group pack
+    std::int32_t GROUP_TYPE = 1;                 // parameter GROUPTYPE
+    std::int32_t SORT_ORDER = 0;                 // parameter ORDER
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.GROUPPACKID, b.GROUPPACKID, Compared);
+        f(a.GROUP_TYPE, b.GROUP_TYPE, Compared);
+        f(a.SORT_ORDER, b.SORT_ORDER, Compared);
+    }
+};
+
+// An address type (ADDRESS_TYPES, COMPL$INSADDRESSTYPE(:FULLNAME,:SHORTNAME,:POSITION)); Text
+// is ADDRESS_TYPE_FULL_NAME, SecondText ADDRESS_TYPE_SHORT_NAME.
+class TAddressTypeData : public TRecordData<TAddressTypeData, TDoubleTextData> {
+public:
+    std::int32_t ADDRESS_TYPE_POS = 0;           // parameter POSITION
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.ADDRESS_TYPE_POS, b.ADDRESS_TYPE_POS, Compared);
+    }
+};
+
+// A geonym of the address handbook (ADDRESSES,
+// COMPL$INSADDRESSES(:TYPE_ID,:TYPE_POS,:NAME,:ADMIN_UNIT_ID,:PARENT,:COMMENT)); key
+// ADDRESS_ID. The administrative unit is compared like the other members, as the address
+// handbook writes it.
+class TAddressData : public TRecordData<TAddressData, TBaseIdData> {
+public:
+    std::int32_t BatchEdit = 0;                  // several addresses are selected
+    TAddressLUData PARENT_ADDRESS_ID;            // parameter PARENT: P_ADDRESS, P_ADMIN_UNIT_ID / _NAME
+    TTextLUData ADMIN_UNIT_ID;                   // ADMIN_UNIT_NAME
+    TAddressTypeLUData ADDRESS_TYPE_ID;          // parameter TYPE_ID: ADDRESS_TYPE_FULL_NAME
+    std::int32_t ADDRESS_TYPE_POS = 0;           // parameter TYPE_POS
+    QString ADDRESS_NAME;                        // parameter NAME
+    QString COMMENT;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.BatchEdit, b.BatchEdit, NotCompared);
+        f(a.PARENT_ADDRESS_ID, b.PARENT_ADDRESS_ID, Compared);
+        f(a.ADMIN_UNIT_ID, b.ADMIN_UNIT_ID, Compared);
+        f(a.ADDRESS_TYPE_ID, b.ADDRESS_TYPE_ID, Compared);
+        f(a.ADDRESS_TYPE_POS, b.ADDRESS_TYPE_POS, Compared);
+        f(a.ADDRESS_NAME, b.ADDRESS_NAME, Compared);
+        f(a.COMMENT, b.COMMENT, Compared);
+    }
+};
+
+// The default option bits of a new journal: correspondents and addressees from the handbooks,
+// every list "Не обов’язкова" by the handbook's rule, officials limited to the addressee.
+inline constexpr std::int32_t DefaultRegJournalBitParams = 0x00A49230;
+// Term control hard, in days, a maximum term of 30 days.
+inline constexpr std::int32_t DefaultRegJournalTermLimits = 0x000000E8;
+// A tab, the date, " - ", the author, a line break, the content.
+inline const QString DefaultTaskContentTemplate = QStringLiteral("\t[FULLDATE] - [AUTHOR]\r\n[CONTENT]");
+
+// A registration journal (REGISTRATION_JOURNALS, SYS$INSREGJOURNAL). The two bit sets are laid
+// out as the journal's working parameters read them.
+class TRegJournalData : public TRecordData<TRegJournalData, TBaseIdData> {
+public:
+    std::uint8_t CAN_DOC_IMPORT = 0;             // parameter CANIMPORT
+    QString REG_JOURNAL_CODE;                    // parameter CODE
+    QString REG_JOURNAL_NOTE;                    // parameter NOTE
+    QString INDEX_TEMPLATE;                      // parameter TEMPLATE
+    std::int32_t NUMBER_CALC_TYPE = 0;           // parameter NUMGENTYPE
+    QString REG_JOURNAL_NAME;                    // parameter NAME
+    TTextLUData DEPARTMENT_INFO_ID;              // parameter DEPID: DEP_FULL_NAME
+    std::int32_t REG_JOURNAL_TYPE = 0;           // parameter TYPE
+    TTerm USED_START_STOP_DATE{Date(), 0};       // parameters STARTDATE, STOPDATE: from today
+    std::int32_t USERS = 0;
+    std::int32_t JOURNALS = 0;
+    std::int32_t DOCTYPES = 0;
+    TTextLUData HIGHER_ORGANIZATION_ID;          // parameter CORRESPONDENT: CORRESPONDENT
+    TCitizenPickUpLUData CITIZEN_PICKUP_ID;      // parameter CITIZENPICKUP: CPNAME, WHAT_CONSIDER
+    TVariantLookUpData OBTAIN_TYPE_ID{1};        // OBTAIN_TYPE_NAME
+    std::int32_t REG_JOURNAL_BIT_PARAMS = DefaultRegJournalBitParams;   // parameter BITPARAMS
+    std::int32_t REG_JOURNAL_TERM_LIMITS = DefaultRegJournalTermLimits; // parameter TERMLIMITS
+    QString TASK_CONTENT_TEMPLATE = DefaultTaskContentTemplate; // parameter TASKCONTENTTEMPLATE
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.CAN_DOC_IMPORT, b.CAN_DOC_IMPORT, Compared);
+        f(a.REG_JOURNAL_CODE, b.REG_JOURNAL_CODE, Compared);
+        f(a.REG_JOURNAL_NOTE, b.REG_JOURNAL_NOTE, Compared);
+        f(a.INDEX_TEMPLATE, b.INDEX_TEMPLATE, Compared);
+        f(a.NUMBER_CALC_TYPE, b.NUMBER_CALC_TYPE, Compared);
+        f(a.REG_JOURNAL_NAME, b.REG_JOURNAL_NAME, Compared);
+        f(a.DEPARTMENT_INFO_ID, b.DEPARTMENT_INFO_ID, Compared);
+        f(a.REG_JOURNAL_TYPE, b.REG_JOURNAL_TYPE, Compared);
+        f(a.USED_START_STOP_DATE, b.USED_START_STOP_DATE, Compared);
+        f(a.USERS, b.USERS, Compared);
+        f(a.JOURNALS, b.JOURNALS, Compared);
+        f(a.DOCTYPES, b.DOCTYPES, Compared);
+        f(a.HIGHER_ORGANIZATION_ID, b.HIGHER_ORGANIZATION_ID, Compared);
+        f(a.CITIZEN_PICKUP_ID, b.CITIZEN_PICKUP_ID, Compared);
+        f(a.OBTAIN_TYPE_ID, b.OBTAIN_TYPE_ID, Compared);
+        f(a.REG_JOURNAL_BIT_PARAMS, b.REG_JOURNAL_BIT_PARAMS, Compared);
+        f(a.REG_JOURNAL_TERM_LIMITS, b.REG_JOURNAL_TERM_LIMITS, Compared);
+        f(a.TASK_CONTENT_TEMPLATE, b.TASK_CONTENT_TEMPLATE, Compared);
+    }
+};
+
+// The grouping of one analysis column of the data export, kept in the column's dynamic
+// properties "GroupId", "GroupName", "GroupingSection", "GroupingLevel", "UnknownGroupName".
+class TAnalyticalColumnData : public TRecordData<TAnalyticalColumnData, TBaseIdData> {
+public:
+    std::int32_t GroupingLevel = -1;
+    TAnalysisGroupPackLUData GroupId;            // key GroupId, Text GroupName, Number GroupingSection
+    QString UnknownGroupName;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.GroupingLevel, b.GroupingLevel, Compared);
+        f(a.GroupId, b.GroupId, Compared);
+        f(a.UnknownGroupName, b.UnknownGroupName, Compared);
+    }
+};
+
+// A received statistical report (REGISTRED_STAT_REPORTS, STAT$INSREGISTREDSTATREPORT); key
+// REGISTRED_STAT_REPORT_ID. A new report gets its department and today's date from the register.
+class TRegistredStatReportData : public TRecordData<TRegistredStatReportData, TBaseIdData> {
+public:
+    TAccountableOrgLUData ACCOUNTABLE_ORGANIZATION_ID; // parameter ORGANIZATION: CODE, NAME
+    QString REGISTRED_REPORT_NOTE;               // parameter NOTE
+    std::int32_t REPORT_PERIOD = 12;             // parameter PERIOD
+    TDateTime REGISTER_DATE = 0;                 // parameter DATE
+    TStatReportLUData STAT_REPORT_ID;            // STAT_REPORT_NUM, STAT_REPORT_COMMENT, REP_RECEIVE_INTERVALS
+    std::int32_t ORGANIZATIONS_COUNT = 0;
+    std::int32_t REPORT_YEAR = 0;                // parameter YEAR
+    std::int32_t DEPID = 0;                      // the department
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.ACCOUNTABLE_ORGANIZATION_ID, b.ACCOUNTABLE_ORGANIZATION_ID, Compared);
+        f(a.REGISTRED_REPORT_NOTE, b.REGISTRED_REPORT_NOTE, Compared);
+        f(a.REPORT_PERIOD, b.REPORT_PERIOD, Compared);
+        f(a.REGISTER_DATE, b.REGISTER_DATE, Compared);
+        f(a.STAT_REPORT_ID, b.STAT_REPORT_ID, Compared);
+        f(a.ORGANIZATIONS_COUNT, b.ORGANIZATIONS_COUNT, NotCompared);
+        f(a.REPORT_YEAR, b.REPORT_YEAR, Compared);
+        f(a.DEPID, b.DEPID, NotCompared);
+    }
+};
+
+// One line of a received statistical report (REGISTRED_STAT_REPORT_STRS,
+// STAT$INSREGISTREDSTATREPORTSTR); key STAT_REPORT_STRING_ID.
+class TRegistredStatReportStrData : public TRecordData<TRegistredStatReportStrData, TBaseIdData> {
+public:
+    // Parameter ORGANIZATIONID: DEP_IDENT_CODE, ACCOUNTABLE_ORG_NAME, O_CATEGORY_ID / _NAME.
+    TAccountableOrgLUData ACCOUNTABLE_ORGANIZATION_ID;
+    std::uint8_t NOT_IDENTIFY = 0;               // parameter NOTIDENTIFY
+    std::int32_t ORGANIZATIONS_IN_STRING = 1;    // parameter ORGANIZATIONS
+    std::int32_t REPORTID = 0;                   // the owning report
+    TTextLUData S_CATEGORY_ID;                   // S_CATEGORY_NAME
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.ACCOUNTABLE_ORGANIZATION_ID, b.ACCOUNTABLE_ORGANIZATION_ID, Compared);
+        f(a.NOT_IDENTIFY, b.NOT_IDENTIFY, Compared);
+        f(a.ORGANIZATIONS_IN_STRING, b.ORGANIZATIONS_IN_STRING, Compared);
+        f(a.REPORTID, b.REPORTID, NotCompared);
+        f(a.S_CATEGORY_ID, b.S_CATEGORY_ID, Compared);
+    }
+};

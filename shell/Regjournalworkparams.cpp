@@ -1,0 +1,153 @@
+#include "shell/Regjournalworkparams.h"
+
+namespace {
+
+constexpr double kUnitsPerDay[4] = {1.0, 24.0, 1440.0, 34560.0};
+
+}
+
+double TDateRestriction::LowerLimitDays() const
+{
+    if (!HasLowerLimit())
+        return 0;
+    return double(Word & 0xFFFu) / kUnitsPerDay[(Word >> 12) & 3u];
+}
+
+double TDateRestriction::UpperLimitDays() const
+{
+    if (!HasUpperLimit())
+        return 0;
+    return double((Word >> 15) & 0xFFFu) / kUnitsPerDay[(Word >> 27) & 3u];
+}
+
+TRegJournalWorkParams::TRegJournalWorkParams()
+{
+    TRegJournalWorkParams::Clear();
+}
+
+TRegJournalWorkParams::TRegJournalWorkParams(const TRegJournalWorkParams& other)
+    : TBaseIdData()
+{
+    TRegJournalWorkParams::Clear();
+    Assign(other);
+}
+
+TRegJournalWorkParams& TRegJournalWorkParams::operator=(const TRegJournalWorkParams& other)
+{
+    if (this != &other)
+        Assign(other);
+    return *this;
+}
+
+TRegJournalWorkParams::~TRegJournalWorkParams() = default;
+
+std::unique_ptr<TBaseIdData> TRegJournalWorkParams::CreateInstance() const
+{
+    return std::make_unique<TRegJournalWorkParams>();
+}
+
+void TRegJournalWorkParams::Assign(const TBaseIdData& source)
+{
+    if (const auto* p = dynamic_cast<const TRegJournalWorkParams*>(&source)) {
+        FCloseDateRestriction = p->FCloseDateRestriction;
+        FImportObtainTypeId = p->FImportObtainTypeId;
+        FImportOfficialId = p->FImportOfficialId;
+        FName = p->FName;
+        FMainAccessRights = p->FMainAccessRights;
+        FMainBitParams = p->FMainBitParams;
+        FRegisterDateRestriction = p->FRegisterDateRestriction;
+        FTaskDateRestriction = p->FTaskDateRestriction;
+        FTaskStageDateRestriction = p->FTaskStageDateRestriction;
+        FTermLimits = p->FTermLimits;
+        FToExecuteDateRestriction = p->FToExecuteDateRestriction;
+        FType = p->FType;
+        FDocViewTerm = p->FDocViewTerm;
+        FUserAccessParamsId = p->FUserAccessParamsId;
+    }
+    TBaseIdData::Assign(source);
+}
+
+void TRegJournalWorkParams::Clear()
+{
+    FCloseDateRestriction.Clear();
+    FImportObtainTypeId.Clear();
+    FImportOfficialId.Clear();
+    FName.clear();
+    FMainAccessRights = 0;
+    FMainBitParams = 0;
+    FRegisterDateRestriction.Clear();
+    FTaskDateRestriction.Clear();
+    FTaskStageDateRestriction.Clear();
+    FTermLimits = 0;
+    FToExecuteDateRestriction.Clear();
+    FType = 0;
+    FDocViewTerm.Clear();
+    FUserAccessParamsId.Clear();
+    TBaseIdData::Clear();
+}
+
+bool TRegJournalWorkParams::IsEqual(const TBaseIdData& other) const
+{
+    const auto* p = dynamic_cast<const TRegJournalWorkParams*>(&other);
+    return p && TBaseIdData::IsEqual(other) && FCloseDateRestriction == p->FCloseDateRestriction
+        && FImportObtainTypeId == p->FImportObtainTypeId && FImportOfficialId == p->FImportOfficialId
+        && FName == p->FName && FMainAccessRights == p->FMainAccessRights
+        && FMainBitParams == p->FMainBitParams && FRegisterDateRestriction == p->FRegisterDateRestriction
+        && FTaskDateRestriction == p->FTaskDateRestriction
+        && FTaskStageDateRestriction == p->FTaskStageDateRestriction && FTermLimits == p->FTermLimits
+        && FToExecuteDateRestriction == p->FToExecuteDateRestriction && FType == p->FType
+        && FDocViewTerm == p->FDocViewTerm && FUserAccessParamsId == p->FUserAccessParamsId;
+}
+
+void TRegJournalWorkParams::Init(const Variant& journalId, const QString& name, std::int32_t type,
+                                 const Variant& userAccessParamsId, std::uint32_t mainBitParams,
+                                 std::uint32_t mainAccessRights, TDateTime docViewStart,
+                                 TDateTime docViewStop, TDateRestriction registerRestriction,
+                                 TDateRestriction toExecuteRestriction, TDateRestriction taskRestriction,
+                                 TDateRestriction taskStageRestriction, TDateRestriction closeRestriction,
+                                 std::uint32_t termLimits, const Variant& importObtainTypeId,
+                                 const Variant& importOfficialId)
+{
+    Id = journalId;
+    FName = name;
+    FType = type;
+    FUserAccessParamsId = userAccessParamsId;
+    FMainBitParams = mainBitParams;
+    FMainAccessRights = mainAccessRights;
+    FDocViewTerm.StartTerm = docViewStart;
+    FDocViewTerm.StopTerm = docViewStop;
+    FRegisterDateRestriction = registerRestriction;
+    FToExecuteDateRestriction = toExecuteRestriction;
+    FTaskDateRestriction = taskRestriction;
+    FTaskStageDateRestriction = taskStageRestriction;
+    FCloseDateRestriction = closeRestriction;
+    FTermLimits = termLimits;
+    FImportObtainTypeId = importObtainTypeId;
+    FImportOfficialId = importOfficialId;
+}
+
+std::int32_t TRegJournalWorkParams::GetDocListUsage(std::int32_t list) const
+{
+    if (list < 0 || list > 4)
+        return 0;
+    return std::int32_t(((FMainBitParams >> (3 * list + 8)) & 3u) ^ 3u);
+}
+
+bool TRegJournalWorkParams::GetDocListByHandbook(std::int32_t list) const
+{
+    if (list < 0 || list > 4)
+        return false;
+    return (FMainBitParams >> (3 * list + 10)) & 1u;
+}
+
+bool TRegJournalWorkParams::RestrictByMainOfficial() const
+{
+    if (FUserAccessParamsId.IsEmptyOrNull() || FUserAccessParamsId == Variant(0))
+        return (FMainBitParams >> 23) & 1u;
+    return (FMainAccessRights >> 12) & 1u;
+}
+
+double TRegJournalWorkParams::GetTermDays() const
+{
+    return GetMaxExecutionTerm() / (GetTermUnitsFlag() ? 24.0 : 1.0);
+}

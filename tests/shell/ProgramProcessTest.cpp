@@ -1,0 +1,352 @@
+// Real processes of the client: a second start, the end on SIGTERM and SIGINT, a start whose
+// common data folder cannot be made, and two accounts of the machine on one database at once.
+// The message-box probe is preloaded into every process, so its boxes come out on stderr and
+// are answered at once.
+#include "db/DatabaseFileError.h"
+#include "db/DefaultDatabase.h"
+#include "platform/IBDatabase.h"
+#include "platform/IBError.h"
+#include "platform/IBField.h"
+#include "platform/IBParam.h"
+#include "platform/IBSQL.h"
+#include "platform/IBTransaction.h"
+#include "platform/SystemNames.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString kDatabaseInCommon = QStringLiteral("Veltrano/Roradozuro/Solovar/Database/roradozuro.fdb");
+
+// The folders of one client process: its own below `home`, the machine's shared ones given.
+struct ClientFolders {
+    QString home;
+    QString common;        // the common application-data folder
+    QString machineHive;   // the machine hive file
+    QString lock;          // the engine's lock folder
+};
+
+QProcessEnvironment clientEnvironment(const ClientFolders& folders)
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/local/bin:/usr/bin:/bin"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(RZ_MESSAGE_BOX_PROBE));
+    env.insert(QStringLiteral("HOME"), folders.home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), folders.home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), folders.home + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), folders.home + QStringLiteral("/data"));
+    // The instance's lock and socket live here: no other run of the program meets them.
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folders.home);
+    env.insert(QStringLiteral("TMPDIR"), folders.home);
+    env.insert(QStringLiteral("RZ_REGISTRY_USER"), folders.home + QStringLiteral("/user.reg"));
+    env.insert(QStringLiteral("RZ_REGISTRY_MACHINE"), folders.machineHive);
+    env.insert(QStringLiteral("RZ_COMMON_APPDATA"), folders.common);
+    env.insert(QStringLiteral("FIREBIRD_LOCK"), folders.lock);
+    return env;
+}
+
+// Folders below `root` for a client of this process's account, on this process's lock folder,
+// so the test can open the client's database beside it.
+ClientFolders ownFolders(const QString& root)
+{
+    return {root, root + QStringLiteral("/common"), root + QStringLiteral("/machine.reg"),
+            qEnvironmentVariable("FIREBIRD_LOCK")};
+}
+
+class Client {
+public:
+    Client() { process_.setProcessChannelMode(QProcess::SeparateChannels); }
+    ~Client()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+    // Starts the program as this account, or as `account` with `group` added to its groups.
+    void Start(const QProcessEnvironment& env, const QString& program = QStringLiteral(RZ_PROGRAM_FILE),
+               const QString& account = {}, const QString& group = {})
+    {
+        if (account.isEmpty()) {
+            process_.setProcessEnvironment(env);
+            process_.setWorkingDirectory(env.value(QStringLiteral("HOME")));
+            process_.start(program, {});
+        } else {
+            // setpriv becomes the program (its signals reach the program itself) and sets up
+            // nothing of the account's own: the environment goes through env.
+            QStringList arguments{QStringLiteral("--reuid=") + account,
+                                  QStringLiteral("--regid=") + primaryGroup(account),
+                                  group.isEmpty() ? QStringLiteral("--clear-groups") : QStringLiteral("--groups=") + group,
+                                  QStringLiteral("--"), QStringLiteral("env"), QStringLiteral("-i")};
+            for (const QString& key : env.keys())
+                arguments << key + QLatin1Char('=') + env.value(key);
+            arguments << program;
+            process_.setWorkingDirectory(env.value(QStringLiteral("HOME")));
+            process_.start(QStringLiteral("setpriv"), arguments);
+        }
+        ASSERT_TRUE(process_.waitForStarted());
+    }
+
+    // The state is only brought up to date by a wait: a child that has ended is not running.
+    bool Running() { return process_.state() == QProcess::Running && !process_.waitForFinished(0); }
+    qint64 Pid() const { return process_.processId(); }
+    bool WaitForEnd(int msecs = 60000) { return process_.waitForFinished(msecs); }
+    QProcess& Process() { return process_; }
+
+    // The texts of the message boxes the process has shown so far.
+    QStringList Boxes()
+    {
+        errors_ += QString::fromUtf8(process_.readAllStandardError());
+        QStringList boxes;
+        for (const QString& line : errors_.split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("MESSAGE-BOX: ")))
+                boxes << line.mid(13);
+        return boxes;
+    }
+
+    static QString primaryGroup(const QString& account)
+    {
+        const passwd* pw = ::getpwnam(account.toLocal8Bit().constData());
+        const group* gr = pw ? ::getgrgid(pw->pw_gid) : nullptr;
+        return gr ? QString::fromLocal8Bit(gr->gr_name) : QString();
+    }
+
+private:
+    QProcess process_;
+    QString errors_;
+};
+
+std::unique_ptr<TIBDatabase> attach(const QString& path)
+{
+    auto database = std::make_unique<TIBDatabase>();
+    database->SetDatabaseName(path);
+    database->Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("lc_ctype=UTF8")};
+    database->Open();
+    return database;
+}
+
+// Runs the statement with the text parameter LOGIN (when it has one) and answers the first
+// column of its first row as an integer; -1 when there is none or the database is not ready.
+int scalar(const QString& database, const QString& sql, const QString& login = {})
+{
+    if (!QFileInfo::exists(database))
+        return -1;
+    try {
+        auto db = attach(database);
+        TIBTransaction t(db.get());
+        t.Params() = QStringList{QStringLiteral("read_committed"), QStringLiteral("rec_version"), QStringLiteral("nowait")};
+        t.StartTransaction();
+        TIBSQL q(db.get(), &t);
+        q.SetSQLText(sql);
+        if (sql.contains(QLatin1String(":LOGIN")))
+            q.ParamByName(QStringLiteral("LOGIN")).SetAsString(login);
+        q.ExecQuery();
+        const int value = q.Eof() || q.Fields(0).IsNull() ? -1 : q.Fields(0).AsInteger();
+        q.Close();
+        t.Commit();
+        db->Close();
+        return value;
+    } catch (const EIBError&) {
+        return -1;
+    }
+}
+
+const QString kOpenConnections = QStringLiteral(
+    "SELECT COUNT(*) FROM SYS_CONNECTIONS C JOIN SYS_USERS U ON U.USER_ID = C.USER_ID "
+    "WHERE C.DISCONNECT_TIME IS NULL AND U.USER_LOGIN = :LOGIN");
+const QString kClosedConnections = QStringLiteral(
+    "SELECT COUNT(*) FROM SYS_CONNECTIONS C JOIN SYS_USERS U ON U.USER_ID = C.USER_ID "
+    "WHERE C.DISCONNECT_TIME IS NOT NULL AND U.USER_LOGIN = :LOGIN");
+
+// Waits while the client runs until the account has an open connection in the database.
+bool waitForConnection(Client& client, const QString& database, const QString& login)
+{
+    for (int i = 0; i < 1200 && client.Running(); ++i) {
+        if (scalar(database, kOpenConnections, login) > 0)
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+QString onlyBox(Client& client)
+{
+    const QStringList boxes = client.Boxes();
+    return boxes.size() == 1 ? boxes.front() : QStringLiteral("<%1 boxes: %2>").arg(boxes.size()).arg(boxes.join(u'|'));
+}
+
+}
+
+// Two processes of the program: the second finds the first and exits, the first goes on.
+TEST(ProgramProcess, ASecondStartExitsAndLeavesTheFirstRunning)
+{
+    testsupport::TempFolder folder;
+    const QProcessEnvironment env = clientEnvironment(ownFolders(folder.path()));
+    const QString database = folder.file(QStringLiteral("common/") + kDatabaseInCommon);
+
+    Client first;
+    first.Start(env);
+    ASSERT_TRUE(waitForConnection(first, database, platform::LocalUserName())) << onlyBox(first).toStdString();
+
+    Client second;
+    second.Start(env);
+    EXPECT_TRUE(second.WaitForEnd(120000));
+    EXPECT_EQ(second.Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.Process().exitCode(), 0);
+    EXPECT_TRUE(second.Boxes().isEmpty());
+    EXPECT_TRUE(first.Running());
+}
+
+// SIGTERM and SIGINT end the program as a closed main window does, without its question: the
+// connection is reported closed and the process ends at once.
+TEST(ProgramProcess, SignalsEndTheProgramWithoutQuestions)
+{
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        testsupport::TempFolder folder;
+        const QProcessEnvironment env = clientEnvironment(ownFolders(folder.path()));
+        const QString database = folder.file(QStringLiteral("common/") + kDatabaseInCommon);
+        const QString login = platform::LocalUserName();
+
+        Client client;
+        client.Start(env);
+        ASSERT_TRUE(waitForConnection(client, database, login)) << onlyBox(client).toStdString();
+        ASSERT_EQ(::kill(pid_t(client.Pid()), signal), 0);
+        ASSERT_TRUE(client.WaitForEnd()) << "still running after the signal";
+        EXPECT_EQ(client.Process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(client.Process().exitCode(), 0);
+        EXPECT_TRUE(client.Boxes().isEmpty()) << client.Boxes().join(u'|').toStdString();
+        EXPECT_EQ(scalar(database, kOpenConnections, login), 0);
+        EXPECT_EQ(scalar(database, kClosedConnections, login), 1) << "the connection was reported closed";
+        // The main window's close saved its frame, as at any close by the user.
+        QFile hive(env.value(QStringLiteral("RZ_REGISTRY_USER")));
+        ASSERT_TRUE(hive.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(hive.readAll().contains("WindowSettings\\MainWindow"));
+    }
+}
+
+// Where the common data folder cannot be made, the start says where and why, and no database
+// appears beside the program (the folder where other files of the data folder fall back to).
+TEST(ProgramProcess, NoDatabaseIsMadeBesideTheProgram)
+{
+    testsupport::TempFolder folder;
+    const QString programFolder = folder.file(QStringLiteral("program"));
+    ASSERT_TRUE(QDir().mkpath(programFolder));
+    const QString program = programFolder + QStringLiteral("/roradozuro");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(RZ_PROGRAM_FILE), program));
+    QFile::copy(QStringLiteral(RZ_PROGRAM_FILE ".version"), program + QStringLiteral(".version"));
+    const QStringList programFiles = QDir(programFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    {
+        QFile blocker(folder.file(QStringLiteral("blocker")));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    ClientFolders folders = ownFolders(folder.path());
+    folders.common = folder.file(QStringLiteral("blocker/common"));
+
+    Client client;
+    client.Start(clientEnvironment(folders), program);
+    ASSERT_TRUE(client.WaitForEnd()) << "the start went on";
+    EXPECT_EQ(client.Process().exitCode(), 0);
+    const QString databaseFolder = QFileInfo(folders.common + QLatin1Char('/') + kDatabaseInCommon).absolutePath();
+    EXPECT_EQ(onlyBox(client),
+              db::_strDatabaseFolderNotCreated.toString().arg(databaseFolder, db::SystemErrorReason(ENOTDIR)));
+    EXPECT_EQ(QDir(programFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), programFiles);
+}
+
+// Two accounts of the machine work at once on the default database that the first one made:
+// the machine is prepared as the installation prepares it (the system's group, the shared
+// folders), and each account is a member of the group besides its own primary group.
+TEST(ProgramProcess, TwoAccountsShareTheDefaultDatabase)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "starting the program as other accounts needs root";
+    const QString first = QStringLiteral("nobody"), second = QStringLiteral("daemon");
+    if (!::getpwnam("nobody") || !::getpwnam("daemon")
+        || QProcess::execute(QStringLiteral("setpriv"), {QStringLiteral("--version")}) != 0)
+        GTEST_SKIP() << "the accounts nobody and daemon and setpriv are needed";
+
+    // Everything shared lies below a folder that every account may pass; the lock folder is this
+    // process's own, so the test reads the database beside the clients.
+    testsupport::TempFolder folder;
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    const QString lock = qEnvironmentVariable("FIREBIRD_LOCK");
+    ASSERT_FALSE(lock.isEmpty());
+    ASSERT_EQ(::chmod(QFile::encodeName(QFileInfo(lock).absolutePath()).constData(), 0711), 0);
+    const QString common = folder.file(QStringLiteral("common"));
+    const QString machineHive = folder.file(QStringLiteral("machine/machine.reg"));
+
+    QProcess prepare;
+    QProcessEnvironment prepareEnv = QProcessEnvironment::systemEnvironment();
+    prepareEnv.insert(QStringLiteral("RZ_COMMON_APPDATA"), common);
+    prepareEnv.insert(QStringLiteral("RZ_REGISTRY_MACHINE"), machineHive);
+    prepareEnv.insert(QStringLiteral("FIREBIRD_LOCK"), lock);
+    prepare.setProcessEnvironment(prepareEnv);
+    prepare.start(QStringLiteral(RZ_SOURCE_DIR "/scripts/prepare-machine.sh"), {});
+    ASSERT_TRUE(prepare.waitForFinished(60000));
+    ASSERT_EQ(prepare.exitCode(), 0) << prepare.readAllStandardError().toStdString();
+    const QString group = QStringLiteral("roradozuro");
+
+    const auto folderOf = [&](const QString& account) {
+        const QString home = folder.file(account);
+        EXPECT_TRUE(QDir().mkpath(home));
+        const passwd* pw = ::getpwnam(account.toLocal8Bit().constData());
+        EXPECT_EQ(::chown(QFile::encodeName(home).constData(), pw->pw_uid, pw->pw_gid), 0);
+        EXPECT_EQ(::chmod(QFile::encodeName(home).constData(), 0700), 0);
+        return ClientFolders{home, common, machineHive, lock};
+    };
+    const QString database = common + QLatin1Char('/') + kDatabaseInCommon;
+
+    Client a;
+    a.Start(clientEnvironment(folderOf(first)), QStringLiteral(RZ_PROGRAM_FILE), first, group);
+    ASSERT_TRUE(waitForConnection(a, database, first)) << onlyBox(a).toStdString();
+    {
+        // The administrator registers the second account.
+        auto db = attach(database);
+        TIBTransaction t(db.get());
+        t.StartTransaction();
+        TIBSQL insert(db.get(), &t);
+        insert.SetSQLText(QStringLiteral("INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, IS_ACTIVE, FULL_RIGHTS) "
+                                         "VALUES ('daemon', 'daemon', 1, 1)"));
+        insert.ExecQuery();
+        t.Commit();
+        db->Close();
+    }
+    Client b;
+    b.Start(clientEnvironment(folderOf(second)), QStringLiteral(RZ_PROGRAM_FILE), second, group);
+    ASSERT_TRUE(waitForConnection(b, database, second)) << onlyBox(b).toStdString();
+    EXPECT_TRUE(a.Running());
+
+    for (Client* client : {&a, &b}) {
+        ASSERT_EQ(::kill(pid_t(client->Pid()), SIGTERM), 0);
+        EXPECT_TRUE(client->WaitForEnd());
+        EXPECT_EQ(client->Process().exitCode(), 0);
+        EXPECT_TRUE(client->Boxes().isEmpty()) << client->Boxes().join(u'|').toStdString();
+    }
+    EXPECT_EQ(scalar(database, kClosedConnections, first), 1);
+    EXPECT_EQ(scalar(database, kClosedConnections, second), 1);
+
+    // The database keeps the group that lets every member open it.
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(database).constData(), &st), 0);
+    const struct group* shared = ::getgrnam("roradozuro");
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(st.st_gid, shared->gr_gid);
+    EXPECT_EQ(st.st_mode & 0060, 0060u);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Acts on every dialog of one class that code under test shows modally, once each: the test
+// says what the user does in it (moves, accept, cancel) and counts how many came up.
+#include <QApplication>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+template <class Dialog> class DialogScript {
+public:
+    explicit DialogScript(std::function<void(Dialog*)> act) : act_(std::move(act))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<Dialog*>(widget);
+                if (dialog && dialog->isVisible() && !handled_.contains(dialog)) {
+                    handled_ << dialog;
+                    ++Count;
+                    act_(dialog);
+                }
+            }
+        });
+        timer_.start(5);
+    }
+    int Count = 0;
+
+private:
+    std::function<void(Dialog*)> act_;
+    QTimer timer_;
+    QList<QObject*> handled_;
+};
