@@ -8,6 +8,7 @@
 #include "platform/report/Gzip.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportDataSet.h"
 #include "reports/engine/Reportsengine.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -362,4 +363,76 @@ TEST_F(ReportsengineTest, ActionsAndTheirResults)
         EXPECT_EQ(answer.Texts().size(), 1);
     }
     EXPECT_FALSE(QFile::exists(out.file(QStringLiteral("q.pdf"))));
+}
+
+// The delivered templates of the eight handbooks over the schema's category tree: each loads by
+// its code and prints its title, every category of its tree with the subcategories indented,
+// each category's records, the user and the page count. The records come from a query with the
+// columns of the handbook's print view.
+TEST_F(ReportsengineTest, TheHandbookTemplatesPrintTheirCategoryTrees)
+{
+    struct Handbook {
+        const char* code;
+        const char* title;
+        const char* codeField;
+        const char* nameField;
+    };
+    const Handbook handbooks[] = {
+        {"CPHB", "Посадові особи", "CITIZEN_PICKUP_CODE", "FULL_NAME"},
+        {"EXHB", "Виконавці", "EXECUTIVE_CODE", "EXECUTIVE_NAME"},
+        {"AOHB", "Підзвітні установи", "IDENT_CODE", "ORGANIZATION_NAME"},
+        {"AUHB", "Адміністративні одиниці", "ADMIN_UNIT_CODE", "ADMIN_UNIT_NAME"},
+        {"BQHB", "Базові питання", "QUESTION_CODE", "QUESTION_CONTENT"},
+        {"HOHB", "Кореспонденти", "CODE", "FULL_NAME"},
+        {"DTHB", "Типи документів", "DOC_TYPE_CODE", "DOC_TYPE_NAME"},
+        {"NAHB", "Номенклатура справ", "NOMENCLATURE_CODE", "NOMENCLATURE_NAME"},
+    };
+    auto tr = dbtest::StartTransaction(*database_);
+    for (int root = 1; root <= 8; ++root) {
+        const int child = dbtest::Scalar(*tr, QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID) "
+                                                             "VALUES (:N, :P) RETURNING CATEGORY_ID"),
+                                         {QStringLiteral("Розділ %1").arg(root), root})
+                              .toInt();
+        dbtest::Scalar(*tr, QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID, DONT_USE) VALUES (:N, :P, 1)"),
+                       {QStringLiteral("Закритий %1").arg(root), child});
+    }
+    for (int i = 0; i < 8; ++i) {
+        const Handbook& h = handbooks[i];
+        const QString title = QString::fromUtf8(h.title);
+        ASSERT_TRUE(engine_->LoadTemplate(QString::fromLatin1(h.code), Variant(), 3)) << h.code;
+        TIBQuery groups(database_.get(), tr.get());
+        groups.SetSQLText(QStringLiteral("SELECT *  FROM COMPL$GETCATEGORIESTREE('',0,:ROOTID,:SHOWUNUSED,1)"));
+        groups.ParamByName(QStringLiteral("ROOTID")).SetAsInteger(i + 1);
+        groups.ParamByName(QStringLiteral("SHOWUNUSED")).SetAsInteger(0);
+        TIBQuery data(database_.get(), tr.get());
+        data.SetSQLText(QStringLiteral("SELECT CATEGORY_ID, 'К' || CATEGORY_ID AS %1, 'Запис у ' || CATEGORY_NAME AS %2, DONT_USE "
+                                       "FROM CATEGORIES WHERE CATEGORY_ID=:CATEGORY_ID")
+                            .arg(QLatin1String(h.codeField), QLatin1String(h.nameField)));
+        TIBQuery user(database_.get(), tr.get());
+        user.SetSQLText(QStringLiteral("SELECT * FROM SYS$GETACTIONIDENTIFICATION"));
+        engine_->ClearDataSets();
+        engine_->AddDataSet(QStringLiteral("Groups"), &groups, true);
+        engine_->DataSet(engine_->AddDataSet(QStringLiteral("Data"), &data, true))->SetMasterSource(&groups);
+        engine_->AddDataSet(QStringLiteral("UserInfo"), &user, true);
+        groups.Open();
+        data.Open();
+        user.Open();
+        ASSERT_TRUE(engine_->Report()->PrepareReport()) << h.code;
+        QStringList texts;
+        for (const TPreparedPage& page : engine_->Report()->PreparedPages()->Pages())
+            for (const TPreparedObject& o : page.Objects)
+                texts << o.Text;
+        const int root = i + 1;
+        for (const QString& text : {QStringLiteral("Довідник «%1»").arg(title), title,
+                                    QStringLiteral("Запис у %1").arg(title),
+                                    QStringLiteral("    Розділ %1").arg(root),
+                                    QStringLiteral("        Закритий %1 (не використовується)").arg(root),
+                                    QStringLiteral("Запис у Закритий %1 (не використовується)").arg(root),
+                                    QStringLiteral("Сторінка 1 з 1")})
+            EXPECT_TRUE(texts.contains(text)) << h.code << ' ' << text.toStdString() << '\n'
+                                              << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(texts.filter(QStringLiteral("Надрукував: ")).size() == 1) << h.code;
+        engine_->ClearDataSets();
+    }
+    tr->Rollback();
 }
