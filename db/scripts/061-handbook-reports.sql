@@ -104,11 +104,11 @@ BEGIN
    <text name="TitleText" width="718" height="28" font="Arial,14,bold" align="center" valign="center">Довідник «{TITLE}»</text>
    <text name="StateText" top="30" width="718" height="20" font="Arial,9,italic" align="center">станом на [DateToStr(Date)]</text>
   </reportTitle>
-  <pageHeader name="PageHeader" height="24">
-   <text name="CodeCaption" width="130" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">{CODECAPTION}</text>
-   <text name="NameCaption" left="130" width="588" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">{NAMECAPTION}</text>
-  </pageHeader>
   <data name="GroupsBand" dataSet="Groups" height="22" outline="&lt;Groups.&quot;CATEGORY_NAME&quot;&gt;">
+   <header name="ColumnsHeader" height="24" reprintOnNewPage="1">
+    <text name="CodeCaption" width="130" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">{CODECAPTION}</text>
+    <text name="NameCaption" left="130" width="588" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">{NAMECAPTION}</text>
+   </header>
    <text name="CategoryText" width="718" height="22" font="Arial,10,bold" valign="center" fill="#eeeeee" frame="all" autoHeight="1">[Copy("                        ", 1, 4 * &lt;Groups.&quot;CATEGORY_LEVEL&quot;&gt;)][&lt;Groups.&quot;CATEGORY_NAME&quot;&gt;][IIF(&lt;Groups.&quot;DONT_USE&quot;&gt; = 1, " (не використовується)", "")]</text>
    <data name="DataBand" dataSet="Data" height="20" stretch="1">
     <text name="CodeText" width="130" height="20" font="Arial,9" valign="center" frame="all">[&lt;Data.&quot;{CODE}&quot;&gt;]</text>
