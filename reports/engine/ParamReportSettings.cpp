@@ -41,31 +41,6 @@ constexpr TWindowCode kParamsEditor = 0xB00D;
 
 } // namespace
 
-// ---- The opening parameters of the editor -----------------------------------------------------------
-
-TReportParamsSelectFilter::TReportParamsSelectFilter() : TDBFormFilter(nullptr, false) {}
-TReportParamsSelectFilter::~TReportParamsSelectFilter() = default;
-
-void TReportParamsSelectFilter::Clear(std::uint8_t extendedToo, bool reload)
-{
-    ReportKind = 0;
-    ReportName.clear();
-    TDBFormFilter::Clear(extendedToo, reload);
-}
-
-void TReportParamsSelectFilter::Assign(const TReportParamsSelectFilter& other)
-{
-    TDBFormFilter::Assign(other);
-    ReportKind = other.ReportKind;
-    ReportName = other.ReportName;
-}
-
-TReportParamsSelectFilter& TReportParamsSelectFilter::operator=(const TReportParamsSelectFilter& other)
-{
-    Assign(other);
-    return *this;
-}
-
 // ---- The window -------------------------------------------------------------------------------------
 
 TParamReportSettingsForm::TParamReportSettingsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,

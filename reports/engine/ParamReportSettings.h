@@ -2,31 +2,14 @@
 // The window that lists the reports having parameters of their own (REPORTS_WITH_SETTINGS_VIEW)
 // and opens the report-parameters editor (window 0xB00D) for the chosen one; the opening
 // parameters of that editor are a TReportParamsSelectFilter.
+#include "filters/Localfilters.h"
 #include "framework/forms/DBExtForm.h"
-#include "framework/foundation/Dbextfilters.h"
 #include "reports/engine/ReportListParts.h"
 
 #include <QString>
 
 class QPushButton;
 class TEXIBQuery;
-
-// The opening parameters of the report-parameters editor: the report's id in the key, how it
-// was opened (1 from the reports with parameters, 0 from the statistical report settings) and
-// the name it shows.
-class TReportParamsSelectFilter : public TDBFormFilter {
-public:
-    TReportParamsSelectFilter();
-    TReportParamsSelectFilter(const TReportParamsSelectFilter& other) = default;
-    ~TReportParamsSelectFilter() override;
-
-    std::int32_t ReportKind = 0;
-    QString ReportName;
-
-    void Clear(std::uint8_t extendedToo, bool reload) override;
-    void Assign(const TReportParamsSelectFilter& other);
-    TReportParamsSelectFilter& operator=(const TReportParamsSelectFilter& other);
-};
 
 class TParamReportSettingsForm : public TDBExtForm {
     Q_OBJECT
