@@ -458,7 +458,8 @@ TEST(ReportInfo, VersionAndPicture)
         TReportInfoForm info(nullptr, &report);
         EXPECT_EQ(info.windowTitle(), QStringLiteral("Інформація про звіт"));
         EXPECT_EQ(info.NameText->text(), QStringLiteral("Картка обліку"));
-        EXPECT_EQ(info.CreateDateText->text(), QStringLiteral("02.01.2019 03:04:05"));
+        // The time as the Ukrainian default writes it: no leading zero of the hour.
+        EXPECT_EQ(info.CreateDateText->text(), QStringLiteral("02.01.2019 3:04:05"));
         EXPECT_TRUE(info.ModificationDateText->text().isEmpty());
         EXPECT_EQ(info.ComentText->toPlainText(), QStringLiteral("Рядок 1\nРядок 2"));
         EXPECT_FALSE(info.Image->isVisibleTo(&info));
