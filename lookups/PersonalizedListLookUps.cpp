@@ -164,7 +164,7 @@ void TAddClassifyLookUp::InitForm(TListLookUpForm* window)
 TAddComplClassifyLookUp::TAddComplClassifyLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
     : TAddClassifyLookUp(ownerForm, database, edit,
                          {Shsr::_strAddComplClassifyDFC, "ADD_COMPL_CLASSIFY_VIEW", "ADD_COMPL_CLASSIFY_ID", 341,
-                          0xF015, 0x13440000, "Lookups\\AddComplClassify", 280, 55})
+                          wcAddComplClassify, 0x13440000, "Lookups\\AddComplClassify", 280, 55})
 {
 }
 
@@ -182,7 +182,7 @@ bool TAddComplClassifyLookUp::SelectRecord(TIBQuery* q)
 TAddCQClassifyLookUp::TAddCQClassifyLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit)
     : TAddClassifyLookUp(ownerForm, database, edit,
                          {Shsr::_strAddComplQuestionClassifyDFC, "ADD_CQ_CLASSIFY_VIEW", "ADD_CQ_CLASSIFY_ID", 351,
-                          0xF01E, 0x13540000, "Lookups\\AddComplQuestClassify"})
+                          wcAddComplQuestionClassify, 0x13540000, "Lookups\\AddComplQuestClassify"})
 {
 }
 

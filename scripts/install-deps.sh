@@ -12,6 +12,8 @@ packages=(
   libgtest-dev libgmock-dev
   libx11-dev
   xvfb xauth x11-xkb-utils x11-utils fonts-dejavu-core
+  libqpdf-dev libxlsxwriter-dev libzip-dev libgif-dev libzint-dev qt6-image-formats-plugins
+  fonts-liberation2 qpdf poppler-utils unrtf python3-openpyxl python3-odf python3-pil
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -21,6 +21,8 @@ const ResourceString _strFirstHalfYear{"Esr", "Перше півріччя"};
 const ResourceString _strSecondHalfYear{"Esr", "Друге півріччя"};
 const ResourceString _strThreeQuarter{"Esr", "Три квартали"};
 const ResourceString _strYear{"Esr", "Рік"};
+const ResourceString _strRegJournalEM9{"Esr", "Після зміни типу шаблона на загальний дані про персональний шаблон будуть повністю видалені.\nВи дійсно бажаєте змінити тип шаблона?"};
+const ResourceString _strRegJournalEM11{"Esr", "Створити персональний шаблон для обраного звіту?"};
 
 const QStringList& ReportPeriods()
 {

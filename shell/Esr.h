@@ -25,6 +25,9 @@ extern const ResourceString _strFirstHalfYear;
 extern const ResourceString _strSecondHalfYear;
 extern const ResourceString _strThreeQuarter;
 extern const ResourceString _strYear;
+// The template switches of a registration journal.
+extern const ResourceString _strRegJournalEM9;
+extern const ResourceString _strRegJournalEM11;
 
 // The 20 period names by period code: twelve months, four quarters, two half-years, three
 // quarters, the year. Built once, in the language of the first use.

@@ -1,13 +1,15 @@
 #pragma once
 // The window codes of the client: the 16-bit numbers by which the dispatcher opens a window, the
 // main window lists its open windows and the menus, cards and registers ask for one. Every code
-// has its name here, and only here: reports 0xA002 to 0xA007, registers and service windows
+// has its name here, and only here: reports 0xA000 to 0xA007, registers and service windows
 // 0xB000 to 0xB021, handbooks 0xF000 to 0xF02E. A window opened by a code carries it in its tag.
 #include <cstdint>
 
 using TWindowCode = std::uint16_t;
 
 // Reports.
+inline constexpr TWindowCode wcCardsSelector = 0xA000;       // choice of the cards to print
+inline constexpr TWindowCode wcHBDataRep = 0xA001;           // the report of handbook data
 inline constexpr TWindowCode wcFreeNumbers = 0xA002;         // free registration numbers
 inline constexpr TWindowCode wcBreachRoradozuroRep = 0xA003; // appeals with overdue terms
 inline constexpr TWindowCode wcBreachDocumentsRep = 0xA005;  // incoming documents with overdue terms

@@ -14,13 +14,13 @@
 #include "platform/TerminationSignals.h"
 #include "shell/ApplicationIcon.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Applicationwindows.h"
 #include "shell/Csr.h"
 #include "shell/Filelistupdater.h"
 #include "shell/Localization.h"
 #include "shell/Maindatamodule.h"
 #include "shell/Mainappform.h"
 #include "shell/Regsettingspaths.h"
-#include "shell/ShellWindows.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -104,9 +104,8 @@ int main(int argc, char** argv)
         SetMarkActiveEditor(true);
 
         ensureDefaultDatabase();
-
         // Every built subsystem registers its windows once, before the menus ask for them.
-        RegisterShellWindows();
+        RegisterApplicationWindows();
 
         std::unique_ptr<TAppDataModule> dataModule = std::make_unique<TAppDataModule>();
         TMainAppForm::SetKeyStateSource([](Qt::Key key) { return platform::IsKeyLockOn(key); });

@@ -4,7 +4,7 @@
 -- ones and the state (derived from the stop date for the dated handbooks, stored for the
 -- accountable organisations). Their own handbook scripts take their place with the full
 -- tables; the names and columns here are theirs. Also the analysis data groups with their one
--- membership table and the report templates.
+-- membership table.
 
 CREATE SEQUENCE GEN_CITIZEN_PICKUPS_ID;
 
@@ -313,50 +313,3 @@ INSERT INTO SYS_PHISICAL_OBJECTS (PHIS_OBJECT_NAME, PHIS_OBJECT_DESCRIPTION)
   VALUES ('ANALYSIS_DATA_GROUPS', 'Групи даних для аналізу');
 INSERT INTO SYS_PHISICAL_OBJECTS (PHIS_OBJECT_NAME, PHIS_OBJECT_DESCRIPTION)
   VALUES ('ANALYSIS_DATA_GROUP_MEMBERS', 'Склад груп даних для аналізу');
-
--- Report templates (the report engine reads them by code; the journals allow statistical ones).
-CREATE SEQUENCE GEN_REPORTS_ID;
-
--- REPORT_TEMPLATE is the template as delivered, USER_REPORT_TEMPLATE as the users changed it;
--- LOCAL_FILE_NAME and RELATIVE_PATH_NAME name its local copy under the common reports folder.
--- REPORT_TYPE and REG_JOURNAL_TYPE (a bit per journal type) sort the templates for the
--- journals' selectors; PERSONALIZABLE says whether a journal may keep a personal copy.
-CREATE TABLE REPORTS (
-  REPORT_ID INTEGER NOT NULL,
-  REPORT_SYS_CODE VARCHAR(60) COLLATE UNICODE_CI,
-  REPORT_NAME VARCHAR(250) COLLATE UNICODE_CI,
-  REPORT_VERSION VARCHAR(20),
-  LOCAL_FILE_NAME VARCHAR(255),
-  RELATIVE_PATH_NAME VARCHAR(255),
-  REPORT_TEMPLATE BLOB SUB_TYPE BINARY,
-  USER_REPORT_TEMPLATE BLOB SUB_TYPE BINARY,
-  REPORT_TYPE SMALLINT DEFAULT 0 NOT NULL,
-  REG_JOURNAL_TYPE INTEGER DEFAULT 0 NOT NULL,
-  PERSONALIZABLE D_FLAG,
-  MAIN_REPORT_ID INTEGER,
-  REG_JOURNAL_ID INTEGER,
-  CONSTRAINT PK_REPORTS PRIMARY KEY (REPORT_ID),
-  CONSTRAINT UK_REPORTS_SYS_CODE UNIQUE (REPORT_SYS_CODE),
-  CONSTRAINT FK_REPORTS_MAIN FOREIGN KEY (MAIN_REPORT_ID) REFERENCES REPORTS (REPORT_ID) ON DELETE CASCADE,
-  CONSTRAINT CHK_REPORTS_PERSONAL CHECK ((MAIN_REPORT_ID IS NULL) = (REG_JOURNAL_ID IS NULL))
-);
-
--- One personal copy per template and journal.
-CREATE UNIQUE INDEX UK_REPORTS_PERSONAL ON REPORTS (MAIN_REPORT_ID, REG_JOURNAL_ID);
-
-SET TERM ^ ;
-
-CREATE TRIGGER REPORTS_BI FOR REPORTS
-ACTIVE BEFORE INSERT POSITION 0
-AS
-BEGIN
-  IF (NEW.REPORT_ID IS NULL) THEN
-    NEW.REPORT_ID = NEXT VALUE FOR GEN_REPORTS_ID;
-END^
-
-SET TERM ; ^
-
-INSERT INTO SYS_PHISICAL_OBJECTS (PHIS_OBJECT_NAME, PHIS_OBJECT_DESCRIPTION)
-VALUES ('REPORTS', 'Шаблони звітів');
-
-COMMIT;

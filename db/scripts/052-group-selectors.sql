@@ -324,12 +324,4 @@ END^
 
 SET TERM ; ^
 
--- The common report templates (a journal's personal copies are not offered), with the system
--- code as the code the selector shows. REG_JOURNAL_TYPE has bit 1<<type for every journal type
--- the template applies to.
-CREATE VIEW REPORTS_SELECTOR_VIEW (REPORT_ID, REPORT_CODE, REPORT_NAME, REPORT_TYPE, REG_JOURNAL_TYPE) AS
-SELECT REPORT_ID, REPORT_SYS_CODE, REPORT_NAME, REPORT_TYPE, REG_JOURNAL_TYPE
-FROM REPORTS
-WHERE MAIN_REPORT_ID IS NULL;
-
 COMMIT;

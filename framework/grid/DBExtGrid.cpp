@@ -420,6 +420,24 @@ void TDBExtGrid::SetDataSet(TIBQuery* query)
     applyColumnsToView();
 }
 
+void TDBExtGrid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    QAbstractItemModel* m = model();
+    if (!m || !isVisible() || !m->canFetchMore({}))
+        return;
+    int column = 0;
+    while (column < m->columnCount() && isColumnHidden(column))
+        ++column;
+    const int last = m->rowCount() - 1;
+    if (last < 0 || column >= m->columnCount()) {
+        m->fetchMore({});
+        return;
+    }
+    if (viewport()->rect().intersects(visualRect(m->index(last, column))))
+        m->fetchMore({});
+}
+
 QModelIndex TDBExtGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     // The view knows only the fetched rows; its last row is the last record once all are in.

@@ -146,6 +146,9 @@ public:
 protected:
     // Ctrl+End goes to the last record of the query, fetching the rows not yet fetched.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // Fetches more rows while the last fetched row is in sight. The view's own check looks at
+    // the first column only, so a grid whose first column is hidden stopped at one row.
+    void updateGeometries() override;
 
 private:
     class Model;

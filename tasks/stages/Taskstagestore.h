@@ -7,6 +7,7 @@
 // it otherwise.
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "shell/Windowcodes.h"
 
 #include <QString>
 
@@ -18,7 +19,7 @@ class TLocalDataModule;
 class TTaskStageData;
 
 // The code under which the stage editor's database errors are reported and logged.
-inline constexpr std::int32_t TaskStagesWindowCode = 0xB01E;
+inline constexpr std::int32_t TaskStagesWindowCode = wcTaskStagesList;
 
 // A failed check: the message to show (formatted), or an empty one when the entry passes.
 struct TStageEntryCheck {

@@ -368,6 +368,28 @@ TEST(DBExtGridLarge, OpensWithoutFetchingEveryRow)
     grid.SetDataSet(nullptr);
 }
 
+TEST(DBExtGridLarge, AHiddenFirstColumnStillFillsTheView)
+{
+    testsupport::TempDatabase db({"CREATE TABLE SMALL (ID INTEGER, NAME VARCHAR(10))",
+                                  "INSERT INTO SMALL VALUES (1, 'один')", "INSERT INTO SMALL VALUES (2, 'два')",
+                                  "INSERT INTO SMALL VALUES (3, 'три')"});
+    TIBTransaction tr(&db.database());
+    TIBQuery query(&db.database(), &tr);
+    query.SetSQLText("SELECT ID, NAME FROM SMALL ORDER BY ID");
+    TDBExtGrid grid;
+    grid.AddColumn("ID")->SetVisible(false);
+    grid.AddColumn("NAME");
+    grid.ColumnsChanged(true);
+    grid.resize(400, 300);
+    grid.show();
+    query.Open();
+    grid.SetDataSet(&query);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+    grid.SetDataSet(nullptr);
+}
+
 TEST(DBExtGridLarge, CtrlEndGoesToTheLastRecord)
 {
     testsupport::TempDatabase db({"CREATE TABLE BIG (ID INTEGER)",

@@ -1,0 +1,10 @@
+#include "shell/Applicationwindows.h"
+
+#include "reports/engine/ReportEngineWindows.h"
+#include "shell/ShellWindows.h"
+
+void RegisterApplicationWindows()
+{
+    RegisterShellWindows();
+    RegisterReportEngineWindows();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The gzip form of templates and prepared reports: compressing a byte string into one gzip
+// member and reading it back. Reading refuses damaged or truncated data instead of returning
+// part of it.
+#include <QByteArray>
+
+namespace rzreport {
+
+QByteArray GzipCompress(const QByteArray& data);
+// True with the whole content; false (out untouched) when the data is not a sound gzip stream.
+bool GzipUncompress(const QByteArray& data, QByteArray& out);
+// The data begins with the gzip magic bytes.
+bool IsGzip(const QByteArray& data);
+
+}

@@ -1,0 +1,294 @@
+#include "platform/report/ReportPainter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <zint.h>
+
+#include <memory>
+
+namespace rzreport {
+
+namespace {
+
+// The 96-pixels-per-inch surface the texts are measured on.
+const QImage& measureSurface()
+{
+    static const QImage image = [] {
+        QImage i(1, 1, QImage::Format_ARGB32);
+        i.setDotsPerMeterX(3780);
+        i.setDotsPerMeterY(3780);
+        return i;
+    }();
+    return image;
+}
+
+QTextOption textOption(const TPreparedObject& o)
+{
+    QTextOption option;
+    Qt::Alignment align = Qt::AlignLeft;
+    switch (o.HAlign) {
+    case THAlign::Center: align = Qt::AlignHCenter; break;
+    case THAlign::Right: align = Qt::AlignRight; break;
+    case THAlign::Justify: align = Qt::AlignJustify; break;
+    default: break;
+    }
+    option.setAlignment(align);
+    option.setWrapMode(o.WordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    return option;
+}
+
+QPen framePen(const TReportFrame& frame)
+{
+    QPen pen(frame.Color, frame.Width, frame.Style);
+    pen.setCapStyle(Qt::SquareCap);
+    return pen;
+}
+
+void drawFrame(QPainter& painter, const QRectF& r, const TReportFrame& frame)
+{
+    if (!frame.Lines)
+        return;
+    painter.setPen(framePen(frame));
+    if (frame.Lines & frLeft)
+        painter.drawLine(r.topLeft(), r.bottomLeft());
+    if (frame.Lines & frTop)
+        painter.drawLine(r.topLeft(), r.topRight());
+    if (frame.Lines & frRight)
+        painter.drawLine(r.topRight(), r.bottomRight());
+    if (frame.Lines & frBottom)
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+}
+
+void drawText(QPainter& painter, const TPreparedObject& o)
+{
+    if (o.Text.isEmpty())
+        return;
+    const QRectF inner = o.Rect.adjusted(kTextGapX, kTextGapY, -kTextGapX, -kTextGapY);
+    const QFont font = o.Font.ToQFont(painter.device());
+    painter.setFont(font);
+    painter.setPen(o.Font.Color);
+    const QTextOption option = textOption(o);
+    QRectF target = inner;
+    if (o.VAlign != TVAlign::Top) {
+        const double height = MeasureTextHeight(o.Text, o.Font, o.Rect.width(), o.WordWrap) - 2 * kTextGapY;
+        const double spare = inner.height() - height;
+        if (spare > 0)
+            target.setTop(inner.top() + (o.VAlign == TVAlign::Center ? spare / 2 : spare));
+    }
+    painter.save();
+    painter.setClipRect(o.Rect, Qt::IntersectClip);
+    painter.drawText(target, o.Text, option);
+    painter.restore();
+}
+
+void drawPicture(QPainter& painter, const TPreparedObject& o)
+{
+    QImage image;
+    if (o.Image.isEmpty() || !image.loadFromData(o.Image))
+        return;
+    QRectF target = o.Rect;
+    if (!o.Stretch) {
+        target.setSize(image.size());
+    } else if (o.KeepAspect) {
+        QSizeF size = QSizeF(image.size()).scaled(o.Rect.size(), Qt::KeepAspectRatio);
+        target.setSize(size);
+    }
+    if (o.Center)
+        target.moveCenter(o.Rect.center());
+    painter.save();
+    painter.setClipRect(o.Rect, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image);
+    painter.restore();
+}
+
+void drawCheckBox(QPainter& painter, const TPreparedObject& o)
+{
+    const double side = std::min(o.Rect.width(), o.Rect.height());
+    QRectF box(0, 0, side, side);
+    box.moveCenter(o.Rect.center());
+    painter.setPen(QPen(o.Font.Color, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box);
+    if (o.Checked) {
+        painter.setPen(QPen(o.Font.Color, std::max(1.0, side / 8), Qt::SolidLine, Qt::RoundCap));
+        const QRectF m = box.adjusted(side / 5, side / 5, -side / 5, -side / 5);
+        painter.drawLine(m.topLeft(), m.bottomRight());
+        painter.drawLine(m.bottomLeft(), m.topRight());
+    }
+}
+
+void drawRich(QPainter& painter, const TPreparedObject& o)
+{
+    QTextDocument document;
+    document.setDocumentMargin(kTextGapX);
+    document.setDefaultFont(o.Font.ToQFont(painter.device()));
+    document.setHtml(o.Text);
+    document.setTextWidth(o.Rect.width());
+    painter.save();
+    painter.translate(o.Rect.topLeft());
+    const QRectF clip(0, 0, o.Rect.width(), o.Rect.height());
+    painter.setClipRect(clip, Qt::IntersectClip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = clip;
+    document.documentLayout()->draw(&painter, context);
+    painter.restore();
+}
+
+const QHash<QString, int>& symbologies()
+{
+    static const QHash<QString, int> table{
+        {QStringLiteral("code128"), BARCODE_CODE128}, {QStringLiteral("code39"), BARCODE_CODE39},
+        {QStringLiteral("ean13"), BARCODE_EANX},      {QStringLiteral("upca"), BARCODE_UPCA},
+        {QStringLiteral("interleaved2of5"), BARCODE_C25INTER},
+        {QStringLiteral("qr"), BARCODE_QRCODE},       {QStringLiteral("datamatrix"), BARCODE_DATAMATRIX},
+        {QStringLiteral("pdf417"), BARCODE_PDF417},   {QStringLiteral("aztec"), BARCODE_AZTEC},
+    };
+    return table;
+}
+
+struct SymbolDeleter {
+    void operator()(zint_symbol* s) const { ZBarcode_Delete(s); }
+};
+
+} // namespace
+
+bool IsKnownBarcodeType(const QString& type)
+{
+    return symbologies().contains(type.toLower());
+}
+
+bool DrawBarCode(QPainter& painter, const QRectF& rect, const QString& type, const QString& data, bool showText,
+                 const TReportFont& font)
+{
+    const auto symbology = symbologies().constFind(type.toLower());
+    if (symbology == symbologies().constEnd() || data.isEmpty())
+        return false;
+    std::unique_ptr<zint_symbol, SymbolDeleter> symbol(ZBarcode_Create());
+    if (!symbol)
+        return false;
+    symbol->symbology = *symbology;
+    symbol->input_mode = UNICODE_MODE;
+    symbol->show_hrt = showText ? 1 : 0;
+    const QByteArray utf8 = data.toUtf8();
+    if (ZBarcode_Encode(symbol.get(), reinterpret_cast<const unsigned char*>(utf8.constData()), utf8.size()) >= ZINT_ERROR)
+        return false;
+    if (ZBarcode_Buffer_Vector(symbol.get(), 0) >= ZINT_ERROR || !symbol->vector)
+        return false;
+    const zint_vector* v = symbol->vector;
+    if (v->width <= 0 || v->height <= 0)
+        return false;
+    const bool square = *symbology == BARCODE_QRCODE || *symbology == BARCODE_DATAMATRIX || *symbology == BARCODE_AZTEC;
+    double sx = rect.width() / v->width;
+    double sy = rect.height() / v->height;
+    if (square)
+        sx = sy = std::min(sx, sy);
+    painter.save();
+    painter.translate(rect.left() + (rect.width() - v->width * sx) / 2, rect.top() + (rect.height() - v->height * sy) / 2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (const zint_vector_rect* r = v->rectangles; r; r = r->next)
+        painter.drawRect(QRectF(r->x * sx, r->y * sy, r->width * sx, r->height * sy));
+    for (const zint_vector_circle* c = v->circles; c; c = c->next)
+        painter.drawEllipse(QPointF(c->x * sx, c->y * sy), c->diameter * sx / 2, c->diameter * sy / 2);
+    if (showText) {
+        QFont f = font.ToQFont(painter.device());
+        painter.setPen(Qt::black);
+        for (const zint_vector_string* s = v->strings; s; s = s->next) {
+            f.setPointSizeF(std::max(1.0, s->fsize * sy * 72.0 / 96.0 * 96.0 / std::max(1, painter.device()->logicalDpiY())));
+            painter.setFont(f);
+            const QString textValue = QString::fromUtf8(reinterpret_cast<const char*>(s->text), s->length);
+            const double width = QFontMetricsF(f, painter.device()).horizontalAdvance(textValue);
+            const double x = s->x * sx - (s->halign == 0 ? width / 2 : s->halign == 2 ? width : 0);
+            painter.drawText(QPointF(x, s->y * sy), textValue);
+        }
+    }
+    painter.restore();
+    return true;
+}
+
+double MeasureTextHeight(const QString& text, const TReportFont& font, double width, bool wordWrap)
+{
+    if (text.isEmpty())
+        return 2 * kTextGapY;
+    const QFontMetricsF metrics(font.ToQFont(&measureSurface()), &measureSurface());
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (wordWrap ? Qt::TextWordWrap | Qt::TextWrapAnywhere : 0);
+    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, std::max(1.0, width - 2 * kTextGapX), 1e6), flags, text);
+    return bounds.height() + 2 * kTextGapY;
+}
+
+void DrawObject(QPainter& painter, const TPreparedObject& o)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, o.Kind != TReportObjectKind::Text);
+    if (o.Fill.isValid() && o.Kind != TReportObjectKind::Line && o.Kind != TReportObjectKind::Shape)
+        painter.fillRect(o.Rect, o.Fill);
+    switch (o.Kind) {
+    case TReportObjectKind::Text:
+        drawText(painter, o);
+        break;
+    case TReportObjectKind::Line: {
+        painter.setPen(QPen(o.LineColor, o.LineWidth, o.LineStyle, Qt::FlatCap));
+        if (o.Diagonal)
+            painter.drawLine(o.Rect.bottomLeft(), o.Rect.topRight());
+        else
+            painter.drawLine(o.Rect.topLeft(), o.Rect.width() == 0 || o.Rect.height() == 0 ? o.Rect.bottomRight()
+                                                                                              : o.Rect.bottomRight());
+        break;
+    }
+    case TReportObjectKind::Shape: {
+        painter.setPen(QPen(o.LineColor, o.LineWidth, o.LineStyle));
+        painter.setBrush(o.Fill.isValid() ? QBrush(o.Fill) : QBrush(Qt::NoBrush));
+        if (o.Shape == TShapeKind::Ellipse)
+            painter.drawEllipse(o.Rect);
+        else if (o.Shape == TShapeKind::RoundRectangle)
+            painter.drawRoundedRect(o.Rect, 8, 8);
+        else
+            painter.drawRect(o.Rect);
+        break;
+    }
+    case TReportObjectKind::Picture:
+        drawPicture(painter, o);
+        break;
+    case TReportObjectKind::CheckBox:
+        drawCheckBox(painter, o);
+        break;
+    case TReportObjectKind::RichText:
+        drawRich(painter, o);
+        break;
+    case TReportObjectKind::BarCode:
+        DrawBarCode(painter, o.Rect, o.BarcodeType, o.Text, o.ShowText, o.Font);
+        break;
+    }
+    if (o.Kind != TReportObjectKind::Line && o.Kind != TReportObjectKind::Shape)
+        drawFrame(painter, o.Rect, o.Frame);
+    painter.restore();
+}
+
+void DrawPage(QPainter& painter, const TPreparedPage& page, bool printableOnly)
+{
+    for (const TPreparedObject& o : page.Objects)
+        if (!printableOnly || o.Printable)
+            DrawObject(painter, o);
+}
+
+QImage RenderPage(const TPreparedPage& page, int dotsPerInch, bool printableOnly)
+{
+    const double scale = dotsPerInch / 96.0;
+    QImage image(qMax(1, qRound(page.Width * scale)), qMax(1, qRound(page.Height * scale)), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+    image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    DrawPage(painter, page, printableOnly);
+    return image;
+}
+
+}

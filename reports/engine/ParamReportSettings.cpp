@@ -1,0 +1,194 @@
+#include "reports/engine/ParamReportSettings.h"
+
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "platform/IBError.h"
+#include "platform/ResourceString.h"
+#include "reports/engine/ReportDialogParts.h"
+#include "reports/engine/Reportsengine.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+#define RS(text) ResourceString("ParamReportSettings", text)
+const ResourceString _strCaption = RS("Настроювання параметризованих звітів");
+const ResourceString _strBox = RS("Перелік звітів, що мають додаткові параметри");
+const ResourceString _strCodeCH = RS("Код");
+const ResourceString _strCodeCHH = RS("Системний код звіту");
+const ResourceString _strNameCH = RS("Назва");
+const ResourceString _strNameCHH = RS("Назва звіту");
+const ResourceString _strVersionCH = RS("Версія");
+const ResourceString _strVersionCHH = RS("Версія звіту");
+const ResourceString _strParams = RS("Параметри");
+const ResourceString _strParamsHint = RS("Параметри звіту та їх настроювання");
+const ResourceString _strClose = RS("Зачинити");
+const ResourceString _strCloseHint = RS("Зачинити вікно");
+#undef RS
+
+// Database errors of this window go with the code of the parameters editor.
+constexpr std::int32_t kErrorCode = wcReportParams;
+constexpr TWindowCode kParamsEditor = wcReportParams;
+
+} // namespace
+
+// ---- The window -------------------------------------------------------------------------------------
+
+TParamReportSettingsForm::TParamReportSettingsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
+                                                   bool modal, TDBFormFilter* openParams)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams)
+{
+    setObjectName(QStringLiteral("ParamReportSettingsForm"));
+    setWindowTitle(_strCaption);
+    setWindowFlags((windowFlags() & ~Qt::WindowMaximizeButtonHint) | Qt::WindowMinimizeButtonHint);
+    Constraints.MinWidth = ScaleValue(330);
+    Constraints.MinHeight = ScaleValue(200);
+    setMinimumSize(Constraints.MinWidth, Constraints.MinHeight);
+    resize(ScaleValue(560), ScaleValue(320));
+    auto* layout = new QVBoxLayout(this);
+    List = CreateReportListParts(this, _strBox, QStringLiteral("REPORT_ID"), QStringLiteral("Grid"));
+    ReportsGrid = List.Grid;
+    layout->addWidget(List.Box, 1);
+    AddReportListColumn(this, ReportsGrid, 70, _strCodeCH, QStringLiteral("REPORT_SYS_CODE"), _strCodeCHH, true)->SetVisible(false);
+    AddReportListColumn(this, ReportsGrid, 370, _strNameCH, QStringLiteral("REPORT_NAME"), _strNameCHH, false);
+    AddReportListColumn(this, ReportsGrid, 65, _strVersionCH, QStringLiteral("REPORT_VERSION"), _strVersionCHH, true)->Alignment = taCenter;
+    ReportsGrid->ColumnsChanged(true);
+
+    acParams = CreateDialogAction(this, "acParams", _strParams, _strParamsHint, QKeySequence(Qt::Key_F7));
+    acClose = CreateDialogAction(this, "acClose", _strClose, _strCloseHint, QKeySequence(Qt::Key_Escape));
+    acParams->setEnabled(false);
+    connect(acParams, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { acParamsExecute(); }); });
+    connect(acClose, &QAction::triggered, this, [this] { close(); });
+    connect(ReportsGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        if (acParams->isEnabled())
+            acParams->trigger();
+    });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    ParamsButton = new QPushButton(this);
+    ParamsButton->setObjectName(QStringLiteral("ParamsButton"));
+    CloseButton = new QPushButton(this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    BindActionButton(ParamsButton, acParams);
+    BindActionButton(CloseButton, acClose);
+    buttons->addWidget(ParamsButton);
+    buttons->addWidget(CloseButton);
+    layout->addLayout(buttons);
+    BuildReportListMenu(List, {acParams, nullptr, List.acRecordsCount, nullptr, List.acSortManager, List.acColManager,
+                               nullptr, List.acRefreshRecords});
+
+    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFRecordsCount>();
+    if (LocalDataModule && LocalDataModule->Database()) {
+        listQuery_ = LocalDataModule->AddQuery(true, true, 0);
+        LocalDataModule->GetTransaction()->Params() = rzreports::ReadTransactionParams();
+        ReportsGrid->SetDataSet(listQuery_->DataSource()->DataSet());
+        countQuery_ = LocalDataModule->AddQuery(false, false, 0);
+        countQuery_->Transaction()->Params() = rzreports::ReadTransactionParams();
+    }
+    setFocusProxy(ReportsGrid);
+}
+
+TParamReportSettingsForm::~TParamReportSettingsForm()
+{
+    if (listQuery_)
+        ReportsGrid->SetDataSet(nullptr);
+    // A window closed by a reset of its state opens anew.
+    if (ClosedByReset && !Modal)
+        RecreateWindow(this);
+}
+
+QString TParamReportSettingsForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind,
+                                                 TFilterConditions, TJoins, const QString&)
+{
+    QString text = QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM REPORTS_WITH_SETTINGS_VIEW");
+    if (orderBy == TOrderBy::With)
+        text += QLatin1Char(' ') + ReportsGrid->GetOrderByClause();
+    return text;
+}
+
+void TParamReportSettingsForm::QueryData(TDBFormFilter*, const Variant&, QObject*, bool)
+{
+    if (!listQuery_)
+        return;
+    List.Box->setEnabled(false);
+    TIBTransaction* transaction = listQuery_->Transaction();
+    try {
+        if (transaction->InTransaction())
+            transaction->Commit();
+        TIBQueryEx* q = listQuery_->Query();
+        q->Close();
+        q->SetSQLText(BuildQueryText(ReportsGrid->GetQueryFields(), TOrderBy::With, qkList, TFilterConditions::With, TJoins::All, QString()));
+        q->Open();
+        acParams->setEnabled(!q->IsEmpty() && IsWindowRegistered(kParamsEditor));
+    } catch (const EIBError& e) {
+        if (transaction->InTransaction())
+            transaction->Rollback();
+        acParams->setEnabled(false);
+        List.Box->setEnabled(true);
+        ProcessDatabaseError(LocalDataModule, e, kErrorCode, this, nullptr, isVisible());
+        return;
+    }
+    List.Box->setEnabled(true);
+}
+
+QString TParamReportSettingsForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ReportSettings"), !forSaving);
+}
+
+void TParamReportSettingsForm::SetSettings(const TDBExtFormSettings& settings)
+{
+    TDBExtForm::SetSettings(settings);
+    SaveFlags &= std::uint8_t(~(sfElements | sfMainFilters));
+    if (Modal)
+        SaveFlags &= std::uint8_t(~sfPosition);
+}
+
+void TParamReportSettingsForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !countQuery_)
+        return;
+    auto* report = dynamic_cast<TDBFCustomLocalReportAction*>(action);
+    TIBTransaction* transaction = countQuery_->Transaction();
+    try {
+        const std::int64_t count = CountReportListRecords(
+            countQuery_, BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList, TFilterConditions::With, TJoins::All, QString()));
+        if (report)
+            report->FormatMessage({Variant::FromInt64(count)});
+        if (transaction->InTransaction())
+            transaction->Commit();
+    } catch (const EIBError& e) {
+        if (transaction->InTransaction())
+            transaction->Rollback();
+        ProcessDatabaseError(LocalDataModule, e, kErrorCode, this, nullptr, true);
+        return;
+    }
+    if (report) {
+        report->SetMessageReady(true);
+        report->SetMessageOwner(this);
+    }
+}
+
+void TParamReportSettingsForm::acParamsExecute()
+{
+    if (!acParams->isEnabled() || !listQuery_ || !listQuery_->Query()->Active())
+        return;
+    TReportParamsSelectFilter filter;
+    Variant id;
+    ReportsGrid->GetRecordId(id);
+    filter.Key = id;
+    TField* name = listQuery_->Query()->FindField(QStringLiteral("REPORT_NAME"));
+    filter.ReportName = name ? name->AsString() : QString();
+    filter.ReportKind = 1;
+    OpenWindowByCode(kParamsEditor, this, true, &filter, nullptr, nullptr, false);
+}

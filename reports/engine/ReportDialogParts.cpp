@@ -1,0 +1,88 @@
+#include "reports/engine/ReportDialogParts.h"
+
+#include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/foundation/Windowservice.h"
+#include "platform/ResourceString.h"
+#include "shell/ApplicationSettings.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace {
+
+const ResourceString _strPreview{"ReportDialogParts", "Перегляд"};
+const ResourceString _strPreviewHint{"ReportDialogParts", "Попередній перегляд поточного документа"};
+const ResourceString _strCancel{"ReportDialogParts", "Скасувати"};
+const ResourceString _strCancelHint{"ReportDialogParts", "Скасувати поточні дані"};
+
+QPushButton* button(QWidget* parent, const char* name, QAction* action)
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    BindActionButton(b, action);
+    return b;
+}
+
+} // namespace
+
+TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* layout)
+{
+    TReportDialogActions a;
+    a.acPrint = new TDBFPrint(form);
+    a.acPrint->setObjectName(QStringLiteral("acPrint"));
+    a.acPrint->SetTargetForm(form);
+    a.acPrintPreview = new TDBFPrintPreview(form);
+    a.acPrintPreview->setObjectName(QStringLiteral("acPrintPreview"));
+    a.acPrintPreview->setText(_strPreview);
+    a.acPrintPreview->setToolTip(_strPreviewHint);
+    a.acPrintPreview->SetTargetForm(form);
+    a.acModifyReport = new TDBFModifyReport(form);
+    a.acModifyReport->setObjectName(QStringLiteral("acModifyReport"));
+    a.acModifyReport->SetTargetForm(form);
+    a.acCancel = CreateDialogAction(form, "acCancel", _strCancel, _strCancelHint, QKeySequence(Qt::Key_Escape));
+    for (QAction* action : {static_cast<QAction*>(a.acPrint), static_cast<QAction*>(a.acPrintPreview),
+                            static_cast<QAction*>(a.acModifyReport)})
+        form->addAction(action);
+    QObject::connect(a.acCancel, &QAction::triggered, form, [form] {
+        form->ExecResult = 2;
+        form->close();
+    });
+    a.PrintButton = button(form, "PrintButton", a.acPrint);
+    a.PreviewButton = button(form, "PreviewButton", a.acPrintPreview);
+    a.CancelButton = button(form, "CancelButton", a.acCancel);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(a.PrintButton);
+    row->addWidget(a.PreviewButton);
+    row->addWidget(a.CancelButton);
+    layout->addLayout(row);
+    form->SupportedActions.Add<TDBFPrint>().Add<TDBFPrintPreview>();
+    a.acPrint->Update();
+    a.acPrintPreview->Update();
+    a.acModifyReport->Update();
+    return a;
+}
+
+void FinishReportAction(TDBExtForm* form, bool printed)
+{
+    if (printed && GetApplicationSettings().CloseRepSettingsAfterPrint) {
+        form->ExecResult = 1;
+        form->close();
+        return;
+    }
+    form->raise();
+    form->activateWindow();
+}
+
+void RunShowingErrors(QWidget* form, const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::exception& error) {
+        const auto* ex = dynamic_cast<const Exception*>(&error);
+        ShowMessageBox(form, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
+    }
+}

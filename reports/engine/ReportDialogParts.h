@@ -1,0 +1,40 @@
+#pragma once
+// What the report dialogs of the registers share: their print, preview, cancel and
+// template-editing actions with the buttons bound to them (template editing stays disabled
+// there), the ending of a print (the dialog closes after a print that was done when the user's
+// setting asks for it, else it comes to the front for the next one), and the showing of what
+// went wrong in it.
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QBoxLayout;
+class QPushButton;
+class QWidget;
+class TDBExtForm;
+class TDBFModifyReport;
+class TDBFPrint;
+class TDBFPrintPreview;
+
+struct TReportDialogActions {
+    TDBFPrint* acPrint = nullptr;
+    TDBFPrintPreview* acPrintPreview = nullptr;
+    QAction* acCancel = nullptr;
+    TDBFModifyReport* acModifyReport = nullptr;
+    QPushButton* PrintButton = nullptr;
+    QPushButton* PreviewButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+};
+
+// The actions bound to the form, and three buttons bound to the first three, added to the
+// layout as a row aligned to the right; the form lists print and preview among its supported
+// actions.
+TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* layout);
+
+// After the print routine: closes the form when it printed and "CloseRepSettingsAfterPrint" is
+// on, else brings it to the front.
+void FinishReportAction(TDBExtForm* form, bool printed);
+
+// Runs the work; an error of it is shown with the error icon, owned by the form.
+void RunShowingErrors(QWidget* form, const std::function<void()>& work);

@@ -1,0 +1,117 @@
+#include "reports/engine/ReportListParts.h"
+
+#include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QVBoxLayout>
+
+TReportListParts CreateReportListParts(TDBExtForm* form, const QString& boxCaption, const QString& idField,
+                                       const QString& settingsPath)
+{
+    TReportListParts p;
+    p.Box = new TLazyGroupBox(form);
+    p.Box->setObjectName(QStringLiteral("ListBox"));
+    p.Box->setTitle(boxCaption);
+    auto* layout = new QVBoxLayout(p.Box);
+    p.Grid = new TDBExtGrid(p.Box);
+    p.Grid->setObjectName(QStringLiteral("ReportsGrid"));
+    p.Grid->RecordIdFieldName = idField;
+    p.Grid->DefaultSettingsPath = settingsPath;
+    p.Grid->DynamicQueryFields = true;
+    p.Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    p.Grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    p.Grid->horizontalHeader()->setSectionsMovable(true);
+    p.Grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    p.Grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(p.Grid);
+
+    p.acRecordsCount = new TDBFRecordsCount(form);
+    p.acRefreshRecords = new TDBFRefreshRecords(form);
+    p.acSaveSettings = new TDBFSaveSettings(form);
+    p.acResetSettings = new TDBFResetSettings(form);
+    p.acActivateDataGrid = new TDBFActivateDataGrid(form);
+    p.acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
+    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
+             p.acRecordsCount, p.acRefreshRecords, p.acSaveSettings, p.acResetSettings, p.acActivateDataGrid}) {
+        action->SetTargetForm(form);
+        action->setShortcutContext(Qt::WindowShortcut);
+        form->addAction(action);
+    }
+    p.acSort = new TDBGSortAction(form);
+    p.acVisible = new TDBGVisibleAction(form);
+    p.acSortManager = new TDBGSortManagerAction(form);
+    p.acColManager = new TDBGColManagerAction(form);
+    for (TDBGActions* action : {p.acSort, p.acVisible, p.acSortManager, p.acColManager}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->SetGrid(p.Grid);
+        form->addAction(action);
+    }
+    p.PopupMenu = new QMenu(form);
+    p.PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    QObject::connect(p.Grid, &QWidget::customContextMenuRequested, form, [p](const QPoint& at) {
+        TDBFCustomAction::UpdateAll();
+        for (TDBGActions* action : {p.acSort, p.acVisible, p.acSortManager, p.acColManager})
+            action->UpdateTarget(p.Grid);
+        p.PopupMenu->popup(p.Grid->viewport()->mapToGlobal(at));
+    });
+    return p;
+}
+
+TDBExtGridColumn* AddReportListColumn(TDBExtForm* form, TDBExtGrid* grid, int width, const QString& caption,
+                                      const QString& field, const QString& hint, bool canBeHidden)
+{
+    TDBExtGridColumn* column = grid->Columns().Add();
+    column->FieldName = field;
+    column->Title.Caption = caption;
+    column->Title.Hint = hint;
+    column->Title.TitleButton = true;
+    column->SetCanBeHide(canBeHidden);
+    column->SetWidth(form->ScaleValue(width));
+    grid->ColumnsChanged(true);
+    return column;
+}
+
+QList<QAction*> BuildReportListMenu(TReportListParts& parts, const QList<QAction*>& actions)
+{
+    QList<QAction*> items;
+    for (QAction* action : actions) {
+        if (!action) {
+            parts.PopupMenu->addSeparator();
+            continue;
+        }
+        auto* item = new QAction(parts.PopupMenu);
+        const auto show = [item, action] {
+            item->setText(action->text());
+            item->setIcon(action->icon());
+            item->setToolTip(action->toolTip());
+            item->setEnabled(action->isEnabled());
+            item->setShortcut(action->shortcut());
+        };
+        show();
+        QObject::connect(action, &QAction::changed, item, show);
+        QObject::connect(item, &QAction::triggered, action, [action] { action->trigger(); });
+        parts.PopupMenu->addAction(item);
+        items << item;
+    }
+    return items;
+}
+
+std::int64_t CountReportListRecords(TEXIBQuery* query, const QString& statement,
+                                    const std::function<void(TIBQuery*)>& setParams)
+{
+    TIBQueryEx* q = query->Query();
+    q->Close();
+    q->SetSQLText(statement);
+    if (setParams)
+        setParams(q);
+    q->Open();
+    const std::int64_t count = q->FieldByName(QStringLiteral("RESULT")).AsInt64();
+    q->Close();
+    return count;
+}

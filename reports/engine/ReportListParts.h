@@ -1,0 +1,55 @@
+#pragma once
+// What the two list windows of the report engine share (the reports with parameters and the
+// template selector of a journal): the framed grid, the framework's list actions bound to the
+// window (count, refresh, window state, activating the grid, the grid's sorting and column
+// managers), the grid's pop-up menu of items that follow their actions, the grid's columns as
+// the windows declare them, and the record count through a statement of its own.
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class TDBExtForm;
+class TDBExtGrid;
+class TDBExtGridColumn;
+class TDBFActivateDataGrid;
+class TDBFCustomAction;
+class TDBFRecordsCount;
+class TDBFRefreshRecords;
+class TDBFResetSettings;
+class TDBFSaveSettings;
+class TDBGActions;
+class TEXIBQuery;
+class TLazyGroupBox;
+
+struct TReportListParts {
+    TLazyGroupBox* Box = nullptr;
+    TDBExtGrid* Grid = nullptr;
+    TDBFRecordsCount* acRecordsCount = nullptr;
+    TDBFRefreshRecords* acRefreshRecords = nullptr;
+    TDBFSaveSettings* acSaveSettings = nullptr;
+    TDBFResetSettings* acResetSettings = nullptr;
+    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
+    TDBGActions* acSort = nullptr;
+    TDBGActions* acVisible = nullptr;
+    TDBGActions* acSortManager = nullptr;
+    TDBGActions* acColManager = nullptr;
+    QMenu* PopupMenu = nullptr;
+};
+
+// The box (with the caption), its grid (record id field, settings path) and the actions, all
+// bound to the form; the form lists the four framework actions it supports itself.
+TReportListParts CreateReportListParts(TDBExtForm* form, const QString& boxCaption, const QString& idField,
+                                       const QString& settingsPath);
+// A column: centred sortable title with its hint, width in design pixels.
+TDBExtGridColumn* AddReportListColumn(TDBExtForm* form, TDBExtGrid* grid, int width, const QString& caption,
+                                      const QString& field, const QString& hint, bool canBeHidden);
+// The pop-up menu of the grid: one item per action (null: a separator); hidden items follow
+// what the window sets on them.
+QList<QAction*> BuildReportListMenu(TReportListParts& parts, const QList<QAction*>& actions);
+// Runs the count statement on the query (its parameters set by the routine, when given) and
+// answers RESULT; the query is closed afterwards.
+std::int64_t CountReportListRecords(TEXIBQuery* query, const QString& statement,
+                                    const std::function<void(class TIBQuery*)>& setParams = {});

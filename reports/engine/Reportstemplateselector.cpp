@@ -1,0 +1,253 @@
+#include "reports/engine/Reportstemplateselector.h"
+
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Dbextsimpledatatypes.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "platform/IBError.h"
+#include "platform/ResourceString.h"
+#include "shell/Esr.h"
+#include "shell/Windowcodes.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+#define RS(text) ResourceString("Reportstemplateselector", text)
+const ResourceString _strCaption = RS(" - шаблони звітів");
+const ResourceString _strBox = RS("Перелік шаблонів");
+const ResourceString _strNameCH = RS("Назва шаблону");
+const ResourceString _strNameCHH = RS("Назва шаблону звіту");
+const ResourceString _strTypeCH = RS("Тип");
+const ResourceString _strTypeCHH = RS("Тип шаблона");
+const ResourceString _strCodeCH = RS("Код");
+const ResourceString _strCodeCHH = RS("Код персонального шаблона");
+const ResourceString _strCommon = RS("Загальний");
+const ResourceString _strPersonal = RS("Персональний");
+const ResourceString _strCommit = RS("Прийняти");
+const ResourceString _strCommitHint = RS("Прийняти поточні дані");
+const ResourceString _strCancel = RS("Скасувати");
+const ResourceString _strCancelHint = RS("Скасувати поточні дані");
+const ResourceString _strChange = RS("Змінити тип");
+const ResourceString _strChangeHint = RS("Змінити тип шаблона");
+#undef RS
+
+constexpr std::int32_t kWindowCode = wcRegistrationJournals;
+// The switch of a journal's personal copy of a template.
+constexpr TQueryKind kSwitchStatement{TQueryOperation::Update};
+const QString kSavepoint = QStringLiteral("ReportTemplatesState");
+
+} // namespace
+
+TReportTemplateSelectorForm::TReportTemplateSelectorForm(TBaseIdData& journal, const QString& journalName, QWidget* owner,
+                                                         TIBDatabase* database, TIBTransaction* transaction)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), journal_(journal)
+{
+    setObjectName(QStringLiteral("ReportTemplateSelectorForm"));
+    setWindowTitle(journalName + _strCaption);
+    SetBorderStyle(bsDialog);
+    setWindowFlags(windowFlags() & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    resize(ScaleValue(520), ScaleValue(300));
+    auto* layout = new QVBoxLayout(this);
+    List = CreateReportListParts(this, _strBox, QStringLiteral("MAIN_REPORT_ID"), QStringLiteral("ReportsGrid"));
+    ReportsGrid = List.Grid;
+    ReportsGrid->DefaultQueriedFields = QStringLiteral("REPORT_ID,REG_JOURNAL_ID");
+    ReportsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    layout->addWidget(List.Box, 1);
+    AddReportListColumn(this, ReportsGrid, 250, _strNameCH, QStringLiteral("MAIN_REPORT_NAME"), _strNameCHH, false);
+    TDBExtGridColumn* type = AddReportListColumn(this, ReportsGrid, 100, _strTypeCH, QStringLiteral("PERSONAL_REPORT"),
+                                                 _strTypeCHH, false);
+    type->KeyList = QStringList{QStringLiteral("0"), QStringLiteral("1")};
+    type->PickList = QStringList{_strCommon, _strPersonal};
+    AddReportListColumn(this, ReportsGrid, 120, _strCodeCH, QStringLiteral("REPORT_SYS_CODE"), _strCodeCHH, true);
+    ReportsGrid->ColumnsChanged(true);
+
+    acCommit = CreateDialogAction(this, "acCommit", _strCommit, _strCommitHint, QKeySequence(Qt::CTRL | Qt::Key_S));
+    acCancel = CreateDialogAction(this, "acCancel", _strCancel, _strCancelHint, QKeySequence(Qt::Key_Escape));
+    acChangeTemplateType = CreateDialogAction(this, "acChangeTemplateType", _strChange, _strChangeHint, QKeySequence(Qt::Key_F7));
+    acChangeTemplateType->setEnabled(false);
+    connect(acCommit, &QAction::triggered, this, [this] {
+        ExecResult = 1;
+        close();
+    });
+    connect(acCancel, &QAction::triggered, this, [this] {
+        ExecResult = 2;
+        close();
+    });
+    connect(acChangeTemplateType, &QAction::triggered, this, [this] { acChangeTemplateTypeExecute(); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    OkButton = new QPushButton(this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    CancelButton = new QPushButton(this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    BindActionButton(OkButton, acCommit);
+    BindActionButton(CancelButton, acCancel);
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
+    layout->addLayout(buttons);
+    // The record-state item of other lists is not offered here.
+    BuildReportListMenu(List, {acChangeTemplateType, nullptr, List.acRecordsCount, nullptr, List.acSortManager,
+                               List.acColManager, nullptr, List.acRefreshRecords});
+
+    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFRecordsCount>();
+    if (LocalDataModule && LocalDataModule->Database()) {
+        listQuery_ = LocalDataModule->AddQuery(true, true, 0);
+        listQuery_->Query()->SetKeyFields(QStringLiteral("MAIN_REPORT_ID"));
+        ReportsGrid->SetDataSet(listQuery_->DataSource()->DataSet());
+        commandQuery_ = LocalDataModule->AddQuery(false, true, 0);
+    }
+    setFocusProxy(ReportsGrid);
+}
+
+TReportTemplateSelectorForm::~TReportTemplateSelectorForm()
+{
+    if (listQuery_)
+        ReportsGrid->SetDataSet(nullptr);
+}
+
+QString TReportTemplateSelectorForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
+                                                    TFilterConditions, TJoins, const QString&)
+{
+    const QString list = QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM COMPL$GETPERSONALREPORTSLIST(:REG_JOURNAL_ID)");
+    if (queryKind == qkList)
+        return orderBy == TOrderBy::With ? list + QLatin1Char(' ') + ReportsGrid->GetOrderByClause() : list;
+    if (queryKind == qkRowRefresh)
+        return list + QStringLiteral(" WHERE MAIN_REPORT_ID=:MAIN_REPORT_ID");
+    if (queryKind == kSwitchStatement)
+        return QStringLiteral("EXECUTE PROCEDURE COMPL$CHANGEREPPERSONALSTATE(:MAIN_REPORT_ID,:REG_JOURNAL_ID,:REPORT_ID)");
+    return QString();
+}
+
+void TReportTemplateSelectorForm::SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant&, const Variant&)
+{
+    if (queryKind == qkList && query)
+        query->ParamByName(QStringLiteral("REG_JOURNAL_ID")).SetValue(journal_.Id);
+}
+
+void TReportTemplateSelectorForm::updateChangeAction()
+{
+    acChangeTemplateType->setEnabled(listQuery_ && listQuery_->Query()->Active() && !listQuery_->Query()->IsEmpty());
+}
+
+void TReportTemplateSelectorForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
+{
+    if (!listQuery_)
+        return;
+    TIBQueryEx* q = listQuery_->Query();
+    try {
+        if (!rebuild) {
+            q->Refresh();
+            updateChangeAction();
+            return;
+        }
+        List.Box->setEnabled(false);
+        q->Close();
+        const QString fields = ReportsGrid->GetQueryFields();
+        q->SetSQLText(BuildQueryText(fields, TOrderBy::With, qkList, TFilterConditions::With, TJoins::All, QString()));
+        q->RefreshSQL() = QStringList{
+            BuildQueryText(fields, TOrderBy::Without, qkRowRefresh, TFilterConditions::With, TJoins::All, QString())};
+        SetQueryParams(q, qkList, Variant(), Variant());
+        q->Open();
+        if (!q->IsEmpty() && !key.IsEmpty())
+            q->Locate(QStringLiteral("MAIN_REPORT_ID"), key);
+    } catch (const EIBError& e) {
+        List.Box->setEnabled(true);
+        updateChangeAction();
+        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
+        return;
+    }
+    List.Box->setEnabled(true);
+    updateChangeAction();
+    if (isVisible())
+        ReportsGrid->setFocus();
+}
+
+QString TReportTemplateSelectorForm::GetSettingsPath(bool)
+{
+    return QString();
+}
+
+void TReportTemplateSelectorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !commandQuery_)
+        return;
+    auto* report = dynamic_cast<TDBFCustomLocalReportAction*>(action);
+    try {
+        const std::int64_t count =
+            CountReportListRecords(commandQuery_, BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
+                                                                 TFilterConditions::With, TJoins::All, QString()),
+                                   [this](TIBQuery* q) { SetQueryParams(q, qkList, Variant(), Variant()); });
+        if (report)
+            report->FormatMessage({Variant::FromInt64(count)});
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
+        return;
+    }
+    if (report) {
+        report->SetMessageReady(true);
+        report->SetMessageOwner(this);
+    }
+}
+
+void TReportTemplateSelectorForm::acChangeTemplateTypeExecute()
+{
+    if (!listQuery_ || !acChangeTemplateType->isEnabled())
+        return;
+    TIBQueryEx* list = listQuery_->Query();
+    const Variant personal = list->FieldByName(QStringLiteral("REPORT_ID")).Value();
+    if (personal.IsNull()) {
+        if (ShowMessageBox(this, Esr::_strRegJournalEM11, MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+    } else if (ShowMessageBox(this, Esr::_strRegJournalEM9, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+        return;
+    }
+    if (!savepoint_) {
+        try {
+            commandQuery_->StartTransaction(kSavepoint, false);
+        } catch (const EIBError& e) {
+            ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
+            return;
+        }
+        savepoint_ = true;
+    }
+    TIBQueryEx* command = commandQuery_->Query();
+    try {
+        command->Close();
+        command->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, kSwitchStatement, TFilterConditions::With, TJoins::All,
+                                           QString()));
+        // The parameters take the values of the current row, as a query bound to the list would.
+        for (const char* name : {"MAIN_REPORT_ID", "REG_JOURNAL_ID", "REPORT_ID"})
+            command->ParamByName(QString::fromLatin1(name)).SetValue(list->FieldByName(QString::fromLatin1(name)).Value());
+        command->ExecSQL();
+        list->Refresh();
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
+    }
+    updateChangeAction();
+}
+
+bool TReportTemplateSelectorForm::CloseQuery()
+{
+    if (!savepoint_)
+        return TDBExtForm::CloseQuery();
+    try {
+        if (ExecResult == 1) {
+            commandQuery_->Commit(kSavepoint, false);
+            journal_.Changed = true;
+        } else {
+            commandQuery_->Rollback(kSavepoint, false);
+        }
+    } catch (const EIBError& e) {
+        // The window stays, so the user can try again or cancel.
+        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
+        return false;
+    }
+    savepoint_ = false;
+    return TDBExtForm::CloseQuery();
+}

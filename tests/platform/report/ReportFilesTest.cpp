@@ -1,0 +1,186 @@
+// Templates and prepared reports as files: the XML of a template survives a round trip plain
+// and gzip'd, damaged data is refused with its place named and changes nothing, and the pages
+// and outline of a prepared-report file come back as they were written.
+#include "platform/report/Gzip.h"
+#include "platform/report/PreparedReport.h"
+#include "platform/report/Report.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace {
+
+TReportTemplate sampleTemplate()
+{
+    TReportTemplate t = TReportTemplate::Blank();
+    t.ReportOptions.Name = QStringLiteral("Картка");
+    t.ReportOptions.Author = QStringLiteral("Канцелярія");
+    t.ReportOptions.VersionMajor = QStringLiteral("1");
+    t.ReportOptions.VersionRelease = QStringLiteral("2");
+    t.ReportOptions.Description = {QStringLiteral("Перший рядок"), QStringLiteral("Другий рядок")};
+    t.ReportOptions.CreateDate = EncodeDate(2019, 5, 6) + EncodeTime(7, 8, 9, 0);
+    t.PreviewOptions.ZoomMode = zmWholePage;
+    t.PrintOptions.Copies = 2;
+    t.Variables.push_back({QStringLiteral("Period"), QStringLiteral("\"2019\"")});
+    TReportPage& page = t.Pages.front();
+    page.Landscape = true;
+    TReportBand band;
+    band.Kind = TBandKind::Data;
+    band.Name = QStringLiteral("MasterData1");
+    band.DataSet = QStringLiteral("Data");
+    band.Height = 20;
+    TReportObject text;
+    text.Name = QStringLiteral("Memo1");
+    text.Rect = QRectF(1, 2, 300, 18);
+    text.Text = QStringLiteral("[<Data.\"FULL_NAME\">] & <тег>");
+    text.Font.Bold = true;
+    text.Font.Size = 12;
+    text.HAlign = THAlign::Center;
+    text.Frame.Lines = frAll;
+    text.DisplayFormat = QStringLiteral("n:0.00");
+    band.Objects.push_back(text);
+    TReportObject code;
+    code.Kind = TReportObjectKind::BarCode;
+    code.Name = QStringLiteral("Code");
+    code.Text = QStringLiteral("<Data.\"NUM\">");
+    code.BarcodeType = QStringLiteral("qr");
+    band.Objects.push_back(code);
+    TReportBand footer;
+    footer.Kind = TBandKind::Footer;
+    footer.Height = 10;
+    band.Bands.push_back(footer);
+    page.Bands.push_back(band);
+    return t;
+}
+
+} // namespace
+
+TEST(ReportFiles, TemplateRoundTripsPlainAndCompressed)
+{
+    for (bool compressed : {false, true}) {
+        TReportTemplate t = sampleTemplate();
+        t.ReportOptions.Compressed = compressed;
+        const QByteArray bytes = t.ToBytes();
+        EXPECT_EQ(rzreport::IsGzip(bytes), compressed);
+        const TReportTemplate back = TReportTemplate::FromBytes(bytes);
+        EXPECT_EQ(back.ToXml(), t.ToXml());
+        EXPECT_EQ(back.ReportOptions.Compressed, compressed);
+        ASSERT_EQ(back.Pages.size(), 1u);
+        const TReportObject& memo = back.Pages[0].Bands[0].Objects[0];
+        EXPECT_EQ(memo.Text, QStringLiteral("[<Data.\"FULL_NAME\">] & <тег>"));
+        EXPECT_TRUE(memo.Font.Bold);
+        EXPECT_EQ(memo.HAlign, THAlign::Center);
+        EXPECT_EQ(back.Pages[0].Bands[0].Bands[0].Kind, TBandKind::Footer);
+        EXPECT_EQ(back.ReportOptions.Description.size(), 2);
+        EXPECT_EQ(back.ReportOptions.CreateDate, t.ReportOptions.CreateDate);
+    }
+}
+
+TEST(ReportFiles, DamagedTemplatesAreRefusedAndChangeNothing)
+{
+    TReport report;
+    report.LoadFromBytes(sampleTemplate().ToBytes());
+    const QString before = report.Template().ToXml();
+    QByteArray truncated = sampleTemplate().ToXml().toUtf8();
+    truncated.chop(40);
+    QByteArray gz = rzreport::GzipCompress(sampleTemplate().ToXml().toUtf8());
+    gz.chop(10);
+    const QByteArray cases[] = {
+        QByteArray("not xml at all"),
+        truncated,
+        gz,
+        QByteArray("<report><page><unknown/></page></report>"),
+        QByteArray("<report><page paperWidth=\"-1\"/></report>"),
+        QByteArray("<other/>"),
+    };
+    for (const QByteArray& data : cases) {
+        EXPECT_THROW(report.LoadFromBytes(data), EReportError) << data.left(60).toStdString();
+        EXPECT_EQ(report.Template().ToXml(), before);
+    }
+    try {
+        report.LoadFromBytes("<report>\n<page>\n<bogus/></page></report>");
+        FAIL();
+    } catch (const EReportError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("рядок 3"))) << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("bogus")));
+    }
+}
+
+TEST(ReportFiles, MissingTemplateFileAnswersFalseUnlessAsked)
+{
+    testsupport::TempFolder folder;
+    TReport report;
+    EXPECT_FALSE(report.LoadFromFile(folder.path() + QStringLiteral("/none.fr3")));
+    EXPECT_THROW(report.LoadFromFile(folder.path() + QStringLiteral("/none.fr3"), true), EReportError);
+    const QString name = folder.path() + QStringLiteral("/card.fr3");
+    TReport source;
+    source.LoadFromBytes(sampleTemplate().ToBytes());
+    source.ReportOptions().Compressed = true;
+    source.SaveToFile(name);
+    EXPECT_TRUE(report.LoadFromFile(name));
+    EXPECT_EQ(report.FileName, name);
+    EXPECT_EQ(report.ReportOptions().Name, QStringLiteral("Картка"));
+}
+
+TEST(ReportFiles, PreparedReportRoundTripAndPageEdits)
+{
+    testsupport::TempFolder folder;
+    TPreparedReport prepared;
+    for (int p = 0; p < 3; ++p) {
+        TPreparedPage page;
+        page.Width = 794;
+        page.Height = 1123;
+        TPreparedObject o;
+        o.Name = QStringLiteral("Memo");
+        o.Rect = QRectF(10, 20 + p, 200, 18);
+        o.Text = QStringLiteral("Сторінка %1 <&>").arg(p + 1);
+        o.Frame.Lines = frBottom;
+        o.Url = QStringLiteral("https://example.org/%1").arg(p);
+        page.Objects.push_back(o);
+        TPreparedObject box;
+        box.Kind = TReportObjectKind::CheckBox;
+        box.Checked = p == 1;
+        box.Rect = QRectF(0, 0, 10, 10);
+        page.Objects.push_back(box);
+        prepared.AddPage(page);
+        prepared.Outline().Children.push_back({QStringLiteral("Пункт %1").arg(p + 1), p, 20.0 + p, {}});
+    }
+    prepared.Outline().Children[0].Children.push_back({QStringLiteral("Вкладений"), 2, 5, {}});
+    const QString name = folder.path() + QStringLiteral("/report.fp3");
+    prepared.SaveToFile(name);
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(rzreport::IsGzip(file.readAll()));
+
+    TPreparedReport back;
+    back.LoadFromFile(name);
+    ASSERT_EQ(back.Count(), 3);
+    EXPECT_EQ(back.Page(2).Objects[0].Text, QStringLiteral("Сторінка 3 <&>"));
+    EXPECT_EQ(back.Page(1).Objects[0].Url, QStringLiteral("https://example.org/1"));
+    EXPECT_TRUE(back.Page(1).Objects[1].Checked);
+    EXPECT_EQ(back.Page(0).Objects[0].Rect, QRectF(10, 20, 200, 18));
+    EXPECT_EQ(back.Outline().Children.size(), 3u);
+    EXPECT_EQ(back.Outline().Children[0].Children[0].Page, 2);
+
+    // Pages inserted and deleted move the outline with them; items of a deleted page go.
+    back.InsertEmptyPage(0);
+    EXPECT_EQ(back.Count(), 4);
+    EXPECT_TRUE(back.Page(1).Objects.empty());
+    EXPECT_EQ(back.Outline().Children[1].Page, 2);
+    EXPECT_EQ(back.Outline().Children[0].Children[0].Page, 3);
+    back.DeletePage(3);
+    EXPECT_EQ(back.Count(), 3);
+    EXPECT_EQ(back.Outline().Children.size(), 2u);
+    EXPECT_TRUE(back.Outline().Children[0].Children.empty());
+
+    // A damaged file is refused and the report keeps what it had.
+    QFile damaged(folder.path() + QStringLiteral("/bad.fp3"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(rzreport::GzipCompress("<prepared><page width=\"10\" height=\"10\"><text>open"));
+    damaged.close();
+    EXPECT_THROW(back.LoadFromFile(damaged.fileName()), EReportError);
+    EXPECT_EQ(back.Count(), 3);
+    EXPECT_THROW(back.LoadFromFile(folder.path() + QStringLiteral("/missing.fp3")), EReportError);
+}
