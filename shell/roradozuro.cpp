@@ -14,6 +14,7 @@
 #include "platform/TerminationSignals.h"
 #include "shell/ApplicationIcon.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Applicationwindows.h"
 #include "shell/Csr.h"
 #include "shell/Filelistupdater.h"
 #include "shell/Localization.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv)
         SetMarkActiveEditor(true);
 
         ensureDefaultDatabase();
+        RegisterApplicationWindows();
 
         std::unique_ptr<TAppDataModule> dataModule = std::make_unique<TAppDataModule>();
         TMainAppForm::SetKeyStateSource([](Qt::Key key) { return platform::IsKeyLockOn(key); });

@@ -1,0 +1,8 @@
+#include "shell/Applicationwindows.h"
+
+#include "settings/SettingsWindows.h"
+
+void RegisterApplicationWindows()
+{
+    RegisterSettingsWindows();
+}
