@@ -295,14 +295,14 @@ void TFormTemplatesForm::deleteTemplates()
     TIBQuery* query = readQuery_->Query();
     if (query->IsEmpty())
         return;
-    const bool several = TemplatesGrid->SelectedRows().size() > 1;
+    const bool several = TemplatesGrid->SelectionType() == gstAll || TemplatesGrid->SelectedRows().size() > 1;
     if (GetApplicationSettings().Confirmations.DeleteRecord
         && ShowMessageBox(this, several ? _strFormTemplateMDC : _strFormTemplateDC,
                           MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return;
-    Variant current;
-    TemplatesGrid->GetRecordId(current);
-    const QString chosen = several ? TemplatesGrid->GetSelectedIds() : current.ToString();
+    const QString chosen = TemplatesGrid->GetSelectedIds();
+    if (chosen.isEmpty())
+        return;
     // Only the templates the user may change go, each with its stored state.
     TIBQuery* write = writeQuery_->Query();
     write->SetSQLText(QStringLiteral("SELECT FORM_TEMPLATE_ID FROM SYS_FORM_TEMPLATES_VIEW")

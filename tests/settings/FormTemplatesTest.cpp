@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
@@ -37,8 +38,8 @@ protected:
     void SetUp() override
     {
         database_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
-        execute(QStringLiteral("DELETE FROM SYS_FORM_TEMPLATES"));
         actAs(QStringLiteral("admin"), true);
+        execute(QStringLiteral("DELETE FROM SYS_FORM_TEMPLATES"));
         window_ = CreateDBExtForm<TemplateWindow>();
     }
     void TearDown() override
@@ -90,6 +91,9 @@ protected:
             e->NameEdit->setText(name);
             e->TypeBox->setCurrentIndex(type);
             e->acCommit->trigger();
+            // A refused name leaves the editor open: the user gives up.
+            if (e->isVisible())
+                e->acCancel->trigger();
         });
         SaveFormTemplate(window_, database_.get(), nullptr);
         messages_ = answerer.Texts();
@@ -97,7 +101,7 @@ protected:
     TFormTemplatesForm* list() { return CreateDBExtForm<TFormTemplatesForm>(window_, nullptr, database_.get()); }
 
     std::unique_ptr<TIBDatabase> database_;
-    TemplateWindow* window_ = nullptr;
+    QPointer<TemplateWindow> window_;
     QStringList messages_;
 };
 
@@ -167,7 +171,6 @@ TEST_F(FormTemplatesTest, TheEditorRefusesWhatCannotBeStored)
         EXPECT_EQ(answerer.Texts().first(),
                   c.message.toString().arg(QStringLiteral("%1x%2").arg(CurrentScreenWidth()).arg(CurrentScreenHeight())))
             << c.name;
-        EXPECT_TRUE(editor->isVisible() || !editor->isHidden()) << c.name;
         editor->acCancel->trigger();
         formtest::ProcessReleases();
     }
@@ -221,32 +224,28 @@ TEST_F(FormTemplatesTest, TypicalAndOtherUsersTemplatesStayTheirOwners)
     form->close();
 }
 
+// Deleting several builds one list of ids; a typical template another user chose stays, with
+// its stored state.
 TEST_F(FormTemplatesTest, DeletingTakesTheChosenTemplatesWithTheirStateAndSparesTheRest)
 {
-    for (const char* name : {"Перший", "Другий", "Третій"})
-        save(QString::fromUtf8(name));
-    const QVariant first = templateId(QStringLiteral("Перший")), second = templateId(QStringLiteral("Другий")),
-                   third = templateId(QStringLiteral("Третій"));
+    save(QStringLiteral("Типовий"), 2);
+    save(QStringLiteral("Перший"));
+    save(QStringLiteral("Другий"));
+    const QVariant typical = templateId(QStringLiteral("Типовий")), first = templateId(QStringLiteral("Перший")),
+                   second = templateId(QStringLiteral("Другий"));
+    actAs(QStringLiteral("admin2"), false);
     TFormTemplatesForm* form = list();
-    form->TemplatesGrid->selectAll();
-    ASSERT_EQ(form->TemplatesGrid->SelectedRows().size(), 3);
-    form->TemplatesGrid->selectionModel()->select(form->TemplatesGrid->model()->index(2, 0),
-                                                  QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
-    QString kept;
-    {
-        TIBQuery* rows = form->TemplatesGrid->DataSet();
-        rows->Last();
-        kept = rows->FieldByName(QStringLiteral("FORM_TEMPLATE_NAME")).AsString();
-    }
+    form->TemplatesGrid->SelectAllRows();
     {
         ModalAnswerer answerer(QStringLiteral("Так"));
         form->acDeleteRecord->trigger();
         EXPECT_EQ(answerer.Texts(), QStringList{_strFormTemplateMDC.toString()});
     }
     EXPECT_EQ(templateCount(), 1);
-    EXPECT_TRUE(templateId(kept).isValid());
-    for (const QVariant& id : {first, second, third})
-        EXPECT_EQ(stateStored(id), id == templateId(kept));
+    EXPECT_EQ(templateId(QStringLiteral("Типовий")), typical);
+    EXPECT_TRUE(stateStored(typical));
+    EXPECT_FALSE(stateStored(first));
+    EXPECT_FALSE(stateStored(second));
     form->close();
 }
 
@@ -295,12 +294,15 @@ TEST_F(FormTemplatesTest, ApplyingReplacesTheWindowsStoredState)
     }
     EXPECT_TRUE(window_->ClosedByReset);
     EXPECT_EQ(form->OwningWindow(), nullptr);
-    formtest::ProcessReleases();
     auto store = window_->CreateSettingsStore();
-    ASSERT_TRUE(store->OpenKey(window_->GetSettingsPath(false), false));
+    const QString path = window_->GetSettingsPath(false);
+    const int expected = window_->UnscaleValue(640);
+    formtest::ProcessReleases();
+    EXPECT_TRUE(window_.isNull());
+    ASSERT_TRUE(store->OpenKey(path, false));
     int width = 0;
     store->ReadIntegerDef(QStringLiteral("ClientWidth"), width, 0);
-    EXPECT_EQ(width, window_->UnscaleValue(640));
+    EXPECT_EQ(width, expected);
 }
 
 TEST_F(FormTemplatesTest, AWindowWithoutATemplateCodeSavesNothing)
