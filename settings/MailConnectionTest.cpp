@@ -168,10 +168,12 @@ TMailConnectionOutcome TestMailConnection(const TMailConnectionValues& values)
     curl.reset(); // leaves the server (QUIT or LOGOUT)
 
     const QStringList reply = dialogue.Reply;
+    // SMTP: every line of the reply; POP3: its status line, the first; IMAP4: its tagged line,
+    // the last.
     if (values.Protocol == 0)
         outcome.LastReply = reply.join(QStringLiteral("\r\n"));
-    else
-        outcome.LastReply = reply.isEmpty() ? QString() : reply.last();
+    else if (!reply.isEmpty())
+        outcome.LastReply = values.Protocol == 1 ? reply.first() : reply.last();
     if (code == CURLE_OK) {
         outcome.LoggedIn = dialogue.LoginSent;
     } else if (!isServerAnswer(code)) {

@@ -36,7 +36,8 @@ struct TMailConnectionOutcome {
     // tells how. Otherwise the server answered, and LastReply holds its last reply.
     bool ConnectionError = false;
     QString ErrorText;
-    // The last reply of the server: every line of it for SMTP, its last line for POP3 and IMAP4.
+    // The last reply of the server: every line of it for SMTP, its status line for POP3 and
+    // IMAP4.
     QString LastReply;
 };
 

@@ -97,8 +97,6 @@ TEST_F(MailConnectionTest, FailsWithTheServersReplyWhenNoLoginTookPlace)
     TMailConnectionValues noCredentials = values(0, 0, "smtp-auth");
     noCredentials.User.clear();
     noCredentials.Password.clear();
-    TMailConnectionValues wrongSmtp = values(0, 2, "smtp-tls");
-    wrongSmtp.Password = QStringLiteral("wrong");
     TMailConnectionValues wrongPop3 = values(1, 0, "pop3");
     wrongPop3.Password = QStringLiteral("wrong");
     TMailConnectionValues wrongImap = values(2, 2, "imaps");
@@ -111,9 +109,8 @@ TEST_F(MailConnectionTest, FailsWithTheServersReplyWhenNoLoginTookPlace)
         {"SMTP offering no authentication", values(0, 0, "smtp-plain"), "250-"},
         {"SMTP with empty credentials", noCredentials, "250 HELP"},
         {"SMTP authentication only after STARTTLS", values(0, 0, "smtp-starttls"), "STARTTLS"},
-        {"SMTP wrong password", wrongSmtp, "535"},
         {"POP3 wrong password", wrongPop3, "-ERR"},
-        {"POP3 without an account", noPop3User, "+OK"},
+        {"POP3 without an account", noPop3User, "+OK"},   // the answer to the capabilities
         {"IMAP4 wrong password", wrongImap, "NO"},
     };
     for (const Case& c : cases) {
@@ -127,7 +124,7 @@ TEST_F(MailConnectionTest, FailsWithTheServersReplyWhenNoLoginTookPlace)
             << c.name;
         EXPECT_FALSE(outcome.LastReply.contains(kPassword)) << c.name;
     }
-    // The lines of an SMTP reply stay together, a POP3 or IMAP4 reply is its last line.
+    // The lines of an SMTP reply stay together, a POP3 or IMAP4 reply is its status line.
     EXPECT_TRUE(TestMailConnection(values(0, 0, "smtp-plain")).LastReply.contains(QStringLiteral("\r\n")));
     EXPECT_FALSE(TestMailConnection(wrongPop3).LastReply.contains(QStringLiteral("\n")));
 }

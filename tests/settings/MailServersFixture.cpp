@@ -116,18 +116,20 @@ ssl_cert = <%2
 ssl_key = <%3
 disable_plaintext_auth = no
 auth_mechanisms = plain login
+auth_failure_delay = 0
+login_trusted_networks = 127.0.0.0/8
 default_internal_user = %4
 default_login_user = %5
 first_valid_uid = 1
 passdb {
   driver = passwd-file
-  args = scheme=PLAIN username_format=%%u %1/users
+  args = scheme=PLAIN username_format=%u %1/users
 }
 userdb {
   driver = static
-  args = uid=%6 gid=%7 home=%1/mail/%%u
+  args = uid=%6 gid=%7 home=%1/mail/%u
 }
-mail_location = maildir:%1/mail/%%u
+mail_location = maildir:%1/mail/%u
 service imap-login {
   inet_listener imap {
     port = %8

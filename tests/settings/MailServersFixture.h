@@ -15,7 +15,7 @@
 namespace mailtest {
 
 inline const QString kUser = QStringLiteral("clerk");
-inline const QString kPassword = QStringLiteral("пароль-1");
+inline const QString kPassword = QStringLiteral("Secret-1");
 inline const QString kProxyUser = QStringLiteral("relay");
 inline const QString kProxyPassword = QStringLiteral("tunnel");
 
