@@ -118,6 +118,12 @@ TEST_F(FormTemplatesTest, SavingRecordsTheTemplateWithItsOwnerAndTheWindowsState
     EXPECT_EQ(row.value(3).toInt(), window_->GetSaveFlags() & TemplateElementsMask);
     EXPECT_EQ(row.value(4).toString(), QStringLiteral("%1x%2").arg(CurrentScreenWidth()).arg(CurrentScreenHeight()));
     EXPECT_TRUE(stateStored(templateId(QStringLiteral("Широкий"))));
+    // The addition is in the users' action log, by the application user.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT L.COMPOSITE_NAME FROM SYS_ACTIONS_LOG_VIEW L JOIN SYS$GETPHISOBJECTID('SYS_FORM_TEMPLATES') O "
+                                    "ON O.PHIS_OBJECT_ID=L.PHIS_OBJECT_ID WHERE L.ACTION_TYPE=1 AND L.RECORD_ID=:P1"),
+                     {templateId(QStringLiteral("Широкий"))})
+                  .toString(),
+              QStringLiteral("admin"));
 }
 
 // The same name in other letters replaces the template after the question: no row is added.
