@@ -2,6 +2,7 @@
 
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/forms/DialogActions.h"
+#include "settings/SettingsDialogParts.h"
 #include "settings/TaskStagesMapEditForm.h"
 #include "platform/ResourceString.h"
 
@@ -46,10 +47,6 @@ const ResourceString _strMapCaption{"GlobalParamsEditorForm", "Карта"};
 const ResourceString _strExecutiveMapHint{"GlobalParamsEditorForm", "Карта змін стадії доручення в якості виконавця"};
 const ResourceString _strManagerMapHint{"GlobalParamsEditorForm", "Карта змін стадії доручення в якості керівника"};
 const ResourceString _strTermChangesMapHint{"GlobalParamsEditorForm", "Карта змін терміну виконання доручення"};
-const ResourceString _strCommitCaption{"GlobalParamsEditorForm", "Прийняти"};
-const ResourceString _strCommitHint{"GlobalParamsEditorForm", "Прийняти поточні дані"};
-const ResourceString _strCancelCaption{"GlobalParamsEditorForm", "Скасувати"};
-const ResourceString _strCancelHint{"GlobalParamsEditorForm", "Скасувати поточні дані"};
 
 const QString kSelectParam = QStringLiteral(
     "SELECT PARAM_TEXT_VALUE, PARAM_INT_VALUE, PARAM_BIGINT_VALUE FROM SYS_GLOBAL_PARAMS WHERE GLOBAL_PARAM_NAME=:NAME WITH LOCK");
@@ -91,8 +88,7 @@ TGlobalParamsEditorForm::TGlobalParamsEditorForm(QWidget* owner, TIBDatabase* da
     } catch (const EIBError& error) {
         // Another administrator holds the parameters (or the database failed): the handler has
         // said so, and the dialog does not open.
-        ProcessDatabaseError(LocalDataModule, error, 0xB013, this, {}, true);
-        throw Exception(QString());
+        AbandonOpening(this, error, 0xB013);
     }
 }
 
@@ -133,19 +129,9 @@ void TGlobalParamsEditorForm::buildWindow()
     (new QVBoxLayout(classify))->addWidget(classifyGroup);
     PageControl->addTab(classify, _strClassifyPage);
 
-    acCommit = CreateDialogAction(this, "acCommit", _strCommitCaption, _strCommitHint, QKeySequence(QStringLiteral("Ctrl+S")));
-    acCancel = CreateDialogAction(this, "acCancel", _strCancelCaption, _strCancelHint, QKeySequence(Qt::Key_Escape));
     acManagerTaskStagesMap = CreateDialogAction(this, "acManagerTaskStagesMap", _strMapCaption, _strManagerMapHint, {});
     acExecutiveTaskStagesMap = CreateDialogAction(this, "acExecutiveTaskStagesMap", _strMapCaption, _strExecutiveMapHint, {});
     acManagerTermChangesMap = CreateDialogAction(this, "acManagerTermChangesMap", _strMapCaption, _strTermChangesMapHint, {});
-    connect(acCommit, &QAction::triggered, this, [this] {
-        ExecResult = 1;
-        close();
-    });
-    connect(acCancel, &QAction::triggered, this, [this] {
-        ExecResult = 2;
-        close();
-    });
     connect(acExecutiveTaskStagesMap, &QAction::triggered, this, [this] {
         editMap(acExecutiveTaskStagesMap, FExecutiveTaskStagesMap, DefaultExecutiveStagesMap, 0);
     });
@@ -171,17 +157,13 @@ void TGlobalParamsEditorForm::buildWindow()
     (new QVBoxLayout(tasks))->addWidget(tasksGroup);
     PageControl->addTab(tasks, _strTasksPage);
 
-    CommitButton = new QPushButton(this);
-    CancelButton = new QPushButton(this);
-    BindActionButton(CommitButton, acCommit);
-    BindActionButton(CancelButton, acCancel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommitButton);
-    buttons->addWidget(CancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
-    layout->addLayout(buttons);
+    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    acCommit = parts.Commit;
+    acCancel = parts.Cancel;
+    CommitButton = parts.CommitButton;
+    CancelButton = parts.CancelButton;
     setFixedSize(sizeHint().expandedTo(QSize(ScaleValue(420), 0)));
 }
 

@@ -6,6 +6,7 @@
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/Dbesr.h"
 #include "platform/ResourceString.h"
+#include "settings/SettingsDialogParts.h"
 #include "settings/TemplateData.h"
 #include "settings/TemplateStrings.h"
 #include "shell/ApplicationSettings.h"
@@ -29,10 +30,6 @@ const ResourceString _strNameHint{"TemplateEditorForm", "Назва шаблон
 const ResourceString _strType{"TemplateEditorForm", "Тип шаблона"};
 const ResourceString _strTypes{"TemplateEditorForm", "Загальний шаблон\nОсобистий шаблон\nТиповий шаблон"};
 const ResourceString _strElementsGroup{"TemplateEditorForm", "Перелік елементів шаблона"};
-const ResourceString _strCommitCaption{"TemplateEditorForm", "Прийняти"};
-const ResourceString _strCommitHint{"TemplateEditorForm", "Прийняти поточні дані"};
-const ResourceString _strCancelCaption{"TemplateEditorForm", "Скасувати"};
-const ResourceString _strCancelHint{"TemplateEditorForm", "Скасувати поточні дані"};
 
 struct ElementBox {
     const char* name;
@@ -89,8 +86,7 @@ TTemplateEditorForm::TTemplateEditorForm(TTemplateData* data, QWidget* owner, TI
     try {
         readUser();
     } catch (const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, 0, this, {}, true);
-        throw Exception(QString());
+        AbandonOpening(this, error, 0);
     }
 }
 
@@ -124,27 +120,13 @@ void TTemplateEditorForm::buildWindow()
     }
     form->addRow(elements);
 
-    acCommit = CreateDialogAction(this, "acCommit", _strCommitCaption, _strCommitHint, QKeySequence(QStringLiteral("Ctrl+S")));
-    acCancel = CreateDialogAction(this, "acCancel", _strCancelCaption, _strCancelHint, QKeySequence(Qt::Key_Escape));
-    connect(acCommit, &QAction::triggered, this, [this] {
-        ExecResult = 1;
-        close();
-    });
-    connect(acCancel, &QAction::triggered, this, [this] {
-        ExecResult = 2;
-        close();
-    });
-    CommitButton = new QPushButton(this);
-    CancelButton = new QPushButton(this);
-    BindActionButton(CommitButton, acCommit);
-    BindActionButton(CancelButton, acCancel);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CommitButton);
-    buttons->addWidget(CancelButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(params);
-    layout->addLayout(buttons);
+    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    acCommit = parts.Commit;
+    acCancel = parts.Cancel;
+    CommitButton = parts.CommitButton;
+    CancelButton = parts.CancelButton;
     setFixedSize(sizeHint().expandedTo(QSize(ScaleValue(380), 0)));
 }
 
