@@ -45,7 +45,7 @@ TTaskStagesMapEditForm::TTaskStagesMapEditForm(QWidget* owner, TTaskStagesMapPar
     setWindowTitle(params_->Caption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    MapBox = new QGroupBox(_strMapBoxCaption, this);
+    MapBox = new QGroupBox(_strMapBoxCaption + QStringLiteral(" (") + _strNextStage + QStringLiteral(")"), this);
     StagesGrid = new QTableWidget(TaskStageCount, 9, MapBox);
     StagesGrid->setObjectName(QStringLiteral("StagesGrid"));
     const QStringList stages = _strTaskStagesList.toString().split(u'\n');
@@ -54,8 +54,8 @@ TTaskStagesMapEditForm::TTaskStagesMapEditForm(QWidget* owner, TTaskStagesMapPar
     StagesGrid->setHorizontalHeaderItem(0, stageTitle);
     for (int c = 0; c < 8; ++c) {
         const QString stage = c < TaskStageCount ? stages.value(c) : QString();
-        auto* title = new QTableWidgetItem(c < TaskStageCount ? _strNextStage + QStringLiteral(":\n") + stage
-                                                              : _strReverseColumn.toString());
+        // The next stage's name under the common title of the group.
+        auto* title = new QTableWidgetItem(c < TaskStageCount ? stage : _strReverseColumn.toString());
         title->setToolTip(c < TaskStageCount ? _strMoveHint.toString().arg(stage) : _strReverseHint.toString());
         StagesGrid->setHorizontalHeaderItem(c + 1, title);
     }

@@ -23,7 +23,7 @@ void shoot(QWidget* window, const QString& name)
 {
     window->show();
     window->activateWindow();
-    QTest::qWaitForWindowExposed(window);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     QTest::qWait(200);
     EXPECT_TRUE(window->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(name)));
 }
@@ -48,7 +48,7 @@ TEST(SettingsScreenshots, Windows)
     map.Caption = QStringLiteral("Карта змін терміну виконання доручення");
     map.Map = DefaultManagerTermChangesMap;
     map.FixedCells = ~DefaultManagerStagesMap;
-    TTaskStagesMapEditForm mapEditor(params, &map);
+    TTaskStagesMapEditForm mapEditor(nullptr, &map);
     shoot(&mapEditor, QStringLiteral("TaskStagesMap.png"));
     mapEditor.close();
     params->acCancel->trigger();
