@@ -59,15 +59,5 @@ TFormTemplateSaver::TFormTemplateSaver(TDBExtForm* form, TIBTransaction* transac
 
 void SaveFormTemplate(TDBExtForm* form, TIBDatabase* database, TIBTransaction* transaction)
 {
-    if (form)
-        form->BeforeAction();
-    struct After {
-        TDBExtForm* form;
-        ~After()
-        {
-            if (form)
-                form->AfterAction();
-        }
-    } after{form};
-    TFormTemplateSaver saver(form, transaction, database);
+    RunBetweenActions(form, [&] { TFormTemplateSaver saver(form, transaction, database); });
 }

@@ -14,6 +14,7 @@
 #include "settings/TemplateEditorForm.h"
 #include "settings/TemplateStrings.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Windowcodes.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -49,7 +50,7 @@ template <class Work> void guarded(TDBExtForm* form, Work&& work)
     try {
         work();
     } catch (const EIBError& error) {
-        ProcessDatabaseError(form->LocalDataModule, error, 0xB006, form, {}, true);
+        ProcessDatabaseError(form->LocalDataModule, error, wcFormTemplates, form, {}, true);
     } catch (const Exception& error) {
         if (!error.Message().isEmpty())
             ShowMessageBox(form, error.Message(), MB_OK | MB_ICONERROR);
@@ -64,7 +65,7 @@ TFormTemplatesForm::TFormTemplatesForm(QWidget* control, TIBTransaction* transac
 {
     setObjectName(QStringLiteral("FormTemplatesForm"));
     if (owningWindow_)
-        owningWindow_->BeforeAction();
+        owningWindow_->BeginAction();
     setWindowTitle((control ? control->windowTitle() : QString()) + _strFormTemplateCaption);
     buildWindow();
     SupportedActions.Add<TDBFRefreshRecords>()
@@ -164,11 +165,10 @@ void TFormTemplatesForm::buildWindow()
 
 void TFormTemplatesForm::DoCreate()
 {
-    TDBExtForm::DoCreate();
     QueryData(Filters, Variant(), this, false);
 }
 
-QString TFormTemplatesForm::BuildQueryText(const QString& fields, bool withOrderBy, std::int32_t, bool, bool,
+QString TFormTemplatesForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind, TFilterConditions, TJoins,
                                            const QString& extraCondition)
 {
     QString text = QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM SYS_FORM_TEMPLATES_VIEW WHERE FORM_CODE");
@@ -176,7 +176,7 @@ QString TFormTemplatesForm::BuildQueryText(const QString& fields, bool withOrder
                           : QStringLiteral(" IS NULL");
     if (!extraCondition.trimmed().isEmpty())
         text += QStringLiteral(" AND (") + extraCondition + QStringLiteral(")");
-    if (withOrderBy) {
+    if (orderBy == TOrderBy::With) {
         const QString order = TemplatesGrid->GetOrderByClause();
         if (!order.isEmpty())
             text += QStringLiteral(" ") + order;
@@ -190,7 +190,7 @@ void TFormTemplatesForm::QueryData(TDBFormFilter*, const Variant& key, QObject*,
     TIBQuery* query = readQuery_->Query();
     if (readQuery_->Transaction()->Active())
         readQuery_->Transaction()->Commit();
-    query->SetSQLText(BuildQueryText(TemplatesGrid->GetQueryFields(), true, 0, false, false, QString()));
+    query->SetSQLText(BuildQueryText(TemplatesGrid->GetQueryFields(), TOrderBy::With, qkList, TFilterConditions::Without, TJoins::All, QString()));
     query->Open();
     const bool empty = query->IsEmpty();
     offerRecordActions(!empty);
@@ -243,7 +243,7 @@ void TFormTemplatesForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCus
         return;
     auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
     TIBQuery* query = writeQuery_->Query();
-    query->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), false, 0, false, false, QString()));
+    query->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList, TFilterConditions::Without, TJoins::All, QString()));
     query->Open();
     report->FormatMessage({Variant::FromInt64(query->FieldByName(QStringLiteral("RESULT")).AsInt64())});
     query->Close();
@@ -364,9 +364,8 @@ void TFormTemplatesForm::applyTemplate()
     close();
 }
 
-void TFormTemplatesForm::DoClose(TCloseAction& action)
+void TFormTemplatesForm::DoClose(TCloseAction&)
 {
-    TDBExtForm::DoClose(action);
     if (owningWindow_)
-        owningWindow_->AfterAction();
+        owningWindow_->EndAction();
 }

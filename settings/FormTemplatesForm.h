@@ -1,5 +1,5 @@
 #pragma once
-// The list of a data window's form-layout templates (window code 0xB006), opened modally by the
+// The list of a data window's form-layout templates (window code wcFormTemplates), opened modally by the
 // window's "Шаблони вікна": a template is applied (the window closes and opens again in the
 // stored state), given another name or type, deleted with its stored state, or counted. Edit and
 // delete are offered on the templates the user may change: general ones and the user's own, any
@@ -40,8 +40,8 @@ public:
 
     TDBExtForm* OwningWindow() const { return owningWindow_; }
 
-    QString BuildQueryText(const QString& fields, bool withOrderBy, std::int32_t queryKind, bool withConditions,
-                           bool allColumns, const QString& extraCondition) override;
+    QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
+                           TJoins joins, const QString& extraCondition) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     void BeforeAction() override;
     void AfterAction() override;

@@ -5,6 +5,7 @@
 #include "settings/SettingsDialogParts.h"
 #include "settings/TaskStagesMapEditForm.h"
 #include "platform/ResourceString.h"
+#include "shell/Windowcodes.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -88,7 +89,7 @@ TGlobalParamsEditorForm::TGlobalParamsEditorForm(QWidget* owner, TIBDatabase* da
     } catch (const EIBError& error) {
         // Another administrator holds the parameters (or the database failed): the handler has
         // said so, and the dialog does not open.
-        AbandonOpening(this, error, 0xB013);
+        AbandonOpening(this, error, wcGlobalParamsEditor);
     }
 }
 
@@ -272,7 +273,7 @@ bool TGlobalParamsEditorForm::CloseQuery()
     try {
         writeParams();
     } catch (const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, 0xB013, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, error, wcGlobalParamsEditor, this, {}, true);
         return false;
     }
     transaction->Commit();

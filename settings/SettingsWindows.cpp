@@ -6,8 +6,8 @@
 
 void RegisterSettingsWindows()
 {
-    RegisterWindow(0xB013, WindowFactoryD<TGlobalParamsEditorForm>());
-    RegisterWindow(0xB006, [](const TWindowOpenArgs& a) -> TDBExtForm* {
+    RegisterWindow(wcGlobalParamsEditor, WindowFactoryD<TGlobalParamsEditorForm>());
+    RegisterWindow(wcFormTemplates, [](const TWindowOpenArgs& a) -> TDBExtForm* {
         return CreateDBExtForm<TFormTemplatesForm>(a.Owner, a.Transaction, a.Database);
     });
 }

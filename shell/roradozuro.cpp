@@ -105,10 +105,10 @@ int main(int argc, char** argv)
         SetMarkActiveEditor(true);
 
         ensureDefaultDatabase();
-        RegisterApplicationWindows();
 
         // Every built subsystem registers its windows once, before the menus ask for them.
         RegisterShellWindows();
+        RegisterApplicationWindows();
 
         std::unique_ptr<TAppDataModule> dataModule = std::make_unique<TAppDataModule>();
         TMainAppForm::SetKeyStateSource([](Qt::Key key) { return platform::IsKeyLockOn(key); });
