@@ -1,10 +1,12 @@
 #include "shell/Applicationwindows.h"
 
 #include "reports/engine/ReportEngineWindows.h"
+#include "settings/SettingsWindows.h"
 #include "shell/ShellWindows.h"
 
 void RegisterApplicationWindows()
 {
     RegisterShellWindows();
+    RegisterSettingsWindows();
     RegisterReportEngineWindows();
 }

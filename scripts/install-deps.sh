@@ -8,8 +8,8 @@ packages=(
   cmake g++ ninja-build ccache pkg-config
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n libqt6svg6 libgl-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
-  libssl-dev libpcre2-dev zlib1g-dev
-  libgtest-dev libgmock-dev
+  libssl-dev libpcre2-dev zlib1g-dev libcurl4-openssl-dev
+  libgtest-dev libgmock-dev python3-aiosmtpd dovecot-imapd dovecot-pop3d
   libx11-dev
   xvfb xauth x11-xkb-utils x11-utils fonts-dejavu-core
   libqpdf-dev libxlsxwriter-dev libzip-dev libgif-dev libzint-dev qt6-image-formats-plugins

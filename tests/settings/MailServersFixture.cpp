@@ -1,0 +1,200 @@
+#include "settings/MailServersFixture.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace mailtest {
+
+namespace {
+
+int freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+bool waitForPort(int port, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, quint16(port));
+        if (socket.waitForConnected(200))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+QString dataFile(const char* name)
+{
+    return QStringLiteral(RZ_SETTINGS_TEST_DATA "/") + QString::fromLatin1(name);
+}
+
+} // namespace
+
+bool MailServers::Start()
+{
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=localhost",
+                   "-addext", "subjectAltName=DNS:localhost", "-keyout", folder_.file("key.pem"), "-out",
+                   CertificateFile()});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) {
+        Error = QStringLiteral("openssl: ") + QString::fromLocal8Bit(openssl.readAllStandardError());
+        return false;
+    }
+    for (const char* name : {"smtp-plain", "smtp-auth", "smtp-starttls", "smtp-tls", "pop3", "pop3s", "imap", "imaps",
+                             "proxy", "proxy-auth"})
+        ports_[QString::fromLatin1(name)] = freePort();
+    const QString key = folder_.file("key.pem");
+    for (const char* mode : {"plain", "auth", "starttls", "tls"}) {
+        const QString name = QStringLiteral("smtp-") + QString::fromLatin1(mode);
+        if (!startPython(name, {dataFile("smtp_server.py"), QString::number(Port(name)), QString::fromLatin1(mode),
+                                kUser, kPassword, CertificateFile(), key}))
+            return false;
+    }
+    if (!startPython("proxy", {dataFile("connect_proxy.py"), QString::number(Port("proxy"))}))
+        return false;
+    if (!startPython("proxy-auth", {dataFile("connect_proxy.py"), QString::number(Port("proxy-auth")), kProxyUser,
+                                    kProxyPassword}))
+        return false;
+    return startDovecot();
+}
+
+bool MailServers::startPython(const QString& name, const QStringList& args)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessChannelMode(QProcess::SeparateChannels);
+    process->start(QStringLiteral("/usr/bin/python3"), args);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 20000 && !process->readAllStandardOutput().contains("READY"))
+        if (!process->waitForReadyRead(20000 - int(timer.elapsed())) && process->state() != QProcess::Running)
+            break;
+    const bool ready = process->state() == QProcess::Running && waitForPort(Port(name), 5000);
+    if (!ready)
+        Error = name + QStringLiteral(": ") + QString::fromLocal8Bit(process->readAllStandardError());
+    processes_.push_back(std::move(process));
+    return ready;
+}
+
+bool MailServers::startDovecot()
+{
+    const QString root = folder_.path() + QStringLiteral("/dovecot");
+    QDir().mkpath(root + QStringLiteral("/run"));
+    QDir().mkpath(root + QStringLiteral("/mail"));
+    // As root the servers run under the package's own accounts; otherwise under the caller's.
+    const bool asRoot = geteuid() == 0;
+    const passwd* internal = asRoot ? getpwnam("dovecot") : getpwuid(geteuid());
+    const passwd* login = asRoot ? getpwnam("dovenull") : getpwuid(geteuid());
+    if (!internal || !login) {
+        Error = QStringLiteral("dovecot: no accounts for the servers");
+        return false;
+    }
+    QFile users(root + QStringLiteral("/users"));
+    users.open(QIODevice::WriteOnly);
+    users.write((kUser + QStringLiteral(":{PLAIN}") + kPassword + QStringLiteral("\n")).toUtf8());
+    users.close();
+    const QString config = QStringLiteral(R"(base_dir = %1/run
+state_dir = %1/state
+log_path = %1/log
+instance_name = rz-mail-test
+protocols = imap pop3
+listen = 127.0.0.1
+ssl = yes
+ssl_cert = <%2
+ssl_key = <%3
+disable_plaintext_auth = no
+auth_mechanisms = plain login
+auth_failure_delay = 0
+login_trusted_networks = 127.0.0.0/8
+default_internal_user = %4
+default_login_user = %5
+first_valid_uid = 1
+passdb {
+  driver = passwd-file
+  args = scheme=PLAIN username_format=%u %1/users
+}
+userdb {
+  driver = static
+  args = uid=%6 gid=%7 home=%1/mail/%u
+}
+mail_location = maildir:%1/mail/%u
+service imap-login {
+  inet_listener imap {
+    port = %8
+  }
+  inet_listener imaps {
+    port = %9
+    ssl = yes
+  }
+}
+service pop3-login {
+  inet_listener pop3 {
+    port = %10
+  }
+  inet_listener pop3s {
+    port = %11
+    ssl = yes
+  }
+}
+service stats {
+  inet_listener http {
+    port = 0
+  }
+}
+)")
+                               .arg(root, CertificateFile(), folder_.file("key.pem"),
+                                    QString::fromLocal8Bit(internal->pw_name), QString::fromLocal8Bit(login->pw_name))
+                               .arg(internal->pw_uid)
+                               .arg(internal->pw_gid)
+                               .arg(Port("imap"))
+                               .arg(Port("imaps"))
+                               .arg(Port("pop3"))
+                               .arg(Port("pop3s"));
+    QFile file(root + QStringLiteral("/dovecot.conf"));
+    file.open(QIODevice::WriteOnly);
+    file.write(config.toUtf8());
+    file.close();
+    // The servers read their files under their own accounts.
+    QProcess chmod;
+    chmod.start(QStringLiteral("chmod"), {"-R", "a+rwX", folder_.path()});
+    chmod.waitForFinished();
+
+    auto process = std::make_unique<QProcess>();
+    process->start(QStringLiteral("/usr/sbin/dovecot"), {"-F", "-c", root + QStringLiteral("/dovecot.conf")});
+    bool ready = process->waitForStarted(5000);
+    for (const char* name : {"pop3", "pop3s", "imap", "imaps"})
+        ready = ready && waitForPort(Port(name), 10000);
+    if (!ready) {
+        QFile log(root + QStringLiteral("/log"));
+        log.open(QIODevice::ReadOnly);
+        Error = QStringLiteral("dovecot: ") + QString::fromLocal8Bit(process->readAllStandardError())
+                + QString::fromLocal8Bit(log.readAll());
+    }
+    processes_.push_back(std::move(process));
+    return ready;
+}
+
+MailServers::~MailServers()
+{
+    for (auto& process : processes_) {
+        process->terminate();
+        if (!process->waitForFinished(5000)) {
+            process->kill();
+            process->waitForFinished(2000);
+        }
+    }
+}
+
+} // namespace mailtest

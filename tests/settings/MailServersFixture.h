@@ -1,0 +1,44 @@
+#pragma once
+// Mail servers of a test on loopback: an SMTP server (aiosmtpd) in each of its modes, a POP3
+// and IMAP4 server (dovecot, with a private configuration) with plain, STARTTLS and TLS ports,
+// and an HTTP CONNECT proxy, all with a self-signed certificate for "localhost" made for the
+// test. Every server stops with the fixture.
+#include "support/TempFolder.h"
+
+#include <QProcess>
+#include <QString>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace mailtest {
+
+inline const QString kUser = QStringLiteral("clerk");
+inline const QString kPassword = QStringLiteral("Secret-1");
+inline const QString kProxyUser = QStringLiteral("relay");
+inline const QString kProxyPassword = QStringLiteral("tunnel");
+
+class MailServers {
+public:
+    // Ports of the servers by name: "smtp-plain" (no authentication offered), "smtp-auth",
+    // "smtp-starttls", "smtp-tls", "pop3", "pop3s", "imap", "imaps", "proxy" (no credentials)
+    // and "proxy-auth". Start() makes the certificate and starts everything; false with Error
+    // set when a server could not start.
+    bool Start();
+    ~MailServers();
+
+    int Port(const QString& name) const { return ports_.at(name); }
+    QString CertificateFile() const { return folder_.file(QStringLiteral("cert.pem")); }
+    QString Error;
+
+private:
+    bool startPython(const QString& name, const QStringList& args);
+    bool startDovecot();
+
+    testsupport::TempFolder folder_;
+    std::map<QString, int> ports_;
+    std::vector<std::unique_ptr<QProcess>> processes_;
+};
+
+} // namespace mailtest

@@ -1,0 +1,80 @@
+// Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the settings windows are saved as
+// pictures, as a person would see them.
+#include "settings/FormTemplatesForm.h"
+#include "settings/GlobalParamsEditorForm.h"
+#include "settings/TaskStagesMapEditForm.h"
+#include "settings/TemplateData.h"
+#include "settings/TemplateEditorForm.h"
+
+#include "support/FormTestSupport.h"
+#include "support/SchemaTestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstdlib>
+
+namespace {
+
+void shoot(QWidget* window, const QString& name)
+{
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(200);
+    EXPECT_TRUE(window->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(name)));
+}
+
+TEST(SettingsScreenshots, Windows)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    auto database = dbtest::Connect(dbtest::SharedSchemaDatabase());
+    {
+        auto t = dbtest::StartTransaction(*database);
+        dbtest::Scalar(*t, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
+        t->Commit();
+    }
+
+    TGlobalParamsEditorForm* params = CreateDBExtForm<TGlobalParamsEditorForm>(nullptr, database.get());
+    for (int page = 0; page < params->PageControl->count(); ++page) {
+        params->PageControl->setCurrentIndex(page);
+        shoot(params, QStringLiteral("GlobalParams%1.png").arg(page + 1));
+    }
+    TTaskStagesMapParams map;
+    map.Caption = QStringLiteral("Карта змін терміну виконання доручення");
+    map.Map = DefaultManagerTermChangesMap;
+    map.FixedCells = ~DefaultManagerStagesMap;
+    TTaskStagesMapEditForm mapEditor(nullptr, &map);
+    shoot(&mapEditor, QStringLiteral("TaskStagesMap.png"));
+    mapEditor.close();
+    params->acCancel->trigger();
+
+    auto* window = CreateDBExtForm<formtest::SampleForm>(nullptr, false, nullptr, false);
+    window->TemplatesName = QStringLiteral("SampleAccounting");
+    window->setWindowTitle(QStringLiteral("Звернення громадян"));
+    TTemplateData data;
+    data.Form = window;
+    data.TemplateName = QStringLiteral("Широкий екран");
+    auto* editor = CreateDBExtForm<TTemplateEditorForm>(&data, window, database.get(), nullptr);
+    shoot(editor, QStringLiteral("TemplateEditor.png"));
+    editor->acCancel->trigger();
+
+    {
+        auto t = dbtest::StartTransaction(*database);
+        for (auto [name, type] : {std::pair{"Широкий екран", 0}, std::pair{"Мій робочий", 1}, std::pair{"Для всіх", 2}})
+            dbtest::Scalar(*t, QStringLiteral("SELECT * FROM SYS$INSFORMTEMPLATE(:N, 'SampleAccounting', 1280, 1024, :T, 63)"),
+                           {QString::fromUtf8(name), type});
+        t->Commit();
+    }
+    TFormTemplatesForm* list = CreateDBExtForm<TFormTemplatesForm>(window, nullptr, database.get());
+    shoot(list, QStringLiteral("FormTemplates.png"));
+    list->close();
+    delete window;
+    formtest::ProcessReleases();
+}
+
+} // namespace
