@@ -246,11 +246,6 @@ TEST_F(Dispatcher, AModelessWindowIsRecreatedWithItsOwnCopyOfItsOpeningParameter
 class ExportingWindow : public TDBExtForm {
 public:
     explicit ExportingWindow(QWidget* owner) : TDBExtForm(owner, false, nullptr, nullptr, -1, false, nullptr) {}
-    QString BuildQueryText(const QString& fields, TOrderBy, TQueryKind, TFilterConditions, TJoins,
-                           const QString&) override
-    {
-        return QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM T");
-    }
     void BeforeAction() override { hooks << QStringLiteral("before"); }
     void AfterAction() override { hooks << QStringLiteral("after"); }
     QStringList hooks;
@@ -259,13 +254,11 @@ public:
 TEST_F(Dispatcher, TheDataExportDialogIsShownOnTheExportsFolderBetweenTheOwnersHooks)
 {
     ExportingWindow owner(main_.get());
-    ExportingWindow* self = &owner;
     TDBExtGrid* grid = reinterpret_cast<TDBExtGrid*>(0x2000); // passed on, never used
-    using namespace std::placeholders;
     const auto show = [&] {
         ShowDataExportSettings(&owner, nullptr, nullptr, grid,
-                               std::bind(&TDBExtForm::BuildQueryText, self, _1, _2, _3, _4, _5, _6), 5,
-                               TQueryParamsFiller());
+                               [](const QString& fields, auto&&...) { return QStringLiteral("SELECT ") + fields; },
+                               5, TQueryParamsFiller());
     };
     // Without the data export nothing is shown.
     show();
@@ -284,7 +277,7 @@ TEST_F(Dispatcher, TheDataExportDialogIsShownOnTheExportsFolderBetweenTheOwnersH
     EXPECT_EQ(seen.ExportOptions, 5);
     EXPECT_EQ(seen.ExportsFolder, TApplicationSettings::GetExportsFolder());
     ASSERT_TRUE(seen.BuildQueryText);
-    EXPECT_EQ(seen.BuildQueryText(QStringLiteral("A"), {}, {}, {}, {}, QString()), QStringLiteral("SELECT A FROM T"));
+    EXPECT_EQ(seen.BuildQueryText(QStringLiteral("A"), {}, {}, {}, {}, QString()), QStringLiteral("SELECT A"));
     EXPECT_FALSE(seen.SetQueryParams);
     EXPECT_EQ(owner.hooks, QStringList({QStringLiteral("dialog"), QStringLiteral("before"), QStringLiteral("after")}));
 }
