@@ -80,8 +80,6 @@ public:
     void ClearFilters() override;
     QString GetSettingsPath(bool forSaving) override;
     void ApplyFilters(TDBFormFilter* filters) override;
-    void AfterAction() override;
-    void SetSettings(const TDBExtFormSettings& settings) override;
 
     // Handlers.
     void acSelectExecute();
@@ -96,8 +94,6 @@ public:
     void FilterChangeTimerTimer();
 
 protected:
-    void DoCreate() override;
-    void DoClose(TCloseAction& action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
