@@ -557,15 +557,22 @@ TEST_F(MainWindow, TheClientActionsFollowWhatTheActiveRegisterSupports)
     // A count shows the message its window prepared; Ctrl+J reaches the window's own hook.
     auto* window = CreateDBExtForm<ActionsRegister>(form, counts + journals);
     window->Execute();
-    form->MdiArea->setActiveSubWindow(window->MdiSubWindow());
-    TDBFCustomAction::UpdateAll();
-    {
+    const auto activate = [form, window] {
+        // A message box took the activation; it comes back as the user's click would bring it.
+        form->activateWindow();
+        QTest::qWaitForWindowActive(form);
+        form->MdiArea->setActiveSubWindow(window->MdiSubWindow());
+        TDBFCustomAction::UpdateAll();
+    };
+    QStringList messages;
+    for (const char* count : {"mnuQuestionsCount", "mnuDeclarantsCount"}) {
+        activate();
         ModalAnswerer answerer;
-        form->Action(QStringLiteral("mnuQuestionsCount"))->trigger();
-        form->Action(QStringLiteral("mnuDeclarantsCount"))->trigger();
-        EXPECT_EQ(answerer.Texts(), QStringList({QStringLiteral("Кількість питань: 310"),
-                                                 QStringLiteral("Кількість громадян: 120")}));
+        form->Action(QString::fromLatin1(count))->trigger();
+        messages << answerer.Texts();
     }
+    EXPECT_EQ(messages, QStringList({QStringLiteral("Кількість питань: 310"), QStringLiteral("Кількість громадян: 120")}));
+    activate();
     QAction* journal = form->Action(QStringLiteral("mnuSelMainRegJournal"));
     EXPECT_EQ(journal->shortcut(), QKeySequence(QStringLiteral("Ctrl+J")));
     EXPECT_EQ(journal->text(), QStringLiteral("Реєстраційний журнал"));

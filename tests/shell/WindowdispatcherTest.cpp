@@ -131,8 +131,8 @@ TEST_F(Dispatcher, AnOpenWindowIsBroughtToTheFrontAndOwnersAreSearchedApart)
     EXPECT_EQ(script_.made.size(), 2u);
     EXPECT_EQ(main_->MdiArea->activeSubWindow(), static_cast<TDBExtForm*>(first)->MdiSubWindow());
 
-    // New opening parameters reach the open window, which refreshes; it does not keep the
-    // caller's record beyond the call.
+    // New opening parameters reach the open window, which refreshes; it keeps its own copy of
+    // them, not the caller's record, beyond the call.
     TDBFormFilter params(nullptr, false);
     params.Key = Variant(std::int32_t(7));
     const int refreshes = script_.refreshes;
@@ -140,7 +140,9 @@ TEST_F(Dispatcher, AnOpenWindowIsBroughtToTheFrontAndOwnersAreSearchedApart)
     EXPECT_EQ(script_.refreshes, refreshes + 1);
     auto* form = static_cast<TDBExtForm*>(first);
     EXPECT_EQ(form->Filters->Key, Variant(std::int32_t(7)));
-    EXPECT_EQ(form->OpenParams, nullptr);
+    ASSERT_NE(form->OpenParams, nullptr);
+    EXPECT_NE(form->OpenParams, &params);
+    EXPECT_EQ(form->OpenParams->Key, Variant(std::int32_t(7)));
     EXPECT_EQ(script_.made.size(), 2u);
 
     // The same code with another owner is another window.
