@@ -560,7 +560,7 @@ TEST_F(MainWindow, TheClientActionsFollowWhatTheActiveRegisterSupports)
     const auto activate = [form, window] {
         // A message box took the activation; it comes back as the user's click would bring it.
         form->activateWindow();
-        QTest::qWaitForWindowActive(form);
+        (void)QTest::qWaitForWindowActive(form);
         form->MdiArea->setActiveSubWindow(window->MdiSubWindow());
         TDBFCustomAction::UpdateAll();
     };
