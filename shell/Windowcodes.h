@@ -41,6 +41,7 @@ inline constexpr TWindowCode wcTaskDocumentsRegistry = 0xB021;     // registry o
 
 // The list handbooks, named by the table each one edits.
 inline constexpr TWindowCode wcDeclarantCategories = 0xF000;
+inline constexpr TWindowCode wcDepartmentCategories = 0xF00D;
 inline constexpr TWindowCode wcResolutionTemplates = 0xF00E;
 inline constexpr TWindowCode wcAnalysisGroupPacks = 0xF010;
 inline constexpr TWindowCode wcAnalysisDataGroups = 0xF011;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 class TBaseRegistryController;
 class TLocalDataModule;
@@ -88,3 +89,18 @@ public:
     TDBSimpleHBFilter& operator=(const TDBSimpleHBFilter& other);
     std::unique_ptr<TDBFormFilter> Clone() const override;
 };
+
+// Clone for the filter records whose parts make them uncopyable by construction: a new record
+// of the same class with the same data holder and store kind, given every value by the class's
+// own assignment. The copy holds no layout template.
+template <class F> std::unique_ptr<TDBFormFilter> CloneFilter(const F& filter)
+{
+    std::unique_ptr<F> copy;
+    if constexpr (std::is_constructible_v<F, TLocalDataModule*, bool>)
+        copy = std::make_unique<F>(filter.DataModule(), filter.UseDatabaseStore());
+    else
+        copy = std::make_unique<F>();
+    *copy = filter;
+    copy->TemplateStore = nullptr;
+    return copy;
+}

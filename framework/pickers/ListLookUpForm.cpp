@@ -268,7 +268,7 @@ void TListLookUpForm::fitToLookUp()
 TDBExtGridColumn* TListLookUpForm::AddColumn(TListLookUpForm* window, std::int32_t width, const QString& caption,
                                              const QString& fieldName, const QString& hint, bool canBeHidden)
 {
-    return rz::pickers::AddListColumn(window, window->DirectoryGrid, width, caption, fieldName, hint, canBeHidden);
+    return window->DirectoryGrid->AddButtonColumn(fieldName, caption, hint, window->ScaleValue(width), canBeHidden);
 }
 
 // ---- Hooks of the base form --------------------------------------------------------------------

@@ -97,18 +97,4 @@ void AddGridActions(TDBExtForm* window, TDBExtGrid* grid, std::initializer_list<
     }
 }
 
-TDBExtGridColumn* AddListColumn(const TDBExtForm* window, TDBExtGrid* grid, int width, const QString& caption,
-                                const QString& fieldName, const QString& hint, bool canBeHidden)
-{
-    TDBExtGridColumn* column = grid->Columns().Add();
-    column->FieldName = fieldName;
-    column->Title.Caption = caption;
-    column->Title.Hint = hint;
-    column->Title.TitleButton = true;
-    column->SetCanBeHide(canBeHidden);
-    column->SetWidth(window->ScaleValue(width));
-    grid->ColumnsChanged(true);
-    return column;
-}
-
 } // namespace rz::pickers

@@ -2,9 +2,9 @@
 // What the list windows (the simple list handbook, the list lookup, the line multi-selector)
 // build alike: the search controls of their filter box (the label "Знайти" naming the search
 // edit, which starts with the wildcard, a flat find button showing its image only, and the
-// state check box), the group box that holds their data grid, the grid's columns and the
-// window's form and grid actions. Places are design rectangles
-// (96 pixels per inch) scaled for the window; each window sets what is its own afterwards.
+// state check box), the group box that holds their data grid and the window's form and
+// grid actions. Places are design rectangles (96 pixels per inch) scaled for the window; each
+// window sets what is its own afterwards.
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -19,7 +19,6 @@ class TDBExtForm;
 class TDBFCustomAction;
 class TDBGActions;
 class TDBExtGrid;
-class TDBExtGridColumn;
 class TLazyCheckBox;
 class TLazyEdit;
 class TLazyGroupBox;
@@ -61,10 +60,5 @@ TDBExtGrid* BuildListBox(TDBExtForm* window, TControlAnchors* anchors, const QRe
 void AddWindowActions(TDBExtForm* window, std::initializer_list<TDBFCustomAction*> actions);
 // Grid actions of the window, their shortcuts working anywhere in it; with a grid they act on it.
 void AddGridActions(TDBExtForm* window, TDBExtGrid* grid, std::initializer_list<TDBGActions*> actions);
-
-// A column of a list: its title sorts by a click and carries the hint; its width
-// is in design pixels, scaled for the window.
-TDBExtGridColumn* AddListColumn(const TDBExtForm* window, TDBExtGrid* grid, int width, const QString& caption,
-                                const QString& fieldName, const QString& hint, bool canBeHidden);
 
 } // namespace rz::pickers

@@ -461,7 +461,7 @@ void TSimpleListHandbookForm::applyMinimumSize()
 TDBExtGridColumn* TSimpleListHandbookForm::AddColumn(int width, const QString& caption, const QString& fieldName,
                                                      const QString& hint, bool canBeHidden)
 {
-    return rz::pickers::AddListColumn(this, ListGrid, width, caption, fieldName, hint, canBeHidden);
+    return ListGrid->AddButtonColumn(fieldName, caption, hint, ScaleValue(width), canBeHidden);
 }
 
 int TSimpleListHandbookForm::GetColumnsWidth(bool inScreenPixels) const
