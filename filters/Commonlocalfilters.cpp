@@ -60,6 +60,11 @@ TComplexTasksFilter::TComplexTasksFilter(TLocalDataModule* dataModule, bool useD
 {
 }
 
+std::unique_ptr<TDBFormFilter> TComplexTasksFilter::Clone() const
+{
+    return CloneFilter(*this);
+}
+
 void TComplexTasksFilter::Clear(std::uint8_t groups, bool reload)
 {
     DocsPart.Clear(groups, reload);
@@ -105,6 +110,11 @@ TTasksFilter::TTasksFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
     : TDBFormFilter(dataModule, useDatabaseStore), Extended(dataModule, useDatabaseStore)
 {
     TTasksFilter::Clear(1, false);
+}
+
+std::unique_ptr<TDBFormFilter> TTasksFilter::Clone() const
+{
+    return CloneFilter(*this);
 }
 
 void TTasksFilter::Clear(std::uint8_t groups, bool reload)
@@ -193,6 +203,11 @@ TTaskStagesFilter::TTaskStagesFilter(TLocalDataModule* dataModule, bool useDatab
     TTaskStagesFilter::Clear(1, true);
 }
 
+std::unique_ptr<TDBFormFilter> TTaskStagesFilter::Clone() const
+{
+    return CloneFilter(*this);
+}
+
 void TTaskStagesFilter::Clear(std::uint8_t groups, bool reload)
 {
     TaskStageType = 0;
@@ -276,6 +291,11 @@ TUserActionsFilter::TUserActionsFilter() : TDBFormFilter(nullptr, false)
 {
 }
 
+std::unique_ptr<TDBFormFilter> TUserActionsFilter::Clone() const
+{
+    return CloneFilter(*this);
+}
+
 void TUserActionsFilter::Clear(std::uint8_t groups, bool reload)
 {
     Content = AnyText;
@@ -336,6 +356,11 @@ TUserActionsFilter& TUserActionsFilter::Assign(const TUserActionsFilter& other)
 
 TUserActionsSelectorFilter::TUserActionsSelectorFilter() : TDBFormFilter(nullptr, false)
 {
+}
+
+std::unique_ptr<TDBFormFilter> TUserActionsSelectorFilter::Clone() const
+{
+    return CloneFilter(*this);
 }
 
 void TUserActionsSelectorFilter::Clear(std::uint8_t groups, bool reload)
@@ -455,6 +480,11 @@ void TDocOriginalsFilter::CarryOver(const TDocOriginalsFilter& other)
 
 TCategoryItemsSelectFilter::TCategoryItemsSelectFilter() : TDBFormFilter(nullptr, false)
 {
+}
+
+std::unique_ptr<TDBFormFilter> TCategoryItemsSelectFilter::Clone() const
+{
+    return CloneFilter(*this);
 }
 
 void TCategoryItemsSelectFilter::Clear(std::uint8_t groups, bool reload)

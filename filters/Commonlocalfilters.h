@@ -127,6 +127,7 @@ public:
     void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
     TComplexTasksFilter& Assign(const TComplexTasksFilter& other);
     bool IsActive() const;
+    std::unique_ptr<TDBFormFilter> Clone() const override;
 };
 
 // The task register's filter, also the opening parameters of the task register when a window
@@ -177,6 +178,7 @@ public:
 
     // The fields that are not stored, from another record.
     void CarryOver(const TTasksFilter& other);
+    std::unique_ptr<TDBFormFilter> Clone() const override;
 };
 
 // The opening parameters of the course of execution of a task (never stored). The window reads
@@ -205,6 +207,7 @@ public:
     TTaskStagesFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
 
     void Clear(std::uint8_t groups, bool reload) override;
+    std::unique_ptr<TDBFormFilter> Clone() const override;
 };
 
 // The filter of the documents of a task; also its opening parameters.
@@ -309,6 +312,7 @@ public:
     void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
     void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
     TUserActionsFilter& Assign(const TUserActionsFilter& other);
+    std::unique_ptr<TDBFormFilter> Clone() const override;
 };
 
 // The selection of records by the users who changed them, part of six registers' extended
@@ -334,6 +338,7 @@ public:
     // expression of the register's SELECT) in the table of that physical name; empty when the
     // record is not active or either text is empty. Dates and times go in as ISO literals.
     QString GetCondition(const QString& tableName, const QString& idField) const;
+    std::unique_ptr<TDBFormFilter> Clone() const override;
 };
 
 // The opener's mail parameters for chosen originals (the list window; the server record and the
@@ -394,4 +399,5 @@ public:
     TCategoryItemsSelectFilter();
 
     void Clear(std::uint8_t groups, bool reload) override;
+    std::unique_ptr<TDBFormFilter> Clone() const override;
 };

@@ -206,6 +206,7 @@ public:
         SaveListedValues(self(), groups, GroupBit, store);
     }
     Self& Assign(const Self& other) { return AssignListedValues(self(), other); }
+    std::unique_ptr<TDBFormFilter> Clone() const override { return CloneFilter(self()); }
 
 protected:
     Self& self() { return static_cast<Self&>(*this); }

@@ -45,6 +45,11 @@ TComplexCQFilter::TComplexCQFilter(TLocalDataModule* dataModule, bool useDatabas
 {
 }
 
+std::unique_ptr<TDBFormFilter> TComplexCQFilter::Clone() const
+{
+    return CloneFilter(*this);
+}
+
 void TComplexCQFilter::Clear(std::uint8_t groups, bool reload)
 {
     ComplaintsPart.Clear(1, true);
@@ -127,6 +132,11 @@ TPrerecordsFilter::TPrerecordsFilter(TLocalDataModule* dataModule, bool useDatab
     TPrerecordsFilter::Clear(1, false);
 }
 
+std::unique_ptr<TDBFormFilter> TPrerecordsFilter::Clone() const
+{
+    return CloneFilter(*this);
+}
+
 void TPrerecordsFilter::Clear(std::uint8_t groups, bool reload)
 {
     Address = AnyText;
@@ -203,6 +213,11 @@ TRepeatedlyRoradozuroFilter::TRepeatedlyRoradozuroFilter(TLocalDataModule* dataM
     TRepeatedlyRoradozuroFilter::Clear(1, true);
 }
 
+std::unique_ptr<TDBFormFilter> TRepeatedlyRoradozuroFilter::Clone() const
+{
+    return CloneFilter(*this);
+}
+
 void TRepeatedlyRoradozuroFilter::Clear(std::uint8_t groups, bool reload)
 {
     Address = AnyText;
@@ -238,6 +253,11 @@ TComplexIncDocFilter::TComplexIncDocFilter(TLocalDataModule* dataModule, bool us
     : TDBFormFilter(dataModule, useDatabaseStore), DocsPart(dataModule, useDatabaseStore),
       TasksPart(dataModule, useDatabaseStore)
 {
+}
+
+std::unique_ptr<TDBFormFilter> TComplexIncDocFilter::Clone() const
+{
+    return CloneFilter(*this);
 }
 
 void TComplexIncDocFilter::Clear(std::uint8_t groups, bool reload)
@@ -452,6 +472,11 @@ TMailingListTemplateFilter::TMailingListTemplateFilter() : TDBSimpleHBFilter(nul
 {
 }
 
+std::unique_ptr<TDBFormFilter> TMailingListTemplateFilter::Clone() const
+{
+    return CloneFilter(*this);
+}
+
 TMailingListTemplateFilter& TMailingListTemplateFilter::Assign(const TMailingListTemplateFilter& other)
 {
     if (this != &other) {
@@ -489,6 +514,11 @@ QString TCategoryItemsFilter::GetSettingsPath(bool forSaving)
 TAddressesFilter::TAddressesFilter(TLocalDataModule* dataModule, bool useDatabaseStore)
     : TDBFormFilter(dataModule, useDatabaseStore)
 {
+}
+
+std::unique_ptr<TDBFormFilter> TAddressesFilter::Clone() const
+{
+    return CloneFilter(*this);
 }
 
 void TAddressesFilter::Clear(std::uint8_t groups, bool reload)
@@ -582,6 +612,11 @@ TRegistredStatReportsFilter::TRegistredStatReportsFilter(TLocalDataModule* dataM
 {
 }
 
+std::unique_ptr<TDBFormFilter> TRegistredStatReportsFilter::Clone() const
+{
+    return CloneFilter(*this);
+}
+
 void TRegistredStatReportsFilter::Clear(std::uint8_t groups, bool reload)
 {
     Org.Clear(true);
@@ -648,6 +683,11 @@ TGroupPacksFilter::TGroupPacksFilter() : TDBSimpleHBFilter(nullptr, false)
 {
 }
 
+std::unique_ptr<TDBFormFilter> TGroupPacksFilter::Clone() const
+{
+    return CloneFilter(*this);
+}
+
 TGroupPacksFilter& TGroupPacksFilter::Assign(const TGroupPacksFilter& other)
 {
     if (this != &other) {
@@ -664,8 +704,32 @@ TObtainingWaysFilter::TObtainingWaysFilter() : TDBSimpleHBFilter(nullptr, false)
 {
 }
 
+// The records it points to stay the cards' own: the copy points to the same ones.
+std::unique_ptr<TDBFormFilter> TObtainingWaysFilter::Clone() const
+{
+    auto copy = std::make_unique<TObtainingWaysFilter>();
+    copy->TDBSimpleHBFilter::Assign(*this);
+    copy->TemplateStore = nullptr;
+    copy->ComplaintRecord = ComplaintRecord;
+    copy->IncomingDocRecord = IncomingDocRecord;
+    copy->Modified = Modified;
+    copy->FirstDate = FirstDate;
+    copy->ResultText = ResultText;
+    copy->LastDate = LastDate;
+    copy->WaysCount = WaysCount;
+    copy->CorrespondentPick = CorrespondentPick;
+    copy->RightsReadOnly = RightsReadOnly;
+    copy->CardReadOnly = CardReadOnly;
+    return copy;
+}
+
 TReportParamsSelectFilter::TReportParamsSelectFilter() : TDBFormFilter(nullptr, false)
 {
+}
+
+std::unique_ptr<TDBFormFilter> TReportParamsSelectFilter::Clone() const
+{
+    return CloneFilter(*this);
 }
 
 void TReportParamsSelectFilter::Clear(std::uint8_t groups, bool reload)

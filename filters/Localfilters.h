@@ -85,8 +85,11 @@ public:
         return self();
     }
 
+    std::unique_ptr<TDBFormFilter> Clone() const override { return CloneFilter(self()); }
+
 private:
     Self& self() { return static_cast<Self&>(*this); }
+    const Self& self() const { return static_cast<const Self&>(*this); }
     static QString subKey() { return QStringLiteral("ExtendedFilter"); }
 };
 
@@ -204,6 +207,7 @@ public:
     void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
     TComplexCQFilter& Assign(const TComplexCQFilter& other);
     bool IsActive() const;
+    std::unique_ptr<TDBFormFilter> Clone() const override;
 };
 
 // The appeals register's filter; defaults key "RoradozuroFilter". The extended part's subkeys lie
@@ -270,6 +274,7 @@ public:
         f("PrerecordState", a.PrerecordState, b.PrerecordState);
         f("Registration", a.Registration, b.Registration);
     }
+    std::unique_ptr<TDBFormFilter> Clone() const override;
 };
 
 // The appeals export window's filter (its window's "Filters" key only); the extended part's
@@ -309,6 +314,7 @@ public:
 
     void Clear(std::uint8_t groups, bool reload) override;
     TRepeatedlyRoradozuroFilter& Assign(const TRepeatedlyRoradozuroFilter& other);
+    std::unique_ptr<TDBFormFilter> Clone() const override;
 };
 
 // ---- Documents -------------------------------------------------------------------------------
@@ -368,6 +374,7 @@ public:
     void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
     TComplexIncDocFilter& Assign(const TComplexIncDocFilter& other);
     bool IsActive() const;
+    std::unique_ptr<TDBFormFilter> Clone() const override;
 };
 
 // The incoming documents register's filter; defaults key "IncomingDocsFilter"; the extended
@@ -592,6 +599,7 @@ public:
     TMailingListTemplateFilter& operator=(const TMailingListTemplateFilter& other) { return Assign(other); }
 
     TMailingListTemplateFilter& Assign(const TMailingListTemplateFilter& other);
+    std::unique_ptr<TDBFormFilter> Clone() const override;
 };
 
 // ---- Handbooks and parameters ----------------------------------------------------------------
@@ -639,6 +647,7 @@ public:
     void LoadFromStore(TBaseRegistryController* store, std::uint8_t groups) override;
     void SaveToStore(unsigned groups, TBaseRegistryController* store) override;
     TAddressesFilter& Assign(const TAddressesFilter& other);
+    std::unique_ptr<TDBFormFilter> Clone() const override;
 };
 
 // The original formats handbook's filter.
@@ -688,6 +697,7 @@ public:
         f("Receive", a.Receive, b.Receive);
         f("Year", a.Year, b.Year);
     }
+    std::unique_ptr<TDBFormFilter> Clone() const override;
 };
 
 // The group packs and selection groups handbooks' filter, and the opening parameters of the
@@ -704,6 +714,7 @@ public:
     TGroupPacksFilter& operator=(const TGroupPacksFilter& other) { return Assign(other); }
 
     TGroupPacksFilter& Assign(const TGroupPacksFilter& other);
+    std::unique_ptr<TDBFormFilter> Clone() const override;
 };
 
 // The opening parameters of the window of obtaining ways and external tasks of a document: the
@@ -724,6 +735,7 @@ public:
     TObtainingWaysFilter();
     TObtainingWaysFilter(const TObtainingWaysFilter&) = delete;
     TObtainingWaysFilter& operator=(const TObtainingWaysFilter&) = delete;
+    std::unique_ptr<TDBFormFilter> Clone() const override;
 };
 
 // The opening parameters of the report parameters window: the base key holds the report's id.
@@ -738,4 +750,5 @@ public:
 
     void Clear(std::uint8_t groups, bool reload) override;
     TReportParamsSelectFilter& Assign(const TReportParamsSelectFilter& other);
+    std::unique_ptr<TDBFormFilter> Clone() const override;
 };

@@ -6,3 +6,17 @@ QString GetSettingsRegistryPath(std::int32_t, const QString& subPath, bool forRe
 {
     return GetClientRegistryPath(subPath, forReading);
 }
+
+namespace {
+const QList<QIcon>* commonImages = nullptr;
+}
+
+const QList<QIcon>* GetCommonImageList()
+{
+    return commonImages;
+}
+
+void SetCommonImageList(const QList<QIcon>* images)
+{
+    commonImages = images;
+}

@@ -1,6 +1,8 @@
 #include "shell/Mainappform.h"
 
 #include "framework/forms/DBExtEditActions.h"
+#include "framework/foundation/Helpservice.h"
+#include "framework/grid/DataSetActions.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -15,9 +17,11 @@
 #include "shell/About.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
+#include "shell/Clientactions.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
 #include "shell/Maindatamodule.h"
+#include "shell/Mainimages.h"
 #include "shell/Mainmenucommands.h"
 #include "shell/Regsettingspaths.h"
 #include "shell/Stdeditcommands.h"
@@ -77,31 +81,6 @@ TMainAppForm::TKeyStateSource& keyStateSource()
     return source;
 }
 
-
-// A small picture for a tool-bar button: the first letters of its caption in a frame.
-QIcon letterIcon(const QString& caption, const QColor& colour)
-{
-    QString text = caption;
-    text.remove(QLatin1Char('&'));
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QString letters;
-    for (const QString& w : words)
-        if (letters.size() < 2 && w.at(0).isLetter())
-            letters += w.at(0).toUpper();
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colour, 2));
-    painter.setBrush(colour.lighter(185));
-    painter.drawRoundedRect(QRectF(2, 2, 28, 28), 5, 5);
-    QFont font = painter.font();
-    font.setPixelSize(letters.size() > 1 ? 13 : 17);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, letters);
-    return QIcon(pixmap);
-}
 
 // A status-bar panel: its design width while the window has room, narrower when it has not.
 class TStatusPanel : public QLabel {
@@ -177,6 +156,10 @@ TMainAppForm::TMainAppForm(QWidget* owner)
     MdiArea->installEventFilter(this);
     connect(MdiArea, &QMdiArea::subWindowActivated, this, [this] { updateWindowActions(); });
 
+    MainEnabledImageList = MainEnabledImages();
+    MainImageList = MainWindowImages();
+    CommonGridImageList = CommonGridImages();
+    SetCommonImageList(&CommonGridImageList);
     openCommands_ = OpenWindowCommands();
     createActions();
     createMenus();
@@ -215,6 +198,8 @@ TMainAppForm::~TMainAppForm()
         DefaultFormSettings.ImageList = nullptr;
     if (GetApplicationSettings().FormSettings.ImageList == &MainImageList)
         GetApplicationSettings().FormSettings.ImageList = nullptr;
+    if (GetCommonImageList() == &CommonGridImageList)
+        SetCommonImageList(nullptr);
     if (GetMainForm() == this)
         SetMainForm(nullptr);
     if (MainAppForm == this)
@@ -261,10 +246,12 @@ void TMainAppForm::createActions()
         MainStatusBar->setVisible(on);
         updateMargins();
     });
-    connect(plain("acAbout"), &QAction::triggered, this, [this] { ShowAboutBox(this, 15); });
-    // No help viewer is built yet.
-    plain("acHelpContents")->setEnabled(false);
-    plain("acHelpContext")->setEnabled(false);
+    connect(plain("acAbout"), &QAction::triggered, this, [this] { ShowAboutBox(this, HelpContentsTopic); });
+    connect(plain("acHelpContents"), &QAction::triggered, this, [] { ShowHelpTopic(HelpContentsTopic); });
+    connect(plain("acHelpContext"), &QAction::triggered, this, [] {
+        const TDBExtForm* form = TDBFCustomAction::ActiveDataForm();
+        ShowHelpTopic(form ? form->HelpContext : 0);
+    });
 
     // The standard edit commands work on the focused edit field.
     connect(plain("acCut"), &QAction::triggered, this, [] { RunStdEditCommand(TStdEditCommand::Cut); });
@@ -273,10 +260,14 @@ void TMainAppForm::createActions()
     connect(plain("acDelete"), &QAction::triggered, this, [] { RunStdEditCommand(TStdEditCommand::Delete); });
     connect(plain("acSelectAll"), &QAction::triggered, this, [] { RunStdEditCommand(TStdEditCommand::SelectAll); });
     connect(plain("acUndo"), &QAction::triggered, this, [] { RunStdEditCommand(TStdEditCommand::Undo); });
-    // The dataset commands and the lookup-directory command come with the units that build
-    // them; until then they stay disabled.
-    for (const char* name : {"acFirstRecord", "acPriorRecord", "acNextRecord", "acLastRecord", "acRelDirectory"})
-        plain(name)->setEnabled(false);
+    // The dataset commands act on the focused grid's records.
+    addAction(QStringLiteral("acFirstRecord"), new TDataSetFirst(this));
+    addAction(QStringLiteral("acPriorRecord"), new TDataSetPrior(this));
+    addAction(QStringLiteral("acNextRecord"), new TDataSetNext(this));
+    addAction(QStringLiteral("acLastRecord"), new TDataSetLast(this));
+    // The lookup-directory command comes with the handbook lookups; until then it stays
+    // disabled.
+    plain("acRelDirectory")->setEnabled(false);
 
     // Generic form, grid and edit actions: their classes decide when they are enabled.
     addAction(QStringLiteral("acPrint"), new TDBFPrint(this));
@@ -285,6 +276,7 @@ void TMainAppForm::createActions()
     addAction(QStringLiteral("acClearFilters"), new TDBFClearFilters(this));
     addAction(QStringLiteral("acRefreshRecords"), new TDBFRefreshRecords(this));
     auto* advFiltering = new TDBFAdvFiltering(this);
+    advFiltering->Images = &MainEnabledImageList;
     advFiltering->PassiveImageIndex = 18;
     advFiltering->ActiveImageIndex = 19;
     addAction(QStringLiteral("acAdvFiltering"), advFiltering);
@@ -330,6 +322,21 @@ void TMainAppForm::createActions()
         connect(action, &QAction::triggered, this, [this, code, modal, key] { openWindowCommand(code, modal, key); });
     }
     ApplyActionTexts([this](const QString& name) { return Action(name); });
+
+    // The client actions, by the names of their menu items; the current journal's takes the
+    // journal picture of the command images.
+    addAction(QStringLiteral("mnuQuestionsCount"), new TDBFQuestionsCount(this));
+    addAction(QStringLiteral("mnuDeclarantsCount"), new TDBFDeclarantsCount(this));
+    addAction(QStringLiteral("mnuSelMainRegJournal"), new TDBFRegJournals(this));
+    addAction(QStringLiteral("mnuSelAddRegJournals"), new TDBFAddRegJournals(this));
+    addAction(QStringLiteral("mnuChangeDocRegJournal"), new TDBFChangeDocRegJournal(this));
+    addAction(QStringLiteral("mnuCommonDocumentInfo"), new TDBFCommonDocInfo(this));
+    addAction(QStringLiteral("mnuDocumentsRegistry"), new TDBFDocumentsRegistry(this));
+
+    for (const QString& name : PicturedActions())
+        if (QAction* action = Action(name))
+            action->setIcon(ActionPicture(name));
+    Action(QStringLiteral("mnuSelMainRegJournal"))->setIcon(MainEnabledImageList.at(34));
 }
 
 void TMainAppForm::openWindowCommand(TWindowCode code, bool modal, int keyValue)
@@ -386,7 +393,6 @@ void TMainAppForm::createToolBars()
         {"acDataAggregate", "acDataExport"},
         {"acWindowPrevious", "acWindowNext", "|", "acWindowClose", "acWindowCloseAll"},
     };
-    const QColor colours[] = {QColor(40, 90, 160), QColor(30, 120, 60), QColor(150, 90, 20), QColor(110, 60, 140)};
     QToolBar** members[] = {&StandardToolBar, &RecordToolBar, &DataToolBar, &WindowToolBar};
     for (int i = 0; i < 4; ++i) {
         auto* bar = new QToolBar(this);
@@ -402,10 +408,7 @@ void TMainAppForm::createToolBars()
                 bar->addSeparator();
                 continue;
             }
-            QAction* action = Action(QString::fromLatin1(name));
-            if (action->icon().isNull())
-                action->setIcon(letterIcon(action->text(), colours[i]));
-            bar->addAction(action);
+            bar->addAction(Action(QString::fromLatin1(name)));
         }
         *members[i] = bar;
         bars_ << bar;

@@ -35,8 +35,11 @@ public:
     QProgressBar* AppProgressBar = nullptr;
     QMenu* StdEditMenu = nullptr;
     QMenu* ToolBarPopupMenu = nullptr;
-    // The icons data windows take by their index.
+    // The icons data windows take by their index, with the category trees' node images.
     rz::forms::TImageList MainImageList;
+    // The pictures of the commands by index, and those of the grids' coded columns.
+    rz::forms::TImageList MainEnabledImageList;
+    rz::forms::TImageList CommonGridImageList;
 
     // An action of the action list by its name ("acExit"), or null.
     QAction* Action(const QString& name) const;

@@ -200,21 +200,6 @@ const ResourceString kReportSetupSubHint = RS("Параметри та наст�
 const ResourceString kWindowMenu = RS("&Вікно");
 const ResourceString kHelpMenu = RS("Довідка");
 
-// The client actions' menu items (their actions come with the registers that use them).
-struct ClientItem {
-    const char* name;
-    ResourceString caption;
-};
-const ClientItem kClientItems[] = {
-    {"mnuSelMainRegJournal", RS("Реєстраційний журнал")},
-    {"mnuSelAddRegJournals", RS("Додаткові журнали")},
-    {"mnuChangeDocRegJournal", RS("Перенести в інший журнал")},
-    {"mnuCommonDocumentInfo", RS("Інформація про документ")},
-    {"mnuDocumentsRegistry", RS("Реєстр документів")},
-    {"mnuQuestionsCount", RS("Кількість питань")},
-    {"mnuDeclarantsCount", RS("Кількість громадян")},
-};
-
 #undef RS
 
 } // namespace
@@ -292,17 +277,6 @@ TMainMenus BuildMainMenus(QMenuBar* bar, QWidget* owner, const TActionByName& ac
         child->setToolTipsVisible(true);
         return child;
     };
-    const auto clientItems = [](QMenu* menu, std::initializer_list<const char*> names) {
-        for (const char* name : names) {
-            for (const ClientItem& c : kClientItems) {
-                if (QByteArray(c.name) != name)
-                    continue;
-                QAction* item = menu->addAction(c.caption);
-                item->setObjectName(QString::fromLatin1(c.name));
-                item->setEnabled(false);
-            }
-        }
-    };
     bar->setObjectName(QStringLiteral("MainMenu"));
 
     fill(bar->addMenu(kFileMenu), {"acPrintPreview", "acPrint", "|", "acReLogon", "acExit"});
@@ -326,7 +300,7 @@ TMainMenus BuildMainMenus(QMenuBar* bar, QWidget* owner, const TActionByName& ac
                   "|"});
     // The sorting item holds a placeholder that the grid action fills when it runs.
     QAction* sortingAction = actionByName(QStringLiteral("acSorting"));
-    QMenu* sorting = record->addMenu(sortingAction->text());
+    QMenu* sorting = record->addMenu(sortingAction->icon(), sortingAction->text());
     sorting->setObjectName(QStringLiteral("mnuSorting"));
     sorting->addAction(QString());
     if (auto* grid = qobject_cast<TDBGActions*>(sortingAction))
@@ -343,10 +317,7 @@ TMainMenus BuildMainMenus(QMenuBar* bar, QWidget* owner, const TActionByName& ac
     QMenu* accounting = bar->addMenu(kAccountingMenu);
     fill(accounting, {"acRoradozuroAccounting", "acPrerecordRoradozuroAcc", "acStatReportsAccounting",
                       "acIncomingDocumentsAcc", "acOutgoingDocumentsAcc", "acDispositiveDocumentsAcc", "acTasksAcc",
-                      "|"});
-    clientItems(accounting, {"mnuSelMainRegJournal", "mnuSelAddRegJournals"});
-    accounting->addSeparator();
-    clientItems(accounting, {"mnuChangeDocRegJournal"});
+                      "|", "mnuSelMainRegJournal", "mnuSelAddRegJournals", "|", "mnuChangeDocRegJournal"});
 
     QMenu* handbooks = bar->addMenu(kHandbooksMenu);
     fill(sub(handbooks, kCategoriesSub, kCategoriesSubHint),
@@ -361,11 +332,9 @@ TMainMenus BuildMainMenus(QMenuBar* bar, QWidget* owner, const TActionByName& ac
                                            "acAddOutgoingDocClassify", "acAddDispositiveDocClassify"});
 
     QMenu* reports = bar->addMenu(kReportsMenu);
-    clientItems(reports, {"mnuCommonDocumentInfo"});
-    fill(reports, {"acCategoryItemHBRep", "acFreeNumbersRep"});
-    clientItems(reports, {"mnuDocumentsRegistry"});
-    fill(reports, {"acRoradozuroBreach", "acIncomingDocsBreach", "acReceptionList", "acTaskAnalysis"});
-    clientItems(sub(reports, kLocalReportsSub, kLocalReportsSub), {"mnuQuestionsCount", "mnuDeclarantsCount"});
+    fill(reports, {"mnuCommonDocumentInfo", "acCategoryItemHBRep", "acFreeNumbersRep", "mnuDocumentsRegistry",
+                   "acRoradozuroBreach", "acIncomingDocsBreach", "acReceptionList", "acTaskAnalysis"});
+    fill(sub(reports, kLocalReportsSub, kLocalReportsSub), {"mnuQuestionsCount", "mnuDeclarantsCount"});
     fill(sub(reports, kStatReportsSub, kStatReportsSub), {"acStatReportPrint", "acStatReportExport", "acStatReportEMail"});
 
     QMenu* service = bar->addMenu(kServiceMenu);

@@ -3,6 +3,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/SysUtils.h"
+#include "shell/ApplicationSettings.h"
 #include "shell/Maindatamodule.h"
 
 #include <QMdiArea>
@@ -107,11 +108,12 @@ void repaintNow(QWidget* widget)
         widget->repaint();
 }
 
-// The opening parameters live only as long as the call: a window that outlives it forgets them.
-void forgetOpenParams(const QPointer<TDBExtForm>& form, TDBFormFilter* params)
+// The opening parameters live only as long as the call: a window that outlives it keeps its own
+// copy of them, which RecreateWindow hands to the window made in its place.
+void keepOpenParams(const QPointer<TDBExtForm>& form, TDBFormFilter* params)
 {
     if (form && params && form->OpenParams == params)
-        form->OpenParams = nullptr;
+        form->KeepOwnOpenParams();
 }
 
 } // namespace
@@ -177,7 +179,7 @@ int OpenWindowByCode(TWindowCode code, QWidget* owner, bool modal, TDBFormFilter
             if (openParams) {
                 handled = form;
                 form->SetOpenParams(openParams);
-                forgetOpenParams(handled, openParams);
+                keepOpenParams(handled, openParams);
             }
             return form->ExecResult;
         }
@@ -218,16 +220,16 @@ int OpenWindowByCode(TWindowCode code, QWidget* owner, bool modal, TDBFormFilter
             if (!handled->ClosedByReset)
                 break;
         }
-        forgetOpenParams(handled, openParams);
+        keepOpenParams(handled, openParams);
         return result;
     } catch (const std::exception& error) {
-        forgetOpenParams(handled, openParams);
+        keepOpenParams(handled, openParams);
         const QString message = ErrorMessage(error);
         if (!message.isEmpty() && !silent)
             ShellMessageBox(owner, message, MB_OK | MB_ICONERROR);
         return wrException;
     } catch (...) {
-        forgetOpenParams(handled, openParams);
+        keepOpenParams(handled, openParams);
         return wrException;
     }
 }
@@ -245,4 +247,44 @@ int RecreateWindow(TDBExtForm* form)
     repaintNow(owner);
     return OpenWindowByCode(TWindowCode(code), owner, form->Modal, form->OpenParams, form->Transaction,
                             nullptr, false);
+}
+
+namespace {
+TDataExportSettingsDialog& dataExportSettingsDialog()
+{
+    static TDataExportSettingsDialog dialog;
+    return dialog;
+}
+} // namespace
+
+void RegisterDataExportSettingsDialog(TDataExportSettingsDialog dialog)
+{
+    dataExportSettingsDialog() = std::move(dialog);
+}
+
+void ShowDataExportSettings(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, TDBExtGrid* grid,
+                            TQueryTextBuilder buildQueryText, int exportOptions, TQueryParamsFiller setQueryParams)
+{
+    const TDataExportSettingsDialog& dialog = dataExportSettingsDialog();
+    if (!dialog)
+        return;
+    TDataExportSettingsArgs args;
+    args.Owner = owner;
+    args.Database = database;
+    args.Transaction = transaction;
+    args.Grid = grid;
+    args.BuildQueryText = std::move(buildQueryText);
+    args.ExportOptions = exportOptions;
+    args.SetQueryParams = std::move(setQueryParams);
+    args.ExportsFolder = TApplicationSettings::GetExportsFolder();
+    if (AppDataModule)
+        args.ExportResult = [module = QPointer<TAppDataModule>(AppDataModule)](const QString& text) {
+            if (module)
+                module->IgnoreText(text);
+        };
+    // A modal data window runs its owner's BeforeAction and AfterAction around its showing.
+    if (TDBExtForm* form = dialog(args))
+        form->Execute();
+    if (owner)
+        owner->setFocus();
 }

@@ -7,14 +7,17 @@
 // shell's), so the shell never names a register or a handbook. A code without a registered
 // constructor opens nothing. An opened window carries its code in its tag (the "Tag" property),
 // which is how the dispatcher finds it again and how the main window lists its open windows.
+#include "framework/forms/DBExtForm.h"
 #include "shell/Windowcodes.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
 
 class TDBExtForm;
+class TDBExtGrid;
 class TDBFormFilter;
 class TIBDatabase;
 class TIBTransaction;
@@ -79,11 +82,43 @@ int OpenWindowByCode(TWindowCode code, QWidget* owner, bool modal, TDBFormFilter
                      TIBTransaction* transaction, QWidget** outForm, bool silent);
 
 // Reopens a modeless data window that closed itself to apply a settings reset or a template,
-// with the values it was made with; the result of the dispatcher call.
+// with the values it was made with (its own copy of its opening parameters); the result of the
+// dispatcher call.
 int RecreateWindow(TDBExtForm* form);
 
+// The grid data-export settings dialog, on behalf of a data window: what its constructor
+// receives. The query-text builder and the query-parameters filler are the owner window's hooks
+// of those names, bound to it; the export options pass through (0 when the caller has none).
+template <class Hook> struct TBoundHook;
+template <class R, class C, class... A> struct TBoundHook<R (C::*)(A...)> {
+    using type = std::function<R(A...)>;
+};
+using TQueryTextBuilder = TBoundHook<decltype(&TDBExtForm::BuildQueryText)>::type;
+using TQueryParamsFiller = TBoundHook<decltype(&TDBExtForm::SetQueryParams)>::type;
+
+struct TDataExportSettingsArgs {
+    QWidget* Owner = nullptr;
+    TIBDatabase* Database = nullptr;
+    TIBTransaction* Transaction = nullptr;
+    TDBExtGrid* Grid = nullptr;
+    TQueryTextBuilder BuildQueryText;
+    int ExportOptions = 0;
+    TQueryParamsFiller SetQueryParams;
+    QString ExportsFolder;
+    // Told the texts of the export's result; the client lets them go.
+    std::function<void(const QString& text)> ExportResult;
+};
+using TDataExportSettingsDialog = std::function<TDBExtForm*(const TDataExportSettingsArgs&)>;
+// Installed by the data export; without it ShowDataExportSettings shows nothing.
+void RegisterDataExportSettingsDialog(TDataExportSettingsDialog dialog);
+
+// Shows the grid data-export settings dialog modally over the owner, on the exports folder of
+// the application settings; the owner's BeforeAction and AfterAction hooks run around it (when
+// it is a data window) and it gets the focus back afterwards.
+void ShowDataExportSettings(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, TDBExtGrid* grid,
+                            TQueryTextBuilder buildQueryText, int exportOptions, TQueryParamsFiller setQueryParams);
+
 // ---- implementation of the templates ----
-#include "framework/forms/DBExtForm.h"
 
 template <class T> TWindowFactory WindowFactoryS()
 {

@@ -93,6 +93,7 @@ int main(int argc, char** argv)
         ApplyPendingFileChanges(QStringLiteral("complupdate.upd"));
 
         app.setProperty("ApplicationTitle", applicationTitle());
+        app.setProperty("HelpFile", QStringLiteral("roradozuro.chm"));
         app.setWindowIcon(ClientIcon());
         // A signal ends every loop that runs; the end itself follows the loop of the program.
         platform::TerminationSignals& termination = platform::TerminationSignals::Instance();

@@ -343,6 +343,15 @@ void TDBExtForm::SetOpenParams(TDBFormFilter* params)
     }
 }
 
+void TDBExtForm::KeepOwnOpenParams()
+{
+    if (!OpenParams || OpenParams == ownOpenParams_.get())
+        return;
+    std::unique_ptr<TDBFormFilter> copy = OpenParams->Clone();
+    ownOpenParams_ = std::move(copy);
+    OpenParams = ownOpenParams_.get();
+}
+
 std::int32_t TDBExtForm::GetGridCount() const
 {
     std::int32_t count = 0;

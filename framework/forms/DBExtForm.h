@@ -149,12 +149,17 @@ public:
     bool MainButtonsShown = true;
     TIBTransaction* Transaction = nullptr;    // not owned
     std::int32_t ExecResult = 0;
+    // The window's help topic; 0: it has none of its own (the help shows the contents).
+    int HelpContext = 0;
 
     // Shows the window: non-modal ones return at once, modal ones when closed. A modal window
     // frees itself only when the event loop that called Execute runs again, so the caller
     // reads its fields first.
     std::int32_t Execute();
     void SetOpenParams(TDBFormFilter* params);
+    // The opening parameters become the window's own copy (Clone), so that they outlive the
+    // call that gave them: a window made again after a reset of its settings gets them back.
+    void KeepOwnOpenParams();
     std::int32_t GetGridCount() const;
     rz::forms::FormGrid* GetGrid(std::int32_t index) const;
     std::int32_t ScaleValue(std::int32_t value) const;
@@ -272,6 +277,7 @@ private:
 
     std::vector<StepPart> parts_;
     std::vector<std::function<void(TCloseAction&)>> closingParts_;
+    std::unique_ptr<TDBFormFilter> ownOpenParams_;
     TFormBorderStyle borderStyle_ = bsSizeable;
     QPointer<QWidget> ownerForm_;
     bool created_ = false;

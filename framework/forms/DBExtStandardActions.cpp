@@ -276,8 +276,10 @@ void TDBFAdvFiltering::UpdateTarget(QObject* target)
     TDBExtForm* form = GetTargetForm(target);
     const bool enabled = Supports(form, this);
     setEnabled(enabled);
+    const int shown = imageIndex_;
     imageIndex_ = enabled && form->IsExtendedFilterActive() ? ActiveImageIndex : PassiveImageIndex;
-    if (Images)
+    // The picture changes with the index only: every change repaints the buttons showing it.
+    if (Images && imageIndex_ != shown)
         setIcon(imageIndex_ >= 0 && imageIndex_ < Images->size() ? Images->at(imageIndex_) : QIcon());
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/forms/ControlAnchors.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/foundation/Helpservice.h"
 #include "framework/foundation/Windowservice.h"
 
 #include <QAction>
@@ -108,9 +109,9 @@ int ArrangeButtons(QAction* help, QAction* personification, QPushButton* helpBut
     return change;
 }
 
-void ShowHelp(QWidget*, int)
+void ShowHelp(QWidget*, int helpContext)
 {
-    // The client has no help viewer of its own yet; the topic stays with the dialog.
+    ShowHelpTopic(helpContext);
 }
 
 } // namespace rz::textdialogs

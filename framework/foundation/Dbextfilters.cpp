@@ -50,6 +50,13 @@ void TDBFormFilter::Assign(const TDBFormFilter& other)
     Key = other.Key;
 }
 
+std::unique_ptr<TDBFormFilter> TDBFormFilter::Clone() const
+{
+    auto copy = std::make_unique<TDBFormFilter>(*this);
+    copy->TemplateStore = nullptr;
+    return copy;
+}
+
 TDBFormFilter& TDBFormFilter::operator=(const TDBFormFilter& other)
 {
     if (this != &other)
@@ -146,4 +153,11 @@ TDBSimpleHBFilter& TDBSimpleHBFilter::operator=(const TDBSimpleHBFilter& other)
     if (this != &other)
         TDBSimpleHBFilter::Assign(other);
     return *this;
+}
+
+std::unique_ptr<TDBFormFilter> TDBSimpleHBFilter::Clone() const
+{
+    auto copy = std::make_unique<TDBSimpleHBFilter>(*this);
+    copy->TemplateStore = nullptr;
+    return copy;
 }

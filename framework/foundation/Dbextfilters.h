@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+#include <type_traits>
 
 class TBaseRegistryController;
 class TLocalDataModule;
@@ -20,7 +22,8 @@ constexpr unsigned fvgExtendedValues = 2;
 // Heirs add their values with their defaults (set in the constructor and in Clear, which then
 // calls the parent's Clear with the same arguments), read and write them in LoadFromStore and
 // SaveToStore (both tolerating a null store; loading goes through a temporary filter so that
-// an error half-way leaves the filter unchanged), and copy them in Assign and operator=.
+// an error half-way leaves the filter unchanged), copy them in Assign and operator=, and make a
+// whole copy of themselves in Clone.
 class TDBFormFilter {
 public:
     // A window layout that the opened window applies instead of its own saved state (not
@@ -49,6 +52,10 @@ public:
 
     // Copies TemplateStore and Key; the data holder and the store kind stay.
     void Assign(const TDBFormFilter& other);
+    // A copy of the whole filter in its own class: what a window keeps of the opening
+    // parameters it was made with. The copy holds no layout template (that was the caller's,
+    // for one showing).
+    virtual std::unique_ptr<TDBFormFilter> Clone() const;
     TDBFormFilter& operator=(const TDBFormFilter& other);
 
     // The filter's own persistence under GetSettingsPath; nothing without a path. Errors are
@@ -80,4 +87,20 @@ public:
 
     void Assign(const TDBSimpleHBFilter& other);
     TDBSimpleHBFilter& operator=(const TDBSimpleHBFilter& other);
+    std::unique_ptr<TDBFormFilter> Clone() const override;
 };
+
+// Clone for the filter records whose parts make them uncopyable by construction: a new record
+// of the same class with the same data holder and store kind, given every value by the class's
+// own assignment. The copy holds no layout template.
+template <class F> std::unique_ptr<TDBFormFilter> CloneFilter(const F& filter)
+{
+    std::unique_ptr<F> copy;
+    if constexpr (std::is_constructible_v<F, TLocalDataModule*, bool>)
+        copy = std::make_unique<F>(filter.DataModule(), filter.UseDatabaseStore());
+    else
+        copy = std::make_unique<F>();
+    *copy = filter;
+    copy->TemplateStore = nullptr;
+    return copy;
+}

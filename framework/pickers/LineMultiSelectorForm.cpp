@@ -79,6 +79,13 @@ TLineMultiSelectorForm::TLocalFilter& TLineMultiSelectorForm::TLocalFilter::oper
     return *this;
 }
 
+std::unique_ptr<TDBFormFilter> TLineMultiSelectorForm::TLocalFilter::Clone() const
+{
+    auto copy = std::make_unique<TLocalFilter>(*this);
+    copy->TemplateStore = nullptr;
+    return copy;
+}
+
 // ---- The window --------------------------------------------------------------------------------
 
 TLineMultiSelectorForm::TLineMultiSelectorForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,

@@ -49,6 +49,7 @@ public:
         void Clear(std::uint8_t extendedToo, bool reload) override;
         void Assign(const TLocalFilter& other);
         TLocalFilter& operator=(const TLocalFilter& other);
+        std::unique_ptr<TDBFormFilter> Clone() const override;
     };
 
     // Modal results.
@@ -99,9 +100,6 @@ public:
     TDBGActions* acVisible = nullptr;
     TDBGActions* acColManager = nullptr;
     TDBGActions* acSortManager = nullptr;
-
-    // The help topic of the help button; 0: the application's contents.
-    int HelpContext = 0;
 
     // The result the dialog closes with (mrCancel unless the user accepted); setting it closes
     // the dialog.

@@ -65,8 +65,6 @@ public:
     TDBGActions* acSortAction = nullptr;
     TDBGActions* acSortManager = nullptr;
 
-    int HelpContext = 0;
-
     // The result the dialog closes with (mrCancel unless the user accepted); setting it closes
     // the dialog.
     std::int32_t ModalResult() const { return ExecResult; }

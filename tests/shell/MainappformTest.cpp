@@ -2,17 +2,25 @@
 // written at the exit and at a forced end and reopened at the next start, its window commands,
 // its status panels and the menu commands that open windows by their codes.
 #include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/foundation/Helpservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Windowservice.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
+#include "shell/Clientactions.h"
 #include "shell/Commontypes.h"
 #include "shell/Mainappform.h"
 #include "shell/Maindatamodule.h"
 #include "shell/ShellWindows.h"
 #include "shell/Windowdispatcher.h"
+#include "support/ModalAnswerer.h"
+#include "support/TempDatabase.h"
 #include "support/TempRegistry.h"
 
 #include <QApplication>
@@ -477,6 +485,241 @@ TEST_F(MainWindow, TheStatusPanelsShowTheInputModeAndTheFreeCharacters)
     EXPECT_EQ(form->StatusPanel(2)->toolTip(), QString(Asr::_msgStatusHint2));
 }
 
+// A register that lists the client actions it supports and answers the counts.
+class ActionsRegister : public TDBExtForm {
+public:
+    ActionsRegister(QWidget* owner, QList<TDBActionClass> classes)
+        : TDBExtForm(owner, false, nullptr, nullptr, -1, false, nullptr)
+    {
+        for (const TDBActionClass& c : classes)
+            SupportedActions.Add(c);
+        setWindowTitle(QStringLiteral("Реєстр"));
+        resize(300, 200);
+    }
+    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override
+    {
+        // The sum over the whole selection, as the register computes it.
+        auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+        report->FormatMessage({Variant(std::int32_t(actionClass == typeid(TDBFQuestionsCount) ? 310 : 120))});
+        report->SetMessageReady(true);
+    }
+    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*) override { Other << actionClass; }
+    QList<TDBActionClass> Other;
+};
+
+// The client actions of the main window, in the order of the table of the registers' support:
+// questions, citizens, current journal, additional journals, move to another journal, documents
+// registry, document information.
+constexpr const char* kClientActions[] = {"mnuQuestionsCount",      "mnuDeclarantsCount",   "mnuSelMainRegJournal",
+                                          "mnuSelAddRegJournals",   "mnuChangeDocRegJournal", "mnuDocumentsRegistry",
+                                          "mnuCommonDocumentInfo"};
+
+TEST_F(MainWindow, TheClientActionsFollowWhatTheActiveRegisterSupports)
+{
+    const QList<TDBActionClass> counts = {typeid(TDBFQuestionsCount), typeid(TDBFDeclarantsCount)};
+    const QList<TDBActionClass> journals = {typeid(TDBFRegJournals), typeid(TDBFAddRegJournals)};
+    const QList<TDBActionClass> documents = {typeid(TDBFChangeDocRegJournal), typeid(TDBFDocumentsRegistry),
+                                             typeid(TDBFCommonDocInfo)};
+    struct Case {
+        const char* window;
+        QList<TDBActionClass> classes;
+        const char* enabled;
+    };
+    const Case cases[] = {
+        {"appeals register", counts + journals + documents, "1111111"},
+        {"pre-registration register", counts, "1100000"},
+        {"appeals data export", {typeid(TDBFRegJournals)}, "0010000"},
+        {"incoming documents register", journals + documents, "0011111"},
+        {"tasks register", journals + QList<TDBActionClass>{typeid(TDBFCommonDocInfo)}, "0011001"},
+        {"a handbook", {typeid(TDBFRecordsCount)}, "0000000"},
+    };
+    TMainAppForm* form = make();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    const auto enabledNow = [form] {
+        TDBFCustomAction::UpdateAll();
+        QString flags;
+        for (const char* name : kClientActions)
+            flags += form->Action(QString::fromLatin1(name))->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return flags;
+    };
+    EXPECT_EQ(enabledNow(), QStringLiteral("0000000")) << "no data window";
+    for (const Case& c : cases) {
+        auto* window = CreateDBExtForm<ActionsRegister>(form, c.classes);
+        window->Execute();
+        form->MdiArea->setActiveSubWindow(window->MdiSubWindow());
+        EXPECT_EQ(enabledNow(), QString::fromLatin1(c.enabled)) << c.window;
+        window->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A count shows the message its window prepared; Ctrl+J reaches the window's own hook.
+    auto* window = CreateDBExtForm<ActionsRegister>(form, counts + journals);
+    window->Execute();
+    const auto activate = [form, window] {
+        // A message box took the activation; it comes back as the user's click would bring it.
+        form->activateWindow();
+        (void)QTest::qWaitForWindowActive(form);
+        form->MdiArea->setActiveSubWindow(window->MdiSubWindow());
+        TDBFCustomAction::UpdateAll();
+    };
+    QStringList messages;
+    for (const char* count : {"mnuQuestionsCount", "mnuDeclarantsCount"}) {
+        activate();
+        ModalAnswerer answerer;
+        form->Action(QString::fromLatin1(count))->trigger();
+        messages << answerer.Texts();
+    }
+    EXPECT_EQ(messages, QStringList({QStringLiteral("Кількість питань: 310"), QStringLiteral("Кількість громадян: 120")}));
+    activate();
+    QAction* journal = form->Action(QStringLiteral("mnuSelMainRegJournal"));
+    EXPECT_EQ(journal->shortcut(), QKeySequence(QStringLiteral("Ctrl+J")));
+    EXPECT_EQ(journal->text(), QStringLiteral("Реєстраційний журнал"));
+    journal->trigger();
+    EXPECT_EQ(window->Other, QList<TDBActionClass>{typeid(TDBFRegJournals)});
+    window->close();
+}
+
+TEST_F(MainWindow, HelpAsksForTheActiveWindowsTopicOrTheContents)
+{
+    std::vector<int> topics;
+    SetHelpHandler([&topics](int topic) { topics.push_back(topic); });
+    TMainAppForm* form = make();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QAction* contents = form->Action(QStringLiteral("acHelpContents"));
+    QAction* context = form->Action(QStringLiteral("acHelpContext"));
+    EXPECT_EQ(context->shortcut(), QKeySequence(Qt::Key_F1));
+    contents->trigger();
+    context->trigger(); // no data window
+    auto* window = CreateDBExtForm<ActionsRegister>(form, QList<TDBActionClass>{});
+    window->Execute();
+    form->MdiArea->setActiveSubWindow(window->MdiSubWindow());
+    context->trigger(); // a window without a topic of its own
+    window->HelpContext = 505;
+    context->trigger();
+    window->close();
+    SetHelpHandler({});
+    EXPECT_EQ(topics, (std::vector<int>{15, 15, 15, 505}));
+}
+
+// A data window with a grid over the rows of a temporary table.
+class GridRegister : public TDBExtForm {
+public:
+    GridRegister(QWidget* owner, TIBQuery* query) : TDBExtForm(owner, false, nullptr, nullptr, -1, false, nullptr)
+    {
+        Grid = new TDBExtGrid(this);
+        Grid->AddColumn("NAME", "Назва");
+        Grid->SetDataSet(query);
+        Grid->setGeometry(0, 0, 280, 180);
+        resize(300, 200);
+    }
+    TDBExtGrid* Grid;
+};
+
+TEST_F(MainWindow, TheRecordCommandsMoveThroughTheFocusedGrid)
+{
+    testsupport::TempDatabase db({"CREATE TABLE T (ID INTEGER, NAME VARCHAR(20))", "INSERT INTO T VALUES (1, 'A')",
+                                  "INSERT INTO T VALUES (2, 'B')", "INSERT INTO T VALUES (3, 'C')"});
+    TIBTransaction transaction(&db.database());
+    TIBQuery query(&db.database(), &transaction);
+    query.SetSQLText(QStringLiteral("SELECT ID, NAME FROM T ORDER BY ID"));
+    query.Open();
+    TMainAppForm* form = make();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    auto* window = CreateDBExtForm<GridRegister>(form, &query);
+    window->Execute();
+    form->MdiArea->setActiveSubWindow(window->MdiSubWindow());
+    window->Grid->setFocus();
+    const auto enabled = [form] {
+        TDBFCustomAction::UpdateAll();
+        QString flags;
+        for (const char* name : {"acFirstRecord", "acPriorRecord", "acNextRecord", "acLastRecord"})
+            flags += form->Action(QString::fromLatin1(name))->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return flags;
+    };
+    EXPECT_EQ(enabled(), QStringLiteral("0011"));
+    form->Action(QStringLiteral("acLastRecord"))->trigger();
+    EXPECT_EQ(query.RecNo(), 3);
+    EXPECT_EQ(window->Grid->currentIndex().row(), 2);
+    EXPECT_EQ(enabled(), QStringLiteral("1100"));
+    form->Action(QStringLiteral("acFirstRecord"))->trigger();
+    EXPECT_EQ(query.RecNo(), 1);
+    // The focus away from the grid takes the commands' target away.
+    form->menuBar()->setFocus();
+    EXPECT_EQ(enabled(), QStringLiteral("0000"));
+    window->Grid->SetDataSet(nullptr);
+    window->close();
+}
+
+TEST_F(MainWindow, TheOriginalsFormatsOpenOnlyWithTheirModuleInTheDatabase)
+{
+    testsupport::TempDatabase db({"CREATE TABLE SYS_PROGRAM_UNITS (UNIT_SYS_CODE VARCHAR(10), UNIT_VERSION_NUM INTEGER)"});
+    TAppDataModule module;
+    TIBDatabase* own = module.AppDatabase;
+    module.AppDatabase = &db.database();
+    RegisterWindow(wcDocOriginalFormatsHB, WindowFactoryH<SampleRegister>());
+    TMainAppForm* form = make();
+    form->ApplicationIdle();
+    QAction* formats = form->Action(QStringLiteral("acDocOriginalFormats"));
+    const auto choose = [&](const QString& statement) {
+        if (!statement.isEmpty())
+            db.execute(statement);
+        boxes_.clear();
+        opened_.clear();
+        formats->trigger();
+        return std::pair<size_t, size_t>(opened_.size(), boxes_.size());
+    };
+    using Answer = std::pair<size_t, size_t>; // windows opened, messages shown
+    EXPECT_EQ(choose(QString()), Answer(0, 1)) << "no row";
+    EXPECT_EQ(boxes_[0].text, QString(Asr::_msgModuleFunctionDontExists));
+    EXPECT_EQ(choose(QStringLiteral("INSERT INTO SYS_PROGRAM_UNITS VALUES ('ORIG2', 2)")), Answer(0, 1)) << "another version";
+    EXPECT_EQ(choose(QStringLiteral("UPDATE SYS_PROGRAM_UNITS SET UNIT_VERSION_NUM = 1")), Answer(1, 0)) << "the module";
+    EXPECT_EQ(opened_[0].code, wcDocOriginalFormatsHB);
+    form_.reset();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    RegisterWindow(wcDocOriginalFormatsHB, {});
+    module.AppDatabase = own;
+}
+
+TEST_F(MainWindow, EveryCommandShowsAPictureEnabledAndDisabled)
+{
+    TMainAppForm* form = make();
+    QList<QAction*> items;
+    for (QMenu* menu : form->menuBar()->findChildren<QMenu*>())
+        items << menu->actions();
+    for (QMenu* menu : {form->StdEditMenu, form->ToolBarPopupMenu})
+        items << menu->actions();
+    for (QToolBar* bar : {form->StandardToolBar, form->RecordToolBar, form->DataToolBar, form->WindowToolBar})
+        items << bar->actions();
+    int checked = 0;
+    for (QAction* item : items) {
+        // Separators, the submenus and the placeholder of the sorting menu are no commands.
+        if (item->isSeparator() || item->menu() || item->text().isEmpty())
+            continue;
+        const QImage enabled = item->icon().pixmap(16, 16).toImage();
+        const QImage disabled = item->icon().pixmap(16, 16, QIcon::Disabled).toImage();
+        EXPECT_FALSE(enabled.isNull()) << item->objectName().toStdString() << " " << item->text().toStdString();
+        EXPECT_NE(enabled, disabled) << item->objectName().toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 100);
+    // Every index a window or column names holds a picture.
+    for (int index : {12, 16, 18, 19, 34})
+        EXPECT_FALSE(form->MainEnabledImageList.at(index).pixmap(16).isNull()) << index;
+    for (int index : {23, 24, 25, 26, 27, 28, 29, 36, 37, 39, 41, 44, 46, 47, 49, 50, 53, 54, 56, 57, 58, 59})
+        EXPECT_FALSE(form->MainImageList.at(index).pixmap(16).isNull()) << index;
+    ASSERT_EQ(GetCommonImageList(), &form->CommonGridImageList);
+    for (int index = 0; index <= 15; ++index)
+        EXPECT_FALSE(GetCommonImageList()->at(index).pixmap(16).isNull()) << index;
+    EXPECT_EQ(form->Action(QStringLiteral("mnuSelMainRegJournal"))->icon().cacheKey(),
+              form->MainEnabledImageList.at(34).cacheKey());
+}
+
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the main window with two
 // registers open is saved as a picture.
 TEST_F(MainWindow, Screenshot)
@@ -494,16 +737,22 @@ TEST_F(MainWindow, Screenshot)
     form->ApplicationIdle();
     QApplication::processEvents();
     EXPECT_TRUE(form->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("MainWindow.png"))));
-    // The menu "Довідники" opened, for its sub-menus.
-    QMenu* handbooks = nullptr;
-    for (QAction* a : form->menuBar()->actions())
-        if (a->text() == QStringLiteral("&Довідники"))
-            handbooks = a->menu();
-    ASSERT_NE(handbooks, nullptr);
-    handbooks->popup(form->mapToGlobal(QPoint(200, 20)));
-    QTest::qWait(200);
-    EXPECT_TRUE(handbooks->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("MainWindowHandbooks.png"))));
-    handbooks->close();
+    // Menus opened, for their pictures and sub-menus.
+    const std::pair<const char*, const char*> menus[] = {{"&Довідники", "MainWindowHandbooks.png"},
+                                                         {"&Запис", "MainWindowRecords.png"},
+                                                         {"&Облік", "MainWindowAccounting.png"},
+                                                         {"&Сервіс", "MainWindowService.png"}};
+    for (const auto& [title, file] : menus) {
+        QMenu* menu = nullptr;
+        for (QAction* a : form->menuBar()->actions())
+            if (a->text() == QString::fromUtf8(title))
+                menu = a->menu();
+        ASSERT_NE(menu, nullptr) << title;
+        menu->popup(form->mapToGlobal(QPoint(200, 20)));
+        QTest::qWait(200);
+        EXPECT_TRUE(menu->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(file))));
+        menu->close();
+    }
 }
 
 } // namespace

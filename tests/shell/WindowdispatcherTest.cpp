@@ -5,9 +5,11 @@
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/SysUtils.h"
+#include "shell/ApplicationSettings.h"
 #include "shell/Mainappform.h"
 #include "shell/Maindatamodule.h"
 #include "shell/Windowdispatcher.h"
+#include "support/FormTestSupport.h"
 #include "support/TempRegistry.h"
 
 #include <QApplication>
@@ -26,6 +28,7 @@ struct Made {
     TDBFormFilter* params = nullptr;
     Variant key;
     TIBTransaction* transaction = nullptr;
+    QString main; // the main value of sample opening parameters
 };
 
 // What the sample windows record and how the modal ones close.
@@ -44,7 +47,9 @@ public:
         : TDBExtForm(owner, false, database, transaction, -1, modal, params)
     {
         Filters = new TDBFormFilter(nullptr, false);
-        script->made.push_back({modal, params, params ? params->Key : Variant(), transaction});
+        const auto* sample = dynamic_cast<const formtest::SampleFilter*>(params);
+        script->made.push_back(
+            {modal, params, params ? params->Key : Variant(), transaction, sample ? sample->Main : QString()});
         ExecResult = ++script->result;
     }
     void RefreshRecords(const Variant&, QObject*, bool) override { ++script->refreshes; }
@@ -126,8 +131,8 @@ TEST_F(Dispatcher, AnOpenWindowIsBroughtToTheFrontAndOwnersAreSearchedApart)
     EXPECT_EQ(script_.made.size(), 2u);
     EXPECT_EQ(main_->MdiArea->activeSubWindow(), static_cast<TDBExtForm*>(first)->MdiSubWindow());
 
-    // New opening parameters reach the open window, which refreshes; it does not keep the
-    // caller's record beyond the call.
+    // New opening parameters reach the open window, which refreshes; it keeps its own copy of
+    // them, not the caller's record, beyond the call.
     TDBFormFilter params(nullptr, false);
     params.Key = Variant(std::int32_t(7));
     const int refreshes = script_.refreshes;
@@ -135,7 +140,9 @@ TEST_F(Dispatcher, AnOpenWindowIsBroughtToTheFrontAndOwnersAreSearchedApart)
     EXPECT_EQ(script_.refreshes, refreshes + 1);
     auto* form = static_cast<TDBExtForm*>(first);
     EXPECT_EQ(form->Filters->Key, Variant(std::int32_t(7)));
-    EXPECT_EQ(form->OpenParams, nullptr);
+    ASSERT_NE(form->OpenParams, nullptr);
+    EXPECT_NE(form->OpenParams, &params);
+    EXPECT_EQ(form->OpenParams->Key, Variant(std::int32_t(7)));
     EXPECT_EQ(script_.made.size(), 2u);
 
     // The same code with another owner is another window.
@@ -229,6 +236,74 @@ TEST_F(Dispatcher, AModelessWindowIsRecreatedWithItsOwnValues)
     EXPECT_FALSE(script_.made[1].modal);
     EXPECT_EQ(windowsWithCode(wcIncomingDocumentsAcc), 1);
     old->close();
+}
+
+TEST_F(Dispatcher, AModelessWindowIsRecreatedWithItsOwnCopyOfItsOpeningParameters)
+{
+    QWidget* out = nullptr;
+    {
+        // The caller's parameters live only as long as its call.
+        formtest::SampleFilter params;
+        params.Key = Variant(std::int32_t(7));
+        params.Main = QStringLiteral("Київ");
+        ASSERT_EQ(OpenWindowByCode(wcIncomingDocumentsAcc, main_.get(), false, &params, nullptr, &out, false), 1);
+    }
+    auto* old = static_cast<TDBExtForm*>(out);
+    for (int round = 1; round <= 2; ++round) {
+        old->ClosedByReset = true;
+        QWidget* again = nullptr;
+        RecreateWindow(old);
+        ASSERT_EQ(script_.made.size(), size_t(round + 1));
+        const Made& made = script_.made.back();
+        ASSERT_NE(made.params, nullptr) << round;
+        EXPECT_EQ(made.key, Variant(std::int32_t(7))) << round;
+        EXPECT_EQ(made.main, QStringLiteral("Київ")) << "a copy of the caller's own class, round " << round;
+        old->close();
+        OpenWindowByCode(wcIncomingDocumentsAcc, main_.get(), false, nullptr, nullptr, &again, true);
+        ASSERT_NE(again, nullptr);
+        old = static_cast<TDBExtForm*>(again);
+    }
+    old->close();
+}
+
+// A data window that counts the hooks run around what it asks for.
+class ExportingWindow : public TDBExtForm {
+public:
+    explicit ExportingWindow(QWidget* owner) : TDBExtForm(owner, false, nullptr, nullptr, -1, false, nullptr) {}
+    void BeforeAction() override { hooks << QStringLiteral("before"); }
+    void AfterAction() override { hooks << QStringLiteral("after"); }
+    QStringList hooks;
+};
+
+TEST_F(Dispatcher, TheDataExportDialogIsShownOnTheExportsFolderBetweenTheOwnersHooks)
+{
+    ExportingWindow owner(main_.get());
+    TDBExtGrid* grid = reinterpret_cast<TDBExtGrid*>(0x2000); // passed on, never used
+    const auto show = [&] {
+        ShowDataExportSettings(&owner, nullptr, nullptr, grid,
+                               [](const QString& fields, auto&&...) { return QStringLiteral("SELECT ") + fields; },
+                               5, TQueryParamsFiller());
+    };
+    // Without the data export nothing is shown.
+    show();
+    EXPECT_TRUE(owner.hooks.isEmpty());
+
+    TDataExportSettingsArgs seen;
+    RegisterDataExportSettingsDialog([&](const TDataExportSettingsArgs& args) -> TDBExtForm* {
+        seen = args;
+        owner.hooks << QStringLiteral("dialog");
+        return CreateDBExtForm<SampleWindow>(args.Owner, args.Database, args.Transaction, true, nullptr);
+    });
+    show();
+    RegisterDataExportSettingsDialog({});
+    EXPECT_EQ(seen.Owner, &owner);
+    EXPECT_EQ(seen.Grid, grid);
+    EXPECT_EQ(seen.ExportOptions, 5);
+    EXPECT_EQ(seen.ExportsFolder, TApplicationSettings::GetExportsFolder());
+    ASSERT_TRUE(seen.BuildQueryText);
+    EXPECT_EQ(seen.BuildQueryText(QStringLiteral("A"), {}, {}, {}, {}, QString()), QStringLiteral("SELECT A"));
+    EXPECT_FALSE(seen.SetQueryParams);
+    EXPECT_EQ(owner.hooks, QStringList({QStringLiteral("dialog"), QStringLiteral("before"), QStringLiteral("after")}));
 }
 
 struct FailingWindow : TDBExtForm {

@@ -68,6 +68,12 @@ public:
         if (groups & fvgExtendedValues)
             store->WriteString(QStringLiteral("Extended"), Extended);
     }
+    std::unique_ptr<TDBFormFilter> Clone() const override
+    {
+        auto copy = std::make_unique<SampleFilter>(*this);
+        copy->TemplateStore = nullptr;
+        return copy;
+    }
 };
 
 // A grid that records what the window asks of it.

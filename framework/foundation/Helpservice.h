@@ -1,0 +1,19 @@
+#pragma once
+// The application's help: every help command of the program (the main window's help menu, F1,
+// the help buttons of the dialogs) asks for its topic through this one entry point. By default
+// it opens the application's help file, named by the application's "HelpFile" property and
+// found beside the program; no topic viewer is built, so the file opens at its start. A window
+// without a help context of its own asks for the contents topic.
+#include <functional>
+
+class QWidget;
+
+inline constexpr int HelpContentsTopic = 15;
+
+// Shows the help topic; a topic of 0 or less asks for the contents topic.
+void ShowHelpTopic(int topic);
+
+// Replaces what ShowHelpTopic does (a test records the topics); an empty handler restores the
+// help file.
+using THelpHandler = std::function<void(int topic)>;
+void SetHelpHandler(THelpHandler handler);
