@@ -10,6 +10,7 @@
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/forms/Dbprogressbardirect.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/IBDatabase.h"
@@ -265,9 +266,8 @@ void TMainAppForm::createActions()
     addAction(QStringLiteral("acPriorRecord"), new TDataSetPrior(this));
     addAction(QStringLiteral("acNextRecord"), new TDataSetNext(this));
     addAction(QStringLiteral("acLastRecord"), new TDataSetLast(this));
-    // The lookup-directory command comes with the handbook lookups; until then it stays
-    // disabled.
-    plain("acRelDirectory")->setEnabled(false);
+    // The handbook of the focused lookup edit, when that edit names one.
+    addAction(QStringLiteral("acRelDirectory"), new TDBLRelDirectory(this));
 
     // Generic form, grid and edit actions: their classes decide when they are enabled.
     addAction(QStringLiteral("acPrint"), new TDBFPrint(this));

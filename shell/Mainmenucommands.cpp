@@ -2,6 +2,7 @@
 
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "platform/ResourceString.h"
 
 #include <QAction>
@@ -368,8 +369,16 @@ TMainMenus BuildMainMenus(QMenuBar* bar, QWidget* owner, const TActionByName& ac
     StdEditMenu->addSeparator();
     QAction* relDirectory = actionByName(QStringLiteral("acRelDirectory"));
     StdEditMenu->addAction(relDirectory);
-    // StdEditMenuPopup: the directory item shows exactly when its action is enabled.
-    QObject::connect(StdEditMenu, &QMenu::aboutToShow, relDirectory, [relDirectory] { relDirectory->setVisible(relDirectory->isEnabled()); });
+    // StdEditMenuPopup: the directory command is asked again for the field the menu is over,
+    // and its item shows exactly when it is enabled. A hidden action is a disabled one that no
+    // update enables again, so it is shown again, for its shortcut, when the menu closes.
+    QObject::connect(StdEditMenu, &QMenu::aboutToShow, relDirectory, [relDirectory] {
+        relDirectory->setVisible(true);
+        if (auto* lookUpDirectory = qobject_cast<TDBLRelDirectory*>(relDirectory))
+            lookUpDirectory->Update();
+        relDirectory->setVisible(relDirectory->isEnabled());
+    });
+    QObject::connect(StdEditMenu, &QMenu::aboutToHide, relDirectory, [relDirectory] { relDirectory->setVisible(true); });
 
     QMenu* ToolBarPopupMenu = new QMenu(owner);
     menus.ToolBarPopup = ToolBarPopupMenu;

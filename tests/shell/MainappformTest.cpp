@@ -5,6 +5,8 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/Helpservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/LookUpEditData.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -483,6 +485,61 @@ TEST_F(MainWindow, TheStatusPanelsShowTheInputModeAndTheFreeCharacters)
     form->Action(QStringLiteral("acUndo"))->trigger();
     EXPECT_EQ(plain->text(), QStringLiteral("1234567"));
     EXPECT_EQ(form->StatusPanel(2)->toolTip(), QString(Asr::_msgStatusHint2));
+}
+
+TEST_F(MainWindow, TheDirectoryCommandOpensTheHandbookOfTheFocusedLookUpEdit)
+{
+    TMainAppForm* form = make();
+    auto* holder = new QWidget(form);
+    TVariantLookUpData data(1);
+    data.Key = 7;
+    auto* lookUp = new TLookUpEdit(holder);
+    lookUp->SetData(&data);
+    auto* plain = new QLineEdit(holder);
+    plain->move(0, 30);
+    QList<Variant> openedFor;
+    lookUp->OnLookUpDirectory = [&](TLookUpEditData* d) { openedFor << static_cast<TVariantLookUpData*>(d)->Key; };
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QAction* directory = form->Action(QStringLiteral("acRelDirectory"));
+    ASSERT_TRUE(form->StdEditMenu->actions().contains(directory));
+    const auto menuShowsIt = [form, directory] {
+        emit form->StdEditMenu->aboutToShow();
+        const bool shown = directory->isVisible();
+        emit form->StdEditMenu->aboutToHide();
+        return shown;
+    };
+
+    lookUp->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(directory->isEnabled());
+    EXPECT_TRUE(menuShowsIt());
+    QTest::keyClick(lookUp, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_EQ(openedFor, QList<Variant>{Variant(7)});
+
+    // A field without a handbook of its own neither shows the item nor opens anything.
+    plain->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(directory->isEnabled());
+    EXPECT_FALSE(menuShowsIt());
+    directory->trigger();
+    // Hidden in the menu over that field, the command still comes back for a lookup edit.
+    lookUp->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(directory->isEnabled());
+    plain->setFocus();
+    QApplication::processEvents();
+    lookUp->OnLookUpDirectory = nullptr;
+    lookUp->setFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(directory->isEnabled());
+    EXPECT_FALSE(menuShowsIt());
+    // The menu asks again for the field it is over.
+    lookUp->OnLookUpDirectory = [&](TLookUpEditData*) { openedFor << Variant(); };
+    EXPECT_TRUE(menuShowsIt());
+    EXPECT_EQ(openedFor.size(), 1);
+    lookUp->SetData(nullptr);
 }
 
 // A register that lists the client actions it supports and answers the counts.
