@@ -2,6 +2,7 @@
 
 #include "framework/forms/ControlAnchors.h"
 #include "framework/pickers/CustomListLookUp.h"
+#include "framework/pickers/LookUpFormParts.h"
 #include "framework/grid/DBExtColumnLists.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
@@ -45,17 +46,6 @@ const ResourceString _strAutoRefreshHint{"ListLookUp", "Автоматичне �
 
 constexpr unsigned akAll = akLeft | akTop | akRight | akBottom;
 
-// Runs what a user's key, click or the filter timer began; a failure is shown there, once.
-template <class Work> void RunUserAction(QWidget* owner, Work&& work)
-{
-    try {
-        work();
-    } catch (const std::exception& error) {
-        const auto* ex = dynamic_cast<const Exception*>(&error);
-        ShowMessageBox(owner, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
-    }
-}
-
 } // namespace
 
 TListLookUpForm::TListLookUpForm(TCustomListLookUp* lookUp)
@@ -74,7 +64,7 @@ TListLookUpForm::TListLookUpForm(TCustomListLookUp* lookUp)
         const int width = std::min(textWidth + ScaleValue(20), designWidth);
         FilterCheckBox->resize(width, FilterCheckBox->height());
         Constraints.MinWidth = width + ScaleValue(39);
-        setMinimumWidth(Constraints.MinWidth);
+        rz::pickers::SetMinimumClientWidth(this, Constraints.MinWidth);
     } else {
         FilterCheckBox->setVisible(false);
         const int step = ScaleValue(20);
@@ -199,9 +189,7 @@ void TListLookUpForm::buildWindow()
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
 
-    FilterChangeTimer = new QTimer(this);
-    FilterChangeTimer->setObjectName(QStringLiteral("FilterChangeTimer"));
-    FilterChangeTimer->setSingleShot(false);
+    FilterChangeTimer = new rz::pickers::TLookUpFilterTimer(this, [this](QObject* sender) { FilterChangeTimerTimer(sender); });
 
     setTabOrder(FilterEdit, FilterCheckBox);
     setTabOrder(FilterCheckBox, DirectoryGrid);
@@ -260,7 +248,6 @@ void TListLookUpForm::buildActions()
     connect(FilterEdit, &QLineEdit::textChanged, this, [this] { FilterChange(FilterEdit); });
     // A tick set by code counts as a change too, as clearing the filters relies on.
     connect(FilterCheckBox, &QAbstractButton::toggled, this, [this] { FilterChange(FilterCheckBox); });
-    connect(FilterChangeTimer, &QTimer::timeout, this, [this] { FilterChangeTimerTimer(); });
     connect(DirectoryGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         for (TDBGActions* action : {acSorting, acVisible, acColManager, acSortManager})
             action->UpdateTarget(DirectoryGrid);
@@ -352,7 +339,7 @@ void TListLookUpForm::AfterAction()
 void TListLookUpForm::DoCreate()
 {
     TDBExtForm::DoCreate();
-    creating_ = false;
+    FilterChangeTimer->Armed = true;
     AfterAction();
 }
 
@@ -402,17 +389,12 @@ void TListLookUpForm::acAutoRefreshExecute()
 
 void TListLookUpForm::FilterChange(QObject* sender)
 {
-    if (creating_)
-        return;
-    FilterChangeTimer->stop();
-    lastSender_ = sender;
-    FilterChangeTimer->start();
+    FilterChangeTimer->Change(sender);
 }
 
-void TListLookUpForm::FilterChangeTimerTimer()
+void TListLookUpForm::FilterChangeTimerTimer(QObject* lastSender)
 {
-    FilterChangeTimer->stop();
-    RunUserAction(this, [this] { lookUp_->AutoRefresh(lastSender_.data()); });
+    lookUp_->AutoRefresh(lastSender);
 }
 
 bool TListLookUpForm::eventFilter(QObject* watched, QEvent* event)
