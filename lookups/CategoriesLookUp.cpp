@@ -120,23 +120,26 @@ TCategoriesLookUp::~TCategoriesLookUp() = default;
 
 bool TCategoriesLookUp::SelectRecord(TIBQuery* dataSet)
 {
-    if (!Data || !dataSet)
+    auto* values = dynamic_cast<TVariantLookUpData*>(Data);
+    auto* official = values ? nullptr : dynamic_cast<TCitizenPickUpLUData*>(Data);
+    if (!dataSet || (!values && !official))
         return false;
+    Variant key, name;
     try {
-        if (auto* values = dynamic_cast<TVariantLookUpData*>(Data)) {
-            values->Key = dataSet->FieldByName(QStringLiteral("CATEGORY_ID")).Value();
-            values->SetValue(0, dataSet->FieldByName(QStringLiteral("CATEGORY_NAME")).Value());
-            return true;
-        }
-        if (auto* official = dynamic_cast<TCitizenPickUpLUData*>(Data)) {
-            official->Key = dataSet->FieldByName(QStringLiteral("CATEGORY_ID")).Value();
-            official->Text = dataSet->FieldByName(QStringLiteral("CATEGORY_NAME")).AsString();
-            return true;
-        }
+        // Both are read before either is written: a row that cannot be read leaves the data as it was.
+        key = dataSet->FieldByName(QStringLiteral("CATEGORY_ID")).Value();
+        name = dataSet->FieldByName(QStringLiteral("CATEGORY_NAME")).Value();
     } catch (const std::exception&) {
-        // A row that cannot be read is not taken; the data keeps what it had.
+        return false;
     }
-    return false;
+    if (values) {
+        values->Key = key;
+        values->SetValue(0, name);
+    } else {
+        official->Key = key;
+        official->Text = name.ToString();
+    }
+    return true;
 }
 
 void TCategoriesLookUp::NotFound()

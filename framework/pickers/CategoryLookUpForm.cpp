@@ -139,11 +139,7 @@ TCategoryLookUpForm::TCategoryLookUpForm(TCustomCategoryListLookUp* lookUp)
     if (!lookUp_->ListCaption.isEmpty())
         ListBox->setTitle(lookUp_->ListCaption);
 
-    DirectoryGrid->DefaultColWidth = 0;
-    lookUp_->InitGrid(DirectoryGrid);
-    DirectoryGrid->Columns().Clear();
-    lookUp_->AddColumns(&TCategoryLookUpForm::AddColumn, this);
-    DirectoryGrid->ColumnsChanged(true);
+    rz::pickers::BuildLookUpColumns(this, lookUp_, DirectoryGrid);
 
     ApplyFilters(nullptr);
     DirectoryGrid->SetDataSet(lookUp_->GetDataSet());
@@ -151,12 +147,7 @@ TCategoryLookUpForm::TCategoryLookUpForm(TCustomCategoryListLookUp* lookUp)
     SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFClearFilters>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
     lookUp_->CategoryForm = this;
 
-    acAutoRefresh->setChecked(lookUp_->Settings.AutoRefresh);
-    FilterChangeTimer->setInterval(std::max(0, int(lookUp_->Settings.AutoRefreshDelay)));
-    if (lookUp_->Settings.AutoRefresh) {
-        FilterEdit->setFocus();
-        FilterEdit->deselect();
-    }
+    rz::pickers::StartAutoRefresh(lookUp_->Settings, acAutoRefresh, FilterChangeTimer, FilterEdit);
     ListPanelResize();
     updateMinimumWidth();
 }

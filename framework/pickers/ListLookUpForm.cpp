@@ -75,11 +75,7 @@ TListLookUpForm::TListLookUpForm(TCustomListLookUp* lookUp)
     if (!lookUp_->ListCaption.isEmpty())
         ListBox->setTitle(lookUp_->ListCaption);
 
-    DirectoryGrid->DefaultColWidth = 0;
-    lookUp_->InitGrid(DirectoryGrid);
-    DirectoryGrid->Columns().Clear();
-    lookUp_->AddColumns(&TListLookUpForm::AddColumn, this);
-    DirectoryGrid->ColumnsChanged(true);
+    rz::pickers::BuildLookUpColumns(this, lookUp_, DirectoryGrid);
 
     ApplyFilters(nullptr);
     DirectoryGrid->SetDataSet(lookUp_->GetDataSet());
@@ -87,13 +83,7 @@ TListLookUpForm::TListLookUpForm(TCustomListLookUp* lookUp)
     SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFClearFilters>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
     lookUp_->ListForm = this;
 
-    acAutoRefresh->setChecked(lookUp_->Settings.AutoRefresh);
-    FilterChangeTimer->setInterval(std::max(0, int(lookUp_->Settings.AutoRefreshDelay)));
-    if (lookUp_->Settings.AutoRefresh) {
-        FilterEdit->setFocus();
-        FilterEdit->deselect();
-        FilterEdit->setCursorPosition(int(FilterEdit->text().size()));
-    }
+    rz::pickers::StartAutoRefresh(lookUp_->Settings, acAutoRefresh, FilterChangeTimer, FilterEdit);
 }
 
 TListLookUpForm::~TListLookUpForm()

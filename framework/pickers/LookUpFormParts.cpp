@@ -1,5 +1,7 @@
 #include "framework/pickers/LookUpFormParts.h"
 
+#include "framework/pickers/DirectoryLookUp.h"
+
 #include "framework/forms/ControlAnchors.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -139,6 +141,18 @@ int FitCheckBoxToCaption(TDBExtForm* window, TLazyCheckBox* box, const QString& 
     const int width = std::min(textWidth + window->ScaleValue(20), box->width());
     box->resize(width, box->height());
     return width;
+}
+
+void StartAutoRefresh(const TDirectoryLookUpSettings& settings, QAction* acAutoRefresh, TLookUpFilterTimer* timer,
+                      TLazyEdit* filterEdit)
+{
+    acAutoRefresh->setChecked(settings.AutoRefresh);
+    timer->setInterval(std::max(0, int(settings.AutoRefreshDelay)));
+    if (settings.AutoRefresh) {
+        filterEdit->setFocus();
+        filterEdit->deselect();
+        filterEdit->setCursorPosition(int(filterEdit->text().size()));
+    }
 }
 
 void SetMinimumClientWidth(TDBExtForm* window, int width)

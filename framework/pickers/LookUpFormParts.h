@@ -20,6 +20,7 @@ class TDBExtForm;
 class TLazyCheckBox;
 class TLazyEdit;
 class TLazyGroupBox;
+struct TDirectoryLookUpSettings;
 
 namespace rz::pickers {
 
@@ -89,5 +90,21 @@ struct TLookUpChoiceActions {
 };
 TLookUpChoiceActions BuildLookUpChoice(TDBExtForm* window, TControlAnchors* anchors, const QString& selectHint,
                                        const QString& cancelHint, const QRect& okButton, const QRect& cancelButton);
+
+// Auto refresh as the lookup's settings have it: the switch ticked, the timer's delay, and the
+// find edit focused when it is on.
+void StartAutoRefresh(const TDirectoryLookUpSettings& settings, QAction* acAutoRefresh, TLookUpFilterTimer* timer,
+                      TLazyEdit* filterEdit);
+
+// The list's columns as the lookup gives them: no default width, the lookup's InitGrid, then
+// its AddColumns with the window's column function.
+template <class Window, class LookUp, class Grid> void BuildLookUpColumns(Window* window, LookUp* lookUp, Grid* grid)
+{
+    grid->DefaultColWidth = 0;
+    lookUp->InitGrid(grid);
+    grid->Columns().Clear();
+    lookUp->AddColumns(&Window::AddColumn, window);
+    grid->ColumnsChanged(true);
+}
 
 } // namespace rz::pickers

@@ -94,12 +94,7 @@ TTreeLookUpForm::TTreeLookUpForm(TCustomTreeLookUp* lookUp)
 
     SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFClearFilters>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
     lookUp_->TreeForm = this;
-    acAutoRefresh->setChecked(lookUp_->Settings.AutoRefresh);
-    FilterChangeTimer->setInterval(std::max(0, int(lookUp_->Settings.AutoRefreshDelay)));
-    if (lookUp_->Settings.AutoRefresh) {
-        FilterEdit->setFocus();
-        FilterEdit->deselect();
-    }
+    rz::pickers::StartAutoRefresh(lookUp_->Settings, acAutoRefresh, FilterChangeTimer, FilterEdit);
 }
 
 TTreeLookUpForm::~TTreeLookUpForm()

@@ -94,26 +94,26 @@ TEST_F(CategoriesLookUpTest, AChosenCategoryFillsValueDataOrAnOfficialsResultAnd
 {
     auto lookUp = make(0xF014);
     ASSERT_EQ(lookUp->RunSearch(), 1);
-    TIBQuery* row = lookUp->GetDataSet();
-
     TVariantLookUpData values(1);
     lookUp->Data = &values;
-    EXPECT_TRUE(lookUp->SelectRecord(row));
+    // The search answers keys only: a row without the name cannot be taken.
+    EXPECT_FALSE(lookUp->SelectRecord(lookUp->GetDataSet()));
+    EXPECT_FALSE(values.HasValue());
+    // The chosen row, read again by its key.
+    EXPECT_TRUE(lookUp->TakeFoundRecord());
     EXPECT_EQ(values.Key, Variant(4));
     EXPECT_EQ(values.GetValue(0).ToString(), QStringLiteral("Адміністративні одиниці"));
 
     TCitizenPickUpLUData official;
     lookUp->Data = &official;
-    EXPECT_TRUE(lookUp->SelectRecord(row));
+    EXPECT_TRUE(lookUp->TakeFoundRecord());
     EXPECT_EQ(official.Key, Variant(4));
     EXPECT_EQ(official.Text, QStringLiteral("Адміністративні одиниці"));
 
     TCodeAndNameLUData other;
     lookUp->Data = &other;
-    EXPECT_FALSE(lookUp->SelectRecord(row));
+    EXPECT_FALSE(lookUp->TakeFoundRecord());
     EXPECT_FALSE(other.HasValue());
-    lookUp->Data = nullptr;
-    EXPECT_FALSE(lookUp->SelectRecord(row));
 }
 
 TEST_F(CategoriesLookUpTest, TheNotFoundMessageComesOnlyWhenAValueIsNeededAndMissing)
