@@ -99,7 +99,7 @@ TCategoryLookUpForm::TCategoryLookUpForm(TCustomCategoryListLookUp* lookUp)
     fitToLookUp();
 
     if (lookUp_->HasStateFilter) {
-        const int width = rz::pickers::FitCheckBoxToCaption(this, FilterCheckBox, lookUp_->StateFilterCaption);
+        const int width = rz::pickers::FitCheckBoxToCaption(this, FilterCheckBox, lookUp_->StateFilterCaption, 377);
         ListPanel->setMinimumWidth(width + ScaleValue(28));
     } else {
         FilterCheckBox->setVisible(false);
@@ -116,7 +116,7 @@ TCategoryLookUpForm::TCategoryLookUpForm(TCustomCategoryListLookUp* lookUp)
     CategoriesTree->TreeStructure()->OnChange = nullptr;
 
     if (lookUp_->ShowPassiveCategoryBox) {
-        const int width = rz::pickers::FitCheckBoxToCaption(this, ShowPassiveCategory, lookUp_->PassiveCategoryCaption);
+        const int width = rz::pickers::FitCheckBoxToCaption(this, ShowPassiveCategory, lookUp_->PassiveCategoryCaption, 196);
         ShowPassiveCategory->setToolTip(lookUp_->PassiveCategoryHint);
         TreePanel->setMinimumWidth(std::max(ScaleValue(140), width + ScaleValue(29)));
     } else {

@@ -58,11 +58,7 @@ TListLookUpForm::TListLookUpForm(TCustomListLookUp* lookUp)
     setWindowTitle(lookUp_->FormCaption);
 
     if (lookUp_->HasStateFilter) {
-        FilterCheckBox->setText(lookUp_->StateFilterCaption);
-        const int designWidth = FilterCheckBox->width();
-        const int textWidth = FilterCheckBox->fontMetrics().horizontalAdvance(FilterCheckBox->text());
-        const int width = std::min(textWidth + ScaleValue(20), designWidth);
-        FilterCheckBox->resize(width, FilterCheckBox->height());
+        const int width = rz::pickers::FitCheckBoxToCaption(this, FilterCheckBox, lookUp_->StateFilterCaption, 274);
         Constraints.MinWidth = width + ScaleValue(39);
         rz::pickers::SetMinimumClientWidth(this, Constraints.MinWidth);
     } else {

@@ -132,13 +132,14 @@ TLookUpFilterBox BuildLookUpFilterBox(TDBExtForm* window, QWidget* parent, TCont
     return controls;
 }
 
-int FitCheckBoxToCaption(TDBExtForm* window, TLazyCheckBox* box, const QString& caption)
+int FitCheckBoxToCaption(TDBExtForm* window, TLazyCheckBox* box, const QString& caption, int designWidth)
 {
     box->setText(caption);
     if (auto* anchors = box->parentWidget()->findChild<TControlAnchors*>(QString(), Qt::FindDirectChildrenOnly))
         anchors->Set(box, akLeft | akTop);
     const int textWidth = box->fontMetrics().horizontalAdvance(caption);
-    const int width = std::min(textWidth + window->ScaleValue(20), box->width());
+    // The designed width, not the present one: a box in a panel not laid out yet may be squeezed.
+    const int width = std::min(textWidth + window->ScaleValue(20), window->ScaleValue(designWidth));
     box->resize(width, box->height());
     return width;
 }

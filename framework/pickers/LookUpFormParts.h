@@ -70,8 +70,9 @@ TLookUpFilterBox BuildLookUpFilterBox(TDBExtForm* window, QWidget* parent, TCont
                                       const TLookUpFilterDesign& design);
 
 // The state check box takes its caption and no more width than the caption needs (its text
-// plus 20 design pixels, never wider than designed), and stops stretching; answers its width.
-int FitCheckBoxToCaption(TDBExtForm* window, TLazyCheckBox* box, const QString& caption);
+// plus 20 design pixels, never wider than its designed width), and stops stretching; answers
+// its width.
+int FitCheckBoxToCaption(TDBExtForm* window, TLazyCheckBox* box, const QString& caption, int designWidth);
 
 // The window's minimum width; a window narrower grows to it and its anchored controls follow
 // at once (a hidden window tells its controls of a size change only when it is shown).

@@ -54,7 +54,7 @@ TTreeLookUpForm::TTreeLookUpForm(TCustomTreeLookUp* lookUp)
     Filters = new TDBFormFilter(nullptr, Settings.StoreKind != 0);
 
     if (lookUp_->HasStateFilter) {
-        const int width = rz::pickers::FitCheckBoxToCaption(this, FilterCheckBox, lookUp_->StateFilterCaption);
+        const int width = rz::pickers::FitCheckBoxToCaption(this, FilterCheckBox, lookUp_->StateFilterCaption, 274);
         Constraints.MinWidth = std::max(Constraints.MinWidth, width + ScaleValue(39));
         rz::pickers::SetMinimumClientWidth(this, Constraints.MinWidth);
     } else {
