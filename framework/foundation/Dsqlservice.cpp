@@ -378,3 +378,24 @@ bool WordExists(const QString& text, const QString& word, const QString& delimit
                 TSplitFlags flags, QStringList* list) {
     return WordExistsQuoted(text, word, delimiter, QString(), flags, list);
 }
+
+namespace {
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0')); }
+}
+
+QString SqlDateText(TDateTime value)
+{
+    int y, m, d;
+    DecodeDate(value, y, m, d);
+    return QStringLiteral("%1-%2-%3").arg(y, 4, 10, QChar(u'0')).arg(twoDigits(m), twoDigits(d));
+}
+
+QString SqlTimeText(TDateTime value, bool withFraction)
+{
+    int h, mi, s, ms;
+    DecodeTime(value, h, mi, s, ms);
+    QString text = twoDigits(h) + u':' + twoDigits(mi) + u':' + twoDigits(s);
+    if (withFraction)
+        text += QStringLiteral(".%1").arg(ms * 10, 4, 10, QChar(u'0'));
+    return text;
+}

@@ -120,6 +120,11 @@ QString AddInCondition(TConnectorFunction connector, bool& flag, const QString& 
                        const QString& values, TInNegation negation = TInNegation::In,
                        TInGroupSize groupSize = TInGroupSize());
 
+// Dates and times as SQL reads them whatever the user's formats: "2024-03-05" and "08:30:00"
+// (with ".ffff", ten-thousandths of a second, when the fraction is asked for). Callers quote them.
+QString SqlDateText(TDateTime value);
+QString SqlTimeText(TDateTime value, bool withFraction = false);
+
 // Word functions. The list, when given, receives the words (appended, never cleared). Paired
 // mode, when the right delimiter is not empty and differs from the delimiter: words stand
 // between the two ("{ab}{cd}"); text after the last right delimiter is the last word. Word

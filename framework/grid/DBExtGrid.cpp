@@ -47,8 +47,6 @@ QString quoted(const QString& text)
     return u'\'' + result + u'\'';
 }
 
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0')); }
-
 // A number as SQL reads it: "." as the decimal separator, no grouping.
 QString numberLiteral(const TField& field)
 {
@@ -64,23 +62,6 @@ QString numberLiteral(const TField& field)
         digits = QString(scale - digits.size() + 1, u'0') + digits;
     digits.insert(digits.size() - scale, u'.');
     return negative ? u'-' + digits : digits;
-}
-
-QString dateLiteral(TDateTime value)
-{
-    int y, m, d;
-    DecodeDate(value, y, m, d);
-    return QStringLiteral("%1-%2-%3").arg(y, 4, 10, QChar(u'0')).arg(twoDigits(m), twoDigits(d));
-}
-
-QString timeLiteral(TDateTime value, bool withFraction)
-{
-    int h, mi, s, ms;
-    DecodeTime(value, h, mi, s, ms);
-    QString text = twoDigits(h) + u':' + twoDigits(mi) + u':' + twoDigits(s);
-    if (withFraction)
-        text += QStringLiteral(".%1").arg(ms * 10, 4, 10, QChar(u'0'));
-    return text;
 }
 
 QStringList textLines(const QString& text)
@@ -790,11 +771,11 @@ QString FieldValueToSQLText(const TField& field)
     case kSqlVarying:
         return quoted(field.AsString());
     case kSqlDate:
-        return quoted(dateLiteral(field.AsDateTime()));
+        return quoted(SqlDateText(field.AsDateTime()));
     case kSqlTime:
-        return quoted(timeLiteral(field.AsDateTime(), false));
+        return quoted(SqlTimeText(field.AsDateTime()));
     case kSqlTimestamp:
-        return quoted(dateLiteral(field.AsDateTime()) + u' ' + timeLiteral(field.AsDateTime(), true));
+        return quoted(SqlDateText(field.AsDateTime()) + u' ' + SqlTimeText(field.AsDateTime(), true));
     default:
         return {};
     }

@@ -1,0 +1,70 @@
+// The action log: an entry through SYS$INSERTUSERACTIONLOG belongs to the connection's
+// application user and carries the moment it was made; the object is found by its table name in
+// any case, an unknown one is refused; the view names the user; the registers' tables are known.
+#include "support/SchemaTestDatabase.h"
+
+#include "platform/IBError.h"
+
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+
+namespace {
+
+class ActionsLogSchema : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = Connect(SharedSchemaDatabase());
+        tr_ = StartTransaction(*database_);
+        Scalar(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+                                    "VALUES (201, 'hnatiuk', 'Гнатюк Марія')"));
+        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'USER_ID', 201) FROM RDB$DATABASE"));
+    }
+    void TearDown() override { tr_->Rollback(); }
+
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBTransaction> tr_;
+};
+
+TEST_F(ActionsLogSchema, APrintingIsLoggedForTheApplicationUserNow)
+{
+    Scalar(*tr_, QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'roradozuro',8,:ITEM,'КДК')"), {77});
+    const QVariantList row = FirstRow(*tr_, QStringLiteral(
+        "SELECT L.USER_ID, L.COMPOSITE_NAME, L.ACTION_TYPE, L.ADD_ACTION_INFO, L.ACTION_DATE = CURRENT_DATE, "
+        "O.PHIS_OBJECT_NAME FROM SYS_ACTIONS_LOG_VIEW L JOIN SYS_PHISICAL_OBJECTS_VIEW O "
+        "ON O.PHIS_OBJECT_ID = L.PHIS_OBJECT_ID WHERE L.RECORD_ID = 77"));
+    ASSERT_EQ(row.size(), 6);
+    EXPECT_EQ(row[0].toInt(), 201);
+    EXPECT_EQ(row[1].toString(), QStringLiteral("Гнатюк Марія"));
+    EXPECT_EQ(row[2].toInt(), 8);
+    EXPECT_EQ(row[3].toString(), QStringLiteral("КДК"));
+    EXPECT_TRUE(row[4].toBool());
+    EXPECT_EQ(row[5].toString(), QStringLiteral("RORADOZURO"));
+
+    // A text that is searched without regard to case.
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM SYS_ACTIONS_LOG_VIEW WHERE RECORD_ID = 77 AND "
+                                          "SUBSTRING(ADD_ACTION_INFO FROM 1 FOR 1024) LIKE 'кдк%'")).toInt(), 1);
+}
+
+TEST_F(ActionsLogSchema, AnUnknownObjectIsRefusedAndKnownOnesAreFound)
+{
+    EXPECT_THROW(Scalar(*tr_, QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'NO_SUCH_TABLE',8,1,NULL)")),
+                 EIBError);
+    EXPECT_THROW(Scalar(*tr_, QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(-5,NULL,8,1,NULL)")), EIBError);
+    for (const char* table : {"RORADOZURO", "DISPOSITIVE_DOCUMENTS", "INCOMING_DOCUMENTS", "OUTGOING_DOCUMENTS",
+                              "REGISTRED_STAT_REPORTS", "SYS_ACTIONS_LOG"}) {
+        SCOPED_TRACE(table);
+        const QVariantList row = FirstRow(*tr_, QStringLiteral("SELECT * FROM SYS$GETPHISOBJECTID(:OBJECT)"),
+                                          {QString::fromLatin1(table)});
+        ASSERT_EQ(row.size(), 2);
+        EXPECT_GT(row[0].toInt(), 0);
+        EXPECT_FALSE(row[1].toString().isEmpty());
+    }
+    const QVariantList unknown = FirstRow(*tr_, QStringLiteral("SELECT * FROM SYS$GETPHISOBJECTID(:OBJECT)"),
+                                          {QStringLiteral("NO_SUCH_TABLE")});
+    ASSERT_EQ(unknown.size(), 2);
+    EXPECT_TRUE(unknown[0].isNull());
+}
+
+}
