@@ -9,6 +9,7 @@
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZ_BUILD_BENCH=ON
 //   cmake --build build-bench --target rz_bench_lookups
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/rz_bench_lookups
+#include "BenchDatabase.h"
 #include "db/SchemaRunner.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/grid/DBExtGrid.h"
@@ -44,13 +45,7 @@ double msSince(const QElapsedTimer& t)
 
 void execute(TIBDatabase& db, const QString& sql)
 {
-    TIBTransaction tr(&db);
-    tr.StartTransaction();
-    TIBSQL s(&db, &tr);
-    s.SetParamCheck(false);
-    s.SetSQLText(sql);
-    s.ExecQuery();
-    tr.Commit();
+    ExecuteBenchStatement(db, sql);
 }
 
 // The executives' tree with 50 branches of 99 categories each (every tenth not in use), and
