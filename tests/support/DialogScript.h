@@ -21,6 +21,8 @@ public:
                     dialog->setProperty("rzScriptHandled", true);
                     ++Count;
                     act_(dialog);
+                    // What the act did (closing, freeing windows) leaves the list taken above stale.
+                    return;
                 }
             }
         });

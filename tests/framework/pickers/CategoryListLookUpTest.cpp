@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -457,7 +458,9 @@ TEST_F(CategoryListLookUpTest, AutoRefreshWithTheViewOnTakesASingleRecordOnlyFro
 {
     QStringList oldList;
     bool stayedOpen = false;
-    Windows windows([&](TCategoryLookUpForm* w) {
+    Windows windows([&](TCategoryLookUpForm* window) {
+        // Waiting lets a window that closed free itself.
+        QPointer<TCategoryLookUpForm> w = window;
         settle();
         w->TreeCommands->acExpandAll->trigger();
         w->CategoriesTree->SetSelected(node(w, QStringLiteral("Відділ кадрів")));
@@ -466,8 +469,8 @@ TEST_F(CategoryListLookUpTest, AutoRefreshWithTheViewOnTakesASingleRecordOnlyFro
         // The old list holds one record; the list that follows the rebuilt tree holds none.
         w->FilterEdit->setText(QStringLiteral("Бой"));
         settle();
-        stayedOpen = w->isVisible();
-        if (w->isVisible())
+        stayedOpen = w && w->isVisible();
+        if (stayedOpen)
             w->acCancel->trigger();
     });
     ModalAnswerer boxes;
@@ -484,10 +487,12 @@ TEST_F(CategoryListLookUpTest, AutoRefreshWithTheViewOnTakesASingleRecordOnlyFro
 
 TEST_F(CategoryListLookUpTest, AutoRefreshWithTheViewOffTakesTheSingleMatchOfTheNewList)
 {
-    Windows windows([&](TCategoryLookUpForm* w) {
+    Windows windows([&](TCategoryLookUpForm* window) {
+        // Waiting lets a window that closed free itself.
+        QPointer<TCategoryLookUpForm> w = window;
         w->FilterEdit->setText(QStringLiteral("Ков"));
         settle();
-        if (w->isVisible()) {
+        if (w && w->isVisible()) {
             ADD_FAILURE() << "the single match was not taken";
             w->acCancel->trigger();
         }
