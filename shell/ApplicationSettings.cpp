@@ -347,7 +347,7 @@ void TApplicationSettings::Apply()
         return;
     for (QMdiSubWindow* sub : MainAppForm->MdiArea->subWindowList(QMdiArea::CreationOrder)) {
         if (auto* form = qobject_cast<TDBExtForm*>(sub->widget())) {
-            form->SetSettings(FormSettings);
+            form->ApplySettings(FormSettings);
             for (TDBExtGrid* grid : form->findChildren<TDBExtGrid*>())
                 grid->SetAutoFitColWidths(GridSettings.AutoFitColWidths);
         }

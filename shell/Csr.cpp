@@ -9,4 +9,27 @@ const ResourceString _strRegistrySystemPath{"Csr", "Software\\Veltrano\\Korvanta
 const ResourceString _strRegistryClientDBPath{"Csr", "Applications\\Lomvera\\Client"};
 const ResourceString _strServerTypeLocal{"Csr", "Локальний"};
 const ResourceString _strStatusServer{"Csr", "Сервер: %s"};
+
+const ResourceString _strTaskTypesKeyList{"Csr", "В\nО\nП\nД"};
+const ResourceString _strTaskSubtypesKeyList{"Csr", "Ок\nДк"};
+const ResourceString _strTaskStagesList{
+    "Csr", "Призначене\nВ роботі\nВідхилене\nВиконане\nДоопрацювання\nЗавершене\nСкасоване"};
+const ResourceString _strTaskPartStagesList{
+    "Csr", "Призначений\nВ роботі\nВідхилив\nВиконав\nДоопрацювання\nЗавершив\nСкасований"};
+const ResourceString _strTaskStagesKeyList{"Csr", "Пр\nВр\nВх\nВк\nДо\nЗв\nСк"};
+const ResourceString _strTaskCloseStages{"Csr", "Завершене/скасоване"};
+const ResourceString _strTaskExecutiveClassesKeyList{"Csr", "В\nК\nЗ"};
+const ResourceString _strTaskDocumentTypesKeyList{"Csr", "Д\nП"};
+const ResourceString _strStateCH{"Csr", "С"};
+const ResourceString _strStateCHH{"Csr", "Дані не використовуються"};
+const ResourceString _strPassiveDataCBH{"Csr", "Показувати дані, які не використовуються"};
+const ResourceString _strCodeCH{"Csr", "Код"};
+const ResourceString _strNameCH{"Csr", "Назва"};
+const ResourceString _strFullNameCH{"Csr", "Повна назва"};
+const ResourceString _strShortNameCH{"Csr", "Скорочення"};
+const ResourceString _strAddressCH{"Csr", "Адреса"};
+const ResourceString _strDateCH{"Csr", "Дата"};
+const ResourceString _strNumberCH{"Csr", "Номер"};
+const ResourceString _strCommentCH{"Csr", "Коментар"};
+const ResourceString _strCommentCHH{"Csr", "Коментар"};
 }

@@ -11,4 +11,27 @@ extern const ResourceString _strRegistrySystemPath;
 extern const ResourceString _strRegistryClientDBPath;
 extern const ResourceString _strServerTypeLocal;
 extern const ResourceString _strStatusServer;
+
+// Task texts: lists hold one text a line, in code order.
+extern const ResourceString _strTaskTypesKeyList;            // task types 0-3
+extern const ResourceString _strTaskSubtypesKeyList;         // control kinds 1-2
+extern const ResourceString _strTaskStagesList;              // stages 0-6 of a task
+extern const ResourceString _strTaskPartStagesList;          // the same for one executive
+extern const ResourceString _strTaskStagesKeyList;
+extern const ResourceString _strTaskCloseStages;             // stages 5 and 6 together
+extern const ResourceString _strTaskExecutiveClassesKeyList; // executive, curator, correspondent
+extern const ResourceString _strTaskDocumentTypesKeyList;    // answer, draft answer
+// Column captions, hints and check boxes that many handbooks share.
+extern const ResourceString _strStateCH;
+extern const ResourceString _strStateCHH;
+extern const ResourceString _strPassiveDataCBH;
+extern const ResourceString _strCodeCH;
+extern const ResourceString _strNameCH;
+extern const ResourceString _strFullNameCH;
+extern const ResourceString _strShortNameCH;
+extern const ResourceString _strAddressCH;
+extern const ResourceString _strDateCH;
+extern const ResourceString _strNumberCH;
+extern const ResourceString _strCommentCH;
+extern const ResourceString _strCommentCHH;
 }

@@ -21,7 +21,6 @@
 #include "shell/Mainmenucommands.h"
 #include "shell/Regsettingspaths.h"
 #include "shell/Stdeditcommands.h"
-#include "shell/Systemversionchecker.h"
 #include "shell/Windowdispatcher.h"
 
 #include <QAbstractEventDispatcher>
@@ -325,36 +324,26 @@ void TMainAppForm::createActions()
     // Commands that open windows by their codes.
     for (const TOpenWindowCommand& c : OpenWindowCommands()) {
         QAction* action = plain(c.Name);
-        const int code = c.Code;
+        const TWindowCode code = c.Code;
         const bool modal = c.Modal;
         const int key = c.KeyValue;
-        if (code == 0xF026)
-            connect(action, &QAction::triggered, this, &TMainAppForm::docOriginalFormatsExecute);
-        else
-            connect(action, &QAction::triggered, this, [this, code, modal, key] { openWindowCommand(code, modal, key); });
+        connect(action, &QAction::triggered, this, [this, code, modal, key] { openWindowCommand(code, modal, key); });
     }
     ApplyActionTexts([this](const QString& name) { return Action(name); });
 }
 
-void TMainAppForm::openWindowCommand(int code, bool modal, int keyValue)
+void TMainAppForm::openWindowCommand(TWindowCode code, bool modal, int keyValue)
 {
+    // The rules a window asks of its command stand beside its constructor.
+    if (!WindowCommandAllowed(code, this))
+        return;
     if (keyValue == 0) {
-        OpenWindowByCode(TWindowCode(code), this, modal, nullptr, nullptr, nullptr, false);
+        OpenWindowByCode(code, this, modal, nullptr, nullptr, nullptr, false);
         return;
     }
     TDBFormFilter params(nullptr, false);
     params.Key = Variant(std::int32_t(keyValue));
-    OpenWindowByCode(TWindowCode(code), this, modal, &params, nullptr, nullptr, false);
-}
-
-void TMainAppForm::docOriginalFormatsExecute()
-{
-    TIBDatabase* database = AppDataModule ? AppDataModule->AppDatabase : nullptr;
-    if (CheckProgramUnitVersion(database, QStringLiteral("ORIG2"), 1) != puvEqual) {
-        ShellMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_OK | MB_ICONWARNING);
-        return;
-    }
-    OpenWindowByCode(0xF026, this, false, nullptr, nullptr, nullptr, false);
+    OpenWindowByCode(code, this, modal, &params, nullptr, nullptr, false);
 }
 
 void TMainAppForm::createMenus()
@@ -535,7 +524,7 @@ void TMainAppForm::updateWindowActions()
     Action(QStringLiteral("acWindowCloseAll"))->setEnabled(closable);
     // A command opens something once the window of its code is built.
     for (const TOpenWindowCommand& c : openCommands_)
-        Action(QString::fromLatin1(c.Name))->setEnabled(IsWindowRegistered(TWindowCode(c.Code)));
+        Action(QString::fromLatin1(c.Name))->setEnabled(IsWindowRegistered(c.Code));
 }
 
 void TMainAppForm::closeAllWindows()

@@ -97,8 +97,7 @@ private:
     void createToolBars();
     void createStatusBar();
     QAction* addAction(const QString& name, QAction* action);
-    void openWindowCommand(int code, bool modal, int keyValue);
-    void docOriginalFormatsExecute();
+    void openWindowCommand(TWindowCode code, bool modal, int keyValue);
     void closeAllWindows();
     void updateWindowActions();
     void updateEditActions();

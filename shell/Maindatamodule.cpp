@@ -516,7 +516,7 @@ bool TAppDataModule::HandleDatabaseError(const EIBError& error, int operationCod
     if (IsNoPrivilege(error)) {
         // The window's action ends here: it gets its controls back before the message.
         if (auto* form = dynamic_cast<TDBExtForm*>(owner))
-            form->AfterAction();
+            form->EndAction();
         const QString message = (operationCode & 0xF0000) ? QString(Asr::_msgNoPermissionForAction)
                                                           : QString(Asr::_msgNoPrivilege);
         if (show)

@@ -3,6 +3,8 @@
 // its action list, the commands that open a window by its code, and the menu tree with the
 // standard edit popup menu and the tool-bar popup menu. The actions themselves belong to the
 // main window; this unit finds them by name.
+#include "shell/Windowcodes.h"
+
 #include <QList>
 #include <QString>
 
@@ -26,7 +28,7 @@ void ApplyActionTexts(const TActionByName& actionByName);
 // modal flag it passes and the key value of its opening parameters (0: no parameters).
 struct TOpenWindowCommand {
     const char* Name;
-    int Code;
+    TWindowCode Code;
     bool Modal;
     int KeyValue;
 };

@@ -19,26 +19,49 @@ constexpr const char* kTagProperty = "Tag";
 
 // Codes whose window is always modal, whatever the caller asks.
 constexpr TWindowCode kModalCodes[] = {
-    0xA002, 0xA003, 0xA005, 0xA007, 0xB002, 0xB006, 0xB009, 0xB00A, 0xB00B,
-    0xB01E, 0xB020, 0xB021, 0xF00C, 0xF02E,
+    wcFreeNumbers, wcBreachRoradozuroRep, wcBreachDocumentsRep, wcTasksAnalysis, wcDepartmentInfo,
+    wcFormTemplates, wcHBDataReport, wcStatReport, wcApplicationSettingsEditor, wcTaskStagesList,
+    wcTaskDocuments, wcTaskDocumentsRegistry, wcObtainWaysAndExtTasksEditor, wcTaskAccomplices,
 };
 
 // Codes whose window is modal only when the caller asks for it.
 constexpr TWindowCode kCallerCodes[] = {
-    0xA006, 0xB000, 0xB003, 0xB004, 0xB005, 0xB00C, 0xB00D, 0xB00E, 0xB00F, 0xB013,
-    0xB014, 0xB015, 0xB016, 0xB01A, 0xB01C, 0xB01F,
+    wcReceptionListRep, wcComplaintAccounting, wcUserActions, wcStatReportAccounting, wcRegistredStatRepParams,
+    wcStatReportSettings, wcReportParams, wcParamReportSettings, wcRoradozuroExport, wcGlobalParamsEditor,
+    wcIncomingDocumentsAcc, wcOutgoingDocuments, wcIncomingDocExport, wcPrerecordComplaintAcc,
+    wcDispositiveDocumentsAcc, wcTasksAcc,
     // list handbooks
-    0xF000, 0xF00E, 0xF010, 0xF011, 0xF012, 0xF015, 0xF017, 0xF01B, 0xF01C, 0xF01E,
-    0xF01F, 0xF020, 0xF021, 0xF022, 0xF023, 0xF02B, 0xF02C, 0xF02D,
+    wcDeclarantCategories, wcResolutionTemplates, wcAnalysisGroupPacks, wcAnalysisDataGroups, wcAddressTypes,
+    wcAddComplClassify, wcRegistrationJournals, wcObtainingTypes, wcPosts, wcAddComplQuestionClassify,
+    wcDeclarantSocialStatuses, wcComplControlTypes, wcConsiderationResults, wcAddIncomingDocClassify,
+    wcAddOutgoingDocClassify, wcAddDispositiveDocClassify, wcMailingListsTemplates, wcDispositiveMailingList,
     // category trees
-    0xF001, 0xF002, 0xF003, 0xF004, 0xF014, 0xF016, 0xF01D, 0xF024,
-    0xF007, 0xF013, 0xF026, 0xF028,
+    wcExecutiveCategories, wcAccountableOrgsCategories, wcReceptionCategories, wcQuestionCategories,
+    wcAdminUnitCategories, wcHighOrgCategories, wcDocTypeCategories, wcNomAffairCategories,
+    wcCategoryItems, wcAddressesHB, wcDocOriginalFormatsHB, wcDocOriginalsList,
 };
 
 std::map<TWindowCode, TWindowFactory>& factories()
 {
     static std::map<TWindowCode, TWindowFactory> map;
     return map;
+}
+
+std::map<TWindowCode, TWindowCommandGuard>& guards()
+{
+    static std::map<TWindowCode, TWindowCommandGuard> map;
+    return map;
+}
+
+template <class Entry> bool install(std::map<TWindowCode, Entry>& map, TWindowCode code, Entry entry)
+{
+    if (WindowCodeMode(code) == TWindowMode::None)
+        return false;
+    if (entry)
+        map[code] = std::move(entry);
+    else
+        map.erase(code);
+    return true;
 }
 
 // The components the owner owns, in the order of its tree: data windows made with it as their
@@ -117,18 +140,23 @@ TWindowMode WindowCodeMode(TWindowCode code)
 
 bool RegisterWindow(TWindowCode code, TWindowFactory factory)
 {
-    if (WindowCodeMode(code) == TWindowMode::None)
-        return false;
-    if (factory)
-        factories()[code] = std::move(factory);
-    else
-        factories().erase(code);
-    return true;
+    return install(factories(), code, std::move(factory));
 }
 
 bool IsWindowRegistered(TWindowCode code)
 {
     return factories().count(code) != 0;
+}
+
+bool RegisterWindowGuard(TWindowCode code, TWindowCommandGuard guard)
+{
+    return install(guards(), code, std::move(guard));
+}
+
+bool WindowCommandAllowed(TWindowCode code, QWidget* owner)
+{
+    const auto found = guards().find(code);
+    return found == guards().end() || found->second(owner);
 }
 
 int OpenWindowByCode(TWindowCode code, QWidget* owner, bool modal, TDBFormFilter* openParams,
@@ -194,8 +222,7 @@ int OpenWindowByCode(TWindowCode code, QWidget* owner, bool modal, TDBFormFilter
         return result;
     } catch (const std::exception& error) {
         forgetOpenParams(handled, openParams);
-        const auto* ex = dynamic_cast<const Exception*>(&error);
-        const QString message = ex ? ex->Message() : QString::fromLocal8Bit(error.what());
+        const QString message = ErrorMessage(error);
         if (!message.isEmpty() && !silent)
             ShellMessageBox(owner, message, MB_OK | MB_ICONERROR);
         return wrException;

@@ -1,10 +1,14 @@
 #pragma once
-// The window dispatcher: every window opened by its 16-bit window code goes through
-// OpenWindowByCode. The dispatcher knows which codes exist and whether each is always modal or
-// shown as the caller asks; the subsystems that build the windows register the constructor of
-// each code, so the shell never names a register or a handbook. A code without a registered
+// The window dispatcher: every window opened by its 16-bit window code (shell/Windowcodes.h)
+// goes through OpenWindowByCode. The dispatcher knows which codes exist and whether each is
+// always modal or shown as the caller asks; each subsystem that builds windows registers the
+// constructors of its codes, and the rules its menu commands ask before opening them, in one
+// function of its own that the client's start-up calls once (RegisterShellWindows for the
+// shell's), so the shell never names a register or a handbook. A code without a registered
 // constructor opens nothing. An opened window carries its code in its tag (the "Tag" property),
 // which is how the dispatcher finds it again and how the main window lists its open windows.
+#include "shell/Windowcodes.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -14,8 +18,6 @@ class TDBExtForm;
 class TDBFormFilter;
 class TIBDatabase;
 class TIBTransaction;
-
-using TWindowCode = std::uint16_t;
 
 // What the constructor of a code receives. Modal is the flag the window is made with: the
 // caller's flag, or true for a code that is always modal. Database is the application's.
@@ -39,6 +41,15 @@ TWindowMode WindowCodeMode(TWindowCode code);
 // not have. A second registration replaces the first; an empty factory removes it.
 bool RegisterWindow(TWindowCode code, TWindowFactory factory);
 bool IsWindowRegistered(TWindowCode code);
+
+// A rule that a menu command asks before it opens the window of its code (that the database has
+// the module the window belongs to, say): it shows its own message and answers false to open
+// nothing. Installed beside the code's constructor, by the same registration; false (nothing
+// installed) for a code the system does not have. An empty guard removes it.
+using TWindowCommandGuard = std::function<bool(QWidget* owner)>;
+bool RegisterWindowGuard(TWindowCode code, TWindowCommandGuard guard);
+// Whether a command may open the window of the code: the answer of its guard, true without one.
+bool WindowCommandAllowed(TWindowCode code, QWidget* owner);
 
 // Constructors for the argument lists the window classes take.
 // S (and SM): (owner, database, transaction, modal flag, opening parameters).

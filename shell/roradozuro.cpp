@@ -20,6 +20,7 @@
 #include "shell/Maindatamodule.h"
 #include "shell/Mainappform.h"
 #include "shell/Regsettingspaths.h"
+#include "shell/ShellWindows.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -103,6 +104,9 @@ int main(int argc, char** argv)
         SetMarkActiveEditor(true);
 
         ensureDefaultDatabase();
+
+        // Every built subsystem registers its windows once, before the menus ask for them.
+        RegisterShellWindows();
 
         std::unique_ptr<TAppDataModule> dataModule = std::make_unique<TAppDataModule>();
         TMainAppForm::SetKeyStateSource([](Qt::Key key) { return platform::IsKeyLockOn(key); });

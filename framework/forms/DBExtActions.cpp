@@ -50,20 +50,6 @@ void EnsureUpdater()
         });
 }
 
-// Brackets a hook between the window's BeforeAction and AfterAction; AfterAction runs also
-// when the hook raises.
-template <class Hook> void Bracketed(TDBExtForm* form, Hook&& hook)
-{
-    form->BeforeAction();
-    try {
-        hook();
-    } catch (...) {
-        form->AfterAction();
-        throw;
-    }
-    form->AfterAction();
-}
-
 } // namespace
 
 // ---- TDBActiveActionsList ----
@@ -170,9 +156,7 @@ void TDBFCustomAction::triggeredByUser()
     try {
         Execute();
     } catch (const std::exception& error) {
-        const auto* ex = dynamic_cast<const Exception*>(&error);
-        ShowMessageBox(ActiveDataForm(), ex ? ex->Message() : QString::fromLocal8Bit(error.what()),
-                       MB_ICONERROR);
+        ShowErrorMessage(ActiveDataForm(), error);
     }
 }
 
@@ -210,7 +194,7 @@ void TDBFCustomRecordAction::ExecuteTarget(QObject* target)
     TDBExtForm* form = GetTargetForm(target);
     if (!form)
         return;
-    Bracketed(form, [&] { form->DoRecordAction(ActionClass(), this); });
+    RunBetweenActions(form, [&] { form->DoRecordAction(ActionClass(), this); });
 }
 
 TDBFCustomLocalReportAction::TDBFCustomLocalReportAction(QObject* owner) : TDBFCustomAction(owner) {}
@@ -221,7 +205,7 @@ void TDBFCustomLocalReportAction::ExecuteTarget(QObject* target)
     TDBExtForm* form = GetTargetForm(target);
     if (!form)
         return;
-    Bracketed(form, [&] { form->DoLocalReportAction(ActionClass(), this); });
+    RunBetweenActions(form, [&] { form->DoLocalReportAction(ActionClass(), this); });
     ShowResultMessage();
 }
 
@@ -260,7 +244,7 @@ void TDBFCustomReportAction::ExecuteTarget(QObject* target)
     TDBExtForm* form = GetTargetForm(target);
     if (!form)
         return;
-    Bracketed(form, [&] { form->DoReportAction(ActionClass(), this); });
+    RunBetweenActions(form, [&] { form->DoReportAction(ActionClass(), this); });
 }
 
 TDBFCustomOtherAction::TDBFCustomOtherAction(QObject* owner) : TDBFCustomAction(owner) {}
@@ -271,5 +255,5 @@ void TDBFCustomOtherAction::ExecuteTarget(QObject* target)
     TDBExtForm* form = GetTargetForm(target);
     if (!form)
         return;
-    Bracketed(form, [&] { form->DoOtherAction(ActionClass(), this); });
+    RunBetweenActions(form, [&] { form->DoOtherAction(ActionClass(), this); });
 }

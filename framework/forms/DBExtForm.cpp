@@ -49,13 +49,6 @@ QString TrimmedPath(const QString& path)
     return p;
 }
 
-// Errors of work that Qt's event handlers start are shown once, where the user's action began.
-void ShowFailure(QWidget* owner, const std::exception& error)
-{
-    const auto* ex = dynamic_cast<const Exception*>(&error);
-    ShowMessageBox(owner, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
-}
-
 } // namespace
 
 void TDBExtFormSettings::LoadFromStore(TBaseRegistryController* store)
@@ -113,7 +106,7 @@ TDBExtForm::TDBExtForm(QWidget* owner, bool createDataModule, TIBDatabase* datab
     if (!modal)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
-    TDBExtForm::SetSettings(DefaultFormSettings);
+    copySettings(DefaultFormSettings);
     if (iconIndex >= 0 && Settings.ImageList && iconIndex < Settings.ImageList->size())
         setWindowIcon(Settings.ImageList->at(iconIndex));
 }
@@ -134,11 +127,58 @@ void TDBExtForm::CompleteCreation()
     // The derived constructors have built the window's controls and declared their elements
     // by now: the edit menu and the window's own SetSettings override apply to them.
     AssignEditPopupMenu(this);
-    SetSettings(TDBExtFormSettings(Settings));
+    ApplySettings(TDBExtFormSettings(Settings));
+    runParts(TFormStep::Creating);
+    restoreState();
+    runParts(TFormStep::Created);
     DoCreate();
 }
 
-void TDBExtForm::DoCreate()
+void TDBExtForm::AddStepPart(TFormStep step, std::function<void()> part)
+{
+    parts_.push_back({step, std::move(part)});
+}
+
+void TDBExtForm::AddClosingPart(std::function<void(TCloseAction&)> part)
+{
+    closingParts_.push_back(std::move(part));
+}
+
+void TDBExtForm::runParts(TFormStep step)
+{
+    for (std::size_t i = 0; i < parts_.size(); ++i)
+        if (parts_[i].step == step)
+            parts_[i].part();
+}
+
+void TDBExtForm::copySettings(const TDBExtFormSettings& settings)
+{
+    Settings = settings;
+    SaveFlags |= 0x3F;
+}
+
+void TDBExtForm::ApplySettings(const TDBExtFormSettings& settings)
+{
+    copySettings(settings);
+    runParts(TFormStep::Settings);
+    SetSettings(settings);
+}
+
+void TDBExtForm::BeginAction()
+{
+    runParts(TFormStep::BeforeAction);
+    BeforeAction();
+}
+
+void TDBExtForm::EndAction()
+{
+    runParts(TFormStep::AfterAction);
+    AfterAction();
+}
+
+void TDBExtForm::DoCreate() {}
+
+void TDBExtForm::restoreState()
 {
     if (OnCreate)
         OnCreate(this);
@@ -271,14 +311,14 @@ std::int32_t TDBExtForm::Execute()
     }
     TDBExtForm* caller = callingForm(ownerForm_);
     if (caller)
-        caller->BeforeAction();
+        caller->BeginAction();
     struct AfterGuard {
         TDBExtForm* self;
         ~AfterGuard()
         {
             self->inModalLoop_ = false;
             if (TDBExtForm* again = callingForm(self->ownerForm_); again && again != self)
-                again->AfterAction();
+                again->EndAction();
         }
     } guard{this};
     inModalLoop_ = true;
@@ -391,7 +431,7 @@ bool TDBExtForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filt
 
 bool TDBExtForm::ValidateFilters(TDBFormFilter*) { return true; }
 
-QString TDBExtForm::BuildQueryText(const QString&, bool, std::int32_t, bool, bool, const QString&)
+QString TDBExtForm::BuildQueryText(const QString&, TOrderBy, TQueryKind, TFilterConditions, TJoins, const QString&)
 {
     return QString();
 }
@@ -542,14 +582,10 @@ void TDBExtForm::ResetSettings(TBaseRegistryController* templateStore)
 void TDBExtForm::AfterAction() {}
 bool TDBExtForm::ShowExtendedFilter() { return false; }
 
-void TDBExtForm::SetSettings(const TDBExtFormSettings& settings)
-{
-    Settings = settings;
-    SaveFlags |= 0x3F;
-}
+void TDBExtForm::SetSettings(const TDBExtFormSettings&) {}
 
 void TDBExtForm::ApplyFilters(TDBFormFilter*) {}
-void TDBExtForm::SetQueryParams(TIBQuery*, std::int32_t, const Variant&, const Variant&) {}
+void TDBExtForm::SetQueryParams(TIBQuery*, TQueryKind, const Variant&, const Variant&) {}
 void TDBExtForm::SetShowMainButtons(bool) {}
 
 void TDBExtForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
@@ -597,7 +633,29 @@ bool TDBExtForm::CloseQuery()
     return true;
 }
 
-void TDBExtForm::DoClose(TCloseAction& action)
+void TDBExtForm::closeWindow(TCloseAction& action)
+{
+    // A state that cannot be saved does not keep the window's own closing from running: a
+    // card's close handler may still have to write its record.
+    std::exception_ptr failure;
+    try {
+        saveStateOnClose();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    action = caFree;
+    if (OnClose)
+        OnClose(this, action);
+    for (const auto& part : closingParts_)
+        part(action);
+    DoClose(action);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+void TDBExtForm::DoClose(TCloseAction&) {}
+
+void TDBExtForm::saveStateOnClose()
 {
     const std::uint8_t flags = GetSaveFlags();
     if (Settings.AutoSaveSettings && !ClosedByReset && flags) {
@@ -608,9 +666,6 @@ void TDBExtForm::DoClose(TCloseAction& action)
                 SaveSettings(flags, store.get());
         }
     }
-    action = caFree;
-    if (OnClose)
-        OnClose(this, action);
 }
 
 void TDBExtForm::closeEvent(QCloseEvent* event)
@@ -623,7 +678,7 @@ void TDBExtForm::closeEvent(QCloseEvent* event)
     try {
         canClose = CloseQuery();
     } catch (const std::exception& error) {
-        ShowFailure(this, error);
+        ShowErrorMessage(this, error);
     }
     if (!canClose) {
         event->ignore();
@@ -631,10 +686,10 @@ void TDBExtForm::closeEvent(QCloseEvent* event)
     }
     TCloseAction action = caFree;
     try {
-        DoClose(action);
+        closeWindow(action);
     } catch (const std::exception& error) {
         // The state could not be saved; the window closes all the same.
-        ShowFailure(this, error);
+        ShowErrorMessage(this, error);
         action = caFree;
     }
     switch (action) {
@@ -705,15 +760,16 @@ void TDBExtForm::setActive(bool active)
     if (active == active_)
         return;
     active_ = active;
-    try {
-        if (active)
+    RunUserAction(this, [this, active] {
+        if (active) {
+            EndAction();
             Activate();
-        else
+        } else {
+            BeginAction();
             Deactivate();
-    } catch (const std::exception& error) {
-        ShowFailure(this, error);
-    }
+        }
+    });
 }
 
-void TDBExtForm::Activate() { AfterAction(); }
-void TDBExtForm::Deactivate() { BeforeAction(); }
+void TDBExtForm::Activate() {}
+void TDBExtForm::Deactivate() {}

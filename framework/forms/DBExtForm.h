@@ -7,10 +7,17 @@
 // child of the main window, and frees itself when closed.
 //
 // Windows are made in two phases through CreateDBExtForm<T>(...): the constructors run first
-// and the hooks are called only afterwards, from DoCreate, when the most derived class is
-// complete. A window declares the elements it may save in its SetSettings override (after the
-// inherited call), which the second phase runs again once the derived parts exist.
+// and the hooks are called only afterwards, from CompleteCreation, when the most derived class
+// is complete. A window declares the elements it may save in its SetSettings override, which
+// the second phase runs again once the derived parts exist.
+//
+// The base drives a window through steps (ApplySettings, BeginAction, EndAction, the creation
+// and the closing): each runs the base's own part, then the parts that the framework's window
+// classes added with AddStepPart (a base class before its heirs), then the window's hook of the
+// same purpose (SetSettings, BeforeAction, AfterAction, DoCreate, DoClose). A hook overridden
+// by a window needs no call of the inherited one: nothing of the base's part can be left out.
 #include "framework/forms/DBExtActions.h"
+#include "framework/foundation/QueryDescription.h"
 #include "platform/Variants.h"
 
 #include <QDialog>
@@ -24,6 +31,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -111,10 +119,20 @@ public:
                TDBFormFilter* openParams);
     ~TDBExtForm() override;
 
-    // The second phase of the creation (CreateDBExtForm calls it once).
+    // The second phase of the creation (CreateDBExtForm calls it once): the settings again, the
+    // creating parts, then the state restored, the filters applied, the MDI child made and the
+    // first query run, then the created parts and DoCreate.
     void CompleteCreation();
 
-    // The window's own creation handler, run at the start of DoCreate.
+    // The steps of the base. ApplySettings: Settings := the settings, SaveFlags gains 0x3F, then
+    // the settings parts and SetSettings. BeginAction, before every action and before a modal
+    // child window: the parts, then BeforeAction. EndAction, after every action, after a modal
+    // child window and on activation: the parts, then AfterAction.
+    void ApplySettings(const TDBExtFormSettings& settings);
+    void BeginAction();
+    void EndAction();
+
+    // The window's own creation handler, run when the state is about to be restored.
     std::function<void(TDBExtForm*)> OnCreate;
     // The window's own close handler; it may change the close action.
     std::function<void(TDBExtForm*, TCloseAction&)> OnClose;
@@ -170,8 +188,11 @@ public:
     // The hooks, in the order of their slots.
     virtual bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters);
     virtual bool ValidateFilters(TDBFormFilter* filters);
-    virtual QString BuildQueryText(const QString& fields, bool withOrderBy, std::int32_t queryKind,
-                                   bool withConditions, bool allColumns, const QString& extraCondition);
+    // "SELECT " + the fields (the grid's when none are given) + the window's FROM, joins and
+    // WHERE for the statement of that kind; with the filters' conditions, every join and the
+    // ORDER BY as the flags ask, and a non-blank extra condition in parentheses.
+    virtual QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
+                                   TFilterConditions conditions, TJoins joins, const QString& extraCondition);
     virtual void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild);
     virtual void BeforeAction();
     virtual void ClearFilters();
@@ -195,7 +216,7 @@ public:
     virtual void SetSettings(const TDBExtFormSettings& settings);
     virtual void ApplyFilters(TDBFormFilter* filters);
     // Fills the parameters of the window's query of that kind.
-    virtual void SetQueryParams(TIBQuery* query, std::int32_t queryKind, const Variant& value1,
+    virtual void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1,
                                 const Variant& value2);
     virtual void SetShowMainButtons(bool show);
     virtual void SaveSettings(std::uint8_t flags, TBaseRegistryController* store);
@@ -205,9 +226,27 @@ public:
     void HandleCaptionDoubleClick() { MaximizeInClientArea(); }
 
 protected:
+    // The steps a window class adds its part to, and when they run.
+    enum class TFormStep {
+        Creating,     // in the second phase, before the state is restored
+        Created,      // in the second phase, after the first query
+        Settings,     // in ApplySettings, after the settings are copied
+        BeforeAction, // in BeginAction
+        AfterAction,  // in EndAction
+    };
+    // Adds a part to a step: a framework window class's own share of it, which its heirs'
+    // hooks cannot leave out. Parts run in the order they were added.
+    void AddStepPart(TFormStep step, std::function<void()> part);
+    // Adds a part to the closing, after the state is saved and the close handler ran; it may
+    // change the close action.
+    void AddClosingPart(std::function<void(TCloseAction&)> part);
+
+    // The hooks of the creation and the closing, run last in their steps. DoClose may change
+    // the close action.
     virtual void DoCreate();
     virtual bool CloseQuery();
     virtual void DoClose(TCloseAction& action);
+    // Activation and deactivation, after EndAction and after BeginAction.
     virtual void Activate();
     virtual void Deactivate();
 
@@ -218,10 +257,21 @@ protected:
     void done(int result) override;
 
 private:
+    struct StepPart {
+        TFormStep step;
+        std::function<void()> part;
+    };
+    void runParts(TFormStep step);
+    void copySettings(const TDBExtFormSettings& settings);
+    void restoreState();
+    void saveStateOnClose();
+    void closeWindow(TCloseAction& action);
     void becomeMdiChild(QMdiArea* area);
     static TDBExtForm* callingForm(QWidget* owner);
     void setActive(bool active);
 
+    std::vector<StepPart> parts_;
+    std::vector<std::function<void(TCloseAction&)>> closingParts_;
     TFormBorderStyle borderStyle_ = bsSizeable;
     QPointer<QWidget> ownerForm_;
     bool created_ = false;
@@ -242,6 +292,23 @@ template <class T, class... Args> T* CreateDBExtForm(Args&&... args)
         throw;
     }
     return form;
+}
+
+// Runs the work between the window's BeginAction and EndAction; EndAction runs also when the
+// work raises, and the exception passes on. Without a window the work runs alone.
+template <class Work> void RunBetweenActions(TDBExtForm* form, Work&& work)
+{
+    if (form)
+        form->BeginAction();
+    try {
+        std::forward<Work>(work)();
+    } catch (...) {
+        if (form)
+            form->EndAction();
+        throw;
+    }
+    if (form)
+        form->EndAction();
 }
 
 // The MDI area of a main window (its central widget), or null when the widget is none.

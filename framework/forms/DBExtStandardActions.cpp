@@ -286,15 +286,10 @@ void TDBFAdvFiltering::ExecuteTarget(QObject* target)
     TDBExtForm* form = GetTargetForm(target);
     if (!form)
         return;
-    form->BeforeAction();
-    try {
+    RunBetweenActions(form, [form] {
         if (form->ShowExtendedFilter())
             form->ApplyFilters(form->Filters);
-    } catch (...) {
-        form->AfterAction();
-        throw;
-    }
-    form->AfterAction();
+    });
 }
 
 void TDBFResetSettings::ExecuteTarget(QObject* target)
@@ -316,25 +311,20 @@ void TDBFSaveSettings::ExecuteTarget(QObject* target)
         box->setChecked(effective & flag);
     }
     dialog->PositionBoxClick(nullptr);
-    form->BeforeAction();
-    try {
-        if (dialog->exec() == QDialog::Accepted) {
-            std::uint8_t flags = 0;
-            for (const auto& [box, flag] : dialog->FlagBoxes())
-                if (box->isChecked())
-                    flags |= flag;
-            const QString path = form->GetSettingsPath(true);
-            if (!path.isEmpty()) {
-                std::unique_ptr<TBaseRegistryController> store = form->CreateSettingsStore();
-                if (store && store->OpenKey(path, true))
-                    form->SaveSettings(flags, store.get());
-            }
+    RunBetweenActions(form, [form, &dialog] {
+        if (dialog->exec() != QDialog::Accepted)
+            return;
+        std::uint8_t flags = 0;
+        for (const auto& [box, flag] : dialog->FlagBoxes())
+            if (box->isChecked())
+                flags |= flag;
+        const QString path = form->GetSettingsPath(true);
+        if (!path.isEmpty()) {
+            std::unique_ptr<TBaseRegistryController> store = form->CreateSettingsStore();
+            if (store && store->OpenKey(path, true))
+                form->SaveSettings(flags, store.get());
         }
-    } catch (...) {
-        form->AfterAction();
-        throw;
-    }
-    form->AfterAction();
+    });
 }
 
 void TDBFSaveSettingsAsTemplate::UpdateTarget(QObject* target)

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QPointer>
 #include <QWidget>
 
 QAction* CreateDialogAction(QWidget* dialog, const char* name, const ResourceString& caption,
@@ -19,16 +20,45 @@ QAction* CreateDialogAction(QWidget* dialog, const char* name, const ResourceStr
     return action;
 }
 
+namespace {
+
+// The binding lives as a child of its button; deleting it drops its connections.
+constexpr const char* kBindingName = "rzActionBinding";
+
+QObject* bindingOf(QAbstractButton* button)
+{
+    return button->findChild<QObject*>(QLatin1String(kBindingName), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
 void BindActionButton(QAbstractButton* button, QAction* action)
 {
+    UnbindActionButton(button);
+    auto* binding = new QObject(button);
+    binding->setObjectName(QLatin1String(kBindingName));
     const auto show = [button, action] {
         button->setText(action->text());
         button->setIcon(action->icon());
         button->setToolTip(action->toolTip());
         button->setEnabled(action->isEnabled());
-        button->setVisible(action->isVisible());
     };
     show();
-    QObject::connect(action, &QAction::changed, button, show);
-    QObject::connect(button, &QAbstractButton::clicked, action, [action] { action->trigger(); });
+    button->setVisible(action->isVisible());
+    QObject::connect(action, &QAction::changed, binding, [button, action, show, lastVisible = action->isVisible()]() mutable {
+        show();
+        if (action->isVisible() != lastVisible) {
+            lastVisible = action->isVisible();
+            button->setVisible(lastVisible);
+        }
+    });
+    QObject::connect(button, &QAbstractButton::clicked, binding, [action = QPointer<QAction>(action)] {
+        if (action)
+            action->trigger();
+    });
+}
+
+void UnbindActionButton(QAbstractButton* button)
+{
+    delete bindingOf(button);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The actions of a plain dialog and the buttons bound to them: a button shows its action's
 // caption, image, hint, state and visibility as they change, and a click runs the action.
+// A binding lasts until the button is bound to another action or let go of.
 #include <QKeySequence>
 
 class QAbstractButton;
@@ -12,4 +13,9 @@ class ResourceString;
 // empty); the dialog owns it and its shortcut works anywhere in the dialog.
 QAction* CreateDialogAction(QWidget* dialog, const char* name, const ResourceString& caption,
                             const ResourceString& hint, const QKeySequence& shortcut);
+// Binds the button to the action (in place of any action it had): it shows what the action
+// shows now, follows later changes, and runs the action when clicked. Its visibility follows
+// only the action's own changes of visibility, so that a button the window hid stays hidden.
 void BindActionButton(QAbstractButton* button, QAction* action);
+// Lets go of the button's action: the button keeps what it shows and runs nothing.
+void UnbindActionButton(QAbstractButton* button);

@@ -1,5 +1,7 @@
 #include "framework/foundation/Windowservice.h"
 
+#include "platform/SysUtils.h"
+
 #include <QFont>
 #include <QAbstractButton>
 #include <QApplication>
@@ -155,6 +157,18 @@ bool IsForm(const QObject* object)
 }
 
 } // namespace
+
+QString ErrorMessage(const std::exception& error)
+{
+    if (const auto* own = dynamic_cast<const Exception*>(&error))
+        return own->Message();
+    return QString::fromLocal8Bit(error.what());
+}
+
+void ShowErrorMessage(QWidget* owner, const std::exception& error)
+{
+    ShowMessageBox(owner, ErrorMessage(error), MB_ICONERROR);
+}
 
 int ShowMessageBox(QWidget* owner, const QString& text, unsigned flags, QWidget* focusControl,
                    int shieldButton)

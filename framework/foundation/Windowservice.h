@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <exception>
+#include <utility>
 
 class QFont;
 class QObject;
@@ -81,6 +83,25 @@ struct TMainFormMargins {
 // when not 0, carries the elevation shield.
 int ShowMessageBox(QWidget* owner, const QString& text, unsigned flags,
                    QWidget* focusControl = nullptr, int shieldButton = 0);
+
+// The text of an error as the user reads it: the message of the system's own exceptions, the
+// description of any other.
+QString ErrorMessage(const std::exception& error);
+// Shows an error that ended what the user began: the message box with the error icon.
+void ShowErrorMessage(QWidget* owner, const std::exception& error);
+
+// Runs what a user's key, click or timer began. An exception it raises is shown over the owner
+// once, where the action began, and goes no further; the answer is false then, else true.
+template <class Work> bool RunUserAction(QWidget* owner, Work&& work)
+{
+    try {
+        std::forward<Work>(work)();
+        return true;
+    } catch (const std::exception& error) {
+        ShowErrorMessage(owner, error);
+        return false;
+    }
+}
 
 // Makes the cursor the screen cursor and remembers the one before it. Ignored off the main
 // thread.

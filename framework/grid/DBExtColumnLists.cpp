@@ -582,6 +582,15 @@ ManagerForm::ManagerForm(QWidget* owner, const QString& captionPrefix, TDBExtGri
 {
     ExecResult = ManagerCancelled; // closing the window is a cancel
     Filters = new TDBFormFilter(nullptr, false);
+    // A manager keeps its size only and always opens centred.
+    AddStepPart(TFormStep::Settings, [this] {
+        Settings.AutoCentering = true;
+        SaveFlags = sfSize;
+    });
+    AddStepPart(TFormStep::AfterAction, [this] {
+        for (QToolButton* button : imageButtons_)
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    });
     setWindowTitle(captionPrefix.trimmed() + texts.TitleSuffix);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     AvailableColumnsGrid = lists_.Left;
@@ -764,20 +773,7 @@ QString ManagerForm::GetSettingsPath(bool forSaving)
     return paths_.Load;
 }
 
-void ManagerForm::SetSettings(const TDBExtFormSettings& settings)
-{
-    TDBExtForm::SetSettings(settings);
-    Settings.AutoCentering = true;
-    SaveFlags = sfSize;
-}
-
 void ManagerForm::ClearFilters() { FindEdit->setText(QStringLiteral("%")); }
-
-void ManagerForm::AfterAction()
-{
-    for (QToolButton* button : imageButtons_)
-        button->setToolButtonStyle(Qt::ToolButtonIconOnly);
-}
 
 void ManagerForm::MoveToRight()
 {

@@ -202,8 +202,6 @@ public:
 
     void ClearFilters() override;
     QString GetSettingsPath(bool forSaving) override;
-    void AfterAction() override;
-    void SetSettings(const TDBExtFormSettings& settings) override;
 
     // The dialog's operations (its actions run them while enabled).
     void MoveToRight();

@@ -178,8 +178,7 @@ void TColumnsManagerForm::Commit()
         writeBack();
     } catch (const std::exception& error) {
         failed = true;
-        const auto* ex = dynamic_cast<const Exception*>(&error);
-        failure = ex ? ex->Message() : QString::fromLocal8Bit(error.what());
+        failure = ErrorMessage(error);
     }
     PopCursor();
     // What was written before an error stays in the grid, and the dialog still ends accepted

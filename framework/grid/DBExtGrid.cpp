@@ -204,7 +204,14 @@ public:
             return f.IsNull() ? -1 : column->ImageIndex(f.AsString());
         }
         case Qt::BackgroundRole:
-            return column->Color.isValid() ? QVariant(column->Color) : QVariant();
+        case Qt::ForegroundRole: {
+            TGridCellParams params;
+            params.Background = column->Color;
+            if (grid_->OnGetCellParams)
+                grid_->OnGetCellParams(grid_, const_cast<TDBExtGridColumn*>(column), index.row(), params);
+            const QColor& color = role == Qt::BackgroundRole ? params.Background : params.FontColor;
+            return color.isValid() ? QVariant(color) : QVariant();
+        }
         case Qt::TextAlignmentRole: {
             const Qt::Alignment h = column->Alignment == taRightJustify ? Qt::AlignRight
                                     : column->Alignment == taCenter    ? Qt::AlignHCenter

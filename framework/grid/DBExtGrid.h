@@ -10,6 +10,7 @@
 #include "framework/grid/DBExtGridLayout.h"
 #include "platform/Variants.h"
 
+#include <QColor>
 #include <QTableView>
 
 #include <functional>
@@ -35,6 +36,17 @@ enum TGridSelectionType { gstNon, gstRecordBookmarks, gstAll };
 using TColumnCanShowing = std::function<bool(TDBExtGridColumn*)>;
 using TNotifyEvent = std::function<void(QObject*)>;
 
+// How one cell is drawn: the colours its row and column give it, which a window's handler may
+// change (an invalid colour keeps the grid's own).
+struct TGridCellParams {
+    QColor FontColor;
+    QColor Background;
+};
+class TDBExtGrid;
+// Asked for every cell shown: the grid, the cell's column and its row (from 0) of the query.
+using TGetCellParamsEvent = std::function<void(TDBExtGrid* grid, TDBExtGridColumn* column, int row,
+                                               TGridCellParams& params)>;
+
 class TDBExtGrid : public QTableView, public rz::forms::FormGrid {
     Q_OBJECT
 public:
@@ -48,6 +60,7 @@ public:
     TNotifyEvent OnDataAggregate;
     TNotifyEvent OnDataExport;
     TColumnCanShowing OnColumnCanShowing;
+    TGetCellParamsEvent OnGetCellParams;
     QString RecordIdFieldName;
     bool SelectIDFields = false;
     bool UseExtendedScrolling = true;

@@ -69,7 +69,7 @@ void runManager(const TGridManagerRunner& runner, TDBExtGrid* grid, int helpCont
         return;
     TDBExtForm* form = windowOf(grid);
     if (form)
-        form->BeforeAction();
+        form->BeginAction();
     const QString prefix = grid->parentWidget() ? grid->parentWidget()->windowTitle() : QString();
     int result = 0;
     bool closedByReset = false;
@@ -79,11 +79,11 @@ void runManager(const TGridManagerRunner& runner, TDBExtGrid* grid, int helpCont
             result = runner(GetMainForm(), prefix, grid, helpContext, closedByReset);
         } catch (...) {
             if (form)
-                form->AfterAction();
+                form->EndAction();
             throw;
         }
         if (form)
-            form->AfterAction();
+            form->EndAction();
     } while (closedByReset);
     if (form && result == QDialog::Accepted) {
         form->update();
@@ -151,8 +151,7 @@ TDBGActions::TDBGActions(QObject* owner) : QAction(owner)
             if (isEnabled())
                 ExecuteTarget(target);
         } catch (const std::exception& error) {
-            const auto* ex = dynamic_cast<const Exception*>(&error);
-            ShowMessageBox(windowOf(target), ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
+            ShowErrorMessage(windowOf(target), error);
         }
     });
 }
@@ -453,18 +452,8 @@ QMenu* CreateGridTitleMenu(TDBExtGrid* grid)
         const int index = tagOf(params);
         if (index < 0 || index >= g->Columns().Count())
             return;
-        auto* form = dynamic_cast<TDBExtForm*>(GetOwnerForm(g));
-        if (form)
-            form->BeforeAction();
-        try {
-            ShowColumnParams(GetOwnerForm(g), g, g->Columns()[index]);
-        } catch (...) {
-            if (form)
-                form->AfterAction();
-            throw;
-        }
-        if (form)
-            form->AfterAction();
+        RunBetweenActions(dynamic_cast<TDBExtForm*>(GetOwnerForm(g)),
+                          [g, index] { ShowColumnParams(GetOwnerForm(g), g, g->Columns()[index]); });
     });
     menu->addSeparator();                                                                 // 9
     QMenu* sorting = menu->addMenu(QString(Dbga::_strSortingCaption));                   // 10

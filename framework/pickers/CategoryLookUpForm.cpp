@@ -63,16 +63,6 @@ constexpr int kDesignGridWidth = 376;
 constexpr int kDesignTreeWidth = 196;
 constexpr int kDesignTreePanelWidth = 227;
 
-template <class Work> void RunGuarded(QWidget* owner, Work&& work)
-{
-    try {
-        work();
-    } catch (const std::exception& error) {
-        const auto* ex = dynamic_cast<const Exception*>(&error);
-        ShowMessageBox(owner, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
-    }
-}
-
 void setTexts(QAction* action, const QString& caption, const QString& hint)
 {
     action->setText(caption);
@@ -146,6 +136,21 @@ TCategoryLookUpForm::TCategoryLookUpForm(TCustomCategoryListLookUp* lookUp)
 
     SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFClearFilters>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
     lookUp_->CategoryForm = this;
+
+    AddStepPart(TFormStep::Settings, [this] { rz::pickers::KeepLookUpWindowSettings(this); });
+    AddStepPart(TFormStep::AfterAction, [this] {
+        FindButton->setText(QString());
+        CategoriesViewButton->setText(QString());
+    });
+    AddStepPart(TFormStep::Created, [this] {
+        FilterChangeTimer->Armed = true;
+        EndAction();
+    });
+    // A search after closing would act on a window that is going.
+    AddClosingPart([this](TCloseAction&) {
+        FilterChangeTimer->stop();
+        TreeChangeTimer->stop();
+    });
 
     rz::pickers::StartAutoRefresh(lookUp_->Settings, acAutoRefresh, FilterChangeTimer, FilterEdit);
     ListPanelResize();
@@ -344,7 +349,7 @@ void TCategoryLookUpForm::buildActions()
     connect(acActivateTree, &QAction::triggered, this, [this] { CategoriesTree->setFocus(Qt::ShortcutFocusReason); });
     connect(acAutoRefresh, &QAction::triggered, this, [this] { lookUp_->Settings.AutoRefresh = acAutoRefresh->isChecked(); });
     connect(acCategoriesView, &QAction::triggered, this, [this](bool checked) {
-        RunGuarded(this, [&] { SetCategoriesView(checked); });
+        RunUserAction(this, [&] { SetCategoriesView(checked); });
     });
     connect(CategoriesViewButton, &QToolButton::clicked, this, [this] {
         // The button shows the view's state; the action decides it.
@@ -353,7 +358,7 @@ void TCategoryLookUpForm::buildActions()
     });
     connect(FilterEdit, &QLineEdit::textChanged, this, [this] { FilterChange(FilterEdit); });
     connect(FilterCheckBox, &QAbstractButton::toggled, this, [this] { FilterChange(FilterCheckBox); });
-    connect(TreeChangeTimer, &QTimer::timeout, this, [this] { RunGuarded(this, [this] { TreeChangeTimerTimer(); }); });
+    connect(TreeChangeTimer, &QTimer::timeout, this, [this] { RunUserAction(this, [this] { TreeChangeTimerTimer(); }); });
     CategoriesTree->OnChange = [this](QObject*, TDBTreeNode* node) { CategoriesTreeChange(node); };
     CategoriesTree->OnBuildNode = [this](TDBTreeNode* node, TIBQuery* dataSet) { lookUp_->InitTree(node, dataSet); };
     connect(Splitter, &QSplitter::splitterMoved, this, [this] {
@@ -570,14 +575,6 @@ void TCategoryLookUpForm::AutoRefreshRecords()
 
 // ---- Hooks of the base form --------------------------------------------------------------------
 
-void TCategoryLookUpForm::SetSettings(const TDBExtFormSettings& settings)
-{
-    TDBExtForm::SetSettings(settings);
-    Settings.AutoCentering = true;
-    Settings.AutoDataQuery = true;
-    SaveFlags &= std::uint8_t(~(sfPosition | sfMainFilters | sfExtendedFilters));
-}
-
 void TCategoryLookUpForm::RefreshRecords(const Variant& key, QObject* sender, bool rebuild)
 {
     if (refreshTree_ && sender != DirectoryGrid && acCategoriesView->isEnabled() && acCategoriesView->isChecked()) {
@@ -642,13 +639,6 @@ QString TCategoryLookUpForm::GetSettingsPath(bool forSaving)
     return lookUp_->SettingsPath;
 }
 
-void TCategoryLookUpForm::AfterAction()
-{
-    TDBExtForm::AfterAction();
-    FindButton->setText(QString());
-    CategoriesViewButton->setText(QString());
-}
-
 void TCategoryLookUpForm::LoadSettings(TBaseRegistryController* store)
 {
     if (!store)
@@ -684,21 +674,6 @@ void TCategoryLookUpForm::SaveSettings(std::uint8_t flags, TBaseRegistryControll
     if (flags & sfGridSorting)
         TreeCommands->SaveSortOrder(store);
     TDBExtForm::SaveSettings(flags, store);
-}
-
-void TCategoryLookUpForm::DoCreate()
-{
-    TDBExtForm::DoCreate();
-    FilterChangeTimer->Armed = true;
-    AfterAction();
-}
-
-void TCategoryLookUpForm::DoClose(TCloseAction& action)
-{
-    // A search after closing would act on a window that is going.
-    FilterChangeTimer->stop();
-    TreeChangeTimer->stop();
-    TDBExtForm::DoClose(action);
 }
 
 // ---- Selecting and keys ----------------------------------------------------------------------------

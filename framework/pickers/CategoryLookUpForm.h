@@ -113,8 +113,6 @@ public:
     QString GetSettingsPath(bool forSaving) override;
     void LoadSettings(TBaseRegistryController* store) override;
     void RefreshRecords(const Variant& key, QObject* sender, bool rebuild) override;
-    void AfterAction() override;
-    void SetSettings(const TDBExtFormSettings& settings) override;
     void ApplyFilters(TDBFormFilter* filters) override;
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
 
@@ -128,8 +126,6 @@ public:
     void ListPanelResize();
 
 protected:
-    void DoCreate() override;
-    void DoClose(TCloseAction& action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

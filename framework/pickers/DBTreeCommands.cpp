@@ -34,16 +34,6 @@ const ResourceString _strSortMenuHint{"TreeCommands", "Визначення по
 
 const QString kTreeSortOrder = QStringLiteral("TreeSortOrder");
 
-template <class Work> void runShown(QWidget* owner, Work&& work)
-{
-    try {
-        work();
-    } catch (const std::exception& error) {
-        const auto* ex = dynamic_cast<const Exception*>(&error);
-        ShowMessageBox(owner, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
-    }
-}
-
 } // namespace
 
 TDBTreeCommands::TDBTreeCommands(QWidget* window, TDBTreeView* tree) : QObject(window), window_(window), tree_(tree)
@@ -71,7 +61,7 @@ TDBTreeCommands::TDBTreeCommands(QWidget* window, TDBTreeView* tree) : QObject(w
 
     const auto command = [this](QAction* action, auto&& work) {
         connect(action, &QAction::triggered, this, [this, work] {
-            runShown(window_, [&] { work(); });
+            RunUserAction(window_, [&] { work(); });
             Update();
             if (OnNodesChanged)
                 OnNodesChanged();
@@ -127,7 +117,7 @@ void TDBTreeCommands::sortBy(QAction* action)
 {
     SetSortMarker(action == acAscend ? smUpEh : action == acDescent ? smDownEh : smNoneEh);
     if (OnOrderChanged)
-        runShown(window_, [this] { OnOrderChanged(); });
+        RunUserAction(window_, [this] { OnOrderChanged(); });
 }
 
 void TDBTreeCommands::LoadSortOrder(TBaseRegistryController* store)

@@ -37,12 +37,6 @@ void collectNodes(QTreeWidgetItem* item, QList<TDBTreeNode*>& nodes)
         collectNodes(item->child(i), nodes);
 }
 
-QString messageOf(const std::exception& error)
-{
-    const auto* ex = dynamic_cast<const Exception*>(&error);
-    return ex ? ex->Message() : QString::fromLocal8Bit(error.what());
-}
-
 } // namespace
 
 // ---- TDBTreeNode -----------------------------------------------------------------------------
@@ -342,7 +336,7 @@ void TDBCustomTreeView::userExpanded(QTreeWidgetItem* item)
     try {
         allowed = CanExpand(node);
     } catch (const std::exception& error) {
-        failure = messageOf(error);
+        failure = ErrorMessage(error);
     }
     if (!allowed) {
         ++expanding_;

@@ -325,8 +325,7 @@ bool TDirectoryLookUp::Execute(bool showAll)
         NotFound();
         return !DataNeeded;
     } catch (const std::exception& error) {
-        const auto* ex = dynamic_cast<const Exception*>(&error);
-        ShowMessageBox(OwnerForm, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
+        ShowErrorMessage(OwnerForm, error);
         return false;
     }
 }

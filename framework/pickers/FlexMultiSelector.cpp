@@ -97,13 +97,7 @@ void TFlexMultiSelector::EditSelection(QObject*)
     QWidget* form = OwnerForm();
     if (!form)
         return;
-    try {
-        auto* dialog = CreateDBExtForm<TMultiListSelectorForm>(form, &settings_, &selection_);
-        dialog->Execute();
-    } catch (const std::exception& error) {
-        const auto* ex = dynamic_cast<const Exception*>(&error);
-        ShowMessageBox(form, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
-    }
+    RunUserAction(form, [&] { CreateDBExtForm<TMultiListSelectorForm>(form, &settings_, &selection_)->Execute(); });
     if (selectorBox_->isChecked() != !selection_.isEmpty()) {
         selectorBox_->setChecked(!selection_.isEmpty());
         if (OnChange)

@@ -304,8 +304,7 @@ void THardMultiSelector::EditSelection(QObject*)
                 break;
         }
     } catch (const std::exception& error) {
-        const auto* ex = dynamic_cast<const Exception*>(&error);
-        ShowMessageBox(form, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
+        ShowErrorMessage(form, error);
     }
 
     if (selectorBox_->isChecked() != !selection_.isEmpty() || selection_ != before) {

@@ -8,6 +8,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/forms/TextEditDialogParts.h"
 #include "framework/pickers/Dbmsr.h"
@@ -47,17 +48,6 @@ const ResourceString _strProperties{"LineMultiSelector", "Параметри"};
 const ResourceString _strPropertiesHint{"LineMultiSelector", "Додаткові параметри"};
 
 constexpr unsigned akAll = akLeft | akTop | akRight | akBottom;
-
-// Runs what a user's click or key began; a failure is shown there, once.
-template <class Work> void RunUserAction(QWidget* owner, Work&& work)
-{
-    try {
-        work();
-    } catch (const std::exception& error) {
-        const auto* ex = dynamic_cast<const Exception*>(&error);
-        ShowMessageBox(owner, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
-    }
-}
 
 } // namespace
 
@@ -113,6 +103,32 @@ TLineMultiSelectorForm::TLineMultiSelectorForm(QWidget* owner, TIBDatabase* data
     LocalDataModule->CreateQueries(2, true, true, 0);
     PossibleValuesList->SetDataSet(LocalDataModule->GetQuery(0)->DataSource()->DataSet());
     SelectedValuesList->SetDataSet(LocalDataModule->GetQuery(1)->DataSource()->DataSet());
+
+    // A selector keeps its size, columns and sorting only, and always opens centred on its
+    // first query.
+    AddStepPart(TFormStep::Settings, [this] {
+        Settings.AutoCentering = true;
+        Settings.AutoDataQuery = true;
+        SaveFlags &= std::uint8_t(~(sfPosition | sfElements | sfMainFilters | sfExtendedFilters));
+    });
+    AddStepPart(TFormStep::AfterAction, [this] {
+        // The speed buttons show their images only, whatever their actions say.
+        for (QToolButton* button :
+             {FindButton, ClearButton, MoveToRightBtn, MoveAllToRightBtn, MoveToLeftBtn, MoveAllToLeftBtn})
+            button->setText(QString());
+        for (TDBGActions* action : {acSort, acVisible, acColManager, acSortManager})
+            action->Update();
+    });
+    AddStepPart(TFormStep::Created, [this] {
+        creating_ = false;
+        updateMinimumWidth();
+        PossibleValuesList->setFocus();
+    });
+    // The selection goes back to the caller, whatever the close handler asked.
+    AddClosingPart([this](TCloseAction& action) {
+        action = caFree;
+        CloseSelector(this, action);
+    });
 }
 
 TLineMultiSelectorForm::~TLineMultiSelectorForm()
@@ -140,16 +156,21 @@ void TLineMultiSelectorForm::buildWindow()
     anchors->Set(MainSelectionBox, akAll);
     auto* inner = new TControlAnchors(MainSelectionBox);
 
-    FindLabel = new QLabel(_strFindLabel, MainSelectionBox);
-    FindLabel->setObjectName(QStringLiteral("FindLabel"));
-    FindLabel->adjustSize();
-    FindLabel->move(ScaleValue(10), ScaleValue(26));
-    FindEdit = new TLazyEdit(MainSelectionBox);
-    FindEdit->setObjectName(QStringLiteral("FindEdit"));
-    FindEdit->setGeometry(R(48, 22, 250, 21));
+    rz::pickers::TSearchControlsDesign search;
+    search.Label = QPoint(10, 26);
+    search.Edit = QRect(48, 22, 250, 21);
+    search.FindButton = QRect(402, 19, 26, 26);
+    search.CheckBox = QRect(10, 51, 280, 17);
+    search.FindButtonAnchors = akTop | akRight;
+    search.CheckBoxAnchors = akLeft | akTop | akRight;
+    search.CheckBoxName = "FilterCheckBox";
+    const rz::pickers::TSearchControls controls =
+        rz::pickers::BuildSearchControls(this, MainSelectionBox, inner, _strFindLabel, search);
+    FindLabel = controls.Label;
+    FindEdit = controls.Edit;
     FindEdit->setMaxLength(150);
-    FindEdit->setText(GetLikeWildcard());
-    FindLabel->setBuddy(FindEdit);
+    FindButton = controls.FindButton;
+    FilterCheckBox = controls.CheckBox;
 
     const auto speedButton = [&](const char* name, const QRect& geometry, unsigned anchorSet) {
         auto* button = new QToolButton(MainSelectionBox);
@@ -160,13 +181,9 @@ void TLineMultiSelectorForm::buildWindow()
         inner->Set(button, anchorSet);
         return button;
     };
-    FindButton = speedButton("FindButton", R(402, 19, 26, 26), akTop | akRight);
     ClearButton = speedButton("ClearButton", R(437, 19, 26, 26), akTop | akRight);
-
-    FilterCheckBox = new TLazyCheckBox(MainSelectionBox);
-    FilterCheckBox->setObjectName(QStringLiteral("FilterCheckBox"));
-    FilterCheckBox->setGeometry(R(10, 51, 280, 17));
-    inner->Set(FilterCheckBox, akLeft | akTop | akRight);
+    setTabOrder(FindButton, ClearButton);
+    setTabOrder(ClearButton, FilterCheckBox);
 
     const auto listBox = [&](const char* name, const QString& title, const QRect& geometry, unsigned anchorSet,
                              int minWidth, const char* listName, const char* settingsPath, TDBExtGrid*& list) {
@@ -259,22 +276,15 @@ void TLineMultiSelectorForm::buildActions()
     acDBFResetSettings = new TDBFResetSettings(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);
     acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
-             acDBFRefreshRecords, acDBFClearFilters, acDBFSaveSettings, acDBFResetSettings, acActivateDataGrid}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddWindowActions(
+        this, {acDBFRefreshRecords, acDBFClearFilters, acDBFSaveSettings, acDBFResetSettings, acActivateDataGrid});
 
     acSort = new TDBGSortAction(this);
     acVisible = new TDBGVisibleAction(this);
     acColManager = new TDBGColManagerAction(this);
     acSortManager = new TDBGSortManagerAction(this);
     // The grid commands act on the list that has the focus, or on the list of the menu.
-    for (TDBGActions* action : {acSort, acVisible, acColManager, acSortManager}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddGridActions(this, nullptr, {acSort, acVisible, acColManager, acSortManager});
 
     FindButton->setDefaultAction(acDBFRefreshRecords);
     ClearButton->setDefaultAction(acDBFClearFilters);
@@ -431,26 +441,7 @@ void TLineMultiSelectorForm::SetShowFilterCheckBox(bool show)
 
 // ---- Hooks of the base form ----------------------------------------------------------------
 
-void TLineMultiSelectorForm::DoCreate()
-{
-    TDBExtForm::DoCreate();
-    creating_ = false;
-    updateMinimumWidth();
-    PossibleValuesList->setFocus();
-}
-
-void TLineMultiSelectorForm::DoClose(TCloseAction& action)
-{
-    TDBExtForm::DoClose(action);
-    action = caFree;
-    CloseSelector(this, action);
-}
-
-void TLineMultiSelectorForm::Activate()
-{
-    TDBExtForm::Activate();
-    LeftSelectionBox->update();
-}
+void TLineMultiSelectorForm::Activate() { LeftSelectionBox->update(); }
 
 bool TLineMultiSelectorForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
 {
@@ -473,25 +464,6 @@ void TLineMultiSelectorForm::ApplyFilters(TDBFormFilter*)
 {
     if (filter_)
         FindEdit->setText(filter_->SearchText);
-}
-
-void TLineMultiSelectorForm::AfterAction()
-{
-    TDBExtForm::AfterAction();
-    // The speed buttons show their images only, whatever their actions say.
-    for (QToolButton* button :
-         {FindButton, ClearButton, MoveToRightBtn, MoveAllToRightBtn, MoveToLeftBtn, MoveAllToLeftBtn})
-        button->setText(QString());
-    for (TDBGActions* action : {acSort, acVisible, acColManager, acSortManager})
-        action->Update();
-}
-
-void TLineMultiSelectorForm::SetSettings(const TDBExtFormSettings& settings)
-{
-    TDBExtForm::SetSettings(settings);
-    Settings.AutoCentering = true;
-    Settings.AutoDataQuery = true;
-    SaveFlags &= std::uint8_t(~(sfPosition | sfElements | sfMainFilters | sfExtendedFilters));
 }
 
 void TLineMultiSelectorForm::CloseSelector(QObject*, TCloseAction&) {}

@@ -129,8 +129,6 @@ public:
     bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
     bool ValidateFilters(TDBFormFilter* filters) override;
     void ApplyFilters(TDBFormFilter* filters) override;
-    void AfterAction() override;
-    void SetSettings(const TDBExtFormSettings& settings) override;
 
     // The dialog's own hooks.
     // Called as the dialog closes, after the close action was set to free it: the last point
@@ -144,8 +142,6 @@ public:
     virtual void SelectChosen();
 
 protected:
-    void DoCreate() override;
-    void DoClose(TCloseAction& action) override;
     void Activate() override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -9,6 +9,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -79,6 +80,15 @@ TListLookUpForm::TListLookUpForm(TCustomListLookUp* lookUp)
     SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFClearFilters>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
     lookUp_->ListForm = this;
 
+    AddStepPart(TFormStep::Settings, [this] { rz::pickers::KeepLookUpWindowSettings(this); });
+    AddStepPart(TFormStep::AfterAction, [this] { FindButton->setText(QString()); });
+    AddStepPart(TFormStep::Created, [this] {
+        FilterChangeTimer->Armed = true;
+        EndAction();
+    });
+    // A search after closing would act on a window that is going.
+    AddClosingPart([this](TCloseAction&) { FilterChangeTimer->stop(); });
+
     rz::pickers::StartAutoRefresh(lookUp_->Settings, acAutoRefresh, FilterChangeTimer, FilterEdit);
 }
 
@@ -110,54 +120,37 @@ void TListLookUpForm::buildWindow()
     anchors->Set(FilterBox, akLeft | akTop | akRight);
     auto* filterAnchors = new TControlAnchors(FilterBox);
 
-    FilterLabel = new QLabel(_strFilterLabel, FilterBox);
-    FilterLabel->setObjectName(QStringLiteral("FilterLabel"));
-    FilterLabel->adjustSize();
-    FilterLabel->move(ScaleValue(10), ScaleValue(20));
-    FilterEdit = new TLazyEdit(FilterBox);
-    FilterEdit->setObjectName(QStringLiteral("FilterEdit"));
-    FilterEdit->setGeometry(R(51, 17, 192, 21));
-    FilterEdit->setText(GetLikeWildcard());
+    rz::pickers::TSearchControlsDesign search;
+    search.Label = QPoint(10, 20);
+    search.Edit = QRect(51, 17, 192, 21);
+    search.FindButton = QRect(258, 15, 26, 26);
+    search.CheckBox = QRect(10, 46, 274, 17);
+    search.FindButtonAnchors = akTop | akRight;
+    search.CheckBoxAnchors = akLeft | akTop;
+    search.LabelName = "FilterLabel";
+    search.EditName = "FilterEdit";
+    search.CheckBoxName = "FilterCheckBox";
+    const rz::pickers::TSearchControls controls =
+        rz::pickers::BuildSearchControls(this, FilterBox, filterAnchors, _strFilterLabel, search);
+    FilterLabel = controls.Label;
+    FilterEdit = controls.Edit;
+    FindButton = controls.FindButton;
+    FilterCheckBox = controls.CheckBox;
     // A label wider in the screen's font than designed keeps a gap to the edit.
     const int labelEnd = FilterLabel->geometry().right() + ScaleValue(4);
     if (labelEnd > FilterEdit->x())
         FilterEdit->setGeometry(labelEnd, FilterEdit->y(), FilterEdit->width() - (labelEnd - FilterEdit->x()),
                                 FilterEdit->height());
     filterAnchors->Set(FilterEdit, akLeft | akTop | akRight);
-    FilterLabel->setBuddy(FilterEdit);
-
-    FindButton = new QToolButton(FilterBox);
-    FindButton->setObjectName(QStringLiteral("FindButton"));
-    FindButton->setGeometry(R(258, 15, 26, 26));
-    FindButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    FindButton->setAutoRaise(true);
     FindButton->setFocusPolicy(Qt::NoFocus);
-    filterAnchors->Set(FindButton, akTop | akRight);
 
-    FilterCheckBox = new TLazyCheckBox(FilterBox);
-    FilterCheckBox->setObjectName(QStringLiteral("FilterCheckBox"));
-    FilterCheckBox->setGeometry(R(10, 46, 274, 17));
-    filterAnchors->Set(FilterCheckBox, akLeft | akTop);
-
-    ListBox = new TLazyGroupBox(this);
-    ListBox->setObjectName(QStringLiteral("ListBox"));
-    ListBox->setGeometry(R(8, 77, 293, 232));
-    anchors->Set(ListBox, akAll);
-
-    DirectoryGrid = new TDBExtGrid(ListBox);
-    DirectoryGrid->setObjectName(QStringLiteral("DirectoryGrid"));
-    DirectoryGrid->setGeometry(R(10, 18, 273, 204));
-    (new TControlAnchors(ListBox))->Set(DirectoryGrid, akAll);
+    DirectoryGrid = rz::pickers::BuildListBox(this, anchors, QRect(8, 77, 293, 232), akAll, QRect(10, 18, 273, 204),
+                                              "DirectoryGrid", ListBox);
     DirectoryGrid->DefaultColWidth = 50;
     DirectoryGrid->DefaultQueriedFields = QStringLiteral("PARTNER_ID");
-    DirectoryGrid->DefaultSettingsPath = QStringLiteral("Grid");
-    DirectoryGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DirectoryGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     DirectoryGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    DirectoryGrid->horizontalHeader()->setSectionsMovable(true);
     DirectoryGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     DirectoryGrid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter) | Qt::Alignment(Qt::TextWordWrap));
-    DirectoryGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     DirectoryGrid->installEventFilter(this);
     DirectoryGrid->viewport()->installEventFilter(this);
 
@@ -205,23 +198,16 @@ void TListLookUpForm::buildActions()
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
-             acRefreshRecords, acClearFilters, acSaveSettings, acResetSettings, acActivateDataGrid}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddWindowActions(this,
+                                  {acRefreshRecords, acClearFilters, acSaveSettings, acResetSettings, acActivateDataGrid});
 
     acSorting = new TDBGSortAction(this);
     acVisible = new TDBGVisibleAction(this);
     acColManager = new TDBGColManagerAction(this);
     acSortManager = new TDBGSortManagerAction(this);
-    for (TDBGActions* action : {acSorting, acVisible, acColManager, acSortManager}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        action->SetGrid(DirectoryGrid);
+    rz::pickers::AddGridActions(this, DirectoryGrid, {acSorting, acVisible, acColManager, acSortManager});
+    for (TDBGActions* action : {acSorting, acVisible, acColManager, acSortManager})
         action->UpdateTarget(DirectoryGrid);
-        addAction(action);
-    }
 
     FindButton->setDefaultAction(acRefreshRecords);
     BindActionButton(OkButton, acSelect);
@@ -261,26 +247,10 @@ void TListLookUpForm::fitToLookUp()
 TDBExtGridColumn* TListLookUpForm::AddColumn(TListLookUpForm* window, std::int32_t width, const QString& caption,
                                              const QString& fieldName, const QString& hint, bool canBeHidden)
 {
-    TDBExtGridColumn* column = window->DirectoryGrid->Columns().Add();
-    column->Title.TitleButton = true;
-    column->FieldName = fieldName;
-    column->Title.Caption = caption;
-    column->Title.Hint = hint;
-    column->SetCanBeHide(canBeHidden);
-    column->SetWidth(window->ScaleValue(width));
-    window->DirectoryGrid->ColumnsChanged(true);
-    return column;
+    return window->DirectoryGrid->AddButtonColumn(fieldName, caption, hint, window->ScaleValue(width), canBeHidden);
 }
 
 // ---- Hooks of the base form --------------------------------------------------------------------
-
-void TListLookUpForm::SetSettings(const TDBExtFormSettings& settings)
-{
-    TDBExtForm::SetSettings(settings);
-    Settings.AutoCentering = true;
-    Settings.AutoDataQuery = true;
-    SaveFlags &= std::uint8_t(~(sfPosition | sfMainFilters | sfExtendedFilters));
-}
 
 void TListLookUpForm::ApplyFilters(TDBFormFilter*)
 {
@@ -314,26 +284,6 @@ QString TListLookUpForm::GetSettingsPath(bool forSaving)
     if (forSaving && !lookUp_->SaveSettingsPath.isEmpty())
         return lookUp_->SaveSettingsPath;
     return lookUp_->SettingsPath;
-}
-
-void TListLookUpForm::AfterAction()
-{
-    TDBExtForm::AfterAction();
-    FindButton->setText(QString());
-}
-
-void TListLookUpForm::DoCreate()
-{
-    TDBExtForm::DoCreate();
-    FilterChangeTimer->Armed = true;
-    AfterAction();
-}
-
-void TListLookUpForm::DoClose(TCloseAction& action)
-{
-    // A search after closing would act on a window that is going.
-    FilterChangeTimer->stop();
-    TDBExtForm::DoClose(action);
 }
 
 // ---- Selecting, cancelling, the filter timer ---------------------------------------------------

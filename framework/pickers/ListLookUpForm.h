@@ -82,8 +82,6 @@ public:
     void ClearFilters() override;
     QString GetSettingsPath(bool forSaving) override;
     void ApplyFilters(TDBFormFilter* filters) override;
-    void AfterAction() override;
-    void SetSettings(const TDBExtFormSettings& settings) override;
 
     // Handlers.
     void acSelectExecute();
@@ -98,8 +96,6 @@ public:
     void FilterChangeTimerTimer(QObject* lastSender);
 
 protected:
-    void DoCreate() override;
-    void DoClose(TCloseAction& action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -55,12 +55,6 @@ QPixmap FirstImage(const QPixmap& glyph, int count)
     return glyph.copy(0, 0, glyph.width() / count, glyph.height());
 }
 
-void ShowFailure(QWidget* owner, const std::exception& error)
-{
-    const auto* ex = dynamic_cast<const Exception*>(&error);
-    ShowMessageBox(owner, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
-}
-
 } // namespace
 
 // ---- TLookUpEdit ----
@@ -281,7 +275,7 @@ void TLookUpEdit::textChangedHandler()
             setOwnText(defaultText_);
         }
     } catch (const std::exception& error) {
-        ShowFailure(window(), error);
+        ShowErrorMessage(window(), error);
     }
 }
 
@@ -327,7 +321,7 @@ bool TLookUpEdit::runForUser(bool showAll)
         if (!ExecuteLookUp(showAll))
             return false;
     } catch (const std::exception& error) {
-        ShowFailure(window(), error);
+        ShowErrorMessage(window(), error);
         return true;
     }
     if (self)
@@ -384,11 +378,7 @@ TDBLRelDirectory::TDBLRelDirectory(QObject* owner) : QAction(owner)
         Update();
         if (!isEnabled())
             return;
-        try {
-            Execute();
-        } catch (const std::exception& error) {
-            ShowFailure(QApplication::activeWindow(), error);
-        }
+        RunUserAction(QApplication::activeWindow(), [this] { Execute(); });
     });
     Update();
 }

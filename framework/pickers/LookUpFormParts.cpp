@@ -69,12 +69,7 @@ TLookUpFilterTimer::TLookUpFilterTimer(QWidget* window, TFire fire)
     setSingleShot(true);
     connect(this, &QTimer::timeout, this, [this] {
         stop();
-        try {
-            fire_(lastSender_.data());
-        } catch (const std::exception& error) {
-            const auto* ex = dynamic_cast<const Exception*>(&error);
-            ShowMessageBox(window_, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
-        }
+        RunUserAction(window_, [this] { fire_(lastSender_.data()); });
     });
 }
 
@@ -142,6 +137,13 @@ int FitCheckBoxToCaption(TDBExtForm* window, TLazyCheckBox* box, const QString& 
     const int width = std::min(textWidth + window->ScaleValue(20), window->ScaleValue(designWidth));
     box->resize(width, box->height());
     return width;
+}
+
+void KeepLookUpWindowSettings(TDBExtForm* window)
+{
+    window->Settings.AutoCentering = true;
+    window->Settings.AutoDataQuery = true;
+    window->SaveFlags &= std::uint8_t(~(sfPosition | sfMainFilters | sfExtendedFilters));
 }
 
 void StartAutoRefresh(const TDirectoryLookUpSettings& settings, QAction* acAutoRefresh, TLookUpFilterTimer* timer,

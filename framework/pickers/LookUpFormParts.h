@@ -92,6 +92,10 @@ struct TLookUpChoiceActions {
 TLookUpChoiceActions BuildLookUpChoice(TDBExtForm* window, TControlAnchors* anchors, const QString& selectHint,
                                        const QString& cancelHint, const QRect& okButton, const QRect& cancelButton);
 
+// The settings of a lookup window: centred, queried at once, keeping its size, columns and
+// sorting but never its position or filters.
+void KeepLookUpWindowSettings(TDBExtForm* window);
+
 // Auto refresh as the lookup's settings have it: the switch ticked, the timer's delay, and the
 // find edit focused when it is on.
 void StartAutoRefresh(const TDirectoryLookUpSettings& settings, QAction* acAutoRefresh, TLookUpFilterTimer* timer,

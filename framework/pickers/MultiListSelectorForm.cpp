@@ -46,6 +46,12 @@ TMultiListSelectorForm::TMultiListSelectorForm(QWidget* owner, TFlexMultiSelecto
     buildWindow();
     buildActions();
     loadItems();
+    // An accepted list goes back to the caller; the dialog is freed however it closes.
+    AddClosingPart([this](TCloseAction& action) {
+        if (ExecResult == mrOk && selection_)
+            *selection_ = ItemsText();
+        action = caFree;
+    });
 
     HelpContext = settings_ ? settings_->HelpContext() : 0;
     const bool help = HelpContext != 0;
@@ -349,14 +355,6 @@ void TMultiListSelectorForm::clearList()
         return;
     ItemsTable->EmptyTable();
     RefreshRecords(Variant(), nullptr, true);
-}
-
-void TMultiListSelectorForm::DoClose(TCloseAction& action)
-{
-    TDBExtForm::DoClose(action);
-    if (ExecResult == mrOk && selection_)
-        *selection_ = ItemsText();
-    action = caFree;
 }
 
 bool TMultiListSelectorForm::eventFilter(QObject* watched, QEvent* event)

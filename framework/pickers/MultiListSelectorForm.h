@@ -87,7 +87,6 @@ public:
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
 protected:
-    void DoClose(TCloseAction& action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,6 +1,8 @@
 #include "framework/pickers/SimpleListHandbookForm.h"
 
 #include "framework/forms/ControlAnchors.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
@@ -37,7 +39,6 @@ const ResourceString _strCloseHint{"SimpleListHandbook", "Зачинити по�
 constexpr unsigned akAll = akLeft | akTop | akRight | akBottom;
 
 const QString kCountField = QStringLiteral("COUNT(*) AS RESULT");
-constexpr std::int32_t kRefreshStatement = 0x10000;
 
 } // namespace
 
@@ -68,6 +69,21 @@ TSimpleListHandbookForm::TSimpleListHandbookForm(QWidget* owner, TIBDatabase* da
         .Add<TDBFRecordsCount>()
         .Add<TDBFMainButtonsState>();
 
+    // The heir's part of the construction runs once the heir is complete: its columns must
+    // stand before the base form loads the grid's saved layout.
+    AddStepPart(TFormStep::Creating, [this] {
+        DefineColumns();
+        if (ListGrid->RecordIdFieldName.isEmpty())
+            ListGrid->RecordIdFieldName = QueryDescription.KeyField;
+        piDuplicateRecord->setVisible(SupportedActions.Contains<TDBFDuplicateRecord>());
+        piRecordActionsList->setVisible(SupportedActions.Contains<TDBFRecordActionsList>());
+        if (!Filters)
+            Filters = new TDBSimpleHBFilter(LocalDataModule, Settings.StoreKind != 0);
+    });
+    AddStepPart(TFormStep::BeforeAction, [this] { releaseButtons(); });
+    AddStepPart(TFormStep::AfterAction, [this] { takeButtonsBack(); });
+    AddClosingPart([this](TCloseAction&) { FormClosing(); });
+
     if (LocalDataModule && LocalDataModule->Database()) {
         listQuery_ = LocalDataModule->AddQuery(true, false, 0);
         listQuery_->Transaction()->Params() = QStringList{QStringLiteral("read"), QStringLiteral("read_committed"),
@@ -77,19 +93,6 @@ TSimpleListHandbookForm::TSimpleListHandbookForm(QWidget* owner, TIBDatabase* da
         WorkQuery->Transaction()->Params() = QStringList{QStringLiteral("write"), QStringLiteral("read_committed"),
                                                          QStringLiteral("rec_version"), QStringLiteral("nowait")};
     }
-
-}
-
-void TSimpleListHandbookForm::DoCreate()
-{
-    // The heir's part of the construction runs first, once the heir is complete: its columns
-    // must stand before the base form loads the grid's saved layout.
-    DefineColumns();
-    piDuplicateRecord->setVisible(SupportedActions.Contains<TDBFDuplicateRecord>());
-    piRecordActionsList->setVisible(SupportedActions.Contains<TDBFRecordActionsList>());
-    if (!Filters)
-        Filters = new TDBSimpleHBFilter(LocalDataModule, Settings.StoreKind != 0);
-    TDBExtForm::DoCreate();
 }
 
 TSimpleListHandbookForm::~TSimpleListHandbookForm()
@@ -130,48 +133,24 @@ void TSimpleListHandbookForm::buildWindow()
     FilterBox->setTitle(_strFilterBoxDBC);
     FilterBox->setGeometry(R(8, 4, 424, 70));
     anchors->Set(FilterBox, akLeft | akTop | akRight);
-    auto* inner = new TControlAnchors(FilterBox);
+    rz::pickers::TSearchControlsDesign search;
+    search.Label = QPoint(10, 23);
+    search.Edit = QRect(51, 19, 322, 21);
+    search.FindButton = QRect(388, 16, 26, 26);
+    search.CheckBox = QRect(10, 46, 363, 17);
+    search.EditAnchors = akLeft | akTop | akRight;
+    search.FindButtonAnchors = akTop | akRight;
+    search.CheckBoxAnchors = akLeft | akTop | akRight;
+    const rz::pickers::TSearchControls controls =
+        rz::pickers::BuildSearchControls(this, FilterBox, new TControlAnchors(FilterBox), _strFindLabel, search);
+    FindLabel = controls.Label;
+    FindEdit = controls.Edit;
+    FindButton = controls.FindButton;
+    StateBox = controls.CheckBox;
 
-    FindLabel = new QLabel(_strFindLabel, FilterBox);
-    FindLabel->setObjectName(QStringLiteral("FindLabel"));
-    FindLabel->adjustSize();
-    FindLabel->move(ScaleValue(10), ScaleValue(23));
-    FindEdit = new TLazyEdit(FilterBox);
-    FindEdit->setObjectName(QStringLiteral("FindEdit"));
-    FindEdit->setGeometry(R(51, 19, 322, 21));
-    FindEdit->setText(GetLikeWildcard());
-    FindLabel->setBuddy(FindEdit);
-    inner->Set(FindEdit, akLeft | akTop | akRight);
-
-    FindButton = new QToolButton(FilterBox);
-    FindButton->setObjectName(QStringLiteral("FindButton"));
-    FindButton->setGeometry(R(388, 16, 26, 26));
-    FindButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    FindButton->setAutoRaise(true);
-    inner->Set(FindButton, akTop | akRight);
-
-    StateBox = new TLazyCheckBox(FilterBox);
-    StateBox->setObjectName(QStringLiteral("StateBox"));
-    StateBox->setGeometry(R(10, 46, 363, 17));
-    inner->Set(StateBox, akLeft | akTop | akRight);
-
-    ListBox = new TLazyGroupBox(this);
-    ListBox->setObjectName(QStringLiteral("ListBox"));
-    ListBox->setGeometry(R(8, 77, 424, 78));
-    anchors->Set(ListBox, akAll);
-
-    ListGrid = new TDBExtGrid(ListBox);
-    ListGrid->setObjectName(QStringLiteral("ListGrid"));
-    ListGrid->setGeometry(R(10, 18, 404, 49));
-    (new TControlAnchors(ListBox))->Set(ListGrid, akAll);
-    ListGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ListGrid->horizontalHeader()->setSectionsMovable(true);
-    ListGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    ListGrid->DefaultSettingsPath = QStringLiteral("Grid");
+    ListGrid = rz::pickers::BuildListBox(this, anchors, QRect(8, 77, 424, 78), akAll, QRect(10, 18, 404, 49),
+                                         "ListGrid", ListBox);
     ListGrid->DynamicQueryFields = true;
-    ListGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     ListGrid->viewport()->installEventFilter(this);
     setFocusProxy(ListGrid);
 }
@@ -199,26 +178,18 @@ void TSimpleListHandbookForm::buildActions()
     acModifyReport->setShortcuts({QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_P),
                                   QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::ALT | Qt::Key_E)});
     acMainButtonsState = new TDBFMainButtonsState(this);
-    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
-             acRecordsCount, acActivateDataGrid, acRefreshRecords, acAddRecord, acEditRecord, acDeleteRecord,
-             acRecordActionsList, acSaveSettings, acResetSettings, acDuplicateRecord, acClearFilters, acPrint,
-             acPrintPreview, acModifyReport, acMainButtonsState}) {
-        action->SetTargetForm(this);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    }
+    rz::pickers::AddWindowActions(this, {acRecordsCount, acActivateDataGrid, acRefreshRecords, acAddRecord,
+                                         acEditRecord, acDeleteRecord, acRecordActionsList, acSaveSettings,
+                                         acResetSettings, acDuplicateRecord, acClearFilters, acPrint, acPrintPreview,
+                                         acModifyReport, acMainButtonsState});
 
     acSort = new TDBGSortAction(this);
     acVisible = new TDBGVisibleAction(this);
     acColManager = new TDBGColManagerAction(this);
     acDataExport = new TDBGDataExportAction(this);
     acSortManager = new TDBGSortManagerAction(this);
-    for (TDBGActions* action : {acSort, acVisible, acColManager, acDataExport, acSortManager}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        // The grid commands act on the window's one grid.
-        action->SetGrid(ListGrid);
-    }
+    // The grid commands act on the window's one grid.
+    rz::pickers::AddGridActions(this, ListGrid, {acSort, acVisible, acColManager, acDataExport, acSortManager});
 
     acOther = new QAction(this);
     acOther->setObjectName(QStringLiteral("acOther"));
@@ -233,12 +204,12 @@ void TSimpleListHandbookForm::buildActions()
     addAction(acClose);
     connect(acClose, &QAction::triggered, this, [this] { acCloseExecute(); });
 
-    bindButton(AddButton, acAddRecord);
-    bindButton(EditButton, acEditRecord);
-    bindButton(DeleteButton, acDeleteRecord);
-    bindButton(OtherButton, acOther);
+    BindActionButton(AddButton, acAddRecord);
+    BindActionButton(EditButton, acEditRecord);
+    BindActionButton(DeleteButton, acDeleteRecord);
+    BindActionButton(OtherButton, acOther);
     OtherButton->setVisible(false);
-    bindButton(CloseButton, acClose);
+    BindActionButton(CloseButton, acClose);
     FindButton->setDefaultAction(acRefreshRecords);
     FindButton->setText(QString());
 }
@@ -295,41 +266,36 @@ void TSimpleListHandbookForm::buildPopupMenu()
     });
 }
 
-void TSimpleListHandbookForm::bindButton(QPushButton* button, QAction* action)
+void TSimpleListHandbookForm::bindMainButtons(bool withClose)
 {
-    unbindButton(button);
-    ButtonBinding& binding = bindings_[button];
-    binding.action = action;
-    binding.lastVisible = action->isVisible();
-    button->setText(action->text());
-    button->setIcon(action->icon());
-    button->setToolTip(action->toolTip());
-    button->setEnabled(action->isEnabled());
-    button->setVisible(action->isVisible());
-    // Later changes pass on as they happen; the visibility only when the action's own changes,
-    // so that a button the window hid stays hidden.
-    binding.connections.push_back(connect(action, &QAction::changed, button, [this, button, action] {
-        ButtonBinding& b = bindings_[button];
-        button->setText(action->text());
-        button->setIcon(action->icon());
-        button->setToolTip(action->toolTip());
-        button->setEnabled(action->isEnabled());
-        if (action->isVisible() != b.lastVisible) {
-            b.lastVisible = action->isVisible();
-            button->setVisible(b.lastVisible);
-        }
-    }));
-    binding.connections.push_back(connect(button, &QAbstractButton::clicked, action, [action] { action->trigger(); }));
+    BindActionButton(AddButton, acAddRecord);
+    BindActionButton(EditButton, acEditRecord);
+    if (ShowOtherButton)
+        BindActionButton(OtherButton, acOther);
+    BindActionButton(DeleteButton, acDeleteRecord);
+    if (withClose)
+        BindActionButton(CloseButton, acClose);
 }
 
-void TSimpleListHandbookForm::unbindButton(QPushButton* button)
+void TSimpleListHandbookForm::releaseButtons()
 {
-    auto found = bindings_.find(button);
-    if (found == bindings_.end())
-        return;
-    for (const QMetaObject::Connection& c : found->second.connections)
-        disconnect(c);
-    bindings_.erase(found);
+    UnbindActionButton(AddButton);
+    UnbindActionButton(EditButton);
+    if (OtherButton->isVisibleTo(this))
+        UnbindActionButton(OtherButton);
+    UnbindActionButton(DeleteButton);
+    FindButton->setDefaultAction(nullptr);
+    FindButton->removeAction(acRefreshRecords);
+}
+
+void TSimpleListHandbookForm::takeButtonsBack()
+{
+    if (MainButtonsShown)
+        bindMainButtons(false);
+    if (showFindEdit_ && ShowFindButton) {
+        FindButton->setDefaultAction(acRefreshRecords);
+        FindButton->setText(QString());
+    }
 }
 
 // ---- Filter box and layout --------------------------------------------------------------------
@@ -495,15 +461,7 @@ void TSimpleListHandbookForm::applyMinimumSize()
 TDBExtGridColumn* TSimpleListHandbookForm::AddColumn(int width, const QString& caption, const QString& fieldName,
                                                      const QString& hint, bool canBeHidden)
 {
-    TDBExtGridColumn* column = ListGrid->Columns().Add();
-    column->FieldName = fieldName;
-    column->Title.Caption = caption;
-    column->Title.Hint = hint;
-    column->Title.TitleButton = true;
-    column->SetCanBeHide(canBeHidden);
-    column->SetWidth(ScaleValue(width));
-    ListGrid->ColumnsChanged(true);
-    return column;
+    return ListGrid->AddButtonColumn(fieldName, caption, hint, ScaleValue(width), canBeHidden);
 }
 
 int TSimpleListHandbookForm::GetColumnsWidth(bool inScreenPixels) const
@@ -522,8 +480,13 @@ int TSimpleListHandbookForm::GetColumnsWidth(bool inScreenPixels) const
 // ---- The window's own hooks -----------------------------------------------------------------------
 
 void TSimpleListHandbookForm::DataAfterScroll(TIBQuery*) {}
-void TSimpleListHandbookForm::GetBaseSQL(QString& text) { text.clear(); }
-void TSimpleListHandbookForm::GetKeyFieldName(QString& text) { text.clear(); }
+
+void TSimpleListHandbookForm::GetBaseSQL(QString& text)
+{
+    text = QueryDescription.RecordStatement(GetCurrentRecordId());
+}
+
+void TSimpleListHandbookForm::GetKeyFieldName(QString& text) { text = QueryDescription.KeyField; }
 void TSimpleListHandbookForm::DefineColumns() {}
 void TSimpleListHandbookForm::FormClosing() {}
 
@@ -553,6 +516,21 @@ QString TSimpleListHandbookForm::keyFieldName()
 }
 
 // ---- Hooks of the base form -------------------------------------------------------------------
+
+QString TSimpleListHandbookForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
+                                                TFilterConditions conditions, TJoins, const QString& extraCondition)
+{
+    TQueryRequest request;
+    request.Fields = fields;
+    request.OrderBy = orderBy;
+    request.ExtraCondition = extraCondition;
+    request.GridFields = ListGrid->GetQueryFields();
+    request.GridOrderBy = ListGrid->GetOrderByClause();
+    if (conditions == TFilterConditions::With)
+        if (auto* filter = dynamic_cast<TDBSimpleHBFilter*>(Filters))
+            request.FilterConditions = QueryDescription.FilterConditions(filter->SearchMask, filter->StateFlag);
+    return QueryDescription.Statement(queryKind, request);
+}
 
 bool TSimpleListHandbookForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
 {
@@ -619,9 +597,11 @@ void TSimpleListHandbookForm::QueryData(TDBFormFilter* filters, const Variant& k
                 || ListGrid->selectionMode() == QAbstractItemView::MultiSelection)
                 ListGrid->clearSelection();
             query->Close();
-            query->SetSQLText(BuildQueryText(QString(), true, 0, true, true, QString()));
-            query->RefreshSQL() = QStringList{BuildQueryText(QString(), false, kRefreshStatement, true, true, QString())};
-            SetQueryParams(query, 0, Variant(), Variant());
+            query->SetSQLText(
+                BuildQueryText(QString(), TOrderBy::With, qkList, TFilterConditions::With, TJoins::All, QString()));
+            query->RefreshSQL() = QStringList{BuildQueryText(QString(), TOrderBy::Without, qkRowRefresh,
+                                                             TFilterConditions::With, TJoins::All, QString())};
+            SetQueryParams(query, qkList, Variant(), Variant());
             query->Open();
         } else if (key.IsEmpty()) {
             if (!query->Active())
@@ -649,34 +629,6 @@ void TSimpleListHandbookForm::QueryData(TDBFormFilter* filters, const Variant& k
     finish();
 }
 
-void TSimpleListHandbookForm::BeforeAction()
-{
-    TDBExtForm::BeforeAction();
-    unbindButton(AddButton);
-    unbindButton(EditButton);
-    if (OtherButton->isVisibleTo(this))
-        unbindButton(OtherButton);
-    unbindButton(DeleteButton);
-    FindButton->setDefaultAction(nullptr);
-    FindButton->removeAction(acRefreshRecords);
-}
-
-void TSimpleListHandbookForm::AfterAction()
-{
-    TDBExtForm::AfterAction();
-    if (MainButtonsShown) {
-        bindButton(AddButton, acAddRecord);
-        bindButton(EditButton, acEditRecord);
-        if (ShowOtherButton)
-            bindButton(OtherButton, acOther);
-        bindButton(DeleteButton, acDeleteRecord);
-    }
-    if (showFindEdit_ && ShowFindButton) {
-        FindButton->setDefaultAction(acRefreshRecords);
-        FindButton->setText(QString());
-    }
-}
-
 std::int32_t TSimpleListHandbookForm::GetCurrentRecordId()
 {
     if (!listQuery_)
@@ -698,8 +650,9 @@ void TSimpleListHandbookForm::DoLocalReportAction(TDBActionClass actionClass, TD
     if (WorkQuery) {
         TIBQuery* query = WorkQuery->Query();
         query->Close();
-        query->SetSQLText(BuildQueryText(kCountField, false, 0, true, true, QString()));
-        SetQueryParams(query, 0, Variant(), Variant());
+        query->SetSQLText(
+            BuildQueryText(kCountField, TOrderBy::Without, qkList, TFilterConditions::With, TJoins::All, QString()));
+        SetQueryParams(query, qkList, Variant(), Variant());
         query->Open();
         const std::int64_t count = query->FieldByName(QStringLiteral("RESULT")).AsInt64();
         query->Close();
@@ -736,12 +689,7 @@ void TSimpleListHandbookForm::SetShowMainButtons(bool show)
         TControlAnchors::Resize(ListBox, ListBox->width(), ListBox->height() - sign * b);
     }
     if (show) {
-        bindButton(AddButton, acAddRecord);
-        bindButton(EditButton, acEditRecord);
-        if (ShowOtherButton)
-            bindButton(OtherButton, acOther);
-        bindButton(DeleteButton, acDeleteRecord);
-        bindButton(CloseButton, acClose);
+        bindMainButtons(true);
     } else {
         for (QPushButton* button : {AddButton, EditButton, OtherButton, DeleteButton, CloseButton})
             button->setVisible(false);
@@ -767,23 +715,12 @@ void TSimpleListHandbookForm::ListGridDblClick(Qt::KeyboardModifiers modifiers)
 
 void TSimpleListHandbookForm::PopupMenuPopup() { piDataExport->setVisible(bool(ListGrid->OnDataExport)); }
 
-void TSimpleListHandbookForm::DoClose(TCloseAction& action)
-{
-    TDBExtForm::DoClose(action);
-    FormClosing();
-}
-
 bool TSimpleListHandbookForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (ListGrid && watched == ListGrid->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton) {
-            try {
-                ListGridDblClick(mouse->modifiers());
-            } catch (const std::exception& error) {
-                const auto* ex = dynamic_cast<const Exception*>(&error);
-                ShowMessageBox(this, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
-            }
+            RunUserAction(this, [&] { ListGridDblClick(mouse->modifiers()); });
             return true;
         }
     }

@@ -4,19 +4,19 @@
 // a row at the bottom or in a column at the right. The window runs the list query in a
 // read-only transaction of its own, keeps edit, delete and duplicate in step with an empty or
 // non-empty list, counts records with a separate COUNT(*) statement and locates a key handed
-// over by its filters or by the caller. Heirs give the handbook: the SELECT (BuildQueryText,
-// SetQueryParams), the key field, the columns and the layout (DefineColumns, run at the start of
-// the second phase of the creation, when the heir is complete) and the record actions
-// (DoRecordAction, DoOtherAction).
+// over by its filters or by the caller. Heirs give the handbook: its query, stated once in
+// QueryDescription (the list, count and one-row refresh statements and the key field derive
+// from it; an heir with statements of other kinds overrides BuildQueryText and SetQueryParams),
+// the columns and the layout (DefineColumns, run at the start of the second phase of the
+// creation, when the heir is complete) and the record actions (DoRecordAction, DoOtherAction).
 #include "framework/forms/DBExtForm.h"
 #include "framework/foundation/Dbextfilters.h"
+#include "framework/foundation/QueryDescription.h"
 
 #include <QPointer>
 #include <QString>
 
 #include <cstdint>
-#include <map>
-#include <vector>
 
 class QAction;
 class QLabel;
@@ -75,6 +75,12 @@ public:
 
     // The list query (the first of the data holder); null without a database.
     TEXIBQuery* ListQuery() const { return listQuery_; }
+
+    // The handbook's query: its select list (the grid's columns when empty), its view, fixed
+    // conditions, key field and default order, and the columns the search edit and the state
+    // box filter (SearchMask on SearchField; InUseCondition while StateFlag is off). The grid's
+    // record-id field is the key field unless the heir names another.
+    TQueryDescription QueryDescription;
 
     // Controls.
     QPushButton* AddButton = nullptr;
@@ -135,20 +141,26 @@ public:
 
     // The window's own hooks.
     virtual void DataAfterScroll(TIBQuery* dataSet);
+    // The statement that reads every column of the current record (of record 0 on an empty
+    // list): by the description, SELECT * FROM the view WHERE its conditions and the key.
     virtual void GetBaseSQL(QString& text);
+    // The description's key field.
     virtual void GetKeyFieldName(QString& text);
     virtual void DefineColumns();
     virtual void FormClosing();
     virtual void UpdateRecordActions(TIBQuery* dataSet);
 
-    // Hooks of the base form.
+    // Hooks of the base form. The list (qkList) and its row refresh (qkRowRefresh) from the
+    // description, with the grid's columns and sorting and the filters' conditions; nothing for
+    // other kinds. The main buttons are let go of before every action and bound again after it
+    // (parts of BeginAction and EndAction, whatever an heir's hooks do).
+    QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
+                           TFilterConditions conditions, TJoins joins, const QString& extraCondition) override;
     bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
     bool ValidateFilters(TDBFormFilter* filters) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    void BeforeAction() override;
     std::int32_t GetCurrentRecordId() override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void AfterAction() override;
     void ApplyFilters(TDBFormFilter* filters) override;
     void SetShowMainButtons(bool show) override;
 
@@ -160,10 +172,6 @@ public:
     void PopupMenuPopup();
 
 protected:
-    // Runs DefineColumns, shows the popup items of the actions the heir offers and makes the
-    // filters object when the heir made none, then the base form's second phase.
-    void DoCreate() override;
-    void DoClose(TCloseAction& action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -174,17 +182,12 @@ private:
     void applyMinimumSize();
     void resizeClient(int clientWidth, int clientHeight);
     QString keyFieldName();
-    // A main button takes its action (it shows the action's caption, state and visibility and
-    // runs it when clicked) or lets go of it (it keeps what it shows and runs nothing).
-    void bindButton(QPushButton* button, QAction* action);
-    void unbindButton(QPushButton* button);
+    // The main buttons take their actions (the other button only when in use, the close button
+    // when asked), let go of them while an action runs, and get them back after it.
+    void bindMainButtons(bool withClose);
+    void releaseButtons();
+    void takeButtonsBack();
 
-    struct ButtonBinding {
-        QAction* action = nullptr;
-        bool lastVisible = true;
-        std::vector<QMetaObject::Connection> connections;
-    };
-    std::map<QPushButton*, ButtonBinding> bindings_;
     TEXIBQuery* listQuery_ = nullptr;
     bool showStateBox_ = true;
     bool showFindEdit_ = true;

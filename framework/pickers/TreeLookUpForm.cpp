@@ -94,6 +94,19 @@ TTreeLookUpForm::TTreeLookUpForm(TCustomTreeLookUp* lookUp)
 
     SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFClearFilters>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
     lookUp_->TreeForm = this;
+    AddStepPart(TFormStep::Settings, [this] { rz::pickers::KeepLookUpWindowSettings(this); });
+    AddStepPart(TFormStep::AfterAction, [this] {
+        FindButton->setText(QString());
+    });
+    AddStepPart(TFormStep::Created, [this] {
+        FilterChangeTimer->Armed = true;
+        EndAction();
+    });
+    // A search after closing would act on a window that is going.
+    AddClosingPart([this](TCloseAction&) {
+        FilterChangeTimer->stop();
+    });
+
     rz::pickers::StartAutoRefresh(lookUp_->Settings, acAutoRefresh, FilterChangeTimer, FilterEdit);
 }
 
@@ -213,14 +226,6 @@ void TTreeLookUpForm::buildActions()
 
 // ---- Hooks of the base form --------------------------------------------------------------------
 
-void TTreeLookUpForm::SetSettings(const TDBExtFormSettings& settings)
-{
-    TDBExtForm::SetSettings(settings);
-    Settings.AutoCentering = true;
-    Settings.AutoDataQuery = true;
-    SaveFlags &= std::uint8_t(~(sfPosition | sfMainFilters | sfExtendedFilters));
-}
-
 void TTreeLookUpForm::ApplyFilters(TDBFormFilter*)
 {
     FilterEdit->setText(DirectoryTree->SearchStr);
@@ -271,26 +276,6 @@ void TTreeLookUpForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* 
     if (flags & sfGridSorting)
         TreeCommands->SaveSortOrder(store);
     TDBExtForm::SaveSettings(flags, store);
-}
-
-void TTreeLookUpForm::AfterAction()
-{
-    TDBExtForm::AfterAction();
-    FindButton->setText(QString());
-}
-
-void TTreeLookUpForm::DoCreate()
-{
-    TDBExtForm::DoCreate();
-    FilterChangeTimer->Armed = true;
-    AfterAction();
-}
-
-void TTreeLookUpForm::DoClose(TCloseAction& action)
-{
-    // A search after closing would act on a window that is going.
-    FilterChangeTimer->stop();
-    TDBExtForm::DoClose(action);
 }
 
 // ---- Handlers ------------------------------------------------------------------------------------

@@ -73,8 +73,6 @@ public:
     void ClearFilters() override;
     QString GetSettingsPath(bool forSaving) override;
     void LoadSettings(TBaseRegistryController* store) override;
-    void AfterAction() override;
-    void SetSettings(const TDBExtFormSettings& settings) override;
     void ApplyFilters(TDBFormFilter* filters) override;
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
 
@@ -89,8 +87,6 @@ public:
     void FilterChange(QObject* sender);
 
 protected:
-    void DoCreate() override;
-    void DoClose(TCloseAction& action) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -49,17 +49,6 @@ constexpr int kCategoryMinHeight = 174;
 constexpr int kSplitterHeight = 3;
 constexpr int kStateShift = 24;      // what a state box takes from its list
 
-// Runs what a user's click or key began; a failure is shown there, once.
-template <class Work> void runShown(QWidget* owner, Work&& work)
-{
-    try {
-        work();
-    } catch (const std::exception& error) {
-        const auto* ex = dynamic_cast<const Exception*>(&error);
-        ShowMessageBox(owner, ex ? ex->Message() : QString::fromLocal8Bit(error.what()), MB_ICONERROR);
-    }
-}
-
 // How far the upper buttons of a column move up and the lower ones down in a tall panel: what
 // the panel has above its margin, shared 4 to 6; nothing in a panel lower than the threshold.
 struct ButtonShift {
@@ -91,6 +80,32 @@ TTreeMutiSelectorForm::TTreeMutiSelectorForm(QWidget* owner, bool createDataModu
     SetShowCategoryDataStateBox(false);
     SetShowCategoryStateBox(false);
     SetShowHelpButton(false);
+
+    AddStepPart(TFormStep::Settings, [this] {
+        Settings.AutoCentering = true;
+        Settings.AutoDataQuery = true;
+        SaveFlags &= std::uint8_t(~sfPosition);
+    });
+    // The tree and the grids are made before the saved state and the first query reach them.
+    AddStepPart(TFormStep::Creating, [this] {
+        InitCategoriesTree(AvailableCategoriesTree);
+        InitGrids(SelectedCategoriesGrid, AvailableDataGrid, SelectedDataGrid);
+        SetShowDataPanel(false);
+        SelectCategoryButton->move(SelectCategoryButton->x(), ScaleValue(111));
+        DeselectCategoryButton->move(DeselectCategoryButton->x(), ScaleValue(212));
+        DataSelectorButton->move(DataSelectorButton->x(),
+                                 (SelectCategoryButton->y() + DeselectCategoryButton->y()) / 2);
+        updateMinimumHeight();
+        FormResize();
+    });
+    AddStepPart(TFormStep::Created, [this] { UpdateTreeActions(); });
+    AddStepPart(TFormStep::AfterAction, [this] {
+        // The speed buttons show their images only, whatever their actions say.
+        for (QToolButton* button : {SelectCategoryButton, DataSelectorButton, DeselectCategoryButton,
+                                    SelectDataButton, SelectAllDataButton, DeselectDataButton, DeselectAllDataButton})
+            button->setText(QString());
+    });
+    AddClosingPart([](TCloseAction& action) { action = caFree; });
 }
 
 TTreeMutiSelectorForm::~TTreeMutiSelectorForm()
@@ -295,7 +310,7 @@ void TTreeMutiSelectorForm::buildActions()
             [this] { runHook(&TTreeMutiSelectorForm::DeselectAllData, acDeselectAllData); });
 
     connect(acDataSelector, &QAction::triggered, this,
-            [this](bool checked) { runShown(this, [&] { SetShowDataPanel(checked); }); });
+            [this](bool checked) { RunUserAction(this, [&] { SetShowDataPanel(checked); }); });
     connect(AvailableCategoriesTree, &QTreeWidget::currentItemChanged, this, [this] { UpdateTreeActions(); });
     AvailableCategoriesTree->OnBuildNode = [this](TDBTreeNode* node, TIBQuery* dataSet) { BuildCategoryNode(node, dataSet); };
 }
@@ -346,7 +361,7 @@ void TTreeMutiSelectorForm::runHook(void (TTreeMutiSelectorForm::*hook)(QObject*
 {
     if (!action->isEnabled())
         return;
-    runShown(this, [&] { (this->*hook)(action); });
+    RunUserAction(this, [&] { (this->*hook)(action); });
 }
 
 
@@ -596,43 +611,6 @@ void TTreeMutiSelectorForm::UpdateTreeActions()
 }
 
 // ---- Hooks of the base form ----------------------------------------------------------------------
-
-void TTreeMutiSelectorForm::DoCreate()
-{
-    InitCategoriesTree(AvailableCategoriesTree);
-    InitGrids(SelectedCategoriesGrid, AvailableDataGrid, SelectedDataGrid);
-    SetShowDataPanel(false);
-    SelectCategoryButton->move(SelectCategoryButton->x(), ScaleValue(111));
-    DeselectCategoryButton->move(DeselectCategoryButton->x(), ScaleValue(212));
-    DataSelectorButton->move(DataSelectorButton->x(), (SelectCategoryButton->y() + DeselectCategoryButton->y()) / 2);
-    updateMinimumHeight();
-    FormResize();
-    TDBExtForm::DoCreate();
-    UpdateTreeActions();
-}
-
-void TTreeMutiSelectorForm::DoClose(TCloseAction& action)
-{
-    TDBExtForm::DoClose(action);
-    action = caFree;
-}
-
-void TTreeMutiSelectorForm::AfterAction()
-{
-    TDBExtForm::AfterAction();
-    // The speed buttons show their images only, whatever their actions say.
-    for (QToolButton* button : {SelectCategoryButton, DataSelectorButton, DeselectCategoryButton, SelectDataButton,
-                                SelectAllDataButton, DeselectDataButton, DeselectAllDataButton})
-        button->setText(QString());
-}
-
-void TTreeMutiSelectorForm::SetSettings(const TDBExtFormSettings& settings)
-{
-    TDBExtForm::SetSettings(settings);
-    Settings.AutoCentering = true;
-    Settings.AutoDataQuery = true;
-    SaveFlags &= std::uint8_t(~sfPosition);
-}
 
 void TTreeMutiSelectorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {

@@ -149,8 +149,6 @@ public:
     void UpdateTreeActions();
 
     // The hooks of the base form.
-    void AfterAction() override;
-    void SetSettings(const TDBExtFormSettings& settings) override;
     void LoadSettings(TBaseRegistryController* store) override;
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
 
@@ -166,8 +164,6 @@ public:
     virtual void InitGrids(TDBExtGrid* categoriesGrid, TDBExtGrid* availableDataGrid, TDBExtGrid* selectedDataGrid);
 
 protected:
-    void DoCreate() override;
-    void DoClose(TCloseAction& action) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

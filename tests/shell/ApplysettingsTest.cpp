@@ -9,6 +9,7 @@
 #include "shell/Commontypes.h"
 #include "shell/Localization.h"
 #include "shell/Mainappform.h"
+#include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/TempRegistry.h"
 
@@ -37,7 +38,7 @@ public:
     TDBExtGrid* Grid;
 };
 
-constexpr TWindowCode kCodes[] = {0xB000, 0xB014, 0xF001};
+constexpr TWindowCode kCodes[] = {wcComplaintAccounting, wcIncomingDocumentsAcc, wcExecutiveCategories};
 
 class Applying : public ::testing::Test {
 protected:
@@ -94,7 +95,7 @@ protected:
 
 TEST_F(Applying, WithoutANewLanguageOrStyleTheMainWindowStays)
 {
-    open({0xB000, 0xF001});
+    open({wcComplaintAccounting, wcExecutiveCategories});
     QPointer<TMainAppForm> main = MainAppForm;
     TApplicationSettings& settings = GetApplicationSettings();
     settings.FormSettings.SaveFormSize = false;
@@ -106,7 +107,7 @@ TEST_F(Applying, WithoutANewLanguageOrStyleTheMainWindowStays)
     settings.Apply();
 
     EXPECT_EQ(MainAppForm, main.data());
-    EXPECT_EQ(made_, (std::vector<int>{0xB000, 0xF001}));
+    EXPECT_EQ(made_, (std::vector<int>{wcComplaintAccounting, wcExecutiveCategories}));
     EXPECT_FALSE(DefaultFormSettings.SaveFormSize);
     EXPECT_EQ(DefaultFormSettings.ImageList, &MainAppForm->MainImageList);
     EXPECT_TRUE(DefaultGridSettings.AutoFitColWidths);
@@ -128,7 +129,7 @@ TEST_F(Applying, WithoutANewLanguageOrStyleTheMainWindowStays)
 
 TEST_F(Applying, ANewStyleRemakesTheMainWindowAndReopensItsWindows)
 {
-    open({0xB000, 0xB014, 0xF001});
+    open({wcComplaintAccounting, wcIncomingDocumentsAcc, wcExecutiveCategories});
     // A window without a code is closed and not reopened.
     TDBExtForm* plain = CreateDBExtForm<Register>(0, MainAppForm, nullptr, nullptr, false, nullptr);
     plain->Execute();
@@ -145,8 +146,8 @@ TEST_F(Applying, ANewStyleRemakesTheMainWindowAndReopensItsWindows)
     EXPECT_TRUE(MainAppForm->isVisible());
     EXPECT_EQ(platform::InterfaceStyle::Active(), settings.Style);
     // The window that was last in the list first.
-    EXPECT_EQ(made_, (std::vector<int>{0xF001, 0xB014, 0xB000}));
-    EXPECT_EQ(openCodes(), (std::vector<int>{0xF001, 0xB014, 0xB000}));
+    EXPECT_EQ(made_, (std::vector<int>{wcExecutiveCategories, wcIncomingDocumentsAcc, wcComplaintAccounting}));
+    EXPECT_EQ(openCodes(), (std::vector<int>{wcExecutiveCategories, wcIncomingDocumentsAcc, wcComplaintAccounting}));
     EXPECT_TRUE(plainGuard.isNull());
     EXPECT_EQ(DefaultFormSettings.ImageList, &MainAppForm->MainImageList);
     EXPECT_EQ(settings.FormSettings.ImageList, &MainAppForm->MainImageList);
@@ -161,7 +162,7 @@ TEST_F(Applying, ANewStyleRemakesTheMainWindowAndReopensItsWindows)
 
 TEST_F(Applying, ANewLanguageRemakesTheMainWindow)
 {
-    open({0xB014});
+    open({wcIncomingDocumentsAcc});
     made_.clear();
     QPointer<TMainAppForm> old = MainAppForm;
     TApplicationSettings& settings = GetApplicationSettings();
@@ -169,7 +170,7 @@ TEST_F(Applying, ANewLanguageRemakesTheMainWindow)
     settings.Apply();
     EXPECT_TRUE(old.isNull());
     ASSERT_NE(MainAppForm, nullptr);
-    EXPECT_EQ(made_, std::vector<int>{0xB014});
+    EXPECT_EQ(made_, std::vector<int>{wcIncomingDocumentsAcc});
 }
 
 TEST_F(Applying, NothingIsRebuiltWithoutAMainWindow)

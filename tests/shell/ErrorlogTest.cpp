@@ -1,4 +1,5 @@
 #include "shell/Errorlog.h"
+#include "shell/Windowcodes.h"
 
 #include "support/TempFolder.h"
 
@@ -27,7 +28,7 @@ TErrorLogEntry Entry(int operation, int sqlCode, int ibCode, const QString& mess
 
 TEST(ErrorlogTest, EntryLayoutByteForByte)
 {
-    const QByteArray lock = EncodeErrorLogEntry(Entry(0xB000, -901, 335544345, "lock conflict"));
+    const QByteArray lock = EncodeErrorLogEntry(Entry(wcComplaintAccounting, -901, 335544345, "lock conflict"));
     QByteArray expected;
     for (const char c : QByteArray("05.03.2026 14:07:09 0000B000 -901 335544345\r\nlock conflict\r\n\r\n")) {
         expected.append(c);
@@ -50,7 +51,7 @@ TEST(ErrorlogTest, AppendsWithoutMarkAndLosesEntriesSilently)
     EXPECT_EQ(log, folder.file("roradozuro.log"));
     EXPECT_EQ(ErrorLogFileName(folder.path(), "C:/Program/roradozuro.exe"), log);
 
-    const TErrorLogEntry first = Entry(0xB000, -901, 335544345, "first");
+    const TErrorLogEntry first = Entry(wcComplaintAccounting, -901, 335544345, "first");
     const TErrorLogEntry second = Entry(0, -902, 335544721, "second");
     // Every account of the data folder's group appends to the one log, whatever the mask.
     const mode_t mask = ::umask(022);

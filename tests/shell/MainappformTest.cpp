@@ -11,6 +11,7 @@
 #include "shell/Commontypes.h"
 #include "shell/Mainappform.h"
 #include "shell/Maindatamodule.h"
+#include "shell/ShellWindows.h"
 #include "shell/Windowdispatcher.h"
 #include "support/TempRegistry.h"
 
@@ -52,7 +53,7 @@ public:
         resize(300, 200);
         if (opened)
             opened->push_back({code, modal, params ? params->Key : Variant()});
-        if (code == 0xF000)
+        if (code == wcDeclarantCategories)
             throw Exception(QStringLiteral("Довідник недоступний"));
     }
 
@@ -65,7 +66,8 @@ protected:
     }
 };
 
-constexpr TWindowCode kCodes[] = {0xB000, 0xB014, 0xF000, 0xF001, 0xB00A};
+constexpr TWindowCode kCodes[] = {wcComplaintAccounting, wcIncomingDocumentsAcc, wcDeclarantCategories,
+                                  wcExecutiveCategories, wcStatReport};
 
 class MainWindow : public ::testing::Test {
 protected:
@@ -81,6 +83,7 @@ protected:
             boxes_.push_back({text, flags});
             return IDOK;
         });
+        RegisterShellWindows();
         for (TWindowCode code : kCodes)
             RegisterWindow(code, WindowFactoryH<SampleRegister>());
     }
@@ -242,10 +245,11 @@ TEST_F(MainWindow, TheOpenWindowsAreListedFromTheLeastToTheMostRecentlyFocused)
 {
     TMainAppForm* form = make();
     form->show();
-    // The handbook 0xF000 fails in its constructor; 0xF001 stands in for the third window.
-    openAndFocus({0xB000, 0xB014, 0xF001});
+    // The declarant categories fail in their constructor; the executives' categories stand in
+    // for the third window.
+    openAndFocus({wcComplaintAccounting, wcIncomingDocumentsAcc, wcExecutiveCategories});
     // A modal window open at the same time is not listed.
-    OpenWindowByCode(0xB00A, form, false, nullptr, nullptr, nullptr, true);
+    OpenWindowByCode(wcStatReport, form, false, nullptr, nullptr, nullptr, true);
     EXPECT_EQ(form->ActiveWindowsList(false), QStringLiteral("45056;45076;61441"));
     EXPECT_EQ(form->ActiveWindowsList(true), QStringLiteral("45056;45076;61441;"));
 
@@ -273,7 +277,7 @@ TEST_F(MainWindow, TheLastRunsWindowsReopenWithTheLastFocusedOnTop)
         settings.ActiveWindows = list;
         form->RestoreActiveWindows();
         EXPECT_EQ(form->MdiArea->subWindowList().size(), 3);
-        EXPECT_EQ(activeCode(), 0xF001);
+        EXPECT_EQ(activeCode(), wcExecutiveCategories);
         form_.reset();
     }
 
@@ -284,7 +288,7 @@ TEST_F(MainWindow, TheLastRunsWindowsReopenWithTheLastFocusedOnTop)
     settings.ActiveWindows = QStringLiteral("45056;abc;61440;45076");
     form->RestoreActiveWindows();
     EXPECT_EQ(form->MdiArea->subWindowList().size(), 2);
-    EXPECT_EQ(activeCode(), 0xB014);
+    EXPECT_EQ(activeCode(), wcIncomingDocumentsAcc);
     EXPECT_TRUE(boxes_.empty());
     form_.reset();
 
@@ -300,7 +304,7 @@ TEST_F(MainWindow, AForcedEndSavesTheListWithATrailingSeparatorAndClosesEverythi
 {
     TMainAppForm* form = make();
     form->show();
-    openAndFocus({0xB000, 0xB014});
+    openAndFocus({wcComplaintAccounting, wcIncomingDocumentsAcc});
     form->EndSession();
     EXPECT_TRUE(form->EndSessionPending());
     form->ApplicationIdle();
@@ -324,15 +328,15 @@ TEST_F(MainWindow, WindowCommandsFollowTheOpenWindows)
     };
     for (const char* name : {"acWindowNext", "acWindowPrevious", "acWindowClose", "acWindowCloseAll"})
         EXPECT_FALSE(enabled(name)) << name;
-    openAndFocus({0xB000});
+    openAndFocus({wcComplaintAccounting});
     EXPECT_FALSE(enabled("acWindowNext"));
     EXPECT_FALSE(enabled("acWindowPrevious"));
     EXPECT_TRUE(enabled("acWindowClose"));
     EXPECT_TRUE(enabled("acWindowCloseAll"));
-    openAndFocus({0xB014});
+    openAndFocus({wcIncomingDocumentsAcc});
     EXPECT_TRUE(enabled("acWindowNext"));
     form->Action(QStringLiteral("acWindowNext"))->trigger();
-    EXPECT_EQ(activeCode(), 0xB000);
+    EXPECT_EQ(activeCode(), wcComplaintAccounting);
     form->Action(QStringLiteral("acWindowCloseAll"))->trigger();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form->MdiArea->subWindowList().isEmpty());
@@ -361,12 +365,12 @@ TEST_F(MainWindow, MenuCommandsOpenTheirWindowsByCode)
     EXPECT_EQ(opened_[1].key, Variant(std::int32_t(1)));
     EXPECT_EQ(opened_[2].key, Variant(std::int32_t(2)));
     for (const Opened& o : opened_) {
-        EXPECT_EQ(o.code, 0xB00A);
+        EXPECT_EQ(o.code, wcStatReport);
         EXPECT_TRUE(o.modal);
     }
 
     // Without the originals module the formats handbook is not offered.
-    RegisterWindow(0xF026, WindowFactoryH<SampleRegister>());
+    RegisterWindow(wcDocOriginalFormatsHB, WindowFactoryH<SampleRegister>());
     opened_.clear();
     form->ApplicationIdle();
     form->Action(QStringLiteral("acDocOriginalFormats"))->trigger();
@@ -374,7 +378,7 @@ TEST_F(MainWindow, MenuCommandsOpenTheirWindowsByCode)
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].text, QString(Asr::_msgModuleFunctionDontExists));
     EXPECT_EQ(boxes_[0].flags, MB_OK | MB_ICONWARNING);
-    RegisterWindow(0xF026, {});
+    RegisterWindow(wcDocOriginalFormatsHB, {});
 
     // The four commands this system does not have are in no menu.
     for (const char* name : {"acReLogon", "acActiveUsers", "acChangePassword", "acTasksScheduler"}) {
@@ -485,7 +489,7 @@ TEST_F(MainWindow, Screenshot)
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    openAndFocus({0xB000, 0xB014});
+    openAndFocus({wcComplaintAccounting, wcIncomingDocumentsAcc});
     form->SetStatusPanelText(2, QStringLiteral("Сервер: Локальний"));
     form->ApplicationIdle();
     QApplication::processEvents();

@@ -25,6 +25,7 @@
 #include "shell/Mainappform.h"
 #include "shell/Regsettingspaths.h"
 #include "shell/Systemversionchecker.h"
+#include "shell/Windowcodes.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 
@@ -454,11 +455,11 @@ TEST_F(Startup, DatabaseErrorsBecomeTheirMessages)
         QString message;
     };
     const QList<Case> cases = {
-        {EIBError(-913, 335544336, QStringLiteral("deadlock"), {335544336, 335544451}), 0xB000, Asr::_msgRecordIsLock},
-        {EIBError(-901, 335544345, QStringLiteral("lock conflict"), {335544345}), 0xB000, Asr::_msgRecordIsLock},
-        {EIBError(-901, 335544510, QStringLiteral("lock time-out on wait transaction"), {335544510}), 0xB000,
+        {EIBError(-913, 335544336, QStringLiteral("deadlock"), {335544336, 335544451}), wcComplaintAccounting, Asr::_msgRecordIsLock},
+        {EIBError(-901, 335544345, QStringLiteral("lock conflict"), {335544345}), wcComplaintAccounting, Asr::_msgRecordIsLock},
+        {EIBError(-901, 335544510, QStringLiteral("lock time-out on wait transaction"), {335544510}), wcComplaintAccounting,
          Asr::_msgRecordIsLock},
-        {EIBError(-551, 335544352, QStringLiteral("no permission"), {335544352}), 0xB000, Asr::_msgNoPrivilege},
+        {EIBError(-551, 335544352, QStringLiteral("no permission"), {335544352}), wcComplaintAccounting, Asr::_msgNoPrivilege},
         {EIBError(-551, 335544352, QStringLiteral("no permission"), {335544352}), 0x1F00A, Asr::_msgNoPermissionForAction},
         {EIBError(-902, 335544722, QStringLiteral("odd"), {335544722}), 0,
          QString(Asr::_msgUnhandledError).replace(QStringLiteral("%s"), QStringLiteral("odd"))},
@@ -592,11 +593,11 @@ TEST_F(Startup, ARefusedActionGivesTheWindowItsControlsBackBeforeTheMessage)
         return IDOK;
     });
     const EIBError noPrivilege(-551, 335544352, QStringLiteral("no permission"), {335544352});
-    EXPECT_FALSE(module_->HandleDatabaseError(noPrivilege, 0xB000, window, {}, true));
+    EXPECT_FALSE(module_->HandleDatabaseError(noPrivilege, wcComplaintAccounting, window, {}, true));
     EXPECT_EQ(afterActionsAtMessage, 1);
     // Other errors are not the end of the window's action.
     const EIBError lock(-901, 335544345, QStringLiteral("lock conflict"), {335544345});
-    module_->HandleDatabaseError(lock, 0xB000, window, {}, true);
+    module_->HandleDatabaseError(lock, wcComplaintAccounting, window, {}, true);
     EXPECT_EQ(window->afterActions, 1);
     delete window;
 }

@@ -75,12 +75,12 @@ protected:
             return IDOK;
         });
         main_ = std::make_unique<TMainAppForm>();
-        for (TWindowCode code : {0xB000, 0xB00A, 0xB014})
+        for (TWindowCode code : {wcComplaintAccounting, wcStatReport, wcIncomingDocumentsAcc})
             ASSERT_TRUE(RegisterWindow(code, WindowFactoryS<SampleWindow>()));
     }
     void TearDown() override
     {
-        for (TWindowCode code : {0xB000, 0xB00A, 0xB014})
+        for (TWindowCode code : {wcComplaintAccounting, wcStatReport, wcIncomingDocumentsAcc})
             RegisterWindow(code, {});
         main_.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -112,16 +112,16 @@ protected:
 TEST_F(Dispatcher, AnOpenWindowIsBroughtToTheFrontAndOwnersAreSearchedApart)
 {
     QWidget* first = nullptr;
-    EXPECT_EQ(OpenWindowByCode(0xB000, main_.get(), false, nullptr, nullptr, &first, false), 1);
+    EXPECT_EQ(OpenWindowByCode(wcComplaintAccounting, main_.get(), false, nullptr, nullptr, &first, false), 1);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(ComponentTag(first), 0xB000);
+    EXPECT_EQ(ComponentTag(first), wcComplaintAccounting);
     EXPECT_EQ(static_cast<TDBExtForm*>(first)->FormStyle(), fsMDIChild);
     EXPECT_FALSE(script_.made.back().modal);
 
     // A second register becomes the active MDI window; asking for the first brings it back.
-    ASSERT_EQ(OpenWindowByCode(0xB014, main_.get(), false, nullptr, nullptr, nullptr, false), 2);
+    ASSERT_EQ(OpenWindowByCode(wcIncomingDocumentsAcc, main_.get(), false, nullptr, nullptr, nullptr, false), 2);
     QWidget* again = nullptr;
-    EXPECT_EQ(OpenWindowByCode(0xB000, main_.get(), false, nullptr, nullptr, &again, false), 1);
+    EXPECT_EQ(OpenWindowByCode(wcComplaintAccounting, main_.get(), false, nullptr, nullptr, &again, false), 1);
     EXPECT_EQ(again, first);
     EXPECT_EQ(script_.made.size(), 2u);
     EXPECT_EQ(main_->MdiArea->activeSubWindow(), static_cast<TDBExtForm*>(first)->MdiSubWindow());
@@ -131,7 +131,7 @@ TEST_F(Dispatcher, AnOpenWindowIsBroughtToTheFrontAndOwnersAreSearchedApart)
     TDBFormFilter params(nullptr, false);
     params.Key = Variant(std::int32_t(7));
     const int refreshes = script_.refreshes;
-    EXPECT_EQ(OpenWindowByCode(0xB000, main_.get(), true, &params, nullptr, nullptr, false), 1);
+    EXPECT_EQ(OpenWindowByCode(wcComplaintAccounting, main_.get(), true, &params, nullptr, nullptr, false), 1);
     EXPECT_EQ(script_.refreshes, refreshes + 1);
     auto* form = static_cast<TDBExtForm*>(first);
     EXPECT_EQ(form->Filters->Key, Variant(std::int32_t(7)));
@@ -141,9 +141,9 @@ TEST_F(Dispatcher, AnOpenWindowIsBroughtToTheFrontAndOwnersAreSearchedApart)
     // The same code with another owner is another window.
     auto* card = CreateDBExtForm<SampleWindow>(nullptr, nullptr, nullptr, false, nullptr);
     QWidget* second = nullptr;
-    EXPECT_EQ(OpenWindowByCode(0xB000, card, false, nullptr, nullptr, &second, false), 4);
+    EXPECT_EQ(OpenWindowByCode(wcComplaintAccounting, card, false, nullptr, nullptr, &second, false), 4);
     EXPECT_NE(second, first);
-    EXPECT_EQ(windowsWithCode(0xB000), 2);
+    EXPECT_EQ(windowsWithCode(wcComplaintAccounting), 2);
     delete second;
     delete card;
 }
@@ -151,17 +151,17 @@ TEST_F(Dispatcher, AnOpenWindowIsBroughtToTheFrontAndOwnersAreSearchedApart)
 TEST_F(Dispatcher, AModalCodeIsModalWhateverTheCallerAsksAndIsNotHandedOut)
 {
     QWidget* out = nullptr;
-    EXPECT_EQ(OpenWindowByCode(0xB00A, main_.get(), false, nullptr, nullptr, &out, false), 1);
+    EXPECT_EQ(OpenWindowByCode(wcStatReport, main_.get(), false, nullptr, nullptr, &out, false), 1);
     EXPECT_EQ(out, nullptr);
     ASSERT_EQ(script_.made.size(), 1u);
     EXPECT_TRUE(script_.made[0].modal);
 
     // A code of the caller's choice is modal when asked, and then not handed out either.
-    EXPECT_EQ(OpenWindowByCode(0xB000, main_.get(), true, nullptr, nullptr, &out, false), 2);
+    EXPECT_EQ(OpenWindowByCode(wcComplaintAccounting, main_.get(), true, nullptr, nullptr, &out, false), 2);
     EXPECT_EQ(out, nullptr);
     EXPECT_TRUE(script_.made[1].modal);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(windowsWithCode(0xB000), 0);
+    EXPECT_EQ(windowsWithCode(wcComplaintAccounting), 0);
 }
 
 TEST_F(Dispatcher, CodesWithoutAWindowOpenNothing)
@@ -173,9 +173,31 @@ TEST_F(Dispatcher, CodesWithoutAWindowOpenNothing)
         EXPECT_EQ(OpenWindowByCode(code, main_.get(), false, nullptr, nullptr, nullptr, false), 0);
     }
     // A code of the system whose subsystem has not registered its window.
-    EXPECT_EQ(OpenWindowByCode(0xB01F, main_.get(), false, nullptr, nullptr, nullptr, false), 0);
+    EXPECT_EQ(OpenWindowByCode(wcTasksAcc, main_.get(), false, nullptr, nullptr, nullptr, false), 0);
     EXPECT_TRUE(script_.made.empty());
     EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(Dispatcher, CommandGuardsStandBesideTheirCodes)
+{
+    EXPECT_FALSE(RegisterWindowGuard(0xF005, [](QWidget*) { return false; })) << "a code the system lacks";
+    EXPECT_TRUE(WindowCommandAllowed(wcComplaintAccounting, main_.get())) << "no guard: allowed";
+
+    QWidget* asked = nullptr;
+    bool answer = false;
+    ASSERT_TRUE(RegisterWindowGuard(wcComplaintAccounting, [&](QWidget* owner) {
+        asked = owner;
+        return answer;
+    }));
+    EXPECT_FALSE(WindowCommandAllowed(wcComplaintAccounting, main_.get()));
+    EXPECT_EQ(asked, main_.get());
+    answer = true;
+    EXPECT_TRUE(WindowCommandAllowed(wcComplaintAccounting, main_.get()));
+    // A guard is the command's rule: the dispatcher itself still opens the window.
+    answer = false;
+    EXPECT_EQ(OpenWindowByCode(wcComplaintAccounting, main_.get(), false, nullptr, nullptr, nullptr, false), 1);
+    ASSERT_TRUE(RegisterWindowGuard(wcComplaintAccounting, {}));
+    EXPECT_TRUE(WindowCommandAllowed(wcComplaintAccounting, main_.get()));
 }
 
 TEST_F(Dispatcher, AModalWindowClosedByAResetIsShownAgainWithTheSameArguments)
@@ -184,7 +206,7 @@ TEST_F(Dispatcher, AModalWindowClosedByAResetIsShownAgainWithTheSameArguments)
     params.Key = Variant(std::int32_t(2));
     auto* transaction = reinterpret_cast<TIBTransaction*>(0x1000); // passed on, never used
     script_.resetsLeft = 2;
-    EXPECT_EQ(OpenWindowByCode(0xB00A, main_.get(), false, &params, transaction, nullptr, false), 3);
+    EXPECT_EQ(OpenWindowByCode(wcStatReport, main_.get(), false, &params, transaction, nullptr, false), 3);
     ASSERT_EQ(script_.made.size(), 3u);
     for (const Made& m : script_.made) {
         EXPECT_TRUE(m.modal);
@@ -197,7 +219,7 @@ TEST_F(Dispatcher, AModalWindowClosedByAResetIsShownAgainWithTheSameArguments)
 TEST_F(Dispatcher, AModelessWindowIsRecreatedWithItsOwnValues)
 {
     QWidget* out = nullptr;
-    ASSERT_EQ(OpenWindowByCode(0xB014, main_.get(), false, nullptr, nullptr, &out, false), 1);
+    ASSERT_EQ(OpenWindowByCode(wcIncomingDocumentsAcc, main_.get(), false, nullptr, nullptr, &out, false), 1);
     auto* old = static_cast<TDBExtForm*>(out);
     old->ClosedByReset = true;
     EXPECT_EQ(RecreateWindow(old), 2);
@@ -205,7 +227,7 @@ TEST_F(Dispatcher, AModelessWindowIsRecreatedWithItsOwnValues)
     EXPECT_TRUE(old->isHidden());
     ASSERT_EQ(script_.made.size(), 2u);
     EXPECT_FALSE(script_.made[1].modal);
-    EXPECT_EQ(windowsWithCode(0xB014), 1);
+    EXPECT_EQ(windowsWithCode(wcIncomingDocumentsAcc), 1);
     old->close();
 }
 
@@ -219,19 +241,19 @@ struct FailingWindow : TDBExtForm {
 
 TEST_F(Dispatcher, AFailingWindowIsReportedOverTheOwnerUnlessSilent)
 {
-    ASSERT_TRUE(RegisterWindow(0xB000, WindowFactoryS<FailingWindow>()));
-    EXPECT_EQ(OpenWindowByCode(0xB000, main_.get(), false, nullptr, nullptr, nullptr, false), wrException);
+    ASSERT_TRUE(RegisterWindow(wcComplaintAccounting, WindowFactoryS<FailingWindow>()));
+    EXPECT_EQ(OpenWindowByCode(wcComplaintAccounting, main_.get(), false, nullptr, nullptr, nullptr, false), wrException);
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].owner, main_.get());
     EXPECT_EQ(boxes_[0].text, QStringLiteral("Немає доступу до реєстру"));
     EXPECT_EQ(boxes_[0].flags, MB_OK | MB_ICONERROR);
 
     boxes_.clear();
-    EXPECT_EQ(OpenWindowByCode(0xB000, main_.get(), false, nullptr, nullptr, nullptr, true), wrException);
+    EXPECT_EQ(OpenWindowByCode(wcComplaintAccounting, main_.get(), false, nullptr, nullptr, nullptr, true), wrException);
     script_.result = 1; // an empty message
-    EXPECT_EQ(OpenWindowByCode(0xB000, main_.get(), false, nullptr, nullptr, nullptr, false), wrException);
+    EXPECT_EQ(OpenWindowByCode(wcComplaintAccounting, main_.get(), false, nullptr, nullptr, nullptr, false), wrException);
     EXPECT_TRUE(boxes_.empty());
-    EXPECT_EQ(windowsWithCode(0xB000), 0);
+    EXPECT_EQ(windowsWithCode(wcComplaintAccounting), 0);
 }
 
 } // namespace

@@ -125,11 +125,7 @@ public:
         note(QStringLiteral("ShowExtendedFilter"));
         return ShowExtendedAnswer;
     }
-    void SetSettings(const TDBExtFormSettings& settings) override
-    {
-        TDBExtForm::SetSettings(settings);
-        SaveFlags |= ExtraFlags;
-    }
+    void SetSettings(const TDBExtFormSettings&) override { SaveFlags |= ExtraFlags; }
     void LoadSettings(TBaseRegistryController* store) override
     {
         WasMdiChildWhenLoaded = MdiSubWindow() != nullptr;

@@ -18,6 +18,17 @@ using namespace formtest;
 
 namespace {
 
+// The query hooks take their kind and flags by type: swapped or plain arguments do not compile.
+template <typename Order, typename Kind, typename Conditions>
+constexpr bool QueryTextCompiles = requires(TDBExtForm& form, Order order, Kind kind, Conditions conditions) {
+    form.BuildQueryText(QString(), order, kind, conditions, TJoins::All, QString());
+};
+static_assert(QueryTextCompiles<TOrderBy, TQueryKind, TFilterConditions>);
+static_assert(QueryTextCompiles<TOrderBy, TQueryOperation, TFilterConditions>);
+static_assert(!QueryTextCompiles<bool, std::int32_t, bool>);
+static_assert(!QueryTextCompiles<TFilterConditions, TQueryKind, TOrderBy>);
+static_assert(!QueryTextCompiles<TOrderBy, std::int32_t, TFilterConditions>);
+
 class DBExtFormTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -83,6 +94,83 @@ TEST_F(DBExtFormTest, DerivedSetSettingsRunsAfterConstruction)
     form->CompleteCreation();
     EXPECT_EQ(form->SaveFlags, 0x7F);
     delete form;
+}
+
+// A framework window class that adds its share to the base's steps, and an heir whose hooks
+// call nothing inherited (SampleForm's do not).
+class SteppedForm : public SampleForm {
+public:
+    SteppedForm(HookLog* log, bool failSaving = false)
+        : SampleForm(nullptr, false, log), log_(log), failSaving_(failSaving)
+    {
+        AddStepPart(TFormStep::Creating, [this] { log_->calls << "part:Creating"; });
+        AddStepPart(TFormStep::Created, [this] { log_->calls << "part:Created"; });
+        AddStepPart(TFormStep::Settings, [this] { SaveFlags &= ~sfPosition; });
+        AddStepPart(TFormStep::BeforeAction, [this] { log_->calls << "part:BeforeAction"; });
+        AddStepPart(TFormStep::AfterAction, [this] { log_->calls << "part:AfterAction"; });
+        AddClosingPart([this](TCloseAction& action) {
+            log_->calls << "part:Closing";
+            action = caHide;
+        });
+        OnClose = [this](TDBExtForm*, TCloseAction&) { log_->calls << "OnClose"; };
+    }
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override
+    {
+        if (failSaving_)
+            throw Exception(QStringLiteral("Не вдалося зберегти стан вікна"));
+        SampleForm::SaveSettings(flags, store);
+    }
+
+protected:
+    void DoCreate() override { log_->calls << "DoCreate"; }
+    void DoClose(TCloseAction& action) override
+    {
+        log_->calls << "DoClose";
+        action = caFree;
+    }
+
+private:
+    HookLog* log_;
+    bool failSaving_;
+};
+
+TEST_F(DBExtFormTest, StepsRunTheBasePartsBeforeTheWindowsHooks)
+{
+    HookLog log;
+    auto* form = CreateDBExtForm<SteppedForm>(&log);
+    EXPECT_EQ(log.calls, (QStringList{"part:Creating", "LoadSettings", "ApplyFilters", "QueryData", "part:Created",
+                                      "DoCreate"}));
+    EXPECT_EQ(form->SaveFlags, 0x3F & ~sfPosition) << "the base's flags and the class's part, in that order";
+
+    form->ApplySettings(DefaultFormSettings);
+    EXPECT_EQ(form->SaveFlags, 0x3F & ~sfPosition);
+    log.calls.clear();
+    form->BeginAction();
+    form->EndAction();
+    EXPECT_EQ(log.calls, (QStringList{"part:BeforeAction", "BeforeAction", "part:AfterAction", "AfterAction"}));
+
+    // The close handler, then the parts, then the hook, which has the last word on the action.
+    log.calls.clear();
+    QPointer<SteppedForm> alive(form);
+    form->close();
+    ProcessReleases();
+    EXPECT_EQ(log.calls, (QStringList{"OnClose", "part:Closing", "DoClose"}));
+    EXPECT_TRUE(alive.isNull());
+}
+
+TEST_F(DBExtFormTest, AStateThatCannotBeSavedLeavesTheWindowsOwnClosingIntact)
+{
+    HookLog log;
+    auto* form = CreateDBExtForm<SteppedForm>(&log, true);
+    log.calls.clear();
+    QPointer<SteppedForm> alive(form);
+    ModalAnswerer answerer;
+    form->close();
+    ProcessReleases();
+    EXPECT_EQ(answerer.Texts(), QStringList{"Не вдалося зберегти стан вікна"});
+    EXPECT_EQ(log.calls, (QStringList{"OnClose", "part:Closing", "DoClose"}))
+        << "a card's close handler may still have to write its record";
+    EXPECT_TRUE(alive.isNull()) << "the window closes all the same";
 }
 
 TEST_F(DBExtFormTest, AutoDataQueryOffOpensWithoutQuery)

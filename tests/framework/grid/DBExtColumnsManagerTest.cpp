@@ -348,7 +348,7 @@ TEST(ColumnsManager, Screenshot)
         c->SetVisible(i % 3 != 2);
     }
     auto* form = CreateDBExtForm<TColumnsManagerForm>(nullptr, QStringLiteral("Звернення громадян"), &grid, 1);
-    form->AfterAction();
+    form->EndAction();
     form->show();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));

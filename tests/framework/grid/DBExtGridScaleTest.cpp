@@ -39,9 +39,8 @@ public:
         Grid->AddColumn(QStringLiteral("TERM"), QStringLiteral("Термін"), {}, 64);
     }
     QString GetSettingsPath(bool) override { return path_; }
-    void SetSettings(const TDBExtFormSettings& settings) override
+    void SetSettings(const TDBExtFormSettings&) override
     {
-        TDBExtForm::SetSettings(settings);
         SaveFlags |= sfGridColumns;
     }
 

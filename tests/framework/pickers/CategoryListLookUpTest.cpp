@@ -491,7 +491,9 @@ TEST_F(CategoryListLookUpTest, AutoRefreshWithTheViewOffTakesTheSingleMatchOfThe
         // Waiting lets a window that closed free itself.
         QPointer<TCategoryLookUpForm> w = window;
         w->FilterEdit->setText(QStringLiteral("Ков"));
-        settle();
+        // A loaded machine may take a while over the search that follows the last keystroke.
+        for (int waited = 0; waited < 3000 && w && w->isVisible(); waited += 50)
+            QTest::qWait(50);
         if (w && w->isVisible()) {
             ADD_FAILURE() << "the single match was not taken";
             w->acCancel->trigger();

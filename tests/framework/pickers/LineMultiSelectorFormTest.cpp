@@ -280,7 +280,7 @@ TEST_F(LineMultiSelectorForm, ValuesMoveByActionsDoubleClicksAndDrops)
     EXPECT_TRUE(ColorSelector::names(f->SelectedValuesList).isEmpty());
 
     // The speed buttons show images only once an action is over.
-    f->AfterAction();
+    f->EndAction();
     for (QToolButton* button : {f->FindButton, f->ClearButton, f->MoveToRightBtn, f->MoveAllToRightBtn,
                                 f->MoveToLeftBtn, f->MoveAllToLeftBtn}) {
         EXPECT_TRUE(button->text().isEmpty());
@@ -477,6 +477,6 @@ TEST_F(LineMultiSelectorForm, Screenshot)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     fetchRows(f->PossibleValuesList);
     fetchRows(f->SelectedValuesList);
-    f->AfterAction();
+    f->EndAction();
     EXPECT_TRUE(f->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("LineMultiSelectorForm.png"))));
 }

@@ -366,7 +366,7 @@ TEST_F(ListLookUpForm, Screenshot)
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     ChooseRow(w.get(), 1);
-    w->AfterAction();
+    w->EndAction();
     EXPECT_TRUE(w->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("ListLookUpForm.png"))));
 }
 

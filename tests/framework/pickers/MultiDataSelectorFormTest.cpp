@@ -411,6 +411,6 @@ TEST_F(MultiDataSelectorForm, Screenshot)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
     fetchRows(f->PossibleValuesList);
     fetchRows(f->SelectedValuesList);
-    f->AfterAction();
+    f->EndAction();
     EXPECT_TRUE(f->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("MultiDataSelectorForm.png"))));
 }

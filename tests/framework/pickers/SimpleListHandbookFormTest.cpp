@@ -6,6 +6,7 @@
 
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -47,10 +48,17 @@ public:
     ColorHandbook(TIBDatabase* database, Layout layout, TDBFormFilter* openParams = nullptr,
                   QString table = QStringLiteral("COLORS"), QWidget* owner = nullptr)
         : TSimpleListHandbookForm(owner, database, nullptr, -1, kWindowCode, false, openParams),
-          layout_(std::move(layout)), table_(std::move(table))
+          layout_(std::move(layout))
     {
         setWindowTitle(QStringLiteral("Кольори"));
         connect(acOther, &QAction::triggered, this, [this] { ++OtherRuns; });
+        // The handbook's query, stated once.
+        QueryDescription.SelectList = u"ID, NAME, STATE"_qs;
+        QueryDescription.From = table;
+        QueryDescription.KeyField = u"ID"_qs;
+        QueryDescription.OrderBy = u"ID"_qs;
+        QueryDescription.SearchField = u"NAME"_qs;
+        QueryDescription.InUseCondition = u"STATE = 1"_qs;
     }
 
     void DefineColumns() override
@@ -64,7 +72,6 @@ public:
         acOther->setText(QStringLiteral("Відтінки"));
         AddColumn(60, QStringLiteral("Код"), QStringLiteral("ID"), QStringLiteral("Код кольору"), false);
         AddColumn(150, QStringLiteral("Колір"), QStringLiteral("NAME"), QStringLiteral("Назва кольору"), true);
-        ListGrid->RecordIdFieldName = QStringLiteral("ID");
         if (layout_.arrange)
             layout_.arrange(this);
     }
@@ -74,25 +81,6 @@ public:
     int Closings = 0;
     QList<TDBActionClass> RecordActions;
 
-    void GetKeyFieldName(QString& text) override { text = QStringLiteral("ID"); }
-
-    QString BuildQueryText(const QString& fields, bool withOrderBy, std::int32_t queryKind, bool, bool,
-                           const QString&) override
-    {
-        auto* filter = dynamic_cast<TDBSimpleHBFilter*>(Filters);
-        QString text = u"SELECT "_qs + (fields.isEmpty() ? u"ID, NAME, STATE"_qs : fields) + u" FROM "_qs + table_;
-        bool where = false;
-        if (queryKind == 0x10000)
-            return text + GetWhereOrAnd(where) + u"ID = :ID"_qs;
-        if (filter) {
-            text += GetWhereOrAnd(where) + MakeLikeCondition(u"NAME"_qs, filter->SearchMask);
-            if (!filter->StateFlag)
-                text += GetWhereOrAnd(where) + u"STATE = 1"_qs;
-        }
-        if (withOrderBy)
-            text += u" ORDER BY ID"_qs;
-        return text;
-    }
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override
     {
         ++Queries;
@@ -122,7 +110,6 @@ public:
 
 private:
     Layout layout_;
-    QString table_;
 };
 
 class SimpleListHandbookForm : public ::testing::Test {
@@ -327,6 +314,54 @@ TEST_F(SimpleListHandbookForm, ListsTheHandbookThroughTheHeirsQuery)
     EXPECT_FALSE(form->StateBox->isChecked());
 }
 
+TEST_F(SimpleListHandbookForm, ListCountAndRefreshStatementsComeFromTheOneDescription)
+{
+    Owned form(Make());
+    const auto text = [](QStringList& sql) { return sql.join(u' '); };
+    struct Case {
+        QString search;
+        bool state;
+        QString where;
+    };
+    const Case cases[] = {
+        {u"%"_qs, false, u" WHERE STATE = 1"_qs},
+        {u"%"_qs, true, QString()},
+        {u"бл"_qs, true, u" WHERE UPPER(NAME) LIKE 'БЛ%'"_qs},
+        {u"бл"_qs, false, u" WHERE UPPER(NAME) LIKE 'БЛ%' AND STATE = 1"_qs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.search.toStdString() + (c.state ? " with the unused" : ""));
+        form->FindEdit->setText(c.search);
+        form->StateBox->setChecked(c.state);
+        form->RefreshRecords(Variant(), nullptr, true);
+        TIBQuery* list = form->ListQuery()->Query();
+        EXPECT_EQ(text(list->SQL()), u"SELECT ID, NAME, STATE FROM COLORS"_qs + c.where + u" ORDER BY ID"_qs);
+        EXPECT_EQ(text(list->RefreshSQL()), u"SELECT ID, NAME, STATE FROM COLORS WHERE ID=:ID"_qs);
+        TDBFRecordsCount count;
+        form->DoLocalReportAction(count.ActionClass(), &count);
+        EXPECT_EQ(text(form->WorkQuery->Query()->SQL()), u"SELECT COUNT(*) AS RESULT FROM COLORS"_qs + c.where);
+    }
+
+    // Sorted by a grid column, the list takes the grid's order; the count and the refresh keep
+    // none.
+    TDBExtGridColumn* name = form->ListGrid->Columns()[1];
+    name->Title.SortMarker = smDownEh;
+    form->RefreshRecords(Variant(), nullptr, true);
+    EXPECT_EQ(text(form->ListQuery()->Query()->SQL()),
+              u"SELECT ID, NAME, STATE FROM COLORS WHERE UPPER(NAME) LIKE 'БЛ%' AND STATE = 1 ORDER BY NAME DESC"_qs);
+    EXPECT_EQ(text(form->ListQuery()->Query()->RefreshSQL()), u"SELECT ID, NAME, STATE FROM COLORS WHERE ID=:ID"_qs);
+
+    // The key and the statement of the current record come from the same description.
+    form->FindEdit->setText(u"%"_qs);
+    form->RefreshRecords(Variant(3), nullptr, true);
+    QString key, record;
+    form->GetKeyFieldName(key);
+    form->GetBaseSQL(record);
+    EXPECT_EQ(key, u"ID"_qs);
+    EXPECT_EQ(form->ListGrid->RecordIdFieldName, u"ID"_qs);
+    EXPECT_EQ(record, u"SELECT * FROM COLORS WHERE ID=3"_qs);
+}
+
 TEST_F(SimpleListHandbookForm, RecordActionsFollowAnEmptyOrFilledList)
 {
     db->execute(u"DELETE FROM SHADES"_qs);
@@ -441,12 +476,12 @@ TEST_F(SimpleListHandbookForm, FindButtonRefreshesAfterAnyActionWithTheMainButto
 {
     Owned form(Make());
     form->SetShowMainButtons(false);
-    form->BeforeAction();
+    form->BeginAction();
     EXPECT_EQ(form->FindButton->defaultAction(), nullptr);
     const int before = form->Queries;
     form->FindButton->click();
     EXPECT_EQ(form->Queries, before) << "no action while another one runs";
-    form->AfterAction();
+    form->EndAction();
     EXPECT_FALSE(form->AddButton->isVisibleTo(form.form));
     form->FindButton->click();
     EXPECT_EQ(form->Queries, before + 1);
@@ -455,10 +490,10 @@ TEST_F(SimpleListHandbookForm, FindButtonRefreshesAfterAnyActionWithTheMainButto
     // With the buttons shown they are bound again after the action.
     form->SetShowMainButtons(true);
     TDBFCustomAction::UpdateAll();
-    form->BeforeAction();
+    form->BeginAction();
     form->AddButton->click();
     EXPECT_TRUE(form->RecordActions.isEmpty());
-    form->AfterAction();
+    form->EndAction();
     form->AddButton->click();
     EXPECT_EQ(form->RecordActions, QList<TDBActionClass>{TDBActionClass(typeid(TDBFAddRecord))});
 }

@@ -154,7 +154,6 @@ public:
 protected:
     void DoClose(TCloseAction& action) override
     {
-        TTreeMutiSelectorForm::DoClose(action);
         if (ModalResult() == mrOk)
             Accepted = Categories + Data;
     }

@@ -1,0 +1,124 @@
+// Opens the analysis data group's line selector over a handbook of 100,000 officials (a group
+// of the officials' kind with a few members) and measures what a user waits for: the window
+// made and its two lists painted, compared with a bare SELECT of the first screen of the
+// available list's own statement through TIBSQL. The window is meant to cost little more than
+// that SELECT: its lists fetch a screen of rows, not the handbook. Prints the times (best of
+// three runs) and their ratio.
+//
+// Run (a minute, most of it making the database):
+//   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZ_BUILD_BENCH=ON
+//   cmake --build build-bench --target rz_bench_line_selector
+//   QT_QPA_PLATFORM=offscreen build-bench/bench/rz_bench_line_selector
+#include "db/SchemaRunner.h"
+#include "filters/LineMultiSelector.h"
+#include "framework/grid/DBExtGrid.h"
+#include "platform/FirebirdEnvironment.h"
+#include "platform/IBDatabase.h"
+#include "platform/IBSQL.h"
+#include "platform/IBTransaction.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kRows = 100000;
+constexpr int kRuns = 3;
+
+void execute(TIBDatabase& db, const QString& sql)
+{
+    TIBTransaction tr(&db);
+    tr.StartTransaction();
+    TIBSQL s(&db, &tr);
+    s.SetParamCheck(false);
+    s.SetSQLText(sql);
+    s.ExecQuery();
+    tr.Commit();
+}
+
+double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// The first screen of the statement, every column read as text the way a cell shows it.
+double bareScreen(TIBDatabase& db, const QString& sql, int rows)
+{
+    QElapsedTimer t;
+    t.start();
+    TIBTransaction tr(&db);
+    tr.StartTransaction();
+    TIBSQL s(&db, &tr);
+    s.SetSQLText(sql);
+    s.ExecQuery();
+    qsizetype chars = 0;
+    for (int row = 0; row < rows && !s.Eof(); ++row, s.Next())
+        for (int i = 0; i < s.FieldCount(); ++i)
+            chars += s.Fields(i).AsString().size();
+    s.Close();
+    tr.Commit();
+    return chars >= 0 ? msSince(t) : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    try {
+        platform::PrepareFirebirdEnvironment();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bench.fdb"));
+        db::CreateSchemaDatabase(path);
+        TIBDatabase database;
+        database.SetDatabaseName(path);
+        database.Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("lc_ctype=UTF8")};
+        database.Open();
+        execute(database, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1) FROM RDB$DATABASE"));
+        execute(database, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                                         "INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, CODE, NAME) "
+                                         "VALUES (:I, 1, :I, 'Посадова особа № ' || :I); I = I + 1; END END")
+                              .arg(kRows));
+        execute(database, QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUPS (DATA_GROUP_ID, DATA_GROUP_NAME, "
+                                         "GROUPING_SESSION) VALUES (1, 'Заступники', 1)"));
+        execute(database, QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUP_MEMBERS (DATA_GROUP_ID, ITEM_ID) "
+                                         "SELECT 1, ID FROM CITIZEN_PICKUPS WHERE ID <= 20"));
+
+        double window = 1e300, bare = 1e300;
+        QString statement;
+        int screen = 0;
+        for (int run = 0; run <= kRuns; ++run) {
+            QElapsedTimer t;
+            t.start();
+            auto* form = CreateDBExtForm<TLineMultiSelector>(nullptr, 1, &database, nullptr, QString(), QString(),
+                                                             QString(), nullptr);
+            form->show();
+            form->PossibleValuesList->viewport()->repaint();
+            form->SelectedValuesList->viewport()->repaint();
+            const double ms = msSince(t);
+            statement = form->ListQueryText(0);
+            screen = form->PossibleValuesList->DataSet()->FetchedCount();
+            form->SetModalResult(TLineMultiSelector::mrCancel);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            if (run > 0) // the first run warms the page cache and the layout up
+                window = std::min(window, ms);
+        }
+        for (int run = 0; run < kRuns; ++run)
+            bare = std::min(bare, bareScreen(database, statement, screen));
+
+        std::printf("officials: %d, rows fetched by the window's available list: %d (best of %d runs)\n", kRows,
+                    screen, kRuns);
+        std::printf("%-44s %10.1f ms\n", "bare SELECT of that first screen", bare);
+        std::printf("%-44s %10.1f ms\n", "window made, both lists painted", window);
+        std::printf("\nwindow / bare SELECT: %.2f\n", window / bare);
+        return 0;
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 1;
+}

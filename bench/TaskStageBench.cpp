@@ -1,0 +1,152 @@
+// A change of stage of 1,000 chosen task parts among 100,000 tasks: the preparation (which
+// reads, checks and locks them) and the store of the stage rows, against the bare statements
+// that lock the same tasks and insert the same rows one by one. The whole change is meant to
+// cost at most 1.5 times the bare statements.
+#include "db/SchemaRunner.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "platform/FirebirdEnvironment.h"
+#include "platform/IBError.h"
+#include "platform/IBSQL.h"
+#include "tasks/stages/Taskstagedata.h"
+#include "tasks/stages/Taskstagestore.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kTasks = 100000;
+constexpr int kChosen = 1000;
+
+void execute(TIBDatabase& db, const QString& sql)
+{
+    TIBTransaction tr(&db);
+    TIBSQL q(&db, &tr);
+    q.SetParamCheck(false);
+    q.SetSQLText(sql);
+    tr.StartTransaction();
+    q.ExecQuery();
+    tr.Commit();
+}
+
+// Every 100th task's part, as the grid's condition and as the two lists.
+struct Choice {
+    QString condition;
+    QString tasks;
+    QString parts;
+};
+
+Choice choose()
+{
+    Choice c;
+    for (int i = 0; i < kChosen; ++i) {
+        const int id = 1 + i * (kTasks / kChosen);
+        c.condition += (c.condition.isEmpty() ? QString() : QStringLiteral(" OR ")) +
+                       QStringLiteral("(P.TASK_ID=%1 AND P.TASK_PART_ID=%1)").arg(id);
+        c.tasks += (c.tasks.isEmpty() ? QString() : QStringLiteral(",")) + QString::number(id);
+    }
+    c.condition = QLatin1Char('(') + c.condition + QLatin1Char(')');
+    c.parts = c.tasks;
+    return c;
+}
+
+double prepared(TIBDatabase& db, const Choice& c)
+{
+    TIBTransaction tr(&db);
+    tr.StartTransaction();
+    TLocalDataModule module(&db, &tr, nullptr);
+    module.CreateQueries(1, false, true, 0);
+    QElapsedTimer timer;
+    timer.start();
+    TTaskStageData stage;
+    stage.FAsExecutive = true;
+    if (!stage.PrepareTaskStageChange(c.condition, true, &module, 0, nullptr, 0))
+        throw Exception(QStringLiteral("the preparation refused"));
+    stage.FStageType = 1;
+    stage.FStageDate = stage.FServerTime;
+    TTaskStageStore store(&module, module.GetQuery(0), nullptr);
+    if (!store.StoreStage(stage) || stage.FNewStageIds.count(QLatin1Char(',')) != kChosen - 1)
+        throw Exception(QStringLiteral("the store failed"));
+    const double ms = timer.nsecsElapsed() / 1e6;
+    tr.Rollback();
+    return ms;
+}
+
+double bare(TIBDatabase& db, const Choice& c)
+{
+    TIBTransaction tr(&db);
+    tr.StartTransaction();
+    QElapsedTimer timer;
+    timer.start();
+    TIBSQL lock(&db, &tr);
+    lock.SetSQLText(QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:TASKID)"));
+    lock.Prepare();
+    TIBSQL insert(&db, &tr);
+    insert.SetSQLText(QStringLiteral("INSERT INTO TASK_STAGES (TASK_ID, TASK_PART_ID, TASK_STAGE_TYPE, TASK_STAGE_DATE, "
+                                     "AS_EXECUTIVE) VALUES (:TASKID, :TASKPARTID, 1, CURRENT_TIMESTAMP, 1)"));
+    insert.Prepare();
+    for (const QString& id : c.tasks.split(QLatin1Char(','))) {
+        lock.Params(0).SetAsInteger(id.toInt());
+        lock.ExecQuery();
+        lock.Close();
+        insert.Params(0).SetAsInteger(id.toInt());
+        insert.Params(1).SetAsInteger(id.toInt());
+        insert.ExecQuery();
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    tr.Rollback();
+    return ms;
+}
+
+template <class F> double bestOf(int n, F&& f)
+{
+    double best = 1e300;
+    for (int i = 0; i < n; ++i)
+        best = std::min(best, f());
+    return best;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    try {
+        platform::PrepareFirebirdEnvironment();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tasks.fdb"));
+        db::CreateSchemaDatabase(path);
+        TIBDatabase db;
+        db.SetDatabaseName(path);
+        db.Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("password=bench"),
+                                  QStringLiteral("lc_ctype=UTF8")};
+        db.Open();
+        // One task of one part each; the part's key equals its task's.
+        execute(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
+                                   "INSERT INTO EXECUTIVES (ID, NAME) VALUES (1, 'Відділ звернень'); "
+                                   "WHILE (I <= %1) DO BEGIN "
+                                   "INSERT INTO TASKS (TASK_ID, TASK_DATE, TASK_CONTENT) VALUES (:I, CURRENT_TIMESTAMP, "
+                                   "'Розглянути звернення ' || :I); "
+                                   "INSERT INTO TASK_PARTS (TASK_PART_ID, TASK_ID, EXECUTIVE_ID) VALUES (:I, :I, 1); "
+                                   "I = I + 1; END END")
+                        .arg(kTasks));
+        const Choice choice = choose();
+        prepared(db, choice);
+        bare(db, choice);
+        const double b = bestOf(3, [&] { return bare(db, choice); });
+        const double p = bestOf(3, [&] { return prepared(db, choice); });
+        std::printf("tasks: %d, chosen parts: %d\n", kTasks, kChosen);
+        std::printf("bare lock and insert:  %.1f ms\n", b);
+        std::printf("prepare and store:     %.1f ms\n", p);
+        std::printf("ratio:                 %.2f (target at most 1.50)\n", p / b);
+        return 0;
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 1;
+}

@@ -1,0 +1,55 @@
+#include "lookups/Cllsr.h"
+
+namespace Cllsr {
+const ResourceString _strUserDFC{"Cllsr", "Користувачі системи"};
+const ResourceString _strUserDBC{"Cllsr", "Перелік користувачів"};
+const ResourceString _strUserCB{"Cllsr", "Включаючи відключених"};
+const ResourceString _strUserNameLEM1{"Cllsr", "Користувача \"%s\" не зареєстровано у системі."};
+const ResourceString _strUserStateCH{"Cllsr", "С"};
+const ResourceString _strUserStateCHH{"Cllsr", "Користувача відключено"};
+const ResourceString _strUserNameCH{"Cllsr", "Користувач"};
+const ResourceString _strUserNameCHH{"Cllsr", "Користувач системи"};
+const ResourceString _strUserGroupDFC{"Cllsr", "Групи користувачів системи"};
+const ResourceString _strUserGroupDBC{"Cllsr", "Перелік груп користувачів"};
+const ResourceString _strUserGroupLEM1{"Cllsr", "Групу користувачів \"%s\" не зареєстровано у системі."};
+const ResourceString _strUserGroupNameCH{"Cllsr", "Група"};
+const ResourceString _strUserGroupNameCHH{"Cllsr", "Назва групи користувачів системи"};
+const ResourceString _strPhisObjectDFC{"Cllsr", "Об’єкти системи"};
+const ResourceString _strPhisObjectDBC{"Cllsr", "Перелік об’єктів системи"};
+const ResourceString _strPhisObjectNameLEM1{"Cllsr", "Об’єкт \"%s\" не знайдено у системі."};
+const ResourceString _strPhisObjectNameCH{"Cllsr", "Назва об’єкта"};
+const ResourceString _strPhisObjectNameCHH{"Cllsr", "Назва об’єкта системи"};
+const ResourceString _strAnalysisGroupPacksDFC{"Cllsr", "Пакети груп відбору"};
+const ResourceString _strAnalysisGroupPacksDBC{"Cllsr", "Перелік пакетів груп відбору"};
+const ResourceString _strAnalysisGroupPackLEM1{"Cllsr", "Пакет \"%s\" не знайдено у довіднику."};
+const ResourceString _strAnalysisGroupPackNameCH{"Cllsr", "Назва"};
+const ResourceString _strAnalysisGroupPackNameCHH{"Cllsr", "Назва пакета"};
+const ResourceString _strFormTemplatesDFC{"Cllsr", "Шаблони"};
+const ResourceString _strFormTemplatesDBC{"Cllsr", "Перелік шаблонів"};
+const ResourceString _strFormTemplateLEM1{"Cllsr", "Шаблон \"%s\" не знайдено у довіднику."};
+const ResourceString _strFormTemplateTypeCH{"Cllsr", "Т"};
+const ResourceString _strFormTemplateTypeCHH{"Cllsr", "Тип шаблона"};
+const ResourceString _strFormTemplateTypePL{"Cllsr", "З\nО\nТ"};
+const ResourceString _strFormTemplateNameCH{"Cllsr", "Назва"};
+const ResourceString _strFormTemplateNameCHH{"Cllsr", "Назва шаблона"};
+const ResourceString _strFormTemplateOwnerCH{"Cllsr", "Власник"};
+const ResourceString _strFormTemplateOwnerCHH{"Cllsr", "Власник шаблона"};
+const ResourceString _strTransferredDTDFC{"Cllsr", "Типи переданих та прийнятих даних"};
+const ResourceString _strTransferredDTDBC{"Cllsr", "Перелік типів даних"};
+const ResourceString _strTransferredDTLEM1{"Cllsr", "Тип даних \"%s\" не знайдено у довіднику."};
+const ResourceString _strTransferredDTNameCH{"Cllsr", "Тип даних"};
+const ResourceString _strTransferredDTNameCHH{"Cllsr", "Назва типу даних"};
+const ResourceString _strRegJournalsDFC{"Cllsr", "Журнали реєстрації кореспонденції"};
+const ResourceString _strRegJournalsDBC{"Cllsr", "Перелік журналів"};
+const ResourceString _strRegJournalsCB{"Cllsr", "Включаючи дані, які не використовуються"};
+const ResourceString _strRegJournalLEM1{"Cllsr", "Журнал \"%s\" не знайдено у довіднику."};
+const ResourceString _strRegJournalNameCHH{"Cllsr", "Назва журналу"};
+const ResourceString _strRegJournalCodeCHH{"Cllsr", "Код журналу"};
+const ResourceString _strRegJournalOwnerCH{"Cllsr", "Власник"};
+const ResourceString _strRegJournalOwnerCHH{"Cllsr", "Власник журналу"};
+const ResourceString _strAddPropertyInfoDFC{"Cllsr", "Додаткові реквізити документів"};
+const ResourceString _strAddPropertyInfoDBC{"Cllsr", "Перелік додаткових реквізитів"};
+const ResourceString _strAddPropertyInfoLEM1{"Cllsr", "Додатковий реквізит \"%s\" не знайдено у довіднику."};
+const ResourceString _strAddPropertyInfoNCHH{"Cllsr", "Назва додаткового реквізиту"};
+const ResourceString _strAddPropertyInfoCHH{"Cllsr", "Код додаткового реквізиту"};
+}

@@ -1,0 +1,24 @@
+#include "tasks/stages/Cesr.h"
+
+namespace Cesr {
+const ResourceString _strTaskStageEM1{"Cesr", "Дата переведення доручення на обраний етап не повинна бути раніш за %s."};
+const ResourceString _strTaskStageEM2{"Cesr", "Дата переведення доручення на обраний етап не повинна бути пізніша за %s."};
+const ResourceString _strTaskStageEM3{"Cesr", "Не вказано етап доручення."};
+const ResourceString _strTaskStageEM4{"Cesr", "Нова дата виконання доручення не повинна бути раніш за %s."};
+const ResourceString _strTaskStageEM5{"Cesr", "Нова дата виконання доручення не повинна бути пізніша за %s."};
+const ResourceString _strTaskStageEM6{
+    "Cesr", "Не вказано дані про заперечення щодо виконання доручення, результати виконання або склад доопрацювань."};
+const ResourceString _strTaskStageEM7{"Cesr", "Не вказано жодного документа про результати виконання доручення."};
+const ResourceString _strTaskStageChangeEM1{
+    "Cesr", "Ви не маєте прав на зміну етапу одного з обраних доручень в якості керівника."};
+const ResourceString _strTaskStageChangeEM2{
+    "Cesr", "Ви не маєте прав на зміну етапу одного з обраних доручень в якості виконавця."};
+const ResourceString _strTaskStageChangeEM3{
+    "Cesr", "Не можна змінити етап обраних доручень від імені кількох керівників одночасно."};
+const ResourceString _strTaskStageChangeEM4{
+    "Cesr", "Не можна змінити етап обраних доручень від імені кількох виконавців одночасно."};
+const ResourceString _strTaskDocumentsClosed{"Cesr", "Всі документи, пов’язані із дорученням вже закриті."};
+const ResourceString _strTaskStageIdListError{"Cesr", "Список ідентифікаторів доручень містить помилкове значення «%s»."};
+const ResourceString _strCloseUnclosedSelfDocTasksEM1{
+    "Cesr", "Ви не маєте прав на зміну етапу одного із незавершених доручень в якості керівника."};
+}

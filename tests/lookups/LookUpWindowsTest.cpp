@@ -1,0 +1,178 @@
+// The list windows of the lookups: their captions, state box, columns and column order for
+// the shown value; a run over an empty handbook tells the user only when a value is required.
+// With RZ_SCREENSHOT_DIR set, three windows over the schema's handbooks are saved as pictures.
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/ListLookUpForm.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/LookUpEditData.h"
+#include "lookups/CommonListLookUps.h"
+#include "lookups/ListLookUps.h"
+#include "lookups/PersonalizedListLookUps.h"
+#include "LookUpRows.h"
+#include "platform/IBQuery.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+QStringList Fields(TListLookUpForm* window)
+{
+    QStringList fields;
+    TDBExtGridColumns& columns = window->DirectoryGrid->Columns();
+    for (int i = 0; i < columns.Count(); ++i)
+        fields << columns[i]->FieldName + (columns[i]->Visible() ? QString() : QStringLiteral("(hidden)"));
+    return fields;
+}
+
+QStringList Captions(TListLookUpForm* window)
+{
+    QStringList captions;
+    TDBExtGridColumns& columns = window->DirectoryGrid->Columns();
+    for (int i = 0; i < columns.Count(); ++i)
+        captions << columns[i]->Title.Caption;
+    return captions;
+}
+
+class LookUpWindowsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { lookuptest::EnsureRows(); }
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    // The lookup's window as its run builds it, not shown.
+    template <class T> std::unique_ptr<TListLookUpForm> window(T& lookUp)
+    {
+        std::unique_ptr<TListLookUpForm> w(CreateDBExtForm<TListLookUpForm>(&lookUp));
+        lookUp.InitForm(w.get());
+        return w;
+    }
+    template <class T, class... Args> std::unique_ptr<T> make(std::int32_t textIndex, Args&&... args)
+    {
+        edit->SetTextIndex(0);
+        edit->setText(QStringLiteral("%"));
+        edit->SetTextIndex(textIndex);
+        return NewDirectoryLookUp<T>(nullptr, db.get(), edit, std::forward<Args>(args)...);
+    }
+
+    testsupport::TempRegistry hives;
+    std::unique_ptr<TIBDatabase> db = dbtest::Connect(dbtest::SharedSchemaDatabase());
+    QWidget form;
+    TLookUpEdit* edit = new TLookUpEdit(&form);
+    TVariantLookUpData one{1};
+    TVariantLookUpData two{2};
+};
+
+TEST_F(LookUpWindowsTest, TheWindowsShowTheirCaptionsColumnsAndTheShownValueFirst)
+{
+    edit->SetData(&one);
+    auto categories = make<TDeclarantCategoriesLookUp>(5);
+    auto w = window(*categories);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Категорії заявників"));
+    EXPECT_EQ(w->ListBox->title(), QStringLiteral("Перелік категорій заявників"));
+    EXPECT_FALSE(w->FilterCheckBox->isHidden());
+    EXPECT_EQ(w->FilterCheckBox->text(), QStringLiteral("Показувати дані, які не використовуються"));
+    // Index 5 is clamped to 2, the short name, which stands right after the state column.
+    EXPECT_EQ(categories->TextIndex, 2);
+    EXPECT_EQ(Fields(w.get()), (QStringList{"DONT_USE", "CATEGORY_SHORT_NAME", "CATEGORY_FULL_NAME",
+                                            "DECLARANT_CATEGORY_CODE"}));
+    EXPECT_EQ(Captions(w.get()), (QStringList{"С", "Скорочення", "Повна назва", "Код"}));
+    EXPECT_EQ(w->DirectoryGrid->Columns()[0]->DisplayText(QStringLiteral("1")), QStringLiteral("×"));
+    w.reset();
+
+    auto journals = make<TRegJournalsLookUp>(1, QString());
+    w = window(*journals);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Журнали реєстрації кореспонденції"));
+    EXPECT_EQ(w->FilterCheckBox->text(), QStringLiteral("Включаючи дані, які не використовуються"));
+    EXPECT_EQ(Fields(w.get()), (QStringList{"DONT_USE", "REG_JOURNAL_CODE", "REG_JOURNAL_NAME", "DEP_FULL_NAME(hidden)"}));
+    w.reset();
+
+    // Without a state filter the box is hidden; with one value the obtaining types keep the
+    // name first, with two the code leads when the edit shows it.
+    auto types = make<TObtainingTypesLookUp>(0);
+    w = window(*types);
+    EXPECT_TRUE(w->FilterCheckBox->isHidden());
+    EXPECT_EQ(w->ListBox->title(), QStringLiteral("Перелік варіантів надходження"));
+    EXPECT_EQ(Fields(w.get()), (QStringList{"OBTAIN_TYPE_NAME", "OBTAIN_TYPE_CODE"}));
+    w.reset();
+    edit->SetData(&two);
+    types = make<TObtainingTypesLookUp>(0);
+    w = window(*types);
+    EXPECT_EQ(Fields(w.get()), (QStringList{"OBTAIN_TYPE_CODE", "OBTAIN_TYPE_NAME"}));
+    w.reset();
+
+    auto formats = make<TDocOriginalFormatsLookUp>(0);
+    w = window(*formats);
+    EXPECT_EQ(Fields(w.get()), (QStringList{"UNUSED_FORMAT", "DOC_ORIGINAL_FORMAT_EXTENSION", "DOC_ORIGINAL_FORMAT_NAME",
+                                            "DOC_ORIGINAL_FORMAT_TYPE"}));
+    EXPECT_EQ(w->DirectoryGrid->Columns()[3]->DisplayText(QStringLiteral("0")), QStringLiteral("О"));
+}
+
+TEST_F(LookUpWindowsTest, AnEmptyHandbookTellsTheUserOnlyWhenAValueIsRequired)
+{
+    // No incoming-document classification exists yet.
+    ModalAnswerer answerer;
+    edit->SetData(&one);
+    edit->setText(QStringLiteral("Зем"));
+    edit->SetDataNeeded(false);
+    auto optional = NewDirectoryLookUp<TAddIncomingDocClassifyLookUp>(nullptr, db.get(), edit);
+    EXPECT_TRUE(optional->Execute(false));
+    QTest::qWait(20);
+    EXPECT_EQ(answerer.Texts(), QStringList());
+
+    edit->SetDataNeeded(true);
+    edit->setText(QStringLiteral("Зем"));
+    auto required = NewDirectoryLookUp<TAddIncomingDocClassifyLookUp>(nullptr, db.get(), edit);
+    EXPECT_FALSE(required->Execute(false));
+    EXPECT_FALSE(one.HasValue());
+    EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("Категорію класифікації «Зем» не знайдено у довіднику.")});
+}
+
+TEST_F(LookUpWindowsTest, Screenshots)
+{
+    const char* folder = std::getenv("RZ_SCREENSHOT_DIR");
+    if (!folder)
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    const auto shoot = [&](TDirectoryLookUp& lookUp, TListLookUpForm* w, const char* file) {
+        lookUp.SearchText = QStringLiteral("%");
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        w->RefreshRecords(Variant(), nullptr, true);
+        QTest::qWait(50);
+        EXPECT_TRUE(w->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(file))));
+    };
+    edit->SetData(&one);
+    auto categories = make<TDeclarantCategoriesLookUp>(1);
+    categories->IncludeInactive = true;
+    auto w = window(*categories);
+    w->FilterCheckBox->setChecked(true);
+    shoot(*categories, w.get(), "DeclarantCategoriesLookUp.png");
+    w.reset();
+
+    edit->SetData(&two);
+    auto formats = make<TDocOriginalFormatsLookUp>(0);
+    w = window(*formats);
+    shoot(*formats, w.get(), "DocOriginalFormatsLookUp.png");
+    w.reset();
+
+    auto journals = make<TRegJournalsLookUp>(0, QString());
+    journals->IncludeInactive = true;
+    w = window(*journals);
+    w->FilterCheckBox->setChecked(true);
+    shoot(*journals, w.get(), "RegJournalsLookUp.png");
+}
+
+} // namespace

@@ -1,0 +1,326 @@
+// The lookups over the schema's handbooks: a typed prefix (lower-case, of capitalised names)
+// finds, filters and returns its one record without a window; a journal's allowed list hides
+// the other records; loads by key find codes in any letter case and keep what the
+// restrictions exclude out; the journal parameters load once per id.
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/LookUpEditData.h"
+#include "lookups/CommonListLookUps.h"
+#include "lookups/ListLookUps.h"
+#include "lookups/PersonalizedListLookUps.h"
+#include "lookups/RecordBoundLookUps.h"
+#include "platform/IBError.h"
+#include "platform/IBParam.h"
+#include "platform/IBQuery.h"
+#include "shell/Lookupresultdata.h"
+#include "shell/Regjournalworkparams.h"
+#include "LookUpRows.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempDatabase.h"
+#include "support/TempRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class LookUpsOverSchemaTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { lookuptest::EnsureRows(); }
+
+    void SetUp() override
+    {
+        SetCaseSensitiveSearch(true);
+        SetAutoWildcard(true);
+        saved_ = DatabaseErrorHandler;
+        DatabaseErrorHandler = [this](const EIBError& error, std::int32_t, QObject*, const TDatabaseErrorRaiseProc&,
+                                      bool shown) {
+            errors << error.Message();
+            errorsShown << shown;
+            return false;
+        };
+    }
+    void TearDown() override
+    {
+        DatabaseErrorHandler = saved_;
+        SetCaseSensitiveSearch(savedCase_);
+        SetAutoWildcard(savedWildcard_);
+    }
+
+    // Runs the lookup for the typed text as the edit would and answers what it returns.
+    bool run(TDirectoryLookUp& lookUp) { return lookUp.Execute(false); }
+
+    testsupport::TempRegistry hives;
+    std::unique_ptr<TIBDatabase> db = dbtest::Connect(dbtest::SharedSchemaDatabase());
+    QWidget form;
+    TLookUpEdit* edit = new TLookUpEdit(&form);
+    QStringList errors;
+    QList<bool> errorsShown;
+
+private:
+    TDatabaseErrorEvent saved_;
+    bool savedCase_ = GetCaseSensitiveSearch();
+    bool savedWildcard_ = GetAutoWildcard();
+};
+
+using MakeLookUp = std::function<std::unique_ptr<TDirectoryLookUp>(TIBDatabase*, TLookUpEdit*)>;
+
+template <class T, class... Args> MakeLookUp Make(std::function<void(T&)> set = {}, Args... args)
+{
+    return [=](TIBDatabase* db, TLookUpEdit* edit) -> std::unique_ptr<TDirectoryLookUp> {
+        auto lookUp = NewDirectoryLookUp<T>(nullptr, db, edit, args...);
+        if (set)
+            set(*lookUp);
+        return lookUp;
+    };
+}
+
+struct FindCase {
+    const char* name;
+    MakeLookUp lookUp;
+    QString typed;
+    std::int32_t values;  // 0: a text data, -1: a code and a name
+    std::int32_t textIndex;
+    Variant key;
+    QString shown;        // the text the edit shows afterwards
+};
+
+} // namespace
+
+TEST_F(LookUpsOverSchemaTest, ALowerCasePrefixFindsFiltersAndReturnsTheOneRecord)
+{
+    const std::vector<FindCase> cases = {
+        {"declarant categories by name", Make<TDeclarantCategoriesLookUp>(), "пенс", 2, 1, 1, "Пенсіонер"},
+        {"declarant categories by code", Make<TDeclarantCategoriesLookUp>(), "і1", 2, 0, 2, "І1"},
+        {"a category no longer in use once nothing in use matches", Make<TDeclarantCategoriesLookUp>(), "ветеран", 1, 0,
+         3, "Ветеран праці"},
+        {"department categories without the own ones", Make<TDeptCategoriesLookUp>(), "у", 0, 0, 2, "Установи"},
+        {"statistical reports", Make<TStatReportsLookUp>(), "звіт", -1, 1, 1, "Звіт про звернення"},
+        {"geonym types by short name", Make<TAddressTypesLookUp>(), "вул", 0, 0, 1, "Вулиця"},
+        {"geonyms of the cards", Make<TAddressesLookUp>([](TAddressesLookUp& l) { l.UsePopupView = true; }), "ліс", 0,
+         0, 1, "Лісова"},
+        {"posts by code", Make<TPostsLookUp>(), "11", 1, 0, 2, "Начальник відділу"},
+        {"social statuses", Make<TSocialStatusLookUp>(), "студ", 2, 1, 2, "Студент"},
+        {"control types", Make<TComplControlTypeLookUp>(), "конт", 1, 0, 1, "Контроль"},
+        {"consideration results by code", Make<TConsiderationResultLookUp>(), "в", 2, 1, 1, "В"},
+        {"correspondents of one appeal",
+         Make<TObtainWaysLookUp>([](TObtainWaysLookUp& l) { l.DocumentId = 41; }, nullptr), "%", 1, 0, 2, "Облрада"},
+        {"receptions from today on",
+         Make<TReceptionsScheduleLookUp>({}, [] {
+             static TVariantLookUpData official(1);
+             official.Key = 7;
+             return &official;
+         }()),
+         QDate::currentDate().addDays(10).toString(QStringLiteral("dd.MM.yyyy")), 1, 0, 1,
+         QDate::currentDate().addDays(10).toString(QStringLiteral("dd.MM.yyyy"))},
+        {"obtaining types of written appeals",
+         Make<TObtainingTypesLookUp>([](TObtainingTypesLookUp& l) { l.ComplaintKinds = 2; }), "%", 1, 0, 1, "Поштою"},
+        {"question classification", Make<TAddCQClassifyLookUp>(), "жит", 1, 0, 1, "Житло"},
+        {"active users only", Make<TSystemUsersLookUp>(), "іван", 1, 0, 50, "Іваненко Петро"},
+        {"user groups", Make<TSystemUserGroupsLookUp>(), "опер", 1, 0, 1, "Оператори"},
+        {"system objects", Make<TSystemObjectsLookUp>(), "посади", 1, 0, Variant(), "Посади"},
+        {"packs not built by the main classifier",
+         Make<TAnalysisGroupPacksLookUp>([](TAnalysisGroupPacksLookUp& l) { l.ShowMainClassifierPacks = false; },
+                                         QStringLiteral("5")),
+         "пакет", 1, 0, 2, "Пакет питань"},
+        {"transferred data types", Make<TTransferredDataTypesLookUp>({}, QStringLiteral("1")), "зв", 1, 0, 1, "Звернення"},
+        {"journals in use", Make<TRegJournalsLookUp>({}, QString()), "зв", 0, 0, 1, "Звернення громадян"},
+        {"journals of a department and a type",
+         Make<TRegJournalsLookUp>([](TRegJournalsLookUp& l) { l.DepartmentId = 1; }, QStringLiteral("0")), "зг", 3, 1,
+         1, "ЗГ"},
+        {"properties of the masks", Make<TAddPropertyInfoLookUp>([](TAddPropertyInfoLookUp& l) {
+             l.ObjectTypeMask = 2;
+             l.JournalTypeMask = 1;
+         }),
+         "sumc", 2, 1, 1, "SumComp"},
+        {"formats of files by extension",
+         Make<TDocOriginalFormatsLookUp>([](TDocOriginalFormatsLookUp& l) { l.FormatType = 1; }), "pd", 2, 0, Variant(),
+         "PDF"},
+    };
+    for (const FindCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TLookUpEditData> data;
+        if (c.values > 0)
+            data = std::make_unique<TVariantLookUpData>(c.values);
+        else if (c.values < 0)
+            data = std::make_unique<TCodeAndNameLUData>();
+        else
+            data = std::make_unique<TTextLUData>();
+        edit->SetData(data.get());
+        edit->SetTextIndex(c.textIndex);
+        edit->setText(c.typed);
+        std::unique_ptr<TDirectoryLookUp> lookUp = c.lookUp(db.get(), edit);
+        EXPECT_TRUE(run(*lookUp));
+        EXPECT_TRUE(data->HasValue());
+        if (!c.key.IsEmpty()) {
+            EXPECT_EQ(data->Key, c.key);
+        }
+        EXPECT_EQ(edit->text(), c.shown);
+        lookUp.reset();
+        edit->SetData(nullptr);
+    }
+    EXPECT_EQ(errors, QStringList());
+}
+
+TEST_F(LookUpsOverSchemaTest, AJournalsAllowedListHidesTheOtherRecords)
+{
+    TVariantLookUpData data(2);
+    TLookUpRequest request;
+    request.Data = &data;
+    request.SearchText = QStringLiteral("%");
+
+    auto unbound = NewDirectoryLookUp<TObtainingTypesLookUp>(nullptr, db.get(), request);
+    EXPECT_EQ(unbound->RunSearch(), 2);
+
+    auto bound = NewDirectoryLookUp<TObtainingTypesLookUp>(nullptr, db.get(), request);
+    bound->JournalId = 1;
+    EXPECT_EQ(bound->RunSearch(), 1);
+    EXPECT_TRUE(bound->Execute(false));
+    EXPECT_EQ(data.Key, Variant(1));
+
+    // By key: the excluded type is not loaded, the allowed one is found by its code in other case.
+    bound->LoadByKey(2, 0, true);
+    EXPECT_FALSE(data.HasValue());
+    bound->LoadByKey(QStringLiteral("п"), 1, true);
+    EXPECT_EQ(data.Key, Variant(1));
+    EXPECT_EQ(data.GetValue(0), Variant(QStringLiteral("П")));
+    // The kind mask excludes it as well.
+    bound->ComplaintKinds = 8;
+    bound->LoadByKey(1, 0, true);
+    EXPECT_FALSE(data.HasValue());
+    EXPECT_EQ(errors, QStringList());
+}
+
+TEST_F(LookUpsOverSchemaTest, LoadByKeyFindsCodesAndKeepsExcludedRecordsOut)
+{
+    TVariantLookUpData journal(3);
+    TLookUpRequest request;
+    request.Data = &journal;
+    auto journals = NewDirectoryLookUp<TRegJournalsLookUp>(nullptr, db.get(), request, QString());
+    journals->LoadByKey(2, 0, false);  // no longer in use, still loaded
+    EXPECT_EQ(journal.GetValue(0), Variant(QStringLiteral("Вхідні документи")));
+    journals->LoadByKey(QStringLiteral("ЗГ"), 1, false);
+    EXPECT_EQ(journal.Key, Variant(1));
+    journals->JournalTypes = QStringLiteral("1");
+    journals->LoadByKey(1, 0, false);
+    EXPECT_FALSE(journal.HasValue());
+
+    TVariantLookUpData property(6);
+    request.Data = &property;
+    auto properties = NewDirectoryLookUp<TAddPropertyInfoLookUp>(nullptr, db.get(), request);
+    properties->ObjectTypeMask = 2;
+    properties->LoadByKey(QStringLiteral("SUMCOMP"), 1, false);
+    EXPECT_EQ(property.Key, Variant(1));
+    properties->ObjectTypeMask = 4;
+    properties->LoadByKey(QStringLiteral("SUMCOMP"), 1, false);
+    EXPECT_FALSE(property.HasValue());
+    properties->UseInfoFilter = false;
+    properties->LoadByKey(1, 0, false);
+    EXPECT_EQ(property.GetValue(1), Variant(QStringLiteral("SumComp")));
+    EXPECT_EQ(errors, QStringList());
+}
+
+TEST_F(LookUpsOverSchemaTest, TheAccessConditionGetsEveryValueOfTheLookup)
+{
+    TVariantLookUpData data(1);
+    TLookUpRequest request;
+    request.Data = &data;
+    auto lookUp = NewDirectoryLookUp<TObtainingTypesLookUp>(nullptr, db.get(), request);
+    lookUp->JournalId = 1;
+    lookUp->DepartmentId = 4;
+    lookUp->PAG = QStringLiteral("0x12DC0004,0x12DC0033");
+    lookUp->CheckDDA = false;
+    TIBQuery* query = lookUp->GetDataSet();
+    query->SQL() << QStringLiteral("SELECT * FROM OBTAINING_TYPES_VIEW T WHERE ")
+                        + TLookUpAccess::GetAccessCondition(QStringLiteral("T.OBTAIN_TYPE_ID"), QString());
+    lookUp->SetQueryParams(query, 0, nullptr);
+    EXPECT_EQ(query->ParamByName(QStringLiteral("AC_DAG")).Value(), Variant(0x12D40000));
+    EXPECT_EQ(query->ParamByName(QStringLiteral("AC_DEPARTMENT_ID")).Value(), Variant(4));
+    EXPECT_EQ(query->ParamByName(QStringLiteral("AC_PAG")).Value(), Variant(QStringLiteral("0x12DC0004,0x12DC0033")));
+    EXPECT_EQ(query->ParamByName(QStringLiteral("AC_JOURNAL_ID")).Value(), Variant(1));
+    EXPECT_EQ(query->ParamByName(QStringLiteral("AC_JAG")).Value(), Variant(0x12D80005));
+    EXPECT_EQ(query->ParamByName(QStringLiteral("AC_ACCESS_MASK")).Value(), Variant(-1));
+    EXPECT_EQ(query->ParamByName(QStringLiteral("AC_CHECK_DDA")).Value(), Variant(0));
+    query->Open();
+    EXPECT_FALSE(query->IsEmpty());
+
+    // Values never set go as NULL, the check flag as 1.
+    auto other = NewDirectoryLookUp<TAddCQClassifyLookUp>(nullptr, db.get(), nullptr);
+    query = other->GetDataSet();
+    query->SQL() << QStringLiteral("SELECT * FROM ADD_CQ_CLASSIFY_VIEW C WHERE ")
+                        + TLookUpAccess::GetAccessCondition(QStringLiteral("C.ADD_CQ_CLASSIFY_ID"), QString());
+    other->SetQueryParams(query, 0, nullptr);
+    EXPECT_TRUE(query->ParamByName(QStringLiteral("AC_JOURNAL_ID")).IsNull());
+    EXPECT_TRUE(query->ParamByName(QStringLiteral("AC_JAG")).IsNull());
+    EXPECT_EQ(query->ParamByName(QStringLiteral("AC_CHECK_DDA")).Value(), Variant(1));
+}
+
+TEST_F(LookUpsOverSchemaTest, JournalParametersLoadOncePerIdentifier)
+{
+    TLookUpRequest request;
+    auto lookUp = NewDirectoryLookUp<TObtainingTypesLookUp>(nullptr, db.get(), request);
+    TRegJournalWorkParams params;
+    ASSERT_TRUE(LoadRegJournalWorkParams(*lookUp, 1, params));
+    EXPECT_EQ(params.FName, QStringLiteral("Звернення громадян"));
+    EXPECT_EQ(lookUp->DataModule()->QueryCount(), 1);  // the load's own query is gone again
+
+    {
+        auto writer = dbtest::Connect(dbtest::SharedSchemaDatabase());
+        auto tr = dbtest::StartTransaction(*writer);
+        dbtest::Scalar(*tr, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_NAME='Звернення' WHERE REG_JOURNAL_ID=1"));
+        tr->Commit();
+    }
+    EXPECT_TRUE(LoadRegJournalWorkParams(*lookUp, 1, params));
+    EXPECT_EQ(params.FName, QStringLiteral("Звернення громадян"));  // the same id: not read again
+    EXPECT_TRUE(LoadRegJournalWorkParams(*lookUp, Variant::Null(), params));
+    EXPECT_TRUE(params.Id.IsEmptyOrNull());
+    EXPECT_TRUE(LoadRegJournalWorkParams(*lookUp, 1, params));
+    EXPECT_EQ(params.FName, QStringLiteral("Звернення"));
+    EXPECT_EQ(params.FType, 0);
+    {
+        auto writer = dbtest::Connect(dbtest::SharedSchemaDatabase());
+        auto tr = dbtest::StartTransaction(*writer);
+        dbtest::Scalar(*tr, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_NAME='Звернення громадян' WHERE REG_JOURNAL_ID=1"));
+        tr->Commit();
+    }
+
+    // An id the procedure does not know: empty values.
+    EXPECT_TRUE(LoadRegJournalWorkParams(*lookUp, 999, params));
+    EXPECT_TRUE(params.FName.isEmpty());
+    EXPECT_TRUE(params.Id.IsEmptyOrNull());
+    EXPECT_EQ(errors, QStringList());
+}
+
+TEST(LookUpJournalParameters, ADatabaseErrorIsShownAndLeavesNoJournal)
+{
+    testsupport::TempRegistry hives;
+    testsupport::TempDatabase empty;  // no journal procedure
+    QStringList errors;
+    QList<bool> shown;
+    const TDatabaseErrorEvent saved = DatabaseErrorHandler;
+    DatabaseErrorHandler = [&](const EIBError& error, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&,
+                               bool show) {
+        errors << QString::number(code, 16) + u' ' + error.Message().left(10);
+        shown << show;
+        return false;
+    };
+    TLookUpRequest request;
+    auto lookUp = NewDirectoryLookUp<TObtainingTypesLookUp>(nullptr, &empty.database(), request);
+    TRegJournalWorkParams params;
+    params.Id = 5;
+    params.FName = QStringLiteral("Старий");
+    EXPECT_FALSE(LoadRegJournalWorkParams(*lookUp, 1, params));
+    DatabaseErrorHandler = saved;
+    EXPECT_TRUE(params.Id.IsEmptyOrNull());
+    EXPECT_TRUE(params.FName.isEmpty());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("f01b ")));
+    EXPECT_EQ(shown, QList<bool>{true});
+    EXPECT_EQ(lookUp->DataModule()->QueryCount(), 1);
+}

@@ -1,0 +1,257 @@
+// The task objects of the schema: stage rows keep the part's stage and term, the server refuses
+// moves outside the user's map and dates outside the restriction, storing a task closes its
+// previous tasks as its word asks, the store procedures insert once and save by key, a locked
+// task is refused to a second transaction, and the documents' and links' own rules.
+#include "platform/IBError.h"
+#include "support/TaskTestData.h"
+
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+using namespace tasktest;
+
+namespace {
+
+class TaskStagesSchema : public TaskSchemaTest {
+protected:
+    // Whether the statement is refused with the exception of that name.
+    bool refused(const QString& sql, const QVariantList& values, const char* exception)
+    {
+        try {
+            Scalar(*tr_, sql, values);
+        } catch (const EIBError& e) {
+            EXPECT_TRUE(e.Message().contains(QLatin1String(exception))) << e.Message().toStdString();
+            return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(TaskStagesSchema, StageRowsKeepThePartsStageAndTerm)
+{
+    const int task = AddTask(*tr_, journal_, official_);
+    const int first = AddPart(*tr_, task, executive_);
+    const int second = AddPart(*tr_, task, AddExecutive(*tr_, QStringLiteral("Відділ освіти")));
+    const int stage = AddStage(*tr_, task, first, 1, true);
+    EXPECT_EQ(PartStage(*tr_, first), 1);
+    const QVariantList row = FirstRow(*tr_,
+                                      QStringLiteral("SELECT CURRENT_TASK_STAGE_ID, IS_ACCEPT_BY_EXECUTIVE, "
+                                                     "TASK_EXECUTIVE_NAME, TASK_OFFICIAL, EXECUTIVE_CLASS "
+                                                     "FROM TASK_PARTS_VIEW WHERE TASK_PART_ID = :P"),
+                                      {first});
+    EXPECT_EQ(row, (QVariantList{stage, 1, QStringLiteral("Відділ звернень"), QStringLiteral("Голова"), 0}));
+
+    // A manager's new term moves the part's date and the task's, the latest of its open parts.
+    AddStage(*tr_, task, second, 1, true);
+    AddStage(*tr_, task, second, 3, true);
+    AddStage(*tr_, task, second, 4, false, QStringLiteral("2027-03-01 00:00:00"));
+    AddStage(*tr_, task, first, 3, true);
+    AddStage(*tr_, task, first, 4, false, QStringLiteral("2027-02-01 00:00:00"));
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT IIF(EXECUTE_DATE = TIMESTAMP '2027-03-01 00:00', 1, 0) FROM TASK_PARTS "
+                                          "WHERE TASK_PART_ID = :P"),
+                     {second})
+                  .toInt(),
+              1);
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT IIF(TASK_EXECUTE_DATE = TIMESTAMP '2027-03-01 00:00', 1, 0) FROM TASKS "
+                                          "WHERE TASK_ID = :P"),
+                     {task})
+                  .toInt(),
+              1);
+    // Removing the part's last stage gives it back the stage before.
+    Scalar(*tr_, QStringLiteral("DELETE FROM TASK_STAGES WHERE TASK_STAGE_ID = (SELECT CURRENT_TASK_STAGE_ID FROM "
+                                "TASK_PARTS WHERE TASK_PART_ID = :P)"),
+           {first});
+    EXPECT_EQ(PartStage(*tr_, first), 3);
+    EXPECT_TRUE(refused(QStringLiteral("DELETE FROM TASK_STAGES WHERE TASK_STAGE_ID = :P"), {stage},
+                        "E_TASK_NO_PRIVILEGE"))
+        << "only the last stage of a part may be removed";
+}
+
+// Moves against the standard maps, through the store procedure and as plain inserts alike.
+TEST_F(TaskStagesSchema, ServerRefusesMovesOutsideTheMap)
+{
+    struct Case {
+        std::vector<std::pair<int, bool>> before; // stages already made (stage, as executive)
+        int target;
+        bool asExecutive;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {{}, 1, true, true},           // assigned -> in work, executive
+        {{}, 3, true, true},
+        {{}, 5, true, false},          // an executive never completes
+        {{}, 5, false, true},          // a manager completes
+        {{}, 1, false, false},         // a manager does not take it to work
+        {{{1, true}, {3, true}}, 4, false, true},
+        {{{1, true}, {3, true}}, 1, true, false},
+        {{{2, true}}, 0, false, true}, // a rejected part is assigned again
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const int task = AddTask(*tr_, journal_, official_);
+        const int part = AddPart(*tr_, task, executive_);
+        for (const auto& [stage, exec] : c.before)
+            AddStage(*tr_, task, part, stage, exec);
+        const bool viaProcedure = n++ % 2 == 0;
+        const QString sql =
+            viaProcedure ? QStringLiteral("SELECT TASK_STAGE_ID FROM COMPL$INSTASKSTAGE(NULL,:T,:P,NULL,:S,CURRENT_TIMESTAMP,"
+                                          "NULL,:E,NULL,CURRENT_TIMESTAMP,NULL,NULL,0)")
+                         : QStringLiteral("INSERT INTO TASK_STAGES (TASK_ID, TASK_PART_ID, TASK_STAGE_TYPE, TASK_STAGE_DATE, "
+                                          "AS_EXECUTIVE) VALUES (:T, :P, :S, CURRENT_TIMESTAMP, :E)");
+        EXPECT_EQ(!refused(sql, {task, part, c.target, c.asExecutive ? 1 : 0}, "E_TASK_STAGE_MOVE"), c.allowed)
+            << "case " << n;
+    }
+}
+
+// Restriction words: bit 14 lower on, bits 0-11 its amount, 12-13 its unit (1 hours); bit 29
+// upper on, bits 15-26 its amount.
+TEST_F(TaskStagesSchema, ServerRefusesDatesOutsideTheRestriction)
+{
+    constexpr std::uint32_t lowerOneDay = (1u << 14) | 1u;
+    constexpr std::uint32_t lowerTwoHours = (1u << 14) | (1u << 12) | 2u;
+    constexpr std::uint32_t upperOneDay = (1u << 29) | (1u << 15);
+    struct Case {
+        int bits;
+        std::uint32_t restriction;
+        const char* date; // relative to the row's creation, today at 12:00
+        bool allowed;
+    };
+    const Case cases[] = {
+        {0, lowerOneDay, "-1 00:00", true},
+        {0, lowerOneDay, "-2 23:00", false},
+        {0, lowerTwoHours, "-1 08:00", true},   // two hours count as a whole day
+        {0x40, lowerTwoHours, "-1 08:00", false},
+        {0x40, lowerTwoHours, "0 10:30", true},
+        {0, upperOneDay, "1 23:00", true},     // the day is compared, not the time
+        {0, upperOneDay, "2 00:00", false},
+        {0x40, upperOneDay, "1 13:00", false},
+        {0, 0, "-30 00:00", true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        const int journal = AddJournal(*tr_, c.bits, c.restriction);
+        const int task = AddTask(*tr_, journal, official_);
+        const int part = AddPart(*tr_, task, executive_);
+        const QString day = QString::fromLatin1(c.date).section(QLatin1Char(' '), 0, 0);
+        const QString time = QString::fromLatin1(c.date).section(QLatin1Char(' '), 1, 1);
+        EXPECT_EQ(!refused(QStringLiteral("INSERT INTO TASK_STAGES (TASK_ID, TASK_PART_ID, TASK_STAGE_TYPE, TASK_STAGE_DATE, "
+                                          "AS_EXECUTIVE, CREATION_DATE) VALUES (:T, :P, 1, "
+                                          "DATEADD(CAST(:D AS INTEGER) DAY TO CAST(CURRENT_DATE || ' ' || CAST(:TM AS VARCHAR(8)) AS TIMESTAMP)), 1, "
+                                          "CAST(CURRENT_DATE || ' 12:00' AS TIMESTAMP))"),
+                           {task, part, day.toInt(), time}, "E_TASK_STAGE_DATE"),
+                  c.allowed)
+            << "case " << n;
+    }
+}
+
+// Bits 4-5 of a stored task: its previous tasks' open parts are closed through stage rows.
+TEST_F(TaskStagesSchema, StoringATaskClosesItsPreviousTasks)
+{
+    struct Case {
+        int mode;
+        int executedPartStage; // the previous task's part that stood at "Виконане"
+        int otherPartStage;    // its part that stood "В роботі"
+    };
+    const Case cases[] = {{0, 3, 1}, {1, 5, 5}, {2, 6, 6}, {3, 5, 6}};
+    for (const Case& c : cases) {
+        const int previous = AddTask(*tr_, journal_, official_);
+        const int executed = AddPart(*tr_, previous, executive_);
+        const int other = AddPart(*tr_, previous, AddExecutive(*tr_, QStringLiteral("Відділ Б")));
+        const int closed = AddPart(*tr_, previous, AddExecutive(*tr_, QStringLiteral("Відділ В")));
+        AddStage(*tr_, previous, executed, 1, true);
+        AddStage(*tr_, previous, executed, 3, true);
+        AddStage(*tr_, previous, other, 1, true);
+        AddStage(*tr_, previous, closed, 6, false);
+        const int params = 1 | (c.mode << 4);
+        const int next = AddTask(*tr_, journal_, official_, params);
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_TASK_ID, CHILD_TASK_ID) VALUES (203, :P, :C)"),
+               {previous, next});
+        const int rowsBefore = StageRows(*tr_, previous);
+        Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_PARAMS = :P WHERE TASK_ID = :T"), {params, next});
+        EXPECT_EQ(PartStage(*tr_, executed), c.executedPartStage) << "mode " << c.mode;
+        EXPECT_EQ(PartStage(*tr_, other), c.otherPartStage) << "mode " << c.mode;
+        EXPECT_EQ(PartStage(*tr_, closed), 6) << "a closed part stays";
+        // Storing it again writes nothing more.
+        const int rowsAfter = StageRows(*tr_, previous);
+        EXPECT_EQ(rowsAfter - rowsBefore, c.mode == 0 ? 0 : 2);
+        Scalar(*tr_, QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(:T,NULL,NULL,NULL,NULL,NULL,:P,CURRENT_TIMESTAMP,"
+                                    "NULL,NULL,'Наступне',NULL,0,NULL,NULL,NULL,0,0,0)"),
+               {next, params});
+        EXPECT_EQ(StageRows(*tr_, previous), rowsAfter);
+    }
+}
+
+TEST_F(TaskStagesSchema, TaskStoreInsertsOnceAndSavesByKey)
+{
+    const QString store = QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(:ID,:J,NULL,70,71,NULL,1,CURRENT_TIMESTAMP,:O,"
+                                         "NULL,:C,NULL,0,NULL,NULL,NULL,0,0,0)");
+    const int task = Scalar(*tr_, store, {QVariant(), journal_, official_, QStringLiteral("Перше")}).toInt();
+    EXPECT_EQ(Scalar(*tr_, store, {task, journal_, official_, QStringLiteral("Друге")}).toInt(), task);
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT LIST(LINK_TYPE) FROM (SELECT LINK_TYPE FROM LINKS WHERE CHILD_TASK_ID = :T "
+                                          "ORDER BY LINK_TYPE)"),
+                     {task})
+                  .toString(),
+              QStringLiteral("104,105"));
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT TASK_CONTENT FROM TASKS WHERE TASK_ID = :T"), {task}).toString(),
+              QStringLiteral("Друге"));
+
+    const QString stage = QStringLiteral("SELECT TASK_STAGE_ID FROM COMPL$INSTASKSTAGE(:ID,:T,NULL,NULL,:S,CURRENT_TIMESTAMP,"
+                                         "'Текст',1,NULL,CURRENT_TIMESTAMP,NULL,NULL,0)");
+    const int row = Scalar(*tr_, stage, {QVariant(), task, 1}).toInt();
+    EXPECT_EQ(Scalar(*tr_, stage, {row, task, 3}).toInt(), row);
+    EXPECT_EQ(StageRows(*tr_, task), 1);
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT TASK_STAGE_TYPE FROM TASKS WHERE TASK_ID = :T"), {task}).toInt(), 3)
+        << "a task without parts carries its stage itself";
+}
+
+TEST_F(TaskStagesSchema, TaskDocumentsHaveOneAuthorAndOneLinkPerStage)
+{
+    const QString document = QStringLiteral("SELECT TASK_DOCUMENT_ID FROM COMPL$INSTASKDOCUMENT(NULL,NULL,0,NULL,'12/3',"
+                                            "'Відповідь',:C,:E,:K,NULL,:S,NULL,CURRENT_TIMESTAMP)");
+    EXPECT_TRUE(refused(document, {QVariant(), QVariant(), QVariant(), QVariant()}, "E_TASK_DOCUMENT_AUTHOR"));
+    EXPECT_TRUE(refused(document, {official_, executive_, QVariant(), QVariant()}, "E_TASK_DOCUMENT_AUTHOR"));
+    const int id = Scalar(*tr_, document, {QVariant(), executive_, QVariant(), QStringLiteral("Петренко П.П.")}).toInt();
+    EXPECT_EQ(FirstRow(*tr_, QStringLiteral("SELECT EXECUTIVE_CLASS, DOC_EXECUTIVE_NAME, SIGN_OFFICIAL FROM "
+                                            "TASK_DOCUMENTS_VIEW WHERE TASK_DOCUMENT_ID = :D"),
+                       {id}),
+              (QVariantList{0, QStringLiteral("Відділ звернень"), QStringLiteral("Петренко П.П.")}));
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM SYS_ACTIONS_LOG_VIEW WHERE RECORD_ID = :D AND "
+                                          "PHIS_OBJECT_ID = (SELECT PHIS_OBJECT_ID FROM SYS$GETPHISOBJECTID('TASK_DOCUMENTS'))"),
+                     {id})
+                  .toInt(),
+              1)
+        << "the addition is logged";
+    EXPECT_TRUE(refused(QStringLiteral("INSERT INTO TASK_DOCUMENTS (CURATOR_ID, EXECUTIVE_ID) VALUES (:C, :E)"),
+                        {official_, executive_}, "CK_TASK_DOCUMENTS_AUTHOR"));
+
+    const int task = AddTask(*tr_, journal_, official_);
+    const int part = AddPart(*tr_, task, executive_);
+    const int stage = AddStage(*tr_, task, part, 3, true);
+    const QString link = QStringLiteral("INSERT INTO LINKS(LINK_TYPE,CHILD_REG_JOURNAL_ID,CHILD_TASK_ID,CHILD_TASK_PART_ID,"
+                                        "CHILD_TASK_STAGE_ID,PARENT_TASK_DOCUMENT_ID) VALUES(:L,:J,:T,:P,:S,:D)");
+    Scalar(*tr_, link, {301, journal_, task, part, stage, id});
+    EXPECT_TRUE(refused(link, {302, journal_, task, part, stage, id}, "UK_LINKS_STAGE_DOCUMENT"));
+}
+
+// A task held by another transaction: the lock is refused with the update conflict and the
+// refused transaction has written nothing.
+TEST_F(TaskStagesSchema, LockedTaskIsRefused)
+{
+    const int task = CommitTwoTasks().first;
+    THolder holder = HoldElsewhere(QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:T)"), {task});
+    try {
+        Scalar(*tr_, QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:T)"), {task});
+        ADD_FAILURE() << "the lock was taken twice";
+    } catch (const EIBError& e) {
+        EXPECT_TRUE(e.HasGdsCode(335544336) || e.HasGdsCode(335544345)) << e.Message().toStdString();
+    }
+    holder.transaction->Commit();
+    tr_->Commit();
+    tr_ = StartTransaction(*database_);
+    EXPECT_EQ(StageRows(*tr_, task), 0);
+    // Once the holder has ended, the lock is free.
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:T)"), {task}).toInt(), task);
+}
+
+}
