@@ -6,9 +6,7 @@
 
 #include <QStringList>
 
-namespace {
-
-void execute(TIBDatabase& db, const QString& sql)
+void ExecuteBenchStatement(TIBDatabase& db, const QString& sql)
 {
     TIBTransaction tr(&db);
     tr.StartTransaction();
@@ -17,6 +15,13 @@ void execute(TIBDatabase& db, const QString& sql)
     s.SetSQLText(sql);
     s.ExecQuery();
     tr.Commit();
+}
+
+namespace {
+
+void execute(TIBDatabase& db, const QString& sql)
+{
+    ExecuteBenchStatement(db, sql);
 }
 
 } // namespace

@@ -5,5 +5,8 @@
 
 class TIBDatabase;
 
+// Runs one statement (parameters are not looked for: ":I" of an EXECUTE BLOCK stays as it is)
+// in a transaction of its own and commits it.
+void ExecuteBenchStatement(TIBDatabase& db, const QString& sql);
 // Creates the database at the path and fills BENCH with rows 1 .. rows.
 void CreateBenchDatabase(TIBDatabase& db, const QString& path, int rows);

@@ -2,12 +2,13 @@
 
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/ListLookUpForm.h"
+#include "framework/pickers/LookUpFormParts.h"
 #include "platform/IBQuery.h"
 
 #include <QAction>
-#include <QPointer>
 
 #include <algorithm>
+#include <memory>
 
 TCustomListLookUp::TCustomListLookUp(TDBExtForm* ownerForm, TIBDatabase* database, TLookUpEdit* edit,
                                      TIBTransaction* transaction)
@@ -44,26 +45,12 @@ void TCustomListLookUp::SetTextIndex(std::int32_t index)
 
 std::int32_t TCustomListLookUp::ShowLookUpForm(TDBExtForm*, TDBExtForm*& lookUpForm)
 {
-    for (;;) {
-        QPointer<TListLookUpForm> window = CreateDBExtForm<TListLookUpForm>(this);
-        std::int32_t result = 0;
-        bool reset = false;
-        try {
-            InitForm(window);
-            lookUpForm = window;
-            result = window->Execute();
-            lookUpForm = nullptr;
-            reset = window && window->ClosedByReset;
-        } catch (...) {
-            lookUpForm = nullptr;
-            delete window.data();
-            throw;
-        }
-        // The window has only asked to be freed; it goes now, before the lookup reads its query.
-        delete window.data();
-        if (!reset)
-            return result != 0 ? 1 : 2;
-    }
+    const std::int32_t result = rz::pickers::RunLookUpWindow(lookUpForm, [this] {
+        std::unique_ptr<TListLookUpForm> window(CreateDBExtForm<TListLookUpForm>(this));
+        InitForm(window.get());
+        return window.release();
+    });
+    return result != 0 ? 1 : 2;
 }
 
 void TCustomListLookUp::DataOpened(TIBQuery* dataSet)

@@ -51,6 +51,41 @@ void TDBTreeNode::Assign(const TDBTreeNode& source)
     Id = source.Id;
     ParentId = source.ParentId;
     HasChild = source.HasChild;
+    imageIndex_ = source.imageIndex_;
+    selectedIndex_ = source.selectedIndex_;
+}
+
+void TDBTreeNode::SetImageIndex(int index)
+{
+    imageIndex_ = index;
+    UpdateImages();
+}
+
+void TDBTreeNode::SetSelectedIndex(int index)
+{
+    selectedIndex_ = index;
+    UpdateImages();
+}
+
+void TDBTreeNode::UpdateImages()
+{
+    const TDBCustomTreeView* owner = view();
+    const QList<QIcon>* images = owner ? owner->Images() : nullptr;
+    const auto image = [images](int index) {
+        return images && index >= 0 && index < images->size() ? images->at(index) : QIcon();
+    };
+    const QIcon normal = image(imageIndex_);
+    const QIcon selected = image(selectedIndex_);
+    if (normal.isNull() && selected.isNull()) {
+        setIcon(0, QIcon());
+        return;
+    }
+    QIcon icon;
+    const QSize size = owner->iconSize().isValid() ? owner->iconSize() : QSize(16, 16);
+    if (!normal.isNull())
+        icon.addPixmap(normal.pixmap(size), QIcon::Normal);
+    icon.addPixmap((selected.isNull() ? normal : selected).pixmap(size), QIcon::Selected);
+    setIcon(0, icon);
 }
 
 int TDBTreeNode::Level() const
@@ -188,6 +223,15 @@ bool TDBCustomTreeView::MultiSelect() const
 void TDBCustomTreeView::SetMultiSelect(bool value)
 {
     setSelectionMode(value ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void TDBCustomTreeView::SetImages(const QList<QIcon>* images)
+{
+    if (images == images_)
+        return;
+    images_ = images;
+    for (TDBTreeNode* node : Items())
+        node->UpdateImages();
 }
 
 void TDBCustomTreeView::SetDragSource(bool value)
@@ -442,27 +486,7 @@ QString TDBTreeView::SubtreeCondition(const QString& alias) const
     QString query = s.LineTreeQuery();
     query.replace(QStringLiteral("[PARENT_ID]"), alias + u'.' + s.IdField(), Qt::CaseInsensitive);
     query.replace(QStringLiteral("[QFIELDS]"), QStringLiteral("*"), Qt::CaseInsensitive);
-    const QString condition = matchCondition(QStringLiteral("LT"));
-    struct Slot {
-        QString placeholder;
-        QString text;
-    };
-    const Slot choices[] = {
-        {QStringLiteral("[WHERECOND]"), u" WHERE "_qs + condition},
-        {QStringLiteral("[ANDCOND]"), u" AND ("_qs + condition + u')'},
-        {QStringLiteral("[ORCOND]"), u" OR ("_qs + condition + u')'},
-    };
-    bool placed = false;
-    for (const Slot& slot : choices) {
-        if (query.contains(slot.placeholder, Qt::CaseInsensitive)) {
-            query.replace(slot.placeholder, slot.text, Qt::CaseInsensitive);
-            placed = true;
-            break;
-        }
-    }
-    if (!placed)
-        query += u" WHERE "_qs + condition;
-    return u"EXISTS("_qs + query + u')';
+    return u"EXISTS("_qs + TTreeStructure::PlaceCondition(query, matchCondition(QStringLiteral("LT"))) + u')';
 }
 
 QString TDBTreeView::LevelQueryText(const Variant& parentKey, bool rootLevel) const

@@ -20,6 +20,7 @@
 #include "framework/pickers/TreeStructure.h"
 #include "platform/Variants.h"
 
+#include <QIcon>
 #include <QList>
 #include <QString>
 #include <QTimer>
@@ -63,8 +64,20 @@ public:
     void Expand(bool recursive);
     void Collapse(bool recursive);
 
+    // Indexes into the view's Images (-1: none); the selected index is shown while the node is
+    // selected.
+    int ImageIndex() const { return imageIndex_; }
+    void SetImageIndex(int index);
+    int SelectedIndex() const { return selectedIndex_; }
+    void SetSelectedIndex(int index);
+    // Shows the images of the indexes again (the view's image list changed).
+    void UpdateImages();
+
 private:
     TDBCustomTreeView* view() const;
+
+    int imageIndex_ = -1;
+    int selectedIndex_ = -1;
 };
 
 // Told that the selected node changed; node: the one selected now, null for none.
@@ -103,6 +116,11 @@ public:
     void SetDragSource(bool value);
     static const QString DragMimeType;
 
+    // The node images (not owned; null: none) and the state images the owner keeps with them.
+    const QList<QIcon>* Images() const { return images_; }
+    void SetImages(const QList<QIcon>* images);
+    const QList<QIcon>* StateImages = nullptr;
+
     // Expands a node that has children when the expansion check allows it; recursively also
     // every child it then has.
     void ExpandNode(TDBTreeNode* node, bool recursive);
@@ -128,6 +146,7 @@ private:
 
     int changeDelay_ = 0;
     QTimer changeTimer_;
+    const QList<QIcon>* images_ = nullptr;
 
     int updateLock_ = 0;
     int expanding_ = 0;

@@ -2,6 +2,7 @@
 
 #include "framework/forms/ControlAnchors.h"
 #include "framework/pickers/CustomListLookUp.h"
+#include "framework/pickers/LookUpFormParts.h"
 #include "framework/grid/DBExtColumnLists.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
@@ -58,13 +59,9 @@ TListLookUpForm::TListLookUpForm(TCustomListLookUp* lookUp)
     setWindowTitle(lookUp_->FormCaption);
 
     if (lookUp_->HasStateFilter) {
-        FilterCheckBox->setText(lookUp_->StateFilterCaption);
-        const int designWidth = FilterCheckBox->width();
-        const int textWidth = FilterCheckBox->fontMetrics().horizontalAdvance(FilterCheckBox->text());
-        const int width = std::min(textWidth + ScaleValue(20), designWidth);
-        FilterCheckBox->resize(width, FilterCheckBox->height());
+        const int width = rz::pickers::FitCheckBoxToCaption(this, FilterCheckBox, lookUp_->StateFilterCaption, 274);
         Constraints.MinWidth = width + ScaleValue(39);
-        setMinimumWidth(Constraints.MinWidth);
+        rz::pickers::SetMinimumClientWidth(this, Constraints.MinWidth);
     } else {
         FilterCheckBox->setVisible(false);
         const int step = ScaleValue(20);
@@ -75,11 +72,7 @@ TListLookUpForm::TListLookUpForm(TCustomListLookUp* lookUp)
     if (!lookUp_->ListCaption.isEmpty())
         ListBox->setTitle(lookUp_->ListCaption);
 
-    DirectoryGrid->DefaultColWidth = 0;
-    lookUp_->InitGrid(DirectoryGrid);
-    DirectoryGrid->Columns().Clear();
-    lookUp_->AddColumns(&TListLookUpForm::AddColumn, this);
-    DirectoryGrid->ColumnsChanged(true);
+    rz::pickers::BuildLookUpColumns(this, lookUp_, DirectoryGrid);
 
     ApplyFilters(nullptr);
     DirectoryGrid->SetDataSet(lookUp_->GetDataSet());
@@ -87,27 +80,16 @@ TListLookUpForm::TListLookUpForm(TCustomListLookUp* lookUp)
     SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFClearFilters>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
     lookUp_->ListForm = this;
 
-    // The window keeps its size, columns and sorting, never its position or filters.
-    AddStepPart(TFormStep::Settings, [this] {
-        Settings.AutoCentering = true;
-        Settings.AutoDataQuery = true;
-        SaveFlags &= std::uint8_t(~(sfPosition | sfMainFilters | sfExtendedFilters));
-    });
+    AddStepPart(TFormStep::Settings, [this] { rz::pickers::KeepLookUpWindowSettings(this); });
     AddStepPart(TFormStep::AfterAction, [this] { FindButton->setText(QString()); });
     AddStepPart(TFormStep::Created, [this] {
-        creating_ = false;
+        FilterChangeTimer->Armed = true;
         EndAction();
     });
     // A search after closing would act on a window that is going.
     AddClosingPart([this](TCloseAction&) { FilterChangeTimer->stop(); });
 
-    acAutoRefresh->setChecked(lookUp_->Settings.AutoRefresh);
-    FilterChangeTimer->setInterval(std::max(0, int(lookUp_->Settings.AutoRefreshDelay)));
-    if (lookUp_->Settings.AutoRefresh) {
-        FilterEdit->setFocus();
-        FilterEdit->deselect();
-        FilterEdit->setCursorPosition(int(FilterEdit->text().size()));
-    }
+    rz::pickers::StartAutoRefresh(lookUp_->Settings, acAutoRefresh, FilterChangeTimer, FilterEdit);
 }
 
 TListLookUpForm::~TListLookUpForm()
@@ -186,9 +168,7 @@ void TListLookUpForm::buildWindow()
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
 
-    FilterChangeTimer = new QTimer(this);
-    FilterChangeTimer->setObjectName(QStringLiteral("FilterChangeTimer"));
-    FilterChangeTimer->setSingleShot(false);
+    FilterChangeTimer = new rz::pickers::TLookUpFilterTimer(this, [this](QObject* sender) { FilterChangeTimerTimer(sender); });
 
     setTabOrder(FilterEdit, FilterCheckBox);
     setTabOrder(FilterCheckBox, DirectoryGrid);
@@ -240,7 +220,6 @@ void TListLookUpForm::buildActions()
     connect(FilterEdit, &QLineEdit::textChanged, this, [this] { FilterChange(FilterEdit); });
     // A tick set by code counts as a change too, as clearing the filters relies on.
     connect(FilterCheckBox, &QAbstractButton::toggled, this, [this] { FilterChange(FilterCheckBox); });
-    connect(FilterChangeTimer, &QTimer::timeout, this, [this] { FilterChangeTimerTimer(); });
     connect(DirectoryGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         for (TDBGActions* action : {acSorting, acVisible, acColManager, acSortManager})
             action->UpdateTarget(DirectoryGrid);
@@ -346,17 +325,12 @@ void TListLookUpForm::acAutoRefreshExecute()
 
 void TListLookUpForm::FilterChange(QObject* sender)
 {
-    if (creating_)
-        return;
-    FilterChangeTimer->stop();
-    lastSender_ = sender;
-    FilterChangeTimer->start();
+    FilterChangeTimer->Change(sender);
 }
 
-void TListLookUpForm::FilterChangeTimerTimer()
+void TListLookUpForm::FilterChangeTimerTimer(QObject* lastSender)
 {
-    FilterChangeTimer->stop();
-    RunUserAction(this, [this] { lookUp_->AutoRefresh(lastSender_.data()); });
+    lookUp_->AutoRefresh(lastSender);
 }
 
 bool TListLookUpForm::eventFilter(QObject* watched, QEvent* event)

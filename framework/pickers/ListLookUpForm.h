@@ -17,7 +17,6 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTimer;
 class QToolButton;
 class TCustomListLookUp;
 class TDBExtGrid;
@@ -31,6 +30,9 @@ class TDBGActions;
 class TLazyCheckBox;
 class TLazyEdit;
 class TLazyGroupBox;
+namespace rz::pickers {
+class TLookUpFilterTimer;
+}
 
 class TListLookUpForm : public TDBExtForm {
     Q_OBJECT
@@ -52,7 +54,7 @@ public:
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
     QMenu* PopupMenu = nullptr;
-    QTimer* FilterChangeTimer = nullptr;
+    rz::pickers::TLookUpFilterTimer* FilterChangeTimer = nullptr;
 
     // Actions.
     QAction* acSelect = nullptr;
@@ -91,7 +93,7 @@ public:
     void acAutoRefreshExecute();
     // Any change of the find box or the check box: the timer fires the delay after the last one.
     void FilterChange(QObject* sender);
-    void FilterChangeTimerTimer();
+    void FilterChangeTimerTimer(QObject* lastSender);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,7 +104,4 @@ private:
     void fitToLookUp();
 
     TCustomListLookUp* lookUp_;
-    QPointer<QObject> lastSender_;
-    // The filter controls are set by code until the window is complete: no filter changes yet.
-    bool creating_ = true;
 };

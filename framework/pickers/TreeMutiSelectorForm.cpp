@@ -9,6 +9,7 @@
 #include "framework/grid/DBExtColumnLists.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/pickers/DBTreeCommands.h"
 #include "framework/pickers/DBTreeView.h"
 #include "framework/pickers/Dbmsr.h"
 #include "framework/pickers/SelectorDragDrop.h"
@@ -16,7 +17,6 @@
 #include "platform/SysUtils.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -36,21 +36,6 @@ const ResourceString _strSelectCategory{"TreeMultiSelector", "Додати ка�
 const ResourceString _strSelectCategoryHint{"TreeMultiSelector", "Додати обрану категорію у вибірку"};
 const ResourceString _strDeselectCategory{"TreeMultiSelector", "Видалити категорію з вибірка"};
 const ResourceString _strDeselectCategoryHint{"TreeMultiSelector", "Видалити обрану категорію з вибірка"};
-const ResourceString _strExpand{"TreeMultiSelector", "Розгорнути"};
-const ResourceString _strExpandHint{"TreeMultiSelector", "Розгорнути поточну гілку дерева"};
-const ResourceString _strCollapse{"TreeMultiSelector", "Згорнути"};
-const ResourceString _strCollapseHint{"TreeMultiSelector", "Згорнути поточну гілку дерева"};
-const ResourceString _strExpandAll{"TreeMultiSelector", "Розгорнути усі"};
-const ResourceString _strExpandAllHint{"TreeMultiSelector", "Розгорнути усі гілки дерева"};
-const ResourceString _strCollapseAll{"TreeMultiSelector", "Згорнути усі"};
-const ResourceString _strCollapseAllHint{"TreeMultiSelector", "Згорнути усі гілки дерева"};
-const ResourceString _strAscend{"TreeMultiSelector", "По зростанню"};
-const ResourceString _strAscendHint{"TreeMultiSelector", "Сортування даних по зростанню"};
-const ResourceString _strDescent{"TreeMultiSelector", "По убуванню"};
-const ResourceString _strDescentHint{"TreeMultiSelector", "Сортування даних по убуванню"};
-const ResourceString _strUnsorted{"TreeMultiSelector", "Без сортування"};
-const ResourceString _strUnsortedHint{"TreeMultiSelector", "Не використовувати сортування"};
-const ResourceString _strSortMenu{"TreeMultiSelector", "Сортування"};
 const ResourceString _strDataSelector{"TreeMultiSelector", "Вибірка за даними"};
 const ResourceString _strDataSelectorHint{"TreeMultiSelector", "Формування вибірки за даними"};
 
@@ -260,19 +245,16 @@ void TTreeMutiSelectorForm::buildActions()
                                  QStyle::SP_MediaSeekForward);
     acDeselectAllData = MakeAction(this, QStringLiteral("acDeselectAllData"), QString(), QKeySequence(),
                                    QStyle::SP_MediaSeekBackward);
-    acExpand = MakeAction(this, _strExpand, _strExpandHint, QKeySequence());
-    acCollapse = MakeAction(this, _strCollapse, _strCollapseHint, QKeySequence());
-    acExpandAll = MakeAction(this, _strExpandAll, _strExpandAllHint, QKeySequence());
-    acCollapseAll = MakeAction(this, _strCollapseAll, _strCollapseAllHint, QKeySequence());
-    acAscend = MakeAction(this, _strAscend, _strAscendHint, QKeySequence());
-    acDescent = MakeAction(this, _strDescent, _strDescentHint, QKeySequence());
-    acUnsorted = MakeAction(this, _strUnsorted, _strUnsortedHint, QKeySequence());
-    auto* sortGroup = new QActionGroup(this);
-    for (QAction* action : {acAscend, acDescent, acUnsorted}) {
-        action->setCheckable(true);
-        sortGroup->addAction(action);
-    }
-    acUnsorted->setChecked(true);
+    TreeCommands = new TDBTreeCommands(this, AvailableCategoriesTree);
+    acExpand = TreeCommands->acExpand;
+    acCollapse = TreeCommands->acCollapse;
+    acExpandAll = TreeCommands->acExpandAll;
+    acCollapseAll = TreeCommands->acCollapseAll;
+    acAscend = TreeCommands->acAscend;
+    acDescent = TreeCommands->acDescent;
+    acUnsorted = TreeCommands->acUnsorted;
+    TreeCommands->OnNodesChanged = [this] { UpdateTreeActions(); };
+    TreeCommands->OnOrderChanged = [this] { RefreshRecords(Variant(), nullptr, true); };
     acDataSelector = MakeAction(this, _strDataSelector, _strDataSelectorHint, QKeySequence(Qt::CTRL | Qt::Key_D),
                                 QStyle::SP_FileDialogDetailedView);
     acDataSelector->setCheckable(true);
@@ -327,29 +309,9 @@ void TTreeMutiSelectorForm::buildActions()
     connect(acDeselectAllData, &QAction::triggered, this,
             [this] { runHook(&TTreeMutiSelectorForm::DeselectAllData, acDeselectAllData); });
 
-    const auto treeCommand = [this](QAction* action, auto&& command) {
-        connect(action, &QAction::triggered, this, [this, command] {
-            RunUserAction(this, [&] { command(); });
-            UpdateTreeActions();
-        });
-    };
-    treeCommand(acExpand, [this] {
-        if (TDBTreeNode* node = AvailableCategoriesTree->Selected())
-            node->Expand(false);
-    });
-    treeCommand(acCollapse, [this] {
-        if (TDBTreeNode* node = AvailableCategoriesTree->Selected())
-            node->Collapse(false);
-    });
-    treeCommand(acExpandAll, [this] { AvailableCategoriesTree->FullExpand(); });
-    treeCommand(acCollapseAll, [this] { AvailableCategoriesTree->FullCollapse(); });
-    for (QAction* action : {acAscend, acDescent, acUnsorted})
-        connect(action, &QAction::triggered, this, [this, action] { setTreeSort(action); });
     connect(acDataSelector, &QAction::triggered, this,
             [this](bool checked) { RunUserAction(this, [&] { SetShowDataPanel(checked); }); });
     connect(AvailableCategoriesTree, &QTreeWidget::currentItemChanged, this, [this] { UpdateTreeActions(); });
-    connect(AvailableCategoriesTree, &QTreeWidget::itemExpanded, this, [this] { UpdateTreeActions(); });
-    connect(AvailableCategoriesTree, &QTreeWidget::itemCollapsed, this, [this] { UpdateTreeActions(); });
     AvailableCategoriesTree->OnBuildNode = [this](TDBTreeNode* node, TIBQuery* dataSet) { BuildCategoryNode(node, dataSet); };
 }
 
@@ -368,8 +330,7 @@ void TTreeMutiSelectorForm::buildMenus()
     };
     TreePopupMenu = menu("TreePopupMenu", {acSelectCategory, nullptr, acExpand, acExpandAll, acCollapse, acCollapseAll,
                                            nullptr, acDataSelector, nullptr});
-    QMenu* sorting = TreePopupMenu->addMenu(_strSortMenu);
-    sorting->addActions({acAscend, acDescent, acUnsorted});
+    TreeCommands->AddSortMenu(TreePopupMenu);
     TreePopupMenu->addSeparator();
     TreePopupMenu->addAction(acRefreshRecords);
     CategoriesPopupMenu = menu("CategoriesPopupMenu", {acDeselectCategory, nullptr, acSelRowsCount, nullptr,
@@ -403,12 +364,6 @@ void TTreeMutiSelectorForm::runHook(void (TTreeMutiSelectorForm::*hook)(QObject*
     RunUserAction(this, [&] { (this->*hook)(action); });
 }
 
-void TTreeMutiSelectorForm::setTreeSort(QAction* action)
-{
-    action->setChecked(true);
-    AvailableCategoriesTree->SortMarker = action == acAscend ? smUpEh : action == acDescent ? smDownEh : smNoneEh;
-    RunUserAction(this, [this] { RefreshRecords(Variant(), nullptr, true); });
-}
 
 void TTreeMutiSelectorForm::SetModalResult(std::int32_t result)
 {
@@ -652,12 +607,7 @@ void TTreeMutiSelectorForm::DropOn(QWidget* target, QObject* source)
 
 void TTreeMutiSelectorForm::UpdateTreeActions()
 {
-    TDBTreeNode* node = AvailableCategoriesTree->Selected();
-    const bool hasNodes = AvailableCategoriesTree->topLevelItemCount() > 0;
-    acExpand->setEnabled(node && node->childCount() > 0 && !node->isExpanded());
-    acCollapse->setEnabled(node && node->isExpanded());
-    acExpandAll->setEnabled(node && hasNodes);
-    acCollapseAll->setEnabled(node && hasNodes);
+    TreeCommands->Update(AvailableCategoriesTree->Selected(), false);
 }
 
 // ---- Hooks of the base form ----------------------------------------------------------------------

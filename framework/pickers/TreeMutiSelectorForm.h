@@ -28,6 +28,7 @@ class TDBFResetSettings;
 class TDBFSaveSettings;
 class TDBGActions;
 class TDBTreeNode;
+class TDBTreeCommands;
 class TDBTreeView;
 class TIBQuery;
 class TLazyCheckBox;
@@ -86,6 +87,7 @@ public:
     QAction* acDeselectData = nullptr;
     QAction* acSelectAllData = nullptr;
     QAction* acDeselectAllData = nullptr;
+    TDBTreeCommands* TreeCommands = nullptr; // the tree's commands below
     QAction* acExpand = nullptr;
     QAction* acCollapse = nullptr;
     QAction* acExpandAll = nullptr;
@@ -169,7 +171,6 @@ private:
     void buildWindow();
     void buildActions();
     void buildMenus();
-    void setTreeSort(QAction* action);
     void runHook(void (TTreeMutiSelectorForm::*hook)(QObject*), QAction* action);
     void layoutPanel(QWidget* panel);
     void updateMinimumHeight();

@@ -103,3 +103,22 @@ QString TTreeStructure::ReplaceAlias(const QString& text, const QString& alias)
     QString result = text;
     return result.replace(QStringLiteral("[]."), alias + u'.', Qt::CaseInsensitive);
 }
+
+QString TTreeStructure::PlaceCondition(const QString& query, const QString& condition)
+{
+    struct Choice {
+        QString placeholder;
+        QString text;
+    };
+    const Choice choices[] = {
+        {QStringLiteral("[WHERECOND]"), u" WHERE "_qs + condition},
+        {QStringLiteral("[ANDCOND]"), u" AND ("_qs + condition + u')'},
+        {QStringLiteral("[ORCOND]"), u" OR ("_qs + condition + u')'},
+    };
+    for (const Choice& choice : choices) {
+        const qsizetype at = query.indexOf(choice.placeholder, 0, Qt::CaseInsensitive);
+        if (at >= 0)
+            return QString(query).replace(at, choice.placeholder.size(), choice.text);
+    }
+    return query + u" WHERE "_qs + condition;
+}

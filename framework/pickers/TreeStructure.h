@@ -78,6 +78,11 @@ public:
 
     // "[]." of a condition or field list replaced by the alias and a dot, in any letter case.
     static QString ReplaceAlias(const QString& text, const QString& alias);
+    // The condition placed into a line-tree query whose other placeholders are filled: at the
+    // first of "[WHERECOND]" (" WHERE " condition), "[ANDCOND]" (" AND (" condition ")") or
+    // "[ORCOND]" (" OR (" condition ")") that it holds, in any letter case, else appended with
+    // " WHERE ". It goes in last, so that a search text spelling a placeholder stays text.
+    static QString PlaceCondition(const QString& query, const QString& condition);
 
 private:
     template <class T>

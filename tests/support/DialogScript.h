@@ -2,7 +2,7 @@
 // Acts on every dialog of one class that code under test shows modally, once each: the test
 // says what the user does in it (moves, accept, cancel) and counts how many came up.
 #include <QApplication>
-#include <QList>
+#include <QVariant>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
@@ -16,10 +16,13 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 auto* dialog = qobject_cast<Dialog*>(widget);
-                if (dialog && dialog->isVisible() && !handled_.contains(dialog)) {
-                    handled_ << dialog;
+                // A mark on the dialog itself: a dialog made anew may take a freed one's address.
+                if (dialog && dialog->isVisible() && !dialog->property("rzScriptHandled").toBool()) {
+                    dialog->setProperty("rzScriptHandled", true);
                     ++Count;
                     act_(dialog);
+                    // What the act did (closing, freeing windows) leaves the list taken above stale.
+                    return;
                 }
             }
         });
@@ -30,5 +33,4 @@ public:
 private:
     std::function<void(Dialog*)> act_;
     QTimer timer_;
-    QList<QObject*> handled_;
 };

@@ -1,0 +1,236 @@
+// The category lookups over large handbooks, measured as a user waits for them: the category
+// list lookup's window over 100,000 records until its first screen of the list is painted,
+// compared with a bare SELECT of that screen through TIBSQL; and a search in a tree of 5,000
+// categories until the tree shows its first level, compared with the bare statement of that
+// level. Each is meant to stay within 1.5 times its bare statement. Prints the best of three
+// runs.
+//
+// Run (a few seconds):
+//   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZ_BUILD_BENCH=ON
+//   cmake --build build-bench --target rz_bench_lookups
+//   QT_QPA_PLATFORM=offscreen build-bench/bench/rz_bench_lookups
+#include "BenchDatabase.h"
+#include "db/SchemaRunner.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/CategoryLookUpForm.h"
+#include "framework/pickers/CustomCategoryListLookUp.h"
+#include "framework/pickers/DBTreeView.h"
+#include "framework/pickers/TreeStructure.h"
+#include "platform/FirebirdEnvironment.h"
+#include "platform/IBDatabase.h"
+#include "platform/IBQuery.h"
+#include "platform/IBSQL.h"
+#include "platform/IBTransaction.h"
+#include "platform/SysUtils.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kOfficers = 100000;
+constexpr int kRuns = 3;
+const QString kSearch = QStringLiteral("Категорія 1%7");
+
+double msSince(const QElapsedTimer& t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+void execute(TIBDatabase& db, const QString& sql)
+{
+    ExecuteBenchStatement(db, sql);
+}
+
+// The executives' tree with 50 branches of 99 categories each (every tenth not in use), and
+// 100,000 officers spread over the branches' categories.
+void fill(TIBDatabase& db)
+{
+    execute(db, QStringLiteral(
+                    "EXECUTE BLOCK AS DECLARE B INTEGER = 1; DECLARE C INTEGER; DECLARE P INTEGER; BEGIN "
+                    "WHILE (B <= 50) DO BEGIN "
+                    "INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID, SORT_ORDER) "
+                    "VALUES ('Категорія ' || :B, 2, :B) RETURNING CATEGORY_ID INTO :P; C = 1; "
+                    "WHILE (C <= 99) DO BEGIN INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID, DONT_USE, "
+                    "SORT_ORDER) VALUES ('Категорія ' || :B || '.' || :C, :P, IIF(MOD(:C, 10) = 0, 1, 0), :C); "
+                    "C = C + 1; END B = B + 1; END END"));
+    execute(db, QStringLiteral("CREATE TABLE OFFICERS (ID INTEGER NOT NULL PRIMARY KEY, NAME VARCHAR(60) COLLATE "
+                               "UNICODE_CI, CODE VARCHAR(10), CATEGORY_ID INTEGER, DONT_USE SMALLINT DEFAULT 0)"));
+    execute(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                               "INSERT INTO OFFICERS VALUES (:I, 'Посадова особа ' || :I, 'К' || :I, "
+                               "100 + MOD(:I, 5000), IIF(MOD(:I, 17) = 0, 1, 0)); I = I + 1; END END")
+                    .arg(kOfficers));
+    execute(db, QStringLiteral("CREATE INDEX IX_OFFICERS_CATEGORY ON OFFICERS (CATEGORY_ID)"));
+}
+
+const QString kListSelect = QStringLiteral("SELECT ID, NAME, CODE FROM OFFICERS WHERE UPPER(NAME) LIKE '%' "
+                                           "AND DONT_USE=0 ORDER BY ID");
+
+class BenchLookUp : public TCustomCategoryListLookUp {
+public:
+    explicit BenchLookUp(TIBDatabase* db) : TCustomCategoryListLookUp(nullptr, db, TLookUpRequest{}, nullptr)
+    {
+        TTreeStructure& s = *TreeStructure();
+        s.SetTable(QStringLiteral("SELF_EXECUTIVE_CATEGORIES_VIEW"));
+        s.SetIdField(QStringLiteral("CATEGORY_ID"));
+        s.SetNameField(QStringLiteral("CATEGORY_NAME"));
+        s.SetParentField(QStringLiteral("PARENT_CATEGORY_ID"));
+        SearchText = GetLikeWildcard();
+        HasStateFilter = true;
+        StateFilterCaption = QStringLiteral("Включаючи невикористовуваних");
+    }
+    QString GetSearchSQL() override
+    {
+        QString sql = QStringLiteral("SELECT ID, NAME, CODE FROM OFFICERS WHERE ") +
+                      MakeLikeCondition(QStringLiteral("NAME"), SearchText);
+        if (!IncludeInactive)
+            sql += QStringLiteral(" AND DONT_USE=0");
+        return sql;
+    }
+    QString GetOrderByText() override { return QStringLiteral("ORDER BY ID"); }
+    void AddColumns(TCategoryLookUpAddColumn add, TCategoryLookUpForm* window) override
+    {
+        add(window, 200, QStringLiteral("ПІБ"), QStringLiteral("NAME"), QString(), false);
+        add(window, 60, QStringLiteral("Код"), QStringLiteral("CODE"), QString(), true);
+    }
+};
+
+// The bare statement: its first rows read as the cells show them.
+double bare(TIBDatabase& db, const QString& sql, int rows, const Variant& parent = Variant())
+{
+    QElapsedTimer t;
+    t.start();
+    TIBTransaction tr(&db);
+    tr.StartTransaction();
+    TIBSQL s(&db, &tr);
+    s.SetSQLText(sql);
+    if (TParam* p = s.FindParam(QStringLiteral("PARENTID")))
+        p->SetValue(parent);
+    if (TParam* p = s.FindParam(QStringLiteral("STATE")))
+        p->SetValue(Variant(0));
+    s.ExecQuery();
+    qsizetype chars = 0;
+    for (int row = 0; (rows < 0 || row < rows) && !s.Eof(); ++row, s.Next())
+        for (int i = 0; i < s.FieldCount(); ++i)
+            chars += s.Fields(i).AsString().size();
+    s.Close();
+    tr.Commit();
+    return msSince(t);
+}
+
+// The window open and its first screen of the list painted.
+double listWindow(TIBDatabase& db, int& screenRows)
+{
+    BenchLookUp lookUp(&db);
+    QElapsedTimer t;
+    t.start();
+    TCategoryLookUpForm* window = CreateDBExtForm<TCategoryLookUpForm>(&lookUp);
+    window->show();
+    TDBExtGrid* grid = window->DirectoryGrid;
+    const int rowHeight = std::max(1, grid->verticalHeader()->defaultSectionSize());
+    QElapsedTimer limit;
+    limit.start();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        screenRows = std::max(1, grid->viewport()->height() / rowHeight);
+        if (grid->model() && grid->model()->rowCount() >= screenRows && !window->testAttribute(Qt::WA_PendingUpdate))
+            break;
+        if (limit.elapsed() > 30000)
+            throw Exception(QStringLiteral("the window showed no list"));
+    }
+    grid->viewport()->repaint();
+    const double ms = msSince(t);
+    delete window;
+    return ms;
+}
+
+// The level statement of a filtered tree, as the tree runs it.
+class BenchTree : public TDBTreeView {
+public:
+    QString Level() const { return LevelQueryText(TreeStructure()->RootId(), false); }
+};
+
+double treeSearch(BenchTree& tree, int& nodes)
+{
+    QElapsedTimer t;
+    t.start();
+    tree.RefreshTree();
+    tree.repaint();
+    nodes = tree.topLevelItemCount();
+    return msSince(t);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    try {
+        platform::PrepareFirebirdEnvironment();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lookups.fdb"));
+        db::CreateSchemaDatabase(path);
+        TIBDatabase database;
+        database.SetDatabaseName(path);
+        database.Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("password=bench"),
+                                        QStringLiteral("lc_ctype=UTF8")};
+        database.Open();
+        fill(database);
+
+        int screen = 0;
+        listWindow(database, screen);
+        double window = 1e300, select = 1e300;
+        for (int i = 0; i < kRuns; ++i) {
+            window = std::min(window, listWindow(database, screen));
+            select = std::min(select, bare(database, kListSelect, screen));
+        }
+
+        BenchTree tree;
+        tree.resize(400, 600);
+        TTreeStructure& s = *tree.TreeStructure();
+        s.SetTable(QStringLiteral("SELF_EXECUTIVE_CATEGORIES_VIEW"));
+        s.SetIdField(QStringLiteral("CATEGORY_ID"));
+        s.SetNameField(QStringLiteral("CATEGORY_NAME"));
+        s.SetParentField(QStringLiteral("PARENT_CATEGORY_ID"));
+        s.SetStateField(QStringLiteral("DONT_USE"));
+        s.SetState(Variant(0));
+        s.SetStateFiltered(true);
+        s.SetLineTreeQuery(QStringLiteral("SELECT [QFIELDS] FROM COMPL$CATEGORIESTOLIST([PARENT_ID]) LT [WHERECOND]"));
+        s.SetRootId(Variant(2));
+        s.SetDefaultOrderField(QStringLiteral("SORT_ORDER"));
+        s.SetDefaultOrderMarker(smUpEh);
+        tree.SetIBDatabase(&database);
+        tree.SearchStr = kSearch;
+        tree.show();
+        int nodes = 0;
+        treeSearch(tree, nodes);
+        double treeMs = 1e300, levelMs = 1e300;
+        for (int i = 0; i < kRuns; ++i) {
+            treeMs = std::min(treeMs, treeSearch(tree, nodes));
+            levelMs = std::min(levelMs, bare(database, tree.Level(), -1, Variant(2)));
+        }
+
+        std::printf("category list lookup, %d records, %d rows on a screen (best of %d runs)\n", kOfficers, screen,
+                    kRuns);
+        std::printf("  bare SELECT of the first screen      %8.1f ms\n", select);
+        std::printf("  window open, first screen painted    %8.1f ms   (%.2f x)\n", window, window / select);
+        std::printf("tree of 5,000 categories, search \"%s\", %d nodes on the first level\n",
+                    kSearch.toUtf8().constData(), nodes);
+        std::printf("  bare level statement                 %8.1f ms\n", levelMs);
+        std::printf("  tree refreshed and painted           %8.1f ms   (%.2f x)\n", treeMs, treeMs / levelMs);
+        return 0;
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 1;
+}
