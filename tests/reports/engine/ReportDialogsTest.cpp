@@ -29,8 +29,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <iterator>
+#include <memory>
 
 namespace {
 
@@ -468,6 +473,105 @@ TEST_F(HBDataRepTest, AMissingTemplateIsReportedAndTheDialogStays)
         EXPECT_EQ(answer.Texts(), QStringList{QStringLiteral("Відсутній шаблон звіту.")});
     }
     EXPECT_TRUE(form_->isVisible());
+}
+
+// Each of the eight handbooks prints from its print view over the built-in schema with its own
+// template: a record in use under a category of the handbook, and a record no longer in use
+// (by its stop date, or by its flag for the accountable organisations) only when asked for.
+TEST(HBDataRepSchemaTest, EveryHandbookPrintsFromItsView)
+{
+    struct Handbook {
+        const char* table;
+        const char* passiveColumn;
+        const char* passiveValue;
+    };
+    const Handbook handbooks[] = {
+        {"CITIZEN_PICKUPS", "USED_STOP_DATE", "CURRENT_DATE - 1"},
+        {"EXECUTIVES", "USED_STOP_DATE", "CURRENT_DATE - 1"},
+        {"ACCOUNTABLE_ORGANIZATIONS", "DONT_USE", "1"},
+        {"ADMINISTRATIVE_UNITS", "USED_STOP_DATE", "CURRENT_DATE"},
+        {"QUESTIONS", "USED_STOP_DATE", "CURRENT_DATE - 1"},
+        {"HIGHER_ORGANIZATIONS", "USED_STOP_DATE", "CURRENT_DATE - 1"},
+        {"DOCUMENT_TYPES", "USED_STOP_DATE", "CURRENT_DATE - 1"},
+        {"NOMENCLATURE_OF_AFFAIRS", "USED_STOP_DATE", "CURRENT_DATE - 1"},
+    };
+    static_assert(std::size(handbooks) == HBDataReportKindCount);
+    testsupport::TempRegistry registry;
+    testsupport::TempFolder out;
+    SettingsScope settings;
+    GetApplicationSettings().CloseRepSettingsAfterPrint = false;
+    auto database = dbtest::Connect(dbtest::SharedSchemaDatabase());
+
+    // The rows are committed: the report reads them in transactions of its own.
+    QList<int> categories;
+    const auto cleanUp = qScopeGuard([&] {
+        auto tr = dbtest::StartTransaction(*database);
+        for (const Handbook& h : handbooks)
+            dbtest::Scalar(*tr, QStringLiteral("DELETE FROM %1 WHERE CODE STARTING WITH 'PV-'").arg(QString::fromLatin1(h.table)));
+        for (int id : categories)
+            dbtest::Scalar(*tr, QStringLiteral("DELETE FROM CATEGORIES WHERE CATEGORY_ID = :ID"), {id});
+        tr->Commit();
+    });
+    {
+        auto tr = dbtest::StartTransaction(*database);
+        for (int i = 0; i < HBDataReportKindCount; ++i) {
+            const Handbook& h = handbooks[i];
+            const int category = dbtest::Scalar(*tr, QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID, SORT_ORDER) "
+                                                                    "VALUES (:NAME, :PARENT, 0) RETURNING CATEGORY_ID"),
+                                                {QStringLiteral("Розділ %1").arg(i), i + 1})
+                                     .toInt();
+            categories << category;
+            const QString table = QString::fromLatin1(h.table);
+            dbtest::Scalar(*tr, QStringLiteral("INSERT INTO %1 (CATEGORY_ID, CODE, NAME) VALUES (:C, :CODE, :NAME)").arg(table),
+                           {category, QStringLiteral("PV-%1").arg(i), QStringLiteral("Чинний запис %1").arg(i)});
+            dbtest::Scalar(*tr, QStringLiteral("INSERT INTO %1 (CATEGORY_ID, CODE, NAME, %2) VALUES (:C, :CODE, :NAME, %3)")
+                                    .arg(table, QString::fromLatin1(h.passiveColumn), QString::fromLatin1(h.passiveValue)),
+                           {i + 1, QStringLiteral("PV-%1A").arg(i), QStringLiteral("Застарілий запис %1").arg(i)});
+        }
+        tr->Commit();
+    }
+
+    int prints = 0;
+    for (int i = 0; i < HBDataReportKindCount; ++i) {
+        SCOPED_TRACE(handbooks[i].table);
+        TDBFormFilter params(nullptr, false);
+        params.Key = i;
+        QPointer<THBDataReportForm> form = CreateDBExtForm<THBDataReportForm>(nullptr, database.get(), &params);
+        form->show();
+        // The seeded templates ask for the print dialog; it takes the PDF file as the printer.
+        const auto print = [&] {
+            const QString file = out.file(QStringLiteral("hb%1.pdf").arg(++prints));
+            form->Engine()->Report()->PrintOptions().OutputFileName = file;
+            const auto asked = std::make_shared<bool>(false);
+            reporttest::OnNextModal([asked](QWidget* w) {
+                // The print dialog's class is the printing module's; its own accept takes the choice.
+                if (auto* dialog = qobject_cast<QDialog*>(w); dialog && w->inherits("QPrintDialog")) {
+                    *asked = true;
+                    dialog->accept();
+                }
+            });
+            ModalAnswerer errors;
+            form->Actions.acPrint->trigger();
+            EXPECT_TRUE(*asked);
+            EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
+            return reporttest::Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        };
+        // Sorted by code, the records in use only.
+        form->SortOrderBox->setCurrentIndex(1);
+        QString text = print();
+        EXPECT_TRUE(text.contains(QStringLiteral("Розділ %1").arg(i))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("PV-%1").arg(i))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Чинний запис %1").arg(i))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Застарілий запис"))) << text.toStdString();
+        // Sorted by name, with the records no longer in use, marked so.
+        form->SortOrderBox->setCurrentIndex(2);
+        form->PrintUnusedDataBox->setChecked(true);
+        text = print();
+        EXPECT_TRUE(text.contains(QStringLiteral("Застарілий запис %1 (не використовується)").arg(i))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Чинний запис %1 (не").arg(i))) << text.toStdString();
+        delete form.data();
+        formtest::ProcessReleases();
+    }
 }
 
 TEST(ReportEngineWindows, TheDispatcherKnowsBothCodes)
