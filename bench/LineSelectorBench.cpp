@@ -1,9 +1,10 @@
 // Opens the analysis data group's line selector over a handbook of 100,000 officials (a group
 // of the officials' kind with a few members) and measures what a user waits for: the window
-// made and its two lists painted, compared with a bare SELECT of the first screen of the
-// available list's own statement through TIBSQL. The window is meant to cost little more than
-// that SELECT: its lists fetch a screen of rows, not the handbook. Prints the times (best of
-// three runs) and their ratio.
+// made and its two lists painted, compared with bare SELECTs through TIBSQL of the rows the two
+// lists fetch, each with its own statement. The window is meant to cost little more than those
+// SELECTs: its lists fetch a screen of rows, not the handbook. Prints the times (best of three
+// runs) and their ratio. The chosen list's statement finds the members by testing every row of
+// the handbook, so it, not the window, is most of the time; it is printed apart.
 //
 // Run (a minute, most of it making the database):
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZ_BUILD_BENCH=ON
@@ -87,9 +88,9 @@ int main(int argc, char** argv)
         execute(database, QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUP_MEMBERS (DATA_GROUP_ID, ITEM_ID) "
                                          "SELECT 1, ID FROM CITIZEN_PICKUPS WHERE ID <= 20"));
 
-        double window = 1e300, bare = 1e300;
-        QString statement;
-        int screen = 0;
+        double window = 1e300, bareAvailable = 1e300, bareChosen = 1e300;
+        QString available, chosen;
+        int availableRows = 0, chosenRows = 0;
         for (int run = 0; run <= kRuns; ++run) {
             QElapsedTimer t;
             t.start();
@@ -99,21 +100,28 @@ int main(int argc, char** argv)
             form->PossibleValuesList->viewport()->repaint();
             form->SelectedValuesList->viewport()->repaint();
             const double ms = msSince(t);
-            statement = form->ListQueryText(0);
-            screen = form->PossibleValuesList->DataSet()->FetchedCount();
+            available = form->ListQueryText(0);
+            chosen = form->ListQueryText(1);
+            availableRows = form->PossibleValuesList->DataSet()->FetchedCount();
+            chosenRows = form->SelectedValuesList->DataSet()->FetchedCount();
             form->SetModalResult(TLineMultiSelector::mrCancel);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             if (run > 0) // the first run warms the page cache and the layout up
                 window = std::min(window, ms);
         }
-        for (int run = 0; run < kRuns; ++run)
-            bare = std::min(bare, bareScreen(database, statement, screen));
+        for (int run = 0; run < kRuns; ++run) {
+            bareAvailable = std::min(bareAvailable, bareScreen(database, available, availableRows));
+            bareChosen = std::min(bareChosen, bareScreen(database, chosen, chosenRows));
+        }
+        const double bare = bareAvailable + bareChosen;
 
-        std::printf("officials: %d, rows fetched by the window's available list: %d (best of %d runs)\n", kRows,
-                    screen, kRuns);
-        std::printf("%-44s %10.1f ms\n", "bare SELECT of that first screen", bare);
+        std::printf("officials: %d, rows fetched by the available list: %d, by the chosen list: %d "
+                    "(best of %d runs)\n",
+                    kRows, availableRows, chosenRows, kRuns);
+        std::printf("%-44s %10.1f ms\n", "bare SELECT of the available list's rows", bareAvailable);
+        std::printf("%-44s %10.1f ms\n", "bare SELECT of the chosen list's rows", bareChosen);
         std::printf("%-44s %10.1f ms\n", "window made, both lists painted", window);
-        std::printf("\nwindow / bare SELECT: %.2f\n", window / bare);
+        std::printf("\nwindow / bare SELECTs: %.2f\n", window / bare);
         return 0;
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
