@@ -17,6 +17,14 @@ void ExecuteBenchStatement(TIBDatabase& db, const QString& sql)
     tr.Commit();
 }
 
+void RecomputeIndexStatistics(TIBDatabase& db)
+{
+    ExecuteBenchStatement(db, QStringLiteral(
+                                  "EXECUTE BLOCK AS DECLARE N VARCHAR(63); BEGIN "
+                                  "FOR SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+                                  "INTO :N DO EXECUTE STATEMENT 'SET STATISTICS INDEX \"' || N || '\"'; END"));
+}
+
 namespace {
 
 void execute(TIBDatabase& db, const QString& sql)

@@ -8,5 +8,9 @@ class TIBDatabase;
 // Runs one statement (parameters are not looked for: ":I" of an EXECUTE BLOCK stays as it is)
 // in a transaction of its own and commits it.
 void ExecuteBenchStatement(TIBDatabase& db, const QString& sql);
+// Recomputes the selectivity of every index of the database's own tables. An index made on an
+// empty table keeps the statistics of an empty table after the bench fills it, and the
+// optimizer then combines indexes it should not (a restored office database has them fresh).
+void RecomputeIndexStatistics(TIBDatabase& db);
 // Creates the database at the path and fills BENCH with rows 1 .. rows.
 void CreateBenchDatabase(TIBDatabase& db, const QString& path, int rows);

@@ -10,6 +10,7 @@
 //   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DRZ_BUILD_BENCH=ON
 //   cmake --build build-bench --target rz_bench_line_selector
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/rz_bench_line_selector
+#include "BenchDatabase.h"
 #include "db/SchemaRunner.h"
 #include "filters/LineMultiSelector.h"
 #include "framework/grid/DBExtGrid.h"
@@ -32,13 +33,7 @@ constexpr int kRuns = 3;
 
 void execute(TIBDatabase& db, const QString& sql)
 {
-    TIBTransaction tr(&db);
-    tr.StartTransaction();
-    TIBSQL s(&db, &tr);
-    s.SetParamCheck(false);
-    s.SetSQLText(sql);
-    s.ExecQuery();
-    tr.Commit();
+    ExecuteBenchStatement(db, sql);
 }
 
 double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
@@ -87,6 +82,7 @@ int main(int argc, char** argv)
                                          "GROUPING_SESSION) VALUES (1, 'Заступники', 1)"));
         execute(database, QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUP_MEMBERS (DATA_GROUP_ID, ITEM_ID) "
                                          "SELECT 1, ID FROM CITIZEN_PICKUPS WHERE ID <= 20"));
+        RecomputeIndexStatistics(database);
 
         double window = 1e300, bareAvailable = 1e300, bareChosen = 1e300;
         QString available, chosen;

@@ -184,6 +184,7 @@ int main(int argc, char** argv)
                                         QStringLiteral("lc_ctype=UTF8")};
         database.Open();
         fill(database);
+        RecomputeIndexStatistics(database);
 
         int screen = 0;
         listWindow(database, screen);

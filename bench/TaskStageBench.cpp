@@ -1,7 +1,10 @@
 // A change of stage of 1,000 chosen task parts among 100,000 tasks: the preparation (which
 // reads, checks and locks them) and the store of the stage rows, against the bare statements
 // that lock the same tasks and insert the same rows one by one. The whole change is meant to
-// cost at most 1.5 times the bare statements.
+// cost at most 1.5 times the bare statements. The preparation's statements name each chosen
+// part in one OR of a thousand terms, as the grid's selection gives them; what compiling and
+// evaluating that costs is shown by running the statement of the parts bare as well.
+#include "BenchDatabase.h"
 #include "db/SchemaRunner.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "platform/FirebirdEnvironment.h"
@@ -23,13 +26,7 @@ constexpr int kChosen = 1000;
 
 void execute(TIBDatabase& db, const QString& sql)
 {
-    TIBTransaction tr(&db);
-    TIBSQL q(&db, &tr);
-    q.SetParamCheck(false);
-    q.SetSQLText(sql);
-    tr.StartTransaction();
-    q.ExecQuery();
-    tr.Commit();
+    ExecuteBenchStatement(db, sql);
 }
 
 // Every 100th task's part, as the grid's condition and as the two lists.
@@ -53,7 +50,13 @@ Choice choose()
     return c;
 }
 
-double prepared(TIBDatabase& db, const Choice& c)
+struct Change {
+    double preparation = 1e300;
+    double total = 1e300;
+    QString partsStatement; // the preparation's last statement: the parts, checked and locked
+};
+
+Change prepared(TIBDatabase& db, const Choice& c)
 {
     TIBTransaction tr(&db);
     tr.StartTransaction();
@@ -65,14 +68,17 @@ double prepared(TIBDatabase& db, const Choice& c)
     stage.FAsExecutive = true;
     if (!stage.PrepareTaskStageChange(c.condition, true, &module, 0, nullptr, 0))
         throw Exception(QStringLiteral("the preparation refused"));
+    Change change;
+    change.preparation = timer.nsecsElapsed() / 1e6;
+    change.partsStatement = module.GetQuery(0)->Query()->SQL().join(QLatin1Char('\n'));
     stage.FStageType = 1;
     stage.FStageDate = stage.FServerTime;
     TTaskStageStore store(&module, module.GetQuery(0), nullptr);
     if (!store.StoreStage(stage) || stage.FNewStageIds.count(QLatin1Char(',')) != kChosen - 1)
         throw Exception(QStringLiteral("the store failed"));
-    const double ms = timer.nsecsElapsed() / 1e6;
+    change.total = timer.nsecsElapsed() / 1e6;
     tr.Rollback();
-    return ms;
+    return change;
 }
 
 double bare(TIBDatabase& db, const Choice& c)
@@ -98,6 +104,27 @@ double bare(TIBDatabase& db, const Choice& c)
     }
     const double ms = timer.nsecsElapsed() / 1e6;
     tr.Rollback();
+    return ms;
+}
+
+// The preparation's statement of the parts run bare, every row fetched.
+double bareParts(TIBDatabase& db, const QString& sql)
+{
+    TIBTransaction tr(&db);
+    tr.StartTransaction();
+    QElapsedTimer timer;
+    timer.start();
+    TIBSQL q(&db, &tr);
+    q.SetSQLText(sql);
+    q.ExecQuery();
+    int rows = 0;
+    for (; !q.Eof(); q.Next())
+        ++rows;
+    q.Close();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    tr.Rollback();
+    if (rows != kChosen)
+        throw Exception(QStringLiteral("the parts statement found %1 rows").arg(rows));
     return ms;
 }
 
@@ -133,15 +160,23 @@ int main(int argc, char** argv)
                                    "INSERT INTO TASK_PARTS (TASK_PART_ID, TASK_ID, EXECUTIVE_ID) VALUES (:I, :I, 1); "
                                    "I = I + 1; END END")
                         .arg(kTasks));
+        RecomputeIndexStatistics(db);
         const Choice choice = choose();
         prepared(db, choice);
         bare(db, choice);
         const double b = bestOf(3, [&] { return bare(db, choice); });
-        const double p = bestOf(3, [&] { return prepared(db, choice); });
+        Change p;
+        for (int i = 0; i < 3; ++i) {
+            const Change run = prepared(db, choice);
+            if (run.total < p.total)
+                p = run;
+        }
+        const double parts = bestOf(3, [&] { return bareParts(db, p.partsStatement); });
         std::printf("tasks: %d, chosen parts: %d\n", kTasks, kChosen);
         std::printf("bare lock and insert:  %.1f ms\n", b);
-        std::printf("prepare and store:     %.1f ms\n", p);
-        std::printf("ratio:                 %.2f (target at most 1.50)\n", p / b);
+        std::printf("prepare and store:     %.1f ms (the preparation %.1f ms)\n", p.total, p.preparation);
+        std::printf("ratio:                 %.2f (target at most 1.50)\n", p.total / b);
+        std::printf("the preparation's statement of the parts alone, run bare: %.1f ms\n", parts);
         return 0;
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
