@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTabWidget>
@@ -292,6 +293,22 @@ TEST_F(ComplExtendedFilterForm, DateEditsTakeTheMaskOnlyWhenTheSettingSaysSo)
         ProcessReleases();
     }
     masked = saved;
+}
+
+TEST_F(ComplExtendedFilterForm, Screenshots)
+{
+    const char* folder = std::getenv("RZ_SCREENSHOT_DIR");
+    if (!folder)
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    FillConditions(caller);
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.data()));
+    for (int page = 0; page < 3; ++page) {
+        form->FiltersControl->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(
+            QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("ComplExtendedFilterForm-%1.png").arg(page))));
+    }
 }
 
 TEST(ComplExtendedFilterLauncher, OpensTheDialogAndAnswersItsResult)
