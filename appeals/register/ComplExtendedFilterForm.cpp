@@ -53,8 +53,9 @@ constexpr int kHelpContext = 25;
 constexpr int kCommitHelpContext = 999;
 constexpr const char* kDateMask = "!99/99/9999;0; ";
 
-// A page's controls in two columns, in the order of the page's table, scrolled when the page
-// is lower than they are.
+// A page's controls one below the other, in the order of the page's table, scrolled when the
+// page is lower than they are: the selectors' rows of check boxes are too wide to stand two
+// side by side in the dialog's width.
 class PageFlow {
 public:
     PageFlow(QWidget* page, TLazyGroupBox*& box, const char* boxName, const ResourceString& caption)
@@ -77,29 +78,13 @@ public:
         scroll->setWidget(inner_);
     }
     QWidget* Inner() const { return inner_; }
-    void Add(QWidget* widget, bool wide = false)
-    {
-        if (wide && column_ != 0)
-            next();
-        grid_->addWidget(widget, row_, column_, 1, wide ? 2 : 1, Qt::AlignLeft | Qt::AlignTop);
-        if (wide)
-            column_ = 1;
-        next();
-    }
-    void Finish() { grid_->setRowStretch(row_ + 1, 1); }
+    void Add(QWidget* widget) { grid_->addWidget(widget, row_++, 0, Qt::AlignLeft | Qt::AlignTop); }
+    void Finish() { grid_->setRowStretch(row_, 1); }
 
 private:
-    void next()
-    {
-        if (++column_ > 1) {
-            column_ = 0;
-            ++row_;
-        }
-    }
     QWidget* inner_;
     QGridLayout* grid_;
     int row_ = 0;
-    int column_ = 0;
 };
 
 TLazyGroupBox* Group(QWidget* parent, const char* name, const ResourceString& caption, const ResourceString& hint)
@@ -274,7 +259,7 @@ void TComplExtendedFilterForm::buildComplaintsPage()
     CMDeclarationBox = Check(ComplModeBox, "CMDeclarationBox", S("Заяви"));
     CMComplaintBox = Check(ComplModeBox, "CMComplaintBox", S("Скарги"));
     CMInfoQuestionBox = Check(ComplModeBox, "CMInfoQuestionBox", S("Інформаційні запити"));
-    flow.Add(ComplModeBox, true);
+    flow.Add(ComplModeBox);
 
     HighOrganizationSelector = hardSelector(p, "HighOrganizationSelector");
     flow.Add(HighOrganizationSelector);
@@ -407,7 +392,7 @@ void TComplExtendedFilterForm::buildTasksPage()
     AggregationLevelBox->setEditable(false);
     AggregationLevelBox->addItems(QString(_strAggregationLevels).split(u'\n'));
     TaskStageBox->layout()->addWidget(AggregationLevelBox);
-    flow.Add(TaskStageBox, true);
+    flow.Add(TaskStageBox);
 
     TaskExpiredBox = Group(p, "TaskExpiredBox", S("Прострочення"), S("Відбір за ознакою прострочення виконання"));
     ExpiredYesBox = Check(TaskExpiredBox, "ExpiredYesBox", _strYes);
@@ -466,7 +451,7 @@ void TComplExtendedFilterForm::buildTasksPage()
     termRow(2, S("Виконане з"), ExecutedStartEdit, "ExecutedStartEdit", ExecutedStopEdit, "ExecutedStopEdit",
             S("Фиктичний термін виконання доручення"));
     termRow(3, S("Стан з"), CSStartEdit, "CSStartEdit", CSStopEdit, "CSStopEdit", S("Поточний стан доручення"));
-    flow.Add(terms, true);
+    flow.Add(terms);
     flow.Finish();
 }
 
