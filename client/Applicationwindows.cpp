@@ -1,5 +1,6 @@
 #include "shell/Applicationwindows.h"
 
+#include "appeals/register/AppealsExtendedFilterWindows.h"
 #include "reports/engine/ReportEngineWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/ShellWindows.h"
@@ -9,4 +10,5 @@ void RegisterApplicationWindows()
     RegisterShellWindows();
     RegisterSettingsWindows();
     RegisterReportEngineWindows();
+    RegisterAppealsExtendedFilter();
 }

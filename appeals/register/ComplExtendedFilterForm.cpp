@@ -1,0 +1,910 @@
+#include "appeals/register/ComplExtendedFilterForm.h"
+
+#include "appeals/register/ComplExtendedFilterConditions.h"
+#include "filters/Localfilters.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/pickers/FlexMultiSelector.h"
+#include "framework/pickers/HardMultiSelector.h"
+#include "platform/ResourceString.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Csr.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+
+using namespace rz::complfilter;
+
+namespace {
+
+constexpr ResourceString S(const char* text) { return ResourceString{"ComplExtendedFilter", text}; }
+
+const ResourceString _strFormCaption = S("Формування розширеної вибірки звернень");
+const ResourceString _strCommitCaption = S("Прийняти");
+const ResourceString _strCommitHint = S("Прийняти поточні дані");
+const ResourceString _strCancelCaption = S("Скасувати");
+const ResourceString _strCancelHint = S("Скасувати поточні дані");
+const ResourceString _strClearCaption = S("Очистити");
+const ResourceString _strClearHint = S("Очистити умови формування вибірки на поточній вкладці");
+const ResourceString _strClearAllCaption = S("Очистити все");
+const ResourceString _strClearAllHint = S("Очистити всі умови формування розширеної вибірки");
+const ResourceString _strNone = S("");
+const ResourceString _strYes = S("Так");
+const ResourceString _strNo = S("Ні");
+const ResourceString _strExist = S("Є");
+const ResourceString _strNotExist = S("Нема");
+const ResourceString _strStateDefinition = S("Формування");
+const ResourceString _strStateConsideration = S("Виконання");
+const ResourceString _strStateAddControl = S("Дадатковий контроль");
+const ResourceString _strStateClosed = S("Зачинені");
+const ResourceString _strAggregationLevels = S("По зверненню\nПо питанню звернення\nПо дорученню");
+
+constexpr int kHelpContext = 25;
+constexpr int kCommitHelpContext = 999;
+constexpr const char* kDateMask = "!99/99/9999;0; ";
+
+// A page's controls one below the other, in the order of the page's table, scrolled when the
+// page is lower than they are: the selectors' rows of check boxes are too wide to stand two
+// side by side in the dialog's width.
+class PageFlow {
+public:
+    PageFlow(QWidget* page, TLazyGroupBox*& box, const char* boxName, const ResourceString& caption)
+    {
+        auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(4, 4, 4, 4);
+        box = new TLazyGroupBox(page);
+        box->setObjectName(QString::fromLatin1(boxName));
+        box->setTitle(caption);
+        pageLayout->addWidget(box);
+        auto* boxLayout = new QVBoxLayout(box);
+        auto* scroll = new QScrollArea(box);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        boxLayout->addWidget(scroll);
+        inner_ = new QWidget;
+        grid_ = new QGridLayout(inner_);
+        grid_->setContentsMargins(0, 0, 0, 0);
+        grid_->setSpacing(4);
+        scroll->setWidget(inner_);
+    }
+    QWidget* Inner() const { return inner_; }
+    void Add(QWidget* widget) { grid_->addWidget(widget, row_++, 0, Qt::AlignLeft | Qt::AlignTop); }
+    void Finish() { grid_->setRowStretch(row_, 1); }
+
+private:
+    QWidget* inner_;
+    QGridLayout* grid_;
+    int row_ = 0;
+};
+
+TLazyGroupBox* Group(QWidget* parent, const char* name, const ResourceString& caption, const ResourceString& hint)
+{
+    auto* box = new TLazyGroupBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setTitle(caption);
+    box->setToolTip(hint);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(6, 2, 6, 4);
+    return box;
+}
+
+TLazyCheckBox* Check(TLazyGroupBox* group, const char* name, const ResourceString& caption,
+                     const ResourceString& hint = _strNone)
+{
+    auto* box = new TLazyCheckBox(group);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setText(caption);
+    if (!hint.source().isEmpty())
+        box->setToolTip(hint);
+    group->layout()->addWidget(box);
+    return box;
+}
+
+// A state box without a caption, beside the icon of its state.
+TLazyCheckBox* StateCheck(TLazyGroupBox* group, const char* name, const ResourceString& hint, QStyle::StandardPixmap icon)
+{
+    auto* label = new QLabel(group);
+    label->setPixmap(group->style()->standardIcon(icon).pixmap(16, 16));
+    label->setToolTip(hint);
+    group->layout()->addWidget(label);
+    return Check(group, name, _strNone, hint);
+}
+
+TLazyEdit* Edit(QWidget* parent, const char* name, const ResourceString& hint)
+{
+    auto* edit = new TLazyEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setToolTip(hint);
+    edit->setMaximumWidth(90);
+    return edit;
+}
+
+} // namespace
+
+TComplExtendedFilterForm::TComplExtendedFilterForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
+                                                   TDBFormFilter* filter)
+    : TDBExtForm(owner, false, nullptr, nullptr, -1, true, filter)
+{
+    ExecResult = mrCancel; // closing the window is a cancel
+    HelpContext = kHelpContext;
+    buildWindow();
+    buildActions();
+    FiltersControl->setCurrentWidget(RoradozuroFilterSheet);
+    shownPage_ = 0;
+
+    filter_ = new TComplexCQFilter(nullptr, false);
+    Filters = filter_;
+
+    if (GetApplicationSettings().DateMaskedEdit)
+        for (TLazyEdit* edit : {TaskStartEdit, TaskStopEdit, ExecuteStartEdit, ExecuteStopEdit, ExecutedStartEdit,
+                                ExecutedStopEdit, CSStartEdit, CSStopEdit})
+            edit->SetEditMask(QString::fromLatin1(kDateMask));
+
+    const QString stages = QString(Csr::_strTaskStagesList).remove(u'\r');
+    for (QCheckBox* box : stageBoxes())
+        box->setToolTip(GetWord(stages, BoxTag(box), QStringLiteral("\n")));
+
+    ConnectSelectors(this, database, transaction);
+}
+
+TComplExtendedFilterForm::~TComplExtendedFilterForm() = default;
+
+// ---- The window ---------------------------------------------------------------------------------
+
+void TComplExtendedFilterForm::buildWindow()
+{
+    setObjectName(QStringLiteral("ComplExtendedFilterForm"));
+    setWindowTitle(_strFormCaption);
+    SetBorderStyle(bsDialog);
+    resize(ScaleValue(584), ScaleValue(443));
+
+    FiltersControl = new QTabWidget(this);
+    FiltersControl->setObjectName(QStringLiteral("FiltersControl"));
+    RoradozuroFilterSheet = new QWidget;
+    RoradozuroFilterSheet->setObjectName(QStringLiteral("RoradozuroFilterSheet"));
+    QuestionsFilterSheet = new QWidget;
+    QuestionsFilterSheet->setObjectName(QStringLiteral("QuestionsFilterSheet"));
+    TasksFilterSheet = new QWidget;
+    TasksFilterSheet->setObjectName(QStringLiteral("TasksFilterSheet"));
+    FiltersControl->addTab(RoradozuroFilterSheet, S("Звернення"));
+    FiltersControl->addTab(QuestionsFilterSheet, S("Порушені питання"));
+    FiltersControl->addTab(TasksFilterSheet, S("Доручення"));
+
+    buildComplaintsPage();
+    buildQuestionsPage();
+    buildTasksPage();
+    bindSelectorHandlers();
+    setNextControls();
+
+    // The page changes only when the dialog passes its checks; a refused change goes back.
+    connect(FiltersControl, &QTabWidget::currentChanged, this, [this](int index) {
+        if (changingPage_ || index == shownPage_)
+            return;
+        bool allow = true;
+        FiltersControlChanging(allow);
+        changingPage_ = true;
+        if (allow)
+            shownPage_ = index;
+        else
+            FiltersControl->setCurrentIndex(shownPage_);
+        changingPage_ = false;
+    });
+}
+
+void TComplExtendedFilterForm::buildComplaintsPage()
+{
+    PageFlow flow(RoradozuroFilterSheet, RoradozuroBox, "RoradozuroBox", S("Параметри відбору по зверненнях"));
+    QWidget* p = flow.Inner();
+
+    RoradozurOtateBox = Group(p, "RoradozurOtateBox", S("Етап обробки"), S("Відбір за поточним етапом обробки звернення"));
+    CSDefinitionBox = StateCheck(RoradozurOtateBox, "CSDefinitionBox", _strStateDefinition, QStyle::SP_FileIcon);
+    CSConsiderationBox = StateCheck(RoradozurOtateBox, "CSConsiderationBox", _strStateConsideration, QStyle::SP_MediaPlay);
+    CSAddControlBox = StateCheck(RoradozurOtateBox, "CSAddControlBox", _strStateAddControl, QStyle::SP_MessageBoxWarning);
+    CSClosedBox = StateCheck(RoradozurOtateBox, "CSClosedBox", _strStateClosed, QStyle::SP_DialogApplyButton);
+    flow.Add(RoradozurOtateBox);
+
+    ComplaintExpiredBox = Group(p, "ComplaintExpiredBox", S("Прострочення"), S("Відбір за ознакою прострочення по зверненню"));
+    CEYesBox = Check(ComplaintExpiredBox, "CEYesBox", _strYes);
+    CENoBox = Check(ComplaintExpiredBox, "CENoBox", _strNo);
+    flow.Add(ComplaintExpiredBox);
+
+    DeclarantNamesSelector = flexSelector(p, "DeclarantNamesSelector");
+    flow.Add(DeclarantNamesSelector);
+    DeclarantCategoriesSelector = hardSelector(p, "DeclarantCategoriesSelector");
+    flow.Add(DeclarantCategoriesSelector);
+    DeclarantSocialStatusSelector = hardSelector(p, "DeclarantSocialStatusSelector");
+    flow.Add(DeclarantSocialStatusSelector);
+    AdminUnitsSelector = hardSelector(p, "AdminUnitsSelector");
+    flow.Add(AdminUnitsSelector);
+    AddressSelector = flexSelector(p, "AddressSelector");
+    flow.Add(AddressSelector);
+
+    ThroughHigherOrgBox = Group(p, "ThroughHigherOrgBox", S("Через в/с"), S("Відбір за ознакою надходження з вищестоящої організації"));
+    THOYesBox = Check(ThroughHigherOrgBox, "THOYesBox", _strYes);
+    THONoBox = Check(ThroughHigherOrgBox, "THONoBox", _strNo);
+    flow.Add(ThroughHigherOrgBox);
+
+    TallyBox = Group(p, "TallyBox", S("Дублети"), S("Відбір за ознакою дублета"));
+    TallyExistBox = Check(TallyBox, "TallyExistBox", _strExist);
+    TallyNotExistBox = Check(TallyBox, "TallyNotExistBox", _strNotExist);
+    flow.Add(TallyBox);
+
+    ComplKindBox = Group(p, "ComplKindBox", S("Типи звернень"), S("Відбір за типом звернень"));
+    CKVerbalBox = Check(ComplKindBox, "CKVerbalBox", S("Усні"));
+    CKWrittenBox = Check(ComplKindBox, "CKWrittenBox", S("Письмові"));
+    CKTelegramBox = Check(ComplKindBox, "CKTelegramBox", S("Телеграми"));
+    flow.Add(ComplKindBox);
+
+    ComplTypeBox = Group(p, "ComplTypeBox", S("Суб'єкти звернень"), S("Відбір за суб'єктами звернень"));
+    CTSingleBox = Check(ComplTypeBox, "CTSingleBox", S("Індивідуальні"));
+    CTCollectiveBox = Check(ComplTypeBox, "CTCollectiveBox", S("Колективні"));
+    CTAnonymousBox = Check(ComplTypeBox, "CTAnonymousBox", S("Анонімні"));
+    flow.Add(ComplTypeBox);
+
+    DirectedToSelector = hardSelector(p, "DirectedToSelector");
+    flow.Add(DirectedToSelector);
+
+    ComplModeBox = Group(p, "ComplModeBox", S("Види звернень"), S("Відбір за видом звернень"));
+    CMPropositionBox = Check(ComplModeBox, "CMPropositionBox", S("Пропозиції"));
+    CMDeclarationBox = Check(ComplModeBox, "CMDeclarationBox", S("Заяви"));
+    CMComplaintBox = Check(ComplModeBox, "CMComplaintBox", S("Скарги"));
+    CMInfoQuestionBox = Check(ComplModeBox, "CMInfoQuestionBox", S("Інформаційні запити"));
+    flow.Add(ComplModeBox);
+
+    HighOrganizationSelector = hardSelector(p, "HighOrganizationSelector");
+    flow.Add(HighOrganizationSelector);
+
+    HighControlBox = Group(p, "HighControlBox", S("В/с контроль"), S("Відбір за ознакою контролю вищестоящої організації"));
+    HCExistBox = Check(HighControlBox, "HCExistBox", _strExist);
+    HCNotExistBox = Check(HighControlBox, "HCNotExistBox", _strNotExist);
+    flow.Add(HighControlBox);
+
+    ObtainingTypesSelector = hardSelector(p, "ObtainingTypesSelector");
+    flow.Add(ObtainingTypesSelector);
+    AdditionalInfoSelector = flexSelector(p, "AdditionalInfoSelector");
+    AddComplClassifySelector = hardSelector(p, "AddComplClassifySelector");
+    flow.Add(AddComplClassifySelector);
+
+    DeclarantSexBox = Group(p, "DeclarantSexBox", S("Стать заявників"), S("Відбір за статтю заявників"));
+    SexMaleBox = Check(DeclarantSexBox, "SexMaleBox", S("Чоловіча"));
+    SexFemaleBox = Check(DeclarantSexBox, "SexFemaleBox", S("Жіноча"));
+    SexUnknownBox = Check(DeclarantSexBox, "SexUnknownBox", S("Не визначена"));
+    flow.Add(DeclarantSexBox);
+
+    DocOriginalsBox = Group(p, "DocOriginalsBox", S("Оригнали"), S("Відбір за наявністю оригіналів"));
+    OriginalsExistsBox = Check(DocOriginalsBox, "OriginalsExistsBox", _strExist);
+    OriginalsNotExistsBox = Check(DocOriginalsBox, "OriginalsNotExistsBox", _strNotExist);
+    flow.Add(DocOriginalsBox);
+    flow.Finish();
+}
+
+void TComplExtendedFilterForm::buildQuestionsPage()
+{
+    PageFlow flow(QuestionsFilterSheet, ComplQuestionsBox, "ComplQuestionsBox", S("Параметри відбору по порушених питаннях"));
+    QWidget* p = flow.Inner();
+
+    QuestionStateBox = Group(p, "QuestionStateBox", S("Етап обробки"), S("Відбір за поточним етапом обробки питання"));
+    QSDefinitionBox = StateCheck(QuestionStateBox, "QSDefinitionBox", _strStateDefinition, QStyle::SP_FileIcon);
+    QSConsiderationBox = StateCheck(QuestionStateBox, "QSConsiderationBox", _strStateConsideration, QStyle::SP_MediaPlay);
+    QSAddControlBox = StateCheck(QuestionStateBox, "QSAddControlBox", _strStateAddControl, QStyle::SP_MessageBoxWarning);
+    QSClosedBox = StateCheck(QuestionStateBox, "QSClosedBox", _strStateClosed, QStyle::SP_DialogApplyButton);
+    flow.Add(QuestionStateBox);
+
+    QuestionExpiredBox = Group(p, "QuestionExpiredBox", S("Прострочення"), S("Відбір за ознакою прострочення по питанню"));
+    QEYesBox = Check(QuestionExpiredBox, "QEYesBox", _strYes);
+    QENoBox = Check(QuestionExpiredBox, "QENoBox", _strNo);
+    flow.Add(QuestionExpiredBox);
+
+    AddCQClassifySelector = hardSelector(p, "AddCQClassifySelector");
+    flow.Add(AddCQClassifySelector);
+    QuestionsSelector = hardSelector(p, "QuestionsSelector");
+    flow.Add(QuestionsSelector);
+    QuestionContentSelector = flexSelector(p, "QuestionContentSelector");
+    flow.Add(QuestionContentSelector);
+
+    RepeatBox = Group(p, "RepeatBox", S("Повторність"), S("Відбір за ознакою повторності питання"));
+    InitiallyBox = Check(RepeatBox, "InitiallyBox", S("Первинні"));
+    RepeatedlyBox = Check(RepeatBox, "RepeatedlyBox", S("Повторні"));
+    ReiteratedBox = Check(RepeatBox, "ReiteratedBox", S("Неодноразові"));
+    flow.Add(RepeatBox);
+
+    ControlTypeSelector = hardSelector(p, "ControlTypeSelector");
+    flow.Add(ControlTypeSelector);
+    ConsiderationResultSelector = hardSelector(p, "ConsiderationResultSelector");
+    flow.Add(ConsiderationResultSelector);
+
+    SelfControlBox = Group(p, "SelfControlBox", S("Власний контр."), S("Відбір за ознакою власного контролю"));
+    SCExistBox = Check(SelfControlBox, "SCExistBox", _strExist);
+    SCNotExistBox = Check(SelfControlBox, "SCNotExistBox", _strNotExist);
+    flow.Add(SelfControlBox);
+
+    ValidityBox = Group(p, "ValidityBox", S("Обґрунтоване"), S("Відбір за ознакою обґрунтованості питання"));
+    ValidityYesBox = Check(ValidityBox, "ValidityYesBox", _strYes);
+    ValidityNoBox = Check(ValidityBox, "ValidityNoBox", _strNo);
+    flow.Add(ValidityBox);
+
+    DirectlyByPersonalReceptionBox = Group(p, "DirectlyByPersonalReceptionBox", S("Вирішено на о/п"),
+                                           S("Відбір за ознакою вирішення на особистому прийомі"));
+    DPRYesBox = Check(DirectlyByPersonalReceptionBox, "DPRYesBox", _strYes);
+    DPRNoBox = Check(DirectlyByPersonalReceptionBox, "DPRNoBox", _strNo);
+    flow.Add(DirectlyByPersonalReceptionBox);
+
+    ConsiderationContentsSelector = flexSelector(p, "ConsiderationContentsSelector");
+    flow.Add(ConsiderationContentsSelector);
+
+    // The overdue-days bounds take part in the checks but are not shown.
+    auto* expired = new QWidget(p);
+    auto* expiredLayout = new QHBoxLayout(expired);
+    expiredLayout->setContentsMargins(0, 0, 0, 0);
+    ExpiredDaysMinLabel = new QLabel(S("Прострочено днів з"), expired);
+    ExpiredDaysMinEdit = Edit(expired, "ExpiredDaysMinEdit", S("Мінімальна кількість прострочених днів"));
+    ExpiredDaysMaxLabel = new QLabel(S("по"), expired);
+    ExpiredDaysMaxEdit = Edit(expired, "ExpiredDaysMaxEdit", S("Максимальна кількість прострочених днів"));
+    for (QWidget* w : std::initializer_list<QWidget*>{ExpiredDaysMinLabel, ExpiredDaysMinEdit, ExpiredDaysMaxLabel,
+                                                      ExpiredDaysMaxEdit}) {
+        expiredLayout->addWidget(w);
+        w->setVisible(false);
+    }
+    flow.Add(expired);
+    flow.Finish();
+
+    for (QObject* sender : std::initializer_list<QObject*>{ValidityYesBox, ValidityNoBox, DPRYesBox, DPRNoBox})
+        connect(static_cast<QCheckBox*>(sender), &QCheckBox::clicked, this, [this, sender] { SetElementsState(sender); });
+    ControlTypeSelector->OnChange = [this](QObject* sender) { SetElementsState(sender); };
+    ConsiderationResultSelector->OnChange = [this](QObject* sender) { SetElementsState(sender); };
+    ConsiderationContentsSelector->OnChange = [this](QObject* sender) { SetElementsState(sender); };
+}
+
+void TComplExtendedFilterForm::buildTasksPage()
+{
+    PageFlow flow(TasksFilterSheet, TasksBox, "TasksBox", S("Параметри відбору по наданих дорученнях"));
+    QWidget* p = flow.Inner();
+
+    TaskStageBox = Group(p, "TaskStageBox", S("Поточний етап виконання"), S("Відбір за поточним етапом виконання доручень"));
+    TLazyCheckBox** stages[] = {&St00Box, &St01Box, &St02Box, &St03Box, &St04Box, &St05Box, &St06Box};
+    const QStyle::StandardPixmap icons[] = {QStyle::SP_FileIcon, QStyle::SP_MediaPlay, QStyle::SP_DialogApplyButton};
+    const ResourceString* iconHints[] = {&_strStateDefinition, &_strStateConsideration, &_strStateClosed};
+    for (int tag = 0; tag < 7; ++tag) {
+        // The forming, the execution and the closed stages each begin behind their icon.
+        const int icon = tag == 0 ? 0 : tag == 1 ? 1 : tag == 5 ? 2 : -1;
+        if (icon >= 0) {
+            auto* label = new QLabel(TaskStageBox);
+            label->setPixmap(style()->standardIcon(icons[icon]).pixmap(16, 16));
+            label->setToolTip(*iconHints[icon]);
+            TaskStageBox->layout()->addWidget(label);
+        }
+        const QByteArray name = QByteArray("St0") + QByteArray::number(tag) + "Box";
+        *stages[tag] = Check(TaskStageBox, name.constData(), _strNone);
+        (*stages[tag])->setProperty("Tag", tag);
+    }
+    AggregationLevelBox = new TLazyComboBox(TaskStageBox);
+    AggregationLevelBox->setObjectName(QStringLiteral("AggregationLevelBox"));
+    AggregationLevelBox->setEditable(false);
+    AggregationLevelBox->addItems(QString(_strAggregationLevels).split(u'\n'));
+    TaskStageBox->layout()->addWidget(AggregationLevelBox);
+    flow.Add(TaskStageBox);
+
+    TaskExpiredBox = Group(p, "TaskExpiredBox", S("Прострочення"), S("Відбір за ознакою прострочення виконання"));
+    ExpiredYesBox = Check(TaskExpiredBox, "ExpiredYesBox", _strYes);
+    ExpiredNoBox = Check(TaskExpiredBox, "ExpiredNoBox", _strNo);
+    flow.Add(TaskExpiredBox);
+
+    TaskTypeBox = Group(p, "TaskTypeBox", S("Тип доручення"), S("Відбір за типом доручення"));
+    ExtTasksBox = Check(TaskTypeBox, "ExtTasksBox", S("Зовнішнє"));
+    MainTasksBox = Check(TaskTypeBox, "MainTasksBox", S("Основне"));
+    SubordinateTasksBox = Check(TaskTypeBox, "SubordinateTasksBox", S("Підлегле"));
+    AdditionalTasksBox = Check(TaskTypeBox, "AdditionalTasksBox", S("Додаткове"));
+    flow.Add(TaskTypeBox);
+
+    TaskContentSelector = flexSelector(p, "TaskContentSelector");
+    flow.Add(TaskContentSelector);
+    ManagerSelector = hardSelector(p, "ManagerSelector");
+    flow.Add(ManagerSelector);
+
+    ExecutiveTypesBox = Group(p, "ExecutiveTypesBox", S("Тип виконавця"), S("Відбір за типом виконавця"));
+    MainExecutiveBox = Check(ExecutiveTypesBox, "MainExecutiveBox", S("Відповідальний"), S("Відповідальні виконавці"));
+    AddExecutiveBox = Check(ExecutiveTypesBox, "AddExecutiveBox", S("Співвиконавець"), S("Співвиконавці"));
+    OtherExecutiveBox = Check(ExecutiveTypesBox, "OtherExecutiveBox", S("\"До відома\""),
+                              S("Виконавці, що отримують матеріали до відома"));
+    flow.Add(ExecutiveTypesBox);
+
+    DocumentsBox = Group(p, "DocumentsBox", S("Документи"), S("Відбір за наявністю документів по дорученнях"));
+    DocumentExistBox = Check(DocumentsBox, "DocumentExistBox", _strExist);
+    DocumentNotExistBox = Check(DocumentsBox, "DocumentNotExistBox", _strNotExist);
+    flow.Add(DocumentsBox);
+
+    CuratorSelector = hardSelector(p, "CuratorSelector");
+    flow.Add(CuratorSelector);
+    ExecutiveSelector = hardSelector(p, "ExecutiveSelector");
+    flow.Add(ExecutiveSelector);
+
+    TaskControlBox = Group(p, "TaskControlBox", S("Контроль"), S("Відбір за видом контролю"));
+    MainControlBox = Check(TaskControlBox, "MainControlBox", S("Основний"));
+    AdditionalControlBox = Check(TaskControlBox, "AdditionalControlBox", S("Додатковий"));
+    flow.Add(TaskControlBox);
+
+    auto* terms = new QWidget(p);
+    auto* termsLayout = new QGridLayout(terms);
+    termsLayout->setContentsMargins(0, 0, 0, 0);
+    const auto termRow = [&](int row, const ResourceString& from, TLazyEdit*& start, const char* startName,
+                             TLazyEdit*& stop, const char* stopName, const ResourceString& hint) {
+        start = Edit(terms, startName, hint);
+        stop = Edit(terms, stopName, hint);
+        termsLayout->addWidget(new QLabel(from, terms), row, 0);
+        termsLayout->addWidget(start, row, 1);
+        termsLayout->addWidget(new QLabel(S("по"), terms), row, 2);
+        termsLayout->addWidget(stop, row, 3);
+    };
+    termRow(0, S("Надане з"), TaskStartEdit, "TaskStartEdit", TaskStopEdit, "TaskStopEdit", S("Термін формування доручення"));
+    termRow(1, S("Виконати з"), ExecuteStartEdit, "ExecuteStartEdit", ExecuteStopEdit, "ExecuteStopEdit",
+            S("Встановлений термін виконання доручення"));
+    termRow(2, S("Виконане з"), ExecutedStartEdit, "ExecutedStartEdit", ExecutedStopEdit, "ExecutedStopEdit",
+            S("Фиктичний термін виконання доручення"));
+    termRow(3, S("Стан з"), CSStartEdit, "CSStartEdit", CSStopEdit, "CSStopEdit", S("Поточний стан доручення"));
+    flow.Add(terms);
+    flow.Finish();
+}
+
+THardMultiSelector* TComplExtendedFilterForm::hardSelector(QWidget* parent, const char* name)
+{
+    auto* selector = new THardMultiSelector(parent);
+    ConfigureHardSelector(selector, HardSelectorConfig(name));
+    selector->setMinimumSize(selector->size());
+    return selector;
+}
+
+TFlexMultiSelector* TComplExtendedFilterForm::flexSelector(QWidget* parent, const char* name)
+{
+    auto* selector = new TFlexMultiSelector(parent);
+    ConfigureFlexSelector(selector, FlexSelectorConfig(name));
+    selector->setMinimumSize(selector->size());
+    return selector;
+}
+
+void TComplExtendedFilterForm::bindSelectorHandlers()
+{
+    using Column = void (TComplExtendedFilterForm::*)(int, TDBExtGridColumn*, TSelectorGridType);
+    using Path = void (TComplExtendedFilterForm::*)(QString&, bool);
+    const struct {
+        THardMultiSelector* selector;
+        Column column;
+        Path path;
+    } bindings[] = {
+        {DeclarantCategoriesSelector, &TComplExtendedFilterForm::DeclarantCategoriesSelectorGetColumnSettings,
+         &TComplExtendedFilterForm::DeclarantCategoriesSelectorGetSettingsPath},
+        {AdminUnitsSelector, &TComplExtendedFilterForm::AdminUnitsSelectorGetColumnSettings,
+         &TComplExtendedFilterForm::AdminUnitsSelectorGetSettingsPath},
+        {DirectedToSelector, &TComplExtendedFilterForm::OfficialSelectorGetColumnSettings,
+         &TComplExtendedFilterForm::OfficialSelectorGetSettingsPath},
+        {HighOrganizationSelector, &TComplExtendedFilterForm::HighOrganizationSelectorGetColumnSettings,
+         &TComplExtendedFilterForm::HighOrganizationSelectorGetSettingsPath},
+        {ObtainingTypesSelector, &TComplExtendedFilterForm::ObtainingTypesSelectorGetColumnSettings,
+         &TComplExtendedFilterForm::ObtainingTypesSelectorGetSettingsPath},
+        {AddComplClassifySelector, &TComplExtendedFilterForm::AddComplClassifySelectorGetColumnSettings,
+         &TComplExtendedFilterForm::AddComplClassifySelectorGetSettingsPath},
+        {DeclarantSocialStatusSelector, &TComplExtendedFilterForm::DeclarantSocialStatusSelectorGetColumnSettings,
+         &TComplExtendedFilterForm::DeclarantSocialStatusSelectorGetSettingsPath},
+        {QuestionsSelector, &TComplExtendedFilterForm::QuestionsSelectorGetColumnSettings,
+         &TComplExtendedFilterForm::QuestionsSelectorGetSettingsPath},
+        {AddCQClassifySelector, &TComplExtendedFilterForm::AddCQClassifySelectorGetColumnSettings,
+         &TComplExtendedFilterForm::AddCQClassifySelectorGetSettingsPath},
+        {ControlTypeSelector, &TComplExtendedFilterForm::ControlTypeSelectorGetColumnSettings,
+         &TComplExtendedFilterForm::ControlTypeSelectorGetSettingsPath},
+        {ConsiderationResultSelector, &TComplExtendedFilterForm::ConsiderationResultSelectorGetColumnSettings,
+         &TComplExtendedFilterForm::ConsiderationResultSelectorGetSettingsPath},
+        {ManagerSelector, &TComplExtendedFilterForm::OfficialSelectorGetColumnSettings,
+         &TComplExtendedFilterForm::OfficialSelectorGetSettingsPath},
+        {CuratorSelector, &TComplExtendedFilterForm::OfficialSelectorGetColumnSettings,
+         &TComplExtendedFilterForm::OfficialSelectorGetSettingsPath},
+        {ExecutiveSelector, &TComplExtendedFilterForm::ExecutiveSelectorGetColumnSettings,
+         &TComplExtendedFilterForm::ExecutiveSelectorGetSettingsPath},
+    };
+    for (const auto& b : bindings) {
+        b.selector->OnGetColumnSettings = [this, f = b.column](int index, TDBExtGridColumn* column,
+                                                               TSelectorGridType grid) { (this->*f)(index, column, grid); };
+        b.selector->OnGetSettingsPath = [this, f = b.path](QString& path, bool forSaving) { (this->*f)(path, forSaving); };
+    }
+}
+
+void TComplExtendedFilterForm::setNextControls()
+{
+    DeclarantCategoriesSelector->SetNextControl(TallyBox);
+    AdminUnitsSelector->SetNextControl(AddressSelector);
+    DirectedToSelector->SetNextControl(CKVerbalBox);
+    HighOrganizationSelector->SetNextControl(AddComplClassifySelector);
+    ObtainingTypesSelector->SetNextControl(ComplModeBox);
+    AddComplClassifySelector->SetNextControl(AddressSelector);
+    DeclarantSocialStatusSelector->SetNextControl(TallyBox);
+    QuestionsSelector->SetNextControl(QuestionContentSelector);
+    AddCQClassifySelector->SetNextControl(ExpiredDaysMinEdit);
+    ControlTypeSelector->SetNextControl(ValidityBox);
+    DeclarantNamesSelector->SetNextControl(DeclarantCategoriesSelector);
+    AddressSelector->SetNextControl(DirectedToSelector);
+    AdditionalInfoSelector->SetNextControl(DeclarantCategoriesSelector);
+    QuestionContentSelector->SetNextControl(SelfControlBox);
+}
+
+void TComplExtendedFilterForm::buildActions()
+{
+    acCommit = CreateDialogAction(this, "acCommit", _strCommitCaption, _strCommitHint, QKeySequence(QStringLiteral("Ctrl+S")));
+    acCommit->setProperty("HelpContext", kCommitHelpContext);
+    acCommit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    acCancel = CreateDialogAction(this, "acCancel", _strCancelCaption, _strCancelHint, QKeySequence(Qt::Key_Escape));
+    acCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    acClear = CreateDialogAction(this, "acClear", _strClearCaption, _strClearHint, {});
+    acClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    acClearAll = CreateDialogAction(this, "acClearAll", _strClearAllCaption, _strClearAllHint, {});
+    acRoradozuroSelect = CreateDialogAction(this, "acRoradozuroSelect", _strNone, _strNone, QKeySequence(QStringLiteral("Alt+1")));
+    acQuestionsSelect = CreateDialogAction(this, "acQuestionsSelect", _strNone, _strNone, QKeySequence(QStringLiteral("Alt+2")));
+    acTasksSelect = CreateDialogAction(this, "acTasksSelect", _strNone, _strNone, QKeySequence(QStringLiteral("Alt+3")));
+    for (QAction* a : {acRoradozuroSelect, acQuestionsSelect, acTasksSelect})
+        a->setProperty("Category", QStringLiteral("SpeedUp"));
+
+    const auto bind = [this](QAction* action, void (TComplExtendedFilterForm::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { RunUserAction(this, [&] { (this->*handler)(); }); });
+    };
+    bind(acCommit, &TComplExtendedFilterForm::acCommitExecute);
+    bind(acCancel, &TComplExtendedFilterForm::acCancelExecute);
+    bind(acClear, &TComplExtendedFilterForm::acClearExecute);
+    bind(acClearAll, &TComplExtendedFilterForm::acClearAllExecute);
+    bind(acRoradozuroSelect, &TComplExtendedFilterForm::acRoradozuroSelectExecute);
+    bind(acQuestionsSelect, &TComplExtendedFilterForm::acQuestionsSelectExecute);
+    bind(acTasksSelect, &TComplExtendedFilterForm::acTasksSelectExecute);
+
+    OkButton = new QPushButton(this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    CancelButton = new QPushButton(this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    ClearButton = new QPushButton(this);
+    ClearButton->setObjectName(QStringLiteral("ClearButton"));
+    ClearAllButton = new QPushButton(this);
+    ClearAllButton->setObjectName(QStringLiteral("ClearAllButton"));
+    BindActionButton(OkButton, acCommit);
+    BindActionButton(CancelButton, acCancel);
+    BindActionButton(ClearButton, acClear);
+    BindActionButton(ClearAllButton, acClearAll);
+    // Enter in an edit moves the focus on; no button takes it as the default.
+    for (QPushButton* button : {OkButton, CancelButton, ClearButton, ClearAllButton}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ClearButton);
+    buttons->addWidget(ClearAllButton);
+    buttons->addStretch();
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FiltersControl);
+    layout->addLayout(buttons);
+
+    for (auto [edit, handler] :
+         {std::pair{ExpiredDaysMinEdit, &TComplExtendedFilterForm::ExpiredDaysMinEditCanSetNextControl},
+          std::pair{ExpiredDaysMaxEdit, &TComplExtendedFilterForm::ExpiredDaysMaxEditCanSetNextControl},
+          std::pair{TaskStartEdit, &TComplExtendedFilterForm::TaskStartEditCanSetNextControl},
+          std::pair{TaskStopEdit, &TComplExtendedFilterForm::TaskStopEditCanSetNextControl},
+          std::pair{ExecuteStartEdit, &TComplExtendedFilterForm::ExecuteStartEditCanSetNextControl},
+          std::pair{ExecuteStopEdit, &TComplExtendedFilterForm::ExecuteStopEditCanSetNextControl},
+          std::pair{ExecutedStartEdit, &TComplExtendedFilterForm::ExecutedStartEditCanSetNextControl},
+          std::pair{ExecutedStopEdit, &TComplExtendedFilterForm::ExecutedStopEditCanSetNextControl},
+          std::pair{CSStartEdit, &TComplExtendedFilterForm::CSStartEditCanSetNextControl},
+          std::pair{CSStopEdit, &TComplExtendedFilterForm::CSStopEditCanSetNextControl}})
+        edit->OnCanSetNextControl = [this, h = handler](QObject* sender, bool& canSet) { (this->*h)(sender, canSet); };
+}
+
+QList<QCheckBox*> TComplExtendedFilterForm::stageBoxes() const
+{
+    QList<QCheckBox*> boxes;
+    for (QCheckBox* box : TaskStageBox->findChildren<QCheckBox*>(QString(), Qt::FindDirectChildrenOnly))
+        if (qobject_cast<TLazyCheckBox*>(box))
+            boxes << box;
+    return boxes;
+}
+
+QString TComplExtendedFilterForm::GetSettingsPath(bool) { return QString(); }
+
+// ---- Filter and controls --------------------------------------------------------------------------
+
+bool TComplExtendedFilterForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
+{
+    if (auto* caller = dynamic_cast<TComplexCQFilter*>(params)) {
+        filter_->Assign(*caller);
+        return true;
+    }
+    return TDBExtForm::ApplyParamsToFilters(params, filters);
+}
+
+void TComplExtendedFilterForm::ApplyFilters(TDBFormFilter*)
+{
+    const TExtRoradozuroFilter& c = filter_->ComplaintsPart;
+    ShowBits({{CSDefinitionBox, 1}, {CSConsiderationBox, 2}, {CSAddControlBox, 4}, {CSClosedBox, 8}}, c.RoradozurOtate);
+    ShowBits({{CEYesBox, 1}, {CENoBox, 2}}, c.ComplaintExpired);
+    DeclarantNamesSelector->SetData(c.DeclarantNames);
+    DeclarantCategoriesSelector->SetData(c.DeclarantCategories);
+    DeclarantSocialStatusSelector->SetData(c.DeclarantSocialStatus);
+    AdminUnitsSelector->SetData(c.AdminUnits);
+    AddressSelector->SetData(c.Addresses);
+    ShowBits({{THOYesBox, 1}, {THONoBox, 2}}, c.ThroughHigherOrg);
+    ShowBits({{TallyExistBox, 1}, {TallyNotExistBox, 2}}, c.Tallies);
+    ShowBits({{CKVerbalBox, 1}, {CKWrittenBox, 2}, {CKTelegramBox, 4}}, c.ComplaintKind);
+    ShowBits({{CTSingleBox, 1}, {CTCollectiveBox, 2}, {CTAnonymousBox, 4}}, c.ComplaintType);
+    DirectedToSelector->SetData(c.DirectedTo);
+    ShowBits({{CMPropositionBox, 1}, {CMDeclarationBox, 2}, {CMComplaintBox, 4}, {CMInfoQuestionBox, 8}}, c.ComplaintMode);
+    HighOrganizationSelector->SetData(c.HighOrganizations);
+    ShowBits({{HCExistBox, 1}, {HCNotExistBox, 2}}, c.HighControl);
+    ObtainingTypesSelector->SetData(c.ObtainingTypes);
+    AdditionalInfoSelector->SetData(c.AdditionalInfo);
+    AddComplClassifySelector->SetData(c.AddClassify);
+    ShowBits({{SexMaleBox, 1}, {SexFemaleBox, 2}, {SexUnknownBox, 4}}, c.DeclarantSex);
+    ShowBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}}, c.DocOriginals);
+
+    const TExtComplQuestionsFilter& q = filter_->QuestionsPart;
+    ShowBits({{QSDefinitionBox, 1}, {QSConsiderationBox, 2}, {QSAddControlBox, 4}, {QSClosedBox, 8}}, q.QuestionState);
+    ShowBits({{QEYesBox, 1}, {QENoBox, 2}}, q.QuestionExpired);
+    AddCQClassifySelector->SetData(q.AddClassify);
+    QuestionsSelector->SetData(q.Questions);
+    QuestionContentSelector->SetData(q.QuestionContents);
+    ShowBits({{InitiallyBox, 1}, {RepeatedlyBox, 2}, {ReiteratedBox, 4}}, q.Repeatedly);
+    ControlTypeSelector->SetData(q.ControlType);
+    ConsiderationResultSelector->SetData(q.ConsiderationResult);
+    ShowBits({{SCExistBox, 1}, {SCNotExistBox, 2}}, q.SelfControl);
+    ShowBits({{ValidityYesBox, 1}, {ValidityNoBox, 2}}, q.Validity);
+    ShowBits({{DPRYesBox, 1}, {DPRNoBox, 2}}, q.DPR);
+    ConsiderationContentsSelector->SetData(q.ConsiderationContents);
+    ShowExpiredDays(ExpiredDaysMinEdit, q.MinExpiredDays);
+    ShowExpiredDays(ExpiredDaysMaxEdit, q.MaxExpiredDays);
+
+    const TExtTasksFilter& t = filter_->TasksPart;
+    ShowBits(TagBitBoxes(stageBoxes()), t.TaskStages);
+    AggregationLevelBox->setCurrentIndex(t.AggregationLevel);
+    ShowBits({{ExpiredYesBox, 1}, {ExpiredNoBox, 2}}, t.TaskExpired);
+    ShowBits({{ExtTasksBox, 1}, {MainTasksBox, 2}, {SubordinateTasksBox, 4}, {AdditionalTasksBox, 8}}, t.TaskTypes);
+    TaskContentSelector->SetData(t.TaskContents);
+    ManagerSelector->SetData(t.TaskManagers);
+    ShowBits({{MainExecutiveBox, 1}, {AddExecutiveBox, 2}, {OtherExecutiveBox, 4}}, t.ExecutiveTypes);
+    ShowBits({{DocumentExistBox, 1}, {DocumentNotExistBox, 2}}, t.TaskDocuments);
+    CuratorSelector->SetData(t.TaskCurators);
+    ExecutiveSelector->SetData(t.TaskExecutives);
+    ShowBits({{MainControlBox, 1}, {AdditionalControlBox, 2}}, t.TaskSubtypes);
+    t.TaskTerm.ShowDates(TaskStartEdit, TaskStopEdit);
+    t.TaskExecute.ShowDates(ExecuteStartEdit, ExecuteStopEdit);
+    t.TaskExecuted.ShowDates(ExecutedStartEdit, ExecutedStopEdit);
+    t.CurrentStageTerm.ShowDates(CSStartEdit, CSStopEdit);
+}
+
+bool TComplExtendedFilterForm::ValidateFilters(TDBFormFilter*)
+{
+    TExtRoradozuroFilter& c = filter_->ComplaintsPart;
+    c.Clear(1, true);
+    c.RoradozurOtate = ReadBits({{CSDefinitionBox, 1}, {CSConsiderationBox, 2}, {CSAddControlBox, 4}, {CSClosedBox, 8}});
+    c.ComplaintExpired = ReadBits({{CEYesBox, 1}, {CENoBox, 2}});
+    c.DeclarantNames = DeclarantNamesSelector->GetData();
+    c.DeclarantCategories = DeclarantCategoriesSelector->GetData();
+    c.DeclarantSocialStatus = DeclarantSocialStatusSelector->GetData();
+    c.AdminUnits = AdminUnitsSelector->GetData();
+    c.Addresses = AddressSelector->GetData();
+    c.ThroughHigherOrg = ReadBits({{THOYesBox, 1}, {THONoBox, 2}});
+    c.Tallies = ReadBits({{TallyExistBox, 1}, {TallyNotExistBox, 2}});
+    c.ComplaintKind = ReadBits({{CKVerbalBox, 1}, {CKWrittenBox, 2}, {CKTelegramBox, 4}});
+    c.ComplaintType = ReadBits({{CTSingleBox, 1}, {CTCollectiveBox, 2}, {CTAnonymousBox, 4}});
+    c.DirectedTo = DirectedToSelector->GetData();
+    c.ComplaintMode = ReadBits({{CMPropositionBox, 1}, {CMDeclarationBox, 2}, {CMComplaintBox, 4}, {CMInfoQuestionBox, 8}});
+    c.HighOrganizations = HighOrganizationSelector->GetData();
+    c.HighControl = ReadBits({{HCExistBox, 1}, {HCNotExistBox, 2}});
+    c.ObtainingTypes = ObtainingTypesSelector->GetData();
+    c.AdditionalInfo = AdditionalInfoSelector->GetData();
+    c.AddClassify = AddComplClassifySelector->GetData();
+    c.DeclarantSex = ReadBits({{SexMaleBox, 1}, {SexFemaleBox, 2}, {SexUnknownBox, 4}});
+    c.DocOriginals = ReadBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}});
+
+    TExtComplQuestionsFilter& q = filter_->QuestionsPart;
+    q.Clear(1, true);
+    q.QuestionState = ReadBits({{QSDefinitionBox, 1}, {QSConsiderationBox, 2}, {QSAddControlBox, 4}, {QSClosedBox, 8}});
+    q.QuestionExpired = ReadBits({{QEYesBox, 1}, {QENoBox, 2}});
+    q.AddClassify = AddCQClassifySelector->GetData();
+    q.Questions = QuestionsSelector->GetData();
+    q.QuestionContents = QuestionContentSelector->GetData();
+    q.Repeatedly = ReadBits({{InitiallyBox, 1}, {RepeatedlyBox, 2}, {ReiteratedBox, 4}});
+    q.ControlType = ControlTypeSelector->GetData();
+    q.ConsiderationResult = ConsiderationResultSelector->GetData();
+    q.SelfControl = ReadBits({{SCExistBox, 1}, {SCNotExistBox, 2}});
+    q.Validity = ReadBits({{ValidityYesBox, 1}, {ValidityNoBox, 2}});
+    q.DPR = ReadBits({{DPRYesBox, 1}, {DPRNoBox, 2}});
+    q.ConsiderationContents = ConsiderationContentsSelector->GetData();
+
+    // ExecutiveClass has no control: clearing the part hands it back cleared.
+    TExtTasksFilter& t = filter_->TasksPart;
+    t.Clear(1, true);
+    t.TaskStages = ReadBits(TagBitBoxes(stageBoxes()));
+    t.AggregationLevel = std::max(AggregationLevelBox->currentIndex(), 0);
+    t.TaskExpired = ReadBits({{ExpiredYesBox, 1}, {ExpiredNoBox, 2}});
+    t.TaskTypes = ReadBits({{ExtTasksBox, 1}, {MainTasksBox, 2}, {SubordinateTasksBox, 4}, {AdditionalTasksBox, 8}});
+    t.TaskContents = TaskContentSelector->GetData();
+    t.TaskManagers = ManagerSelector->GetData();
+    t.ExecutiveTypes = ReadBits({{MainExecutiveBox, 1}, {AddExecutiveBox, 2}, {OtherExecutiveBox, 4}});
+    t.TaskDocuments = ReadBits({{DocumentExistBox, 1}, {DocumentNotExistBox, 2}});
+    t.TaskCurators = CuratorSelector->GetData();
+    t.TaskExecutives = ExecutiveSelector->GetData();
+    t.TaskSubtypes = ReadBits({{MainControlBox, 1}, {AdditionalControlBox, 2}});
+
+    return CheckExpiredDays(this, ExpiredDaysMinEdit, q.MinExpiredDays)
+        && CheckExpiredDays(this, ExpiredDaysMaxEdit, q.MaxExpiredDays)
+        && CheckTermDate(this, TaskStartEdit, t.TaskTerm.StartTerm)
+        && CheckTermDate(this, TaskStopEdit, t.TaskTerm.StopTerm)
+        && CheckTermDate(this, ExecuteStartEdit, t.TaskExecute.StartTerm)
+        && CheckTermDate(this, ExecuteStopEdit, t.TaskExecute.StopTerm)
+        && CheckTermDate(this, ExecutedStartEdit, t.TaskExecuted.StartTerm)
+        && CheckTermDate(this, ExecutedStopEdit, t.TaskExecuted.StopTerm)
+        && CheckTermDate(this, CSStartEdit, t.CurrentStageTerm.StartTerm)
+        && CheckTermDate(this, CSStopEdit, t.CurrentStageTerm.StopTerm);
+}
+
+// ---- Handlers ---------------------------------------------------------------------------------------
+
+void TComplExtendedFilterForm::FiltersControlChanging(bool& allowChange) { allowChange = ValidateFilters(Filters); }
+
+void TComplExtendedFilterForm::selectPage(int index)
+{
+    if (FiltersControl->currentIndex() == index || !ValidateFilters(Filters))
+        return;
+    changingPage_ = true;
+    FiltersControl->setCurrentIndex(index);
+    shownPage_ = index;
+    changingPage_ = false;
+}
+
+void TComplExtendedFilterForm::acRoradozuroSelectExecute() { selectPage(fpComplaints); }
+void TComplExtendedFilterForm::acQuestionsSelectExecute() { selectPage(fpQuestions); }
+void TComplExtendedFilterForm::acTasksSelectExecute() { selectPage(fpTasks); }
+
+void TComplExtendedFilterForm::acCommitExecute()
+{
+    ExecResult = mrOk;
+    close();
+}
+
+void TComplExtendedFilterForm::acCancelExecute()
+{
+    ExecResult = mrCancel;
+    close();
+}
+
+void TComplExtendedFilterForm::acClearExecute()
+{
+    switch (FiltersControl->currentIndex()) {
+    case fpComplaints: filter_->ComplaintsPart.Clear(1, true); break;
+    case fpQuestions: filter_->QuestionsPart.Clear(1, true); break;
+    default: filter_->TasksPart.Clear(1, true); break;
+    }
+    ApplyFilters(Filters);
+}
+
+void TComplExtendedFilterForm::acClearAllExecute()
+{
+    filter_->Clear(1, true);
+    ApplyFilters(Filters);
+}
+
+bool TComplExtendedFilterForm::CloseQuery()
+{
+    // Cancelling (the button, Esc, the title bar) closes whatever the edits hold: nothing is
+    // checked and the caller's object is not touched.
+    if (ExecResult != mrOk)
+        return true;
+    if (!ValidateFilters(Filters)) {
+        // A refused acceptance is no acceptance: the title bar still cancels afterwards.
+        ExecResult = mrCancel;
+        return false;
+    }
+    if (auto* caller = dynamic_cast<TComplexCQFilter*>(OpenParams))
+        caller->Assign(*filter_);
+    return true;
+}
+
+void TComplExtendedFilterForm::ExpiredDaysMinEditCanSetNextControl(QObject*, bool& canSet)
+{
+    canSet = CheckExpiredDays(this, ExpiredDaysMinEdit, filter_->QuestionsPart.MinExpiredDays);
+}
+
+void TComplExtendedFilterForm::ExpiredDaysMaxEditCanSetNextControl(QObject*, bool& canSet)
+{
+    canSet = CheckExpiredDays(this, ExpiredDaysMaxEdit, filter_->QuestionsPart.MaxExpiredDays);
+}
+
+void TComplExtendedFilterForm::dateEditCanSetNextControl(TLazyEdit* edit, TTerm& term, bool start, bool& canSet)
+{
+    canSet = CheckTermDate(this, edit, start ? term.StartTerm : term.StopTerm);
+}
+
+void TComplExtendedFilterForm::TaskStartEditCanSetNextControl(QObject*, bool& canSet)
+{
+    dateEditCanSetNextControl(TaskStartEdit, filter_->TasksPart.TaskTerm, true, canSet);
+}
+void TComplExtendedFilterForm::TaskStopEditCanSetNextControl(QObject*, bool& canSet)
+{
+    dateEditCanSetNextControl(TaskStopEdit, filter_->TasksPart.TaskTerm, false, canSet);
+}
+void TComplExtendedFilterForm::ExecuteStartEditCanSetNextControl(QObject*, bool& canSet)
+{
+    dateEditCanSetNextControl(ExecuteStartEdit, filter_->TasksPart.TaskExecute, true, canSet);
+}
+void TComplExtendedFilterForm::ExecuteStopEditCanSetNextControl(QObject*, bool& canSet)
+{
+    dateEditCanSetNextControl(ExecuteStopEdit, filter_->TasksPart.TaskExecute, false, canSet);
+}
+void TComplExtendedFilterForm::ExecutedStartEditCanSetNextControl(QObject*, bool& canSet)
+{
+    dateEditCanSetNextControl(ExecutedStartEdit, filter_->TasksPart.TaskExecuted, true, canSet);
+}
+void TComplExtendedFilterForm::ExecutedStopEditCanSetNextControl(QObject*, bool& canSet)
+{
+    dateEditCanSetNextControl(ExecutedStopEdit, filter_->TasksPart.TaskExecuted, false, canSet);
+}
+void TComplExtendedFilterForm::CSStartEditCanSetNextControl(QObject*, bool& canSet)
+{
+    dateEditCanSetNextControl(CSStartEdit, filter_->TasksPart.CurrentStageTerm, true, canSet);
+}
+void TComplExtendedFilterForm::CSStopEditCanSetNextControl(QObject*, bool& canSet)
+{
+    dateEditCanSetNextControl(CSStopEdit, filter_->TasksPart.CurrentStageTerm, false, canSet);
+}
+
+void TComplExtendedFilterForm::SetElementsState(QObject*) {}
+
+// ---- Selector handlers ---------------------------------------------------------------------------
+
+void TComplExtendedFilterForm::columnSettings(TSelectorLayout layout, int index, TDBExtGridColumn* column)
+{
+    SetSelectorColumn(layout, index, column, [this](int value) { return ScaleValue(value); });
+}
+
+void TComplExtendedFilterForm::settingsPath(const char* selectorName, QString& path, bool forSaving)
+{
+    path = SelectorSettingsPath(HardSelectorConfig(selectorName).SettingsKey, forSaving);
+}
+
+#define RZ_COLUMN_HANDLER(Handler, Layout)                                                                    \
+    void TComplExtendedFilterForm::Handler(int index, TDBExtGridColumn* column, TSelectorGridType)            \
+    {                                                                                                          \
+        columnSettings(TSelectorLayout::Layout, index, column);                                              \
+    }
+RZ_COLUMN_HANDLER(DeclarantCategoriesSelectorGetColumnSettings, DeclarantCategories)
+RZ_COLUMN_HANDLER(AdminUnitsSelectorGetColumnSettings, AdminUnits)
+RZ_COLUMN_HANDLER(OfficialSelectorGetColumnSettings, Official)
+RZ_COLUMN_HANDLER(HighOrganizationSelectorGetColumnSettings, HighOrganization)
+RZ_COLUMN_HANDLER(QuestionsSelectorGetColumnSettings, Questions)
+RZ_COLUMN_HANDLER(ExecutiveSelectorGetColumnSettings, Executive)
+RZ_COLUMN_HANDLER(DeclarantSocialStatusSelectorGetColumnSettings, DeclarantSocialStatus)
+RZ_COLUMN_HANDLER(ObtainingTypesSelectorGetColumnSettings, ObtainingTypes)
+RZ_COLUMN_HANDLER(AddComplClassifySelectorGetColumnSettings, AddComplClassify)
+RZ_COLUMN_HANDLER(AddCQClassifySelectorGetColumnSettings, AddCQClassify)
+RZ_COLUMN_HANDLER(ControlTypeSelectorGetColumnSettings, ControlType)
+RZ_COLUMN_HANDLER(ConsiderationResultSelectorGetColumnSettings, ConsiderationResult)
+#undef RZ_COLUMN_HANDLER
+
+#define RZ_PATH_HANDLER(Handler, Selector)                                                                    \
+    void TComplExtendedFilterForm::Handler(QString& path, bool forSaving) { settingsPath(Selector, path, forSaving); }
+RZ_PATH_HANDLER(DeclarantCategoriesSelectorGetSettingsPath, "DeclarantCategoriesSelector")
+RZ_PATH_HANDLER(AdminUnitsSelectorGetSettingsPath, "AdminUnitsSelector")
+RZ_PATH_HANDLER(OfficialSelectorGetSettingsPath, "DirectedToSelector")
+RZ_PATH_HANDLER(HighOrganizationSelectorGetSettingsPath, "HighOrganizationSelector")
+RZ_PATH_HANDLER(ObtainingTypesSelectorGetSettingsPath, "ObtainingTypesSelector")
+RZ_PATH_HANDLER(AddComplClassifySelectorGetSettingsPath, "AddComplClassifySelector")
+RZ_PATH_HANDLER(DeclarantSocialStatusSelectorGetSettingsPath, "DeclarantSocialStatusSelector")
+RZ_PATH_HANDLER(QuestionsSelectorGetSettingsPath, "QuestionsSelector")
+RZ_PATH_HANDLER(AddCQClassifySelectorGetSettingsPath, "AddCQClassifySelector")
+RZ_PATH_HANDLER(ControlTypeSelectorGetSettingsPath, "ControlTypeSelector")
+RZ_PATH_HANDLER(ConsiderationResultSelectorGetSettingsPath, "ConsiderationResultSelector")
+RZ_PATH_HANDLER(ExecutiveSelectorGetSettingsPath, "ExecutiveSelector")
+#undef RZ_PATH_HANDLER

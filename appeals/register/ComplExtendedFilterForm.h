@@ -1,0 +1,231 @@
+#pragma once
+// The dialog "Формування розширеної вибірки звернень": the extended part of an appeals filter
+// (a TComplexCQFilter) on three pages, the conditions on the appeal, on its questions and on
+// the tasks given on it. It builds no SQL: it shows a copy of the caller's conditions, checks
+// the few typed values, and on acceptance copies them back; cancelling (the button, Esc or the
+// title bar) closes it whatever its edits hold and leaves the caller's object as it was.
+#include "appeals/register/ComplExtendedFilterSelectors.h"
+#include "framework/forms/DBExtForm.h"
+#include "framework/foundation/Dbextsimpledatatypes.h"
+#include "framework/pickers/HardMultiSelector.h"
+
+#include <QList>
+
+#include <cstdint>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+class TComplexCQFilter;
+class TFlexMultiSelector;
+class THardMultiSelector;
+class TLazyCheckBox;
+class TLazyComboBox;
+class TLazyEdit;
+class TLazyGroupBox;
+
+class TComplExtendedFilterForm : public TDBExtForm {
+    Q_OBJECT
+public:
+    static constexpr std::int32_t mrOk = 1;
+    static constexpr std::int32_t mrCancel = 2;
+
+    // filter: the caller's object, never owned; both callers pass no transaction.
+    TComplExtendedFilterForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
+                             TDBFormFilter* filter);
+    ~TComplExtendedFilterForm() override;
+
+    // The working copy the controls show.
+    TComplexCQFilter* WorkingFilter() const { return filter_; }
+
+    // Buttons and actions.
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QPushButton* ClearButton = nullptr;
+    QPushButton* ClearAllButton = nullptr;
+    QAction* acCommit = nullptr;
+    QAction* acCancel = nullptr;
+    QAction* acClear = nullptr;
+    QAction* acClearAll = nullptr;
+    QAction* acRoradozuroSelect = nullptr;
+    QAction* acQuestionsSelect = nullptr;
+    QAction* acTasksSelect = nullptr;
+
+    QTabWidget* FiltersControl = nullptr;
+    QWidget* RoradozuroFilterSheet = nullptr;
+    QWidget* QuestionsFilterSheet = nullptr;
+    QWidget* TasksFilterSheet = nullptr;
+    TLazyGroupBox* RoradozuroBox = nullptr;
+    TLazyGroupBox* ComplQuestionsBox = nullptr;
+    TLazyGroupBox* TasksBox = nullptr;
+
+    // Page "Звернення".
+    TLazyGroupBox* RoradozurOtateBox = nullptr;
+    TLazyCheckBox *CSDefinitionBox = nullptr, *CSConsiderationBox = nullptr, *CSAddControlBox = nullptr,
+                  *CSClosedBox = nullptr;
+    TLazyGroupBox* ComplaintExpiredBox = nullptr;
+    TLazyCheckBox *CEYesBox = nullptr, *CENoBox = nullptr;
+    TFlexMultiSelector* DeclarantNamesSelector = nullptr;
+    THardMultiSelector* DeclarantCategoriesSelector = nullptr;
+    THardMultiSelector* DeclarantSocialStatusSelector = nullptr;
+    THardMultiSelector* AdminUnitsSelector = nullptr;
+    TFlexMultiSelector* AddressSelector = nullptr;
+    TLazyGroupBox* ThroughHigherOrgBox = nullptr;
+    TLazyCheckBox *THOYesBox = nullptr, *THONoBox = nullptr;
+    TLazyGroupBox* TallyBox = nullptr;
+    TLazyCheckBox *TallyExistBox = nullptr, *TallyNotExistBox = nullptr;
+    TLazyGroupBox* ComplKindBox = nullptr;
+    TLazyCheckBox *CKVerbalBox = nullptr, *CKWrittenBox = nullptr, *CKTelegramBox = nullptr;
+    TLazyGroupBox* ComplTypeBox = nullptr;
+    TLazyCheckBox *CTSingleBox = nullptr, *CTCollectiveBox = nullptr, *CTAnonymousBox = nullptr;
+    THardMultiSelector* DirectedToSelector = nullptr;
+    TLazyGroupBox* ComplModeBox = nullptr;
+    TLazyCheckBox *CMPropositionBox = nullptr, *CMDeclarationBox = nullptr, *CMComplaintBox = nullptr,
+                  *CMInfoQuestionBox = nullptr;
+    THardMultiSelector* HighOrganizationSelector = nullptr;
+    TLazyGroupBox* HighControlBox = nullptr;
+    TLazyCheckBox *HCExistBox = nullptr, *HCNotExistBox = nullptr;
+    THardMultiSelector* ObtainingTypesSelector = nullptr;
+    TFlexMultiSelector* AdditionalInfoSelector = nullptr;
+    THardMultiSelector* AddComplClassifySelector = nullptr;
+    TLazyGroupBox* DeclarantSexBox = nullptr;
+    TLazyCheckBox *SexMaleBox = nullptr, *SexFemaleBox = nullptr, *SexUnknownBox = nullptr;
+    TLazyGroupBox* DocOriginalsBox = nullptr;
+    TLazyCheckBox *OriginalsExistsBox = nullptr, *OriginalsNotExistsBox = nullptr;
+
+    // Page "Порушені питання".
+    TLazyGroupBox* QuestionStateBox = nullptr;
+    TLazyCheckBox *QSDefinitionBox = nullptr, *QSConsiderationBox = nullptr, *QSAddControlBox = nullptr,
+                  *QSClosedBox = nullptr;
+    TLazyGroupBox* QuestionExpiredBox = nullptr;
+    TLazyCheckBox *QEYesBox = nullptr, *QENoBox = nullptr;
+    THardMultiSelector* AddCQClassifySelector = nullptr;
+    THardMultiSelector* QuestionsSelector = nullptr;
+    TFlexMultiSelector* QuestionContentSelector = nullptr;
+    TLazyGroupBox* RepeatBox = nullptr;
+    TLazyCheckBox *InitiallyBox = nullptr, *RepeatedlyBox = nullptr, *ReiteratedBox = nullptr;
+    THardMultiSelector* ControlTypeSelector = nullptr;
+    THardMultiSelector* ConsiderationResultSelector = nullptr;
+    TLazyGroupBox* SelfControlBox = nullptr;
+    TLazyCheckBox *SCExistBox = nullptr, *SCNotExistBox = nullptr;
+    TLazyGroupBox* ValidityBox = nullptr;
+    TLazyCheckBox *ValidityYesBox = nullptr, *ValidityNoBox = nullptr;
+    TLazyGroupBox* DirectlyByPersonalReceptionBox = nullptr;
+    TLazyCheckBox *DPRYesBox = nullptr, *DPRNoBox = nullptr;
+    TFlexMultiSelector* ConsiderationContentsSelector = nullptr;
+    QLabel* ExpiredDaysMinLabel = nullptr;
+    TLazyEdit* ExpiredDaysMinEdit = nullptr;
+    QLabel* ExpiredDaysMaxLabel = nullptr;
+    TLazyEdit* ExpiredDaysMaxEdit = nullptr;
+
+    // Page "Доручення".
+    TLazyGroupBox* TaskStageBox = nullptr;
+    TLazyCheckBox *St00Box = nullptr, *St01Box = nullptr, *St02Box = nullptr, *St03Box = nullptr,
+                  *St04Box = nullptr, *St05Box = nullptr, *St06Box = nullptr;
+    TLazyComboBox* AggregationLevelBox = nullptr;
+    TLazyGroupBox* TaskExpiredBox = nullptr;
+    TLazyCheckBox *ExpiredYesBox = nullptr, *ExpiredNoBox = nullptr;
+    TLazyGroupBox* TaskTypeBox = nullptr;
+    TLazyCheckBox *ExtTasksBox = nullptr, *MainTasksBox = nullptr, *SubordinateTasksBox = nullptr,
+                  *AdditionalTasksBox = nullptr;
+    TFlexMultiSelector* TaskContentSelector = nullptr;
+    THardMultiSelector* ManagerSelector = nullptr;
+    TLazyGroupBox* ExecutiveTypesBox = nullptr;
+    TLazyCheckBox *MainExecutiveBox = nullptr, *AddExecutiveBox = nullptr, *OtherExecutiveBox = nullptr;
+    TLazyGroupBox* DocumentsBox = nullptr;
+    TLazyCheckBox *DocumentExistBox = nullptr, *DocumentNotExistBox = nullptr;
+    THardMultiSelector* CuratorSelector = nullptr;
+    THardMultiSelector* ExecutiveSelector = nullptr;
+    TLazyGroupBox* TaskControlBox = nullptr;
+    TLazyCheckBox *MainControlBox = nullptr, *AdditionalControlBox = nullptr;
+    TLazyEdit *TaskStartEdit = nullptr, *TaskStopEdit = nullptr;
+    TLazyEdit *ExecuteStartEdit = nullptr, *ExecuteStopEdit = nullptr;
+    TLazyEdit *ExecutedStartEdit = nullptr, *ExecutedStopEdit = nullptr;
+    TLazyEdit *CSStartEdit = nullptr, *CSStopEdit = nullptr;
+
+    // The hooks of the base form.
+    bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
+    bool ValidateFilters(TDBFormFilter* filters) override;
+    void ApplyFilters(TDBFormFilter* filters) override;
+    QString GetSettingsPath(bool forSaving) override;
+
+    // Event handlers.
+    // Whether the page may change: only when the whole dialog passes its checks.
+    void FiltersControlChanging(bool& allowChange);
+    void acCommitExecute();
+    void acCancelExecute();
+    void acClearExecute();
+    void acClearAllExecute();
+    void acRoradozuroSelectExecute();
+    void acQuestionsSelectExecute();
+    void acTasksSelectExecute();
+    void ExpiredDaysMinEditCanSetNextControl(QObject* sender, bool& canSet);
+    void ExpiredDaysMaxEditCanSetNextControl(QObject* sender, bool& canSet);
+    void TaskStartEditCanSetNextControl(QObject* sender, bool& canSet);
+    void TaskStopEditCanSetNextControl(QObject* sender, bool& canSet);
+    void ExecuteStartEditCanSetNextControl(QObject* sender, bool& canSet);
+    void ExecuteStopEditCanSetNextControl(QObject* sender, bool& canSet);
+    void ExecutedStartEditCanSetNextControl(QObject* sender, bool& canSet);
+    void ExecutedStopEditCanSetNextControl(QObject* sender, bool& canSet);
+    void CSStartEditCanSetNextControl(QObject* sender, bool& canSet);
+    void CSStopEditCanSetNextControl(QObject* sender, bool& canSet);
+    // No control enables, disables or fills another.
+    void SetElementsState(QObject* sender);
+
+    // Column handlers of the handbook selectors' dialogs.
+    void DeclarantCategoriesSelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType grid);
+    void AdminUnitsSelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType grid);
+    void OfficialSelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType grid);
+    void HighOrganizationSelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType grid);
+    void QuestionsSelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType grid);
+    void ExecutiveSelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType grid);
+    void DeclarantSocialStatusSelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType grid);
+    void ObtainingTypesSelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType grid);
+    void AddComplClassifySelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType grid);
+    void AddCQClassifySelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType grid);
+    void ControlTypeSelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType grid);
+    void ConsiderationResultSelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType grid);
+
+    // Settings-key handlers of the handbook selectors' dialogs.
+    void DeclarantCategoriesSelectorGetSettingsPath(QString& path, bool forSaving);
+    void AdminUnitsSelectorGetSettingsPath(QString& path, bool forSaving);
+    void OfficialSelectorGetSettingsPath(QString& path, bool forSaving);
+    void HighOrganizationSelectorGetSettingsPath(QString& path, bool forSaving);
+    void ObtainingTypesSelectorGetSettingsPath(QString& path, bool forSaving);
+    void AddComplClassifySelectorGetSettingsPath(QString& path, bool forSaving);
+    void DeclarantSocialStatusSelectorGetSettingsPath(QString& path, bool forSaving);
+    void QuestionsSelectorGetSettingsPath(QString& path, bool forSaving);
+    void AddCQClassifySelectorGetSettingsPath(QString& path, bool forSaving);
+    void ControlTypeSelectorGetSettingsPath(QString& path, bool forSaving);
+    void ConsiderationResultSelectorGetSettingsPath(QString& path, bool forSaving);
+    void ExecutiveSelectorGetSettingsPath(QString& path, bool forSaving);
+
+protected:
+    bool CloseQuery() override;
+
+private:
+    void buildWindow();
+    void buildActions();
+    void buildComplaintsPage();
+    void buildQuestionsPage();
+    void buildTasksPage();
+    void bindSelectorHandlers();
+    void setNextControls();
+    // Goes to the page when it is not the active one and the dialog passes its checks.
+    void selectPage(int index);
+    void columnSettings(rz::complfilter::TSelectorLayout layout, int index, TDBExtGridColumn* column);
+    void settingsPath(const char* selectorName, QString& path, bool forSaving);
+    void dateEditCanSetNextControl(TLazyEdit* edit, TTerm& term, bool start, bool& canSet);
+    THardMultiSelector* hardSelector(QWidget* parent, const char* name);
+    TFlexMultiSelector* flexSelector(QWidget* parent, const char* name);
+
+    // The groups of check boxes with the flags they stand for.
+    QList<QCheckBox*> stageBoxes() const;
+
+    TComplexCQFilter* filter_ = nullptr; // the base form owns it as its Filters
+    int shownPage_ = 0;
+    bool changingPage_ = false;
+};
