@@ -1,6 +1,7 @@
 // The category lookups over large handbooks, measured as a user waits for them: the category
 // list lookup's window over 100,000 records until its first screen of the list is painted,
-// compared with a bare SELECT of that screen through TIBSQL; and a search in a tree of 5,000
+// compared with a bare SELECT of that screen through TIBSQL and with a plain Qt window showing the
+// same rows (what any window costs beside its statement); and a search in a tree of 5,000
 // categories until the tree shows its first level, compared with the bare statement of that
 // level. Each is meant to stay within 1.5 times its bare statement. Prints the best of three
 // runs.
@@ -27,6 +28,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -150,6 +154,39 @@ double listWindow(TIBDatabase& db, int& screenRows)
     return ms;
 }
 
+// What any window of a list costs beside its statement: a plain Qt window with a table of the
+// same first rows, read by the bare statement, made, shown and painted.
+double plainWindow(TIBDatabase& db, const QString& sql, int rows)
+{
+    QElapsedTimer t;
+    t.start();
+    TIBTransaction tr(&db);
+    tr.StartTransaction();
+    TIBSQL s(&db, &tr);
+    s.SetSQLText(sql);
+    s.ExecQuery();
+    auto* model = new QStandardItemModel(0, s.FieldCount());
+    for (int row = 0; row < rows && !s.Eof(); ++row, s.Next()) {
+        QList<QStandardItem*> cells;
+        for (int i = 0; i < s.FieldCount(); ++i)
+            cells << new QStandardItem(s.Fields(i).AsString());
+        model->appendRow(cells);
+    }
+    s.Close();
+    tr.Commit();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* view = new QTableView;
+    view->setModel(model);
+    model->setParent(view);
+    layout->addWidget(view);
+    window.resize(600, 400);
+    window.show();
+    QCoreApplication::processEvents();
+    view->viewport()->repaint();
+    return msSince(t);
+}
+
 // The level statement of a filtered tree, as the tree runs it.
 class BenchTree : public TDBTreeView {
 public:
@@ -188,10 +225,11 @@ int main(int argc, char** argv)
 
         int screen = 0;
         listWindow(database, screen);
-        double window = 1e300, select = 1e300;
+        double window = 1e300, select = 1e300, plain = 1e300;
         for (int i = 0; i < kRuns; ++i) {
             window = std::min(window, listWindow(database, screen));
             select = std::min(select, bare(database, kListSelect, screen));
+            plain = std::min(plain, plainWindow(database, kListSelect, screen));
         }
 
         BenchTree tree;
@@ -223,6 +261,7 @@ int main(int argc, char** argv)
                     kRuns);
         std::printf("  bare SELECT of the first screen      %8.1f ms\n", select);
         std::printf("  window open, first screen painted    %8.1f ms   (%.2f x)\n", window, window / select);
+        std::printf("  a plain Qt table window of the rows  %8.1f ms   (%.2f x)\n", plain, plain / select);
         std::printf("tree of 5,000 categories, search \"%s\", %d nodes on the first level\n",
                     kSearch.toUtf8().constData(), nodes);
         std::printf("  bare level statement                 %8.1f ms\n", levelMs);

@@ -11,7 +11,7 @@ packages=(
   libssl-dev libpcre2-dev zlib1g-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev python3-aiosmtpd dovecot-imapd dovecot-pop3d
   libx11-dev
-  xvfb xauth x11-xkb-utils x11-utils fonts-dejavu-core
+  xvfb xauth x11-xkb-utils x11-utils fonts-dejavu-core fonts-dejavu-extra
   libqpdf-dev libxlsxwriter-dev libzip-dev libgif-dev libzint-dev qt6-image-formats-plugins
   fonts-liberation2 qpdf poppler-utils unrtf python3-openpyxl python3-odf python3-pil
 )

@@ -2,10 +2,11 @@
 
 #include "platform/SysUtils.h"
 
-#include <QFont>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -382,7 +383,11 @@ int MulDiv(int number, int numerator, int denominator)
 QFont SmallFormFont(const QFont& base)
 {
     QFont small = base;
-    small.setFamilies({QStringLiteral("Tahoma"), base.family()});
+    // The forms' widths were laid out for Tahoma; where it is missing a condensed face keeps the
+    // captions within them.
+    small.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"), base.family()});
     small.setPointSize(8);
+    if (QFontInfo(small).family() != QLatin1String("Tahoma"))
+        small.setPointSizeF(7.5);
     return small;
 }
