@@ -202,7 +202,7 @@ void TTaskDocumentEditorForm::fillControls()
     ExecutiveEdit->SetData(&data_.FExecutive);
     OfficialEdit->SetData(&data_.FSignOfficial);
     if (!data_.FSignOfficial.HasValue())
-        OfficialEdit->setText(data_.FSignOfficial.GetValue(0).ToString());
+        OfficialEdit->setText(VarToStr(data_.FSignOfficial.GetValue(0)));
     CommentEdit->setText(data_.FComment);
 }
 

@@ -161,7 +161,7 @@ TTaskStageEditorForm::TTaskStageEditorForm(TTaskStageData& data, QWidget* owner,
     else
         setWindowTitle(data_.FAsExecutive ? Cesr::_strTaskStageAddAsExecutive : Cesr::_strTaskStageAddAsManager);
     if (data_.FActor.HasValue()) {
-        const QString name = data_.FActor.GetValue(0).ToString();
+        const QString name = VarToStr(data_.FActor.GetValue(0));
         if (!name.trimmed().isEmpty())
             setWindowTitle(windowTitle() + QStringLiteral(": ") + name);
     }
@@ -189,10 +189,7 @@ TTaskStageEditorForm::TTaskStageEditorForm(TTaskStageData& data, QWidget* owner,
 
     FillStageBox();
     showDate(StageDateEdit, StageTimeEdit, data_.FStageDate);
-    {
-        const QSignalBlocker blocker(StageBox);
-        SelectStage(data_.FStageType);
-    }
+    SelectStage(data_.FStageType);
     showDate(ExecuteDateEdit, ExecuteTimeEdit, data_.FNewExecuteDate);
     ResolutionMemo->setPlainText(data_.FContent);
     UpdateControls();
@@ -414,8 +411,10 @@ void TTaskStageEditorForm::showDate(TLazyEdit* dateEdit, TLazyEdit* timeEdit, TD
     timeEdit->setText(Frac(value) != 0 || data_.FOnLineAccounting ? TimeToStr(value) : QString());
 }
 
+// The box changes here in code, not by the user: the controls follow when the caller says so.
 void TTaskStageEditorForm::FillStageBox()
 {
+    const QSignalBlocker blocker(StageBox);
     StageBox->clear();
     // Both maps are emptied first, so that no stale item stands for a stage in close mode.
     itemStageTypes_.fill(-1);
@@ -438,6 +437,7 @@ void TTaskStageEditorForm::FillStageBox()
 
 void TTaskStageEditorForm::SelectStage(std::int32_t stageType)
 {
+    const QSignalBlocker blocker(StageBox);
     if (data_.FCloseMode) {
         StageBox->setCurrentIndex(0);
         return;
@@ -972,12 +972,13 @@ void TTaskStageEditorForm::editAnswer()
             return;
         }
         auto field = [&q](const char* name) -> TField& { return q.FieldByName(QString::fromLatin1(name)); };
+        auto text = [&field](const char* name) { return field(name).IsNull() ? QString() : field(name).AsString(); };
         document.Id = field("TASK_DOCUMENT_ID").AsVariant();
-        document.FComment = field("TASK_DOCUMENT_COMMENT").AsString();
+        document.FComment = text("TASK_DOCUMENT_COMMENT");
         document.FCreationDate = field("CREATION_DATE").AsDateTime();
-        document.FContent = field("TASK_DOCUMENT_CONTENT").AsString();
+        document.FContent = text("TASK_DOCUMENT_CONTENT");
         document.FDocDate = field("TASK_DOCUMENT_DATE").IsNull() ? 0 : field("TASK_DOCUMENT_DATE").AsDateTime();
-        document.FDocNumber = field("TASK_DOCUMENT_NUMBER").AsString();
+        document.FDocNumber = text("TASK_DOCUMENT_NUMBER");
         document.FDocType = field("TASK_DOCUMENT_TYPE").AsInteger();
         document.FVersion = field("TASK_DOCUMENT_VERSION").AsInteger();
         document.FExecutive.Key = field("DOC_EXECUTIVE_ID").AsVariant();
