@@ -117,9 +117,7 @@ void paintEnabled(QWidget* control, bool enabled)
 {
     control->setEnabled(enabled);
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, palette.color(enabled ? QPalette::Window : QPalette::Button));
-    if (enabled)
-        palette.setColor(QPalette::Base, QPalette().color(QPalette::Base));
+    palette.setColor(QPalette::Base, enabled ? QPalette().color(QPalette::Base) : palette.color(QPalette::Button));
     control->setPalette(palette);
 }
 

@@ -374,3 +374,59 @@ TEST_F(TaskStageEditor, DoneWantsItsDocumentsAtOk)
 }
 
 }
+
+namespace {
+
+// A stored stage: accepted unchanged it writes nothing; changed, the question decides, and with
+// the confirmation off the row is rewritten without one.
+TEST_F(TaskStageEditor, ExistingStageIsRewrittenOnlyWhenChanged)
+{
+    const int stored = AddStage(*tr_, task_, partA_, 1, true);
+    const bool confirm = GetApplicationSettings().Confirmations.DataChanging;
+    struct Case {
+        const char* name;
+        QString text;   // what the user leaves in the memo
+        bool confirmation;
+        QString button;
+        int result;
+        QString stored; // the row's text afterwards
+        int questions;
+    };
+    const Case cases[] = {
+        {"unchanged", QStringLiteral("Взято в роботу"), true, QStringLiteral("Так"), 1, QStringLiteral("Взято в роботу"), 0},
+        {"changed, no", QStringLiteral("Уточнено"), true, QStringLiteral("Ні"), 2, QStringLiteral("Взято в роботу"), 1},
+        {"changed, yes", QStringLiteral("Уточнено"), true, QStringLiteral("Так"), 1, QStringLiteral("Уточнено"), 1},
+        {"changed, not asked", QStringLiteral("Ще раз"), false, QStringLiteral("Так"), 1, QStringLiteral("Ще раз"), 0},
+    };
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_STAGES SET TASK_STAGE_CONTENT = 'Взято в роботу' WHERE TASK_STAGE_ID = :P1"),
+                   {stored});
+    for (const Case& c : cases) {
+        GetApplicationSettings().Confirmations.DataChanging = c.confirmation;
+        TTaskStageData data;
+        prepare(data);
+        data.FTaskIds = QString::number(task_);
+        data.FTaskPartIds = QString::number(partA_);
+        data.Id = Variant(stored);
+        data.FStageType = 1;
+        data.FStageDate = EncodeDate(2027, 3, 10) + EncodeTime(10, 15, 0, 0);
+        data.FContent = dbtest::Scalar(*tr_, QStringLiteral("SELECT TASK_STAGE_CONTENT FROM TASK_STAGES WHERE TASK_STAGE_ID = :P1"),
+                                       {stored}).toString();
+        data.SaveOriginal();
+        ModalAnswerer answers(c.button);
+        DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
+            form->ResolutionMemo->setPlainText(c.text);
+            form->acCommit->trigger();
+        });
+        EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), c.result) << c.name;
+        EXPECT_EQ(answers.Texts().size(), c.questions) << c.name;
+        EXPECT_EQ(dbtest::Scalar(*tr_, QStringLiteral("SELECT TASK_STAGE_CONTENT FROM TASK_STAGES WHERE TASK_STAGE_ID = :P1"),
+                                 {stored}).toString(),
+                  c.stored)
+            << c.name;
+        EXPECT_EQ(data.Id.ToInt(), stored) << "an existing stage keeps its key";
+    }
+    GetApplicationSettings().Confirmations.DataChanging = confirm;
+    EXPECT_EQ(stageRows(), 1) << "an existing stage never inserts";
+}
+
+}
