@@ -224,6 +224,11 @@ void TTaskStageEditorForm::buildWindow()
     StageBox->setEditable(false);
     ExecuteDateEdit = lazyEdit(AnswerBox, "ExecuteDateEdit", _strTermDateHint);
     ExecuteTimeEdit = lazyEdit(AnswerBox, "ExecuteTimeEdit", _strTermTimeHint);
+    // Wide enough for a whole date and time in the user's formats.
+    for (TLazyEdit* edit : {StageDateEdit, ExecuteDateEdit})
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28))) + ScaleValue(16));
+    for (TLazyEdit* edit : {StageTimeEdit, ExecuteTimeEdit})
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(TimeToStr(EncodeTime(20, 58, 58, 0))) + ScaleValue(16));
     ResolutionMemo = new TLazyMemo(AnswerBox);
     ResolutionMemo->setObjectName(QStringLiteral("ResolutionMemo"));
     ResolutionMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -808,8 +813,10 @@ void TTaskStageEditorForm::AfterAction()
     BindActionButton(AddButton, acAddRecord);
     BindActionButton(EditButton, acEditRecord);
     BindActionButton(DeleteButton, acDeleteRecord);
+    // The buttons show the actions' pictures alone, where the actions have them.
     for (QPushButton* b : {AddButton, EditButton, DeleteButton})
-        b->setText(QString());
+        if (!b->icon().isNull())
+            b->setText(QString());
 }
 
 QString TTaskStageEditorForm::GetSettingsPath(bool forSaving)
