@@ -3,6 +3,8 @@
 // answer and the rewrite at acceptance, the answers added, edited and removed for every part,
 // and every way of closing without OK leaving no row behind.
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "platform/IBError.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbesr.h"
 #include "framework/foundation/Windowservice.h"
@@ -427,6 +429,70 @@ TEST_F(TaskStageEditor, ExistingStageIsRewrittenOnlyWhenChanged)
     }
     GetApplicationSettings().Confirmations.DataChanging = confirm;
     EXPECT_EQ(stageRows(), 1) << "an existing stage never inserts";
+}
+
+}
+
+namespace {
+
+// A database error of an answer action reaches the handler under the stage editor's code and
+// ends the action: here the answer and its link are held by another user.
+TEST_F(TaskStageEditor, AnswerErrorsAreReportedUnderTheEditorsCode)
+{
+    const int stage = AddStage(*tr_, task_, partA_, 1, true);
+    const int document = dbtest::Scalar(*tr_, QStringLiteral("SELECT TASK_DOCUMENT_ID FROM COMPL$INSTASKDOCUMENT(NULL,NULL,1,NULL,"
+                                                             "NULL,'Відповідь на доручення',NULL,:P1,NULL,NULL,NULL,NULL,NULL)"),
+                                        {executive_})
+                             .toInt();
+    dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, CHILD_TASK_ID, CHILD_TASK_PART_ID, CHILD_TASK_STAGE_ID, "
+                                        "PARENT_TASK_DOCUMENT_ID) VALUES (301, :P1, :P2, :P3, :P4)"),
+                   {task_, partA_, stage, document});
+    tr_->Commit();
+    tr_->StartTransaction();
+    THolder holder = HoldElsewhere(QStringLiteral("UPDATE TASK_DOCUMENTS SET TASK_DOCUMENT_COMMENT = 'x' WHERE TASK_DOCUMENT_ID = :P1"),
+                                   {document});
+    dbtest::Scalar(*holder.transaction, QStringLiteral("UPDATE LINKS SET LINK_TYPE = 301 WHERE PARENT_TASK_DOCUMENT_ID = :P1"),
+                   {document});
+
+    QList<std::int32_t> codes;
+    const TDatabaseErrorEvent saved = DatabaseErrorHandler;
+    DatabaseErrorHandler = [&codes](const EIBError&, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
+        codes << code;
+        return false;
+    };
+    TTaskStageData data;
+    prepare(data);
+    data.FTaskIds = QString::number(task_);
+    data.FTaskPartIds = QString::number(partA_);
+    data.Id = Variant(stage);
+    data.FStageType = 1;
+    data.FStageDate = EncodeDate(2027, 3, 10) + EncodeTime(10, 15, 0, 0);
+    data.SaveOriginal();
+    ModalAnswerer answers(QStringLiteral("Так"));
+    DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
+        ASSERT_EQ(form->DocumentsGrid->DataSet()->RecordCount(), 1);
+        {
+            DialogScript<TTaskDocumentEditorForm> editor([](TTaskDocumentEditorForm* f) {
+                f->ContentMemo->setPlainText(QStringLiteral("Відповідь на доручення, уточнена"));
+                f->acCommit->trigger();
+            });
+            act(form, TDBActionClass(typeid(TDBFEditRecord)));
+        }
+        act(form, TDBActionClass(typeid(TDBFDeleteRecord)));
+        EXPECT_EQ(form->DocumentsGrid->DataSet()->RecordCount(), 1) << "the answer stays listed";
+        form->acCancel->trigger();
+    });
+    EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), 2);
+    DatabaseErrorHandler = saved;
+    EXPECT_EQ(codes, (QList<std::int32_t>{0xB01E, 0xB01E}));
+    EXPECT_FALSE(data.Changed);
+    holder.transaction->Rollback();
+    // The committed rows of this test go with their task.
+    tr_->Rollback();
+    tr_->StartTransaction();
+    dbtest::Scalar(*tr_, QStringLiteral("DELETE FROM TASK_DOCUMENTS WHERE TASK_DOCUMENT_ID = :P1"), {document});
+    dbtest::Scalar(*tr_, QStringLiteral("DELETE FROM TASKS WHERE TASK_ID = :P1"), {task_});
+    tr_->Commit();
 }
 
 }
