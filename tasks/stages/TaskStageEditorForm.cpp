@@ -20,6 +20,7 @@
 #include "shell/Windowdispatcher.h"
 #include "tasks/stages/Cesr.h"
 #include "tasks/stages/TaskDocumentEditorForm.h"
+#include "tasks/stages/TaskStageAnswers.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
 
@@ -55,44 +56,7 @@ const ResourceString _strLinkToChild{"TaskStageEditor", "На документ �
 const ResourceString _strLinkToChildHint{"TaskStageEditor", "Додати посилання на документ з підлеглих доручень"};
 const ResourceString _strLinksMenu{"TaskStageEditor", "Додати посилання"};
 
-struct TColumnText {
-    const char* field;
-    ResourceString title;
-    ResourceString hint;
-    int width;
-    bool visible;
-};
-const TColumnText kColumns[] = {
-    {"LINK_TYPE", {"TaskStageEditor", "Ш"}, {"TaskStageEditor", "Шлях створення документа"}, 22, false},
-    {"TASK_DOCUMENT_TYPE", {"TaskStageEditor", "Т"}, {"TaskStageEditor", "Тип документа"}, 20, true},
-    {"TASK_DOCUMENT_DATE", {"TaskStageEditor", "Дата"}, {"TaskStageEditor", "Дата документа"}, 65, false},
-    {"TASK_DOCUMENT_NUMBER", {"TaskStageEditor", "Номер"}, {"TaskStageEditor", "Номер документа"}, 75, false},
-    {"TASK_DOCUMENT_CONTENT", {"TaskStageEditor", "Зміст"}, {"TaskStageEditor", "Стислий зміст документа"}, 378, true},
-    {"TASK_DOCUMENT_VERSION", {"TaskStageEditor", "Версія"}, {"TaskStageEditor", "Версія документа"}, 55, false},
-    {"EXECUTIVE_CLASS", {"TaskStageEditor", "К"}, {"TaskStageEditor", "Клас виконавця"}, 20, false},
-    {"DOC_EXECUTIVE_CODE", {"TaskStageEditor", "Код"}, {"TaskStageEditor", "Код виконавця документа"}, 45, false},
-    {"DOC_EXECUTIVE_NAME", {"TaskStageEditor", "Виконавець"}, {"TaskStageEditor", "Виконавець"}, 220, false},
-    {"DOC_EXECUTIVE_OFFICIAL", {"TaskStageEditor", "Керівник"},
-     {"TaskStageEditor", "Прізвище та ініціали керівника виконавця"}, 100, false},
-    {"SIGN_OFFICIAL", {"TaskStageEditor", "За підписом"}, {"TaskStageEditor", "Особа, що підписала документ"}, 100, false},
-    {"TASK_DOCUMENT_COMMENT", {"TaskStageEditor", "Коментар"}, {"TaskStageEditor", "Коментар"}, 200, false},
-    {"CREATION_DATE", {"TaskStageEditor", "Створений"}, {"TaskStageEditor", "Дата та час створення документа"}, 75, true},
-    {"IS_LOCKED", {"TaskStageEditor", "Б"}, {"TaskStageEditor", "Ознака блокування документа"}, 20, false},
-};
-const ResourceString _strOriginalsTitle{"TaskStageEditor", "О"};
-const ResourceString _strOriginalsColumnHint{"TaskStageEditor", "Ознака наявності оригіналів документа"};
-
 const QString kServerTime = QStringLiteral("SELECT CURRENT_TIMESTAMP AS CTS FROM RDB$DATABASE");
-const QString kAnswersFrom =
-    QStringLiteral(" FROM LINKS L LEFT JOIN TASK_DOCUMENTS_VIEW D ON D.TASK_DOCUMENT_ID=L.PARENT_TASK_DOCUMENT_ID");
-const QString kOriginalsJoin = QStringLiteral(" LEFT JOIN COMPL$HASDOCUMENTORIGINALS(4,D.TASK_DOCUMENT_ID) O ON 1=1");
-const QString kAnswerInsert = QStringLiteral(
-    "SELECT * FROM COMPL$INSTASKDOCUMENT(:TASKDOCUMENTID,:PARENTDOCUMENTID,:TASKDOCUMENTTYPE,:TASKDOCUMENTDATE,"
-    ":TASKDOCUMENTNUMBER,:TASKDOCUMENTCONTENT,:CURATORID,:EXECUTIVEID,:CORRESPONDENTID,:SIGNOFFICIALID,:SIGNOFFICIAL,"
-    ":TASKDOCUMENTCOMMENT,:CREATIONDATE)");
-const QString kLinkInsert = QStringLiteral(
-    "INSERT INTO LINKS(LINK_TYPE,CHILD_REG_JOURNAL_ID,CHILD_TASK_ID,CHILD_TASK_PART_ID,CHILD_TASK_STAGE_ID,"
-    "PARENT_TASK_DOCUMENT_ID) VALUES(:LINKTYPE,:JOURNALID,:TASKID,:TASKPARTID,:TASKSTAGEID,:TASKDOCUMENTID)");
 const QString kStageUpdate = QStringLiteral(
     "UPDATE TASK_STAGES SET TASK_STAGE_TYPE=:TASKSTAGETYPE,TASK_STAGE_DATE=:TASKSTAGEDATE,"
     "TASK_STAGE_CONTENT=:TASKSTAGECONTENT,NEW_TASK_EXECUTE_DATE=:NEWEXECUTEDATE WHERE TASK_STAGE_ID=:TASKSTAGEID");
@@ -105,7 +69,6 @@ constexpr std::int32_t kLinkInsertKind = 0x40002;
 constexpr std::int32_t kStageUpdateKind = 0x80000;
 constexpr std::int32_t kAnswerUpdateKind = 0x80001;
 constexpr std::int32_t kLinkDelete = 0x100001;
-constexpr std::int32_t kLinkOwn = 301;
 
 QStringList lines(const ResourceString& text)
 {
@@ -302,43 +265,7 @@ void TTaskStageEditorForm::buildDocumentsGrid()
     DocumentsGrid->DefaultSettingsPath = QStringLiteral("DocumentsGrid");
     DocumentsGrid->DynamicQueryFields = true;
     DocumentsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    const QList<QIcon>* images = GetCommonImageList();
-    for (const TColumnText& c : kColumns) {
-        TDBExtGridColumn* column =
-            DocumentsGrid->AddColumn(QString::fromLatin1(c.field), c.title, QString(), c.width);
-        column->Title.Hint = c.hint;
-        column->SetVisible(c.visible);
-    }
-    auto column = [this](const char* field) { return FindExtColumn(DocumentsGrid, QString::fromLatin1(field)); };
-    TDBExtGridColumn* linkType = column("LINK_TYPE");
-    linkType->KeyList = {QStringLiteral("301"), QStringLiteral("302")};
-    linkType->PickList = lines(Csr::_strTaskLinkTypesKeyList);
-    linkType->DontQueriedField = true;
-    TDBExtGridColumn* docType = column("TASK_DOCUMENT_TYPE");
-    docType->KeyList = {QStringLiteral("0"), QStringLiteral("1")};
-    docType->PickList = lines(Csr::_strTaskDocumentTypesKeyList);
-    docType->DontQueriedField = true;
-    TDBExtGridColumn* executiveClass = column("EXECUTIVE_CLASS");
-    executiveClass->KeyList = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
-    executiveClass->PickList = lines(Csr::_strTaskExecutiveClassesKeyList);
-    column("TASK_DOCUMENT_DATE")->DisplayFormat = QStringLiteral("dd.mm.yyyy");
-    column("CREATION_DATE")->DisplayFormat = QStringLiteral("dd.mm.yyyy");
-    column("TASK_DOCUMENT_CONTENT")->SetCanBeHide(false);
-    TDBExtGridColumn* locked = column("IS_LOCKED");
-    locked->DontQueriedField = true;
-    locked->KeyList = QStringList(15, QString()) << QStringLiteral("1");
-    SetLookupColumnLists(locked, QStringLiteral("√"), Csr::_strTaskDocumentIsLocked, false, images);
-    locked->ImageList = images;
-    // The mark of originals needs the originals module of the database.
-    if (originalsAvailable_) {
-        TDBExtGridColumn* originals =
-            DocumentsGrid->AddColumn(QStringLiteral("ORIGINALS"), _strOriginalsTitle, QStringLiteral("O.ORIGINALS"), 22);
-        originals->Title.Hint = _strOriginalsColumnHint;
-        originals->SetVisible(false);
-        originals->KeyList = QStringList(7, QString()) << QStringLiteral("1");
-        SetLookupColumnLists(originals, QStringLiteral("√"), Csr::_strDocumentHasOriginals, false, images);
-        originals->ImageList = images;
-    }
+    DeclareAnswerColumns(DocumentsGrid, originalsAvailable_);
 
     acAddRecord = new TDBFAddRecord(this);
     acEditRecord = new TDBFEditRecord(this);
@@ -682,11 +609,11 @@ QString TTaskStageEditorForm::BuildQueryText(const QString& fields, TOrderBy ord
         if (!originalsAvailable_)
             return QString();
         const TDBExtGridColumn* originals = FindExtColumn(DocumentsGrid, QStringLiteral("ORIGINALS"));
-        return originals->Visible() || DocumentsGrid->SortMarkedColumns().contains(originals) ? kOriginalsJoin : QString();
+        return originals->Visible() || DocumentsGrid->SortMarkedColumns().contains(originals) ? AnswersOriginalsJoin : QString();
     };
     switch (queryKind.Code()) {
     case kAnswers: {
-        QString text = QStringLiteral("SELECT ") + fields + kAnswersFrom + originalsJoin()
+        QString text = QStringLiteral("SELECT ") + fields + AnswersFrom + originalsJoin()
                        + QStringLiteral(" WHERE L.LINK_TYPE IN (301,302) AND L.CHILD_TASK_STAGE_ID=:TASK_STAGE_ID");
         if (orderBy == TOrderBy::With) {
             const QString order = DocumentsGrid->GetOrderByClause();
@@ -696,14 +623,14 @@ QString TTaskStageEditorForm::BuildQueryText(const QString& fields, TOrderBy ord
         return text;
     }
     case kAnswerRow:
-        return QStringLiteral("SELECT ") + fields + kAnswersFrom + originalsJoin()
+        return QStringLiteral("SELECT ") + fields + AnswersFrom + originalsJoin()
                + QStringLiteral(" WHERE L.CHILD_TASK_STAGE_ID=:TASK_STAGE_ID AND D.TASK_DOCUMENT_ID=:TASK_DOCUMENT_ID");
     case kStageInsert:
         return TTaskStageStore::InsertStatement;
     case kAnswerInsertKind:
-        return kAnswerInsert;
+        return AnswerInsertStatement;
     case kLinkInsertKind:
-        return kLinkInsert;
+        return AnswerLinkInsertStatement;
     case kStageUpdateKind:
         return kStageUpdate;
     case kAnswerUpdateKind:
@@ -895,6 +822,8 @@ void TTaskStageEditorForm::rollbackDocuments()
 
 void TTaskStageEditorForm::addAnswer()
 {
+    // The lists are read before anything is written, so a faulty one writes nothing and asks for no answer.
+    const QList<TAnswerLink> links = AnswerLinks(data_);
     TTaskDocumentData document;
     document.FExecutiveClass = data_.FExecutiveClass;
     document.FExecutive.Assign(data_.FActor);
@@ -919,27 +848,17 @@ void TTaskStageEditorForm::addAnswer()
         ProcessDatabaseError(LocalDataModule, e, TaskStagesWindowCode, this, {}, true);
         return;
     }
-    // The lists are read before anything is written, so a faulty one writes nothing.
-    const int count = StageListCount(data_.FTaskIds);
-    struct TLink {
-        Variant journal, task, part, stage;
-    };
-    QList<TLink> links;
-    for (int i = 0; i < count; ++i)
-        links.append({StageListItem(data_.FRegJournalIds, i, true), StageListItem(data_.FTaskIds, i, false),
-                      StageListItem(data_.FTaskPartIds, i, true),
-                      data_.FNewStageIds.isEmpty() ? data_.Id : StageListItem(data_.FNewStageIds, i, false)});
     try {
         q.Close();
-        q.SetSQLText(kAnswerInsert);
+        q.SetSQLText(AnswerInsertStatement);
         setDocumentParams(&q, TQueryKind::FromCode(kAnswerInsertKind), &document);
         q.Open();
         document.Id = q.FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).AsVariant();
         q.Close();
-        q.SetSQLText(kLinkInsert);
-        q.ParamByName(QStringLiteral("LINKTYPE")).SetAsInteger(kLinkOwn);
+        q.SetSQLText(AnswerLinkInsertStatement);
+        q.ParamByName(QStringLiteral("LINKTYPE")).SetAsInteger(AnswerLinkOwn);
         q.ParamByName(QStringLiteral("TASKDOCUMENTID")).SetValue(document.Id);
-        for (const TLink& link : links) {
+        for (const TAnswerLink& link : links) {
             q.ParamByName(QStringLiteral("JOURNALID")).SetValue(link.journal);
             q.ParamByName(QStringLiteral("TASKID")).SetValue(link.task);
             q.ParamByName(QStringLiteral("TASKPARTID")).SetValue(link.part);
@@ -976,24 +895,10 @@ void TTaskStageEditorForm::editAnswer()
             q.Close();
             return;
         }
-        auto field = [&q](const char* name) -> TField& { return q.FieldByName(QString::fromLatin1(name)); };
-        auto text = [&field](const char* name) { return field(name).IsNull() ? QString() : field(name).AsString(); };
-        document.Id = field("TASK_DOCUMENT_ID").AsVariant();
-        document.FComment = text("TASK_DOCUMENT_COMMENT");
-        document.FCreationDate = field("CREATION_DATE").AsDateTime();
-        document.FContent = text("TASK_DOCUMENT_CONTENT");
-        document.FDocDate = field("TASK_DOCUMENT_DATE").IsNull() ? 0 : field("TASK_DOCUMENT_DATE").AsDateTime();
-        document.FDocNumber = text("TASK_DOCUMENT_NUMBER");
-        document.FDocType = field("TASK_DOCUMENT_TYPE").AsInteger();
-        document.FVersion = field("TASK_DOCUMENT_VERSION").AsInteger();
-        document.FExecutive.Key = field("DOC_EXECUTIVE_ID").AsVariant();
-        document.FExecutive.SetValue(0, field("DOC_EXECUTIVE_NAME").AsVariant());
-        document.FExecutiveClass = field("EXECUTIVE_CLASS").AsInteger();
-        document.FSignOfficial.Key = field("SIGN_OFFICIAL_ID").AsVariant();
-        document.FSignOfficial.SetValue(0, field("SIGN_OFFICIAL").AsVariant());
+        ReadAnswer(q, document);
         // A document carried from another task, or one the user may not change, is only viewed.
-        document.ReadOnly = data_.ReadOnly || field("IS_LOCKED").AsInteger() == 1
-                            || field("LINK_TYPE").AsInteger() != kLinkOwn;
+        document.ReadOnly = data_.ReadOnly || q.FieldByName(QStringLiteral("IS_LOCKED")).AsInteger() == 1
+                            || q.FieldByName(QStringLiteral("LINK_TYPE")).AsInteger() != AnswerLinkOwn;
         q.Close();
     } catch (const EIBError& e) {
         q.Close();

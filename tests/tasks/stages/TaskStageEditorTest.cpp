@@ -20,6 +20,7 @@
 #include "support/TaskTestData.h"
 #include "tasks/stages/Cesr.h"
 #include "tasks/stages/TaskDocumentEditorForm.h"
+#include "tasks/stages/TaskStageAnswers.h"
 #include "tasks/stages/TaskStageEditorForm.h"
 #include "tasks/stages/TaskStagesWindows.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
@@ -151,8 +152,9 @@ TEST_F(TaskStageEditor, ModesAndCaptions)
         EXPECT_EQ(form->ResolutionMemo->isReadOnly(), c.readOnly) << c.name;
         EXPECT_EQ(form->StageDateEdit->isReadOnly(), c.readOnly) << c.name;
         EXPECT_EQ(form->SupportedActions.Contains<TDBFAddRecord>(), !c.readOnly) << c.name;
-        if (!c.stored)
+        if (!c.stored) {
             EXPECT_NE(data.FServerTime, 0) << "a new change takes the server's time";
+        }
         delete form;
     }
 }
@@ -493,6 +495,35 @@ TEST_F(TaskStageEditor, AnswerErrorsAreReportedUnderTheEditorsCode)
     dbtest::Scalar(*tr_, QStringLiteral("DELETE FROM TASK_DOCUMENTS WHERE TASK_DOCUMENT_ID = :P1"), {document});
     dbtest::Scalar(*tr_, QStringLiteral("DELETE FROM TASKS WHERE TASK_ID = :P1"), {task_});
     tr_->Commit();
+}
+
+}
+
+namespace {
+
+// The links of an answer take one integer per part from every list, or the change's key while
+// its rows are not listed; anything else raises before a statement is built.
+TEST(TaskStageAnswerLinks, IntegersPerPart)
+{
+    TTaskStageData data;
+    data.Id = Variant(70);
+    data.FRegJournalIds = QStringLiteral("3,NULL");
+    data.FTaskIds = QStringLiteral("11,12");
+    data.FTaskPartIds = QStringLiteral("21,NULL");
+    QList<TAnswerLink> links = AnswerLinks(data);
+    ASSERT_EQ(links.size(), 2);
+    EXPECT_EQ(links[0].task.ToInt(), 11);
+    EXPECT_EQ(links[0].part.ToInt(), 21);
+    EXPECT_TRUE(links[1].part.IsNull()) << "a whole task";
+    EXPECT_TRUE(links[1].journal.IsNull());
+    EXPECT_EQ(links[1].stage.ToInt(), 70);
+    data.FNewStageIds = QStringLiteral("81,82");
+    links = AnswerLinks(data);
+    EXPECT_EQ(links[1].stage.ToInt(), 82);
+    for (const QString& faulty : {QStringLiteral("81,82 OR 1=1"), QStringLiteral("81,NULL")}) {
+        data.FNewStageIds = faulty;
+        EXPECT_THROW(AnswerLinks(data), Exception) << faulty.toStdString();
+    }
 }
 
 }
