@@ -11,6 +11,7 @@
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
@@ -282,6 +283,16 @@ void TTaskStageEditorForm::buildDocumentsGrid()
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
+    acColManager = new TDBGColManagerAction(this);
+    acSortManager = new TDBGSortManagerAction(this);
+    acColManager->HelpContext = 1013;
+    acSortManager->HelpContext = 1023;
+    for (TDBGActions* action : std::initializer_list<TDBGActions*>{acColManager, acSortManager}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->SetGrid(DocumentsGrid);
+        action->UpdateTarget(DocumentsGrid);
+        addAction(action);
+    }
     acOriginals = CreateDialogAction(this, "acOriginals", _strOriginals, _strOriginalsHint, QKeySequence(Qt::Key_F12));
     acOriginals->setEnabled(false);
     acAddLinkToSelf = CreateDialogAction(this, "acAddLinkToSelf", _strLinkToSelf, _strLinkToSelfHint,
@@ -298,7 +309,7 @@ void TTaskStageEditorForm::buildDocumentsGrid()
     auto* links = new QAction(_strLinksMenu, this);
     DocumentsGrid->addActions({acAddRecord, links, acAddLinkToSelf, acAddLinkToChild, acEditRecord, acDeleteRecord,
                                separator(), acRecordActionsList, separator(), acOriginals, separator(), acRecordsCount,
-                               separator(), acRefreshRecords});
+                               separator(), acSortManager, acColManager, separator(), acRefreshRecords});
     links->setEnabled(false);
 
     AddButton = new QPushButton(DocumentsGroupBox);

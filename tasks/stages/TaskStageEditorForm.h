@@ -28,6 +28,8 @@ class TDBFRecordsCount;
 class TDBFRefreshRecords;
 class TDBFResetSettings;
 class TDBFSaveSettings;
+class TDBGColManagerAction;
+class TDBGSortManagerAction;
 class TEXIBQuery;
 class TLazyComboBox;
 class TLazyEdit;
@@ -64,6 +66,8 @@ public:
     TDBFRecordsCount* acRecordsCount = nullptr;
     TDBFRefreshRecords* acRefreshRecords = nullptr;
     TDBFRecordActionsList* acRecordActionsList = nullptr;
+    TDBGColManagerAction* acColManager = nullptr;
+    TDBGSortManagerAction* acSortManager = nullptr;
     QAction* acCommit = nullptr;
     QAction* acCancel = nullptr;
     QAction* acOriginals = nullptr;
