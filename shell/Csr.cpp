@@ -20,6 +20,9 @@ const ResourceString _strTaskStagesKeyList{"Csr", "Пр\nВр\nВх\nВк\nДо\
 const ResourceString _strTaskCloseStages{"Csr", "Завершене/скасоване"};
 const ResourceString _strTaskExecutiveClassesKeyList{"Csr", "В\nК\nЗ"};
 const ResourceString _strTaskDocumentTypesKeyList{"Csr", "Д\nП"};
+const ResourceString _strTaskLinkTypesKeyList{"Csr", "В\nІ"};
+const ResourceString _strTaskDocumentIsLocked{"Csr", "Редагування документа заблоковано"};
+const ResourceString _strDocumentHasOriginals{"Csr", "Присутні оригінали документа"};
 const ResourceString _strStateCH{"Csr", "С"};
 const ResourceString _strStateCHH{"Csr", "Дані не використовуються"};
 const ResourceString _strPassiveDataCBH{"Csr", "Показувати дані, які не використовуються"};

@@ -21,6 +21,9 @@ extern const ResourceString _strTaskStagesKeyList;
 extern const ResourceString _strTaskCloseStages;             // stages 5 and 6 together
 extern const ResourceString _strTaskExecutiveClassesKeyList; // executive, curator, correspondent
 extern const ResourceString _strTaskDocumentTypesKeyList;    // answer, draft answer
+extern const ResourceString _strTaskLinkTypesKeyList;        // links 301 and 302 of task documents
+extern const ResourceString _strTaskDocumentIsLocked;
+extern const ResourceString _strDocumentHasOriginals;
 // Column captions, hints and check boxes that many handbooks share.
 extern const ResourceString _strStateCH;
 extern const ResourceString _strStateCHH;

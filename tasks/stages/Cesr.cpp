@@ -21,4 +21,16 @@ const ResourceString _strTaskDocumentsClosed{"Cesr", "Всі документи,
 const ResourceString _strTaskStageIdListError{"Cesr", "Список ідентифікаторів доручень містить помилкове значення «%s»."};
 const ResourceString _strCloseUnclosedSelfDocTasksEM1{
     "Cesr", "Ви не маєте прав на зміну етапу одного із незавершених доручень в якості керівника."};
+const ResourceString _strTaskStageView{"Cesr", "Перегляд етапів виконання доручення"};
+const ResourceString _strTaskStageEditAsExecutive{"Cesr", "Редагування етапу доручення в якості виконавця"};
+const ResourceString _strTaskStageEditAsManager{"Cesr", "Редагування етапу доручення в якості керівника"};
+const ResourceString _strTaskStageAddAsExecutive{"Cesr", "Зміна етапу доручення в якості виконавця"};
+const ResourceString _strTaskStageAddAsManager{"Cesr", "Зміна етапу доручення в якості керівника"};
+const ResourceString _strExecutiveAnswerEdit{"Cesr", "Редагування даних про відповідь"};
+const ResourceString _strExecutiveAnswerAdd{"Cesr", "Додавання даних про відповідь"};
+const ResourceString _strExecutiveAnswerEM1{"Cesr", "Не вказано номер відповіді."};
+const ResourceString _strExecutiveAnswerEM2{"Cesr", "Не вказано виконавця, що підготував відповідь."};
+const ResourceString _strExecutiveAnswerEM5{"Cesr", "Не вказано зміст відповіді."};
+const ResourceString _strExecutiveAnswerDC{"Cesr", "Ви дійсно бажаєте видалити обрану відповідь?"};
+const ResourceString _strExecutiveAnswerMDC{"Cesr", "Ви дійсно бажаєте видалити обрані відповіді?"};
 }

@@ -18,4 +18,18 @@ extern const ResourceString _strTaskStageChangeEM4;  // several executives
 extern const ResourceString _strTaskDocumentsClosed; // every linked document closed
 extern const ResourceString _strCloseUnclosedSelfDocTasksEM1;
 extern const ResourceString _strTaskStageIdListError; // a list item not an identifier
+// Captions of the stage editor.
+extern const ResourceString _strTaskStageView;
+extern const ResourceString _strTaskStageEditAsExecutive;
+extern const ResourceString _strTaskStageEditAsManager;
+extern const ResourceString _strTaskStageAddAsExecutive;
+extern const ResourceString _strTaskStageAddAsManager;
+// The answer documents of a stage and their editor.
+extern const ResourceString _strExecutiveAnswerEdit;
+extern const ResourceString _strExecutiveAnswerAdd;
+extern const ResourceString _strExecutiveAnswerEM1;  // no number
+extern const ResourceString _strExecutiveAnswerEM2;  // no author
+extern const ResourceString _strExecutiveAnswerEM5;  // no content
+extern const ResourceString _strExecutiveAnswerDC;   // delete one
+extern const ResourceString _strExecutiveAnswerMDC;  // delete several
 }

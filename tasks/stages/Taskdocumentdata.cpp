@@ -6,7 +6,7 @@ bool TTaskDocumentData::SameSpecial(const TTaskDocumentData& other) const
 {
     if (VarSameValue(FSignOfficial.Key, other.FSignOfficial.Key))
         return true;
-    return FSignOfficial.GetValue(0).ToString() == other.FSignOfficial.GetValue(0).ToString();
+    return VarToStr(FSignOfficial.GetValue(0)) == VarToStr(other.FSignOfficial.GetValue(0));
 }
 
 namespace {
@@ -49,7 +49,7 @@ void TTaskDocumentData::SetStatementParams(TIBQuery& query) const
     setValue(query, "CURATORID", FExecutiveClass == tecCurator ? FExecutive.Key : Variant());
     setValue(query, "CORRESPONDENTID", FExecutiveClass == tecCorrespondent ? FExecutive.Key : Variant());
     setValue(query, "SIGNOFFICIALID", FSignOfficial.Key);
-    setText(query, "SIGNOFFICIAL", FSignOfficial.HasValue() ? QString() : FSignOfficial.GetValue(0).ToString());
+    setText(query, "SIGNOFFICIAL", FSignOfficial.HasValue() ? QString() : VarToStr(FSignOfficial.GetValue(0)));
     setText(query, "TASKDOCUMENTCOMMENT", FComment);
     setDate(query, "CREATIONDATE", FCreationDate);
 }

@@ -36,8 +36,9 @@ TStageEntryCheck refusal(const ResourceString& text, TDateTime bound, bool withT
     return {Format(text.toString(), {Variant(StageDateText(bound, withTime))})};
 }
 
-// An item of an identifier list as an integer; "NULL" only where allowed.
-Variant listItem(const QString& list, int index, bool nullAllowed)
+}
+
+Variant StageListItem(const QString& list, int index, bool nullAllowed)
 {
     const QString item = list.section(QLatin1Char(','), index, index).trimmed();
     if (nullAllowed && item.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0)
@@ -49,11 +50,9 @@ Variant listItem(const QString& list, int index, bool nullAllowed)
     return Variant(static_cast<long long>(value));
 }
 
-int listCount(const QString& list)
+int StageListCount(const QString& list)
 {
     return list.trimmed().isEmpty() ? 0 : int(list.count(QLatin1Char(','))) + 1;
-}
-
 }
 
 QString StageDateText(TDateTime date, bool withTime)
@@ -135,13 +134,13 @@ bool TTaskStageStore::StoreStage(TTaskStageData& data)
     if (!SetSavepointOnce())
         return false;
     // The lists are read before anything is written, so a faulty one writes nothing.
-    const int count = listCount(data.FTaskIds);
+    const int count = StageListCount(data.FTaskIds);
     QList<Variant> tasks, parts, stages;
     for (int i = 0; i < count; ++i) {
-        tasks.append(listItem(data.FTaskIds, i, false));
-        parts.append(listItem(data.FTaskPartIds, i, true));
+        tasks.append(StageListItem(data.FTaskIds, i, false));
+        parts.append(StageListItem(data.FTaskPartIds, i, true));
         if (data.FCloseMode)
-            stages.append(listItem(data.FNextStageTypes, i, false));
+            stages.append(StageListItem(data.FNextStageTypes, i, false));
     }
     TIBQuery& q = *writeQuery_->Query();
     q.Close();

@@ -7,6 +7,7 @@
 // it otherwise.
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "platform/Variants.h"
 #include "shell/Windowcodes.h"
 
 #include <QString>
@@ -26,6 +27,11 @@ struct TStageEntryCheck {
     QString message;
     bool Passed() const { return message.isEmpty(); }
 };
+
+// Item i of a "," list of identifiers as an integer, or Null for "NULL" where a missing part
+// is allowed; anything else raises before it can reach a statement.
+Variant StageListItem(const QString& list, int index, bool nullAllowed);
+int StageListCount(const QString& list);
 
 // The date as the messages show it: with its time of day when dates carry one.
 QString StageDateText(TDateTime date, bool withTime);

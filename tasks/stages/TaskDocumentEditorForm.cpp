@@ -1,0 +1,301 @@
+#include "tasks/stages/TaskDocumentEditorForm.h"
+
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/Dbesr.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "settings/SettingsDialogParts.h"
+#include "shell/ApplicationSettings.h"
+#include "tasks/stages/Cesr.h"
+#include "tasks/stages/Taskdocumentdata.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const ResourceString _strAnswerBox{"TaskDocumentEditor", "Відповідь"};
+const ResourceString _strDocType{"TaskDocumentEditor", "Тип"};
+const ResourceString _strDocTypes{"TaskDocumentEditor", "Документ\nПроект"};
+const ResourceString _strDocDate{"TaskDocumentEditor", "Дата"};
+const ResourceString _strDocDateHint{"TaskDocumentEditor", "Дата документа"};
+const ResourceString _strDocNumber{"TaskDocumentEditor", "Номер"};
+const ResourceString _strDocNumberHint{"TaskDocumentEditor", "Номер документа"};
+const ResourceString _strVersion{"TaskDocumentEditor", "Версія"};
+const ResourceString _strVersionHint{"TaskDocumentEditor", "Версія документа"};
+const ResourceString _strExecutiveClasses{"TaskDocumentEditor", "Виконавець\nКуратор\nКореспондент"};
+const ResourceString _strExecutive{"TaskDocumentEditor", "Підготував"};
+const ResourceString _strContent{"TaskDocumentEditor", "Стислий зміст"};
+const ResourceString _strContentHint{"TaskDocumentEditor", "Стислий зміст документа"};
+const ResourceString _strOfficial{"TaskDocumentEditor", "За підписом"};
+const ResourceString _strOfficialHint{"TaskDocumentEditor", "Посадова особа що підписує документ"};
+const ResourceString _strComment{"TaskDocumentEditor", "Додатково"};
+const ResourceString _strCommentHint{"TaskDocumentEditor", "Додаткова інформація"};
+
+constexpr int kTextLimit = 1000;
+
+TLazyEdit* lazyEdit(QWidget* parent, const char* name, const ResourceString& hint, TAlignment alignment)
+{
+    auto* edit = new TLazyEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setToolTip(hint);
+    edit->SetAlignment(alignment);
+    return edit;
+}
+
+// A disabled entry shows the button face, as the dialog's fixed fields do.
+void paintDisabled(QWidget* control)
+{
+    if (control->isEnabled())
+        return;
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    control->setPalette(palette);
+}
+
+} // namespace
+
+void LimitMemoText(TLazyMemo* memo, int limit)
+{
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, limit] {
+        const QString text = memo->toPlainText();
+        if (text.size() <= limit)
+            return;
+        memo->setPlainText(text.left(limit));
+        QTextCursor cursor = memo->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        memo->setTextCursor(cursor);
+    });
+}
+
+TTaskDocumentEditorForm::TTaskDocumentEditorForm(TTaskDocumentData& data, QWidget* owner, TIBDatabase* database,
+                                                 TIBTransaction* transaction)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+{
+    setObjectName(QStringLiteral("TaskDocumentEditorForm"));
+    buildWindow();
+    setWindowTitle((data_.HasId() ? Cesr::_strExecutiveAnswerEdit : Cesr::_strExecutiveAnswerAdd).toString()
+                   + QLatin1Char(' ') + DateTimeToStr(data_.FCreationDate));
+    const bool readOnly = data_.ReadOnly;
+    if (readOnly) {
+        acCommit->setEnabled(false);
+        acCommit->setVisible(false);
+    }
+    DocDateEdit->setReadOnly(readOnly);
+    DocNumberEdit->setReadOnly(readOnly);
+    ContentMemo->setReadOnly(readOnly);
+    ExecutiveClassBox->setEnabled(data_.FExecutiveClassEditable);
+    ExecutiveEdit->setEnabled(data_.FExecutiveEditable);
+    paintDisabled(ExecutiveClassBox);
+    paintDisabled(ExecutiveEdit);
+    for (TLookUpEdit* edit : {ExecutiveEdit, OfficialEdit}) {
+        edit->setReadOnly(readOnly);
+        edit->SetButtonEnabled(!readOnly);
+    }
+    CommentEdit->setReadOnly(readOnly);
+    if (GetApplicationSettings().DateMaskedEdit)
+        DocDateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+    fillControls();
+}
+
+void TTaskDocumentEditorForm::buildWindow()
+{
+    SetBorderStyle(bsDialog);
+    AnswerBox = new QGroupBox(_strAnswerBox, this);
+    AnswerBox->setObjectName(QStringLiteral("AnswerBox"));
+    auto* grid = new QGridLayout(AnswerBox);
+
+    DocTypeBox = new TLazyComboBox(AnswerBox);
+    DocTypeBox->setObjectName(QStringLiteral("DocTypeBox"));
+    DocTypeBox->setEditable(false);
+    DocTypeBox->addItems(_strDocTypes.toString().split(u'\n'));
+    DocDateEdit = lazyEdit(AnswerBox, "DocDateEdit", _strDocDateHint, taCenter);
+    DocNumberEdit = lazyEdit(AnswerBox, "DocNumberEdit", _strDocNumberHint, taCenter);
+    DocNumberEdit->setMaxLength(30);
+    DocDateEdit->setMinimumWidth(DocDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
+                                 + ScaleValue(16));
+    DocNumberEdit->setMinimumWidth(ScaleValue(90));
+    VersionEdit = lazyEdit(AnswerBox, "VersionEdit", _strVersionHint, taCenter);
+    VersionEdit->setReadOnly(true);
+    VersionEdit->setFocusPolicy(Qt::ClickFocus);
+    ExecutiveClassBox = new TLazyComboBox(AnswerBox);
+    ExecutiveClassBox->setObjectName(QStringLiteral("ExecutiveClassBox"));
+    ExecutiveClassBox->setEditable(false);
+    ExecutiveClassBox->addItems(_strExecutiveClasses.toString().split(u'\n'));
+    ExecutiveEdit = new TLookUpEdit(AnswerBox);
+    ExecutiveEdit->setObjectName(QStringLiteral("ExecutiveEdit"));
+    ExecutiveEdit->SetButtonWidth(15);
+    ExecutiveEdit->SetDataNeeded(true);
+    ExecutiveEdit->SetDefaultText(QStringLiteral("%"));
+    ContentMemo = new TLazyMemo(AnswerBox);
+    ContentMemo->setObjectName(QStringLiteral("ContentMemo"));
+    ContentMemo->setToolTip(_strContentHint);
+    ContentMemo->SetWantReturns(false);
+    ContentMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LimitMemoText(ContentMemo, kTextLimit);
+    ContentMemo->installEventFilter(this);
+    OfficialEdit = new TLookUpEdit(AnswerBox);
+    OfficialEdit->setObjectName(QStringLiteral("OfficialEdit"));
+    OfficialEdit->SetButtonWidth(0);
+    OfficialEdit->SetDefaultText(QStringLiteral("%"));
+    OfficialEdit->setToolTip(_strOfficialHint);
+    CommentEdit = lazyEdit(AnswerBox, "CommentEdit", _strCommentHint, taLeftJustify);
+    CommentEdit->setMaxLength(kTextLimit);
+
+    auto label = [this](const ResourceString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, AnswerBox);
+        l->setBuddy(buddy);
+        return l;
+    };
+    grid->addWidget(label(_strDocType, DocTypeBox), 0, 0);
+    grid->addWidget(DocTypeBox, 0, 1);
+    grid->addWidget(label(_strDocDate, DocDateEdit), 0, 2);
+    grid->addWidget(DocDateEdit, 0, 3);
+    grid->addWidget(label(_strDocNumber, DocNumberEdit), 0, 4);
+    grid->addWidget(DocNumberEdit, 0, 5);
+    grid->addWidget(label(_strVersion, VersionEdit), 0, 6);
+    grid->addWidget(VersionEdit, 0, 7);
+    grid->addWidget(label(_strExecutive, ExecutiveEdit), 1, 0);
+    grid->addWidget(ExecutiveClassBox, 1, 1);
+    grid->addWidget(ExecutiveEdit, 1, 2, 1, 6);
+    grid->addWidget(label(_strContent, ContentMemo), 2, 0, Qt::AlignTop);
+    grid->addWidget(ContentMemo, 2, 1, 1, 7);
+    grid->addWidget(label(_strOfficial, OfficialEdit), 3, 0);
+    grid->addWidget(OfficialEdit, 3, 1, 1, 7);
+    grid->addWidget(label(_strComment, CommentEdit), 4, 0);
+    grid->addWidget(CommentEdit, 4, 1, 1, 7);
+    QWidget* order[] = {DocTypeBox, DocDateEdit, DocNumberEdit, VersionEdit, ExecutiveClassBox,
+                        ExecutiveEdit, ContentMemo, OfficialEdit, CommentEdit};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(AnswerBox);
+    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    acCommit = parts.Commit;
+    acCancel = parts.Cancel;
+    OkButton = parts.CommitButton;
+    CancelButton = parts.CancelButton;
+    resize(ScaleValue(520), ScaleValue(260));
+
+    connect(DocTypeBox, &QComboBox::currentIndexChanged, this, [this] { DocTypeBoxChange(); });
+    connect(ExecutiveClassBox, &QComboBox::currentIndexChanged, this, [this] { ExecutiveClassBoxChange(); });
+    DocDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        canSet = checkDate(DocTypeBox->currentIndex() == tdtDraftAnswer);
+    };
+}
+
+void TTaskDocumentEditorForm::fillControls()
+{
+    const QSignalBlocker typeBlocker(DocTypeBox);
+    const QSignalBlocker classBlocker(ExecutiveClassBox);
+    DocTypeBox->setCurrentIndex(data_.FDocType);
+    if (Trunc(data_.FDocDate) != 0)
+        DocDateEdit->setText(DateToStr(data_.FDocDate));
+    DocNumberEdit->setText(data_.FDocNumber);
+    VersionEdit->setText(QString::number(data_.FVersion));
+    ContentMemo->setPlainText(data_.FContent);
+    ExecutiveClassBox->setCurrentIndex(data_.FExecutiveClass);
+    ExecutiveEdit->SetData(&data_.FExecutive);
+    OfficialEdit->SetData(&data_.FSignOfficial);
+    if (!data_.FSignOfficial.HasValue())
+        OfficialEdit->setText(VarToStr(data_.FSignOfficial.GetValue(0)));
+    CommentEdit->setText(data_.FComment);
+}
+
+bool TTaskDocumentEditorForm::checkDate(bool emptyAllowed)
+{
+    return CheckDateEdit(this, DocDateEdit, &data_.FDocDate, emptyAllowed ? TAllowEmpty::Yes : TAllowEmpty::No,
+                         nullptr, TClearTime::Yes);
+}
+
+void TTaskDocumentEditorForm::DocTypeBoxChange()
+{
+    if (data_.ReadOnly) {
+        const QSignalBlocker blocker(DocTypeBox);
+        DocTypeBox->setCurrentIndex(data_.FDocType);
+    }
+}
+
+// Another class means another handbook: the person picked so far is dropped, to be chosen again.
+void TTaskDocumentEditorForm::ExecutiveClassBoxChange()
+{
+    if (data_.ReadOnly || !data_.FExecutiveClassEditable) {
+        const QSignalBlocker blocker(ExecutiveClassBox);
+        ExecutiveClassBox->setCurrentIndex(data_.FExecutiveClass);
+        return;
+    }
+    data_.FExecutive.Clear(true);
+    ExecutiveEdit->UpdateText();
+}
+
+bool TTaskDocumentEditorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ContentMemo && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            acCancel->trigger();
+            return true;
+        }
+        if (key->key() == Qt::Key_Backtab) {
+            VersionEdit->setFocus();
+            return true;
+        }
+    }
+    return TDBExtForm::eventFilter(watched, event);
+}
+
+bool TTaskDocumentEditorForm::takeOver()
+{
+    data_.FDocType = DocTypeBox->currentIndex();
+    if (!checkDate(data_.FDocType == tdtDraftAnswer))
+        return false;
+    data_.FDocNumber = DocNumberEdit->text().trimmed();
+    if (data_.FDocType == tdtAnswer && data_.FDocNumber.isEmpty()) {
+        ShowMessageBox(this, Cesr::_strExecutiveAnswerEM1, MB_OK | MB_ICONERROR, DocNumberEdit);
+        return false;
+    }
+    data_.FExecutiveClass = ExecutiveClassBox->currentIndex();
+    if (!data_.FExecutive.HasValue()) {
+        ShowMessageBox(this, Cesr::_strExecutiveAnswerEM2, MB_OK | MB_ICONERROR, ExecutiveEdit);
+        return false;
+    }
+    data_.FContent = ContentMemo->toPlainText().trimmed();
+    if (data_.FContent.isEmpty()) {
+        ShowMessageBox(this, Cesr::_strExecutiveAnswerEM5, MB_OK | MB_ICONERROR, ContentMemo);
+        return false;
+    }
+    if (!data_.FSignOfficial.HasValue())
+        data_.FSignOfficial.SetValue(0, Variant(OfficialEdit->text().trimmed()));
+    data_.FComment = CommentEdit->text().trimmed();
+    return true;
+}
+
+bool TTaskDocumentEditorForm::CloseQuery()
+{
+    if (ExecResult != 1) {
+        ExecResult = 2;
+        return true;
+    }
+    ExecResult = 2;
+    if (!takeOver())
+        return false;
+    if (data_.HasId() && data_.IsModified() && GetApplicationSettings().Confirmations.DataChanging) {
+        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
+        case IDYES:
+            break;
+        case IDNO:
+            return true;
+        default:
+            return false;
+        }
+    }
+    ExecResult = 1;
+    return true;
+}

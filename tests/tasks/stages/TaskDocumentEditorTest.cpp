@@ -1,0 +1,204 @@
+// The task document editor over the caller's record: its checks in their order, what it takes
+// over (trimmed, a draft without date or number, a typed signer), a read-only answer, and the
+// question for a changed existing answer.
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbesr.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "shell/ApplicationSettings.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "tasks/stages/Cesr.h"
+#include "tasks/stages/TaskDocumentEditorForm.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/TaskStagesWindows.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+namespace {
+
+class TaskDocumentEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterTaskStagesWindows();
+        settings_ = GetApplicationSettings().DateMaskedEdit;
+        confirm_ = GetApplicationSettings().Confirmations.DataChanging;
+        GetApplicationSettings().DateMaskedEdit = false;
+    }
+    void TearDown() override
+    {
+        GetApplicationSettings().DateMaskedEdit = settings_;
+        GetApplicationSettings().Confirmations.DataChanging = confirm_;
+        ShowTaskDocumentEditor.Register({});
+        ShowTaskStageEditor.Register({});
+        formtest::ProcessReleases();
+    }
+
+    struct TRun {
+        int result = 0;
+        QStringList messages;
+        QString caption;
+    };
+    // Shows the editor for the record; the user does what `act` does, then accepts, and cancels
+    // when the dialog is still open after that.
+    TRun run(TTaskDocumentData& data, const std::function<void(TTaskDocumentEditorForm*)>& act,
+             const QString& button = QStringLiteral("ОК"))
+    {
+        TRun r;
+        ModalAnswerer answers(button);
+        DialogScript<TTaskDocumentEditorForm> script([&](TTaskDocumentEditorForm* form) {
+            r.caption = form->windowTitle();
+            act(form);
+            form->acCommit->trigger();
+            if (form->isVisible())
+                form->acCancel->trigger();
+        });
+        r.result = ShowTaskDocumentEditor(data, nullptr, nullptr, nullptr);
+        r.messages = answers.Texts();
+        return r;
+    }
+
+    static void answer(TTaskDocumentData& data)
+    {
+        data.FCreationDate = EncodeDate(2027, 3, 10) + EncodeTime(9, 30, 0, 0);
+        data.FExecutive.Key = Variant(15);
+        data.FExecutive.SetValue(0, Variant(QStringLiteral("Відділ звернень")));
+    }
+
+    bool settings_ = true;
+    bool confirm_ = true;
+};
+
+TEST_F(TaskDocumentEditor, ChecksInTheirOrder)
+{
+    struct Case {
+        const char* name;
+        int type;
+        QString date, number, content;
+        bool executive;
+        QString message; // empty: accepted
+    };
+    const QString date = DateToStr(EncodeDate(2027, 3, 9));
+    const Case cases[] = {
+        {"draft without date and number", tdtDraftAnswer, {}, {}, QStringLiteral("Проект"), true, {}},
+        {"document without date, before the number", tdtAnswer, {}, {}, QStringLiteral("Зміст"), true,
+         Dbesr::_strDateFormatError},
+        {"document, blank number", tdtAnswer, date, QStringLiteral("   "), QStringLiteral("Зміст"), true,
+         Cesr::_strExecutiveAnswerEM1},
+        {"no author", tdtAnswer, date, QStringLiteral("12"), QStringLiteral("Зміст"), false, Cesr::_strExecutiveAnswerEM2},
+        {"blank content", tdtAnswer, date, QStringLiteral("12"), QStringLiteral(" \n "), true, Cesr::_strExecutiveAnswerEM5},
+        {"document", tdtAnswer, date, QStringLiteral("12"), QStringLiteral("Зміст"), true, {}},
+    };
+    for (const Case& c : cases) {
+        TTaskDocumentData data;
+        answer(data);
+        if (!c.executive)
+            data.FExecutive.Clear(true);
+        const TRun r = run(data, [&](TTaskDocumentEditorForm* form) {
+            form->DocTypeBox->setCurrentIndex(c.type);
+            form->DocDateEdit->setText(c.date);
+            form->DocNumberEdit->setText(c.number);
+            form->ContentMemo->setPlainText(c.content);
+        });
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(r.result, 1) << c.name;
+            EXPECT_TRUE(r.messages.isEmpty()) << c.name << ": " << r.messages.join(u'|').toStdString();
+        } else {
+            EXPECT_EQ(r.result, 2) << c.name;
+            EXPECT_EQ(r.messages, QStringList{c.message}) << c.name;
+        }
+    }
+}
+
+TEST_F(TaskDocumentEditor, TakesOverTrimmedEntries)
+{
+    TTaskDocumentData data;
+    answer(data);
+    const TRun r = run(data, [](TTaskDocumentEditorForm* form) {
+        form->DocTypeBox->setCurrentIndex(tdtAnswer);
+        form->DocDateEdit->setText(DateToStr(EncodeDate(2027, 3, 9)));
+        form->DocNumberEdit->setText(QStringLiteral("  12/3 "));
+        form->ContentMemo->setPlainText(QStringLiteral("  Надано відповідь \n"));
+        form->OfficialEdit->setText(QStringLiteral("  Петренко П.П. "));
+        form->CommentEdit->setText(QStringLiteral(" поштою "));
+    });
+    ASSERT_EQ(r.result, 1);
+    EXPECT_EQ(r.caption, Cesr::_strExecutiveAnswerAdd.toString() + QStringLiteral(" ") + DateTimeToStr(data.FCreationDate));
+    EXPECT_EQ(data.FDocDate, EncodeDate(2027, 3, 9));
+    EXPECT_EQ(data.FDocNumber, QStringLiteral("12/3"));
+    EXPECT_EQ(data.FContent, QStringLiteral("Надано відповідь"));
+    EXPECT_FALSE(data.FSignOfficial.HasValue());
+    EXPECT_EQ(data.FSignOfficial.GetValue(0).ToString(), QStringLiteral("Петренко П.П."));
+    EXPECT_EQ(data.FComment, QStringLiteral("поштою"));
+
+    // A draft keeps a date of 0 and an empty number; an empty signer is an empty name.
+    TTaskDocumentData draft;
+    answer(draft);
+    draft.FDocDate = EncodeDate(2027, 1, 1);
+    ASSERT_EQ(run(draft, [](TTaskDocumentEditorForm* form) {
+                  form->DocTypeBox->setCurrentIndex(tdtDraftAnswer);
+                  form->DocDateEdit->clear();
+                  form->ContentMemo->setPlainText(QStringLiteral("Проект відповіді"));
+              }).result,
+              1);
+    EXPECT_EQ(draft.FDocDate, 0);
+    EXPECT_TRUE(draft.FDocNumber.isEmpty());
+    EXPECT_EQ(draft.FSignOfficial.GetValue(0).ToString(), QString());
+}
+
+TEST_F(TaskDocumentEditor, ReadOnlyAnswerIsOnlyViewed)
+{
+    TTaskDocumentData data;
+    answer(data);
+    data.Id = Variant(7);
+    data.ReadOnly = true;
+    data.FDocType = tdtDraftAnswer;
+    data.FContent = QStringLiteral("Проект");
+    bool checked = false;
+    const TRun r = run(data, [&](TTaskDocumentEditorForm* form) {
+        checked = true;
+        EXPECT_FALSE(form->acCommit->isVisible());
+        EXPECT_FALSE(form->acCommit->isEnabled());
+        EXPECT_TRUE(form->DocDateEdit->isReadOnly());
+        EXPECT_TRUE(form->ContentMemo->isReadOnly());
+        EXPECT_TRUE(form->CommentEdit->isReadOnly());
+        EXPECT_TRUE(form->OfficialEdit->isReadOnly());
+        form->DocTypeBox->setCurrentIndex(tdtAnswer);
+        EXPECT_EQ(form->DocTypeBox->currentIndex(), tdtDraftAnswer) << "the type snaps back";
+    });
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(r.result, 2);
+    EXPECT_TRUE(r.caption.startsWith(Cesr::_strExecutiveAnswerEdit.toString()));
+}
+
+TEST_F(TaskDocumentEditor, ChangedExistingAnswerIsAskedFor)
+{
+    GetApplicationSettings().Confirmations.DataChanging = true;
+    auto existing = [](TTaskDocumentData& data) {
+        answer(data);
+        data.Id = Variant(7);
+        data.FDocType = tdtAnswer;
+        data.FDocDate = EncodeDate(2027, 3, 1);
+        data.FDocNumber = QStringLiteral("5");
+        data.FContent = QStringLiteral("Відповідь");
+        data.SaveOriginal();
+    };
+    TTaskDocumentData same;
+    existing(same);
+    TRun r = run(same, [](TTaskDocumentEditorForm*) {});
+    EXPECT_EQ(r.result, 1);
+    EXPECT_TRUE(r.messages.isEmpty()) << "nothing changed, nothing asked";
+
+    for (const auto& [button, result] : {std::pair{QStringLiteral("Так"), 1}, std::pair{QStringLiteral("Ні"), 2}}) {
+        TTaskDocumentData changed;
+        existing(changed);
+        r = run(changed, [](TTaskDocumentEditorForm* form) { form->DocNumberEdit->setText(QStringLiteral("6")); }, button);
+        EXPECT_EQ(r.result, result) << button.toStdString();
+        EXPECT_EQ(r.messages, QStringList{Dbesr::_strChangeDataConfirm.toString()});
+    }
+}
+
+}

@@ -1,0 +1,529 @@
+// The stage editor over a schema database, in the test's transaction as a register gives it:
+// captions of its modes, the stages it offers, the term edits, the store before the first
+// answer and the rewrite at acceptance, the answers added, edited and removed for every part,
+// and every way of closing without OK leaving no row behind.
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "platform/IBError.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbesr.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "platform/Format.h"
+#include "platform/IBQuery.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Csr.h"
+#include "shell/Taskstagesmap.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/TaskTestData.h"
+#include "tasks/stages/Cesr.h"
+#include "tasks/stages/TaskDocumentEditorForm.h"
+#include "tasks/stages/TaskStageAnswers.h"
+#include "tasks/stages/TaskStageEditorForm.h"
+#include "tasks/stages/TaskStagesWindows.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/Taskstagedata.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+using namespace tasktest;
+
+namespace {
+
+class TaskStageEditor : public TaskSchemaTest {
+protected:
+    void SetUp() override
+    {
+        TaskSchemaTest::SetUp();
+        RegisterTaskStagesWindows();
+        dateMask_ = GetApplicationSettings().DateMaskedEdit;
+        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
+        GetApplicationSettings().DateMaskedEdit = false;
+        GetApplicationSettings().Confirmations.DeleteRecord = false;
+        task_ = AddTask(*tr_, journal_, official_);
+        partA_ = AddPart(*tr_, task_, executive_);
+        partB_ = AddPart(*tr_, task_, AddExecutive(*tr_, QStringLiteral("Відділ освіти")));
+    }
+    void TearDown() override
+    {
+        GetApplicationSettings().DateMaskedEdit = dateMask_;
+        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
+        ShowTaskDocumentEditor.Register({});
+        ShowTaskStageEditor.Register({});
+        formtest::ProcessReleases();
+        TaskSchemaTest::TearDown();
+    }
+
+    // A change of both parts of the task as their executive, prepared as a register would.
+    void prepare(TTaskStageData& data, bool asExecutive = true)
+    {
+        data.FAsExecutive = asExecutive;
+        data.FStagesMap = asExecutive ? 0x0E : 0x60;
+        data.FStageType = asExecutive ? 1 : 5;
+        data.FExecutiveClass = 0;
+        data.FActor.Key = Variant(executive_);
+        data.FActor.SetValue(0, Variant(QStringLiteral("Відділ звернень")));
+        data.FTaskIds = QStringLiteral("%1,%1").arg(task_);
+        data.FTaskPartIds = QStringLiteral("%1,%2").arg(partA_).arg(partB_);
+        data.FRegJournalIds = QStringLiteral("%1,%1").arg(journal_);
+    }
+
+    TTaskStageEditorForm* make(TTaskStageData& data)
+    {
+        return CreateDBExtForm<TTaskStageEditorForm>(data, nullptr, database_.get(), tr_.get());
+    }
+    static void act(TTaskStageEditorForm* form, TDBActionClass actionClass)
+    {
+        try {
+            RunBetweenActions(form, [&] { form->DoRecordAction(actionClass, nullptr); });
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << actionClass.name() << ": " << ErrorMessage(e).toStdString();
+        }
+    }
+    static QStringList items(const TTaskStageEditorForm* form)
+    {
+        QStringList texts;
+        for (int i = 0; i < form->StageBox->count(); ++i)
+            texts << form->StageBox->itemText(i);
+        return texts;
+    }
+    int count(const QString& sql) { return dbtest::Scalar(*tr_, sql, {task_}).toInt(); }
+    int stageRows() { return StageRows(*tr_, task_); }
+    int links() { return count(QStringLiteral("SELECT COUNT(*) FROM LINKS WHERE LINK_TYPE = 301 AND CHILD_TASK_ID = :P1")); }
+    int documents()
+    {
+        return dbtest::Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM TASK_DOCUMENTS WHERE TASK_DOCUMENT_CONTENT "
+                                                   "STARTING WITH 'Відповідь на доручення'"))
+            .toInt();
+    }
+
+    // The answer the user enters in the document editor that the next add opens.
+    static std::unique_ptr<DialogScript<TTaskDocumentEditorForm>> answerWith(const QString& content)
+    {
+        return std::make_unique<DialogScript<TTaskDocumentEditorForm>>([content](TTaskDocumentEditorForm* form) {
+            form->DocTypeBox->setCurrentIndex(tdtDraftAnswer);
+            form->ContentMemo->setPlainText(content);
+            form->acCommit->trigger();
+        });
+    }
+
+    int task_ = 0, partA_ = 0, partB_ = 0;
+    bool dateMask_ = true, confirmDelete_ = true;
+};
+
+TEST_F(TaskStageEditor, ModesAndCaptions)
+{
+    struct Case {
+        const char* name;
+        bool stored, readOnly, asExecutive;
+        QString actor;
+        QString caption;
+    };
+    const Case cases[] = {
+        {"new as executive", false, false, true, {}, Cesr::_strTaskStageAddAsExecutive},
+        {"new as manager", false, false, false, QStringLiteral("Голова"),
+         Cesr::_strTaskStageAddAsManager.toString() + QStringLiteral(": Голова")},
+        {"blank actor name", false, false, true, QStringLiteral("  "), Cesr::_strTaskStageAddAsExecutive},
+        {"edit as executive", true, false, true, {}, Cesr::_strTaskStageEditAsExecutive},
+        {"edit as manager", true, false, false, {}, Cesr::_strTaskStageEditAsManager},
+        {"view", true, true, false, {}, Cesr::_strTaskStageView},
+    };
+    const int stored = AddStage(*tr_, task_, partA_, 1, true);
+    for (const Case& c : cases) {
+        TTaskStageData data;
+        prepare(data, c.asExecutive);
+        data.FActor.SetValue(0, c.actor.isNull() ? Variant() : Variant(c.actor));
+        if (c.actor.isNull())
+            data.FActor.Clear(false);
+        if (c.stored) {
+            data.Id = Variant(stored);
+            data.FStageType = 1;
+            data.FStageDate = Now();
+            data.ReadOnly = c.readOnly;
+            data.SaveOriginal();
+        }
+        TTaskStageEditorForm* form = make(data);
+        EXPECT_EQ(form->windowTitle(), c.caption) << c.name;
+        EXPECT_EQ(form->acCommit->isVisible(), !c.readOnly) << c.name;
+        EXPECT_EQ(form->ResolutionMemo->isReadOnly(), c.readOnly) << c.name;
+        EXPECT_EQ(form->StageDateEdit->isReadOnly(), c.readOnly) << c.name;
+        EXPECT_EQ(form->SupportedActions.Contains<TDBFAddRecord>(), !c.readOnly) << c.name;
+        if (!c.stored) {
+            EXPECT_NE(data.FServerTime, 0) << "a new change takes the server's time";
+        }
+        delete form;
+    }
+}
+
+TEST_F(TaskStageEditor, OfferedStages)
+{
+    const QStringList names = Csr::_strTaskStagesList.toString().split(u'\n');
+    TTaskStageData fresh;
+    prepare(fresh);
+    TTaskStageEditorForm* form = make(fresh);
+    EXPECT_EQ(items(form), (QStringList{names[1], names[2], names[3]}));
+    EXPECT_EQ(form->StageBox->currentIndex(), 0) << "stage 1 selected";
+    EXPECT_EQ(form->ItemStageTypes()[2], 3);
+    EXPECT_EQ(form->StageTypeItems()[0], -1);
+    delete form;
+
+    // A stored stage offers its own stage besides the permitted ones; viewed, only its own.
+    const int storedId = AddStage(*tr_, task_, partA_, 1, true);
+    for (bool readOnly : {false, true}) {
+        TTaskStageData stored;
+        prepare(stored);
+        stored.Id = Variant(storedId);
+        stored.FStageType = 4;
+        stored.ReadOnly = readOnly;
+        stored.SaveOriginal();
+        form = make(stored);
+        EXPECT_EQ(items(form), readOnly ? QStringList{names[4]} : (QStringList{names[1], names[2], names[3], names[4]}));
+        EXPECT_EQ(form->StageBox->currentText(), names[4]);
+        delete form;
+    }
+
+    // Close mode: the one close item stands for no stage type at all.
+    TTaskStageData closing;
+    prepare(closing, false);
+    closing.FCloseMode = true;
+    closing.FTermChangesMap = 0x7F;
+    closing.FNextStageTypes = QStringLiteral("5,6");
+    form = make(closing);
+    EXPECT_EQ(items(form), QStringList{Csr::_strTaskCloseStages.toString()});
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(form->ItemStageTypes()[std::size_t(i)], -1) << i;
+        EXPECT_EQ(form->StageTypeItems()[std::size_t(i)], -1) << i;
+    }
+    EXPECT_FALSE(form->ExecuteDateEdit->isEnabled()) << "no term in close mode";
+    EXPECT_FALSE(form->DocumentsGrid->isEnabled());
+    EXPECT_FALSE(form->SupportedActions.Contains<TDBFAddRecord>());
+    delete form;
+
+    // Nothing permitted: an empty box, and acceptance is refused with the stage message.
+    TTaskStageData none;
+    prepare(none);
+    none.FStagesMap = 0;
+    ModalAnswerer answers;
+    DialogScript<TTaskStageEditorForm> script([](TTaskStageEditorForm* f) {
+        EXPECT_EQ(f->StageBox->count(), 0);
+        EXPECT_EQ(f->StageBox->currentIndex(), -1);
+        f->acCommit->trigger();
+        f->acCancel->trigger();
+    });
+    EXPECT_EQ(ShowTaskStageEditor(none, nullptr, database_.get(), tr_.get()), 2);
+    EXPECT_EQ(answers.Texts(), QStringList{Cesr::_strTaskStageEM3.toString()});
+    EXPECT_EQ(stageRows(), 1) << "only the stored stage above";
+}
+
+TEST_F(TaskStageEditor, TermEditsFollowTheStage)
+{
+    TTaskStageData executive;
+    prepare(executive);
+    executive.FTermChangesMap = 0x7F;
+    TTaskStageEditorForm* form = make(executive);
+    for (int i = 0; i < form->StageBox->count(); ++i) {
+        form->StageBox->setCurrentIndex(i);
+        EXPECT_FALSE(form->ExecuteDateEdit->isEnabled()) << "an executive never changes the term";
+        EXPECT_FALSE(form->ExecuteTimeEdit->isEnabled());
+    }
+    delete form;
+
+    TTaskStageData manager;
+    prepare(manager, false);
+    manager.FStagesMap = 0x18;         // stages 3 and 4
+    manager.FTermChangesMap = 0x10;    // the move to 4 may change the term
+    manager.FStageType = 4;
+    manager.FNewExecuteDate = EncodeDate(2027, 5, 1);
+    form = make(manager);
+    EXPECT_TRUE(form->ExecuteDateEdit->isEnabled());
+    EXPECT_TRUE(form->ExecuteTimeEdit->isEnabled());
+    EXPECT_EQ(form->ExecuteDateEdit->text(), DateToStr(EncodeDate(2027, 5, 1)));
+    form->StageBox->setCurrentIndex(0); // stage 3
+    EXPECT_FALSE(form->ExecuteDateEdit->isEnabled());
+    EXPECT_TRUE(form->ExecuteDateEdit->text().isEmpty());
+    EXPECT_EQ(manager.FNewExecuteDate, 0);
+    form->StageBox->setCurrentIndex(1); // stage 4 again: enabled and empty
+    EXPECT_TRUE(form->ExecuteDateEdit->isEnabled());
+    EXPECT_TRUE(form->ExecuteDateEdit->text().isEmpty());
+    delete form;
+}
+
+// The first answer stores the stage rows of both parts, the answer is linked to each, edited and
+// removed again; OK rewrites the rows with the final entries.
+TEST_F(TaskStageEditor, AnswersOfEveryPartAndTheFinalRewrite)
+{
+    TTaskStageData data;
+    prepare(data);
+    ModalAnswerer answers(QStringLiteral("Так"));
+    QString firstRows;
+    DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
+        form->ResolutionMemo->setPlainText(QStringLiteral("Взято в роботу"));
+        EXPECT_EQ(stageRows(), 0) << "nothing written before the first answer";
+        {
+            auto editor = answerWith(QStringLiteral("Відповідь на доручення"));
+            act(form, TDBActionClass(typeid(TDBFAddRecord)));
+            EXPECT_EQ(editor->Count, 1);
+        }
+        EXPECT_TRUE(form->StageSavepointSet());
+        EXPECT_EQ(stageRows(), 2);
+        EXPECT_EQ(documents(), 1);
+        EXPECT_EQ(links(), 2) << "one 301 link per part";
+        EXPECT_EQ(form->DocumentsGrid->DataSet()->RecordCount(), 1);
+        EXPECT_TRUE(data.Changed);
+        firstRows = data.FNewStageIds;
+
+        // The editor opens the answer as stored and the change goes into its row.
+        {
+            DialogScript<TTaskDocumentEditorForm> editor([](TTaskDocumentEditorForm* f) {
+                EXPECT_EQ(f->ContentMemo->toPlainText(), QStringLiteral("Відповідь на доручення"));
+                f->ContentMemo->setPlainText(QStringLiteral("Відповідь на доручення, уточнена"));
+                f->acCommit->trigger();
+            });
+            act(form, TDBActionClass(typeid(TDBFEditRecord)));
+            EXPECT_EQ(editor.Count, 1);
+        }
+        EXPECT_EQ(dbtest::Scalar(*tr_, QStringLiteral("SELECT MAX(TASK_DOCUMENT_CONTENT) FROM TASK_DOCUMENTS WHERE "
+                                                      "TASK_DOCUMENT_CONTENT STARTING WITH 'Відповідь на доручення'"))
+                      .toString(),
+                  QStringLiteral("Відповідь на доручення, уточнена"));
+
+        // A second answer, then the first removed: its links go from both rows, the document stays.
+        {
+            auto editor = answerWith(QStringLiteral("Відповідь на доручення, друга"));
+            act(form, TDBActionClass(typeid(TDBFAddRecord)));
+        }
+        EXPECT_EQ(links(), 4);
+        form->DocumentsGrid->DataSet()->First();
+        form->DocumentsGrid->SyncCurrentRecord();
+        act(form, TDBActionClass(typeid(TDBFDeleteRecord)));
+        EXPECT_EQ(links(), 2);
+        EXPECT_EQ(documents(), 2);
+        EXPECT_EQ(stageRows(), 2) << "no further rows after the first store";
+
+        form->ResolutionMemo->setPlainText(QStringLiteral("Виконується"));
+        form->acCommit->trigger();
+    });
+    EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), 1);
+    EXPECT_EQ(answers.Texts(), QStringList{Dbesr::_strChangeDataConfirm.toString()}) << "only for the changed answer";
+    EXPECT_EQ(data.FNewStageIds, firstRows);
+    EXPECT_EQ(stageRows(), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TASK_STAGES WHERE TASK_ID = :P1 AND TASK_STAGE_CONTENT = 'Виконується'")), 2)
+        << "the rows carry the final text";
+    EXPECT_EQ(PartStage(*tr_, partA_), 1);
+    EXPECT_EQ(PartStage(*tr_, partB_), 1);
+    EXPECT_EQ(links(), 2);
+}
+
+// Cancel, the close box and a reset of the settings all roll back what the dialog wrote.
+TEST_F(TaskStageEditor, ClosingWithoutOkLeavesNoRow)
+{
+    for (const char* way : {"cancel", "close box", "reset"}) {
+        TTaskStageData data;
+        prepare(data);
+        int shown = 0;
+        DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
+            if (++shown > 1) { // made again after the reset
+                form->acCancel->trigger();
+                return;
+            }
+            {
+                auto editor = answerWith(QStringLiteral("Відповідь на доручення"));
+                act(form, TDBActionClass(typeid(TDBFAddRecord)));
+            }
+            EXPECT_EQ(links(), 2) << way;
+            if (std::string(way) == "cancel")
+                form->acCancel->trigger();
+            else if (std::string(way) == "close box")
+                form->close();
+            else
+                form->acResetSettings->trigger();
+        });
+        EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), 2) << way;
+        EXPECT_EQ(stageRows(), 0) << way;
+        EXPECT_EQ(links(), 0) << way;
+        EXPECT_EQ(documents(), 0) << way;
+        EXPECT_TRUE(data.Id.IsEmptyOrNull()) << way;
+        EXPECT_TRUE(data.FNewStageIds.isEmpty()) << way;
+    }
+}
+
+// Done with documents required: the check comes at OK only, after the rows are stored, and they
+// stay inside the savepoint until the user gives a document or cancels.
+TEST_F(TaskStageEditor, DoneWantsItsDocumentsAtOk)
+{
+    TTaskStageData data;
+    prepare(data);
+    data.FStageType = 3;
+    data.FPartFlags = TaskPartDocumentsRequired;
+    ModalAnswerer answers;
+    DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
+        EXPECT_TRUE(form->CheckAndStore(2)) << "step 2 does not ask for documents";
+        form->acCommit->trigger();
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(stageRows(), 2);
+        {
+            auto editor = answerWith(QStringLiteral("Відповідь на доручення"));
+            act(form, TDBActionClass(typeid(TDBFAddRecord)));
+        }
+        form->acCommit->trigger();
+    });
+    EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), 1);
+    EXPECT_EQ(answers.Texts(), QStringList{Cesr::_strTaskStageEM7.toString()});
+    EXPECT_EQ(PartStage(*tr_, partA_), 3);
+    EXPECT_EQ(links(), 2);
+}
+
+}
+
+namespace {
+
+// A stored stage: accepted unchanged it writes nothing; changed, the question decides, and with
+// the confirmation off the row is rewritten without one.
+TEST_F(TaskStageEditor, ExistingStageIsRewrittenOnlyWhenChanged)
+{
+    const int stored = AddStage(*tr_, task_, partA_, 1, true);
+    const bool confirm = GetApplicationSettings().Confirmations.DataChanging;
+    struct Case {
+        const char* name;
+        QString text;   // what the user leaves in the memo
+        bool confirmation;
+        QString button;
+        int result;
+        QString stored; // the row's text afterwards
+        int questions;
+    };
+    const Case cases[] = {
+        {"unchanged", QStringLiteral("Взято в роботу"), true, QStringLiteral("Так"), 1, QStringLiteral("Взято в роботу"), 0},
+        {"changed, no", QStringLiteral("Уточнено"), true, QStringLiteral("Ні"), 2, QStringLiteral("Взято в роботу"), 1},
+        {"changed, yes", QStringLiteral("Уточнено"), true, QStringLiteral("Так"), 1, QStringLiteral("Уточнено"), 1},
+        {"changed, not asked", QStringLiteral("Ще раз"), false, QStringLiteral("Так"), 1, QStringLiteral("Ще раз"), 0},
+    };
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_STAGES SET TASK_STAGE_CONTENT = 'Взято в роботу' WHERE TASK_STAGE_ID = :P1"),
+                   {stored});
+    for (const Case& c : cases) {
+        GetApplicationSettings().Confirmations.DataChanging = c.confirmation;
+        TTaskStageData data;
+        prepare(data);
+        data.FTaskIds = QString::number(task_);
+        data.FTaskPartIds = QString::number(partA_);
+        data.Id = Variant(stored);
+        data.FStageType = 1;
+        data.FStageDate = EncodeDate(2027, 3, 10) + EncodeTime(10, 15, 0, 0);
+        data.FContent = dbtest::Scalar(*tr_, QStringLiteral("SELECT TASK_STAGE_CONTENT FROM TASK_STAGES WHERE TASK_STAGE_ID = :P1"),
+                                       {stored}).toString();
+        data.SaveOriginal();
+        ModalAnswerer answers(c.button);
+        DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
+            form->ResolutionMemo->setPlainText(c.text);
+            form->acCommit->trigger();
+        });
+        EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), c.result) << c.name;
+        EXPECT_EQ(answers.Texts().size(), c.questions) << c.name;
+        EXPECT_EQ(dbtest::Scalar(*tr_, QStringLiteral("SELECT TASK_STAGE_CONTENT FROM TASK_STAGES WHERE TASK_STAGE_ID = :P1"),
+                                 {stored}).toString(),
+                  c.stored)
+            << c.name;
+        EXPECT_EQ(data.Id.ToInt(), stored) << "an existing stage keeps its key";
+    }
+    GetApplicationSettings().Confirmations.DataChanging = confirm;
+    EXPECT_EQ(stageRows(), 1) << "an existing stage never inserts";
+}
+
+}
+
+namespace {
+
+// A database error of an answer action reaches the handler under the stage editor's code and
+// ends the action: here the answer and its link are held by another user.
+TEST_F(TaskStageEditor, AnswerErrorsAreReportedUnderTheEditorsCode)
+{
+    const int stage = AddStage(*tr_, task_, partA_, 1, true);
+    const int document = dbtest::Scalar(*tr_, QStringLiteral("SELECT TASK_DOCUMENT_ID FROM COMPL$INSTASKDOCUMENT(NULL,NULL,1,NULL,"
+                                                             "NULL,'Відповідь на доручення',NULL,:P1,NULL,NULL,NULL,NULL,NULL)"),
+                                        {executive_})
+                             .toInt();
+    dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, CHILD_TASK_ID, CHILD_TASK_PART_ID, CHILD_TASK_STAGE_ID, "
+                                        "PARENT_TASK_DOCUMENT_ID) VALUES (301, :P1, :P2, :P3, :P4)"),
+                   {task_, partA_, stage, document});
+    tr_->Commit();
+    tr_->StartTransaction();
+    THolder holder = HoldElsewhere(QStringLiteral("UPDATE TASK_DOCUMENTS SET TASK_DOCUMENT_COMMENT = 'x' WHERE TASK_DOCUMENT_ID = :P1"),
+                                   {document});
+    dbtest::Scalar(*holder.transaction, QStringLiteral("UPDATE LINKS SET LINK_TYPE = 301 WHERE PARENT_TASK_DOCUMENT_ID = :P1"),
+                   {document});
+
+    QList<std::int32_t> codes;
+    const TDatabaseErrorEvent saved = DatabaseErrorHandler;
+    DatabaseErrorHandler = [&codes](const EIBError&, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
+        codes << code;
+        return false;
+    };
+    TTaskStageData data;
+    prepare(data);
+    data.FTaskIds = QString::number(task_);
+    data.FTaskPartIds = QString::number(partA_);
+    data.Id = Variant(stage);
+    data.FStageType = 1;
+    data.FStageDate = EncodeDate(2027, 3, 10) + EncodeTime(10, 15, 0, 0);
+    data.SaveOriginal();
+    ModalAnswerer answers(QStringLiteral("Так"));
+    DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
+        ASSERT_EQ(form->DocumentsGrid->DataSet()->RecordCount(), 1);
+        {
+            DialogScript<TTaskDocumentEditorForm> editor([](TTaskDocumentEditorForm* f) {
+                f->ContentMemo->setPlainText(QStringLiteral("Відповідь на доручення, уточнена"));
+                f->acCommit->trigger();
+            });
+            act(form, TDBActionClass(typeid(TDBFEditRecord)));
+        }
+        act(form, TDBActionClass(typeid(TDBFDeleteRecord)));
+        EXPECT_EQ(form->DocumentsGrid->DataSet()->RecordCount(), 1) << "the answer stays listed";
+        form->acCancel->trigger();
+    });
+    EXPECT_EQ(ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get()), 2);
+    DatabaseErrorHandler = saved;
+    EXPECT_EQ(codes, (QList<std::int32_t>{0xB01E, 0xB01E}));
+    EXPECT_FALSE(data.Changed);
+    holder.transaction->Rollback();
+    // The committed rows of this test go with their task.
+    tr_->Rollback();
+    tr_->StartTransaction();
+    dbtest::Scalar(*tr_, QStringLiteral("DELETE FROM TASK_DOCUMENTS WHERE TASK_DOCUMENT_ID = :P1"), {document});
+    dbtest::Scalar(*tr_, QStringLiteral("DELETE FROM TASKS WHERE TASK_ID = :P1"), {task_});
+    tr_->Commit();
+}
+
+}
+
+namespace {
+
+// The links of an answer take one integer per part from every list, or the change's key while
+// its rows are not listed; anything else raises before a statement is built.
+TEST(TaskStageAnswerLinks, IntegersPerPart)
+{
+    TTaskStageData data;
+    data.Id = Variant(70);
+    data.FRegJournalIds = QStringLiteral("3,NULL");
+    data.FTaskIds = QStringLiteral("11,12");
+    data.FTaskPartIds = QStringLiteral("21,NULL");
+    QList<TAnswerLink> links = AnswerLinks(data);
+    ASSERT_EQ(links.size(), 2);
+    EXPECT_EQ(links[0].task.ToInt(), 11);
+    EXPECT_EQ(links[0].part.ToInt(), 21);
+    EXPECT_TRUE(links[1].part.IsNull()) << "a whole task";
+    EXPECT_TRUE(links[1].journal.IsNull());
+    EXPECT_EQ(links[1].stage.ToInt(), 70);
+    data.FNewStageIds = QStringLiteral("81,82");
+    links = AnswerLinks(data);
+    EXPECT_EQ(links[1].stage.ToInt(), 82);
+    for (const QString& faulty : {QStringLiteral("81,82 OR 1=1"), QStringLiteral("81,NULL")}) {
+        data.FNewStageIds = faulty;
+        EXPECT_THROW(AnswerLinks(data), Exception) << faulty.toStdString();
+    }
+}
+
+}
