@@ -2,11 +2,13 @@
 
 #include "settings/FormTemplatesForm.h"
 #include "settings/GlobalParamsEditorForm.h"
+#include "settings/UserActionsForm.h"
 #include "shell/Windowdispatcher.h"
 
 void RegisterSettingsWindows()
 {
     RegisterWindow(wcGlobalParamsEditor, WindowFactoryD<TGlobalParamsEditorForm>());
+    RegisterWindow(wcUserActions, WindowFactoryS<TUserActionsForm>());
     RegisterWindow(wcFormTemplates, [](const TWindowOpenArgs& a) -> TDBExtForm* {
         return CreateDBExtForm<TFormTemplatesForm>(a.Owner, a.Transaction, a.Database);
     });
