@@ -52,6 +52,7 @@
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QTreeWidgetItemIterator>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <cmath>
@@ -109,6 +110,7 @@ QIcon colorImage(const QColor& color)
 QString languageName(int language)
 {
     switch (language & 0xFFFF) {
+    case 1024: return QStringLiteral("Мова системи");
     case 1058: return QStringLiteral("Українська");
     case 1033: return QStringLiteral("Англійська (США)");
     case 2057: return QStringLiteral("Англійська (Великобританія)");
@@ -155,6 +157,7 @@ TApplicationSettingsEditorForm::TApplicationSettingsEditorForm(QWidget* owner, T
     auto* layout = new QVBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     auto* treeBox = new QGroupBox(_strTreeBox, splitter);
+    treeBox->setMinimumWidth(ScaleValue(250));
     SettingsTreeView = new QTreeWidget(treeBox);
     SettingsTreeView->setObjectName(QStringLiteral("SettingsTreeView"));
     SettingsTreeView->setHeaderHidden(true);
@@ -1510,6 +1513,13 @@ void TApplicationSettingsEditorForm::buildFilterPages()
     period(106, "TaskDateFromEdit", "TaskDateToEdit", QStringLiteral("Дата з"), to, stTasksFilter, t.TaskDate);
     period(106, "TaskExecutionFromEdit", "TaskExecutionToEdit", QStringLiteral("Виконання з"), to, stTasksFilter,
            t.TaskExecuteDate);
+
+    for (auto [first, second] : {std::pair{"DefinitionBox", "ConsiderationBox"}, std::pair{"IncomeDefinitionBox", "IncomeExecutionBox"},
+                                 std::pair{"RegisteredBox", "PreparedBox"}}) {
+        QCheckBox* box = Control<QCheckBox>(first);
+        box->installEventFilter(this);
+        enterMoves_.insert(box, Control<QCheckBox>(second));
+    }
 }
 
 // ---- The framework's hooks -----------------------------------------------------------------------
@@ -1556,6 +1566,13 @@ void TApplicationSettingsEditorForm::ClearFilters()
 
 bool TApplicationSettingsEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && enterMoves_.contains(watched)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            enterMoves_.value(watched)->setFocus();
+            return true;
+        }
+    }
     if (watched == InterfaceStyleEdit_ && event->type() == QEvent::MouseButtonDblClick) {
         RunUserAction(this, [this] { selectInterfaceStyle(); });
         return true;

@@ -149,4 +149,5 @@ private:
     QLineEdit* InterfaceStyleEdit_ = nullptr;
     QToolButton* removeStyleButton_ = nullptr;
     QComboBox* colorBox_ = nullptr;
+    QMap<QObject*, QWidget*> enterMoves_;   // Enter in the first box of a state group
 };

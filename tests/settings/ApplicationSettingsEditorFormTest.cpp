@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -212,6 +214,14 @@ TEST_F(SettingsEditorTest, StoredCodesResolveOrAreEmptied)
                            "VALUES (990001, 'AU99', 'Старий район', '2001-01-01') MATCHING (ID)"));
     execute(QStringLiteral("UPDATE OR INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
                            "COMPLAINT_KINDS) VALUES (990001, 'OT99', 'Поштою', 6) MATCHING (OBTAIN_TYPE_ID)"));
+    execute(QStringLiteral("UPDATE OR INSERT INTO DOCUMENT_TYPES (ID, CODE, NAME) VALUES (990001, 'DT99', 'Лист') "
+                           "MATCHING (ID)"));
+    execute(QStringLiteral("UPDATE OR INSERT INTO CITIZEN_PICKUPS (ID, CODE, NAME, SHORTNAME) "
+                           "VALUES (990001, 'Off99', 'Петренко Іван Петрович', 'Петренко І.П.') MATCHING (ID)"));
+    TIncomingDocEditorDefaults& incoming = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
+    incoming.DefDocTypeCode = QStringLiteral("DT99");
+    incoming.DefDirectToCode = QStringLiteral("off99");
+    incoming.DefFirstOfficialCode = QStringLiteral(" OFF99 ");
     TComplaintEditorDefaults& defaults = GetApplicationSettings().EditorsSettings.ComplaintEditor;
     defaults.DefAdminUnitCode = QStringLiteral(" AU99 ");
     defaults.DefWrittenOTCode = QStringLiteral("OT99");
@@ -226,12 +236,20 @@ TEST_F(SettingsEditorTest, StoredCodesResolveOrAreEmptied)
     EXPECT_EQ(written->text(), QStringLiteral("Поштою"));
     EXPECT_EQ(oral->text(), QStringLiteral("%"));
     EXPECT_EQ(form->Holder()->Settings.EditorsSettings.ComplaintEditor.DefOralOTCode, QString());
+    // Officials match without regard to case and blanks; "Адресований" shows the short name.
+    EXPECT_EQ(form->Control<TLookUpEdit>("IncDocTypeEdit")->text(), QStringLiteral("Лист"));
+    EXPECT_EQ(form->Control<TLookUpEdit>("IncDefCuratorEdit")->text(), QStringLiteral("Петренко Іван Петрович"));
+    EXPECT_EQ(form->Control<TLookUpEdit>("IncDirectToEdit")->text(), QStringLiteral("Петренко І.П."));
     form->acCommit->trigger();
     formtest::ProcessReleases();
     ASSERT_TRUE(form.isNull());
     EXPECT_EQ(defaults.DefAdminUnitCode, QStringLiteral("AU99"));
     EXPECT_EQ(defaults.DefWrittenOTCode, QStringLiteral("OT99"));
     EXPECT_EQ(defaults.DefOralOTCode, QString());
+    EXPECT_EQ(incoming.DefDocTypeCode, QStringLiteral("DT99"));
+    EXPECT_EQ(incoming.DefFirstOfficialCode, QStringLiteral("Off99"));
+    EXPECT_EQ(incoming.DefDirectToCode, QStringLiteral("Off99"));
+    EXPECT_EQ(incoming.DefDirectTo, QString());
 }
 
 TEST_F(SettingsEditorTest, ACodeWhoseHandbookCannotBeReadIsKept)
@@ -286,6 +304,20 @@ TEST_F(SettingsEditorTest, ThePagesKeepTheirRules)
     filters->click();
     EXPECT_FALSE(extended->isEnabled());
     EXPECT_FALSE(extended->isChecked());
+
+    // Enter in the first box of a state group lands in its second box.
+    for (auto [first, second] : {std::pair{"DefinitionBox", "ConsiderationBox"}, std::pair{"IncomeDefinitionBox", "IncomeExecutionBox"},
+                                 std::pair{"RegisteredBox", "PreparedBox"}}) {
+        SCOPED_TRACE(first);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->Control<QCheckBox>(first), &enter);
+        EXPECT_EQ(form->focusWidget(), form->Control<QCheckBox>(second));
+    }
+    // Changing the executive's class forgets the executive.
+    form->Holder()->TasksFilter->Executive.Key = Variant(5);
+    form->Control<QComboBox>("TaskExecutiveClassBox")->setCurrentIndex(1);
+    EXPECT_FALSE(form->Holder()->TasksFilter->Executive.HasValue());
+    EXPECT_EQ(form->Holder()->TasksFilter->ExecutiveClass, 1);
 
     // A colour matching no entry is "Інший" and comes back unchanged.
     GetApplicationSettings().ActiveEditorColor = 0x123456;
