@@ -20,6 +20,7 @@
 #include "platform/Registry.h"
 #include "platform/ResourceString.h"
 #include "settings/FullAppSettingsFilter.h"
+#include "settings/MailConnectionTest.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
@@ -1155,7 +1156,8 @@ void TApplicationSettingsEditorForm::buildMailPages()
         QLineEdit* server = edit(name("ServerEdit"), QString::fromUtf8(m.serverLabel));
         auto* connectBox = new QComboBox(page);
         connectBox->setObjectName(name("ConnectBox"));
-        connectBox->addItems({QStringLiteral("Звичайне"), QStringLiteral("STARTTLS"), QStringLiteral("SSL/TLS")});
+        connectBox->addItems({QStringLiteral("Звичайне"), QStringLiteral("Безпечне на ст. порт (STARTTLS)"),
+                              QStringLiteral("Безпечне на спец. порт (TLS)")});
         labelled(m.page, QStringLiteral("З'єднання"), connectBox);
         QLineEdit* port = edit(name("PortEdit"), QStringLiteral("Порт"));
         port->setMaxLength(5);
@@ -1179,6 +1181,50 @@ void TApplicationSettingsEditorForm::buildMailPages()
             updateProxyControls(useProxy, {proxyServer, proxyPort, proxyUser, proxyPassword});
         };
         connect(useProxy, &QCheckBox::toggled, this, proxyControls);
+        // The port follows the connection type (and the protocol), replacing one typed by hand.
+        const auto presetPort = [port, connectBox, protocol] {
+            port->setText(protocol ? ReceivingServerPort(connectBox->currentIndex(), protocol->currentIndex())
+                                   : SendingServerPort(connectBox->currentIndex()));
+        };
+        connect(connectBox, &QComboBox::activated, this, presetPort);
+        if (protocol)
+            connect(protocol, &QComboBox::activated, this, presetPort);
+        auto* test = new QPushButton(QStringLiteral("Перевірити"), page);
+        test->setObjectName(receiving ? QStringLiteral("TestPOP3ConnectButton") : QStringLiteral("TestSMTPConnectionButton"));
+        test->setToolTip(receiving ? QStringLiteral("Тестування зв’язку з сервером  прийому поштових повідомлень")
+                                   : QStringLiteral("Тестування зв’язку з сервером відправлення поштових повідомлень"));
+        test->setAutoDefault(false);
+        auto* testRow = new QHBoxLayout;
+        testRow->addStretch();
+        testRow->addWidget(test);
+        pageLayout(m.page)->addLayout(testRow);
+        connect(test, &QPushButton::clicked, this, [=, this] {
+            RunUserAction(this, [&] {
+                TMailConnectionValues values;
+                values.Protocol = protocol ? (protocol->currentIndex() == 0 ? 1 : 2) : 0;
+                values.ConnectType = connectBox->currentIndex();
+                values.Server = server->text().trimmed();
+                // The sending page takes its ports as numbers, the receiving page as typed.
+                values.Port = protocol ? port->text().trimmed() : QString::number(StrToInt(port->text()));
+                values.User = user->text().trimmed();
+                values.Password = password->text();
+                values.UseHTTPProxy = useProxy->isChecked();
+                if (values.UseHTTPProxy) {
+                    values.HTTPProxyServer = proxyServer->text().trimmed();
+                    values.HTTPProxyPort = protocol ? proxyPort->text().trimmed()
+                                                    : QString::number(StrToInt(proxyPort->text()));
+                    values.HTTPProxyUser = proxyUser->text().trimmed();
+                    values.HTTPProxyPassword = proxyPassword->text();
+                }
+                TMailConnectionOutcome outcome;
+                {
+                    TWaitCursor wait;
+                    outcome = TestMailConnection(values);
+                }
+                ShowMessageBox(this, MailTestMessage(outcome, !protocol),
+                               MB_OK | (outcome.LoggedIn ? MB_ICONINFORMATION : MB_ICONERROR));
+            });
+        });
         TMailServerParams* p = m.params;
         bind(stMail,
              [=] {

@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 
 namespace {
 
@@ -318,6 +319,39 @@ TEST_F(SettingsEditorTest, ThePagesKeepTheirRules)
     form->Control<QComboBox>("TaskExecutiveClassBox")->setCurrentIndex(1);
     EXPECT_FALSE(form->Holder()->TasksFilter->Executive.HasValue());
     EXPECT_EQ(form->Holder()->TasksFilter->ExecutiveClass, 1);
+
+    // The ports follow the connection type and the receiving protocol.
+    auto* smtpConnect = form->Control<QComboBox>("SMTPConnectBox");
+    auto* smtpPort = form->Control<QLineEdit>("SMTPPortEdit");
+    auto* pop3Connect = form->Control<QComboBox>("POP3ConnectBox");
+    auto* protocol = form->Control<QComboBox>("EMailReceiveProtocolBox");
+    auto* pop3Port = form->Control<QLineEdit>("POP3PortEdit");
+    const auto choose = [](QComboBox* box, int index) {
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    };
+    smtpPort->setText(QStringLiteral("2525"));
+    choose(smtpConnect, 2);
+    EXPECT_EQ(smtpPort->text(), QStringLiteral("465"));
+    choose(smtpConnect, 1);
+    EXPECT_EQ(smtpPort->text(), QStringLiteral("25"));
+    choose(protocol, 1);
+    choose(pop3Connect, 2);
+    EXPECT_EQ(pop3Port->text(), QStringLiteral("993"));
+    choose(protocol, 0);
+    EXPECT_EQ(pop3Port->text(), QStringLiteral("995"));
+    choose(pop3Connect, 0);
+    EXPECT_EQ(pop3Port->text(), QStringLiteral("110"));
+    // A test against a closed port reports the failure and changes nothing.
+    form->Control<QLineEdit>("POP3ServerEdit")->setText(QStringLiteral("127.0.0.1"));
+    pop3Port->setText(QStringLiteral("1"));
+    {
+        ModalAnswerer answerer;
+        form->Control<QPushButton>("TestPOP3ConnectButton")->click();
+        ASSERT_EQ(answerer.Texts().size(), 1);
+        EXPECT_TRUE(answerer.Texts().constFirst().startsWith(QStringLiteral("Помилка при під’єднанні до поштового сервера:")));
+    }
+    EXPECT_NE(form->Holder()->Settings.POP3Params.Server, QStringLiteral("127.0.0.1"));
 
     // A colour matching no entry is "Інший" and comes back unchanged.
     GetApplicationSettings().ActiveEditorColor = 0x123456;
