@@ -1,10 +1,15 @@
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the settings windows are saved as
 // pictures, as a person would see them.
+#include "settings/ApplicationSettingsEditorForm.h"
 #include "settings/FormTemplatesForm.h"
 #include "settings/GlobalParamsEditorForm.h"
 #include "settings/TaskStagesMapEditForm.h"
 #include "settings/TemplateData.h"
 #include "settings/TemplateEditorForm.h"
+#include "settings/UserActionsForm.h"
+
+#include "filters/Commonlocalfilters.h"
+#include "support/TempRegistry.h"
 
 #include "support/FormTestSupport.h"
 #include "support/SchemaTestDatabase.h"
@@ -75,6 +80,27 @@ TEST(SettingsScreenshots, Windows)
     list->close();
     delete window;
     formtest::ProcessReleases();
+
+    testsupport::TempRegistry registry;
+    auto* settings = CreateDBExtForm<TApplicationSettingsEditorForm>(nullptr, database.get());
+    for (int page : {1, 6, 100, 102, 106, 911, 931, 81})
+        settings->ShowPage(page), shoot(settings, QStringLiteral("ApplicationSettings%1.png").arg(page));
+    settings->acCancel->trigger();
+    formtest::ProcessReleases();
+
+    {
+        auto t = dbtest::StartTransaction(*database);
+        dbtest::Scalar(*t, QStringLiteral("INSERT INTO SYS_ACTIONS_LOG (PHIS_OBJECT_ID, ACTION_TYPE, RECORD_ID, ADD_ACTION_INFO) "
+                                          "SELECT PHIS_OBJECT_ID, 2, 1, 'Змінено зміст звернення' "
+                                          "FROM SYS$GETPHISOBJECTID('RORADOZURO')"));
+        t->Commit();
+    }
+    TUserActionsFilter actions;
+    actions.ObjectName = QStringLiteral("RORADOZURO");
+    actions.RecordId = Variant(1);
+    auto* log = CreateDBExtForm<TUserActionsForm>(nullptr, database.get(), nullptr, true, &actions);
+    shoot(log, QStringLiteral("UserActions.png"));
+    delete log;
 }
 
 } // namespace

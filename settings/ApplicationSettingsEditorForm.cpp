@@ -1,0 +1,1667 @@
+#include "settings/ApplicationSettingsEditorForm.h"
+
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Helpservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/LookUpEditData.h"
+#include "lookups/ListLookUps.h"
+#include "lookups/PersonalizedListLookUps.h"
+#include "lookups/RecordBoundLookUps.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "platform/Registry.h"
+#include "platform/ResourceString.h"
+#include "settings/FullAppSettingsFilter.h"
+#include "settings/MailConnectionTest.h"
+#include "settings/SettingsDialogParts.h"
+#include "shell/Commontypes.h"
+#include "shell/Csr.h"
+#include "shell/Localization.h"
+#include "shell/Lookupresultdata.h"
+#include "shell/Maindatamodule.h"
+#include "shell/Regsettingspaths.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QRegularExpressionValidator>
+#include <QScopeGuard>
+#include <QTreeWidgetItemIterator>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <cmath>
+
+namespace {
+
+#define RS(text) ResourceString("ApplicationSettingsEditor", text)
+const ResourceString _strCaption = RS("Настроювання системи");
+const ResourceString _strTreeBox = RS("Групи настроювань");
+const ResourceString _strDefaultsCaption = RS("За умовчуванням");
+const ResourceString _strDefaultsHint = RS("Встановити настроювання за умовчуванням");
+const ResourceString _strHelpCaption = RS("Допомога");
+const ResourceString _strHelpHint = RS("Контекстна допомога");
+const ResourceString _strFolderNotExists = RS("Вказана папка не існує.");
+const ResourceString _strInterfaceTemplateFormatError =
+    RS("Некоректний формат шаблону оформлення або шаблон не підтримується.");
+const ResourceString _strComplaintEM28 = RS("Термін зберігання справи не може бути менш одного року.");
+const ResourceString _strPrerecordedComplaintEM1 =
+    RS("Не вказано посадову особу, на прийом до якої здійснюється запис.");
+const ResourceString _strStyleDialog = RS("Звантаження шаблона оформлення");
+const ResourceString _strStyleFilter = RS("Шаблони оформлення (*.vsf);;Всі файли (*.*)");
+const ResourceString _strAddStyleHint = RS("Встановити нове оформлення інтерфейсу");
+const ResourceString _strColorNames = RS("Білий\nЧервоний\nКоричневий\nЖовтогарячий\nКораловий\nЯсно-коричневий\n"
+                                         "Ясно-жовтий\nЖовтий\nЯсно-зелений\nЗелений\nЯсно-бірюзовий\nЦіан\n"
+                                         "Блідо-голубий\nГолубий\nСиній\nІндиго\nРожевий\nФуксиновий\nБлідо-ліловий\n"
+                                         "Фон вікна\nФон підказки\nІнший");
+#undef RS
+
+constexpr int kDefaultHelpContext = 28;
+constexpr TColorValue clWindowValue = 0xFF000005;
+constexpr int kOtherColor = 21;
+
+// The painted colours of entries 0 to 18.
+const QRgb kEntryColors[] = {0xFFFFFF, 0xFF0000, 0x993300, 0xFF9900, 0xFF8080, 0xCC9966, 0xFFFF99, 0xFFFF00,
+                             0xCCFFCC, 0x00FF00, 0xCCFFFF, 0x00FFFF, 0x99CCFF, 0x3366FF, 0x0000FF, 0x333399,
+                             0xFF99CC, 0xFF00FF, 0xCC99FF};
+
+QColor fromValue(TColorValue value) { return ColorValueToColor(value); }
+TColorValue toValue(const QColor& color)
+{
+    return TColorValue(color.red()) | (TColorValue(color.green()) << 8) | (TColorValue(color.blue()) << 16);
+}
+
+// A 13 x 13 square with a black frame, filled with the colour.
+QIcon colorImage(const QColor& color)
+{
+    QPixmap pixmap(13, 13);
+    pixmap.fill(Qt::black);
+    QPainter painter(&pixmap);
+    painter.fillRect(1, 1, 11, 11, color);
+    return QIcon(pixmap);
+}
+
+// The language's name as the user reads it.
+QString languageName(int language)
+{
+    switch (language & 0xFFFF) {
+    case 1024: return QStringLiteral("Мова системи");
+    case 1058: return QStringLiteral("Українська");
+    case 1033: return QStringLiteral("Англійська (США)");
+    case 2057: return QStringLiteral("Англійська (Великобританія)");
+    case 1049: return QStringLiteral("Російська");
+    case 1045: return QStringLiteral("Польська");
+    case 1031: return QStringLiteral("Німецька");
+    default: break;
+    }
+    const QString abbreviation = GetLanguageAbbreviation(language & 0xFFFF);
+    return abbreviation.isEmpty() ? QString::number(language & 0xFFFF) : abbreviation;
+}
+
+QStringList lines(const ResourceString& text)
+{
+    return text.toString().remove(u'\r').split(u'\n');
+}
+
+// The controls a disabled setting keeps: greyed as the button face, else the window colour.
+void setEnabledLook(QWidget* control, bool enabled)
+{
+    control->setEnabled(enabled);
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, QApplication::palette().color(enabled ? QPalette::Base : QPalette::Button));
+    control->setPalette(palette);
+}
+
+} // namespace
+
+// ---- Construction -------------------------------------------------------------------------------
+
+TApplicationSettingsEditorForm::TApplicationSettingsEditorForm(QWidget* owner, TIBDatabase* database)
+    : TDBExtForm(owner, database != nullptr, database, nullptr, -1, true, nullptr)
+{
+    setObjectName(QStringLiteral("ApplicationSettingsEditorForm"));
+    setWindowTitle(_strCaption);
+    resize(ScaleValue(700), ScaleValue(480));
+    auto* holder = new TFullAppSettingsFilter(LocalDataModule, Settings.StoreKind != 0);
+    Filters = holder;
+    Settings.AutoDataQuery = false;
+    SupportedActions.Add<TDBFClearFilters>();
+    holder->Settings = GetApplicationSettings();
+    holder->LoadFilters();
+
+    auto* layout = new QVBoxLayout(this);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    auto* treeBox = new QGroupBox(_strTreeBox, splitter);
+    treeBox->setMinimumWidth(ScaleValue(250));
+    SettingsTreeView = new QTreeWidget(treeBox);
+    SettingsTreeView->setObjectName(QStringLiteral("SettingsTreeView"));
+    SettingsTreeView->setHeaderHidden(true);
+    (new QVBoxLayout(treeBox))->addWidget(SettingsTreeView);
+    PageFrame = new QGroupBox(splitter);
+    PageFrame->setObjectName(QStringLiteral("PageFrame"));
+    PageControl = new QStackedWidget(PageFrame);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    (new QVBoxLayout(PageFrame))->addWidget(PageControl);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({ScaleValue(230), ScaleValue(470)});
+    layout->addWidget(splitter, 1);
+
+    buildTree();
+    buildGeneralPages();
+    buildFoldersPage();
+    buildEditorPages();
+    buildMailPages();
+    buildFilterPages();
+
+    // Every date and time edit of the dialog follows the masks of the copy.
+    for (TLazyEdit* edit : findChildren<TLazyEdit*>()) {
+        if (edit->property("rzDateEdit").toBool() && holder->Settings.DateMaskedEdit)
+            edit->SetEditMask(QString::fromLatin1(DateEditMask));
+        if (edit->property("rzTimeEdit").toBool() && holder->Settings.TimeMaskedEdit)
+            edit->SetEditMask(QStringLiteral("!99:99:99;0; "));
+    }
+
+    auto* buttons = new QHBoxLayout;
+    acClearFilters = new TDBFClearFilters(this);
+    static_cast<TDBFCustomAction*>(acClearFilters)->SetTargetForm(this);
+    acClearFilters->setText(_strDefaultsCaption);
+    acClearFilters->setToolTip(_strDefaultsHint);
+    acClearFilters->setShortcutContext(Qt::WindowShortcut);
+    addAction(acClearFilters);
+    acContextHelp = CreateDialogAction(this, "acContextHelp", _strHelpCaption, _strHelpHint, QKeySequence(Qt::Key_F1));
+    connect(acContextHelp, &QAction::triggered, this, [this] { RunUserAction(this, [this] { ShowHelpTopic(HelpContext); }); });
+    auto* defaults = new QPushButton(this);
+    defaults->setObjectName(QStringLiteral("DefaultsButton"));
+    BindActionButton(defaults, acClearFilters);
+    auto* help = new QPushButton(this);
+    help->setObjectName(QStringLiteral("HelpButton"));
+    BindActionButton(help, acContextHelp);
+    buttons->addWidget(defaults);
+    buttons->addWidget(help);
+    layout->addLayout(buttons);
+    const TCommitCancelParts parts = AddCommitCancel(this, buttons);
+    acCommit = parts.Commit;
+    acCancel = parts.Cancel;
+
+    ShowPage(1);
+    SettingsTreeView->setCurrentItem(SettingsTreeView->topLevelItem(0));
+}
+
+TApplicationSettingsEditorForm::~TApplicationSettingsEditorForm()
+{
+    for (TLookUpEdit* edit : findChildren<TLookUpEdit*>())
+        edit->SetData(nullptr);
+}
+
+TFullAppSettingsFilter* TApplicationSettingsEditorForm::Holder() const
+{
+    return static_cast<TFullAppSettingsFilter*>(Filters);
+}
+
+void TApplicationSettingsEditorForm::buildTree()
+{
+    struct Node {
+        int depth;
+        const char* text;
+        int page;
+    };
+    static const Node nodes[] = {
+        {0, "Робочий простір", 1}, {1, "Вікна", 2}, {1, "Сітки даних", 3}, {1, "Фільтри", 4},
+        {2, "Фільтр звернень громадян", 100}, {2, "Фільтр попереднього запису", 107},
+        {2, "Фільтр даних за категоріями", 101}, {2, "Фільтр вхідних документів", 103},
+        {2, "Фільтр вихідних документів", 104}, {2, "Фільтр розпорядчих документів", 105},
+        {2, "Фільтр доручень", 106}, {1, "Папки", 102}, {0, "Підтвердження", 5}, {0, "Пошук", 6},
+        {0, "Формування та друк звітів", 7}, {1, "Звернення - РКК", 70}, {1, "Звернення - КДК", 71},
+        {1, "Звернення - обкладинки справ", 72}, {1, "Вхідні документи - РКК", 73},
+        {1, "Вихідні документи - РКК", 74}, {0, "Облік", 10}, {0, "Редактори", 9}, {1, "Редактор звернень", 91},
+        {2, "Параметри за умовчуванням для нових звернень", 911}, {1, "Редактор питань звернення", 92},
+        {1, "Редактор попереднього запису", 95}, {2, "Параметри за умовчуванням для нових записів", 951},
+        {1, "Редактор вхідних документів", 93}, {2, "Параметри за умовчуванням для нових документів", 931},
+        {1, "Редактор вихідних документів", 94}, {1, "Редактор розпорядчих документів", 96},
+        {0, "Прийом електронної пошти", 81}, {0, "Відправлення електронної пошти", 8},
+    };
+    const QMap<int, QString> captions = {{70, QStringLiteral("Реєстраційно-контрольні картки звернень")},
+                                         {71, QStringLiteral("Картки додаткового контролю")},
+                                         {72, QStringLiteral("Обкладинки справ для звернень")},
+                                         {73, QStringLiteral("Реєстраційно-контрольні картки вхідних документів")},
+                                         {74, QStringLiteral("Реєстраційно-контрольні картки вихідних документів")}};
+    const QMap<int, int> helpContexts = {{1, 1016}, {2, 1016}, {3, 1016}, {4, 1016}, {6, 1004}, {91, 38}, {92, 39}, {8, 1021}};
+    QTreeWidgetItem* parents[3] = {};
+    for (const Node& node : nodes) {
+        QTreeWidgetItem* item = node.depth == 0 ? new QTreeWidgetItem(SettingsTreeView)
+                                                : new QTreeWidgetItem(parents[node.depth - 1]);
+        item->setText(0, QString::fromUtf8(node.text));
+        item->setData(0, Qt::UserRole, node.page);
+        parents[node.depth] = item;
+        addPage(node.page, captions.value(node.page), helpContexts.value(node.page));
+    }
+    SettingsTreeView->expandAll();
+    connect(SettingsTreeView, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (!item)
+            return;
+        ShowPage(item->data(0, Qt::UserRole).toInt());
+        if (pageCaptions_.value(CurrentPage()).isEmpty())
+            PageFrame->setTitle(item->text(0));
+    });
+}
+
+QWidget* TApplicationSettingsEditorForm::addPage(int number, const QString& caption, int helpContext)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("Page%1").arg(number));
+    page->setProperty("Tag", number);
+    page->setProperty("HelpContext", helpContext);
+    auto* layout = new QVBoxLayout(page);
+    layout->setAlignment(Qt::AlignTop);
+    PageControl->addWidget(page);
+    pages_.insert(number, page);
+    pageCaptions_.insert(number, caption);
+    return page;
+}
+
+QVBoxLayout* TApplicationSettingsEditorForm::pageLayout(int number) const
+{
+    return static_cast<QVBoxLayout*>(pages_.value(number)->layout());
+}
+
+int TApplicationSettingsEditorForm::CurrentPage() const
+{
+    QWidget* page = PageControl->currentWidget();
+    return page ? page->property("Tag").toInt() : 0;
+}
+
+void TApplicationSettingsEditorForm::ShowPage(int number)
+{
+    QWidget* page = pages_.value(number);
+    if (!page)
+        return;
+    PageControl->setCurrentWidget(page);
+    const int help = page->property("HelpContext").toInt();
+    HelpContext = help ? help : kDefaultHelpContext;
+    const QString caption = pageCaptions_.value(number);
+    if (!caption.isEmpty()) {
+        PageFrame->setTitle(caption);
+    } else {
+        for (QTreeWidgetItemIterator it(SettingsTreeView); *it; ++it)
+            if ((*it)->data(0, Qt::UserRole).toInt() == number) {
+                PageFrame->setTitle((*it)->text(0));
+                if (SettingsTreeView->currentItem() != *it) {
+                    const QSignalBlocker blocker(SettingsTreeView);
+                    SettingsTreeView->setCurrentItem(*it);
+                }
+                break;
+            }
+    }
+}
+
+void TApplicationSettingsEditorForm::bind(TStep step, std::function<void()> load, std::function<bool()> read)
+{
+    bindings_[step].push_back({std::move(load), std::move(read)});
+}
+
+// ---- Bound controls -------------------------------------------------------------------------------
+
+QLineEdit* TApplicationSettingsEditorForm::labelled(int page, const QString& label, QWidget* control)
+{
+    auto* row = new QHBoxLayout;
+    if (!label.isEmpty()) {
+        auto* l = new QLabel(label, pages_.value(page));
+        l->setBuddy(control);
+        row->addWidget(l);
+    }
+    row->addWidget(control, 1);
+    pageLayout(page)->addLayout(row);
+    return qobject_cast<QLineEdit*>(control);
+}
+
+QCheckBox* TApplicationSettingsEditorForm::box(int page, const char* name, const QString& caption, TStep step,
+                                               bool& field, QWidget* parent)
+{
+    auto* b = new QCheckBox(caption, parent ? parent : pages_.value(page));
+    b->setObjectName(QString::fromLatin1(name));
+    if (!parent)
+        pageLayout(page)->addWidget(b);
+    bind(step, [b, &field] { b->setChecked(field); }, [b, &field] {
+        field = b->isChecked();
+        return true;
+    });
+    return b;
+}
+
+QSpinBox* TApplicationSettingsEditorForm::count(int page, const char* name, const QString& label, TStep step,
+                                                std::int32_t& field, int low, int high)
+{
+    auto* s = new QSpinBox(pages_.value(page));
+    s->setObjectName(QString::fromLatin1(name));
+    s->setRange(low, high);
+    labelled(page, label, s);
+    bind(step, [s, &field] { s->setValue(field); }, [s, &field] {
+        field = s->value();
+        return true;
+    });
+    return s;
+}
+
+QComboBox* TApplicationSettingsEditorForm::index(int page, const char* name, const QString& label,
+                                                 const QStringList& items, TStep step, std::int32_t& field)
+{
+    auto* c = new QComboBox(pages_.value(page));
+    c->setObjectName(QString::fromLatin1(name));
+    c->addItems(items);
+    labelled(page, label, c);
+    bind(step, [c, &field] { c->setCurrentIndex(field); }, [c, &field] {
+        field = c->currentIndex();
+        return true;
+    });
+    return c;
+}
+
+TLazyEdit* TApplicationSettingsEditorForm::text(int page, const char* name, const QString& label, TStep step,
+                                                QString& field)
+{
+    auto* e = new TLazyEdit(pages_.value(page));
+    e->setObjectName(QString::fromLatin1(name));
+    labelled(page, label, e);
+    bind(step, [e, &field] { e->setText(field); }, [e, &field] {
+        field = e->text();
+        return true;
+    });
+    return e;
+}
+
+void TApplicationSettingsEditorForm::period(int page, const char* startName, const char* stopName,
+                                            const QString& startLabel, const QString& stopLabel, TStep step,
+                                            TTerm& field)
+{
+    auto* row = new QHBoxLayout;
+    TLazyEdit* edits[2] = {};
+    const char* names[2] = {startName, stopName};
+    const QString labels[2] = {startLabel, stopLabel};
+    for (int i = 0; i < 2; ++i) {
+        edits[i] = new TLazyEdit(pages_.value(page));
+        edits[i]->setObjectName(QString::fromLatin1(names[i]));
+        edits[i]->setProperty("rzDateEdit", true);
+        edits[i]->SetAlignment(taCenter);
+        edits[i]->setFixedWidth(ScaleValue(80));
+        auto* l = new QLabel(labels[i], pages_.value(page));
+        l->setBuddy(edits[i]);
+        row->addWidget(l);
+        row->addWidget(edits[i]);
+    }
+    row->addStretch();
+    pageLayout(page)->addLayout(row);
+    TLazyEdit* start = edits[0];
+    TLazyEdit* stop = edits[1];
+    const auto check = [this, &field](TLazyEdit* edit, bool isStart) {
+        return CheckDateEdit(this, edit, isStart ? &field.StartTerm : &field.StopTerm, TAllowEmpty::Yes, nullptr,
+                             TClearTime::Yes);
+    };
+    start->OnCanSetNextControl = [start, check](QObject*, bool& canSet) { canSet = check(start, true); };
+    stop->OnCanSetNextControl = [stop, check](QObject*, bool& canSet) { canSet = check(stop, false); };
+    bind(step, [start, stop, &field] { field.ShowDates(start, stop); },
+         [this, start, stop, check, page] {
+             if (check(start, true) && check(stop, false))
+                 return true;
+             ShowPage(page);
+             return false;
+         });
+}
+
+template <class Bits>
+void TApplicationSettingsEditorForm::bits(int page, const QString& group,
+                                          std::initializer_list<std::pair<const char*, QString>> boxes, TStep step,
+                                          Bits& field, const QStringList& hints)
+{
+    auto* g = new QGroupBox(group, pages_.value(page));
+    auto* layout = new QHBoxLayout(g);
+    QList<QCheckBox*> made;
+    int i = 0;
+    for (const auto& [name, caption] : boxes) {
+        auto* b = new QCheckBox(caption, g);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setProperty("Tag", i);
+        if (i < hints.size())
+            b->setToolTip(hints.at(i));
+        layout->addWidget(b);
+        made << b;
+        ++i;
+    }
+    pageLayout(page)->addWidget(g);
+    bind(step,
+         [made, &field] {
+             for (int n = 0; n < made.size(); ++n)
+                 made[n]->setChecked((std::int64_t(field) >> n) & 1);
+         },
+         [made, &field] {
+             std::int64_t value = 0;
+             for (int n = 0; n < made.size(); ++n)
+                 if (made[n]->isChecked())
+                     value |= std::int64_t(1) << n;
+             field = Bits(value);
+             return true;
+         });
+}
+
+TLazyEdit* TApplicationSettingsEditorForm::number(int page, const char* name, const QString& label, TStep step,
+                                                  std::int32_t& field)
+{
+    auto* e = new TLazyEdit(pages_.value(page));
+    e->setObjectName(QString::fromLatin1(name));
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
+    labelled(page, label, e);
+    // An emptied edit leaves the number as it was.
+    bind(step, [e, &field] { e->setText(field ? QString::number(field) : QString()); }, [e, &field] {
+        if (!e->text().isEmpty())
+            field = e->text().toInt();
+        return true;
+    });
+    return e;
+}
+
+void TApplicationSettingsEditorForm::datePair(int page, const char* current, const char* other, const char* editName,
+                                              const QString& label, TStep step, std::int32_t& flag, TDateTime& value,
+                                              bool time, bool dropTime)
+{
+    auto* g = new QGroupBox(label, pages_.value(page));
+    auto* row = new QHBoxLayout(g);
+    auto* currentButton = new QRadioButton(time ? QStringLiteral("Поточний") : QStringLiteral("Поточна"), g);
+    currentButton->setObjectName(QString::fromLatin1(current));
+    auto* otherButton = new QRadioButton(time ? QStringLiteral("Інший") : QStringLiteral("Інша"), g);
+    otherButton->setObjectName(QString::fromLatin1(other));
+    auto* edit = new TLazyEdit(g);
+    edit->setObjectName(QString::fromLatin1(editName));
+    edit->setProperty(time ? "rzTimeEdit" : "rzDateEdit", true);
+    edit->SetAlignment(taCenter);
+    edit->setFixedWidth(ScaleValue(80));
+    row->addWidget(currentButton);
+    row->addWidget(otherButton);
+    row->addWidget(edit);
+    row->addStretch();
+    pageLayout(page)->addWidget(g);
+    const auto check = [this, edit, &value, time, dropTime] {
+        return time ? CheckTimeEdit(this, edit, &value, TAllowEmpty::Yes, nullptr, TClearDate::No)
+                    : CheckDateEdit(this, edit, &value, TAllowEmpty::Yes, nullptr,
+                                    dropTime ? TClearTime::Yes : TClearTime::No);
+    };
+    edit->OnCanSetNextControl = [check](QObject*, bool& canSet) { canSet = check(); };
+    bind(step,
+         [=, &flag, &value] {
+             (flag ? otherButton : currentButton)->setChecked(true);
+             const double day = std::trunc(value);
+             const double part = time ? std::fabs(value - day) : day;
+             edit->setText(part == 0 ? QString() : time ? TimeToStr(value) : DateToStr(day));
+         },
+         [=, &flag] {
+             flag = otherButton->isChecked() ? 1 : 0;
+             if (check())
+                 return true;
+             ShowPage(page);
+             return false;
+         });
+}
+
+TLookUpEdit* TApplicationSettingsEditorForm::codeEdit(int page, const char* name, const QString& label, TStep step,
+                                                      THandbookKind kind, QString& field, int valueCount, int textIndex,
+                                                      int codeIndex)
+{
+    auto* e = new TLookUpEdit(pages_.value(page));
+    e->setObjectName(QString::fromLatin1(name));
+    e->SetDefaultText(QStringLiteral("%"));
+    e->SetTextIndex(textIndex);
+    handbookData_.push_back(std::make_unique<TVariantLookUpData>(valueCount));
+    TVariantLookUpData* data = handbookData_.back().get();
+    e->SetData(data);
+    labelled(page, label, e);
+    e->OnSelectData = [this, kind](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        switch (kind) {
+        case hkObtainingTypes: lookUp = std::make_unique<TObtainingTypesLookUp>(this, Database, edit); break;
+        case hkControlTypes: lookUp = std::make_unique<TComplControlTypeLookUp>(this, Database, edit); break;
+        case hkConsiderationResults: lookUp = std::make_unique<TConsiderationResultLookUp>(this, Database, edit); break;
+        default: break;
+        }
+    };
+    bind(step,
+         [this, e, data, kind, &field] {
+             const bool readable = ResolveHandbookCode(kind, field, *data);
+             setEnabledLook(e, readable);
+             e->UpdateText();
+         },
+         [e, data, codeIndex, &field] {
+             // A handbook the user may not read keeps its stored code.
+             if (e->isEnabled())
+                 field = data->HasValue() ? data->GetValue(codeIndex).ToString() : QString();
+             return true;
+         });
+    return e;
+}
+
+TLookUpEdit* TApplicationSettingsEditorForm::officialEdit(int page, const char* name, const QString& label, TStep step,
+                                                          QString& field)
+{
+    auto* e = new TLookUpEdit(pages_.value(page));
+    e->setObjectName(QString::fromLatin1(name));
+    e->SetDefaultText(QStringLiteral("%"));
+    officialData_.push_back(std::make_unique<TCitizenPickUpLUData>());
+    TCitizenPickUpLUData* data = officialData_.back().get();
+    e->SetData(data);
+    labelled(page, label, e);
+    bind(step,
+         [this, e, data, &field] {
+             setEnabledLook(e, ResolveOfficialCode(field, *data, false));
+             e->UpdateText();
+         },
+         [e, data, &field] {
+             if (e->isEnabled())
+                 field = data->HasValue() ? data->SecondText : QString();
+             return true;
+         });
+    return e;
+}
+
+TLookUpEdit* TApplicationSettingsEditorForm::recordEdit(int page, const char* name, const QString& label, TStep step,
+                                                        TVariantLookUpData& data, bool pattern)
+{
+    auto* e = new TLookUpEdit(pages_.value(page));
+    e->setObjectName(QString::fromLatin1(name));
+    e->SetDefaultText(QStringLiteral("%"));
+    e->SetData(&data);
+    labelled(page, label, e);
+    if (pattern) {
+        // Without a picked record the stored name is a pattern typed by the user.
+        e->SetButtonWidth(0);
+        bind(step,
+             [e, &data] {
+                 if (!data.HasValue())
+                     e->setText(data.GetValue(0).ToString());
+             },
+             [e, &data] {
+                 if (!data.HasValue())
+                     data.SetValue(0, Variant(e->text()));
+                 return true;
+             });
+    } else {
+        bind(step, [e] { e->UpdateText(); }, [] { return true; });
+    }
+    return e;
+}
+
+// ---- Handbook codes -------------------------------------------------------------------------------
+
+bool TApplicationSettingsEditorForm::ResolveHandbookCode(THandbookKind kind, QString& code, TVariantLookUpData& data)
+{
+    if (!LocalDataModule || !LocalDataModule->Database())
+        return false;
+    TEXIBQuery* holder = LocalDataModule->AddQuery(false, false, 2);
+    TIBQuery* query = holder->Query();
+    TIBTransaction* transaction = holder->Transaction();
+    transaction->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
+                             QStringLiteral("nowait")};
+    const auto release = [&] { LocalDataModule->RemoveQuery(holder); };
+    try {
+        QString sql;
+        bool closedParam = false;
+        switch (kind) {
+        case hkAdminUnits:
+        case hkDocumentTypes:
+        case hkNomenclature:
+            sql = QStringLiteral("SELECT ID,CODE,NAME FROM ")
+                  + (kind == hkAdminUnits      ? QStringLiteral("ADMINISTRATIVE_UNITS_VIEW")
+                     : kind == hkDocumentTypes ? QStringLiteral("DOCUMENT_TYPES_VIEW")
+                                               : QStringLiteral("NOMENCLATURE_OF_AFFAIRS_VIEW"))
+                  + QStringLiteral(" WHERE DONT_USE=:CLOSED AND CODE=:CODE ORDER BY STOP_DATE DESC NULLS FIRST");
+            closedParam = true;
+            break;
+        case hkObtainingTypes:
+            sql = QStringLiteral("SELECT OBTAIN_TYPE_ID,OBTAIN_TYPE_NAME,COMPLAINT_KINDS,OBTAIN_TYPE_CODE FROM "
+                                 "OBTAINING_TYPES_VIEW WHERE OBTAIN_TYPE_CODE=:CODE");
+            break;
+        case hkControlTypes:
+            sql = QStringLiteral("SELECT FIRST 1 COMPL_CONTROL_TYPE_ID AS ID,COMPL_CONTROL_TYPE_CODE AS CODE,"
+                                 "COMPL_CONTROL_TYPE_NAME AS NAME FROM COMPL_CONTROL_TYPES_VIEW WHERE "
+                                 "COMPL_CONTROL_TYPE_CODE=:CODE");
+            break;
+        case hkConsiderationResults:
+            sql = QStringLiteral("SELECT FIRST 1 CONSIDERATION_RESULT_ID AS ID,CONSIDERATION_RESULT_NAME AS NAME,"
+                                 "CONSIDERATION_RESULT_CODE AS CODE FROM CONSIDERATION_RESULTS_VIEW WHERE "
+                                 "CONSIDERATION_RESULT_CODE=:CODE");
+            break;
+        }
+        query->SetSQLText(sql);
+        query->ParamByName(QStringLiteral("CODE")).SetAsString(code.trimmed());
+        if (closedParam)
+            query->ParamByName(QStringLiteral("CLOSED")).SetAsInteger(0);
+        query->Open();
+        if (query->IsEmpty() && closedParam) {
+            query->Close();
+            query->ParamByName(QStringLiteral("CLOSED")).SetAsInteger(1);
+            query->Open();
+        }
+        if (!query->IsEmpty()) {
+            const auto field = [query](const char* name) { return query->FieldByName(QString::fromLatin1(name)).Value(); };
+            switch (kind) {
+            case hkObtainingTypes:
+                data.Key = field("OBTAIN_TYPE_ID");
+                data.SetValue(0, field("OBTAIN_TYPE_CODE"));
+                data.SetValue(1, field("OBTAIN_TYPE_NAME"));
+                data.SetValue(2, field("COMPLAINT_KINDS"));
+                break;
+            case hkControlTypes:
+            case hkConsiderationResults:
+                data.Key = field("ID");
+                data.SetValue(0, field("NAME"));
+                data.SetValue(1, field("CODE"));
+                break;
+            default:
+                data.Key = field("ID");
+                data.SetValue(0, field("CODE"));
+                data.SetValue(1, field("NAME"));
+                break;
+            }
+        } else {
+            code.clear();
+            data.Clear(false);
+        }
+        query->Close();
+        transaction->Commit();
+        release();
+        return true;
+    } catch (const std::exception&) {
+        // Whatever kept the handbook from being read, its edit is disabled and the stored code
+        // kept: a commit must not lose a code only because it could not be shown.
+        if (transaction->Active())
+            transaction->Rollback();
+        release();
+        return false;
+    }
+}
+
+bool TApplicationSettingsEditorForm::ResolveOfficialCode(QString& code, TCitizenPickUpLUData& data, bool shortName)
+{
+    if (!LocalDataModule || !LocalDataModule->Database())
+        return false;
+    TEXIBQuery* holder = LocalDataModule->AddQuery(false, false, 2);
+    TIBQuery* query = holder->Query();
+    TIBTransaction* transaction = holder->Transaction();
+    try {
+        query->SetSQLText(QStringLiteral("SELECT FIRST 1 ID,CODE,NAME,SHORTNAME,WHAT_CONSIDER FROM CITIZEN_PICKUPS_VIEW "
+                                         "WHERE DONT_USE=:CLOSED AND ")
+                          + GetUpperFunctionName() + QStringLiteral("(CODE)=:CODE ORDER BY STOP_DATE DESC"));
+        query->ParamByName(QStringLiteral("CODE")).SetAsString(code.trimmed().toUpper());
+        query->ParamByName(QStringLiteral("CLOSED")).SetAsInteger(0);
+        query->Open();
+        if (query->IsEmpty()) {
+            query->Close();
+            query->ParamByName(QStringLiteral("CLOSED")).SetAsInteger(1);
+            query->Open();
+        }
+        if (!query->IsEmpty()) {
+            data.Key = query->FieldByName(QStringLiteral("ID")).Value();
+            data.Text = query->FieldByName(shortName ? QStringLiteral("SHORTNAME") : QStringLiteral("NAME")).AsString();
+            data.SecondText = query->FieldByName(QStringLiteral("CODE")).AsString();
+            data.Number = query->FieldByName(QStringLiteral("WHAT_CONSIDER")).AsInteger();
+        } else {
+            code.clear();
+            data.Clear(false);
+        }
+        query->Close();
+        transaction->Commit();
+        LocalDataModule->RemoveQuery(holder);
+        return true;
+    } catch (const std::exception&) {
+        if (transaction->Active())
+            transaction->Rollback();
+        LocalDataModule->RemoveQuery(holder);
+        return false;
+    }
+}
+
+// ---- General pages ----------------------------------------------------------------------------
+
+void TApplicationSettingsEditorForm::buildGeneralPages()
+{
+    TApplicationSettings& s = Holder()->Settings;
+    TDBExtFormSettings& f = s.FormSettings;
+
+    // Workspace.
+    box(1, "SaveActiveWindowsBox", QStringLiteral("Відновлювати відкриті вікна"), stGeneral, s.SaveActiveWindows);
+    box(1, "AutoSaveFormSettingsBox", QStringLiteral("Автоматично зберігати стан вікон"), stGeneral, f.AutoSaveSettings);
+    box(1, "ErrorLoggingBox", QStringLiteral("Записувати невідомі помилки в журнал"), stGeneral, s.ErrorLogging);
+    QCheckBox* changeLanguage = box(1, "ChangeWorkLanguageBox", QStringLiteral("Автоматично перемикати розкладку клавіатури"),
+                                    stGeneral, s.ChangeWorkLanguage);
+    auto* layouts = new QComboBox(pages_.value(1));
+    layouts->setObjectName(QStringLiteral("KeyLayoutsBox"));
+    labelled(1, QStringLiteral("Мова"), layouts);
+    fillKeyboardLayouts();
+    bind(stGeneral,
+         [this, layouts, &s] {
+             int found = 0;
+             for (std::size_t i = 0; i < keyboardLayouts_.size(); ++i)
+                 if (keyboardLayouts_[i] == s.WorkLanguage) {
+                     found = int(i);
+                     break;
+                 }
+             layouts->setCurrentIndex(keyboardLayouts_.empty() ? -1 : found);
+         },
+         [this, layouts, &s] {
+             const int i = layouts->currentIndex();
+             if (i >= 0 && i < int(keyboardLayouts_.size()))
+                 s.WorkLanguage = keyboardLayouts_[std::size_t(i)];
+             return true;
+         });
+    const auto followLanguage = [changeLanguage, layouts] { setEnabledLook(layouts, changeLanguage->isChecked()); };
+    connect(changeLanguage, &QCheckBox::toggled, this, followLanguage);
+    bind(stGeneral, followLanguage, [] { return true; });
+
+    box(1, "DateMaskedEditBox", QStringLiteral("Введення та редагування дати по масці"), stGeneral, s.DateMaskedEdit);
+    box(1, "TimeMaskedEditBox", QStringLiteral("Введення та редагування часу по масці"), stGeneral, s.TimeMaskedEdit);
+    QCheckBox* markActive = box(1, "MarkActiveEditorBox", QStringLiteral("Виділяти кольором активний елемент редагування"),
+                                stGeneral, s.MarkActiveEditor);
+    colorBox_ = new QComboBox(pages_.value(1));
+    colorBox_->setObjectName(QStringLiteral("ActiveEditorColorBox"));
+    const QStringList colorNames = lines(_strColorNames);
+    for (int i = 0; i < colorNames.size(); ++i) {
+        QColor color = i < 19 ? QColor(kEntryColors[i]) : i == 19 ? fromValue(clWindowValue)
+                                                   : i == 20       ? fromValue(clInfoBk)
+                                                                   : QColor(Qt::white);
+        colors_ << color;
+        colorBox_->addItem(colorImage(color), colorNames.at(i));
+    }
+    labelled(1, QStringLiteral("Колір активного елемента"), colorBox_);
+    connect(colorBox_, &QComboBox::activated, this, [this](int i) { activeEditorColorSelect(i); });
+    bind(stGeneral,
+         [this, &s] {
+             int found = kOtherColor;
+             for (int i = 0; i < kOtherColor; ++i)
+                 if (GetEditorColor(i) == s.ActiveEditorColor) {
+                     found = i;
+                     break;
+                 }
+             if (found == kOtherColor)
+                 SetOtherColor(fromValue(s.ActiveEditorColor));
+             colorBox_->setCurrentIndex(found);
+             previousColorIndex_ = found;
+         },
+         [this, &s] {
+             s.ActiveEditorColor = GetEditorColor(colorBox_->currentIndex());
+             return true;
+         });
+    const auto followMark = [this, markActive] { setEnabledLook(colorBox_, markActive->isChecked()); };
+    connect(markActive, &QCheckBox::toggled, this, followMark);
+    bind(stGeneral, followMark, [] { return true; });
+
+    auto* locales = new QComboBox(pages_.value(1));
+    locales->setObjectName(QStringLiteral("InterfaceLocalsBox"));
+    labelled(1, QStringLiteral("Мова інтерфейсу"), locales);
+    for (int i = 0; i < s.GetInstalledLocalesCount(); ++i)
+        locales->addItem(languageName(s.GetInstalledLocale(i)), s.GetInstalledLocale(i));
+    bind(stGeneral, [locales, &s] { locales->setCurrentIndex(locales->findData(s.InterfaceLocale)); },
+         [locales, &s] {
+             // Without a choice (a stored language no longer installed) the stored one stays.
+             if (locales->currentIndex() >= 0)
+                 s.InterfaceLocale = locales->currentData().toInt();
+             return true;
+         });
+
+    InterfaceStyleEdit_ = new QLineEdit(pages_.value(1));
+    InterfaceStyleEdit_->setObjectName(QStringLiteral("InterfaceStyleEdit"));
+    InterfaceStyleEdit_->setReadOnly(true);
+    InterfaceStyleEdit_->installEventFilter(this);
+    auto* styleRow = new QHBoxLayout;
+    styleRow->addWidget(new QLabel(QStringLiteral("Оформлення"), pages_.value(1)));
+    styleRow->addWidget(InterfaceStyleEdit_, 1);
+    auto* addStyle = new QToolButton(pages_.value(1));
+    addStyle->setObjectName(QStringLiteral("AddStyleButton"));
+    addStyle->setText(QStringLiteral("+"));
+    addStyle->setToolTip(_strAddStyleHint);
+    addStyle->setShortcut(QKeySequence(Qt::Key_Insert));
+    removeStyleButton_ = new QToolButton(pages_.value(1));
+    removeStyleButton_->setObjectName(QStringLiteral("RemoveStyleButton"));
+    removeStyleButton_->setText(QStringLiteral("×"));
+    removeStyleButton_->setShortcut(QKeySequence(Qt::Key_Delete));
+    styleRow->addWidget(addStyle);
+    styleRow->addWidget(removeStyleButton_);
+    pageLayout(1)->addLayout(styleRow);
+    connect(addStyle, &QToolButton::clicked, this, [this] { RunUserAction(this, [this] { selectInterfaceStyle(); }); });
+    connect(removeStyleButton_, &QToolButton::clicked, this, [this] {
+        Holder()->Settings.Style = platform::InterfaceStyle();
+        showInterfaceStyle();
+    });
+    bind(stGeneral, [this] { showInterfaceStyle(); }, [] { return true; });
+
+    // Kept hidden: settings always stay in the registry of their own.
+    QCheckBox* toDatabase = box(1, "SaveSettingsToDBBox", QStringLiteral("Зберігати настроювання у базі даних"), stGeneral,
+                                s.SaveSettingsToDB);
+    toDatabase->setVisible(false);
+    bind(stGeneral, [] {}, [&s] {
+        s.SaveSettingsToDB = false;
+        return true;
+    });
+    auto* lastUser = new QCheckBox(QStringLiteral("Зберігати ім'я останнього користувача"), pages_.value(1));
+    lastUser->setObjectName(QStringLiteral("SaveLastUserBox"));
+    lastUser->setVisible(false);
+
+    // Windows, grids, filters.
+    box(2, "AutoCenteringBox", QStringLiteral("Центрувати вікна"), stGeneral, f.AutoCentering);
+    box(2, "SaveFormPositionBox", QStringLiteral("Зберігати позицію вікна"), stGeneral, f.SaveFormPosition);
+    box(2, "SaveFormSizeBox", QStringLiteral("Зберігати розміри вікна"), stGeneral, f.SaveFormSize);
+    box(2, "SaveFormElementsStateBox", QStringLiteral("Зберігати стан елементів вікна"), stGeneral, f.SaveFormElementsState);
+    TDBExtGridSettings& g = s.GridSettings;
+    box(3, "AutoFitColWidthsBox", QStringLiteral("Автоматично перераховувати ширину стовпців"), stGeneral, g.AutoFitColWidths);
+    box(3, "SaveColumnsStateBox", QStringLiteral("Зберігти стан стовпців"), stGeneral, g.SaveColumnsState);
+    box(3, "SaveSortingStateBox", QStringLiteral("Зберігти стан сортування"), stGeneral, g.SaveSortingState);
+    box(3, "ShowHiddenColsForSortingBox", QStringLiteral("Сортування по схованих стовпцях"), stGeneral,
+        g.ShowHiddenColsForSorting);
+    box(4, "SeparateFilterClearingBox", QStringLiteral("Роздільне очищення фільтрів"), stGeneral, f.SeparateFilterClearing);
+    QCheckBox* saveFilters = box(4, "SaveFormFiltersBox", QStringLiteral("Зберігати стан фільтрів"), stGeneral, f.SaveFormFilters);
+    QCheckBox* saveExtended = box(4, "SaveExtendedFiltersBox", QStringLiteral("Зберігати стан розширених фільтрів"), stGeneral,
+                                  f.SaveExtendedFilters);
+    bind(stGeneral, [saveFilters, saveExtended] { saveExtended->setEnabled(saveFilters->isChecked()); }, [] { return true; });
+    connect(saveFilters, &QCheckBox::clicked, this, [saveFilters, saveExtended] {
+        saveExtended->setEnabled(saveFilters->isChecked());
+        if (!saveFilters->isChecked())
+            saveExtended->setChecked(false);
+    });
+
+    // Confirmations, search, reports and cards, accounting, editors.
+    TConfirmationSettings& c = s.Confirmations;
+    box(5, "EditRecordBox", QStringLiteral("Редагування записів"), stGeneralRest, c.DataChanging);
+    box(5, "DeleteRecordBox", QStringLiteral("Видалення записів"), stGeneralRest, c.DeleteRecord);
+    box(5, "DuplicateRecordBox", QStringLiteral("Дублювання записів"), stGeneralRest, c.DuplicateRecord);
+    box(5, "ExitBox", QStringLiteral("Вихід"), stGeneralRest, c.Exit);
+    box(5, "PartialComplExecutionBox", QStringLiteral("Часткова передача звернення на виконання"), stGeneralRest,
+        c.PartialComplExecution);
+
+    box(6, "AutoDataQueryBox", QStringLiteral("Автоматичний запит даних при відкритті"), stGeneralRest, f.AutoDataQuery);
+    // The case switch is not offered: the boxes after it take its place.
+    auto* caseBox = new QCheckBox(QStringLiteral("Чутливість до регістру"), pages_.value(6));
+    caseBox->setObjectName(QStringLiteral("CaseSensitivityBox"));
+    caseBox->setVisible(false);
+    box(6, "AutoRefreshBox", QStringLiteral("Інкрементальний пошук в довідниках"), stGeneralRest, s.LookupSettings.AutoRefresh);
+    box(6, "MultiFieldsSearchBox", QStringLiteral("Композитний пошук в довідниках"), stGeneralRest,
+        s.LookupSettings.MultiFieldsSearch);
+    box(6, "StringSubstituteOnEndBox", QStringLiteral("Автоматично підставляти символ % у кінці запиту"), stGeneralRest,
+        s.StringSubstituteOnEnd);
+    auto* executives = new QGroupBox(QStringLiteral("Композитний пошук виконавців за"), pages_.value(6));
+    auto* executivesLayout = new QHBoxLayout(executives);
+    QCheckBox* byCode = new QCheckBox(QStringLiteral("Кодом"), executives);
+    byCode->setObjectName(QStringLiteral("SearchByCodeBox"));
+    QCheckBox* byName = new QCheckBox(QStringLiteral("Назвою"), executives);
+    byName->setObjectName(QStringLiteral("SearchByNameBox"));
+    QCheckBox* byHead = new QCheckBox(QStringLiteral("Керівником"), executives);
+    byHead->setObjectName(QStringLiteral("SearchByOfficialBox"));
+    const QList<QCheckBox*> searchBoxes = {byCode, byName, byHead};
+    for (int i = 0; i < 3; ++i) {
+        executivesLayout->addWidget(searchBoxes[i]);
+        QCheckBox* next = searchBoxes[(i + 1) % 3];
+        connect(searchBoxes[i], &QCheckBox::clicked, this, [searchBoxes, next] {
+            if (!searchBoxes[0]->isChecked() && !searchBoxes[1]->isChecked() && !searchBoxes[2]->isChecked())
+                next->setChecked(true);
+        });
+    }
+    pageLayout(6)->addWidget(executives);
+    bind(stGeneralRest,
+         [searchBoxes, &s] {
+             for (int i = 0; i < 3; ++i)
+                 searchBoxes[i]->setChecked(s.ExecutiveCmpositSearch & (1 << i));
+         },
+         [searchBoxes, &s] {
+             s.ExecutiveCmpositSearch = 0;
+             for (int i = 0; i < 3; ++i)
+                 if (searchBoxes[i]->isChecked())
+                     s.ExecutiveCmpositSearch |= std::uint8_t(1 << i);
+             return true;
+         });
+    box(6, "IgnoreStateOnAutoSearchBox", QStringLiteral("Не враховувати стан при автоматичному пошуку"), stGeneralRest,
+        s.LookupSettings.IgnoreStateOnAutoSearch);
+
+    box(7, "SaveReportSettingsBox", QStringLiteral("Зберігати параметри формування звітів"), stGeneralRest,
+        s.SaveReportSettings);
+    box(7, "CloseRepSettingsAfterPrintBox", QStringLiteral("Зачиняти настроювання звітів після друку"), stGeneralRest,
+        s.CloseRepSettingsAfterPrint);
+    box(7, "RevercePrintingBottomCardsBox", QStringLiteral("Зворотній порядок друку зворотніх сторін карток"), stGeneralRest,
+        s.RevercePrintingBottomCards);
+
+    const QString showDialog = QStringLiteral("Відкривати діалог параметрів друку");
+    const QString underside = QStringLiteral("Друкувати зворотню сторону картки");
+    const QString detect = QStringLiteral("Автоматично визначати складові друку");
+    const QString formPhase = QStringLiteral("Кількість карток на стадії формування");
+    const QString consideration = QStringLiteral("Кількість карток на стадії розгляду");
+    const QString executePhase = QStringLiteral("Кількість карток на стадії виконання");
+    const QString cards = QStringLiteral("Кількість карток");
+    count(70, "ComplFormPhaseUpDown", formPhase, stGeneralRest, s.RCCPrintSettings.FormPhaseCopies);
+    count(70, "ComplConsiderationPhaseUpDown", consideration, stGeneralRest, s.RCCPrintSettings.ConsiderationPhaseCopies);
+    count(70, "ComplExecutePhaseUpDown", executePhase, stGeneralRest, s.RCCPrintSettings.ExecutePhaseCopies);
+    box(70, "ComplRCCShowPrintDialog", showDialog, stGeneralRest, s.RCCPrintSettings.ShowPrintDialog);
+    box(70, "ComplAutoDetectPrintPhase", detect, stGeneralRest, s.RCCPrintSettings.AutoDetectPrintPhase);
+    box(70, "ComplPrintUnderside", underside, stGeneralRest, s.RCCPrintSettings.PrintUnderside);
+    count(71, "ACCCardsUpDown", cards, stGeneralRest, s.ACCPrintSettings.CardsCopies);
+    box(71, "ACCShowPrintDialog", showDialog, stGeneralRest, s.ACCPrintSettings.ShowPrintDialog);
+    box(71, "ACCPrintUnderside", underside, stGeneralRest, s.ACCPrintSettings.PrintUnderside);
+    count(72, "AffairCardsUpDown", cards, stGeneralRest, s.AffairPrintSettings.CardsCopies);
+    box(72, "AffairShowPrintDialog", showDialog, stGeneralRest, s.AffairPrintSettings.ShowPrintDialog);
+    count(73, "IncFormPhaseUpDown", formPhase, stGeneralRest, s.RCCIncPrintSettings.FormPhaseCopies);
+    count(73, "IncExecutePhaseUpDown", executePhase, stGeneralRest, s.RCCIncPrintSettings.ExecutePhaseCopies);
+    box(73, "IncRCCShowPrintDialog", showDialog, stGeneralRest, s.RCCIncPrintSettings.ShowPrintDialog);
+    box(73, "IncAutoDetectPrintPhase", detect, stGeneralRest, s.RCCIncPrintSettings.AutoDetectPrintPhase);
+    box(73, "IncPrintUnderside", underside, stGeneralRest, s.RCCIncPrintSettings.PrintUnderside);
+    count(74, "OutRCCCardsUpDown", cards, stGeneralRest, s.RCCOutPrintSettings.CardsCopies);
+    box(74, "OutRCCShowPrintDialog", showDialog, stGeneralRest, s.RCCOutPrintSettings.ShowPrintDialog);
+    box(74, "OutPrintUnderside", underside, stGeneralRest, s.RCCOutPrintSettings.PrintUnderside);
+
+    QCheckBox* newDocs = box(10, "NewDocsIndicationBox", QStringLiteral("Повідомляти про наявність нової кореспонденції"),
+                             stGeneralRest, s.NewDocsInformation);
+    QCheckBox* lastYear = box(10, "NewDocsByLastYearBox", QStringLiteral("Аналізувати надходження тільки за поточний рік"),
+                              stGeneralRest, s.NewDocsByLastYear);
+    const auto followNewDocs = [newDocs, lastYear] { lastYear->setEnabled(newDocs->isChecked()); };
+    connect(newDocs, &QCheckBox::toggled, this, followNewDocs);
+    bind(stGeneralRest, followNewDocs, [] { return true; });
+
+    box(9, "DataAutoCompliteBox", QStringLiteral("Автоматичне заповнення даних при доданні"), stGeneralRest,
+        s.EditorsSettings.DataAutoComplite);
+}
+
+void TApplicationSettingsEditorForm::fillKeyboardLayouts()
+{
+    auto* layouts = Control<QComboBox>("KeyLayoutsBox");
+    keyboardLayouts_ = platform::InstalledKeyboardLayouts();
+    for (platform::KeyboardLayoutHandle handle : keyboardLayouts_)
+        layouts->addItem(languageName(int(handle & 0xFFFF)));
+}
+
+void TApplicationSettingsEditorForm::showInterfaceStyle()
+{
+    const platform::InterfaceStyle& style = Holder()->Settings.Style;
+    InterfaceStyleEdit_->setText(style.IsSystem() ? QStringLiteral("Системне") : style.Name);
+    removeStyleButton_->setEnabled(!style.IsSystem());
+}
+
+void TApplicationSettingsEditorForm::selectInterfaceStyle()
+{
+    QFileDialog dialog(this, _strStyleDialog);
+    dialog.setNameFilter(_strStyleFilter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QString styles = TApplicationSettings::GetStylesFolder();
+    if (QDir(styles).exists())
+        dialog.setDirectory(styles);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QFile file(dialog.selectedFiles().constFirst());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    platform::InterfaceStyle style;
+    if (platform::InterfaceStyle::FromStream(file.readAll(), style))
+        Holder()->Settings.Style = style;
+    else
+        ShowMessageBox(this, _strInterfaceTemplateFormatError, MB_OK | MB_ICONERROR);
+    showInterfaceStyle();
+}
+
+TColorValue TApplicationSettingsEditorForm::GetEditorColor(int index) const
+{
+    if (index == 19)
+        return clWindowValue;
+    if (index == 20)
+        return clInfoBk;
+    return toValue(colors_.value(index, Qt::white));
+}
+
+void TApplicationSettingsEditorForm::SetOtherColor(const QColor& color)
+{
+    colors_[kOtherColor] = color;
+    colorBox_->setItemIcon(kOtherColor, colorImage(color));
+}
+
+void TApplicationSettingsEditorForm::activeEditorColorSelect(int index)
+{
+    if (index == kOtherColor) {
+        const QColor previous = fromValue(GetEditorColor(previousColorIndex_));
+        QColorDialog::setCustomColor(0, previous);
+        const QColor start = colors_[kOtherColor] == QColor(Qt::white) ? previous : colors_[kOtherColor];
+        const QColor chosen = QColorDialog::getColor(start, this);
+        if (chosen.isValid())
+            SetOtherColor(chosen);
+        else
+            colorBox_->setCurrentIndex(previousColorIndex_);
+    }
+    previousColorIndex_ = colorBox_->currentIndex();
+}
+
+// ---- Folders --------------------------------------------------------------------------------------
+
+void TApplicationSettingsEditorForm::buildFoldersPage()
+{
+    struct Folder {
+        const char* name;
+        const char* label;
+        QString defaultFolder;
+        QLineEdit** edit;
+    };
+    const Folder folders[] = {
+        {"ReportsPathEdit", "Папка для сформованих звітів", TApplicationSettings::GetUserDataFolder() + QStringLiteral("/Звіти"),
+         &ReportsPathEdit_},
+        {"ExportsPathEdit", "Папка для експортування даних", TApplicationSettings::GetUserDataFolder() + QStringLiteral("/Дані"),
+         &ExportsPathEdit_},
+        {"ArchivesPathEdit", "Папка для резервних копій бази даних",
+         TApplicationSettings::GetCommonDataFolder() + QStringLiteral("/Archives"), &ArchivesPathEdit_},
+    };
+    for (const Folder& folder : folders) {
+        auto* edit = new QLineEdit(pages_.value(102));
+        edit->setObjectName(QString::fromLatin1(folder.name));
+        const QString label = QString::fromUtf8(folder.label);
+        auto* row = new QHBoxLayout;
+        auto* l = new QLabel(label, pages_.value(102));
+        l->setBuddy(edit);
+        auto* browse = new QToolButton(pages_.value(102));
+        browse->setText(QStringLiteral("…"));
+        connect(browse, &QToolButton::clicked, this, [this, edit, label] { browseFolder(edit, label); });
+        row->addWidget(l);
+        row->addWidget(edit, 1);
+        row->addWidget(browse);
+        pageLayout(102)->addLayout(row);
+        if (QDir().mkpath(folder.defaultFolder))
+            edit->setText(QDir::toNativeSeparators(folder.defaultFolder));
+        *folder.edit = edit;
+    }
+    try {
+        TRegistry registry(KEY_READ);
+        if (registry.OpenKeyReadOnly(GetClientRegistryPath(QStringLiteral("Paths"), true))) {
+            for (auto [name, edit] : {std::pair{"Archives", ArchivesPathEdit_}, std::pair{"Exports", ExportsPathEdit_},
+                                      std::pair{"Reports", ReportsPathEdit_}})
+                if (registry.ValueExists(QString::fromLatin1(name)))
+                    edit->setText(registry.ReadString(QString::fromLatin1(name)));
+        }
+    } catch (const Exception&) {
+        // Unreadable overrides leave the defaults shown.
+    }
+    bind(stFolders, [] {}, [this] {
+        for (QLineEdit* edit : {ReportsPathEdit_, ExportsPathEdit_, ArchivesPathEdit_})
+            if (!edit->text().isEmpty() && !QDir(edit->text()).exists()) {
+                ShowPage(102);
+                ShowMessageBox(this, _strFolderNotExists, MB_OK | MB_ICONERROR, edit);
+                edit->setFocus();
+                return false;
+            }
+        return true;
+    });
+}
+
+void TApplicationSettingsEditorForm::browseFolder(QLineEdit* edit, const QString& title)
+{
+    const QString folder = QFileDialog::getExistingDirectory(this, title, edit->text());
+    if (!folder.isEmpty())
+        edit->setText(QDir::toNativeSeparators(folder));
+}
+
+// ---- Mail -----------------------------------------------------------------------------------------
+
+void TApplicationSettingsEditorForm::buildMailPages()
+{
+    struct MailPage {
+        int page;
+        TMailServerParams* params;
+        const char* prefix;      // of the control names
+        const char* serverLabel;
+    };
+    TApplicationSettings& s = Holder()->Settings;
+    const MailPage mailPages[] = {{81, &s.POP3Params, "POP3", "Сервер"}, {8, &s.SMTPParams, "SMTP", "SMTP сервер"}};
+    for (const MailPage& m : mailPages) {
+        QWidget* page = pages_.value(m.page);
+        const bool receiving = m.page == 81;
+        const auto name = [&m, receiving](const char* part, bool proxyPart = false) {
+            if (proxyPart && !receiving)
+                return QString::fromLatin1(part);
+            return QString::fromLatin1(m.prefix) + QString::fromLatin1(part);
+        };
+        QComboBox* protocol = nullptr;
+        if (receiving) {
+            protocol = new QComboBox(page);
+            protocol->setObjectName(QStringLiteral("EMailReceiveProtocolBox"));
+            protocol->addItems({QStringLiteral("POP3"), QStringLiteral("IMAP4")});
+            labelled(m.page, QString(), protocol);
+        }
+        const auto edit = [&](const QString& objectName, const QString& label, bool password = false) {
+            auto* e = new QLineEdit(page);
+            e->setObjectName(objectName);
+            if (password)
+                e->setEchoMode(QLineEdit::Password);
+            labelled(m.page, label, e);
+            return e;
+        };
+        QLineEdit* server = edit(name("ServerEdit"), QString::fromUtf8(m.serverLabel));
+        auto* connectBox = new QComboBox(page);
+        connectBox->setObjectName(name("ConnectBox"));
+        connectBox->addItems({QStringLiteral("Звичайне"), QStringLiteral("Безпечне на ст. порт (STARTTLS)"),
+                              QStringLiteral("Безпечне на спец. порт (TLS)")});
+        labelled(m.page, QStringLiteral("З'єднання"), connectBox);
+        QLineEdit* port = edit(name("PortEdit"), QStringLiteral("Порт"));
+        port->setMaxLength(5);
+        port->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), port));
+        QLineEdit* user = edit(name("UserEdit"), QStringLiteral("Користувач"));
+        QLineEdit* password = edit(name("PasswordEdit"), QStringLiteral("Пароль"), true);
+        auto* useProxy = new QCheckBox(QStringLiteral("Використовувати HTTP проксі-сервер"), page);
+        useProxy->setObjectName(receiving ? QStringLiteral("POP3UseHTTPProxyBox") : QStringLiteral("UseHTTPProxyBox"));
+        pageLayout(m.page)->addWidget(useProxy);
+        QLineEdit* proxyServer = edit(receiving ? name("HTTPProxyServerEdit") : QStringLiteral("HTTPProxyServerEdit"),
+                                      QStringLiteral("Проксі-сервер"));
+        QLineEdit* proxyPort = edit(receiving ? name("HTTPProxyPortEdit") : QStringLiteral("HTTPProxyPortEdit"),
+                                    QStringLiteral("Порт"));
+        proxyPort->setMaxLength(5);
+        proxyPort->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), proxyPort));
+        QLineEdit* proxyUser = edit(receiving ? name("HTTPProxyUserEdit") : QStringLiteral("HTTPProxyUserEdit"),
+                                    QStringLiteral("Користувач"));
+        QLineEdit* proxyPassword = edit(receiving ? name("HTTPProxyPasswordEdit") : QStringLiteral("HTTPProxyPasswordEdit"),
+                                        QStringLiteral("Пароль"), true);
+        const auto proxyControls = [this, useProxy, proxyServer, proxyPort, proxyUser, proxyPassword] {
+            updateProxyControls(useProxy, {proxyServer, proxyPort, proxyUser, proxyPassword});
+        };
+        connect(useProxy, &QCheckBox::toggled, this, proxyControls);
+        // The port follows the connection type (and the protocol), replacing one typed by hand.
+        const auto presetPort = [port, connectBox, protocol] {
+            port->setText(protocol ? ReceivingServerPort(connectBox->currentIndex(), protocol->currentIndex())
+                                   : SendingServerPort(connectBox->currentIndex()));
+        };
+        connect(connectBox, &QComboBox::activated, this, presetPort);
+        if (protocol)
+            connect(protocol, &QComboBox::activated, this, presetPort);
+        auto* test = new QPushButton(QStringLiteral("Перевірити"), page);
+        test->setObjectName(receiving ? QStringLiteral("TestPOP3ConnectButton") : QStringLiteral("TestSMTPConnectionButton"));
+        test->setToolTip(receiving ? QStringLiteral("Тестування зв’язку з сервером  прийому поштових повідомлень")
+                                   : QStringLiteral("Тестування зв’язку з сервером відправлення поштових повідомлень"));
+        test->setAutoDefault(false);
+        auto* testRow = new QHBoxLayout;
+        testRow->addStretch();
+        testRow->addWidget(test);
+        pageLayout(m.page)->addLayout(testRow);
+        connect(test, &QPushButton::clicked, this, [=, this] {
+            RunUserAction(this, [&] {
+                TMailConnectionValues values;
+                values.Protocol = protocol ? (protocol->currentIndex() == 0 ? 1 : 2) : 0;
+                values.ConnectType = connectBox->currentIndex();
+                values.Server = server->text().trimmed();
+                // The sending page takes its ports as numbers, the receiving page as typed.
+                values.Port = protocol ? port->text().trimmed() : QString::number(StrToInt(port->text()));
+                values.User = user->text().trimmed();
+                values.Password = password->text();
+                values.UseHTTPProxy = useProxy->isChecked();
+                if (values.UseHTTPProxy) {
+                    values.HTTPProxyServer = proxyServer->text().trimmed();
+                    values.HTTPProxyPort = protocol ? proxyPort->text().trimmed()
+                                                    : QString::number(StrToInt(proxyPort->text()));
+                    values.HTTPProxyUser = proxyUser->text().trimmed();
+                    values.HTTPProxyPassword = proxyPassword->text();
+                }
+                TMailConnectionOutcome outcome;
+                {
+                    TWaitCursor wait;
+                    outcome = TestMailConnection(values);
+                }
+                ShowMessageBox(this, MailTestMessage(outcome, !protocol),
+                               MB_OK | (outcome.LoggedIn ? MB_ICONINFORMATION : MB_ICONERROR));
+            });
+        });
+        TMailServerParams* p = m.params;
+        bind(stMail,
+             [=] {
+                 if (protocol)
+                     protocol->setCurrentIndex(p->Protocol == 1 ? 0 : 1);
+                 server->setText(p->Server);
+                 port->setText(QString::number(p->Port));
+                 user->setText(p->User);
+                 password->setText(p->GetPassword());
+                 proxyServer->setText(p->HTTPProxyServer);
+                 proxyPort->setText(QString::number(p->HTTPProxyPort));
+                 proxyUser->setText(p->HTTPProxyUser);
+                 proxyPassword->setText(p->GetProxyPassword());
+                 connectBox->setCurrentIndex(p->ConnectType);
+                 useProxy->setChecked(p->UseHTTPProxy);
+                 proxyControls();
+             },
+             [=] {
+                 if (protocol)
+                     p->SetProtocol(protocol->currentIndex() == 0 ? 1 : 2);
+                 p->Server = server->text();
+                 p->ConnectType = connectBox->currentIndex();
+                 p->Port = StrToInt(port->text());
+                 // The names first: each password is enciphered under its new name.
+                 p->SetUser(user->text());
+                 p->SetPassword(password->text());
+                 p->UseHTTPProxy = useProxy->isChecked();
+                 p->HTTPProxyServer = proxyServer->text();
+                 p->HTTPProxyPort = StrToInt(proxyPort->text());
+                 p->SetProxyUser(proxyUser->text());
+                 p->SetProxyPassword(proxyPassword->text());
+                 return true;
+             });
+    }
+}
+
+void TApplicationSettingsEditorForm::updateProxyControls(QCheckBox* box, std::initializer_list<QLineEdit*> edits)
+{
+    for (QLineEdit* edit : edits)
+        setEnabledLook(edit, box->isChecked());
+}
+
+// ---- Editor defaults ----------------------------------------------------------------------------
+
+void TApplicationSettingsEditorForm::buildEditorPages()
+{
+    TEditorsSettings& e = Holder()->Settings.EditorsSettings;
+    TComplaintEditorDefaults& c = e.ComplaintEditor;
+    box(91, "AutoSetHighControlBox", QStringLiteral("Автоматично встановлювати в/с контроль"), stGeneralRest, c.AutoSetHighControl);
+    box(91, "ShowHighOrgForPrintBox", QStringLiteral("Відображати реквізити документа з в/с організації"), stGeneralRest,
+        c.ShowHighOrgForPrint);
+    box(91, "CalculateTallyNumBox", QStringLiteral("Встановлювати номер дублета при дублюванні"), stGeneralRest, c.CalculateTallyNum);
+    box(91, "DeclAutoCompliteByDefBox", QStringLiteral("Автозаповнення інформації про заявника при доданні"), stGeneralRest,
+        c.DeclAutoCompliteByDef);
+    box(91, "AddressesAutoPopupBox", QStringLiteral("Автоматично відкривати перелік адрес"), stGeneralRest, c.AddressesAutoPopup);
+    box(91, "AutoCalcNewComplNumBox", QStringLiteral("Автоматично визначати номер нового звернення"), stGeneralRest,
+        c.CalculateComplNum);
+    box(91, "DeclSexControlBox", QStringLiteral("Повідомляти про невизначену стать заявника"), stGeneralRest, c.DeclSexControl);
+    box(91, "CheckCorrespondentDoc", QStringLiteral("Попереджувати про наявність аналогічних документів"), stGeneralRest,
+        c.CheckCorrDocNum);
+
+    datePair(911, "CurrentDateButton", "OtherDateButton", "OtherDateEdit", QStringLiteral("Дата реєстрації"), stComplaint,
+             c.DefRegDate, c.DefRegDateTime, false, false);
+    datePair(911, "CurrentTimeButton", "OtherTimeButton", "OtherTimeEdit", QStringLiteral("Час реєстрації"), stComplaint,
+             c.DefRegTime, c.DefRegDateTime, true, false);
+    auto* storage = new TLazyEdit(pages_.value(911));
+    storage->setObjectName(QStringLiteral("StorageTermEdit"));
+    storage->setToolTip(QStringLiteral("Термін зберігання справи"));
+    labelled(911, QStringLiteral("Термін зберігання"), storage);
+    const auto checkStorage = [this, storage, &c] {
+        int term = 0;
+        if (!CheckIntegerEdit(this, storage, QString(), &term, TAllowEmpty::Yes, nullptr,
+                              TIntegerLimits{.CheckMin = true, .MinValue = 1, .MinMessage = _strComplaintEM28}))
+            return false;
+        c.DefStorageTerm = term;
+        return true;
+    };
+    storage->OnCanSetNextControl = [checkStorage](QObject*, bool& canSet) { canSet = checkStorage(); };
+    bind(stComplaint, [storage, &c] { storage->setText(c.DefStorageTerm ? QString::number(c.DefStorageTerm) : QString()); },
+         [this, checkStorage] {
+             if (checkStorage())
+                 return true;
+             ShowPage(911);
+             return false;
+         });
+    index(911, "ComplTypeBox", QStringLiteral("Суб'єкт"),
+          {QStringLiteral("Індивідуальне"), QStringLiteral("Колективне"), QStringLiteral("Анонімне")}, stComplaint,
+          c.DefComplaintType);
+    index(911, "ComplKindBox", QStringLiteral("Тип"), {QStringLiteral("Усне"), QStringLiteral("Письмове"), QStringLiteral("Телеграма")},
+          stComplaint, c.DefComplaintKind);
+    const QStringList modes = {QStringLiteral("Пропозиція"), QStringLiteral("Заява"), QStringLiteral("Скарга"), QStringLiteral("Запит")};
+    index(911, "ComplModeBox", QStringLiteral("Вид"), modes, stComplaint, c.DefComplaintMode);
+    officialEdit(911, "DirectToEdit", QStringLiteral("Адресоване"), stComplaint, c.DefOfficialCode);
+    codeEdit(911, "AdminUnitEdit", QStringLiteral("Адміністративна одиниця"), stComplaint, hkAdminUnits, c.DefAdminUnitCode, 2, 1, 0);
+    codeEdit(911, "OralObtainingTypeEdit", QStringLiteral("Усних"), stComplaint, hkObtainingTypes, c.DefOralOTCode, 3, 1, 0);
+    codeEdit(911, "WrittenObtainingTypeEdit", QStringLiteral("Письмових"), stComplaint, hkObtainingTypes, c.DefWrittenOTCode, 3, 1, 0);
+
+    TComplQuestionEditorDefaults& q = e.ComplQuestionsEditor;
+    QCheckBox* gen = box(92, "GenConsiderationDateBox", QStringLiteral("Автоматично визначати дату розгляду звернення"), stQuestion,
+                         q.GenConsiderationDate);
+    QCheckBox* fromFirst = box(92, "CalculateFromFirstDateBox", QStringLiteral("Визначати дату розгляду відносно першої рєстрації"),
+                               stQuestion, q.CalculateFromFirstRegDate);
+    QSpinBox* without = count(92, "ReservWOControlUpDown", QStringLiteral("Резерв для звернень без в/с контролю"), stQuestion,
+                              q.ReservedDays, 0, 29);
+    QSpinBox* with = count(92, "ReservWControlUpDown", QStringLiteral("Резерв для звернень з в/с контролем"), stQuestion,
+                           q.ReservedDaysWithControl, 0, 29);
+    const auto followGen = [gen, fromFirst, without, with] {
+        fromFirst->setEnabled(gen->isChecked());
+        setEnabledLook(without, gen->isChecked());
+        setEnabledLook(with, gen->isChecked());
+    };
+    connect(gen, &QCheckBox::toggled, this, followGen);
+    bind(stQuestion, followGen, [] { return true; });
+    codeEdit(92, "ControlTypeEdit", QStringLiteral("Перевірка та розгляд"), stQuestion, hkControlTypes, q.DefControlType, 2, 0, 1);
+    codeEdit(92, "ConsiderationResultEdit", QStringLiteral("Результат розгляду"), stQuestion, hkConsiderationResults,
+             q.DefConsiderationResult, 2, 0, 1);
+    auto* validity = new QComboBox(pages_.value(92));
+    validity->setObjectName(QStringLiteral("ValidityBox"));
+    validity->addItems({QStringLiteral("Не обґрунтовано"), QStringLiteral("Обґрунтовано")});
+    labelled(92, QStringLiteral("Обґрунтованість"), validity);
+    bind(stQuestion, [validity, &q] { validity->setCurrentIndex(q.DefValidity ? 1 : 0); }, [validity, &q] {
+        q.DefValidity = validity->currentIndex() == 1 ? 1 : 0;
+        return true;
+    });
+    box(92, "CheckRepeatedlyRoradozuroBox", QStringLiteral("Повідомляти про наявність попередніх звернень"), stQuestion,
+        q.CheckRepeatedlyRoradozuro);
+
+    TPrerecordEditorDefaults& p = e.PrerecordEditor;
+    box(95, "PRAutoCalcNewRegNumBox", QStringLiteral("Автоматично визначати наступний реєстраційний номер"), stGeneralRest,
+        p.CalculateRegNum);
+    box(95, "PRDeclAutoCompliteByDefBox", QStringLiteral("Автозаповнення інформації про заявника при доданні"), stGeneralRest,
+        p.DeclAutoCompliteByDef);
+    box(95, "PRAddressesAutoPopupBox", QStringLiteral("Автоматично відкривати перелік адрес"), stGeneralRest, p.AddressesAutoPopup);
+    box(95, "PRDeclSexControlBox", QStringLiteral("Повідомляти про невизначену стать заявника"), stGeneralRest, p.DeclSexControl);
+    datePair(951, "PRCurrentDateButton", "PROtherDateButton", "PROtherDateEdit", QStringLiteral("Дата реєстрації"), stPrerecord,
+             p.DefRegDate, p.DefRegDateTime, false, true);
+    index(951, "PRComplTypeBox", QStringLiteral("Суб'єкт"), {QStringLiteral("Індивідуальне"), QStringLiteral("Колективне")},
+          stPrerecord, p.DefComplaintType);
+    index(951, "PRComplModeBox", QStringLiteral("Вид"), modes, stPrerecord, p.DefComplaintMode);
+    officialEdit(951, "PROfficialEdit", QStringLiteral("Посадова особа"), stPrerecord, p.DefOfficialCode);
+    codeEdit(951, "PRAdminUnitEdit", QStringLiteral("Адміністративна одиниця"), stPrerecord, hkAdminUnits, p.DefAdminUnitCode, 2, 1, 0);
+    codeEdit(951, "PRObtainTypeEdit", QStringLiteral("Варіант надходження"), stPrerecord, hkObtainingTypes, p.DefObtainTypeCode, 3, 1, 0);
+
+    TIncomingDocEditorDefaults& i = e.IncomingDocsEditor;
+    box(93, "AutoCalcNewIncDocNumBox", QStringLiteral("Автоматично визначати номер нового документа"), stGeneralRest, i.CalculateDocNum);
+    box(93, "CheckCorrespondentAddressBox", QStringLiteral("Попереджувати про відсутність адреси кореспондента"), stGeneralRest,
+        i.CheckCorrAddress);
+    QCheckBox* corrDoc = box(93, "IncCheckCorrespondentDoc", QStringLiteral("Попереджувати про наявність аналогічних документів"),
+                             stGeneralRest, i.CheckCorrDocNum);
+    QCheckBox* corrDocWD = box(93, "IncCheckCorrespondentDocWD", QStringLiteral("Враховувати дату документа кореспондента"),
+                               stGeneralRest, i.CheckCorrDocNumWD);
+    const auto followCorr = [corrDoc, corrDocWD] { corrDocWD->setEnabled(corrDoc->isChecked()); };
+    connect(corrDoc, &QCheckBox::toggled, this, followCorr);
+    bind(stGeneralRest, followCorr, [] { return true; });
+    QCheckBox* genExecution = box(93, "IncGenExecutionDateBox", QStringLiteral("Автоматично визначати дату виконання"), stGeneralRest,
+                                  i.GenExecutionDate);
+    QSpinBox* term = count(93, "IncDefExecutionTermUpDown", QStringLiteral("Кількість днів на виконання"), stGeneralRest,
+                           i.DefExecutionTerm, 1, 366);
+    const auto followExecution = [genExecution, term] { setEnabledLook(term, genExecution->isChecked()); };
+    connect(genExecution, &QCheckBox::toggled, this, followExecution);
+    bind(stGeneralRest, followExecution, [] { return true; });
+    box(93, "IncSetDefaultCuratorBox", QStringLiteral("Автоматично встановлювати першого керівника"), stGeneralRest, i.SetFirstOfficial);
+
+    datePair(931, "IncCurrentDateButton", "IncOtherDateButton", "IncOtherDateEdit", QStringLiteral("Дата реєстрації"), stIncoming,
+             i.DefRegDate, i.DefRegDateTime, false, false);
+    datePair(931, "IncCurrentTimeButton", "IncOtherTimeButton", "IncOtherTimeEdit", QStringLiteral("Час реєстрації"), stIncoming,
+             i.DefRegTime, i.DefRegDateTime, true, false);
+    codeEdit(931, "IncDocTypeEdit", QStringLiteral("Тип документа"), stIncoming, hkDocumentTypes, i.DefDocTypeCode, 2, 1, 0);
+    // "Адресований": a typed text, or an official by code.
+    auto* directTo = new TLookUpEdit(pages_.value(931));
+    directTo->setObjectName(QStringLiteral("IncDirectToEdit"));
+    directTo->setMaxLength(150);
+    directTo->SetButtonWidth(0);
+    officialData_.push_back(std::make_unique<TCitizenPickUpLUData>());
+    TCitizenPickUpLUData* directData = officialData_.back().get();
+    directTo->SetData(directData);
+    labelled(931, QStringLiteral("Адресований"), directTo);
+    bind(stIncoming,
+         [this, directTo, directData, &i] {
+             if (!i.DefDirectToCode.isEmpty()) {
+                 ResolveOfficialCode(i.DefDirectToCode, *directData, true);
+                 directTo->UpdateText();
+             } else {
+                 directTo->setText(i.DefDirectTo);
+             }
+         },
+         [directTo, directData, &i] {
+             if (directData->HasValue()) {
+                 i.DefDirectTo.clear();
+                 i.DefDirectToCode = directData->SecondText;
+             } else {
+                 i.DefDirectTo = directTo->text();
+                 i.DefDirectToCode.clear();
+             }
+             return true;
+         });
+    number(931, "IncPagesCountEdit", QStringLiteral("Кількість аркушів"), stIncoming, i.DefPagesCount);
+    codeEdit(931, "IncObtainTypeEdit", QStringLiteral("Варіанти надходження"), stIncoming, hkObtainingTypes, i.DefObtainTypeCode, 3, 1, 0);
+    officialEdit(931, "IncDefCuratorEdit", QStringLiteral("Керівник"), stIncoming, i.DefFirstOfficialCode);
+    codeEdit(931, "IncNomenclatureEdit", QStringLiteral("Справа"), stIncoming, hkNomenclature, i.DefNomenclatureCode, 2, 1, 0);
+
+    TOutgoingDocEditorDefaults& o = e.OutgoingDocsEditor;
+    box(94, "AutoCalcNewOutDocNumBox", QStringLiteral("Автоматично визначати номер нового документа"), stGeneralRest, o.CalculateDocNum);
+    datePair(94, "OutCurrentDateButton", "OutOtherDateButton", "OutOtherDateEdit", QStringLiteral("Дата реєстрації"), stOutgoing,
+             o.DefRegDate, o.DefRegDateTime, false, false);
+    codeEdit(94, "OutDocTypeEdit", QStringLiteral("Тип документа"), stOutgoing, hkDocumentTypes, o.DefDocTypeCode, 2, 1, 0);
+    number(94, "OutPagesCountEdit", QStringLiteral("Кількість аркушів"), stOutgoing, o.DefPagesCount);
+    codeEdit(94, "OutNomenclatureEdit", QStringLiteral("Справа"), stOutgoing, hkNomenclature, o.DefNomenclatureCode, 2, 1, 0);
+
+    TDispositiveDocEditorDefaults& d = e.DispositiveDocsEditor;
+    box(96, "AutoCalcNewDispDocNumBox", QStringLiteral("Автоматично визначати номер нового документа"), stGeneralRest,
+        d.CalculateDocNum);
+    box(96, "AutoCalcCopiesDispDocBox", QStringLiteral("Автоматично розраховувати кількість примірників"), stGeneralRest,
+        d.CalculateCopies);
+    datePair(96, "DispCurrentDateButton", "DispOtherDateButton", "DispOtherDateEdit", QStringLiteral("Дата реєстрації"),
+             stDispositive, d.DefRegDate, d.DefRegDateTime, false, false);
+    codeEdit(96, "DispDocTypeEdit", QStringLiteral("Тип документа"), stDispositive, hkDocumentTypes, d.DefDocTypeCode, 2, 1, 0);
+    number(96, "DispPagesCountEdit", QStringLiteral("Кількість аркушів"), stDispositive, d.DefPagesCount);
+    codeEdit(96, "DispNomenclatureEdit", QStringLiteral("Справа"), stDispositive, hkNomenclature, d.DefNomenclatureCode, 2, 1, 0);
+}
+
+// ---- Register filters ------------------------------------------------------------------------------
+
+void TApplicationSettingsEditorForm::buildFilterPages()
+{
+    TFullAppSettingsFilter* h = Holder();
+    const QString to = QStringLiteral("по");
+    const QString forming = QStringLiteral("Формування"), execution = QStringLiteral("Виконання"),
+                  closed = QStringLiteral("Зачинені");
+
+    TRoradozuroFilter& r = *h->RoradozuroFilter;
+    text(100, "ComplNumEdit", QStringLiteral("Номер"), stRoradozuroFilter, r.Number);
+    text(100, "DeclarantEdit", QStringLiteral("Заявник"), stRoradozuroFilter, r.Declarant);
+    text(100, "AddressEdit", QStringLiteral("Адреса"), stRoradozuroFilter, r.Address);
+    text(100, "HighOrgDocNumberEdit", QStringLiteral("Документ з в/с орг"), stRoradozuroFilter, r.HighOrgDocNum);
+    bits(100, QStringLiteral("Стан звертання"),
+         {{"DefinitionBox", forming}, {"ConsiderationBox", execution}, {"AddControlBox", QStringLiteral("Дадатковий контроль")},
+          {"ClosedBox", closed}},
+         stRoradozuroFilter, r.ComplQuestionState);
+    period(100, "TermStartEdit", "TermStopEdit", QStringLiteral("Термін з"), to, stRoradozuroFilter, r.Registration);
+    period(100, "ConsiderationStartEdit", "ConsiderationStopEdit", QStringLiteral("Розгляд з"), to, stRoradozuroFilter,
+           r.Consideration);
+
+    TPrerecordsFilter& p = *h->PrerecordsFilter;
+    text(107, "PrerecordDeclarantNameEdit", QStringLiteral("Заявник"), stPrerecordsFilter, p.Declarant);
+    text(107, "PrerecordDeclarantAddressEdit", QStringLiteral("Адреса"), stPrerecordsFilter, p.Address);
+    recordEdit(107, "PrerecordOfficialEdit", QStringLiteral("Адресоване"), stPrerecordsFilter, p.Official, false);
+    text(107, "PrerecordNumberEdit", QStringLiteral("Номер"), stPrerecordsFilter, p.Number);
+    TLookUpEdit* reception = recordEdit(107, "ReceptionEdit", QStringLiteral("Прийом"), stPrerecordsFilter, p.Reception, false);
+    reception->OnSelectData = [this, &p](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        if (!p.Official.HasValue()) {
+            ShowMessageBox(this, _strPrerecordedComplaintEM1, MB_OK | MB_ICONERROR,
+                           Control<QWidget>("PrerecordOfficialEdit"));
+            return;
+        }
+        lookUp = std::make_unique<TReceptionsScheduleLookUp>(this, Database, edit, &p.Official);
+    };
+    bits(107, QStringLiteral("Стан попереднього запису"),
+         {{"RegisteredBox", QStringLiteral("Зареєстровані")}, {"PreparedBox", QStringLiteral("Підготовка")},
+          {"InWorkBox", QStringLiteral("В роботі")}, {"DiscardedBox", QStringLiteral("Скасовані")}},
+         stPrerecordsFilter, p.PrerecordState);
+    period(107, "PrerecordDateFromEdit", "PrerecordDateToEdit", QStringLiteral("Дата з"), to, stPrerecordsFilter, p.Registration);
+
+    TCategoryItemsFilter& c = *h->CategoryItemsFilter;
+    text(101, "CodeEdit", QStringLiteral("Код"), stCategoryFilter, c.Code);
+    text(101, "NameEdit", QStringLiteral("Назва чи ім'я"), stCategoryFilter, c.Name);
+    box(101, "ShowPassiveCategory", QStringLiteral("Пасивні категорії"), stCategoryFilter, c.ShowPassiveCategories);
+    box(101, "ShowPassiveNames", QStringLiteral("Пасивні"), stCategoryFilter, c.ShowPassiveNames);
+    box(101, "DontUseCategories", QStringLiteral("Не враховувати розподіл на категорії"), stCategoryFilter, c.DontUseCategories);
+
+    TIncomeDocumentsFilter& i = *h->IncomeDocumentsFilter;
+    text(103, "IncomeDocNumEdit", QStringLiteral("Номер документа"), stIncomeFilter, i.Number);
+    text(103, "IncomeCorrEdit", QStringLiteral("Кореспондент"), stIncomeFilter, i.Correspondent);
+    text(103, "IncomeContentEdit", QStringLiteral("Зміст"), stIncomeFilter, i.DocContent);
+    text(103, "IncomeCorrNumEdit", QStringLiteral("Документ кореспондента"), stIncomeFilter, i.CorrDocNum);
+    bits(103, QStringLiteral("Стан документа"),
+         {{"IncomeDefinitionBox", forming}, {"IncomeExecutionBox", execution}, {"IncomeClosedBox", closed}}, stIncomeFilter,
+         i.DocState);
+    period(103, "IncomeRegStartEdit", "IncomeRegStopEdit", QStringLiteral("Зареєстрований з"), to, stIncomeFilter, i.Registration);
+    period(103, "IncomeExecStartEdit", "IncomeExecStopEdit", QStringLiteral("Виконання з"), to, stIncomeFilter, i.Execution);
+
+    TOutgoingDocFilter& o = *h->OutgoingDocFilter;
+    text(104, "OutDocNumEdit", QStringLiteral("Номер документа"), stOutgoingFilter, o.DocNumber);
+    recordEdit(104, "OutDocCorrespondentEdit", QStringLiteral("Кореспондент"), stOutgoingFilter, o.Correspondent, true);
+    text(104, "IncomDocNumEdit", QStringLiteral("Номер вхідного документа"), stOutgoingFilter, o.MainDocNumber);
+    recordEdit(104, "OutOfficialEdit", QStringLiteral("Посадова особа"), stOutgoingFilter, o.Official, true);
+    recordEdit(104, "OutDocTypeFEdit", QStringLiteral("Тип документа"), stOutgoingFilter, o.DocType, false);
+    index(104, "OutSignTypeBox", QStringLiteral("Підпис"),
+          {QStringLiteral("Будь-який"), QStringLiteral("Засвідчив"), QStringLiteral("Виконав"), QStringLiteral("Узгодив")},
+          stOutgoingFilter, o.SignType);
+    period(104, "OutRegStartEdit", "OutRegStopEdit", QStringLiteral("Зареєстрований з"), to, stOutgoingFilter, o.DocRegTerm);
+
+    TDispositiveDocFilter& d = *h->DispositiveDocFilter;
+    text(105, "DispDocNumEdit", QStringLiteral("Номер документа"), stDispositiveFilter, d.DocNumber);
+    recordEdit(105, "DispDocTypeFEdit", QStringLiteral("Тип документа"), stDispositiveFilter, d.DocType, false);
+    text(105, "DispDocContentEdit", QStringLiteral("Зміст"), stDispositiveFilter, d.DocContent);
+    recordEdit(105, "DispOfficialEdit", QStringLiteral("Посадова особа"), stDispositiveFilter, d.Official, true);
+    index(105, "DispSignTypeBox", QStringLiteral("Підпис"),
+          {QStringLiteral("Будь-який"), QStringLiteral("Засвідчив"), QStringLiteral("Підготував"), QStringLiteral("Узгодив"),
+           QStringLiteral("Контроль")},
+          stDispositiveFilter, d.SignType);
+    bits(105, QStringLiteral("Стан документа"),
+         {{"DispNotInureBox", QStringLiteral("Не набрали чинності")}, {"DispInureBox", QStringLiteral("Чинні")},
+          {"DispExpireBox", QStringLiteral("Втратили чинність")}},
+         stDispositiveFilter, d.DocState);
+    period(105, "DispRegStartEdit", "DispRegStopEdit", QStringLiteral("Зареєстрований з"), to, stDispositiveFilter, d.DocRegTerm);
+
+    TTasksFilter& t = *h->TasksFilter;
+    recordEdit(106, "TaskManagerEdit", QStringLiteral("Керівник"), stTasksFilter, t.Manager, false);
+    auto* executiveClass = new QComboBox(pages_.value(106));
+    executiveClass->setObjectName(QStringLiteral("TaskExecutiveClassBox"));
+    executiveClass->addItems({QStringLiteral("Виконавець"), QStringLiteral("Куратор")});
+    labelled(106, QString(), executiveClass);
+    TLookUpEdit* executive = recordEdit(106, "TaskExecutiveEdit", QString(), stTasksFilter, t.Executive, false);
+    bind(stTasksFilter, [executiveClass, &t] {
+        const QSignalBlocker blocker(executiveClass);
+        executiveClass->setCurrentIndex(t.ExecutiveClass);
+    }, [] { return true; });
+    // A person of the other class is never kept.
+    connect(executiveClass, &QComboBox::currentIndexChanged, this, [executive, &t](int classIndex) {
+        if (classIndex != t.ExecutiveClass) {
+            t.ExecutiveClass = classIndex;
+            t.Executive.Clear(true);
+            executive->UpdateText();
+        }
+    });
+    QStringList stages = lines(Csr::_strTaskStagesList);
+    bits(106, QStringLiteral("Поточний стан"),
+         {{"St00Box", stages.value(0)}, {"St01Box", stages.value(1)}, {"St02Box", stages.value(2)}, {"St03Box", stages.value(3)},
+          {"St04Box", stages.value(4)}, {"St05Box", stages.value(5)}, {"St06Box", stages.value(6)}},
+         stTasksFilter, t.TaskStages, stages);
+    period(106, "TaskDateFromEdit", "TaskDateToEdit", QStringLiteral("Дата з"), to, stTasksFilter, t.TaskDate);
+    period(106, "TaskExecutionFromEdit", "TaskExecutionToEdit", QStringLiteral("Виконання з"), to, stTasksFilter,
+           t.TaskExecuteDate);
+
+    for (auto [first, second] : {std::pair{"DefinitionBox", "ConsiderationBox"}, std::pair{"IncomeDefinitionBox", "IncomeExecutionBox"},
+                                 std::pair{"RegisteredBox", "PreparedBox"}}) {
+        QCheckBox* box = Control<QCheckBox>(first);
+        box->installEventFilter(this);
+        enterMoves_.insert(box, Control<QCheckBox>(second));
+    }
+}
+
+// ---- The framework's hooks -----------------------------------------------------------------------
+
+bool TApplicationSettingsEditorForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
+{
+    auto* source = dynamic_cast<TFullAppSettingsFilter*>(params);
+    auto* target = dynamic_cast<TFullAppSettingsFilter*>(filters);
+    if (source && target) {
+        target->Assign(*source);
+        return true;
+    }
+    return TDBExtForm::ApplyParamsToFilters(params, filters);
+}
+
+void TApplicationSettingsEditorForm::ApplyFilters(TDBFormFilter*)
+{
+    PushCursor(crHourGlass);
+    const auto pop = qScopeGuard([] { PopCursor(); });
+    for (TStep step : {stGeneral, stGeneralRest, stComplaint, stQuestion, stPrerecord, stIncoming, stOutgoing, stDispositive,
+                       stMail, stRoradozuroFilter, stPrerecordsFilter, stCategoryFilter, stIncomeFilter, stOutgoingFilter,
+                       stDispositiveFilter, stTasksFilter})
+        for (const TBinding& binding : bindings_[step])
+            binding.load();
+}
+
+bool TApplicationSettingsEditorForm::ValidateFilters(TDBFormFilter*)
+{
+    if (ExecResult != 1)
+        return true;
+    for (int step = 0; step < stStepCount; ++step)
+        for (const TBinding& binding : bindings_[step])
+            if (!binding.read())
+                return false;
+    return true;
+}
+
+void TApplicationSettingsEditorForm::ClearFilters()
+{
+    TDBExtForm::ClearFilters();
+    if (auto* lastUser = Control<QCheckBox>("SaveLastUserBox"))
+        lastUser->setChecked(false);
+}
+
+bool TApplicationSettingsEditorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && enterMoves_.contains(watched)) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            enterMoves_.value(watched)->setFocus();
+            return true;
+        }
+    }
+    if (watched == InterfaceStyleEdit_ && event->type() == QEvent::MouseButtonDblClick) {
+        RunUserAction(this, [this] { selectInterfaceStyle(); });
+        return true;
+    }
+    return TDBExtForm::eventFilter(watched, event);
+}
+
+// Only "Прийняти" reads the pages and stores; any other way out leaves everything as it was.
+bool TApplicationSettingsEditorForm::CloseQuery()
+{
+    if (ExecResult != 1)
+        return true;
+    if (!ValidateFilters(Filters))
+        return false;
+    commit();
+    return true;
+}
+
+void TApplicationSettingsEditorForm::commit()
+{
+    TApplicationSettings& global = GetApplicationSettings();
+    global = Holder()->Settings;
+    {
+        std::unique_ptr<TBaseRegistryController> store = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        store->OpenKey(GetSettingsRegistryPath(global.FormSettings.StoreKind, QStringLiteral("AppSettings"), false), true);
+        global.Save(store.get());
+    }
+    Holder()->SaveFilters();
+    {
+        TRegistry registry;
+        if (registry.OpenKey(GetClientRegistryPath(QStringLiteral("Paths"), false), true)) {
+            registry.WriteString(QStringLiteral("Archives"), ArchivesPathEdit_->text());
+            registry.WriteString(QStringLiteral("Exports"), ExportsPathEdit_->text());
+            registry.WriteString(QStringLiteral("Reports"), ReportsPathEdit_->text());
+        }
+    }
+    const platform::InterfaceStyle active = platform::InterfaceStyle::Active();
+    if (!(global.Style == active)) {
+        std::unique_ptr<TBaseRegistryController> store = CreateRegistryController(LocalDataModule, true);
+        store->OpenKey(GetSettingsRegistryPath(global.FormSettings.StoreKind, QStringLiteral("AppSettings"), false), true);
+        global.SaveStyle(store.get());
+    }
+    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Type(WM_APPLYSETTINGS)));
+    if (!active.IsSystem())
+        QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Type(WM_APPLYSETTINGS)));
+}

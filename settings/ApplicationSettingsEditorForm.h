@@ -1,0 +1,153 @@
+#pragma once
+// The modal dialog "Настроювання системи" (window code wcApplicationSettingsEditor): a tree of
+// setting groups beside their pages, over a working copy of the application settings and of the
+// default filters of seven registers (TFullAppSettingsFilter). "Прийняти" reads every page back
+// with its checks, then replaces the live settings, stores the record, the filters, the folder
+// overrides and the style, and asks the application to apply them (message 2024). "Скасувати"
+// and "За умовчуванням" followed by "Скасувати" store nothing.
+#include "framework/forms/DBExtForm.h"
+#include "shell/ApplicationSettings.h"
+
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QSpinBox;
+class QStackedWidget;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
+class TCitizenPickUpLUData;
+class TFullAppSettingsFilter;
+class TLazyEdit;
+class TLookUpEdit;
+class TTerm;
+class TVariantLookUpData;
+
+class TApplicationSettingsEditorForm : public TDBExtForm {
+    Q_OBJECT
+public:
+    TApplicationSettingsEditorForm(QWidget* owner, TIBDatabase* database);
+    ~TApplicationSettingsEditorForm() override;
+
+    // The handbooks whose stored codes the editor pages resolve.
+    enum THandbookKind { hkAdminUnits, hkObtainingTypes, hkControlTypes, hkConsiderationResults, hkDocumentTypes,
+                         hkNomenclature };
+
+    QTreeWidget* SettingsTreeView = nullptr;
+    QStackedWidget* PageControl = nullptr;
+    QGroupBox* PageFrame = nullptr;
+    QAction* acCommit = nullptr;
+    QAction* acCancel = nullptr;
+    QAction* acClearFilters = nullptr;
+    QAction* acContextHelp = nullptr;
+
+    TFullAppSettingsFilter* Holder() const;
+    // The page of that number, and the number of the page shown.
+    QWidget* Page(int number) const { return pages_.value(number); }
+    int CurrentPage() const;
+    // Shows the page of the tree node carrying that number.
+    void ShowPage(int number);
+
+    // A control of the dialog by its name.
+    template <class T> T* Control(const char* name) const { return findChild<T*>(QString::fromLatin1(name)); }
+
+    bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
+    bool ValidateFilters(TDBFormFilter* filters) override;
+    void ClearFilters() override;
+    void ApplyFilters(TDBFormFilter* filters) override;
+
+    // The stored code of a handbook record into its data (key and values); a code naming no
+    // record is emptied. False when the handbook cannot be read: the caller disables its edit
+    // and keeps the code.
+    bool ResolveHandbookCode(THandbookKind kind, QString& code, TVariantLookUpData& data);
+    bool ResolveOfficialCode(QString& code, TCitizenPickUpLUData& data, bool shortName);
+
+    // The colour of an entry of "Колір активного елемента".
+    TColorValue GetEditorColor(int index) const;
+    void SetOtherColor(const QColor& color);
+
+protected:
+    bool CloseQuery() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What the dialog reads back, in the order of its checks.
+    enum TStep { stGeneral, stFolders, stGeneralRest, stComplaint, stQuestion, stPrerecord, stIncoming, stOutgoing,
+                 stDispositive, stMail, stCategoryFilter, stRoradozuroFilter, stTasksFilter, stPrerecordsFilter,
+                 stIncomeFilter, stOutgoingFilter, stDispositiveFilter, stStepCount };
+    struct TBinding {
+        std::function<void()> load;
+        std::function<bool()> read;
+    };
+
+    void buildTree();
+    QWidget* addPage(int number, const QString& caption = {}, int helpContext = 0);
+    QVBoxLayout* pageLayout(int number) const;
+    void bind(TStep step, std::function<void()> load, std::function<bool()> read);
+
+    // Controls bound to a setting.
+    QCheckBox* box(int page, const char* name, const QString& caption, TStep step, bool& field, QWidget* parent = nullptr);
+    QSpinBox* count(int page, const char* name, const QString& label, TStep step, std::int32_t& field, int low = 1,
+                    int high = 100);
+    QComboBox* index(int page, const char* name, const QString& label, const QStringList& items, TStep step,
+                     std::int32_t& field);
+    TLazyEdit* text(int page, const char* name, const QString& label, TStep step, QString& field);
+    void period(int page, const char* startName, const char* stopName, const QString& startLabel,
+                const QString& stopLabel, TStep step, TTerm& field);
+    template <class Bits>
+    void bits(int page, const QString& group, std::initializer_list<std::pair<const char*, QString>> boxes, TStep step,
+              Bits& field, const QStringList& bitsHints = {});
+    TLazyEdit* number(int page, const char* name, const QString& label, TStep step, std::int32_t& field);
+    void datePair(int page, const char* current, const char* other, const char* edit, const QString& label, TStep step,
+                  std::int32_t& flag, TDateTime& value, bool time, bool dropTime);
+    TLookUpEdit* codeEdit(int page, const char* name, const QString& label, TStep step, THandbookKind kind,
+                          QString& field, int valueCount, int textIndex, int codeIndex);
+    TLookUpEdit* officialEdit(int page, const char* name, const QString& label, TStep step, QString& field);
+    TLookUpEdit* recordEdit(int page, const char* name, const QString& label, TStep step, TVariantLookUpData& data,
+                            bool pattern);
+    QLineEdit* labelled(int page, const QString& label, QWidget* control);
+
+    void buildGeneralPages();
+    void buildFoldersPage();
+    void buildMailPages();
+    void buildEditorPages();
+    void buildFilterPages();
+
+    void fillKeyboardLayouts();
+    void showInterfaceStyle();
+    void selectInterfaceStyle();
+    void activeEditorColorSelect(int index);
+    void updateProxyControls(QCheckBox* box, std::initializer_list<QLineEdit*> edits);
+    void browseFolder(QLineEdit* edit, const QString& title);
+    void commit();
+
+    std::vector<TBinding> bindings_[stStepCount];
+    QMap<int, QWidget*> pages_;
+    QMap<int, QString> pageCaptions_;
+    std::vector<platform::KeyboardLayoutHandle> keyboardLayouts_;
+    std::vector<std::unique_ptr<TVariantLookUpData>> handbookData_;
+    std::vector<std::unique_ptr<TCitizenPickUpLUData>> officialData_;
+    QList<QColor> colors_;
+    int previousColorIndex_ = 0;
+    QLineEdit* ReportsPathEdit_ = nullptr;
+    QLineEdit* ExportsPathEdit_ = nullptr;
+    QLineEdit* ArchivesPathEdit_ = nullptr;
+    QLineEdit* InterfaceStyleEdit_ = nullptr;
+    QToolButton* removeStyleButton_ = nullptr;
+    QComboBox* colorBox_ = nullptr;
+    QMap<QObject*, QWidget*> enterMoves_;   // Enter in the first box of a state group
+};

@@ -1,0 +1,370 @@
+// The system settings dialog on temporary hives over a database made from the schema scripts:
+// cancelling and the defaults store nothing; confirming replaces the live record and stores it
+// with the filters, the folder overrides and the style, and asks for the settings to be applied;
+// a failing check keeps the dialog open with what was read before it; stored handbook codes
+// resolve, are emptied, or stay when their handbook cannot be read.
+#include "settings/ApplicationSettingsEditorForm.h"
+#include "settings/FullAppSettingsFilter.h"
+
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "platform/Registry.h"
+#include "shell/Commontypes.h"
+#include "shell/Maindatamodule.h"
+#include "shell/Regsettingspaths.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempDatabase.h"
+#include "support/TempFolder.h"
+#include "support/TempRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+// Counts the requests to apply the settings that reach the application object.
+class ApplyRequests : public QObject {
+public:
+    ApplyRequests() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ApplyRequests() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int Count()
+    {
+        QCoreApplication::sendPostedEvents(QCoreApplication::instance(), WM_APPLYSETTINGS);
+        return count_;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Type(WM_APPLYSETTINGS)) {
+            ++count_;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
+
+class SettingsEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
+        saved_ = GetApplicationSettings();
+    }
+    void TearDown() override
+    {
+        GetApplicationSettings() = saved_;
+        formtest::ProcessReleases();
+    }
+    TApplicationSettingsEditorForm* open(TIBDatabase* database = nullptr)
+    {
+        return CreateDBExtForm<TApplicationSettingsEditorForm>(nullptr, database ? database : database_.get());
+    }
+    static bool keyExists(const QString& path)
+    {
+        TRegistry registry(KEY_READ);
+        return registry.OpenKeyReadOnly(path);
+    }
+    static QString pathValue(const char* name)
+    {
+        TRegistry registry(KEY_READ);
+        if (!registry.OpenKeyReadOnly(GetClientRegistryPath(QStringLiteral("Paths"), true))
+            || !registry.ValueExists(QString::fromLatin1(name)))
+            return QStringLiteral("<none>");
+        return registry.ReadString(QString::fromLatin1(name));
+    }
+    static QString appSettingsPath() { return GetSettingsRegistryPath(0, QStringLiteral("AppSettings"), true); }
+    void execute(const QString& sql)
+    {
+        auto t = dbtest::StartTransaction(*database_);
+        dbtest::Scalar(*t, sql);
+        t->Commit();
+    }
+
+    testsupport::TempRegistry registry_;
+    std::unique_ptr<TIBDatabase> database_;
+    TApplicationSettings saved_;
+};
+
+TEST_F(SettingsEditorTest, CancellingAndTheDefaultsStoreNothing)
+{
+    ApplyRequests requests;
+    const bool before = GetApplicationSettings().SaveActiveWindows;
+    for (const char* way : {"cancel", "defaults then cancel", "window closed"}) {
+        SCOPED_TRACE(way);
+        QPointer<TApplicationSettingsEditorForm> form = open();
+        form->Control<QCheckBox>("SaveActiveWindowsBox")->setChecked(!before);
+        form->Control<TLazyEdit>("ComplNumEdit")->setText(QStringLiteral("77"));
+        form->ShowPage(100);
+        if (QString::fromLatin1(way).startsWith(u'd')) {
+            form->acClearFilters->trigger();
+            EXPECT_EQ(form->Control<TLazyEdit>("ComplNumEdit")->text(), QString());
+            EXPECT_FALSE(form->Control<QCheckBox>("SaveLastUserBox")->isChecked());
+        }
+        if (QString::fromLatin1(way).startsWith(u'w'))
+            form->close();
+        else
+            form->acCancel->trigger();
+        formtest::ProcessReleases();
+        EXPECT_TRUE(form.isNull());
+    }
+    EXPECT_EQ(GetApplicationSettings().SaveActiveWindows, before);
+    EXPECT_FALSE(keyExists(appSettingsPath()));
+    EXPECT_EQ(pathValue("Reports"), QStringLiteral("<none>"));
+    TRoradozuroFilter stored(nullptr, false);
+    stored.Load(0);
+    EXPECT_EQ(stored.Number, QString());
+    EXPECT_EQ(requests.Count(), 0);
+}
+
+TEST_F(SettingsEditorTest, ConfirmingStoresTheRecordTheFiltersTheFoldersAndAsksToApply)
+{
+    ApplyRequests requests;
+    testsupport::TempFolder reports;
+    GetApplicationSettings().SaveSettingsToDB = true;
+    const bool before = GetApplicationSettings().SaveActiveWindows;
+    QPointer<TApplicationSettingsEditorForm> form = open();
+    form->Control<QCheckBox>("SaveActiveWindowsBox")->setChecked(!before);
+    form->Control<QCheckBox>("SearchByCodeBox")->setChecked(false);
+    form->Control<TLazyEdit>("ComplNumEdit")->setText(QStringLiteral("15"));
+    form->Control<QCheckBox>("St06Box")->setChecked(true);
+    const QString archives = form->Control<QLineEdit>("ArchivesPathEdit")->text();
+    form->Control<QLineEdit>("ReportsPathEdit")->setText(reports.path());
+    form->Control<QLineEdit>("ExportsPathEdit")->clear();
+    form->Control<QLineEdit>("SMTPServerEdit")->setText(QStringLiteral("smtp.example.org"));
+    form->acCommit->trigger();
+    formtest::ProcessReleases();
+    EXPECT_TRUE(form.isNull());
+
+    const TApplicationSettings& live = GetApplicationSettings();
+    EXPECT_EQ(live.SaveActiveWindows, !before);
+    EXPECT_FALSE(live.SaveSettingsToDB);
+    EXPECT_EQ(live.ExecutiveCmpositSearch, 6);
+    EXPECT_EQ(live.SMTPParams.Server, QStringLiteral("smtp.example.org"));
+    EXPECT_TRUE(keyExists(appSettingsPath()));
+    TApplicationSettings reread;
+    {
+        std::unique_ptr<TBaseRegistryController> store = CreateRegistryController(nullptr, false);
+        ASSERT_TRUE(store->OpenKey(appSettingsPath(), false));
+        reread.Load(store.get());
+    }
+    EXPECT_EQ(reread.SaveActiveWindows, !before);
+    EXPECT_EQ(reread.SMTPParams.Server, QStringLiteral("smtp.example.org"));
+    TRoradozuroFilter stored(nullptr, false);
+    stored.Load(0);
+    EXPECT_EQ(stored.Number, QStringLiteral("15"));
+    TTasksFilter tasks(nullptr, false);
+    tasks.Load(0);
+    EXPECT_TRUE(tasks.TaskStages & 64);
+    // All three folders are written, the emptied one as empty (no override).
+    EXPECT_EQ(pathValue("Reports"), reports.path());
+    EXPECT_EQ(pathValue("Exports"), QString());
+    EXPECT_EQ(pathValue("Archives"), archives);
+    EXPECT_EQ(TApplicationSettings::GetExportsFolder(), TApplicationSettings::GetUserDataFolder() + QStringLiteral("/Дані"));
+    // The system style is shown: one request.
+    EXPECT_EQ(requests.Count(), 1);
+}
+
+TEST_F(SettingsEditorTest, AFailingCheckKeepsTheDialogOpenWithWhatWasReadBeforeIt)
+{
+    ApplyRequests requests;
+    ModalAnswerer answerer;
+    QPointer<TApplicationSettingsEditorForm> form = open();
+    form->Control<QLineEdit>("POP3ServerEdit")->setText(QStringLiteral("pop.example.org"));
+    form->Control<TLazyEdit>("TaskDateFromEdit")->setText(QStringLiteral("99.99.9999"));
+    form->acCommit->trigger();
+    ASSERT_FALSE(form.isNull());
+    EXPECT_EQ(answerer.Texts().size(), 1);
+    EXPECT_EQ(form->CurrentPage(), 106);
+    // The mail records were read before the filters; nothing reached the live record.
+    EXPECT_EQ(form->Holder()->Settings.POP3Params.Server, QStringLiteral("pop.example.org"));
+    EXPECT_NE(GetApplicationSettings().POP3Params.Server, QStringLiteral("pop.example.org"));
+
+    form->Control<TLazyEdit>("TaskDateFromEdit")->clear();
+    form->Control<QLineEdit>("ReportsPathEdit")->setText(QStringLiteral("/nonexistent/rz-reports"));
+    form->acCommit->trigger();
+    ASSERT_FALSE(form.isNull());
+    EXPECT_EQ(answerer.Texts().value(1), QStringLiteral("Вказана папка не існує."));
+    EXPECT_EQ(form->CurrentPage(), 102);
+
+    form->Control<QLineEdit>("ReportsPathEdit")->clear();
+    form->acCommit->trigger();
+    formtest::ProcessReleases();
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(GetApplicationSettings().POP3Params.Server, QStringLiteral("pop.example.org"));
+    EXPECT_EQ(requests.Count(), 1);
+}
+
+TEST_F(SettingsEditorTest, StoredCodesResolveOrAreEmptied)
+{
+    execute(QStringLiteral("UPDATE OR INSERT INTO ADMINISTRATIVE_UNITS (ID, CODE, NAME, USED_STOP_DATE) "
+                           "VALUES (990001, 'AU99', 'Старий район', '2001-01-01') MATCHING (ID)"));
+    execute(QStringLiteral("UPDATE OR INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
+                           "COMPLAINT_KINDS) VALUES (990001, 'OT99', 'Поштою', 6) MATCHING (OBTAIN_TYPE_ID)"));
+    execute(QStringLiteral("UPDATE OR INSERT INTO DOCUMENT_TYPES (ID, CODE, NAME) VALUES (990001, 'DT99', 'Лист') "
+                           "MATCHING (ID)"));
+    execute(QStringLiteral("UPDATE OR INSERT INTO CITIZEN_PICKUPS (ID, CODE, NAME, SHORTNAME) "
+                           "VALUES (990001, 'Off99', 'Петренко Іван Петрович', 'Петренко І.П.') MATCHING (ID)"));
+    TIncomingDocEditorDefaults& incoming = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
+    incoming.DefDocTypeCode = QStringLiteral("DT99");
+    incoming.DefDirectToCode = QStringLiteral("off99");
+    incoming.DefFirstOfficialCode = QStringLiteral(" OFF99 ");
+    TComplaintEditorDefaults& defaults = GetApplicationSettings().EditorsSettings.ComplaintEditor;
+    defaults.DefAdminUnitCode = QStringLiteral(" AU99 ");
+    defaults.DefWrittenOTCode = QStringLiteral("OT99");
+    defaults.DefOralOTCode = QStringLiteral("NOSUCH");
+    QPointer<TApplicationSettingsEditorForm> form = open();
+    auto* unit = form->Control<TLookUpEdit>("AdminUnitEdit");
+    auto* written = form->Control<TLookUpEdit>("WrittenObtainingTypeEdit");
+    auto* oral = form->Control<TLookUpEdit>("OralObtainingTypeEdit");
+    // A unit no longer in use still resolves, on the second try.
+    EXPECT_TRUE(unit->isEnabled());
+    EXPECT_EQ(unit->text(), QStringLiteral("Старий район"));
+    EXPECT_EQ(written->text(), QStringLiteral("Поштою"));
+    EXPECT_EQ(oral->text(), QStringLiteral("%"));
+    EXPECT_EQ(form->Holder()->Settings.EditorsSettings.ComplaintEditor.DefOralOTCode, QString());
+    // Officials match without regard to case and blanks; "Адресований" shows the short name.
+    EXPECT_EQ(form->Control<TLookUpEdit>("IncDocTypeEdit")->text(), QStringLiteral("Лист"));
+    EXPECT_EQ(form->Control<TLookUpEdit>("IncDefCuratorEdit")->text(), QStringLiteral("Петренко Іван Петрович"));
+    EXPECT_EQ(form->Control<TLookUpEdit>("IncDirectToEdit")->text(), QStringLiteral("Петренко І.П."));
+    form->acCommit->trigger();
+    formtest::ProcessReleases();
+    ASSERT_TRUE(form.isNull());
+    EXPECT_EQ(defaults.DefAdminUnitCode, QStringLiteral("AU99"));
+    EXPECT_EQ(defaults.DefWrittenOTCode, QStringLiteral("OT99"));
+    EXPECT_EQ(defaults.DefOralOTCode, QString());
+    EXPECT_EQ(incoming.DefDocTypeCode, QStringLiteral("DT99"));
+    EXPECT_EQ(incoming.DefFirstOfficialCode, QStringLiteral("Off99"));
+    EXPECT_EQ(incoming.DefDirectToCode, QStringLiteral("Off99"));
+    EXPECT_EQ(incoming.DefDirectTo, QString());
+}
+
+TEST_F(SettingsEditorTest, ACodeWhoseHandbookCannotBeReadIsKept)
+{
+    // A database without the handbooks: every resolution fails, whatever the error.
+    testsupport::TempDatabase bare({QStringLiteral("CREATE TABLE RZ_NOTHING (A INTEGER)")});
+    TEditorsSettings& editors = GetApplicationSettings().EditorsSettings;
+    editors.ComplaintEditor.DefAdminUnitCode = QStringLiteral("AU1");
+    editors.ComplaintEditor.DefOfficialCode = QStringLiteral("OFF1");
+    editors.ComplQuestionsEditor.DefControlType = QStringLiteral("CT1");
+    QPointer<TApplicationSettingsEditorForm> form = open(&bare.database());
+    for (const char* name : {"AdminUnitEdit", "DirectToEdit", "ControlTypeEdit", "IncNomenclatureEdit"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(form->Control<TLookUpEdit>(name)->isEnabled());
+    }
+    form->acCommit->trigger();
+    formtest::ProcessReleases();
+    ASSERT_TRUE(form.isNull());
+    EXPECT_EQ(editors.ComplaintEditor.DefAdminUnitCode, QStringLiteral("AU1"));
+    EXPECT_EQ(editors.ComplaintEditor.DefOfficialCode, QStringLiteral("OFF1"));
+    EXPECT_EQ(editors.ComplQuestionsEditor.DefControlType, QStringLiteral("CT1"));
+}
+
+TEST_F(SettingsEditorTest, ThePagesKeepTheirRules)
+{
+    QPointer<TApplicationSettingsEditorForm> form = open();
+    // The tree shows the page of its node, with the node's text or the page's own caption.
+    form->ShowPage(70);
+    EXPECT_EQ(form->PageFrame->title(), QStringLiteral("Реєстраційно-контрольні картки звернень"));
+    form->ShowPage(6);
+    EXPECT_EQ(form->HelpContext, 1004);
+    form->ShowPage(5);
+    EXPECT_EQ(form->HelpContext, 28);
+    EXPECT_EQ(form->PageFrame->title(), QStringLiteral("Підтвердження"));
+
+    // The composite search keeps one of its boxes.
+    QCheckBox* boxes[] = {form->Control<QCheckBox>("SearchByCodeBox"), form->Control<QCheckBox>("SearchByNameBox"),
+                          form->Control<QCheckBox>("SearchByOfficialBox")};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        for (int j = 0; j < 3; ++j)
+            boxes[j]->setChecked(i == j);
+        boxes[i]->click();
+        EXPECT_TRUE(boxes[(i + 1) % 3]->isChecked());
+    }
+    // No extended filters are kept without the filters.
+    auto* filters = form->Control<QCheckBox>("SaveFormFiltersBox");
+    auto* extended = form->Control<QCheckBox>("SaveExtendedFiltersBox");
+    filters->setChecked(true);
+    extended->setEnabled(true);
+    extended->setChecked(true);
+    filters->click();
+    EXPECT_FALSE(extended->isEnabled());
+    EXPECT_FALSE(extended->isChecked());
+
+    // Enter in the first box of a state group lands in its second box.
+    for (auto [first, second] : {std::pair{"DefinitionBox", "ConsiderationBox"}, std::pair{"IncomeDefinitionBox", "IncomeExecutionBox"},
+                                 std::pair{"RegisteredBox", "PreparedBox"}}) {
+        SCOPED_TRACE(first);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(form->Control<QCheckBox>(first), &enter);
+        EXPECT_EQ(form->focusWidget(), form->Control<QCheckBox>(second));
+    }
+    // Changing the executive's class forgets the executive.
+    form->Holder()->TasksFilter->Executive.Key = Variant(5);
+    form->Control<QComboBox>("TaskExecutiveClassBox")->setCurrentIndex(1);
+    EXPECT_FALSE(form->Holder()->TasksFilter->Executive.HasValue());
+    EXPECT_EQ(form->Holder()->TasksFilter->ExecutiveClass, 1);
+
+    // The ports follow the connection type and the receiving protocol.
+    auto* smtpConnect = form->Control<QComboBox>("SMTPConnectBox");
+    auto* smtpPort = form->Control<QLineEdit>("SMTPPortEdit");
+    auto* pop3Connect = form->Control<QComboBox>("POP3ConnectBox");
+    auto* protocol = form->Control<QComboBox>("EMailReceiveProtocolBox");
+    auto* pop3Port = form->Control<QLineEdit>("POP3PortEdit");
+    const auto choose = [](QComboBox* box, int index) {
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    };
+    smtpPort->setText(QStringLiteral("2525"));
+    choose(smtpConnect, 2);
+    EXPECT_EQ(smtpPort->text(), QStringLiteral("465"));
+    choose(smtpConnect, 1);
+    EXPECT_EQ(smtpPort->text(), QStringLiteral("25"));
+    choose(protocol, 1);
+    choose(pop3Connect, 2);
+    EXPECT_EQ(pop3Port->text(), QStringLiteral("993"));
+    choose(protocol, 0);
+    EXPECT_EQ(pop3Port->text(), QStringLiteral("995"));
+    choose(pop3Connect, 0);
+    EXPECT_EQ(pop3Port->text(), QStringLiteral("110"));
+    // A test against a closed port reports the failure and changes nothing.
+    form->Control<QLineEdit>("POP3ServerEdit")->setText(QStringLiteral("127.0.0.1"));
+    pop3Port->setText(QStringLiteral("1"));
+    {
+        ModalAnswerer answerer;
+        form->Control<QPushButton>("TestPOP3ConnectButton")->click();
+        ASSERT_EQ(answerer.Texts().size(), 1);
+        EXPECT_TRUE(answerer.Texts().constFirst().startsWith(QStringLiteral("Помилка при під’єднанні до поштового сервера:")));
+    }
+    EXPECT_NE(form->Holder()->Settings.POP3Params.Server, QStringLiteral("127.0.0.1"));
+
+    // A colour matching no entry is "Інший" and comes back unchanged.
+    GetApplicationSettings().ActiveEditorColor = 0x123456;
+    delete form;
+    form = open();
+    EXPECT_EQ(form->Control<QComboBox>("ActiveEditorColorBox")->currentIndex(), 21);
+    EXPECT_TRUE(form->ValidateFilters(form->Filters));
+    form->ExecResult = 1;
+    ASSERT_TRUE(form->ValidateFilters(form->Filters));
+    EXPECT_EQ(form->Holder()->Settings.ActiveEditorColor, 0x123456u);
+    // The style's remove button follows the style.
+    EXPECT_FALSE(form->Control<QWidget>("RemoveStyleButton")->isEnabled());
+    delete form;
+}
+
+} // namespace
