@@ -447,3 +447,30 @@ TEST_F(LookUpsOverSchemaTest, CategoryLookUpsLoadByKeyWithoutAWindow)
     EXPECT_EQ(errors.size(), 1);
 }
 
+TEST_F(LookUpsOverSchemaTest, AJournalThatCannotBeReadIsShownAndTheRunFindsNothing)
+{
+    // A database without the journal procedure.
+    testsupport::TempDatabase bare;
+    TVariantLookUpData data(1);
+    edit->SetData(&data);
+    edit->setText(QStringLiteral("%"));
+    auto lookUp = NewDirectoryLookUp<TExecutivesLookUp>(nullptr, &bare.database(), edit);
+    ASSERT_FALSE(lookUp->GetSearchSQL().isEmpty());
+    lookUp->SetRegJournal(Variant(1));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errorsShown.value(0)) << "the user is told";
+    EXPECT_TRUE(lookUp->GetSearchSQL().isEmpty()) << "no search without the journal's restrictions";
+    EXPECT_EQ(lookUp->RunSearch(), 0);
+    // Unbound from the journal, the lookup searches again.
+    lookUp->SetRegJournal(Variant::Null());
+    EXPECT_FALSE(lookUp->GetSearchSQL().isEmpty());
+    edit->SetData(nullptr);
+
+    // Over the schema the journal loads once and binds the search to it.
+    auto bound = NewDirectoryLookUp<TOfficialsLookUp>(nullptr, db.get(), edit);
+    bound->SetRegJournal(Variant(1));
+    EXPECT_EQ(bound->RegJournalParams.Id, Variant(1));
+    EXPECT_EQ(bound->RegJournalParams.FName, QStringLiteral("Звернення громадян"));
+    EXPECT_EQ(errors.size(), 1);
+}
+
