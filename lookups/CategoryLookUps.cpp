@@ -106,7 +106,7 @@ void TPersonalizedCategoryLookUp::InitCategoryTree(const QString& table, std::in
 
 TLookUpColumnDef TPersonalizedCategoryLookUp::StateColumn(std::int32_t tag)
 {
-    return Col(F("DONT_USE"), Csr::_strStateCH, Csr::_strStateCHH, 21, true, tag, Col::Centred | Col::NoAutoFit,
+    return Col(F("DONT_USE"), Csr::_strStateCH, Csr::_strStateCHH, 21, true, tag, Col::Centred | Col::FixedWidth,
                {F("0"), F("1")}, NotInUsePickList());
 }
 

@@ -51,6 +51,8 @@ void TLookUpColumnTags::take(TDBExtGridColumn* column, const TLookUpColumnDef& d
     }
     if (def.Options & TLookUpColumnDef::Hidden)
         column->SetVisible(false);
+    if (def.Options & TLookUpColumnDef::FixedWidth)
+        column->MinWidth = column->MaxWidth = column->Width();
 }
 
 void TLookUpColumnTags::Add(TListLookUpAddColumn add, TListLookUpForm* window,

@@ -36,7 +36,8 @@ void ShowLookUpNotFound(const TDirectoryLookUp& lookUp, const QString& message);
 
 // One column of a lookup's list.
 struct TLookUpColumnDef {
-    enum Option : unsigned { Centred = 1, Hidden = 2, NoAutoFit = 4 };
+    // FixedWidth: the user cannot give the column another width.
+    enum Option : unsigned { Centred = 1, Hidden = 2, NoAutoFit = 4, FixedWidth = 8 };
     TLookUpColumnDef(QString field, QString caption, QString hint, std::int32_t width, bool canBeHide,
                      std::int32_t tag = 0, unsigned options = 0, QStringList keyList = {}, QStringList pickList = {})
         : Field(std::move(field)), Caption(std::move(caption)), Hint(std::move(hint)), Width(width),

@@ -198,6 +198,10 @@ TEST_F(LookUpWindowsTest, CategoryWindowsShowTheirCaptionsTreeAndTheShownValueNe
         EXPECT_EQ(officials->TextIndex, 1) << "clamped";
         EXPECT_EQ(Fields(w.get()), (QStringList{"DONT_USE", "CODE", "SHORTNAME"}));
         EXPECT_EQ(Captions(w.get()), (QStringList{"С", "Код", "ПІБ"}));
+        TDBExtGridColumn* state = w->DirectoryGrid->Columns()[0];
+        EXPECT_EQ(state->MinWidth, state->Width());
+        EXPECT_EQ(state->MaxWidth, state->Width()) << "the state column keeps its width";
+        EXPECT_EQ(state->PickList, (QStringList{" ", "×"}));
         EXPECT_EQ(w->CategoriesTree->TreeStructure()->Table(), QStringLiteral("CITIZEN_PICKUP_CATEGORIES_VIEW"));
         EXPECT_EQ(w->CategoriesTree->TreeStructure()->RootId(), Variant(1));
     }
