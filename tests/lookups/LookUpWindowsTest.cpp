@@ -204,6 +204,10 @@ TEST_F(LookUpWindowsTest, CategoryWindowsShowTheirCaptionsTreeAndTheShownValueNe
         EXPECT_EQ(state->PickList, (QStringList{" ", "×"}));
         EXPECT_EQ(w->CategoriesTree->TreeStructure()->Table(), QStringLiteral("CITIZEN_PICKUP_CATEGORIES_VIEW"));
         EXPECT_EQ(w->CategoriesTree->TreeStructure()->RootId(), Variant(1));
+        w->CategoriesTree->RefreshTree();
+        ASSERT_NE(w->CategoriesTree->GetFirstNode(), nullptr);
+        EXPECT_EQ(w->CategoriesTree->GetFirstNode()->ImageIndex(), 24) << "the officials' image of a category in use";
+        EXPECT_EQ(w->CategoriesTree->GetFirstNode()->SelectedIndex(), 24);
     }
     {
         auto executives = make<TExecutivesLookUp>(1);
