@@ -36,31 +36,49 @@ void ShowLookUpNotFound(const TDirectoryLookUp& lookUp, const QString& message)
                    MB_ICONERROR | MB_OK);
 }
 
+void TLookUpColumnTags::take(TDBExtGridColumn* column, const TLookUpColumnDef& def)
+{
+    if (!column)
+        return;
+    tags_.insert(column, def.Tag);
+    if (def.Options & TLookUpColumnDef::Centred)
+        column->Alignment = taCenter;
+    if (def.Options & TLookUpColumnDef::NoAutoFit)
+        column->AutoFitColWidth = false;
+    if (!def.KeyList.isEmpty()) {
+        column->KeyList = def.KeyList;
+        column->PickList = def.PickList;
+    }
+    if (def.Options & TLookUpColumnDef::Hidden)
+        column->SetVisible(false);
+    if (def.Options & TLookUpColumnDef::FixedWidth)
+        column->MinWidth = column->MaxWidth = column->Width();
+}
+
 void TLookUpColumnTags::Add(TListLookUpAddColumn add, TListLookUpForm* window,
                             std::initializer_list<TLookUpColumnDef> columns)
 {
     tags_.clear();
-    for (const TLookUpColumnDef& def : columns) {
-        TDBExtGridColumn* column = add(window, def.Width, def.Caption, def.Field, def.Hint, def.CanBeHide);
-        if (!column)
-            continue;
-        tags_.insert(column, def.Tag);
-        if (def.Options & TLookUpColumnDef::Centred)
-            column->Alignment = taCenter;
-        if (def.Options & TLookUpColumnDef::NoAutoFit)
-            column->AutoFitColWidth = false;
-        if (!def.KeyList.isEmpty()) {
-            column->KeyList = def.KeyList;
-            column->PickList = def.PickList;
-        }
-        if (def.Options & TLookUpColumnDef::Hidden)
-            column->SetVisible(false);
-    }
+    for (const TLookUpColumnDef& def : columns)
+        take(add(window, def.Width, def.Caption, def.Field, def.Hint, def.CanBeHide), def);
+}
+
+void TLookUpColumnTags::Add(TCategoryLookUpAddColumn add, TCategoryLookUpForm* window,
+                            std::initializer_list<TLookUpColumnDef> columns)
+{
+    tags_.clear();
+    for (const TLookUpColumnDef& def : columns)
+        take(add(window, def.Width, def.Caption, def.Field, def.Hint, def.CanBeHide), def);
 }
 
 void TLookUpColumnTags::MoveTagTo(TListLookUpForm* window, std::int32_t tag, int position) const
 {
-    TDBExtGridColumns& columns = window->DirectoryGrid->Columns();
+    MoveTagTo(window->DirectoryGrid, tag, position);
+}
+
+void TLookUpColumnTags::MoveTagTo(TDBExtGrid* grid, std::int32_t tag, int position) const
+{
+    TDBExtGridColumns& columns = grid->Columns();
     for (int i = 0; i < columns.Count(); ++i) {
         TDBExtGridColumn* column = columns[i];
         if (tags_.contains(column) && tags_.value(column) == tag) {

@@ -4,6 +4,7 @@
 // columns described as a table (with the tag of the data value each one shows), the column
 // move of InitForm, the not-found message, the copying of a row into a value list, and the
 // load of one record by key without a window.
+#include "framework/pickers/CustomCategoryListLookUp.h"
 #include "framework/pickers/CustomListLookUp.h"
 #include "platform/Variants.h"
 
@@ -15,6 +16,7 @@
 #include <initializer_list>
 #include <utility>
 
+class TDBExtGrid;
 class TDBExtGridColumn;
 class TIBQuery;
 class TLookUpEditData;
@@ -34,7 +36,8 @@ void ShowLookUpNotFound(const TDirectoryLookUp& lookUp, const QString& message);
 
 // One column of a lookup's list.
 struct TLookUpColumnDef {
-    enum Option : unsigned { Centred = 1, Hidden = 2, NoAutoFit = 4 };
+    // FixedWidth: the user cannot give the column another width.
+    enum Option : unsigned { Centred = 1, Hidden = 2, NoAutoFit = 4, FixedWidth = 8 };
     TLookUpColumnDef(QString field, QString caption, QString hint, std::int32_t width, bool canBeHide,
                      std::int32_t tag = 0, unsigned options = 0, QStringList keyList = {}, QStringList pickList = {})
         : Field(std::move(field)), Caption(std::move(caption)), Hint(std::move(hint)), Width(width),
@@ -57,13 +60,20 @@ class TLookUpColumnTags {
 public:
     // Adds the columns in order through the window's column function and remembers their tags.
     void Add(TListLookUpAddColumn add, TListLookUpForm* window, std::initializer_list<TLookUpColumnDef> columns);
+    // The same through a category window's column function.
+    void Add(TCategoryLookUpAddColumn add, TCategoryLookUpForm* window,
+             std::initializer_list<TLookUpColumnDef> columns);
     // The tag of a column this object added; 0 for any other.
     std::int32_t Tag(const TDBExtGridColumn* column) const { return tags_.value(column, 0); }
     // Moves the first column of the window whose tag is the tag to the position; nothing when
     // there is none.
     void MoveTagTo(TListLookUpForm* window, std::int32_t tag, int position) const;
+    void MoveTagTo(TDBExtGrid* grid, std::int32_t tag, int position) const;
 
 private:
+    // Remembers the column's tag and gives it the definition's settings.
+    void take(TDBExtGridColumn* column, const TLookUpColumnDef& def);
+
     QHash<const TDBExtGridColumn*, std::int32_t> tags_;
 };
 

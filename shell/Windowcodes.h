@@ -72,6 +72,16 @@ inline constexpr TWindowCode wcHighOrgCategories = 0xF016;
 inline constexpr TWindowCode wcDocTypeCategories = 0xF01D;
 inline constexpr TWindowCode wcNomAffairCategories = 0xF024;
 
+// The handbooks kept by categories.
+inline constexpr TWindowCode wcHighOrganizations = 0xF005;
+inline constexpr TWindowCode wcAdministrativeUnits = 0xF006;
+inline constexpr TWindowCode wcCitizenPickUps = 0xF008;
+inline constexpr TWindowCode wcExecutives = 0xF009;
+inline constexpr TWindowCode wcAccountableOrgs = 0xF00A;
+inline constexpr TWindowCode wcQuestions = 0xF00B;
+inline constexpr TWindowCode wcDocumentTypes = 0xF01A;
+inline constexpr TWindowCode wcNomenclatureOfAffairs = 0xF025;
+
 // The other handbooks.
 inline constexpr TWindowCode wcCategoryItems = 0xF007;                // data by categories
 inline constexpr TWindowCode wcObtainWaysAndExtTasksEditor = 0xF00C; // obtaining ways and external tasks

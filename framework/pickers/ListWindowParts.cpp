@@ -9,7 +9,9 @@
 #include "framework/grid/DBExtGridActions.h"
 
 #include <QHeaderView>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QToolButton>
 
 namespace rz::pickers {
@@ -95,6 +97,23 @@ void AddGridActions(TDBExtForm* window, TDBExtGrid* grid, std::initializer_list<
         if (grid)
             action->SetGrid(grid);
     }
+}
+
+QAction* AddMenuItem(QMenu* menu, QAction* action)
+{
+    auto* it = new QAction(menu);
+    const auto show = [it, action] {
+        it->setText(action->text());
+        it->setIcon(action->icon());
+        it->setToolTip(action->toolTip());
+        it->setEnabled(action->isEnabled());
+        it->setShortcut(action->shortcut());
+    };
+    show();
+    QObject::connect(action, &QAction::changed, it, show);
+    QObject::connect(it, &QAction::triggered, action, [action] { action->trigger(); });
+    menu->addAction(it);
+    return it;
 }
 
 } // namespace rz::pickers

@@ -11,7 +11,9 @@
 
 #include <initializer_list>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QToolButton;
 class QWidget;
 class TControlAnchors;
@@ -60,5 +62,9 @@ TDBExtGrid* BuildListBox(TDBExtForm* window, TControlAnchors* anchors, const QRe
 void AddWindowActions(TDBExtForm* window, std::initializer_list<TDBFCustomAction*> actions);
 // Grid actions of the window, their shortcuts working anywhere in it; with a grid they act on it.
 void AddGridActions(TDBExtForm* window, TDBExtGrid* grid, std::initializer_list<TDBGActions*> actions);
+
+// A menu item of its own that shows and runs the action, so that a window can hide the item
+// while the action (and its shortcut) stays.
+QAction* AddMenuItem(QMenu* menu, QAction* action);
 
 } // namespace rz::pickers

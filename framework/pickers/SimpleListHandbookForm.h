@@ -1,7 +1,6 @@
 #pragma once
-// The generic window of a flat handbook: a grid over one query, an optional filter box with a
-// search edit and a state check box, and the main buttons (add, edit, other, delete, close) in
-// a row at the bottom or in a column at the right. The window runs the list query in a
+// The generic window of a flat handbook: a grid over one query, with the filter box, the main
+// buttons and the layout of the handbook windows (THandbookWindow). The window runs the list query in a
 // read-only transaction of its own, keeps edit, delete and duplicate in step with an empty or
 // non-empty list, counts records with a separate COUNT(*) statement and locates a key handed
 // over by its filters or by the caller. Heirs give the handbook: its query, stated once in
@@ -9,8 +8,8 @@
 // from it; an heir with statements of other kinds overrides BuildQueryText and SetQueryParams),
 // the columns and the layout (DefineColumns, run at the start of the second phase of the
 // creation, when the heir is complete) and the record actions (DoRecordAction, DoOtherAction).
-#include "framework/forms/DBExtForm.h"
 #include "framework/foundation/Dbextfilters.h"
+#include "framework/pickers/HandbookWindow.h"
 #include "framework/foundation/QueryDescription.h"
 
 #include <QPointer>
@@ -49,7 +48,7 @@ class TLazyCheckBox;
 class TLazyEdit;
 class TLazyGroupBox;
 
-class TSimpleListHandbookForm : public TDBExtForm {
+class TSimpleListHandbookForm : public THandbookWindow {
     Q_OBJECT
 public:
     TSimpleListHandbookForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
@@ -57,21 +56,9 @@ public:
                             TDBFormFilter* openParams);
     ~TSimpleListHandbookForm() override;
 
-    // The window's code: passed with database errors, read by heirs.
-    std::int32_t WindowCode = 0;
-    // The second query, for counting and the heirs' own statements; null without a database.
-    TEXIBQuery* WorkQuery = nullptr;
-    bool ShowOtherButton = true;
-    bool ShowFindButton = true;
-    bool VerticalButtons = false;
     // The window ends its own read transactions: commit before a full requery and after
     // counting, roll back after a failed query.
     bool CommitTransactions = true;
-
-    bool ShowStateBox() const { return showStateBox_; }
-    void SetShowStateBox(bool show);
-    bool ShowFindEdit() const { return showFindEdit_; }
-    void SetShowFindEdit(bool show);
 
     // The list query (the first of the data holder); null without a database.
     TEXIBQuery* ListQuery() const { return listQuery_; }
@@ -83,16 +70,6 @@ public:
     TQueryDescription QueryDescription;
 
     // Controls.
-    QPushButton* AddButton = nullptr;
-    QPushButton* EditButton = nullptr;
-    QPushButton* DeleteButton = nullptr;
-    QPushButton* OtherButton = nullptr;
-    QPushButton* CloseButton = nullptr;
-    TLazyGroupBox* FilterBox = nullptr;
-    QLabel* FindLabel = nullptr;
-    TLazyEdit* FindEdit = nullptr;
-    QToolButton* FindButton = nullptr;
-    TLazyCheckBox* StateBox = nullptr;
     TLazyGroupBox* ListBox = nullptr;
     TDBExtGrid* ListGrid = nullptr;
     QMenu* PopupMenu = nullptr;
@@ -100,37 +77,21 @@ public:
     // Actions.
     TDBFRecordsCount* acRecordsCount = nullptr;
     TDBFActivateDataGrid* acActivateDataGrid = nullptr;
-    TDBFRefreshRecords* acRefreshRecords = nullptr;
-    TDBFAddRecord* acAddRecord = nullptr;
-    TDBFEditRecord* acEditRecord = nullptr;
-    TDBFDeleteRecord* acDeleteRecord = nullptr;
-    TDBFRecordActionsList* acRecordActionsList = nullptr;
     TDBGActions* acSort = nullptr;
     TDBGActions* acVisible = nullptr;
-    QAction* acOther = nullptr;
-    QAction* acClose = nullptr;
-    TDBFSaveSettings* acSaveSettings = nullptr;
-    TDBFResetSettings* acResetSettings = nullptr;
     TDBFDuplicateRecord* acDuplicateRecord = nullptr;
     TDBGActions* acColManager = nullptr;
-    TDBFClearFilters* acClearFilters = nullptr;
     TDBGActions* acDataExport = nullptr;
     TDBFPrint* acPrint = nullptr;
     TDBFPrintPreview* acPrintPreview = nullptr;
     TDBFModifyReport* acModifyReport = nullptr;
     TDBGActions* acSortManager = nullptr;
-    TDBFMainButtonsState* acMainButtonsState = nullptr;
 
     // Items of PopupMenu whose visibility the window decides.
     QAction* piDuplicateRecord = nullptr;
     QAction* piRecordActionsList = nullptr;
-    QAction* piOther = nullptr;
     QAction* piDataExport = nullptr;
 
-    // Lays the window out: the main buttons in a column (vertical) or a row, with or without
-    // the other button, and grows the window so that the client area (or, with sizeFromGrid,
-    // the grid) gets the height and width given in design pixels; the window never shrinks.
-    void ArrangeWindow(int height, int width, bool verticalButtons, bool showOtherButton, bool sizeFromGrid);
     // A grid column with a centred sortable title, its hint as title tool tip, width in design
     // pixels.
     TDBExtGridColumn* AddColumn(int width, const QString& caption, const QString& fieldName, const QString& hint,
@@ -152,20 +113,15 @@ public:
 
     // Hooks of the base form. The list (qkList) and its row refresh (qkRowRefresh) from the
     // description, with the grid's columns and sorting and the filters' conditions; nothing for
-    // other kinds. The main buttons are let go of before every action and bound again after it
-    // (parts of BeginAction and EndAction, whatever an heir's hooks do).
+    // other kinds.
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
                            TFilterConditions conditions, TJoins joins, const QString& extraCondition) override;
-    bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
     bool ValidateFilters(TDBFormFilter* filters) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     std::int32_t GetCurrentRecordId() override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void ApplyFilters(TDBFormFilter* filters) override;
-    void SetShowMainButtons(bool show) override;
 
     // Event handlers.
-    void acCloseExecute();
     // With the other button in use and Ctrl held the other action, else editing; each runs
     // only when enabled.
     void ListGridDblClick(Qt::KeyboardModifiers modifiers);
@@ -178,17 +134,7 @@ private:
     void buildWindow();
     void buildActions();
     void buildPopupMenu();
-    void arrangeFilterBox();
-    void applyMinimumSize();
-    void resizeClient(int clientWidth, int clientHeight);
     QString keyFieldName();
-    // The main buttons take their actions (the other button only when in use, the close button
-    // when asked), let go of them while an action runs, and get them back after it.
-    void bindMainButtons(bool withClose);
-    void releaseButtons();
-    void takeButtonsBack();
 
     TEXIBQuery* listQuery_ = nullptr;
-    bool showStateBox_ = true;
-    bool showFindEdit_ = true;
 };

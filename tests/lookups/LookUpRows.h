@@ -56,6 +56,31 @@ inline const QStringList kRows = {
     "USED_STOP_DATE) VALUES (2, 'ВХ', 'Вхідні документи', 1, DATE '2020-01-01')",
     // Journal 1 allows obtaining type 1 only.
     "INSERT INTO ACCESS_PARAMS (ACCESS_PARAM_GROUP_TYPE, REG_JOURNAL_ID, RECORD_ID) VALUES (316145669, 1, 1)",
+    // The handbooks kept by categories. Two officials share a code: the one without a stop date
+    // is loaded by it; of two document types that stopped, the later one.
+    "INSERT INTO POSTS (POST_ID, POST_CODE, POST_NAME) VALUES (3, '12', 'Заступник голови')",
+    "INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, CODE, NAME, SHORTNAME, WHAT_CONSIDER, POST_ID, TELEPHONE) "
+    "VALUES (20, 1, 'П1', 'Петренко Петро Іванович', 'Петренко П.І.', 3, 3, '2-34-56')",
+    "INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, CODE, NAME, SHORTNAME, WHAT_CONSIDER) "
+    "VALUES (21, 1, 'Ш1', 'Шевченко Олена Петрівна', 'Шевченко О.П.', 1)",
+    "INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, CODE, NAME, SHORTNAME, WHAT_CONSIDER, USED_STOP_DATE, PRERECORD) "
+    "VALUES (22, 1, 'п1', 'Петренко Петро Старший', 'Петренко П.С.', 3, DATE '2020-01-01', 1)",
+    "INSERT INTO EXECUTIVES (ID, CATEGORY_ID, CODE, NAME, OFFICIAL) VALUES (50, 2, 'В1', 'Відділ кадрів', 'Іваненко')",
+    "INSERT INTO QUESTIONS (ID, CATEGORY_ID, CODE, NAME, MAX_EXECUTE_TERM, EXECUTE_TERM_UNITS) "
+    "VALUES (60, 5, '001', 'Житлові питання', 36, 1)",
+    "INSERT INTO ACCOUNTABLE_ORGANIZATIONS (ID, CATEGORY_ID, CODE, NAME, DONT_USE, DEP_CATEGORY_ID) "
+    "VALUES (70, 3, '123', 'Школа №1', 0, 2)",
+    "INSERT INTO HIGHER_ORGANIZATIONS (ID, CATEGORY_ID, CODE, NAME, ADDRESS, EMAIL) "
+    "VALUES (80, 6, 'ОР', 'Обласна рада', 'вул. Лісова, 1', 'rada@oblrada')",
+    "INSERT INTO DOCUMENT_TYPES (ID, CATEGORY_ID, CODE, NAME) VALUES (30, 7, 'ЛСТ', 'Лист')",
+    "INSERT INTO DOCUMENT_TYPES (ID, CATEGORY_ID, CODE, NAME, USED_STOP_DATE) "
+    "VALUES (31, 7, 'лст', 'Лист давній', DATE '2020-01-01')",
+    "INSERT INTO DOCUMENT_TYPES (ID, CATEGORY_ID, CODE, NAME, USED_STOP_DATE) "
+    "VALUES (32, 7, 'ДВ', 'Довідка стара', DATE '2019-01-01')",
+    "INSERT INTO DOCUMENT_TYPES (ID, CATEGORY_ID, CODE, NAME, USED_STOP_DATE) "
+    "VALUES (33, 7, 'дв', 'Довідка', DATE '2021-01-01')",
+    "INSERT INTO NOMENCLATURE_OF_AFFAIRS (ID, CATEGORY_ID, CODE, NAME, MAX_EXECUTE_TERM) "
+    "VALUES (40, 8, '01-01', 'Звернення громадян', 30)",
     "INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_INFO_ID, ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, OBJECT_TYPES_MASK, "
     "JOURNAL_TYPES_MASK) VALUES (1, 'Сума компенсації', 'SumComp', 2, 1)",
 };

@@ -2,6 +2,7 @@
 // values, and what it answers; the rows are literals selected from the database.
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "lookups/CategoryLookUps.h"
 #include "lookups/CommonListLookUps.h"
 #include "lookups/ListLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
@@ -182,6 +183,90 @@ TEST_F(LookUpSelectionTest, EachKindOfDataReceivesItsValues)
         row.Open();
         EXPECT_EQ(lookUp->SelectRecord(&row), c.result);
         EXPECT_EQ(Describe(data.get()).toStdString(), c.copied.toStdString());
+        edit->SetData(nullptr);
+    }
+}
+
+// The members the category lookups fill beyond the common ones.
+QString DescribeCategoryData(TLookUpEditData* data)
+{
+    QString text = Describe(data);
+    if (auto* official = dynamic_cast<TCitizenPickUpLUData*>(data))
+        text += QStringLiteral(" code=") + official->SecondText + QStringLiteral(" considers=")
+                + QString::number(official->Number);
+    if (auto* ext = dynamic_cast<TExtCitizenPickUpLUData*>(data))
+        text += QStringLiteral(" post=") + VarToStr(ext->Post.Key) + u'/' + VarToStr(ext->Post.GetValue(0))
+                + QStringLiteral(" tel=") + ext->PostText;
+    if (auto* org = dynamic_cast<TAccountableOrgLUData*>(data))
+        text += QStringLiteral(" category=") + VarToStr(org->Category.Key) + u'/' + org->Category.Text;
+    return text;
+}
+
+const QString kOfficial = QStringLiteral(
+    "SELECT 7 AS ID, '15' AS CODE, 'Петренко П.' AS SHORTNAME, 'Петренко Петро' AS NAME, 3 AS WHAT_CONSIDER, "
+    "'2-34' AS TELEPHONE, 1 AS POST_ID, 'Начальник' AS POST_NAME FROM RDB$DATABASE");
+const QString kOfficialNoPhone = QStringLiteral(
+    "SELECT 7 AS ID, '15' AS CODE, 'Петренко П.' AS SHORTNAME, 1 AS WHAT_CONSIDER, CAST(NULL AS VARCHAR(20)) AS "
+    "TELEPHONE, 1 AS POST_ID, 'Начальник' AS POST_NAME FROM RDB$DATABASE");
+const QString kExecutive = QStringLiteral("SELECT 8 AS ID, 'В1' AS CODE, 'Відділ' AS NAME FROM RDB$DATABASE");
+const QString kQuestionHours = QStringLiteral(
+    "SELECT 9 AS ID, '01' AS CODE, 'Житло' AS NAME, 36 AS MAX_EXECUTE_TERM, 1 AS EXECUTE_TERM_UNITS FROM RDB$DATABASE");
+const QString kQuestionDays = QStringLiteral(
+    "SELECT 9 AS ID, '01' AS CODE, 'Житло' AS NAME, 36 AS MAX_EXECUTE_TERM, CAST(NULL AS INTEGER) AS "
+    "EXECUTE_TERM_UNITS FROM RDB$DATABASE");
+const QString kOrg = QStringLiteral(
+    "SELECT 4 AS ACCOUNTABLE_ORGANIZATION_ID, '123' AS DEP_IDENT_CODE, 'Школа' AS ACCOUNTABLE_ORG_NAME, "
+    "2 AS DEP_CATEGORY_ID, 'Установи' AS DEP_CATEGORY_NAME FROM RDB$DATABASE");
+const QString kUnit = QStringLiteral("SELECT 1 AS ID, 'Центральний' AS NAME, '01' AS CODE FROM RDB$DATABASE");
+const QString kCorrespondent = QStringLiteral(
+    "SELECT 5 AS ID, 'К' AS CODE, 'Облрада' AS NAME, 'вул. Лісова' AS ADDRESS, 'rada@oblrada' AS EMAIL, "
+    "10 AS MAX_EXECUTE_TERM, 0 AS EXECUTE_TERM_UNITS FROM RDB$DATABASE");
+const QString kDocType = QStringLiteral(
+    "SELECT 6 AS ID, 'Л' AS CODE, 'Лист' AS NAME, 48 AS MAX_EXECUTE_TERM, 1 AS EXECUTE_TERM_UNITS FROM RDB$DATABASE");
+
+TEST_F(LookUpSelectionTest, CategoryLookUpsFillEachKindOfData)
+{
+    const std::vector<Case> cases = {
+        {"officials, a value list of six", Make<TOfficialsLookUp>(), Values(6), kOfficial, true,
+         "key=7 [Петренко П.|15|3|2-34|1|Начальник]"},
+        {"officials, one value", Make<TOfficialsLookUp>(), Values(1), kOfficial, true, "key=7 [Петренко П.]"},
+        {"officials, a text", Make<TOfficialsLookUp>(), Kind<TTextLUData>(), kOfficial, true, "key=7 text=Петренко П."},
+        {"officials, an official's data", Make<TOfficialsLookUp>(), Kind<TCitizenPickUpLUData>(), kOfficial, true,
+         "key=7 text=Петренко П. code=15 considers=3"},
+        {"officials, with the post and no telephone", Make<TOfficialsLookUp>(), Kind<TExtCitizenPickUpLUData>(),
+         kOfficialNoPhone, true, "key=7 text=Петренко П. code=15 considers=1 post=1/Начальник tel="},
+        {"officials, another kind: nothing, taken", Make<TOfficialsLookUp>(), Kind<TCodeAndNameLUData>(), kOfficial, true,
+         "key= /"},
+        {"executives, a text", Make<TExecutivesLookUp>(), Kind<TTextLUData>(), kExecutive, true, "key=8 text=Відділ"},
+        {"executives, two values", Make<TExecutivesLookUp>(), Values(2), kExecutive, true, "key=8 [Відділ|В1]"},
+        {"questions, a term in hours", Make<TQuestionsLookUp>(), Values(3), kQuestionHours, true,
+         "key=9 [01|Житло|" + VarToStr(Variant(1.5)) + "]"},
+        {"questions, a term in days", Make<TQuestionsLookUp>(), Values(3), kQuestionDays, true, "key=9 [01|Житло|36]"},
+        {"questions, a text: nothing, taken", Make<TQuestionsLookUp>(), Kind<TTextLUData>(), kQuestionDays, true,
+         "key= text="},
+        {"accountable organisations, with the category", Make<TAccountableOrgsLookUp>(), Kind<TAccountableOrgLUData>(),
+         kOrg, true, "key=4 123/Школа category=2/Установи"},
+        {"accountable organisations, code and name", Make<TAccountableOrgsLookUp>(), Kind<TCodeAndNameLUData>(), kOrg,
+         true, "key=4 123/Школа"},
+        {"administrative units, one value", Make<TAdminUnitsLookUp>(), Values(1), kUnit, true, "key=1 [Центральний]"},
+        {"administrative units, two values", Make<TAdminUnitsLookUp>(), Values(2), kUnit, true,
+         "key=1 [01|Центральний]"},
+        {"correspondents, five values", Make<TCorrespondentsLookUp>(), Values(5), kCorrespondent, true,
+         "key=5 [К|Облрада|вул. Лісова|rada@oblrada|10]"},
+        {"correspondents, one value", Make<TCorrespondentsLookUp>(), Values(1), kCorrespondent, true, "key=5 [Облрада]"},
+        {"document types, three values", Make<TDocumentTypesLookUp>(), Values(3), kDocType, true, "key=6 [Л|Лист|2]"},
+        {"nomenclature, one value", Make<TNomOfAffairssLookUp>(), Values(1), kDocType, true, "key=6 [Лист]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TLookUpEditData> data = c.data();
+        edit->SetData(data.get());
+        std::unique_ptr<TDirectoryLookUp> lookUp = c.lookUp(edit);
+        TIBQuery row(&db.database(), tr.get());
+        row.SQL() << c.row;
+        row.Open();
+        EXPECT_EQ(lookUp->SelectRecord(&row), c.result);
+        EXPECT_EQ(DescribeCategoryData(data.get()).toStdString(), c.copied.toStdString());
         edit->SetData(nullptr);
     }
 }

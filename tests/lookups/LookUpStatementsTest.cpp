@@ -5,6 +5,7 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "lookups/CategoryLookUps.h"
 #include "lookups/CommonListLookUps.h"
 #include "lookups/ListLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
@@ -26,6 +27,14 @@ namespace {
 QString L(const QString& field)
 {
     return field + QStringLiteral(" LIKE 'Ко''д%'");
+}
+
+// The access condition on a record's key, with its tail.
+QString Access(const char* id)
+{
+    return QStringLiteral("((SELECT ACCESS_RIGHTS FROM COMM$GETHBACCESSRIGHTS(:AC_DAG,") + QString::fromLatin1(id)
+           + QStringLiteral(",NULL,:AC_DEPARTMENT_ID,:AC_ACCESS_MASK,:AC_JOURNAL_ID,:AC_JAG,:AC_PAG,NULL,"
+                            ":AC_CHECK_DDA))!=0) AND ");
 }
 
 class LookUpStatementsTest : public ::testing::Test {
@@ -193,11 +202,7 @@ TEST_F(LookUpStatementsTest, RecordBoundLookUps)
 TEST_F(LookUpStatementsTest, PersonalizedListLookUps)
 {
     using T = LookUpStatementsTest;
-    const auto access = [](const char* id) {
-        return QStringLiteral("((SELECT ACCESS_RIGHTS FROM COMM$GETHBACCESSRIGHTS(:AC_DAG,") + QString::fromLatin1(id)
-               + QStringLiteral(",NULL,:AC_DEPARTMENT_ID,:AC_ACCESS_MASK,:AC_JOURNAL_ID,:AC_JAG,:AC_PAG,NULL,"
-                                ":AC_CHECK_DDA))!=0) AND ");
-    };
+    const auto access = Access;
     const QString types = QStringLiteral("SELECT * FROM OBTAINING_TYPES_VIEW T WHERE ") + access("T.OBTAIN_TYPE_ID");
     Check(*this, {
         {"obtaining types, both, written appeals",
@@ -336,3 +341,139 @@ TEST_F(LookUpStatementsTest, CommonListLookUps)
          formats + L("DOC_ORIGINAL_FORMAT_NAME") + " AND UNUSED_FORMAT=0"},
     });
 }
+
+TEST_F(LookUpStatementsTest, CategoryLookUps)
+{
+    using T = LookUpStatementsTest;
+    const QString officials =
+        QStringLiteral("SELECT C.ID,C.CODE,C.SHORTNAME,C.DONT_USE FROM CITIZEN_PICKUPS_VIEW C WHERE ") + Access("C.ID");
+    const QString considers = QStringLiteral(" AND BIN_AND(C.WHAT_CONSIDER,:WHATCONSIDER)=:WHATCONSIDER");
+    const QString mainOfficial = QStringLiteral(
+        "(C.ID=:MAINOFFICIALID OR EXISTS(SELECT * FROM CITIZEN_PICKUPS_VIEW MO INNER JOIN TEST_BY_CITIZENPICKUPS_VIEW L "
+        "ON L.DATA_GROUP_ID=MO.DEPUTY_GROUP_ID AND L.CITIZEN_PICKUP_ID=C.ID WHERE MO.ID=:MAINOFFICIALID)) AND ");
+    // A journal that keeps the first officials to the addressee and his deputies (bit 23).
+    const auto journal = [](TOfficialsLookUp& l, bool restricts) {
+        l.RegJournalParams.Init(Variant(5), QStringLiteral("Звернення"), 0, Variant::Null(),
+                                restricts ? 1u << 23 : 0u, 0, 0.0, 0.0, {}, {}, {}, {}, {}, 0);
+    };
+    const QString executives =
+        QStringLiteral("SELECT E.ID,E.CODE,E.NAME,E.OFFICIAL,E.DONT_USE FROM EXECUTIVES_VIEW E WHERE ") + Access("E.ID");
+    const auto executiveFields = [](std::uint8_t bits) {
+        GetApplicationSettings().ExecutiveCmpositSearch = bits;
+    };
+    Check(*this, {
+        {"officials, short names, both fields", [](T& t) { return t.make<TOfficialsLookUp>(0, true); },
+         officials + "(" + L("C.SHORTNAME") + " OR " + L("C.CODE") + ")" + considers + " AND C.DONT_USE=0"},
+        {"officials, full names, the code for index 1, passive too",
+         [](T& t) {
+             auto l = t.make<TOfficialsLookUp>(1, false);
+             l->SetUseShortName(false);
+             l->IncludeInactive = true;
+             return l;
+         },
+         QStringLiteral("SELECT C.ID,C.CODE,C.NAME,C.DONT_USE FROM CITIZEN_PICKUPS_VIEW C WHERE ") + Access("C.ID")
+             + L("C.CODE") + considers},
+        {"officials, the name for index 2, the caller's condition",
+         [](T& t) {
+             auto l = t.make<TOfficialsLookUp>(2, false);
+             l->ExtraCondition = QStringLiteral("PRERECORD=1");
+             return l;
+         },
+         officials + L("C.SHORTNAME") + considers + " AND C.DONT_USE=0 AND (PRERECORD=1)"},
+        {"officials, journal, addressee and the journal's rule: the main official and deputies",
+         [journal](T& t) {
+             auto l = t.make<TOfficialsLookUp>(0, false);
+             journal(*l, true);
+             l->MainOfficial->Key = Variant(17);
+             return l;
+         },
+         officials + mainOfficial + L("C.SHORTNAME") + considers + " AND C.DONT_USE=0"},
+        {"officials, no addressee: no main-official rule",
+         [journal](T& t) {
+             auto l = t.make<TOfficialsLookUp>(0, false);
+             journal(*l, true);
+             return l;
+         },
+         officials + L("C.SHORTNAME") + considers + " AND C.DONT_USE=0"},
+        {"officials, a journal without the rule",
+         [journal](T& t) {
+             auto l = t.make<TOfficialsLookUp>(0, false);
+             journal(*l, false);
+             l->MainOfficial->Key = Variant(17);
+             return l;
+         },
+         officials + L("C.SHORTNAME") + considers + " AND C.DONT_USE=0"},
+        {"officials, an addressee without a journal",
+         [](T& t) {
+             auto l = t.make<TOfficialsLookUp>(0, false);
+             l->MainOfficial->Key = Variant(17);
+             return l;
+         },
+         officials + L("C.SHORTNAME") + considers + " AND C.DONT_USE=0"},
+        {"executives, every field by the default setting",
+         [executiveFields](T& t) {
+             executiveFields(7);
+             return t.make<TExecutivesLookUp>(0, true);
+         },
+         executives + "(" + L("E.CODE") + " OR " + L("E.NAME") + " OR " + L("E.OFFICIAL") + ") AND E.DONT_USE=0"},
+        {"executives, the name and the head",
+         [executiveFields](T& t) {
+             executiveFields(6);
+             return t.make<TExecutivesLookUp>(0, true);
+         },
+         executives + "(" + L("E.NAME") + " OR " + L("E.OFFICIAL") + ") AND E.DONT_USE=0"},
+        {"executives, a stored 0 counts as every field",
+         [executiveFields](T& t) {
+             executiveFields(0);
+             return t.make<TExecutivesLookUp>(0, true);
+         },
+         executives + "(" + L("E.CODE") + " OR " + L("E.NAME") + " OR " + L("E.OFFICIAL") + ") AND E.DONT_USE=0"},
+        {"executives, the code for index 1", [](T& t) { return t.make<TExecutivesLookUp>(1, false); },
+         executives + L("E.CODE") + " AND E.DONT_USE=0"},
+        {"questions, the code for index 0", [](T& t) { return t.make<TQuestionsLookUp>(0, false); },
+         "SELECT Q.ID,Q.CODE,Q.NAME,Q.DONT_USE FROM QUESTIONS_VIEW Q WHERE " + Access("Q.ID") + L("Q.CODE")
+             + " AND Q.DONT_USE=0"},
+        {"questions, both", [](T& t) { return t.make<TQuestionsLookUp>(1, true); },
+         "SELECT Q.ID,Q.CODE,Q.NAME,Q.DONT_USE FROM QUESTIONS_VIEW Q WHERE " + Access("Q.ID") + "(" + L("Q.NAME")
+             + " OR " + L("Q.CODE") + ") AND Q.DONT_USE=0"},
+        {"accountable organisations, the name for index 0, passive too",
+         [](T& t) {
+             auto l = t.make<TAccountableOrgsLookUp>(0, false);
+             l->IncludeInactive = true;
+             return l;
+         },
+         "SELECT A.ID,A.CODE,A.NAME,A.DONT_USE FROM ACCOUNTABLE_ORGANIZATIONS_VIEW A WHERE " + Access("A.ID")
+             + L("A.NAME")},
+        {"administrative units, the code for index 0", [](T& t) { return t.make<TAdminUnitsLookUp>(0, false); },
+         "SELECT U.ID,U.CODE,U.NAME,U.DONT_USE FROM ADMINISTRATIVE_UNITS_VIEW U WHERE " + Access("U.ID") + L("U.CODE")
+             + " AND U.DONT_USE=0"},
+        {"administrative units, the name for index 1", [](T& t) { return t.make<TAdminUnitsLookUp>(1, false); },
+         "SELECT U.ID,U.CODE,U.NAME,U.DONT_USE FROM ADMINISTRATIVE_UNITS_VIEW U WHERE " + Access("U.ID") + L("U.NAME")
+             + " AND U.DONT_USE=0"},
+        {"correspondents, the code for a negative index", [](T& t) { return t.make<TCorrespondentsLookUp>(-1, false); },
+         "SELECT H.ID,H.CODE,H.NAME,H.DONT_USE FROM HIGHER_ORGANIZATIONS_VIEW H WHERE " + Access("H.ID") + L("H.CODE")
+             + " AND H.DONT_USE=0"},
+        {"document types, both", [](T& t) { return t.make<TDocumentTypesLookUp>(0, true); },
+         "SELECT D.ID,D.CODE,D.NAME,D.DONT_USE FROM DOCUMENT_TYPES_VIEW D WHERE " + Access("D.ID") + "(" + L("D.NAME")
+             + " OR " + L("D.CODE") + ") AND D.DONT_USE=0"},
+        {"nomenclature, the name for index 1", [](T& t) { return t.make<TNomOfAffairssLookUp>(1, false); },
+         "SELECT A.ID,A.CODE,A.NAME,A.DONT_USE FROM NOMENCLATURE_OF_AFFAIRS_VIEW A WHERE " + Access("A.ID")
+             + L("A.NAME") + " AND A.DONT_USE=0"},
+    });
+    GetApplicationSettings().ExecutiveCmpositSearch = 7;
+}
+
+TEST_F(LookUpStatementsTest, OfficialsListWidthFollowsShortNames)
+{
+    auto l = make<TOfficialsLookUp>(0, true);
+    const int base = l->ListWidth;
+    EXPECT_TRUE(l->UseShortName());
+    l->SetUseShortName(false);
+    EXPECT_EQ(l->ListWidth, base + 40);
+    l->SetUseShortName(false);
+    EXPECT_EQ(l->ListWidth, base + 40) << "a second switch to full names changes nothing";
+    l->SetUseShortName(true);
+    EXPECT_EQ(l->ListWidth, base);
+    EXPECT_EQ(l->WhatConsider, 3);
+}
+

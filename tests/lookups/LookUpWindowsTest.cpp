@@ -4,9 +4,13 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/CategoryLookUpForm.h"
+#include "framework/pickers/DBTreeView.h"
 #include "framework/pickers/ListLookUpForm.h"
+#include "framework/pickers/TreeStructure.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "lookups/CategoryLookUps.h"
 #include "lookups/CommonListLookUps.h"
 #include "lookups/ListLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
@@ -29,7 +33,7 @@
 
 namespace {
 
-QStringList Fields(TListLookUpForm* window)
+template <class Window> QStringList Fields(Window* window)
 {
     QStringList fields;
     TDBExtGridColumns& columns = window->DirectoryGrid->Columns();
@@ -38,7 +42,7 @@ QStringList Fields(TListLookUpForm* window)
     return fields;
 }
 
-QStringList Captions(TListLookUpForm* window)
+template <class Window> QStringList Captions(Window* window)
 {
     QStringList captions;
     TDBExtGridColumns& columns = window->DirectoryGrid->Columns();
@@ -56,6 +60,13 @@ protected:
     template <class T> std::unique_ptr<TListLookUpForm> window(T& lookUp)
     {
         std::unique_ptr<TListLookUpForm> w(CreateDBExtForm<TListLookUpForm>(&lookUp));
+        lookUp.InitForm(w.get());
+        return w;
+    }
+    // The category lookup's window as its run builds it, not shown.
+    std::unique_ptr<TCategoryLookUpForm> categoryWindow(TCustomCategoryListLookUp& lookUp)
+    {
+        std::unique_ptr<TCategoryLookUpForm> w(CreateDBExtForm<TCategoryLookUpForm>(&lookUp));
         lookUp.InitForm(w.get());
         return w;
     }
@@ -175,4 +186,59 @@ TEST_F(LookUpWindowsTest, Screenshots)
     shoot(*journals, w.get(), "RegJournalsLookUp.png");
 }
 
+
+TEST_F(LookUpWindowsTest, CategoryWindowsShowTheirCaptionsTreeAndTheShownValueNextToTheState)
+{
+    edit->SetData(&one);
+    {
+        auto officials = make<TOfficialsLookUp>(5);
+        auto w = categoryWindow(*officials);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Посадові особи"));
+        EXPECT_EQ(w->ListBox->title(), QStringLiteral("Перелік посадових осіб"));
+        EXPECT_EQ(officials->TextIndex, 1) << "clamped";
+        EXPECT_EQ(Fields(w.get()), (QStringList{"DONT_USE", "CODE", "SHORTNAME"}));
+        EXPECT_EQ(Captions(w.get()), (QStringList{"С", "Код", "ПІБ"}));
+        TDBExtGridColumn* state = w->DirectoryGrid->Columns()[0];
+        EXPECT_EQ(state->MinWidth, state->Width());
+        EXPECT_EQ(state->MaxWidth, state->Width()) << "the state column keeps its width";
+        EXPECT_EQ(state->PickList, (QStringList{" ", "×"}));
+        EXPECT_EQ(w->CategoriesTree->TreeStructure()->Table(), QStringLiteral("CITIZEN_PICKUP_CATEGORIES_VIEW"));
+        EXPECT_EQ(w->CategoriesTree->TreeStructure()->RootId(), Variant(1));
+        w->CategoriesTree->RefreshTree();
+        ASSERT_NE(w->CategoriesTree->GetFirstNode(), nullptr);
+        EXPECT_EQ(w->CategoriesTree->GetFirstNode()->ImageIndex(), 24) << "the officials' image of a category in use";
+        EXPECT_EQ(w->CategoriesTree->GetFirstNode()->SelectedIndex(), 24);
+    }
+    {
+        auto executives = make<TExecutivesLookUp>(1);
+        auto w = categoryWindow(*executives);
+        EXPECT_EQ(Fields(w.get()), (QStringList{"DONT_USE", "CODE", "NAME", "OFFICIAL(hidden)"}));
+        EXPECT_EQ(Captions(w.get()), (QStringList{"С", "Код", "Назва", "Керівник"}));
+    }
+    {
+        auto questions = make<TQuestionsLookUp>(-3);
+        auto w = categoryWindow(*questions);
+        EXPECT_EQ(questions->TextIndex, 0);
+        EXPECT_EQ(Fields(w.get()), (QStringList{"DONT_USE", "CODE", "NAME"}));
+        EXPECT_EQ(Captions(w.get()), (QStringList{"С", "Код", "Зміст"}));
+    }
+    {
+        // One value: the window searches the name, whatever the edit showed.
+        auto types = make<TDocumentTypesLookUp>(0);
+        auto w = categoryWindow(*types);
+        EXPECT_EQ(types->TextIndex, 1);
+        EXPECT_EQ(Fields(w.get()), (QStringList{"DONT_USE", "NAME", "CODE"}));
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Типи документів"));
+    }
+    edit->SetData(&two);
+    {
+        auto affairs = make<TNomOfAffairssLookUp>(0);
+        auto w = categoryWindow(*affairs);
+        EXPECT_EQ(affairs->TextIndex, 0);
+        EXPECT_EQ(Fields(w.get()), (QStringList{"DONT_USE", "CODE", "NAME"}));
+    }
+    edit->SetData(nullptr);
+}
+
 } // namespace
+

@@ -6,6 +6,7 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "lookups/CategoryLookUps.h"
 #include "lookups/CommonListLookUps.h"
 #include "lookups/ListLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
@@ -25,6 +26,7 @@
 #include <QDate>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -324,3 +326,151 @@ TEST(LookUpJournalParameters, ADatabaseErrorIsShownAndLeavesNoJournal)
     EXPECT_EQ(shown, QList<bool>{true});
     EXPECT_EQ(lookUp->DataModule()->QueryCount(), 1);
 }
+
+TEST_F(LookUpsOverSchemaTest, EveryCategoryLookUpSearchesAndRereadsItsRecord)
+{
+    struct Case {
+        const char* name;
+        MakeLookUp lookUp;
+        QString typed;
+        std::int32_t textIndex;
+        Variant key;
+    };
+    const std::vector<Case> cases = {
+        {"officials by a lower-case short name", Make<TOfficialsLookUp>(), "петр", 0, 20},
+        {"executives by the head", Make<TExecutivesLookUp>(), "іван", 0, 50},
+        {"questions by content", Make<TQuestionsLookUp>(), "житл", 1, 60},
+        {"accountable organisations", Make<TAccountableOrgsLookUp>(), "школа", 0, 70},
+        {"administrative units by name", Make<TAdminUnitsLookUp>(), "центр", 1, 1},
+        {"correspondents", Make<TCorrespondentsLookUp>(), "обл", 1, 80},
+        {"document types by code", Make<TDocumentTypesLookUp>(), "лст", 0, 30},
+        {"nomenclature", Make<TNomOfAffairssLookUp>(), "звер", 1, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TVariantLookUpData data(3);
+        edit->SetData(&data);
+        edit->SetTextIndex(0);
+        edit->setText(c.typed);
+        edit->SetTextIndex(c.textIndex);
+        std::unique_ptr<TDirectoryLookUp> lookUp = c.lookUp(db.get(), edit);
+        if (auto* accountable = dynamic_cast<TAccountableOrgsLookUp*>(lookUp.get())) {
+            // Its record is read into a code and a name with the category of the organisation.
+            TAccountableOrgLUData org;
+            edit->SetData(&org);
+            lookUp = c.lookUp(db.get(), edit);
+            EXPECT_TRUE(run(*lookUp));
+            EXPECT_EQ(org.Key, c.key);
+            EXPECT_EQ(org.Category.Text, QStringLiteral("Установи"));
+            edit->SetData(nullptr);
+            continue;
+        }
+        EXPECT_TRUE(run(*lookUp));
+        EXPECT_EQ(data.Key, c.key);
+        edit->SetData(nullptr);
+    }
+    EXPECT_EQ(errors, QStringList());
+}
+
+TEST_F(LookUpsOverSchemaTest, OfficialsAreOfferedByWhatTheyConsiderAndTheCallersCondition)
+{
+    TVariantLookUpData data(1);
+    edit->SetData(&data);
+    edit->setText(QStringLiteral("п"));
+    const auto found = [&](std::function<void(TOfficialsLookUp&)> set) {
+        auto lookUp = NewDirectoryLookUp<TOfficialsLookUp>(nullptr, db.get(), edit);
+        lookUp->IncludeInactive = true;
+        set(*lookUp);
+        QList<int> ids;
+        if (lookUp->RunSearch() > 0)
+            for (TIBQuery* q = lookUp->GetDataSet(); !q->Eof(); q->Next())
+                ids << q->FieldByName(QStringLiteral("ID")).AsInteger();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    edit->setText(QStringLiteral("%"));
+    EXPECT_EQ(found([](TOfficialsLookUp&) {}), (QList<int>{20, 22})) << "both bits of 3";
+    EXPECT_EQ(found([](TOfficialsLookUp& l) { l.WhatConsider = 1; }), (QList<int>{20, 21, 22}));
+    EXPECT_EQ(found([](TOfficialsLookUp& l) { l.ExtraCondition = QStringLiteral("PRERECORD=1"); }), (QList<int>{22}));
+    EXPECT_EQ(found([](TOfficialsLookUp& l) { l.ExtraCondition = QStringLiteral("ID!=20"); }), (QList<int>{22}));
+    EXPECT_EQ(errors, QStringList());
+}
+
+TEST_F(LookUpsOverSchemaTest, CategoryLookUpsLoadByKeyWithoutAWindow)
+{
+    TVariantLookUpData values(3);
+    TLookUpRequest request;
+    request.Data = &values;
+
+    // A code in other letter case: the row without a stop date wins, else the latest stop.
+    auto types = NewDirectoryLookUp<TDocumentTypesLookUp>(nullptr, db.get(), request);
+    types->LoadByKey(QStringLiteral("лСт"), 1, true);
+    EXPECT_EQ(values.Key, Variant(30));
+    EXPECT_EQ(values.GetValue(1), Variant(QStringLiteral("Лист")));
+    types->LoadByKey(QStringLiteral("ДВ"), 1, true);
+    EXPECT_EQ(values.Key, Variant(33));
+    // A record no longer in use is loaded by its id, with its values.
+    types->LoadByKey(31, 0, true);
+    EXPECT_EQ(values.GetValue(1), Variant(QStringLiteral("Лист давній")));
+    types->LoadByKey(999, 0, true);
+    EXPECT_FALSE(values.HasValue());
+
+    auto affairs = NewDirectoryLookUp<TNomOfAffairssLookUp>(nullptr, db.get(), request);
+    affairs->LoadByKey(QStringLiteral("01-01"), 1, true);
+    EXPECT_EQ(values.Key, Variant(40));
+    EXPECT_EQ(values.GetValue(2), Variant(30)) << "the term in days";
+
+    TExtCitizenPickUpLUData official;
+    request.Data = &official;
+    auto officials = NewDirectoryLookUp<TOfficialsLookUp>(nullptr, db.get(), request);
+    officials->LoadByKey(QStringLiteral("п1"), 1, true);
+    EXPECT_EQ(official.Key, Variant(20));
+    EXPECT_EQ(official.Text, QStringLiteral("Петренко П.І."));
+    EXPECT_EQ(official.Post.GetValue(0), Variant(QStringLiteral("Заступник голови")));
+    EXPECT_EQ(official.PostText, QStringLiteral("2-34-56"));
+    officials->LoadByKey(21, 0, true);
+    EXPECT_FALSE(official.HasValue()) << "considers only bit 1 of the 3 asked";
+    officials->WhatConsider = 1;
+    officials->ExtraCondition = QStringLiteral("PRERECORD=1");
+    officials->LoadByKey(21, 0, true);
+    EXPECT_FALSE(official.HasValue()) << "the caller's condition";
+    officials->LoadByKey(22, 0, true);
+    EXPECT_EQ(official.Key, Variant(22)) << "no longer in use, still loaded";
+    EXPECT_EQ(errors, QStringList());
+
+    // A key kind no caller passes: the statement fails, the data is cleared, and only without
+    // silent the error is reported.
+    officials->LoadByKey(22, 5, true);
+    EXPECT_FALSE(official.HasValue());
+    EXPECT_EQ(errors.size(), 0);
+    officials->LoadByKey(22, 5, false);
+    EXPECT_EQ(errors.size(), 1);
+}
+
+TEST_F(LookUpsOverSchemaTest, AJournalThatCannotBeReadIsShownAndTheRunFindsNothing)
+{
+    // A database without the journal procedure.
+    testsupport::TempDatabase bare;
+    TVariantLookUpData data(1);
+    edit->SetData(&data);
+    edit->setText(QStringLiteral("%"));
+    auto lookUp = NewDirectoryLookUp<TExecutivesLookUp>(nullptr, &bare.database(), edit);
+    ASSERT_FALSE(lookUp->GetSearchSQL().isEmpty());
+    lookUp->SetRegJournal(Variant(1));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errorsShown.value(0)) << "the user is told";
+    EXPECT_TRUE(lookUp->GetSearchSQL().isEmpty()) << "no search without the journal's restrictions";
+    EXPECT_EQ(lookUp->RunSearch(), 0);
+    // Unbound from the journal, the lookup searches again.
+    lookUp->SetRegJournal(Variant::Null());
+    EXPECT_FALSE(lookUp->GetSearchSQL().isEmpty());
+    edit->SetData(nullptr);
+
+    // Over the schema the journal loads once and binds the search to it.
+    auto bound = NewDirectoryLookUp<TOfficialsLookUp>(nullptr, db.get(), edit);
+    bound->SetRegJournal(Variant(1));
+    EXPECT_EQ(bound->RegJournalParams.Id, Variant(1));
+    EXPECT_EQ(bound->RegJournalParams.FName, QStringLiteral("Звернення громадян"));
+    EXPECT_EQ(errors.size(), 1);
+}
+

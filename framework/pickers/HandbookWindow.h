@@ -1,0 +1,127 @@
+#pragma once
+// What the generic handbook windows (the flat list and the tree) have alike: the main buttons
+// (add, edit, other, delete, close) in a row at the bottom or in a column at the right, the
+// optional filter box with a search edit and a state check box, the box holding the window's
+// data control, and the layout that ArrangeWindow and the main-buttons switch give them. The
+// buttons let go of their actions while an action or a modal child window runs and take them
+// back after it. Each heir builds its data box (SetDataBox) in its constructor, before it
+// shows or hides the search edit and the state box, and adds its own actions and menu.
+#include "framework/forms/DBExtForm.h"
+
+#include <QRect>
+
+#include <cstdint>
+
+class QAbstractScrollArea;
+class QAction;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class TControlAnchors;
+class TDBFAddRecord;
+class TDBFClearFilters;
+class TDBFDeleteRecord;
+class TDBFEditRecord;
+class TDBFMainButtonsState;
+class TDBFRecordActionsList;
+class TDBFRefreshRecords;
+class TDBFResetSettings;
+class TDBFSaveSettings;
+class TEXIBQuery;
+class TIBDatabase;
+class TIBTransaction;
+class TLazyCheckBox;
+class TLazyEdit;
+class TLazyGroupBox;
+
+class THandbookWindow : public TDBExtForm {
+    Q_OBJECT
+public:
+    // Where the filter box and its state box stand (design pixels); the rest is common.
+    struct TFilterDesign {
+        int FilterBoxWidth = 424;
+        int StateBoxWidth = 363;
+    };
+
+    THandbookWindow(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, std::int32_t iconIndex,
+                    std::int32_t windowCode, bool modal, TDBFormFilter* openParams, const TFilterDesign& design);
+    ~THandbookWindow() override;
+
+    // The window's code: passed with database errors, read by heirs.
+    std::int32_t WindowCode = 0;
+    // The second query, for the heirs' own statements; null without a database.
+    TEXIBQuery* WorkQuery = nullptr;
+    bool ShowOtherButton = true;
+    bool ShowFindButton = true;
+    bool VerticalButtons = false;
+
+    bool ShowStateBox() const { return showStateBox_; }
+    void SetShowStateBox(bool show);
+    bool ShowFindEdit() const { return showFindEdit_; }
+    void SetShowFindEdit(bool show);
+
+    // Controls.
+    QPushButton* AddButton = nullptr;
+    QPushButton* EditButton = nullptr;
+    QPushButton* DeleteButton = nullptr;
+    QPushButton* OtherButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+    TLazyGroupBox* FilterBox = nullptr;
+    QLabel* FindLabel = nullptr;
+    TLazyEdit* FindEdit = nullptr;
+    QToolButton* FindButton = nullptr;
+    TLazyCheckBox* StateBox = nullptr;
+
+    // Actions.
+    TDBFRefreshRecords* acRefreshRecords = nullptr;
+    TDBFAddRecord* acAddRecord = nullptr;
+    TDBFEditRecord* acEditRecord = nullptr;
+    TDBFDeleteRecord* acDeleteRecord = nullptr;
+    TDBFRecordActionsList* acRecordActionsList = nullptr;
+    TDBFSaveSettings* acSaveSettings = nullptr;
+    TDBFResetSettings* acResetSettings = nullptr;
+    TDBFClearFilters* acClearFilters = nullptr;
+    TDBFMainButtonsState* acMainButtonsState = nullptr;
+    QAction* acOther = nullptr;
+    QAction* acClose = nullptr;
+
+    // The popup item of the other action, shown with the other button.
+    QAction* piOther = nullptr;
+
+    // Lays the window out: the main buttons in a column (vertical) or a row, with or without
+    // the other button, and grows the window so that the client area (or, with sizeFromData,
+    // the data control) gets the height and width given in design pixels; the window never
+    // shrinks.
+    void ArrangeWindow(int height, int width, bool verticalButtons, bool showOtherButton, bool sizeFromData);
+
+    // Hooks of the base form: the opening parameters and the filters of a simple handbook, and
+    // the main buttons shown or hidden, the data box taking the freed space.
+    bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
+    void ApplyFilters(TDBFormFilter* filters) override;
+    void SetShowMainButtons(bool show) override;
+
+    void acCloseExecute();
+
+protected:
+    // The group box that holds the data control; its top follows the filter box.
+    void SetDataBox(TLazyGroupBox* box, QAbstractScrollArea* control);
+    TControlAnchors* WindowAnchors() const { return anchors_; }
+    // The window's own actions that run on it, their shortcuts working anywhere in it.
+    void AddOwnAction(QAction* action);
+
+private:
+    void buildWindow(const TFilterDesign& design);
+    void buildActions();
+    void arrangeFilterBox();
+    void applyMinimumSize();
+    void resizeClient(int clientWidth, int clientHeight);
+    void bindMainButtons(bool withClose);
+    void releaseButtons();
+    void takeButtonsBack();
+
+    TControlAnchors* anchors_ = nullptr;
+    TLazyGroupBox* dataBox_ = nullptr;
+    QAbstractScrollArea* dataControl_ = nullptr;
+    bool showStateBox_ = true;
+    bool showFindEdit_ = true;
+};
