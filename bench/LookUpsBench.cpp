@@ -18,6 +18,7 @@
 #include "framework/pickers/CustomCategoryListLookUp.h"
 #include "framework/pickers/DBTreeView.h"
 #include "framework/pickers/TreeStructure.h"
+#include "lookups/CategoryLookUps.h"
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBDatabase.h"
 #include "platform/IBQuery.h"
@@ -128,10 +129,49 @@ double bare(TIBDatabase& db, const QString& sql, int rows, const Variant& parent
     return msSince(t);
 }
 
-// The window open and its first screen of the list painted.
-double listWindow(TIBDatabase& db, int& screenRows)
+// The lookup's own search statement run bare through the Firebird layer with the parameters the
+// lookup binds, its first rows read as the cells show them.
+double bareSearch(TIBDatabase& db, TDirectoryLookUp& lookUp, int rows)
 {
-    BenchLookUp lookUp(&db);
+    QElapsedTimer t;
+    t.start();
+    TIBTransaction tr(&db);
+    tr.StartTransaction();
+    TIBQuery q(&db, &tr);
+    q.SQL() << lookUp.GetSearchSQL() << lookUp.GetOrderByText();
+    lookUp.SetQueryParams(&q, 0, nullptr);
+    q.Open();
+    qsizetype chars = 0;
+    for (int row = 0; row < rows && !q.Eof(); ++row, q.Next())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            chars += q.Fields(i).AsString().size();
+    q.Close();
+    tr.Commit();
+    return msSince(t);
+}
+
+// 100,000 officials with twenty surnames over 50 categories of the officials' tree, and the
+// user the searches run for.
+void fillOfficials(TIBDatabase& db)
+{
+    execute(db, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1) FROM RDB$DATABASE"));
+    execute(db, QStringLiteral("EXECUTE BLOCK AS DECLARE B INTEGER = 1; BEGIN WHILE (B <= 50) DO BEGIN "
+                               "INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID, SORT_ORDER) "
+                               "VALUES ('Відділ ' || :B, 1, :B); B = B + 1; END END"));
+    execute(db, QStringLiteral(
+                    "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE C INTEGER; BEGIN "
+                    "SELECT MIN(CATEGORY_ID) FROM CATEGORIES WHERE PARENT_CATEGORY_ID = 1 INTO :C; "
+                    "WHILE (I <= %1) DO BEGIN INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, CODE, NAME, WHAT_CONSIDER) "
+                    "VALUES (:I, :C + MOD(:I, 50), :I, DECODE(MOD(:I, 20), 0, 'Коваленко', 1, 'Шевченко', 2, 'Бондаренко', "
+                    "3, 'Ткаченко', 4, 'Кравченко', 5, 'Олійник', 6, 'Шевчук', 7, 'Поліщук', 8, 'Бойко', 9, 'Ткачук', "
+                    "10, 'Мельник', 11, 'Коваль', 12, 'Савченко', 13, 'Лисенко', 14, 'Руденко', 15, 'Марченко', "
+                    "16, 'Мороз', 17, 'Павленко', 18, 'Петренко', 'Клименко') || ' О. ' || :I, 7); I = I + 1; END END")
+                    .arg(kOfficers));
+}
+
+// The window open and its first screen of the list painted.
+double listWindow(TCustomCategoryListLookUp& lookUp, int& screenRows)
+{
     QElapsedTimer t;
     t.start();
     TCategoryLookUpForm* window = CreateDBExtForm<TCategoryLookUpForm>(&lookUp);
@@ -224,12 +264,47 @@ int main(int argc, char** argv)
         RecomputeIndexStatistics(database);
 
         int screen = 0;
-        listWindow(database, screen);
+        {
+            BenchLookUp lookUp(&database);
+            listWindow(lookUp, screen);
+        }
         double window = 1e300, select = 1e300, plain = 1e300;
         for (int i = 0; i < kRuns; ++i) {
-            window = std::min(window, listWindow(database, screen));
+            BenchLookUp lookUp(&database);
+            window = std::min(window, listWindow(lookUp, screen));
             select = std::min(select, bare(database, kListSelect, screen));
             plain = std::min(plain, plainWindow(database, kListSelect, screen));
+        }
+
+        // The officials' lookup of the cards, bound to a registration journal: a search for a
+        // short prefix as an edit runs it (at most two rows decide), and its window's first screen.
+        fillOfficials(database);
+        RecomputeIndexStatistics(database);
+        TLookUpRequest request;
+        request.SearchText = QStringLiteral("Ко");
+        auto officials = NewDirectoryLookUp<TOfficialsLookUp>(nullptr, &database, request);
+        officials->SetRegJournal(Variant(1));
+        officials->SearchText = QStringLiteral("Ко%");
+        double search = 1e300, bareOfficials = 1e300;
+        std::int32_t found = 0;
+        for (int i = 0; i <= kRuns; ++i) {
+            QElapsedTimer t;
+            t.start();
+            found = officials->RunSearch();
+            const double ms = msSince(t);
+            const double b = bareSearch(database, *officials, 2);
+            if (i > 0) { // the first run warms the page cache up
+                search = std::min(search, ms);
+                bareOfficials = std::min(bareOfficials, b);
+            }
+        }
+        officials->SearchText = GetLikeWildcard();
+        int officialsScreen = 0;
+        listWindow(*officials, officialsScreen);
+        double officialsWindow = 1e300, officialsSelect = 1e300;
+        for (int i = 0; i < kRuns; ++i) {
+            officialsWindow = std::min(officialsWindow, listWindow(*officials, officialsScreen));
+            officialsSelect = std::min(officialsSelect, bareSearch(database, *officials, officialsScreen));
         }
 
         BenchTree tree;
@@ -262,6 +337,11 @@ int main(int argc, char** argv)
         std::printf("  bare SELECT of the first screen      %8.1f ms\n", select);
         std::printf("  window open, first screen painted    %8.1f ms   (%.2f x)\n", window, window / select);
         std::printf("  a plain Qt table window of the rows  %8.1f ms   (%.2f x)\n", plain, plain / select);
+        std::printf("officials' lookup bound to a journal, %d officials\n", kOfficers);
+        std::printf("  search \"Ко\" (found state %d): lookup %8.1f ms, its statement bare %8.1f ms   (%.2f x)\n",
+                    found, search, bareOfficials, search / bareOfficials);
+        std::printf("  window's first screen (%d rows): window %8.1f ms, its statement bare %8.1f ms   (%.2f x)\n",
+                    officialsScreen, officialsWindow, officialsSelect, officialsWindow / officialsSelect);
         std::printf("tree of 5,000 categories, search \"%s\", %d nodes on the first level\n",
                     kSearch.toUtf8().constData(), nodes);
         std::printf("  bare level statement                 %8.1f ms\n", levelMs);

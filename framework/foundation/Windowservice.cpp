@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -379,6 +380,25 @@ int MulDiv(int number, int numerator, int denominator)
 }
 
 } // namespace rz::windows
+
+QIcon StandardCommandIcon(const QWidget* widget, QStyle::StandardPixmap pixmap)
+{
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    // A style made anew (a change of the interface style) may reuse an old one's address, so
+    // its name is part of the key as well.
+    static QPointer<QStyle> cachedStyle;
+    static QString cachedName;
+    static QHash<int, QIcon> icons;
+    if (cachedStyle != style || cachedName != style->name()) {
+        icons.clear();
+        cachedStyle = style;
+        cachedName = style->name();
+    }
+    auto found = icons.constFind(int(pixmap));
+    if (found == icons.constEnd())
+        found = icons.insert(int(pixmap), style->standardIcon(pixmap));
+    return *found;
+}
 
 QFont SmallFormFont(const QFont& base)
 {

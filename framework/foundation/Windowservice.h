@@ -6,7 +6,9 @@
 // owns a component. Everything here belongs to the main thread of the user interface.
 #include "platform/ResourceString.h"
 
+#include <QIcon>
 #include <QString>
+#include <QStyle>
 
 #include <cstdint>
 #include <exception>
@@ -138,6 +140,9 @@ void FitToMainForm(QWidget* control, int horzMargin, int vertMargin);
 int ScreenPixelsPerInch();
 // The windows' own font: Tahoma 8 pt, or the given font's family where there is no Tahoma.
 QFont SmallFormFont(const QFont& base);
+// The style's standard picture for a command, read once per style: the style decodes its image
+// files each time it is asked, and every window asks for the same few pictures.
+QIcon StandardCommandIcon(const QWidget* widget, QStyle::StandardPixmap pixmap);
 // A value stored at the given resolution (96 as a rule) converted for the screen, and back.
 int ScaleByScreenPPI(int value, int storedPPI);
 int UnscaleByScreenPPI(int value, int storedPPI);

@@ -6,6 +6,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Windowservice.h"
 #include "framework/forms/TextEditDialogParts.h"
 
 #include <QAction>
@@ -533,7 +534,7 @@ QAction* MakeAction(QWidget* owner, const QString& caption, const QString& hint,
     action->setShortcut(key);
     action->setShortcutContext(Qt::WindowShortcut);
     if (icon != QStyle::SP_CustomBase)
-        action->setIcon(owner->style()->standardIcon(icon));
+        action->setIcon(StandardCommandIcon(owner, icon));
     owner->addAction(action);
     return action;
 }
@@ -622,9 +623,9 @@ ManagerForm::ManagerForm(QWidget* owner, const QString& captionPrefix, TDBExtGri
     acHelp = MakeAction(this, _strHelp, _strHelpHint, QKeySequence(Qt::Key_F1));
 
     auto* refresh = new TDBFRefreshRecords(this);
-    refresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    refresh->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
     auto* clear = new TDBFClearFilters(this);
-    clear->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
+    clear->setIcon(StandardCommandIcon(this, QStyle::SP_LineEditClearButton));
     for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
              refresh, clear, new TDBFSaveSettings(this), new TDBFResetSettings(this), new TDBFActivateDataGrid(this)}) {
         action->SetTargetForm(this);

@@ -305,10 +305,10 @@ void TCategoryLookUpForm::buildActions()
 
     acSaveSettings = new TDBFSaveSettings(this);
     acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
     acActivateDataGrid = new TDBFActivateDataGrid(this);
     acClearFilters = new TDBFClearFilters(this);
-    acClearFilters->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
     acResetSettings = new TDBFResetSettings(this);
     for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
              acSaveSettings, acRefreshRecords, acActivateDataGrid, acClearFilters, acResetSettings}) {

@@ -90,7 +90,7 @@ void THandbookWindow::buildWindow(const TFilterDesign& design)
 void THandbookWindow::buildActions()
 {
     acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
     acAddRecord = new TDBFAddRecord(this);
     acEditRecord = new TDBFEditRecord(this);
     acDeleteRecord = new TDBFDeleteRecord(this);

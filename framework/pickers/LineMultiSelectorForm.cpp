@@ -276,9 +276,9 @@ void TLineMultiSelectorForm::buildActions()
         move->setEnabled(false);
 
     acDBFRefreshRecords = new TDBFRefreshRecords(this);
-    acDBFRefreshRecords->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    acDBFRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
     acDBFClearFilters = new TDBFClearFilters(this);
-    acDBFClearFilters->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    acDBFClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
     acDBFSaveSettings = new TDBFSaveSettings(this);
     acDBFResetSettings = new TDBFResetSettings(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);

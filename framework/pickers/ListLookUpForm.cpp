@@ -192,9 +192,9 @@ void TListLookUpForm::buildActions()
         action->setShortcutContext(Qt::WindowShortcut);
 
     acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
     acClearFilters = new TDBFClearFilters(this);
-    acClearFilters->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     acActivateDataGrid = new TDBFActivateDataGrid(this);

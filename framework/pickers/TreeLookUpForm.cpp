@@ -173,9 +173,9 @@ void TTreeLookUpForm::buildActions()
     acActivateTree->setShortcutContext(Qt::WindowShortcut);
 
     acDBFRefreshRecords = new TDBFRefreshRecords(this);
-    acDBFRefreshRecords->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    acDBFRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
     acDBFClearFilters = new TDBFClearFilters(this);
-    acDBFClearFilters->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    acDBFClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{acDBFRefreshRecords, acDBFClearFilters,

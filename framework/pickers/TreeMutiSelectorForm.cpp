@@ -263,7 +263,7 @@ void TTreeMutiSelectorForm::buildActions()
         action->setShortcutContext(Qt::WindowShortcut);
 
     acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{acRefreshRecords, acSaveSettings,
