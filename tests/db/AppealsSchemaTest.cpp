@@ -449,4 +449,108 @@ TEST_F(AppealsSchema, JournalTransferRefusesALockedAppeal)
         << "once the card lets go";
 }
 
+
+// The register's statements of its three lists, with every optional join and condition the
+// database answers, run over an appeal with a handed-over question, a task and a
+// correspondent; and the contents of that task as plain text.
+TEST_F(AppealsSchema, RegisterStatementsRunWithEveryJoin)
+{
+    const int id = appeal(journal_, 1);
+    const int q = question(id, 1);
+    Scalar(*tr_, QStringLiteral("INSERT INTO OBTAINING_WAYS (COMPLAINT_ID, CORRESPONDENT_NAME, DOC_NUM, IS_PRINTED) "
+                                "VALUES (:A, 'Міськрада', '12/к', 1)"),
+           {id});
+    const int task = Scalar(*tr_, QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_CONTENT) VALUES "
+                                                 "(:J, TIMESTAMP '2026-03-11 09:00', 'Розглянути') RETURNING TASK_ID"),
+                            {journal_})
+                         .toInt();
+    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, PARENT_COMPL_QUESTION_ID, "
+                                "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (105, :A, :Q, :J, :T)"),
+           {id, q, journal_, task});
+    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, "
+                                "CHILD_TASK_ID) VALUES (104, :A, :J, :T)"),
+           {id, journal_, task});
+
+    const QString appeals = QStringLiteral(
+        "SELECT C.COMPLAINT_ID AS COMPLAINT_ID,C.REG_JOURNAL_ID,C.HIGH_CONTROL,C.COMPLAINT_STATE AS COMPL_STATE,"
+        "C.COMPLAINT_KIND AS KIND,C.DIRECT_TO_ID,AR.ACCESS_RIGHTS,CURRENT_DATE,C.COMPLAINT_NUM,C.COMPLAINT_INDEX,"
+        "S.COMPLAINT_IS_OVERDUE,S.FIRST_CONSIDERATION_DATE,H.CORR_FULL_DOC_INFO,A.ADDRESS AS BASE_ADDRESS,O.ORIGINALS "
+        "FROM RORADOZURO_VIEW C "
+        "LEFT JOIN COMPL$GETCOMPLAINTACCESSRIGHTS(C.REG_JOURNAL_ID,C.COMPLAINT_ID,C.COMPLAINT_DATE,C.OBTAIN_TYPE_ID,"
+        "C.DIRECT_TO_ID) AR ON 1=1 LEFT JOIN COMPL$GETRORADOZUROTATES(C.COMPLAINT_ID) S ON 1=1 "
+        "LEFT JOIN COMPL$GETLASTHORGDOCINFO(C.COMPLAINT_ID) H ON 1=1 LEFT JOIN COMPL$GETFULLADDRESSNAME(C.ADDRESS_ID) "
+        "A ON 1=1 LEFT JOIN COMPL$HASDOCUMENTORIGINALS(0,C.COMPLAINT_ID) O ON 1=1 "
+        "WHERE BIN_AND(AR.ACCESS_RIGHTS,1)=1 AND C.REG_JOURNAL_ID IN (%1) AND COMPLAINT_NUM LIKE '1%' "
+        "AND BIN_AND(BIN_SHL(1,C.COMPLAINT_STATE),:RORADOZUROTATE)!=0 AND EXISTS(SELECT * FROM OBTAINING_WAYS_VIEW O "
+        "WHERE O.COMPLAINT_ID=C.COMPLAINT_ID AND (O.DOC_NUM LIKE '12%')) "
+        "AND (SELECT RESULT FROM COMPL$ISCURRENTCOMPLAINT(C.COMPLAINT_ID,C.REG_JOURNAL_ID,C.DIRECT_TO_ID))=1 "
+        "AND EXISTS(SELECT * FROM COMPLAINT_QUESTIONS_VIEW Q LEFT JOIN COMPL$GETCOMPLQUESTIONSTATES("
+        "Q.COMPL_QUESTION_ID,Q.COMPL_QUESTION_FILLING_PHASE,Q.FIRST_OFFICIAL_DATE,Q.DESIRED_CONSIDERATION_DATE,"
+        "Q.MAIN_CLOSE_DATE,Q.AC_CLOSE_DATE) S ON 1=1 WHERE Q.COMPLAINT_ID=C.COMPLAINT_ID AND "
+        "BIN_AND(BIN_SHL(1,Q.COMPL_QUESTION_STATE),:COMPLQUESTIONSTATE)!=0 AND S.COMPL_QUESTION_IS_OVERDUE=0) "
+        "ORDER BY C.COMPLAINT_DATE").arg(journal_);
+    const QVariantList row = FirstRow(*tr_, appeals, {7, 2});
+    ASSERT_FALSE(row.isEmpty()) << "the appeal passes every condition";
+    EXPECT_EQ(row[0].toInt(), id);
+    EXPECT_EQ(row[3].toInt(), 1) << "under execution";
+    EXPECT_EQ(row[6].toInt(), 47) << "full rights";
+    EXPECT_EQ(row[9].toString(), QStringLiteral("Ж1-1"));
+    EXPECT_EQ(row[12].toString(), QStringLiteral("Міськрада № 12/к"));
+
+    // The questions of the appeal, and the tasks of the appeal by its questions' links.
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS_VIEW Q LEFT JOIN "
+                                          "COMPL$GETCOMPLQUESTIONSTATES(Q.COMPL_QUESTION_ID,Q.COMPL_QUESTION_FILLING_PHASE,"
+                                          "Q.FIRST_OFFICIAL_DATE,Q.DESIRED_CONSIDERATION_DATE,Q.MAIN_CLOSE_DATE,"
+                                          "Q.AC_CLOSE_DATE) S ON 1=1 WHERE Q.COMPLAINT_ID=:COMPLAINT_ID "
+                                          "AND Q.COMPL_QUESTION_ID=:COMPL_QUESTION_ID"),
+                     {id, q})
+                  .toInt(),
+              1);
+    const QString tasks = QStringLiteral(
+        "SELECT P.TASK_PART_ID,L.IS_EXTERNAL,P.TASK_ID,AR.MANAGER_TASK_STAGES_MAP,CS.CLOSED AS IS_CLOSED_DOCS,G.IS_GUILT,"
+        "TDO.ORIGINALS FROM (SELECT DISTINCT 0 AS IS_EXTERNAL,L.CHILD_REG_JOURNAL_ID AS REG_JOURNAL_ID,L.CHILD_TASK_ID "
+        "AS TASK_ID,L.CHILD_TASK_PART_ID AS TASK_PART_ID,L.PARENT_COMPLAINT_ID AS COMPLAINT_ID,"
+        "L.PARENT_COMPL_QUESTION_ID AS COMPL_QUESTION_ID FROM LINKS L WHERE L.LINK_TYPE=104 AND "
+        "L.PARENT_COMPLAINT_ID=:COMPLAINT_ID) L LEFT JOIN TASK_PARTS_VIEW P ON P.REG_JOURNAL_ID=L.REG_JOURNAL_ID AND "
+        "P.TASK_ID=L.TASK_ID AND (L.TASK_PART_ID IS NULL OR P.TASK_PART_ID=L.TASK_PART_ID) LEFT JOIN "
+        "COMPL$GETLINKEDDOCSSTATE(P.TASK_ID,P.TASK_SUBTYPE) CS ON 1=1 LEFT JOIN COMPL$GETTASKACCESSRIGHTS("
+        "P.REG_JOURNAL_ID,P.TASK_ID,P.TASK_TYPE,P.TASK_OFFICIAL_ID,P.TASK_EXECUTIVE_TYPE,P.TASK_PART_PARAMS,"
+        "P.TASK_STAGE_TYPE,NULL,P.TASK_PART_ID,P.CURATOR_ID,P.EXECUTIVE_ID) AR ON 1=1 LEFT JOIN "
+        "COMPL$GETTASKEXECUTIVEGUILT(P.TASK_ID,P.TASK_PART_ID,P.TASK_EXECUTIVE_TYPE,P.EXECUTE_DATE,P.TASK_STAGE_TYPE,"
+        "P.REG_JOURNAL_BIT_PARAMS) G ON 1=1 LEFT JOIN COMPL$HASTASKDOCUMENTSORIGINALS(P.TASK_ID,P.TASK_PART_ID,"
+        "P.CURRENT_TASK_STAGE_ID,1) TDO ON 1=1 WHERE P.TASK_ID=:TASK_ID AND (CAST(:TASK_PART_ID AS TASK_PART_ID) IS "
+        "NULL OR P.TASK_PART_ID=:TASK_PART_ID)");
+    const QVariantList taskRow = FirstRow(*tr_, tasks, {id, task, QVariant()});
+    ASSERT_FALSE(taskRow.isEmpty());
+    EXPECT_EQ(taskRow[2].toInt(), task);
+
+    // The delete check and the transfer list of the register.
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT MAX((SELECT RESULT FROM COMPL$CANDELETECOMPLAINTPART(C.COMPLAINT_ID))) "
+                                          "FROM RORADOZURO_VIEW C WHERE C.COMPLAINT_ID=:ID"),
+                     {id})
+                  .toInt(),
+              2);
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) RESULT FROM RORADOZURO_VIEW WHERE REG_JOURNAL_ID!=:ID AND "
+                                          "COMPLAINT_ID=:C"),
+                     {journal_ + 1000, id})
+                  .toInt(),
+              1);
+
+    // The task's contents by the appeal (own main-control tasks) and by the question, as text.
+    const QString line = QStringLiteral("11.03.2026: Розглянути");
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT CONTENT FROM COMPL$GETCOMPLAINTCONTENT(:TYPE,:ELEMENTID,:TEMPLATE)"),
+                     {1 + 16, id, QVariant()})
+                  .toString(),
+              line);
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT CONTENT FROM COMPL$GETCOMPLAINTCONTENT(:TYPE,:ELEMENTID,:TEMPLATE)"),
+                     {2 + 16, q, QStringLiteral("{CONTENT} ({DATE})")})
+                  .toString(),
+              QStringLiteral("Розглянути (11.03.2026)"));
+    EXPECT_TRUE(Scalar(*tr_, QStringLiteral("SELECT CONTENT FROM COMPL$GETCOMPLAINTCONTENT(:TYPE,:ELEMENTID,NULL)"),
+                       {1 + 32, id})
+                    .toString()
+                    .isEmpty())
+        << "no additional-control task";
+}
+
 }
