@@ -5,8 +5,11 @@
 #include "support/SchemaTestDatabase.h"
 
 #include "platform/IBError.h"
+#include "platform/IBSQL.h"
 
 #include <gtest/gtest.h>
+
+#include <QXmlStreamReader>
 
 using namespace dbtest;
 
@@ -551,6 +554,44 @@ TEST_F(AppealsSchema, RegisterStatementsRunWithEveryJoin)
                     .toString()
                     .isEmpty())
         << "no additional-control task";
+}
+
+
+// The register's printed forms find their templates, each a whole template over the data sets
+// its print callback hands it.
+TEST_F(AppealsSchema, PrintedFormsHaveTheirTemplates)
+{
+    struct Form {
+        const char* code;
+        std::vector<const char*> dataSets;
+    };
+    const Form forms[] = {
+        {"CCINFOREP", {"Pages", "DocData", "TasksData", "TaskPartsData", "UserInfo"}},
+        {"CCREGREP", {"Header", "Data", "UserInfo"}},
+        {"ADDC1", {"Pages", "Data"}},
+        {"ADDC2", {"Pages", "Data"}},
+        {"CAFF", {"Pages", "Data"}},
+    };
+    for (const Form& form : forms) {
+        TIBSQL q(database_.get(), tr_.get());
+        q.SetSQLText(QStringLiteral("SELECT REPORT_TEMPLATE FROM REPORTS WHERE REPORT_SYS_CODE = :CODE"));
+        q.Params(0).SetAsString(QString::fromLatin1(form.code));
+        q.ExecQuery();
+        ASSERT_FALSE(q.Eof()) << form.code;
+
+        const QByteArray xml = q.Fields(0).AsBytes();
+        QXmlStreamReader reader(xml);
+        QStringList bands;
+        while (!reader.atEnd())
+            if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("data"))
+                bands << reader.attributes().value(QLatin1String("dataSet")).toString();
+        EXPECT_FALSE(reader.hasError()) << form.code << ": " << reader.errorString().toStdString();
+        const QString text = QString::fromUtf8(xml);
+        for (const char* dataSet : form.dataSets)
+            EXPECT_TRUE(bands.contains(QLatin1String(dataSet))
+                        || text.contains(QStringLiteral("&lt;%1.&quot;").arg(QLatin1String(dataSet))))
+                << form.code << " reads " << dataSet;
+    }
 }
 
 }
