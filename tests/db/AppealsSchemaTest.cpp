@@ -594,4 +594,33 @@ TEST_F(AppealsSchema, PrintedFormsHaveTheirTemplates)
     }
 }
 
+
+// The register's layout at its first opening: the typical template made for the screen, else a
+// template for any screen, else none.
+TEST_F(AppealsSchema, DefaultLayoutTemplateFollowsTheScreen)
+{
+    const auto add = [&](const char* name, int type, const QVariant& width, const QVariant& height) {
+        return Scalar(*tr_, QStringLiteral("INSERT INTO SYS_FORM_TEMPLATES (FORM_CODE, FORM_TEMPLATE_NAME, TEMPLATE_TYPE, "
+                                           "SCREEN_WIDTH, SCREEN_HEIGHT) VALUES ('ComplaintAccounting', :N, :T, :W, :H) "
+                                           "RETURNING FORM_TEMPLATE_ID"),
+                      {QString::fromUtf8(name), type, width, height})
+            .toInt();
+    };
+    const auto pick = [&](int width, int height) {
+        return Scalar(*tr_, QStringLiteral("SELECT * FROM SYS$GETDEFTEMPLATEID(:CODE, :WIDTH, :HEIGHT)"),
+                      {QStringLiteral("ComplaintAccounting"), width, height});
+    };
+    Scalar(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (31, 'admin31', 'А')"));
+    actAs(31, true);
+    EXPECT_TRUE(pick(1920, 1080).toString().isEmpty()) << "no template yet";
+    const int anyScreen = add("Будь-який", 0, QVariant(), QVariant());
+    add("Власний", 1, 1920, 1080); // a personal template is nobody's default
+    EXPECT_EQ(pick(1920, 1080).toInt(), anyScreen);
+    const int general = add("Загальний", 0, 1920, 1080);
+    const int typical = add("Типовий", 2, 1920, 1080);
+    EXPECT_EQ(pick(1920, 1080).toInt(), typical);
+    EXPECT_EQ(pick(1280, 1024).toInt(), anyScreen);
+    EXPECT_NE(general, typical);
+}
+
 }
