@@ -1,0 +1,167 @@
+-- The templates of the register's printed forms: the document information ("CCINFOREP"), the
+-- documents registry ("CCREGREP"), both sides of the additional-control card ("ADDC1", "ADDC2")
+-- and the affair cover ("CAFF"). The engine tries a journal's own row ("CODE_<journal>") first.
+
+INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
+  VALUES ('CCINFOREP', 'Реєстраційно-контрольна картка', '1.0', 1, 0, '<?xml version="1.0" encoding="UTF-8"?>
+<report>
+ <options name="Реєстраційно-контрольна картка" author="roradozuro" versionMajor="1" versionMinor="0"/>
+ <description>Відомості про звернення: реквізити, питання, доручення та виконавці.</description>
+ <engine doublePass="1"/>
+ <page>
+  <reportTitle name="ReportTitle" height="34">
+   <text name="TitleText" width="718" height="28" font="Arial,14,bold" align="center" valign="center">Реєстраційно-контрольна картка</text>
+  </reportTitle>
+  <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
+   <data name="DocBand" dataSet="DocData" height="176" stretch="1">
+   <text name="IndexCaption" top="0" left="0" width="200" height="20" font="Arial,9,bold">Реєстраційний індекс</text>
+   <text name="IndexCaptionValue" top="0" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;COMPLAINT_INDEX&quot;&gt;] від [DateToStr(&lt;DocData.&quot;COMPLAINT_DATE&quot;&gt;)]</text>
+   <text name="JournalCaption" top="22" left="0" width="200" height="20" font="Arial,9,bold">Журнал</text>
+   <text name="JournalCaptionValue" top="22" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;REG_JOURNAL_NAME&quot;&gt;]</text>
+   <text name="DeclarantCaption" top="44" left="0" width="200" height="20" font="Arial,9,bold">Заявник</text>
+   <text name="DeclarantCaptionValue" top="44" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;DECLARANT_NAME&quot;&gt;]</text>
+   <text name="AddressCaption" top="66" left="0" width="200" height="20" font="Arial,9,bold">Адреса</text>
+   <text name="AddressCaptionValue" top="66" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;ADDRESS&quot;&gt;] [&lt;DocData.&quot;TELEPHONE&quot;&gt;]</text>
+   <text name="DirectCaption" top="88" left="0" width="200" height="20" font="Arial,9,bold">Адресоване</text>
+   <text name="DirectCaptionValue" top="88" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;DIRECT_TO&quot;&gt;]</text>
+   <text name="CorrCaption" top="110" left="0" width="200" height="20" font="Arial,9,bold">Надійшло через</text>
+   <text name="CorrCaptionValue" top="110" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;CORR_FULL_DOC_INFO&quot;&gt;]</text>
+   <text name="QuestionsCaption" top="132" left="0" width="200" height="20" font="Arial,9,bold">Питання</text>
+   <text name="QuestionsCaptionValue" top="132" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;QUESTIONS_LIST&quot;&gt;]</text>
+   <text name="TermCaption" top="154" left="0" width="200" height="20" font="Arial,9,bold">Термін розгляду</text>
+   <text name="TermCaptionValue" top="154" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[DateToStr(&lt;DocData.&quot;FIRST_CONSIDERATION_DATE&quot;&gt;)]</text>
+    <data name="TasksBand" dataSet="TasksData" height="20" stretch="1">
+   <text name="TaskText" width="718" height="20" font="Arial,9" frame="all" autoHeight="1">[DateToStr(&lt;TasksData.&quot;TASK_DATE&quot;&gt;)] [&lt;TasksData.&quot;TASK_OFFICIAL&quot;&gt;]: [&lt;TasksData.&quot;TASK_CONTENT&quot;&gt;]</text>
+     <data name="PartsBand" dataSet="TaskPartsData" height="18" stretch="1">
+   <text name="PartText" left="40" width="678" height="18" font="Arial,8" autoHeight="1">[&lt;TaskPartsData.&quot;TASK_EXECUTIVE_NAME&quot;&gt;] до [DateToStr(&lt;TaskPartsData.&quot;EXECUTE_DATE&quot;&gt;)]</text>
+     </data>
+    </data>
+   </data>
+  </data>
+  <reportSummary name="ReportSummary" height="40">
+   <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
+  </reportSummary>
+  <pageFooter name="PageFooter" height="22">
+   <line name="FooterLine" width="718" height="0"/>
+   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
+  </pageFooter>
+ </page>
+</report>');
+
+INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
+  VALUES ('CCREGREP', 'Реєстр документів', '1.0', 1, 0, '<?xml version="1.0" encoding="UTF-8"?>
+<report>
+ <options name="Реєстр документів" author="roradozuro" versionMajor="1" versionMinor="0"/>
+ <description>Реєстр звернень журналу за період.</description>
+ <engine doublePass="1"/>
+ <page>
+  <reportTitle name="ReportTitle" height="60">
+   <text name="TitleText" width="718" height="26" font="Arial,14,bold" align="center" valign="center">Реєстр документів журналу «[&lt;Header.&quot;REG_JOURNAL_NAME&quot;&gt;]»</text>
+   <text name="PeriodText" top="30" width="718" height="20" font="Arial,10" align="center">з [DateToStr(StartDate)] по [DateToStr(StopDate)], [&lt;Header.&quot;DEP_FULL_NAME&quot;&gt;]</text>
+  </reportTitle>
+  <data name="DataBand" dataSet="Data" height="20" stretch="1">
+   <header name="ColumnsHeader" height="24" reprintOnNewPage="1">
+    <text name="IndexCaption" left="0" width="110" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Індекс</text>
+    <text name="DateCaption" left="110" width="80" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Дата</text>
+    <text name="DeclarantCaption" left="190" width="200" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Заявник</text>
+    <text name="AddressCaption" left="390" width="208" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Адреса</text>
+    <text name="CorrCaption" left="598" width="120" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Надійшло через</text>
+   </header>
+   <text name="IndexText" left="0" width="110" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;COMPLAINT_INDEX&quot;&gt;]</text>
+   <text name="DateText" left="110" width="80" height="20" font="Arial,9" frame="all" autoHeight="1">[DateToStr(&lt;Data.&quot;COMPLAINT_DATE&quot;&gt;)]</text>
+   <text name="DeclarantText" left="190" width="200" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
+   <text name="AddressText" left="390" width="208" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;ADDRESS&quot;&gt;]</text>
+   <text name="CorrText" left="598" width="120" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;CORR_SHORT_NAME&quot;&gt;]</text>
+  </data>
+  <reportSummary name="ReportSummary" height="40">
+   <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
+  </reportSummary>
+  <pageFooter name="PageFooter" height="22">
+   <line name="FooterLine" width="718" height="0"/>
+   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
+  </pageFooter>
+ </page>
+</report>');
+
+INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
+  VALUES ('ADDC1', 'Картка додаткового контролю', '1.0', 1, 0, '<?xml version="1.0" encoding="UTF-8"?>
+<report>
+ <options name="Картка додаткового контролю" author="roradozuro" versionMajor="1" versionMinor="0"/>
+ <description>Лицьовий бік картки додаткового контролю звернення.</description>
+ <engine doublePass="1"/>
+ <page>
+  <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
+   <data name="CardBand" dataSet="Data" height="140" stretch="1">
+   <text name="TitleText" width="718" height="26" font="Arial,12,bold" align="center">Картка додаткового контролю</text>
+   <text name="IndexCaption" top="30" left="0" width="200" height="20" font="Arial,9,bold">Реєстраційний індекс</text>
+   <text name="IndexCaptionValue" top="30" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;COMPLAINT_INDEX&quot;&gt;] від [DateToStr(&lt;Data.&quot;COMPLAINT_DATE&quot;&gt;)]</text>
+   <text name="DeclarantCaption" top="52" left="0" width="200" height="20" font="Arial,9,bold">Заявник</text>
+   <text name="DeclarantCaptionValue" top="52" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
+   <text name="AddressCaption" top="74" left="0" width="200" height="20" font="Arial,9,bold">Адреса</text>
+   <text name="AddressCaptionValue" top="74" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;ADDRESS&quot;&gt;]</text>
+   <text name="CorrCaption" top="96" left="0" width="200" height="20" font="Arial,9,bold">Надійшло через</text>
+   <text name="CorrCaptionValue" top="96" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;CORR_FULL_DOC_INFO&quot;&gt;]</text>
+   <text name="QuestionsCaption" top="118" left="0" width="200" height="20" font="Arial,9,bold">Питання</text>
+   <text name="QuestionsCaptionValue" top="118" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;QUESTIONS_LIST&quot;&gt;]</text>
+   </data>
+  </data>
+  <pageFooter name="PageFooter" height="22">
+   <line name="FooterLine" width="718" height="0"/>
+   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
+  </pageFooter>
+ </page>
+</report>');
+
+INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
+  VALUES ('ADDC2', 'Картка додаткового контролю (зворот)', '1.0', 1, 0, '<?xml version="1.0" encoding="UTF-8"?>
+<report>
+ <options name="Картка додаткового контролю (зворот)" author="roradozuro" versionMajor="1" versionMinor="0"/>
+ <description>Зворотний бік картки додаткового контролю: доручення та їх виконання.</description>
+ <engine doublePass="1"/>
+ <page>
+  <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
+   <data name="CardBand" dataSet="Data" height="52" stretch="1">
+   <text name="TitleText" width="718" height="26" font="Arial,12,bold" align="center">Хід виконання</text>
+   <text name="TasksCaption" top="30" left="0" width="200" height="20" font="Arial,9,bold">Доручення</text>
+   <text name="TasksCaptionValue" top="30" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;TASKS_CONTENT&quot;&gt;]</text>
+   </data>
+  </data>
+  <pageFooter name="PageFooter" height="22">
+   <line name="FooterLine" width="718" height="0"/>
+   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
+  </pageFooter>
+ </page>
+</report>');
+
+INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
+  VALUES ('CAFF', 'Обкладинка справи', '1.0', 1, 0, '<?xml version="1.0" encoding="UTF-8"?>
+<report>
+ <options name="Обкладинка справи" author="roradozuro" versionMajor="1" versionMinor="0"/>
+ <description>Обкладинка справи звернення.</description>
+ <engine doublePass="1"/>
+ <page>
+  <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
+   <data name="CardBand" dataSet="Data" height="162" stretch="1">
+   <text name="TitleText" width="718" height="26" font="Arial,12,bold" align="center">Справа № [&lt;Data.&quot;COMPLAINT_INDEX&quot;&gt;]</text>
+   <text name="DeclarantCaption" top="30" left="0" width="200" height="20" font="Arial,9,bold">Заявник</text>
+   <text name="DeclarantCaptionValue" top="30" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
+   <text name="AddressCaption" top="52" left="0" width="200" height="20" font="Arial,9,bold">Адреса</text>
+   <text name="AddressCaptionValue" top="52" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;ADDRESS&quot;&gt;]</text>
+   <text name="StartCaption" top="74" left="0" width="200" height="20" font="Arial,9,bold">Розпочато</text>
+   <text name="StartCaptionValue" top="74" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[DateToStr(&lt;Data.&quot;AFFAIR_START_DATE&quot;&gt;)]</text>
+   <text name="StopCaption" top="96" left="0" width="200" height="20" font="Arial,9,bold">Закінчено</text>
+   <text name="StopCaptionValue" top="96" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[DateToStr(&lt;Data.&quot;AFFAIR_STOP_DATE&quot;&gt;)]</text>
+   <text name="PagesCaption" top="118" left="0" width="200" height="20" font="Arial,9,bold">Аркушів</text>
+   <text name="PagesCaptionValue" top="118" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;AFFAIR_PAGES_COUNT&quot;&gt;]</text>
+   <text name="StorageCaption" top="140" left="0" width="200" height="20" font="Arial,9,bold">Зберігати</text>
+   <text name="StorageCaptionValue" top="140" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;STORAGE_TERM&quot;&gt;]</text>
+   </data>
+  </data>
+  <pageFooter name="PageFooter" height="22">
+   <line name="FooterLine" width="718" height="0"/>
+   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
+  </pageFooter>
+ </page>
+</report>');
+
+COMMIT;

@@ -1,0 +1,28 @@
+-- The default layout of a data window for a screen: the typical template of the window (or,
+-- without one, a general template) made for that screen size, else for any size; NULL when the
+-- window has none.
+
+SET TERM ^ ;
+
+CREATE PROCEDURE SYS$GETDEFTEMPLATEID (
+  FORMCODE VARCHAR(40),
+  SCREENWIDTH INTEGER,
+  SCREENHEIGHT INTEGER
+)
+RETURNS (
+  FORM_TEMPLATE_ID INTEGER
+)
+AS
+BEGIN
+  SELECT FIRST 1 T.FORM_TEMPLATE_ID FROM SYS_FORM_TEMPLATES T
+    WHERE T.FORM_CODE = :FORMCODE AND T.TEMPLATE_TYPE IN (0, 2)
+      AND ((T.SCREEN_WIDTH = :SCREENWIDTH AND T.SCREEN_HEIGHT = :SCREENHEIGHT)
+        OR (T.SCREEN_WIDTH IS NULL AND T.SCREEN_HEIGHT IS NULL))
+    ORDER BY IIF(T.SCREEN_WIDTH IS NULL, 1, 0), IIF(T.TEMPLATE_TYPE = 2, 0, 1), T.FORM_TEMPLATE_ID
+    INTO FORM_TEMPLATE_ID;
+  SUSPEND;
+END^
+
+SET TERM ; ^
+
+COMMIT;
