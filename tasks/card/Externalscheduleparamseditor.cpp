@@ -28,7 +28,6 @@ TExternalScheduleParamsEditorForm::TExternalScheduleParamsEditorForm(QWidget* ow
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowTitle(caption);
-    resize(ScaleByScreenPPI(450, 96), ScaleByScreenPPI(357, 96));
 
     ScheduleGroupBox = new TLazyGroupBox(this);
     ScheduleGroupBox->setObjectName(QStringLiteral("ScheduleGroupBox"));
@@ -57,6 +56,9 @@ TExternalScheduleParamsEditorForm::TExternalScheduleParamsEditorForm(QWidget* ow
     buttons->addWidget(OkButton);
     buttons->addWidget(CancelButton);
     layout->addLayout(buttons);
+
+    // The design size, or more when the frame's rows need it.
+    resize(sizeHint().expandedTo(QSize(ScaleByScreenPPI(450, 96), ScaleByScreenPPI(357, 96))));
 
     const TApplicationSettings& settings = GetApplicationSettings();
     if (settings.DateMaskedEdit)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -264,6 +265,10 @@ void TScheduleParamsEditFrame::buildFrame()
     if (!data.UseStop)
         StopRow->hide();
     StopTimeEdit->setVisible(data.UseStopTime);
+    // The frame is as wide as its rows (longer captions widen it); only its height scrolls.
+    ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox->setMinimumWidth(inner->minimumSizeHint().width() + 2 * ScrollBox->frameWidth()
+                               + ScrollBox->verticalScrollBar()->sizeHint().width());
 
     connect(TypeBox, &QComboBox::currentIndexChanged, this, [this] { TypeBoxChange(); });
     for (QRadioButton* button : {RepeatEveryMonthsButton, RepeatInMonthsButton})

@@ -286,6 +286,54 @@ TEST(ScheduleParamsEditor, AMonthlyScheduleAfterOnceShowsTheDesignDefaults)
     EXPECT_TRUE(host.frame->WeekDayGroupsBox->IsChecked(2));
 }
 
+TEST(ScheduleParamsEditor, EnterChecksTheEditThatReceivedIt)
+{
+    struct Case {
+        const char* name;
+        bool stop;
+        bool date;
+        QString text;
+        bool passes;
+        TDateTime start;
+        TDateTime stopDate;
+        QStringList messages;
+    };
+    const TDateTime start = EncodeDate(2027, 3, 1) + EncodeTime(9, 30, 0, 0);
+    const Case cases[] = {
+        {"a start date", false, true, DateToStr(EncodeDate(2027, 4, 5)), true, EncodeDate(2027, 4, 5) + EncodeTime(9, 30, 0, 0),
+         0, {}},
+        {"a start time", false, false, QStringLiteral("14:15:00"), true, EncodeDate(2027, 3, 1) + EncodeTime(14, 15, 0, 0), 0,
+         {}},
+        {"an empty start date", false, true, QString(), false, 0, 0, {QStringLiteral("Невірний формат дати")}},
+        {"an empty stop date", true, true, QString(), true, start, 0, {}},
+        {"a stop date", true, true, DateToStr(EncodeDate(2028, 1, 1)), true, start, EncodeDate(2028, 1, 1), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameHost host([](TScheduleParamsData& d) {
+            d.UseStop = true;
+            d.ScheduleParams = 10;
+        });
+        TLazyEdit* edit = c.stop ? (c.date ? host.frame->StopDateEdit : host.frame->StopTimeEdit)
+                                 : (c.date ? host.frame->StartDateEdit : host.frame->StartTimeEdit);
+        edit->setText(c.text);
+        bool canSet = true;
+        ModalAnswerer answerer;
+        if (c.date)
+            host.frame->StartDateEditCanSetNextControl(edit, canSet);
+        else
+            host.frame->StartTimeEditCanSetNextControl(edit, canSet);
+        EXPECT_EQ(canSet, c.passes);
+        EXPECT_EQ(answerer.Texts().size(), c.messages.size());
+        if (!c.messages.isEmpty() && !answerer.Texts().isEmpty())
+            EXPECT_TRUE(answerer.Texts()[0].startsWith(c.messages[0])) << answerer.Texts()[0].toStdString();
+        if (c.passes) {
+            EXPECT_NEAR(host.data.StartDate, c.start, 1e-7);
+            EXPECT_NEAR(host.data.StopDate, c.stopDate, 1e-7);
+        }
+    }
+}
+
 TEST(ScheduleParamsData, OnlyTheWordAndTheMomentsCountAsAChange)
 {
     TScheduleParamsData data;
