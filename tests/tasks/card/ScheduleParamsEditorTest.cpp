@@ -334,6 +334,24 @@ TEST(ScheduleParamsEditor, EnterChecksTheEditThatReceivedIt)
     }
 }
 
+TEST(ScheduleParamsEditor, MasksKeepTheMomentsShown)
+{
+    FrameHost host([](TScheduleParamsData& d) {
+        d.UseStop = true;
+        d.ScheduleParams = 10;
+        d.StopDate = EncodeDate(2028, 1, 2) + EncodeTime(18, 0, 0, 0);
+    });
+    host.frame->StartDateEdit->setText(DateToStr(EncodeDate(2027, 3, 9)));
+    host.frame->SetDateEditMask(QStringLiteral("!99/99/9999;0; "));
+    host.frame->SetTimeEditMask(QStringLiteral("!99:99:99;0; "));
+    EXPECT_EQ(host.frame->StartDateEdit->EditMask(), QStringLiteral("!99/99/9999;0; "));
+    EXPECT_EQ(host.frame->StopTimeEdit->EditMask(), QStringLiteral("!99:99:99;0; "));
+    EXPECT_EQ(host.data.StartDate, EncodeDate(2027, 3, 9) + EncodeTime(9, 30, 0, 0));  // read silently first
+    ASSERT_TRUE(host.frame->CheckScheduleParams());
+    EXPECT_NEAR(host.data.StartDate, EncodeDate(2027, 3, 9) + EncodeTime(9, 30, 0, 0), 1e-7);
+    EXPECT_NEAR(host.data.StopDate, EncodeDate(2028, 1, 2) + EncodeTime(18, 0, 0, 0), 1e-7);
+}
+
 TEST(ScheduleParamsData, OnlyTheWordAndTheMomentsCountAsAChange)
 {
     TScheduleParamsData data;
