@@ -62,10 +62,10 @@ TEST(ResolutionTemplates, TheListStaysWithinTheWorkArea)
 // The templates of the fake database, found as LIKE would find them.
 QList<TResolutionTemplate> findLike(const QStringList& contents, const QString& pattern)
 {
-    QStringList pieces = pattern.split(u'%');
-    for (QString& piece : pieces)
-        piece = QRegularExpression::escape(piece);
-    const QString expression = pieces.join(QStringLiteral(".*"));
+    QStringList chunks = pattern.split(u'%');
+    for (QString& chunk : chunks)
+        chunk = QRegularExpression::escape(chunk);
+    const QString expression = chunks.join(QStringLiteral(".*"));
     const QRegularExpression like(QRegularExpression::anchoredPattern(expression),
                                   QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     QList<TResolutionTemplate> found;
