@@ -1,6 +1,7 @@
 // The list windows of the lookups: their captions, state box, columns and column order for
 // the shown value; a run over an empty handbook tells the user only when a value is required.
-// With RZ_SCREENSHOT_DIR set, three windows over the schema's handbooks are saved as pictures.
+// With RZ_SCREENSHOT_DIR set, three list windows, the officials' window with its category tree
+// and a category tree lookup are saved as pictures.
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
