@@ -260,6 +260,8 @@ TEST_F(LookUpsOverSchemaTest, TheAccessConditionGetsEveryValueOfTheLookup)
     other->SetQueryParams(query, 0, nullptr);
     EXPECT_TRUE(query->ParamByName(QStringLiteral("AC_JOURNAL_ID")).IsNull());
     EXPECT_TRUE(query->ParamByName(QStringLiteral("AC_JAG")).IsNull());
+    EXPECT_TRUE(query->ParamByName(QStringLiteral("AC_DEPARTMENT_ID")).IsNull());
+    EXPECT_TRUE(query->ParamByName(QStringLiteral("AC_PAG")).IsNull());
     EXPECT_EQ(query->ParamByName(QStringLiteral("AC_CHECK_DDA")).Value(), Variant(1));
 }
 
