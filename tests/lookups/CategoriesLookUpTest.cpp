@@ -1,6 +1,6 @@
 // The category tree lookup: each kind's tree, captions and settings keys as a table of cases,
-// each kind's search run on the schema's category views, what a chosen category fills, the
-// not-found message and the node images.
+// each kind's search run on the schema's category views, what a chosen category fills, a
+// single match taken without a window, the not-found message and the node images.
 #include "lookups/CategoriesLookUp.h"
 
 #include "framework/pickers/DBTreeView.h"
@@ -10,6 +10,7 @@
 #include "framework/pickers/TreeStructure.h"
 #include "platform/IBQuery.h"
 #include "shell/Lookupresultdata.h"
+#include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempRegistry.h"
@@ -114,6 +115,32 @@ TEST_F(CategoriesLookUpTest, AChosenCategoryFillsValueDataOrAnOfficialsResultAnd
     lookUp->Data = &other;
     EXPECT_FALSE(lookUp->TakeFoundRecord());
     EXPECT_FALSE(other.HasValue());
+}
+
+TEST_F(CategoriesLookUpTest, ASingleCategoryIsTakenWithoutAWindowAndTheWindowShowsTheKindsCaptions)
+{
+    QString title, treeBox;
+    DialogScript<TTreeLookUpForm> windows([&](TTreeLookUpForm* w) {
+        title = w->windowTitle();
+        treeBox = w->TreeBox->title();
+        w->acCancel->trigger();
+    });
+    TVariantLookUpData values(1);
+    edit->SetData(&values);
+    // The edit's lower-case text finds the one root of the kind.
+    EXPECT_TRUE(make(0xF014, QStringLiteral("адмін"))->Execute(false));
+    EXPECT_EQ(windows.Count, 0);
+    EXPECT_EQ(values.Key, Variant(4));
+    EXPECT_EQ(edit->text(), QStringLiteral("Адміністративні одиниці"));
+
+    auto shown = make(0xF01D);
+    shown->AlwaysShowForm = true;
+    shown->DataNeeded = false;
+    EXPECT_FALSE(shown->Execute(false));
+    EXPECT_EQ(windows.Count, 1);
+    EXPECT_EQ(title, QStringLiteral("Категорії документів"));
+    EXPECT_EQ(treeBox, QStringLiteral("Структура категорій документів"));
+    edit->SetData(nullptr);
 }
 
 TEST_F(CategoriesLookUpTest, TheNotFoundMessageComesOnlyWhenAValueIsNeededAndMissing)

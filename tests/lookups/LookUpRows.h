@@ -83,15 +83,23 @@ inline const QStringList kRows = {
     "VALUES (40, 8, '01-01', 'Звернення громадян', 30)",
     "INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_INFO_ID, ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, OBJECT_TYPES_MASK, "
     "JOURNAL_TYPES_MASK) VALUES (1, 'Сума компенсації', 'SumComp', 2, 1)",
+    // Journal 3 keeps the first officials to the addressee and his deputies (bit 23); official
+    // 21 has official 20 as his deputy.
+    "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_BIT_PARAMS) "
+    "VALUES (3, 'ПК', 'Прийом керівником', 8388608)",
+    "INSERT INTO ANALYSIS_DATA_GROUPS (DATA_GROUP_ID, DATA_GROUP_NAME, GROUPING_SESSION) VALUES (1, 'Заступники', 1)",
+    "INSERT INTO ANALYSIS_DATA_GROUP_MEMBERS (DATA_GROUP_ID, ITEM_ID) VALUES (1, 20)",
+    "UPDATE CITIZEN_PICKUPS SET DEPUTY_GROUP_ID=1 WHERE ID=21",
 };
 
 inline void EnsureRows()
 {
     auto database = dbtest::Connect(dbtest::SharedSchemaDatabase());
     auto tr = dbtest::StartTransaction(*database);
-    // The rows are written as an administrator: the journals' access parameters take no
-    // other writer.
-    dbtest::Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
+    // The rows are written as a registered administrator: the journals' access parameters take
+    // no other writer, the groups' members no unregistered one.
+    dbtest::Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1'), "
+                                       "RDB$SET_CONTEXT('USER_SESSION', 'USER_ID', 1) FROM RDB$DATABASE"));
     if (dbtest::Scalar(*tr, QStringLiteral("SELECT COUNT(*) FROM POSTS")).toInt() == 0)
         for (const QString& row : kRows)
             dbtest::Scalar(*tr, row);

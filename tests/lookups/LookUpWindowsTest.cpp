@@ -1,7 +1,9 @@
 // The list windows of the lookups: their captions, state box, columns and column order for
 // the shown value; a run over an empty handbook tells the user only when a value is required.
-// With RZ_SCREENSHOT_DIR set, three windows over the schema's handbooks are saved as pictures.
+// With RZ_SCREENSHOT_DIR set, three list windows, the officials' window with its category tree
+// and a category tree lookup are saved as pictures.
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/CategoryLookUpForm.h"
@@ -10,12 +12,17 @@
 #include "framework/pickers/TreeStructure.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "framework/pickers/DBTreeCommands.h"
+#include "framework/pickers/TreeLookUpForm.h"
+#include "lookups/CategoriesLookUp.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/CommonListLookUps.h"
 #include "lookups/ListLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "LookUpRows.h"
 #include "platform/IBQuery.h"
+#include "shell/Mainimages.h"
+#include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempRegistry.h"
@@ -29,6 +36,7 @@
 #include <QWidget>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -131,6 +139,57 @@ TEST_F(LookUpWindowsTest, TheWindowsShowTheirCaptionsColumnsAndTheShownValueFirs
     EXPECT_EQ(w->DirectoryGrid->Columns()[3]->DisplayText(QStringLiteral("0")), QStringLiteral("О"));
 }
 
+TEST_F(LookUpWindowsTest, TheSystemHandbooksShowTheirCaptionsStateBoxesAndColumns)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<TCustomListLookUp>()> make;
+        QString title, list, stateBox;  // an empty state box caption: no box
+        QStringList fields, captions;
+    };
+    const std::vector<Case> cases = {
+        {"users", [this] { return make<TSystemUsersLookUp>(0); }, "Користувачі системи", "Перелік користувачів",
+         "Включаючи відключених", {"IS_ACTIVE", "COMPOSITE_NAME"}, {"С", "Користувач"}},
+        {"user groups", [this] { return make<TSystemUserGroupsLookUp>(0); }, "Групи користувачів системи",
+         "Перелік груп користувачів", "", {"SYS_USERS_GROUP_NAME"}, {"Група"}},
+        {"system objects", [this] { return make<TSystemObjectsLookUp>(0); }, "Об’єкти системи",
+         "Перелік об’єктів системи", "", {"PHIS_OBJECT_DESCRIPTION"}, {"Назва об’єкта"}},
+        {"group packs", [this] { return make<TAnalysisGroupPacksLookUp>(0, QStringLiteral("1")); },
+         "Пакети груп відбору", "Перелік пакетів груп відбору", "", {"GROUP_PACK_NAME"}, {"Назва"}},
+        {"window templates", [this] { return make<TFormTemplatesLookUp>(0, QStringLiteral("W1")); }, "Шаблони",
+         "Перелік шаблонів", "", {"TEMPLATE_TYPE", "FORM_TEMPLATE_NAME", "OWNER_NAME(hidden)"},
+         {"Т", "Назва", "Власник"}},
+        {"transferred data types", [this] { return make<TTransferredDataTypesLookUp>(0, QString()); },
+         "Типи переданих та прийнятих даних", "Перелік типів даних", "", {"TRANSFERRED_DATA_TYPE_NAME"},
+         {"Тип даних"}},
+    };
+    edit->SetData(&one);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TCustomListLookUp> lookUp = c.make();
+        std::unique_ptr<TListLookUpForm> w = window(*lookUp);
+        EXPECT_EQ(w->windowTitle(), c.title);
+        EXPECT_EQ(w->ListBox->title(), c.list);
+        EXPECT_EQ(w->FilterCheckBox->isHidden(), c.stateBox.isEmpty());
+        if (!c.stateBox.isEmpty()) {
+            EXPECT_EQ(w->FilterCheckBox->text(), c.stateBox);
+        }
+        EXPECT_EQ(Fields(w.get()), c.fields);
+        EXPECT_EQ(Captions(w.get()), c.captions);
+        if (c.fields.first() == QStringLiteral("IS_ACTIVE")) {
+            EXPECT_EQ(w->DirectoryGrid->Columns()[0]->DisplayText(QStringLiteral("0")), QStringLiteral("×"));
+            EXPECT_EQ(w->DirectoryGrid->Columns()[0]->DisplayText(QStringLiteral("1")), QStringLiteral(" "));
+        }
+        if (c.fields.first() == QStringLiteral("TEMPLATE_TYPE")) {
+            TDBExtGridColumn* type = w->DirectoryGrid->Columns()[0];
+            EXPECT_EQ((QStringList{type->DisplayText(QStringLiteral("0")), type->DisplayText(QStringLiteral("1")),
+                                   type->DisplayText(QStringLiteral("2"))}),
+                      (QStringList{"З", "О", "Т"}));
+        }
+    }
+    edit->SetData(nullptr);
+}
+
 TEST_F(LookUpWindowsTest, AnEmptyHandbookTellsTheUserOnlyWhenAValueIsRequired)
 {
     // No incoming-document classification exists yet.
@@ -184,6 +243,68 @@ TEST_F(LookUpWindowsTest, Screenshots)
     w = window(*journals);
     w->FilterCheckBox->setChecked(true);
     shoot(*journals, w.get(), "RegJournalsLookUp.png");
+    w.reset();
+
+    // The officials with their category tree, and the tree of the document types' categories,
+    // as their runs show them, over a few categories of the picture's own, removed afterwards.
+    const QDir dir(QString::fromLocal8Bit(folder));
+    const QStringList rows = {
+        "(901, 'Керівництво', 1, 0, 1)", "(902, 'Заступники голови', 901, 0, 1)", "(903, 'Відділи', 1, 0, 2)",
+        "(911, 'Вхідні', 7, 0, 1)", "(912, 'Звернення громадян', 911, 0, 1)", "(913, 'Запити на інформацію', 911, 0, 2)",
+        "(914, 'Вихідні', 7, 0, 2)", "(915, 'Архівні', 7, 1, 3)"};
+    const auto write = [](const QStringList& statements) {
+        auto writer = dbtest::Connect(dbtest::SharedSchemaDatabase());
+        auto tr = dbtest::StartTransaction(*writer);
+        for (const QString& sql : statements)
+            dbtest::Scalar(*tr, sql);
+        tr->Commit();
+    };
+    QStringList inserts;
+    for (const QString& row : rows)
+        inserts << QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_ID, CATEGORY_NAME, PARENT_CATEGORY_ID, DONT_USE, "
+                                  "SORT_ORDER) VALUES ") + row;
+    write(inserts);
+    write({QStringLiteral("UPDATE CITIZEN_PICKUPS SET CATEGORY_ID=902 WHERE ID=20")});
+    // The node pictures of the running client.
+    const rz::forms::TImageList images = MainWindowImages();
+    DefaultFormSettings.ImageList = &images;
+    bool saved = false;
+    {
+        DialogScript<TCategoryLookUpForm> windows([&](TCategoryLookUpForm* c) {
+            QTest::qWait(200);
+            c->TreeCommands->acExpandAll->trigger();
+            QTest::qWait(200);
+            c->activateWindow();
+            saved = c->grab().save(dir.filePath(QStringLiteral("OfficialsLookUp.png")));
+            c->acCancel->trigger();
+        });
+        auto officials = make<TOfficialsLookUp>(0);
+        officials->IncludeInactive = true;
+        officials->WhatConsider = 0;
+        officials->AlwaysShowForm = true;
+        officials->ShowCategoriesTree = true;
+        officials->Execute(false);
+        EXPECT_TRUE(saved);
+    }
+    saved = false;
+    {
+        DialogScript<TTreeLookUpForm> windows([&](TTreeLookUpForm* t) {
+            t->TreeCommands->acExpandAll->trigger();
+            QTest::qWait(100);
+            t->activateWindow();
+            saved = t->grab().save(dir.filePath(QStringLiteral("DocTypeCategoriesLookUp.png")));
+            t->acCancel->trigger();
+        });
+        edit->setText(QStringLiteral("%"));
+        auto types = NewDirectoryLookUp<TCategoriesLookUp>(0xF01D, nullptr, db.get(), edit);
+        types->AlwaysShowForm = true;
+        types->Execute(false);
+        EXPECT_TRUE(saved);
+    }
+    DefaultFormSettings.ImageList = nullptr;
+    write({QStringLiteral("UPDATE CITIZEN_PICKUPS SET CATEGORY_ID=1 WHERE ID=20"),
+           QStringLiteral("DELETE FROM CATEGORIES WHERE CATEGORY_ID IN (902, 912, 913)"),
+           QStringLiteral("DELETE FROM CATEGORIES WHERE CATEGORY_ID BETWEEN 901 AND 915")});
 }
 
 

@@ -260,6 +260,8 @@ TEST_F(LookUpsOverSchemaTest, TheAccessConditionGetsEveryValueOfTheLookup)
     other->SetQueryParams(query, 0, nullptr);
     EXPECT_TRUE(query->ParamByName(QStringLiteral("AC_JOURNAL_ID")).IsNull());
     EXPECT_TRUE(query->ParamByName(QStringLiteral("AC_JAG")).IsNull());
+    EXPECT_TRUE(query->ParamByName(QStringLiteral("AC_DEPARTMENT_ID")).IsNull());
+    EXPECT_TRUE(query->ParamByName(QStringLiteral("AC_PAG")).IsNull());
     EXPECT_EQ(query->ParamByName(QStringLiteral("AC_CHECK_DDA")).Value(), Variant(1));
 }
 
@@ -474,3 +476,83 @@ TEST_F(LookUpsOverSchemaTest, AJournalThatCannotBeReadIsShownAndTheRunFindsNothi
     EXPECT_EQ(errors.size(), 1);
 }
 
+
+TEST_F(LookUpsOverSchemaTest, AJournalWithTheMainOfficialRuleOffersTheAddresseeAndHisDeputiesOnly)
+{
+    TVariantLookUpData data(1);
+    edit->SetData(&data);
+    edit->setText(QStringLiteral("%"));
+    const auto make = [&](const Variant& journal, const Variant& addressee) {
+        auto lookUp = NewDirectoryLookUp<TOfficialsLookUp>(nullptr, db.get(), edit);
+        lookUp->IncludeInactive = true;
+        lookUp->WhatConsider = 1;
+        lookUp->SetRegJournal(journal);
+        lookUp->MainOfficial->Key = addressee;
+        return lookUp;
+    };
+    const auto found = [&](const Variant& journal, const Variant& addressee) {
+        auto lookUp = make(journal, addressee);
+        QList<int> ids;
+        if (lookUp->RunSearch() > 0)
+            for (TIBQuery* q = lookUp->GetDataSet(); !q->Eof(); q->Next())
+                ids << q->FieldByName(QStringLiteral("ID")).AsInteger();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    EXPECT_EQ(found(3, 21), (QList<int>{20, 21})) << "the addressee and his deputy";
+    EXPECT_EQ(found(3, 20), (QList<int>{20})) << "an addressee without deputies";
+    EXPECT_EQ(found(3, Variant::Null()), (QList<int>{20, 21, 22})) << "no addressee yet";
+    EXPECT_EQ(found(1, 21), (QList<int>{20, 21, 22})) << "a journal without the rule";
+
+    // Loading by key keeps to the same officials.
+    TVariantLookUpData official(1);
+    TLookUpRequest request;
+    request.Data = &official;
+    auto loader = NewDirectoryLookUp<TOfficialsLookUp>(nullptr, db.get(), request);
+    loader->WhatConsider = 1;
+    loader->SetRegJournal(Variant(3));
+    loader->MainOfficial->Key = Variant(21);
+    loader->LoadByKey(22, 0, true);
+    EXPECT_FALSE(official.HasValue());
+    loader->LoadByKey(20, 0, true);
+    EXPECT_EQ(official.Key, Variant(20));
+    EXPECT_EQ(errors, QStringList());
+    edit->SetData(nullptr);
+}
+
+TEST_F(LookUpsOverSchemaTest, TheClassificationTemplateAndMailingSearchesRunOverTheSchema)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<TDirectoryLookUp>()> lookUp;
+        std::int32_t rows;
+    };
+    TVariantLookUpData data(1);
+    TLookUpRequest request;
+    request.Data = &data;
+    request.SearchText = QStringLiteral("%");
+    edit->SetData(&data);
+    edit->setText(QStringLiteral("%"));
+    const std::vector<Case> cases = {
+        {"classification of appeals",
+         [&] { return NewDirectoryLookUp<TAddComplClassifyLookUp>(nullptr, db.get(), edit); }, 0},
+        {"classification of incoming documents",
+         [&] { return NewDirectoryLookUp<TAddIncomingDocClassifyLookUp>(nullptr, db.get(), edit); }, 0},
+        {"classification of outgoing documents",
+         [&] { return NewDirectoryLookUp<TAddOutgoingDocClassifyLookUp>(nullptr, db.get(), edit); }, 0},
+        {"classification of dispositive documents",
+         [&] { return NewDirectoryLookUp<TAddDispositiveDocClassifyLookUp>(nullptr, db.get(), edit); }, 0},
+        {"templates of a window code with an apostrophe",
+         [&] { return NewDirectoryLookUp<TFormTemplatesLookUp>(nullptr, db.get(), edit, QStringLiteral("W'1")); }, 0},
+        {"mailing list templates",
+         [&] { return NewDirectoryLookUp<TDispMailingListTemplateLookUp>(nullptr, db.get(), request); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TDirectoryLookUp> lookUp = c.lookUp();
+        ASSERT_FALSE(lookUp->GetSearchSQL().isEmpty());
+        EXPECT_EQ(lookUp->RunSearch(), c.rows);
+    }
+    EXPECT_EQ(errors, QStringList());
+    edit->SetData(nullptr);
+}
