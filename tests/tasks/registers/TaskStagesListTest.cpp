@@ -15,6 +15,7 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/TaskTestData.h"
+#include "support/TempRegistry.h"
 #include "tasks/registers/TaskRegistersWindows.h"
 #include "tasks/registers/TaskStagesListForm.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
@@ -434,6 +435,81 @@ TEST_F(TaskStagesList, ExportMarkOfTheLastStage)
     ASSERT_EQ(errors_.size(), 1);
     EXPECT_EQ(errors_[0].first, 0x1B01E);
     EXPECT_FALSE(filter_->Changed);
+}
+
+// Only the last stage, reached by a move the performer may still make, opens for change; an
+// editor closed with OK but nothing changed leaves no mark.
+TEST_F(TaskStagesList, EditOnlyTheLastStage)
+{
+    const int first = AddStage(*tr_, task_, part_, 1, true);
+    const int last = AddStage(*tr_, task_, part_, 3, true);
+    TTaskStageData seen;
+    bool change = false;
+    ShowTaskStageEditor.Register([&](TTaskStageData& data, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        seen.Assign(data);
+        seen.ReadOnly = data.ReadOnly;
+        if (change)
+            data.FContent = QStringLiteral("Виконано повністю");
+        return committedEditor();
+    });
+    openFor(part_, false);
+    act(TDBActionClass(typeid(TDBFEditRecord)));
+    EXPECT_TRUE(seen.ReadOnly) << "the first stage is only viewed";
+    EXPECT_EQ(seen.Id.ToInt(), first);
+
+    toLast();
+    act(TDBActionClass(typeid(TDBFEditRecord)));
+    EXPECT_FALSE(seen.ReadOnly);
+    EXPECT_EQ(seen.Id.ToInt(), last);
+    EXPECT_EQ(seen.FStageType, 3);
+    EXPECT_TRUE(seen.FAsExecutive);
+    EXPECT_EQ(seen.FStagesMap, 0x0Cu) << "row 1 of the executive's map without the return bit";
+    EXPECT_EQ(seen.FActor.Key.ToInt(), 0) << "the opener gave no executive";
+    EXPECT_FALSE(filter_->Changed) << "nothing was changed";
+
+    change = true;
+    toLast();
+    act(TDBActionClass(typeid(TDBFEditRecord)));
+    EXPECT_TRUE(filter_->Changed);
+
+    // A read-only task opens even its last stage for viewing.
+    configure_ = [](TTaskStagesFilter& f) { f.ReadOnly = true; };
+    openFor(part_, false);
+    toLast();
+    act(TDBActionClass(typeid(TDBFEditRecord)));
+    EXPECT_TRUE(seen.ReadOnly);
+    EXPECT_FALSE(deleteOffered());
+}
+
+TEST_F(TaskStagesList, RecordsCountOfTheStages)
+{
+    AddStage(*tr_, task_, part_, 1, true);
+    AddStage(*tr_, task_, part_, 3, true);
+    openFor(part_, false);
+    form_->DoLocalReportAction(TDBActionClass(typeid(TDBFRecordsCount)), form_->acRecordsCount);
+    EXPECT_TRUE(form_->acRecordsCount->MessageReady());
+    EXPECT_TRUE(form_->acRecordsCount->MessageText().endsWith(QStringLiteral(" 2"))) << form_->acRecordsCount->MessageText().toStdString();
+    form_->acRecordsCount->ResetMessage();
+}
+
+TEST_F(TaskStagesList, DocumentsPanelHeightRoundTrip)
+{
+    testsupport::TempRegistry registry;
+    openFor(part_, false);
+    EXPECT_TRUE(form_->GetSettingsPath(true).endsWith(QStringLiteral("TaskStages")));
+    auto store = formtest::StoreAt(QStringLiteral("Software\\RzTaskStagesTest"));
+    ASSERT_TRUE(store);
+    form_->DocumentsPanel->resize(form_->DocumentsPanel->width(), form_->ScaleValue(150));
+    form_->SaveSettings(sfPosition, store.get());
+    EXPECT_FALSE(store->ValueExists(QStringLiteral("DocumentsPanelHeight"))) << "only with the window size";
+    form_->SaveSettings(sfSize, store.get());
+    std::int32_t height = 0;
+    store->ReadIntegerDef(QStringLiteral("DocumentsPanelHeight"), height, 0);
+    EXPECT_EQ(height, 150);
+
+    openFor(part_, false);
+    form_->LoadSettings(store.get());
+    EXPECT_EQ(form_->DocumentsPanel->height(), form_->ScaleValue(150));
 }
 
 TEST_F(TaskStagesList, RegisteredForItsCode)
