@@ -41,6 +41,12 @@ void SystemWrite(TIBTransaction& tr, const QString& sql, const QVariantList& val
     Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'RZ_SYSTEM_STAGES', NULL) FROM RDB$DATABASE"));
 }
 
+// The grid's current row follows the query's, as a click on the row would make it.
+void syncDocuments(TTaskStagesListForm* form)
+{
+    form->DocumentsGrid->SyncCurrentRecord();
+}
+
 constexpr TTaskStagesMap kExecutiveMap = 0x0000008C00008C8Eull;
 constexpr TTaskStagesMap kManagerMap = 0x000000E0F0C1E0E0ull;
 
@@ -172,8 +178,9 @@ TEST_F(TaskStagesList, StatementsOfTheLists)
         SCOPED_TRACE(c.name);
         const QString text = form_->BuildQueryText(c.fields, c.order, c.kind, TFilterConditions::With, TJoins::All, c.extra);
         EXPECT_EQ(text, c.expected);
-        if (c.rows >= 0)
+        if (c.rows >= 0) {
             EXPECT_EQ(rows(text, c.values), c.rows);
+        }
     }
     EXPECT_EQ(rows(form_->BuildQueryText(fields, TOrderBy::Without, qkRowRefresh, TFilterConditions::With, TJoins::All, {}),
                    {QVariant(), first}),
@@ -510,6 +517,97 @@ TEST_F(TaskStagesList, DocumentsPanelHeightRoundTrip)
     openFor(part_, false);
     form_->LoadSettings(store.get());
     EXPECT_EQ(form_->DocumentsPanel->height(), form_->ScaleValue(150));
+}
+
+// Another user moved the task on since the window read it: told, the lists read again, and
+// the change goes on from the new stage only when this performer may leave it.
+TEST_F(TaskStagesList, StageChangedElsewhereMeanwhile)
+{
+    AddStage(*tr_, task_, part_, 1, true);
+    AddStage(*tr_, task_, part_, 3, true);
+    configure_ = [](TTaskStagesFilter& f) { f.TaskStageType = 1; };
+    openFor(part_, false);
+    int opened = 0;
+    TTaskStageData seen;
+    ShowTaskStageEditor.Register([&](TTaskStageData& data, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        ++opened;
+        seen.Assign(data);
+        return nullptr;
+    });
+    {
+        ModalAnswerer answers;
+        form_->acChangeStateExecute(form_->acChangeStageAsExecutive);
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Етап доручення було змінено іншим користувачем.")});
+    }
+    EXPECT_EQ(opened, 0) << "the executive may not leave \"Виконане\"";
+    EXPECT_EQ(filter_->TaskStageType, 3);
+    EXPECT_FALSE(filter_->Changed);
+
+    filter_->TaskStageType = 1;
+    {
+        ModalAnswerer answers;
+        form_->acChangeStateExecute(form_->acChangeStageAsManager);
+        EXPECT_EQ(answers.Texts().size(), 1);
+    }
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(seen.FStagesMap, 0x70u) << "row 3 of the manager's map";
+    EXPECT_FALSE(filter_->Changed) << "the editor was cancelled";
+    EXPECT_EQ(filter_->TaskStageType, 3);
+}
+
+TEST_F(TaskStagesList, OriginalsOfTheStagesDocuments)
+{
+    AddStage(*tr_, task_, part_, 1, true);
+    const int last = AddStage(*tr_, task_, part_, 3, true);
+    const auto document = [&](const char* content, int linkType) {
+        const int id = Scalar(*tr_, QStringLiteral("INSERT INTO TASK_DOCUMENTS (TASK_DOCUMENT_CONTENT, EXECUTIVE_ID) "
+                                                   "VALUES (:P1, :P2) RETURNING TASK_DOCUMENT_ID"),
+                              {QString::fromUtf8(content), executive_})
+                           .toInt();
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, CHILD_TASK_ID, CHILD_TASK_PART_ID, CHILD_TASK_STAGE_ID, "
+                                    "PARENT_TASK_DOCUMENT_ID) VALUES (:P1, :P2, :P3, :P4, :P5)"),
+               {linkType, task_, part_, last, id});
+        return id;
+    };
+    document("Звіт", 301);
+    document("Перенесений звіт", 302);
+    openFor(part_, false);
+    toLast();
+    form_->RefreshDocuments();
+    EXPECT_TRUE(form_->acOriginals->isEnabled());
+    EXPECT_EQ(form_->DocumentsQuery()->Query()->RecordCount(), 2);
+
+    if (!form_->OriginalsAvailable) {
+        ModalAnswerer answers;
+        form_->acOriginalsExecute();
+        EXPECT_EQ(answers.Texts(),
+                  QStringList{QStringLiteral("Запитувана функція не підтримується у використовуваній системі.")});
+    }
+    form_->OriginalsAvailable = true;
+    QList<QPair<QString, bool>> opened;
+    RegisterWindow(wcDocOriginalsList, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        auto* f = static_cast<TDocOriginalsFilter*>(a.OpenParams);
+        opened << qMakePair(f->Caption, f->ReadOnly);
+        EXPECT_EQ(f->DocumentKind, 4);
+        f->OriginalsChanged = true;
+        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        window->deleteLater();
+        return window;
+    });
+    TIBQuery* documents = form_->DocumentsQuery()->Query();
+    for (documents->First(); !documents->Eof(); documents->Next()) {
+        syncDocuments(form_.get());
+        form_->acOriginalsExecute();
+        if (!documents->Active())
+            break;
+    }
+    RegisterWindow(wcDocOriginalsList, {});
+    ASSERT_EQ(opened.size(), 2);
+    const QPair<QString, bool> expected[] = {{QStringLiteral("Звіт - оригінали"), false},
+                                             {QStringLiteral("Перенесений звіт - оригінали"), true}};
+    for (const auto& e : expected)
+        EXPECT_TRUE(opened.contains(e)) << e.first.toStdString();
+    EXPECT_TRUE(filter_->Changed);
 }
 
 TEST_F(TaskStagesList, RegisteredForItsCode)

@@ -45,6 +45,8 @@ protected:
         } catch (const EIBError& e) {
             Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT RULES"));
             EXPECT_TRUE(e.Message().contains(QLatin1String(exception))) << e.Message().toStdString();
+            if (!*exception)
+                ADD_FAILURE() << e.Message().toStdString();
             return true;
         }
         return false;
@@ -131,7 +133,8 @@ TEST_F(TaskStagesRules, PartFollowsTheLatestRemainingStage)
                                                            "IIF(EXECUTE_DATE = TIMESTAMP '2027-02-01 00:00', 1, 0) "
                                                            "FROM TASK_PARTS WHERE TASK_PART_ID = :P"),
                                       {part_});
-    EXPECT_EQ(texts(row), (QStringList{"3", QString::number(again), "1"})) << "stage and key of the latest row, the term of row " << rework;
+    EXPECT_EQ(texts(row), (QStringList{"3", QString::number(again), "1"}))
+        << "stage and key of the latest row, the term of row " << rework;
 }
 
 TEST_F(TaskStagesRules, ExportMarkComesOffTheLastStageOnly)
@@ -145,10 +148,14 @@ TEST_F(TaskStagesRules, ExportMarkComesOffTheLastStageOnly)
                         "E_TASK_STAGE_EXPORT"));
     // Another user's stage, for a user without full rights.
     SystemWrite(*tr_, QStringLiteral("UPDATE TASK_STAGES SET TASK_STAGE_OWNER = -5 WHERE TASK_STAGE_ID = :P"), {last});
-    const bool full = Scalar(*tr_, QStringLiteral("SELECT SYS$CURRENTUSERHASFULLRIGHTS() FROM RDB$DATABASE")).toInt() == 1;
-    if (!full)
-        EXPECT_TRUE(refused(QStringLiteral("EXECUTE PROCEDURE COMPL$CLEARTASKSTAGEEXPORTSTATE(:P)"), {last},
-                            "E_TASK_NO_PRIVILEGE"));
+    const auto fullRights = [this](const char* flag) {
+        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', CAST(:P AS VARCHAR(1))) "
+                                    "FROM RDB$DATABASE"),
+               {QString::fromLatin1(flag)});
+    };
+    fullRights("0");
+    EXPECT_TRUE(refused(QStringLiteral("EXECUTE PROCEDURE COMPL$CLEARTASKSTAGEEXPORTSTATE(:P)"), {last},
+                        "E_TASK_NO_PRIVILEGE"));
     SystemWrite(*tr_, QStringLiteral("UPDATE TASK_STAGES SET TASK_STAGE_OWNER = SYS$GETCURRENTUSERID() WHERE TASK_STAGE_ID = :P"),
                 {last});
     EXPECT_FALSE(refused(QStringLiteral("EXECUTE PROCEDURE COMPL$CLEARTASKSTAGEEXPORTSTATE(:P)"), {last}, ""));
