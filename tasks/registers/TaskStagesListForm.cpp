@@ -268,6 +268,8 @@ void TTaskStagesListForm::buildWindow()
     FindExtColumn(DocumentsGrid, QStringLiteral("TASK_DOCUMENT_CONTENT"))->SetWidth(364);
     FindExtColumn(DocumentsGrid, QStringLiteral("TASK_DOCUMENT_VERSION"))->SetVisible(true);
     FindExtColumn(DocumentsGrid, QStringLiteral("IS_LOCKED"))->SetVisible(true);
+    // The type is not among this list's default fields: the column queries it itself.
+    FindExtColumn(DocumentsGrid, QStringLiteral("TASK_DOCUMENT_TYPE"))->DontQueriedField = false;
 
     Splitter = new QSplitter(Qt::Vertical);
     Splitter->setObjectName(QStringLiteral("Splitter"));
