@@ -343,6 +343,26 @@ TEST_F(TaskStagesList, RemovalRefusedOrDone)
     EXPECT_EQ(PartStage(*tr_, part_), 1);
 }
 
+// A stage added after the list was read: the list still offers the removal of the stage it
+// shows last, and the server refuses it, so the new stage stays.
+TEST_F(TaskStagesList, ServerDecidesTheRemovalAgain)
+{
+    AddStage(*tr_, task_, part_, 1, true);
+    const int done = AddStage(*tr_, task_, part_, 3, true);
+    openFor(part_);
+    toLast();
+    ASSERT_TRUE(deleteOffered());
+    const int added = AddStage(*tr_, task_, part_, 5, false);
+    act(TDBActionClass(typeid(TDBFDeleteRecord)));
+    ASSERT_EQ(errors_.size(), 1);
+    EXPECT_EQ(errors_[0].first, 0x1B020);
+    EXPECT_EQ(StageRows(*tr_, task_), 3);
+    EXPECT_FALSE(filter_->Changed);
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM TASK_STAGES WHERE TASK_STAGE_ID IN (:P1, :P2)"), {done, added})
+                  .toInt(),
+              2);
+}
+
 // Another user holds the task: the error is told with the window's code, the own transaction
 // rolled back, the stage kept and the window goes on.
 TEST_F(TaskStagesList, LockHeldElsewhereIsReported)
