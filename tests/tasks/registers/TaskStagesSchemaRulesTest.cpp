@@ -153,6 +153,10 @@ TEST_F(TaskStagesRules, ExportMarkComesOffTheLastStageOnly)
                                     "FROM RDB$DATABASE"),
                {QString::fromLatin1(flag)});
     };
+    fullRights("1");
+    EXPECT_FALSE(refused(QStringLiteral("EXECUTE PROCEDURE COMPL$CLEARTASKSTAGEEXPORTSTATE(:P)"), {last}, ""))
+        << "a user with full rights clears anyone's stage";
+    SystemWrite(*tr_, QStringLiteral("UPDATE TASK_STAGES SET EXPORT_DATE = CURRENT_TIMESTAMP WHERE TASK_STAGE_ID = :P"), {last});
     fullRights("0");
     EXPECT_TRUE(refused(QStringLiteral("EXECUTE PROCEDURE COMPL$CLEARTASKSTAGEEXPORTSTATE(:P)"), {last},
                         "E_TASK_NO_PRIVILEGE"));
