@@ -630,6 +630,29 @@ TEST_F(TaskStagesList, OriginalsOfTheStagesDocuments)
     EXPECT_TRUE(filter_->Changed);
 }
 
+TEST_F(TaskStagesList, ActionLogOfTheCurrentStage)
+{
+    AddStage(*tr_, task_, part_, 1, true);
+    const int last = AddStage(*tr_, task_, part_, 3, true);
+    openFor(part_, false);
+    toLast();
+    QString object;
+    Variant record;
+    RegisterWindow(wcUserActions, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        auto* f = static_cast<TUserActionsFilter*>(a.OpenParams);
+        object = f->ObjectName;
+        record = f->RecordId;
+        EXPECT_EQ(a.Transaction, tr_.get()) << "the opener's transaction";
+        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        window->deleteLater();
+        return window;
+    });
+    act(TDBActionClass(typeid(TDBFRecordActionsList)));
+    RegisterWindow(wcUserActions, {});
+    EXPECT_EQ(object, QStringLiteral("TASK_STAGES"));
+    EXPECT_EQ(record.ToInt(), last);
+}
+
 TEST_F(TaskStagesList, RegisteredForItsCode)
 {
     RegisterTaskRegistersWindows();
