@@ -4,6 +4,7 @@
 #include "reports/engine/ReportEngineWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/ShellWindows.h"
+#include "tasks/registers/TaskRegistersWindows.h"
 #include "tasks/stages/TaskStagesWindows.h"
 
 void RegisterApplicationWindows()
@@ -12,5 +13,6 @@ void RegisterApplicationWindows()
     RegisterSettingsWindows();
     RegisterReportEngineWindows();
     RegisterTaskStagesWindows();
+    RegisterTaskRegistersWindows();
     RegisterAppealsExtendedFilter();
 }

@@ -1,0 +1,9 @@
+#include "tasks/registers/TaskRegistersWindows.h"
+
+#include "shell/Windowdispatcher.h"
+#include "tasks/registers/TaskStagesListForm.h"
+
+void RegisterTaskRegistersWindows()
+{
+    RegisterWindow(wcTaskStagesList, WindowFactoryS<TTaskStagesListForm>());
+}

@@ -1,0 +1,54 @@
+// Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the course of execution of a task
+// with three stages and an answer on the last one is saved as a picture, as a person would see it.
+#include "filters/Commonlocalfilters.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "support/FormTestSupport.h"
+#include "support/TaskTestData.h"
+#include "framework/grid/DBExtGrid.h"
+#include "tasks/registers/TaskStagesListForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTest>
+
+#include <cstdlib>
+
+using namespace tasktest;
+
+namespace {
+
+class TaskRegistersScreenshots : public TaskSchemaTest {};
+
+TEST_F(TaskRegistersScreenshots, StagesList)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    const int task = AddTask(*tr_, journal_, official_);
+    const int part = AddPart(*tr_, task, executive_);
+    AddStage(*tr_, task, part, 1, true);
+    AddStage(*tr_, task, part, 3, true);
+    const int last = AddStage(*tr_, task, part, 4, false);
+    const int document = dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO TASK_DOCUMENTS (TASK_DOCUMENT_CONTENT, EXECUTIVE_ID) "
+                                                             "VALUES ('Відповідь заявнику', :P1) RETURNING TASK_DOCUMENT_ID"),
+                                        {executive_})
+                             .toInt();
+    dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, CHILD_TASK_ID, CHILD_TASK_PART_ID, CHILD_TASK_STAGE_ID, "
+                                        "PARENT_TASK_DOCUMENT_ID) VALUES (301, :P1, :P2, :P3, :P4)"),
+                   {task, part, last, document});
+    TTaskStagesFilter filter(nullptr, false);
+    filter.TaskData.Key = Variant(task);
+    filter.TaskData.SetValue(7, Variant(part));
+    filter.LoadTaskHeader = true;
+    auto* form = CreateDBExtForm<TTaskStagesListForm>(nullptr, database_.get(), tr_.get(), false, &filter);
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+    // The user moves to the last stage; its documents follow after the short delay.
+    form->StagesGrid->setFocus();
+    QTest::keyClick(form->StagesGrid, Qt::Key_End, Qt::ControlModifier);
+    QTest::qWait(400);
+    EXPECT_TRUE(form->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath("task-stages-list.png")));
+    delete form;
+}
+
+}
