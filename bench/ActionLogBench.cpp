@@ -1,0 +1,153 @@
+// The users' action log of one record over a log of a million entries: the window opened for
+// the record until its first screen is painted, against its own list statement run bare with
+// the same parameters through the Firebird layer, its first screen read as the cells show it.
+// The window is meant to stay within 1.5 times that statement. Prints the best of three runs.
+//
+// Run (a minute or two, most of it filling the log):
+//   cmake --build <build> --target rz_bench_action_log
+//   QT_QPA_PLATFORM=offscreen <build>/bench/rz_bench_action_log
+#include "BenchDatabase.h"
+#include "db/SchemaRunner.h"
+#include "filters/Commonlocalfilters.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/grid/DBExtGrid.h"
+#include "platform/FirebirdEnvironment.h"
+#include "platform/IBDatabase.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "settings/UserActionsForm.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kEntries = 1000000;
+constexpr int kRecords = 20000; // fifty entries a record
+constexpr int kRecord = 777;
+constexpr int kRuns = 3;
+const QString kTable = QStringLiteral("DISPOSITIVE_DOCUMENTS");
+
+double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
+
+// The window of the record's log, shown until the grid holds a screen of rows and is painted;
+// the list statement and its parameters are kept for the bare run.
+double openWindow(TIBDatabase& db, int& screenRows, QString& statement, QList<std::pair<QString, Variant>>& params)
+{
+    TUserActionsFilter opening;
+    opening.ObjectName = kTable;
+    opening.RecordId = Variant(kRecord);
+    QElapsedTimer t;
+    t.start();
+    auto* window = CreateDBExtForm<TUserActionsForm>(nullptr, &db, nullptr, true, &opening);
+    window->show();
+    TDBExtGrid* grid = window->ActionsGrid;
+    const int rowHeight = std::max(1, grid->verticalHeader()->defaultSectionSize());
+    QElapsedTimer limit;
+    limit.start();
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        screenRows = std::max(1, grid->viewport()->height() / rowHeight);
+        if (grid->model() && grid->model()->rowCount() >= std::min(screenRows, 50) &&
+            !window->testAttribute(Qt::WA_PendingUpdate))
+            break;
+        if (limit.elapsed() > 30000)
+            throw Exception(QStringLiteral("the window showed no log"));
+    }
+    grid->viewport()->repaint();
+    const double ms = msSince(t);
+    TIBQuery* query = window->ListQuery()->Query();
+    statement = query->SQL().join(QLatin1Char('\n'));
+    params.clear();
+    for (int i = 0; i < query->ParamCount(); ++i)
+        params.append({query->Params(i).Name(), query->Params(i).Value()});
+    window->close();
+    delete window;
+    return ms;
+}
+
+double bareScreen(TIBDatabase& db, const QString& sql, const QList<std::pair<QString, Variant>>& params, int rows)
+{
+    QElapsedTimer t;
+    t.start();
+    TIBTransaction tr(&db);
+    tr.StartTransaction();
+    TIBQuery q(&db, &tr);
+    q.SQL() << sql;
+    for (const auto& [name, value] : params)
+        q.ParamByName(name).SetValue(value);
+    q.Open();
+    qsizetype chars = 0;
+    for (int row = 0; row < rows && !q.Eof(); ++row, q.Next())
+        for (int i = 0; i < q.FieldCount(); ++i)
+            chars += q.Fields(i).AsString().size();
+    q.Close();
+    tr.Commit();
+    return msSince(t);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    try {
+        platform::PrepareFirebirdEnvironment();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("actions.fdb"));
+        db::CreateSchemaDatabase(path);
+        TIBDatabase database;
+        database.SetDatabaseName(path);
+        database.Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("password=bench"),
+                                        QStringLiteral("lc_ctype=UTF8")};
+        database.Open();
+        ExecuteBenchStatement(database,
+                              QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1) FROM RDB$DATABASE"));
+        ExecuteBenchStatement(database, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, "
+                                                       "COMPOSITE_NAME, IS_ACTIVE) VALUES (1, 'petrenko', "
+                                                       "'Петренко Іван', 1) MATCHING (USER_ID)"));
+        // Additions, edits and printings of 20,000 documents over four years, one entry in a
+        // thousand a deletion.
+        ExecuteBenchStatement(
+            database,
+            QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE O INTEGER; BEGIN "
+                           "SELECT PHIS_OBJECT_ID FROM SYS$GETPHISOBJECTID('%1') INTO :O; "
+                           "WHILE (I <= %2) DO BEGIN "
+                           "INSERT INTO SYS_ACTIONS_LOG (PHIS_OBJECT_ID, USER_ID, ACTION_TYPE, RECORD_ID, ACTION_DATE, "
+                           "ACTION_TIME, ADD_ACTION_INFO) VALUES (:O, 1, IIF(MOD(:I, 1000) = 0, 4, "
+                           "DECODE(MOD(:I, 3), 0, 1, 1, 2, 8)), 1 + MOD(:I, %3), "
+                           "DATEADD(MOD(:I, 1460) DAY TO DATE '2021-01-01'), TIME '10:00:00', "
+                           "'Змінено реквізити документа ' || :I); I = I + 1; END END")
+                .arg(kTable)
+                .arg(kEntries)
+                .arg(kRecords));
+        RecomputeIndexStatistics(database);
+
+        int screen = 0;
+        QString statement;
+        QList<std::pair<QString, Variant>> params;
+        openWindow(database, screen, statement, params); // warms the page cache and the layout up
+        double window = 1e300, bare = 1e300;
+        for (int i = 0; i < kRuns; ++i) {
+            window = std::min(window, openWindow(database, screen, statement, params));
+            bare = std::min(bare, bareScreen(database, statement, params, screen));
+        }
+        std::printf("action log: %d entries, record %d, %d rows on a screen (best of %d runs)\n", kEntries, kRecord,
+                    screen, kRuns);
+        std::printf("  its list statement run bare          %8.1f ms\n", bare);
+        std::printf("  window open, first screen painted    %8.1f ms   (%.2f x)\n", window, window / bare);
+        return 0;
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 1;
+}
