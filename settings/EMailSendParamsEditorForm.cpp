@@ -3,7 +3,9 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Mailservice.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
@@ -11,12 +13,14 @@
 #include "platform/IBError.h"
 #include "platform/ResourceString.h"
 #include "settings/Msr.h"
+#include "shell/ApplicationSettings.h"
 
 #include <QAction>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -37,6 +41,10 @@ const ResourceString _strSendCaption{"EMailSendParamsEditorForm", "Відісл�
 const ResourceString _strSendHint{"EMailSendParamsEditorForm", "Відіслати повідомлення"};
 const ResourceString _strCancelCaption{"EMailSendParamsEditorForm", "Скасувати"};
 const ResourceString _strCancelHint{"EMailSendParamsEditorForm", "Скасувати поточні дані"};
+
+const QString kReceiverType = QStringLiteral("ReceiverType");
+const QString kReceiverId = QStringLiteral("ReceiverId");
+const QString kReceiverName = QStringLiteral("ReceiverName");
 
 } // namespace
 
@@ -87,6 +95,10 @@ TEMailSendParamsEditorForm::TEMailSendParamsEditorForm(QWidget* owner, TIBDataba
             ExecResult = result;
             close();
         });
+    acSaveSettings = new TDBFSaveSettings(this);
+    acResetSettings = new TDBFResetSettings(this);
+    addActions({acSaveSettings, acResetSettings});
+    SupportedActions.Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
     ExportButton = new QPushButton(this);
     ExportButton->setObjectName(QStringLiteral("ExportButton"));
     CancelButton = new QPushButton(this);
@@ -142,6 +154,84 @@ void TEMailSendParamsEditorForm::ReceiverTypeBoxChange()
     }
     FReceiverData->Clear(true);
     ReceiverEdit->UpdateText();
+}
+
+QString TEMailSendParamsEditorForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("EMailSendParamsEditor"), !forSaving);
+}
+
+void TEMailSendParamsEditorForm::SetSettings(const TDBExtFormSettings& settings)
+{
+    TDBExtForm::SetSettings(settings);
+    SaveFlags &= std::uint8_t(~(0x01 | 0x04 | 0x20));
+}
+
+void TEMailSendParamsEditorForm::LoadSettings(TBaseRegistryController* store)
+{
+    TDBExtForm::LoadSettings(store);
+    const QString path = GetSettingsPath(false);
+    if (path.isEmpty())
+        return;
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = store;
+    if (!s) {
+        own = CreateSettingsStore();
+        s = own.get();
+        if (!s || !s->OpenKey(path, false))
+            return;
+    }
+    std::int32_t type = 0;
+    s->ReadIntegerDef(kReceiverType, type, 0);
+    if (type >= 0 && type < ReceiverTypeBox->count()) {
+        const QSignalBlocker blocker(ReceiverTypeBox);
+        ReceiverTypeBox->setCurrentIndex(type);
+    }
+    ReceiverTypeBoxChange();
+    if (s->ValueExists(kReceiverId))
+        FReceiverData->Key = Variant(s->ReadInteger(kReceiverId));
+    if (s->ValueExists(kReceiverName)) {
+        const QString name = s->ReadString(kReceiverName);
+        FReceiverData->SetValue(0, Variant(name));
+        if (ReceiverTypeBox->currentIndex() == rtAnyAddress)
+            ReceiverEdit->setText(name);
+        else
+            ReceiverEdit->UpdateText();
+    }
+}
+
+void TEMailSendParamsEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    TDBExtForm::SaveSettings(flags, store);
+    const QString path = GetSettingsPath(true);
+    if (!flags || path.isEmpty())
+        return;
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = store;
+    if (!s) {
+        own = CreateSettingsStore();
+        s = own.get();
+        if (!s || !s->OpenKey(path, true))
+            return;
+    }
+    const int type = ReceiverTypeBox->currentIndex();
+    if (type == 0)
+        s->DeleteValue(kReceiverType);
+    else
+        s->WriteInteger(kReceiverType, type);
+    if (FReceiverData->HasValue())
+        s->WriteInteger(kReceiverId, FReceiverData->Key.ToInt());
+    else
+        s->DeleteValue(kReceiverId);
+    QString name;
+    if (type == rtAnyAddress)
+        name = ReceiverEdit->text().trimmed();
+    else if (!FReceiverData->GetValue(0).IsEmptyOrNull())
+        name = FReceiverData->GetValue(0).ToString();
+    if (name.isEmpty())
+        s->DeleteValue(kReceiverName);
+    else
+        s->WriteString(kReceiverName, name);
 }
 
 bool TEMailSendParamsEditorForm::FindEMail(std::int32_t kind, const Variant& id, QString& email, QString& name)

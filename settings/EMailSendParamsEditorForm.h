@@ -36,6 +36,8 @@ public:
     QPushButton* CancelButton = nullptr;
     QAction* acSend = nullptr;
     QAction* acCancel = nullptr;
+    QAction* acSaveSettings = nullptr;
+    QAction* acResetSettings = nullptr;
 
     // The opener sets the sending organisation's key.
     std::unique_ptr<TVariantLookUpData> FSenderData;
@@ -45,6 +47,14 @@ public:
     QString FSenderName;
     QString FReceiverEMail;
     QString FReceiverName;
+
+    // "EMailSendParamsEditor" under the window settings.
+    QString GetSettingsPath(bool forSaving) override;
+    // Besides the size, the last receiver type and receiver.
+    void LoadSettings(TBaseRegistryController* store) override;
+    // Of the window's state only the size is kept: it has no grids.
+    void SetSettings(const TDBExtFormSettings& settings) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
 
 protected:
     bool CloseQuery() override;

@@ -7,6 +7,7 @@
 #include "framework/pickers/LookUpEditData.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,7 @@ protected:
         return form;
     }
 
+    testsupport::TempRegistry registry_;
     std::unique_ptr<TIBDatabase> database_;
 };
 
@@ -123,6 +125,7 @@ TEST_F(EMailSendParamsTest, AcceptsAddressesFromTheDatabaseOrTyped)
     // A correspondent without a subject: "Ні" keeps the dialog on the receiver, "Так" sends.
     form = open();
     form->FSenderData->Key = Variant(990101);
+    form->ReceiverTypeBox->setCurrentIndex(TEMailSendParamsEditorForm::rtCorrespondent);
     form->FReceiverData->Key = Variant(990101);
     {
         ModalAnswerer answerer(QStringLiteral("Ні"));
@@ -156,6 +159,35 @@ TEST_F(EMailSendParamsTest, SwitchingTheReceiverTypeClearsTheReceiver)
     form->ReceiverTypeBox->setCurrentIndex(TEMailSendParamsEditorForm::rtExecutive);
     EXPECT_EQ(form->ReceiverEdit->text(), QStringLiteral("%"));
     EXPECT_TRUE(bool(form->ReceiverEdit->OnSelectData));
+    form->acCancel->trigger();
+}
+
+// The last receiver comes back from the window's settings without a database query.
+TEST_F(EMailSendParamsTest, ReopeningRestoresTheLastReceiver)
+{
+    QPointer<TEMailSendParamsEditorForm> form = open();
+    form->ReceiverTypeBox->setCurrentIndex(TEMailSendParamsEditorForm::rtExecutive);
+    form->FReceiverData->Key = Variant(990777);
+    form->FReceiverData->SetValue(0, Variant(QStringLiteral("Відділ, якого немає")));
+    form->acCancel->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(form.isNull());
+
+    form = open();
+    EXPECT_EQ(form->ReceiverTypeBox->currentIndex(), TEMailSendParamsEditorForm::rtExecutive);
+    EXPECT_EQ(form->FReceiverData->Key.ToInt(), 990777);
+    EXPECT_EQ(form->ReceiverEdit->text(), QStringLiteral("Відділ, якого немає"));
+    // A typed address is kept as typed, trimmed.
+    form->ReceiverTypeBox->setCurrentIndex(TEMailSendParamsEditorForm::rtAnyAddress);
+    form->ReceiverEdit->setText(QStringLiteral(" x@example.org "));
+    form->acCancel->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(form.isNull());
+
+    form = open();
+    EXPECT_EQ(form->ReceiverTypeBox->currentIndex(), TEMailSendParamsEditorForm::rtAnyAddress);
+    EXPECT_FALSE(form->FReceiverData->HasValue());
+    EXPECT_EQ(form->ReceiverEdit->text(), QStringLiteral("x@example.org"));
     form->acCancel->trigger();
 }
 
