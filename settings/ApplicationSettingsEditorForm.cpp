@@ -11,6 +11,7 @@
 #include "framework/forms/DialogActions.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "lookups/CategoryLookUps.h"
 #include "lookups/ListLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "lookups/RecordBoundLookUps.h"
@@ -528,7 +529,7 @@ void TApplicationSettingsEditorForm::datePair(int page, const char* current, con
 
 TLookUpEdit* TApplicationSettingsEditorForm::codeEdit(int page, const char* name, const QString& label, TStep step,
                                                       THandbookKind kind, QString& field, int valueCount, int textIndex,
-                                                      int codeIndex)
+                                                      int codeIndex, std::int32_t complaintKinds)
 {
     auto* e = new TLookUpEdit(pages_.value(page));
     e->setObjectName(QString::fromLatin1(name));
@@ -538,12 +539,19 @@ TLookUpEdit* TApplicationSettingsEditorForm::codeEdit(int page, const char* name
     TVariantLookUpData* data = handbookData_.back().get();
     e->SetData(data);
     labelled(page, label, e);
-    e->OnSelectData = [this, kind](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+    e->OnSelectData = [this, kind, complaintKinds](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         switch (kind) {
-        case hkObtainingTypes: lookUp = std::make_unique<TObtainingTypesLookUp>(this, Database, edit); break;
+        case hkAdminUnits: lookUp = std::make_unique<TAdminUnitsLookUp>(this, Database, edit); break;
+        case hkObtainingTypes: {
+            auto types = std::make_unique<TObtainingTypesLookUp>(this, Database, edit);
+            types->ComplaintKinds = complaintKinds;
+            lookUp = std::move(types);
+            break;
+        }
         case hkControlTypes: lookUp = std::make_unique<TComplControlTypeLookUp>(this, Database, edit); break;
         case hkConsiderationResults: lookUp = std::make_unique<TConsiderationResultLookUp>(this, Database, edit); break;
-        default: break;
+        case hkDocumentTypes: lookUp = std::make_unique<TDocumentTypesLookUp>(this, Database, edit); break;
+        case hkNomenclature: lookUp = std::make_unique<TNomOfAffairssLookUp>(this, Database, edit); break;
         }
     };
     bind(step,
@@ -562,7 +570,7 @@ TLookUpEdit* TApplicationSettingsEditorForm::codeEdit(int page, const char* name
 }
 
 TLookUpEdit* TApplicationSettingsEditorForm::officialEdit(int page, const char* name, const QString& label, TStep step,
-                                                          QString& field)
+                                                          QString& field, const QString& condition)
 {
     auto* e = new TLookUpEdit(pages_.value(page));
     e->setObjectName(QString::fromLatin1(name));
@@ -571,6 +579,7 @@ TLookUpEdit* TApplicationSettingsEditorForm::officialEdit(int page, const char* 
     TCitizenPickUpLUData* data = officialData_.back().get();
     e->SetData(data);
     labelled(page, label, e);
+    bindOfficials(e, true, condition);
     bind(step,
          [this, e, data, &field] {
              setEnabledLook(e, ResolveOfficialCode(field, *data, false));
@@ -582,6 +591,17 @@ TLookUpEdit* TApplicationSettingsEditorForm::officialEdit(int page, const char* 
              return true;
          });
     return e;
+}
+
+void TApplicationSettingsEditorForm::bindOfficials(TLookUpEdit* edit, bool fullNames, const QString& condition)
+{
+    edit->OnSelectData = [this, fullNames, condition](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto officials = std::make_unique<TOfficialsLookUp>(this, Database, e);
+        if (fullNames)
+            officials->SetUseShortName(false);
+        officials->ExtraCondition = condition;
+        lookUp = std::move(officials);
+    };
 }
 
 TLookUpEdit* TApplicationSettingsEditorForm::recordEdit(int page, const char* name, const QString& label, TStep step,
@@ -1319,8 +1339,8 @@ void TApplicationSettingsEditorForm::buildEditorPages()
     index(911, "ComplModeBox", QStringLiteral("Вид"), modes, stComplaint, c.DefComplaintMode);
     officialEdit(911, "DirectToEdit", QStringLiteral("Адресоване"), stComplaint, c.DefOfficialCode);
     codeEdit(911, "AdminUnitEdit", QStringLiteral("Адміністративна одиниця"), stComplaint, hkAdminUnits, c.DefAdminUnitCode, 2, 1, 0);
-    codeEdit(911, "OralObtainingTypeEdit", QStringLiteral("Усних"), stComplaint, hkObtainingTypes, c.DefOralOTCode, 3, 1, 0);
-    codeEdit(911, "WrittenObtainingTypeEdit", QStringLiteral("Письмових"), stComplaint, hkObtainingTypes, c.DefWrittenOTCode, 3, 1, 0);
+    codeEdit(911, "OralObtainingTypeEdit", QStringLiteral("Усних"), stComplaint, hkObtainingTypes, c.DefOralOTCode, 3, 1, 0, 1);
+    codeEdit(911, "WrittenObtainingTypeEdit", QStringLiteral("Письмових"), stComplaint, hkObtainingTypes, c.DefWrittenOTCode, 3, 1, 0, 6);
 
     TComplQuestionEditorDefaults& q = e.ComplQuestionsEditor;
     QCheckBox* gen = box(92, "GenConsiderationDateBox", QStringLiteral("Автоматично визначати дату розгляду звернення"), stQuestion,
@@ -1364,9 +1384,10 @@ void TApplicationSettingsEditorForm::buildEditorPages()
     index(951, "PRComplTypeBox", QStringLiteral("Суб'єкт"), {QStringLiteral("Індивідуальне"), QStringLiteral("Колективне")},
           stPrerecord, p.DefComplaintType);
     index(951, "PRComplModeBox", QStringLiteral("Вид"), modes, stPrerecord, p.DefComplaintMode);
-    officialEdit(951, "PROfficialEdit", QStringLiteral("Посадова особа"), stPrerecord, p.DefOfficialCode);
+    officialEdit(951, "PROfficialEdit", QStringLiteral("Посадова особа"), stPrerecord, p.DefOfficialCode,
+                 QStringLiteral("PRERECORD=1"));
     codeEdit(951, "PRAdminUnitEdit", QStringLiteral("Адміністративна одиниця"), stPrerecord, hkAdminUnits, p.DefAdminUnitCode, 2, 1, 0);
-    codeEdit(951, "PRObtainTypeEdit", QStringLiteral("Варіант надходження"), stPrerecord, hkObtainingTypes, p.DefObtainTypeCode, 3, 1, 0);
+    codeEdit(951, "PRObtainTypeEdit", QStringLiteral("Варіант надходження"), stPrerecord, hkObtainingTypes, p.DefObtainTypeCode, 3, 1, 0, 1);
 
     TIncomingDocEditorDefaults& i = e.IncomingDocsEditor;
     box(93, "AutoCalcNewIncDocNumBox", QStringLiteral("Автоматично визначати номер нового документа"), stGeneralRest, i.CalculateDocNum);
@@ -1422,7 +1443,7 @@ void TApplicationSettingsEditorForm::buildEditorPages()
              return true;
          });
     number(931, "IncPagesCountEdit", QStringLiteral("Кількість аркушів"), stIncoming, i.DefPagesCount);
-    codeEdit(931, "IncObtainTypeEdit", QStringLiteral("Варіанти надходження"), stIncoming, hkObtainingTypes, i.DefObtainTypeCode, 3, 1, 0);
+    codeEdit(931, "IncObtainTypeEdit", QStringLiteral("Варіанти надходження"), stIncoming, hkObtainingTypes, i.DefObtainTypeCode, 3, 1, 0, 8);
     officialEdit(931, "IncDefCuratorEdit", QStringLiteral("Керівник"), stIncoming, i.DefFirstOfficialCode);
     codeEdit(931, "IncNomenclatureEdit", QStringLiteral("Справа"), stIncoming, hkNomenclature, i.DefNomenclatureCode, 2, 1, 0);
 
@@ -1471,7 +1492,8 @@ void TApplicationSettingsEditorForm::buildFilterPages()
     TPrerecordsFilter& p = *h->PrerecordsFilter;
     text(107, "PrerecordDeclarantNameEdit", QStringLiteral("Заявник"), stPrerecordsFilter, p.Declarant);
     text(107, "PrerecordDeclarantAddressEdit", QStringLiteral("Адреса"), stPrerecordsFilter, p.Address);
-    recordEdit(107, "PrerecordOfficialEdit", QStringLiteral("Адресоване"), stPrerecordsFilter, p.Official, false);
+    bindOfficials(recordEdit(107, "PrerecordOfficialEdit", QStringLiteral("Адресоване"), stPrerecordsFilter, p.Official, false),
+                  false, QStringLiteral("PRERECORD=1"));
     text(107, "PrerecordNumberEdit", QStringLiteral("Номер"), stPrerecordsFilter, p.Number);
     TLookUpEdit* reception = recordEdit(107, "ReceptionEdit", QStringLiteral("Прийом"), stPrerecordsFilter, p.Reception, false);
     reception->OnSelectData = [this, &p](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
@@ -1508,10 +1530,16 @@ void TApplicationSettingsEditorForm::buildFilterPages()
 
     TOutgoingDocFilter& o = *h->OutgoingDocFilter;
     text(104, "OutDocNumEdit", QStringLiteral("Номер документа"), stOutgoingFilter, o.DocNumber);
-    recordEdit(104, "OutDocCorrespondentEdit", QStringLiteral("Кореспондент"), stOutgoingFilter, o.Correspondent, true);
+    recordEdit(104, "OutDocCorrespondentEdit", QStringLiteral("Кореспондент"), stOutgoingFilter, o.Correspondent, true)
+        ->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        lookUp = std::make_unique<TCorrespondentsLookUp>(this, Database, edit);
+    };
     text(104, "IncomDocNumEdit", QStringLiteral("Номер вхідного документа"), stOutgoingFilter, o.MainDocNumber);
-    recordEdit(104, "OutOfficialEdit", QStringLiteral("Посадова особа"), stOutgoingFilter, o.Official, true);
-    recordEdit(104, "OutDocTypeFEdit", QStringLiteral("Тип документа"), stOutgoingFilter, o.DocType, false);
+    bindOfficials(recordEdit(104, "OutOfficialEdit", QStringLiteral("Посадова особа"), stOutgoingFilter, o.Official, true), true);
+    recordEdit(104, "OutDocTypeFEdit", QStringLiteral("Тип документа"), stOutgoingFilter, o.DocType, false)
+        ->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        lookUp = std::make_unique<TDocumentTypesLookUp>(this, Database, edit);
+    };
     index(104, "OutSignTypeBox", QStringLiteral("Підпис"),
           {QStringLiteral("Будь-який"), QStringLiteral("Засвідчив"), QStringLiteral("Виконав"), QStringLiteral("Узгодив")},
           stOutgoingFilter, o.SignType);
@@ -1519,9 +1547,12 @@ void TApplicationSettingsEditorForm::buildFilterPages()
 
     TDispositiveDocFilter& d = *h->DispositiveDocFilter;
     text(105, "DispDocNumEdit", QStringLiteral("Номер документа"), stDispositiveFilter, d.DocNumber);
-    recordEdit(105, "DispDocTypeFEdit", QStringLiteral("Тип документа"), stDispositiveFilter, d.DocType, false);
+    recordEdit(105, "DispDocTypeFEdit", QStringLiteral("Тип документа"), stDispositiveFilter, d.DocType, false)
+        ->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        lookUp = std::make_unique<TDocumentTypesLookUp>(this, Database, edit);
+    };
     text(105, "DispDocContentEdit", QStringLiteral("Зміст"), stDispositiveFilter, d.DocContent);
-    recordEdit(105, "DispOfficialEdit", QStringLiteral("Посадова особа"), stDispositiveFilter, d.Official, true);
+    bindOfficials(recordEdit(105, "DispOfficialEdit", QStringLiteral("Посадова особа"), stDispositiveFilter, d.Official, true), true);
     index(105, "DispSignTypeBox", QStringLiteral("Підпис"),
           {QStringLiteral("Будь-який"), QStringLiteral("Засвідчив"), QStringLiteral("Підготував"), QStringLiteral("Узгодив"),
            QStringLiteral("Контроль")},
@@ -1533,12 +1564,22 @@ void TApplicationSettingsEditorForm::buildFilterPages()
     period(105, "DispRegStartEdit", "DispRegStopEdit", QStringLiteral("Зареєстрований з"), to, stDispositiveFilter, d.DocRegTerm);
 
     TTasksFilter& t = *h->TasksFilter;
-    recordEdit(106, "TaskManagerEdit", QStringLiteral("Керівник"), stTasksFilter, t.Manager, false);
+    bindOfficials(recordEdit(106, "TaskManagerEdit", QStringLiteral("Керівник"), stTasksFilter, t.Manager, false), false);
     auto* executiveClass = new QComboBox(pages_.value(106));
     executiveClass->setObjectName(QStringLiteral("TaskExecutiveClassBox"));
     executiveClass->addItems({QStringLiteral("Виконавець"), QStringLiteral("Куратор")});
     labelled(106, QString(), executiveClass);
     TLookUpEdit* executive = recordEdit(106, "TaskExecutiveEdit", QString(), stTasksFilter, t.Executive, false);
+    // A curator is an official; the other class are the executives.
+    executive->OnSelectData = [this, &t](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        if (t.ExecutiveClass == 1) {
+            auto officials = std::make_unique<TOfficialsLookUp>(this, Database, edit);
+            officials->SetUseShortName(false);
+            lookUp = std::move(officials);
+        } else {
+            lookUp = std::make_unique<TExecutivesLookUp>(this, Database, edit);
+        }
+    };
     bind(stTasksFilter, [executiveClass, &t] {
         const QSignalBlocker blocker(executiveClass);
         executiveClass->setCurrentIndex(t.ExecutiveClass);

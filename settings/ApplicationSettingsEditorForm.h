@@ -115,8 +115,11 @@ private:
     void datePair(int page, const char* current, const char* other, const char* edit, const QString& label, TStep step,
                   std::int32_t& flag, TDateTime& value, bool time, bool dropTime);
     TLookUpEdit* codeEdit(int page, const char* name, const QString& label, TStep step, THandbookKind kind,
-                          QString& field, int valueCount, int textIndex, int codeIndex);
-    TLookUpEdit* officialEdit(int page, const char* name, const QString& label, TStep step, QString& field);
+                          QString& field, int valueCount, int textIndex, int codeIndex, std::int32_t complaintKinds = -1);
+    TLookUpEdit* officialEdit(int page, const char* name, const QString& label, TStep step, QString& field,
+                              const QString& condition = QString());
+    // The officials' lookup of the filter edits: full or short names, within the condition.
+    void bindOfficials(TLookUpEdit* edit, bool fullNames, const QString& condition = QString());
     TLookUpEdit* recordEdit(int page, const char* name, const QString& label, TStep step, TVariantLookUpData& data,
                             bool pattern);
     QLineEdit* labelled(int page, const QString& label, QWidget* control);

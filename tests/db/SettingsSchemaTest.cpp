@@ -176,3 +176,35 @@ TEST(SettingsSchemaConcurrency, TwoWritersOfOneNewNameShareOneRow)
 }
 
 }
+
+namespace {
+
+// The sender's and the receivers' addresses come from four handbooks; a blank address or an
+// unknown kind or id is no address.
+TEST_F(SettingsSchema, EMailInfoComesFromTheHandbookOfTheKind)
+{
+    for (const char* sql : {"INSERT INTO DEPARTMENT_INFO (DEPARTMENT_INFO_ID, DEP_FULL_NAME, COMPL_EMAIL) "
+                            "VALUES (990001, 'Управління', 'office@example.org')",
+                            "INSERT INTO HIGHER_ORGANIZATIONS (ID, NAME, EMAIL) VALUES (990001, 'Міністерство', 'min@example.org')",
+                            "INSERT INTO EXECUTIVES (ID, NAME, EMAIL) VALUES (990001, 'Відділ кадрів', '  ')",
+                            "INSERT INTO CITIZEN_PICKUPS (ID, NAME, EMAIL) VALUES (990001, 'Петренко Іван', 'p@example.org')"})
+        Scalar(*tr_, QString::fromUtf8(sql));
+    const QString info = QStringLiteral("SELECT COALESCE(EMAIL, '-') || '|' || COALESCE(FULLNAME, '-') "
+                                        "FROM COMPL$GETEMAILINFO(:TYPE,:ID)");
+    const struct {
+        int kind;
+        int id;
+        const char* expected;
+    } cases[] = {
+        {1, 990001, "office@example.org|Управління"},
+        {2, 990001, "min@example.org|Міністерство"},
+        {3, 990001, "-|Відділ кадрів"},
+        {4, 990001, "p@example.org|Петренко Іван"},
+        {4, 990002, "-|-"},
+        {5, 990001, "-|-"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Scalar(*tr_, info, {c.kind, c.id}).toString(), QString::fromUtf8(c.expected)) << c.kind << " " << c.id;
+}
+
+} // namespace

@@ -9,6 +9,9 @@
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "lookups/CategoryLookUps.h"
+#include "lookups/ListLookUps.h"
+#include "lookups/PersonalizedListLookUps.h"
 #include "platform/Registry.h"
 #include "shell/Commontypes.h"
 #include "shell/Maindatamodule.h"
@@ -272,6 +275,90 @@ TEST_F(SettingsEditorTest, ACodeWhoseHandbookCannotBeReadIsKept)
     EXPECT_EQ(editors.ComplaintEditor.DefAdminUnitCode, QStringLiteral("AU1"));
     EXPECT_EQ(editors.ComplaintEditor.DefOfficialCode, QStringLiteral("OFF1"));
     EXPECT_EQ(editors.ComplQuestionsEditor.DefControlType, QStringLiteral("CT1"));
+}
+
+// The lookup each edit runs, with the options it sets on it.
+TEST_F(SettingsEditorTest, EachHandbookEditRunsItsOwnLookUp)
+{
+    enum Kind { Units, ObtainingTypes, ControlTypes, Results, DocumentTypes, Nomenclature, Officials, Executives, Correspondents };
+    struct Case {
+        const char* edit;
+        Kind kind;
+        std::int32_t complaintKinds = -1; // obtaining types
+        bool fullNames = false;           // officials
+        const char* condition = "";       // officials
+    };
+    const Case cases[] = {
+        {"AdminUnitEdit", Units},
+        {"PRAdminUnitEdit", Units},
+        {"DirectToEdit", Officials, -1, true},
+        {"IncDefCuratorEdit", Officials, -1, true},
+        {"PROfficialEdit", Officials, -1, true, "PRERECORD=1"},
+        {"OralObtainingTypeEdit", ObtainingTypes, 1},
+        {"PRObtainTypeEdit", ObtainingTypes, 1},
+        {"WrittenObtainingTypeEdit", ObtainingTypes, 6},
+        {"IncObtainTypeEdit", ObtainingTypes, 8},
+        {"IncDocTypeEdit", DocumentTypes},
+        {"OutDocTypeEdit", DocumentTypes},
+        {"DispDocTypeEdit", DocumentTypes},
+        {"IncNomenclatureEdit", Nomenclature},
+        {"OutNomenclatureEdit", Nomenclature},
+        {"DispNomenclatureEdit", Nomenclature},
+        {"ControlTypeEdit", ControlTypes},
+        {"ConsiderationResultEdit", Results},
+        {"OutDocCorrespondentEdit", Correspondents},
+        {"OutOfficialEdit", Officials, -1, true},
+        {"DispOfficialEdit", Officials, -1, true},
+        {"OutDocTypeFEdit", DocumentTypes},
+        {"DispDocTypeFEdit", DocumentTypes},
+        {"TaskManagerEdit", Officials},
+        {"PrerecordOfficialEdit", Officials, -1, false, "PRERECORD=1"},
+        {"TaskExecutiveEdit", Executives},
+    };
+    QPointer<TApplicationSettingsEditorForm> form = open();
+    const auto made = [&form](const char* name) {
+        auto* edit = form->Control<TLookUpEdit>(name);
+        std::unique_ptr<TDirectoryLookUp> lookUp;
+        if (edit && edit->OnSelectData)
+            edit->OnSelectData(edit, lookUp);
+        return lookUp;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        std::unique_ptr<TDirectoryLookUp> lookUp = made(c.edit);
+        ASSERT_NE(lookUp, nullptr);
+        TDirectoryLookUp* l = lookUp.get();
+        switch (c.kind) {
+        case Units: EXPECT_NE(dynamic_cast<TAdminUnitsLookUp*>(l), nullptr); break;
+        case ObtainingTypes: {
+            auto* types = dynamic_cast<TObtainingTypesLookUp*>(l);
+            ASSERT_NE(types, nullptr);
+            EXPECT_EQ(types->ComplaintKinds, c.complaintKinds);
+            break;
+        }
+        case ControlTypes: EXPECT_NE(dynamic_cast<TComplControlTypeLookUp*>(l), nullptr); break;
+        case Results: EXPECT_NE(dynamic_cast<TConsiderationResultLookUp*>(l), nullptr); break;
+        case DocumentTypes: EXPECT_NE(dynamic_cast<TDocumentTypesLookUp*>(l), nullptr); break;
+        case Nomenclature: EXPECT_NE(dynamic_cast<TNomOfAffairssLookUp*>(l), nullptr); break;
+        case Executives: EXPECT_NE(dynamic_cast<TExecutivesLookUp*>(l), nullptr); break;
+        case Correspondents: EXPECT_NE(dynamic_cast<TCorrespondentsLookUp*>(l), nullptr); break;
+        case Officials: {
+            auto* officials = dynamic_cast<TOfficialsLookUp*>(l);
+            ASSERT_NE(officials, nullptr);
+            EXPECT_EQ(officials->UseShortName(), !c.fullNames);
+            EXPECT_EQ(officials->ExtraCondition, QString::fromLatin1(c.condition));
+            break;
+        }
+        }
+    }
+    // A curator is looked up among the officials, with full names.
+    form->Control<QComboBox>("TaskExecutiveClassBox")->setCurrentIndex(1);
+    std::unique_ptr<TDirectoryLookUp> curator = made("TaskExecutiveEdit");
+    auto* officials = dynamic_cast<TOfficialsLookUp*>(curator.get());
+    ASSERT_NE(officials, nullptr);
+    EXPECT_FALSE(officials->UseShortName());
+    curator.reset();
+    delete form;
 }
 
 TEST_F(SettingsEditorTest, ThePagesKeepTheirRules)

@@ -1,6 +1,7 @@
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the settings windows are saved as
 // pictures, as a person would see them.
 #include "settings/ApplicationSettingsEditorForm.h"
+#include "settings/EMailSendParamsEditorForm.h"
 #include "settings/FormTemplatesForm.h"
 #include "settings/GlobalParamsEditorForm.h"
 #include "settings/TaskStagesMapEditForm.h"
@@ -86,6 +87,11 @@ TEST(SettingsScreenshots, Windows)
     for (int page : {1, 6, 100, 102, 106, 911, 931, 81})
         settings->ShowPage(page), shoot(settings, QStringLiteral("ApplicationSettings%1.png").arg(page));
     settings->acCancel->trigger();
+    formtest::ProcessReleases();
+
+    auto* send = CreateDBExtForm<TEMailSendParamsEditorForm>(nullptr, database.get());
+    shoot(send, QStringLiteral("EMailSendParams.png"));
+    send->acCancel->trigger();
     formtest::ProcessReleases();
 
     {

@@ -1,0 +1,194 @@
+// The e-mail send dialog over a database made from the schema scripts: the checks that keep it
+// open, the addresses and names it hands on, and the receiver type that clears the receiver.
+#include "settings/EMailSendParamsEditorForm.h"
+
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/LookUpEditData.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+
+#include <functional>
+
+namespace {
+
+class EMailSendParamsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
+        for (const char* sql :
+             {"UPDATE OR INSERT INTO DEPARTMENT_INFO (DEPARTMENT_INFO_ID, DEP_FULL_NAME, COMPL_EMAIL) "
+              "VALUES (990101, 'Управління', 'office@example.org') MATCHING (DEPARTMENT_INFO_ID)",
+              "UPDATE OR INSERT INTO HIGHER_ORGANIZATIONS (ID, NAME, EMAIL) VALUES (990101, 'Міністерство', 'min@example.org') "
+              "MATCHING (ID)",
+              "UPDATE OR INSERT INTO CITIZEN_PICKUPS (ID, NAME) VALUES (990101, 'Петренко Іван') MATCHING (ID)"}) {
+            auto t = dbtest::StartTransaction(*database_);
+            dbtest::Scalar(*t, QString::fromUtf8(sql));
+            t->Commit();
+        }
+    }
+    void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    TEMailSendParamsEditorForm* open()
+    {
+        auto* form = CreateDBExtForm<TEMailSendParamsEditorForm>(nullptr, database_.get());
+        form->show();
+        return form;
+    }
+
+    testsupport::TempRegistry registry_;
+    std::unique_ptr<TIBDatabase> database_;
+};
+
+TEST_F(EMailSendParamsTest, RefusesWhatCannotBeSentAndNamesTheFocus)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TEMailSendParamsEditorForm*)> fill;
+        const char* message;
+        const char* focus;
+    };
+    const auto sender = [](TEMailSendParamsEditorForm* f, int id) { f->FSenderData->Key = Variant(id); };
+    const auto typed = [sender](const char* text) {
+        return [sender, text](TEMailSendParamsEditorForm* f) {
+            sender(f, 990101);
+            f->ReceiverTypeBox->setCurrentIndex(TEMailSendParamsEditorForm::rtAnyAddress);
+            f->ReceiverEdit->setText(QString::fromUtf8(text));
+        };
+    };
+    const auto chosen = [sender](int type, int id) {
+        return [sender, type, id](TEMailSendParamsEditorForm* f) {
+            sender(f, 990101);
+            f->ReceiverTypeBox->setCurrentIndex(type);
+            if (id)
+                f->FReceiverData->Key = Variant(id);
+        };
+    };
+    const Case cases[] = {
+        {"no sender", [](TEMailSendParamsEditorForm*) {}, "Не вказано відправника повідомлення.", "SenderEdit"},
+        {"sender without an address", [sender](TEMailSendParamsEditorForm* f) { sender(f, 990102); },
+         "Не визначена електронна адреса організації-відправника.", "SenderEdit"},
+        {"empty typed address", typed("   "), "Не визначена електронна адреса одержувача.", "ReceiverEdit"},
+        {"one bad member", typed("a@example.org,nobody"), "Електронна адреса одержувача некоректна.", "ReceiverEdit"},
+        {"no receiver", chosen(TEMailSendParamsEditorForm::rtCorrespondent, 0), "Не вказано одержувача повідомлення.",
+         "ReceiverEdit"},
+        {"official without an address", chosen(TEMailSendParamsEditorForm::rtOfficial, 990101),
+         "Не визначена електронна адреса одержувача.", "ReceiverEdit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<TEMailSendParamsEditorForm> form = open();
+        form->SubjectEdit->setText(QStringLiteral("Тема"));
+        c.fill(form);
+        {
+            ModalAnswerer answerer;
+            form->acSend->trigger();
+            ASSERT_EQ(answerer.Texts().size(), 1);
+            EXPECT_EQ(answerer.Texts().first(), QString::fromUtf8(c.message));
+        }
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->focusWidget() ? form->focusWidget()->objectName() : QString(), QString::fromLatin1(c.focus));
+        form->acCancel->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(form.isNull()) << "cancel closes without a check";
+    }
+}
+
+TEST_F(EMailSendParamsTest, AcceptsAddressesFromTheDatabaseOrTyped)
+{
+    // A typed list goes on as typed, trimmed at both ends, with no name.
+    QPointer<TEMailSendParamsEditorForm> form = open();
+    form->FSenderData->Key = Variant(990101);
+    form->ReceiverTypeBox->setCurrentIndex(TEMailSendParamsEditorForm::rtAnyAddress);
+    form->ReceiverEdit->setText(QStringLiteral("  a@example.org,b@example.org "));
+    form->SubjectEdit->setText(QStringLiteral("Тема"));
+    {
+        ModalAnswerer answerer;
+        form->acSend->trigger();
+        EXPECT_TRUE(answerer.Texts().isEmpty());
+    }
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->FSenderEMail, QStringLiteral("office@example.org"));
+    EXPECT_EQ(form->FSenderName, QStringLiteral("Управління"));
+    EXPECT_EQ(form->FReceiverEMail, QStringLiteral("a@example.org,b@example.org"));
+    EXPECT_EQ(form->FReceiverName, QString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+
+    // A correspondent without a subject: "Ні" keeps the dialog on the receiver, "Так" sends.
+    form = open();
+    form->FSenderData->Key = Variant(990101);
+    form->ReceiverTypeBox->setCurrentIndex(TEMailSendParamsEditorForm::rtCorrespondent);
+    form->FReceiverData->Key = Variant(990101);
+    {
+        ModalAnswerer answerer(QStringLiteral("Ні"));
+        form->acSend->trigger();
+        ASSERT_EQ(answerer.Texts().size(), 1);
+        EXPECT_EQ(answerer.Texts().first(),
+                  QStringLiteral("Не вказано тему повідомлення. Ви дійсно бажаєте відправити повідомлення без теми?"));
+    }
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->focusWidget(), form->ReceiverEdit);
+    {
+        ModalAnswerer answerer(QStringLiteral("Так"));
+        form->acSend->trigger();
+    }
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->FReceiverEMail, QStringLiteral("min@example.org"));
+    EXPECT_EQ(form->FReceiverName, QStringLiteral("Міністерство"));
+}
+
+TEST_F(EMailSendParamsTest, SwitchingTheReceiverTypeClearsTheReceiver)
+{
+    QPointer<TEMailSendParamsEditorForm> form = open();
+    EXPECT_EQ(form->ReceiverEdit->text(), QStringLiteral("%"));
+    EXPECT_TRUE(bool(form->ReceiverEdit->OnSelectData));
+    form->FReceiverData->Key = Variant(990101);
+    form->FReceiverData->SetValue(0, Variant(QStringLiteral("Міністерство")));
+    form->ReceiverTypeBox->setCurrentIndex(TEMailSendParamsEditorForm::rtAnyAddress);
+    EXPECT_FALSE(form->FReceiverData->HasValue());
+    EXPECT_EQ(form->ReceiverEdit->text(), QString());
+    EXPECT_FALSE(bool(form->ReceiverEdit->OnSelectData)) << "a typed address has no lookup";
+    form->ReceiverTypeBox->setCurrentIndex(TEMailSendParamsEditorForm::rtExecutive);
+    EXPECT_EQ(form->ReceiverEdit->text(), QStringLiteral("%"));
+    EXPECT_TRUE(bool(form->ReceiverEdit->OnSelectData));
+    form->acCancel->trigger();
+}
+
+// The last receiver comes back from the window's settings without a database query.
+TEST_F(EMailSendParamsTest, ReopeningRestoresTheLastReceiver)
+{
+    QPointer<TEMailSendParamsEditorForm> form = open();
+    form->ReceiverTypeBox->setCurrentIndex(TEMailSendParamsEditorForm::rtExecutive);
+    form->FReceiverData->Key = Variant(990777);
+    form->FReceiverData->SetValue(0, Variant(QStringLiteral("Відділ, якого немає")));
+    form->acCancel->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(form.isNull());
+
+    form = open();
+    EXPECT_EQ(form->ReceiverTypeBox->currentIndex(), TEMailSendParamsEditorForm::rtExecutive);
+    EXPECT_EQ(form->FReceiverData->Key.ToInt(), 990777);
+    EXPECT_EQ(form->ReceiverEdit->text(), QStringLiteral("Відділ, якого немає"));
+    // A typed address is kept as typed, trimmed.
+    form->ReceiverTypeBox->setCurrentIndex(TEMailSendParamsEditorForm::rtAnyAddress);
+    form->ReceiverEdit->setText(QStringLiteral(" x@example.org "));
+    form->acCancel->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(form.isNull());
+
+    form = open();
+    EXPECT_EQ(form->ReceiverTypeBox->currentIndex(), TEMailSendParamsEditorForm::rtAnyAddress);
+    EXPECT_FALSE(form->FReceiverData->HasValue());
+    EXPECT_EQ(form->ReceiverEdit->text(), QStringLiteral("x@example.org"));
+    form->acCancel->trigger();
+}
+
+} // namespace
