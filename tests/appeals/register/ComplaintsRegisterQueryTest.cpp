@@ -1,0 +1,422 @@
+#include "appeals/register/ComplaintsRegisterQuery.h"
+
+#include "filters/Localfilters.h"
+#include "platform/IBParam.h"
+#include "support/SchemaTestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace dbtest;
+
+namespace {
+
+const QString kAppealFields = QStringLiteral(
+    "C.COMPLAINT_ID AS COMPLAINT_ID,C.REG_JOURNAL_ID,C.HIGH_CONTROL,C.COMPLAINT_STATE AS COMPL_STATE,"
+    "C.COMPLAINT_KIND AS KIND,C.DIRECT_TO_ID,AR.ACCESS_RIGHTS,CURRENT_DATE");
+
+// One appeal in execution (number 17, declarant "О'Нейл", address "вул. Шевченка"), with one
+// question, one own task linked to both and one document of a higher organisation "12/к".
+class RegisterQuery : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = Connect(SharedSchemaDatabase());
+        tr_ = StartTransaction(*database_);
+        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        journal_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
+                                               "VALUES ('РЗ', 'Журнал РЗ') RETURNING REG_JOURNAL_ID"))
+                       .toInt();
+        appeal_ = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                              "DECLARANT_NAME, ADDRESS) VALUES (:J, TIMESTAMP '2026-03-10 10:00', 17, "
+                                              "'О''Нейл', 'вул. Шевченка') RETURNING COMPLAINT_ID"),
+                         {journal_})
+                      .toInt();
+        question_ = Scalar(*tr_, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, "
+                                                "COMPL_QUESTION_FILLING_PHASE, COMPL_QUESTION_CONTENT) VALUES "
+                                                "(:A, 1, 'Питання') RETURNING COMPL_QUESTION_ID"),
+                           {appeal_})
+                        .toInt();
+        Scalar(*tr_, QStringLiteral("INSERT INTO OBTAINING_WAYS (COMPLAINT_ID, CORRESPONDENT_NAME, DOC_NUM, IS_PRINTED) "
+                                    "VALUES (:A, 'Міськрада', '12/к', 1)"),
+               {appeal_});
+        task_ = Scalar(*tr_, QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_CONTENT) VALUES "
+                                            "(:J, TIMESTAMP '2026-03-11 09:00', 'Розглянути') RETURNING TASK_ID"),
+                       {journal_})
+                    .toInt();
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, PARENT_COMPL_QUESTION_ID, "
+                                    "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (105, :A, :Q, :J, :T)"),
+               {appeal_, question_, journal_, task_});
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, "
+                                    "CHILD_TASK_ID) VALUES (104, :A, :J, :T)"),
+               {appeal_, journal_, task_});
+        query_.Journals = QString::number(journal_);
+    }
+    void TearDown() override { tr_->Rollback(); }
+
+
+    QString build(int kind, bool withFilters = true, const QString& extra = QString(),
+                  const QString& fields = kAppealFields)
+    {
+        QString sql = QStringLiteral("untouched");
+        EXPECT_TRUE(query_.BuildQueryText(fields, true, kind, withFilters, false, extra, sql));
+        return sql;
+    }
+
+    // Runs the statement with the register's parameters and the master rows' values; the rows it gives.
+    int rows(const QString& sql)
+    {
+        TIBSQL statement(tr_->DefaultDatabase(), tr_.get());
+        statement.SetSQLText(sql);
+        statement.Prepare();
+        query_.SetQueryParams([&](const QString& name) { return statement.FindParam(name); });
+        auto master = [&](const char* name, const std::function<void(TParam&)>& set) {
+            if (TParam* p = statement.FindParam(QString::fromLatin1(name)))
+                set(*p);
+        };
+        master("COMPLAINT_ID", [&](TParam& p) { p.SetAsInteger(appeal_); });
+        master("COMPL_QUESTION_ID", [&](TParam& p) { p.SetAsInteger(question_); });
+        master("COMPL_QUESTION_FILLING_PHASE", [&](TParam& p) { p.SetAsInteger(1); });
+        master("TASK_ID", [&](TParam& p) { p.SetAsInteger(task_); });
+        master("TASK_PART_ID", [&](TParam& p) { p.Clear(); });
+        statement.ExecQuery();
+        int count = 0;
+        while (!statement.Eof()) {
+            ++count;
+            statement.Next();
+        }
+        statement.Close();
+        return count;
+    }
+
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBTransaction> tr_;
+    TRoradozuroFilter filter_{nullptr, false};
+    ComplaintsRegisterQuery query_{filter_};
+    int journal_ = 0;
+    int appeal_ = 0;
+    int question_ = 0;
+    int task_ = 0;
+};
+
+struct TCase {
+    const char* name;
+    std::function<void(TRoradozuroFilter&, ComplaintsRegisterQuery&)> set;
+    QStringList present;
+    QStringList absent;
+    int rows;  // of the appeals statement over the fixture's appeal
+};
+
+TEST_F(RegisterQuery, AppealsStatementPerCondition)
+{
+    const QList<TCase> cases = {
+        {"cleared record: access, journal and the state set 7",
+         [](auto&, auto&) {},
+         {"BIN_AND(AR.ACCESS_RIGHTS,1)=1", "BIN_AND(BIN_SHL(1,C.COMPLAINT_STATE),:RORADOZUROTATE)!=0"},
+         {"LIKE", "OBTAINING_WAYS_VIEW", "COMPL$GETLASTHORGDOCINFO", " ORDER BY"},
+         1},
+        {"all four states drop the state condition",
+         [](auto& f, auto&) { f.ComplQuestionState = 15; },
+         {},
+         {":RORADOZUROTATE"},
+         1},
+        {"closed only hides the appeal in execution",
+         [](auto& f, auto&) { f.ComplQuestionState = 8; },
+         {":RORADOZUROTATE"},
+         {},
+         0},
+        {"empty journal list shows nothing",
+         [](auto&, auto& q) { q.Journals.clear(); },
+         {"C.REG_JOURNAL_ID IS NULL"},
+         {},
+         0},
+        {"number of two words, as typed",
+         [](auto& f, auto&) { f.Number = QStringLiteral("1% 99"); },
+         {"(COMPLAINT_NUM LIKE '1%' OR COMPLAINT_NUM LIKE '99')"},
+         {"UPPER(COMPLAINT_NUM"},
+         1},
+        {"declarant with a quote, doubled in the literal",
+         [](auto& f, auto&) { f.Declarant = QStringLiteral("о'н"); },
+         {"C.DECLARANT_NAME", "'О''Н%'"},
+         {},
+         1},
+        {"address that does not match",
+         [](auto& f, auto&) { f.Address = QStringLiteral("Франка"); },
+         {"C.ADDRESS"},
+         {},
+         0},
+        {"extended address selection disables the quick address",
+         [](auto& f, auto&) {
+             f.Address = QStringLiteral("Франка");
+             f.ExtendedFilter.ComplaintsPart.Addresses.Selection = QStringLiteral("'вул. Шевченка'");
+         },
+         {"C.ADDRESS"},
+         {"'%ФРАНКА%'", "'ФРАНКА%'"},
+         1},
+        {"registration dates",
+         [](auto& f, auto&) {
+             f.Registration.StartTerm = 46091;  // 10.03.2026
+             f.Registration.StopTerm = 46092;
+         },
+         {"C.COMPLAINT_DATE>=:REGSTARTDATE", "C.COMPLAINT_DATE<:REGSTOPDATE"},
+         {},
+         1},
+        {"a registration range after the appeal",
+         [](auto& f, auto&) { f.Registration.StartTerm = 46092; },
+         {":REGSTARTDATE"},
+         {":REGSTOPDATE"},
+         0},
+        {"consideration range",
+         [](auto& f, auto&) { f.Consideration.StopTerm = 46200; },
+         {"S.FIRST_CONSIDERATION_DATE<:CONSSTOPDATE"},
+         {"CONSSTARTDATE"},
+         -1},
+        {"higher organisation's number",
+         [](auto& f, auto&) { f.HighOrgDocNum = QStringLiteral("12"); },
+         {"EXISTS(SELECT * FROM OBTAINING_WAYS_VIEW O WHERE O.COMPLAINT_ID=C.COMPLAINT_ID AND(", "O.DOC_NUM"},
+         {},
+         1},
+        {"higher organisation's number of a single wildcard",
+         [](auto& f, auto&) { f.HighOrgDocNum = QStringLiteral("%"); },
+         {},
+         {"OBTAINING_WAYS_VIEW"},
+         1},
+        {"only current documents",
+         [](auto& f, auto&) { f.OnlyCurrentDocuments = true; },
+         {"(SELECT RESULT FROM COMPL$ISCURRENTCOMPLAINT(C.COMPLAINT_ID,C.REG_JOURNAL_ID,C.DIRECT_TO_ID))=1"},
+         {},
+         -1},
+        {"extended appeal state takes the place of the quick set",
+         [](auto& f, auto&) {
+             f.ComplQuestionState = 15;
+             f.ExtendedFilter.ComplaintsPart.RoradozurOtate = 8;
+         },
+         {":RORADOZUROTATE"},
+         {},
+         0},
+        {"extended appeal conditions with their parameters",
+         [](auto& f, auto&) {
+             auto& c = f.ExtendedFilter.ComplaintsPart;
+             c.ComplaintExpired = 2;
+             c.ThroughHigherOrg = 1;
+             c.Tallies = 2;
+             c.HighControl = 2;
+             c.DeclarantSex = 3;
+             c.ComplaintKind = 7;
+             c.ComplaintMode = 15;
+         },
+         {"S.COMPLAINT_IS_OVERDUE=:COMPLAINTOVERDUE", "C.THROUGH_HIGHER_ORG=:THROUGHHIGHERORG",
+          "C.COMPLAINT_TALLY_NUM=0", "C.HIGH_CONTROL=:HIGHCONTROL", ":DECLARANTSEX"},
+         {":COMPLAINTKIND", ":COMPLAINTMODE"},
+         1},
+        {"originals asked bring the O join",
+         [](auto& f, auto&) { f.ExtendedFilter.ComplaintsPart.DocOriginals = 1; },
+         {"COMPL$HASDOCUMENTORIGINALS(0,C.COMPLAINT_ID) O ON 1=1", "O.ORIGINALS=:DOCORIGINALS"},
+         {},
+         0},
+        {"selections of handbook rows and typed texts",
+         [](auto& f, auto&) {
+             auto& c = f.ExtendedFilter.ComplaintsPart;
+             c.DeclarantNames.Selection = QStringLiteral("'О''Нейл'");
+             c.HighOrganizations.Selection = QStringLiteral("1,2");
+         },
+         {"C.DECLARANT_NAME", "O.HIGHER_ORGANIZATION_ID"},
+         {},
+         0},
+        {"question conditions in a correlated sub-select",
+         [](auto& f, auto&) {
+             auto& q = f.ExtendedFilter.QuestionsPart;
+             q.QuestionState = 2;
+             q.QuestionExpired = 2;
+             q.SelfControl = 2;
+             q.Repeatedly = 15;
+         },
+         {"EXISTS(SELECT * FROM COMPLAINT_QUESTIONS_VIEW Q LEFT JOIN COMPL$GETCOMPLQUESTIONSTATES(",
+          "WHERE Q.COMPLAINT_ID=C.COMPLAINT_ID AND BIN_AND(BIN_SHL(1,Q.COMPL_QUESTION_STATE),:COMPLQUESTIONSTATE)!=0",
+          "S.COMPL_QUESTION_IS_OVERDUE=:COMPLQUESTIONOVERDUE", "Q.SELF_CONTROL=:SELFCONTROL"},
+         {":REPEATEDLY"},
+         1},
+        {"overdue-day bounds and the executive class add nothing",
+         [](auto& f, auto&) {
+             f.ExtendedFilter.QuestionsPart.MinExpiredDays = 3;
+             f.ExtendedFilter.QuestionsPart.MaxExpiredDays = 9;
+             f.ExtendedFilter.TasksPart.ExecutiveClass = 1;
+         },
+         {},
+         {"COMPLAINT_QUESTIONS_VIEW", "LINKS"},
+         1},
+        {"appeal-level stages and a task sub-select by link types",
+         [](auto& f, auto&) {
+             auto& t = f.ExtendedFilter.TasksPart;
+             t.TaskStages = 3;
+             t.TaskTypes = 2;
+             t.TaskSubtypes = 1;
+         },
+         {" AND (BIN_AND(BIN_SHL(1,S.MAIN_TASK_STAGE_TYPE),:TASKSTAGES)!=0)", "L.LINK_TYPE IN(104)",
+          "(BIN_AND(BIN_SHL(1,P.TASK_TYPE),:TASKTYPES)!=0)", "P.TASK_SUBTYPE=:TASKSUBTYPE"},
+         {"S.PARENT_TASK_STAGE_TYPE", "S.ADD_TASK_STAGE_TYPE", "L.LINK_TYPE=107"},
+         -1},
+        {"stages by question with external tasks only",
+         [](auto& f, auto&) {
+             auto& t = f.ExtendedFilter.TasksPart;
+             t.TaskStages = 5;
+             t.TaskTypes = 1;
+             t.AggregationLevel = 1;
+         },
+         {"COMPLAINT_QUESTIONS_VIEW Q LEFT JOIN COMPL$GETCOMPLQUESTIONSTATES",
+          "BIN_AND(BIN_SHL(1,P.TASK_STAGE_TYPE),:TASKSTAGES)!=0",
+          " OR L.IS_EXTERNAL=1)", "L.LINK_TYPE IN(102)", "L.LINK_TYPE=107"},
+         {"S.MAIN_TASK_STAGE_TYPE", "S.ADD_TASK_STAGE_TYPE"},
+         0},
+        {"all seven stages by question keep the question-level group",
+         [](auto& f, auto&) {
+             f.ExtendedFilter.TasksPart.TaskStages = 127;
+             f.ExtendedFilter.TasksPart.AggregationLevel = 1;
+         },
+         {"BIN_AND(BIN_SHL(1,S.MAIN_TASK_STAGE_TYPE),:TASKSTAGES)!=0 OR BIN_AND(BIN_SHL(1,S.ADD_TASK_STAGE_TYPE)"},
+         {"BIN_SHL(1,P.TASK_STAGE_TYPE)"},
+         -1},
+        {"task dates, documents, guilt and people",
+         [](auto& f, auto&) {
+             auto& t = f.ExtendedFilter.TasksPart;
+             t.TaskTerm.StartTerm = 46091;
+             t.TaskExecute.StopTerm = 46500;
+             t.TaskDocuments = 2;
+             t.TaskExpired = 2;
+             t.ExecutiveTypes = 1;
+             t.TaskCurators.Selection = QStringLiteral("5");
+             t.TaskExecutives.Selection = QStringLiteral("6");
+         },
+         {"P.TASK_DATE>=:TASKSTARTDATE", "P.EXECUTE_DATE<:TASKEXECUTESTOPDATE", "NOT EXISTS(SELECT * FROM LINKS LL",
+          "G.IS_GUILT=:TASKGUILT", ":TASKEXECUTIVETYPES", "P.CURATOR_ID", " OR ", "P.EXECUTIVE_ID"},
+         {"TASKEXECUTESTARTDATE"},
+         -1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRoradozuroFilter fresh(nullptr, false);
+        filter_.Assign(fresh);
+        query_.Journals = QString::number(journal_);
+        c.set(filter_, query_);
+        const QString sql = build(ComplaintsRegisterQuery::kAppeals);
+        for (const QString& part : c.present)
+            EXPECT_TRUE(sql.contains(part)) << part.toStdString() << "\n" << sql.toStdString();
+        for (const QString& part : c.absent)
+            EXPECT_FALSE(sql.contains(part)) << part.toStdString() << "\n" << sql.toStdString();
+        const int found = rows(sql);
+        if (c.rows >= 0) {
+            EXPECT_EQ(found, c.rows) << sql.toStdString();
+        }
+        // The refresh form never carries a filter condition.
+        const QString refresh = build(ComplaintsRegisterQuery::kAppeals | ComplaintsRegisterQuery::kRefresh);
+        EXPECT_TRUE(refresh.endsWith(QStringLiteral("C.COMPLAINT_ID=:COMPLAINT_ID"))) << refresh.toStdString();
+        EXPECT_EQ(rows(refresh), query_.Journals.isEmpty() ? 0 : 1);
+    }
+}
+
+TEST_F(RegisterQuery, ExtraConditionOrderAndFiltersFlag)
+{
+    filter_.ComplQuestionState = 8;
+    query_.AppealsOrderBy = QStringLiteral("ORDER BY H.CORR_DOC_DATE");
+    query_.AppealsJoinMask = 1 | 2;
+    const QString extra = QStringLiteral("C.COMPLAINT_ID IN (%1)").arg(appeal_);
+    const QString unfiltered = build(ComplaintsRegisterQuery::kAppeals, false, extra);
+    EXPECT_FALSE(unfiltered.contains(QStringLiteral(":RORADOZUROTATE")));
+    EXPECT_TRUE(unfiltered.contains(QStringLiteral(" AND (") + extra + QStringLiteral(") ORDER BY H.CORR_DOC_DATE")));
+    EXPECT_TRUE(unfiltered.contains(QStringLiteral("COMPL$GETLASTHORGDOCINFO")))
+        << "a sorted hidden column still brings its join";
+    EXPECT_EQ(rows(unfiltered), 1);
+    EXPECT_EQ(rows(build(ComplaintsRegisterQuery::kAppeals, true, extra)), 0);
+
+    QString sql = QStringLiteral("untouched");
+    EXPECT_FALSE(query_.BuildQueryText(kAppealFields, true, 3, true, false, QString(), sql));
+    EXPECT_FALSE(query_.BuildQueryText(kAppealFields, true, 0x20000, true, false, QString(), sql));
+    EXPECT_EQ(sql, QStringLiteral("untouched"));
+
+    // Counting passes its own select list over the same conditions.
+    QString count;
+    ASSERT_TRUE(query_.BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), false, ComplaintsRegisterQuery::kAppeals,
+                                      false, false, QString(), count));
+    EXPECT_EQ(rows(count), 1);
+}
+
+TEST_F(RegisterQuery, QuestionsStatementAndRefresh)
+{
+    const QString fields = QStringLiteral("COMPL_QUESTION_ID,Q.COMPLAINT_ID,Q.DIRECTLY_BY_PERSONAL_RECEPTION,"
+                                          "Q.COMPL_QUESTION_FILLING_PHASE");
+    const QString list = build(ComplaintsRegisterQuery::kQuestions, true, QString(), fields);
+    EXPECT_TRUE(list.endsWith(QStringLiteral(" WHERE Q.COMPLAINT_ID=:COMPLAINT_ID  ORDER BY Q.COMPL_QUESTION_NUM")))
+        << list.toStdString();
+    EXPECT_EQ(rows(list), 1);
+    query_.QuestionsOrderBy = QStringLiteral("ORDER BY Q.COMPL_QUESTION_CONTENT DESC");
+    EXPECT_TRUE(build(ComplaintsRegisterQuery::kQuestions, true, QString(), fields)
+                    .endsWith(QStringLiteral("ORDER BY Q.COMPL_QUESTION_CONTENT DESC")));
+    EXPECT_EQ(rows(build(ComplaintsRegisterQuery::kQuestions, true, QStringLiteral("Q.COMPL_QUESTION_NUM>100"), fields)),
+              0);
+    const QString refresh =
+        build(ComplaintsRegisterQuery::kQuestions | ComplaintsRegisterQuery::kRefresh, true, QString(), fields);
+    EXPECT_TRUE(refresh.endsWith(QStringLiteral("Q.COMPLAINT_ID=:COMPLAINT_ID AND Q.COMPL_QUESTION_ID=:COMPL_QUESTION_ID")));
+    EXPECT_EQ(rows(refresh), 1);
+}
+
+TEST_F(RegisterQuery, TasksStatementPerPaneState)
+{
+    const QString fields = QStringLiteral("P.TASK_PART_ID,L.IS_EXTERNAL,P.TASK_ID,AR.MANAGER_TASK_STAGES_MAP,"
+                                          "CS.CLOSED AS IS_CLOSED_DOCS,G.IS_GUILT");
+    struct TPane {
+        const char* name;
+        std::int32_t word;
+        ComplaintsRegisterQuery::TOwnTasks own;
+        bool byQuestion;
+        QStringList present;
+    };
+    using Own = ComplaintsRegisterQuery::TOwnTasks;
+    const QList<TPane> panes = {
+        {"current by appeal", 319, Own::Current, false,
+         {"L.LINK_TYPE=104 AND L.PARENT_COMPLAINT_ID=:COMPLAINT_ID", "BIN_SHL(1,P.TASK_STAGE_TYPE),63)!=0",
+          "BIN_SHL(1,P.EXECUTIVE_CLASS),1)!=0", "LL.LINK_TYPE=105"}},
+        {"current by question", 319, Own::Current, true,
+         {"L.LINK_TYPE=105 AND L.PARENT_COMPL_QUESTION_ID=:COMPL_QUESTION_ID",
+          "P.TASK_SUBTYPE=IIF((:COMPL_QUESTION_FILLING_PHASE)<3,1,2)"}},
+        {"main with external tasks", 319 | 1024, Own::Main, false,
+         {"L.LINK_TYPE=102", "L.LINK_TYPE=107", " AND (L.IS_EXTERNAL=1 OR P.TASK_SUBTYPE=1)",
+          "BIN_SHL(1,P.EXECUTIVE_CLASS),5)!=0"}},
+        {"additional control", 127 | 256, Own::Additional, false, {" AND (P.TASK_SUBTYPE=2)"}},
+        {"all own tasks", 319, Own::All, false, {}},
+    };
+    for (const TPane& p : panes) {
+        SCOPED_TRACE(p.name);
+        query_.TasksFilterWord = p.word;
+        query_.OwnTasks = p.own;
+        query_.ByQuestionTasks = p.byQuestion;
+        const QString sql = build(ComplaintsRegisterQuery::kTasks, true, QString(), fields);
+        for (const QString& part : p.present)
+            EXPECT_TRUE(sql.contains(part)) << part.toStdString() << "\n" << sql.toStdString();
+        EXPECT_FALSE(sql.contains(QStringLiteral("ORDER BY")));
+        EXPECT_NO_THROW(rows(sql)) << sql.toStdString();
+        const QString refresh =
+            build(ComplaintsRegisterQuery::kTasks | ComplaintsRegisterQuery::kRefresh, true, QString(), fields);
+        EXPECT_EQ(rows(refresh), 1) << refresh.toStdString();
+    }
+}
+
+TEST_F(RegisterQuery, TaskOriginalsTypeReachesSqlOnlyAsNumber)
+{
+    query_.TasksJoinMask = 1 | 16;
+    const QString fields = QStringLiteral("P.TASK_PART_ID,P.TASK_ID,TDO.ORIGINALS");
+    const auto refresh = ComplaintsRegisterQuery::kTasks | ComplaintsRegisterQuery::kRefresh;
+    for (const auto& [type, shown] : QList<std::pair<QString, QString>>{{" 2 ", "2"},
+                                                                        {"1) TDO ON 1=1; DROP TABLE LINKS --", "1"},
+                                                                        {"", "1"}}) {
+        query_.TaskOriginalsType = type;
+        const QString sql = build(refresh, true, QString(), fields);
+        EXPECT_TRUE(sql.contains(QStringLiteral("P.CURRENT_TASK_STAGE_ID,") + shown + QStringLiteral(") TDO ON 1=1")))
+            << sql.toStdString();
+        EXPECT_FALSE(sql.contains(QStringLiteral("DROP")));
+        EXPECT_EQ(rows(sql), 1);
+    }
+}
+
+} // namespace
