@@ -215,3 +215,88 @@ TEST_F(BatchQuestionToExecute, CancelSkipsTheChecks)
 }
 
 } // namespace
+
+// What the callers do with the record: on OK every question still being formed is handed over
+// with the dialog's official and dates and the appeal's state follows through the triggers; on
+// Cancel they write nothing and the appeal stays forming.
+#include "support/SchemaTestDatabase.h"
+
+namespace {
+
+QVariant dateParam(TDateTime value)
+{
+    return value == 0 ? QVariant() : QVariant(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), value));
+}
+
+TEST_F(BatchQuestionToExecute, OkHandsTheQuestionsOverCancelWritesNothing)
+{
+    auto database = dbtest::Connect(dbtest::SharedSchemaDatabase());
+    auto tr = dbtest::StartTransaction(*database);
+    dbtest::Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                       "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    const int journal = dbtest::Scalar(*tr, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, "
+                                                           "REG_JOURNAL_NAME) VALUES ('БП', 'Журнал БП') "
+                                                           "RETURNING REG_JOURNAL_ID"))
+                            .toInt();
+    dbtest::Scalar(*tr, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, CODE, NAME) "
+                                       "VALUES (9107, 1, 'БП1', 'Керівник Тест')"));
+    const auto appeal = [&](int number) {
+        const int id = dbtest::Scalar(*tr, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, "
+                                                          "COMPLAINT_NUM, DECLARANT_NAME) VALUES (:J, "
+                                                          "'2027-03-01 10:00', :N, 'Заявник') RETURNING COMPLAINT_ID"),
+                                      {journal, number})
+                           .toInt();
+        for (int i = 0; i < 2; ++i)
+            dbtest::Scalar(*tr, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT) "
+                                               "VALUES (:A, 'Питання')"),
+                           {id});
+        return id;
+    };
+    const auto handOver = [&](int id, TBatchQuestionToExecuteData& data) {
+        dbtest::Scalar(*tr,
+                       QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1,FIRST_OFFICIAL_ID=:"
+                                      "FIRSTOFFICIALID,FIRST_OFFICIAL_DATE=:FIRSTOFFICIALDATE,FIRST_OFFICIAL_CREATION_"
+                                      "DATE=:FIRSTOFFICIALCREATIONDATE,DESIRED_CONSIDERATION_DATE=:"
+                                      "DESIREDCONSIDERATIONDATE WHERE COMPLAINT_ID=:ID AND "
+                                      "COMPL_QUESTION_FILLING_PHASE=0"),
+                       {data.FIRST_OFFICIAL_ID.Key.ToInt(), dateParam(data.FIRST_OFFICIAL_DATE),
+                        dateParam(data.FIRST_OFFICIAL_CREATION_DATE), dateParam(data.DESIRED_CONSIDERATION_DATE), id});
+        dbtest::Scalar(*tr, QStringLiteral("UPDATE RORADOZURO SET COMPLAINT_STATE=COMPLAINT_STATE WHERE COMPLAINT_ID=:ID"),
+                       {id});
+    };
+    const auto state = [&](int id) {
+        return dbtest::Scalar(*tr, QStringLiteral("SELECT COMPLAINT_STATE FROM RORADOZURO_VIEW WHERE COMPLAINT_ID=:A"),
+                              {id})
+            .toInt();
+    };
+
+    for (const bool commit : {true, false}) {
+        const int id = appeal(commit ? 1 : 2);
+        TBatchQuestionToExecuteData data;
+        prepare(data);
+        data.FIRST_OFFICIAL_ID.Key = Variant(9107);
+        const TRun r = run(data, [](TBatchQuestionToExecuteEditorForm*) {}, commit);
+        ASSERT_EQ(r.result, commit ? 1 : 2) << r.messages.join(u'|').toStdString();
+        if (r.result == 1)
+            handOver(id, data);
+        const QVariantList row = dbtest::FirstRow(
+            *tr, QStringLiteral("SELECT COUNT(*), MIN(COMPL_QUESTION_FILLING_PHASE), MIN(FIRST_OFFICIAL_ID), "
+                                "CAST(MIN(DESIRED_CONSIDERATION_DATE) AS VARCHAR(24)) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"),
+            {id});
+        ASSERT_EQ(row.size(), 4);
+        EXPECT_EQ(row[0].toInt(), 2);
+        if (commit) {
+            EXPECT_EQ(row[1].toInt(), 1);
+            EXPECT_EQ(row[2].toInt(), 9107);
+            EXPECT_TRUE(row[3].toString().startsWith(QStringLiteral("2027-03-10 10:00:00"))) << row[3].toString().toStdString();
+            EXPECT_EQ(state(id), 1);
+        } else {
+            EXPECT_EQ(row[1].toInt(), 0);
+            EXPECT_TRUE(row[2].isNull());
+            EXPECT_EQ(state(id), 0);
+        }
+    }
+    tr->Rollback();
+}
+
+} // namespace
