@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/ListLookUps.h"
@@ -9,6 +10,8 @@
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -142,6 +145,10 @@ void TBatchQuestionCloseEditorForm::buildWindow()
     ConsiderationResultEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TConsiderationResultLookUp>(this, Database, edit);
     };
+    ControlTypeEdit->OnLookUpDirectory = [this](TLookUpEditData* data) { openHandbook(wcComplControlTypes, data); };
+    ConsiderationResultEdit->OnLookUpDirectory = [this](TLookUpEditData* data) {
+        openHandbook(wcConsiderationResults, data);
+    };
     ReciveDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) { canSet = ReciveDateEditCanSetNextControl(); };
     ReciveTimeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) { canSet = ReciveTimeEditCanSetNextControl(); };
     HighOrgSendDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
@@ -162,6 +169,15 @@ void TBatchQuestionCloseEditorForm::fillControls()
     DirectlyByPersonalReceptionBox->setChecked(data_.DIRECTLY_BY_PERSONAL_RECEPTION != 0);
     if (Trunc(data_.HIGH_ORG_SEND_DATE) != 0)
         HighOrgSendDateEdit->setText(DateToStr(data_.HIGH_ORG_SEND_DATE));
+}
+
+// The handbook opens on the edit's current value; nothing is taken back from it.
+void TBatchQuestionCloseEditorForm::openHandbook(TWindowCode code, TLookUpEditData* data)
+{
+    TDBFormFilter filter(nullptr, false);
+    if (data)
+        filter.Key = data->Key;
+    OpenWindowByCode(code, this, true, &filter, nullptr, nullptr, false);
 }
 
 bool TBatchQuestionCloseEditorForm::usesTimes() const

@@ -6,6 +6,7 @@
 // database; the answer may not precede the appeal's hand-over for execution, compared as the
 // journal keeps its dates (full date-times with times of day, else whole days).
 #include "framework/forms/DBExtForm.h"
+#include "shell/Windowcodes.h"
 
 class QAction;
 class QCheckBox;
@@ -15,6 +16,7 @@ class TBatchQuestionCloseData;
 class TLazyComboBox;
 class TLazyEdit;
 class TLookUpEdit;
+class TLookUpEditData;
 
 class TBatchQuestionCloseEditorForm : public TDBExtForm {
     Q_OBJECT
@@ -45,6 +47,7 @@ protected:
 private:
     void buildWindow();
     void fillControls();
+    void openHandbook(TWindowCode code, TLookUpEditData* data);
     bool usesTimes() const;
     bool underHighControl() const;
     // Whether the answer comes before the appeal's hand-over; the message is shown then.

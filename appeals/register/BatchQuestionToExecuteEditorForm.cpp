@@ -5,12 +5,15 @@
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "filters/Commonlocalfilters.h"
 #include "lookups/CategoryLookUps.h"
 #include "platform/Format.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Commonutils.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -196,6 +199,14 @@ void TBatchQuestionToExecuteEditorForm::buildWindow()
         auto officials = std::make_unique<TOfficialsLookUp>(qobject_cast<TDBExtForm*>(parentWidget()), database_, edit);
         setUpLookUp(*officials);
         lookUp = std::move(officials);
+    };
+    // The handbook of data by categories opens on the current official; nothing is taken back.
+    FirstOfficialEdit->OnLookUpDirectory = [this](TLookUpEditData* data) {
+        TCategoryItemsSelectFilter filter;
+        filter.CategoryKind = 1;
+        if (data)
+            filter.Key = data->Key;
+        OpenWindowByCode(wcCategoryItems, this, true, &filter, nullptr, nullptr, false);
     };
     FirstOfficialDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         canSet = FirstOfficialDateEditCanSetNextControl();
