@@ -95,6 +95,11 @@ void TBatchQuestionCloseEditorForm::buildWindow()
     ReciveDateEdit = centredEdit(ParamsGroupBox, "ReciveDateEdit", _strReceiveDateHint);
     ReciveTimeEdit = centredEdit(ParamsGroupBox, "ReciveTimeEdit", _strReceiveTimeHint);
     HighOrgSendDateEdit = centredEdit(ParamsGroupBox, "HighOrgSendDateEdit", _strHighOrgSendHint);
+    // Wide enough for the longest date and time, whatever the font.
+    const int dateWidth = ReciveDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
+                          + ScaleValue(16);
+    for (TLazyEdit* edit : {ReciveDateEdit, ReciveTimeEdit, HighOrgSendDateEdit})
+        edit->setMinimumWidth(dateWidth);
     ControlTypeEdit = lookUpEdit(ParamsGroupBox, "ControlTypeEdit");
     DirectlyByPersonalReceptionBox = new QCheckBox(_strPersonal, ParamsGroupBox);
     DirectlyByPersonalReceptionBox->setObjectName(QStringLiteral("DirectlyByPersonalReceptionBox"));

@@ -14,6 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QTest>
+
+#include <cstdlib>
 #include <QCheckBox>
 
 namespace {
@@ -180,6 +184,26 @@ TEST_F(BatchQuestionClose, CancelSkipsTheChecks)
     EXPECT_EQ(r.result, 2);
     EXPECT_TRUE(r.messages.isEmpty());
     EXPECT_DOUBLE_EQ(data.CLOSE_DATE, 0);
+}
+
+
+// Pictures of the dialog for a look, saved only where RZ_SCREENSHOT_DIR names a folder.
+TEST_F(BatchQuestionClose, Screenshot)
+{
+    const char* folder = std::getenv("RZ_SCREENSHOT_DIR");
+    if (!folder)
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    const auto save = [folder](QWidget* form, const char* file) {
+        if (!QTest::qWaitForWindowExposed(form))
+            return false;
+        return form->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(file) + ".png"));
+    };
+    bool saved = false;
+    TBatchQuestionCloseData data;
+    prepare(data, true);
+    data.CLOSE_DATE = EncodeDate(2027, 3, 11) + EncodeTime(10, 15, 0, 0);
+    run(data, [&](TBatchQuestionCloseEditorForm* form) { saved = save(form, "BatchQuestionCloseEditorForm"); }, false);
+    EXPECT_TRUE(saved);
 }
 
 } // namespace

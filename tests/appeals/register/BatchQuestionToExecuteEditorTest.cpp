@@ -14,6 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QTest>
+
+#include <cstdlib>
 
 namespace {
 
@@ -212,6 +216,26 @@ TEST_F(BatchQuestionToExecute, CancelSkipsTheChecks)
         false);
     EXPECT_EQ(r.result, 2);
     EXPECT_TRUE(r.messages.isEmpty());
+}
+
+
+// Pictures of the dialog for a look, saved only where RZ_SCREENSHOT_DIR names a folder.
+TEST_F(BatchQuestionToExecute, Screenshot)
+{
+    const char* folder = std::getenv("RZ_SCREENSHOT_DIR");
+    if (!folder)
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    const auto save = [folder](QWidget* form, const char* file) {
+        if (!QTest::qWaitForWindowExposed(form))
+            return false;
+        return form->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(file) + ".png"));
+    };
+    bool saved = false;
+    TBatchQuestionToExecuteData data;
+    prepare(data);
+    run(data, [&](TBatchQuestionToExecuteEditorForm* form) { saved = save(form, "BatchQuestionToExecuteEditorForm"); },
+        false);
+    EXPECT_TRUE(saved);
 }
 
 } // namespace
