@@ -323,4 +323,28 @@ TEST_F(BatchQuestionToExecute, OkHandsTheQuestionsOverCancelWritesNothing)
     tr->Rollback();
 }
 
+// The preset official is read again under the lookup's conditions: one the database does not
+// hold arrives cleared, and OK stops at the missing official.
+TEST_F(BatchQuestionToExecute, UnknownPresetOfficialArrivesCleared)
+{
+    auto database = dbtest::Connect(dbtest::SharedSchemaDatabase());
+    TBatchQuestionToExecuteData data;
+    prepare(data);
+    data.FIRST_OFFICIAL_ID.Key = Variant(987654);
+    TRun r;
+    {
+        ModalAnswerer answers(QStringLiteral("ОК"));
+        DialogScript<TBatchQuestionToExecuteEditorForm> script([](TBatchQuestionToExecuteEditorForm* form) {
+            form->acCommit->trigger();
+            if (form->isVisible())
+                form->acCancel->trigger();
+        });
+        r.result = ShowBatchQuestionToExecuteEditor(data, nullptr, database.get());
+        r.messages = answers.Texts();
+    }
+    EXPECT_EQ(r.result, 2);
+    EXPECT_FALSE(data.FIRST_OFFICIAL_ID.HasValue());
+    EXPECT_EQ(r.messages, QStringList{kNoOfficial});
+}
+
 } // namespace
