@@ -1,6 +1,8 @@
 #include "shell/Applicationwindows.h"
 
 #include "appeals/register/AppealsExtendedFilterWindows.h"
+#include "appeals/register/BatchQuestionCloseEditorForm.h"
+#include "appeals/register/BatchQuestionToExecuteEditorForm.h"
 #include "reports/engine/ReportEngineWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/ShellWindows.h"
@@ -15,4 +17,6 @@ void RegisterApplicationWindows()
     RegisterTaskStagesWindows();
     RegisterTaskRegistersWindows();
     RegisterAppealsExtendedFilter();
+    RegisterBatchQuestionCloseEditor();
+    RegisterBatchQuestionToExecuteEditor();
 }

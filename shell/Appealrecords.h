@@ -239,6 +239,7 @@ public:
     TVariantLookUpData COMPL_CONTROL_TYPE_ID{1};   // COMPL_CONTROL_TYPE_NAME
     TDateTime CLOSE_DATE = 0;                    // the answer given
     TDateTime HIGH_ORG_SEND_DATE = 0;            // sent to the higher organisation
+    TDateTime EXECUTE_DATE = 0;                  // the appeal's hand-over for execution, read only
     std::uint8_t VALIDITY = CurrentEditorsSettings().ComplQuestionsEditor.DefValidity;
     std::uint8_t DIRECTLY_BY_PERSONAL_RECEPTION = 0;
 
@@ -253,6 +254,7 @@ public:
         f(a.COMPL_CONTROL_TYPE_ID, b.COMPL_CONTROL_TYPE_ID, Compared);
         f(a.CLOSE_DATE, b.CLOSE_DATE, Compared);
         f(a.HIGH_ORG_SEND_DATE, b.HIGH_ORG_SEND_DATE, Compared);
+        f(a.EXECUTE_DATE, b.EXECUTE_DATE, NotCompared);
         f(a.VALIDITY, b.VALIDITY, Compared);
         f(a.DIRECTLY_BY_PERSONAL_RECEPTION, b.DIRECTLY_BY_PERSONAL_RECEPTION, Compared);
     }

@@ -1,0 +1,415 @@
+#include "appeals/register/BatchQuestionToExecuteEditorForm.h"
+
+#include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "filters/Commonlocalfilters.h"
+#include "lookups/CategoryLookUps.h"
+#include "platform/Format.h"
+#include "shell/Appealrecords.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Commonutils.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const ResourceString _strCaption{"BatchQuestionToExecuteEditor", "Передача питань звернення на розгляд"};
+const ResourceString _strParams{"BatchQuestionToExecuteEditor", "Параметри передачі на розгляд керівнику"};
+const ResourceString _strOfficial{"BatchQuestionToExecuteEditor", "Керівник"};
+const ResourceString _strOfficialHint{"BatchQuestionToExecuteEditor",
+                                      "Посадова особа, що здійснює первинний розгляд документа"};
+const ResourceString _strHandOver{"BatchQuestionToExecuteEditor", "Передати на розгляд"};
+const ResourceString _strHandOverDateHint{"BatchQuestionToExecuteEditor", "Дата передачі на розгляд"};
+const ResourceString _strHandOverTimeHint{"BatchQuestionToExecuteEditor", "Час передачі на розгляд"};
+const ResourceString _strDesired{"BatchQuestionToExecuteEditor", "Вирішити до"};
+const ResourceString _strDesiredDateHint{"BatchQuestionToExecuteEditor", "Встановлена дата розгляду питань"};
+const ResourceString _strDesiredTimeHint{"BatchQuestionToExecuteEditor", "Встановлений час розгляду питань"};
+const ResourceString _strCommit{"BatchQuestionToExecuteEditor", "Прийняти"};
+const ResourceString _strCommitHint{"BatchQuestionToExecuteEditor", "Прийняти поточні дані"};
+const ResourceString _strCancel{"BatchQuestionToExecuteEditor", "Скасувати"};
+const ResourceString _strCancelHint{"BatchQuestionToExecuteEditor", "Скасувати поточні дані"};
+const ResourceString _strComplQuestionEM3{"BatchQuestionToExecuteEditor",
+                                          "Бажана дата вирішення не може бути раніш за дату реєстрації звернення."};
+const ResourceString _strComplQuestionEM4{
+    "BatchQuestionToExecuteEditor",
+    "Бажана дата вирішення перевищує термін, встановлений для вказаного базового питання (%u %s від дати "
+    "реєстрації звернення)."};
+const ResourceString _strConfirmEnteredData{"BatchQuestionToExecuteEditor", "\nВи дійсно бажаєте зберегти ці дані?"};
+const ResourceString _strComplQuestionEM5{
+    "BatchQuestionToExecuteEditor",
+    "Бажана дата вирішення не може бути пізніша за %s (%u %s від дати реєстрації звернення)."};
+const ResourceString _strComplQuestionEM6{
+    "BatchQuestionToExecuteEditor",
+    "Бажана дата вирішення пізніша за %s (%u %s від дати реєстрації звернення). Ви дійсно бажаєте зберегти ці дані?"};
+const ResourceString _strTermInHours{"BatchQuestionToExecuteEditor", "годин"};
+const ResourceString _strTermInDays{"BatchQuestionToExecuteEditor", "діб"};
+const ResourceString _strFirstOfficialDateEM1{"BatchQuestionToExecuteEditor",
+                                              "Дата передачі на виконання не може бути раніш за %s."};
+const ResourceString _strFirstOfficialDateEM2{"BatchQuestionToExecuteEditor",
+                                              "Дата передачі на виконання не може бути пізніша за %s."};
+const ResourceString _strFirstOfficialDateEM3{
+    "BatchQuestionToExecuteEditor", "Дата передачі на виконання не повинна бути раніш за дату реєстрації документа."};
+const ResourceString _strFirstOfficialDateEM4{
+    "BatchQuestionToExecuteEditor", "Не визначено посадову особу, яка здійснює первинний розгляд документа."};
+
+const QString kAccessParams = QStringLiteral("0x0C9C0002,0x0C9C0065");
+constexpr int kSaturday = 7; // DayOfWeek: 1 Sunday ... 7 Saturday
+constexpr int kSunday = 1;
+
+TLazyEdit* centredEdit(QWidget* parent, const char* name, const ResourceString& hint)
+{
+    auto* edit = new TLazyEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setToolTip(hint);
+    edit->SetAlignment(taCenter);
+    return edit;
+}
+
+} // namespace
+
+TBatchQuestionToExecuteEditorForm::TBatchQuestionToExecuteEditorForm(TBatchQuestionToExecuteData& data,
+                                                                     QWidget* owner, TIBDatabase* database)
+    : QDialog(owner), data_(data), database_(database),
+      mainOfficial_(std::make_unique<TVariantLookUpData>(data.FIRST_OFFICIAL_ID.GetCount()))
+{
+    // The preset official is kept before anything touches the record: a journal restricting first
+    // consideration to the addressee offers him and his deputies alone.
+    *mainOfficial_ = data_.FIRST_OFFICIAL_ID;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("BatchQuestionToExecuteEditorForm"));
+    setWindowTitle(_strCaption);
+    buildWindow();
+    if (GetApplicationSettings().DateMaskedEdit) {
+        FirstOfficialDateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+        DesiredExecuteDateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+    }
+    if (GetApplicationSettings().TimeMaskedEdit) {
+        FirstOfficialTimeEdit->SetEditMask(QStringLiteral("!99:99:99;0; "));
+        DesiredExecuteTimeEdit->SetEditMask(QStringLiteral("!99:99:99;0; "));
+    }
+    const Qt::FocusPolicy timeFocus = usesTimes() ? Qt::StrongFocus : Qt::ClickFocus;
+    FirstOfficialTimeEdit->setFocusPolicy(timeFocus);
+    DesiredExecuteTimeEdit->setFocusPolicy(timeFocus);
+    const bool fixed = data_.RegJournalParams.FToExecuteDateRestriction.IsFixedToCurrent();
+    FirstOfficialDateEdit->setReadOnly(fixed);
+    FirstOfficialTimeEdit->setReadOnly(fixed);
+    if (Trunc(data_.FIRST_OFFICIAL_DATE) != 0)
+        FirstOfficialDateEdit->setText(DateToStr(data_.FIRST_OFFICIAL_DATE));
+    if (Frac(data_.FIRST_OFFICIAL_DATE) != 0 || usesTimes())
+        FirstOfficialTimeEdit->setText(TimeToStr(data_.FIRST_OFFICIAL_DATE));
+    // The preset official stands only when he passes the lookup's conditions (the user's access,
+    // what he may consider); without a database there is nothing to read him against.
+    if (data_.FIRST_OFFICIAL_ID.HasValue() && database_) {
+        TLookUpRequest request;
+        request.Data = &data_.FIRST_OFFICIAL_ID;
+        TOfficialsLookUp lookUp(qobject_cast<TDBExtForm*>(owner), database_, request);
+        setUpLookUp(lookUp);
+        const Variant key = data_.FIRST_OFFICIAL_ID.Key;
+        lookUp.LoadByKey(key, 0, true);
+    }
+    FirstOfficialEdit->SetData(&data_.FIRST_OFFICIAL_ID);
+    SetDefaultDesiredDate();
+}
+
+TBatchQuestionToExecuteEditorForm::~TBatchQuestionToExecuteEditorForm() = default;
+
+void TBatchQuestionToExecuteEditorForm::buildWindow()
+{
+    ParamsGroupBox = new QGroupBox(_strParams, this);
+    ParamsGroupBox->setObjectName(QStringLiteral("ParamsGroupBox"));
+    auto* grid = new QGridLayout(ParamsGroupBox);
+    FirstOfficialEdit = new TLookUpEdit(ParamsGroupBox);
+    FirstOfficialEdit->setObjectName(QStringLiteral("FirstOfficialEdit"));
+    FirstOfficialEdit->SetDataNeeded(true);
+    FirstOfficialEdit->SetDefaultText(QStringLiteral("%"));
+    FirstOfficialEdit->setText(QStringLiteral("%"));
+    FirstOfficialEdit->setToolTip(_strOfficialHint);
+    FirstOfficialDateEdit = centredEdit(ParamsGroupBox, "FirstOfficialDateEdit", _strHandOverDateHint);
+    FirstOfficialTimeEdit = centredEdit(ParamsGroupBox, "FirstOfficialTimeEdit", _strHandOverTimeHint);
+    DesiredExecuteDateEdit = centredEdit(ParamsGroupBox, "DesiredExecuteDateEdit", _strDesiredDateHint);
+    DesiredExecuteTimeEdit = centredEdit(ParamsGroupBox, "DesiredExecuteTimeEdit", _strDesiredTimeHint);
+
+    const auto label = [this](const ResourceString& text, QWidget* buddy, const char* name) {
+        auto* l = new QLabel(text, ParamsGroupBox);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setBuddy(buddy);
+        return l;
+    };
+    grid->addWidget(label(_strOfficial, FirstOfficialEdit, "FirstOfficialLabel"), 0, 0);
+    grid->addWidget(FirstOfficialEdit, 0, 1, 1, 3);
+    grid->addWidget(label(_strHandOver, FirstOfficialDateEdit, "ReciveDateLabel"), 1, 0);
+    grid->addWidget(FirstOfficialDateEdit, 1, 1);
+    grid->addWidget(FirstOfficialTimeEdit, 1, 2);
+    grid->addWidget(label(_strDesired, DesiredExecuteDateEdit, "DesiredExecuteTermLabel"), 2, 0);
+    grid->addWidget(DesiredExecuteDateEdit, 2, 1);
+    grid->addWidget(DesiredExecuteTimeEdit, 2, 2);
+    QWidget* order[] = {FirstOfficialEdit, FirstOfficialDateEdit, FirstOfficialTimeEdit, DesiredExecuteDateEdit,
+                        DesiredExecuteTimeEdit};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    acCommit = new QAction(_strCommit, this);
+    acCommit->setObjectName(QStringLiteral("acCommit"));
+    acCommit->setToolTip(_strCommitHint);
+    acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    acCancel = new QAction(_strCancel, this);
+    acCancel->setObjectName(QStringLiteral("acCancel"));
+    acCancel->setToolTip(_strCancelHint);
+    acCancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(acCommit);
+    addAction(acCancel);
+    OkButton = new QPushButton(acCommit->text(), this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    OkButton->setToolTip(_strCommitHint);
+    CancelButton = new QPushButton(acCancel->text(), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setToolTip(_strCancelHint);
+    connect(OkButton, &QPushButton::clicked, acCommit, &QAction::trigger);
+    connect(CancelButton, &QPushButton::clicked, acCancel, &QAction::trigger);
+    connect(acCommit, &QAction::triggered, this, [this] { done(1); });
+    connect(acCancel, &QAction::triggered, this, [this] { done(2); });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ParamsGroupBox);
+    layout->addLayout(buttons);
+    // Designed at 96 pixels per inch, as the data windows are.
+    const int screen = ScreenPixelsPerInch();
+    resize(517 * screen / 96, 130 * screen / 96);
+
+    FirstOfficialEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto officials = std::make_unique<TOfficialsLookUp>(qobject_cast<TDBExtForm*>(parentWidget()), database_, edit);
+        setUpLookUp(*officials);
+        lookUp = std::move(officials);
+    };
+    // The handbook of data by categories opens on the current official; nothing is taken back.
+    FirstOfficialEdit->OnLookUpDirectory = [this](TLookUpEditData* data) {
+        TCategoryItemsSelectFilter filter;
+        filter.CategoryKind = 1;
+        if (data)
+            filter.Key = data->Key;
+        OpenWindowByCode(wcCategoryItems, this, true, &filter, nullptr, nullptr, false);
+    };
+    FirstOfficialDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        canSet = FirstOfficialDateEditCanSetNextControl();
+    };
+    FirstOfficialTimeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        canSet = FirstOfficialTimeEditCanSetNextControl();
+    };
+    DesiredExecuteDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        canSet = DesiredExecuteDateEditCanSetNextControl();
+    };
+    DesiredExecuteTimeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        canSet = DesiredExecuteTimeEditCanSetNextControl();
+    };
+}
+
+void TBatchQuestionToExecuteEditorForm::setUpLookUp(TOfficialsLookUp& lookUp) const
+{
+    lookUp.SetUseShortName(false);
+    lookUp.RegJournalParams = data_.RegJournalParams;
+    lookUp.MainOfficial = std::make_unique<TVariantLookUpData>(mainOfficial_->GetCount());
+    *lookUp.MainOfficial = *mainOfficial_;
+    lookUp.PAG = Variant(kAccessParams);
+}
+
+bool TBatchQuestionToExecuteEditorForm::usesTimes() const
+{
+    return data_.RegJournalParams.UseOnLineAccounting();
+}
+
+double TBatchQuestionToExecuteEditorForm::dayOf(double value) const
+{
+    return usesTimes() ? value : Trunc(value);
+}
+
+double TBatchQuestionToExecuteEditorForm::limitOf(double days) const
+{
+    return usesTimes() ? days : std::ceil(days);
+}
+
+void TBatchQuestionToExecuteEditorForm::SetDefaultDesiredDate()
+{
+    const TRegJournalWorkParams& journal = data_.RegJournalParams;
+    const auto& defaults = CurrentEditorsSettings().ComplQuestionsEditor;
+    double term = journal.GetTermLimitationType() == 2 ? 30.0 : journal.GetTermDays();
+    if (data_.MaxExecuteTerm != 0)
+        term = std::min(term, data_.MaxExecuteTerm);
+    const int reserve = data_.HIGH_CONTROL ? defaults.ReservedDaysWithControl : defaults.ReservedDays;
+    const double offset = limitOf(term - reserve);
+    TDateTime desired = data_.COMPLAINT_DATE;
+    if (offset > 0) {
+        const bool fromCorr = defaults.CalculateFromFirstRegDate && Trunc(data_.CORR_FIRST_REG_DATE) != 0;
+        TDateTime candidate = (fromCorr ? Trunc(data_.CORR_FIRST_REG_DATE) : data_.COMPLAINT_DATE) + offset;
+        if (candidate >= data_.COMPLAINT_DATE) {
+            // Off days of rest, each move tested again from the start.
+            for (;;) {
+                if (DayOfWeek(candidate) == kSaturday || IsPublicHoliday(candidate))
+                    candidate -= 1;
+                else if (DayOfWeek(candidate) == kSunday)
+                    candidate -= 2;
+                else
+                    break;
+            }
+            desired = std::max(candidate, data_.COMPLAINT_DATE);
+        }
+    }
+    data_.DESIRED_CONSIDERATION_DATE = desired;
+    DesiredExecuteDateEdit->setText(DateToStr(desired));
+    if (Frac(desired) != 0 || usesTimes())
+        DesiredExecuteTimeEdit->setText(TimeToStr(desired));
+    else
+        DesiredExecuteTimeEdit->clear();
+}
+
+bool TBatchQuestionToExecuteEditorForm::CheckDesiredDate()
+{
+    const TDateTime desired = data_.DESIRED_CONSIDERATION_DATE;
+    if (desired == 0)
+        return true;
+    const TRegJournalWorkParams& journal = data_.RegJournalParams;
+    const auto refuse = [this] {
+        if (DesiredExecuteDateEdit->isEnabled() && DesiredExecuteDateEdit->isVisible())
+            DesiredExecuteDateEdit->setFocus();
+        return false;
+    };
+    if (dayOf(data_.COMPLAINT_DATE) > dayOf(desired)) {
+        ShowMessageBox(this, _strComplQuestionEM3, MB_OK | MB_ICONERROR, DesiredExecuteDateEdit);
+        return false;
+    }
+    const int control = journal.GetTermLimitationType();
+    if (control == 2)
+        return true;
+    if (dayOf(desired) > dayOf(data_.COMPLAINT_DATE + data_.MaxExecuteTerm)) {
+        const double term = data_.MaxExecuteTerm;
+        const bool hours = Frac(term) != 0;
+        const QString text =
+            Format(_strComplQuestionEM4, {Variant(std::int32_t(std::ceil(hours ? term * 24 : term))),
+                                          Variant(QString(hours ? _strTermInHours : _strTermInDays))})
+            + _strConfirmEnteredData.toString();
+        if (ShowMessageBox(this, text, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+            return refuse();
+    }
+    const TDateTime limit = data_.COMPLAINT_DATE + journal.GetTermDays();
+    if (dayOf(desired) <= dayOf(limit))
+        return true;
+    const QList<Variant> args{Variant(usesTimes() ? DateTimeToStr(limit) : DateToStr(limit)),
+                              Variant(journal.GetMaxExecutionTerm()),
+                              Variant(QString(journal.GetTermUnitsFlag() ? _strTermInHours : _strTermInDays))};
+    if (control == 1) {
+        if (ShowMessageBox(this, Format(_strComplQuestionEM6, args), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
+            == IDYES)
+            return true;
+    } else {
+        ShowMessageBox(this, Format(_strComplQuestionEM5, args), MB_OK | MB_ICONERROR);
+    }
+    return refuse();
+}
+
+bool TBatchQuestionToExecuteEditorForm::FirstOfficialDateEditCanSetNextControl()
+{
+    return CheckDateEdit(this, FirstOfficialDateEdit, &data_.FIRST_OFFICIAL_DATE, TAllowEmpty::Yes, nullptr,
+                         TClearTime::No);
+}
+
+bool TBatchQuestionToExecuteEditorForm::FirstOfficialTimeEditCanSetNextControl()
+{
+    const bool emptyAllowed = !usesTimes() && Trunc(data_.FIRST_OFFICIAL_DATE) != 0;
+    return CheckTimeEdit(this, FirstOfficialTimeEdit, &data_.FIRST_OFFICIAL_DATE,
+                         emptyAllowed ? TAllowEmpty::Yes : TAllowEmpty::No, nullptr, TClearDate::No);
+}
+
+bool TBatchQuestionToExecuteEditorForm::DesiredExecuteDateEditCanSetNextControl()
+{
+    if (!CheckDateEdit(this, DesiredExecuteDateEdit, &data_.DESIRED_CONSIDERATION_DATE, TAllowEmpty::Yes, nullptr,
+                       TClearTime::No))
+        return false;
+    return CheckDesiredDate();
+}
+
+bool TBatchQuestionToExecuteEditorForm::DesiredExecuteTimeEditCanSetNextControl()
+{
+    if (!CheckTimeEdit(this, DesiredExecuteTimeEdit, &data_.DESIRED_CONSIDERATION_DATE,
+                       usesTimes() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr, TClearDate::No))
+        return false;
+    return CheckDesiredDate();
+}
+
+bool TBatchQuestionToExecuteEditorForm::checkOnCommit()
+{
+    if (!data_.FIRST_OFFICIAL_ID.HasValue()) {
+        ShowMessageBox(this, _strFirstOfficialDateEM4, MB_OK | MB_ICONERROR, FirstOfficialEdit);
+        return false;
+    }
+    if (!CheckDateEdit(this, FirstOfficialDateEdit, &data_.FIRST_OFFICIAL_DATE, TAllowEmpty::Yes, nullptr,
+                       TClearTime::No))
+        return false;
+    const bool handOverTimeEmpty = !usesTimes() || Trunc(data_.FIRST_OFFICIAL_DATE) == 0;
+    if (!CheckTimeEdit(this, FirstOfficialTimeEdit, &data_.FIRST_OFFICIAL_DATE,
+                       handOverTimeEmpty ? TAllowEmpty::Yes : TAllowEmpty::No, nullptr, TClearDate::No))
+        return false;
+    const TDateRestriction& restriction = data_.RegJournalParams.FToExecuteDateRestriction;
+    const TDateTime creation = data_.FIRST_OFFICIAL_CREATION_DATE;
+    const auto bound = [this, creation](double days) {
+        return usesTimes() ? DateTimeToStr(creation + days) : DateToStr(Trunc(creation) + days);
+    };
+    if (restriction.HasLowerLimit()) {
+        const double lower = limitOf(restriction.LowerLimitDays());
+        if (dayOf(data_.FIRST_OFFICIAL_DATE) < dayOf(creation - lower)) {
+            ShowMessageBox(this, Format(_strFirstOfficialDateEM1, {Variant(bound(-lower))}), MB_OK | MB_ICONERROR,
+                           FirstOfficialDateEdit);
+            return false;
+        }
+    }
+    if (restriction.HasUpperLimit()) {
+        const double upper = limitOf(restriction.UpperLimitDays());
+        if (dayOf(data_.FIRST_OFFICIAL_DATE) > dayOf(creation + upper)) {
+            ShowMessageBox(this, Format(_strFirstOfficialDateEM2, {Variant(bound(upper))}), MB_OK | MB_ICONERROR,
+                           FirstOfficialDateEdit);
+            return false;
+        }
+    }
+    if (dayOf(data_.FIRST_OFFICIAL_DATE) < dayOf(data_.COMPLAINT_DATE)) {
+        ShowMessageBox(this, _strFirstOfficialDateEM3, MB_OK | MB_ICONERROR, FirstOfficialDateEdit);
+        return false;
+    }
+    if (!CheckDateEdit(this, DesiredExecuteDateEdit, &data_.DESIRED_CONSIDERATION_DATE, TAllowEmpty::Yes, nullptr,
+                       TClearTime::No))
+        return false;
+    const bool desiredTimeEmpty = !usesTimes() || Trunc(data_.DESIRED_CONSIDERATION_DATE) == 0;
+    if (!CheckTimeEdit(this, DesiredExecuteTimeEdit, &data_.DESIRED_CONSIDERATION_DATE,
+                       desiredTimeEmpty ? TAllowEmpty::Yes : TAllowEmpty::No, nullptr, TClearDate::No))
+        return false;
+    return CheckDesiredDate();
+}
+
+// Every way of closing passes here: OK only after its checks, anything else at once.
+void TBatchQuestionToExecuteEditorForm::done(int result)
+{
+    if (result == 1 && !checkOnCommit())
+        return;
+    QDialog::done(result == 1 ? 1 : 2);
+}
+
+void RegisterBatchQuestionToExecuteEditor()
+{
+    ShowBatchQuestionToExecuteEditor.RegisterCard<TBatchQuestionToExecuteEditorForm>();
+}

@@ -1,0 +1,209 @@
+// The batch closing dialog over the caller's record: its checks in their order, the answer
+// against the appeal's hand-over as the journal keeps its dates, the higher control, the
+// personal reception an appeal forbids, and Cancel without checks.
+#include "appeals/register/BatchQuestionCloseEditorForm.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbesr.h"
+#include "shell/Appealrecords.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Editorlaunchers.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QTest>
+
+#include <cstdlib>
+#include <QCheckBox>
+
+namespace {
+
+const QString kBeforeHandOver = QStringLiteral(
+    "Дата зачинення основного контролю по питанню звернення не може бути раніш за дату його передачі на виконання.");
+const QString kNoControlType = QStringLiteral("Не визначено варіант перевірки та розгляду.");
+const QString kNoResult = QStringLiteral("Не визначено результат розгляду.");
+
+class BatchQuestionClose : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterBatchQuestionCloseEditor();
+        dateMask_ = GetApplicationSettings().DateMaskedEdit;
+        timeMask_ = GetApplicationSettings().TimeMaskedEdit;
+        GetApplicationSettings().DateMaskedEdit = false;
+        GetApplicationSettings().TimeMaskedEdit = false;
+    }
+    void TearDown() override
+    {
+        GetApplicationSettings().DateMaskedEdit = dateMask_;
+        GetApplicationSettings().TimeMaskedEdit = timeMask_;
+        ShowBatchQuestionCloseEditor.Register({});
+        formtest::ProcessReleases();
+    }
+
+    struct TRun {
+        int result = 0;
+        QStringList messages;
+        bool personalEnabled = true;
+        bool personalChecked = false;
+    };
+    // Shows the dialog; the user does what `act` does, then presses the button, and cancels
+    // when the dialog is still open after that.
+    TRun run(TBatchQuestionCloseData& data, const std::function<void(TBatchQuestionCloseEditorForm*)>& act,
+             bool commit = true)
+    {
+        TRun r;
+        ModalAnswerer answers(QStringLiteral("ОК"));
+        DialogScript<TBatchQuestionCloseEditorForm> script([&](TBatchQuestionCloseEditorForm* form) {
+            r.personalEnabled = form->DirectlyByPersonalReceptionBox->isEnabled();
+            r.personalChecked = form->DirectlyByPersonalReceptionBox->isChecked();
+            act(form);
+            (commit ? form->acCommit : form->acCancel)->trigger();
+            if (form->isVisible())
+                form->acCancel->trigger();
+        });
+        r.result = ShowBatchQuestionCloseEditor(data, nullptr, nullptr, nullptr);
+        r.messages = answers.Texts();
+        return r;
+    }
+
+    // An oral appeal handed over on 10.03.2027 at 14:00, with both look-ups chosen.
+    void prepare(TBatchQuestionCloseData& data, bool times)
+    {
+        complaint_.COMPLAINT_KIND = 0;
+        complaint_.HIGH_CONTROL = 0;
+        complaint_.RegJournalParams.FMainBitParams = times ? (1u << 6) : 0u;
+        data.SetComplaint(&complaint_);
+        data.EXECUTE_DATE = EncodeDate(2027, 3, 10) + EncodeTime(14, 0, 0, 0);
+        data.COMPL_CONTROL_TYPE_ID.Key = Variant(3);
+        data.CONSIDERATION_RESULT_ID.Key = Variant(5);
+    }
+
+    TComplaintData complaint_;
+    bool dateMask_ = false;
+    bool timeMask_ = false;
+};
+
+TEST_F(BatchQuestionClose, ChecksInTheirOrder)
+{
+    struct Case {
+        const char* name;
+        bool times, highControl, controlType, result;
+        QString date, time, sent;
+        QString message; // empty: accepted
+    };
+    const QString handOverDay = DateToStr(EncodeDate(2027, 3, 10));
+    const QString dayBefore = DateToStr(EncodeDate(2027, 3, 9));
+    const QString sent = DateToStr(EncodeDate(2027, 3, 12));
+    const Case cases[] = {
+        {"no date", false, false, true, true, {}, {}, {}, Dbesr::_strDateFormatError},
+        {"day mode, the day of the hand-over", false, false, true, true, handOverDay, {}, {}, {}},
+        {"day mode, an earlier hour of that day", false, false, true, true, handOverDay, QStringLiteral("09:00:00"),
+         {}, {}},
+        {"day mode, the day before", false, false, true, true, dayBefore, {}, {}, kBeforeHandOver},
+        {"times, before the hand-over's hour", true, false, true, true, handOverDay, QStringLiteral("13:00:00"), {},
+         kBeforeHandOver},
+        {"times, after the hand-over's hour", true, false, true, true, handOverDay, QStringLiteral("15:00:00"), {},
+         {}},
+        {"times, no time", true, false, true, true, handOverDay, {}, {}, Dbesr::_strTimeFormatError},
+        {"no control type, no result", false, false, false, false, handOverDay, {}, {}, kNoControlType},
+        {"no result", false, false, true, false, handOverDay, {}, {}, kNoResult},
+        {"higher control without the sending date", false, true, true, true, handOverDay, {}, {},
+         Dbesr::_strDateFormatError},
+        {"higher control with the sending date", false, true, true, true, handOverDay, {}, sent, {}},
+    };
+    for (const Case& c : cases) {
+        TBatchQuestionCloseData data;
+        prepare(data, c.times);
+        complaint_.HIGHER_ORG_COUNT = 1;
+        complaint_.HIGH_CONTROL = c.highControl ? 1 : 0;
+        if (!c.controlType)
+            data.COMPL_CONTROL_TYPE_ID.Clear(true);
+        if (!c.result)
+            data.CONSIDERATION_RESULT_ID.Clear(true);
+        const TRun r = run(data, [&](TBatchQuestionCloseEditorForm* form) {
+            form->ReciveDateEdit->setText(c.date);
+            form->ReciveTimeEdit->setText(c.time);
+            form->HighOrgSendDateEdit->setText(c.sent);
+        });
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(r.result, 1) << c.name;
+            EXPECT_TRUE(r.messages.isEmpty()) << c.name << ": " << r.messages.join(u'|').toStdString();
+        } else {
+            EXPECT_EQ(r.result, 2) << c.name;
+            EXPECT_EQ(r.messages, QStringList{c.message}) << c.name;
+        }
+    }
+}
+
+TEST_F(BatchQuestionClose, TakesOverTheEntries)
+{
+    TBatchQuestionCloseData data;
+    prepare(data, true);
+    const TRun r = run(data, [](TBatchQuestionCloseEditorForm* form) {
+        form->ReciveDateEdit->setText(DateToStr(EncodeDate(2027, 3, 11)));
+        form->ReciveTimeEdit->setText(QStringLiteral("10:15:00"));
+        form->HighOrgSendDateEdit->setText(DateToStr(EncodeDate(2027, 3, 12)));
+        form->ValidityBox->setCurrentIndex(1);
+        form->DirectlyByPersonalReceptionBox->setChecked(true);
+    });
+    ASSERT_EQ(r.result, 1);
+    EXPECT_DOUBLE_EQ(data.CLOSE_DATE, EncodeDate(2027, 3, 11) + EncodeTime(10, 15, 0, 0));
+    EXPECT_DOUBLE_EQ(data.HIGH_ORG_SEND_DATE, EncodeDate(2027, 3, 12));
+    EXPECT_EQ(data.VALIDITY, 1);
+    EXPECT_EQ(data.DIRECTLY_BY_PERSONAL_RECEPTION, 1);
+}
+
+// A written appeal forbids the flag: the box is disabled and the record comes back without it.
+TEST_F(BatchQuestionClose, WrittenAppealDropsPersonalReception)
+{
+    TBatchQuestionCloseData data;
+    prepare(data, false);
+    data.DIRECTLY_BY_PERSONAL_RECEPTION = 1;
+    complaint_.COMPLAINT_KIND = 1;
+    const TRun r = run(data, [](TBatchQuestionCloseEditorForm* form) {
+        form->ReciveDateEdit->setText(DateToStr(EncodeDate(2027, 3, 11)));
+    });
+    ASSERT_EQ(r.result, 1);
+    EXPECT_FALSE(r.personalEnabled);
+    EXPECT_FALSE(r.personalChecked);
+    EXPECT_EQ(data.DIRECTLY_BY_PERSONAL_RECEPTION, 0);
+}
+
+TEST_F(BatchQuestionClose, CancelSkipsTheChecks)
+{
+    TBatchQuestionCloseData data;
+    prepare(data, true);
+    const TRun r = run(
+        data, [](TBatchQuestionCloseEditorForm* form) { form->ReciveDateEdit->setText(QStringLiteral("99/99")); },
+        false);
+    EXPECT_EQ(r.result, 2);
+    EXPECT_TRUE(r.messages.isEmpty());
+    EXPECT_DOUBLE_EQ(data.CLOSE_DATE, 0);
+}
+
+
+// Pictures of the dialog for a look, saved only where RZ_SCREENSHOT_DIR names a folder.
+TEST_F(BatchQuestionClose, Screenshot)
+{
+    const char* folder = std::getenv("RZ_SCREENSHOT_DIR");
+    if (!folder)
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    const auto save = [folder](QWidget* form, const char* file) {
+        if (!QTest::qWaitForWindowExposed(form))
+            return false;
+        return form->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QString::fromLatin1(file) + ".png"));
+    };
+    bool saved = false;
+    TBatchQuestionCloseData data;
+    prepare(data, true);
+    data.CLOSE_DATE = EncodeDate(2027, 3, 11) + EncodeTime(10, 15, 0, 0);
+    run(data, [&](TBatchQuestionCloseEditorForm* form) { saved = save(form, "BatchQuestionCloseEditorForm"); }, false);
+    EXPECT_TRUE(saved);
+}
+
+} // namespace
