@@ -7,7 +7,7 @@
 //   cmake --build <build> --target rz_bench_action_log
 //   QT_QPA_PLATFORM=offscreen <build>/bench/rz_bench_action_log
 #include "BenchDatabase.h"
-#include "db/SchemaRunner.h"
+#include "BenchSchemaDatabase.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
@@ -102,12 +102,8 @@ int main(int argc, char** argv)
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("actions.fdb"));
-        db::CreateSchemaDatabase(path);
         TIBDatabase database;
-        database.SetDatabaseName(path);
-        database.Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("password=bench"),
-                                        QStringLiteral("lc_ctype=UTF8")};
-        database.Open();
+        OpenSchemaBenchDatabase(database, path);
         ExecuteBenchStatement(database,
                               QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1) FROM RDB$DATABASE"));
         ExecuteBenchStatement(database, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, "

@@ -11,7 +11,7 @@
 //   cmake --build build-bench --target rz_bench_line_selector
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/rz_bench_line_selector
 #include "BenchDatabase.h"
-#include "db/SchemaRunner.h"
+#include "BenchSchemaDatabase.h"
 #include "filters/LineMultiSelector.h"
 #include "framework/grid/DBExtGrid.h"
 #include "platform/FirebirdEnvironment.h"
@@ -68,11 +68,8 @@ int main(int argc, char** argv)
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bench.fdb"));
-        db::CreateSchemaDatabase(path);
         TIBDatabase database;
-        database.SetDatabaseName(path);
-        database.Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("lc_ctype=UTF8")};
-        database.Open();
+        OpenSchemaBenchDatabase(database, path);
         execute(database, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1) FROM RDB$DATABASE"));
         execute(database, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
                                          "INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, CODE, NAME) "

@@ -11,7 +11,7 @@
 //   cmake --build build-bench --target rz_bench_lookups
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/rz_bench_lookups
 #include "BenchDatabase.h"
-#include "db/SchemaRunner.h"
+#include "BenchSchemaDatabase.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/CategoryLookUpForm.h"
@@ -254,12 +254,8 @@ int main(int argc, char** argv)
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("lookups.fdb"));
-        db::CreateSchemaDatabase(path);
         TIBDatabase database;
-        database.SetDatabaseName(path);
-        database.Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("password=bench"),
-                                        QStringLiteral("lc_ctype=UTF8")};
-        database.Open();
+        OpenSchemaBenchDatabase(database, path);
         fill(database);
         RecomputeIndexStatistics(database);
 

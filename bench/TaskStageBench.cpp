@@ -5,7 +5,7 @@
 // part in one OR of a thousand terms, as the grid's selection gives them; what compiling and
 // evaluating that costs is shown by running the statement of the parts bare as well.
 #include "BenchDatabase.h"
-#include "db/SchemaRunner.h"
+#include "BenchSchemaDatabase.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBError.h"
@@ -145,12 +145,8 @@ int main(int argc, char** argv)
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("tasks.fdb"));
-        db::CreateSchemaDatabase(path);
         TIBDatabase db;
-        db.SetDatabaseName(path);
-        db.Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("password=bench"),
-                                  QStringLiteral("lc_ctype=UTF8")};
-        db.Open();
+        OpenSchemaBenchDatabase(db, path);
         // One task of one part each; the part's key equals its task's.
         execute(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
                                    "INSERT INTO EXECUTIVES (ID, NAME) VALUES (1, 'Відділ звернень'); "
