@@ -36,17 +36,17 @@ constexpr int kStateWidth = 19;
 constexpr int kCodeWidth = 45;
 constexpr int kManagerWidth = 100;
 
-constexpr TSelectorColumnSpec State() { return {K::State}; }
-constexpr TSelectorColumnSpec Code(const char* field, const ResourceString* hint, int width = 0)
+constexpr TSelectorColumnDef State() { return {K::State}; }
+constexpr TSelectorColumnDef Code(const char* field, const ResourceString* hint, int width = 0)
 {
     return {K::Code, field, width, false, nullptr, hint};
 }
-constexpr TSelectorColumnSpec Name(const char* field, int width, const ResourceString* title,
+constexpr TSelectorColumnDef Name(const char* field, int width, const ResourceString* title,
                                    const ResourceString* hint, bool fit = false)
 {
     return {K::Name, field, width, fit, title, hint};
 }
-constexpr TSelectorColumnSpec Manager() { return {K::Manager}; }
+constexpr TSelectorColumnDef Manager() { return {K::Manager}; }
 
 const TSelectorColumnLayout kLayouts[] = {
     // DeclarantCategories
@@ -171,9 +171,9 @@ void SetSelectorColumn(TSelectorLayout layout, int index, TDBExtGridColumn* colu
     const TSelectorColumnLayout& columns = SelectorColumnLayout(layout);
     if (!column || index < 0 || index >= int(columns.size()))
         return;
-    const TSelectorColumnSpec& spec = columns[std::size_t(index)];
+    const TSelectorColumnDef& entry = columns[std::size_t(index)];
     const auto scaled = [&scale](int value) { return scale ? scale(value) : value; };
-    switch (spec.Kind) {
+    switch (entry.Kind) {
     case K::None:
         return;
     case K::State: {
@@ -194,20 +194,20 @@ void SetSelectorColumn(TSelectorLayout layout, int index, TDBExtGridColumn* colu
         // A column that may not be hidden is always shown: the flag first, then the visibility.
         column->SetCanBeHide(true);
         column->SetVisible(false);
-        column->FieldName = QString::fromLatin1(spec.FieldName);
-        column->SetWidth(scaled(spec.Width > 0 ? spec.Width : kCodeWidth));
+        column->FieldName = QString::fromLatin1(entry.FieldName);
+        column->SetWidth(scaled(entry.Width > 0 ? entry.Width : kCodeWidth));
         column->Alignment = taCenter;
         column->Title.Caption = Csr::_strCodeCH;
-        column->Title.Hint = spec.Hint ? spec.Hint->toString() : QString();
+        column->Title.Hint = entry.Hint ? entry.Hint->toString() : QString();
         column->AutoFitColWidth = false;
         return;
     case K::Name:
         column->SetVisible(true);
-        column->FieldName = QString::fromLatin1(spec.FieldName);
-        column->SetWidth(scaled(spec.Width));
-        column->Title.Caption = spec.Title ? spec.Title->toString() : QString();
-        column->Title.Hint = spec.Hint ? spec.Hint->toString() : QString();
-        if (spec.FitGrid && column->Collection() && column->Collection()->Grid())
+        column->FieldName = QString::fromLatin1(entry.FieldName);
+        column->SetWidth(scaled(entry.Width));
+        column->Title.Caption = entry.Title ? entry.Title->toString() : QString();
+        column->Title.Hint = entry.Hint ? entry.Hint->toString() : QString();
+        if (entry.FitGrid && column->Collection() && column->Collection()->Grid())
             column->Collection()->Grid()->SetAutoFitColWidths(true);
         return;
     case K::Manager:

@@ -31,7 +31,7 @@ enum class TSelectorColumnKind {
     Manager, // the head's short name, hidden at first
 };
 
-struct TSelectorColumnSpec {
+struct TSelectorColumnDef {
     TSelectorColumnKind Kind = TSelectorColumnKind::None;
     const char* FieldName = "";
     int Width = 0;                        // design pixels; 0: the kind's own width
@@ -56,7 +56,7 @@ enum class TSelectorLayout {
     ConsiderationResult,
 };
 
-using TSelectorColumnLayout = std::array<TSelectorColumnSpec, 4>;
+using TSelectorColumnLayout = std::array<TSelectorColumnDef, 4>;
 const TSelectorColumnLayout& SelectorColumnLayout(TSelectorLayout layout);
 
 // Sets up the column of that index as the layout says (the width scaled by scale); an index

@@ -5,6 +5,7 @@
 // box, an incomplete tree description, the clamped text index, the close box, a reset while
 // open, and auto refresh taking a single record only from the list that follows the tree.
 #include "framework/pickers/CustomCategoryListLookUp.h"
+#include "ExecutiveCategoriesTree.h"
 
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -50,17 +51,7 @@ public:
     OfficersLookUp(TIBDatabase* database, TLookUpEdit* edit) : TCustomCategoryListLookUp(nullptr, database, edit, nullptr)
     {
         TTreeStructure& s = *TreeStructure();
-        s.SetTable(QStringLiteral("SELF_EXECUTIVE_CATEGORIES_VIEW"));
-        s.SetIdField(QStringLiteral("CATEGORY_ID"));
-        s.SetNameField(QStringLiteral("CATEGORY_NAME"));
-        s.SetParentField(QStringLiteral("PARENT_CATEGORY_ID"));
-        s.SetStateField(QStringLiteral("DONT_USE"));
-        s.SetState(Variant(0));
-        s.SetLineTreeQuery(QStringLiteral("SELECT [QFIELDS] FROM COMPL$CATEGORIESTOLIST([PARENT_ID]) LT [WHERECOND]"));
-        s.SetRootId(Variant(2));
-        s.SetShowRoot(true);
-        s.SetDefaultOrderField(QStringLiteral("SORT_ORDER"));
-        s.SetDefaultOrderMarker(smUpEh);
+        DescribeExecutiveCategories(s);
         s.SetStateFiltered(true);
         HasStateFilter = true;
         StateFilterCaption = QStringLiteral("Включаючи невикористовуваних");

@@ -4,6 +4,7 @@
 // the window's state, a key of the opening parameters selected, the order by name, the main
 // buttons hidden and a window without a database.
 #include "framework/pickers/SimpleTreeHandbookForm.h"
+#include "ExecutiveCategoriesTree.h"
 
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -48,18 +49,8 @@ public:
     void InitTree() override
     {
         TTreeStructure& s = *ListTree->TreeStructure();
-        s.SetTable(QStringLiteral("SELF_EXECUTIVE_CATEGORIES_VIEW"));
-        s.SetIdField(QStringLiteral("CATEGORY_ID"));
-        s.SetNameField(QStringLiteral("CATEGORY_NAME"));
-        s.SetParentField(QStringLiteral("PARENT_CATEGORY_ID"));
-        s.SetStateField(QStringLiteral("DONT_USE"));
-        s.SetState(Variant(0));
+        DescribeExecutiveCategories(s, Variant(root_));
         s.SetStateFiltered(true);
-        s.SetLineTreeQuery(QStringLiteral("SELECT [QFIELDS] FROM COMPL$CATEGORIESTOLIST([PARENT_ID]) LT [WHERECOND]"));
-        s.SetRootId(Variant(root_));
-        s.SetShowRoot(true);
-        s.SetDefaultOrderField(QStringLiteral("SORT_ORDER"));
-        s.SetDefaultOrderMarker(smUpEh);
         if (filterBox_) {
             SetShowFindEdit(true);
             SetShowStateBox(true);

@@ -4,6 +4,7 @@
 // Enter, Ctrl with a double click, Esc), its state box and cleared filters, the stored order,
 // auto refresh after the last keystroke and the window made again after a reset.
 #include "framework/pickers/CustomTreeLookUp.h"
+#include "ExecutiveCategoriesTree.h"
 
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -45,17 +46,7 @@ public:
     ExecutiveCategoriesLookUp(TIBDatabase* database, TLookUpEdit* edit) : TCustomTreeLookUp(nullptr, database, edit, nullptr)
     {
         TTreeStructure& s = *TreeStructure();
-        s.SetTable(QStringLiteral("SELF_EXECUTIVE_CATEGORIES_VIEW"));
-        s.SetIdField(QStringLiteral("CATEGORY_ID"));
-        s.SetNameField(QStringLiteral("CATEGORY_NAME"));
-        s.SetParentField(QStringLiteral("PARENT_CATEGORY_ID"));
-        s.SetStateField(QStringLiteral("DONT_USE"));
-        s.SetState(Variant(0));
-        s.SetLineTreeQuery(QStringLiteral("SELECT [QFIELDS] FROM COMPL$CATEGORIESTOLIST([PARENT_ID]) LT [WHERECOND]"));
-        s.SetRootId(Variant(2));
-        s.SetShowRoot(true);
-        s.SetDefaultOrderField(QStringLiteral("SORT_ORDER"));
-        s.SetDefaultOrderMarker(smUpEh);
+        DescribeExecutiveCategories(s);
         HasStateFilter = true;
         StateFilterCaption = QStringLiteral("Включаючи категорії, які не використовуються");
         FormCaption = QStringLiteral("Категорії виконавців");

@@ -4,6 +4,7 @@
 // shown from a saved state, the size limits, the double-click and drag rules, the tree's
 // commands and the saved elements.
 #include "framework/pickers/TreeMutiSelectorForm.h"
+#include "ExecutiveCategoriesTree.h"
 
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -70,17 +71,7 @@ public:
     void InitCategoriesTree(TDBTreeView* tree) override
     {
         TTreeStructure& s = *tree->TreeStructure();
-        s.SetTable(QStringLiteral("SELF_EXECUTIVE_CATEGORIES_VIEW"));
-        s.SetIdField(QStringLiteral("CATEGORY_ID"));
-        s.SetNameField(QStringLiteral("CATEGORY_NAME"));
-        s.SetParentField(QStringLiteral("PARENT_CATEGORY_ID"));
-        s.SetStateField(QStringLiteral("DONT_USE"));
-        s.SetState(Variant(0));
-        s.SetLineTreeQuery(QStringLiteral("SELECT [QFIELDS] FROM COMPL$CATEGORIESTOLIST([PARENT_ID]) LT [WHERECOND]"));
-        s.SetRootId(Variant(2));
-        s.SetShowRoot(true);
-        s.SetDefaultOrderField(QStringLiteral("SORT_ORDER"));
-        s.SetDefaultOrderMarker(smUpEh);
+        DescribeExecutiveCategories(s);
         tree->SetIBDatabase(Database);
         tree->OnChange = [this](QObject*, TDBTreeNode*) {
             if (ShowDataPanel())
