@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -81,6 +82,10 @@ TEST_F(FlexMultiSelector, CheckBoxesStandInOneRow)
         EXPECT_EQ(b.box->x(), b.left) << b.caption;
         EXPECT_EQ(b.box->width(), b.width) << b.caption;
         EXPECT_EQ(!b.box->isHidden(), b.shown) << b.caption;
+        // The design widths were laid out for Tahoma; the fallback face must keep the caption whole.
+        const int room = b.width - b.box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b.box) -
+                         b.box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b.box);
+        EXPECT_LE(b.box->fontMetrics().horizontalAdvance(b.box->text()), room) << b.caption << " is cut off";
     }
 
     box->SetShowEmptyCheckBox(true);
