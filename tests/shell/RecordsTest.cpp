@@ -47,7 +47,10 @@ template <class T> void checkMembers(const std::vector<MemberCase<T>>& cases)
 {
     for (const MemberCase<T>& c : cases) {
         SCOPED_TRACE(c.name);
+        // The changed record starts as a copy of the fresh one: members that default to the
+        // clock would otherwise differ whenever it ticks between the two constructions.
         T fresh, changed;
+        changed.Assign(fresh);
         c.change(changed);
         ASSERT_NE(c.read(fresh), c.read(changed)) << "the case changes nothing";
         EXPECT_EQ(fresh.IsEqual(changed), !c.compared);
