@@ -1423,6 +1423,9 @@ void TApplicationSettingsEditorForm::buildEditorPages()
     TCitizenPickUpLUData* directData = officialData_.back().get();
     directTo->SetData(directData);
     labelled(931, QStringLiteral("Адресований"), directTo);
+    pickOnRequest(directTo, directData, [this](const TLookUpRequest& request) -> std::unique_ptr<TDirectoryLookUp> {
+        return std::make_unique<TOfficialsLookUp>(this, Database, request);
+    }, true);
     bind(stIncoming,
          [this, directTo, directData, &i] {
              if (!i.DefDirectToCode.isEmpty()) {
@@ -1528,14 +1531,25 @@ void TApplicationSettingsEditorForm::buildFilterPages()
     period(103, "IncomeRegStartEdit", "IncomeRegStopEdit", QStringLiteral("Зареєстрований з"), to, stIncomeFilter, i.Registration);
     period(103, "IncomeExecStartEdit", "IncomeExecStopEdit", QStringLiteral("Виконання з"), to, stIncomeFilter, i.Execution);
 
+    const TRequestLookUpMaker fullNameOfficials = [this](const TLookUpRequest& request) -> std::unique_ptr<TDirectoryLookUp> {
+        auto officials = std::make_unique<TOfficialsLookUp>(this, Database, request);
+        officials->SetUseShortName(false);
+        return officials;
+    };
     TOutgoingDocFilter& o = *h->OutgoingDocFilter;
     text(104, "OutDocNumEdit", QStringLiteral("Номер документа"), stOutgoingFilter, o.DocNumber);
-    recordEdit(104, "OutDocCorrespondentEdit", QStringLiteral("Кореспондент"), stOutgoingFilter, o.Correspondent, true)
-        ->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+    TLookUpEdit* correspondent =
+        recordEdit(104, "OutDocCorrespondentEdit", QStringLiteral("Кореспондент"), stOutgoingFilter, o.Correspondent, true);
+    correspondent->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TCorrespondentsLookUp>(this, Database, edit);
     };
+    pickOnRequest(correspondent, &o.Correspondent, [this](const TLookUpRequest& request) -> std::unique_ptr<TDirectoryLookUp> {
+        return std::make_unique<TCorrespondentsLookUp>(this, Database, request);
+    }, false);
     text(104, "IncomDocNumEdit", QStringLiteral("Номер вхідного документа"), stOutgoingFilter, o.MainDocNumber);
-    bindOfficials(recordEdit(104, "OutOfficialEdit", QStringLiteral("Посадова особа"), stOutgoingFilter, o.Official, true), true);
+    TLookUpEdit* outOfficial = recordEdit(104, "OutOfficialEdit", QStringLiteral("Посадова особа"), stOutgoingFilter, o.Official, true);
+    bindOfficials(outOfficial, true);
+    pickOnRequest(outOfficial, &o.Official, fullNameOfficials, false);
     recordEdit(104, "OutDocTypeFEdit", QStringLiteral("Тип документа"), stOutgoingFilter, o.DocType, false)
         ->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TDocumentTypesLookUp>(this, Database, edit);
@@ -1552,7 +1566,9 @@ void TApplicationSettingsEditorForm::buildFilterPages()
         lookUp = std::make_unique<TDocumentTypesLookUp>(this, Database, edit);
     };
     text(105, "DispDocContentEdit", QStringLiteral("Зміст"), stDispositiveFilter, d.DocContent);
-    bindOfficials(recordEdit(105, "DispOfficialEdit", QStringLiteral("Посадова особа"), stDispositiveFilter, d.Official, true), true);
+    TLookUpEdit* dispOfficial = recordEdit(105, "DispOfficialEdit", QStringLiteral("Посадова особа"), stDispositiveFilter, d.Official, true);
+    bindOfficials(dispOfficial, true);
+    pickOnRequest(dispOfficial, &d.Official, fullNameOfficials, false);
     index(105, "DispSignTypeBox", QStringLiteral("Підпис"),
           {QStringLiteral("Будь-який"), QStringLiteral("Засвідчив"), QStringLiteral("Підготував"), QStringLiteral("Узгодив"),
            QStringLiteral("Контроль")},
@@ -1651,8 +1667,53 @@ void TApplicationSettingsEditorForm::ClearFilters()
         lastUser->setChecked(false);
 }
 
+void TApplicationSettingsEditorForm::pickOnRequest(TLookUpEdit* edit, TLookUpEditData* data, TRequestLookUpMaker make,
+                                                   bool moveOn)
+{
+    requestedPicks_.insert(edit, TRequestedPick{data, std::move(make), moveOn});
+    edit->installEventFilter(this);
+}
+
+void TApplicationSettingsEditorForm::runRequestedPick(TLookUpEdit* edit, bool typedText)
+{
+    const TRequestedPick& pick = requestedPicks_[edit];
+    const QString before = edit->text();
+    TLookUpRequest request;
+    request.Data = pick.data;
+    request.SearchText = typedText ? before.trimmed() : QString();
+    if (request.SearchText.isEmpty())
+        request.SearchText = QString(GetLikeWildcard());
+    bool picked = false;
+    RunUserAction(this, [&] {
+        std::unique_ptr<TDirectoryLookUp> lookUp = pick.make(request);
+        picked = lookUp->Execute(false) && pick.data->HasValue();
+    });
+    if (picked) {
+        edit->UpdateText();
+        if (pick.moveOn)
+            edit->GoToNextControl();
+    } else {
+        edit->setText(typedText ? request.SearchText : before);
+    }
+}
+
 bool TApplicationSettingsEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (requestedPicks_.contains(watched)) {
+        auto* edit = static_cast<TLookUpEdit*>(watched);
+        if (event->type() == QEvent::MouseButtonDblClick && !edit->isReadOnly()) {
+            runRequestedPick(edit, false);
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && !edit->isReadOnly()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                && key->modifiers().testFlag(Qt::ControlModifier)) {
+                runRequestedPick(edit, true);
+                return true;
+            }
+        }
+    }
     if (event->type() == QEvent::KeyPress && enterMoves_.contains(watched)) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -123,6 +123,11 @@ private:
     TLookUpEdit* recordEdit(int page, const char* name, const QString& label, TStep step, TVariantLookUpData& data,
                             bool pattern);
     QLineEdit* labelled(int page, const QString& label, QWidget* control);
+    // An edit that holds a picked record or a typed text: a double click looks up everything, Ctrl+Enter
+    // looks up what is typed; when nothing is picked the text stays as it was, so a typed pattern survives.
+    using TRequestLookUpMaker = std::function<std::unique_ptr<TDirectoryLookUp>(const TLookUpRequest&)>;
+    void pickOnRequest(TLookUpEdit* edit, TLookUpEditData* data, TRequestLookUpMaker make, bool moveOn);
+    void runRequestedPick(TLookUpEdit* edit, bool typedText);
 
     void buildGeneralPages();
     void buildFoldersPage();
@@ -144,6 +149,12 @@ private:
     std::vector<platform::KeyboardLayoutHandle> keyboardLayouts_;
     std::vector<std::unique_ptr<TVariantLookUpData>> handbookData_;
     std::vector<std::unique_ptr<TCitizenPickUpLUData>> officialData_;
+    struct TRequestedPick {
+        TLookUpEditData* data;
+        TRequestLookUpMaker make;
+        bool moveOn;
+    };
+    QMap<QObject*, TRequestedPick> requestedPicks_;
     QList<QColor> colors_;
     int previousColorIndex_ = 0;
     QLineEdit* ReportsPathEdit_ = nullptr;

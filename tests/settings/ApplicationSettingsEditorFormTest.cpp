@@ -28,6 +28,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -455,3 +458,87 @@ TEST_F(SettingsEditorTest, ThePagesKeepTheirRules)
 }
 
 } // namespace
+
+// The edits that hold a picked record or a typed pattern, and "Адресований": a double click looks
+// up every record, Ctrl+Enter what is typed; when nothing is picked the typed text survives.
+TEST_F(SettingsEditorTest, RecordOrPatternEditsKeepTheTypedTextWhenNothingIsPicked)
+{
+    execute(QStringLiteral("UPDATE OR INSERT INTO CITIZEN_PICKUPS (ID, CODE, NAME, SHORTNAME) VALUES "
+                           "(990011, 'Gd1', 'Ґудзенко Олена Іванівна', 'Ґудзенко О.І.') MATCHING (ID)"));
+    execute(QStringLiteral("UPDATE OR INSERT INTO CITIZEN_PICKUPS (ID, CODE, NAME, SHORTNAME) VALUES "
+                           "(990012, 'Gd2', 'Ґудзенко Петро Миколайович', 'Ґудзенко П.М.') MATCHING (ID)"));
+    execute(QStringLiteral("UPDATE OR INSERT INTO HIGHER_ORGANIZATIONS (ID, CODE, NAME) VALUES "
+                           "(990011, 'Gd1', 'Ґудзенко Олена Іванівна') MATCHING (ID)"));
+    execute(QStringLiteral("UPDATE OR INSERT INTO HIGHER_ORGANIZATIONS (ID, CODE, NAME) VALUES "
+                           "(990012, 'Gd2', 'Ґудзенко Петро Миколайович') MATCHING (ID)"));
+    struct Case {
+        const char* edit;
+        const char* picked; // the name shown for "Ґудзенко О"
+        bool movesOn;
+    };
+    const Case cases[] = {
+        {"OutDocCorrespondentEdit", "Ґудзенко Олена Іванівна", false},
+        {"OutOfficialEdit", "Ґудзенко Олена Іванівна", false},
+        {"DispOfficialEdit", "Ґудзенко Олена Іванівна", false},
+        {"IncDirectToEdit", "Ґудзенко О.І.", true},
+    };
+    // Every list window that comes up is closed without a choice.
+    int listsShown = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&listsShown] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++listsShown;
+            modal->close();
+        }
+    });
+    closer.start(5);
+    QPointer<TApplicationSettingsEditorForm> form = open();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    const auto ctrlEnter = [](QWidget* edit) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+        QCoreApplication::sendEvent(edit, &key);
+    };
+    const auto doubleClick = [](QWidget* edit) {
+        QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &click);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        auto* edit = form->Control<TLookUpEdit>(c.edit);
+        ASSERT_NE(edit, nullptr);
+        // A double click lists everything; closing the list puts the pattern back.
+        listsShown = 0;
+        edit->setText(QStringLiteral("Ґуд*зразок"));
+        doubleClick(edit);
+        EXPECT_EQ(listsShown, 1);
+        EXPECT_EQ(edit->text(), QStringLiteral("Ґуд*зразок"));
+        EXPECT_FALSE(edit->Data()->HasValue());
+        // Ctrl+Enter on a text two records match lists them; closing the list keeps the text.
+        listsShown = 0;
+        edit->setText(QStringLiteral("Ґудзенко"));
+        ctrlEnter(edit);
+        EXPECT_EQ(listsShown, 1);
+        EXPECT_EQ(edit->text(), QStringLiteral("Ґудзенко"));
+        EXPECT_FALSE(edit->Data()->HasValue());
+        // One record is taken at once.
+        listsShown = 0;
+        form->ShowPage(c.movesOn ? 931 : 104);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        edit->setFocus();
+        edit->setText(QStringLiteral("Ґудзенко О"));
+        ctrlEnter(edit);
+        EXPECT_EQ(listsShown, 0);
+        EXPECT_TRUE(edit->Data()->HasValue());
+        EXPECT_EQ(edit->text(), QString::fromUtf8(c.picked));
+        EXPECT_EQ(form->focusWidget() != edit, c.movesOn);
+    }
+    // "Адресований" keeps the picked official by code.
+    form->acCommit->trigger();
+    formtest::ProcessReleases();
+    ASSERT_TRUE(form.isNull());
+    EXPECT_EQ(GetApplicationSettings().EditorsSettings.IncomingDocsEditor.DefDirectToCode, QStringLiteral("Gd1"));
+}
