@@ -115,14 +115,19 @@ bool TComplaintsRegisterPrinter::loaded(TRoradozuroReportEngine& engine, QWidget
     if (engine.LoadTemplate(code, suffix, mode)) {
         // A preparation or preview error reaches the user over the dialog, not only the log.
         engine.Report()->OnReportError = [dialog](const QString& message) { ShowMessageBox(dialog, message, MB_OK | MB_ICONERROR); };
-        if (context_.PrepareEngine)
-            context_.PrepareEngine(engine);
         return true;
     }
     const QString text = engine.GetErrorText();
     if (!text.isEmpty())
         ShowMessageBox(dialog, text, MB_OK | MB_ICONERROR);
     return false;
+}
+
+bool TComplaintsRegisterPrinter::execute(TRoradozuroReportEngine& engine, TDBActionClass actionClass)
+{
+    if (context_.PrepareEngine)
+        context_.PrepareEngine(engine);
+    return engine.ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
 }
 
 void TComplaintsRegisterPrinter::databaseError(QWidget* dialog, const EIBError& error)
@@ -188,7 +193,7 @@ bool TComplaintsRegisterPrinter::PrintDocumentInfo(QWidget* dialog, TDBActionCla
         const Variant journal = pages.FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
         bool result = false;
         if (loaded(*engine, dialog, QStringLiteral("CCINFOREP"), journal, DefaultTemplateMode))
-            result = engine->ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
+            result = execute(*engine, actionClass);
         engine.reset();
         pages.Close();
         commit(context_.WriteQuery->Transaction());
@@ -244,7 +249,7 @@ bool TComplaintsRegisterPrinter::PrintDocumentsRegistry(QWidget* dialog, TDBActi
             return false;
         engine->Report()->Variables().Set(QStringLiteral("StartDate"), Variant(TDateTime(Trunc(start))));
         engine->Report()->Variables().Set(QStringLiteral("StopDate"), Variant(TDateTime(Trunc(stop))));
-        return engine->ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
+        return execute(*engine, actionClass);
     } catch (const EIBError& error) {
         rollback(&run.transaction);
         ProcessDatabaseError(context_.DataModule, error, kWindowCode, dialog, {}, true);
@@ -340,7 +345,7 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
             QCoreApplication::processEvents();
             report.PrintOptions().ShowDialog = false;
         }
-        if (!engine->ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0))
+        if (!execute(*engine, actionClass))
             return finish(false);
         if (settings.ACCPrintSettings.PrintUnderside &&
             ShowMessageBox(dialog, Crsr::_msgOverturnPage, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK) {
@@ -356,7 +361,7 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
             report.Variables().Set(QStringLiteral("PrintToExecuteDates"), Variant((choice.Flags & 4) != 0));
             report.PrintOptions() = firstSide;
             openPages(given && settings.RevercePrintingBottomCards ? 1 : 0);
-            if (!engine->ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0))
+            if (!execute(*engine, actionClass))
                 return finish(false);
         }
         if (given && ReportPrinted) {
@@ -432,7 +437,7 @@ bool TComplaintsRegisterPrinter::PrintAffairCovers(QWidget* dialog, TDBActionCla
                 return finish(false);
             report.PrintOptions().ShowDialog = false;
         }
-        if (!engine->ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0))
+        if (!execute(*engine, actionClass))
             return finish(false);
         if (ReportPrinted) {
             data->Close();

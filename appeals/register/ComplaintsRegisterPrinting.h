@@ -78,6 +78,7 @@ private:
     std::unique_ptr<TRoradozuroReportEngine> newEngine(bool withNotification);
     bool loaded(TRoradozuroReportEngine& engine, QWidget* dialog, const QString& code, const Variant& suffix, int mode);
     bool journalsOf(QWidget* dialog, const QString& condition, bool withFilters);
+    bool execute(TRoradozuroReportEngine& engine, TDBActionClass actionClass);
     void databaseError(QWidget* dialog, const class EIBError& error);
 
     TRegisterPrintContext context_;
