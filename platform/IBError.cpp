@@ -78,7 +78,8 @@ void RaiseClientError(const QString& message)
 bool IsLockConflict(const EIBError& e)
 {
     return e.HasGdsCode(ibx::gdsLockConflict)
-        || (e.HasGdsCode(ibx::gdsDeadlock) && e.HasGdsCode(ibx::gdsUpdateConflict));
+        || (e.HasGdsCode(ibx::gdsDeadlock)
+            && (e.HasGdsCode(ibx::gdsUpdateConflict) || e.HasGdsCode(ibx::gdsReadConflict)));
 }
 
 bool IsNoPrivilege(const EIBError& e)

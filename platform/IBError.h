@@ -63,6 +63,7 @@ enum : int {
     gdsLockConflict = 335544345,
     gdsNoPrivilege = 335544352,
     gdsUpdateConflict = 335544451,
+    gdsReadConflict = 335545096,
     gdsForeignKey = 335544466,
     gdsLogin = 335544472,
     gdsBadDatabaseFormat = 335544323,
@@ -77,7 +78,8 @@ enum : int {
 }
 
 // A record held by another transaction: a table lock conflict, or an update conflict on the
-// row (the engine reports a row edited or locked elsewhere as a deadlock with update conflict).
+// row (the engine reports a row edited or locked elsewhere as a deadlock with update conflict;
+// a row read WITH LOCK that another transaction changed, as a deadlock with read conflict).
 bool IsLockConflict(const EIBError& e);
 bool IsNoPrivilege(const EIBError& e);
 bool IsForeignKeyViolation(const EIBError& e);

@@ -130,6 +130,9 @@ TEST(IBTransaction, RowUpdatedOrLockedByAnotherTransactionIsALockConflict)
     }
     EXPECT_FALSE(IsLockConflict(EIBError(-913, ibx::gdsDeadlock, QStringLiteral("deadlock"))));
     EXPECT_TRUE(IsLockConflict(EIBError(-901, ibx::gdsLockConflict, QStringLiteral("lock conflict"))));
+    // A row read WITH LOCK that another transaction has changed and not committed.
+    EXPECT_TRUE(IsLockConflict(EIBError(-913, ibx::gdsDeadlock, QStringLiteral("deadlock"),
+                                        {ibx::gdsDeadlock, ibx::gdsReadConflict})));
     EXPECT_TRUE(IsNetworkError(EIBError(-902, 335544741, QString())));
     EXPECT_FALSE(IsNetworkError(EIBError(-902, 335544722, QString())));
 }

@@ -1,0 +1,53 @@
+#include "appeals/register/Crsr.h"
+
+namespace Crsr {
+const ResourceString _strDontSelectRegJournal{"Crsr", "Не визначено поточний реєстраційний журнал"};
+const ResourceString _strRegJournalSelect{"Crsr", "Вибір реєстраційного журналу"};
+
+const ResourceString _strComplaintEM5{"Crsr", "Не можна здійснити перенос звернень в поточний журнал."};
+const ResourceString _strComplaintEM6{
+    "Crsr", "Увага! Під час перенесення звернень до журналу «%1» їхні реєстраційні номери можуть бути змінені. "
+            "Ви дійсно бажаєте виконати перенос?"};
+const ResourceString _strComplaintEM7{"Crsr", "Перелік звернень із зміненими номерами."};
+const ResourceString _strChangeRegJournalEM1{"Crsr", "Зміна реєстраційного журналу неможлива: %1."};
+const ResourceString _strChangeRegJournalEM2{"Crsr", "Журнал %1, документ %2 від %3: %4."};
+const ResourceString _strChangeRegJournalEM3{"Crsr", "документ редагує інший користувач"};
+const ResourceString _strChangeRegJournalEM4{"Crsr", "документ переданий на розгляд та виконання"};
+const ResourceString _strChangeRegJournalEM5{
+    "Crsr", "варіант надходження документа недоступний для обраного цільового реєстраційного журналу"};
+const ResourceString _strChangeRegJournalEM6{
+    "Crsr", "одне з базових питань документа недоступне для обраного цільового реєстраційного журналу"};
+const ResourceString _strChangeRegJournalEM7{"Crsr", "ви не маєте права доступу до цільового реєстраційного журналу"};
+const ResourceString _strChangeRegJournalEM8{
+    "Crsr", "ви не маєте права на реєстрацію документів у цільовому реєстраційному журналі"};
+const ResourceString _strChangeRegJournalEM9{
+    "Crsr", "ви не маєте права на реєстрацію документів у цільовому реєстраційному журналі з варіантом надходження, "
+            "вказаним в документі"};
+const ResourceString _strChangeRegJournalEM10{
+    "Crsr", "ви не маєте права на реєстрацію документів у цільовому реєстраційному журналі з одним з базових питань, "
+            "вказаних в документі"};
+const ResourceString _strChangeRegJournalEM11{
+    "Crsr", "ви не маєте права на реєстрацію документів у цільовому реєстраційному журналі які адресовано посадовій "
+            "особі, вказаній в документі"};
+const ResourceString _strChangeRegJournalEM16{
+    "Crsr", "посадова особа, якій адресовано документ, недоступна для цільового реєстраційного журналу"};
+const ResourceString _strChangeRegJournalUnknownCode{
+    "Crsr", "база даних відмовила в перенесенні з кодом %1, для якого немає пояснення"};
+const ResourceString _strChangeRegJournalNewNumber{
+    "Crsr", "реєстраційний номер документа у цільовому реєстраційному журналі змінено на %1"};
+const ResourceString _strChangeRegJournalMovedRenumbered{
+    "Crsr", "Звернення перенесено до журналу «%1». Його реєстраційний номер у цьому журналі змінено на %2."};
+
+const ResourceString _strMultiJournalReportError{
+    "Crsr", "Звіт не може бути сформований водночас для кількох документів з різних реєстраційних журналів."};
+const ResourceString _strComplaintEM1{"Crsr", "На поточному етапі обробки звернення друк обкладинки до справи заборонено."};
+const ResourceString _strComplaintEM2{"Crsr", "Для всіх обраних звернень друк обкладинок до справ заборонено."};
+const ResourceString _strComplaintEM3{"Crsr", "Обране звернення не знаходиться на додатковому контролі."};
+const ResourceString _strComplaintEM4{"Crsr", "Жодне з обраних звернень не знаходиться на додатковому контролі."};
+const ResourceString _msgOverturnPage{"Crsr", "Для продовження друку будь ласка перегорніть картки та натисніть \"ОК\"."};
+const ResourceString _strAddDocProperties{"Crsr", "Додаткові реквізити документа"};
+const ResourceString _strGetDocumentAddProperty{"Crsr", "Повертає додатковий реквізит документа"};
+const ResourceString _strGetDocumentQuestionsList{"Crsr", "Повертає перелік питань по документу"};
+const ResourceString _strGetDocumentTasksList{"Crsr", "Повертає перелік доручень по документу"};
+const ResourceString _strGetDocumentExecutivesList{"Crsr", "Повертає перелік виконавців по документу"};
+}

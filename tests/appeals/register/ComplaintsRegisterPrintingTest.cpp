@@ -1,0 +1,200 @@
+// The register's card printouts over the schema database, printed into PDF files and read back
+// with pdftotext: the affair covers and the additional-control cards with their reverse side
+// (whose template is looked up with the journal as suffix, as the front's), the refusals of
+// appeals that do not qualify, the users' action log written only after a print, and the
+// script functions.
+#include "appeals/register/ComplaintsRegisterPrinting.h"
+#include "appeals/register/ComplaintsRegisterQuery.h"
+#include "filters/Localfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "platform/report/Report.h"
+#include "reports/engine/Reportsengine.h"
+#include "shell/ApplicationSettings.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TaskTestData.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+using dbtest::Scalar;
+
+QString pdfText(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class RegisterPrinting : public ::testing::Test {
+protected:
+    RegisterPrinting()
+        : database_(dbtest::Connect(dbtest::SharedSchemaDatabase())), module_(database_.get(), nullptr, nullptr),
+          query_(filter_)
+    {
+        writeQuery_ = module_.AddQuery(false, false, 0);
+        writeQuery_->Transaction()->Params() = {QStringLiteral("write"), QStringLiteral("read_committed"),
+                                                QStringLiteral("rec_version"), QStringLiteral("nowait")};
+        auto tr = dbtest::StartTransaction(*database_);
+        Scalar(*tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+                                   "VALUES (900002, 'print-tests', 'Друк') MATCHING (USER_ID)"));
+        Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',900002), "
+                                   "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        const int key = tasktest::NextKey();
+        journal_ = Scalar(*tr, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
+                                              "VALUES (:C, 'Друк') RETURNING REG_JOURNAL_ID"),
+                          {QStringLiteral("Д%1").arg(key)})
+                       .toInt();
+        closed_ = appeal(*tr, 31, QStringLiteral("Closed Declarant"), 2, 0);
+        control_ = appeal(*tr, 32, QStringLiteral("Control Declarant"), 3, 0);
+        forming_ = appeal(*tr, 33, QStringLiteral("Forming Declarant"), 0, 0);
+        tr->Commit();
+        query_.Journals = QString::number(journal_);
+
+        TRegisterPrintContext context;
+        context.Database = database_.get();
+        context.DataModule = &module_;
+        context.WriteQuery = writeQuery_;
+        context.CurrentJournal = Variant(journal_);
+        context.BuildQueryText = [this](const QString& fields, bool order, int kind, bool filters, bool joins,
+                                        const QString& extra) {
+            QString sql;
+            query_.BuildQueryText(fields, order, kind, filters, joins, extra, sql);
+            return sql;
+        };
+        context.SetQueryParams = [this](TIBQuery& q) {
+            query_.SetQueryParams([&](const QString& name) { return q.FindParam(name); });
+        };
+        context.PrepareEngine = [this](TRoradozuroReportEngine& engine) {
+            engine.Report()->PrintOptions().ShowDialog = false;
+            engine.Report()->PrintOptions().OutputFileName = out_.file(QStringLiteral("p%1.pdf").arg(++prints_));
+        };
+        printer_ = std::make_unique<TComplaintsRegisterPrinter>(context);
+
+        TApplicationSettings& s = GetApplicationSettings();
+        saved_ = s;
+        s.ACCPrintSettings.ShowPrintDialog = false;
+        s.AffairPrintSettings.ShowPrintDialog = false;
+        s.ACCPrintSettings.PrintUnderside = false;
+    }
+    ~RegisterPrinting() override { GetApplicationSettings() = saved_; }
+
+    int appeal(TIBTransaction& tr, int number, const QString& declarant, int phase, int selfControl)
+    {
+        const int id = Scalar(tr, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                                 "DECLARANT_NAME) VALUES (:J, '2026-04-10 10:00', :N, :D) RETURNING COMPLAINT_ID"),
+                              {journal_, number, declarant})
+                           .toInt();
+        Scalar(tr, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_FILLING_PHASE, SELF_CONTROL, "
+                                  "COMPL_QUESTION_CONTENT) VALUES (:A, :P, :S, 'Питання')"),
+               {id, phase, selfControl});
+        return id;
+    }
+
+    int logged(int id, const QString& text)
+    {
+        auto tr = dbtest::StartTransaction(*database_);
+        const int n = Scalar(*tr, QStringLiteral("SELECT COUNT(*) FROM SYS_ACTIONS_LOG L JOIN SYS_PHISICAL_OBJECTS O "
+                                                 "ON O.PHIS_OBJECT_ID=L.PHIS_OBJECT_ID WHERE O.PHIS_OBJECT_NAME='RORADOZURO' "
+                                                 "AND L.RECORD_ID=:ID AND L.ACTION_TYPE=8 "
+                                                 "AND CAST(L.ADD_ACTION_INFO AS VARCHAR(200))=:T"),
+                             {id, text})
+                          .toInt();
+        tr->Commit();
+        return n;
+    }
+
+    QString lastPdf() { return pdfText(out_.file(QStringLiteral("p%1.pdf").arg(prints_))); }
+
+    std::unique_ptr<TIBDatabase> database_;
+    TLocalDataModule module_;
+    TEXIBQuery* writeQuery_ = nullptr;
+    TRoradozuroFilter filter_{nullptr, false};
+    ComplaintsRegisterQuery query_;
+    std::unique_ptr<TComplaintsRegisterPrinter> printer_;
+    testsupport::TempFolder out_;
+    int prints_ = 0;
+    int journal_ = 0, closed_ = 0, control_ = 0, forming_ = 0;
+    TApplicationSettings saved_;
+};
+
+const TDBActionClass kPrint{typeid(TDBFPrint)};
+
+TEST_F(RegisterPrinting, AffairCoversOfClosedAppealsAreLoggedAfterThePrint)
+{
+    {
+        ModalAnswerer answers;
+        EXPECT_FALSE(printer_->PrintAffairCovers(nullptr, kPrint, QString::number(forming_)));
+        EXPECT_EQ(answers.Texts(),
+                  QStringList{QStringLiteral("На поточному етапі обробки звернення друк обкладинки до справи заборонено.")});
+    }
+    {
+        ModalAnswerer answers;
+        EXPECT_FALSE(printer_->PrintAffairCovers(nullptr, kPrint, QStringLiteral("%1,%2").arg(forming_).arg(control_)));
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Для всіх обраних звернень друк обкладинок до справ заборонено.")});
+    }
+    EXPECT_EQ(prints_, 0);
+    {
+        ModalAnswerer answers;
+        ASSERT_TRUE(printer_->PrintAffairCovers(nullptr, kPrint, QStringLiteral("%1,%2").arg(forming_).arg(closed_)))
+            << answers.Texts().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_TRUE(printer_->ReportPrinted);
+    const QString text = lastPdf();
+    EXPECT_TRUE(text.contains(QStringLiteral("Closed Declarant"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Forming Declarant")));
+    EXPECT_EQ(logged(closed_, QStringLiteral("Обкладинка справи")), 1);
+    EXPECT_EQ(logged(forming_, QStringLiteral("Обкладинка справи")), 0);
+}
+
+// The cards: only appeals under additional control; the reverse side after the user turned
+// the sheets over, from the journal's own template; no log without a print.
+TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
+{
+    {
+        ModalAnswerer answers;
+        EXPECT_FALSE(printer_->PrintAddControlCards(nullptr, kPrint, {}, QString::number(closed_)));
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Обране звернення не знаходиться на додатковому контролі.")});
+    }
+    auto tr = dbtest::StartTransaction(*database_);
+    const QString code = QStringLiteral("ADDC2_%1").arg(journal_);
+    Scalar(*tr, QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_TEMPLATE) VALUES (:C, 'Зворот', :T)"),
+           {code, QStringLiteral("<report><page><data name=\"B\" dataSet=\"Pages\" height=\"20\"><text name=\"T\" width=\"500\" "
+                                 "height=\"20\">JOURNAL BACK [&lt;Pages.\"ITEM\"&gt;]</text></data></page></report>")});
+    tr->Commit();
+    GetApplicationSettings().ACCPrintSettings.PrintUnderside = true;
+    {
+        ModalAnswerer answers;
+        ASSERT_TRUE(printer_->PrintAddControlCards(nullptr, kPrint, {}, QString::number(control_)))
+            << answers.Texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(answers.Texts().size(), 1);
+    }
+    EXPECT_EQ(prints_, 2);
+    EXPECT_TRUE(pdfText(out_.file(QStringLiteral("p1.pdf"))).contains(QStringLiteral("Control Declarant")));
+    EXPECT_TRUE(lastPdf().contains(QStringLiteral("JOURNAL BACK %1").arg(control_))) << lastPdf().toStdString();
+    EXPECT_EQ(logged(control_, QStringLiteral("КДК")), 1);
+
+    // The engine told nothing was printed: nothing is logged.
+    printer_->ReportPrinted = false;
+    printer_->ReportPrintNotification(rnSavedToFile, QString(), nullptr, 0, QString());
+    EXPECT_FALSE(printer_->ReportPrinted);
+    tr = dbtest::StartTransaction(*database_);
+    Scalar(*tr, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE=:C"), {code});
+    tr->Commit();
+}
+
+TEST(RegisterPrintingFunctions, TasksListType)
+{
+    EXPECT_EQ(DocumentTasksListType(1), 17);
+    EXPECT_EQ(DocumentTasksListType(15), 185);
+    EXPECT_EQ(DocumentTasksListType(16), 1);
+}
+
+} // namespace
