@@ -37,7 +37,8 @@ double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; 
 
 // The window of the record's log, shown until the grid holds a screen of rows and is painted;
 // the list statement and its parameters are kept for the bare run.
-double openWindow(TIBDatabase& db, int& screenRows, QString& statement, QList<std::pair<QString, Variant>>& params)
+double openWindow(TIBDatabase& db, int& screenRows, QString& statement, QList<std::pair<QString, Variant>>& params,
+                  double& refreshMs)
 {
     TUserActionsFilter opening;
     opening.ObjectName = kTable;
@@ -61,6 +62,16 @@ double openWindow(TIBDatabase& db, int& screenRows, QString& statement, QList<st
     }
     grid->viewport()->repaint();
     const double ms = msSince(t);
+    // The open window's own data cycle: "Обновити дані" re-runs the list and paints its first screen.
+    refreshMs = 1e300;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer r;
+        r.start();
+        window->acRefreshRecords->trigger();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        grid->viewport()->repaint();
+        refreshMs = std::min(refreshMs, msSince(r));
+    }
     TIBQuery* query = window->ListQuery()->Query();
     statement = query->SQL().join(QLatin1Char('\n'));
     params.clear();
@@ -129,15 +140,18 @@ int main(int argc, char** argv)
         int screen = 0;
         QString statement;
         QList<std::pair<QString, Variant>> params;
-        openWindow(database, screen, statement, params); // warms the page cache and the layout up
-        double window = 1e300, bare = 1e300;
+        double refresh = 0;
+        openWindow(database, screen, statement, params, refresh); // warms the page cache and the layout up
+        double window = 1e300, bare = 1e300, refreshed = 1e300;
         for (int i = 0; i < kRuns; ++i) {
-            window = std::min(window, openWindow(database, screen, statement, params));
+            window = std::min(window, openWindow(database, screen, statement, params, refresh));
+            refreshed = std::min(refreshed, refresh);
             bare = std::min(bare, bareScreen(database, statement, params, screen));
         }
         std::printf("action log: %d entries, record %d, %d rows on a screen (best of %d runs)\n", kEntries, kRecord,
                     screen, kRuns);
         std::printf("  its list statement run bare          %8.1f ms\n", bare);
+        std::printf("  open window refreshed, screen painted %7.1f ms   (%.2f x)\n", refreshed, refreshed / bare);
         std::printf("  window open, first screen painted    %8.1f ms   (%.2f x)\n", window, window / bare);
         return 0;
     } catch (const Exception& e) {
