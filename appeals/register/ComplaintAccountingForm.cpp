@@ -598,7 +598,7 @@ void TComplaintAccountingForm::buildGrids()
         int width;
     };
     const Col appeals[] = {
-        {"COMPLAINT_DATE", "Дата", true, 1, "C.COMPLAINT_DATE", 70},
+        {"COMPLAINT_DATE", "Дата", true, 1, "C.COMPLAINT_DATE", 80},
         {"COMPLAINT_TIME", "Час", false, 1, "CAST(C.COMPLAINT_DATE AS TIME)", 50},
         {"COMPLAINT_NUM", "Номер", true, 1, "C.COMPLAINT_NUM", 50},
         {"COMPLAINT_INDEX", "Індекс", false, 1, "C.COMPLAINT_INDEX", 80},

@@ -337,6 +337,28 @@ TEST_F(ComplaintsRegister, PanesFollowTheAppealAndContentsAreRebuiltOnceAfterFas
     EXPECT_EQ(questions()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger(), lastAppeal);
 }
 
+// The contents pane's default kind (the appeal, current own tasks) and template reach the server.
+TEST_F(ComplaintsRegister, ContentsShowTheCurrentOwnTasksByTheTemplate)
+{
+    const int j = journal(QStringLiteral("Л1"));
+    const int a = appeal(j, 1);
+    question(a, QStringLiteral("Питання"));
+    write([&](TIBTransaction& tr) {
+        const int official = tasktest::AddOfficial(tr, QStringLiteral("Коваленко І. П."));
+        const int task = tasktest::AddTask(tr, j, official);
+        Scalar(tr, QStringLiteral("UPDATE TASKS SET TASK_DATE=TIMESTAMP '2026-03-11 09:30' WHERE TASK_ID=:T"), {task});
+        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) "
+                                  "VALUES (104, :A, :J, :T)"),
+               {a, j, task});
+    });
+    storeJournals(j, QString::number(j));
+    open();
+    showPanes();
+    EXPECT_EQ(form_->ResolutionsMemo->toPlainText(),
+              QStringLiteral("\t11.03.2026 09:30 - Коваленко І. П.\nРозглянути\n"));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
 TEST_F(ComplaintsRegister, TaskContentActionsKeepTheirRules)
 {
     const int j = journal(QStringLiteral("К1"));
@@ -501,12 +523,14 @@ TEST_F(ComplaintsRegister, Screenshot)
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the picture";
     const int j = journal(QStringLiteral("ЗГ"));
-    int first = 0;
+    int first = 0, firstQuestion = 0;
     for (int n = 1; n <= 6; ++n) {
         const int a = appeal(j, n, QStringLiteral("Заявник %1").arg(n));
-        if (!first)
+        const int q = question(a, QStringLiteral("Ремонт покрівлі будинку %1").arg(n));
+        if (!first) {
             first = a;
-        question(a, QStringLiteral("Ремонт покрівлі будинку %1").arg(n));
+            firstQuestion = q;
+        }
         question(a, QStringLiteral("Освітлення двору"));
     }
     // The first appeal has a task for the housing department.
@@ -518,6 +542,9 @@ TEST_F(ComplaintsRegister, Screenshot)
         Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, "
                                   "CHILD_TASK_PART_ID) VALUES (104, :A, :J, :T, :P)"),
                {first, j, task, part});
+        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, PARENT_COMPL_QUESTION_ID, "
+                                  "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, CHILD_TASK_PART_ID) VALUES (105, :A, :Q, :J, :T, :P)"),
+               {first, firstQuestion, j, task, part});
     });
     storeJournals(j, QString::number(j));
     open();
