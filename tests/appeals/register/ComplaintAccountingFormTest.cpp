@@ -451,6 +451,32 @@ TEST_F(ComplaintsRegister, ClosesWithAWrongDateDroppingIt)
     EXPECT_TRUE(answerer.Texts().isEmpty()) << answerer.Texts().join(u'\n').toStdString();
 }
 
+TEST_F(ComplaintsRegister, PanesAndTaskModesComeBackWithTheSettings)
+{
+    const int j = journal(QStringLiteral("М1"));
+    appeal(j, 1);
+    storeJournals(j, QString::number(j));
+    open();
+    showPanes();
+    form_->acShowMainTasks->setChecked(true);
+    form_->acShowExternalTasks->setChecked(true);
+    form_->acChangeTasksFilterExecute(form_->acShowExternalTasks);
+    form_->TaskContentTemplate = QStringLiteral("[CONTENT]");
+    form_->close();
+    formtest::ProcessReleases();
+    ASSERT_TRUE(form_.isNull());
+
+    open();
+    EXPECT_TRUE(form_->acQuestionsView->isChecked());
+    EXPECT_TRUE(form_->DetailPanel->isVisibleTo(form_.data()));
+    EXPECT_TRUE(form_->acTasksContentView->isChecked());
+    // The main-control tasks are saved as 0, and 0 brings them back.
+    EXPECT_TRUE(form_->acShowMainTasks->isChecked());
+    EXPECT_EQ(form_->TasksFilter, 319 | 1 << 10);
+    EXPECT_TRUE(form_->acShowExternalTasks->isChecked());
+    EXPECT_EQ(form_->TaskContentTemplate, QStringLiteral("[CONTENT]"));
+}
+
 TEST_F(ComplaintsRegister, DocumentTitleOfTheFocusedRow)
 {
     const int j = journal(QStringLiteral("З1"));
