@@ -541,6 +541,17 @@ TEST_F(ComplaintsRegister, RegisteredForTheMenuCommand)
 {
     RegisterComplaintsRegisterWindows();
     EXPECT_TRUE(IsWindowRegistered(wcComplaintAccounting));
+    // The dispatcher makes it as an MDI child of the main window (here without a database).
+    formtest::MdiHost main;
+    QWidget* opened = nullptr;
+    EXPECT_NE(OpenWindowByCode(wcComplaintAccounting, &main, false, nullptr, nullptr, &opened, false), wrException);
+    auto* form = qobject_cast<TComplaintAccountingForm*>(opened);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(ComponentTag(form), wcComplaintAccounting);
+    EXPECT_EQ(form->windowTitle(), kTitle);
+    form->close();
+    formtest::ProcessReleases();
+    RegisterWindow(wcComplaintAccounting, {});
 }
 
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the register with its panes.
