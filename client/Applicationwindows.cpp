@@ -3,6 +3,7 @@
 #include "appeals/register/AppealsExtendedFilterWindows.h"
 #include "appeals/register/BatchQuestionCloseEditorForm.h"
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
+#include "appeals/register/ComplaintsRegisterWindows.h"
 #include "reports/engine/ReportEngineWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/ShellWindows.h"
@@ -19,4 +20,5 @@ void RegisterApplicationWindows()
     RegisterAppealsExtendedFilter();
     RegisterBatchQuestionCloseEditor();
     RegisterBatchQuestionToExecuteEditor();
+    RegisterComplaintsRegisterWindows();
 }

@@ -49,29 +49,48 @@ QVariant fieldValue(TField& f)
 // Making a database from the scripts takes seconds, and CTest runs every test in a process of
 // its own: the first process makes a template named after the scripts' content, and every
 // process copies it. The template itself is never opened.
+namespace {
+
+// The never-opened database of the built-in scripts that the copies are made from, made once
+// for all test programs of the same scripts.
+QString templateDatabase(const QString& folder)
+{
+    const QList<db::SchemaScript> scripts = db::BuiltInSchemaScripts();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const db::SchemaScript& script : scripts)
+        hash.addData((script.name + u'\n' + script.text).toUtf8());
+    const QString templatePath = QDir::temp().filePath(
+        QStringLiteral("rz-tests-db-%1.fdb").arg(QString::fromLatin1(hash.result().toHex().left(16))));
+    if (!QFileInfo::exists(templatePath)) {
+        const QString making = QDir(folder).filePath(QStringLiteral("template.fdb"));
+        db::CreateSchemaDatabase(making, scripts);
+        QFile::rename(making, templatePath);  // another process may have placed it first
+        QFile::remove(making);
+    }
+    return templatePath;
+}
+
+QString copyTemplate(const QString& folder, const QString& name)
+{
+    const QString p = QDir(folder).filePath(name);
+    if (!QFile::copy(templateDatabase(folder), p))
+        db::CreateSchemaDatabase(p, db::BuiltInSchemaScripts());
+    QFile(p).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return p;
+}
+
+} // namespace
+
 QString SharedSchemaDatabase()
 {
     static QTemporaryDir folder;
-    static const QString path = [] {
-        const QList<db::SchemaScript> scripts = db::BuiltInSchemaScripts();
-        QCryptographicHash hash(QCryptographicHash::Sha1);
-        for (const db::SchemaScript& script : scripts)
-            hash.addData((script.name + u'\n' + script.text).toUtf8());
-        const QString templatePath = QDir::temp().filePath(
-            QStringLiteral("rz-tests-db-%1.fdb").arg(QString::fromLatin1(hash.result().toHex().left(16))));
-        if (!QFileInfo::exists(templatePath)) {
-            const QString making = QDir(folder.path()).filePath(QStringLiteral("template.fdb"));
-            db::CreateSchemaDatabase(making, scripts);
-            QFile::rename(making, templatePath);  // another process may have placed it first
-            QFile::remove(making);
-        }
-        const QString p = QDir(folder.path()).filePath(QStringLiteral("schema.fdb"));
-        if (!QFile::copy(templatePath, p))
-            db::CreateSchemaDatabase(p, scripts);
-        QFile(p).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return p;
-    }();
+    static const QString path = copyTemplate(folder.path(), QStringLiteral("schema.fdb"));
     return path;
+}
+
+QString OwnSchemaDatabase(const QString& folder)
+{
+    return copyTemplate(folder, QStringLiteral("own-schema.fdb"));
 }
 
 std::unique_ptr<TIBDatabase> Connect(const QString& path)

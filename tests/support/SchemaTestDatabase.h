@@ -16,6 +16,9 @@ namespace dbtest {
 
 // The path of the shared database made from the built-in scripts.
 QString SharedSchemaDatabase();
+// A database of the built-in scripts of the test's own, in the folder given: for windows that
+// commit in transactions of their own.
+QString OwnSchemaDatabase(const QString& folder);
 
 // A connection as the clients make it (user "REVIROZE", UTF8).
 std::unique_ptr<TIBDatabase> Connect(const QString& path);

@@ -1,0 +1,328 @@
+#pragma once
+// The register of citizens' appeals (window code wcComplaintAccounting): the appeals of the
+// current and the additional registration journals, narrowed by the quick filter above the list
+// and by the extended filter; below the list the questions of the current appeal, the tasks given
+// on it and the text of those tasks, each pane following the row above it. From the register
+// appeals are added, duplicated and edited through the appeal card's launcher, deleted after the
+// server's checks, and counted.
+//
+// Four lists live in the window's data holder in a fixed order (appeals, questions, tasks, task
+// contents) on one read-only transaction; the work query has a write transaction of its own that
+// fails at once on a lock, for the journal look-ups, the deletion and the counts. The detail lists
+// are re-read a moment after the row above them stops moving, and the task contents 150 ms after
+// the last move, so that scrolling fast through the appeals runs no statement per row passed.
+#include "appeals/register/ComplaintsRegisterQuery.h"
+#include "framework/forms/DBExtForm.h"
+#include "framework/pickers/LookUpEditData.h"
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+class QWidget;
+class EIBError;
+class TDBExtGrid;
+class TDBExtGridColumn;
+class TDBFActivateDataGrid;
+class TDBFAddRecord;
+class TDBFAdvFiltering;
+class TDBFClearFilters;
+class TDBFDeleteRecord;
+class TDBFDuplicateRecord;
+class TDBFEditRecord;
+class TDBFMainButtonsState;
+class TDBFPrint;
+class TDBFPrintPreview;
+class TDBFRecordActionsList;
+class TDBFRecordsCount;
+class TDBFRefreshRecords;
+class TDBFResetSettings;
+class TDBFSaveSettings;
+class TDBFQuestionsCount;
+class TDBFDeclarantsCount;
+class TDBFRegJournals;
+class TDBFAddRegJournals;
+class TDBFChangeDocRegJournal;
+class TDBFCommonDocInfo;
+class TDBFDocumentsRegistry;
+class TDBGColManagerAction;
+class TDBGSelRowsCountAction;
+class TDBGSortManagerAction;
+class TEXIBQuery;
+class TIBQuery;
+class TLazyCheckBox;
+class TLazyEdit;
+class TRoradozuroFilter;
+
+class TComplaintAccountingForm : public TDBExtForm {
+    Q_OBJECT
+public:
+    TComplaintAccountingForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
+                             TDBFormFilter* openParams);
+    ~TComplaintAccountingForm() override;
+
+    // The built-in template of the task contents: a tab, the date and author, the text.
+    static QString DefaultTaskContentTemplate();
+
+    // ---- Layout ----
+    QWidget* MainPanel = nullptr;
+    QWidget* RoradozuroPanel = nullptr;
+    QGroupBox* FilterBox = nullptr;
+    QGroupBox* RoradozuroBox = nullptr;
+    TDBExtGrid* RoradozuroGrid = nullptr;
+    QWidget* DetailPanel = nullptr;
+    QWidget* QuestionsPanel = nullptr;
+    QWidget* QuestionsGridPanel = nullptr;
+    QGroupBox* QuestionsBox = nullptr;
+    TDBExtGrid* QuestionsGrid = nullptr;
+    QWidget* ResolutionsPanel = nullptr;
+    QGroupBox* TasksContentBox = nullptr;
+    QTextEdit* ResolutionsMemo = nullptr;
+    QWidget* TasksPanel = nullptr;
+    QGroupBox* TasksGroupBox = nullptr;
+    TDBExtGrid* TasksGrid = nullptr;
+    QPushButton* AddButton = nullptr;
+    QPushButton* DuplicateButton = nullptr;
+    QPushButton* EditButton = nullptr;
+    QPushButton* DeleteButton = nullptr;
+    QPushButton* OriginalsButton = nullptr;
+    QPushButton* AnswersButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+    QToolButton* FindButton = nullptr;
+    QToolButton* ClearFilterButton = nullptr;
+    QToolButton* ImportButton = nullptr;
+    QToolButton* AdvFilteringButton = nullptr;
+    QMenu* RoradozuroListPopupMenu = nullptr;
+    QMenu* QuestionsListPopupMenu = nullptr;
+    QMenu* TasksListPopupMenu = nullptr;
+    QMenu* ResolutionsPopupMenu = nullptr;
+    QMenu* ImportPopupMenu = nullptr;
+    QTimer* TasksContentTimer = nullptr;
+    QTimer* FlashTimer = nullptr;
+
+    // The quick filter.
+    TLazyEdit* TermStartEdit = nullptr;
+    TLazyEdit* TermStopEdit = nullptr;
+    TLazyEdit* ComplNumEdit = nullptr;
+    TLazyEdit* DeclarantEdit = nullptr;
+    TLazyEdit* AddressEdit = nullptr;
+    TLazyEdit* HighOrgDocNumberEdit = nullptr;
+    TLazyCheckBox* DefinitionBox = nullptr;
+    TLazyCheckBox* ConsiderationBox = nullptr;
+    TLazyCheckBox* AddControlBox = nullptr;
+    TLazyCheckBox* ClosedBox = nullptr;
+    TLazyEdit* ConsiderationStartEdit = nullptr;
+    TLazyEdit* ConsiderationStopEdit = nullptr;
+    TLazyCheckBox* OnlyCurrentDocumentsBox = nullptr;
+
+    // ---- Commands ----
+    TDBFAddRecord* acAddRecord = nullptr;
+    TDBFDuplicateRecord* acDuplicateRecord = nullptr;
+    TDBFEditRecord* acEditRecord = nullptr;
+    TDBFDeleteRecord* acDeleteRecord = nullptr;
+    TDBFRecordActionsList* acRecordActionsList = nullptr;
+    TDBFRecordsCount* acRecordsCount = nullptr;
+    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
+    TDBFRefreshRecords* acRefreshRecords = nullptr;
+    TDBFClearFilters* acClearFilters = nullptr;
+    TDBFAdvFiltering* acAdvFiltering = nullptr;
+    TDBFSaveSettings* acSaveSettings = nullptr;
+    TDBFResetSettings* acResetSettings = nullptr;
+    TDBFMainButtonsState* acMainButtonsState = nullptr;
+    TDBFPrint* acPrint = nullptr;
+    TDBFPrintPreview* acPrintPreview = nullptr;
+    TDBFRegJournals* acRegJournals = nullptr;
+    TDBFAddRegJournals* acAddRegJournals = nullptr;
+    TDBFChangeDocRegJournal* acChangeDocRegJournal = nullptr;
+    TDBFCommonDocInfo* acCommonDocInfo = nullptr;
+    TDBFDocumentsRegistry* acDocumentsRegistry = nullptr;
+    TDBFQuestionsCount* acQuestionsCount = nullptr;
+    TDBFDeclarantsCount* acDeclarantsCount = nullptr;
+    TDBGSelRowsCountAction* acSelRowsCount = nullptr;
+    TDBGSortManagerAction* acSortManager = nullptr;
+    TDBGColManagerAction* acColManager = nullptr;
+    QAction* acMakeAffair = nullptr;
+    QAction* acMakeAddControlCards = nullptr;
+    QAction* acAnswerNumber = nullptr;
+    QAction* acClose = nullptr;
+    QAction* acImport = nullptr;
+    QAction* acImportFromTasks = nullptr;
+    QAction* acUserActionsSelector = nullptr;
+    QAction* acTermFiltering = nullptr;
+    QAction* acNumberFiltering = nullptr;
+    QAction* acDeclarantFiltering = nullptr;
+    QAction* acAddressFiltering = nullptr;
+    QAction* acHighDocumentFiltering = nullptr;
+    QAction* acConsiderationFiltering = nullptr;
+    QAction* acDeclarantToFilter = nullptr;
+    QAction* acAddressToFilter = nullptr;
+    QAction* acQuestionsView = nullptr;
+    QAction* acTasksContentView = nullptr;
+    QAction* acTasksView = nullptr;
+    // Task filter actions by bit (Tag): stages 0-6, executives 8, curators 9, external 10.
+    QAction* acShowAppointTasks = nullptr;
+    QAction* acShowOnExecutionTasks = nullptr;
+    QAction* acShowRejectedTasks = nullptr;
+    QAction* acShowExecutedTasks = nullptr;
+    QAction* acShowFinishOffTasks = nullptr;
+    QAction* acShowClosedTasks = nullptr;
+    QAction* acShowAbortedTasks = nullptr;
+    QAction* acShowExecutiveTasks = nullptr;
+    QAction* acShowCuratorTasks = nullptr;
+    QAction* acShowExternalTasks = nullptr;
+    QAction* acShowMainTasks = nullptr;
+    QAction* acShowAddTasks = nullptr;
+    QAction* acShowCurrentTasks = nullptr;
+    QAction* acShowAllTasks = nullptr;
+    QAction* acByQuestionTasks = nullptr;
+    QAction* acByComplaintTasks = nullptr;
+    // Task contents actions by bit (Tag) of TaskContentType.
+    QAction* acTCByComplaint = nullptr;
+    QAction* acTCByComplQuestion = nullptr;
+    QAction* acTCByTask = nullptr;
+    QAction* acByExternalTasks = nullptr;
+    QAction* acByMainTasks = nullptr;
+    QAction* acByAddTasks = nullptr;
+    QAction* acByCurrentTasks = nullptr;
+    QAction* acByAbortedTasks = nullptr;
+    QAction* acDescTasksOrder = nullptr;
+    QAction* acTaskContentTemplate = nullptr;
+    // Task operations whose windows belong to the task registers: disabled until they exist.
+    QAction* acTaskStagesList = nullptr;
+    QAction* acChangeStageAsManager = nullptr;
+    QAction* acChangeStageAsExecutive = nullptr;
+    QAction* acSelfTasks = nullptr;
+    QAction* acExternalTasks = nullptr;
+    QAction* acAllTasks = nullptr;
+    QAction* acTaskDocuments = nullptr;
+    QAction* acTaskDocumentsII = nullptr;
+    QAction* acOriginals = nullptr;
+    QAction* acToExecute = nullptr;
+    QAction* acAllDocMaterials = nullptr;
+
+    // ---- State ----
+    TRoradozuroFilter* RoradozuroFilter = nullptr; // the form's filters object
+    TVariantLookUpData CurrentJournal{1};           // key REG_JOURNAL_ID, value 0 its name
+    QString LastJournals;                           // ids of the listed journals, joined by ","
+    QString TaskContentTemplate;
+    std::int32_t TaskContentType = 65;
+    std::int32_t TasksFilter = 319;
+    bool OriginalsModulePresent = false;
+    TEXIBQuery* AppealsQuery = nullptr;
+    TEXIBQuery* QuestionsQuery = nullptr;
+    TEXIBQuery* TasksQuery = nullptr;
+    TEXIBQuery* TasksContentQuery = nullptr;
+    TEXIBQuery* WriteQuery = nullptr;
+
+    // ---- Hooks ----
+    bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
+    bool ValidateFilters(TDBFormFilter* filters) override;
+    QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
+                           TJoins joins, const QString& extraCondition) override;
+    void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
+    void BeforeAction() override;
+    void ClearFilters() override;
+    void ShowFormTemplates() override;
+    bool IsExtendedFilterActive() override;
+    QString GetTemplatesName() override;
+    QString GetSettingsPath(bool forSaving) override;
+    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void LoadSettings(TBaseRegistryController* store) override;
+    void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void AfterAction() override;
+    bool ShowExtendedFilter() override;
+    void SetSettings(const TDBExtFormSettings& settings) override;
+    void ApplyFilters(TDBFormFilter* filters) override;
+    void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
+    void SetShowMainButtons(bool show) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
+    void SaveSettingsAsTemplate() override;
+
+    // ---- Operations ----
+    // Checks the current journal and the listed ones against the database and writes the caption.
+    void UpdateJournalsCaption();
+    void SetQuestionsVisible(bool visible);
+    void SetTasksContentVisible(bool visible);
+    void SetTasksVisible(bool visible);
+    void SelectCurrentJournal();
+    void SelectAdditionalJournals();
+    // The columns of the additional journals' selector.
+    void JournalSelectorColumnSettings(int index, TDBExtGridColumn* column);
+    // The one-line title of the focused appeal, question or task row; false for an empty list or
+    // a database error (the outputs untouched then).
+    bool GetDocumentTitle(QString& title, TDBExtGrid* grid, QString* typeText, std::int32_t* accessRights,
+                          bool withoutExecutive);
+    // Rebuilds the task contents at once.
+    void UpdateTasksContent();
+    // After a move of one of the three lists.
+    void DetailDataAfterScroll(TIBQuery* dataSet);
+    // The detail lists re-read at once for the current rows above them (what the delay does).
+    void RefreshDetails();
+    void RoradozuroGridDblClick();
+    // The journal the register works on, as the journal choice sets it.
+    void SetCurrentJournal(const Variant& id, const QString& name);
+    // The focused list level: 0 appeals, 1 questions, 2 tasks.
+    int FocusLevel() const;
+    // The number of statements the contents pane ran (each rebuild opens one).
+    int TasksContentRebuilds() const { return contentRebuilds_; }
+
+    void acQuestionsViewExecute();
+    void acTasksViewExecute();
+    void acTasksContentViewExecute();
+    void acChangeTasksFilterExecute(QAction* action);
+    void acShowMainTasksExecute();
+    void ChangeTaskContentExecute(QAction* action);
+    void ChangeTaskContentUpdate();
+    // The template of the task contents in the message editor.
+    void acTaskContentTemplateExecute();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool CloseQuery() override;
+    void DoClose(TCloseAction& action) override;
+
+private:
+    void buildWindow();
+    void buildFilterBox();
+    void buildGrids();
+    void buildActions();
+    void buildMenus();
+    void setUpLookupColumns();
+    void declareColumn(TDBExtGrid* grid, const char* field, const QString& caption, bool visible, int tag = 1,
+                       const QString& expression = {}, int width = 0);
+    int joinMask(const TDBExtGrid* grid) const;
+    void syncQueryState() const;
+    void deleteRecords();
+    void editRecord(TDBActionClass actionClass);
+    void showRecordActions();
+    bool runCooperativeTaskCreation(const Variant& appealId, bool wholeJournals);
+    void openDetail(TEXIBQuery* detail, TEXIBQuery* master);
+    void updateRecordGroup(bool present);
+    void updateTasksCaption();
+    void rollbackWrite();
+    bool isFocused(const QWidget* grid) const;
+    void stateBoxClicked(TLazyCheckBox* box);
+    bool checkDate(TLazyEdit* edit, TDateTime& date, bool silent);
+
+    std::unique_ptr<ComplaintsRegisterQuery> query_;
+    QHash<const TDBExtGridColumn*, int> columnTags_;
+    QTimer* detailTimer_ = nullptr;
+    QSplitter* detailSplitter_ = nullptr;
+    QSplitter* resolutionsSplitter_ = nullptr;
+    int contentRebuilds_ = 0;
+};
+
+// The name the window registrations know the register by.
+using TComplaintsAccForm = TComplaintAccountingForm;

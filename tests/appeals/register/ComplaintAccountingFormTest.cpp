@@ -1,0 +1,597 @@
+// The appeals register over a database of its own (the window commits in transactions of its
+// own): the journals it restores and names in its caption, the data cycle with the action groups
+// it withdraws and gives back, the deletion with its refusals and the counts, the detail panes
+// following the appeal, the quick filter, and the window registered for the menu command.
+#include "appeals/register/ComplaintAccountingForm.h"
+#include "appeals/register/ComplaintsRegisterWindows.h"
+
+#include "filters/Localfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/grid/DBExtGrid.h"
+#include "platform/IBQuery.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Clientactions.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Windowdispatcher.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TaskTestData.h"
+#include "support/TempFolder.h"
+#include "support/TempRegistry.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace dbtest;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Реєстр звернень громадян");
+
+class ComplaintsRegister : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = Connect(OwnSchemaDatabase(folder_.path()));
+        // The connection's user has every right in every journal.
+        write([](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                      "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        });
+        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
+        GetApplicationSettings().Confirmations.DeleteRecord = false;
+        savedHandler_ = DatabaseErrorHandler;
+        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
+            errors_ << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
+            return false;
+        };
+    }
+    void TearDown() override
+    {
+        if (form_)
+            form_->close();
+        delete form_.data();
+        formtest::ProcessReleases();
+        DatabaseErrorHandler = savedHandler_;
+        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
+    }
+
+    template <class Work> void write(Work&& work)
+    {
+        auto tr = StartTransaction(*database_);
+        work(*tr);
+        tr->Commit();
+    }
+    int journal(const QString& code)
+    {
+        int id = 0;
+        write([&](TIBTransaction& tr) {
+            id = Scalar(tr, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
+                                           "VALUES (:C, :N) RETURNING REG_JOURNAL_ID"),
+                        {code, QStringLiteral("Журнал ") + code})
+                     .toInt();
+        });
+        return id;
+    }
+    int appeal(int journal, int number, const QString& declarant = QStringLiteral("Петренко"))
+    {
+        int id = 0;
+        write([&](TIBTransaction& tr) {
+            id = Scalar(tr, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                           "DECLARANT_NAME, ADDRESS) VALUES (:J, TIMESTAMP '2026-03-10 10:00', :N, :D, "
+                                           "'вул. Шевченка') RETURNING COMPLAINT_ID"),
+                        {journal, number, declarant})
+                     .toInt();
+        });
+        return id;
+    }
+    int question(int appeal, const QString& content)
+    {
+        int id = 0;
+        write([&](TIBTransaction& tr) {
+            id = Scalar(tr, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_FILLING_PHASE, "
+                                           "COMPL_QUESTION_CONTENT) VALUES (:A, 1, :C) RETURNING COMPL_QUESTION_ID"),
+                        {appeal, content})
+                     .toInt();
+        });
+        return id;
+    }
+    int count(const QString& sql, const QVariantList& values = {})
+    {
+        int n = 0;
+        write([&](TIBTransaction& tr) { n = Scalar(tr, sql, values).toInt(); });
+        return n;
+    }
+    // The window's journals as the last session left them.
+    void storeJournals(const QVariant& current, const QString& list)
+    {
+        auto store = CreateRegistryController(nullptr, false);
+        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ComplaintAccounting"), false),
+                                   true));
+        if (current.isValid())
+            store->WriteInteger(QStringLiteral("LastJournalId"), current.toInt());
+        if (!list.isNull())
+            store->WriteString(QStringLiteral("LastJournals"), list);
+    }
+    TComplaintAccountingForm* open()
+    {
+        form_ = CreateDBExtForm<TComplaintAccountingForm>(nullptr, database_.get(), nullptr, false, nullptr);
+        return form_;
+    }
+    TIBQuery* appeals() const { return form_->AppealsQuery->Query(); }
+    TIBQuery* questions() const { return form_->QuestionsQuery->Query(); }
+    void act(TDBActionClass actionClass, TDBFCustomAction* action = nullptr)
+    {
+        RunBetweenActions(form_.data(), [&] { form_->DoRecordAction(actionClass, action); });
+    }
+    // The panes shown as the user shows them: the questions, then the contents.
+    void showPanes()
+    {
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+        form_->activateWindow();
+        form_->acQuestionsView->setChecked(true);
+        form_->SetQuestionsVisible(true);
+        form_->acTasksContentView->setChecked(true);
+        form_->SetTasksContentVisible(true);
+    }
+
+    testsupport::TempRegistry registry_;
+    testsupport::TempFolder folder_;
+    std::unique_ptr<TIBDatabase> database_;
+    QPointer<TComplaintAccountingForm> form_;
+    QStringList errors_;
+    TDatabaseErrorEvent savedHandler_;
+    bool confirmDelete_ = true;
+};
+
+TEST_F(ComplaintsRegister, JournalsRestoredAndNamedInTheCaption)
+{
+    const int first = journal(QStringLiteral("А1"));
+    const int gone = journal(QStringLiteral("Б2"));
+    const int third = journal(QStringLiteral("В3"));
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("DELETE FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID=:J"), {gone});
+    });
+
+    {
+        SCOPED_TRACE("the current journal and a deleted additional one");
+        storeJournals(first, QStringLiteral("%1,%2,%3").arg(first).arg(gone).arg(third));
+        open();
+        EXPECT_EQ(form_->CurrentJournal.Key.ToInt(), first);
+        EXPECT_EQ(form_->LastJournals, QStringLiteral("%1,%2").arg(first).arg(third));
+        EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Журнал А1, В3"));
+        form_->close();
+        formtest::ProcessReleases();
+    }
+    {
+        SCOPED_TRACE("the closing kept both values; a deleted current journal gives way to the next one");
+        auto store = CreateRegistryController(nullptr, false);
+        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ComplaintAccounting"), false),
+                                   false));
+        EXPECT_EQ(store->ReadInteger(QStringLiteral("LastJournalId")), first);
+        storeJournals(gone, QStringLiteral("%1,%2").arg(gone).arg(third));
+        open();
+        EXPECT_EQ(form_->CurrentJournal.Key.ToInt(), third);
+        EXPECT_EQ(form_->LastJournals, QString::number(third));
+        EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Журнал В3"));
+        form_->close();
+        formtest::ProcessReleases();
+    }
+    {
+        SCOPED_TRACE("a malformed list item is dropped, the current journal alone starts the list");
+        storeJournals(third, QStringLiteral("x,%1,").arg(third));
+        open();
+        EXPECT_EQ(form_->CurrentJournal.Key.ToInt(), third);
+        EXPECT_EQ(form_->LastJournals, QString::number(third));
+    }
+}
+
+TEST_F(ComplaintsRegister, DataCycleGivesAndWithdrawsTheRecordGroup)
+{
+    const int full = journal(QStringLiteral("П1"));
+    const int empty = journal(QStringLiteral("П2"));
+    appeal(full, 1);
+    appeal(full, 2);
+    storeJournals(full, QString::number(full));
+    open();
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_EQ(appeals()->RecordCount(), 2);
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFAddRecord>());
+    for (bool present : {form_->SupportedActions.Contains<TDBFEditRecord>(), form_->SupportedActions.Contains<TDBFDeleteRecord>(),
+                         form_->SupportedActions.Contains<TDBFDuplicateRecord>()})
+        EXPECT_TRUE(present);
+    // The printing, the cover and the task lists belong to windows not built: they stay disabled.
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFPrint>());
+    EXPECT_FALSE(form_->acMakeAffair->isEnabled());
+    EXPECT_FALSE(form_->acSelfTasks->isEnabled());
+
+    form_->SetCurrentJournal(Variant(empty), QStringLiteral("Журнал П2"));
+    form_->LastJournals = QString::number(empty);
+    form_->RefreshRecords(Variant(), nullptr, true);
+    EXPECT_TRUE(appeals()->IsEmpty());
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFEditRecord>());
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>());
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFAddRecord>());
+
+    // Both journals listed, the second appeal located by its key.
+    form_->LastJournals = QStringLiteral("%1,%2").arg(empty).arg(full);
+    const int located = appeal(full, 3);
+    form_->RefreshRecords(Variant(located), nullptr, true);
+    EXPECT_EQ(appeals()->RecordCount(), 3);
+    EXPECT_EQ(appeals()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger(), located);
+}
+
+TEST_F(ComplaintsRegister, DeleteChecksTheServerThenDeletesAndCounts)
+{
+    const int j = journal(QStringLiteral("В1"));
+    const int plain = appeal(j, 1);
+    const int withTasks = appeal(j, 2);
+    const int task = count(QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_CONTENT) VALUES "
+                                          "(:J, TIMESTAMP '2026-03-11 09:00', 'Розглянути') RETURNING TASK_ID"),
+                           {j});
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) "
+                                  "VALUES (104, :A, :J, :T)"),
+               {withTasks, j, task});
+    });
+    question(plain, QStringLiteral("Перше"));
+    question(plain, QStringLiteral("Друге"));
+    storeJournals(j, QString::number(j));
+    open();
+    ASSERT_EQ(appeals()->RecordCount(), 2);
+
+    {
+        SCOPED_TRACE("the records count and the questions count of the listed appeals");
+        TDBFRecordsCount records;
+        form_->DoLocalReportAction(TDBActionClass(typeid(TDBFRecordsCount)), &records);
+        EXPECT_EQ(records.MessageText(), QStringLiteral("Кількість записів: 2"));
+    }
+    {
+        SCOPED_TRACE("an appeal with formed tasks is refused, nothing deleted");
+        ModalAnswerer answerer;
+        ASSERT_TRUE(appeals()->Locate(QStringLiteral("COMPLAINT_ID"), Variant(withTasks)));
+        form_->RoradozuroGrid->SyncCurrentRecord();
+        act(TDBActionClass(typeid(TDBFDeleteRecord)));
+        ASSERT_EQ(answerer.Texts().size(), 1);
+        EXPECT_EQ(answerer.Texts()[0], QStringLiteral("Обраний документ не може бути видалений тому, що по ньому вже "
+                                                      "сформовані доручення."));
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J"), {j}), 2);
+    }
+    {
+        SCOPED_TRACE("the plain appeal goes with its questions, and the list follows");
+        ASSERT_TRUE(appeals()->Locate(QStringLiteral("COMPLAINT_ID"), Variant(plain)));
+        form_->RoradozuroGrid->SyncCurrentRecord();
+        act(TDBActionClass(typeid(TDBFDeleteRecord)));
+        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE COMPLAINT_ID=:A"), {plain}), 0);
+        EXPECT_EQ(appeals()->RecordCount(), 1);
+    }
+}
+
+TEST_F(ComplaintsRegister, SelectAllDeletesAWholeLargeList)
+{
+    const int j = journal(QStringLiteral("Г1"));
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1205) DO "
+                                  "BEGIN INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                  "DECLARANT_NAME) VALUES (%1, TIMESTAMP '2026-01-01 00:00' + :I / 10, :I + 1, 'Заявник'); "
+                                  "I = I + 1; END END")
+                       .arg(j));
+    });
+    storeJournals(j, QString::number(j));
+    open();
+    form_->RoradozuroGrid->SelectAllRows();
+    ModalAnswerer answerer;
+    act(TDBActionClass(typeid(TDBFDeleteRecord)));
+    EXPECT_TRUE(answerer.Texts().isEmpty()) << answerer.Texts().join(u'\n').toStdString();
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J"), {j}), 0);
+    EXPECT_TRUE(appeals()->IsEmpty());
+}
+
+TEST_F(ComplaintsRegister, PanesFollowTheAppealAndContentsAreRebuiltOnceAfterFastScrolling)
+{
+    const int j = journal(QStringLiteral("Д1"));
+    QList<int> ids;
+    for (int n = 1; n <= 10; ++n) {
+        ids << appeal(j, n);
+        question(ids.last(), QStringLiteral("Питання %1").arg(n));
+    }
+    storeJournals(j, QString::number(j));
+    open();
+    showPanes();
+    ASSERT_TRUE(questions()->Active());
+    const int firstAppeal = appeals()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger();
+    EXPECT_EQ(questions()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger(), firstAppeal);
+
+    const int before = form_->TasksContentRebuilds();
+    for (int i = 0; i < 9; ++i)
+        appeals()->Next();
+    // Nothing runs while the rows go by.
+    EXPECT_EQ(form_->TasksContentRebuilds(), before);
+    QTest::qWait(400);
+    EXPECT_EQ(form_->TasksContentRebuilds(), before + 1);
+    const int lastAppeal = appeals()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger();
+    EXPECT_NE(lastAppeal, firstAppeal);
+    EXPECT_EQ(questions()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger(), lastAppeal);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+
+    // Hiding the questions closes every detail list; showing them again finds the same appeal.
+    form_->SetQuestionsVisible(false);
+    EXPECT_FALSE(questions()->Active());
+    form_->SetQuestionsVisible(true);
+    EXPECT_EQ(appeals()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger(), lastAppeal);
+    EXPECT_EQ(questions()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger(), lastAppeal);
+}
+
+// The contents pane's default kind (the appeal, current own tasks) and template reach the server.
+TEST_F(ComplaintsRegister, ContentsShowTheCurrentOwnTasksByTheTemplate)
+{
+    const int j = journal(QStringLiteral("Л1"));
+    const int a = appeal(j, 1);
+    question(a, QStringLiteral("Питання"));
+    write([&](TIBTransaction& tr) {
+        const int official = tasktest::AddOfficial(tr, QStringLiteral("Коваленко І. П."));
+        const int task = tasktest::AddTask(tr, j, official);
+        Scalar(tr, QStringLiteral("UPDATE TASKS SET TASK_DATE=TIMESTAMP '2026-03-11 09:30' WHERE TASK_ID=:T"), {task});
+        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) "
+                                  "VALUES (104, :A, :J, :T)"),
+               {a, j, task});
+    });
+    storeJournals(j, QString::number(j));
+    open();
+    showPanes();
+    EXPECT_EQ(form_->ResolutionsMemo->toPlainText(),
+              QStringLiteral("\t11.03.2026 09:30 - Коваленко І. П.\nРозглянути\n"));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(ComplaintsRegister, TaskContentActionsKeepTheirRules)
+{
+    const int j = journal(QStringLiteral("К1"));
+    storeJournals(j, QString::number(j));
+    open();
+    ASSERT_EQ(form_->TaskContentType, 65);
+    const auto run = [this](QAction* action, bool checked) {
+        action->setChecked(checked);
+        form_->ChangeTaskContentExecute(action);
+    };
+    run(form_->acByMainTasks, true);
+    EXPECT_EQ(form_->TaskContentType, 1 | 16) << "the main tasks clear the current ones";
+    run(form_->acByAddTasks, true);
+    run(form_->acByCurrentTasks, true);
+    EXPECT_EQ(form_->TaskContentType, 1 | 64) << "the current tasks clear the main and additional ones";
+    run(form_->acTCByComplaint, false);
+    EXPECT_EQ(form_->TaskContentType, 1 | 64) << "the checked scope stays checked";
+    EXPECT_TRUE(form_->acTCByComplaint->isChecked());
+    run(form_->acTCByComplQuestion, true);
+    EXPECT_EQ(form_->TaskContentType, 2 | 64);
+    // The chosen task's scope needs the tasks pane.
+    form_->ChangeTaskContentUpdate();
+    EXPECT_FALSE(form_->acTCByTask->isEnabled());
+    EXPECT_FALSE(form_->acByExternalTasks->isEnabled());
+}
+
+TEST_F(ComplaintsRegister, QuickFilterCopiesTheControlsAndRefusesAWrongDate)
+{
+    const int j = journal(QStringLiteral("Е1"));
+    appeal(j, 1, QStringLiteral("Петренко"));
+    appeal(j, 2, QStringLiteral("О'Нейл"));
+    storeJournals(j, QString::number(j));
+    open();
+    ASSERT_EQ(appeals()->RecordCount(), 2);
+
+    form_->DeclarantEdit->setText(QStringLiteral("О'Н"));
+    form_->RefreshRecords(Variant(), nullptr, true);
+    EXPECT_EQ(form_->RoradozuroFilter->Declarant, QStringLiteral("О'Н"));
+    EXPECT_EQ(appeals()->RecordCount(), 1);
+
+    {
+        SCOPED_TRACE("a wrong date keeps the list as it was");
+        ModalAnswerer answerer;
+        form_->TermStartEdit->setText(QStringLiteral("99.99.2026"));
+        form_->RefreshRecords(Variant(), nullptr, true);
+        EXPECT_EQ(answerer.Texts().size(), 1);
+        EXPECT_EQ(appeals()->RecordCount(), 1);
+        form_->TermStartEdit->clear();
+    }
+    {
+        SCOPED_TRACE("the extended filter edits the register's own part; its selection disables the quick edit");
+        ShowComplExtendedFilter.Register([](QWidget*, TDBFormFilter& filter, TIBDatabase*, std::int32_t) -> TDBExtForm* {
+            auto& extended = dynamic_cast<TComplexCQFilter&>(filter);
+            extended.ComplaintsPart.DeclarantNames.Selection = QStringLiteral("Петренко");
+            auto* dialog = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
+            dialog->ExecResult = 1;
+            QTimer::singleShot(0, dialog, [dialog] { dialog->close(); });
+            return dialog;
+        });
+        EXPECT_TRUE(form_->ShowExtendedFilter());
+        form_->ApplyFilters(form_->Filters);
+        EXPECT_TRUE(form_->IsExtendedFilterActive());
+        EXPECT_FALSE(form_->DeclarantEdit->isEnabled());
+        ShowComplExtendedFilter.Register({});
+    }
+    {
+        SCOPED_TRACE("the state boxes never end all unchecked");
+        for (QCheckBox* b : {static_cast<QCheckBox*>(form_->DefinitionBox), static_cast<QCheckBox*>(form_->ConsiderationBox),
+                             static_cast<QCheckBox*>(form_->AddControlBox), static_cast<QCheckBox*>(form_->ClosedBox)})
+            b->setChecked(false);
+        form_->DefinitionBox->setChecked(true);
+        form_->show();
+        QTest::mouseClick(form_->DefinitionBox, Qt::LeftButton);
+        EXPECT_FALSE(form_->DefinitionBox->isChecked());
+        EXPECT_TRUE(form_->ConsiderationBox->isChecked());
+    }
+}
+
+TEST_F(ComplaintsRegister, ClosesWithAWrongDateDroppingIt)
+{
+    const int j = journal(QStringLiteral("Ж1"));
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    form_->ConsiderationStopEdit->setText(QStringLiteral("31.02.2026"));
+    ModalAnswerer answerer;
+    form_->close();
+    formtest::ProcessReleases();
+    EXPECT_TRUE(form_.isNull());
+    EXPECT_TRUE(answerer.Texts().isEmpty()) << answerer.Texts().join(u'\n').toStdString();
+}
+
+TEST_F(ComplaintsRegister, PanesAndTaskModesComeBackWithTheSettings)
+{
+    const int j = journal(QStringLiteral("М1"));
+    appeal(j, 1);
+    storeJournals(j, QString::number(j));
+    open();
+    showPanes();
+    form_->acShowMainTasks->setChecked(true);
+    form_->acShowExternalTasks->setChecked(true);
+    form_->acChangeTasksFilterExecute(form_->acShowExternalTasks);
+    form_->TaskContentTemplate = QStringLiteral("[CONTENT]");
+    form_->close();
+    formtest::ProcessReleases();
+    ASSERT_TRUE(form_.isNull());
+
+    open();
+    EXPECT_TRUE(form_->acQuestionsView->isChecked());
+    EXPECT_TRUE(form_->DetailPanel->isVisibleTo(form_.data()));
+    EXPECT_TRUE(form_->acTasksContentView->isChecked());
+    // The main-control tasks are saved as 0, and 0 brings them back.
+    EXPECT_TRUE(form_->acShowMainTasks->isChecked());
+    EXPECT_EQ(form_->TasksFilter, 319 | 1 << 10);
+    EXPECT_TRUE(form_->acShowExternalTasks->isChecked());
+    EXPECT_EQ(form_->TaskContentTemplate, QStringLiteral("[CONTENT]"));
+}
+
+TEST_F(ComplaintsRegister, DocumentTitleOfTheFocusedRow)
+{
+    const int j = journal(QStringLiteral("З1"));
+    const int a = appeal(j, 4, QStringLiteral("Іваненко"));
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("UPDATE RORADOZURO SET COMPLAINT_MODE=3 WHERE COMPLAINT_ID=:A"), {a});
+    });
+    QString index;
+    write([&](TIBTransaction& tr) {
+        index = Scalar(tr, QStringLiteral("SELECT COMPLAINT_INDEX FROM RORADOZURO_VIEW WHERE COMPLAINT_ID=:A"), {a}).toString();
+    });
+    question(a, QString());
+    storeJournals(j, QString::number(j));
+    open();
+    showPanes();
+    QString title, type;
+    std::int32_t rights = 0;
+    ASSERT_TRUE(form_->GetDocumentTitle(title, form_->RoradozuroGrid, &type, &rights, false));
+    EXPECT_EQ(type, QStringLiteral("Інформаційний запит"));
+    EXPECT_EQ(title, QStringLiteral("Інформаційний запит %1 від 10.03.2026, Іваненко, вул. Шевченка").arg(index));
+    EXPECT_EQ(rights, 47);
+    // A question without content ends with two double quotes.
+    ASSERT_TRUE(form_->GetDocumentTitle(title, form_->QuestionsGrid, nullptr, nullptr, false));
+    EXPECT_TRUE(title.endsWith(QStringLiteral(", \"\""))) << title.toStdString();
+    // No tasks: no title, the outputs untouched.
+    title = QStringLiteral("untouched");
+    EXPECT_FALSE(form_->GetDocumentTitle(title, form_->TasksGrid, nullptr, nullptr, true));
+    EXPECT_EQ(title, QStringLiteral("untouched"));
+}
+
+TEST_F(ComplaintsRegister, EditWaitsForTheAppealCardLauncher)
+{
+    const int j = journal(QStringLiteral("Є1"));
+    const int id = appeal(j, 1);
+    storeJournals(j, QString::number(j));
+    open();
+    ASSERT_FALSE(ShowComplaintEditor.IsRegistered());
+    // Without the card nothing opens and nothing is re-queried.
+    act(TDBActionClass(typeid(TDBFEditRecord)));
+    EXPECT_EQ(appeals()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger(), id);
+
+    // A card double that saves the appeal: the register re-reads and stands on the saved key.
+    int seen = 0;
+    ShowComplaintEditor.Register([&](TSimpleDocEditData& data, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        seen = data.Id.ToInt();
+        EXPECT_EQ(data.RegJournal.Key.ToInt(), j);
+        data.RefreshMode = 2;
+        auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
+        QTimer::singleShot(0, card, [card] {
+            card->ExecResult = 1;
+            card->close();
+        });
+        return card;
+    });
+    act(TDBActionClass(typeid(TDBFEditRecord)));
+    ShowComplaintEditor.Register({});
+    EXPECT_EQ(seen, id);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(ComplaintsRegister, RegisteredForTheMenuCommand)
+{
+    RegisterComplaintsRegisterWindows();
+    EXPECT_TRUE(IsWindowRegistered(wcComplaintAccounting));
+    // The dispatcher makes it as an MDI child of the main window (here without a database).
+    formtest::MdiHost main;
+    QWidget* opened = nullptr;
+    EXPECT_NE(OpenWindowByCode(wcComplaintAccounting, &main, false, nullptr, nullptr, &opened, false), wrException);
+    auto* form = qobject_cast<TComplaintAccountingForm*>(opened);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(ComponentTag(form), wcComplaintAccounting);
+    EXPECT_EQ(form->windowTitle(), kTitle);
+    form->close();
+    formtest::ProcessReleases();
+    RegisterWindow(wcComplaintAccounting, {});
+}
+
+// Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the register with its panes.
+TEST_F(ComplaintsRegister, Screenshot)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the picture";
+    const int j = journal(QStringLiteral("ЗГ"));
+    int first = 0, firstQuestion = 0;
+    for (int n = 1; n <= 6; ++n) {
+        const int a = appeal(j, n, QStringLiteral("Заявник %1").arg(n));
+        const int q = question(a, QStringLiteral("Ремонт покрівлі будинку %1").arg(n));
+        if (!first) {
+            first = a;
+            firstQuestion = q;
+        }
+        question(a, QStringLiteral("Освітлення двору"));
+    }
+    // The first appeal has a task for the housing department.
+    write([&](TIBTransaction& tr) {
+        const int official = tasktest::AddOfficial(tr, QStringLiteral("Коваленко І. П."));
+        const int executive = tasktest::AddExecutive(tr, QStringLiteral("Управління житлового господарства"));
+        const int task = tasktest::AddTask(tr, j, official);
+        const int part = tasktest::AddPart(tr, task, executive);
+        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, "
+                                  "CHILD_TASK_PART_ID) VALUES (104, :A, :J, :T, :P)"),
+               {first, j, task, part});
+        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, PARENT_COMPL_QUESTION_ID, "
+                                  "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, CHILD_TASK_PART_ID) VALUES (105, :A, :Q, :J, :T, :P)"),
+               {first, firstQuestion, j, task, part});
+    });
+    storeJournals(j, QString::number(j));
+    open();
+    form_->resize(1000, 640);
+    showPanes();
+    form_->acTasksView->setChecked(true);
+    form_->SetTasksVisible(true);
+    QTest::qWait(400);
+    EXPECT_TRUE(form_->grab().save(
+        QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(QStringLiteral("appeals-register.png"))));
+}
+
+} // namespace
