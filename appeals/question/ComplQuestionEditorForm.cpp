@@ -337,6 +337,8 @@ void TComplQuestionEditorForm::buildWindow()
 {
     QuestionPages = new QTabWidget(this);
     QuestionPages->setObjectName(QStringLiteral("QuestionPages"));
+    // All five captions stay in sight, as the pages' shortcuts name them by their order.
+    QuestionPages->setUsesScrollButtons(false);
     MainTabSheet = buildMainPage();
     ResultsTabSheet = buildResultsPage();
     AddControlTabSheet = buildAddControlPage();
@@ -1528,18 +1530,13 @@ bool TComplQuestionEditorForm::CloseUnclosedSelfTasks(int subtype)
             q->Close();
             return false;
         }
-        QStringList terms;
-        for (; !q->Eof(); q->Next()) {
-            TField& part = q->FieldByName(QStringLiteral("TASK_PART_ID"));
-            // A task given as a whole has no part: its row is named by the task alone.
-            terms << QStringLiteral("(P.TASK_ID=%1 AND %2)")
-                         .arg(q->FieldByName(QStringLiteral("TASK_ID")).AsInteger())
-                         .arg(part.IsNull() ? QStringLiteral("P.TASK_PART_ID IS NULL")
-                                            : QStringLiteral("P.TASK_PART_ID=%1").arg(part.AsInteger()));
-            ++rows;
-        }
+        QList<std::pair<Variant, Variant>> parts;
+        for (; !q->Eof(); q->Next())
+            parts.append({q->FieldByName(QStringLiteral("TASK_ID")).AsVariant(),
+                          q->FieldByName(QStringLiteral("TASK_PART_ID")).AsVariant()});
         q->Close();
-        condition = QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        rows = int(parts.size());
+        condition = TaskPartsCondition(parts);
     } catch (const EIBError& e) {
         q->Close();
         ProcessDatabaseError(LocalDataModule, e, kCardCode, this, {}, true);
@@ -1801,6 +1798,17 @@ void TComplQuestionEditorForm::FinalCloseChanged(bool checked)
         question_.COMPL_QUESTION_FILLING_PHASE = 3;
     }
     UpdateControlStates();
+}
+
+QString TaskPartsCondition(const QList<std::pair<Variant, Variant>>& parts)
+{
+    QStringList terms;
+    for (const auto& [task, part] : parts)
+        terms << QStringLiteral("(P.TASK_ID=%1 AND %2)")
+                     .arg(task.ToInt())
+                     .arg(part.IsEmptyOrNull() ? QStringLiteral("P.TASK_PART_ID IS NULL")
+                                               : QStringLiteral("P.TASK_PART_ID=%1").arg(part.ToInt()));
+    return QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
 }
 
 void RegisterQuestionCardWindows()

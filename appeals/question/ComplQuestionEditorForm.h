@@ -15,7 +15,10 @@
 #include "shell/Windowcodes.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 class QAction;
 class QCheckBox;
@@ -218,6 +221,11 @@ private:
     int activePage_ = 0;
     QColor flashColor_;
 };
+
+// The condition over TASK_PARTS_VIEW P that names the given task parts, one term per (task,
+// part) pair joined by " OR " in parentheses; a task given as a whole (a Null or empty part)
+// is named by "P.TASK_PART_ID IS NULL".
+QString TaskPartsCondition(const QList<std::pair<Variant, Variant>>& parts);
 
 // Installs the card with its launcher ShowComplQuestionEditor.
 void RegisterQuestionCardWindows();

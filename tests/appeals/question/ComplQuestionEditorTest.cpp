@@ -5,6 +5,7 @@
 #include "appeals/question/ComplQuestionEditorForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbesr.h"
+#include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
@@ -597,6 +598,181 @@ TEST_F(ComplQuestionCard, EarlierAppealsFlashTheRepeatedState)
     EXPECT_FALSE(flashes(true));
 }
 
+// The checks of Enter in the date fields: what may stay empty, and the close dates against the
+// hand-over and the main close, as whole days unless the journal keeps times.
+TEST_F(ComplQuestionCard, DateFieldRules)
+{
+    using Form = TComplQuestionEditorForm;
+    struct Case {
+        const char* name;
+        bool times, highControl;
+        std::function<bool(Form*)> enter;
+        bool passes;
+        QString message;
+    };
+    const QString day = DateToStr(EncodeDate(2027, 3, 2));
+    const Case cases[] = {
+        {"empty main close date", false, false,
+         [](Form* f) {
+             f->MainControlCloseDateEdit->clear();
+             return f->MainControlCloseDateEditCanSetNextControl();
+         },
+         false, Dbesr::_strDateFormatError},
+        {"days: closed earlier on the hand-over day", false, false,
+         [day](Form* f) {
+             f->MainControlCloseDateEdit->setText(day);
+             f->MainControlCloseTimeEdit->setText(QStringLiteral("09:00:00"));
+             return f->MainControlCloseTimeEditCanSetNextControl() && f->MainControlCloseDateEditCanSetNextControl();
+         },
+         true, {}},
+        {"times: closed earlier on the hand-over day", true, false,
+         [day](Form* f) {
+             f->MainControlCloseDateEdit->setText(day);
+             f->MainControlCloseTimeEdit->setText(QStringLiteral("09:00:00"));
+             return f->MainControlCloseTimeEditCanSetNextControl() && f->MainControlCloseDateEditCanSetNextControl();
+         },
+         false, kCloseBeforeHandOver},
+        {"final close before the main close", false, false,
+         [](Form* f) {
+             f->FinalAnswerDateEdit->setText(DateToStr(EncodeDate(2027, 3, 3)));
+             return f->FinalAnswerDateEditCanSetNextControl();
+         },
+         false, kFinalBeforeMain},
+        {"empty sending date without higher control", false, false,
+         [](Form* f) {
+             f->HighOrgSendDateEdit->clear();
+             return f->HighOrgSendDateEditCanSetNextControl();
+         },
+         true, {}},
+        {"empty sending date under higher control", false, true,
+         [](Form* f) {
+             f->HighOrgSendDateEdit->clear();
+             return f->HighOrgSendDateEditCanSetNextControl();
+         },
+         false, Dbesr::_strDateFormatError},
+        {"empty final sending date", false, true,
+         [](Form* f) {
+             f->FinalHighOrgSendDateEdit->clear();
+             return f->FinalHighOrgSendDateEditCanSetNextControl();
+         },
+         true, {}},
+    };
+    for (const Case& c : cases) {
+        complaint_.RegJournalParams.FMainBitParams = c.times ? (1u << 6) : 0u;
+        complaint_.HIGHER_ORG_COUNT = 1;
+        complaint_.SetHighControl(c.highControl ? 1 : 0);
+        TComplQuestionData question;
+        fill(question);
+        question.Id = Variant(782);
+        question.COMPL_QUESTION_FILLING_PHASE = 4;
+        question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+        question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2) + EncodeTime(10, 30, 0, 0);
+        question.MAIN_CLOSE_DATE = EncodeDate(2027, 3, 4);
+        bool passes = !c.passes;
+        const TRun r = run(question, [&](Form* form) { passes = c.enter(form); }, false);
+        EXPECT_EQ(passes, c.passes) << c.name;
+        EXPECT_EQ(r.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.name;
+    }
+}
+
+// A pick of another base question replaces a wording that came from the previous one or an
+// empty one, and keeps a wording the user typed.
+TEST_F(ComplQuestionCard, BaseQuestionPickSetsTheWording)
+{
+    struct Case {
+        const char* name;
+        QString memo;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"the previous base question's wording", QStringLiteral("Базове"), QStringLiteral("Нове базове")},
+        {"empty", QString(), QStringLiteral("Нове базове")},
+        {"typed by the user", QStringLiteral("Своїми словами"), QStringLiteral("Своїми словами")},
+    };
+    for (const Case& c : cases) {
+        TComplQuestionData question;
+        fill(question);
+        QString memo;
+        run(question,
+            [&](TComplQuestionEditorForm* form) {
+                form->ContentMemo->setPlainText(c.memo);
+                std::unique_ptr<TDirectoryLookUp> lookUp;
+                form->QuestionCodeEdit->OnSelectData(form->QuestionCodeEdit, lookUp);
+                question.QUESTION_ID.SetValue(1, Variant(QStringLiteral("Нове базове")));
+                form->QuestionCodeEditAfterSelectData(true);
+                memo = form->ContentMemo->toPlainText();
+            },
+            false);
+        EXPECT_EQ(memo, c.expected) << c.name;
+    }
+}
+
+// Combo boxes are never read-only: without the right to change the question, the repeated
+// state goes back to the record's.
+TEST_F(ComplQuestionCard, RepeatedStateGoesBackWhenReadOnly)
+{
+    complaint_.ACCESS_RIGHTS = 0x020;
+    TComplQuestionData question;
+    fill(question);
+    question.Id = Variant(783);
+    int shown = -1;
+    run(question,
+        [&](TComplQuestionEditorForm* form) {
+            EXPECT_TRUE(form->QuestionCodeEdit->isReadOnly());
+            form->RepeatedlyStateBox->setCurrentIndex(2);
+            shown = form->RepeatedlyStateBox->currentIndex();
+        },
+        false);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(question.REPEATEDLY, 0);
+}
+
+// A stored question changed in the card asks before it is accepted: No closes it as cancelled
+// although its checks passed, Yes accepts it.
+TEST_F(ComplQuestionCard, ChangedStoredQuestionAsksBeforeClosing)
+{
+    GetApplicationSettings().Confirmations.DataChanging = true;
+    for (const QString& button : {QStringLiteral("Ні"), QStringLiteral("Так")}) {
+        TComplQuestionData question;
+        fill(question);
+        question.Id = Variant(784);
+        question.SaveOriginal();
+        const TRun r = run(
+            question, [](TComplQuestionEditorForm* form) { form->ContentMemo->setPlainText(QStringLiteral("Інше")); },
+            true, button);
+        EXPECT_EQ(r.messages, QStringList{Dbesr::_strChangeDataConfirm.toString()}) << button.toStdString();
+        EXPECT_EQ(r.result, button == QStringLiteral("Так") ? 1 : 2) << button.toStdString();
+    }
+}
+
+// Closing a control without open own tasks of the question goes on at once.
+TEST_F(ComplQuestionCard, ClosingWithoutOpenOwnTasks)
+{
+    TComplQuestionData question;
+    fill(question);
+    question.Id = Variant(785);
+    question.COMPL_QUESTION_FILLING_PHASE = 1;
+    question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+    question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2);
+    bool closes = false;
+    const TRun r = run(
+        question,
+        [&](TComplQuestionEditorForm* form) {
+            closes = form->CloseUnclosedSelfTasks(1);
+            form->MainCloseCheckBox->click();
+        },
+        false);
+    EXPECT_TRUE(closes);
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(question.COMPL_QUESTION_FILLING_PHASE, 2);
+}
+
+TEST(ComplQuestionTaskParts, WholeTasksAreNamedWithoutParts)
+{
+    EXPECT_EQ(TaskPartsCondition({{Variant(5), Variant(7)}, {Variant(6), Variant()}}),
+              QStringLiteral("((P.TASK_ID=5 AND P.TASK_PART_ID=7) OR (P.TASK_ID=6 AND P.TASK_PART_ID IS NULL))"));
+}
+
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the card's pages are saved as
 // pictures.
 TEST_F(ComplQuestionCard, Screenshots)
@@ -614,11 +790,17 @@ TEST_F(ComplQuestionCard, Screenshots)
     question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2) + EncodeTime(9, 15, 0, 0);
     question.DESIRED_CONSIDERATION_DATE = EncodeDate(2027, 3, 10) + EncodeTime(10, 0, 0, 0);
     question.MAIN_CLOSE_DATE = EncodeDate(2027, 3, 9) + EncodeTime(12, 0, 0, 0);
+    question.MAIN_COMPL_CONTROL_TYPE_ID.Key = Variant(1);
+    question.MAIN_COMPL_CONTROL_TYPE_ID.SetValue(0, Variant(QStringLiteral("Перевірено на місці")));
+    question.MAIN_CONSIDERATION_RESULT_ID.Key = Variant(1);
+    question.MAIN_CONSIDERATION_RESULT_ID.SetValue(0, Variant(QStringLiteral("Задоволено")));
+    question.MAIN_CONSIDERATION_CONTENT = QStringLiteral("Дах відремонтовано");
     run(question,
         [&](TComplQuestionEditorForm* form) {
             for (int page = 0; page < 4; ++page) {
                 form->QuestionPages->setCurrentIndex(page);
                 QTest::qWait(150);
+                EXPECT_EQ(form->QuestionPages->currentIndex(), page);
                 EXPECT_TRUE(form->grab().save(dir.filePath(QStringLiteral("question-card-%1.png").arg(page))));
             }
         },
