@@ -767,6 +767,67 @@ TEST_F(ComplQuestionCard, ClosingWithoutOpenOwnTasks)
     EXPECT_EQ(question.COMPL_QUESTION_FILLING_PHASE, 2);
 }
 
+// The closing boxes move the phase: the main close proposes the defaults found by code (case
+// and blanks aside) and no answer date without finished tasks; reopening clears the results
+// but keeps the validity; a refused check of the additional control reverts its box.
+TEST_F(ComplQuestionCard, PhaseChanges)
+{
+    const int type = dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO COMPL_CONTROL_TYPES (COMPL_CONTROL_TYPE_ID, "
+                                                         "COMPL_CONTROL_TYPE_CODE, COMPL_CONTROL_TYPE_NAME) VALUES "
+                                                         "(9303, 'ВМ1', 'Вивчено на місці') RETURNING "
+                                                         "COMPL_CONTROL_TYPE_ID"))
+                         .toInt();
+    auto& defaults = GetApplicationSettings().EditorsSettings.ComplQuestionsEditor;
+    defaults.DefControlType = QStringLiteral(" вм1 ");
+    defaults.DefConsiderationResult = QStringLiteral("НЕМАЄ");
+    defaults.DefValidity = 0;
+    TComplQuestionData question;
+    fill(question);
+    question.Id = Variant(786);
+    question.COMPL_QUESTION_FILLING_PHASE = 1;
+    question.MAIN_VALIDITY = 1;
+    question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+    question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2);
+    struct TStep {
+        int phase;
+        Variant controlType;
+        bool result;
+        std::uint8_t validity;
+        QString typeText;
+    };
+    std::vector<TStep> steps;
+    const auto step = [&](TComplQuestionEditorForm* form) {
+        steps.push_back({question.COMPL_QUESTION_FILLING_PHASE, question.MAIN_COMPL_CONTROL_TYPE_ID.Key,
+                         question.MAIN_CONSIDERATION_RESULT_ID.HasValue(), question.MAIN_VALIDITY,
+                         form->ControlTypeEdit->text()});
+    };
+    const TRun r = run(
+        question,
+        [&](TComplQuestionEditorForm* form) {
+            form->MainCloseCheckBox->click();
+            step(form);
+            form->IsAddControlBox->click();
+            step(form);
+            EXPECT_FALSE(form->IsAddControlBox->isChecked());
+            form->MainCloseCheckBox->click();
+            step(form);
+        },
+        false);
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].phase, 2);
+    EXPECT_EQ(steps[0].controlType.ToInt(), type);
+    EXPECT_EQ(steps[0].typeText, QStringLiteral("Вивчено на місці"));
+    EXPECT_FALSE(steps[0].result);
+    EXPECT_EQ(steps[0].validity, 0);
+    EXPECT_EQ(question.MAIN_CLOSE_DATE, 0);
+    // The closing date stayed empty: the additional control's check of the main results refuses.
+    EXPECT_EQ(steps[1].phase, 2);
+    EXPECT_EQ(r.messages, QStringList{Dbesr::_strDateFormatError.toString()});
+    EXPECT_EQ(steps[2].phase, 1);
+    EXPECT_TRUE(steps[2].controlType.IsEmptyOrNull());
+    EXPECT_EQ(steps[2].validity, 0);
+}
+
 TEST(ComplQuestionTaskParts, WholeTasksAreNamedWithoutParts)
 {
     EXPECT_EQ(TaskPartsCondition({{Variant(5), Variant(7)}, {Variant(6), Variant()}}),
