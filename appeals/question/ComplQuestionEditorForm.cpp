@@ -655,6 +655,8 @@ void TComplQuestionEditorForm::connectHandlers()
     });
     connect(RepeatedlyFlashTimer, &QTimer::timeout, this, &TComplQuestionEditorForm::RepeatedlyFlashTimerTimer);
     RepeatedlyStateBox->view()->installEventFilter(this);
+    MainTaskContentMemo->installEventFilter(this);
+    AddTaskContentMemo->installEventFilter(this);
     connect(ValidityBox, &QComboBox::currentIndexChanged, this, [this] {
         if (!loading_ && ControlTypeEdit->isReadOnly()) {
             loading_ = true;
@@ -699,6 +701,20 @@ void TComplQuestionEditorForm::connectHandlers()
 
 bool TComplQuestionEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The read-only task contents show that they hold the focus as the entry controls do.
+    if ((watched == MainTaskContentMemo || watched == AddTaskContentMemo) && GetMarkActiveEditor()) {
+        auto* memo = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FocusIn) {
+            savedMemoColor_ = memo->palette().color(QPalette::Base);
+            QPalette palette = memo->palette();
+            palette.setColor(QPalette::Base, GetActiveEditorColor());
+            memo->setPalette(palette);
+        } else if (event->type() == QEvent::FocusOut && savedMemoColor_.isValid()) {
+            QPalette palette = memo->palette();
+            palette.setColor(QPalette::Base, savedMemoColor_);
+            memo->setPalette(palette);
+        }
+    }
     if (RepeatedlyStateBox && watched == RepeatedlyStateBox->view()) {
         if (event->type() == QEvent::Show)
             RepeatedlyStateBoxDropDown();

@@ -220,6 +220,7 @@ private:
     bool changingPage_ = false;
     int activePage_ = 0;
     QColor flashColor_;
+    QColor savedMemoColor_;
 };
 
 // The condition over TASK_PARTS_VIEW P that names the given task parts, one term per (task,

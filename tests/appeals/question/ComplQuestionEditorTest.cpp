@@ -828,6 +828,32 @@ TEST_F(ComplQuestionCard, PhaseChanges)
     EXPECT_EQ(steps[2].validity, 0);
 }
 
+// The savepoint of task changes lies in the caller's transaction: rolling back to it takes back
+// what was written after it, the question's insertion here, and nothing before it.
+TEST_F(ComplQuestionCard, TaskStateSavepointInTheCallersTransaction)
+{
+    TComplQuestionData question;
+    fill(question);
+    bool set = false;
+    run(question,
+        [&](TComplQuestionEditorForm* form) {
+            set = form->SetTaskStateSavepoint() && form->SetTaskStateSavepoint();
+            EXPECT_EQ(form->SavepointName(), QStringLiteral("ComplTaskState"));
+            EXPECT_TRUE(form->InsertComplQuestion(false));
+            EXPECT_TRUE(form->ClearTasksAutoGenState(1));
+        },
+        false);
+    EXPECT_TRUE(set);
+    EXPECT_TRUE(question.HasId());
+    EXPECT_EQ(storedQuestions(complaint_.Id.ToInt()), 1);
+    dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT ComplTaskState"));
+    EXPECT_EQ(storedQuestions(complaint_.Id.ToInt()), 0);
+    EXPECT_EQ(dbtest::Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE COMPLAINT_ID=:A"),
+                             {complaint_.Id.ToInt()})
+                  .toInt(),
+              1);
+}
+
 TEST(ComplQuestionTaskParts, WholeTasksAreNamedWithoutParts)
 {
     EXPECT_EQ(TaskPartsCondition({{Variant(5), Variant(7)}, {Variant(6), Variant()}}),
