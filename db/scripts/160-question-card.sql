@@ -2,6 +2,10 @@
 -- (so that tasks can be attached to it before the appeal card writes the rest), and the end of
 -- the automatic generation of next tasks when a control of a document is closed.
 
+-- The declarant's earlier appeals are searched by the name in upper case (the searches' case
+-- setting): without this index every appeal of the journal's year is read.
+CREATE INDEX IX_RORADOZURO_DECLARANT_UPPER ON RORADOZURO COMPUTED BY (UPPER(DECLARANT_NAME));
+
 SET TERM ^ ;
 
 -- Inserts a new question of the appeal with the values of the card's first page and answers its
