@@ -1,5 +1,6 @@
 #include "shell/Applicationwindows.h"
 
+#include "appeals/question/ComplQuestionEditorForm.h"
 #include "appeals/register/AppealsExtendedFilterWindows.h"
 #include "appeals/register/BatchQuestionCloseEditorForm.h"
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
@@ -21,4 +22,5 @@ void RegisterApplicationWindows()
     RegisterBatchQuestionCloseEditor();
     RegisterBatchQuestionToExecuteEditor();
     RegisterComplaintsRegisterWindows();
+    RegisterQuestionCardWindows();
 }

@@ -1,5 +1,7 @@
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
 
+#include "appeals/register/Desiredconsiderationdate.h"
+
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
@@ -68,8 +70,6 @@ const ResourceString _strFirstOfficialDateEM4{
     "BatchQuestionToExecuteEditor", "Не визначено посадову особу, яка здійснює первинний розгляд документа."};
 
 const QString kAccessParams = QStringLiteral("0x0C9C0002,0x0C9C0065");
-constexpr int kSaturday = 7; // DayOfWeek: 1 Sunday ... 7 Saturday
-constexpr int kSunday = 1;
 
 TLazyEdit* centredEdit(QWidget* parent, const char* name, const ResourceString& hint)
 {
@@ -250,28 +250,16 @@ void TBatchQuestionToExecuteEditorForm::SetDefaultDesiredDate()
 {
     const TRegJournalWorkParams& journal = data_.RegJournalParams;
     const auto& defaults = CurrentEditorsSettings().ComplQuestionsEditor;
-    double term = journal.GetTermLimitationType() == 2 ? 30.0 : journal.GetTermDays();
-    if (data_.MaxExecuteTerm != 0)
-        term = std::min(term, data_.MaxExecuteTerm);
-    const int reserve = data_.HIGH_CONTROL ? defaults.ReservedDaysWithControl : defaults.ReservedDays;
-    const double offset = limitOf(term - reserve);
-    TDateTime desired = data_.COMPLAINT_DATE;
-    if (offset > 0) {
-        const bool fromCorr = defaults.CalculateFromFirstRegDate && Trunc(data_.CORR_FIRST_REG_DATE) != 0;
-        TDateTime candidate = (fromCorr ? Trunc(data_.CORR_FIRST_REG_DATE) : data_.COMPLAINT_DATE) + offset;
-        if (candidate >= data_.COMPLAINT_DATE) {
-            // Off days of rest, each move tested again from the start.
-            for (;;) {
-                if (DayOfWeek(candidate) == kSaturday || IsPublicHoliday(candidate))
-                    candidate -= 1;
-                else if (DayOfWeek(candidate) == kSunday)
-                    candidate -= 2;
-                else
-                    break;
-            }
-            desired = std::max(candidate, data_.COMPLAINT_DATE);
-        }
-    }
+    TDesiredDateTerms terms;
+    terms.Registered = data_.COMPLAINT_DATE;
+    terms.FirstCorrespondentRegistration = data_.CORR_FIRST_REG_DATE;
+    terms.JournalTermDays = journal.GetTermDays();
+    terms.TermLimitationType = journal.GetTermLimitationType();
+    terms.CorrespondentTermDays = data_.MaxExecuteTerm;
+    terms.ReserveDays = data_.HIGH_CONTROL ? defaults.ReservedDaysWithControl : defaults.ReservedDays;
+    terms.KeepsTimes = usesTimes();
+    terms.CountFromFirstRegistration = defaults.CalculateFromFirstRegDate;
+    const TDateTime desired = ProposeDesiredDate(terms);
     data_.DESIRED_CONSIDERATION_DATE = desired;
     DesiredExecuteDateEdit->setText(DateToStr(desired));
     if (Frac(desired) != 0 || usesTimes())

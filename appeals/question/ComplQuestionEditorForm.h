@@ -1,0 +1,232 @@
+#pragma once
+// The card of one question of an appeal: its base question and wording, repeated state, the
+// hand-over to the first official with the desired decision date, and the results of the main
+// and of the additional control. The appeal card hands it its TComplQuestionData, linked to the
+// appeal's record, and its own transaction; the card edits the record in place and writes to
+// the database only the first insertion of a new question (as soon as the first page's checks
+// pass, so that tasks can be attached to it). The appeal card writes the returned record back
+// when the card closes with OK, and takes everything back with its savepoint otherwise.
+//
+// The pages follow the question's phase: 0 being formed, 1 handed over (main control), 2 main
+// control closed, 3 additional control, 4 additional control closed. Leaving a page runs the
+// checks of that page, and the card's OK runs them all.
+#include "framework/forms/DBExtForm.h"
+#include "platform/SysUtils.h"
+#include "shell/Windowcodes.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <utility>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+class QTimer;
+class QWidget;
+class TComplQuestionData;
+class TComplaintData;
+class TDBExtGrid;
+class TEXIBQuery;
+class TLazyCheckBox;
+class TLazyComboBox;
+class TLazyEdit;
+class TLazyMemo;
+class TLookUpEdit;
+class TLookUpEditData;
+class TRegJournalWorkParams;
+
+class TComplQuestionEditorForm : public TDBExtForm {
+    Q_OBJECT
+public:
+    TComplQuestionEditorForm(TComplQuestionData& question, QWidget* owner, TIBDatabase* database,
+                             TIBTransaction* transaction);
+    ~TComplQuestionEditorForm() override;
+
+    // Page indexes of QuestionPages.
+    static constexpr int kMainPage = 0;
+    static constexpr int kResultsPage = 1;
+    static constexpr int kAddControlPage = 2;
+    static constexpr int kAddControlResultPage = 3;
+    static constexpr int kAddPropertiesPage = 4;
+
+    QTabWidget* QuestionPages = nullptr;
+    QWidget* MainTabSheet = nullptr;
+    QWidget* ResultsTabSheet = nullptr;
+    QWidget* AddControlTabSheet = nullptr;
+    QWidget* AddControlResultTabSheet = nullptr;
+    QWidget* AddPropertiesSheet = nullptr;
+    QGroupBox* AddPropertiesBox = nullptr;
+
+    // The question.
+    QWidget* TopQuestionPanel = nullptr;
+    QLabel* PreviousComplaintLabel = nullptr;
+    TLookUpEdit* PreviousComplaintEdit = nullptr;
+    QLabel* RepeatedlyStateLabel = nullptr;
+    TLazyComboBox* RepeatedlyStateBox = nullptr;
+    TLazyCheckBox* SelfControlCheckBox = nullptr;
+    TLookUpEdit* QuestionCodeEdit = nullptr;
+    TLookUpEdit* QuestionNameEdit = nullptr;
+    TLazyMemo* ContentMemo = nullptr;
+    QLabel* AddClassifyLabel = nullptr;
+    TLookUpEdit* AddClassifyEdit = nullptr;
+    // The hand-over.
+    TLazyCheckBox* ExecutionCheckBox = nullptr;
+    TLookUpEdit* FirstOfficialEdit = nullptr;
+    TLazyEdit* FirstOfficialDateEdit = nullptr;
+    TLazyEdit* FirstOfficialTimeEdit = nullptr;
+    TLazyEdit* DesiredExecuteDateEdit = nullptr;
+    TLazyEdit* DesiredExecuteTimeEdit = nullptr;
+    QGroupBox* MainTasksBox = nullptr;
+    TDBExtGrid* MainTasksGrid = nullptr;
+    QGroupBox* MainExecutivesBox = nullptr;
+    TDBExtGrid* MainExecutivesGrid = nullptr;
+    TLazyMemo* MainTaskContentMemo = nullptr;
+    // The main results.
+    TLookUpEdit* ControlTypeEdit = nullptr;
+    TLookUpEdit* ConsiderationResultEdit = nullptr;
+    TLazyComboBox* ValidityBox = nullptr;
+    TLazyEdit* HighOrgSendDateEdit = nullptr;
+    TLazyCheckBox* MainCloseCheckBox = nullptr;
+    TLazyEdit* MainControlCloseDateEdit = nullptr;
+    TLazyEdit* MainControlCloseTimeEdit = nullptr;
+    TLazyCheckBox* DirectlyByPersonalReceptionBox = nullptr;
+    TLazyMemo* ConsiderationContentMemo = nullptr;
+    QGroupBox* GuiltiesBox = nullptr;
+    TDBExtGrid* MainGuiltiesGrid = nullptr;
+    // The additional control.
+    TLazyCheckBox* IsAddControlBox = nullptr;
+    QGroupBox* AddTasksBox = nullptr;
+    TDBExtGrid* AddTasksGrid = nullptr;
+    QGroupBox* AddExecutivesBox = nullptr;
+    TDBExtGrid* AddExecutivesGrid = nullptr;
+    TLazyMemo* AddTaskContentMemo = nullptr;
+    // The final results.
+    TLookUpEdit* ACControlTypeEdit = nullptr;
+    TLookUpEdit* ACConsiderationResultEdit = nullptr;
+    TLazyComboBox* ACValidityBox = nullptr;
+    TLazyEdit* FinalHighOrgSendDateEdit = nullptr;
+    TLazyCheckBox* FinalCloseCheckBox = nullptr;
+    TLazyEdit* FinalAnswerDateEdit = nullptr;
+    TLazyEdit* FinalAnswerTimeEdit = nullptr;
+    TLazyMemo* ACConsiderationContentMemo = nullptr;
+    QGroupBox* ACGuiltiesBox = nullptr;
+    TDBExtGrid* AddGuiltiesGrid = nullptr;
+
+    QTimer* RepeatedlyFlashTimer = nullptr;
+    QAction* acCommit = nullptr;
+    QAction* acCancel = nullptr;
+    QAction* acSetToExecuteState = nullptr;
+    QAction* acPage[5] = {};
+
+    // Which controls are enabled, read-only and coloured how, from the phase and the rights.
+    void UpdateControlStates();
+
+    // Runs the check groups first..last (1 question, 2 hand-over and desired date, 3 insertion
+    // of a new question, 4 main results, 5 additional control, 6 final results, 7 additional
+    // properties); false at the first refusal or at any answer but Yes.
+    bool CheckQuestionData(int first, int last);
+    // Stores a new question through the insert procedure; true also when it is stored already.
+    bool InsertComplQuestion(bool alreadyChecked);
+    // Whether the page being left lets the user go.
+    bool QuestionPagesChanging(int leftPage);
+    // Makes the page active as a click on its tab would; false for the active page, a hidden
+    // tab, -1, or a refused change.
+    bool SelectQuestionPage(int index);
+    bool SetTaskStateSavepoint();
+    bool ClearTasksAutoGenState(int subtype);
+
+    void GenerateDesiredDate();
+    bool CheckDesiredDate();
+    void CheckPreviousRoradozuro();
+    bool CloseUnclosedSelfTasks(int subtype);
+
+    void HandOverChanged(bool checked);
+    void MainControlCloseChanged(bool checked);
+    void AdditionalControlChanged(bool checked);
+    void FinalCloseChanged(bool checked);
+    void SetClosingDefaults(int mask);
+    TDateTime GetLastAnswerDate(int kind);
+    bool GetServerTime(TDateTime& value);
+
+    // The field checks of Enter.
+    bool DesiredExecuteDateEditCanSetNextControl();
+    bool DesiredExecuteTimeEditCanSetNextControl();
+    bool FirstOfficialDateEditCanSetNextControl();
+    bool FirstOfficialTimeEditCanSetNextControl();
+    bool MainControlCloseDateEditCanSetNextControl();
+    bool MainControlCloseTimeEditCanSetNextControl();
+    bool HighOrgSendDateEditCanSetNextControl();
+    bool FinalAnswerDateEditCanSetNextControl();
+    bool FinalAnswerTimeEditCanSetNextControl();
+    bool FinalHighOrgSendDateEditCanSetNextControl();
+
+    void RepeatedlyStateBoxChange();
+    void RepeatedlyFlashTimerTimer();
+    void RepeatedlyStateBoxDropDown();
+    void RepeatedlyStateBoxCloseUp();
+    void QuestionCodeEditAfterSelectData(bool changed);
+
+    TComplQuestionData& Question() const { return question_; }
+    bool Inserted() const { return inserted_; }
+    bool SavepointSet() const { return savepointSet_; }
+    const QString& SavepointName() const { return savepointName_; }
+    std::int32_t CurrentList() const { return currentList_; }
+
+protected:
+    bool CloseQuery() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void RefreshRecords(const Variant& key, QObject* sender, bool rebuild) override;
+
+private:
+    void buildWindow();
+    QWidget* buildMainPage();
+    QWidget* buildResultsPage();
+    QWidget* buildAddControlPage();
+    QWidget* buildAddControlResultPage();
+    void connectHandlers();
+    void setUpLookUps();
+    void fillControls();
+    void pageChanged(int index);
+
+    TComplaintData& complaint() const;
+    const TRegJournalWorkParams& journal() const;
+    bool usesTimes() const;
+    double dayOf(double value) const;
+    double limitOf(double days) const;
+    std::int32_t errorCode() const;
+    void showDate(TLazyEdit* dateEdit, TLazyEdit* timeEdit, TDateTime value) const;
+    void focusPage(QWidget* page);
+    void revert(TLazyCheckBox* box);
+    void dropRecordActions();
+    int countTasks(int subtype);
+    bool checkHandOver();
+    void stopFlashing();
+    void setFlashColor(const QColor& color);
+    void openHandbook(TWindowCode code, TLookUpEditData* data, int categoryKind);
+
+    TComplQuestionData& question_;
+    TEXIBQuery* serviceQuery_ = nullptr;
+    bool loading_ = false;
+    std::int32_t currentList_ = 0;
+    QString rememberedQuestionText_;
+    QString savepointName_;
+    bool savepointSet_ = false;
+    bool inserted_ = false;
+    bool timerWasEnabled_ = false;
+    bool changingPage_ = false;
+    int activePage_ = 0;
+    QColor flashColor_;
+    QColor savedMemoColor_;
+};
+
+// The condition over TASK_PARTS_VIEW P that names the given task parts, one term per (task,
+// part) pair joined by " OR " in parentheses; a task given as a whole (a Null or empty part)
+// is named by "P.TASK_PART_ID IS NULL".
+QString TaskPartsCondition(const QList<std::pair<Variant, Variant>>& parts);
+
+// Installs the card with its launcher ShowComplQuestionEditor.
+void RegisterQuestionCardWindows();

@@ -1,0 +1,106 @@
+// The question card over 100,000 appeals of one journal, each with one primary question: the
+// declarant's earlier appeals looked up when a base question is picked, and a new question
+// stored when its first page is left, each through the card itself in the appeal card's
+// transaction. Both are meant to stay under 0.3 s.
+#include "BenchDatabase.h"
+#include "BenchSchemaDatabase.h"
+#include "appeals/question/ComplQuestionEditorForm.h"
+#include "platform/FirebirdEnvironment.h"
+#include "platform/IBError.h"
+#include "platform/IBSQL.h"
+#include "platform/IBTransaction.h"
+#include "shell/Appealrecords.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kAppeals = 100000;
+
+struct Times {
+    double check = 1e300;
+    double insert = 1e300;
+    bool flashed = false;
+};
+
+Times once(TIBDatabase& db)
+{
+    TIBTransaction tr(&db);
+    tr.StartTransaction();
+    TComplaintData complaint;
+    complaint.Id = Variant(kAppeals);
+    complaint.COMPLAINT_DATE = EncodeDate(2027, 12, 30) + EncodeTime(10, 0, 0, 0);
+    complaint.DECLARANT_NAME = QStringLiteral("Прізвище%1 Ім'я").arg(kAppeals % 1000 + 500);
+    complaint.ACCESS_RIGHTS = 0x7E6;
+    complaint.RegJournalParams.Id = Variant(1);
+    TComplQuestionData question;
+    question.SetComplaint(&complaint);
+    question.QUESTION_ID.Key = Variant(1);
+    question.COMPL_QUESTION_CONTENT = QStringLiteral("Питання");
+    auto* card = CreateDBExtForm<TComplQuestionEditorForm>(question, nullptr, &db, &tr);
+    Times t;
+    QElapsedTimer timer;
+    timer.start();
+    card->CheckPreviousRoradozuro();
+    t.check = timer.nsecsElapsed() / 1e6;
+    t.flashed = card->RepeatedlyFlashTimer->isActive();
+    timer.restart();
+    if (!card->InsertComplQuestion(true))
+        throw Exception(QStringLiteral("the question was not stored"));
+    t.insert = timer.nsecsElapsed() / 1e6;
+    delete card;
+    tr.Rollback();
+    return t;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    try {
+        platform::PrepareFirebirdEnvironment();
+        QTemporaryDir dir;
+        TIBDatabase db;
+        OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("appeals.fdb")));
+        ExecuteBenchStatement(db, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                                 "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        // One journal, one base question; the appeals of 2027 five minutes apart, a thousand
+        // declarants, each appeal with one primary question.
+        ExecuteBenchStatement(db, QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
+            "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Б', 'Журнал'); "
+            "INSERT INTO QUESTIONS (ID, CODE, NAME) VALUES (1, '01', 'Базове'); "
+            "WHILE (I <= %1) DO BEGIN "
+            "INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME) "
+            "VALUES (:I, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00'), :I, 'Прізвище' || MOD(:I, 1000) || ' Ім''я'); "
+            "INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, QUESTION_ID, COMPL_QUESTION_CONTENT) VALUES (:I, 1, 'П'); "
+            "I = I + 1; END END")
+                                      .arg(kAppeals));
+        RecomputeIndexStatistics(db);
+        once(db);
+        Times best;
+        for (int i = 0; i < 3; ++i) {
+            const Times t = once(db);
+            best.check = std::min(best.check, t.check);
+            best.insert = std::min(best.insert, t.insert);
+            best.flashed = t.flashed;
+        }
+        std::printf("appeals: %d of one journal\n", kAppeals);
+        std::printf("earlier appeals of the declarant: %.1f ms (target under 300; found: %s)\n", best.check,
+                    best.flashed ? "yes" : "no");
+        std::printf("a new question stored:            %.1f ms (target under 300)\n", best.insert);
+        return 0;
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 1;
+}

@@ -1,0 +1,897 @@
+// The question card over an appeal stored in the caller's transaction, as the appeal card opens
+// it: the loading per phase and rights, the checks of its groups with their messages, pages and
+// focus, the page-change vetoes, the first insertion of a new question, the hand-over with its
+// proposed date, the desired-date checks and the earlier appeals of the declarant.
+#include "appeals/question/ComplQuestionEditorForm.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbesr.h"
+#include "framework/pickers/DirectoryLookUp.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "shell/Appealrecords.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Editorssettings.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+const QString kNoQuestion = QStringLiteral("Не вказано код питання.");
+const QString kNoContent = QStringLiteral("Не вказано зміст питання.");
+const QString kNoClassify =
+    QStringLiteral("Не визначено класифікацію порушеного питання за додатковим класифікатором.");
+const QString kNoPrevious =
+    QStringLiteral("Не вказано індекс попереднього звернення. Ви дійсно бажаєте зберегти введені дані?");
+const QString kNoOfficial = QStringLiteral("Не визначено посадову особу, яка здійснює первинний розгляд документа.");
+const QString kHandOverBeforeRegistration =
+    QStringLiteral("Дата передачі на виконання не повинна бути раніш за дату реєстрації документа.");
+const QString kCloseBeforeHandOver = QStringLiteral(
+    "Дата зачинення основного контролю по питанню звернення не може бути раніш за дату його передачі на виконання.");
+const QString kNoControlType = QStringLiteral("Не визначено варіант перевірки та розгляду.");
+const QString kNoResult = QStringLiteral("Не визначено результат розгляду.");
+const QString kFinalBeforeMain =
+    QStringLiteral("Дата остаточного зачинення не може бути раніш за дату зачинення основного контролю.");
+const QString kNoAddTasks =
+    QStringLiteral("Не визначено жодного додаткового доручення. Ви дійсно бажаєте зберегти введені дані?");
+const QString kDesiredBeforeRegistration =
+    QStringLiteral("Бажана дата вирішення не може бути раніш за дату реєстрації звернення.");
+
+// Term limits: the control type in bits 0-1, hours in bit 2, the term less one from bit 3.
+std::uint32_t termLimits(int control, int term, bool hours = false)
+{
+    return std::uint32_t(control) | (hours ? 4u : 0u) | (std::uint32_t(term - 1) << 3);
+}
+
+constexpr int kBaseQuestion = 9301;
+constexpr int kOfficial = 9302;
+
+class ComplQuestionCard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterQuestionCardWindows();
+        saved_ = GetApplicationSettings().EditorsSettings.ComplQuestionsEditor;
+        auto& defaults = GetApplicationSettings().EditorsSettings.ComplQuestionsEditor;
+        defaults.ReservedDays = 1;
+        defaults.ReservedDaysWithControl = 2;
+        defaults.CalculateFromFirstRegDate = true;
+        defaults.GenConsiderationDate = true;
+        defaults.CheckRepeatedlyRoradozuro = true;
+        dateMask_ = GetApplicationSettings().DateMaskedEdit;
+        timeMask_ = GetApplicationSettings().TimeMaskedEdit;
+        GetApplicationSettings().DateMaskedEdit = false;
+        GetApplicationSettings().TimeMaskedEdit = false;
+
+        database_ = dbtest::Connect(dbtest::SharedSchemaDatabase());
+        tr_ = dbtest::StartTransaction(*database_);
+        dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                            "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        journal_ = dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, "
+                                                       "REG_JOURNAL_NAME) VALUES ('ПК', 'Журнал ПК') "
+                                                       "RETURNING REG_JOURNAL_ID"))
+                       .toInt();
+        dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO QUESTIONS (ID, CODE, NAME) VALUES (:I, '01.1', 'Базове')"),
+                       {kBaseQuestion});
+        dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, CODE, NAME) "
+                                            "VALUES (:I, 1, 'ПК1', 'Керівник Тест')"),
+                       {kOfficial});
+        // Monday 01.03.2027 10:00.
+        complaint_.Id = Variant(storeAppeal(1, QStringLiteral("2027-03-01 10:00"), QStringLiteral("Іваненко Петро")));
+        complaint_.COMPLAINT_DATE = EncodeDate(2027, 3, 1) + EncodeTime(10, 0, 0, 0);
+        complaint_.DECLARANT_NAME = QStringLiteral("Іваненко Петро");
+        complaint_.COMPLAINT_KIND = 0;
+        complaint_.HIGH_CONTROL = 0;
+        complaint_.ACCESS_RIGHTS = 0x7E6;
+        complaint_.RegJournalParams.Id = Variant(journal_);
+        complaint_.RegJournalParams.FTermLimits = termLimits(0, 30);
+    }
+    void TearDown() override
+    {
+        tr_->Rollback();
+        GetApplicationSettings().EditorsSettings.ComplQuestionsEditor = saved_;
+        GetApplicationSettings().DateMaskedEdit = dateMask_;
+        GetApplicationSettings().TimeMaskedEdit = timeMask_;
+        ShowComplQuestionEditor.Register({});
+        formtest::ProcessReleases();
+    }
+
+    int storeAppeal(int number, const QString& date, const QString& declarant)
+    {
+        return dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, "
+                                                   "COMPLAINT_NUM, DECLARANT_NAME) VALUES (:J, :D, :N, :DN) "
+                                                   "RETURNING COMPLAINT_ID"),
+                              {journal_, date, number, declarant})
+            .toInt();
+    }
+
+    // A new question with its base question and wording chosen.
+    void fill(TComplQuestionData& question)
+    {
+        question.SetComplaint(&complaint_);
+        question.QUESTION_ID.Key = Variant(kBaseQuestion);
+        question.QUESTION_ID.SetValue(0, Variant(QStringLiteral("01.1")));
+        question.QUESTION_ID.SetValue(1, Variant(QStringLiteral("Базове")));
+        question.COMPL_QUESTION_CONTENT = QStringLiteral("Ремонт даху");
+    }
+
+    struct TRun {
+        int result = 0;
+        QStringList messages;
+    };
+    // Shows the card; the user does what `act` does, then presses OK (or Cancel), and cancels
+    // when the card is still open after that.
+    TRun run(TComplQuestionData& question, const std::function<void(TComplQuestionEditorForm*)>& act,
+             bool commit = true, const QString& button = QStringLiteral("ОК"))
+    {
+        TRun r;
+        ModalAnswerer answers(button);
+        DialogScript<TComplQuestionEditorForm> script([&](TComplQuestionEditorForm* form) {
+            act(form);
+            if (form->isVisible())
+                (commit ? form->acCommit : form->acCancel)->trigger();
+            if (form->isVisible())
+                form->acCancel->trigger();
+        });
+        r.result = ShowComplQuestionEditor(question, nullptr, database_.get(), tr_.get());
+        r.messages = answers.Texts();
+        return r;
+    }
+
+    int storedQuestions(const QVariant& appeal)
+    {
+        return dbtest::Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"),
+                              {appeal})
+            .toInt();
+    }
+
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBTransaction> tr_;
+    int journal_ = 0;
+    TComplaintData complaint_;
+    TComplQuestionEditorDefaults saved_;
+    bool dateMask_ = false;
+    bool timeMask_ = false;
+};
+
+TEST_F(ComplQuestionCard, LoadingPerPhaseAndRights)
+{
+    struct Case {
+        const char* name;
+        int phase;
+        std::uint32_t rights;
+        bool highControl;
+        int kind;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"new question", 0, 0x7E6, false, 0, false},
+        {"higher control", 0, 0x7E6, true, 0, false},
+        {"phase 4, rights 0x404", 4, 0x404, false, 0, true},
+        {"phase 4, rights 0x004", 4, 0x004, false, 0, true},
+        {"phase 2, written appeal", 2, 0x7E6, false, 1, true},
+        {"no right to commit", 0, 0x001, false, 0, true},
+    };
+    for (const Case& c : cases) {
+        complaint_.ACCESS_RIGHTS = c.rights;
+        complaint_.HIGHER_ORG_COUNT = 1;
+        complaint_.SetHighControl(c.highControl ? 1 : 0);
+        complaint_.COMPLAINT_KIND = c.kind;
+        TComplQuestionData question;
+        fill(question);
+        question.SELF_CONTROL = 0;
+        question.SetSelfControl(0);
+        question.COMPL_QUESTION_FILLING_PHASE = c.phase;
+        if (c.stored)
+            question.Id = Variant(777);
+        run(question,
+            [&](TComplQuestionEditorForm* form) {
+                SCOPED_TRACE(c.name);
+                EXPECT_EQ(form->windowTitle(), c.stored ? QStringLiteral("Редагування даних про питання")
+                                                        : QStringLiteral("Додавання даних про питання"));
+                EXPECT_EQ(form->ExecutionCheckBox->isChecked(), c.phase > 0);
+                EXPECT_EQ(form->ResultsTabSheet->isEnabled(), c.phase > 0);
+                EXPECT_EQ(form->MainCloseCheckBox->isChecked(), c.phase > 1);
+                EXPECT_EQ(form->FinalCloseCheckBox->isChecked(), c.phase > 3);
+                EXPECT_EQ(form->SelfControlCheckBox->isChecked(), c.highControl);
+                EXPECT_EQ(form->SelfControlCheckBox->isEnabled(), !c.highControl);
+                EXPECT_EQ(form->acCommit->isVisible(), (c.rights & 0x7E6) != 0);
+                EXPECT_FALSE(form->QuestionPages->isTabVisible(TComplQuestionEditorForm::kAddPropertiesPage));
+                EXPECT_FALSE(form->SelectQuestionPage(TComplQuestionEditorForm::kAddPropertiesPage));
+                if (c.phase >= 2) {
+                    EXPECT_EQ(form->DirectlyByPersonalReceptionBox->isEnabled(), c.kind == 0);
+                }
+                if (c.phase == 4) {
+                    const bool editable = (c.rights & 0x400) != 0;
+                    EXPECT_EQ(form->ConsiderationContentMemo->isReadOnly(), !editable);
+                    EXPECT_EQ(form->ACConsiderationContentMemo->isReadOnly(), !editable);
+                    EXPECT_EQ(form->ACControlTypeEdit->isReadOnly(), !editable);
+                    EXPECT_TRUE(form->ExecutionCheckBox->ReadOnly());
+                    EXPECT_EQ(form->MainCloseCheckBox->ReadOnly(), true);
+                    EXPECT_EQ(form->FinalCloseCheckBox->ReadOnly(), !editable);
+                }
+            },
+            false);
+        EXPECT_EQ(question.SELF_CONTROL != 0, c.highControl) << c.name;
+    }
+}
+
+TEST_F(ComplQuestionCard, ClassificationModesAndTimeEdits)
+{
+    for (int mode : {0, 3}) {
+        complaint_.RegJournalParams.FMainBitParams = std::uint32_t(mode) << 2;
+        TComplQuestionData question;
+        fill(question);
+        run(question,
+            [&](TComplQuestionEditorForm* form) {
+                EXPECT_EQ(form->AddClassifyEdit->isVisibleTo(form), mode != 0) << mode;
+                EXPECT_EQ(form->AddClassifyLabel->isVisibleTo(form), mode != 0) << mode;
+                EXPECT_EQ(form->AddClassifyEdit->DataNeeded(), mode == 3) << mode;
+                // Without times of day the time edits are skipped by Tab.
+                EXPECT_FALSE(form->DesiredExecuteTimeEdit->focusPolicy() & Qt::TabFocus);
+            },
+            false);
+    }
+}
+
+// Each refusal or unanswered question of the checks: its message, the page it shows and the
+// control it leaves focused.
+TEST_F(ComplQuestionCard, CheckRefusals)
+{
+    using Form = TComplQuestionEditorForm;
+    struct Case {
+        const char* name;
+        std::function<void(TComplQuestionData&)> prepare;
+        std::function<void(Form*)> act;
+        int first, last;
+        QString message;
+        int page;
+        std::function<QWidget*(Form*)> focus; // null: not checked
+    };
+    const auto handedOver = [](TComplQuestionData& q) {
+        q.COMPL_QUESTION_FILLING_PHASE = 1;
+        q.Id = Variant(778);
+        q.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+        q.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2);
+        q.FIRST_OFFICIAL_CREATION_DATE = q.FIRST_OFFICIAL_DATE;
+    };
+    const auto mainClosed = [handedOver](TComplQuestionData& q) {
+        handedOver(q);
+        q.COMPL_QUESTION_FILLING_PHASE = 2;
+        q.MAIN_CLOSE_DATE = EncodeDate(2027, 3, 5);
+        q.MAIN_COMPL_CONTROL_TYPE_ID.Key = Variant(1);
+        q.MAIN_CONSIDERATION_RESULT_ID.Key = Variant(1);
+    };
+    const Case cases[] = {
+        {"no base question, no content", [](TComplQuestionData& q) { q.QUESTION_ID.Clear(false); },
+         [](Form* f) { f->ContentMemo->clear(); }, 1, 7, kNoQuestion, 0, [](Form* f) { return f->QuestionCodeEdit; }},
+        {"blank content", {}, [](Form* f) { f->ContentMemo->setPlainText(QStringLiteral("  \n\t ")); }, 1, 3,
+         kNoContent, 0, [](Form* f) { return f->ContentMemo; }},
+        {"classification required", {}, {}, 1, 1, kNoClassify, 0, [](Form* f) { return f->AddClassifyEdit; }},
+        {"repeated without the earlier appeal", {},
+         [](Form* f) { f->RepeatedlyStateBox->setCurrentIndex(1); }, 1, 1, kNoPrevious, 0, {}},
+        {"hand-over without an official",
+         [handedOver](TComplQuestionData& q) {
+             handedOver(q);
+             q.FIRST_OFFICIAL_ID.Clear(false);
+         },
+         {}, 1, 2, kNoOfficial, 0, [](Form* f) { return f->FirstOfficialEdit; }},
+        {"hand-over before the registration day",
+         [handedOver](TComplQuestionData& q) {
+             handedOver(q);
+             q.FIRST_OFFICIAL_DATE = EncodeDate(2027, 2, 28);
+         },
+         {}, 1, 2, kHandOverBeforeRegistration, 0, [](Form* f) { return f->FirstOfficialDateEdit; }},
+        {"desired date before the registration",
+         [handedOver](TComplQuestionData& q) {
+             handedOver(q);
+             q.DESIRED_CONSIDERATION_DATE = EncodeDate(2027, 2, 20);
+         },
+         {}, 1, 2, kDesiredBeforeRegistration, 0, {}},
+        {"main close before the hand-over",
+         [mainClosed](TComplQuestionData& q) {
+             mainClosed(q);
+             q.MAIN_CLOSE_DATE = EncodeDate(2027, 3, 1);
+         },
+         {}, 1, 7, kCloseBeforeHandOver, 1, [](Form* f) { return f->MainControlCloseDateEdit; }},
+        {"main close without a control type",
+         [mainClosed](TComplQuestionData& q) {
+             mainClosed(q);
+             q.MAIN_COMPL_CONTROL_TYPE_ID.Clear(false);
+         },
+         {}, 1, 7, kNoControlType, 1, [](Form* f) { return f->ControlTypeEdit; }},
+        {"main close without a result",
+         [mainClosed](TComplQuestionData& q) {
+             mainClosed(q);
+             q.MAIN_CONSIDERATION_RESULT_ID.Clear(false);
+         },
+         {}, 4, 4, kNoResult, 1, [](Form* f) { return f->ConsiderationResultEdit; }},
+        {"additional control without tasks, No",
+         [mainClosed](TComplQuestionData& q) {
+             mainClosed(q);
+             q.COMPL_QUESTION_FILLING_PHASE = 3;
+         },
+         {}, 1, 7, kNoAddTasks, 2, {}},
+        {"final close before the main close",
+         [mainClosed](TComplQuestionData& q) {
+             mainClosed(q);
+             q.COMPL_QUESTION_FILLING_PHASE = 4;
+             q.AC_CLOSE_DATE = EncodeDate(2027, 3, 4);
+         },
+         {}, 6, 6, kFinalBeforeMain, 3, [](Form* f) { return f->FinalAnswerDateEdit; }},
+    };
+    for (const Case& c : cases) {
+        // Mode 3 asks for the additional classification; the other cases give one.
+        const bool classifyCase = QString::fromLatin1(c.name).startsWith(QStringLiteral("classification"));
+        complaint_.RegJournalParams.FMainBitParams = 3u << 2;
+        TComplQuestionData question;
+        fill(question);
+        if (!classifyCase)
+            question.ADD_CQ_CLASSIFY_ID.Key = Variant(1);
+        if (c.prepare)
+            c.prepare(question);
+        bool answer = true;
+        int page = -1;
+        QWidget* expectedFocus = nullptr;
+        QWidget* focus = nullptr;
+        const TRun r = run(
+            question,
+            [&](Form* form) {
+                if (c.act)
+                    c.act(form);
+                answer = form->CheckQuestionData(c.first, c.last);
+                page = form->QuestionPages->currentIndex();
+                focus = form->focusWidget();
+                if (c.focus)
+                    expectedFocus = c.focus(form);
+            },
+            false, QStringLiteral("Ні"));
+        EXPECT_FALSE(answer) << c.name;
+        EXPECT_EQ(r.messages, QStringList{c.message}) << c.name;
+        EXPECT_EQ(page, c.page) << c.name;
+        if (expectedFocus) {
+            EXPECT_EQ(focus, expectedFocus) << c.name;
+        }
+        EXPECT_EQ(storedQuestions(complaint_.Id.ToInt()), 0) << c.name;
+    }
+}
+
+// Leaving the first page stores a new question once, in the caller's transaction; the range of
+// the final results also runs the properties' group, which passes without properties.
+TEST_F(ComplQuestionCard, LeavingTheFirstPageStoresTheQuestionOnce)
+{
+    TComplQuestionData question;
+    fill(question);
+    question.QUESTION_ID.Clear(false);
+    bool firstRefused = false;
+    bool inserted = false;
+    const TRun r = run(question, [&](TComplQuestionEditorForm* form) {
+        // Without a base question the tab does not change.
+        form->QuestionPages->setCurrentIndex(TComplQuestionEditorForm::kResultsPage);
+        firstRefused = form->QuestionPages->currentIndex() == TComplQuestionEditorForm::kMainPage;
+        question.QUESTION_ID.Key = Variant(kBaseQuestion);
+        // The results page is disabled before the hand-over, the additional page is reachable
+        // by its key only through the checks of the first page.
+        EXPECT_TRUE(form->SelectQuestionPage(TComplQuestionEditorForm::kAddControlPage));
+        inserted = form->Inserted();
+        EXPECT_TRUE(form->SelectQuestionPage(TComplQuestionEditorForm::kMainPage));
+        EXPECT_TRUE(form->SelectQuestionPage(TComplQuestionEditorForm::kAddControlResultPage));
+        EXPECT_TRUE(form->CheckQuestionData(6, 6));
+    });
+    EXPECT_TRUE(firstRefused);
+    EXPECT_TRUE(inserted);
+    EXPECT_EQ(r.messages, QStringList{kNoQuestion});
+    ASSERT_EQ(r.result, 1);
+    ASSERT_TRUE(question.HasId());
+    EXPECT_EQ(storedQuestions(complaint_.Id.ToInt()), 1);
+    const QVariantList row = dbtest::FirstRow(
+        *tr_, QStringLiteral("SELECT QUESTION_ID, COMPL_QUESTION_CONTENT, REPEATEDLY, SELF_CONTROL, "
+                             "COMPL_QUESTION_FILLING_PHASE FROM COMPLAINT_QUESTIONS WHERE COMPL_QUESTION_ID=:I"),
+        {question.Id.ToInt()});
+    ASSERT_EQ(row.size(), 5);
+    EXPECT_EQ(row[0].toInt(), kBaseQuestion);
+    EXPECT_EQ(row[1].toString(), QStringLiteral("Ремонт даху"));
+    EXPECT_EQ(row[2].toInt(), 0);
+    EXPECT_EQ(row[3].toInt(), 1);
+    EXPECT_EQ(row[4].toInt(), 0);
+}
+
+// The appeal card's road: a new question confirmed with OK is stored by the card; the same with
+// Cancel before leaving the first page stores nothing.
+TEST_F(ComplQuestionCard, OkStoresNewQuestionCancelDoesNot)
+{
+    for (const bool commit : {true, false}) {
+        TComplQuestionData question;
+        fill(question);
+        const TRun r = run(question, [](TComplQuestionEditorForm*) {}, commit);
+        EXPECT_EQ(r.result, commit ? 1 : 2);
+        EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+        EXPECT_EQ(question.HasId(), commit);
+        EXPECT_EQ(storedQuestions(complaint_.Id.ToInt()), commit ? 1 : 0);
+        dbtest::Scalar(*tr_, QStringLiteral("DELETE FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"),
+                       {complaint_.Id.ToInt()});
+    }
+}
+
+// Checking the hand-over box stores nothing yet, takes the server's time as the hand-over, and
+// proposes the desired date from the terms; unchecking clears them again.
+TEST_F(ComplQuestionCard, HandOverProposesTheDesiredDate)
+{
+    complaint_.RegJournalParams.FTermLimits = termLimits(0, 10);
+    TComplQuestionData question;
+    fill(question);
+    question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+    QString desiredText;
+    const TRun r = run(question, [&](TComplQuestionEditorForm* form) {
+        form->ExecutionCheckBox->click();
+        EXPECT_EQ(question.COMPL_QUESTION_FILLING_PHASE, 1);
+        EXPECT_NE(question.FIRST_OFFICIAL_CREATION_DATE, 0);
+        EXPECT_EQ(question.FIRST_OFFICIAL_DATE, question.FIRST_OFFICIAL_CREATION_DATE);
+        desiredText = form->DesiredExecuteDateEdit->text();
+        EXPECT_TRUE(form->ResultsTabSheet->isEnabled());
+        // The hand-over date is the server's today, later than the registration.
+        form->FirstOfficialDateEdit->setText(DateToStr(EncodeDate(2027, 3, 2)));
+        question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+    });
+    // 10 days less a reserve of 1 from Monday 10:00: Wednesday next week, 10:00.
+    EXPECT_EQ(desiredText, DateToStr(EncodeDate(2027, 3, 10)));
+    EXPECT_DOUBLE_EQ(question.DESIRED_CONSIDERATION_DATE, EncodeDate(2027, 3, 10) + EncodeTime(10, 0, 0, 0));
+    EXPECT_EQ(r.result, 1) << r.messages.join(u'|').toStdString();
+
+    TComplQuestionData back;
+    fill(back);
+    back.Id = Variant(779);
+    back.COMPL_QUESTION_FILLING_PHASE = 1;
+    back.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+    back.DESIRED_CONSIDERATION_DATE = EncodeDate(2027, 3, 10);
+    run(back, [](TComplQuestionEditorForm* form) { form->ExecutionCheckBox->click(); }, false);
+    EXPECT_EQ(back.COMPL_QUESTION_FILLING_PHASE, 0);
+    EXPECT_FALSE(back.FIRST_OFFICIAL_ID.HasValue());
+    EXPECT_EQ(back.DESIRED_CONSIDERATION_DATE, 0);
+}
+
+TEST_F(ComplQuestionCard, GenerateDesiredDate)
+{
+    struct Case {
+        const char* name;
+        bool setting;
+        std::uint32_t limits;
+        double corrTerm, questionTerm;
+        TDateTime stored;
+        bool shown;
+        TDateTime expected;
+    };
+    const TDateTime at10 = EncodeTime(10, 0, 0, 0);
+    const TDateTime kept = EncodeDate(2027, 4, 1);
+    const Case cases[] = {
+        {"setting off", false, termLimits(0, 10), 0, 0, kept, false, kept},
+        {"stored date shown", true, termLimits(0, 10), 0, 0, kept, true, kept},
+        {"not controlled: 30 days less 1, on a Tuesday", true, termLimits(2, 10), 0, 0, 0, false,
+         EncodeDate(2027, 3, 30) + at10},
+        {"hard 10 days", true, termLimits(0, 10), 0, 0, 0, false, EncodeDate(2027, 3, 10) + at10},
+        {"correspondent's 5 days beat 30 and 15", true, termLimits(0, 30), 5, 15, 0, false,
+         EncodeDate(2027, 3, 5) + at10},
+        // 8 March is a public holiday on a Monday: back over it and the Sunday to the Friday.
+        {"base question's 8 days beat 30, on a holiday", true, termLimits(0, 30), 0, 8, 0, false,
+         EncodeDate(2027, 3, 5) + at10},
+        {"base question's 9 days", true, termLimits(0, 30), 0, 9, 0, false, EncodeDate(2027, 3, 9) + at10},
+        {"reserve equal to the term", true, termLimits(0, 30), 1, 0, 0, false, EncodeDate(2027, 3, 1) + at10},
+    };
+    for (const Case& c : cases) {
+        GetApplicationSettings().EditorsSettings.ComplQuestionsEditor.GenConsiderationDate = c.setting;
+        complaint_.RegJournalParams.FTermLimits = c.limits;
+        complaint_.CORR_MAX_EXECUTE_TERM = c.corrTerm;
+        TComplQuestionData question;
+        fill(question);
+        question.QUESTION_ID.SetValue(2, Variant(c.questionTerm));
+        question.DESIRED_CONSIDERATION_DATE = c.stored;
+        run(question,
+            [&](TComplQuestionEditorForm* form) {
+                if (!c.shown)
+                    form->DesiredExecuteDateEdit->clear();
+                form->GenerateDesiredDate();
+            },
+            false);
+        EXPECT_DOUBLE_EQ(question.DESIRED_CONSIDERATION_DATE, c.expected) << c.name;
+    }
+}
+
+TEST_F(ComplQuestionCard, CheckDesiredDate)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t limits;
+        double questionTerm;
+        TDateTime desired;
+        QString button;
+        bool answer;
+        QStringList messages;
+    };
+    const TDateTime reg = EncodeDate(2027, 3, 1);
+    const QString q36 = QStringLiteral("Бажана дата вирішення перевищує термін, встановлений для вказаного базового "
+                                       "питання (36 годин від дати реєстрації звернення).\r\nВи дійсно бажаєте "
+                                       "зберегти ці дані?");
+    const QString q2 = QStringLiteral("Бажана дата вирішення перевищує термін, встановлений для вказаного базового "
+                                      "питання (2 діб від дати реєстрації звернення).\r\nВи дійсно бажаєте зберегти "
+                                      "ці дані?");
+    const QString hard = QStringLiteral("Бажана дата вирішення не може бути пізніша за %1 (10 діб від дати реєстрації "
+                                        "звернення).")
+                             .arg(DateToStr(reg + 10));
+    const QString warn = QStringLiteral("Бажана дата вирішення пізніша за %1 (72 годин від дати реєстрації звернення). "
+                                        "Ви дійсно бажаєте зберегти ці дані?")
+                             .arg(DateToStr(reg + 3));
+    const Case cases[] = {
+        {"no desired date", termLimits(0, 10), 2, 0, QStringLiteral("Ні"), true, {}},
+        {"before the registration", termLimits(0, 10), 0, reg - 1, QStringLiteral("ОК"), false,
+         {kDesiredBeforeRegistration}},
+        {"36 hours asked, No", termLimits(0, 10), 1.5, reg + 3, QStringLiteral("Ні"), false, {q36}},
+        {"2 days asked, Yes, then within the journal", termLimits(0, 10), 2, reg + 3, QStringLiteral("Так"), true,
+         {q2}},
+        {"hard journal term refuses after the question", termLimits(0, 10), 2, reg + 12, QStringLiteral("Так"), false,
+         {q2, hard}},
+        {"warning journal term of 72 hours asks", termLimits(1, 72, true), 0, reg + 5, QStringLiteral("Так"), true,
+         {warn}},
+        {"not controlled: nothing", termLimits(2, 10), 2, reg + 40, QStringLiteral("Ні"), true, {}},
+        // A base question without a term of its own sets no limit of its own.
+        {"no base question term", termLimits(0, 10), 0, reg + 5, QStringLiteral("Ні"), true, {}},
+    };
+    for (const Case& c : cases) {
+        complaint_.RegJournalParams.FTermLimits = c.limits;
+        TComplQuestionData question;
+        fill(question);
+        question.QUESTION_ID.SetValue(2, Variant(c.questionTerm));
+        question.DESIRED_CONSIDERATION_DATE = c.desired;
+        bool answer = !c.answer;
+        const TRun r = run(
+            question, [&](TComplQuestionEditorForm* form) { answer = form->CheckDesiredDate(); }, false, c.button);
+        EXPECT_EQ(answer, c.answer) << c.name;
+        EXPECT_EQ(r.messages, c.messages) << c.name;
+    }
+}
+
+// The label flashes only when the declarant has earlier appeals of the same journal and year
+// with a primary question (of the same base question), registered up to this appeal.
+TEST_F(ComplQuestionCard, EarlierAppealsFlashTheRepeatedState)
+{
+    const auto earlier = [&](int number, const QString& date, const QString& name, int repeatedly) {
+        const int id = storeAppeal(number, date, name);
+        dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, QUESTION_ID, "
+                                            "COMPL_QUESTION_CONTENT, REPEATEDLY) VALUES (:A, :Q, 'П', :R)"),
+                       {id, kBaseQuestion, repeatedly});
+    };
+    const auto flashes = [&](bool stored = false) {
+        TComplQuestionData question;
+        fill(question);
+        if (stored)
+            question.Id = Variant(780);
+        bool active = false;
+        run(question,
+            [&](TComplQuestionEditorForm* form) {
+                form->CheckPreviousRoradozuro();
+                active = form->RepeatedlyFlashTimer->isActive();
+                form->RepeatedlyStateBox->setCurrentIndex(1);
+                EXPECT_FALSE(form->RepeatedlyFlashTimer->isActive());
+            },
+            false);
+        return active;
+    };
+    earlier(10, QStringLiteral("2026-12-30 09:00"), QStringLiteral("Іваненко Петро"), 0); // last year
+    earlier(11, QStringLiteral("2027-03-02 09:00"), QStringLiteral("Іваненко Петро"), 0); // later
+    earlier(12, QStringLiteral("2027-02-01 09:00"), QStringLiteral("Іваненко Петро"), 1); // repeated only
+    earlier(13, QStringLiteral("2027-02-01 09:00"), QStringLiteral("Петренко Іван"), 0);  // someone else
+    EXPECT_FALSE(flashes());
+    earlier(14, QStringLiteral("2027-03-01 08:00"), QStringLiteral("Іваненко  Петро Іванович"), 0);
+    EXPECT_TRUE(flashes());
+    EXPECT_FALSE(flashes(true));
+}
+
+// The checks of Enter in the date fields: what may stay empty, and the close dates against the
+// hand-over and the main close, as whole days unless the journal keeps times.
+TEST_F(ComplQuestionCard, DateFieldRules)
+{
+    using Form = TComplQuestionEditorForm;
+    struct Case {
+        const char* name;
+        bool times, highControl;
+        std::function<bool(Form*)> enter;
+        bool passes;
+        QString message;
+    };
+    const QString day = DateToStr(EncodeDate(2027, 3, 2));
+    const Case cases[] = {
+        {"empty main close date", false, false,
+         [](Form* f) {
+             f->MainControlCloseDateEdit->clear();
+             return f->MainControlCloseDateEditCanSetNextControl();
+         },
+         false, Dbesr::_strDateFormatError},
+        {"days: closed earlier on the hand-over day", false, false,
+         [day](Form* f) {
+             f->MainControlCloseDateEdit->setText(day);
+             f->MainControlCloseTimeEdit->setText(QStringLiteral("09:00:00"));
+             return f->MainControlCloseTimeEditCanSetNextControl() && f->MainControlCloseDateEditCanSetNextControl();
+         },
+         true, {}},
+        {"times: closed earlier on the hand-over day", true, false,
+         [day](Form* f) {
+             f->MainControlCloseDateEdit->setText(day);
+             f->MainControlCloseTimeEdit->setText(QStringLiteral("09:00:00"));
+             return f->MainControlCloseTimeEditCanSetNextControl() && f->MainControlCloseDateEditCanSetNextControl();
+         },
+         false, kCloseBeforeHandOver},
+        {"final close before the main close", false, false,
+         [](Form* f) {
+             f->FinalAnswerDateEdit->setText(DateToStr(EncodeDate(2027, 3, 3)));
+             return f->FinalAnswerDateEditCanSetNextControl();
+         },
+         false, kFinalBeforeMain},
+        {"empty sending date without higher control", false, false,
+         [](Form* f) {
+             f->HighOrgSendDateEdit->clear();
+             return f->HighOrgSendDateEditCanSetNextControl();
+         },
+         true, {}},
+        {"empty sending date under higher control", false, true,
+         [](Form* f) {
+             f->HighOrgSendDateEdit->clear();
+             return f->HighOrgSendDateEditCanSetNextControl();
+         },
+         false, Dbesr::_strDateFormatError},
+        {"empty final sending date", false, true,
+         [](Form* f) {
+             f->FinalHighOrgSendDateEdit->clear();
+             return f->FinalHighOrgSendDateEditCanSetNextControl();
+         },
+         true, {}},
+    };
+    for (const Case& c : cases) {
+        complaint_.RegJournalParams.FMainBitParams = c.times ? (1u << 6) : 0u;
+        complaint_.HIGHER_ORG_COUNT = 1;
+        complaint_.SetHighControl(c.highControl ? 1 : 0);
+        TComplQuestionData question;
+        fill(question);
+        question.Id = Variant(782);
+        question.COMPL_QUESTION_FILLING_PHASE = 4;
+        question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+        question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2) + EncodeTime(10, 30, 0, 0);
+        question.MAIN_CLOSE_DATE = EncodeDate(2027, 3, 4);
+        bool passes = !c.passes;
+        const TRun r = run(question, [&](Form* form) { passes = c.enter(form); }, false);
+        EXPECT_EQ(passes, c.passes) << c.name;
+        EXPECT_EQ(r.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << c.name;
+    }
+}
+
+// A pick of another base question replaces a wording that came from the previous one or an
+// empty one, and keeps a wording the user typed.
+TEST_F(ComplQuestionCard, BaseQuestionPickSetsTheWording)
+{
+    struct Case {
+        const char* name;
+        QString memo;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"the previous base question's wording", QStringLiteral("Базове"), QStringLiteral("Нове базове")},
+        {"empty", QString(), QStringLiteral("Нове базове")},
+        {"typed by the user", QStringLiteral("Своїми словами"), QStringLiteral("Своїми словами")},
+    };
+    for (const Case& c : cases) {
+        TComplQuestionData question;
+        fill(question);
+        QString memo;
+        run(question,
+            [&](TComplQuestionEditorForm* form) {
+                form->ContentMemo->setPlainText(c.memo);
+                std::unique_ptr<TDirectoryLookUp> lookUp;
+                form->QuestionCodeEdit->OnSelectData(form->QuestionCodeEdit, lookUp);
+                question.QUESTION_ID.SetValue(1, Variant(QStringLiteral("Нове базове")));
+                form->QuestionCodeEditAfterSelectData(true);
+                memo = form->ContentMemo->toPlainText();
+            },
+            false);
+        EXPECT_EQ(memo, c.expected) << c.name;
+    }
+}
+
+// Combo boxes are never read-only: without the right to change the question, the repeated
+// state goes back to the record's.
+TEST_F(ComplQuestionCard, RepeatedStateGoesBackWhenReadOnly)
+{
+    complaint_.ACCESS_RIGHTS = 0x020;
+    TComplQuestionData question;
+    fill(question);
+    question.Id = Variant(783);
+    int shown = -1;
+    run(question,
+        [&](TComplQuestionEditorForm* form) {
+            EXPECT_TRUE(form->QuestionCodeEdit->isReadOnly());
+            form->RepeatedlyStateBox->setCurrentIndex(2);
+            shown = form->RepeatedlyStateBox->currentIndex();
+        },
+        false);
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(question.REPEATEDLY, 0);
+}
+
+// A stored question changed in the card asks before it is accepted: No closes it as cancelled
+// although its checks passed, Yes accepts it.
+TEST_F(ComplQuestionCard, ChangedStoredQuestionAsksBeforeClosing)
+{
+    GetApplicationSettings().Confirmations.DataChanging = true;
+    for (const QString& button : {QStringLiteral("Ні"), QStringLiteral("Так")}) {
+        TComplQuestionData question;
+        fill(question);
+        question.Id = Variant(784);
+        question.SaveOriginal();
+        const TRun r = run(
+            question, [](TComplQuestionEditorForm* form) { form->ContentMemo->setPlainText(QStringLiteral("Інше")); },
+            true, button);
+        EXPECT_EQ(r.messages, QStringList{Dbesr::_strChangeDataConfirm.toString()}) << button.toStdString();
+        EXPECT_EQ(r.result, button == QStringLiteral("Так") ? 1 : 2) << button.toStdString();
+    }
+}
+
+// Closing a control without open own tasks of the question goes on at once.
+TEST_F(ComplQuestionCard, ClosingWithoutOpenOwnTasks)
+{
+    TComplQuestionData question;
+    fill(question);
+    question.Id = Variant(785);
+    question.COMPL_QUESTION_FILLING_PHASE = 1;
+    question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+    question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2);
+    bool closes = false;
+    const TRun r = run(
+        question,
+        [&](TComplQuestionEditorForm* form) {
+            closes = form->CloseUnclosedSelfTasks(1);
+            form->MainCloseCheckBox->click();
+        },
+        false);
+    EXPECT_TRUE(closes);
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(question.COMPL_QUESTION_FILLING_PHASE, 2);
+}
+
+// The closing boxes move the phase: the main close proposes the defaults found by code (case
+// and blanks aside) and no answer date without finished tasks; reopening clears the results
+// but keeps the validity; a refused check of the additional control reverts its box.
+TEST_F(ComplQuestionCard, PhaseChanges)
+{
+    const int type = dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO COMPL_CONTROL_TYPES (COMPL_CONTROL_TYPE_ID, "
+                                                         "COMPL_CONTROL_TYPE_CODE, COMPL_CONTROL_TYPE_NAME) VALUES "
+                                                         "(9303, 'ВМ1', 'Вивчено на місці') RETURNING "
+                                                         "COMPL_CONTROL_TYPE_ID"))
+                         .toInt();
+    auto& defaults = GetApplicationSettings().EditorsSettings.ComplQuestionsEditor;
+    defaults.DefControlType = QStringLiteral(" вм1 ");
+    defaults.DefConsiderationResult = QStringLiteral("НЕМАЄ");
+    defaults.DefValidity = 0;
+    TComplQuestionData question;
+    fill(question);
+    question.Id = Variant(786);
+    question.COMPL_QUESTION_FILLING_PHASE = 1;
+    question.MAIN_VALIDITY = 1;
+    question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+    question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2);
+    struct TStep {
+        int phase;
+        Variant controlType;
+        bool result;
+        std::uint8_t validity;
+        QString typeText;
+    };
+    std::vector<TStep> steps;
+    const auto step = [&](TComplQuestionEditorForm* form) {
+        steps.push_back({question.COMPL_QUESTION_FILLING_PHASE, question.MAIN_COMPL_CONTROL_TYPE_ID.Key,
+                         question.MAIN_CONSIDERATION_RESULT_ID.HasValue(), question.MAIN_VALIDITY,
+                         form->ControlTypeEdit->text()});
+    };
+    const TRun r = run(
+        question,
+        [&](TComplQuestionEditorForm* form) {
+            form->MainCloseCheckBox->click();
+            step(form);
+            form->IsAddControlBox->click();
+            step(form);
+            EXPECT_FALSE(form->IsAddControlBox->isChecked());
+            form->MainCloseCheckBox->click();
+            step(form);
+        },
+        false);
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].phase, 2);
+    EXPECT_EQ(steps[0].controlType.ToInt(), type);
+    EXPECT_EQ(steps[0].typeText, QStringLiteral("Вивчено на місці"));
+    EXPECT_FALSE(steps[0].result);
+    EXPECT_EQ(steps[0].validity, 0);
+    EXPECT_EQ(question.MAIN_CLOSE_DATE, 0);
+    // The closing date stayed empty: the additional control's check of the main results refuses.
+    EXPECT_EQ(steps[1].phase, 2);
+    EXPECT_EQ(r.messages, QStringList{Dbesr::_strDateFormatError.toString()});
+    EXPECT_EQ(steps[2].phase, 1);
+    EXPECT_TRUE(steps[2].controlType.IsEmptyOrNull());
+    EXPECT_EQ(steps[2].validity, 0);
+}
+
+// The savepoint of task changes lies in the caller's transaction: rolling back to it takes back
+// what was written after it, the question's insertion here, and nothing before it.
+TEST_F(ComplQuestionCard, TaskStateSavepointInTheCallersTransaction)
+{
+    TComplQuestionData question;
+    fill(question);
+    bool set = false;
+    run(question,
+        [&](TComplQuestionEditorForm* form) {
+            set = form->SetTaskStateSavepoint() && form->SetTaskStateSavepoint();
+            EXPECT_EQ(form->SavepointName(), QStringLiteral("ComplTaskState"));
+            EXPECT_TRUE(form->InsertComplQuestion(false));
+            EXPECT_TRUE(form->ClearTasksAutoGenState(1));
+        },
+        false);
+    EXPECT_TRUE(set);
+    EXPECT_TRUE(question.HasId());
+    EXPECT_EQ(storedQuestions(complaint_.Id.ToInt()), 1);
+    dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT ComplTaskState"));
+    EXPECT_EQ(storedQuestions(complaint_.Id.ToInt()), 0);
+    EXPECT_EQ(dbtest::Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE COMPLAINT_ID=:A"),
+                             {complaint_.Id.ToInt()})
+                  .toInt(),
+              1);
+}
+
+TEST(ComplQuestionTaskParts, WholeTasksAreNamedWithoutParts)
+{
+    EXPECT_EQ(TaskPartsCondition({{Variant(5), Variant(7)}, {Variant(6), Variant()}}),
+              QStringLiteral("((P.TASK_ID=5 AND P.TASK_PART_ID=7) OR (P.TASK_ID=6 AND P.TASK_PART_ID IS NULL))"));
+}
+
+// Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the card's pages are saved as
+// pictures.
+TEST_F(ComplQuestionCard, Screenshots)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    const QDir dir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")));
+    complaint_.RegJournalParams.FMainBitParams = (1u << 2) | (1u << 6);
+    TComplQuestionData question;
+    fill(question);
+    question.Id = Variant(781);
+    question.COMPL_QUESTION_FILLING_PHASE = 2;
+    question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+    question.FIRST_OFFICIAL_ID.SetValue(0, Variant(QStringLiteral("Керівник Тест")));
+    question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2) + EncodeTime(9, 15, 0, 0);
+    question.DESIRED_CONSIDERATION_DATE = EncodeDate(2027, 3, 10) + EncodeTime(10, 0, 0, 0);
+    question.MAIN_CLOSE_DATE = EncodeDate(2027, 3, 9) + EncodeTime(12, 0, 0, 0);
+    question.MAIN_COMPL_CONTROL_TYPE_ID.Key = Variant(1);
+    question.MAIN_COMPL_CONTROL_TYPE_ID.SetValue(0, Variant(QStringLiteral("Перевірено на місці")));
+    question.MAIN_CONSIDERATION_RESULT_ID.Key = Variant(1);
+    question.MAIN_CONSIDERATION_RESULT_ID.SetValue(0, Variant(QStringLiteral("Задоволено")));
+    question.MAIN_CONSIDERATION_CONTENT = QStringLiteral("Дах відремонтовано");
+    run(question,
+        [&](TComplQuestionEditorForm* form) {
+            for (int page = 0; page < 4; ++page) {
+                form->QuestionPages->setCurrentIndex(page);
+                QTest::qWait(150);
+                EXPECT_EQ(form->QuestionPages->currentIndex(), page);
+                EXPECT_TRUE(form->grab().save(dir.filePath(QStringLiteral("question-card-%1.png").arg(page))));
+            }
+        },
+        false);
+}
+
+} // namespace
