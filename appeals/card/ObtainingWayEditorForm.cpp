@@ -6,6 +6,7 @@
 #include "framework/forms/Dbesr.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
 #include "platform/IBQuery.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -100,9 +102,11 @@ TObtainingWayEditorForm::TObtainingWayEditorForm(TObtainingWayData& data, TIBTra
         OrganizationEdit->SetDefaultText(QString());
         OrganizationEdit->OnSelectData = nullptr;
         OrganizationEdit->OnAfterSelectData = nullptr;
+        OrganizationEdit->SetEditorEnabled(true);
         OrganizationEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
             canSet = OrganizationEditCanSetNextControl();
         };
+        OrganizationEdit->installEventFilter(this);
     }
     if (GetApplicationSettings().DateMaskedEdit)
         DateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
@@ -230,6 +234,52 @@ void TObtainingWayEditorForm::openCorrespondents()
     filter.CategoryKind = 6;
     filter.Key = data_.CORR_ID.Key;
     OpenWindowByCode(wcCategoryItems, this, true, &filter, nullptr, nullptr, false);
+}
+
+bool TObtainingWayEditorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == OrganizationEdit) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            RunUserAction(this, [this] { RunFreeTextLookUp(QStringLiteral("%")); });
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier)) {
+                RunUserAction(this, [this] { RunFreeTextLookUp(OrganizationEdit->text()); });
+                return true;
+            }
+        }
+    }
+    return TDBExtForm::eventFilter(watched, event);
+}
+
+void TObtainingWayEditorForm::RunFreeTextLookUp(const QString& searchText)
+{
+    if (data_.ReadOnly)
+        return;
+    TLookUpRequest request;
+    request.DataNeeded = false;
+    request.Data = &data_.CORR_ID;
+    request.TextIndex = 0;
+    request.SearchText = searchText;
+    const Variant before = data_.CORR_ID.Key;
+    const QString text = OrganizationEdit->text();
+    {
+        TCorrespondentsLookUp lookUp(this, Database, request);
+        if (!lookUp.Execute(false)) {
+            OrganizationEdit->setText(text);
+        } else {
+            const Variant after = data_.CORR_ID.Key;
+            const bool same = before.IsEmptyOrNull() ? after.IsEmptyOrNull()
+                                                     : !after.IsEmptyOrNull() && before.ToInt64() == after.ToInt64();
+            if (!same) {
+                const Variant address = data_.CORR_ID.GetValue(2);
+                AddressEdit->setText(address.IsEmptyOrNull() ? QString() : address.ToString());
+            }
+        }
+    }
+    correspondentLookedUp_ = true;
 }
 
 bool TObtainingWayEditorForm::DateEditCanSetNextControl()

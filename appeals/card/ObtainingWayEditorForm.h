@@ -42,8 +42,13 @@ public:
     bool NumberEditCanSetNextControl();
     bool OrganizationEditCanSetNextControl();
 
+    // Free-text correspondents: the handbook searched with that text, the typed name kept
+    // when nothing is picked.
+    void RunFreeTextLookUp(const QString& searchText);
+
 protected:
     bool CloseQuery() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();

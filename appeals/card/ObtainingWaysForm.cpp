@@ -29,6 +29,7 @@
 #include "shell/Windowdispatcher.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/Taskstagedata.h"
 
 #include <QAction>
 #include <QEvent>
@@ -185,6 +186,7 @@ TObtainWaysAndExtTasksEditorForm::TObtainWaysAndExtTasksEditorForm(QWidget* owne
         WaysGrid->SetDataSet(waysQuery_->Query());
         tasksQuery_ = LocalDataModule->AddQuery(true, true, 0);
         TasksGrid->SetDataSet(tasksQuery_->Query());
+        tasksQuery_->Query()->AfterScroll = [this](TIBQuery*) { UpdateTaskActions(); };
         WorkQuery = LocalDataModule->AddQuery(false, true, 0);
     }
     SupportedActions.Add<TDBFRefreshRecords>()
@@ -197,6 +199,7 @@ TObtainWaysAndExtTasksEditorForm::TObtainWaysAndExtTasksEditorForm(QWidget* owne
 TObtainWaysAndExtTasksEditorForm::~TObtainWaysAndExtTasksEditorForm()
 {
     if (waysQuery_) {
+        tasksQuery_->Query()->AfterScroll = nullptr;
         WaysGrid->SetDataSet(nullptr);
         TasksGrid->SetDataSet(nullptr);
     }
@@ -398,9 +401,8 @@ void TObtainWaysAndExtTasksEditorForm::buildActions()
             [this] { RunUserAction(this, [this] { acTaskStagesListExecute(); }); });
     connect(acTaskAccomplices, &QAction::triggered, this,
             [this] { RunUserAction(this, [this] { acTaskAccomplicesExecute(); }); });
-    // The change of stage needs the task registers' stage preparation, which is not there yet.
-    acChangeStageAsExecutive->setEnabled(false);
-    acChangeStageAsManager->setEnabled(false);
+    for (QAction* a : {acChangeStageAsExecutive, acChangeStageAsManager})
+        connect(a, &QAction::triggered, this, [this, a] { RunUserAction(this, [this, a] { acChangeStateExecute(a); }); });
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
@@ -678,6 +680,23 @@ void TObtainWaysAndExtTasksEditorForm::UpdateTaskActions()
     const bool enabled = CurrentList == 1 && tasks && tasks->Active() && !tasks->IsEmpty();
     acTaskStagesList->setEnabled(enabled && IsWindowRegistered(wcTaskStagesList));
     acTaskAccomplices->setEnabled(enabled && IsWindowRegistered(wcTaskAccomplices));
+    // A part locked by a child task or with closed documents keeps its stage; each performer
+    // needs a stage he may go on to from the current one.
+    const auto flag = [tasks](const char* name) {
+        TField* field = tasks->FindField(QString::fromLatin1(name));
+        return field && !field->IsNull() && field->AsInteger() != 0;
+    };
+    const bool changeable =
+        enabled && ShowTaskStageEditor.IsRegistered() && !flag("IS_LOCKED_BY_CHILD") && !flag("IS_CLOSED_DOCS");
+    for (QAction* a : {acChangeStageAsExecutive, acChangeStageAsManager}) {
+        bool on = changeable;
+        if (on) {
+            TField* map = tasks->FindField(ComponentTag(a) != 0 ? QStringLiteral("CX_EXECUTIVE_TASK_STAGES_MAP")
+                                                                : QStringLiteral("CX_MANAGER_TASK_STAGES_MAP"));
+            on = map && !map->IsNull() && std::int32_t(map->AsInt64()) != 0;
+        }
+        a->setEnabled(on);
+    }
 }
 
 bool TObtainWaysAndExtTasksEditorForm::StartSavepoint()
@@ -1117,6 +1136,41 @@ void TObtainWaysAndExtTasksEditorForm::acTaskAccomplicesExecute()
     filter.TaskData.SetValue(5, field("TASK_EXECUTIVE_NAME").Value());
     filter.Key = field("TASK_PART_ID").Value();
     OpenWindowByCode(wcTaskAccomplices, this, true, &filter, LocalDataModule->GetTransaction(), nullptr, false);
+}
+
+void TObtainWaysAndExtTasksEditorForm::acChangeStateExecute(QAction* sender)
+{
+    if (!sender || !sender->isEnabled())
+        return;
+    TTaskStageData data;
+    data.FAsExecutive = ComponentTag(sender) == 1;
+    StartSavepoint();
+    const QString condition = data.GetSelectedTaskPartsCondition(TasksGrid, QStringLiteral("P"));
+    if (condition.isEmpty())
+        return;
+    const bool several = TasksGrid->SelectionType() == gstAll || !TasksGrid->SelectedRows().isEmpty();
+    const auto build = [this](const QString& fields, const QString& extra, std::int32_t kind, bool) {
+        return BuildText(fields, false, kind, extra);
+    };
+    const auto params = [this](TIBQuery* query, std::int32_t kind, bool) { BindParams(query, kind); };
+    std::int32_t workIndex = 0;
+    for (std::int32_t i = 0; i < LocalDataModule->QueryCount(); ++i)
+        if (LocalDataModule->GetQuery(i) == WorkQuery)
+            workIndex = i;
+    if (!data.PrepareRegisterTaskStageChange(this, LocalDataModule, kWindowCode, workIndex, build, params, okTasksList,
+                                             true, true, condition, several))
+        return;
+    BeforeAction();
+    try {
+        if (ShowTaskStageEditor(data, this, LocalDataModule->Database(), LocalDataModule->GetTransaction()) == 1) {
+            OpenWaysParams->Changed = true;
+            RefreshRecords(Variant(), this, data.FTaskPartIds.contains(u','));
+        }
+    } catch (...) {
+        AfterAction();
+        throw;
+    }
+    AfterAction();
 }
 
 // ---- Buttons ----------------------------------------------------------------------------------

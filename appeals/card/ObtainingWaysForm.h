@@ -123,6 +123,8 @@ public:
 
     void acTaskStagesListExecute();
     void acTaskAccomplicesExecute();
+    // The change of stage of the chosen task parts, as executive (Tag 1) or as manager.
+    void acChangeStateExecute(QAction* sender);
 
 protected:
     bool CloseQuery() override;

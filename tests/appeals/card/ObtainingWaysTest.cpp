@@ -19,6 +19,7 @@
 #include "platform/SysUtils.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
@@ -27,6 +28,7 @@
 #include "support/TaskTestData.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/Taskstagedata.h"
 
 #include <gtest/gtest.h>
 
@@ -381,6 +383,84 @@ TEST_F(ObtainingWays, AWayThatBroughtAnImportedTaskIsNotDeleted)
               0);
     EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM TASKS WHERE TASK_ID = :P1"), {task}).toInt(), 1);
     EXPECT_TRUE(filter_.Changed);
+}
+
+TEST_F(ObtainingWays, StageActionsFollowTheCurrentTaskRow)
+{
+    const int way = addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), true);
+    const int task = AddTask(*tr_, journal_, official_, 0, way);
+    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (102, :P1, :P2)"),
+           {appeal_.Id.ToInt(), task});
+    const int part = AddPart(*tr_, task, executive_);
+    int editorCalls = 0;
+    ShowTaskStageEditor.Register([&](TTaskStageData& data, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        ++editorCalls;
+        EXPECT_FALSE(data.FAsExecutive);
+        EXPECT_EQ(data.FTaskPartIds, QString::number(part));
+        auto* editor = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        editor->ExecResult = 1;
+        editor->deleteLater();
+        return editor;
+    });
+    open();
+    form_->SetCurrentList(0);
+    EXPECT_FALSE(form_->acChangeStageAsManager->isEnabled());
+    EXPECT_FALSE(form_->acChangeStageAsExecutive->isEnabled());
+    form_->SetCurrentList(1);
+    EXPECT_TRUE(form_->acChangeStageAsManager->isEnabled());
+    EXPECT_TRUE(form_->acChangeStageAsExecutive->isEnabled());
+    ModalAnswerer answers(QStringLiteral("ОК"));
+    form_->acChangeStageAsManager->trigger();
+    EXPECT_EQ(answers.Texts(), QStringList{});
+    EXPECT_EQ(editorCalls, 1);
+    EXPECT_TRUE(filter_.Changed);
+    EXPECT_TRUE(form_->SavepointSet);
+    ShowTaskStageEditor.Register({});
+
+    // A part locked by a child task keeps its stage here.
+    Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD = 1 WHERE TASK_PART_ID = :P1"), {part});
+    form_->SetCurrentList(1);
+    RunBetweenActions(form_, [&] { form_->RefreshRecords(Variant(), nullptr, true); });
+    form_->SetCurrentList(1);
+    EXPECT_FALSE(form_->acChangeStageAsManager->isEnabled());
+    EXPECT_FALSE(form_->acChangeStageAsExecutive->isEnabled());
+}
+
+TEST_F(ObtainingWays, AnIncomingDocumentNeedsItsDirectWayAndGetsItBack)
+{
+    TIncomingDocData document;
+    document.Id = Variant(NextKey());
+    TObtainingWayData direct;
+    TObtainingWaysFilter filter;
+    filter.IncomingDocData = &document;
+    filter.DirectWay = &direct;
+    const auto addDocWay = [&](const QString& date, bool isDirect) {
+        return Scalar(*tr_, QStringLiteral("SELECT OBTAIN_WAY_ID FROM COMPL$INSOBTAININGWAY(NULL,:P1,:P2,'5',:P3,NULL,"
+                                           "'вул. Соборна, 1',:P4,NULL)"),
+                      {document.Id.ToInt(), date, correspondent_, isDirect ? 1 : 0})
+            .toInt();
+    };
+    addDocWay(QStringLiteral("2027-03-01"), false);
+    form_ = CreateDBExtForm<TObtainWaysAndExtTasksEditorForm>(nullptr, database_.get(), tr_.get(), false, &filter);
+    form_->show();
+    EXPECT_EQ(form_->windowTitle(), QStringLiteral("Шлях надходження документа та зовнішні доручення"));
+    EXPECT_TRUE(form_->GetSettingsPath(true).endsWith(QStringLiteral("DocObtainingWaysHB")));
+    EXPECT_TRUE(form_->BuildText(QStringLiteral("*"), false, okWaysList).contains(QStringLiteral("INCOMING_DOC_ID=:DOCID")));
+    {
+        ModalAnswerer answers(QStringLiteral("ОК"));
+        EXPECT_FALSE(closeBy(form_->acCommit));
+        EXPECT_EQ(answers.Texts(),
+                  QStringList{QStringLiteral("Не визначено кореспондента, від якого безпосереднє надійшов документ.")});
+    }
+    const int way = addDocWay(QStringLiteral("2027-03-02"), true);
+    ASSERT_TRUE(closeBy(form_->acCommit));
+    EXPECT_EQ(filter.WaysCount, 2);
+    EXPECT_EQ(direct.Id.ToInt(), way);
+    EXPECT_EQ(direct.CORR_ID.Key.ToInt(), correspondent_);
+    EXPECT_EQ(direct.CORR_ID.GetValue(1).ToString(), QStringLiteral("Обласна рада"));
+    EXPECT_DOUBLE_EQ(direct.CORR_ID.GetValue(4).ToDouble(), 1.5);
+    EXPECT_EQ(direct.CORR_DOC_DATE, EncodeDate(2027, 3, 2));
+    EXPECT_EQ(direct.CORR_ADDRESS, QStringLiteral("вул. Соборна, 1"));
 }
 
 TEST_F(ObtainingWays, WrongOpeningParametersOpenNothing)
