@@ -23,6 +23,7 @@
 #include "shell/Csr.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Mainimages.h"
 #include "shell/Regjournalworkparams.h"
 #include "shell/Taskstagesmap.h"
 #include "shell/Windowcodes.h"
@@ -371,6 +372,10 @@ void TObtainWaysAndExtTasksEditorForm::buildActions()
     acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
+    // The list buttons show only their action's picture.
+    acAddRecord->setIcon(ShellPicture(QStringLiteral("record-add")));
+    acEditRecord->setIcon(ShellPicture(QStringLiteral("record-edit")));
+    acDeleteRecord->setIcon(ShellPicture(QStringLiteral("record-delete")));
     rz::pickers::AddWindowActions(this, {acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount,
                                          acRefreshRecords, acSaveSettings, acResetSettings});
     acColManager = new TDBGColManagerAction(this);
