@@ -503,6 +503,55 @@ TEST_F(ObtainingWays, TasksListOfADocumentKeepsExternalAndOwnTasksApart)
               QString::number(own));
 }
 
+TEST_F(ObtainingWays, TheServerRefusesWaysOfAnAppealTheUserMayNotChange)
+{
+    const auto actAs = [this](int user, bool full) {
+        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:P1), "
+                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:P2) FROM RDB$DATABASE"),
+               {user, full ? QStringLiteral("1") : QStringLiteral("0")});
+    };
+    actAs(1, true);
+    const int stored = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                                   "DECLARANT_NAME) VALUES (:P1, '2027-03-10 10:00', :P2, 'Заявник') "
+                                                   "RETURNING COMPLAINT_ID"),
+                              {journal_, NextKey()})
+                           .toInt();
+    appeal_.Id = Variant(stored);
+    const int way = addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), true);
+    struct TCase {
+        int rights;   // -1: no access parameters in the journal
+        bool write;
+    };
+    const TCase cases[] = {{-1, false}, {1, false}, {1 | 2, true}, {1 | 4, true}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.rights);
+        const int user = NextKey();
+        actAs(1, true);
+        Scalar(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:P1, :P2, 'К')"),
+               {user, QStringLiteral("ways%1").arg(user)});
+        if (c.rights >= 0)
+            Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+                                        "VALUES (:P1, :P2, :P3)"),
+                   {user, journal_, c.rights});
+        actAs(user, false);
+        const auto allowed = [&](const QString& sql, const QVariantList& values) {
+            try {
+                Scalar(*tr_, sql, values);
+                return true;
+            } catch (const EIBError&) {
+                return false;
+            }
+        };
+        EXPECT_EQ(allowed(QStringLiteral("SELECT OBTAIN_WAY_ID FROM COMPL$INSOBTAININGWAY(:P1,NULL,NULL,'2',NULL,'Рада',"
+                                         "NULL,0,NULL)"),
+                          {stored}),
+                  c.write);
+        EXPECT_EQ(allowed(QStringLiteral("UPDATE OBTAINING_WAYS SET DOC_NUM = 'інший' WHERE OBTAIN_WAY_ID = :P1"), {way}),
+                  c.write);
+    }
+    actAs(1, true);
+}
+
 TEST_F(ObtainingWays, Screenshot)
 {
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
