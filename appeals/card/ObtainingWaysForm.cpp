@@ -40,6 +40,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -230,6 +232,7 @@ void TObtainWaysAndExtTasksEditorForm::buildWindow()
         g->setSelectionMode(QAbstractItemView::ExtendedSelection);
         g->setContextMenuPolicy(Qt::CustomContextMenu);
         g->installEventFilter(this);
+        g->viewport()->installEventFilter(this);
         return g;
     };
     const auto listButton = [this](QWidget* parent, const char* name) {
@@ -447,6 +450,17 @@ void TObtainWaysAndExtTasksEditorForm::buildActions()
 // Entering a list or one of its buttons makes that list current; Enter moves on.
 bool TObtainWaysAndExtTasksEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip && watched == TasksGrid->viewport()) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = TasksGrid->indexAt(help->pos());
+        int timeout = -1;
+        const QString hint = index.isValid() ? TasksCellHint(index.row(), index.column(), &timeout) : QString();
+        if (hint.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), hint, TasksGrid->viewport(), QRect(), timeout);
+        return true;
+    }
     if (event->type() == QEvent::FocusIn) {
         if (watched == WaysGrid || watched == AddButton || watched == EditButton || watched == DeleteButton)
             SetCurrentList(0);
@@ -462,6 +476,31 @@ bool TObtainWaysAndExtTasksEditorForm::eventFilter(QObject* watched, QEvent* eve
         }
     }
     return TDBExtForm::eventFilter(watched, event);
+}
+
+QString TObtainWaysAndExtTasksEditorForm::TasksCellHint(int row, int column, int* timeout) const
+{
+    const QModelIndex index = TasksGrid->model() ? TasksGrid->model()->index(row, column) : QModelIndex();
+    if (!index.isValid())
+        return QString();
+    QString hint = index.data(Qt::ToolTipRole).toString();
+    TIBQuery* tasks = listQuery(1);
+    const TDBExtGridColumn* stage = FindExtColumn(TasksGrid, QStringLiteral("TASK_STAGE_TYPE"));
+    if (!tasks || !tasks->Active() || tasks->IsEmpty() || TasksGrid->Columns()[column] != stage)
+        return hint;
+    for (int i = 0; i < tasks->FieldCount(); ++i) {
+        if (tasks->Fields(i).FieldName() != QStringLiteral("TASK_STAGE_CONTENT"))
+            continue;
+        const TField& content = tasks->RowField(row, i);
+        if (content.IsNull())
+            return hint;
+        hint += QStringLiteral("\n") + content.AsString();
+        // A longer text stays up twice as long.
+        if (timeout)
+            *timeout = 2 * 10000;
+        break;
+    }
+    return hint;
 }
 
 TIBQuery* TObtainWaysAndExtTasksEditorForm::listQuery(std::int32_t list) const

@@ -121,6 +121,10 @@ public:
     // The enabling of the task actions for the current list and row.
     void UpdateTaskActions();
 
+    // The hint of a cell of the tasks list: the grid's own text, and under the stage column the
+    // text of the row's current stage below it. Empty when there is no cell there.
+    QString TasksCellHint(int row, int column, int* timeout = nullptr) const;
+
     void acTaskStagesListExecute();
     void acTaskAccomplicesExecute();
     // The change of stage of the chosen task parts, as executive (Tag 1) or as manager.

@@ -417,6 +417,19 @@ TEST_F(ObtainingWays, StageActionsFollowTheCurrentTaskRow)
     EXPECT_TRUE(form_->SavepointSet);
     ShowTaskStageEditor.Register({});
 
+    // The stage column's hint carries the text of the current stage.
+    Scalar(*tr_, QStringLiteral("SELECT TASK_STAGE_ID FROM COMPL$INSTASKSTAGE(NULL,:P1,:P2,NULL,1,CURRENT_TIMESTAMP,"
+                                "'Прийнято до розгляду',1,NULL,CURRENT_TIMESTAMP,NULL,NULL,0)"),
+           {task, part});
+    RunBetweenActions(form_, [&] { form_->RefreshRecords(Variant(), nullptr, true); });
+    int stageColumn = -1;
+    for (int i = 0; i < form_->TasksGrid->Columns().Count(); ++i)
+        if (form_->TasksGrid->Columns()[i]->FieldName == QStringLiteral("TASK_STAGE_TYPE"))
+            stageColumn = i;
+    ASSERT_GE(stageColumn, 0);
+    EXPECT_TRUE(form_->TasksCellHint(0, stageColumn).endsWith(QStringLiteral("\nПрийнято до розгляду")));
+    EXPECT_FALSE(form_->TasksCellHint(0, stageColumn - 1).contains(QStringLiteral("Прийнято")));
+
     // A part locked by a child task keeps its stage here.
     Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET IS_LOCKED_BY_CHILD = 1 WHERE TASK_PART_ID = :P1"), {part});
     form_->SetCurrentList(1);
