@@ -37,6 +37,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <tuple>
+
 #include <cstdlib>
 
 using namespace dbtest;
@@ -474,6 +476,52 @@ TEST_F(ObtainingWays, AnIncomingDocumentNeedsItsDirectWayAndGetsItBack)
     EXPECT_DOUBLE_EQ(direct.CORR_ID.GetValue(4).ToDouble(), 1.5);
     EXPECT_EQ(direct.CORR_DOC_DATE, EncodeDate(2027, 3, 2));
     EXPECT_EQ(direct.CORR_ADDRESS, QStringLiteral("вул. Соборна, 1"));
+}
+
+TEST_F(ObtainingWays, ReadOnlyListsOfferOnlyTheEditOfTheirRows)
+{
+    struct TCase {
+        bool waysReadOnly, tasksReadOnly, withWay;
+        bool add0, edit0, delete0, add1, edit1, delete1;
+    };
+    const TCase cases[] = {
+        {false, false, false, true, false, false, true, false, false},
+        {false, false, true, true, true, true, true, false, false},
+        {true, false, true, false, true, false, true, false, false},
+        {true, true, true, false, true, false, false, false, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.waysReadOnly << c.tasksReadOnly << c.withWay);
+        appeal_.Id = Variant(NextKey());
+        if (c.withWay)
+            addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), true);
+        filter_.WaysReadOnly = c.waysReadOnly;
+        filter_.TasksReadOnly = c.tasksReadOnly;
+        open();
+        const auto offered = [this](std::int32_t list) {
+            form_->SetCurrentList(list);
+            return std::tuple{form_->SupportedActions.Contains<TDBFAddRecord>(),
+                              form_->SupportedActions.Contains<TDBFEditRecord>(),
+                              form_->SupportedActions.Contains<TDBFDeleteRecord>()};
+        };
+        EXPECT_EQ(offered(0), std::make_tuple(c.add0, c.edit0, c.delete0));
+        EXPECT_EQ(offered(1), std::make_tuple(c.add1, c.edit1, c.delete1));
+        closeBy(form_->acCancel);
+    }
+}
+
+TEST_F(ObtainingWays, AnUnchangedWayWritesNothing)
+{
+    addWay(QStringLiteral("2027-03-01"), QStringLiteral("1"), true);
+    open();
+    DialogScript<TObtainingWayEditorForm> script([&](TObtainingWayEditorForm* editor) {
+        EXPECT_EQ(editor->windowTitle(), QStringLiteral("Редагування даних про надходження"));
+        editor->acCommit->trigger();
+    });
+    act(TDBActionClass(typeid(TDBFEditRecord)), 0);
+    EXPECT_EQ(script.Count, 1);
+    EXPECT_FALSE(form_->SavepointSet);
+    EXPECT_FALSE(filter_.Changed);
 }
 
 TEST_F(ObtainingWays, WrongOpeningParametersOpenNothing)
