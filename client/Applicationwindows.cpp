@@ -1,5 +1,6 @@
 #include "shell/Applicationwindows.h"
 
+#include "appeals/card/ObtainingWaysWindows.h"
 #include "appeals/question/ComplQuestionEditorForm.h"
 #include "appeals/register/AppealsExtendedFilterWindows.h"
 #include "appeals/register/BatchQuestionCloseEditorForm.h"
@@ -22,5 +23,6 @@ void RegisterApplicationWindows()
     RegisterBatchQuestionCloseEditor();
     RegisterBatchQuestionToExecuteEditor();
     RegisterComplaintsRegisterWindows();
+    RegisterObtainingWaysWindows();
     RegisterQuestionCardWindows();
 }

@@ -710,16 +710,16 @@ std::unique_ptr<TDBFormFilter> TObtainingWaysFilter::Clone() const
     auto copy = std::make_unique<TObtainingWaysFilter>();
     copy->TDBSimpleHBFilter::Assign(*this);
     copy->TemplateStore = nullptr;
-    copy->ComplaintRecord = ComplaintRecord;
-    copy->IncomingDocRecord = IncomingDocRecord;
-    copy->Modified = Modified;
+    copy->ComplaintData = ComplaintData;
+    copy->IncomingDocData = IncomingDocData;
+    copy->Changed = Changed;
     copy->FirstDate = FirstDate;
-    copy->ResultText = ResultText;
+    copy->CorrDocName = CorrDocName;
     copy->LastDate = LastDate;
     copy->WaysCount = WaysCount;
-    copy->CorrespondentPick = CorrespondentPick;
-    copy->RightsReadOnly = RightsReadOnly;
-    copy->CardReadOnly = CardReadOnly;
+    copy->DirectWay = DirectWay;
+    copy->TasksReadOnly = TasksReadOnly;
+    copy->WaysReadOnly = WaysReadOnly;
     return copy;
 }
 

@@ -22,6 +22,7 @@
 
 class TComplaintData;
 class TIncomingDocData;
+class TObtainingWayData;
 
 // The base of a register filter with main values (its list) and an extended part
 // ExtendedFilter: kept in the record's own key, or in subkey "ExtendedFilter" when
@@ -721,16 +722,16 @@ public:
 // cards fill it, the window works on it in place and answers in it.
 class TObtainingWaysFilter : public TDBSimpleHBFilter {
 public:
-    TComplaintData* ComplaintRecord = nullptr;     // from the appeal card
-    TIncomingDocData* IncomingDocRecord = nullptr; // from the incoming card
-    bool Modified = false;                 // the window changed the ways or external tasks
-    TDateTime FirstDate = 0;               // FIRST_DATE of the window's query
-    QString ResultText;                    // what the appeal card takes over
-    TDateTime LastDate = 0;                // LAST_DATE
-    std::int32_t WaysCount = 0;            // WCOUNT
-    TLookUpEditData* CorrespondentPick = nullptr;  // the incoming card's correspondent
-    bool RightsReadOnly = false;           // the access rights allow no editing
-    bool CardReadOnly = false;             // the card's own lock
+    TComplaintData* ComplaintData = nullptr;     // from the appeal card
+    TIncomingDocData* IncomingDocData = nullptr; // from the incoming card
+    bool Changed = false;                  // the window wrote ways, external tasks or stages
+    TDateTime FirstDate = 0;               // earliest document date of the ways
+    QString CorrDocName;                   // the direct way's correspondent document, for the appeal card
+    TDateTime LastDate = 0;                // latest document date of the ways
+    std::int32_t WaysCount = 0;
+    TObtainingWayData* DirectWay = nullptr; // the incoming card's own direct way, filled in place
+    bool TasksReadOnly = false;            // the external tasks are only viewed
+    bool WaysReadOnly = false;             // the obtaining ways are only viewed
 
     TObtainingWaysFilter();
     TObtainingWaysFilter(const TObtainingWaysFilter&) = delete;

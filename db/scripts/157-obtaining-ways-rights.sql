@@ -1,0 +1,35 @@
+-- The application user's rights on the obtaining ways of an appeal, checked on the server
+-- whoever writes: a way of a stored appeal is added, changed or removed only by a user who may
+-- change that appeal (at registration or after the hand-over); removing it is also allowed to
+-- one who may delete the appeal, whose deletion takes its ways along. A refusal is the engine's
+-- no-privilege error. Ways of incoming documents follow the rights of those documents' area.
+
+SET TERM ^ ;
+
+CREATE TRIGGER OBTAINING_WAYS_BIUD_RIGHTS FOR OBTAINING_WAYS
+ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 10
+AS
+  DECLARE APPEAL INTEGER;
+  DECLARE JOURNAL INTEGER;
+  DECLARE APPEALDATE TIMESTAMP;
+  DECLARE NEEDED INTEGER;
+BEGIN
+  NEEDED = IIF(DELETING, 14, 6);
+  APPEAL = IIF(DELETING, OLD.COMPLAINT_ID, NEW.COMPLAINT_ID);
+  IF (UPDATING AND OLD.COMPLAINT_ID IS DISTINCT FROM NEW.COMPLAINT_ID AND OLD.COMPLAINT_ID IS NOT NULL) THEN
+    FOR SELECT REG_JOURNAL_ID, COMPLAINT_DATE FROM RORADOZURO WHERE COMPLAINT_ID = OLD.COMPLAINT_ID
+        INTO JOURNAL, APPEALDATE
+    DO
+      IF (BIN_AND(COMPL$GETAPPEALRIGHTS(JOURNAL, APPEALDATE), NEEDED) = 0) THEN
+        EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
+  IF (APPEAL IS NOT NULL) THEN
+    FOR SELECT REG_JOURNAL_ID, COMPLAINT_DATE FROM RORADOZURO WHERE COMPLAINT_ID = :APPEAL
+        INTO JOURNAL, APPEALDATE
+    DO
+      IF (BIN_AND(COMPL$GETAPPEALRIGHTS(JOURNAL, APPEALDATE), NEEDED) = 0) THEN
+        EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
+END^
+
+SET TERM ; ^
+
+COMMIT;
