@@ -2,7 +2,7 @@
 -- subordinate task) are written by the application user only for a stage row that user set
 -- (or with full rights), with the journal, task and part of that very row, and only for a
 -- document that exists; each document is attached to a stage once (UK_LINKS_STAGE_DOCUMENT).
--- A 302 names the link of the subordinate stage it carries, which must hold the same document.
+-- A 302 that names the link it carries from a subordinate stage names one of the same document.
 
 CREATE OR ALTER EXCEPTION E_TASK_DOCUMENT_LINK 'Посилання на документ не відповідає етапу доручення.';
 
@@ -31,8 +31,9 @@ BEGIN
     EXCEPTION E_TASK_DOCUMENT_LINK;
   IF (SYS$CURRENTUSERHASFULLRIGHTS() = 0 AND STAGEOWNER IS DISTINCT FROM SYS$GETCURRENTUSERID()) THEN
     EXCEPTION E_TASK_NO_PRIVILEGE;
-  IF (NEW.LINK_TYPE = 302 AND NOT EXISTS (SELECT 1 FROM LINKS P WHERE P.LINK_ID = NEW.PARENT_LINK_ID
-      AND P.LINK_TYPE = 301 AND P.PARENT_TASK_DOCUMENT_ID = NEW.PARENT_TASK_DOCUMENT_ID)) THEN
+  IF (NEW.LINK_TYPE = 302 AND NEW.PARENT_LINK_ID IS NOT NULL AND NOT EXISTS (SELECT 1 FROM LINKS P
+      WHERE P.LINK_ID = NEW.PARENT_LINK_ID AND P.LINK_TYPE IN (301, 302)
+        AND P.PARENT_TASK_DOCUMENT_ID = NEW.PARENT_TASK_DOCUMENT_ID)) THEN
     EXCEPTION E_TASK_DOCUMENT_LINK;
   IF (NEW.LINK_TYPE = 301) THEN
     NEW.PARENT_LINK_ID = NULL;

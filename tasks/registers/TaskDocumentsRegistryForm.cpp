@@ -591,8 +591,15 @@ bool TTaskDocumentsRegistryForm::ApplyParamsToFilters(TDBFormFilter* params, TDB
     auto* source = dynamic_cast<TTaskDocumentsRegFilter*>(params);
     auto* target = dynamic_cast<TTaskDocumentsRegFilter*>(filters);
     if (source && target) {
-        if (source != target)
-            target->Assign(*source);
+        // Once the saved conditions are loaded, the parameters bring only their own fields, so
+        // that the conditions the user left are those the window starts with.
+        if (source != target) {
+            if (paramsApplied_)
+                target->CarryOver(*source);
+            else
+                target->Assign(*source);
+        }
+        paramsApplied_ = true;
         return true;
     }
     return TDBExtForm::ApplyParamsToFilters(params, filters);

@@ -161,4 +161,5 @@ private:
     TEXIBQuery* listQuery_ = nullptr;
     TEXIBQuery* linkedQuery_ = nullptr;
     QTimer* detailTimer_ = nullptr;
+    bool paramsApplied_ = false;
 };
