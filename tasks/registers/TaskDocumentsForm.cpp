@@ -198,8 +198,12 @@ void originalsMark(TDBExtGridColumn* column, const QString& mark, const QList<QI
     column->SetWidth(22);
 }
 
+// A coded column: codes from 0, one text a line, turned into a DECODE on the server.
 void coded(TDBExtGridColumn* column, const ResourceString& texts, int width)
 {
+    column->KeyList.clear();
+    for (int k = 0, n = int(lines(texts).size()); k < n; ++k)
+        column->KeyList << QString::number(k);
     SetLookupColumnTexts(column, texts);
     column->AutoFitColWidth = false;
     column->SetWidth(width);
@@ -404,9 +408,9 @@ void TTaskDocumentsForm::buildDocumentsGrid()
     for (const TColumnText& c : kDocumentColumns) {
         const QString field = QString::fromLatin1(c.field);
         TDBExtGridColumn* column = DocumentsGrid->AddColumn(
-            field, c.group.toString() + u'|' + c.caption.toString(),
+            field, c.caption,
             field == QStringLiteral("ORIGINALS") ? QStringLiteral("O.ORIGINALS") : QStringLiteral("P.") + field, 80);
-        column->Title.Hint = c.hint;
+        column->Title.Hint = c.group.toString() + QStringLiteral(": ") + c.hint.toString();
         column->SetVisible(c.visible);
     }
     const auto col = [this](const char* field) { return FindExtColumn(DocumentsGrid, QString::fromLatin1(field)); };

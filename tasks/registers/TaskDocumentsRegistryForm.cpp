@@ -408,10 +408,12 @@ void TTaskDocumentsRegistryForm::buildWindow()
         column->SetVisible(c.visible);
     }
     const auto upper = [this](const char* f) { return FindExtColumn(TaskDocumentsGrid, QString::fromLatin1(f)); };
+    upper("TASK_DOCUMENT_TYPE")->KeyList = {QStringLiteral("0"), QStringLiteral("1")};
     SetLookupColumnTexts(upper("TASK_DOCUMENT_TYPE"), Csr::_strTaskDocumentTypesKeyList);
     upper("TASK_DOCUMENT_DATE")->DisplayFormat = kDateFormat;
     upper("CREATION_DATE")->DisplayFormat = kDateFormat;
     upper("TASK_DOCUMENT_CONTENT")->SetCanBeHide(false);
+    upper("EXECUTIVE_CLASS")->KeyList = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
     SetLookupColumnTexts(upper("EXECUTIVE_CLASS"), Csr::_strTaskExecutiveClassesKeyList);
     TDBExtGridColumn* locked = upper("IS_LOCKED");
     marked(locked, 15, Csr::_strTaskDocumentIsLocked, images);
