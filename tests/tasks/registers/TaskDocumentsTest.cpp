@@ -5,6 +5,7 @@
 // before any row); the settings of each mode under its own key.
 #include "filters/Commonlocalfilters.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -439,6 +440,76 @@ TEST_F(TaskDocuments, RegisteredForTheirCodes)
     RegisterTaskRegistersWindows();
     EXPECT_TRUE(IsWindowRegistered(wcTaskDocuments));
     EXPECT_TRUE(IsWindowRegistered(wcTaskDocumentsRegistry));
+}
+
+// An appeal whose task the answers belong to: its materials, the acceptance of the latest
+// versions, the action log of each material under its own table, and the appeal as the
+// registered document the answers answer.
+TEST_F(TaskDocuments, MaterialsOfAnAppeal)
+{
+    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    const int appeal = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                                   "DECLARANT_NAME) VALUES (:P1, TIMESTAMP '2019-05-01 10:00', 17, "
+                                                   "'Петренко') RETURNING COMPLAINT_ID"),
+                              {journal_})
+                           .toInt();
+    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_COMPLAINT_ID, "
+                                "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (104, :P1, :P2, :P1, :P3)"),
+           {journal_, appeal, task_});
+
+    openDocuments(4, appeal);
+    documents_->Filter->AuthorTypes = 0;
+    documents_->Filter->LastOnly = false;
+    const QString byTasks = documents_->BuildQueryText(documents_->DocumentsGrid->GetQueryFields(), TOrderBy::With, qkList,
+                                                       TFilterConditions::With, TJoins::All, {});
+    EXPECT_EQ(run(documents_.get(), byTasks), 2);
+
+    openDocuments(4, appeal, false);
+    TTaskDocumentsFilter& f = *documents_->Filter;
+    f.AuthorTypes = 0;
+    const QString text = documents_->BuildQueryText(documents_->AllDocumentsGrid->GetQueryFields(), TOrderBy::With, qkList,
+                                                    TFilterConditions::With, TJoins::All, {});
+    const struct {
+        bool lastOnly;
+        int accepted, rows;
+    } cases[] = {{false, 0, 3}, {true, 0, 3}, {true, 1, 2}, {true, 2, 1}, {false, 2, 3}};
+    for (const auto& c : cases) {
+        f.LastOnly = c.lastOnly;
+        f.AcceptedFilter = c.accepted;
+        EXPECT_EQ(run(documents_.get(), text), c.rows) << c.lastOnly << " " << c.accepted;
+    }
+    // The refresh takes the lists into the filter: every version of every author.
+    documents_->WordingBox->setCurrentIndex(0);
+    documents_->AuthorsBox->setCurrentIndex(0);
+    documents_->RefreshRecords(Variant(), nullptr, true);
+    TIBQuery* list = documents_->ListQuery()->Query();
+    ASSERT_EQ(list->RecordCount(), 3);
+    QStringList tables;
+    RegisterWindow(wcUserActions, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        tables << static_cast<TUserActionsFilter*>(a.OpenParams)->ObjectName;
+        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        window->deleteLater();
+        return window;
+    });
+    for (list->First(); !list->Eof(); list->Next()) {
+        documents_->AllDocumentsGrid->SyncCurrentRecord();
+        documents_->DoRecordAction(TDBActionClass(typeid(TDBFRecordActionsList)), nullptr);
+    }
+    RegisterWindow(wcUserActions, {});
+    EXPECT_EQ(tables, (QStringList{QStringLiteral("RORADOZURO"), QStringLiteral("TASK_DOCUMENTS"),
+                                   QStringLiteral("TASK_DOCUMENTS")}));
+
+    openRegistry(0, executive_);
+    TTaskDocumentsRegFilter& r = *registry_->Filter;
+    r.LastOnly = false;
+    r.LinkedDocCorr = QStringLiteral("Петренко");
+    const QString linkedBy = registry_->BuildQueryText(registry_->TaskDocumentsGrid->GetQueryFields(), TOrderBy::With,
+                                                       qkList, TFilterConditions::With, TJoins::All, {});
+    EXPECT_EQ(run(registry_.get(), linkedBy), 2);
+    const QString linked = registry_->BuildQueryText(registry_->LinkedDocumentsGrid->GetQueryFields(), TOrderBy::With,
+                                                     qkLinkedDocuments, TFilterConditions::With, TJoins::All, {});
+    EXPECT_EQ(run(registry_.get(), linked, {{QStringLiteral("TASK_DOCUMENT_ID"), document_}}), 1);
 }
 
 }
