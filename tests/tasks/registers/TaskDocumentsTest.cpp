@@ -20,6 +20,8 @@
 #include "tasks/registers/TaskDocumentsForm.h"
 #include "tasks/registers/TaskDocumentsRegistryForm.h"
 #include "tasks/registers/TaskRegistersWindows.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/Taskstagedata.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -510,6 +512,50 @@ TEST_F(TaskDocuments, MaterialsOfAnAppeal)
     const QString linked = registry_->BuildQueryText(registry_->LinkedDocumentsGrid->GetQueryFields(), TOrderBy::With,
                                                      qkLinkedDocuments, TFilterConditions::With, TJoins::All, {});
     EXPECT_EQ(run(registry_.get(), linked, {{QStringLiteral("TASK_DOCUMENT_ID"), document_}}), 1);
+}
+
+// The manager changes the stage of the part behind the current document inside the opener's
+// transaction: an accepted editor marks the opener's parameters and the list is read again; a
+// cancelled one undoes what the editor wrote and leaves the mark alone.
+TEST_F(TaskDocuments, ChangeOfStageInTheOpenersTransaction)
+{
+    openDocuments(1, part_);
+    documents_->RefreshRecords(Variant(), nullptr, true);
+    TIBQuery* list = documents_->ListQuery()->Query();
+    ASSERT_TRUE(list->Locate(QStringLiteral("TASK_DOCUMENT_ID"), Variant(document_)));
+    documents_->ActiveGrid->SyncCurrentRecord();
+    const auto editor = [this](int result, bool& opened) {
+        ShowTaskStageEditor.Register([this, result, &opened](TTaskStageData& data, QWidget*, TIBDatabase*,
+                                                               TIBTransaction* tr) -> TDBExtForm* {
+            opened = true;
+            EXPECT_FALSE(data.FAsExecutive);
+            EXPECT_EQ(data.FTaskPartIds, QString::number(part_));
+            EXPECT_EQ(tr, tr_.get()) << "no transaction of its own";
+            AddStage(*tr, task_, part_, 6, false);
+            auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+            window->ExecResult = result;
+            window->deleteLater();
+            return window;
+        });
+    };
+    bool opened = false;
+    editor(2, opened);
+    documents_->acChangeStateExecute(documents_->acChangeStageAsManager);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(PartStage(*tr_, part_), 3) << "rolled back to the savepoint";
+    EXPECT_FALSE(documentsParams_->Changed);
+    EXPECT_TRUE(errors_.isEmpty());
+
+    ASSERT_TRUE(list->Locate(QStringLiteral("TASK_DOCUMENT_ID"), Variant(document_)));
+    documents_->ActiveGrid->SyncCurrentRecord();
+    opened = false;
+    editor(1, opened);
+    documents_->acChangeStateExecute(documents_->acChangeStageAsManager);
+    ShowTaskStageEditor.Register({});
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(PartStage(*tr_, part_), 6);
+    EXPECT_TRUE(documentsParams_->Changed);
+    EXPECT_TRUE(errors_.isEmpty());
 }
 
 }
