@@ -1,9 +1,13 @@
 #include "tasks/registers/TaskRegistersWindows.h"
 
 #include "shell/Windowdispatcher.h"
+#include "tasks/registers/TaskDocumentsForm.h"
+#include "tasks/registers/TaskDocumentsRegistryForm.h"
 #include "tasks/registers/TaskStagesListForm.h"
 
 void RegisterTaskRegistersWindows()
 {
     RegisterWindow(wcTaskStagesList, WindowFactoryS<TTaskStagesListForm>());
+    RegisterWindow(wcTaskDocuments, WindowFactoryS<TTaskDocumentsForm>());
+    RegisterWindow(wcTaskDocumentsRegistry, WindowFactoryS<TTaskDocumentsRegistryForm>());
 }

@@ -24,6 +24,7 @@
 #include "tasks/stages/TaskStageAnswers.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
+#include "tasks/stages/Taskstagestore.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -164,9 +165,12 @@ TTaskStageEditorForm::TTaskStageEditorForm(TTaskStageData& data, QWidget* owner,
     const bool changeable = !data_.ReadOnly && !data_.FCloseMode;
     if (changeable)
         SupportedActions.Add<TDBFAddRecord>();
-    // Linking opens the registry of task documents, which is not there yet.
-    acAddLinkToSelf->setEnabled(false);
-    acAddLinkToChild->setEnabled(false);
+    // Linking opens the registry of task documents, once its window is there; the documents
+    // of subordinate tasks are offered for a change of one task only.
+    acAddLinkToSelf->setEnabled(changeable && IsWindowRegistered(wcTaskDocumentsRegistry));
+    acAddLinkToChild->setEnabled(acAddLinkToSelf->isEnabled() && StageListCount(data_.FTaskIds) == 1);
+    for (QAction* a : {acAddLinkToSelf, acAddLinkToChild})
+        connect(a, &QAction::triggered, this, [this, a] { RunUserAction(this, [this, a] { addLinkTo(a); }); });
 }
 
 TTaskStageEditorForm::~TTaskStageEditorForm()
@@ -884,6 +888,30 @@ void TTaskStageEditorForm::addAnswer()
     }
     data_.Changed = true;
     RefreshRecords(document.Id, this, true);
+}
+
+void TTaskStageEditorForm::addLinkTo(QAction* sender)
+{
+    if (!sender->isEnabled() || !CheckAndStore(2))
+        return;
+    TTaskDocumentsRegFilter filter(nullptr, false);
+    filter.LinkMode = 1;
+    if (sender == acAddLinkToSelf || StageListCount(data_.FTaskIds) >= 2) {
+        filter.LinkTargetKind = data_.FExecutiveClass == 0 ? 0 : (data_.FExecutiveClass == 1 ? 1 : 2);
+        filter.LinkTarget.Assign(data_.FActor);
+    } else {
+        const QString part = data_.FTaskPartIds.section(QLatin1Char(','), 0, 0).trimmed();
+        const bool wholeTask = part.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0;
+        filter.LinkTargetKind = wholeTask ? 3 : 4;
+        filter.LinkTarget.Key = StageListItem(wholeTask ? data_.FTaskIds : data_.FTaskPartIds, 0, false);
+    }
+    filter.LinkTexts = {data_.FRegJournalIds, data_.FTaskIds, data_.FTaskPartIds,
+                        data_.FNewStageIds.isEmpty() ? VarToStr(data_.Id) : data_.FNewStageIds};
+    if (OpenWindowByCode(wcTaskDocumentsRegistry, this, true, &filter, LocalDataModule->GetTransaction(), nullptr,
+                         false) == 1) {
+        data_.Changed = true;
+        RefreshRecords(Variant(), this, true);
+    }
 }
 
 void TTaskStageEditorForm::editAnswer()

@@ -122,6 +122,9 @@ private:
     void setDocumentParams(TIBQuery* query, TQueryKind kind, const TTaskDocumentData* document);
     void offerAnswerActions(bool listed);
     void addAnswer();
+    // Opens the registry of task documents in link mode for the own documents or those of the
+    // subordinate tasks; the links it writes are listed again.
+    void addLinkTo(QAction* sender);
     void editAnswer();
     void deleteAnswers();
     void showActionsLog();

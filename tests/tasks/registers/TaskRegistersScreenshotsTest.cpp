@@ -5,6 +5,8 @@
 #include "support/FormTestSupport.h"
 #include "support/TaskTestData.h"
 #include "framework/grid/DBExtGrid.h"
+#include "tasks/registers/TaskDocumentsForm.h"
+#include "tasks/registers/TaskDocumentsRegistryForm.h"
 #include "tasks/registers/TaskStagesListForm.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,51 @@ TEST_F(TaskRegistersScreenshots, StagesList)
     QTest::qWait(400);
     EXPECT_TRUE(form->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath("task-stages-list.png")));
     delete form;
+}
+
+TEST_F(TaskRegistersScreenshots, TaskDocumentsAndRegistry)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    const QDir dir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")));
+    const int task = AddTask(*tr_, journal_, official_);
+    const int part = AddPart(*tr_, task, executive_);
+    AddStage(*tr_, task, part, 1, true);
+    const int last = AddStage(*tr_, task, part, 3, true);
+    for (const char* content : {"Відповідь заявнику", "Довідка про виконання"}) {
+        const int document =
+            dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO TASK_DOCUMENTS (TASK_DOCUMENT_CONTENT, TASK_DOCUMENT_DATE, "
+                                                "TASK_DOCUMENT_NUMBER, EXECUTIVE_ID) VALUES (:P1, CURRENT_DATE, '12', :P2) "
+                                                "RETURNING TASK_DOCUMENT_ID"),
+                           {QString::fromUtf8(content), executive_})
+                .toInt();
+        dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, CHILD_TASK_ID, CHILD_TASK_PART_ID, "
+                                            "CHILD_TASK_STAGE_ID, PARENT_TASK_DOCUMENT_ID) VALUES (301, :P1, :P2, :P3, :P4)"),
+                       {task, part, last, document});
+    }
+    TTaskDocumentsFilter documents(nullptr, false);
+    documents.ObjectType = 1;
+    documents.ObjectData.Key = Variant(part);
+    documents.ObjectData.SetValue(0, Variant(QStringLiteral("Відділ звернень")));
+    auto* form = CreateDBExtForm<TTaskDocumentsForm>(nullptr, database_.get(), tr_.get(), false, &documents);
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+    form->RefreshRecords(Variant(), nullptr, true);
+    QTest::qWait(200);
+    EXPECT_TRUE(form->grab().save(dir.filePath("task-documents.png")));
+    delete form;
+
+    TTaskDocumentsRegFilter registry(nullptr, false);
+    registry.LinkTarget.Key = Variant(executive_);
+    registry.LinkTarget.SetValue(0, Variant(QStringLiteral("Відділ звернень")));
+    registry.LinkMode = 1;
+    auto* reg = CreateDBExtForm<TTaskDocumentsRegistryForm>(nullptr, database_.get(), tr_.get(), false, &registry);
+    reg->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(reg));
+    reg->RefreshRecords(Variant(), nullptr, true);
+    QTest::qWait(400);
+    EXPECT_TRUE(reg->grab().save(dir.filePath("task-documents-registry.png")));
+    delete reg;
 }
 
 }

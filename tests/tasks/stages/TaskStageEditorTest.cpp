@@ -2,6 +2,7 @@
 // captions of its modes, the stages it offers, the term edits, the store before the first
 // answer and the rewrite at acceptance, the answers added, edited and removed for every part,
 // and every way of closing without OK leaving no row behind.
+#include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "platform/IBError.h"
@@ -14,6 +15,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Csr.h"
 #include "shell/Taskstagesmap.h"
+#include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -524,6 +526,62 @@ TEST(TaskStageAnswerLinks, IntegersPerPart)
         data.FNewStageIds = faulty;
         EXPECT_THROW(AnswerLinks(data), Exception) << faulty.toStdString();
     }
+}
+
+// The link commands wait for the registry of task documents; the registry gets the change's
+// lists after the stage rows are stored, and what it linked is read again.
+TEST_F(TaskStageEditor, LinkCommandsOpenTheRegistryWithTheChange)
+{
+    TTaskStageData data;
+    prepare(data);
+    RegisterWindow(wcTaskDocumentsRegistry, {});
+    {
+        DialogScript<TTaskStageEditorForm> withoutRegistry([](TTaskStageEditorForm* form) {
+            EXPECT_FALSE(form->acAddLinkToSelf->isEnabled());
+            EXPECT_FALSE(form->acAddLinkToChild->isEnabled());
+            form->acCancel->trigger();
+        });
+        ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get());
+    }
+
+    struct TOpened {
+        int LinkMode, LinkTargetKind;
+        Variant key;
+        std::array<QString, 4> LinkTexts;
+    };
+    QList<TOpened> opened;
+    RegisterWindow(wcTaskDocumentsRegistry, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        const auto* f = static_cast<TTaskDocumentsRegFilter*>(a.OpenParams);
+        opened.append({f->LinkMode, f->LinkTargetKind, f->LinkTarget.Key, f->LinkTexts});
+        EXPECT_EQ(a.Transaction, tr_.get()) << "the editor's transaction";
+        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        window->ExecResult = 1;
+        window->deleteLater();
+        return window;
+    });
+    TTaskStageData one;
+    prepare(one);
+    one.FTaskIds = QString::number(task_);
+    one.FTaskPartIds = QString::number(partA_);
+    one.FRegJournalIds = QString::number(journal_);
+    DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
+        EXPECT_TRUE(form->acAddLinkToSelf->isEnabled());
+        EXPECT_TRUE(form->acAddLinkToChild->isEnabled()) << "one task";
+        form->acAddLinkToSelf->trigger();
+        form->acAddLinkToChild->trigger();
+        form->acCancel->trigger();
+    });
+    ShowTaskStageEditor(one, nullptr, database_.get(), tr_.get());
+    RegisterWindow(wcTaskDocumentsRegistry, {});
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0].LinkMode, 1);
+    EXPECT_EQ(opened[0].LinkTargetKind, 0) << "the executive's own documents";
+    EXPECT_EQ(opened[0].key.ToInt(), executive_);
+    EXPECT_EQ(opened[0].LinkTexts[1], QString::number(task_));
+    EXPECT_FALSE(opened[0].LinkTexts[3].isEmpty()) << "the stage rows were stored first";
+    EXPECT_EQ(opened[1].LinkTargetKind, 4) << "the subordinate tasks of the part";
+    EXPECT_EQ(opened[1].key.ToInt(), partA_);
+    EXPECT_TRUE(one.Changed);
 }
 
 }

@@ -1,0 +1,1034 @@
+#include "tasks/registers/TaskDocumentsForm.h"
+
+#include "filters/Commonlocalfilters.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/ListWindowParts.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "platform/ResourceString.h"
+#include "platform/SysUtils.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
+#include "shell/Commontypes.h"
+#include "shell/Csr.h"
+#include "shell/Systemversionchecker.h"
+#include "shell/Windowdispatcher.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/Taskstagedata.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QEvent>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+
+#define RS(text) ResourceString("TaskDocuments", text)
+const ResourceString _strCaption = RS("Документи по дорученнях");
+const ResourceString _strAffairDocuments = RS("Документи по справі");
+const ResourceString _strFilterBox = RS("Фільтр");
+const ResourceString _strDocumentsBox = RS("Перелік документів");
+const ResourceString _strTypes = RS("Типи");
+const ResourceString _strTypesHint = RS("Типи документів по дорученнях");
+const ResourceString _strTypesItems = RS("Всі\nДокумент\nПроект");
+const ResourceString _strWording = RS("Редакції");
+const ResourceString _strWordingHint = RS("Редакції документів");
+const ResourceString _strWordingItems = RS("Всі\nОстанні");
+const ResourceString _strAuthors = RS("Автори");
+const ResourceString _strAuthorsHint = RS("Автори документів по дорученнях");
+const ResourceString _strAuthorsItems = RS("Всі\nВиконавці\nКерівники");
+const ResourceString _strState = RS("Стан");
+const ResourceString _strStateHint = RS("Стан документів по дорученнях");
+const ResourceString _strStateItems = RS("Всі\nДодані до справи\nНа розгляді");
+const ResourceString _strDocContentBox = RS("Зміст документа");
+const ResourceString _strResolutionHint = RS("Резолюція керівника (коментар виконавця)");
+const ResourceString _strClose = RS("Зачинити");
+const ResourceString _strOriginals = RS("Оригінали");
+const ResourceString _strOriginalsHint = RS("Оригінали документів");
+const ResourceString _strTaskResolution = RS("Зміст доручення");
+const ResourceString _strLastManagerStageContent = RS("Резолюція керівника");
+const ResourceString _strChangeAsManager = RS("Змінити етап - керівник");
+const ResourceString _strChangeAsManagerHint =
+    RS("Змінити поточнний етап виконання доручення в якості керівника");
+const ResourceString _strOriginalsCaption = RS("%s - оригінали");
+const ResourceString _strHasOriginalsMark = RS("√");
+const ResourceString _strHasOriginalsStar = RS("*");
+const ResourceString _strTaskExecutiveTypesKeyList = RS("В\nС\nД");
+
+struct TColumnText {
+    const char* field;
+    ResourceString group;
+    ResourceString caption;
+    ResourceString hint;
+    bool visible;
+};
+const ResourceString _strTaskGroup = RS("Доручення");
+const ResourceString _strDocGroup = RS("Документ");
+const TColumnText kDocumentColumns[] = {
+    {"TASK_TYPE", _strTaskGroup, RS("Тд"), RS("Тип доручення"), false},
+    {"TASK_SUBTYPE", _strTaskGroup, RS("Вк"), RS("Вид контролю"), true},
+    {"TASK_DATE", _strTaskGroup, RS("Дата"), RS("Дата та час формування доручення"), true},
+    {"TASK_OFFICIAL", _strTaskGroup, RS("Керівник"), RS("Керівник доручення"), true},
+    {"EXECUTIVE_CLASS", _strTaskGroup, RS("К"), RS("Клас виконавця доручення"), false},
+    {"TASK_EXECUTIVE_TYPE", _strTaskGroup, RS("Тв"), RS("Тип виконавця доручення"), false},
+    {"TASK_EXECUTIVE_CODE", _strTaskGroup, RS("Код"), RS("Код виконавця доручення"), false},
+    {"TASK_EXECUTIVE_NAME", _strTaskGroup, RS("Виконавець"), RS("Назва виконавця доручення"), false},
+    {"TASK_EXECUTIVE_OFFICIAL", _strTaskGroup, RS("Керівник"), RS("Прізвище та ініціали керівника виконавця доручення"),
+     false},
+    {"TASK_EXECUTE_DATE", _strTaskGroup, RS("ВДВ"), RS("Встановлена дата та час виконання  доручення"), false},
+    {"TASK_EXECUTED", _strTaskGroup, RS("Виконане"), RS("Дата та час виконання доручення"), false},
+    {"TASK_STAGE_TYPE", _strTaskGroup, RS("Ед"), RS("Поточний етап персонального доручення"), false},
+    {"TASK_STAGE_DATE", _strTaskGroup, RS("Встановлений"), RS("Дата та час встановлення поточного етапу доручення"), false},
+    {"DOC_EXECUTIVE_CLASS", _strDocGroup, RS("К"), RS("Клас виконавця документа"), false},
+    {"DOC_EXECUTIVE_CODE", _strDocGroup, RS("Код"), RS("Код виконавця документа"), false},
+    {"DOC_EXECUTIVE_NAME", _strDocGroup, RS("Виконавець"), RS("Виконавець документа"), true},
+    {"DOC_EXECUTIVE_OFFICIAL", _strDocGroup, RS("Керівник"), RS("Прізвище та ініціали керівника виконавця документа"),
+     false},
+    {"SIGN_OFFICIAL", _strDocGroup, RS("За підписом"), RS("Особа, що підписує документ"), false},
+    {"TASK_DOCUMENT_TYPE", _strDocGroup, RS("Т"), RS("Тип документа"), true},
+    {"TASK_DOCUMENT_DATE", _strDocGroup, RS("Дата"), RS("Дата документа"), true},
+    {"TASK_DOCUMENT_NUMBER", _strDocGroup, RS("Номер"), RS("Номер документа"), true},
+    {"TASK_DOCUMENT_VERSION", _strDocGroup, RS("Версія"), RS("Версія документа"), true},
+    {"TASK_DOCUMENT_COMMENT", _strDocGroup, RS("Коментар"), RS("Коментар"), false},
+    {"DOC_CREATION_DATE", _strDocGroup, RS("Створений"), RS("Дата та час створення документа"), false},
+    {"DOC_STAGE_TYPE", _strDocGroup, RS("Ед"), RS("Поточний етап виконання"), true},
+    {"ORIGINALS", _strDocGroup, RS("О"), RS("Ознака наявності оригіналів документа"), false},
+};
+struct TPlainColumnText {
+    const char* field;
+    ResourceString title;
+    ResourceString hint;
+    bool visible;
+};
+const TPlainColumnText kAllDocumentColumns[] = {
+    {"DOC_TYPE_NAME", RS("Тип документа"), RS("Назва типу документа"), true},
+    {"DOC_YEAR", RS("Рік"), RS("Рік документа"), false},
+    {"DOC_DATE", RS("Дата"), RS("Дата документа"), true},
+    {"DOC_INDEX", RS("Номер"), RS("Реєстраційний або індекс документа"), true},
+    {"DOC_AUTHOR", RS("Автор"), RS("Автор документа"), true},
+    {"DOC_AUTHOR_ADDRESS", RS("Адреса"), RS("Адреса автора документа"), false},
+    {"SIGN_OFFICIAL", RS("За підписом"), RS("Особа, що підписала документ"), true},
+    {"ORIGINALS", RS("О"), RS("Ознака наявності оригіналів документа"), false},
+};
+#undef RS
+
+constexpr std::int32_t kWindowCode = 0xB020;
+constexpr int kDocumentsMinHeight = 195;
+constexpr int kDocumentsMinWidth = 580;
+constexpr int kContentsMinHeight = 110;
+constexpr int kContentsHeight = 140;
+constexpr int kContentMinWidth = 260;
+constexpr int kButtonsStrip = 31;
+const QString kSavepoint = QStringLiteral("TaskStagesState");
+const QString kDateFormat = QStringLiteral("dd.mm.yyyy");
+
+QStringList lines(const ResourceString& text)
+{
+    return text.toString().remove(u'\r').split(u'\n');
+}
+
+int intOf(TIBQuery* q, const char* field)
+{
+    TField* f = q->FindField(QString::fromLatin1(field));
+    return f && !f->IsNull() ? f->AsInteger() : 0;
+}
+
+QString textOf(TIBQuery* q, const char* field)
+{
+    TField* f = q->FindField(QString::fromLatin1(field));
+    return f && !f->IsNull() ? f->AsString() : QString();
+}
+
+bool hasRows(TIBQuery* q)
+{
+    return q && q->Active() && !q->IsEmpty();
+}
+
+TDBExtGrid* makeGrid(QWidget* parent, const char* name, const char* idField, const QString& queried)
+{
+    auto* g = new TDBExtGrid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->DefaultSettingsPath = QStringLiteral("DocumentsGrid");
+    g->RecordIdFieldName = QString::fromLatin1(idField);
+    g->DefaultQueriedFields = queried;
+    g->DynamicQueryFields = true;
+    g->DefaultColWidth = 50;
+    g->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    g->setContextMenuPolicy(Qt::CustomContextMenu);
+    return g;
+}
+
+void stageImages(TDBExtGridColumn* column, const QList<QIcon>* images)
+{
+    column->KeyList = QStringList(8, QString());
+    for (int k = 0; k <= 6; ++k)
+        column->KeyList << QString::number(k);
+    SetLookupColumnLists(column, Csr::_strTaskStagesKeyList, Csr::_strTaskStagesList, false, images);
+    column->ImageList = images;
+    column->AutoFitColWidth = false;
+    column->SetWidth(21);
+}
+
+void originalsMark(TDBExtGridColumn* column, const QString& mark, const QList<QIcon>* images)
+{
+    column->KeyList = QStringList(7, QString());
+    column->KeyList << QStringLiteral("1");
+    SetLookupColumnLists(column, mark, Csr::_strDocumentHasOriginals, false, images);
+    column->ImageList = images;
+    column->AutoFitColWidth = false;
+    column->SetWidth(22);
+}
+
+// A coded column: codes from 0, one text a line, turned into a DECODE on the server.
+void coded(TDBExtGridColumn* column, const ResourceString& texts, int width)
+{
+    column->KeyList.clear();
+    for (int k = 0, n = int(lines(texts).size()); k < n; ++k)
+        column->KeyList << QString::number(k);
+    SetLookupColumnTexts(column, texts);
+    column->AutoFitColWidth = false;
+    column->SetWidth(width);
+}
+
+} // namespace
+
+TTaskDocumentsForm::TTaskDocumentsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
+                                       TDBFormFilter* openParams)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams)
+{
+    setObjectName(QStringLiteral("TaskDocumentsForm"));
+    OriginalsModulePresent = database && CheckProgramUnitVersion(database, QStringLiteral("ORIG2"), 1) == puvEqual;
+    Filter = new TTaskDocumentsFilter(LocalDataModule, Settings.StoreKind != 0);
+    Filters = Filter;
+    ApplyParamsToFilters(openParams, Filter);
+    OwnTransaction = transaction == nullptr;
+    taskDocumentsMode_ = Filter->TaskDocumentsList;
+
+    buildWindow();
+    buildActions();
+    setWindowTitle(taskDocumentsMode_ ? _strCaption : _strAffairDocuments);
+
+    if (LocalDataModule && LocalDataModule->Database()) {
+        listQuery_ = LocalDataModule->AddQuery(true, true, 0);
+        ActiveGrid->SetDataSet(listQuery_->Query());
+        listQuery_->Query()->AfterScroll = [this](TIBQuery*) { showCurrentTexts(); };
+        AuxQuery = LocalDataModule->AddQuery(false, !OwnTransaction, 0);
+        AuxQueryIndex = LocalDataModule->QueryCount() - 1;
+        if (OwnTransaction) {
+            LocalDataModule->GetTransaction()->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"),
+                                                           QStringLiteral("rec_version"), QStringLiteral("nowait")};
+            AuxQuery->Transaction()->Params() = {QStringLiteral("write"), QStringLiteral("read_committed"),
+                                                 QStringLiteral("rec_version"), QStringLiteral("nowait")};
+        }
+    }
+    const Variant description = Filter->ObjectData.GetValue(0);
+    const QString text = description.IsEmptyOrNull() ? QString() : description.ToString().trimmed();
+    if (!text.isEmpty())
+        setWindowTitle(windowTitle() + QStringLiteral(": ") + text);
+    SupportedActions.Add<TDBFRefreshRecords>()
+        .Add<TDBFSaveSettings>()
+        .Add<TDBFResetSettings>()
+        .Add<TDBFClearFilters>()
+        .Add<TDBFRecordActionsList>()
+        .Add<TDBFRecordsCount>()
+        .Add<TDBFMainButtonsState>();
+}
+
+TTaskDocumentsForm::~TTaskDocumentsForm()
+{
+    if (listQuery_) {
+        listQuery_->Query()->AfterScroll = nullptr;
+        ActiveGrid->SetDataSet(nullptr);
+    }
+}
+
+// ---- Building ---------------------------------------------------------------------------------
+
+void TTaskDocumentsForm::buildWindow()
+{
+    resize(ScaleValue(742), ScaleValue(394));
+    const auto combo = [](QWidget* parent, const char* name, const ResourceString& hint, const ResourceString& items,
+                          int index) {
+        auto* box = new TLazyComboBox(parent);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setEditable(false);
+        box->setToolTip(hint);
+        box->addItems(lines(items));
+        box->setCurrentIndex(index);
+        return box;
+    };
+    FilterBox = new QGroupBox(_strFilterBox);
+    FilterBox->setObjectName(QStringLiteral("FilterBox"));
+    TypesBox = combo(FilterBox, "TypesBox", _strTypesHint, _strTypesItems, 0);
+    WordingBox = combo(FilterBox, "WordingBox", _strWordingHint, _strWordingItems, 1);
+    AuthorsBox = combo(FilterBox, "AuthorsBox", _strAuthorsHint, _strAuthorsItems, 1);
+    StateBox = combo(FilterBox, "StateBox", _strStateHint, _strStateItems, 1);
+    TypesLabel = new QLabel(_strTypes, FilterBox);
+    WordingLabel = new QLabel(_strWording, FilterBox);
+    AuthorsLabel = new QLabel(_strAuthors, FilterBox);
+    StateLabel = new QLabel(_strState, FilterBox);
+    ClearFilterButton = new QPushButton(FilterBox);
+    ClearFilterButton->setObjectName(QStringLiteral("ClearFilterButton"));
+    FindButton = new QPushButton(FilterBox);
+    FindButton->setObjectName(QStringLiteral("FindButton"));
+    auto* filterLayout = new QHBoxLayout(FilterBox);
+    for (auto [label, box] : {std::pair{TypesLabel, TypesBox}, std::pair{WordingLabel, WordingBox},
+                              std::pair{AuthorsLabel, AuthorsBox}, std::pair{StateLabel, StateBox}}) {
+        label->setBuddy(box);
+        filterLayout->addWidget(label);
+        filterLayout->addWidget(box, 1);
+    }
+    filterLayout->addStretch();
+    filterLayout->addWidget(ClearFilterButton);
+    filterLayout->addWidget(FindButton);
+    connect(WordingBox, &QComboBox::currentIndexChanged, this, [this] { WordingBoxChange(); });
+
+    DocumentsBox = new QGroupBox(_strDocumentsBox);
+    DocumentsBox->setObjectName(QStringLiteral("DocumentsBox"));
+    auto* documentsLayout = new QVBoxLayout(DocumentsBox);
+    DocumentsPanel = new QWidget;
+    DocumentsPanel->setObjectName(QStringLiteral("DocumentsPanel"));
+    DocumentsPanel->setMinimumSize(ScaleValue(kDocumentsMinWidth), ScaleValue(kDocumentsMinHeight));
+    auto* panelLayout = new QVBoxLayout(DocumentsPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(FilterBox);
+    panelLayout->addWidget(DocumentsBox, 1);
+
+    const auto memo = [](QWidget* parent, const char* name, const QString& hint) {
+        auto* m = new QPlainTextEdit(parent);
+        m->setObjectName(QString::fromLatin1(name));
+        m->setReadOnly(true);
+        m->setToolTip(hint);
+        return m;
+    };
+    ContentsPanel = new QWidget;
+    ContentsPanel->setObjectName(QStringLiteral("ContentsPanel"));
+    ContentsPanel->setMinimumHeight(ScaleValue(kContentsMinHeight));
+    ContentPanel = new QWidget;
+    ContentPanel->setObjectName(QStringLiteral("ContentPanel"));
+    ContentPanel->setMinimumWidth(ScaleValue(kContentMinWidth));
+    DocContentBox = new QGroupBox(_strDocContentBox, ContentPanel);
+    ContentMemo = memo(DocContentBox, "ContentMemo", _strDocContentBox);
+    (new QVBoxLayout(DocContentBox))->addWidget(ContentMemo);
+    (new QVBoxLayout(ContentPanel))->addWidget(DocContentBox);
+    ContentPanel->layout()->setContentsMargins(0, 0, 0, 0);
+    auto* contentsLayout = new QHBoxLayout(ContentsPanel);
+    contentsLayout->setContentsMargins(0, 0, 0, 0);
+
+    if (taskDocumentsMode_) {
+        buildDocumentsGrid();
+        ActiveGrid = DocumentsGrid;
+        ManagerResolutionPanel = new QWidget;
+        ManagerResolutionPanel->setObjectName(QStringLiteral("ManagerResolutionPanel"));
+        ManagerResolutionPanel->setMinimumWidth(ScaleValue(kContentMinWidth));
+        ResolutionBox = new QGroupBox(_strResolutionHint, ManagerResolutionPanel);
+        ResolutionMemo = memo(ResolutionBox, "ResolutionMemo", QString());
+        ResolutionMemo->setContextMenuPolicy(Qt::CustomContextMenu);
+        (new QVBoxLayout(ResolutionBox))->addWidget(ResolutionMemo);
+        (new QVBoxLayout(ManagerResolutionPanel))->addWidget(ResolutionBox);
+        ManagerResolutionPanel->layout()->setContentsMargins(0, 0, 0, 0);
+        TextSplitter = new QSplitter(Qt::Horizontal);
+        TextSplitter->setObjectName(QStringLiteral("TextSplitter"));
+        TextSplitter->setChildrenCollapsible(false);
+        TextSplitter->addWidget(ContentPanel);
+        TextSplitter->addWidget(ManagerResolutionPanel);
+        TextSplitter->setSizes({ScaleValue(360), ScaleValue(360)});
+        contentsLayout->addWidget(TextSplitter);
+    } else {
+        // The types belong to the first mode; the state of acceptance only to this one.
+        TypesLabel->hide();
+        TypesBox->hide();
+        buildAllDocumentsGrid();
+        ActiveGrid = AllDocumentsGrid;
+        contentsLayout->addWidget(ContentPanel);
+    }
+    StateLabel->setVisible(!taskDocumentsMode_);
+    StateBox->setVisible(!taskDocumentsMode_);
+    documentsLayout->addWidget(ActiveGrid);
+
+    Splitter = new QSplitter(Qt::Vertical);
+    Splitter->setObjectName(QStringLiteral("Splitter"));
+    Splitter->setChildrenCollapsible(false);
+    Splitter->addWidget(DocumentsPanel);
+    Splitter->addWidget(ContentsPanel);
+    Splitter->setStretchFactor(0, 1);
+    Splitter->setStretchFactor(1, 0);
+    Splitter->setSizes({ScaleValue(240), ScaleValue(kContentsHeight)});
+    MainPanel = new QWidget(this);
+    MainPanel->setObjectName(QStringLiteral("MainPanel"));
+    auto* mainLayout = new QVBoxLayout(MainPanel);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->addWidget(Splitter);
+
+    OriginalsButton = new QPushButton(this);
+    OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
+    CloseButton = new QPushButton(this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {OriginalsButton, CloseButton}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MainPanel, 1);
+    layout->addLayout(buttons);
+
+    for (QPlainTextEdit* m : {ContentMemo, ResolutionMemo}) {
+        if (m)
+            m->installEventFilter(this);
+    }
+}
+
+void TTaskDocumentsForm::buildDocumentsGrid()
+{
+    DocumentsGrid = makeGrid(DocumentsBox, "DocumentsGrid", "P.TASK_DOCUMENT_ID",
+                             QStringLiteral("P.DOC_TASK_STAGE_ID,P.IS_LAST_STAGE,P.TASK_CONTENT,P.TASK_DOCUMENT_CONTENT,"
+                                            "P.DOC_STAGE_CONTENT,P.IS_LOCKED_BY_CHILD,P.IS_CLOSED_DOCS,"
+                                            "P.CX_MANAGER_TASK_STAGES_MAP,P.CX_EXECUTIVE_TASK_STAGES_MAP"));
+    for (const TColumnText& c : kDocumentColumns) {
+        const QString field = QString::fromLatin1(c.field);
+        TDBExtGridColumn* column = DocumentsGrid->AddColumn(
+            field, c.caption,
+            field == QStringLiteral("ORIGINALS") ? QStringLiteral("O.ORIGINALS") : QStringLiteral("P.") + field, 80);
+        column->Title.Hint = c.group.toString() + QStringLiteral(": ") + c.hint.toString();
+        column->SetVisible(c.visible);
+    }
+    const auto col = [this](const char* field) { return FindExtColumn(DocumentsGrid, QString::fromLatin1(field)); };
+    const QList<QIcon>* images = GetCommonImageList();
+    coded(col("TASK_TYPE"), Csr::_strTaskTypesKeyList, 19);
+    // The control kinds are coded from 1.
+    TDBExtGridColumn* subtype = col("TASK_SUBTYPE");
+    subtype->KeyList = {QStringLiteral("1"), QStringLiteral("2")};
+    SetLookupColumnLists(subtype, Csr::_strTaskSubtypesKeyList, Csr::_strTaskSubtypesKeyList, false, nullptr);
+    subtype->AutoFitColWidth = false;
+    subtype->SetWidth(20);
+    coded(col("EXECUTIVE_CLASS"), Csr::_strTaskExecutiveClassesKeyList, 19);
+    coded(col("TASK_EXECUTIVE_TYPE"), _strTaskExecutiveTypesKeyList, 20);
+    coded(col("DOC_EXECUTIVE_CLASS"), Csr::_strTaskExecutiveClassesKeyList, 20);
+    coded(col("TASK_DOCUMENT_TYPE"), Csr::_strTaskDocumentTypesKeyList, 20);
+    for (const char* f : {"TASK_DATE", "TASK_EXECUTE_DATE", "TASK_EXECUTED", "TASK_STAGE_DATE", "TASK_DOCUMENT_DATE",
+                          "DOC_CREATION_DATE"})
+        col(f)->DisplayFormat = kDateFormat;
+    for (const char* f : {"TASK_EXECUTIVE_CODE", "DOC_EXECUTIVE_CODE", "TASK_DOCUMENT_NUMBER", "TASK_DOCUMENT_VERSION"})
+        col(f)->Alignment = taCenter;
+    stageImages(col("TASK_STAGE_TYPE"), images);
+    stageImages(col("DOC_STAGE_TYPE"), images);
+    originalsMark(col("ORIGINALS"), _strHasOriginalsMark, images);
+}
+
+void TTaskDocumentsForm::buildAllDocumentsGrid()
+{
+    AllDocumentsGrid = makeGrid(DocumentsBox, "AllDocumentsGrid", "DOC_ID",
+                                QStringLiteral("DOC_CONTENT,HIGH_CONTROL,ORIGINAL_DATA_TYPE"));
+    for (const TPlainColumnText& c : kAllDocumentColumns) {
+        TDBExtGridColumn* column = AllDocumentsGrid->AddColumn(QString::fromLatin1(c.field), c.title, QString(), 90);
+        column->Title.Hint = c.hint;
+        column->SetVisible(c.visible);
+    }
+    const auto col = [this](const char* field) { return FindExtColumn(AllDocumentsGrid, QString::fromLatin1(field)); };
+    col("DOC_DATE")->DisplayFormat = kDateFormat;
+    col("DOC_YEAR")->Alignment = taCenter;
+    col("DOC_INDEX")->Alignment = taCenter;
+    originalsMark(col("ORIGINALS"), _strHasOriginalsStar, GetCommonImageList());
+    // Documents on high control are written in red.
+    AllDocumentsGrid->OnGetCellParams = [this](TDBExtGrid*, TDBExtGridColumn*, int row, TGridCellParams& params) {
+        TIBQuery* q = list();
+        if (!hasRows(q))
+            return;
+        TField* control = q->FindField(QStringLiteral("HIGH_CONTROL"));
+        if (!control)
+            return;
+        const Variant value = q->RowValue(row, control->Index());
+        if (!value.IsEmptyOrNull() && value.ToInt() == 1)
+            params.FontColor = Qt::red;
+    };
+}
+
+void TTaskDocumentsForm::buildActions()
+{
+    acRecordsCount = new TDBFRecordsCount(this);
+    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    acActivateDataGrid = new TDBFActivateDataGrid(this);
+    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
+    acRefreshRecords = new TDBFRefreshRecords(this);
+    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
+    acRecordActionsList = new TDBFRecordActionsList(this);
+    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    acClearFilters = new TDBFClearFilters(this);
+    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    acSaveSettings = new TDBFSaveSettings(this);
+    acResetSettings = new TDBFResetSettings(this);
+    rz::pickers::AddWindowActions(this, {acRecordsCount, acActivateDataGrid, acRefreshRecords, acRecordActionsList,
+                                         acClearFilters, acSaveSettings, acResetSettings});
+    acSelRowsCount = new TDBGSelRowsCountAction(this);
+    acSelRowsCount->setVisible(false);
+    acColManager = new TDBGColManagerAction(this);
+    acDataExport = new TDBGDataExportAction(this);
+    acDataAggregate = new TDBGDataAggregateAction(this);
+    acSortManager = new TDBGSortManagerAction(this);
+    rz::pickers::AddGridActions(this, ActiveGrid, {acSelRowsCount, acColManager, acDataExport, acDataAggregate, acSortManager});
+
+    acClose = CreateDialogAction(this, "acClose", _strClose, _strClose, QKeySequence(Qt::Key_Escape));
+    connect(acClose, &QAction::triggered, this, [this] {
+        ExecResult = 2;
+        close();
+    });
+    acOriginals = CreateDialogAction(this, "acOriginals", _strOriginals, _strOriginalsHint, QKeySequence(Qt::Key_F12));
+    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
+    acOriginals->setEnabled(false);
+    connect(acOriginals, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acOriginalsExecute(); }); });
+    acTaskResolution = CreateDialogAction(this, "acTaskResolution", _strTaskResolution, _strTaskResolution, QKeySequence());
+    acLastManagerStageContent = CreateDialogAction(this, "acLastManagerStageContent", _strLastManagerStageContent,
+                                                   _strResolutionHint, QKeySequence());
+    SetComponentTag(acLastManagerStageContent, 1);
+    auto* group = new QActionGroup(this);
+    for (QAction* a : {acTaskResolution, acLastManagerStageContent}) {
+        a->setCheckable(true);
+        group->addAction(a);
+        connect(a, &QAction::triggered, this, [this, a] { ChangeResolutionData(a); });
+    }
+    acLastManagerStageContent->setChecked(true);
+    acChangeStageAsManager =
+        CreateDialogAction(this, "acChangeStageAsManager", _strChangeAsManager, _strChangeAsManagerHint, QKeySequence());
+    SetComponentTag(acChangeStageAsManager, 0);
+    connect(acChangeStageAsManager, &QAction::triggered, this,
+            [this] { RunUserAction(this, [this] { acChangeStateExecute(acChangeStageAsManager); }); });
+
+    DocumentsPopupMenu = new QMenu(this);
+    DocumentsPopupMenu->setObjectName(QStringLiteral("DocumentsPopupMenu"));
+    DocumentsPopupMenu->addAction(acOriginals);
+    DocumentsPopupMenu->addSeparator();
+    DocumentsPopupMenu->addAction(acChangeStageAsManager);
+    DocumentsPopupMenu->addSeparator();
+    DocumentsPopupMenu->addAction(acRecordActionsList);
+    DocumentsPopupMenu->addSeparator();
+    DocumentsPopupMenu->addActions({acRecordsCount, acSelRowsCount});
+    DocumentsPopupMenu->addSeparator();
+    DocumentsPopupMenu->addActions({acSortManager, acColManager});
+    DocumentsPopupMenu->addSeparator();
+    DocumentsPopupMenu->addAction(acRefreshRecords);
+    connect(ActiveGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        TDBFCustomAction::UpdateAll();
+        UpdateActions();
+        DocumentsPopupMenu->popup(ActiveGrid->viewport()->mapToGlobal(at));
+    });
+    connect(ActiveGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        UpdateActions();
+        if (acOriginals->isEnabled())
+            acOriginals->trigger();
+    });
+    if (ResolutionMemo) {
+        ResolutionMenu = new QMenu(this);
+        ResolutionMenu->setObjectName(QStringLiteral("ResolutionMenu"));
+        ResolutionMenu->addActions({acLastManagerStageContent, acTaskResolution});
+        connect(ResolutionMemo, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint& at) { ResolutionMenu->popup(ResolutionMemo->mapToGlobal(at)); });
+    }
+    if (TextSplitter) {
+        if (QSplitterHandle* handle = TextSplitter->handle(1))
+            handle->installEventFilter(this);
+    }
+    BindActionButton(OriginalsButton, acOriginals);
+    BindActionButton(CloseButton, acClose);
+    AfterAction();
+    UpdateActions();
+}
+
+// The memos take the active-editor colour while they have the focus; a double click on the
+// divider of the two texts gives them the same width.
+bool TTaskDocumentsForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == ContentMemo || (ResolutionMemo && watched == ResolutionMemo)) && GetMarkActiveEditor()) {
+        auto* memo = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::FocusIn) {
+            savedMemoColor_ = memo->palette().color(QPalette::Base);
+            QPalette palette = memo->palette();
+            palette.setColor(QPalette::Base, GetActiveEditorColor());
+            memo->setPalette(palette);
+        } else if (event->type() == QEvent::FocusOut && savedMemoColor_.isValid()) {
+            QPalette palette = memo->palette();
+            palette.setColor(QPalette::Base, savedMemoColor_);
+            memo->setPalette(palette);
+        }
+    }
+    if (TextSplitter && watched == TextSplitter->handle(1) && event->type() == QEvent::MouseButtonDblClick) {
+        TextSplitterDblClick();
+        return true;
+    }
+    return TDBExtForm::eventFilter(watched, event);
+}
+
+// ---- Filter -----------------------------------------------------------------------------------
+
+bool TTaskDocumentsForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
+{
+    auto* source = dynamic_cast<TTaskDocumentsFilter*>(params);
+    auto* target = dynamic_cast<TTaskDocumentsFilter*>(filters);
+    if (source && target) {
+        if (source != target)
+            target->Assign(*source);
+        return true;
+    }
+    return TDBExtForm::ApplyParamsToFilters(params, filters);
+}
+
+bool TTaskDocumentsForm::ValidateFilters(TDBFormFilter* filters)
+{
+    auto* f = dynamic_cast<TTaskDocumentsFilter*>(filters);
+    if (!f)
+        return true;
+    f->LastOnly = WordingBox->currentIndex() > 0;
+    f->AuthorTypes = std::max(0, AuthorsBox->currentIndex());
+    f->Types = std::max(0, TypesBox->currentIndex());
+    f->AcceptedFilter = std::max(0, StateBox->currentIndex());
+    return true;
+}
+
+void TTaskDocumentsForm::ApplyFilters(TDBFormFilter* filters)
+{
+    auto* f = dynamic_cast<TTaskDocumentsFilter*>(filters);
+    if (!f)
+        return;
+    {
+        const QSignalBlocker blocker(WordingBox);
+        WordingBox->setCurrentIndex(f->LastOnly ? 1 : 0);
+    }
+    WordingBoxChange();
+    AuthorsBox->setCurrentIndex(f->AuthorTypes);
+    TypesBox->setCurrentIndex(f->Types);
+    StateBox->setCurrentIndex(f->AcceptedFilter);
+}
+
+void TTaskDocumentsForm::WordingBoxChange()
+{
+    // The acceptance state narrows only the list of latest versions.
+    if (taskDocumentsMode_)
+        return;
+    const bool enabled = WordingBox->currentIndex() == 1;
+    StateBox->setEnabled(enabled);
+    QPalette palette = StateBox->palette();
+    palette.setColor(QPalette::Base, enabled ? palette.color(QPalette::Active, QPalette::Window).lighter(110)
+                                             : palette.color(QPalette::Button));
+    StateBox->setPalette(enabled ? QApplication::palette(StateBox) : palette);
+}
+
+// ---- Statements -------------------------------------------------------------------------------
+
+bool TTaskDocumentsForm::originalsJoined() const
+{
+    if (!DocumentsGrid)
+        return false;
+    const TDBExtGridColumn* column = FindExtColumn(DocumentsGrid, QStringLiteral("ORIGINALS"));
+    return column->Visible() || column->Title.SortMarker != smNoneEh;
+}
+
+QString TTaskDocumentsForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind, TFilterConditions,
+                                           TJoins, const QString& extraCondition)
+{
+    bool where = false;
+    QString text = QStringLiteral("SELECT ") + fields;
+    if (taskDocumentsMode_) {
+        text += QStringLiteral(" FROM COMPL$GETTASKDOCUMENTSLIST(:OBJECTTYPE,:OBJECTID,:ONLYLASTDOCUMENTS,:AUTHOR) P");
+        // Task documents are kind 4 of the originals; the join costs a call per row.
+        if (originalsJoined())
+            text += QStringLiteral(" LEFT JOIN COMPL$HASDOCUMENTORIGINALS(4,P.TASK_DOCUMENT_ID) O ON 1=1");
+        if (Filter->Types != 0)
+            text += GetWhereOrAnd(where) + QStringLiteral("P.TASK_DOCUMENT_TYPE=:TASKDOCTYPE");
+    } else {
+        text += QStringLiteral(
+            " FROM COMPL$GETALLDOCMATERIALS(:OBJECTTYPE,:OBJECTID,:AUTHOR,:ONLYLASTDOCUMENTS,:ACCEPTEDFILTER)");
+    }
+    if (!extraCondition.trimmed().isEmpty())
+        text += GetWhereOrAnd(where) + u'(' + extraCondition + u')';
+    if (orderBy == TOrderBy::With) {
+        const QString order = ActiveGrid->GetOrderByClause();
+        if (!order.isEmpty())
+            text += u' ' + order;
+    }
+    return text;
+}
+
+void TTaskDocumentsForm::SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant&, const Variant&)
+{
+    if (!query || !(queryKind == qkList))
+        return;
+    const TTaskDocumentsFilter& f = *Filter;
+    const auto set = [query](const char* name, const Variant& value) {
+        if (TParam* p = query->FindParam(QString::fromLatin1(name)))
+            p->SetValue(value);
+    };
+    set("OBJECTTYPE", Variant(f.ObjectType));
+    set("OBJECTID", f.ObjectData.Key);
+    set("ONLYLASTDOCUMENTS", Variant(f.LastOnly ? 1 : 0));
+    set("AUTHOR", Variant(f.AuthorTypes == 0 ? 7 : 1 << (2 - std::clamp(f.AuthorTypes, 1, 2))));
+    set("TASKDOCTYPE", Variant(f.Types - 1));
+    set("ACCEPTEDFILTER", Variant(f.AcceptedFilter == 0 ? -1 : f.AcceptedFilter));
+}
+
+TIBQuery* TTaskDocumentsForm::list() const
+{
+    return listQuery_ ? listQuery_->Query() : nullptr;
+}
+
+void TTaskDocumentsForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool)
+{
+    TIBQuery* q = list();
+    if (!q)
+        return;
+    ActiveGrid->setUpdatesEnabled(false);
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(ActiveGrid->GetQueryFields(), TOrderBy::With, qkList, TFilterConditions::With,
+                                     TJoins::All, {}));
+        SetQueryParams(q, qkList, Variant(), Variant());
+        q->Open();
+        if (!q->IsEmpty()) {
+            if (!key.IsEmptyOrNull())
+                q->Locate(ExtractFieldAlias(ActiveGrid->RecordIdFieldName), key);
+            if (isVisible())
+                ActiveGrid->setFocus();
+        }
+    } catch (const EIBError& error) {
+        ActiveGrid->SyncCurrentRecord();
+        ActiveGrid->setUpdatesEnabled(true);
+        showCurrentTexts();
+        ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, {}, isVisible());
+        return;
+    }
+    ActiveGrid->SyncCurrentRecord();
+    ActiveGrid->setUpdatesEnabled(true);
+    showCurrentTexts();
+}
+
+void TTaskDocumentsForm::showCurrentTexts()
+{
+    TIBQuery* q = list();
+    const bool rows = hasRows(q);
+    ContentMemo->setPlainText(rows ? textOf(q, taskDocumentsMode_ ? "TASK_DOCUMENT_CONTENT" : "DOC_CONTENT") : QString());
+    if (ResolutionMemo)
+        ResolutionMemo->setPlainText(
+            rows ? textOf(q, acTaskResolution->isChecked() ? "TASK_CONTENT" : "DOC_STAGE_CONTENT") : QString());
+    UpdateActions();
+}
+
+void TTaskDocumentsForm::ChangeResolutionData(QAction* sender)
+{
+    if (!ResolutionBox)
+        return;
+    ResolutionBox->setTitle(u' ' + sender->toolTip() + u' ');
+    showCurrentTexts();
+}
+
+void TTaskDocumentsForm::TextSplitterDblClick()
+{
+    if (!TextSplitter)
+        return;
+    const int half = (ManagerResolutionPanel->width() + ContentPanel->width()) / 2;
+    TextSplitter->setSizes({ContentPanel->width() + ManagerResolutionPanel->width() - half, half});
+}
+
+// ---- Count and record state -------------------------------------------------------------------
+
+void TTaskDocumentsForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !AuxQuery)
+        return;
+    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+    TIBQuery* q = AuxQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
+                                     TFilterConditions::With, TJoins::All, {}));
+        SetQueryParams(q, qkList, Variant(), Variant());
+        q->Open();
+        report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
+        q->Close();
+        if (OwnTransaction && AuxQuery->Transaction()->Active())
+            AuxQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        q->Close();
+        if (OwnTransaction && AuxQuery->Transaction()->Active())
+            AuxQuery->Transaction()->Rollback();
+        ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, {}, true);
+        return;
+    }
+    report->SetMessageReady(true);
+    report->SetMessageOwner(this);
+}
+
+void TTaskDocumentsForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFRecordActionsList)) || !hasRows(list()))
+        return;
+    TUserActionsFilter filter;
+    filter.ObjectName = QStringLiteral("TASK_DOCUMENTS");
+    if (!taskDocumentsMode_) {
+        // Each material is logged under its own table.
+        switch (intOf(list(), "ORIGINAL_DATA_TYPE")) {
+        case 0: filter.ObjectName = QStringLiteral("RORADOZURO"); break;
+        case 1: filter.ObjectName = QStringLiteral("INCOMING_DOCUMENTS"); break;
+        case 2: filter.ObjectName = QStringLiteral("OUTGOING_DOCUMENTS"); break;
+        case 3: filter.ObjectName = QStringLiteral("DISPOSITIVE_DOCUMENTS"); break;
+        default: break;
+        }
+    }
+    ActiveGrid->GetRecordId(filter.RecordId);
+    OpenWindowByCode(wcUserActions, this, true, &filter, OwnTransaction ? nullptr : LocalDataModule->GetTransaction(),
+                     nullptr, false);
+}
+
+// ---- Originals and change of stage ------------------------------------------------------------
+
+void TTaskDocumentsForm::acOriginalsExecute()
+{
+    if (!OriginalsModulePresent) {
+        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+        return;
+    }
+    TIBQuery* q = list();
+    if (!hasRows(q))
+        return;
+    ActiveGrid->clearSelection();
+    TDocOriginalsFilter filter;
+    QString text;
+    if (taskDocumentsMode_) {
+        filter.DocumentKind = 4;
+        text = textOf(q, "TASK_DOCUMENT_CONTENT");
+    } else {
+        filter.DocumentKind = intOf(q, "ORIGINAL_DATA_TYPE");
+        const Variant description = Filter->ObjectData.GetValue(0);
+        text = filter.DocumentKind == 4 ? textOf(q, "DOC_CONTENT")
+                                        : (description.IsEmptyOrNull() ? QString() : description.ToString());
+    }
+    filter.Caption = QString(_strOriginalsCaption).replace(QStringLiteral("%s"), QStringLiteral("%1")).arg(text);
+    ActiveGrid->GetRecordId(filter.DocumentId);
+    filter.ReadOnly = true;
+    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, LocalDataModule->GetTransaction(), nullptr, false);
+}
+
+QString TTaskDocumentsForm::ChangeStageCondition() const
+{
+    TIBQuery* q = list();
+    if (!hasRows(q))
+        return {};
+    // Only integer keys reach the statement; a row without a stage names none.
+    const auto id = [q](const char* name) -> QString {
+        TField* f = q->FindField(QString::fromLatin1(name));
+        return f && !f->IsNull() ? QString::number(f->AsInt64()) : QString();
+    };
+    const QString document = id("TASK_DOCUMENT_ID");
+    if (document.isEmpty())
+        return {};
+    const QString stage = id("DOC_TASK_STAGE_ID");
+    return QStringLiteral("P.TASK_DOCUMENT_ID=") + document
+           + (stage.isEmpty() ? QStringLiteral(" AND P.DOC_TASK_STAGE_ID IS NULL") : QStringLiteral(" AND P.DOC_TASK_STAGE_ID=") + stage);
+}
+
+void TTaskDocumentsForm::UpdateActions()
+{
+    TIBQuery* q = list();
+    const bool rows = hasRows(q);
+    acOriginals->setEnabled(rows);
+    bool changeable = taskDocumentsMode_ && rows && intOf(q, "IS_LAST_STAGE") == 1 && intOf(q, "IS_CLOSED_DOCS") == 0
+                      && intOf(q, "IS_LOCKED_BY_CHILD") == 0;
+    if (changeable) {
+        TField* map = q->FindField(ComponentTag(acChangeStageAsManager) != 0 ? QStringLiteral("CX_EXECUTIVE_TASK_STAGES_MAP")
+                                                                           : QStringLiteral("CX_MANAGER_TASK_STAGES_MAP"));
+        changeable = map && !map->IsNull() && map->AsInt64() != 0;
+    }
+    acChangeStageAsManager->setEnabled(changeable);
+}
+
+void TTaskDocumentsForm::acChangeStateExecute(QAction* sender)
+{
+    UpdateActions();
+    if (!sender->isEnabled() || !AuxQuery)
+        return;
+    const QString condition = ChangeStageCondition();
+    if (condition.isEmpty())
+        return;
+    TTaskStageData data;
+    data.FAsExecutive = ComponentTag(sender) == 1;
+    try {
+        AuxQuery->StartTransaction(kSavepoint, OwnTransaction);
+    } catch (const EIBError& error) {
+        ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, {}, true);
+        return;
+    }
+    bool prepared = false;
+    try {
+        prepared = data.PrepareRegisterTaskStageChange(
+            this, LocalDataModule, kWindowCode, AuxQueryIndex,
+            [this](const QString& fields, const QString& extra, std::int32_t, bool) {
+                return BuildQueryText(fields, TOrderBy::Without, qkList, TFilterConditions::With, TJoins::All, extra);
+            },
+            [this](TIBQuery* query, std::int32_t, bool) { SetQueryParams(query, qkList, Variant(), Variant()); }, 0,
+            true, true, condition, false);
+    } catch (const EIBError& error) {
+        // The locks taken so far go with the savepoint.
+        try {
+            AuxQuery->Rollback(kSavepoint, OwnTransaction);
+        } catch (const EIBError&) {
+        }
+        ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, {}, true);
+        return;
+    }
+    if (!prepared) {
+        // A refusal releases the locks of the preparation: they are undone with the savepoint.
+        try {
+            AuxQuery->Rollback(kSavepoint, OwnTransaction);
+        } catch (const EIBError& error) {
+            ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, {}, true);
+        }
+        return;
+    }
+    BeforeAction();
+    const int result = ShowTaskStageEditor(data, this, LocalDataModule->Database(), AuxQuery->Transaction());
+    try {
+        if (result == 1) {
+            AuxQuery->Commit(kSavepoint, OwnTransaction);
+            if (auto* params = dynamic_cast<TTaskDocumentsFilter*>(OpenParams))
+                params->Changed = true;
+            Filter->Changed = true;
+            RefreshRecords(Variant(), nullptr, true);
+        } else {
+            AuxQuery->Rollback(kSavepoint, OwnTransaction);
+        }
+    } catch (const EIBError& error) {
+        AfterAction();
+        ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, {}, true);
+        return;
+    }
+    AfterAction();
+}
+
+// ---- Buttons ----------------------------------------------------------------------------------
+
+void TTaskDocumentsForm::BeforeAction()
+{
+    UnbindActionButton(FindButton);
+    UnbindActionButton(ClearFilterButton);
+}
+
+void TTaskDocumentsForm::AfterAction()
+{
+    BindActionButton(FindButton, acRefreshRecords);
+    BindActionButton(ClearFilterButton, acClearFilters);
+    FindButton->setText(QString());
+    ClearFilterButton->setText(QString());
+    UpdateActions();
+}
+
+void TTaskDocumentsForm::SetShowMainButtons(bool show)
+{
+    if (show == MainButtonsShown)
+        return;
+    const int strip = ScaleValue(kButtonsStrip);
+    MainButtonsShown = show;
+    OriginalsButton->setVisible(show);
+    CloseButton->setVisible(show);
+    resize(width(), height() + (show ? strip : -strip));
+}
+
+// ---- Settings ---------------------------------------------------------------------------------
+
+QString TTaskDocumentsForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(
+        taskDocumentsMode_ ? QStringLiteral("TaskDocuments") : QStringLiteral("AllDocMaterials"), !forSaving);
+}
+
+void TTaskDocumentsForm::LoadSettings(TBaseRegistryController* store)
+{
+    // The saved filter values are loaded although the window was opened with parameters; the
+    // framework applies the parameters again afterwards.
+    TDBFormFilter* params = OpenParams;
+    OpenParams = nullptr;
+    try {
+        TDBExtForm::LoadSettings(store);
+    } catch (...) {
+        OpenParams = params;
+        throw;
+    }
+    OpenParams = params;
+    const QString path = GetSettingsPath(false);
+    if (path.isEmpty() && !store)
+        return;
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = store;
+    if (!s) {
+        own = CreateSettingsStore();
+        s = own.get();
+        if (!s || !s->OpenKey(path, false))
+            return;
+    }
+    if (!(GetSaveFlags() & sfSize))
+        return;
+    std::int32_t value = 0;
+    if (s->ValueExists(QStringLiteral("ContentsPanelHeight"))
+        && s->ReadIntegerDef(QStringLiteral("ContentsPanelHeight"), value, kContentsHeight)) {
+        const int panel = ScaleValue(value);
+        const QList<int> sizes = Splitter->sizes();
+        Splitter->setSizes({std::max(sizes.value(0) + sizes.value(1) - panel, ScaleValue(kDocumentsMinHeight)), panel});
+        ContentsPanel->resize(ContentsPanel->width(), panel);
+    }
+    if (taskDocumentsMode_ && s->ValueExists(QStringLiteral("MRPanelWidth"))
+        && s->ReadIntegerDef(QStringLiteral("MRPanelWidth"), value, 360)) {
+        const int panel = ScaleValue(value);
+        const QList<int> sizes = TextSplitter->sizes();
+        TextSplitter->setSizes({std::max(sizes.value(0) + sizes.value(1) - panel, ScaleValue(kContentMinWidth)), panel});
+        ManagerResolutionPanel->resize(panel, ManagerResolutionPanel->height());
+    }
+    if (taskDocumentsMode_ && s->ValueExists(QStringLiteral("ShowTaskContent"))
+        && s->ReadBool(QStringLiteral("ShowTaskContent"))) {
+        acTaskResolution->setChecked(true);
+        ChangeResolutionData(acTaskResolution);
+    }
+}
+
+void TTaskDocumentsForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    const QString path = GetSettingsPath(true);
+    if (!flags || (!store && path.isEmpty()))
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = store;
+    if (!s) {
+        own = CreateSettingsStore();
+        s = own.get();
+        if (!s || !s->OpenKey(path, true))
+            return;
+    }
+    if (flags & sfSize) {
+        s->WriteInteger(QStringLiteral("ContentsPanelHeight"), UnscaleValue(ContentsPanel->height()));
+        if (taskDocumentsMode_)
+            s->WriteInteger(QStringLiteral("MRPanelWidth"), UnscaleValue(ManagerResolutionPanel->width()));
+    }
+    if (taskDocumentsMode_ && (flags & sfElements)) {
+        if (acTaskResolution->isChecked())
+            s->WriteBool(QStringLiteral("ShowTaskContent"), true);
+        else
+            s->DeleteValue(QStringLiteral("ShowTaskContent"));
+    }
+}

@@ -1,0 +1,1079 @@
+#include "tasks/registers/TaskDocumentsRegistryForm.h"
+
+#include "filters/Commonlocalfilters.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/ListWindowParts.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "platform/ResourceString.h"
+#include "platform/SysUtils.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
+#include "shell/Commontypes.h"
+#include "shell/Csr.h"
+#include "shell/Systemversionchecker.h"
+#include "shell/Windowdispatcher.h"
+#include "tasks/stages/Taskstagestore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+#define RS(text) ResourceString("TaskDocumentsRegistry", text)
+const ResourceString _strCaption = RS("Реєстр документів по дорученнях");
+const ResourceString _strTaskDocsListDFC1 = RS("документи по підлеглих дорученнях");
+const ResourceString _strTaskDocsListDFC2 = RS("Формування посилань на документи по дорученнях");
+const ResourceString _strTaskDocsListDFC3 = RS("Формування посилань на документи по підлеглих дорученнях");
+const ResourceString _strTaskDocAddLinkH = RS("Сформувати посилання на обрані документи");
+const ResourceString _strFilterBox = RS("Фільтр");
+const ResourceString _strTaskDocumentsBox = RS("Перелік документів по дорученнях");
+const ResourceString _strLinkedDocumentsBox = RS("Перелік пов’язаних документів");
+const ResourceString _strType = RS("Тип");
+const ResourceString _strTypeItems = RS("Всі\nДокумент\nПроект");
+const ResourceString _strTaskDocDate = RS("Дата док-та по дорученню");
+const ResourceString _strTill = RS("по");
+const ResourceString _strNumber = RS("Номер");
+const ResourceString _strContent = RS("Зміст");
+const ResourceString _strWording = RS("Редакція");
+const ResourceString _strWordingItems = RS("Всі\nОстання");
+const ResourceString _strLinkedDocDate = RS("Документ з");
+const ResourceString _strCorrespondent = RS("Кореспондент");
+const ResourceString _strCreateLink = RS("Сформувати");
+const ResourceString _strOriginals = RS("Оригінали");
+const ResourceString _strOriginalsHint = RS("Оригінали документів");
+const ResourceString _strClose = RS("Зачинити");
+const ResourceString _strCloseHint = RS("Зачинити поточне вікно");
+const ResourceString _strOriginalsCaption = RS("%s - оригінали");
+const ResourceString _strDocTitleTemplate22 = RS("%s %s від %s, %s");
+const ResourceString _strRegJournalTypeKeyList = RS("Зв\nВх\nВих\nРоз");
+const ResourceString _strDocStagesKeyList = RS("Ф\nВ\nД\nЗ");
+const ResourceString _strDocStagesList = RS("Формування\nВиконання\nДодатковий контроль\nЗачинене");
+const ResourceString _strComplaintHasOriginals = RS("Присутні оригінали звернення");
+const ResourceString _strMark = RS("√");
+const ResourceString _msgEmptyLinkList = RS("Не обрано документів або етапів, між якими треба сформувати посилання.");
+
+struct TColumnText {
+    const char* field;
+    ResourceString title;
+    ResourceString hint;
+    bool visible;
+};
+const TColumnText kTaskDocumentColumns[] = {
+    {"TASK_DOCUMENT_TYPE", RS("Т"), RS("Тип документа"), true},
+    {"TASK_DOCUMENT_DATE", RS("Дата"), RS("Дата документа"), true},
+    {"TASK_DOCUMENT_NUMBER", RS("Номер"), RS("Номер документа"), true},
+    {"TASK_DOCUMENT_CONTENT", RS("Зміст"), RS("Стислий зміст документа"), true},
+    {"TASK_DOCUMENT_VERSION", RS("Версія"), RS("Версія документа"), true},
+    {"EXECUTIVE_CLASS", RS("К"), RS("Клас виконавця"), false},
+    {"DOC_EXECUTIVE_CODE", RS("Код"), RS("Код виконавця документа"), false},
+    {"DOC_EXECUTIVE_NAME", RS("Виконавець"), RS("Виконавець"), false},
+    {"DOC_EXECUTIVE_OFFICIAL", RS("Керівник"), RS("Прізвище та ініціали керівника виконавця"), false},
+    {"SIGN_OFFICIAL", RS("За підписом"), RS("Особа, що підписує документ"), false},
+    {"TASK_DOCUMENT_COMMENT", RS("Коментар"), RS("Коментар"), false},
+    {"CREATION_DATE", RS("Створений"), RS("Дата та час створення документа"), true},
+    {"IS_LOCKED", RS("Б"), RS("Ознака блокування документа"), true},
+    {"ORIGINALS", RS("О"), RS("Ознака наявності оригіналів документа"), false},
+};
+const TColumnText kLinkedDocumentColumns[] = {
+    {"REG_JOURNAL_TYPE", RS("Т"), RS("Тип документа"), false},
+    {"DOC_TYPE_NAME", RS("Тип документа"), RS("Назва типу документа"), false},
+    {"DOC_YEAR", RS("Рік"), RS("Рік реєстрації документа"), false},
+    {"DOC_DATE", RS("Дата"), RS("Дата реєстрації документа"), true},
+    {"DOC_ORDINAL_NUM", RS("Номер"), RS("Порядковий номер документа"), false},
+    {"DOC_NUM", RS("Номер"), RS("Реєстраційний номер документа"), false},
+    {"DOC_INDEX", RS("Індекс"), RS("Реєстраційний індекс документа"), true},
+    {"CORRESPONDENT", RS("Кореспондент"), RS("Кореспондент"), true},
+    {"CORR_ADDRESS", RS("Адреса"), RS("Адреса кореспондента"), false},
+    {"CORR_DOC_DATE", RS("Дата кор."), RS("Дата документа кореспондента"), false},
+    {"CORR_DOC_NUM", RS("Номер кор."), RS("Номер документа кореспондента"), false},
+    {"DIRECT_TO", RS("Адресований"), RS("Документ адресований"), false},
+    {"DOC_PART_NUM", RS("Пункт"), RS("Пункт документа"), false},
+    {"DOC_CONTENT", RS("Зміст"), RS("Зміст документа"), true},
+    {"HIGH_CONTROL", RS("К"), RS("Ознака контролю"), false},
+    {"DOC_STATE", RS("С"), RS("Поточний етап обробки документа"), false},
+    {"ORIGINALS", RS("О"), RS("Ознака наявності оригіналів документів"), false},
+};
+#undef RS
+
+constexpr std::int32_t kWindowCode = 0xB021;
+constexpr int kTaskDocumentsMinHeight = 208;
+constexpr int kLinkedMinHeight = 110;
+constexpr int kLinkedHeight = 130;
+constexpr int kButtonsStrip = 31;
+constexpr int kDetailDelay = 150;
+const QString kDateFormat = QStringLiteral("dd.mm.yyyy");
+const QString kAny = QStringLiteral("%");
+
+QStringList lines(const ResourceString& text)
+{
+    return text.toString().remove(u'\r').split(u'\n');
+}
+
+bool hasRows(TIBQuery* q)
+{
+    return q && q->Active() && !q->IsEmpty();
+}
+
+// A search text that asks for something: neither blank nor the bare wildcard.
+bool searches(const QString& text)
+{
+    const QString t = text.trimmed();
+    return !t.isEmpty() && t != kAny;
+}
+
+QString searchCondition(bool& flag, const QString& field, const QString& text)
+{
+    if (!searches(text))
+        return {};
+    return AddSearchCondition(GetWhereOrAnd, flag, field, text, TSqlCaseMode::Global, TSqlWildcardMode::Global,
+                              TSqlTrimMode::None, TWordSplit::Whole, QString(), QString(), {});
+}
+
+QString fmt(const ResourceString& pattern, const QStringList& values)
+{
+    QString text = pattern;
+    for (const QString& v : values) {
+        const int at = text.indexOf(QStringLiteral("%s"));
+        if (at < 0)
+            break;
+        text.replace(at, 2, v);
+    }
+    return text;
+}
+
+TDBExtGrid* makeGrid(QWidget* parent, const char* name, const char* path, const char* idField, const char* queried)
+{
+    auto* g = new TDBExtGrid(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->DefaultSettingsPath = QString::fromLatin1(path);
+    g->RecordIdFieldName = QString::fromLatin1(idField);
+    g->DefaultQueriedFields = QString::fromLatin1(queried);
+    g->DynamicQueryFields = true;
+    g->setContextMenuPolicy(Qt::CustomContextMenu);
+    return g;
+}
+
+void marked(TDBExtGridColumn* column, int position, const QString& hint, const QList<QIcon>* images)
+{
+    column->KeyList = QStringList(position, QString());
+    column->KeyList << QStringLiteral("1");
+    SetLookupColumnLists(column, _strMark, hint, false, images);
+    column->ImageList = images;
+    column->AutoFitColWidth = false;
+    column->SetWidth(22);
+}
+
+} // namespace
+
+QList<TTaskDocumentLinkRow> TaskDocumentLinkRows(const std::array<QString, 4>& lists, const QString& documents,
+                                                 const QString& parentLinks, bool childDocuments)
+{
+    const int parts = StageListCount(lists[tdlTasks]);
+    const int count = StageListCount(documents);
+    if (parts == 0 || count == 0 || StageListCount(lists[tdlJournals]) != parts
+        || StageListCount(lists[tdlTaskParts]) != parts || StageListCount(lists[tdlStages]) != parts
+        || (childDocuments && StageListCount(parentLinks) != count))
+        throw Exception(_msgEmptyLinkList);
+    QList<Variant> documentIds, parentIds;
+    for (int j = 0; j < count; ++j) {
+        documentIds << StageListItem(documents, j, false);
+        parentIds << (childDocuments ? StageListItem(parentLinks, j, false) : Variant::Null());
+    }
+    QList<TTaskDocumentLinkRow> rows;
+    for (int i = 0; i < parts; ++i) {
+        const Variant journal = StageListItem(lists[tdlJournals], i, true);
+        const Variant task = StageListItem(lists[tdlTasks], i, false);
+        const Variant part = StageListItem(lists[tdlTaskParts], i, true);
+        const Variant stage = StageListItem(lists[tdlStages], i, false);
+        for (int j = 0; j < count; ++j)
+            rows.append({journal, task, part, stage, documentIds[j], parentIds[j]});
+    }
+    return rows;
+}
+
+TTaskDocumentsRegistryForm::TTaskDocumentsRegistryForm(QWidget* owner, TIBDatabase* database,
+                                                       TIBTransaction* transaction, bool, TDBFormFilter* openParams)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, openParams)
+{
+    setObjectName(QStringLiteral("TaskDocumentsRegistryForm"));
+    OwnTransaction = transaction == nullptr;
+    OriginalsModulePresent = database && CheckProgramUnitVersion(database, QStringLiteral("ORIG2"), 1) == puvEqual;
+    Filter = new TTaskDocumentsRegFilter(LocalDataModule, Settings.StoreKind != 0);
+    Filters = Filter;
+    ApplyParamsToFilters(openParams, Filter);
+
+    buildWindow();
+    buildActions();
+    QString title = _strCaption;
+    if (Filter->LinkMode == 0) {
+        acCreateLink->setVisible(false);
+        CreateLinkButton->setVisible(false);
+    } else {
+        title = ChildDocuments() ? _strTaskDocsListDFC3 : _strTaskDocsListDFC2;
+        acCreateLink->setToolTip(_strTaskDocAddLinkH);
+    }
+    if (ChildDocuments()) {
+        title += QStringLiteral(" - ") + _strTaskDocsListDFC1.toString();
+        TaskDocumentsGrid->DefaultQueriedFields += QStringLiteral(",L.LINK_ID");
+    } else {
+        const Variant owner = Filter->LinkTarget.GetValue(0);
+        const QString text = owner.IsEmptyOrNull() ? QString() : owner.ToString();
+        if (!text.isEmpty())
+            title += QStringLiteral(" - ") + text;
+    }
+    setWindowTitle(title);
+    if (GetApplicationSettings().DateMaskedEdit) {
+        for (TLazyEdit* e : {TaskDocStartEdit, TaskDocStopEdit, LinkedDocStartEdit, LinkedDocStopEdit})
+            e->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+    }
+
+    if (LocalDataModule && LocalDataModule->Database()) {
+        listQuery_ = LocalDataModule->AddQuery(true, true, 0);
+        TaskDocumentsGrid->SetDataSet(listQuery_->Query());
+        linkedQuery_ = LocalDataModule->AddQuery(true, true, 2);
+        linkedQuery_->Query()->ShowWaitCursor = false;
+        LinkedDocumentsGrid->SetDataSet(linkedQuery_->Query());
+        AuxQuery = LocalDataModule->AddQuery(false, !OwnTransaction, 0);
+        if (OwnTransaction) {
+            LocalDataModule->GetTransaction()->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"),
+                                                           QStringLiteral("rec_version"), QStringLiteral("nowait")};
+            AuxQuery->Transaction()->Params() = {QStringLiteral("write"), QStringLiteral("read_committed"),
+                                                 QStringLiteral("rec_version"), QStringLiteral("nowait")};
+        }
+        // The linked documents follow the current task document after a short delay.
+        listQuery_->Query()->AfterScroll = [this](TIBQuery*) {
+            if (linkedQuery_->Query()->Active())
+                detailTimer_->start();
+            UpdateActions();
+        };
+    }
+    SupportedActions.Add<TDBFRefreshRecords>()
+        .Add<TDBFSaveSettings>()
+        .Add<TDBFResetSettings>()
+        .Add<TDBFClearFilters>()
+        .Add<TDBFRecordActionsList>()
+        .Add<TDBFRecordsCount>()
+        .Add<TDBFMainButtonsState>();
+}
+
+TTaskDocumentsRegistryForm::~TTaskDocumentsRegistryForm()
+{
+    if (detailTimer_)
+        detailTimer_->stop();
+    if (listQuery_) {
+        listQuery_->Query()->AfterScroll = nullptr;
+        TaskDocumentsGrid->SetDataSet(nullptr);
+        LinkedDocumentsGrid->SetDataSet(nullptr);
+    }
+}
+
+bool TTaskDocumentsRegistryForm::ChildDocuments() const
+{
+    return Filter->LinkTargetKind == 3 || Filter->LinkTargetKind == 4;
+}
+
+// ---- Building ---------------------------------------------------------------------------------
+
+void TTaskDocumentsRegistryForm::buildWindow()
+{
+    setWindowFlags((windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                                      | Qt::WindowContextHelpButtonHint))
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    resize(ScaleValue(720), ScaleValue(480));
+    setMinimumWidth(ScaleValue(620));
+
+    FilterBox = new QGroupBox(_strFilterBox);
+    FilterBox->setObjectName(QStringLiteral("FilterBox"));
+    auto* grid = new QGridLayout(FilterBox);
+    const auto edit = [this](const char* name, TAlignment alignment) {
+        auto* e = new TLazyEdit(FilterBox);
+        e->setObjectName(QString::fromLatin1(name));
+        e->SetAlignment(alignment);
+        return e;
+    };
+    const auto search = [this](const char* name) {
+        auto* e = new TLookUpEdit(FilterBox);
+        e->setObjectName(QString::fromLatin1(name));
+        e->SetButtonWidth(0);
+        e->SetDefaultText(kAny);
+        return e;
+    };
+    const auto combo = [this](const char* name, const ResourceString& items, int index) {
+        auto* box = new TLazyComboBox(FilterBox);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setEditable(false);
+        box->addItems(lines(items));
+        box->setCurrentIndex(index);
+        return box;
+    };
+    TaskDocTypeBox = combo("TaskDocTypeBox", _strTypeItems, 0);
+    TaskDocStartEdit = edit("TaskDocStartEdit", taCenter);
+    TaskDocStopEdit = edit("TaskDocStopEdit", taCenter);
+    TaskDocNumEdit = edit("TaskDocNumEdit", taLeftJustify);
+    TaskDocContentEdit = search("TaskDocContentEdit");
+    WordingBox = combo("WordingBox", _strWordingItems, 1);
+    LinkedDocStartEdit = edit("LinkedDocStartEdit", taCenter);
+    LinkedDocStopEdit = edit("LinkedDocStopEdit", taCenter);
+    LinkedDocNumEdit = edit("LinkedDocNumEdit", taLeftJustify);
+    LinkedDocCorrEdit = search("LinkedDocCorrEdit");
+    const auto label = [this](const ResourceString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, FilterBox);
+        l->setBuddy(buddy);
+        return l;
+    };
+    grid->addWidget(label(_strType, TaskDocTypeBox), 0, 0);
+    grid->addWidget(TaskDocTypeBox, 0, 1);
+    grid->addWidget(label(_strTaskDocDate, TaskDocStartEdit), 0, 2);
+    grid->addWidget(TaskDocStartEdit, 0, 3);
+    grid->addWidget(label(_strTill, TaskDocStopEdit), 0, 4);
+    grid->addWidget(TaskDocStopEdit, 0, 5);
+    grid->addWidget(label(_strNumber, TaskDocNumEdit), 0, 6);
+    grid->addWidget(TaskDocNumEdit, 0, 7);
+    grid->addWidget(label(_strContent, TaskDocContentEdit), 1, 0);
+    grid->addWidget(TaskDocContentEdit, 1, 1, 1, 5);
+    grid->addWidget(label(_strWording, WordingBox), 1, 6);
+    grid->addWidget(WordingBox, 1, 7);
+    grid->addWidget(label(_strLinkedDocDate, LinkedDocStartEdit), 2, 0);
+    grid->addWidget(LinkedDocStartEdit, 2, 1);
+    grid->addWidget(label(_strTill, LinkedDocStopEdit), 2, 2);
+    grid->addWidget(LinkedDocStopEdit, 2, 3);
+    grid->addWidget(label(_strNumber, LinkedDocNumEdit), 2, 4);
+    grid->addWidget(LinkedDocNumEdit, 2, 5);
+    grid->addWidget(label(_strCorrespondent, LinkedDocCorrEdit), 2, 6);
+    grid->addWidget(LinkedDocCorrEdit, 2, 7);
+    FindButton = new QPushButton(FilterBox);
+    FindButton->setObjectName(QStringLiteral("FindButton"));
+    ClearFilterButton = new QPushButton(FilterBox);
+    ClearFilterButton->setObjectName(QStringLiteral("ClearFilterButton"));
+    grid->addWidget(ClearFilterButton, 0, 8);
+    grid->addWidget(FindButton, 1, 8);
+    for (TLazyEdit* e : {TaskDocStartEdit, TaskDocStopEdit, LinkedDocStartEdit, LinkedDocStopEdit}) {
+        e->OnCanSetNextControl = [this, e](QObject*, bool& canSet) {
+            TDateTime date = 0;
+            canSet = CheckDateEdit(this, e, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes);
+        };
+    }
+
+    const auto boxed = [](QWidget* panel, const ResourceString& title, TDBExtGrid* g) {
+        auto* box = new QGroupBox(title, panel);
+        (new QVBoxLayout(box))->addWidget(g);
+        auto* l = new QVBoxLayout(panel);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(box);
+        g->setParent(box);
+        box->layout()->addWidget(g);
+    };
+    TaskDocumentsPanel = new QWidget;
+    TaskDocumentsPanel->setObjectName(QStringLiteral("TaskDocumentsPanel"));
+    TaskDocumentsPanel->setMinimumHeight(ScaleValue(kTaskDocumentsMinHeight));
+    TaskDocumentsGrid = makeGrid(TaskDocumentsPanel, "TaskDocumentsGrid", "TaskDocumentsGrid", "D.TASK_DOCUMENT_ID",
+                                 "D.IS_LOCKED");
+    TaskDocumentsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    boxed(TaskDocumentsPanel, _strTaskDocumentsBox, TaskDocumentsGrid);
+    LinkedDocumentsPanel = new QWidget;
+    LinkedDocumentsPanel->setObjectName(QStringLiteral("LinkedDocumentsPanel"));
+    LinkedDocumentsPanel->setMinimumHeight(ScaleValue(kLinkedMinHeight));
+    LinkedDocumentsGrid = makeGrid(LinkedDocumentsPanel, "LinkedDocumentsGrid", "LinkedDocumentsGrid", "DOC_ID",
+                                   "REG_JOURNAL_TYPE,HIGH_CONTROL");
+    LinkedDocumentsGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    boxed(LinkedDocumentsPanel, _strLinkedDocumentsBox, LinkedDocumentsGrid);
+
+    const QList<QIcon>* images = GetCommonImageList();
+    for (const TColumnText& c : kTaskDocumentColumns) {
+        TDBExtGridColumn* column = TaskDocumentsGrid->AddColumn(QString::fromLatin1(c.field), c.title, QString(), 80);
+        column->Title.Hint = c.hint;
+        column->SetVisible(c.visible);
+    }
+    const auto upper = [this](const char* f) { return FindExtColumn(TaskDocumentsGrid, QString::fromLatin1(f)); };
+    upper("TASK_DOCUMENT_TYPE")->KeyList = {QStringLiteral("0"), QStringLiteral("1")};
+    SetLookupColumnTexts(upper("TASK_DOCUMENT_TYPE"), Csr::_strTaskDocumentTypesKeyList);
+    upper("TASK_DOCUMENT_DATE")->DisplayFormat = kDateFormat;
+    upper("CREATION_DATE")->DisplayFormat = kDateFormat;
+    upper("TASK_DOCUMENT_CONTENT")->SetCanBeHide(false);
+    upper("EXECUTIVE_CLASS")->KeyList = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+    SetLookupColumnTexts(upper("EXECUTIVE_CLASS"), Csr::_strTaskExecutiveClassesKeyList);
+    TDBExtGridColumn* locked = upper("IS_LOCKED");
+    marked(locked, 15, Csr::_strTaskDocumentIsLocked, images);
+    locked->DontQueriedField = true;
+    TDBExtGridColumn* originals = upper("ORIGINALS");
+    originals->QueryFieldName = QStringLiteral("O.ORIGINALS");
+    marked(originals, 7, Csr::_strDocumentHasOriginals, images);
+
+    for (const TColumnText& c : kLinkedDocumentColumns) {
+        TDBExtGridColumn* column = LinkedDocumentsGrid->AddColumn(QString::fromLatin1(c.field), c.title, QString(), 80);
+        column->Title.Hint = c.hint;
+        column->SetVisible(c.visible);
+    }
+    const auto lower = [this](const char* f) { return FindExtColumn(LinkedDocumentsGrid, QString::fromLatin1(f)); };
+    TDBExtGridColumn* kind = lower("REG_JOURNAL_TYPE");
+    kind->KeyList = {QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")};
+    kind->PickList = {lines(_strRegJournalTypeKeyList).value(0), lines(_strRegJournalTypeKeyList).value(1),
+                      lines(_strRegJournalTypeKeyList).value(2), lines(_strRegJournalTypeKeyList).value(3)};
+    kind->DontQueriedField = true;
+    lower("DOC_DATE")->DisplayFormat = kDateFormat;
+    lower("CORR_DOC_DATE")->DisplayFormat = kDateFormat;
+    TDBExtGridColumn* control = lower("HIGH_CONTROL");
+    control->KeyList = {QStringLiteral("0"), QStringLiteral("1")};
+    control->PickList = {QString(), _strMark.toString()};
+    control->DontQueriedField = true;
+    TDBExtGridColumn* state = lower("DOC_STATE");
+    state->KeyList = QStringList(3, QString());
+    for (int k = 0; k <= 3; ++k)
+        state->KeyList << QString::number(k);
+    SetLookupColumnLists(state, _strDocStagesKeyList, _strDocStagesList, false, images);
+    state->ImageList = images;
+    marked(lower("ORIGINALS"), 7, _strComplaintHasOriginals, images);
+    LinkedDocumentsGrid->OnGetCellParams = [this](TDBExtGrid*, TDBExtGridColumn*, int row, TGridCellParams& params) {
+        TIBQuery* q = linkedQuery_ ? linkedQuery_->Query() : nullptr;
+        if (!hasRows(q))
+            return;
+        if (TField* f = q->FindField(QStringLiteral("HIGH_CONTROL"))) {
+            const Variant value = q->RowValue(row, f->Index());
+            if (!value.IsEmptyOrNull() && value.ToInt() == 1)
+                params.FontColor = Qt::red;
+        }
+    };
+
+    Splitter = new QSplitter(Qt::Vertical);
+    Splitter->setObjectName(QStringLiteral("Splitter"));
+    Splitter->setChildrenCollapsible(false);
+    Splitter->addWidget(TaskDocumentsPanel);
+    Splitter->addWidget(LinkedDocumentsPanel);
+    Splitter->setStretchFactor(0, 1);
+    Splitter->setStretchFactor(1, 0);
+    Splitter->setSizes({ScaleValue(260), ScaleValue(kLinkedHeight)});
+    MainPanel = new QWidget(this);
+    MainPanel->setObjectName(QStringLiteral("MainPanel"));
+    auto* mainLayout = new QVBoxLayout(MainPanel);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->addWidget(FilterBox);
+    mainLayout->addWidget(Splitter, 1);
+
+    CreateLinkButton = new QPushButton(this);
+    CreateLinkButton->setObjectName(QStringLiteral("CreateLinkButton"));
+    OriginalsButton = new QPushButton(this);
+    OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
+    CloseButton = new QPushButton(this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {CreateLinkButton, OriginalsButton, CloseButton}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MainPanel, 1);
+    layout->addLayout(buttons);
+}
+
+void TTaskDocumentsRegistryForm::buildActions()
+{
+    acRefreshRecords = new TDBFRefreshRecords(this);
+    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
+    acClearFilters = new TDBFClearFilters(this);
+    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    acRecordsCount = new TDBFRecordsCount(this);
+    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    acRecordActionsList = new TDBFRecordActionsList(this);
+    acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
+    acActivateDataGrid = new TDBFActivateDataGrid(this);
+    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
+    acMainButtonsState = new TDBFMainButtonsState(this);
+    acSaveSettings = new TDBFSaveSettings(this);
+    acResetSettings = new TDBFResetSettings(this);
+    rz::pickers::AddWindowActions(this, {acRefreshRecords, acClearFilters, acRecordsCount, acRecordActionsList,
+                                         acActivateDataGrid, acMainButtonsState, acSaveSettings, acResetSettings});
+    acSelRowsCount = new TDBGSelRowsCountAction(this);
+    acSelRowsCount->setVisible(false);
+    acSortManager = new TDBGSortManagerAction(this);
+    acColManager = new TDBGColManagerAction(this);
+    acDataExport = new TDBGDataExportAction(this);
+    acDataAggregate = new TDBGDataAggregateAction(this);
+    acSort = new TDBGSortAction(this);
+    acVisible = new TDBGVisibleAction(this);
+    rz::pickers::AddGridActions(this, nullptr,
+                                {acSelRowsCount, acSortManager, acColManager, acDataExport, acDataAggregate, acSort, acVisible});
+    HelpContext = 0;
+
+    acCreateLink = CreateDialogAction(this, "acCreateLink", _strCreateLink, _strCreateLink,
+                                      QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(acCreateLink, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCreateLinkExecute(); }); });
+    acOriginals = CreateDialogAction(this, "acOriginals", _strOriginals, _strOriginalsHint, QKeySequence(Qt::Key_F12));
+    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
+    acOriginals->setEnabled(false);
+    connect(acOriginals, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acOriginalsExecute(); }); });
+    acClose = CreateDialogAction(this, "acClose", _strClose, _strCloseHint, QKeySequence(Qt::Key_Escape));
+    connect(acClose, &QAction::triggered, this, [this] {
+        ExecResult = 2;
+        close();
+    });
+
+    const auto fill = [this](QMenu* menu, bool withLink) {
+        if (withLink) {
+            menu->addAction(acCreateLink);
+            menu->addSeparator();
+        }
+        menu->addAction(acOriginals);
+        menu->addSeparator();
+        menu->addAction(acRecordActionsList);
+        menu->addSeparator();
+        menu->addActions({acRecordsCount, acSelRowsCount});
+        menu->addSeparator();
+        menu->addActions({acSortManager, acColManager});
+        menu->addSeparator();
+        menu->addAction(acRefreshRecords);
+    };
+    TaskDocumentsMenu = new QMenu(this);
+    TaskDocumentsMenu->setObjectName(QStringLiteral("TaskDocumentsMenu"));
+    fill(TaskDocumentsMenu, true);
+    LinkedDocumentsMenu = new QMenu(this);
+    LinkedDocumentsMenu->setObjectName(QStringLiteral("LinkedDocumentsMenu"));
+    fill(LinkedDocumentsMenu, false);
+    for (auto [grid, menu] : {std::pair{TaskDocumentsGrid, TaskDocumentsMenu}, std::pair{LinkedDocumentsGrid, LinkedDocumentsMenu}}) {
+        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid, menu](const QPoint& at) {
+            TDBFCustomAction::UpdateAll();
+            UpdateActions();
+            for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager, acSelRowsCount})
+                a->UpdateTarget(grid);
+            menu->popup(grid->viewport()->mapToGlobal(at));
+        });
+        grid->installEventFilter(this);
+    }
+    detailTimer_ = new QTimer(this);
+    detailTimer_->setSingleShot(true);
+    detailTimer_->setInterval(kDetailDelay);
+    connect(detailTimer_, &QTimer::timeout, this, [this] { RunUserAction(this, [this] { RefreshLinkedDocuments(); }); });
+
+    BindActionButton(CreateLinkButton, acCreateLink);
+    BindActionButton(OriginalsButton, acOriginals);
+    BindActionButton(CloseButton, acClose);
+    AfterAction();
+}
+
+bool TTaskDocumentsRegistryForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && (watched == TaskDocumentsGrid || watched == LinkedDocumentsGrid))
+        UpdateActions();
+    return TDBExtForm::eventFilter(watched, event);
+}
+
+bool TTaskDocumentsRegistryForm::linkedFocused() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == LinkedDocumentsGrid || LinkedDocumentsGrid->isAncestorOf(focus));
+}
+
+// ---- Filter -----------------------------------------------------------------------------------
+
+bool TTaskDocumentsRegistryForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
+{
+    auto* source = dynamic_cast<TTaskDocumentsRegFilter*>(params);
+    auto* target = dynamic_cast<TTaskDocumentsRegFilter*>(filters);
+    if (source && target) {
+        // Once the saved conditions are loaded, the parameters bring only their own fields, so
+        // that the conditions the user left are those the window starts with.
+        if (source != target) {
+            if (paramsApplied_)
+                target->CarryOver(*source);
+            else
+                target->Assign(*source);
+        }
+        paramsApplied_ = true;
+        return true;
+    }
+    return TDBExtForm::ApplyParamsToFilters(params, filters);
+}
+
+bool TTaskDocumentsRegistryForm::ValidateFilters(TDBFormFilter* filters)
+{
+    auto* f = dynamic_cast<TTaskDocumentsRegFilter*>(filters);
+    if (!f)
+        return true;
+    f->TaskDocType = std::max(0, TaskDocTypeBox->currentIndex());
+    f->TaskDocNum = TaskDocNumEdit->text().trimmed();
+    f->TaskDocContent = TaskDocContentEdit->text().trimmed();
+    f->LastOnly = WordingBox->currentIndex() != 0;
+    f->LinkedDocNum = LinkedDocNumEdit->text().trimmed();
+    f->LinkedDocCorr = LinkedDocCorrEdit->text().trimmed();
+    return CheckDateEdit(this, TaskDocStartEdit, &f->TaskDocTerm.StartTerm, TAllowEmpty::Yes, nullptr, TClearTime::Yes)
+           && CheckDateEdit(this, TaskDocStopEdit, &f->TaskDocTerm.StopTerm, TAllowEmpty::Yes, nullptr, TClearTime::Yes)
+           && CheckDateEdit(this, LinkedDocStartEdit, &f->LinkedDocTerm.StartTerm, TAllowEmpty::Yes, nullptr,
+                            TClearTime::Yes)
+           && CheckDateEdit(this, LinkedDocStopEdit, &f->LinkedDocTerm.StopTerm, TAllowEmpty::Yes, nullptr,
+                            TClearTime::Yes);
+}
+
+void TTaskDocumentsRegistryForm::ApplyFilters(TDBFormFilter* filters)
+{
+    auto* f = dynamic_cast<TTaskDocumentsRegFilter*>(filters);
+    if (!f)
+        return;
+    TaskDocTypeBox->setCurrentIndex(f->TaskDocType);
+    f->TaskDocTerm.ShowDates(TaskDocStartEdit, TaskDocStopEdit);
+    TaskDocNumEdit->setText(f->TaskDocNum);
+    TaskDocContentEdit->setText(f->TaskDocContent);
+    WordingBox->setCurrentIndex(f->LastOnly ? 1 : 0);
+    f->LinkedDocTerm.ShowDates(LinkedDocStartEdit, LinkedDocStopEdit);
+    LinkedDocNumEdit->setText(f->LinkedDocNum);
+    LinkedDocCorrEdit->setText(f->LinkedDocCorr);
+}
+
+// ---- Statements -------------------------------------------------------------------------------
+
+QString TTaskDocumentsRegistryForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
+                                                   TFilterConditions conditions, TJoins, const QString& extraCondition)
+{
+    const TTaskDocumentsRegFilter& f = *Filter;
+    bool where = false;
+    if (queryKind == qkList) {
+        QString text = QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM ");
+        if (ChildDocuments())
+            text += QStringLiteral("COMPL$GETCHILDTASKDOCUMENTSLIST(")
+                    + (f.LinkTargetKind == 3 ? QStringLiteral(":SELECTIONID,NULL") : QStringLiteral("NULL,:SELECTIONID"))
+                    + QStringLiteral(") L LEFT JOIN TASK_DOCUMENTS_VIEW D ON D.TASK_DOCUMENT_ID=L.TASK_DOCUMENT_ID");
+        else
+            text += QStringLiteral("TASK_DOCUMENTS_VIEW D");
+        const TDBExtGridColumn* originals = FindExtColumn(TaskDocumentsGrid, QStringLiteral("ORIGINALS"));
+        if (originals->Visible() || originals->Title.SortMarker != smNoneEh)
+            text += QStringLiteral(" LEFT JOIN COMPL$HASDOCUMENTORIGINALS(4,D.TASK_DOCUMENT_ID) O ON 1=1");
+        switch (f.LinkTargetKind) {
+        case 0: text += GetWhereOrAnd(where) + QStringLiteral("D.EXECUTIVE_ID=:SELECTIONID"); break;
+        case 1: text += GetWhereOrAnd(where) + QStringLiteral("D.CURATOR_ID=:SELECTIONID"); break;
+        case 2: text += GetWhereOrAnd(where) + QStringLiteral("D.CORRESPONDENT_ID=:SELECTIONID"); break;
+        default: break;
+        }
+        const QString stages = f.LinkTexts[tdlStages].trimmed();
+        if (!stages.isEmpty()) {
+            // The stage rows come from the caller's list: only integers reach the statement.
+            QStringList ids;
+            for (int i = 0, n = StageListCount(stages); i < n; ++i)
+                ids << QString::number(StageListItem(stages, i, false).ToInt64());
+            text += GetWhereOrAnd(where)
+                    + QStringLiteral("NOT EXISTS(SELECT * FROM LINKS L WHERE L.LINK_TYPE IN (301,302) AND "
+                                     "L.PARENT_TASK_DOCUMENT_ID=D.TASK_DOCUMENT_ID")
+                    + MakeInCondition(QStringLiteral(" AND"), QStringLiteral("L.CHILD_TASK_STAGE_ID"), ids.join(u','),
+                                      TInNegation::In, TInGroupSize(1000))
+                    + u')';
+        }
+        if (conditions == TFilterConditions::With) {
+            if (f.TaskDocType != 0)
+                text += GetWhereOrAnd(where) + QStringLiteral("D.TASK_DOCUMENT_TYPE=:TASKDCOTYPE");
+            if (f.TaskDocTerm.StartTerm != 0)
+                text += GetWhereOrAnd(where) + QStringLiteral("D.TASK_DOCUMENT_DATE>=:TASKDOCSTARTDATE");
+            if (f.TaskDocTerm.StopTerm != 0)
+                text += GetWhereOrAnd(where) + QStringLiteral("D.TASK_DOCUMENT_DATE<:TASKDOCSTOPDATE");
+            text += searchCondition(where, QStringLiteral("D.TASK_DOCUMENT_NUMBER"), f.TaskDocNum);
+            text += searchCondition(where, QStringLiteral("D.TASK_DOCUMENT_CONTENT"), f.TaskDocContent);
+            if (f.LastOnly)
+                text += GetWhereOrAnd(where) + QStringLiteral("IS_LAST_VERSION=1");
+            if (f.LinkedDocTerm.StartTerm != 0 || f.LinkedDocTerm.StopTerm != 0 || searches(f.LinkedDocNum)
+                || searches(f.LinkedDocCorr) || searches(f.LinkedDocContent)) {
+                bool inner = false;
+                text += GetWhereOrAnd(where)
+                        + QStringLiteral("EXISTS(SELECT * FROM COMPL$GETTASKDOCLINKEDDOCUMENTS(D.TASK_DOCUMENT_ID) LD");
+                if (f.LinkedDocTerm.StartTerm != 0)
+                    text += GetWhereOrAnd(inner) + QStringLiteral("LD.DOC_DATE>=:LINKEDDOCSTARTDATE");
+                if (f.LinkedDocTerm.StopTerm != 0)
+                    text += GetWhereOrAnd(inner) + QStringLiteral("LD.DOC_DATE<:LINKEDDOCSTOPDATE");
+                text += searchCondition(inner, QStringLiteral("LD.DOC_INDEX"), f.LinkedDocNum);
+                text += searchCondition(inner, QStringLiteral("LD.DOC_CONTENT"), f.LinkedDocContent);
+                text += searchCondition(inner, QStringLiteral("LD.CORRESPONDENT"), f.LinkedDocCorr);
+                text += u')';
+            }
+        }
+        if (!extraCondition.trimmed().isEmpty())
+            text += GetWhereOrAnd(where) + u'(' + extraCondition + u')';
+        if (orderBy == TOrderBy::With) {
+            const QString order = TaskDocumentsGrid->GetOrderByClause();
+            if (!order.isEmpty())
+                text += u' ' + order;
+        }
+        return text;
+    }
+    if (queryKind == qkLinkedDocuments) {
+        QString text = QStringLiteral("SELECT ") + fields
+                       + QStringLiteral(" FROM COMPL$GETTASKDOCLINKEDDOCUMENTS(:TASK_DOCUMENT_ID) D");
+        if (!extraCondition.trimmed().isEmpty())
+            text += GetWhereOrAnd(where) + u'(' + extraCondition + u')';
+        if (orderBy == TOrderBy::With) {
+            const QString order = LinkedDocumentsGrid->GetOrderByClause();
+            if (!order.isEmpty())
+                text += u' ' + order;
+        }
+        return text;
+    }
+    if (queryKind == qkTaskDocumentLinkInsert)
+        return QStringLiteral(
+            "INSERT INTO LINKS(LINK_TYPE,PARENT_TASK_DOCUMENT_ID,PARENT_LINK_ID,CHILD_REG_JOURNAL_ID,CHILD_TASK_ID,"
+            "CHILD_TASK_PART_ID,CHILD_TASK_STAGE_ID) VALUES(:LINKTYPE,:TASKDOCUMENTID,:PARENTLINKID,:REGJOURNALID,"
+            ":TASKID,:TASKPARTID,:TASKSTAGEID)");
+    return QString();
+}
+
+void TTaskDocumentsRegistryForm::SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant&, const Variant&)
+{
+    if (!query || !(queryKind == qkList))
+        return;
+    const TTaskDocumentsRegFilter& f = *Filter;
+    const auto set = [query](const char* name, const Variant& value) {
+        if (TParam* p = query->FindParam(QString::fromLatin1(name)))
+            p->SetValue(value);
+    };
+    set("SELECTIONID", f.LinkTarget.Key);
+    set("TASKDCOTYPE", Variant(f.TaskDocType - 1));
+    set("TASKDOCSTARTDATE", Variant::FromDateTime(f.TaskDocTerm.StartTerm));
+    set("TASKDOCSTOPDATE", Variant::FromDateTime(f.TaskDocTerm.StopTerm));
+    set("LINKEDDOCSTARTDATE", Variant::FromDateTime(f.LinkedDocTerm.StartTerm));
+    set("LINKEDDOCSTOPDATE", Variant::FromDateTime(f.LinkedDocTerm.StopTerm));
+}
+
+void TTaskDocumentsRegistryForm::QueryData(TDBFormFilter*, const Variant&, QObject*, bool)
+{
+    if (!listQuery_)
+        return;
+    TIBQuery* main = listQuery_->Query();
+    TIBQuery* linked = linkedQuery_->Query();
+    const bool onLinked = linkedFocused();
+    TaskDocumentsGrid->clearSelection();
+    TaskDocumentsGrid->setUpdatesEnabled(false);
+    try {
+        if (!onLinked || !main->Active()) {
+            main->Close();
+            main->SetSQLText(BuildQueryText(TaskDocumentsGrid->GetQueryFields(), TOrderBy::With, qkList,
+                                            TFilterConditions::With, TJoins::All, {}));
+            SetQueryParams(main, qkList, Variant(), Variant());
+            main->Open();
+        }
+        if (onLinked || !linked->Active()) {
+            linked->Close();
+            linked->SetSQLText(BuildQueryText(LinkedDocumentsGrid->GetQueryFields(), TOrderBy::With, qkLinkedDocuments,
+                                              TFilterConditions::With, TJoins::All, {}));
+        }
+        TaskDocumentsGrid->SyncCurrentRecord();
+        RefreshLinkedDocuments();
+        if (!main->IsEmpty() && isVisible() && !onLinked)
+            TaskDocumentsGrid->setFocus();
+    } catch (const EIBError& error) {
+        TaskDocumentsGrid->setUpdatesEnabled(true);
+        acOriginals->setEnabled(false);
+        ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, {}, isVisible());
+        return;
+    } catch (...) {
+        TaskDocumentsGrid->setUpdatesEnabled(true);
+        throw;
+    }
+    TaskDocumentsGrid->setUpdatesEnabled(true);
+    UpdateActions();
+}
+
+void TTaskDocumentsRegistryForm::RefreshLinkedDocuments()
+{
+    if (!linkedQuery_)
+        return;
+    detailTimer_->stop();
+    TIBQuery* main = listQuery_->Query();
+    TIBQuery* linked = linkedQuery_->Query();
+    if (linked->SQL().join(QString()).trimmed().isEmpty())
+        return;
+    linked->Close();
+    linked->ParamByName(QStringLiteral("TASK_DOCUMENT_ID"))
+        .SetValue(hasRows(main) ? main->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).Value() : Variant::Null());
+    linked->Open();
+    LinkedDocumentsGrid->SyncCurrentRecord();
+    UpdateActions();
+}
+
+void TTaskDocumentsRegistryForm::UpdateActions()
+{
+    TIBQuery* main = listQuery_ ? listQuery_->Query() : nullptr;
+    TIBQuery* linked = linkedQuery_ ? linkedQuery_->Query() : nullptr;
+    acOriginals->setEnabled(hasRows(linkedFocused() ? linked : main));
+    acCreateLink->setEnabled(Filter->LinkMode != 0 && hasRows(main));
+}
+
+// ---- Count, record state, originals -----------------------------------------------------------
+
+void TTaskDocumentsRegistryForm::reportDatabaseError(const EIBError& error)
+{
+    if (AuxQuery) {
+        AuxQuery->Query()->Close();
+        if (OwnTransaction && AuxQuery->Transaction()->Active())
+            AuxQuery->Transaction()->Rollback();
+    }
+    ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, {}, true);
+}
+
+void TTaskDocumentsRegistryForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !AuxQuery)
+        return;
+    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+    const bool ofLinked = linkedFocused();
+    TIBQuery* q = AuxQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
+                                     ofLinked ? qkLinkedDocuments : qkList, TFilterConditions::With, TJoins::All, {}));
+        if (ofLinked) {
+            TIBQuery* main = listQuery_->Query();
+            q->ParamByName(QStringLiteral("TASK_DOCUMENT_ID"))
+                .SetValue(hasRows(main) ? main->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).Value() : Variant::Null());
+        } else {
+            SetQueryParams(q, qkList, Variant(), Variant());
+        }
+        q->Open();
+        report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
+        q->Close();
+        if (OwnTransaction && AuxQuery->Transaction()->Active())
+            AuxQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        reportDatabaseError(error);
+        return;
+    }
+    report->SetMessageReady(true);
+    report->SetMessageOwner(this);
+}
+
+QString TTaskDocumentsRegistryForm::LinkedDocumentTable(const Variant& regJournalType)
+{
+    if (regJournalType.IsEmptyOrNull() || regJournalType.ToInt() == 0)
+        return QStringLiteral("RORADOZURO");
+    if (regJournalType.ToInt() == 3)
+        return QStringLiteral("INCOMING_DOCUMENTS");
+    return {};
+}
+
+int TTaskDocumentsRegistryForm::LinkedDocumentOriginalsKind(int regJournalType)
+{
+    // The linked-documents list codes an incoming document as 3; its originals are kind 1.
+    return regJournalType == 3 ? 1 : 0;
+}
+
+void TTaskDocumentsRegistryForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFRecordActionsList)))
+        return;
+    TUserActionsFilter filter;
+    if (linkedFocused()) {
+        TIBQuery* linked = linkedQuery_ ? linkedQuery_->Query() : nullptr;
+        const Variant kind = hasRows(linked) ? linked->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).Value() : Variant();
+        filter.ObjectName = LinkedDocumentTable(kind);
+        if (filter.ObjectName.isEmpty())
+            return;
+        LinkedDocumentsGrid->GetRecordId(filter.RecordId);
+    } else {
+        filter.ObjectName = QStringLiteral("TASK_DOCUMENTS");
+        TaskDocumentsGrid->GetRecordId(filter.RecordId);
+    }
+    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+}
+
+void TTaskDocumentsRegistryForm::acOriginalsExecute()
+{
+    if (!OriginalsModulePresent) {
+        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+        return;
+    }
+    TIBQuery* main = listQuery_ ? listQuery_->Query() : nullptr;
+    TIBQuery* linked = linkedQuery_ ? linkedQuery_->Query() : nullptr;
+    const bool ofLinked = linkedFocused();
+    if (!hasRows(ofLinked ? linked : main))
+        return;
+    TDocOriginalsFilter filter;
+    if (!ofLinked) {
+        TaskDocumentsGrid->clearSelection();
+        filter.DocumentKind = 4;
+        TaskDocumentsGrid->GetRecordId(filter.DocumentId);
+        filter.Caption = fmt(_strOriginalsCaption, {main->FieldByName(QStringLiteral("TASK_DOCUMENT_CONTENT")).AsString()});
+    } else {
+        TField& kind = linked->FieldByName(QStringLiteral("REG_JOURNAL_TYPE"));
+        const int regJournalType = kind.IsNull() ? 0 : kind.AsInteger();
+        filter.DocumentKind = LinkedDocumentOriginalsKind(regJournalType);
+        filter.DocumentId = linked->FieldByName(QStringLiteral("DOC_ID")).Value();
+        TIBQuery* q = AuxQuery->Query();
+        try {
+            q->Close();
+            q->SetSQLText(BuildQueryText(
+                QStringLiteral("D.DOC_TYPE_NAME, D.DOC_INDEX, D.DOC_DATE, "
+                               "D.CORRESPONDENT||IIF(D.CORR_ADDRESS IS NULL,'',', '||D.CORR_ADDRESS) AS DOC_INFO"),
+                TOrderBy::Without, qkLinkedDocuments, TFilterConditions::With, TJoins::All,
+                QStringLiteral("D.REG_JOURNAL_TYPE=:REG_JOURNAL_TYPE AND D.DOC_ID=:DOC_ID")));
+            q->ParamByName(QStringLiteral("TASK_DOCUMENT_ID")).SetValue(main->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).Value());
+            q->ParamByName(QStringLiteral("REG_JOURNAL_TYPE")).SetValue(Variant(regJournalType));
+            q->ParamByName(QStringLiteral("DOC_ID")).SetValue(filter.DocumentId);
+            q->Open();
+            const auto text = [q](const char* name) {
+                TField& f = q->FieldByName(QString::fromLatin1(name));
+                return f.IsNull() ? QString() : f.AsString();
+            };
+            TField& date = q->FieldByName(QStringLiteral("DOC_DATE"));
+            filter.Caption = fmt(_strOriginalsCaption,
+                                 {fmt(_strDocTitleTemplate22, {text("DOC_TYPE_NAME"), text("DOC_INDEX"),
+                                                               date.IsNull() ? QString() : DateToStr(date.AsDateTime()),
+                                                               text("DOC_INFO")})});
+            q->Close();
+            if (OwnTransaction && AuxQuery->Transaction()->Active())
+                AuxQuery->Transaction()->Commit();
+        } catch (const EIBError& error) {
+            reportDatabaseError(error);
+            return;
+        }
+    }
+    filter.ReadOnly = true;
+    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
+}
+
+// ---- Linking ----------------------------------------------------------------------------------
+
+void TTaskDocumentsRegistryForm::acCreateLinkExecute()
+{
+    UpdateActions();
+    if (Filter->LinkMode != 1 || !acCreateLink->isEnabled() || !AuxQuery)
+        return;
+    const bool child = ChildDocuments();
+    // Every row is known, and every identifier an integer, before the first is written.
+    const QList<TTaskDocumentLinkRow> rows =
+        TaskDocumentLinkRows(Filter->LinkTexts, TaskDocumentsGrid->GetSelectedIds(),
+                             child ? TaskDocumentsGrid->GetSelectedValues(QStringLiteral("LINK_ID"), QStringLiteral(","))
+                                   : QString(),
+                             child);
+    TIBQuery* q = AuxQuery->Query();
+    try {
+        AuxQuery->StartTransaction(SavepointName, OwnTransaction);
+        q->Close();
+        q->SetSQLText(BuildQueryText({}, TOrderBy::Without, qkTaskDocumentLinkInsert, TFilterConditions::Without,
+                                     TJoins::All, {}));
+        q->ParamByName(QStringLiteral("LINKTYPE")).SetValue(Variant(child ? 302 : 301));
+        for (const TTaskDocumentLinkRow& row : rows) {
+            q->ParamByName(QStringLiteral("REGJOURNALID")).SetValue(row.journal);
+            q->ParamByName(QStringLiteral("TASKID")).SetValue(row.task);
+            q->ParamByName(QStringLiteral("TASKPARTID")).SetValue(row.part);
+            q->ParamByName(QStringLiteral("TASKSTAGEID")).SetValue(row.stage);
+            q->ParamByName(QStringLiteral("TASKDOCUMENTID")).SetValue(row.document);
+            q->ParamByName(QStringLiteral("PARENTLINKID")).SetValue(row.parentLink);
+            q->ExecSQL();
+        }
+        AuxQuery->Commit(SavepointName, OwnTransaction);
+    } catch (const EIBError& error) {
+        try {
+            AuxQuery->Rollback(SavepointName, OwnTransaction);
+        } catch (const EIBError&) {
+        }
+        ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, {}, true);
+        return;
+    }
+    ExecResult = 1;
+    close();
+}
+
+// ---- Buttons ----------------------------------------------------------------------------------
+
+void TTaskDocumentsRegistryForm::BeforeAction()
+{
+    UnbindActionButton(FindButton);
+    UnbindActionButton(ClearFilterButton);
+}
+
+void TTaskDocumentsRegistryForm::AfterAction()
+{
+    BindActionButton(FindButton, acRefreshRecords);
+    BindActionButton(ClearFilterButton, acClearFilters);
+    FindButton->setText(QString());
+    ClearFilterButton->setText(QString());
+    UpdateActions();
+}
+
+void TTaskDocumentsRegistryForm::SetShowMainButtons(bool show)
+{
+    if (show == MainButtonsShown)
+        return;
+    const int strip = ScaleValue(kButtonsStrip);
+    MainButtonsShown = show;
+    CreateLinkButton->setVisible(show && acCreateLink->isVisible());
+    OriginalsButton->setVisible(show);
+    CloseButton->setVisible(show);
+    resize(width(), height() + (show ? strip : -strip));
+}
+
+// ---- Settings ---------------------------------------------------------------------------------
+
+QString TTaskDocumentsRegistryForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(
+        ChildDocuments() ? QStringLiteral("ChildTaskDocuments") : QStringLiteral("TaskDocumentsReg"), !forSaving);
+}
+
+void TTaskDocumentsRegistryForm::LoadSettings(TBaseRegistryController* store)
+{
+    const QString path = GetSettingsPath(false);
+    if (!store && path.isEmpty())
+        return;
+    // The saved conditions are loaded although the window was opened with parameters; the
+    // filter keeps its parameter fields while loading.
+    TDBFormFilter* params = OpenParams;
+    OpenParams = nullptr;
+    try {
+        TDBExtForm::LoadSettings(store);
+    } catch (...) {
+        OpenParams = params;
+        throw;
+    }
+    OpenParams = params;
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = store;
+    if (!s) {
+        own = CreateSettingsStore();
+        s = own.get();
+        if (!s || !s->OpenKey(path, false))
+            return;
+    }
+    std::int32_t height = 0;
+    if ((GetSaveFlags() & sfSize) && s->ValueExists(QStringLiteral("LinkedDocsHeight"))
+        && s->ReadIntegerDef(QStringLiteral("LinkedDocsHeight"), height, UnscaleValue(LinkedDocumentsPanel->height()))) {
+        const int panel = ScaleValue(height);
+        const QList<int> sizes = Splitter->sizes();
+        Splitter->setSizes({std::max(sizes.value(0) + sizes.value(1) - panel, ScaleValue(kTaskDocumentsMinHeight)), panel});
+        LinkedDocumentsPanel->resize(LinkedDocumentsPanel->width(), panel);
+    }
+}
+
+void TTaskDocumentsRegistryForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    const QString path = GetSettingsPath(true);
+    if (!flags || (!store && path.isEmpty()))
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = store;
+    if (!s) {
+        own = CreateSettingsStore();
+        s = own.get();
+        if (!s || !s->OpenKey(path, true))
+            return;
+    }
+    if (flags & sfSize)
+        s->WriteInteger(QStringLiteral("LinkedDocsHeight"), UnscaleValue(LinkedDocumentsPanel->height()));
+}
