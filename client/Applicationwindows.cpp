@@ -1,5 +1,6 @@
 #include "shell/Applicationwindows.h"
 
+#include "appeals/card/AppealCardWindows.h"
 #include "appeals/register/AppealsExtendedFilterWindows.h"
 #include "appeals/register/BatchQuestionCloseEditorForm.h"
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
@@ -19,4 +20,5 @@ void RegisterApplicationWindows()
     RegisterAppealsExtendedFilter();
     RegisterBatchQuestionCloseEditor();
     RegisterBatchQuestionToExecuteEditor();
+    RegisterAppealCardWindows();
 }

@@ -1,0 +1,497 @@
+// The appeal card on a schema database, with a second connection standing for another user: a
+// new appeal opens with a reserved number, is stored on leaving the main page and committed
+// once by OK, and leaves nothing behind when cancelled; an unchanged appeal writes nothing and a
+// changed one is updated; a card on an appeal that is locked elsewhere opens read-only; the
+// refusals of the checks with their messages, pages and focus.
+#include "appeals/card/AppealCardWindows.h"
+#include "appeals/card/ComplaintEditorForm.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "shell/Appealrecords.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
+#include "shell/Editorlaunchers.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QTabWidget>
+#include <QTest>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+
+using namespace dbtest;
+
+namespace {
+
+int nextKey()
+{
+    static std::atomic<int> key{700000};
+    return ++key;
+}
+
+void actAsAdministrator(TIBDatabase& database)
+{
+    auto tr = StartTransaction(database);
+    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    tr->Commit();
+}
+
+class ComplaintCard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterAppealCardWindows();
+        database_ = Connect(SharedSchemaDatabase());
+        other_ = Connect(SharedSchemaDatabase());
+        actAsAdministrator(*database_);
+        actAsAdministrator(*other_);
+        journal_ = nextKey();
+        category_ = nextKey();
+        status_ = nextKey();
+        unit_ = nextKey();
+        obtainType_ = nextKey();
+        official_ = nextKey();
+        const QString code = QString::number(journal_);
+        write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
+                             "VALUES (:I, :C, :N)"),
+              {journal_, code, QStringLiteral("Журнал звернень")});
+        write(QStringLiteral("INSERT INTO DECLARANT_CATEGORIES (DECLARANT_CATEGORY_ID, DECLARANT_CATEGORY_CODE, "
+                             "CATEGORY_FULL_NAME) VALUES (:I, :C, 'Пенсіонер')"),
+              {category_, code});
+        write(QStringLiteral("INSERT INTO DECLARANT_SOCIAL_STATUSES (DECLARANT_SOCIAL_STATUS_ID, SOCIAL_STATUS_CODE, "
+                             "SOCIAL_STATUS_NAME) VALUES (:I, :C, 'Робітник')"),
+              {status_, code});
+        write(QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ID, CODE, NAME) VALUES (:I, :C, 'Шевченківський район')"),
+              {unit_, code});
+        write(QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
+                             "COMPLAINT_KINDS) VALUES (:I, :C, 'Поштою', 2)"),
+              {obtainType_, code.right(10)});
+        write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (ID, NAME) VALUES (:I, 'Голова')"), {official_});
+
+        auto& settings = GetApplicationSettings();
+        saved_ = settings.EditorsSettings.ComplaintEditor;
+        savedConfirm_ = settings.Confirmations.DataChanging;
+        savedDateMask_ = settings.DateMaskedEdit;
+        savedTimeMask_ = settings.TimeMaskedEdit;
+        auto& editor = settings.EditorsSettings.ComplaintEditor;
+        editor.DefRegDate = 1;
+        editor.DefRegTime = 1;
+        editor.DefRegDateTime = EncodeDate(2026, 5, 4) + EncodeTime(10, 0, 0, 0);
+        editor.CalculateComplNum = true;
+        editor.DefAdminUnitCode.clear();
+        editor.DefOfficialCode.clear();
+        editor.DefOralOTCode.clear();
+        editor.DefWrittenOTCode.clear();
+        settings.Confirmations.DataChanging = true;
+        settings.DateMaskedEdit = false;
+        settings.TimeMaskedEdit = false;
+    }
+    void TearDown() override
+    {
+        auto& settings = GetApplicationSettings();
+        settings.EditorsSettings.ComplaintEditor = saved_;
+        settings.Confirmations.DataChanging = savedConfirm_;
+        settings.DateMaskedEdit = savedDateMask_;
+        settings.TimeMaskedEdit = savedTimeMask_;
+        ShowComplaintEditor.Register({});
+        DatabaseErrorHandler = nullptr;
+        formtest::ProcessReleases();
+    }
+
+    // A statement of the other user, committed at once.
+    QVariant write(const QString& sql, const QVariantList& values = {})
+    {
+        auto tr = StartTransaction(*other_);
+        const QVariant result = Scalar(*tr, sql, values);
+        tr->Commit();
+        return result;
+    }
+    int count(const QString& sql, const QVariantList& values = {}) { return write(sql, values).toInt(); }
+    int appealsInJournal() { return count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J"), {journal_}); }
+    int reservations()
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J"), {journal_});
+    }
+
+    // A committed appeal of the journal with one question.
+    int storedAppeal(int number, const QString& name = QStringLiteral("Петренко Петро"))
+    {
+        const int id = write(QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                            "COMPLAINT_KIND, DECLARANT_NAME, DECLARANT_SEX, DECLARANT_CATEGORY_ID, "
+                                            "DECLARANT_SOCIAL_STATUS_ID, ADMIN_UNIT_ID, ADDRESS, OBTAIN_TYPE_ID, "
+                                            "CITIZEN_PICKUP_ID, QUESTIONS_BY_CARD, IS_COMPLITE_RECORD) VALUES (:J, "
+                                            "TIMESTAMP '2026-05-04 10:00', :N, 1, :D, 0, :C, :S, :U, 'вул. Садова, 1', "
+                                            ":O, :P, 1, 0) RETURNING COMPLAINT_ID"),
+                             {journal_, number, name, category_, status_, unit_, obtainType_, official_})
+                           .toInt();
+        write(QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT) VALUES (:A, "
+                             "'Ремонт даху')"),
+              {id});
+        return id;
+    }
+
+    void asNew(TSimpleDocEditData& data)
+    {
+        data.Action = TDBActionClass(typeid(TDBFAddRecord));
+        data.RegJournal.Key = Variant(journal_);
+    }
+    void asEdit(TSimpleDocEditData& data, int id)
+    {
+        data.Action = TDBActionClass(typeid(TDBFEditRecord));
+        data.Id = Variant(id);
+        data.RegJournal.Key = Variant(journal_);
+    }
+
+    // What a user enters on the main page of a new appeal, all of it acceptable.
+    void fill(TComplaintEditorForm* card)
+    {
+        TComplaintData& c = card->WorkingRecord();
+        card->DeclarantNameEdit->setText(QStringLiteral("Коваленко Олена"));
+        card->DeclarantSexBox->setCurrentIndex(1);
+        card->ComplTypeBox->setCurrentIndex(0);
+        c.DECLARANT_CATEGORY_ID.Key = Variant(category_);
+        c.DECLARANT_SOCIAL_STATUS_ID.Key = Variant(status_);
+        card->FullAddressEdit->setText(QStringLiteral("вул. Хрещатик, 10"));
+        c.ADMIN_UNIT_ID.Key = Variant(unit_);
+        card->ComplKindBox->setCurrentIndex(1);
+        c.OBTAIN_TYPE_ID.Key = Variant(obtainType_);
+        c.OBTAIN_TYPE_ID.SetValue(2, Variant(2));
+        c.FIRST_OFFICIAL_ID.Key = Variant(official_);
+        card->QuesrionsOnCardEdit->setText(QStringLiteral("1"));
+    }
+    // A question written as the question card writes it, in the card's transaction.
+    static void addQuestion(TComplaintEditorForm* card)
+    {
+        Scalar(*card->LocalDataModule->GetTransaction(),
+               QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT) VALUES (:A, "
+                              "'Освітлення вулиці')"),
+               {card->WorkingRecord().Id.ToInt()});
+    }
+    static void toQuestions(TComplaintEditorForm* card) { card->PageControl->setCurrentWidget(card->QuestionsSheet); }
+
+    struct TRun {
+        int result = 0;
+        int shown = 0;
+        QStringList messages;
+    };
+    TRun run(TSimpleDocEditData& data, const std::function<void(TComplaintEditorForm*)>& act,
+             const QString& button = QStringLiteral("ОК"))
+    {
+        TRun r;
+        ModalAnswerer answers(button);
+        DialogScript<TComplaintEditorForm> script([&](TComplaintEditorForm* card) {
+            act(card);
+            if (card->isVisible())
+                card->acCancel->trigger();
+        });
+        r.result = ShowComplaintEditor(data, nullptr, database_.get(), nullptr);
+        r.shown = script.Count;
+        r.messages = answers.Texts();
+        return r;
+    }
+
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBDatabase> other_;
+    int journal_ = 0, category_ = 0, status_ = 0, unit_ = 0, obtainType_ = 0, official_ = 0;
+    TComplaintEditorDefaults saved_;
+    bool savedConfirm_ = true, savedDateMask_ = false, savedTimeMask_ = false;
+};
+
+TEST_F(ComplaintCard, NewAppealIsStoredOnLeavingTheMainPageAndCommittedOnceByOk)
+{
+    TSimpleDocEditData data;
+    asNew(data);
+    int reserved = 0;
+    int otherUsersNumber = 0;
+    const TRun r = run(data, [&](TComplaintEditorForm* card) {
+        reserved = card->HeldNumber();
+        EXPECT_EQ(card->HeldYear(), 2026);
+        EXPECT_EQ(card->NumberEdit->text(), QString::number(reserved));
+        EXPECT_EQ(reservations(), 1) << "the reservation is seen by everybody at once";
+        fill(card);
+        toQuestions(card);
+        ASSERT_TRUE(card->Inserted());
+        EXPECT_EQ(card->PageControl->currentWidget(), card->QuestionsSheet);
+        EXPECT_EQ(appealsInJournal(), 0) << "stored in the card's transaction only";
+        // Another user asking now is not given the number of the appeal being saved.
+        otherUsersNumber = write(QStringLiteral("SELECT FREENUMBER FROM SYS$GETFREECOMPLNUMBER(:J,2026,NULL)"), {journal_})
+                               .toInt();
+        addQuestion(card);
+        card->acCommit->trigger();
+    });
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(data.RefreshMode, 1);
+    EXPECT_GT(reserved, 0);
+    EXPECT_NE(otherUsersNumber, reserved);
+    ASSERT_FALSE(data.Id.IsEmptyOrNull());
+    EXPECT_EQ(appealsInJournal(), 1);
+    const QVariantList row = [&] {
+        auto tr = StartTransaction(*other_);
+        return FirstRow(*tr, QStringLiteral("SELECT COMPLAINT_NUM, DECLARANT_NAME, IIF(COMPLAINT_DATE = TIMESTAMP "
+                                            "'2026-05-04 10:00', 1, 0), IS_COMPLITE_RECORD FROM RORADOZURO WHERE "
+                                            "COMPLAINT_ID=:ID"),
+                        {data.Id.ToInt()});
+    }();
+    ASSERT_EQ(row.size(), 4);
+    EXPECT_EQ(row[0].toInt(), reserved);
+    EXPECT_EQ(row[1].toString(), QStringLiteral("Коваленко Олена"));
+    EXPECT_EQ(row[2].toInt(), 1) << "the registration date of the settings";
+    // Only the other user's reservation is left: the card's went once its appeal was committed.
+    EXPECT_EQ(reservations(), 1);
+}
+
+TEST_F(ComplaintCard, CancelLeavesNothingReservationIncluded)
+{
+    TSimpleDocEditData data;
+    asNew(data);
+    const TRun r = run(data, [&](TComplaintEditorForm* card) {
+        fill(card);
+        toQuestions(card);
+        EXPECT_TRUE(card->Inserted());
+        addQuestion(card);
+        card->acCancel->trigger();
+    });
+    EXPECT_EQ(r.result, 2);
+    EXPECT_EQ(data.RefreshMode, 0);
+    EXPECT_EQ(appealsInJournal(), 0);
+    EXPECT_EQ(reservations(), 0);
+}
+
+TEST_F(ComplaintCard, TwoCardsHoldDifferentNumbersAndTheFirstOnesComesFreeAgain)
+{
+    TSimpleDocEditData first;
+    asNew(first);
+    int firstNumber = 0;
+    run(first, [&](TComplaintEditorForm* card) { firstNumber = card->HeldNumber(); });
+    TSimpleDocEditData second;
+    asNew(second);
+    int secondNumber = 0;
+    int whileOpen = 0;
+    run(second, [&](TComplaintEditorForm* card) {
+        secondNumber = card->HeldNumber();
+        whileOpen = write(QStringLiteral("SELECT FREENUMBER FROM SYS$GETFREECOMPLNUMBER(:J,2026,NULL)"), {journal_}).toInt();
+        // The same year again: the same number, no second reservation.
+        EXPECT_EQ(card->TakeFreeComplaintNumber(2026), secondNumber);
+        EXPECT_EQ(reservations(), 2);
+        // Another year swaps the reservation.
+        const int next = card->TakeFreeComplaintNumber(2027);
+        EXPECT_EQ(card->HeldYear(), 2027);
+        EXPECT_EQ(next, 1);
+        EXPECT_EQ(reservations(), 2);
+    });
+    EXPECT_EQ(secondNumber, firstNumber) << "the first card gave its number back when it closed";
+    EXPECT_NE(whileOpen, secondNumber);
+    EXPECT_EQ(reservations(), 1) << "only the other user's reservation stays";
+}
+
+TEST_F(ComplaintCard, UnchangedEditWritesNothingAndAChangeIsUpdatedAfterTheConfirmation)
+{
+    const int id = storedAppeal(41);
+    TSimpleDocEditData unchanged;
+    asEdit(unchanged, id);
+    const TRun quiet = run(unchanged, [&](TComplaintEditorForm* card) {
+        EXPECT_FALSE(card->IsReadOnly());
+        EXPECT_EQ(card->NumberEdit->text(), QStringLiteral("41"));
+        EXPECT_EQ(card->HeldYear(), 0) << "an existing appeal reserves nothing";
+        card->acCommit->trigger();
+    });
+    EXPECT_TRUE(quiet.messages.isEmpty()) << quiet.messages.join(u'|').toStdString();
+    EXPECT_EQ(unchanged.RefreshMode, 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT IS_COMPLITE_RECORD FROM RORADOZURO WHERE COMPLAINT_ID=:ID"), {id}), 0)
+        << "nothing was written";
+
+    TSimpleDocEditData changed;
+    asEdit(changed, id);
+    const TRun r = run(
+        changed,
+        [&](TComplaintEditorForm* card) {
+            card->DeclarantNameEdit->setText(QStringLiteral("Петренко Павло"));
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    ASSERT_EQ(r.messages.size(), 1);
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(changed.RefreshMode, 2);
+    EXPECT_EQ(changed.Id.ToInt(), id);
+    auto tr = StartTransaction(*other_);
+    const QVariantList row =
+        FirstRow(*tr, QStringLiteral("SELECT DECLARANT_NAME, IS_COMPLITE_RECORD FROM RORADOZURO WHERE COMPLAINT_ID=:ID"), {id});
+    EXPECT_EQ(row[0].toString(), QStringLiteral("Петренко Павло"));
+    EXPECT_EQ(row[1].toInt(), 1);
+    EXPECT_EQ(appealsInJournal(), 1);
+}
+
+TEST_F(ComplaintCard, AnAppealLockedElsewhereOpensReadOnlyWithTheLockMessage)
+{
+    const int id = storedAppeal(42);
+    // The application's handler shows its own text for a lock conflict.
+    DatabaseErrorHandler = [](const EIBError& error, std::int32_t, QObject* owner, const TDatabaseErrorRaiseProc&,
+                              bool show) {
+        if (show)
+            ShowMessageBox(qobject_cast<QWidget*>(owner),
+                           IsLockConflict(error) ? Asr::_msgRecordIsLock.toString() : error.Message(),
+                           MB_OK | MB_ICONERROR);
+        return false;
+    };
+    auto holder = StartTransaction(*other_);
+    Scalar(*holder, QStringLiteral("SELECT COMPLAINT_ID FROM RORADOZURO WHERE COMPLAINT_ID=:ID WITH LOCK"), {id});
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    bool readOnly = false;
+    bool nameReadOnly = false;
+    const TRun r = run(data, [&](TComplaintEditorForm* card) {
+        readOnly = card->IsReadOnly();
+        nameReadOnly = card->DeclarantNameEdit->isReadOnly();
+        EXPECT_EQ(card->Rights() & 6u, 0u);
+        card->acCommit->trigger();
+    });
+    holder->Rollback();
+    ASSERT_FALSE(r.messages.isEmpty());
+    EXPECT_EQ(r.messages.first(), Asr::_msgRecordIsLock.toString());
+    EXPECT_EQ(r.shown, 1);
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(nameReadOnly);
+    EXPECT_EQ(data.RefreshMode, 0);
+}
+
+TEST_F(ComplaintCard, RefusalsOfTheChecks)
+{
+    const int taken = 900;
+    storedAppeal(taken);
+    const int othersReservation =
+        write(QStringLiteral("SELECT FREENUMBER FROM SYS$GETFREECOMPLNUMBER(:J,2026,NULL)"), {journal_}).toInt();
+    struct Case {
+        const char* name;
+        std::function<void(ComplaintCard*, TComplaintEditorForm*)> spoil;
+        QString message;  // the whole text, or its beginning when it ends with "…"
+        const char* page;
+        const char* focus;
+        bool ok = false;  // accept the card, instead of leaving the main page
+    };
+    using F = TComplaintEditorForm;
+    using T = ComplaintCard;
+    const Case cases[] = {
+        {"no declarant", [](T*, F* f) { f->DeclarantNameEdit->setText(QStringLiteral("  ")); },
+         QStringLiteral("Не вказано ПІБ або назву заявника."), "MainSheet", "DeclarantNameEdit"},
+        {"collective of one",
+         [](T*, F* f) {
+             f->ComplTypeBox->setCurrentIndex(1);
+             f->CitizenNumEdit->setText(QStringLiteral("1"));
+         },
+         QStringLiteral("Кількість осіб, що звернулися для колективних звернень не може бути менше двох."), "MainSheet",
+         "CitizenNumEdit"},
+        {"no category", [](T*, F* f) { f->WorkingRecord().DECLARANT_CATEGORY_ID.Key = Variant(); },
+         QStringLiteral("Не вказано категорію заявника."), "MainSheet", "DeclarantCategoryEdit"},
+        {"no social status", [](T*, F* f) { f->WorkingRecord().DECLARANT_SOCIAL_STATUS_ID.Key = Variant(); },
+         QStringLiteral("Не вказано соціальний статус заявника."), "MainSheet", "SocialStatusEdit"},
+        {"no address", [](T*, F* f) { f->FullAddressEdit->clear(); }, QStringLiteral("Не вказано адресу заявника."),
+         "MainSheet", "FullAddressEdit"},
+        {"no administrative unit", [](T*, F* f) { f->WorkingRecord().ADMIN_UNIT_ID.Key = Variant(); },
+         QStringLiteral("Не вказано адміністративну одиницю, до якої належить заявник."), "MainSheet", "AdminUnitEdit"},
+        {"number 0", [](T*, F* f) { f->NumberEdit->setText(QStringLiteral("0")); },
+         QStringLiteral("Невірний номер звернення."), "MainSheet", "NumberEdit"},
+        {"tally 0", [](T*, F* f) { f->TallyNumberEdit->setText(QStringLiteral("0")); },
+         QStringLiteral("Невірний номер дублету."), "MainSheet", "TallyNumberEdit"},
+        {"number held by another user",
+         [othersReservation](T*, F* f) { f->NumberEdit->setText(QString::number(othersReservation)); },
+         QStringLiteral("Звернення з номером %1 вже зарезервовано користувачем …").arg(othersReservation), "MainSheet",
+         "NumberEdit"},
+        {"number in use", [taken](T*, F* f) { f->NumberEdit->setText(QString::number(taken)); },
+         QStringLiteral("Звернення з номером %1 вже зареєстровано у 2026 році.").arg(taken), "MainSheet", "NumberEdit"},
+        {"no way of receipt", [](T*, F* f) { f->WorkingRecord().OBTAIN_TYPE_ID.Key = Variant(); },
+         QStringLiteral("Не вказано варіант надходження документа."), "MainSheet", "ObtainTypeEdit"},
+        {"way of receipt of another kind", [](T*, F* f) { f->ComplKindBox->setCurrentIndex(0); },
+         QStringLiteral("Вказаний варіант надходження не відповідає виду звернення ."), "MainSheet", "ObtainTypeEdit"},
+        {"no addressee", [](T*, F* f) { f->WorkingRecord().FIRST_OFFICIAL_ID.Key = Variant(); },
+         QStringLiteral("Не вказано особу, до якої адресовано звернення."), "MainSheet", "FirstOfficialEdit"},
+        {"no questions per card", [](T*, F* f) { f->QuesrionsOnCardEdit->setText(QStringLiteral("0")); },
+         QStringLiteral("Кількість питань на РКК не може бути менш одного."), "MainSheet", "QuesrionsOnCardEdit"},
+        {"four questions per card", [](T*, F* f) { f->QuesrionsOnCardEdit->setText(QStringLiteral("4")); },
+         QStringLiteral("Кількість питань на РКК не може бути більше трьох."), "MainSheet", "QuesrionsOnCardEdit"},
+        {"no pages", [](T*, F* f) { f->AffairPagesEdit->setText(QStringLiteral("0")); },
+         QStringLiteral("Кількість аркушів у справі не може бути менш одного."), "MainSheet", "AffairPagesEdit"},
+        {"no storage term", [](T*, F* f) { f->StorageTermEdit->setText(QStringLiteral("0")); },
+         QStringLiteral("Термін зберігання справи не може бути менш одного року."), "MainSheet", "StorageTermEdit"},
+        {"no questions on OK", [](T*, F*) {}, QStringLiteral("Не вказано жодне питання."), "QuestionsSheet",
+         "QuestionsGrid", true},
+    };
+    for (const Case& c : cases) {
+        TSimpleDocEditData data;
+        asNew(data);
+        QString page, focus;
+        bool stored = true;
+        const TRun r = run(data, [&](TComplaintEditorForm* card) {
+            fill(card);
+            c.spoil(this, card);
+            if (c.ok)
+                card->acCommit->trigger();
+            else
+                toQuestions(card);
+            page = card->PageControl->currentWidget()->objectName();
+            QWidget* focused = card->focusWidget();
+            focus = focused ? focused->objectName() : QString();
+            stored = card->Inserted();
+        });
+        ASSERT_EQ(r.messages.size(), 1) << c.name << ": " << r.messages.join(u'|').toStdString();
+        if (c.message.endsWith(u'…'))
+            EXPECT_TRUE(r.messages.first().startsWith(c.message.chopped(1))) << c.name << ": " << r.messages.first().toStdString();
+        else
+            EXPECT_EQ(r.messages.first(), c.message) << c.name;
+        EXPECT_EQ(page, QString::fromLatin1(c.page)) << c.name;
+        EXPECT_EQ(focus, QString::fromLatin1(c.focus)) << c.name;
+        EXPECT_EQ(stored, c.ok) << c.name << ": only a main page that passed stores the appeal";
+        EXPECT_EQ(data.RefreshMode, 0) << c.name;
+    }
+    EXPECT_EQ(appealsInJournal(), 1);
+    EXPECT_EQ(reservations(), 1) << "the cards gave their numbers back";
+}
+
+TEST_F(ComplaintCard, AJournalWithoutTheRightToRegisterShowsNoCard)
+{
+    auto tr = StartTransaction(*database_);
+    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',2), "
+                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    tr->Commit();
+    TSimpleDocEditData data;
+    asNew(data);
+    const TRun r = run(data, [](TComplaintEditorForm*) {});
+    EXPECT_EQ(r.shown, 0);
+    EXPECT_EQ(data.RefreshMode, -1);
+    EXPECT_EQ(r.messages, QStringList{QStringLiteral("Ви не маєте прав на реєстрацію документів у поточному журналі.")});
+    EXPECT_EQ(reservations(), 0);
+}
+
+// Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the card of a new appeal is
+// saved as a picture, as a person would see it.
+TEST_F(ComplaintCard, Screenshot)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    TSimpleDocEditData data;
+    asNew(data);
+    run(data, [&](TComplaintEditorForm* card) {
+        fill(card);
+        card->WorkingRecord().DECLARANT_CATEGORY_ID.SetValue(1, Variant(QStringLiteral("Пенсіонер")));
+        card->activateWindow();
+        QTest::qWait(300);
+        EXPECT_TRUE(card->grab().save(
+            QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(QStringLiteral("appeal-card.png"))));
+    });
+}
+
+} // namespace
