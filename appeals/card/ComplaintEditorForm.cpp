@@ -1,6 +1,7 @@
 #include "appeals/card/ComplaintEditorForm.h"
 
 #include "appeals/card/Acsr.h"
+#include "appeals/card/DeclarantAutoCompliteForm.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
@@ -51,41 +52,43 @@ const QString kNumberTransaction = QStringLiteral("read_committed\r\nrec_version
 const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
 
-const ResourceString _strMainSheet{"ComplaintEditor", "Основні дані"};
-const ResourceString _strQuestionsSheet{"ComplaintEditor", "Питання та коментар"};
-const ResourceString _strDeclarant{"ComplaintEditor", "Заявник"};
+const ResourceString _strMainSheet{"ComplaintEditor", "Загальна інформація"};
+const ResourceString _strQuestionsSheet{"ComplaintEditor", "Порушені питання"};
+const ResourceString _strDeclarantName{"ComplaintEditor", "ПІБ заявника"};
+const ResourceString _strRegTime{"ComplaintEditor", "Час"};
+const ResourceString _strDeclarant{"ComplaintEditor", "Загальна інформація про звернення"};
 const ResourceString _strSex{"ComplaintEditor", "Стать"};
 const ResourceString _strSexItems{"ComplaintEditor", "Чоловіча\nЖіноча\nНе визначена"};
 const ResourceString _strSubject{"ComplaintEditor", "Суб’єкт"};
 const ResourceString _strSubjectItems{"ComplaintEditor", "Індивідуальне\nКолективне\nАнонімне"};
-const ResourceString _strCount{"ComplaintEditor", "Кількість осіб"};
+const ResourceString _strCount{"ComplaintEditor", "Звернулося"};
 const ResourceString _strCategory{"ComplaintEditor", "Категорія"};
 const ResourceString _strSocialStatus{"ComplaintEditor", "Соціальний статус"};
 const ResourceString _strBaseAddress{"ComplaintEditor", "Базова адреса"};
-const ResourceString _strAddress{"ComplaintEditor", "Адреса"};
+const ResourceString _strAddress{"ComplaintEditor", "Повна адреса"};
 const ResourceString _strTelephone{"ComplaintEditor", "Телефон"};
-const ResourceString _strAdminUnit{"ComplaintEditor", "Адміністративна одиниця"};
-const ResourceString _strRegistration{"ComplaintEditor", "Реєстрація"};
+const ResourceString _strAdminUnit{"ComplaintEditor", "Район"};
+const ResourceString _strRegistration{"ComplaintEditor", "Дані про надходження"};
 const ResourceString _strRegDate{"ComplaintEditor", "Дата"};
 const ResourceString _strNumber{"ComplaintEditor", "Номер"};
 const ResourceString _strTally{"ComplaintEditor", "Дублет"};
-const ResourceString _strKind{"ComplaintEditor", "Вид"};
+const ResourceString _strKind{"ComplaintEditor", "Тип"};
 const ResourceString _strKindItems{"ComplaintEditor", "Усне\nПисьмове\nТелеграма"};
-const ResourceString _strMode{"ComplaintEditor", "Тип"};
+const ResourceString _strMode{"ComplaintEditor", "Вид"};
 const ResourceString _strModeItems{"ComplaintEditor", "Пропозиція\nЗаява\nСкарга\nЗапит"};
-const ResourceString _strObtainType{"ComplaintEditor", "Надходження"};
-const ResourceString _strOfficial{"ComplaintEditor", "Адресовано"};
-const ResourceString _strObtainedFrom{"ComplaintEditor", "Надійшло через"};
-const ResourceString _strHighControl{"ComplaintEditor", "Контроль вищестоящої організації"};
+const ResourceString _strObtainType{"ComplaintEditor", "Варіант надходження"};
+const ResourceString _strOfficial{"ComplaintEditor", "Адресоване"};
+const ResourceString _strObtainedFrom{"ComplaintEditor", "Отримано від"};
+const ResourceString _strHighControl{"ComplaintEditor", "В/с контроль"};
 const ResourceString _strAddInfo{"ComplaintEditor", "Додаткова інформація"};
-const ResourceString _strClassification{"ComplaintEditor", "Класифікація"};
+const ResourceString _strClassification{"ComplaintEditor", "Додаткова класифікація"};
 const ResourceString _strQuestionsOnCard{"ComplaintEditor", "Питань на РКК"};
 const ResourceString _strAffairPages{"ComplaintEditor", "Аркушів"};
-const ResourceString _strStorageTerm{"ComplaintEditor", "Термін зберігання"};
-const ResourceString _strComment{"ComplaintEditor", "Коментар"};
+const ResourceString _strStorageTerm{"ComplaintEditor", "Зберігати"};
+const ResourceString _strComment{"ComplaintEditor", "Коментар до звернення"};
 const ResourceString _strAddQuestion{"ComplaintEditor", "Додати"};
 const ResourceString _strAddQuestionHint{"ComplaintEditor", "Додати питання звернення"};
-const ResourceString _strEditQuestion{"ComplaintEditor", "Змінити"};
+const ResourceString _strEditQuestion{"ComplaintEditor", "Редагувати"};
 const ResourceString _strEditQuestionHint{"ComplaintEditor", "Змінити питання звернення"};
 const ResourceString _strDuplicateQuestion{"ComplaintEditor", "Дублювати"};
 const ResourceString _strDuplicateQuestionHint{"ComplaintEditor", "Дублювати питання звернення"};
@@ -203,9 +206,10 @@ void TComplaintEditorForm::buildWindow()
     CancelButton = parts.CancelButton;
     resize(ScaleValue(760), ScaleValue(560));
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
-    NumberEdit->installEventFilter(this);
     connect(ComplTypeBox, &QComboBox::currentIndexChanged, this, [this] { ApplyRoradozurOubjectType(); });
+    connect(ComplKindBox, &QComboBox::activated, this, [this](int kind) { kindChanged(kind); });
     wireLookUps();
+    wireEntry();
 }
 
 QWidget* TComplaintEditorForm::buildMainSheet()
@@ -214,7 +218,7 @@ QWidget* TComplaintEditorForm::buildMainSheet()
     sheet->setObjectName(QStringLiteral("MainSheet"));
     auto* grid = new QGridLayout(sheet);
     DeclarantNameEdit = lazyEdit(sheet, "DeclarantNameEdit");
-    DeclarantNameEdit->setMaxLength(250);
+    DeclarantNameEdit->setMaxLength(72);
     DeclarantSexBox = comboBox(sheet, "DeclarantSexBox", _strSexItems);
     ComplTypeBox = comboBox(sheet, "ComplTypeBox", _strSubjectItems);
     CitizenNumEdit = lazyEdit(sheet, "CitizenNumEdit");
@@ -222,9 +226,9 @@ QWidget* TComplaintEditorForm::buildMainSheet()
     SocialStatusEdit = lookUpEdit(sheet, "SocialStatusEdit");
     AddressEdit = lookUpEdit(sheet, "AddressEdit");
     FullAddressEdit = lazyEdit(sheet, "FullAddressEdit");
-    FullAddressEdit->setMaxLength(250);
+    FullAddressEdit->setMaxLength(80);
     TelephoneEdit = lazyEdit(sheet, "TelephoneEdit");
-    TelephoneEdit->setMaxLength(100);
+    TelephoneEdit->setMaxLength(40);
     AdminUnitEdit = lookUpEdit(sheet, "AdminUnitEdit");
     RegisterDateEdit = lazyEdit(sheet, "RegisterDateEdit");
     RegisterTimeEdit = lazyEdit(sheet, "RegisterTimeEdit");
@@ -243,7 +247,7 @@ QWidget* TComplaintEditorForm::buildMainSheet()
     HighControlBox = new QCheckBox(_strHighControl, sheet);
     HighControlBox->setObjectName(QStringLiteral("HighControlBox"));
     AddInfoEdit = lazyEdit(sheet, "AddInfoEdit");
-    AddInfoEdit->setMaxLength(1000);
+    AddInfoEdit->setMaxLength(25);
     AddClassificationEdit = lookUpEdit(sheet, "AddClassificationEdit");
     AddClassificationEdit->SetDataNeeded(false);
     QuesrionsOnCardEdit = lazyEdit(sheet, "QuesrionsOnCardEdit");
@@ -257,7 +261,8 @@ QWidget* TComplaintEditorForm::buildMainSheet()
     };
     auto* declarant = new QGroupBox(_strDeclarant, sheet);
     auto* d = new QGridLayout(declarant);
-    d->addWidget(DeclarantNameEdit, 0, 0, 1, 6);
+    d->addWidget(label(_strDeclarantName, DeclarantNameEdit), 0, 0);
+    d->addWidget(DeclarantNameEdit, 0, 1, 1, 5);
     d->addWidget(label(_strSex, DeclarantSexBox), 1, 0);
     d->addWidget(DeclarantSexBox, 1, 1);
     d->addWidget(label(_strSubject, ComplTypeBox), 1, 2);
@@ -282,6 +287,7 @@ QWidget* TComplaintEditorForm::buildMainSheet()
     r->addWidget(label(_strRegDate, RegisterDateEdit), 0, 0);
     r->addWidget(RegisterDateEdit, 0, 1);
     r->addWidget(RegisterTimeEdit, 0, 2);
+    RegisterTimeEdit->setToolTip(_strRegTime);
     r->addWidget(label(_strNumber, NumberEdit), 0, 3);
     r->addWidget(NumberEdit, 0, 4);
     r->addWidget(label(_strTally, TallyNumberEdit), 0, 5);
@@ -406,6 +412,113 @@ void TComplaintEditorForm::wireLookUps()
     const bool questionCard = ShowComplQuestionEditor.IsRegistered();
     for (QAction* action : {acAddQuestion, acEditQuestion, acDuplicateQuestion})
         action->setEnabled(questionCard);
+}
+
+void TComplaintEditorForm::wireEntry()
+{
+    // Enter leaves a field only with an acceptable entry; a read-only field has nothing to check.
+    for (TLazyEdit* edit : {DeclarantNameEdit, FullAddressEdit, RegisterDateEdit, RegisterTimeEdit, NumberEdit,
+                            TallyNumberEdit, CitizenNumEdit, QuesrionsOnCardEdit, AffairPagesEdit, StorageTermEdit})
+        edit->OnCanSetNextControl = [this, edit](QObject*, bool& canSet) {
+            canSet = edit->isReadOnly() || checkField(edit);
+        };
+    for (QObject* watched : std::initializer_list<QObject*>{NumberEdit, TallyNumberEdit, DeclarantNameEdit, NoteMemo,
+                                                             QuestionsGrid})
+        watched->installEventFilter(this);
+    connect(QuestionsGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        if (acEditQuestion->isEnabled())
+            acEditQuestion->trigger();
+    });
+    DeclarantCategoryEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
+        TComplaintData& c = *complaint_;
+        // A category brings its usual social status to a new appeal that has none yet.
+        if (!changed || c.HasId() || c.DECLARANT_SOCIAL_STATUS_ID.HasValue())
+            return;
+        const Variant status = c.DECLARANT_CATEGORY_ID.GetValue(2);
+        if (status.IsEmptyOrNull())
+            return;
+        c.DECLARANT_SOCIAL_STATUS_ID.Key = status;
+        c.DECLARANT_SOCIAL_STATUS_ID.SetValue(0, c.DECLARANT_CATEGORY_ID.GetValue(3));
+        c.DECLARANT_SOCIAL_STATUS_ID.UpdateEditors(nullptr);
+    };
+    AddressEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
+        TComplaintData& c = *complaint_;
+        if (!changed || c.HasId() || !c.ADDRESS_ID.HasValue())
+            return;
+        // The base address starts the full one, ready for the house and the flat.
+        FullAddressEdit->setText(c.ADDRESS_ID.Text + QStringLiteral(", "));
+        FullAddressEdit->deselect();
+        FullAddressEdit->end(false);
+        c.ADMIN_UNIT_ID.Key = c.ADDRESS_ID.AdminUnit.Key;
+        c.ADMIN_UNIT_ID.SetValue(0, Variant(c.ADDRESS_ID.AdminUnit.Text));
+        c.ADMIN_UNIT_ID.UpdateEditors(nullptr);
+    };
+    auto focusing = [this](const char* name, const QKeySequence& keys, std::function<QWidget*()> target) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, target] {
+            QWidget* control = target();
+            if (control && control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus) {
+                PageControl->setCurrentWidget(MainSheet);
+                control->setFocus();
+            }
+        });
+        addAction(action);
+        return action;
+    };
+    acNumber = focusing("acNumber", QKeySequence(QStringLiteral("Shift+Ctrl+N")), [this] { return NumberEdit; });
+    acAddInfo = focusing("acAddInfo", QKeySequence(), [this]() -> QWidget* {
+        return AddInfoEdit->isReadOnly() ? nullptr : AddInfoEdit;
+    });
+    acAddress = focusing("acAddress", QKeySequence(QStringLiteral("Shift+Ctrl+A")), [this]() -> QWidget* {
+        return complaint_->RegJournalParams.GetDeclAddressByHandbook() ? static_cast<QWidget*>(FullAddressEdit)
+                                                                        : static_cast<QWidget*>(AddressEdit);
+    });
+    auto page = [this](const char* name, const char* keys, int index) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, index] {
+            if (index != PageControl->currentIndex() && PageControl->isTabVisible(index))
+                PageControl->setCurrentIndex(index);
+        });
+        addAction(action);
+    };
+    page("acMainSheet", "Alt+1", 0);
+    page("acQuestionsSheet", "Alt+2", 1);
+}
+
+void TComplaintEditorForm::kindChanged(int kind)
+{
+    TComplaintData& c = *complaint_;
+    if (readOnly_) {
+        ComplKindBox->setCurrentIndex(c.COMPLAINT_KIND);
+        return;
+    }
+    // An addressee who does not consider this kind of appeal no longer fits it.
+    if (c.FIRST_OFFICIAL_ID.HasValue()) {
+        const Variant consider = c.FIRST_OFFICIAL_ID.GetValue(2);
+        if (!consider.IsEmptyOrNull() && !(consider.ToInt() & (kind + 1)))
+            c.FIRST_OFFICIAL_ID.Clear(true);
+    }
+    if (!c.OBTAIN_TYPE_ID.HasValue())
+        return;
+    const int kindBit = 1 << std::max(0, kind);
+    const Variant kinds = c.OBTAIN_TYPE_ID.GetValue(2);
+    if (kinds.IsEmptyOrNull() || (kinds.ToInt() & kindBit))
+        return;
+    const auto& settings = GetApplicationSettings().EditorsSettings.ComplaintEditor;
+    const QString code = (kind == 0 ? settings.DefOralOTCode : settings.DefWrittenOTCode).trimmed();
+    c.OBTAIN_TYPE_ID.Clear(true);
+    if (c.HasId() || code.isEmpty())
+        return;
+    TObtainingTypesLookUp types(this, Database, ObtainTypeEdit);
+    types.ComplaintKinds = kindBit;
+    types.LoadByKey(Variant(code.toUpper()), 1, true);
+    ObtainTypeEdit->UpdateText();
 }
 
 // ---- Opening ------------------------------------------------------------------------------------
@@ -1019,11 +1132,36 @@ void TComplaintEditorForm::ReleaseFreeComplaintNumber()
 
 bool TComplaintEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == NumberEdit && event->type() == QEvent::KeyPress) {
+    if (event->type() != QEvent::KeyPress)
+        return TDBExtForm::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == NumberEdit) {
         bool handled = false;
-        numberEditKey(static_cast<QKeyEvent*>(event), handled);
+        numberEditKey(key, handled);
         if (handled)
             return true;
+    }
+    if (watched == NumberEdit || watched == TallyNumberEdit) {
+        // Only digits reach the number fields; pasted text is checked when the field is left.
+        const QString text = key->text();
+        if (!text.isEmpty() && text.at(0).isPrint() && !(text.at(0) >= u'0' && text.at(0) <= u'9')
+            && !(key->modifiers() & Qt::ControlModifier))
+            return true;
+    }
+    if (watched == DeclarantNameEdit && enter) {
+        bool handled = false;
+        declarantNameKey(key, handled);
+        if (handled)
+            return true;
+    }
+    if (watched == NoteMemo && key->key() == Qt::Key_Escape) {
+        acCancel->trigger();
+        return true;
+    }
+    if (watched == QuestionsGrid && enter) {
+        OkButton->setFocus();
+        return true;
     }
     return TDBExtForm::eventFilter(watched, event);
 }
@@ -1043,6 +1181,91 @@ void TComplaintEditorForm::numberEditKey(QKeyEvent* event, bool& handled)
         return;
     complaint_->COMPLAINT_NUM = number;
     NumberEdit->setText(QString::number(number));
+}
+
+// ---- Earlier declarants ----------------------------------------------------------------------
+
+void TComplaintEditorForm::declarantNameKey(QKeyEvent* event, bool& handled)
+{
+    if (DeclarantNameEdit->isReadOnly() || readOnly_)
+        return;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    TComplaintData& c = *complaint_;
+    if (!ctrl && (!GetApplicationSettings().EditorsSettings.ComplaintEditor.DeclAutoCompliteByDef || c.HasId()))
+        return;
+    const QString name = DeclarantNameEdit->text().trimmed();
+    if (name.isEmpty())
+        return;
+    // The typed words are the beginnings of the name's words, in their order.
+    QString pattern = name;
+    pattern.replace(u' ', u'%');
+    pattern += u'%';
+    TIBQuery* q = mainQuery_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral(
+            "SELECT DECLARANT_NAME,DECLARANT_SEX,ADDRESS_ID,ADDRESS,DECLARANT_CATEGORY_ID,CATEGORY_SHORT_NAME,"
+            "CATEGORY_FULL_NAME,DECLARANT_SOCIAL_STATUS_ID,SOCIAL_STATUS_NAME,ADMIN_UNIT_ID,ADMIN_UNIT_NAME,TELEPHONE,"
+            "COUNT(*) AS REC_COUNT FROM DECLARANT_AUTO_COMPLITE_VIEW WHERE REG_JOURNAL_ID=:ID AND DECLARANT_NAME LIKE "
+            ":DECLARANT_NAME GROUP BY DECLARANT_NAME,DECLARANT_SEX,ADDRESS_ID,ADDRESS,DECLARANT_CATEGORY_ID,"
+            "CATEGORY_SHORT_NAME,CATEGORY_FULL_NAME,DECLARANT_SOCIAL_STATUS_ID,SOCIAL_STATUS_NAME,ADMIN_UNIT_ID,"
+            "ADMIN_UNIT_NAME,TELEPHONE ORDER BY 13 DESC, 1"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(c.RegJournalParams.Id);
+        q->ParamByName(QStringLiteral("DECLARANT_NAME")).SetAsString(pattern);
+        q->Open();
+        if (q->IsEmpty()) {
+            q->Close();
+            handled = ctrl;
+            return;
+        }
+        int result = 0;
+        for (;;) {
+            auto* chooser = CreateDBExtForm<TDeclarantAutoCompliteForm>(this, mainQuery_->DataSource());
+            result = chooser->Execute();
+            const bool again = chooser->ClosedByReset;
+            delete chooser;
+            if (!again)
+                break;
+        }
+        if (result != 1) {
+            q->Close();
+            handled = ctrl;
+            return;
+        }
+        auto field = [q](const char* f) -> TField& { return q->FieldByName(QString::fromLatin1(f)); };
+        DeclarantNameEdit->setText(field("DECLARANT_NAME").AsString());
+        DeclarantSexBox->setCurrentIndex(field("DECLARANT_SEX").IsNull() ? 2 : field("DECLARANT_SEX").AsInteger());
+        c.DECLARANT_CATEGORY_ID.Key = field("DECLARANT_CATEGORY_ID").AsVariant();
+        c.DECLARANT_CATEGORY_ID.SetValue(1, field("CATEGORY_FULL_NAME").AsVariant());
+        c.DECLARANT_CATEGORY_ID.UpdateEditors(nullptr);
+        c.DECLARANT_SOCIAL_STATUS_ID.Key = field("DECLARANT_SOCIAL_STATUS_ID").AsVariant();
+        c.DECLARANT_SOCIAL_STATUS_ID.SetValue(0, field("SOCIAL_STATUS_NAME").AsVariant());
+        c.DECLARANT_SOCIAL_STATUS_ID.UpdateEditors(nullptr);
+        FullAddressEdit->setText(field("ADDRESS").IsNull() ? QString() : field("ADDRESS").AsString());
+        // A known telephone is never wiped by a row without one.
+        if (!field("TELEPHONE").IsNull())
+            TelephoneEdit->setText(field("TELEPHONE").AsString());
+        c.ADMIN_UNIT_ID.Key = field("ADMIN_UNIT_ID").AsVariant();
+        c.ADMIN_UNIT_ID.SetValue(0, field("ADMIN_UNIT_NAME").AsVariant());
+        c.ADMIN_UNIT_ID.UpdateEditors(nullptr);
+        const Variant addressId = field("ADDRESS_ID").AsVariant();
+        q->Close();
+        if (!addressId.IsEmptyOrNull()) {
+            q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$GETFULLADDRESSNAME(:ID)"));
+            q->ParamByName(QStringLiteral("ID")).SetValue(addressId);
+            q->Open();
+            c.ADDRESS_ID.Key = addressId;
+            c.ADDRESS_ID.Text = q->FieldByName(QStringLiteral("ADDRESS")).AsString();
+            c.ADDRESS_ID.AdminUnit.Key = q->FieldByName(QStringLiteral("ADMIN_UNIT_ID")).AsVariant();
+            c.ADDRESS_ID.AdminUnit.Text = q->FieldByName(QStringLiteral("ADMIN_UNIT_NAME")).AsString();
+            c.ADDRESS_ID.UpdateEditors(nullptr);
+            q->Close();
+        }
+    } catch (const EIBError& e) {
+        q->Close();
+        handled = true;
+        ProcessDatabaseError(LocalDataModule, e, existing_ ? kChangeContext : kAddContext, this, {}, true);
+    }
 }
 
 // ---- Checks -------------------------------------------------------------------------------------
@@ -1086,33 +1309,82 @@ bool TComplaintEditorForm::CheckComplaintData(int firstStep, int lastStep)
     return true;
 }
 
+bool TComplaintEditorForm::checkField(QWidget* field)
+{
+    TComplaintData& c = *complaint_;
+    auto atLeast = [](int minimum, bool inclusive, const QString& message) {
+        TIntegerLimits limits;
+        limits.CheckMin = true;
+        limits.MinValue = minimum;
+        limits.MinInclusive = inclusive;
+        limits.MinMessage = message;
+        return limits;
+    };
+    if (field == DeclarantNameEdit) {
+        const QString name = DeclarantNameEdit->text().trimmed();
+        if (name.isEmpty()) {
+            ShowMessageBox(this, Acsr::_strComplaintEM4, MB_OK | MB_ICONERROR, DeclarantNameEdit);
+            return false;
+        }
+        c.DECLARANT_NAME = name;
+        return true;
+    }
+    if (field == FullAddressEdit) {
+        const QString address = FullAddressEdit->text().trimmed();
+        if (address.isEmpty()) {
+            ShowMessageBox(this, Acsr::_strComplaintEM5, MB_OK | MB_ICONERROR, FullAddressEdit);
+            return false;
+        }
+        c.ADDRESS = address;
+        return true;
+    }
+    if (field == RegisterDateEdit)
+        return CheckDateEdit(this, RegisterDateEdit, &c.COMPLAINT_DATE, TAllowEmpty::No, nullptr, TClearTime::No);
+    if (field == RegisterTimeEdit)
+        return CheckTimeEdit(this, RegisterTimeEdit, &c.COMPLAINT_DATE, dayMode() ? TAllowEmpty::Yes : TAllowEmpty::No,
+                             nullptr, TClearDate::No);
+    if (field == NumberEdit)
+        return CheckIntegerEdit(this, NumberEdit, QStringLiteral("%u"), &c.COMPLAINT_NUM, TAllowEmpty::No, nullptr,
+                                atLeast(0, false, Acsr::_strComplaintEM1));
+    if (field == TallyNumberEdit)
+        return CheckIntegerEdit(this, TallyNumberEdit, QString(), &c.COMPLAINT_TALLY_NUM, TAllowEmpty::Yes, nullptr,
+                                atLeast(0, false, Acsr::_strComplaintEM10));
+    if (field == CitizenNumEdit)
+        return CheckIntegerEdit(this, CitizenNumEdit, QStringLiteral("%u"), &c.DECLARANT_COUNT, TAllowEmpty::No, nullptr,
+                                atLeast(1, false, Acsr::_strComplaintEM3));
+    if (field == QuesrionsOnCardEdit) {
+        TIntegerLimits cards = atLeast(1, true, Acsr::_strComplaintEM25);
+        cards.CheckMax = true;
+        cards.MaxValue = 3;
+        cards.MaxMessage = Acsr::_strComplaintEM26;
+        return CheckIntegerEdit(this, QuesrionsOnCardEdit, QStringLiteral("%u"), &c.QUESTIONS_BY_CARD, TAllowEmpty::No,
+                                nullptr, cards);
+    }
+    if (field == AffairPagesEdit)
+        return CheckIntegerEdit(this, AffairPagesEdit, QString(), &c.AFFAIR_PAGES_COUNT, TAllowEmpty::Yes, nullptr,
+                                atLeast(1, true, Acsr::_strComplaintEM27));
+    if (field == StorageTermEdit)
+        return CheckIntegerEdit(this, StorageTermEdit, QString(), &c.COMPL_STORAGE_TERM, TAllowEmpty::Yes, nullptr,
+                                atLeast(1, true, Acsr::_strComplaintEM28));
+    return true;
+}
+
 bool TComplaintEditorForm::checkMainPage()
 {
     TComplaintData& c = *complaint_;
     const auto& settings = GetApplicationSettings().EditorsSettings.ComplaintEditor;
     const TRegJournalWorkParams& journal = c.RegJournalParams;
     QWidget* page = MainSheet;
-    if (editable(DeclarantNameEdit)) {
-        const QString name = DeclarantNameEdit->text().trimmed();
-        if (name.isEmpty())
-            return refuse(page, Acsr::_strComplaintEM4, DeclarantNameEdit);
-        c.DECLARANT_NAME = name;
-    }
+    PageControl->setCurrentWidget(page);
+    if (editable(DeclarantNameEdit) && !checkField(DeclarantNameEdit))
+        return false;
     if (!readOnly_) {
         c.DECLARANT_SEX = DeclarantSexBox->currentIndex();
         c.COMPLAINT_TYPE = ComplTypeBox->currentIndex();
     }
     if (c.COMPLAINT_TYPE == 1 && editable(CitizenNumEdit)) {
-        PageControl->setCurrentWidget(page);
-        TIntegerLimits limits;
-        limits.CheckMin = true;
-        limits.MinValue = 1;
-        limits.MinInclusive = false;
-        limits.MinMessage = Acsr::_strComplaintEM3;
-        int count = 0;
-        if (!CheckIntegerEdit(this, CitizenNumEdit, QStringLiteral("%u"), &count, TAllowEmpty::No, nullptr, limits))
+        if (!checkField(CitizenNumEdit))
             return false;
-        c.DECLARANT_COUNT = count;
     } else if (c.COMPLAINT_TYPE != 1) {
         c.DECLARANT_COUNT = 1;
     }
@@ -1127,12 +1399,8 @@ bool TComplaintEditorForm::checkMainPage()
         if (journal.GetDeclAddressByHandbook() && !c.ADDRESS_ID.HasValue())
             return refuse(page, Acsr::_strComplaintEM18, AddressEdit);
     }
-    if (editable(FullAddressEdit)) {
-        const QString address = FullAddressEdit->text().trimmed();
-        if (address.isEmpty())
-            return refuse(page, Acsr::_strComplaintEM5, FullAddressEdit);
-        c.ADDRESS = address;
-    }
+    if (editable(FullAddressEdit) && !checkField(FullAddressEdit))
+        return false;
     if (!readOnly_) {
         c.TELEPHONE = TelephoneEdit->text().trimmed();
         if (!c.ADMIN_UNIT_ID.HasValue())
@@ -1142,10 +1410,7 @@ bool TComplaintEditorForm::checkMainPage()
     auto cut = [days](TDateTime value) { return days ? Trunc(value) : value; };
     if (editable(RegisterDateEdit)) {
         PageControl->setCurrentWidget(page);
-        if (!CheckDateEdit(this, RegisterDateEdit, &c.COMPLAINT_DATE, TAllowEmpty::No, nullptr, TClearTime::No))
-            return false;
-        if (!CheckTimeEdit(this, RegisterTimeEdit, &c.COMPLAINT_DATE, days ? TAllowEmpty::Yes : TAllowEmpty::No, nullptr,
-                           TClearDate::No))
+        if (!checkField(RegisterDateEdit) || !checkField(RegisterTimeEdit))
             return false;
         const TDateTime registered = cut(c.COMPLAINT_DATE);
         const TDateTime start = journal.FDocViewTerm.StartTerm;
@@ -1171,22 +1436,8 @@ bool TComplaintEditorForm::checkMainPage()
     }
     if (editable(NumberEdit)) {
         PageControl->setCurrentWidget(page);
-        TIntegerLimits positive;
-        positive.CheckMin = true;
-        positive.MinValue = 0;
-        positive.MinInclusive = false;
-        positive.MinMessage = Acsr::_strComplaintEM1;
-        int number = 0;
-        if (!CheckIntegerEdit(this, NumberEdit, QStringLiteral("%u"), &number, TAllowEmpty::No, nullptr, positive))
+        if (!checkField(NumberEdit) || (editable(TallyNumberEdit) && !checkField(TallyNumberEdit)))
             return false;
-        c.COMPLAINT_NUM = number;
-        if (editable(TallyNumberEdit)) {
-            positive.MinMessage = Acsr::_strComplaintEM10;
-            int tally = 0;
-            if (!CheckIntegerEdit(this, TallyNumberEdit, QString(), &tally, TAllowEmpty::Yes, nullptr, positive))
-                return false;
-            c.COMPLAINT_TALLY_NUM = tally;
-        }
         const std::int32_t year = yearOf(c.COMPLAINT_DATE);
         TIBQuery* q = mainQuery_->Query();
         try {
@@ -1265,26 +1516,7 @@ bool TComplaintEditorForm::checkMainPage()
     }
     if (!readOnly_) {
         PageControl->setCurrentWidget(page);
-        TIntegerLimits cards;
-        cards.CheckMin = true;
-        cards.MinValue = 1;
-        cards.MinMessage = Acsr::_strComplaintEM25;
-        cards.CheckMax = true;
-        cards.MaxValue = 3;
-        cards.MaxMessage = Acsr::_strComplaintEM26;
-        if (!CheckIntegerEdit(this, QuesrionsOnCardEdit, QStringLiteral("%u"), &c.QUESTIONS_BY_CARD, TAllowEmpty::No,
-                              nullptr, cards))
-            return false;
-        TIntegerLimits atLeastOne;
-        atLeastOne.CheckMin = true;
-        atLeastOne.MinValue = 1;
-        atLeastOne.MinMessage = Acsr::_strComplaintEM27;
-        if (!CheckIntegerEdit(this, AffairPagesEdit, QString(), &c.AFFAIR_PAGES_COUNT, TAllowEmpty::Yes, nullptr,
-                              atLeastOne))
-            return false;
-        atLeastOne.MinMessage = Acsr::_strComplaintEM28;
-        if (!CheckIntegerEdit(this, StorageTermEdit, QString(), &c.COMPL_STORAGE_TERM, TAllowEmpty::Yes, nullptr,
-                              atLeastOne))
+        if (!checkField(QuesrionsOnCardEdit) || !checkField(AffairPagesEdit) || !checkField(StorageTermEdit))
             return false;
     }
     return true;
@@ -1293,23 +1525,90 @@ bool TComplaintEditorForm::checkMainPage()
 bool TComplaintEditorForm::checkQuestions()
 {
     TComplaintData& c = *complaint_;
+    const auto& settings = GetApplicationSettings();
+    const TRegJournalWorkParams& journal = c.RegJournalParams;
     if (!readOnly_)
         c.COMPLAINT_NOTE = NoteMemo->toPlainText().trimmed();
     TIBQuery* q = mainQuery_->Query();
+    const std::int32_t code = c.HasId() ? kChangeContext : kAddContext;
     try {
         q->Close();
-        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS CNT"), TOrderBy::Without,
-                                     TQueryKind::FromCode(kQuestions), TFilterConditions::Without, TJoins::All,
-                                     QString()));
+        // The same appeal through the same correspondent's document is registered once.
+        const bool corrChanged = !existing_ || !complaint_->SavedCopy
+                                 || static_cast<const TComplaintData&>(*complaint_->SavedCopy).CORR_DOC_NAME
+                                        != c.CORR_DOC_NAME;
+        if (settings.EditorsSettings.ComplaintEditor.CheckCorrDocNum && c.HIGHER_ORG_COUNT != 0 && corrChanged) {
+            q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$FINDCOMPLDUPLICATE(:CURRCOMPLID,:CURRCOMPLDATE)"));
+            q->ParamByName(QStringLiteral("CURRCOMPLID")).SetValue(c.HasId() ? c.Id : Variant::Null());
+            q->ParamByName(QStringLiteral("CURRCOMPLDATE")).SetAsDateTime(c.COMPLAINT_DATE);
+            q->Open();
+            if (!q->IsEmpty() && !q->FieldByName(QStringLiteral("COMPLAINT_ID")).IsNull()) {
+                auto text = [q](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsString(); };
+                auto date = [q](const char* name) {
+                    const TField& f = q->FieldByName(QString::fromLatin1(name));
+                    return f.IsNull() ? QString() : DateToStr(f.AsDateTime());
+                };
+                const QString message =
+                    Format(Acsr::_strComplaintEM32, {Variant(text("CORRNAME")), Variant(text("CORRDOCNUM")),
+                                                     Variant(date("CORRDOCDATE")), Variant(date("COMPLAINT_DATE")),
+                                                     Variant(text("COMPLAINT_INDEX"))})
+                    + Acsr::_strConfirmEnteredData.toString();
+                q->Close();
+                if (!askToGoOn(MainSheet, message, MB_ICONWARNING, ObtainedFromBox))
+                    return false;
+            }
+            q->Close();
+        }
+        q->SetSQLText(BuildQueryText(
+            QStringLiteral("COUNT(*) AS CNT,MIN(Q.SELF_CONTROL) AS SELF_CONTROL,MIN(Q.FIRST_OFFICIAL_DATE) AS "
+                           "FIRST_OFFICIAL_DATE,MAX(Q.DESIRED_CONSIDERATION_DATE) AS DESIRED_CONSIDERATION_DATE,"
+                           "MIN(Q.COMPL_QUESTION_STATE) AS MIN_CQ_STATE,MAX(Q.COMPL_QUESTION_STATE) AS MAX_CQ_STATE"),
+            TOrderBy::Without, TQueryKind::FromCode(kQuestions), TFilterConditions::Without, TJoins::All, QString()));
         SetQueryParams(q, TQueryKind::FromCode(kQuestions), Variant(), Variant());
         q->Open();
-        const int count = q->FieldByName(QStringLiteral("CNT")).AsInteger();
+        auto integer = [q](const char* name) {
+            const TField& f = q->FieldByName(QString::fromLatin1(name));
+            return f.IsNull() ? 0 : f.AsInteger();
+        };
+        auto date = [q](const char* name) {
+            const TField& f = q->FieldByName(QString::fromLatin1(name));
+            return f.IsNull() ? TDateTime(0) : f.AsDateTime();
+        };
+        const int count = integer("CNT");
+        const int selfControl = integer("SELF_CONTROL");
+        const TDateTime handedOver = date("FIRST_OFFICIAL_DATE");
+        const TDateTime desired = date("DESIRED_CONSIDERATION_DATE");
+        const int minState = integer("MIN_CQ_STATE");
+        const int maxState = integer("MAX_CQ_STATE");
         q->Close();
+        const bool days = dayMode();
+        auto cut = [days](TDateTime value) { return days ? Trunc(value) : value; };
         if (count == 0)
             return refuse(QuestionsSheet, Acsr::_strComplaintEM9, QuestionsGrid);
+        if (c.HIGH_CONTROL && selfControl == 0)
+            return refuse(QuestionsSheet, Acsr::_strComplaintEM11, QuestionsGrid);
+        if (handedOver != 0 && cut(handedOver) < cut(c.COMPLAINT_DATE))
+            return refuse(QuestionsSheet, Acsr::_strComplaintEM12, RegisterDateEdit);
+        const int termControl = journal.GetTermLimitationType();
+        if (termControl != 2 && desired != 0) {
+            const double term = days ? std::ceil(journal.GetTermDays()) : journal.GetTermDays();
+            if (cut(desired) - term > cut(c.COMPLAINT_DATE)) {
+                if (termControl == 1) {
+                    if (!askToGoOn(QuestionsSheet,
+                                   Acsr::_strComplaintEM13.toString() + Acsr::_strConfirmEnteredData.toString(),
+                                   MB_ICONWARNING, RegisterDateEdit))
+                        return false;
+                } else {
+                    return refuse(QuestionsSheet, Acsr::_strComplaintEM13, RegisterDateEdit);
+                }
+            }
+        }
+        if (settings.Confirmations.PartialComplExecution && minState == 0 && maxState > 0
+            && !askToGoOn(QuestionsSheet, Acsr::_strComplaintEM16, MB_ICONQUESTION, QuestionsGrid))
+            return false;
     } catch (const EIBError& e) {
         q->Close();
-        ProcessDatabaseError(LocalDataModule, e, c.HasId() ? kChangeContext : kAddContext, this, {}, true);
+        ProcessDatabaseError(LocalDataModule, e, code, this, {}, true);
         return false;
     }
     return true;
@@ -1396,11 +1695,13 @@ bool TComplaintEditorForm::writeAppeal()
         // Two cards that took the same typed number: the second one learns it here, and keeps
         // its entries and its reservation.
         if (e.Message().contains(QStringLiteral("UK_RORADOZURO_NUMBER"))) {
+            data_.RefreshMode = -1;
             return refuse(MainSheet,
                           Format(Acsr::_strComplaintEM2,
                                  {Variant(complaint_->COMPLAINT_NUM), Variant(yearOf(complaint_->COMPLAINT_DATE))}),
                           NumberEdit);
         }
+        data_.RefreshMode = -1;
         ProcessDatabaseError(LocalDataModule, e, errorCode(), this, {}, true);
         return false;
     }

@@ -82,6 +82,9 @@ public:
     QAction* acAddQuestion = nullptr;
     QAction* acEditQuestion = nullptr;
     QAction* acDuplicateQuestion = nullptr;
+    QAction* acNumber = nullptr;
+    QAction* acAddInfo = nullptr;
+    QAction* acAddress = nullptr;
 
     static const QString SavepointName;  // "RoradozurOtate"
 
@@ -126,6 +129,10 @@ private:
     QWidget* buildMainSheet();
     QWidget* buildQuestionsSheet();
     void wireLookUps();
+    void wireEntry();
+    void kindChanged(int kind);
+    // Enter in the declarant's name offers the declarants registered before in the journal.
+    void declarantNameKey(QKeyEvent* event, bool& handled);
     bool construct();
     bool openNew();
     bool openExisting();
@@ -138,6 +145,8 @@ private:
     void applyDefaults();
     void showRecord();
     void pageChanged(int index);
+    // The check of one entry field, as Enter runs it and as the checks of the main page repeat it.
+    bool checkField(QWidget* field);
     bool checkMainPage();
     bool checkQuestions();
     bool refuse(QWidget* page, const QString& message, QWidget* focus);

@@ -5,6 +5,7 @@
 // refusals of the checks with their messages, pages and focus.
 #include "appeals/card/AppealCardWindows.h"
 #include "appeals/card/ComplaintEditorForm.h"
+#include "appeals/card/DeclarantAutoCompliteForm.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -474,6 +475,122 @@ TEST_F(ComplaintCard, AJournalWithoutTheRightToRegisterShowsNoCard)
     EXPECT_EQ(data.RefreshMode, -1);
     EXPECT_EQ(r.messages, QStringList{QStringLiteral("Ви не маєте прав на реєстрацію документів у поточному журналі.")});
     EXPECT_EQ(reservations(), 0);
+}
+
+TEST_F(ComplaintCard, FieldEntry)
+{
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"NumberEdit", "0", "Невірний номер звернення."},
+        {"NumberEdit", "12", ""},
+        {"CitizenNumEdit", "1", "Кількість осіб, що звернулися для колективних звернень не може бути менше двох."},
+        {"TallyNumberEdit", "", ""},
+        {"TallyNumberEdit", "0", "Невірний номер дублету."},
+        {"QuesrionsOnCardEdit", "4", "Кількість питань на РКК не може бути більше трьох."},
+        {"QuesrionsOnCardEdit", "3", ""},
+        {"AffairPagesEdit", "", ""},
+        {"AffairPagesEdit", "0", "Кількість аркушів у справі не може бути менш одного."},
+        {"StorageTermEdit", "", ""},
+        {"DeclarantNameEdit", " ", "Не вказано ПІБ або назву заявника."},
+        {"FullAddressEdit", "", "Не вказано адресу заявника."},
+    };
+    TSimpleDocEditData data;
+    asNew(data);
+    QStringList seen;
+    std::vector<bool> accepted;
+    ModalAnswerer answers;
+    DialogScript<TComplaintEditorForm> script([&](TComplaintEditorForm* card) {
+        card->ComplTypeBox->setCurrentIndex(1);
+        EXPECT_TRUE(card->CitizenNumEdit->isEnabled());
+        EXPECT_EQ(card->CitizenNumEdit->text(), QStringLiteral("2"));
+        for (const Case& c : cases) {
+            auto* edit = card->findChild<TLazyEdit*>(QString::fromLatin1(c.field));
+            ASSERT_NE(edit, nullptr) << c.field;
+            edit->setText(QString::fromUtf8(c.text));
+            bool canSet = false;
+            edit->OnCanSetNextControl(edit, canSet);
+            accepted.push_back(canSet);
+        }
+        // Letters never reach the number.
+        card->NumberEdit->clear();
+        QTest::keyClicks(card->NumberEdit, QStringLiteral("1a2"));
+        EXPECT_EQ(card->NumberEdit->text(), QStringLiteral("12"));
+        card->ComplTypeBox->setCurrentIndex(2);
+        EXPECT_FALSE(card->CitizenNumEdit->isEnabled());
+        EXPECT_EQ(card->CitizenNumEdit->text(), QStringLiteral("1"));
+        card->acCancel->trigger();
+    });
+    ShowComplaintEditor(data, nullptr, database_.get(), nullptr);
+    ASSERT_EQ(accepted.size(), std::size(cases));
+    QStringList expected;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(accepted[i], *cases[i].message == 0) << cases[i].field << " \"" << cases[i].text << "\"";
+        if (*cases[i].message)
+            expected << QString::fromUtf8(cases[i].message);
+    }
+    EXPECT_EQ(answers.Texts(), expected);
+}
+
+TEST_F(ComplaintCard, EnterInTheNameOffersTheEarlierDeclarantsMostFrequentFirst)
+{
+    storedAppeal(51, QStringLiteral("Петрук Іван"));
+    storedAppeal(52, QStringLiteral("Петренко Петро"));
+    storedAppeal(53, QStringLiteral("Петренко Петро"));
+    storedAppeal(54, QStringLiteral("Сидоренко Петро"));
+    TSimpleDocEditData data;
+    asNew(data);
+    int rows = -1;
+    QString first;
+    DialogScript<TDeclarantAutoCompliteForm> chooser([&](TDeclarantAutoCompliteForm* list) {
+        TIBQuery* q = list->ListGrid->DataSet();
+        rows = q ? q->RecordCount() : -1;
+        if (q)
+            first = q->FieldByName(QStringLiteral("DECLARANT_NAME")).AsString();
+        list->acCommit->trigger();
+    });
+    QString name, address, telephone;
+    Variant category, unit;
+    run(data, [&](TComplaintEditorForm* card) {
+        card->TelephoneEdit->setText(QStringLiteral("044 000 00 00"));
+        card->DeclarantNameEdit->setText(QStringLiteral("Пет П"));
+        card->DeclarantNameEdit->setFocus();
+        QTest::keyClick(card->DeclarantNameEdit, Qt::Key_Return);
+        name = card->DeclarantNameEdit->text();
+        address = card->FullAddressEdit->text();
+        telephone = card->TelephoneEdit->text();
+        category = card->WorkingRecord().DECLARANT_CATEGORY_ID.Key;
+        unit = card->WorkingRecord().ADMIN_UNIT_ID.Key;
+    });
+    EXPECT_EQ(chooser.Count, 1);
+    EXPECT_EQ(rows, 1) << "the typed words begin the name's words in order: not Петрук Іван, not Сидоренко";
+    EXPECT_EQ(first, QStringLiteral("Петренко Петро"));
+    EXPECT_EQ(name, QStringLiteral("Петренко Петро"));
+    EXPECT_EQ(address, QStringLiteral("вул. Садова, 1"));
+    EXPECT_EQ(telephone, QStringLiteral("044 000 00 00")) << "a row without a telephone keeps the typed one";
+    EXPECT_EQ(category.ToInt(), category_);
+    EXPECT_EQ(unit.ToInt(), unit_);
+}
+
+TEST_F(ComplaintCard, AnotherKindDropsAWayOfReceiptThatDoesNotSuitIt)
+{
+    TSimpleDocEditData data;
+    asNew(data);
+    bool kept = true, keptForWritten = false;
+    run(data, [&](TComplaintEditorForm* card) {
+        fill(card);
+        card->ComplKindBox->setCurrentIndex(1);
+        emit card->ComplKindBox->activated(1);
+        keptForWritten = card->WorkingRecord().OBTAIN_TYPE_ID.HasValue();
+        card->ComplKindBox->setCurrentIndex(0);
+        emit card->ComplKindBox->activated(0);
+        kept = card->WorkingRecord().OBTAIN_TYPE_ID.HasValue();
+    });
+    EXPECT_TRUE(keptForWritten);
+    EXPECT_FALSE(kept) << "a written-only way of receipt does not suit an oral appeal";
 }
 
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the card of a new appeal is
