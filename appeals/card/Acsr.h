@@ -36,6 +36,8 @@ extern const ResourceString _strComplaintEM29;
 extern const ResourceString _strComplaintEM30;
 extern const ResourceString _strComplaintEM32;
 extern const ResourceString _strConfirmEnteredData;  // a line break, then the question
+extern const ResourceString _strDocTitleTemplate22;   // "%s %s від %s, %s"
+extern const ResourceString _strComplaintModeList;
 extern const ResourceString _strRegisterDocDateEM1;
 extern const ResourceString _strRegisterDocDateEM2;
 extern const ResourceString _strDocObtainTypeEM1;

@@ -1638,6 +1638,51 @@ bool TComplaintEditorForm::StoreNewComplaint(bool skipValidation)
     return true;
 }
 
+bool TComplaintEditorForm::GetComplaintDocTitle(QString& title)
+{
+    if (!CheckComplaintData(1, 2) || !questionsQuery_->Query()->Active() || questionsQuery_->Query()->IsEmpty())
+        return false;
+    QuestionsGrid->clearSelection();
+    const TComplaintData& c = *complaint_;
+    TIBQuery* questions = questionsQuery_->Query();
+    const TField* content = questions->FindField(QStringLiteral("COMPL_QUESTION_CONTENT"));
+    const QString question = content && !content->IsNull() ? content->AsString() : QString();
+    TIBQuery* q = mainQuery_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT COMPLAINT_INDEX FROM RORADOZURO_VIEW WHERE COMPLAINT_ID=:ID"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(c.Id);
+        q->Open();
+        const QString index = q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("COMPLAINT_INDEX")).AsString();
+        q->Close();
+        const QStringList modes = Acsr::_strComplaintModeList.toString().split(QStringLiteral("\r\n"));
+        const QString mode = c.COMPLAINT_MODE >= 0 && c.COMPLAINT_MODE < modes.size() ? modes.at(c.COMPLAINT_MODE) : QString();
+        const QString about = c.DECLARANT_NAME + QStringLiteral(", ") + c.ADDRESS + QStringLiteral(", \"") + question
+                              + QStringLiteral("\"");
+        title = Format(Acsr::_strDocTitleTemplate22,
+                       {Variant(mode), Variant(index), Variant(DateToStr(Trunc(c.COMPLAINT_DATE))), Variant(about)});
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, kReadContext, this, {}, true);
+        return false;
+    }
+    return true;
+}
+
+void TComplaintEditorForm::BeforeAction()
+{
+    // While an action or a child window runs, the question buttons run nothing of their own.
+    for (QPushButton* button : {AddButton, EditButton, DeleteButton})
+        UnbindActionButton(button);
+}
+
+void TComplaintEditorForm::AfterAction()
+{
+    BindActionButton(AddButton, acAddQuestion);
+    BindActionButton(EditButton, acEditQuestion);
+    BindActionButton(DeleteButton, acDuplicateQuestion);
+}
+
 bool TComplaintEditorForm::SetRoradozurOavepoint()
 {
     if (savepointSet_)

@@ -107,6 +107,9 @@ public:
     // Inserts a new appeal (checking step 1 first unless skipped); true when it is stored.
     bool StoreNewComplaint(bool skipValidation);
     bool SetRoradozurOavepoint();
+    // The appeal's short description for the windows of its tasks: false when the main page
+    // does not pass or the appeal has no questions.
+    bool GetComplaintDocTitle(QString& title);
     // The number of declarants is entered for a collective appeal only.
     void ApplyRoradozurOubjectType();
     // The card is read-only without the change rights, or with the change-within-limits right
@@ -118,6 +121,8 @@ public:
     void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     QString GetSettingsPath(bool forSaving) override;
+    void BeforeAction() override;
+    void AfterAction() override;
     void SetSettings(const TDBExtFormSettings& settings) override;
 
 protected:

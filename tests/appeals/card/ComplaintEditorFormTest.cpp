@@ -231,6 +231,10 @@ TEST_F(ComplaintCard, NewAppealIsStoredOnLeavingTheMainPageAndCommittedOnceByOk)
         // Another user asking now is not given the number of the appeal being saved.
         otherUsersNumber = write(QStringLiteral("SELECT FREENUMBER FROM SYS$GETFREECOMPLNUMBER(:J,2026,NULL)"), {journal_})
                                .toInt();
+        // Nor can he register an appeal under it meanwhile.
+        EXPECT_ANY_THROW(write(QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                              "DECLARANT_NAME) VALUES (:J, TIMESTAMP '2026-06-01 09:00', :N, 'Інший')"),
+                               {journal_, reserved}));
         addQuestion(card);
         card->acCommit->trigger();
     });
@@ -298,6 +302,51 @@ TEST_F(ComplaintCard, TwoCardsHoldDifferentNumbersAndTheFirstOnesComesFreeAgain)
     EXPECT_EQ(secondNumber, firstNumber) << "the first card gave its number back when it closed";
     EXPECT_NE(whileOpen, secondNumber);
     EXPECT_EQ(reservations(), 1) << "only the other user's reservation stays";
+}
+
+TEST_F(ComplaintCard, ADuplicateSavesItsCopy)
+{
+    const int id = storedAppeal(71);
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    data.Action = TDBActionClass(typeid(TDBFDuplicateRecord));
+    QString number, name;
+    const TRun r = run(data, [&](TComplaintEditorForm* card) {
+        number = card->NumberEdit->text();
+        name = card->DeclarantNameEdit->text();
+        EXPECT_EQ(card->HeldYear(), 0) << "the copy's number comes from the database";
+        addQuestion(card);
+        card->acCommit->trigger();
+    });
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(number, QStringLiteral("72"));
+    EXPECT_EQ(name, QStringLiteral("Петренко Петро"));
+    EXPECT_EQ(data.RefreshMode, 1);
+    EXPECT_NE(data.Id.ToInt(), id);
+    EXPECT_EQ(appealsInJournal(), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:ID"), {data.Id.ToInt()}), 1);
+
+    // A cancelled copy leaves nothing.
+    TSimpleDocEditData cancelled;
+    asEdit(cancelled, id);
+    cancelled.Action = TDBActionClass(typeid(TDBFDuplicateRecord));
+    run(cancelled, [](TComplaintEditorForm* card) { card->acCancel->trigger(); });
+    EXPECT_EQ(cancelled.RefreshMode, 0);
+    EXPECT_EQ(appealsInJournal(), 2);
+}
+
+TEST_F(ComplaintCard, TheShortDescriptionOfAnAppeal)
+{
+    const int id = storedAppeal(43);
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    QString title = QStringLiteral("untouched");
+    bool described = false;
+    run(data, [&](TComplaintEditorForm* card) { described = card->GetComplaintDocTitle(title); });
+    ASSERT_TRUE(described);
+    EXPECT_EQ(title, QStringLiteral("Пропозиція %1-43 від %2, Петренко Петро, вул. Садова, 1, \"Ремонт даху\"")
+                         .arg(journal_)
+                         .arg(DateToStr(EncodeDate(2026, 5, 4))));
 }
 
 TEST_F(ComplaintCard, UnchangedEditWritesNothingAndAChangeIsUpdatedAfterTheConfirmation)
@@ -599,15 +648,40 @@ TEST_F(ComplaintCard, Screenshot)
 {
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    const QDir folder(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")));
+    auto shoot = [&](QWidget* window, const QString& name) {
+        window->activateWindow();
+        QTest::qWait(300);
+        EXPECT_TRUE(window->grab().save(folder.filePath(name)));
+    };
+    storedAppeal(61, QStringLiteral("Петренко Петро"));
     TSimpleDocEditData data;
     asNew(data);
+    DialogScript<TDeclarantAutoCompliteForm> chooser([&](TDeclarantAutoCompliteForm* list) {
+        shoot(list, QStringLiteral("appeal-card-declarants.png"));
+        list->acCancel->trigger();
+    });
     run(data, [&](TComplaintEditorForm* card) {
         fill(card);
-        card->WorkingRecord().DECLARANT_CATEGORY_ID.SetValue(1, Variant(QStringLiteral("Пенсіонер")));
-        card->activateWindow();
-        QTest::qWait(300);
-        EXPECT_TRUE(card->grab().save(
-            QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(QStringLiteral("appeal-card.png"))));
+        TComplaintData& c = card->WorkingRecord();
+        c.DECLARANT_CATEGORY_ID.SetValue(1, Variant(QStringLiteral("Пенсіонер")));
+        c.DECLARANT_SOCIAL_STATUS_ID.SetValue(0, Variant(QStringLiteral("Робітник")));
+        c.ADMIN_UNIT_ID.SetValue(0, Variant(QStringLiteral("Шевченківський район")));
+        c.OBTAIN_TYPE_ID.SetValue(1, Variant(QStringLiteral("Поштою")));
+        c.FIRST_OFFICIAL_ID.SetValue(0, Variant(QStringLiteral("Голова")));
+        for (TLookUpEditData* d : std::initializer_list<TLookUpEditData*>{&c.DECLARANT_CATEGORY_ID,
+                 &c.DECLARANT_SOCIAL_STATUS_ID, &c.ADMIN_UNIT_ID, &c.OBTAIN_TYPE_ID, &c.FIRST_OFFICIAL_ID})
+            d->UpdateEditors(nullptr);
+        shoot(card, QStringLiteral("appeal-card.png"));
+        toQuestions(card);
+        addQuestion(card);
+        card->QueryData(nullptr, Variant(), nullptr, true);
+        card->NoteMemo->setPlainText(QStringLiteral("Заявниця просить відповісти листом."));
+        shoot(card, QStringLiteral("appeal-card-questions.png"));
+        card->PageControl->setCurrentWidget(card->MainSheet);
+        card->DeclarantNameEdit->setText(QStringLiteral("Пет"));
+        card->DeclarantNameEdit->setFocus();
+        QTest::keyClick(card->DeclarantNameEdit, Qt::Key_Return, Qt::ControlModifier);
     });
 }
 
