@@ -349,6 +349,28 @@ TEST_F(ComplaintCard, TheShortDescriptionOfAnAppeal)
                          .arg(DateToStr(EncodeDate(2026, 5, 4))));
 }
 
+TEST_F(ComplaintCard, ANumberBeingReservedElsewhereIsNotHandedOutTwice)
+{
+    // Another user is in the middle of reserving the next number: the card waits a few seconds
+    // for him, then takes the number after it instead of hanging or sharing his.
+    auto holder = StartTransaction(*other_, {QStringLiteral("wait")});
+    const int held = Scalar(*holder, QStringLiteral("SELECT FREENUMBER FROM SYS$GETFREECOMPLNUMBER(:J,2026,NULL)"),
+                            {journal_})
+                         .toInt();
+    TSimpleDocEditData data;
+    asNew(data);
+    QString shown;
+    int number = 0;
+    run(data, [&](TComplaintEditorForm* card) {
+        shown = card->NumberEdit->text();
+        number = card->HeldNumber();
+    });
+    holder->Commit();
+    EXPECT_NE(number, held);
+    EXPECT_GT(number, 0);
+    EXPECT_EQ(shown, QString::number(number));
+}
+
 TEST_F(ComplaintCard, UnchangedEditWritesNothingAndAChangeIsUpdatedAfterTheConfirmation)
 {
     const int id = storedAppeal(41);
