@@ -8,6 +8,7 @@
 #include "framework/forms/Dbesr.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
@@ -25,6 +26,7 @@
 #include "shell/Editorssettings.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -96,6 +98,11 @@ const ResourceString _strQuestionNum{"ComplaintEditor", "№"};
 const ResourceString _strQuestionContent{"ComplaintEditor", "Зміст питання"};
 const ResourceString _strQuestionState{"ComplaintEditor", "Стан"};
 const ResourceString _strQuestionStates{"ComplaintEditor", "Ф\nВ\nД\nЗ"};
+
+const QString kCommentHeight = QStringLiteral("CommentHeight");
+const QString kShowCurrentQuestion = QStringLiteral("ShowCurrentQuestion");
+const ResourceString _strShowNote{"ComplaintEditor", "Коментар"};
+const ResourceString _strShowQuestion{"ComplaintEditor", "Зміст поточного питання"};
 
 const QString kQuestionsFrom = QStringLiteral(" FROM COMPLAINT_QUESTIONS_VIEW Q WHERE Q.COMPLAINT_ID=:ID");
 
@@ -363,8 +370,10 @@ QWidget* TComplaintEditorForm::buildQuestionsSheet()
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
-    layout->addWidget(new QLabel(_strComment, sheet));
-    NoteMemo = new TLazyMemo(sheet);
+    CommentBox = new QGroupBox(_strComment, sheet);
+    CommentBox->setObjectName(QStringLiteral("CommentBox"));
+    auto* comment = new QVBoxLayout(CommentBox);
+    NoteMemo = new TLazyMemo(CommentBox);
     NoteMemo->setObjectName(QStringLiteral("NoteMemo"));
     // The comment column holds 1000 characters: no more can be typed or pasted.
     connect(NoteMemo, &QPlainTextEdit::textChanged, this, [this] {
@@ -375,9 +384,58 @@ QWidget* TComplaintEditorForm::buildQuestionsSheet()
             NoteMemo->moveCursor(QTextCursor::End);
         }
     });
-    NoteMemo->setMaximumHeight(ScaleValue(80));
-    layout->addWidget(NoteMemo);
+    QuestionContentEdit = new TLazyMemo(CommentBox);
+    QuestionContentEdit->setObjectName(QStringLiteral("QuestionContentEdit"));
+    QuestionContentEdit->setReadOnly(true);
+    QuestionContentEdit->hide();
+    comment->addWidget(NoteMemo);
+    comment->addWidget(QuestionContentEdit);
+    CommentBox->setMinimumHeight(ScaleValue(60));
+    CommentBox->resize(CommentBox->width(), ScaleValue(100));
+    layout->addWidget(CommentBox);
+
+    acShowComplNote = new QAction(_strShowNote, this);
+    acShowComplNote->setObjectName(QStringLiteral("acShowComplNote"));
+    acShowCurrentQuestion = new QAction(_strShowQuestion, this);
+    acShowCurrentQuestion->setObjectName(QStringLiteral("acShowCurrentQuestion"));
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    for (QAction* action : {acShowComplNote, acShowCurrentQuestion}) {
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::toggled, this, [this](bool on) {
+            if (on)
+                ChangeCommentState();
+        });
+    }
+    acShowComplNote->setChecked(true);
+    for (QWidget* memo : {static_cast<QWidget*>(NoteMemo), static_cast<QWidget*>(QuestionContentEdit)}) {
+        memo->setContextMenuPolicy(Qt::ActionsContextMenu);
+        memo->addAction(acShowComplNote);
+        memo->addAction(acShowCurrentQuestion);
+    }
     return sheet;
+}
+
+void TComplaintEditorForm::ChangeCommentState()
+{
+    const bool note = acShowComplNote->isChecked();
+    NoteMemo->setVisible(note);
+    QuestionContentEdit->setVisible(!note);
+    CommentBox->setTitle(QStringLiteral(" ") + (note ? acShowComplNote : acShowCurrentQuestion)->text() + QStringLiteral(" "));
+    showCurrentQuestion();
+}
+
+void TComplaintEditorForm::showCurrentQuestion()
+{
+    QString content;
+    if (questionsQuery_) {
+        TIBQuery* q = questionsQuery_->Query();
+        if (q->Active() && !q->IsEmpty() && q->RecNo() >= 1)
+            if (TField* field = q->FindField(QStringLiteral("COMPL_QUESTION_CONTENT")); field && !field->IsNull())
+                content = field->AsString();
+    }
+    QuestionContentEdit->setPlainText(content);
 }
 
 void TComplaintEditorForm::wireLookUps()
@@ -425,6 +483,9 @@ void TComplaintEditorForm::wireEntry()
     for (QObject* watched : std::initializer_list<QObject*>{NumberEdit, TallyNumberEdit, DeclarantNameEdit, NoteMemo,
                                                              QuestionsGrid})
         watched->installEventFilter(this);
+    // The grid moves the list to its current row first: the content shown is that row's.
+    connect(QuestionsGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { showCurrentQuestion(); });
     connect(QuestionsGrid, &QAbstractItemView::doubleClicked, this, [this] {
         if (acEditQuestion->isEnabled())
             acEditQuestion->trigger();
@@ -1059,6 +1120,48 @@ void TComplaintEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject
 QString TComplaintEditorForm::GetSettingsPath(bool forSaving)
 {
     return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ComplaintEditor"), !forSaving);
+}
+
+void TComplaintEditorForm::LoadSettings(TBaseRegistryController* store)
+{
+    if (!store && GetSettingsPath(false).isEmpty())
+        return;
+    TDBExtForm::LoadSettings(store);
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = store;
+    if (!s) {
+        own = CreateSettingsStore();
+        s = own.get();
+        if (!s || !s->OpenKey(GetSettingsPath(false), false))
+            return;
+    }
+    if (!(GetSaveFlags() & sfSize))
+        return;
+    std::int32_t height = 0;
+    if (s->ValueExists(kCommentHeight) && s->ReadIntegerDef(kCommentHeight, height, 0))
+        CommentBox->setFixedHeight(std::max(ScaleValue(height), CommentBox->minimumHeight()));
+    bool current = false;
+    if (s->ValueExists(kShowCurrentQuestion) && s->ReadBoolDef(kShowCurrentQuestion, current, false) && current)
+        acShowCurrentQuestion->setChecked(true);
+}
+
+void TComplaintEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = store;
+    if (!s) {
+        own = CreateSettingsStore();
+        s = own.get();
+        if (!s || !s->OpenKey(GetSettingsPath(true), true))
+            return;
+    }
+    if (!(flags & sfSize))
+        return;
+    s->WriteInteger(kCommentHeight, UnscaleValue(CommentBox->height()));
+    s->WriteBoolDef(kShowCurrentQuestion, acShowCurrentQuestion->isChecked(), false);
 }
 
 void TComplaintEditorForm::SetSettings(const TDBExtFormSettings& settings)

@@ -14,6 +14,7 @@
 
 class QAction;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -70,7 +71,9 @@ public:
     TLazyEdit* QuesrionsOnCardEdit = nullptr;
     TLazyEdit* AffairPagesEdit = nullptr;
     TLazyEdit* StorageTermEdit = nullptr;
+    QGroupBox* CommentBox = nullptr;
     TLazyMemo* NoteMemo = nullptr;
+    TLazyMemo* QuestionContentEdit = nullptr;
     TDBExtGrid* QuestionsGrid = nullptr;
     QPushButton* AddButton = nullptr;
     QPushButton* EditButton = nullptr;
@@ -82,6 +85,8 @@ public:
     QAction* acAddQuestion = nullptr;
     QAction* acEditQuestion = nullptr;
     QAction* acDuplicateQuestion = nullptr;
+    QAction* acShowComplNote = nullptr;
+    QAction* acShowCurrentQuestion = nullptr;
     QAction* acNumber = nullptr;
     QAction* acAddInfo = nullptr;
     QAction* acAddress = nullptr;
@@ -112,6 +117,8 @@ public:
     bool GetComplaintDocTitle(QString& title);
     // The number of declarants is entered for a collective appeal only.
     void ApplyRoradozurOubjectType();
+    // The comment area shows the appeal's comment or the current question's content.
+    void ChangeCommentState();
     // The card is read-only without the change rights, or with the change-within-limits right
     // alone once a question was handed over.
     void UpdateRoradozurOtate();
@@ -121,6 +128,8 @@ public:
     void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     QString GetSettingsPath(bool forSaving) override;
+    void LoadSettings(TBaseRegistryController* store) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
     void BeforeAction() override;
     void AfterAction() override;
     void SetSettings(const TDBExtFormSettings& settings) override;
@@ -134,6 +143,7 @@ private:
     QWidget* buildMainSheet();
     QWidget* buildQuestionsSheet();
     void wireLookUps();
+    void showCurrentQuestion();
     void wireEntry();
     void kindChanged(int kind);
     // Enter in the declarant's name offers the declarants registered before in the journal.

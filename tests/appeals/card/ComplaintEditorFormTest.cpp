@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QDir>
 #include <QTabWidget>
 #include <QTest>
@@ -369,6 +370,26 @@ TEST_F(ComplaintCard, ANumberBeingReservedElsewhereIsNotHandedOutTwice)
     EXPECT_NE(number, held);
     EXPECT_GT(number, 0);
     EXPECT_EQ(shown, QString::number(number));
+}
+
+TEST_F(ComplaintCard, TheCommentAreaShowsTheCurrentQuestionOnRequest)
+{
+    const int id = storedAppeal(44);
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    bool noteFirst = false, contentShown = false;
+    QString content, title;
+    run(data, [&](TComplaintEditorForm* card) {
+        noteFirst = card->acShowComplNote->isChecked();
+        card->acShowCurrentQuestion->trigger();
+        contentShown = !card->QuestionContentEdit->isHidden() && card->NoteMemo->isHidden();
+        content = card->QuestionContentEdit->toPlainText();
+        title = card->CommentBox->title();
+    });
+    EXPECT_TRUE(noteFirst);
+    EXPECT_TRUE(contentShown);
+    EXPECT_EQ(content, QStringLiteral("Ремонт даху"));
+    EXPECT_EQ(title, QStringLiteral(" Зміст поточного питання "));
 }
 
 TEST_F(ComplaintCard, UnchangedEditWritesNothingAndAChangeIsUpdatedAfterTheConfirmation)
