@@ -13,6 +13,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/ListLookUps.h"
@@ -456,15 +457,43 @@ void TComplaintEditorForm::wireLookUps()
         auto types = std::make_unique<TObtainingTypesLookUp>(this, Database, edit);
         const int kind = ComplKindBox->currentIndex();
         types->ComplaintKinds = kind <= 0 ? 1 : 2 * kind;
+        types->JournalId = complaint_->RegJournalParams.Id;
+        types->PAG = Variant(QStringLiteral("0x12DC0004,0x12DC0033"));
         lookUp = std::move(types);
     };
     FirstOfficialEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         auto officials = std::make_unique<TOfficialsLookUp>(this, Database, edit);
         officials->SetUseShortName(false);
+        officials->WhatConsider = ComplKindBox->currentIndex() + 1;
+        officials->RegJournalParams = complaint_->RegJournalParams;
+        officials->PAG = Variant(QStringLiteral("0x0C9C0002,0x0C9C0036"));
         lookUp = std::move(officials);
     };
+    // The right to hand the questions over follows the addressee: only to one the user may
+    // hand over to.
+    FirstOfficialEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
+        TComplaintData& c = *complaint_;
+        if (!changed || !(c.RegJournalParams.FMainAccessRights & 0x20u))
+            return;
+        bool allowed = false;
+        if (c.FIRST_OFFICIAL_ID.HasValue()) {
+            TVariantLookUpData probe(3);
+            TLookUpRequest request;
+            request.Data = &probe;
+            TOfficialsLookUp officials(this, Database, request);
+            officials.RegJournalParams = c.RegJournalParams;
+            officials.MainOfficial = std::make_unique<TVariantLookUpData>(3);
+            officials.MainOfficial->Assign(c.FIRST_OFFICIAL_ID);
+            officials.PAG = Variant(QStringLiteral("0x0C9C0065"));
+            officials.LoadByKey(c.FIRST_OFFICIAL_ID.Key, 0, true);
+            allowed = probe.HasValue();
+        }
+        rights_ = allowed ? rights_ | 0x20u : rights_ & ~0x20u;
+    };
     AddClassificationEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TAddComplClassifyLookUp>(this, Database, edit);
+        auto classify = std::make_unique<TAddComplClassifyLookUp>(this, Database, edit);
+        classify->JournalId = complaint_->RegJournalParams.Id;
+        lookUp = std::move(classify);
     };
     // The question card belongs to its own subsystem: until it is there, questions are listed only.
     const bool questionCard = ShowComplQuestionEditor.IsRegistered();
@@ -578,6 +607,8 @@ void TComplaintEditorForm::kindChanged(int kind)
         return;
     TObtainingTypesLookUp types(this, Database, ObtainTypeEdit);
     types.ComplaintKinds = kindBit;
+    types.JournalId = c.RegJournalParams.Id;
+    types.PAG = Variant(QStringLiteral("0x12DC0004,0x12DC0033"));
     types.LoadByKey(Variant(code.toUpper()), 1, true);
     ObtainTypeEdit->UpdateText();
 }
@@ -878,6 +909,8 @@ void TComplaintEditorForm::applyDefaults()
     if (!typeCode.isEmpty()) {
         TObtainingTypesLookUp types(this, Database, ObtainTypeEdit);
         types.ComplaintKinds = c.COMPLAINT_KIND == 0 ? 1 : 2 * c.COMPLAINT_KIND;
+        types.JournalId = c.RegJournalParams.Id;
+        types.PAG = Variant(QStringLiteral("0x12DC0004,0x12DC0033"));
         types.LoadByKey(Variant(typeCode.toUpper()), 1, true);
     }
     const QString officialCode = settings.DefOfficialCode.trimmed();
@@ -885,6 +918,8 @@ void TComplaintEditorForm::applyDefaults()
         TOfficialsLookUp officials(this, Database, FirstOfficialEdit);
         officials.SetUseShortName(false);
         officials.WhatConsider = c.COMPLAINT_KIND + 1;
+        officials.RegJournalParams = c.RegJournalParams;
+        officials.PAG = Variant(QStringLiteral("0x0C9C0002,0x0C9C0036"));
         officials.LoadByKey(Variant(officialCode.toUpper()), 1, true);
     }
     if (settings.CalculateComplNum && Trunc(c.COMPLAINT_DATE) != 0 && c.COMPLAINT_NUM == 0) {

@@ -392,6 +392,49 @@ TEST_F(ComplaintCard, TheCommentAreaShowsTheCurrentQuestionOnRequest)
     EXPECT_EQ(title, QStringLiteral(" Зміст поточного питання "));
 }
 
+TEST_F(ComplaintCard, ANewAppealTakesTheDefaultsOfTheSettings)
+{
+    auto& editor = GetApplicationSettings().EditorsSettings.ComplaintEditor;
+    const QString code = QString::number(journal_);
+    editor.DefAdminUnitCode = code;
+    editor.DefWrittenOTCode = code.right(10);
+    editor.DefOfficialCode = QStringLiteral("нема такого");
+    editor.DefComplaintKind = 1;
+    TSimpleDocEditData data;
+    asNew(data);
+    Variant unit, way, official;
+    QString unitText;
+    run(data, [&](TComplaintEditorForm* card) {
+        const TComplaintData& c = card->WorkingRecord();
+        unit = c.ADMIN_UNIT_ID.Key;
+        way = c.OBTAIN_TYPE_ID.Key;
+        official = c.FIRST_OFFICIAL_ID.Key;
+        unitText = card->AdminUnitEdit->text();
+    });
+    EXPECT_EQ(unit.ToInt(), unit_);
+    EXPECT_EQ(unitText, QStringLiteral("Шевченківський район"));
+    EXPECT_EQ(way.ToInt(), obtainType_);
+    EXPECT_TRUE(official.IsEmptyOrNull()) << "a default that is not found leaves the field empty";
+}
+
+TEST_F(ComplaintCard, TheHandOverRightFollowsTheAddressee)
+{
+    TSimpleDocEditData data;
+    asNew(data);
+    std::uint32_t withOfficial = 0, without = 0;
+    run(data, [&](TComplaintEditorForm* card) {
+        TComplaintData& c = card->WorkingRecord();
+        c.FIRST_OFFICIAL_ID.Key = Variant(official_);
+        card->FirstOfficialEdit->OnAfterSelectData(card->FirstOfficialEdit, true);
+        withOfficial = card->Rights();
+        c.FIRST_OFFICIAL_ID.Key = Variant();
+        card->FirstOfficialEdit->OnAfterSelectData(card->FirstOfficialEdit, true);
+        without = card->Rights();
+    });
+    EXPECT_TRUE(withOfficial & 0x20u);
+    EXPECT_FALSE(without & 0x20u);
+}
+
 TEST_F(ComplaintCard, UnchangedEditWritesNothingAndAChangeIsUpdatedAfterTheConfirmation)
 {
     const int id = storedAppeal(41);
