@@ -68,6 +68,8 @@ protected:
         obtainType_ = nextKey();
         official_ = nextKey();
         const QString code = QString::number(journal_);
+        write(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (1, "
+                             "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
         write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
                              "VALUES (:I, :C, :N)"),
               {journal_, code, QStringLiteral("Журнал звернень")});
@@ -595,6 +597,118 @@ TEST_F(ComplaintCard, RefusalsOfTheChecks)
     }
     EXPECT_EQ(appealsInJournal(), 1);
     EXPECT_EQ(reservations(), 1) << "the cards gave their numbers back";
+}
+
+// The questions of the checks answered both ways, and the refusals that come from the journal's
+// parameters.
+TEST_F(ComplaintCard, QuestionsAndJournalParameters)
+{
+    const auto terms = [](int control, int days) { return control | ((days - 1) << 3); };
+    struct Case {
+        const char* name;
+        QString prepare;  // a statement on the journal (:J), run before the card opens
+        std::function<void(TComplaintEditorForm*)> spoil;
+        bool ok;  // accept the card with a question, instead of leaving the main page
+        const char* button;
+        QString message;
+        const char* focus;
+        bool passes;
+    };
+    using F = TComplaintEditorForm;
+    auto undetermined = [](F* f) { f->DeclarantSexBox->setCurrentIndex(2); };
+    auto lateTerm = [](F* f) {
+        Scalar(*f->LocalDataModule->GetTransaction(),
+               QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET DESIRED_CONSIDERATION_DATE=TIMESTAMP '2026-07-01 00:00' "
+                              "WHERE COMPLAINT_ID=:A"),
+               {f->WorkingRecord().Id.ToInt()});
+    };
+    auto partial = [](F* f) {
+        Scalar(*f->LocalDataModule->GetTransaction(),
+               QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_FILLING_PHASE, "
+                              "FIRST_OFFICIAL_DATE, COMPL_QUESTION_CONTENT) VALUES (:A, 1, TIMESTAMP '2026-05-05 09:00', "
+                              "'Вивіз сміття')"),
+               {f->WorkingRecord().Id.ToInt()});
+    };
+    const QString sex = QStringLiteral("Не визначена стать заявника. Ви дійсно бажаєте зберегти ці дані?");
+    const QString classification = QStringLiteral("Не визначено класифікацію звернення за додатковим класифікатором.");
+    const QString term = QStringLiteral("Термін розгляду по деяких питаннях перевищує максимальний термін, встановлений "
+                                        "для поточного реєстраційного журналу.");
+    const QString half = QStringLiteral("Не всі питання звернення передані на виконання. Ви дійсно бажаєте зберегти дані?");
+    const Case cases[] = {
+        {"sex undetermined, no", {}, undetermined, false, "Ні", sex, "DeclarantSexBox", false},
+        {"sex undetermined, yes", {}, undetermined, false, "Так", sex, "", true},
+        {"classification required", QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=3 WHERE "
+                                                    "REG_JOURNAL_ID=:J"),
+         {}, false, "ОК", classification, "AddClassificationEdit", false},
+        {"classification desirable, no",
+         QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=2 WHERE REG_JOURNAL_ID=:J"), {}, false,
+         "Ні", classification + QStringLiteral(" Ви дійсно бажаєте зберегти вказані дані?"), "AddClassificationEdit", false},
+        {"classification desirable, yes",
+         QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=2 WHERE REG_JOURNAL_ID=:J"), {}, false,
+         "Так", classification + QStringLiteral(" Ви дійсно бажаєте зберегти вказані дані?"), "", true},
+        {"base address from the handbook",
+         QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=128 WHERE REG_JOURNAL_ID=:J"), {}, false,
+         "ОК", QStringLiteral("Не вказано базову адресу."), "AddressEdit", false},
+        {"before the journal's period",
+         QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS, DOC_VIEW_START_DATE) "
+                        "VALUES (1, :J, 47, TIMESTAMP '2026-06-01 00:00')"),
+         {}, false, "ОК",
+         QStringLiteral("Дата реєстрації документа не може бути раніш за %1.").arg(DateToStr(EncodeDate(2026, 6, 1))),
+         "RegisterDateEdit", false},
+        {"term exceeded, warning, no",
+         QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_TERM_LIMITS=%1 WHERE REG_JOURNAL_ID=:J")
+             .arg(terms(1, 30)),
+         lateTerm, true, "Ні", term + QStringLiteral("\r\nВи дійсно бажаєте зберегти ці дані?"), "", false},
+        {"term exceeded, warning, yes",
+         QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_TERM_LIMITS=%1 WHERE REG_JOURNAL_ID=:J")
+             .arg(terms(1, 30)),
+         lateTerm, true, "Так", term + QStringLiteral("\r\nВи дійсно бажаєте зберегти ці дані?"), "", true},
+        {"term exceeded, hard",
+         QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_TERM_LIMITS=%1 WHERE REG_JOURNAL_ID=:J")
+             .arg(terms(0, 30)),
+         lateTerm, true, "ОК", term, "", false},
+        {"partial hand-over, no", {}, partial, true, "Ні", half, "QuestionsGrid", false},
+        {"partial hand-over, yes", {}, partial, true, "Так", half, "", true},
+    };
+    const QString reset = QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0, "
+                                         "REG_JOURNAL_TERM_LIMITS=%1 WHERE REG_JOURNAL_ID=:J")
+                              .arg(terms(2, 30));
+    for (const Case& c : cases) {
+        write(reset, {journal_});
+        write(QStringLiteral("DELETE FROM USER_ACCESS_PARAMS WHERE USER_ID=1 AND REG_JOURNAL_ID=:J"), {journal_});
+        if (!c.prepare.isEmpty())
+            write(c.prepare, {journal_});
+        TSimpleDocEditData data;
+        asNew(data);
+        QString focus;
+        bool stored = false;
+        const TRun r = run(
+            data,
+            [&](TComplaintEditorForm* card) {
+                fill(card);
+                if (!c.ok && c.spoil)
+                    c.spoil(card);
+                toQuestions(card);
+                if (c.ok) {
+                    addQuestion(card);
+                    c.spoil(card);
+                    card->acCommit->trigger();
+                }
+                stored = card->Inserted();
+                if (card->isVisible()) {
+                    QWidget* focused = card->focusWidget();
+                    focus = focused ? focused->objectName() : QString();
+                }
+            },
+            QString::fromUtf8(c.button));
+        ASSERT_FALSE(r.messages.isEmpty()) << c.name;
+        EXPECT_EQ(r.messages.first(), c.message) << c.name;
+        if (*c.focus)
+            EXPECT_EQ(focus, QString::fromLatin1(c.focus)) << c.name;
+        EXPECT_EQ(c.ok ? data.RefreshMode == 1 : stored, c.passes) << c.name;
+    }
+    write(reset, {journal_});
+    write(QStringLiteral("DELETE FROM USER_ACCESS_PARAMS WHERE USER_ID=1 AND REG_JOURNAL_ID=:J"), {journal_});
 }
 
 TEST_F(ComplaintCard, AJournalWithoutTheRightToRegisterShowsNoCard)
