@@ -777,6 +777,9 @@ bool TComplaintEditorForm::openDuplicate()
     loadAppeal(q);
     loadJournal(q);
     rights_ = std::uint32_t(data_.ACCESS_RIGHTS) & complaint_->RegJournalParams.FMainAccessRights;
+    // The database reserved the copy's number for this user: the card holds it like its own.
+    heldNumber_ = complaint_->COMPLAINT_NUM;
+    heldYear_ = yearOf(complaint_->COMPLAINT_DATE);
     return true;
 }
 

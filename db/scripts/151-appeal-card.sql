@@ -210,7 +210,7 @@ BEGIN
 END^
 
 -- A copy of an appeal in the caller's transaction, without its questions: the same journal,
--- declarant and attributes under the next free number of its year. No row key (NULL) when the
+-- declarant and attributes under the next free number of its year, reserved for the user. No row key (NULL) when the
 -- user may not see the original or may not register in its journal.
 CREATE PROCEDURE COMPL$COMPLAINTDUPLICATE (
   COMPLAINTID INTEGER,
@@ -232,10 +232,10 @@ BEGIN
     SUSPEND;
     EXIT;
   END
-  SELECT COALESCE(MAX(COMPLAINT_NUM), 0) + 1 FROM RORADOZURO
-    WHERE REG_JOURNAL_ID = :JOURNALID AND COMPLAINT_YEAR = :APPEALYEAR INTO NUM;
-  SELECT MAXVALUE(:NUM, COALESCE(MAX(RESERVED_COMPLAINT_NUM) + 1, 0)) FROM SYS_COMPL_NUMBER_RESERVING
-    WHERE REG_JOURNAL_ID = :JOURNALID AND RESERVED_YEAR = :APPEALYEAR INTO NUM;
+  -- The copy's number is reserved for the user at once, for all to see, as a card reserves
+  -- one: the card that made the copy gives it back once the copy is committed or dropped.
+  IN AUTONOMOUS TRANSACTION DO
+    SELECT FREENUMBER FROM SYS$GETFREECOMPLNUMBER(:JOURNALID, :APPEALYEAR, NULL) INTO :NUM;
   INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, COMPLAINT_TALLY_NUM, COMPLAINT_KIND,
       COMPLAINT_TYPE, DECLARANT_COUNT, COMPLAINT_MODE, CITIZEN_PICKUP_ID, OBTAIN_TYPE_ID, DECLARANT_NAME,
       DECLARANT_SEX, DECLARANT_CATEGORY_ID, DECLARANT_SOCIAL_STATUS_ID, ADMIN_UNIT_ID, ADDRESS, ADDRESS_ID,

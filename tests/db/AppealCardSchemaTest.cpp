@@ -114,9 +114,18 @@ TEST_F(AppealCardSchema, FreeNumbersAreReservedOnceAndGivenBack)
     EXPECT_EQ(Scalar(*tr_, held, {journal_}).toInt(), 1);
 }
 
-TEST_F(AppealCardSchema, DuplicateCopiesUnderANewNumber)
+TEST_F(AppealCardSchema, DuplicateCopiesUnderANewlyReservedNumber)
 {
-    const int id = save(QVariant(), 5).toInt();
+    // The original stands committed, as the card finds it.
+    auto setup = StartTransaction(*database_);
+    const int journal = Scalar(*setup, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, "
+                                                      "REG_JOURNAL_NAME) VALUES ('КК' || NEXT VALUE FOR "
+                                                      "GEN_RORADOZURO_ID, 'Журнал копій') RETURNING REG_JOURNAL_ID"))
+                            .toInt();
+    const int id = Scalar(*setup, kSave, {QVariant(), journal, QStringLiteral("2026-05-04 10:30"), 5, 0,
+                                          QStringLiteral("Заявник")})
+                       .toInt();
+    setup->Commit();
     const QVariant copy = Scalar(*tr_, QStringLiteral("SELECT COMPLAINT_ID FROM COMPL$COMPLAINTDUPLICATE(:ID,0)"), {id});
     ASSERT_FALSE(copy.isNull());
     const QVariantList row = FirstRow(*tr_, QStringLiteral("SELECT DECLARANT_NAME, COMPLAINT_NUM FROM RORADOZURO WHERE "
@@ -124,6 +133,17 @@ TEST_F(AppealCardSchema, DuplicateCopiesUnderANewNumber)
                                       {copy});
     EXPECT_EQ(row[0].toString(), QStringLiteral("Заявник"));
     EXPECT_EQ(row[1].toInt(), 6);
+    // Its number is reserved at once, for everybody, outside the transaction that made the copy.
+    tr_->Rollback();
+    tr_ = StartTransaction(*database_);
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J AND "
+                                          "RESERVED_COMPLAINT_NUM=6"),
+                     {journal})
+                  .toInt(),
+              1);
+    Scalar(*tr_, QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:J,2026,6,NULL)"), {journal});
+    tr_->Commit();
+    tr_ = StartTransaction(*database_);
 }
 
 TEST_F(AppealCardSchema, WritesBeyondTheRightsAreRefused)

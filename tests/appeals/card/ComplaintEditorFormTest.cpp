@@ -317,7 +317,9 @@ TEST_F(ComplaintCard, ADuplicateSavesItsCopy)
     const TRun r = run(data, [&](TComplaintEditorForm* card) {
         number = card->NumberEdit->text();
         name = card->DeclarantNameEdit->text();
-        EXPECT_EQ(card->HeldYear(), 0) << "the copy's number comes from the database";
+        EXPECT_EQ(card->HeldYear(), 2026) << "the copy's number is reserved by the database for the card";
+        EXPECT_EQ(card->HeldNumber(), 72);
+        EXPECT_EQ(reservations(), 1) << "everybody sees it at once";
         addQuestion(card);
         card->acCommit->trigger();
     });
@@ -336,6 +338,7 @@ TEST_F(ComplaintCard, ADuplicateSavesItsCopy)
     run(cancelled, [](TComplaintEditorForm* card) { card->acCancel->trigger(); });
     EXPECT_EQ(cancelled.RefreshMode, 0);
     EXPECT_EQ(appealsInJournal(), 2);
+    EXPECT_EQ(reservations(), 0);
 }
 
 TEST_F(ComplaintCard, TheShortDescriptionOfAnAppeal)
