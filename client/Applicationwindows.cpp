@@ -1,5 +1,6 @@
 #include "shell/Applicationwindows.h"
 
+#include "appeals/card/AppealCardWindows.h"
 #include "appeals/card/ObtainingWaysWindows.h"
 #include "appeals/question/ComplQuestionEditorForm.h"
 #include "appeals/register/AppealsExtendedFilterWindows.h"
@@ -23,6 +24,7 @@ void RegisterApplicationWindows()
     RegisterBatchQuestionCloseEditor();
     RegisterBatchQuestionToExecuteEditor();
     RegisterComplaintsRegisterWindows();
+    RegisterAppealCardWindows();
     RegisterObtainingWaysWindows();
     RegisterQuestionCardWindows();
 }

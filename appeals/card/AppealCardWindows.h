@@ -1,0 +1,3 @@
+#pragma once
+// The appeal card's registration: the card behind the launcher ShowComplaintEditor.
+void RegisterAppealCardWindows();

@@ -1,0 +1,1947 @@
+#include "appeals/card/ComplaintEditorForm.h"
+
+#include "appeals/card/Acsr.h"
+#include "appeals/card/DeclarantAutoCompliteForm.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/Dbesr.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/DirectoryLookUp.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "lookups/CategoryLookUps.h"
+#include "lookups/ListLookUps.h"
+#include "lookups/PersonalizedListLookUps.h"
+#include "platform/Format.h"
+#include "settings/SettingsDialogParts.h"
+#include "shell/Appealrecords.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Editorssettings.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::int32_t kReadContext = 0xB000;
+constexpr std::int32_t kAddContext = 0x1B000;
+constexpr std::int32_t kChangeContext = 0x1B001;
+
+const QString kOwnTransaction = QStringLiteral("write\r\nread_committed\r\nrec_version\r\nnowait");
+const QString kNumberTransaction = QStringLiteral("read_committed\r\nrec_version\r\nwait");
+const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
+const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
+
+const ResourceString _strMainSheet{"ComplaintEditor", "Загальна інформація"};
+const ResourceString _strQuestionsSheet{"ComplaintEditor", "Порушені питання"};
+const ResourceString _strDeclarantName{"ComplaintEditor", "ПІБ заявника"};
+const ResourceString _strRegTime{"ComplaintEditor", "Час"};
+const ResourceString _strDeclarant{"ComplaintEditor", "Загальна інформація про звернення"};
+const ResourceString _strSex{"ComplaintEditor", "Стать"};
+const ResourceString _strSexItems{"ComplaintEditor", "Чоловіча\nЖіноча\nНе визначена"};
+const ResourceString _strSubject{"ComplaintEditor", "Суб’єкт"};
+const ResourceString _strSubjectItems{"ComplaintEditor", "Індивідуальне\nКолективне\nАнонімне"};
+const ResourceString _strCount{"ComplaintEditor", "Звернулося"};
+const ResourceString _strCategory{"ComplaintEditor", "Категорія"};
+const ResourceString _strSocialStatus{"ComplaintEditor", "Соціальний статус"};
+const ResourceString _strBaseAddress{"ComplaintEditor", "Базова адреса"};
+const ResourceString _strAddress{"ComplaintEditor", "Повна адреса"};
+const ResourceString _strTelephone{"ComplaintEditor", "Телефон"};
+const ResourceString _strAdminUnit{"ComplaintEditor", "Район"};
+const ResourceString _strRegistration{"ComplaintEditor", "Дані про надходження"};
+const ResourceString _strRegDate{"ComplaintEditor", "Дата"};
+const ResourceString _strNumber{"ComplaintEditor", "Номер"};
+const ResourceString _strTally{"ComplaintEditor", "Дублет"};
+const ResourceString _strKind{"ComplaintEditor", "Тип"};
+const ResourceString _strKindItems{"ComplaintEditor", "Усне\nПисьмове\nТелеграма"};
+const ResourceString _strMode{"ComplaintEditor", "Вид"};
+const ResourceString _strModeItems{"ComplaintEditor", "Пропозиція\nЗаява\nСкарга\nЗапит"};
+const ResourceString _strObtainType{"ComplaintEditor", "Варіант надходження"};
+const ResourceString _strOfficial{"ComplaintEditor", "Адресоване"};
+const ResourceString _strObtainedFrom{"ComplaintEditor", "Отримано від"};
+const ResourceString _strHighControl{"ComplaintEditor", "В/с контроль"};
+const ResourceString _strAddInfo{"ComplaintEditor", "Додаткова інформація"};
+const ResourceString _strClassification{"ComplaintEditor", "Додаткова класифікація"};
+const ResourceString _strQuestionsOnCard{"ComplaintEditor", "Питань на РКК"};
+const ResourceString _strAffairPages{"ComplaintEditor", "Аркушів"};
+const ResourceString _strStorageTerm{"ComplaintEditor", "Зберігати"};
+const ResourceString _strComment{"ComplaintEditor", "Коментар до звернення"};
+const ResourceString _strAddQuestion{"ComplaintEditor", "Додати"};
+const ResourceString _strAddQuestionHint{"ComplaintEditor", "Додати питання звернення"};
+const ResourceString _strEditQuestion{"ComplaintEditor", "Редагувати"};
+const ResourceString _strEditQuestionHint{"ComplaintEditor", "Змінити питання звернення"};
+const ResourceString _strDuplicateQuestion{"ComplaintEditor", "Дублювати"};
+const ResourceString _strDuplicateQuestionHint{"ComplaintEditor", "Дублювати питання звернення"};
+const ResourceString _strQuestionNum{"ComplaintEditor", "№"};
+const ResourceString _strQuestionContent{"ComplaintEditor", "Зміст питання"};
+const ResourceString _strQuestionState{"ComplaintEditor", "Стан"};
+const ResourceString _strQuestionStates{"ComplaintEditor", "Ф\nВ\nД\nЗ"};
+
+const QString kCommentHeight = QStringLiteral("CommentHeight");
+const QString kShowCurrentQuestion = QStringLiteral("ShowCurrentQuestion");
+const ResourceString _strShowNote{"ComplaintEditor", "Коментар"};
+const ResourceString _strShowQuestion{"ComplaintEditor", "Зміст поточного питання"};
+
+const QString kQuestionsFrom = QStringLiteral(" FROM COMPLAINT_QUESTIONS_VIEW Q WHERE Q.COMPLAINT_ID=:ID");
+
+TLazyEdit* lazyEdit(QWidget* parent, const char* name)
+{
+    auto* edit = new TLazyEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+TLookUpEdit* lookUpEdit(QWidget* parent, const char* name)
+{
+    auto* edit = new TLookUpEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->SetDataNeeded(true);
+    edit->SetDefaultText(QStringLiteral("%"));
+    return edit;
+}
+
+TLazyComboBox* comboBox(QWidget* parent, const char* name, const ResourceString& items)
+{
+    auto* box = new TLazyComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(false);
+    box->addItems(items.toString().split(u'\n'));
+    return box;
+}
+
+bool editable(const QWidget* control)
+{
+    if (!control->isEnabled())
+        return false;
+    if (auto* edit = qobject_cast<const QLineEdit*>(control))
+        return !edit->isReadOnly();
+    return true;
+}
+
+Variant keyOrNull(const TLookUpEditData& data)
+{
+    return data.HasValue() ? data.Key : Variant::Null();
+}
+
+std::int32_t yearOf(TDateTime value)
+{
+    int year = 0, month = 0, day = 0;
+    DecodeDate(value, year, month, day);
+    return year;
+}
+
+} // namespace
+
+const QString TComplaintEditorForm::SavepointName = QStringLiteral("RoradozurOtate");
+
+TComplaintEditorForm::TComplaintEditorForm(TSimpleDocEditData& data, QWidget* owner, TIBDatabase* database,
+                                           TIBTransaction* transaction)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data),
+      complaint_(std::make_unique<TComplaintData>())
+{
+    setObjectName(QStringLiteral("ComplaintEditorForm"));
+    HelpContext = 8;
+    ownTransaction_ = transaction == nullptr;
+    buildWindow();
+    data_.RefreshMode = 0;
+    if (!LocalDataModule) {
+        refused_ = true;
+        data_.RefreshMode = -1;
+        return;
+    }
+    questionsQuery_ = LocalDataModule->AddQuery(true, true, 0);
+    QuestionsGrid->SetDataSet(questionsQuery_->Query());
+    mainQuery_ = LocalDataModule->AddQuery(true, true, 0);
+    if (ownTransaction_)
+        mainQuery_->Transaction()->Params() = kOwnTransaction.split(QStringLiteral("\r\n"));
+    if (!construct()) {
+        refused_ = true;
+        return;
+    }
+    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFRecordsCount>();
+    if (ownTransaction_)
+        SupportedActions.Add<TDBFResetSettings>();
+    PageControl->setCurrentWidget(complaint_->HasId() && currentQuestion_ != 0 ? QuestionsSheet : MainSheet);
+    lastPage_ = PageControl->currentIndex();
+}
+
+TComplaintEditorForm::~TComplaintEditorForm()
+{
+    // A card freed without closing (a refusal, an error) holds nothing back either.
+    ReleaseFreeComplaintNumber();
+    if (questionsQuery_)
+        QuestionsGrid->SetDataSet(nullptr);
+}
+
+void TComplaintEditorForm::buildWindow()
+{
+    SetBorderStyle(bsSizeable);
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    MainSheet = buildMainSheet();
+    QuestionsSheet = buildQuestionsSheet();
+    PageControl->addTab(MainSheet, _strMainSheet);
+    PageControl->addTab(QuestionsSheet, _strQuestionsSheet);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl);
+    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    acCommit = parts.Commit;
+    acCancel = parts.Cancel;
+    OkButton = parts.CommitButton;
+    CancelButton = parts.CancelButton;
+    resize(ScaleValue(760), ScaleValue(560));
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
+    connect(ComplTypeBox, &QComboBox::currentIndexChanged, this, [this] { ApplyRoradozurOubjectType(); });
+    connect(ComplKindBox, &QComboBox::activated, this, [this](int kind) { kindChanged(kind); });
+    wireLookUps();
+    wireEntry();
+}
+
+QWidget* TComplaintEditorForm::buildMainSheet()
+{
+    auto* sheet = new QWidget(this);
+    sheet->setObjectName(QStringLiteral("MainSheet"));
+    auto* grid = new QGridLayout(sheet);
+    DeclarantNameEdit = lazyEdit(sheet, "DeclarantNameEdit");
+    DeclarantNameEdit->setMaxLength(72);
+    DeclarantSexBox = comboBox(sheet, "DeclarantSexBox", _strSexItems);
+    ComplTypeBox = comboBox(sheet, "ComplTypeBox", _strSubjectItems);
+    CitizenNumEdit = lazyEdit(sheet, "CitizenNumEdit");
+    DeclarantCategoryEdit = lookUpEdit(sheet, "DeclarantCategoryEdit");
+    SocialStatusEdit = lookUpEdit(sheet, "SocialStatusEdit");
+    AddressEdit = lookUpEdit(sheet, "AddressEdit");
+    FullAddressEdit = lazyEdit(sheet, "FullAddressEdit");
+    FullAddressEdit->setMaxLength(80);
+    TelephoneEdit = lazyEdit(sheet, "TelephoneEdit");
+    TelephoneEdit->setMaxLength(40);
+    AdminUnitEdit = lookUpEdit(sheet, "AdminUnitEdit");
+    RegisterDateEdit = lazyEdit(sheet, "RegisterDateEdit");
+    RegisterTimeEdit = lazyEdit(sheet, "RegisterTimeEdit");
+    NumberEdit = lazyEdit(sheet, "NumberEdit");
+    TallyNumberEdit = lazyEdit(sheet, "TallyNumberEdit");
+    ComplKindBox = comboBox(sheet, "ComplKindBox", _strKindItems);
+    ComplModeBox = comboBox(sheet, "ComplModeBox", _strModeItems);
+    ObtainTypeEdit = lookUpEdit(sheet, "ObtainTypeEdit");
+    FirstOfficialEdit = lookUpEdit(sheet, "FirstOfficialEdit");
+    ObtainedFromBox = new QCheckBox(_strObtainedFrom, sheet);
+    ObtainedFromBox->setObjectName(QStringLiteral("ObtainedFromBox"));
+    // The correspondents are kept in their own window, which opens from here once it is built.
+    ObtainedFromBox->setEnabled(false);
+    CorrDocumentEdit = lazyEdit(sheet, "CorrDocumentEdit");
+    CorrDocumentEdit->setReadOnly(true);
+    HighControlBox = new QCheckBox(_strHighControl, sheet);
+    HighControlBox->setObjectName(QStringLiteral("HighControlBox"));
+    AddInfoEdit = lazyEdit(sheet, "AddInfoEdit");
+    AddInfoEdit->setMaxLength(25);
+    AddClassificationEdit = lookUpEdit(sheet, "AddClassificationEdit");
+    AddClassificationEdit->SetDataNeeded(false);
+    QuesrionsOnCardEdit = lazyEdit(sheet, "QuesrionsOnCardEdit");
+    AffairPagesEdit = lazyEdit(sheet, "AffairPagesEdit");
+    StorageTermEdit = lazyEdit(sheet, "StorageTermEdit");
+
+    auto label = [sheet](const ResourceString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, sheet);
+        l->setBuddy(buddy);
+        return l;
+    };
+    auto* declarant = new QGroupBox(_strDeclarant, sheet);
+    auto* d = new QGridLayout(declarant);
+    d->addWidget(label(_strDeclarantName, DeclarantNameEdit), 0, 0);
+    d->addWidget(DeclarantNameEdit, 0, 1, 1, 5);
+    d->addWidget(label(_strSex, DeclarantSexBox), 1, 0);
+    d->addWidget(DeclarantSexBox, 1, 1);
+    d->addWidget(label(_strSubject, ComplTypeBox), 1, 2);
+    d->addWidget(ComplTypeBox, 1, 3);
+    d->addWidget(label(_strCount, CitizenNumEdit), 1, 4);
+    d->addWidget(CitizenNumEdit, 1, 5);
+    d->addWidget(label(_strCategory, DeclarantCategoryEdit), 2, 0);
+    d->addWidget(DeclarantCategoryEdit, 2, 1, 1, 5);
+    d->addWidget(label(_strSocialStatus, SocialStatusEdit), 3, 0);
+    d->addWidget(SocialStatusEdit, 3, 1, 1, 5);
+    d->addWidget(label(_strBaseAddress, AddressEdit), 4, 0);
+    d->addWidget(AddressEdit, 4, 1, 1, 5);
+    d->addWidget(label(_strAddress, FullAddressEdit), 5, 0);
+    d->addWidget(FullAddressEdit, 5, 1, 1, 5);
+    d->addWidget(label(_strTelephone, TelephoneEdit), 6, 0);
+    d->addWidget(TelephoneEdit, 6, 1);
+    d->addWidget(label(_strAdminUnit, AdminUnitEdit), 6, 2);
+    d->addWidget(AdminUnitEdit, 6, 3, 1, 3);
+
+    auto* registration = new QGroupBox(_strRegistration, sheet);
+    auto* r = new QGridLayout(registration);
+    r->addWidget(label(_strRegDate, RegisterDateEdit), 0, 0);
+    r->addWidget(RegisterDateEdit, 0, 1);
+    r->addWidget(RegisterTimeEdit, 0, 2);
+    RegisterTimeEdit->setToolTip(_strRegTime);
+    r->addWidget(label(_strNumber, NumberEdit), 0, 3);
+    r->addWidget(NumberEdit, 0, 4);
+    r->addWidget(label(_strTally, TallyNumberEdit), 0, 5);
+    r->addWidget(TallyNumberEdit, 0, 6);
+    r->addWidget(label(_strKind, ComplKindBox), 1, 0);
+    r->addWidget(ComplKindBox, 1, 1, 1, 2);
+    r->addWidget(label(_strMode, ComplModeBox), 1, 3);
+    r->addWidget(ComplModeBox, 1, 4, 1, 3);
+    r->addWidget(label(_strObtainType, ObtainTypeEdit), 2, 0);
+    r->addWidget(ObtainTypeEdit, 2, 1, 1, 6);
+    r->addWidget(label(_strOfficial, FirstOfficialEdit), 3, 0);
+    r->addWidget(FirstOfficialEdit, 3, 1, 1, 6);
+    r->addWidget(ObtainedFromBox, 4, 0, 1, 2);
+    r->addWidget(CorrDocumentEdit, 4, 2, 1, 5);
+    r->addWidget(HighControlBox, 5, 0, 1, 7);
+    r->addWidget(label(_strAddInfo, AddInfoEdit), 6, 0);
+    r->addWidget(AddInfoEdit, 6, 1, 1, 6);
+    AddClassificationLabel = label(_strClassification, AddClassificationEdit);
+    r->addWidget(AddClassificationLabel, 7, 0);
+    r->addWidget(AddClassificationEdit, 7, 1, 1, 6);
+    auto* attributes = new QHBoxLayout;
+    attributes->addWidget(label(_strQuestionsOnCard, QuesrionsOnCardEdit));
+    attributes->addWidget(QuesrionsOnCardEdit);
+    attributes->addWidget(label(_strAffairPages, AffairPagesEdit));
+    attributes->addWidget(AffairPagesEdit);
+    attributes->addWidget(label(_strStorageTerm, StorageTermEdit));
+    attributes->addWidget(StorageTermEdit);
+    r->addLayout(attributes, 8, 0, 1, 7);
+
+    grid->addWidget(declarant, 0, 0);
+    grid->addWidget(registration, 1, 0);
+    grid->setRowStretch(2, 1);
+    return sheet;
+}
+
+QWidget* TComplaintEditorForm::buildQuestionsSheet()
+{
+    auto* sheet = new QWidget(this);
+    sheet->setObjectName(QStringLiteral("QuestionsSheet"));
+    auto* layout = new QVBoxLayout(sheet);
+    QuestionsGrid = new TDBExtGrid(sheet);
+    QuestionsGrid->setObjectName(QStringLiteral("QuestionsGrid"));
+    QuestionsGrid->RecordIdFieldName = QStringLiteral("Q.COMPL_QUESTION_ID");
+    QuestionsGrid->DefaultQueriedFields = QStringLiteral("Q.COMPL_QUESTION_ID");
+    QuestionsGrid->DefaultSettingsPath = QStringLiteral("QuestionsGrid");
+    QuestionsGrid->AddColumn(QStringLiteral("COMPL_QUESTION_NUM"), _strQuestionNum, QString(), 30);
+    QuestionsGrid->AddColumn(QStringLiteral("COMPL_QUESTION_CONTENT"), _strQuestionContent, QString(), 420);
+    TDBExtGridColumn* state =
+        QuestionsGrid->AddColumn(QStringLiteral("COMPL_QUESTION_STATE"), _strQuestionState, QString(), 40);
+    state->KeyList = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    state->PickList = _strQuestionStates.toString().split(u'\n');
+    layout->addWidget(QuestionsGrid, 1);
+
+    acAddQuestion = CreateDialogAction(this, "acAddQuestion", _strAddQuestion, _strAddQuestionHint,
+                                       QKeySequence(Qt::Key_Insert));
+    acEditQuestion = CreateDialogAction(this, "acEditQuestion", _strEditQuestion, _strEditQuestionHint,
+                                        QKeySequence(Qt::Key_F2));
+    acDuplicateQuestion = CreateDialogAction(this, "acDuplicateQuestion", _strDuplicateQuestion,
+                                             _strDuplicateQuestionHint, QKeySequence(QStringLiteral("Ctrl+D")));
+    auto* buttons = new QHBoxLayout;
+    AddButton = new QPushButton(sheet);
+    AddButton->setObjectName(QStringLiteral("AddButton"));
+    EditButton = new QPushButton(sheet);
+    EditButton->setObjectName(QStringLiteral("EditButton"));
+    DeleteButton = new QPushButton(sheet);
+    DeleteButton->setObjectName(QStringLiteral("DeleteButton"));
+    BindActionButton(AddButton, acAddQuestion);
+    BindActionButton(EditButton, acEditQuestion);
+    BindActionButton(DeleteButton, acDuplicateQuestion);
+    buttons->addWidget(AddButton);
+    buttons->addWidget(EditButton);
+    buttons->addWidget(DeleteButton);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    CommentBox = new QGroupBox(_strComment, sheet);
+    CommentBox->setObjectName(QStringLiteral("CommentBox"));
+    auto* comment = new QVBoxLayout(CommentBox);
+    NoteMemo = new TLazyMemo(CommentBox);
+    NoteMemo->setObjectName(QStringLiteral("NoteMemo"));
+    // The comment column holds 1000 characters: no more can be typed or pasted.
+    connect(NoteMemo, &QPlainTextEdit::textChanged, this, [this] {
+        const QString text = NoteMemo->toPlainText();
+        if (text.size() > 1000) {
+            const QSignalBlocker block(NoteMemo);
+            NoteMemo->setPlainText(text.left(1000));
+            NoteMemo->moveCursor(QTextCursor::End);
+        }
+    });
+    QuestionContentEdit = new TLazyMemo(CommentBox);
+    QuestionContentEdit->setObjectName(QStringLiteral("QuestionContentEdit"));
+    QuestionContentEdit->setReadOnly(true);
+    QuestionContentEdit->hide();
+    comment->addWidget(NoteMemo);
+    comment->addWidget(QuestionContentEdit);
+    CommentBox->setMinimumHeight(ScaleValue(60));
+    CommentBox->resize(CommentBox->width(), ScaleValue(100));
+    layout->addWidget(CommentBox);
+
+    acShowComplNote = new QAction(_strShowNote, this);
+    acShowComplNote->setObjectName(QStringLiteral("acShowComplNote"));
+    acShowCurrentQuestion = new QAction(_strShowQuestion, this);
+    acShowCurrentQuestion->setObjectName(QStringLiteral("acShowCurrentQuestion"));
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    for (QAction* action : {acShowComplNote, acShowCurrentQuestion}) {
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::toggled, this, [this](bool on) {
+            if (on)
+                ChangeCommentState();
+        });
+    }
+    acShowComplNote->setChecked(true);
+    for (QWidget* memo : {static_cast<QWidget*>(NoteMemo), static_cast<QWidget*>(QuestionContentEdit)}) {
+        memo->setContextMenuPolicy(Qt::ActionsContextMenu);
+        memo->addAction(acShowComplNote);
+        memo->addAction(acShowCurrentQuestion);
+    }
+    return sheet;
+}
+
+void TComplaintEditorForm::ChangeCommentState()
+{
+    const bool note = acShowComplNote->isChecked();
+    NoteMemo->setVisible(note);
+    QuestionContentEdit->setVisible(!note);
+    CommentBox->setTitle(QStringLiteral(" ") + (note ? acShowComplNote : acShowCurrentQuestion)->text() + QStringLiteral(" "));
+    showCurrentQuestion();
+}
+
+void TComplaintEditorForm::showCurrentQuestion()
+{
+    QString content;
+    if (questionsQuery_) {
+        TIBQuery* q = questionsQuery_->Query();
+        if (q->Active() && !q->IsEmpty() && q->RecNo() >= 1)
+            if (TField* field = q->FindField(QStringLiteral("COMPL_QUESTION_CONTENT")); field && !field->IsNull())
+                content = field->AsString();
+    }
+    QuestionContentEdit->setPlainText(content);
+}
+
+void TComplaintEditorForm::wireLookUps()
+{
+    DeclarantCategoryEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        lookUp = std::make_unique<TDeclarantCategoriesLookUp>(this, Database, edit);
+    };
+    SocialStatusEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        lookUp = std::make_unique<TSocialStatusLookUp>(this, Database, edit);
+    };
+    AddressEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        lookUp = std::make_unique<TAddressesLookUp>(this, Database, edit);
+    };
+    AdminUnitEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        lookUp = std::make_unique<TAdminUnitsLookUp>(this, Database, edit);
+    };
+    ObtainTypeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto types = std::make_unique<TObtainingTypesLookUp>(this, Database, edit);
+        const int kind = ComplKindBox->currentIndex();
+        types->ComplaintKinds = kind <= 0 ? 1 : 2 * kind;
+        types->JournalId = complaint_->RegJournalParams.Id;
+        types->PAG = Variant(QStringLiteral("0x12DC0004,0x12DC0033"));
+        lookUp = std::move(types);
+    };
+    FirstOfficialEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto officials = std::make_unique<TOfficialsLookUp>(this, Database, edit);
+        officials->SetUseShortName(false);
+        officials->WhatConsider = ComplKindBox->currentIndex() + 1;
+        officials->RegJournalParams = complaint_->RegJournalParams;
+        officials->PAG = Variant(QStringLiteral("0x0C9C0002,0x0C9C0036"));
+        lookUp = std::move(officials);
+    };
+    // The right to hand the questions over follows the addressee: only to one the user may
+    // hand over to.
+    FirstOfficialEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
+        TComplaintData& c = *complaint_;
+        if (!changed || !(c.RegJournalParams.FMainAccessRights & 0x20u))
+            return;
+        bool allowed = false;
+        if (c.FIRST_OFFICIAL_ID.HasValue()) {
+            TVariantLookUpData probe(3);
+            TLookUpRequest request;
+            request.Data = &probe;
+            TOfficialsLookUp officials(this, Database, request);
+            officials.RegJournalParams = c.RegJournalParams;
+            officials.MainOfficial = std::make_unique<TVariantLookUpData>(3);
+            officials.MainOfficial->Assign(c.FIRST_OFFICIAL_ID);
+            officials.PAG = Variant(QStringLiteral("0x0C9C0065"));
+            officials.LoadByKey(c.FIRST_OFFICIAL_ID.Key, 0, true);
+            allowed = probe.HasValue();
+        }
+        rights_ = allowed ? rights_ | 0x20u : rights_ & ~0x20u;
+    };
+    AddClassificationEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto classify = std::make_unique<TAddComplClassifyLookUp>(this, Database, edit);
+        classify->JournalId = complaint_->RegJournalParams.Id;
+        lookUp = std::move(classify);
+    };
+    // The question card belongs to its own subsystem: until it is there, questions are listed only.
+    const bool questionCard = ShowComplQuestionEditor.IsRegistered();
+    for (QAction* action : {acAddQuestion, acEditQuestion, acDuplicateQuestion})
+        action->setEnabled(questionCard);
+}
+
+void TComplaintEditorForm::wireEntry()
+{
+    // Enter leaves a field only with an acceptable entry; a read-only field has nothing to check.
+    for (TLazyEdit* edit : {DeclarantNameEdit, FullAddressEdit, RegisterDateEdit, RegisterTimeEdit, NumberEdit,
+                            TallyNumberEdit, CitizenNumEdit, QuesrionsOnCardEdit, AffairPagesEdit, StorageTermEdit})
+        edit->OnCanSetNextControl = [this, edit](QObject*, bool& canSet) {
+            canSet = edit->isReadOnly() || checkField(edit);
+        };
+    for (QObject* watched : std::initializer_list<QObject*>{NumberEdit, TallyNumberEdit, DeclarantNameEdit, NoteMemo,
+                                                             QuestionsGrid})
+        watched->installEventFilter(this);
+    // The grid moves the list to its current row first: the content shown is that row's.
+    connect(QuestionsGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { showCurrentQuestion(); });
+    connect(QuestionsGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        if (acEditQuestion->isEnabled())
+            acEditQuestion->trigger();
+    });
+    DeclarantCategoryEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
+        TComplaintData& c = *complaint_;
+        // A category brings its usual social status to a new appeal that has none yet.
+        if (!changed || c.HasId() || c.DECLARANT_SOCIAL_STATUS_ID.HasValue())
+            return;
+        const Variant status = c.DECLARANT_CATEGORY_ID.GetValue(2);
+        if (status.IsEmptyOrNull())
+            return;
+        c.DECLARANT_SOCIAL_STATUS_ID.Key = status;
+        c.DECLARANT_SOCIAL_STATUS_ID.SetValue(0, c.DECLARANT_CATEGORY_ID.GetValue(3));
+        c.DECLARANT_SOCIAL_STATUS_ID.UpdateEditors(nullptr);
+    };
+    AddressEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
+        TComplaintData& c = *complaint_;
+        if (!changed || c.HasId() || !c.ADDRESS_ID.HasValue())
+            return;
+        // The base address starts the full one, ready for the house and the flat.
+        FullAddressEdit->setText(c.ADDRESS_ID.Text + QStringLiteral(", "));
+        FullAddressEdit->deselect();
+        FullAddressEdit->end(false);
+        c.ADMIN_UNIT_ID.Key = c.ADDRESS_ID.AdminUnit.Key;
+        c.ADMIN_UNIT_ID.SetValue(0, Variant(c.ADDRESS_ID.AdminUnit.Text));
+        c.ADMIN_UNIT_ID.UpdateEditors(nullptr);
+    };
+    auto focusing = [this](const char* name, const QKeySequence& keys, std::function<QWidget*()> target) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, target] {
+            QWidget* control = target();
+            if (control && control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus) {
+                PageControl->setCurrentWidget(MainSheet);
+                control->setFocus();
+            }
+        });
+        addAction(action);
+        return action;
+    };
+    acNumber = focusing("acNumber", QKeySequence(QStringLiteral("Shift+Ctrl+N")), [this] { return NumberEdit; });
+    acAddInfo = focusing("acAddInfo", QKeySequence(), [this]() -> QWidget* {
+        return AddInfoEdit->isReadOnly() ? nullptr : AddInfoEdit;
+    });
+    acAddress = focusing("acAddress", QKeySequence(QStringLiteral("Shift+Ctrl+A")), [this]() -> QWidget* {
+        return complaint_->RegJournalParams.GetDeclAddressByHandbook() ? static_cast<QWidget*>(FullAddressEdit)
+                                                                        : static_cast<QWidget*>(AddressEdit);
+    });
+    auto page = [this](const char* name, const char* keys, int index) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, index] {
+            if (index != PageControl->currentIndex() && PageControl->isTabVisible(index))
+                PageControl->setCurrentIndex(index);
+        });
+        addAction(action);
+    };
+    page("acMainSheet", "Alt+1", 0);
+    page("acQuestionsSheet", "Alt+2", 1);
+}
+
+void TComplaintEditorForm::kindChanged(int kind)
+{
+    TComplaintData& c = *complaint_;
+    if (readOnly_) {
+        ComplKindBox->setCurrentIndex(c.COMPLAINT_KIND);
+        return;
+    }
+    // An addressee who does not consider this kind of appeal no longer fits it.
+    if (c.FIRST_OFFICIAL_ID.HasValue()) {
+        const Variant consider = c.FIRST_OFFICIAL_ID.GetValue(2);
+        if (!consider.IsEmptyOrNull() && !(consider.ToInt() & (kind + 1)))
+            c.FIRST_OFFICIAL_ID.Clear(true);
+    }
+    if (!c.OBTAIN_TYPE_ID.HasValue())
+        return;
+    const int kindBit = 1 << std::max(0, kind);
+    const Variant kinds = c.OBTAIN_TYPE_ID.GetValue(2);
+    if (kinds.IsEmptyOrNull() || (kinds.ToInt() & kindBit))
+        return;
+    const auto& settings = GetApplicationSettings().EditorsSettings.ComplaintEditor;
+    const QString code = (kind == 0 ? settings.DefOralOTCode : settings.DefWrittenOTCode).trimmed();
+    c.OBTAIN_TYPE_ID.Clear(true);
+    if (c.HasId() || code.isEmpty())
+        return;
+    TObtainingTypesLookUp types(this, Database, ObtainTypeEdit);
+    types.ComplaintKinds = kindBit;
+    types.JournalId = c.RegJournalParams.Id;
+    types.PAG = Variant(QStringLiteral("0x12DC0004,0x12DC0033"));
+    types.LoadByKey(Variant(code.toUpper()), 1, true);
+    ObtainTypeEdit->UpdateText();
+}
+
+// ---- Opening ------------------------------------------------------------------------------------
+
+bool TComplaintEditorForm::construct()
+{
+    TIBQuery* q = mainQuery_->Query();
+    const auto& action = data_.Action;
+    try {
+        bool ok = false;
+        if (action && *action == TDBActionClass(typeid(TDBFAddRecord)))
+            ok = openNew();
+        else if (action && *action == TDBActionClass(typeid(TDBFEditRecord)))
+            ok = openExisting();
+        else
+            ok = openDuplicate();
+        if (!ok)
+            return false;
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        if (ownTransaction_ && mainQuery_->Transaction()->InTransaction())
+            mainQuery_->Transaction()->Rollback();
+        ProcessDatabaseError(LocalDataModule, e, kReadContext, OwnerForm(), {}, true);
+        data_.RefreshMode = -1;
+        return false;
+    }
+    if (existing_ && !(rights_ & 1u)) {
+        ShowMessageBox(OwnerForm(), Acsr::_strDocumentEditAcc, MB_OK | MB_ICONERROR);
+        data_.RefreshMode = -3;
+        return false;
+    }
+    applyJournalLayout();
+    setWindowTitle((complaint_->HasId() ? Acsr::_strComplaintEdit : Acsr::_strComplaintAdd).toString()
+                   + QStringLiteral(" - ") + complaint_->RegJournalParams.FName);
+    attachLookUps();
+    if (!complaint_->HasId())
+        applyDefaults();
+    showRecord();
+    UpdateRoradozurOtate();
+    return true;
+}
+
+bool TComplaintEditorForm::openNew()
+{
+    TIBQuery* q = mainQuery_->Query();
+    complaint_->RegJournalParams.Id = data_.RegJournal.Key;
+    q->SetSQLText(QStringLiteral("SELECT CURRENT_TIMESTAMP(0) AS CTS,J.* FROM SYS$GETREGJOURNALPARAMS(:ID) J"));
+    q->ParamByName(QStringLiteral("ID")).SetValue(data_.RegJournal.Key);
+    q->Open();
+    const std::uint32_t journalRights =
+        q->IsEmpty() ? 0u : std::uint32_t(q->FieldByName(QStringLiteral("RJ_MAIN_ACCESS_RIGHTS")).AsInteger());
+    if (!(journalRights & 2u)) {
+        q->Close();
+        ShowMessageBox(OwnerForm(), Acsr::_strDocumentAddAcc, MB_OK | MB_ICONERROR);
+        data_.RefreshMode = -1;
+        return false;
+    }
+    const TDateTime serverTime = q->FieldByName(QStringLiteral("CTS")).AsDateTime();
+    complaint_->CREATION_DATE = serverTime;
+    const auto& settings = GetApplicationSettings().EditorsSettings.ComplaintEditor;
+    const TDateTime datePart = Trunc(settings.DefRegDate != 0 ? settings.DefRegDateTime : serverTime);
+    const TDateTime timePart = Frac(settings.DefRegTime != 0 ? settings.DefRegDateTime : serverTime);
+    complaint_->COMPLAINT_DATE = datePart + timePart;
+    loadJournal(q);
+    rights_ = std::uint32_t(data_.ACCESS_RIGHTS) & complaint_->RegJournalParams.FMainAccessRights;
+    return true;
+}
+
+bool TComplaintEditorForm::lockRecord()
+{
+    TIBQuery* q = mainQuery_->Query();
+    q->SetSQLText(QStringLiteral("SELECT COMPLAINT_ID FROM RORADOZURO WHERE COMPLAINT_ID=:ID WITH LOCK"));
+    q->ParamByName(QStringLiteral("ID")).SetValue(data_.Id);
+    try {
+        q->Open();
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        if (IsLockConflict(e)) {
+            readOnlyRequest_ = true;
+            ProcessDatabaseError(LocalDataModule, e, kChangeContext, OwnerForm(), {}, true);
+            return true;
+        }
+        if (IsNoPrivilege(e)) {
+            readOnlyRequest_ = true;
+            return true;
+        }
+        if (ownTransaction_ && mainQuery_->Transaction()->InTransaction())
+            mainQuery_->Transaction()->Rollback();
+        ProcessDatabaseError(LocalDataModule, e, kChangeContext, OwnerForm(), {}, true);
+        data_.RefreshMode = -1;
+        return false;
+    }
+    return true;
+}
+
+bool TComplaintEditorForm::openExisting()
+{
+    existing_ = true;
+    // Whoever may change the appeal holds it, so that no second card changes it meanwhile.
+    if ((std::uint32_t(data_.ACCESS_RIGHTS) & 6u) && !lockRecord())
+        return false;
+    complaint_->Id = data_.Id;
+    TIBQuery* q = mainQuery_->Query();
+    q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kReadAppeal),
+                                 TFilterConditions::Without, TJoins::All, QString()));
+    SetQueryParams(q, TQueryKind::FromCode(kReadAppeal), Variant(), Variant());
+    q->Open();
+    if (q->IsEmpty()) {
+        q->Close();
+        if (ownTransaction_ && mainQuery_->Transaction()->InTransaction())
+            mainQuery_->Transaction()->Rollback();
+        ShowMessageBox(OwnerForm(), Asr::_msgRecordNotExists, MB_OK | MB_ICONWARNING);
+        data_.RefreshMode = -2;
+        return false;
+    }
+    loadAppeal(q);
+    loadJournal(q);
+    const TField& rights = q->FieldByName(QStringLiteral("ACCESS_RIGHTS"));
+    const std::uint32_t rowRights = rights.IsNull() ? ~0u : std::uint32_t(rights.AsInteger());
+    rights_ = rowRights & std::uint32_t(data_.ACCESS_RIGHTS) & complaint_->RegJournalParams.FMainAccessRights;
+    if (readOnlyRequest_)
+        rights_ &= ~6u;
+    complaint_->SaveOriginal();
+    return true;
+}
+
+bool TComplaintEditorForm::openDuplicate()
+{
+    TIBQuery* q = mainQuery_->Query();
+    q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$COMPLAINTDUPLICATE(:ID,0)"));
+    q->ParamByName(QStringLiteral("ID")).SetValue(data_.Id);
+    try {
+        q->Open();
+    } catch (const EIBError& e) {
+        q->Close();
+        if (ownTransaction_ && mainQuery_->Transaction()->InTransaction())
+            mainQuery_->Transaction()->Rollback();
+        ProcessDatabaseError(LocalDataModule, e, kAddContext, OwnerForm(), {}, true);
+        data_.RefreshMode = -1;
+        return false;
+    }
+    const Variant copy = q->IsEmpty() ? Variant::Null() : q->FieldByName(QStringLiteral("COMPLAINT_ID")).AsVariant();
+    q->Close();
+    if (copy.IsEmptyOrNull()) {
+        ShowMessageBox(OwnerForm(), Acsr::_strDocumentAddAcc, MB_OK | MB_ICONERROR);
+        data_.RefreshMode = -1;
+        return false;
+    }
+    complaint_->Id = copy;
+    // The copy is this card's own new appeal: it is stored already, and OK writes it once more.
+    inserted_ = true;
+    q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kReadAppeal),
+                                 TFilterConditions::Without, TJoins::All, QString()));
+    SetQueryParams(q, TQueryKind::FromCode(kReadAppeal), Variant(), Variant());
+    q->Open();
+    if (q->IsEmpty()) {
+        q->Close();
+        ShowMessageBox(OwnerForm(), Acsr::_strDocumentAddAcc, MB_OK | MB_ICONERROR);
+        data_.RefreshMode = -1;
+        return false;
+    }
+    loadAppeal(q);
+    loadJournal(q);
+    rights_ = std::uint32_t(data_.ACCESS_RIGHTS) & complaint_->RegJournalParams.FMainAccessRights;
+    // The database reserved the copy's number for this user: the card holds it like its own.
+    heldNumber_ = complaint_->COMPLAINT_NUM;
+    heldYear_ = yearOf(complaint_->COMPLAINT_DATE);
+    return true;
+}
+
+void TComplaintEditorForm::loadAppeal(TIBQuery* q)
+{
+    auto field = [q](const char* name) -> TField& { return q->FieldByName(QString::fromLatin1(name)); };
+    auto integer = [&](const char* name) { return field(name).IsNull() ? 0 : field(name).AsInteger(); };
+    auto text = [&](const char* name) { return field(name).IsNull() ? QString() : field(name).AsString(); };
+    auto date = [&](const char* name) { return field(name).IsNull() ? TDateTime(0) : field(name).AsDateTime(); };
+    auto lookUp = [&](TVariantLookUpData& data, const char* key, std::initializer_list<std::pair<int, const char*>> values) {
+        data.Clear(false);
+        data.Key = field(key).AsVariant();
+        for (const auto& [index, name] : values)
+            data.SetValue(index, field(name).AsVariant());
+    };
+    TComplaintData& c = *complaint_;
+    c.CREATION_DATE = date("CREATION_DATE");
+    c.COMPLAINT_DATE = date("COMPLAINT_DATE");
+    c.COMPLAINT_NUM = integer("COMPLAINT_NUM");
+    if (existing_ || GetApplicationSettings().EditorsSettings.ComplaintEditor.CalculateTallyNum)
+        c.COMPLAINT_TALLY_NUM = integer("COMPLAINT_TALLY_NUM");
+    else
+        c.COMPLAINT_TALLY_NUM = 0;
+    c.COMPLAINT_KIND = integer("COMPLAINT_KIND");
+    c.COMPLAINT_TYPE = integer("COMPLAINT_TYPE");
+    c.DECLARANT_COUNT = integer("DECLARANT_COUNT");
+    c.COMPLAINT_MODE = integer("COMPLAINT_MODE");
+    lookUp(c.OBTAIN_TYPE_ID, "OBTAIN_TYPE_ID", {{1, "OBTAIN_TYPE_NAME"}, {2, "COMPLAINT_KINDS"}});
+    lookUp(c.FIRST_OFFICIAL_ID, "FIRST_OFFICIAL_ID", {{0, "FIRST_OFFICIAL_NAME"}, {2, "WHAT_CONSIDER"}});
+    c.DECLARANT_NAME = text("DECLARANT_NAME");
+    c.DECLARANT_SEX = integer("DECLARANT_SEX");
+    lookUp(c.DECLARANT_CATEGORY_ID, "DECLARANT_CATEGORY_ID", {{1, "DECLARANT_CATEGORY_FULL_NAME"}});
+    lookUp(c.DECLARANT_SOCIAL_STATUS_ID, "DECLARANT_SOCIAL_STATUS_ID", {{0, "DECLARANT_SOCIAL_STATUS_NAME"}});
+    lookUp(c.ADMIN_UNIT_ID, "ADMIN_UNIT_ID", {{0, "ADMIN_UNIT_NAME"}});
+    c.ADDRESS = text("ADDRESS");
+    c.ADDRESS_ID.Clear(false);
+    if (!field("ADDRESS_ID").IsNull()) {
+        c.ADDRESS_ID.Key = field("ADDRESS_ID").AsVariant();
+        c.ADDRESS_ID.Text = text("BASE_ADDRESS");
+        c.ADDRESS_ID.AdminUnit.Key = field("BASE_ADMIN_UNIT_ID").AsVariant();
+        c.ADDRESS_ID.AdminUnit.Text = text("BASE_ADMIN_UNIT_NAME");
+    }
+    c.TELEPHONE = text("TELEPHONE");
+    c.SetHigherOrgCount(integer("HIGHER_ORG_COUNT"));
+    c.SetHighControl(std::uint8_t(integer("HIGH_CONTROL") != 0));
+    c.CORR_DOC_NAME = text("CORR_DOC_NAME");
+    // The correspondent's term in days, a term in hours as its fraction of days.
+    c.CORR_MAX_EXECUTE_TERM = integer("CORR_MAX_EXECUTE_TERM");
+    if (integer("CORR_EXECUTE_TERM_UNITS") == 1)
+        c.CORR_MAX_EXECUTE_TERM /= 24.0;
+    c.CORR_FIRST_REG_DATE = date("CORR_FIRST_REG_DATE");
+    c.CORR_LAST_REG_DATE = date("CORR_LAST_REG_DATE");
+    c.ADD_RECEIVE_INFO = text("ADD_RECEIVE_INFO");
+    c.IS_COMPLITE_RECORD = std::uint8_t(integer("IS_COMPLITE_RECORD") != 0);
+    c.ADD_COMPL_CLASSIFY_ID.Clear(false);
+    if (!field("ADD_COMPL_CLASSIFY_ID").IsNull())
+        lookUp(c.ADD_COMPL_CLASSIFY_ID, "ADD_COMPL_CLASSIFY_ID", {{0, "ADD_COMPL_CLASSIFY_NAME"}});
+    c.QUESTIONS_BY_CARD = integer("QUESTIONS_BY_CARD");
+    c.AFFAIR_PAGES_COUNT = integer("AFFAIR_PAGES_COUNT");
+    c.COMPL_STORAGE_TERM = integer("COMPL_STORAGE_TERM");
+    c.COMPLAINT_NOTE = text("COMPLAINT_NOTE");
+    currentQuestion_ = data_.QuestionId.Key.IsEmptyOrNull() ? 0 : data_.QuestionId.Key.ToInt();
+}
+
+void TComplaintEditorForm::loadJournal(TIBQuery* q)
+{
+    auto field = [q](const char* name) -> TField& { return q->FieldByName(QString::fromLatin1(name)); };
+    auto integer = [&](const char* name) { return field(name).IsNull() ? 0 : field(name).AsInteger(); };
+    auto date = [&](const char* name) { return field(name).IsNull() ? TDateTime(0) : field(name).AsDateTime(); };
+    complaint_->RegJournalParams.Init(
+        field("RJ_ID").AsVariant(), field("RJ_NAME").IsNull() ? QString() : field("RJ_NAME").AsString(),
+        integer("RJ_TYPE"), field("RJ_USER_ACCESS_PARAMS_ID").AsVariant(), std::uint32_t(integer("RJ_MAIN_BIT_PARAMS")),
+        std::uint32_t(integer("RJ_MAIN_ACCESS_RIGHTS")), date("RJ_DOC_VIEW_START_DATE"), date("RJ_DOC_VIEW_STOP_DATE"),
+        TDateRestriction(std::uint32_t(integer("RJ_REGISTER_DATE_RESTRICTION"))),
+        TDateRestriction(std::uint32_t(integer("RJ_TO_EXECUTE_DATE_RESTRICTION"))),
+        TDateRestriction(std::uint32_t(integer("RJ_TASK_DATE_RESTRICTION"))),
+        TDateRestriction(std::uint32_t(integer("RJ_TASK_STAGE_DATE_RESTRICTION"))),
+        TDateRestriction(std::uint32_t(integer("RJ_CLOSE_DATE_RESTRICTION"))), std::uint32_t(integer("RJ_TERM_LIMITS")));
+}
+
+void TComplaintEditorForm::applyJournalLayout()
+{
+    const TRegJournalWorkParams& journal = complaint_->RegJournalParams;
+    const auto& settings = GetApplicationSettings();
+    if (!settings.EditorsSettings.ComplaintEditor.ShowHighOrgForPrint)
+        CorrDocumentEdit->hide();
+    if (journal.GetAddDocClassifyMode() == 0) {
+        AddClassificationLabel->hide();
+        AddClassificationEdit->hide();
+    }
+    AddClassificationEdit->SetDataNeeded(journal.GetAddDocClassifyMode() == 3);
+    if (settings.DateMaskedEdit)
+        RegisterDateEdit->SetEditMask(kDateMask);
+    if (settings.TimeMaskedEdit)
+        RegisterTimeEdit->SetEditMask(kTimeMask);
+    RegisterTimeEdit->setFocusPolicy(journal.UseOnLineAccounting() ? Qt::StrongFocus : Qt::ClickFocus);
+    const bool byHandbook = journal.GetDeclAddressByHandbook();
+    AddressEdit->setFocusPolicy(byHandbook ? Qt::StrongFocus : Qt::ClickFocus);
+    AddressEdit->SetDataNeeded(byHandbook);
+}
+
+void TComplaintEditorForm::applyDefaults()
+{
+    const auto& settings = GetApplicationSettings().EditorsSettings.ComplaintEditor;
+    TComplaintData& c = *complaint_;
+    const QString unitCode = settings.DefAdminUnitCode.trimmed().toUpper();
+    if (!unitCode.isEmpty()) {
+        TIBQuery* q = questionsQuery_->Query();
+        q->SetSQLText(QStringLiteral("SELECT FIRST 1 ID,NAME FROM ADMINISTRATIVE_UNITS_VIEW WHERE DONT_USE=:CLOSED AND "
+                                     "UPPER(CODE)=:CODE ORDER BY STOP_DATE DESC"));
+        try {
+            for (int closed : {0, 1}) {
+                q->ParamByName(QStringLiteral("CLOSED")).SetAsInteger(closed);
+                q->ParamByName(QStringLiteral("CODE")).SetAsString(unitCode);
+                q->Open();
+                if (!q->IsEmpty()) {
+                    c.ADMIN_UNIT_ID.Key = q->FieldByName(QStringLiteral("ID")).AsVariant();
+                    c.ADMIN_UNIT_ID.SetValue(0, q->FieldByName(QStringLiteral("NAME")).AsVariant());
+                    q->Close();
+                    break;
+                }
+                q->Close();
+            }
+        } catch (const EIBError&) {
+            // A default that cannot be read leaves the field for the user.
+            q->Close();
+        }
+    }
+    const QString typeCode = (c.COMPLAINT_KIND == 0 ? settings.DefOralOTCode : settings.DefWrittenOTCode).trimmed();
+    if (!typeCode.isEmpty()) {
+        TObtainingTypesLookUp types(this, Database, ObtainTypeEdit);
+        types.ComplaintKinds = c.COMPLAINT_KIND == 0 ? 1 : 2 * c.COMPLAINT_KIND;
+        types.JournalId = c.RegJournalParams.Id;
+        types.PAG = Variant(QStringLiteral("0x12DC0004,0x12DC0033"));
+        types.LoadByKey(Variant(typeCode.toUpper()), 1, true);
+    }
+    const QString officialCode = settings.DefOfficialCode.trimmed();
+    if (!officialCode.isEmpty()) {
+        TOfficialsLookUp officials(this, Database, FirstOfficialEdit);
+        officials.SetUseShortName(false);
+        officials.WhatConsider = c.COMPLAINT_KIND + 1;
+        officials.RegJournalParams = c.RegJournalParams;
+        officials.PAG = Variant(QStringLiteral("0x0C9C0002,0x0C9C0036"));
+        officials.LoadByKey(Variant(officialCode.toUpper()), 1, true);
+    }
+    if (settings.CalculateComplNum && Trunc(c.COMPLAINT_DATE) != 0 && c.COMPLAINT_NUM == 0) {
+        c.COMPLAINT_NUM = TakeFreeComplaintNumber(yearOf(c.COMPLAINT_DATE));
+        // A failed reservation is never shown nor kept as the number: the user types one.
+        if (c.COMPLAINT_NUM == -1)
+            c.COMPLAINT_NUM = 0;
+    }
+}
+
+void TComplaintEditorForm::attachLookUps()
+{
+    TComplaintData& c = *complaint_;
+    FirstOfficialEdit->SetData(&c.FIRST_OFFICIAL_ID);
+    DeclarantCategoryEdit->SetData(&c.DECLARANT_CATEGORY_ID);
+    DeclarantCategoryEdit->SetTextIndex(1);
+    SocialStatusEdit->SetData(&c.DECLARANT_SOCIAL_STATUS_ID);
+    AdminUnitEdit->SetData(&c.ADMIN_UNIT_ID);
+    ObtainTypeEdit->SetData(&c.OBTAIN_TYPE_ID);
+    ObtainTypeEdit->SetTextIndex(1);
+    AddressEdit->SetData(&c.ADDRESS_ID);
+    AddClassificationEdit->SetData(&c.ADD_COMPL_CLASSIFY_ID);
+}
+
+void TComplaintEditorForm::showRecord()
+{
+    TComplaintData& c = *complaint_;
+    if (Trunc(c.COMPLAINT_DATE) != 0) {
+        RegisterDateEdit->setText(DateToStr(c.COMPLAINT_DATE));
+        RegisterTimeEdit->setText(TimeToStr(c.COMPLAINT_DATE));
+    }
+    if (c.COMPLAINT_NUM > 0)
+        NumberEdit->setText(QString::number(c.COMPLAINT_NUM));
+    if (c.COMPLAINT_TALLY_NUM > 0)
+        TallyNumberEdit->setText(QString::number(c.COMPLAINT_TALLY_NUM));
+    ComplKindBox->setCurrentIndex(c.COMPLAINT_KIND);
+    {
+        const QSignalBlocker block(ComplTypeBox);
+        ComplTypeBox->setCurrentIndex(c.COMPLAINT_TYPE);
+    }
+    CitizenNumEdit->setText(QString::number(c.DECLARANT_COUNT));
+    CitizenNumEdit->setEnabled(c.COMPLAINT_TYPE == 1);
+    ApplyRoradozurOubjectType();
+    ComplModeBox->setCurrentIndex(c.COMPLAINT_MODE);
+    for (TLookUpEdit* edit : {FirstOfficialEdit, DeclarantCategoryEdit, SocialStatusEdit, AdminUnitEdit, ObtainTypeEdit,
+                              AddressEdit, AddClassificationEdit})
+        edit->UpdateText();
+    DeclarantNameEdit->setText(c.DECLARANT_NAME);
+    DeclarantSexBox->setCurrentIndex(c.DECLARANT_SEX);
+    FullAddressEdit->setText(c.ADDRESS);
+    TelephoneEdit->setText(c.TELEPHONE);
+    ObtainedFromBox->setChecked(c.HIGHER_ORG_COUNT > 0);
+    CorrDocumentEdit->setText(c.CORR_DOC_NAME);
+    HighControlBox->setChecked(c.HIGH_CONTROL != 0);
+    HighControlBox->setEnabled(c.HIGHER_ORG_COUNT > 0);
+    AddInfoEdit->setText(c.ADD_RECEIVE_INFO);
+    QuesrionsOnCardEdit->setText(QString::number(c.QUESTIONS_BY_CARD));
+    if (c.AFFAIR_PAGES_COUNT != 0)
+        AffairPagesEdit->setText(QString::number(c.AFFAIR_PAGES_COUNT));
+    if (c.COMPL_STORAGE_TERM != 0)
+        StorageTermEdit->setText(QString::number(c.COMPL_STORAGE_TERM));
+    NoteMemo->setPlainText(c.COMPLAINT_NOTE);
+}
+
+void TComplaintEditorForm::ApplyRoradozurOubjectType()
+{
+    const bool collective = ComplTypeBox->currentIndex() == 1;
+    if (CitizenNumEdit->isEnabled() == collective)
+        return;
+    CitizenNumEdit->setEnabled(collective);
+    CitizenNumEdit->setText(collective ? QStringLiteral("2") : QStringLiteral("1"));
+}
+
+void TComplaintEditorForm::UpdateRoradozurOtate()
+{
+    bool handedOver = false;
+    if (complaint_->HasId() && mainQuery_) {
+        TIBQuery* q = mainQuery_->Query();
+        try {
+            q->Close();
+            q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS CNT FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:ID AND "
+                                         "COMPL_QUESTION_FILLING_PHASE>0"));
+            q->ParamByName(QStringLiteral("ID")).SetValue(complaint_->Id);
+            q->Open();
+            handedOver = q->FieldByName(QStringLiteral("CNT")).AsInteger() > 0;
+            q->Close();
+        } catch (const EIBError& e) {
+            q->Close();
+            ProcessDatabaseError(LocalDataModule, e, kReadContext, this, {}, isVisible());
+        }
+    }
+    readOnly_ = !(rights_ & 4u) && (!(rights_ & 2u) || handedOver);
+    for (QWidget* control : MainSheet->findChildren<QWidget*>()) {
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            edit->setReadOnly(readOnly_ || edit == CorrDocumentEdit);
+        else if (qobject_cast<QComboBox*>(control) || qobject_cast<QCheckBox*>(control))
+            control->setEnabled(!readOnly_ && control != ObtainedFromBox
+                                && (control != HighControlBox || complaint_->HIGHER_ORG_COUNT > 0));
+    }
+    for (TLookUpEdit* edit : MainSheet->findChildren<TLookUpEdit*>())
+        edit->SetButtonEnabled(!readOnly_);
+    NoteMemo->setReadOnly(readOnly_);
+    if (readOnly_) {
+        CitizenNumEdit->setEnabled(false);
+        for (QAction* action : {acAddQuestion, acEditQuestion, acDuplicateQuestion})
+            action->setEnabled(false);
+    }
+}
+
+// ---- Statements ---------------------------------------------------------------------------------
+
+QString TComplaintEditorForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
+                                             TFilterConditions, TJoins, const QString&)
+{
+    switch (queryKind.Code()) {
+    case kQuestions: {
+        QString text = QStringLiteral("SELECT ") + (fields.isEmpty() ? QStringLiteral("Q.*") : fields) + kQuestionsFrom;
+        if (orderBy == TOrderBy::With) {
+            const QString order = QuestionsGrid->GetOrderByClause();
+            text += order.isEmpty() ? QStringLiteral(" ORDER BY Q.COMPL_QUESTION_NUM") : QStringLiteral(" ") + order;
+        }
+        return text;
+    }
+    case kQuestionRow:
+        return QStringLiteral("SELECT ") + fields + kQuestionsFrom + QStringLiteral(" AND Q.COMPL_QUESTION_ID=:QID");
+    case kReadAppeal:
+        return QStringLiteral(
+            "SELECT CURRENT_TIMESTAMP(0) AS CTS, C.*,AR.*,J.* FROM COMPL$GETFULLCOMPLAINTINFO(:ID) C LEFT JOIN "
+            "COMPL$GETCOMPLAINTACCESSRIGHTS(C.REG_JOURNAL_ID,C.COMPLAINT_ID,C.COMPLAINT_DATE,C.OBTAIN_TYPE_ID,"
+            "C.FIRST_OFFICIAL_ID) AR ON 1=1 LEFT JOIN SYS$GETREGJOURNALPARAMS(C.REG_JOURNAL_ID) J ON 1=1");
+    case kInsertAppeal:
+        return QStringLiteral(
+            "SELECT * FROM COMPL$INSCOMPLAINT(:ID,:JOURNALID,:DATE,:NUM,:TALLY,:KIND,:TYPE,:DECLARANTCOUNT,:MODE,"
+            ":FIRSTOFFICIALID,:OBTAINTYPEID,:NAME,:SEX,:CATEGORYID,:SOCIALSTATUSID,:ADMINUNITID,:ADDRESS,:ADDRESSID,"
+            ":TELEPHONE,:HIGHCONTROL,:ADDRECEIVEINFO,:ADDCOMPLCLASSIFYID,:QUESTIONSBYCARD,:AFFAIRPAGESCOUNT,"
+            ":COMPLSTORAGETERM,:NOTE,:CREATIONDATE)");
+    case kUpdateAppeal:
+        return QStringLiteral(
+            "UPDATE RORADOZURO SET COMPLAINT_DATE=:DATE,COMPLAINT_NUM=:NUM,COMPLAINT_TALLY_NUM=:TALLY,"
+            "COMPLAINT_KIND=:KIND,COMPLAINT_TYPE=:TYPE,DECLARANT_COUNT=:DECLARANTCOUNT,"
+            "COMPLAINT_MODE=:MODE,CITIZEN_PICKUP_ID=:FIRSTOFFICIALID,DECLARANT_NAME=:NAME,DECLARANT_SEX=:SEX,"
+            "DECLARANT_SOCIAL_STATUS_ID=:SOCIALSTATUSID,DECLARANT_CATEGORY_ID=:CATEGORYID,"
+            "ADMIN_UNIT_ID=:ADMINUNITID,ADDRESS=:ADDRESS,ADDRESS_ID=:ADDRESSID,TELEPHONE=:TELEPHONE,"
+            "HIGH_CONTROL=:HIGHCONTROL,ADD_RECEIVE_INFO=:ADDRECEIVEINFO,OBTAIN_TYPE_ID=:OBTAINTYPEID,"
+            "ADD_COMPL_CLASSIFY_ID=:ADDCOMPLCLASSIFYID,QUESTIONS_BY_CARD=:QUESTIONSBYCARD,"
+            "AFFAIR_PAGES_COUNT=:AFFAIRPAGESCOUNT,COMPL_STORAGE_TERM=:COMPLSTORAGETERM,COMPLAINT_NOTE=:NOTE,"
+            "IS_COMPLITE_RECORD=1 WHERE COMPLAINT_ID=:ID");
+    default:
+        return QString();
+    }
+}
+
+void TComplaintEditorForm::SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant&)
+{
+    const TComplaintData& c = *complaint_;
+    const Variant id = c.HasId() ? c.Id : Variant::Null();
+    auto set = [query](const char* name, const Variant& value) {
+        if (TParam* p = query->FindParam(QString::fromLatin1(name)))
+            p->SetValue(value);
+    };
+    switch (queryKind.Code()) {
+    case kQuestions:
+        set("ID", id);
+        return;
+    case kQuestionRow:
+        set("ID", id);
+        set("QID", value1);
+        return;
+    case kReadAppeal:
+        set("ID", id);
+        return;
+    case kInsertAppeal:
+    case kUpdateAppeal:
+        break;
+    default:
+        return;
+    }
+    auto nullIfZero = [](std::int32_t value) { return value == 0 ? Variant::Null() : Variant(value); };
+    set("ID", id);
+    set("JOURNALID", c.RegJournalParams.Id);
+    if (TParam* p = query->FindParam(QStringLiteral("DATE")))
+        p->SetAsDateTime(c.COMPLAINT_DATE);
+    set("NUM", Variant(c.COMPLAINT_NUM));
+    set("TALLY", Variant(c.COMPLAINT_TALLY_NUM));
+    set("KIND", Variant(c.COMPLAINT_KIND));
+    set("TYPE", Variant(c.COMPLAINT_TYPE));
+    set("DECLARANTCOUNT", Variant(c.DECLARANT_COUNT));
+    set("MODE", Variant(c.COMPLAINT_MODE));
+    set("FIRSTOFFICIALID", keyOrNull(c.FIRST_OFFICIAL_ID));
+    set("OBTAINTYPEID", keyOrNull(c.OBTAIN_TYPE_ID));
+    set("NAME", Variant(c.DECLARANT_NAME));
+    set("SEX", Variant(c.DECLARANT_SEX));
+    set("CATEGORYID", keyOrNull(c.DECLARANT_CATEGORY_ID));
+    set("SOCIALSTATUSID", keyOrNull(c.DECLARANT_SOCIAL_STATUS_ID));
+    set("ADMINUNITID", keyOrNull(c.ADMIN_UNIT_ID));
+    set("ADDRESS", Variant(c.ADDRESS));
+    set("ADDRESSID", keyOrNull(c.ADDRESS_ID));
+    set("TELEPHONE", StrToVariant(c.TELEPHONE));
+    set("HIGHCONTROL", Variant(c.HIGH_CONTROL ? 1 : 0));
+    set("ADDRECEIVEINFO", StrToVariant(c.ADD_RECEIVE_INFO));
+    set("ADDCOMPLCLASSIFYID", keyOrNull(c.ADD_COMPL_CLASSIFY_ID));
+    set("QUESTIONSBYCARD", Variant(c.QUESTIONS_BY_CARD));
+    set("AFFAIRPAGESCOUNT", nullIfZero(c.AFFAIR_PAGES_COUNT));
+    set("COMPLSTORAGETERM", nullIfZero(c.COMPL_STORAGE_TERM));
+    set("NOTE", StrToVariant(c.COMPLAINT_NOTE));
+    set("CREATIONDATE", DateTimeToVariant(c.CREATION_DATE));
+}
+
+void TComplaintEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
+{
+    if (refused_ || !questionsQuery_)
+        return;
+    TIBQuery* q = questionsQuery_->Query();
+    try {
+        if (rebuild || !q->Active()) {
+            q->Close();
+            const QString fields = QuestionsGrid->GetQueryFields();
+            q->SetSQLText(BuildQueryText(fields, TOrderBy::With, TQueryKind::FromCode(kQuestions),
+                                         TFilterConditions::Without, TJoins::All, QString()));
+            SetQueryParams(q, TQueryKind::FromCode(kQuestions), Variant(), Variant());
+            q->Open();
+        } else {
+            q->Refresh();
+        }
+        const Variant target = key.IsEmptyOrNull() && currentQuestion_ != 0 ? Variant(currentQuestion_) : key;
+        if (!target.IsEmptyOrNull())
+            q->Locate(QStringLiteral("COMPL_QUESTION_ID"), target);
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(LocalDataModule, e, kReadContext, this, {}, isVisible());
+    }
+}
+
+QString TComplaintEditorForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ComplaintEditor"), !forSaving);
+}
+
+void TComplaintEditorForm::LoadSettings(TBaseRegistryController* store)
+{
+    if (!store && GetSettingsPath(false).isEmpty())
+        return;
+    TDBExtForm::LoadSettings(store);
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = store;
+    if (!s) {
+        own = CreateSettingsStore();
+        s = own.get();
+        if (!s || !s->OpenKey(GetSettingsPath(false), false))
+            return;
+    }
+    if (!(GetSaveFlags() & sfSize))
+        return;
+    std::int32_t height = 0;
+    if (s->ValueExists(kCommentHeight) && s->ReadIntegerDef(kCommentHeight, height, 0))
+        CommentBox->setFixedHeight(std::max(ScaleValue(height), CommentBox->minimumHeight()));
+    bool current = false;
+    if (s->ValueExists(kShowCurrentQuestion) && s->ReadBoolDef(kShowCurrentQuestion, current, false) && current)
+        acShowCurrentQuestion->setChecked(true);
+}
+
+void TComplaintEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = store;
+    if (!s) {
+        own = CreateSettingsStore();
+        s = own.get();
+        if (!s || !s->OpenKey(GetSettingsPath(true), true))
+            return;
+    }
+    if (!(flags & sfSize))
+        return;
+    s->WriteInteger(kCommentHeight, UnscaleValue(CommentBox->height()));
+    s->WriteBoolDef(kShowCurrentQuestion, acShowCurrentQuestion->isChecked(), false);
+}
+
+void TComplaintEditorForm::SetSettings(const TDBExtFormSettings& settings)
+{
+    TDBExtForm::SetSettings(settings);
+    Settings.AutoDataQuery = true;
+    SaveFlags &= std::uint8_t(~(sfPosition | sfElements | sfMainFilters));
+}
+
+// ---- Free numbers -------------------------------------------------------------------------------
+
+std::int32_t TComplaintEditorForm::TakeFreeComplaintNumber(std::int32_t year)
+{
+    if (heldYear_ == year)
+        return heldNumber_;
+    ReleaseFreeComplaintNumber();
+    TEXIBQuery* own = LocalDataModule->AddQuery(false, false, 0);
+    TIBTransaction* tr = own->Transaction();
+    tr->Params() = kNumberTransaction.split(QStringLiteral("\r\n"));
+    // Another card reserving at the same moment is waited for, but not for ever.
+    tr->Params() << QStringLiteral("lock_timeout=5");
+    try {
+        TIBQuery* q = own->Query();
+        q->SetSQLText(QStringLiteral("SELECT * FROM SYS$GETFREECOMPLNUMBER(:JOURNAL,:YEAR,NULL)"));
+        q->ParamByName(QStringLiteral("JOURNAL")).SetValue(complaint_->RegJournalParams.Id);
+        q->ParamByName(QStringLiteral("YEAR")).SetAsInteger(year);
+        q->Open();
+        const std::int32_t number = q->FieldByName(QStringLiteral("FREENUMBER")).AsInteger();
+        q->Close();
+        tr->Commit();
+        heldNumber_ = number;
+        heldYear_ = year;
+    } catch (const EIBError& e) {
+        if (tr->InTransaction())
+            tr->Rollback();
+        LocalDataModule->RemoveQuery(own);
+        ProcessDatabaseError(LocalDataModule, e, kAddContext, this, {}, isVisible());
+        return -1;
+    }
+    LocalDataModule->RemoveQuery(own);
+    return heldNumber_;
+}
+
+void TComplaintEditorForm::ReleaseFreeComplaintNumber()
+{
+    if (heldYear_ == 0 || !LocalDataModule)
+        return;
+    TEXIBQuery* own = LocalDataModule->AddQuery(false, false, 0);
+    TIBTransaction* tr = own->Transaction();
+    tr->Params() = kNumberTransaction.split(QStringLiteral("\r\n"));
+    tr->Params() << QStringLiteral("lock_timeout=5");
+    try {
+        TIBQuery* q = own->Query();
+        q->SetSQLText(QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:JOURNAL,:YEAR,:NUM,NULL)"));
+        q->ParamByName(QStringLiteral("JOURNAL")).SetValue(complaint_->RegJournalParams.Id);
+        q->ParamByName(QStringLiteral("YEAR")).SetAsInteger(heldYear_);
+        q->ParamByName(QStringLiteral("NUM")).SetAsInteger(heldNumber_);
+        q->ExecSQL();
+        tr->Commit();
+        heldYear_ = 0;
+        heldNumber_ = 0;
+    } catch (const EIBError& e) {
+        if (tr->InTransaction())
+            tr->Rollback();
+        LocalDataModule->RemoveQuery(own);
+        ProcessDatabaseError(LocalDataModule, e, kAddContext, this, {}, isVisible());
+        return;
+    }
+    LocalDataModule->RemoveQuery(own);
+}
+
+bool TComplaintEditorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return TDBExtForm::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == NumberEdit) {
+        bool handled = false;
+        numberEditKey(key, handled);
+        if (handled)
+            return true;
+    }
+    if (watched == NumberEdit || watched == TallyNumberEdit) {
+        // Only digits reach the number fields; pasted text is checked when the field is left.
+        const QString text = key->text();
+        if (!text.isEmpty() && text.at(0).isPrint() && !(text.at(0) >= u'0' && text.at(0) <= u'9')
+            && !(key->modifiers() & Qt::ControlModifier))
+            return true;
+    }
+    if (watched == DeclarantNameEdit && enter) {
+        bool handled = false;
+        declarantNameKey(key, handled);
+        if (handled)
+            return true;
+    }
+    if (watched == NoteMemo && key->key() == Qt::Key_Escape) {
+        acCancel->trigger();
+        return true;
+    }
+    if (watched == QuestionsGrid && enter) {
+        OkButton->setFocus();
+        return true;
+    }
+    return TDBExtForm::eventFilter(watched, event);
+}
+
+void TComplaintEditorForm::numberEditKey(QKeyEvent* event, bool& handled)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || !(event->modifiers() & Qt::ControlModifier) || complaint_->HasId() || readOnly_)
+        return;
+    handled = true;
+    if (!CheckDateEdit(this, RegisterDateEdit, &complaint_->COMPLAINT_DATE, TAllowEmpty::No, nullptr, TClearTime::No)) {
+        RegisterDateEdit->setFocus();
+        return;
+    }
+    const std::int32_t number = TakeFreeComplaintNumber(yearOf(complaint_->COMPLAINT_DATE));
+    if (number == -1)
+        return;
+    complaint_->COMPLAINT_NUM = number;
+    NumberEdit->setText(QString::number(number));
+}
+
+// ---- Earlier declarants ----------------------------------------------------------------------
+
+void TComplaintEditorForm::declarantNameKey(QKeyEvent* event, bool& handled)
+{
+    if (DeclarantNameEdit->isReadOnly() || readOnly_)
+        return;
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    TComplaintData& c = *complaint_;
+    if (!ctrl && (!GetApplicationSettings().EditorsSettings.ComplaintEditor.DeclAutoCompliteByDef || c.HasId()))
+        return;
+    const QString name = DeclarantNameEdit->text().trimmed();
+    if (name.isEmpty())
+        return;
+    // The typed words are the beginnings of the name's words, in their order.
+    QString pattern = name;
+    pattern.replace(u' ', u'%');
+    pattern += u'%';
+    TIBQuery* q = mainQuery_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral(
+            "SELECT DECLARANT_NAME,DECLARANT_SEX,ADDRESS_ID,ADDRESS,DECLARANT_CATEGORY_ID,CATEGORY_SHORT_NAME,"
+            "CATEGORY_FULL_NAME,DECLARANT_SOCIAL_STATUS_ID,SOCIAL_STATUS_NAME,ADMIN_UNIT_ID,ADMIN_UNIT_NAME,TELEPHONE,"
+            "COUNT(*) AS REC_COUNT FROM DECLARANT_AUTO_COMPLITE_VIEW WHERE REG_JOURNAL_ID=:ID AND DECLARANT_NAME LIKE "
+            ":DECLARANT_NAME GROUP BY DECLARANT_NAME,DECLARANT_SEX,ADDRESS_ID,ADDRESS,DECLARANT_CATEGORY_ID,"
+            "CATEGORY_SHORT_NAME,CATEGORY_FULL_NAME,DECLARANT_SOCIAL_STATUS_ID,SOCIAL_STATUS_NAME,ADMIN_UNIT_ID,"
+            "ADMIN_UNIT_NAME,TELEPHONE ORDER BY 13 DESC, 1"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(c.RegJournalParams.Id);
+        q->ParamByName(QStringLiteral("DECLARANT_NAME")).SetAsString(pattern);
+        q->Open();
+        if (q->IsEmpty()) {
+            q->Close();
+            handled = ctrl;
+            return;
+        }
+        int result = 0;
+        for (;;) {
+            auto* chooser = CreateDBExtForm<TDeclarantAutoCompliteForm>(this, mainQuery_->DataSource());
+            result = chooser->Execute();
+            const bool again = chooser->ClosedByReset;
+            delete chooser;
+            if (!again)
+                break;
+        }
+        if (result != 1) {
+            q->Close();
+            handled = ctrl;
+            return;
+        }
+        auto field = [q](const char* f) -> TField& { return q->FieldByName(QString::fromLatin1(f)); };
+        DeclarantNameEdit->setText(field("DECLARANT_NAME").AsString());
+        DeclarantSexBox->setCurrentIndex(field("DECLARANT_SEX").IsNull() ? 2 : field("DECLARANT_SEX").AsInteger());
+        c.DECLARANT_CATEGORY_ID.Key = field("DECLARANT_CATEGORY_ID").AsVariant();
+        c.DECLARANT_CATEGORY_ID.SetValue(1, field("CATEGORY_FULL_NAME").AsVariant());
+        c.DECLARANT_CATEGORY_ID.UpdateEditors(nullptr);
+        c.DECLARANT_SOCIAL_STATUS_ID.Key = field("DECLARANT_SOCIAL_STATUS_ID").AsVariant();
+        c.DECLARANT_SOCIAL_STATUS_ID.SetValue(0, field("SOCIAL_STATUS_NAME").AsVariant());
+        c.DECLARANT_SOCIAL_STATUS_ID.UpdateEditors(nullptr);
+        FullAddressEdit->setText(field("ADDRESS").IsNull() ? QString() : field("ADDRESS").AsString());
+        // A known telephone is never wiped by a row without one.
+        if (!field("TELEPHONE").IsNull())
+            TelephoneEdit->setText(field("TELEPHONE").AsString());
+        c.ADMIN_UNIT_ID.Key = field("ADMIN_UNIT_ID").AsVariant();
+        c.ADMIN_UNIT_ID.SetValue(0, field("ADMIN_UNIT_NAME").AsVariant());
+        c.ADMIN_UNIT_ID.UpdateEditors(nullptr);
+        const Variant addressId = field("ADDRESS_ID").AsVariant();
+        q->Close();
+        if (!addressId.IsEmptyOrNull()) {
+            q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$GETFULLADDRESSNAME(:ID)"));
+            q->ParamByName(QStringLiteral("ID")).SetValue(addressId);
+            q->Open();
+            c.ADDRESS_ID.Key = addressId;
+            c.ADDRESS_ID.Text = q->FieldByName(QStringLiteral("ADDRESS")).AsString();
+            c.ADDRESS_ID.AdminUnit.Key = q->FieldByName(QStringLiteral("ADMIN_UNIT_ID")).AsVariant();
+            c.ADDRESS_ID.AdminUnit.Text = q->FieldByName(QStringLiteral("ADMIN_UNIT_NAME")).AsString();
+            c.ADDRESS_ID.UpdateEditors(nullptr);
+            q->Close();
+        }
+    } catch (const EIBError& e) {
+        q->Close();
+        handled = true;
+        ProcessDatabaseError(LocalDataModule, e, existing_ ? kChangeContext : kAddContext, this, {}, true);
+    }
+}
+
+// ---- Checks -------------------------------------------------------------------------------------
+
+bool TComplaintEditorForm::dayMode() const
+{
+    return !complaint_->RegJournalParams.UseOnLineAccounting();
+}
+
+std::int32_t TComplaintEditorForm::errorCode() const
+{
+    return existing_ ? kChangeContext : kAddContext;
+}
+
+bool TComplaintEditorForm::refuse(QWidget* page, const QString& message, QWidget* focus)
+{
+    PageControl->setCurrentWidget(page);
+    ShowMessageBox(this, message, MB_OK | MB_ICONERROR, focus);
+    return false;
+}
+
+bool TComplaintEditorForm::askToGoOn(QWidget* page, const QString& message, unsigned icon, QWidget* focus)
+{
+    if (ShowMessageBox(this, message, MB_YESNO | MB_DEFBUTTON2 | icon) == IDYES)
+        return true;
+    PageControl->setCurrentWidget(page);
+    if (focus && focus->isVisible() && focus->isEnabled())
+        focus->setFocus();
+    return false;
+}
+
+bool TComplaintEditorForm::CheckComplaintData(int firstStep, int lastStep)
+{
+    if (firstStep == 1 && !checkMainPage())
+        return false;
+    if (firstStep <= 2 && 2 <= lastStep && !StoreNewComplaint(true))
+        return false;
+    if (firstStep <= 3 && 3 <= lastStep && !checkQuestions())
+        return false;
+    // Without additional properties in this system, step 4 has nothing to check.
+    return true;
+}
+
+bool TComplaintEditorForm::checkField(QWidget* field)
+{
+    TComplaintData& c = *complaint_;
+    auto atLeast = [](int minimum, bool inclusive, const QString& message) {
+        TIntegerLimits limits;
+        limits.CheckMin = true;
+        limits.MinValue = minimum;
+        limits.MinInclusive = inclusive;
+        limits.MinMessage = message;
+        return limits;
+    };
+    if (field == DeclarantNameEdit) {
+        const QString name = DeclarantNameEdit->text().trimmed();
+        if (name.isEmpty()) {
+            ShowMessageBox(this, Acsr::_strComplaintEM4, MB_OK | MB_ICONERROR, DeclarantNameEdit);
+            return false;
+        }
+        c.DECLARANT_NAME = name;
+        return true;
+    }
+    if (field == FullAddressEdit) {
+        const QString address = FullAddressEdit->text().trimmed();
+        if (address.isEmpty()) {
+            ShowMessageBox(this, Acsr::_strComplaintEM5, MB_OK | MB_ICONERROR, FullAddressEdit);
+            return false;
+        }
+        c.ADDRESS = address;
+        return true;
+    }
+    if (field == RegisterDateEdit)
+        return CheckDateEdit(this, RegisterDateEdit, &c.COMPLAINT_DATE, TAllowEmpty::No, nullptr, TClearTime::No);
+    if (field == RegisterTimeEdit)
+        return CheckTimeEdit(this, RegisterTimeEdit, &c.COMPLAINT_DATE, dayMode() ? TAllowEmpty::Yes : TAllowEmpty::No,
+                             nullptr, TClearDate::No);
+    if (field == NumberEdit)
+        return CheckIntegerEdit(this, NumberEdit, QStringLiteral("%u"), &c.COMPLAINT_NUM, TAllowEmpty::No, nullptr,
+                                atLeast(0, false, Acsr::_strComplaintEM1));
+    if (field == TallyNumberEdit)
+        return CheckIntegerEdit(this, TallyNumberEdit, QString(), &c.COMPLAINT_TALLY_NUM, TAllowEmpty::Yes, nullptr,
+                                atLeast(0, false, Acsr::_strComplaintEM10));
+    if (field == CitizenNumEdit)
+        return CheckIntegerEdit(this, CitizenNumEdit, QStringLiteral("%u"), &c.DECLARANT_COUNT, TAllowEmpty::No, nullptr,
+                                atLeast(1, false, Acsr::_strComplaintEM3));
+    if (field == QuesrionsOnCardEdit) {
+        TIntegerLimits cards = atLeast(1, true, Acsr::_strComplaintEM25);
+        cards.CheckMax = true;
+        cards.MaxValue = 3;
+        cards.MaxMessage = Acsr::_strComplaintEM26;
+        return CheckIntegerEdit(this, QuesrionsOnCardEdit, QStringLiteral("%u"), &c.QUESTIONS_BY_CARD, TAllowEmpty::No,
+                                nullptr, cards);
+    }
+    if (field == AffairPagesEdit)
+        return CheckIntegerEdit(this, AffairPagesEdit, QString(), &c.AFFAIR_PAGES_COUNT, TAllowEmpty::Yes, nullptr,
+                                atLeast(1, true, Acsr::_strComplaintEM27));
+    if (field == StorageTermEdit)
+        return CheckIntegerEdit(this, StorageTermEdit, QString(), &c.COMPL_STORAGE_TERM, TAllowEmpty::Yes, nullptr,
+                                atLeast(1, true, Acsr::_strComplaintEM28));
+    return true;
+}
+
+bool TComplaintEditorForm::checkMainPage()
+{
+    TComplaintData& c = *complaint_;
+    const auto& settings = GetApplicationSettings().EditorsSettings.ComplaintEditor;
+    const TRegJournalWorkParams& journal = c.RegJournalParams;
+    QWidget* page = MainSheet;
+    PageControl->setCurrentWidget(page);
+    if (editable(DeclarantNameEdit) && !checkField(DeclarantNameEdit))
+        return false;
+    if (!readOnly_) {
+        c.DECLARANT_SEX = DeclarantSexBox->currentIndex();
+        c.COMPLAINT_TYPE = ComplTypeBox->currentIndex();
+    }
+    if (c.COMPLAINT_TYPE == 1 && editable(CitizenNumEdit)) {
+        if (!checkField(CitizenNumEdit))
+            return false;
+    } else if (c.COMPLAINT_TYPE != 1) {
+        c.DECLARANT_COUNT = 1;
+    }
+    if (!readOnly_ && c.COMPLAINT_TYPE == 0 && c.DECLARANT_SEX == 2 && settings.DeclSexControl
+        && !askToGoOn(page, Acsr::_strComplaintEM23, MB_ICONINFORMATION, DeclarantSexBox))
+        return false;
+    if (!readOnly_) {
+        if (!c.DECLARANT_CATEGORY_ID.HasValue())
+            return refuse(page, Acsr::_strComplaintEM7, DeclarantCategoryEdit);
+        if (!c.DECLARANT_SOCIAL_STATUS_ID.HasValue())
+            return refuse(page, Acsr::_strComplaintEM22, SocialStatusEdit);
+        if (journal.GetDeclAddressByHandbook() && !c.ADDRESS_ID.HasValue())
+            return refuse(page, Acsr::_strComplaintEM18, AddressEdit);
+    }
+    if (editable(FullAddressEdit) && !checkField(FullAddressEdit))
+        return false;
+    if (!readOnly_) {
+        c.TELEPHONE = TelephoneEdit->text().trimmed();
+        if (!c.ADMIN_UNIT_ID.HasValue())
+            return refuse(page, Acsr::_strComplaintEM8, AdminUnitEdit);
+    }
+    const bool days = dayMode();
+    auto cut = [days](TDateTime value) { return days ? Trunc(value) : value; };
+    if (editable(RegisterDateEdit)) {
+        PageControl->setCurrentWidget(page);
+        if (!checkField(RegisterDateEdit) || !checkField(RegisterTimeEdit))
+            return false;
+        const TDateTime registered = cut(c.COMPLAINT_DATE);
+        const TDateTime start = journal.FDocViewTerm.StartTerm;
+        const TDateTime stop = journal.FDocViewTerm.StopTerm;
+        if (Trunc(start) != 0 && registered < cut(start))
+            return refuse(page, Format(Acsr::_strRegisterDocDateEM1, {Variant(DateToStr(start))}), RegisterDateEdit);
+        if (Trunc(stop) != 0 && registered > cut(stop))
+            return refuse(page, Format(Acsr::_strRegisterDocDateEM2, {Variant(DateToStr(stop))}), RegisterDateEdit);
+        const TDateRestriction& limit = journal.FRegisterDateRestriction;
+        const TDateTime created = cut(c.CREATION_DATE);
+        auto limitDays = [days](double value) { return days ? std::ceil(value) : value; };
+        auto shown = [days](TDateTime value) { return days ? DateToStr(value) : DateTimeToStr(value); };
+        if (limit.HasLowerLimit() && created - limitDays(limit.LowerLimitDays()) > registered)
+            return refuse(page, Format(Acsr::_strRegisterDocDateEM1,
+                                       {Variant(shown(created - limitDays(limit.LowerLimitDays())))}),
+                          RegisterDateEdit);
+        if (limit.HasUpperLimit() && registered > created + limitDays(limit.UpperLimitDays()))
+            return refuse(page, Format(Acsr::_strRegisterDocDateEM2,
+                                       {Variant(shown(created + limitDays(limit.UpperLimitDays())))}),
+                          RegisterDateEdit);
+        if (Trunc(c.CORR_LAST_REG_DATE) != 0 && registered < cut(c.CORR_LAST_REG_DATE))
+            return refuse(page, Acsr::_strComplaintEM14, RegisterDateEdit);
+    }
+    if (editable(NumberEdit)) {
+        PageControl->setCurrentWidget(page);
+        if (!checkField(NumberEdit) || (editable(TallyNumberEdit) && !checkField(TallyNumberEdit)))
+            return false;
+        const std::int32_t year = yearOf(c.COMPLAINT_DATE);
+        TIBQuery* q = mainQuery_->Query();
+        try {
+            if (!(heldYear_ == year && heldNumber_ == c.COMPLAINT_NUM)) {
+                q->Close();
+                q->SetSQLText(QStringLiteral(
+                    "SELECT FIRST 1 COMPOSITE_USER_NAME AS NAME,INSERT_DATE,PRERECORD_ID FROM SYS_COMPL_NUMBER_RESERVING "
+                    "WHERE REG_JOURNAL_ID=:JOURNAL AND RESERVED_YEAR=:YEAR AND RESERVED_COMPLAINT_NUM=:NUM AND "
+                    "NOT(RESERVED_YEAR=:RESERVED_YEAR AND RESERVED_COMPLAINT_NUM=:RESERVED_NUM)"));
+                q->ParamByName(QStringLiteral("JOURNAL")).SetValue(journal.Id);
+                q->ParamByName(QStringLiteral("YEAR")).SetAsInteger(year);
+                q->ParamByName(QStringLiteral("NUM")).SetAsInteger(c.COMPLAINT_NUM);
+                q->ParamByName(QStringLiteral("RESERVED_YEAR")).SetAsInteger(heldYear_);
+                q->ParamByName(QStringLiteral("RESERVED_NUM")).SetAsInteger(heldNumber_);
+                q->Open();
+                if (!q->IsEmpty()) {
+                    QString message;
+                    if (q->FieldByName(QStringLiteral("PRERECORD_ID")).IsNull()) {
+                        const TDateTime at = q->FieldByName(QStringLiteral("INSERT_DATE")).AsDateTime();
+                        message = Format(Acsr::_strComplaintEM21,
+                                         {Variant(c.COMPLAINT_NUM), q->FieldByName(QStringLiteral("NAME")).AsVariant(),
+                                          Variant(DateToStr(at)), Variant(TimeToStr(at))});
+                    } else {
+                        message = Format(Acsr::_strComplaintEM24, {Variant(c.COMPLAINT_NUM)});
+                    }
+                    q->Close();
+                    return refuse(page, message, NumberEdit);
+                }
+                q->Close();
+            }
+            q->SetSQLText(QStringLiteral(
+                "SELECT COUNT(*) AS RESULT FROM RORADOZURO_VIEW WHERE COMPLAINT_ID!=:COMPLAINTID AND "
+                "REG_JOURNAL_ID=:JOURNALID AND COMPLAINT_YEAR=:YEAR AND COMPLAINT_EMPTY_NUM=:NUM AND "
+                "COMPLAINT_TALLY_NUM=:TALLY"));
+            q->ParamByName(QStringLiteral("COMPLAINTID")).SetAsInteger(c.HasId() ? c.Id.ToInt() : 0);
+            q->ParamByName(QStringLiteral("JOURNALID")).SetValue(journal.Id);
+            q->ParamByName(QStringLiteral("YEAR")).SetAsInteger(year);
+            q->ParamByName(QStringLiteral("NUM")).SetAsInteger(c.COMPLAINT_NUM);
+            q->ParamByName(QStringLiteral("TALLY")).SetAsInteger(c.COMPLAINT_TALLY_NUM);
+            q->Open();
+            const int taken = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
+            q->Close();
+            if (taken != 0)
+                return refuse(page, Format(Acsr::_strComplaintEM2, {Variant(c.COMPLAINT_NUM), Variant(year)}),
+                              NumberEdit);
+        } catch (const EIBError& e) {
+            q->Close();
+            ProcessDatabaseError(LocalDataModule, e, errorCode(), this, {}, true);
+            return false;
+        }
+    }
+    if (!readOnly_) {
+        c.COMPLAINT_KIND = ComplKindBox->currentIndex();
+        c.COMPLAINT_MODE = ComplModeBox->currentIndex();
+        if (!c.OBTAIN_TYPE_ID.HasValue())
+            return refuse(page, Acsr::_strDocObtainTypeEM1, ObtainTypeEdit);
+        const int kindBit = 1 << std::max(0, c.COMPLAINT_KIND);
+        const Variant kinds = c.OBTAIN_TYPE_ID.GetValue(2);
+        if (!kinds.IsEmptyOrNull() && !(kinds.ToInt() & kindBit))
+            return refuse(page, Acsr::_strComplaintEM20, ObtainTypeEdit);
+        if (!c.FIRST_OFFICIAL_ID.HasValue())
+            return refuse(page, Acsr::_strComplaintEM6, FirstOfficialEdit);
+        c.SetHighControl(std::uint8_t(HighControlBox->isChecked()));
+    }
+    if (editable(AddInfoEdit))
+        c.ADD_RECEIVE_INFO = AddInfoEdit->text().trimmed();
+    if (!readOnly_ && !c.ADD_COMPL_CLASSIFY_ID.HasValue()) {
+        const int mode = journal.GetAddDocClassifyMode();
+        if (mode == 3)
+            return refuse(page, Acsr::_strComplaintEM29, AddClassificationEdit);
+        if (mode == 2
+            && !askToGoOn(page,
+                          Acsr::_strComplaintEM30,
+                          MB_ICONWARNING, AddClassificationEdit))
+            return false;
+    }
+    if (!readOnly_) {
+        PageControl->setCurrentWidget(page);
+        if (!checkField(QuesrionsOnCardEdit) || !checkField(AffairPagesEdit) || !checkField(StorageTermEdit))
+            return false;
+    }
+    return true;
+}
+
+bool TComplaintEditorForm::checkQuestions()
+{
+    TComplaintData& c = *complaint_;
+    const auto& settings = GetApplicationSettings();
+    const TRegJournalWorkParams& journal = c.RegJournalParams;
+    if (!readOnly_)
+        c.COMPLAINT_NOTE = NoteMemo->toPlainText().trimmed();
+    TIBQuery* q = mainQuery_->Query();
+    const std::int32_t code = c.HasId() ? kChangeContext : kAddContext;
+    try {
+        q->Close();
+        // The same appeal through the same correspondent's document is registered once.
+        const bool corrChanged = !existing_ || !complaint_->SavedCopy
+                                 || static_cast<const TComplaintData&>(*complaint_->SavedCopy).CORR_DOC_NAME
+                                        != c.CORR_DOC_NAME;
+        if (settings.EditorsSettings.ComplaintEditor.CheckCorrDocNum && c.HIGHER_ORG_COUNT != 0 && corrChanged) {
+            q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$FINDCOMPLDUPLICATE(:CURRCOMPLID,:CURRCOMPLDATE)"));
+            q->ParamByName(QStringLiteral("CURRCOMPLID")).SetValue(c.HasId() ? c.Id : Variant::Null());
+            q->ParamByName(QStringLiteral("CURRCOMPLDATE")).SetAsDateTime(c.COMPLAINT_DATE);
+            q->Open();
+            if (!q->IsEmpty() && !q->FieldByName(QStringLiteral("COMPLAINT_ID")).IsNull()) {
+                auto text = [q](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsString(); };
+                auto date = [q](const char* name) {
+                    const TField& f = q->FieldByName(QString::fromLatin1(name));
+                    return f.IsNull() ? QString() : DateToStr(f.AsDateTime());
+                };
+                const QString message =
+                    Format(Acsr::_strComplaintEM32, {Variant(text("CORRNAME")), Variant(text("CORRDOCNUM")),
+                                                     Variant(date("CORRDOCDATE")), Variant(date("COMPLAINT_DATE")),
+                                                     Variant(text("COMPLAINT_INDEX"))})
+                    + Acsr::_strConfirmEnteredData.toString();
+                q->Close();
+                if (!askToGoOn(MainSheet, message, MB_ICONWARNING, ObtainedFromBox))
+                    return false;
+            }
+            q->Close();
+        }
+        q->SetSQLText(BuildQueryText(
+            QStringLiteral("COUNT(*) AS CNT,MIN(Q.SELF_CONTROL) AS SELF_CONTROL,MIN(Q.FIRST_OFFICIAL_DATE) AS "
+                           "FIRST_OFFICIAL_DATE,MAX(Q.DESIRED_CONSIDERATION_DATE) AS DESIRED_CONSIDERATION_DATE,"
+                           "MIN(Q.COMPL_QUESTION_STATE) AS MIN_CQ_STATE,MAX(Q.COMPL_QUESTION_STATE) AS MAX_CQ_STATE"),
+            TOrderBy::Without, TQueryKind::FromCode(kQuestions), TFilterConditions::Without, TJoins::All, QString()));
+        SetQueryParams(q, TQueryKind::FromCode(kQuestions), Variant(), Variant());
+        q->Open();
+        auto integer = [q](const char* name) {
+            const TField& f = q->FieldByName(QString::fromLatin1(name));
+            return f.IsNull() ? 0 : f.AsInteger();
+        };
+        auto date = [q](const char* name) {
+            const TField& f = q->FieldByName(QString::fromLatin1(name));
+            return f.IsNull() ? TDateTime(0) : f.AsDateTime();
+        };
+        const int count = integer("CNT");
+        const int selfControl = integer("SELF_CONTROL");
+        const TDateTime handedOver = date("FIRST_OFFICIAL_DATE");
+        const TDateTime desired = date("DESIRED_CONSIDERATION_DATE");
+        const int minState = integer("MIN_CQ_STATE");
+        const int maxState = integer("MAX_CQ_STATE");
+        q->Close();
+        const bool days = dayMode();
+        auto cut = [days](TDateTime value) { return days ? Trunc(value) : value; };
+        if (count == 0)
+            return refuse(QuestionsSheet, Acsr::_strComplaintEM9, QuestionsGrid);
+        if (c.HIGH_CONTROL && selfControl == 0)
+            return refuse(QuestionsSheet, Acsr::_strComplaintEM11, QuestionsGrid);
+        if (handedOver != 0 && cut(handedOver) < cut(c.COMPLAINT_DATE))
+            return refuse(QuestionsSheet, Acsr::_strComplaintEM12, RegisterDateEdit);
+        const int termControl = journal.GetTermLimitationType();
+        if (termControl != 2 && desired != 0) {
+            const double term = days ? std::ceil(journal.GetTermDays()) : journal.GetTermDays();
+            if (cut(desired) - term > cut(c.COMPLAINT_DATE)) {
+                if (termControl == 1) {
+                    if (!askToGoOn(QuestionsSheet,
+                                   Acsr::_strComplaintEM13.toString() + Acsr::_strConfirmEnteredData.toString(),
+                                   MB_ICONWARNING, RegisterDateEdit))
+                        return false;
+                } else {
+                    return refuse(QuestionsSheet, Acsr::_strComplaintEM13, RegisterDateEdit);
+                }
+            }
+        }
+        if (settings.Confirmations.PartialComplExecution && minState == 0 && maxState > 0
+            && !askToGoOn(QuestionsSheet, Acsr::_strComplaintEM16, MB_ICONQUESTION, QuestionsGrid))
+            return false;
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, code, this, {}, true);
+        return false;
+    }
+    return true;
+}
+
+bool TComplaintEditorForm::StoreNewComplaint(bool skipValidation)
+{
+    if (complaint_->HasId())
+        return true;
+    if (!skipValidation && !CheckComplaintData(1, 1))
+        return false;
+    TIBQuery* q = mainQuery_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kInsertAppeal),
+                                     TFilterConditions::Without, TJoins::All, QString()));
+        SetQueryParams(q, TQueryKind::FromCode(kInsertAppeal), Variant(), Variant());
+        q->Open();
+        complaint_->Id = q->FieldByName(QStringLiteral("COMPLAINT_ID")).AsVariant();
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, kAddContext, this, {}, true);
+        return false;
+    }
+    inserted_ = true;
+    return true;
+}
+
+bool TComplaintEditorForm::GetComplaintDocTitle(QString& title)
+{
+    if (!CheckComplaintData(1, 2) || !questionsQuery_->Query()->Active() || questionsQuery_->Query()->IsEmpty())
+        return false;
+    QuestionsGrid->clearSelection();
+    const TComplaintData& c = *complaint_;
+    TIBQuery* questions = questionsQuery_->Query();
+    const TField* content = questions->FindField(QStringLiteral("COMPL_QUESTION_CONTENT"));
+    const QString question = content && !content->IsNull() ? content->AsString() : QString();
+    TIBQuery* q = mainQuery_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT COMPLAINT_INDEX FROM RORADOZURO_VIEW WHERE COMPLAINT_ID=:ID"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(c.Id);
+        q->Open();
+        const QString index = q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("COMPLAINT_INDEX")).AsString();
+        q->Close();
+        const QStringList modes = Acsr::_strComplaintModeList.toString().split(QStringLiteral("\r\n"));
+        const QString mode = c.COMPLAINT_MODE >= 0 && c.COMPLAINT_MODE < modes.size() ? modes.at(c.COMPLAINT_MODE) : QString();
+        const QString about = c.DECLARANT_NAME + QStringLiteral(", ") + c.ADDRESS + QStringLiteral(", \"") + question
+                              + QStringLiteral("\"");
+        title = Format(Acsr::_strDocTitleTemplate22,
+                       {Variant(mode), Variant(index), Variant(DateToStr(Trunc(c.COMPLAINT_DATE))), Variant(about)});
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, kReadContext, this, {}, true);
+        return false;
+    }
+    return true;
+}
+
+void TComplaintEditorForm::BeforeAction()
+{
+    // While an action or a child window runs, the question buttons run nothing of their own.
+    for (QPushButton* button : {AddButton, EditButton, DeleteButton})
+        UnbindActionButton(button);
+}
+
+void TComplaintEditorForm::AfterAction()
+{
+    BindActionButton(AddButton, acAddQuestion);
+    BindActionButton(EditButton, acEditQuestion);
+    BindActionButton(DeleteButton, acDuplicateQuestion);
+}
+
+bool TComplaintEditorForm::SetRoradozurOavepoint()
+{
+    if (savepointSet_)
+        return true;
+    try {
+        mainQuery_->StartTransaction(SavepointName, false);
+        savepointSet_ = true;
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(LocalDataModule, e, kReadContext, this, {}, true);
+    }
+    return savepointSet_;
+}
+
+void TComplaintEditorForm::pageChanged(int index)
+{
+    if (pageGuard_)
+        return;
+    const int left = lastPage_;
+    lastPage_ = index;
+    if (left != PageControl->indexOf(MainSheet) || readOnly_)
+        return;
+    const QSignalBlocker block(PageControl);
+    PageControl->setCurrentIndex(left);
+    if (!CheckComplaintData(1, 2)) {
+        lastPage_ = left;
+        return;
+    }
+    PageControl->setCurrentIndex(index);
+    // A new appeal stored just now lists its questions.
+    QueryData(nullptr, Variant(), nullptr, true);
+}
+
+// ---- Closing ------------------------------------------------------------------------------------
+
+bool TComplaintEditorForm::writeAppeal()
+{
+    TIBQuery* q = mainQuery_->Query();
+    try {
+        q->Close();
+        const std::int32_t mode = existing_ ? kUpdateAppeal : kInsertAppeal;
+        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(mode),
+                                     TFilterConditions::Without, TJoins::All, QString()));
+        SetQueryParams(q, TQueryKind::FromCode(mode), Variant(), Variant());
+        if (existing_) {
+            q->ExecSQL();
+        } else {
+            q->Open();
+            complaint_->Id = q->FieldByName(QStringLiteral("COMPLAINT_ID")).AsVariant();
+            q->Close();
+        }
+        if (ownTransaction_)
+            mainQuery_->Transaction()->Commit();
+    } catch (const EIBError& e) {
+        q->Close();
+        // Two cards that took the same typed number: the second one learns it here, and keeps
+        // its entries and its reservation.
+        if (e.Message().contains(QStringLiteral("UK_RORADOZURO_NUMBER"))) {
+            data_.RefreshMode = -1;
+            return refuse(MainSheet,
+                          Format(Acsr::_strComplaintEM2,
+                                 {Variant(complaint_->COMPLAINT_NUM), Variant(yearOf(complaint_->COMPLAINT_DATE))}),
+                          NumberEdit);
+        }
+        data_.RefreshMode = -1;
+        ProcessDatabaseError(LocalDataModule, e, errorCode(), this, {}, true);
+        return false;
+    }
+    return true;
+}
+
+void TComplaintEditorForm::dropWork()
+{
+    ReleaseFreeComplaintNumber();
+    if (ownTransaction_ && mainQuery_ && mainQuery_->Transaction()->InTransaction())
+        mainQuery_->Transaction()->Rollback();
+    savepointSet_ = false;
+    data_.RefreshMode = 0;
+}
+
+bool TComplaintEditorForm::CloseQuery()
+{
+    if (refused_)
+        return true;
+    if (ExecResult != 1) {
+        ExecResult = 2;
+        dropWork();
+        return true;
+    }
+    ExecResult = 2;
+    if (readOnly_) {
+        dropWork();
+        return true;
+    }
+    if (!CheckComplaintData(1, 4))
+        return false;
+    if (existing_ && !complaint_->IsModified()) {
+        dropWork();
+        ExecResult = 1;
+        return true;
+    }
+    if (existing_ && GetApplicationSettings().Confirmations.DataChanging) {
+        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
+        case IDYES:
+            break;
+        case IDNO:
+            dropWork();
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (!writeAppeal())
+        return false;
+    // Only a committed appeal gives its number back: until then it is held against others.
+    ReleaseFreeComplaintNumber();
+    data_.Id = complaint_->Id;
+    data_.RefreshMode = existing_ ? 2 : 1;
+    data_.Changed = true;
+    ExecResult = 1;
+    return true;
+}

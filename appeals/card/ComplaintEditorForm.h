@@ -1,0 +1,192 @@
+#pragma once
+// The appeal card: the modal window in which one citizens' appeal is registered, viewed or
+// changed. It opens a new appeal of the register's journal with a free registration number
+// reserved for it, an existing appeal locked in its transaction (read-only when another card
+// holds it or the rights allow no change), or the copy of an appeal that the database made.
+// Leaving the main page checks it and stores a new appeal, so that its questions can refer to
+// it; OK checks everything, writes the appeal and commits the card's own transaction, and only
+// then gives the reserved number back, so that nobody is handed a number while its appeal is
+// being saved. Any other close rolls everything back and gives the number back at once.
+#include "framework/forms/DBExtForm.h"
+
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class TComplaintData;
+class TDBExtGrid;
+class TEXIBQuery;
+class TLazyComboBox;
+class TLazyEdit;
+class TLazyMemo;
+class TLookUpEdit;
+class TSimpleDocEditData;
+
+class TComplaintEditorForm : public TDBExtForm {
+    Q_OBJECT
+public:
+    TComplaintEditorForm(TSimpleDocEditData& data, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction);
+    ~TComplaintEditorForm() override;
+
+    // Statement codes: the operation in the upper part, the object in the lower 16 bits.
+    static constexpr std::int32_t kQuestions = 0x0;
+    static constexpr std::int32_t kQuestionRow = 0x10000;
+    static constexpr std::int32_t kReadAppeal = 0x2000a;
+    static constexpr std::int32_t kInsertAppeal = 0x4000a;
+    static constexpr std::int32_t kUpdateAppeal = 0x8000a;
+
+    QTabWidget* PageControl = nullptr;
+    QWidget* MainSheet = nullptr;
+    QWidget* QuestionsSheet = nullptr;
+
+    TLazyEdit* DeclarantNameEdit = nullptr;
+    TLazyComboBox* DeclarantSexBox = nullptr;
+    TLazyComboBox* ComplTypeBox = nullptr;
+    TLazyEdit* CitizenNumEdit = nullptr;
+    TLookUpEdit* DeclarantCategoryEdit = nullptr;
+    TLookUpEdit* SocialStatusEdit = nullptr;
+    TLookUpEdit* AddressEdit = nullptr;
+    TLazyEdit* FullAddressEdit = nullptr;
+    TLazyEdit* TelephoneEdit = nullptr;
+    TLookUpEdit* AdminUnitEdit = nullptr;
+    TLazyEdit* RegisterDateEdit = nullptr;
+    TLazyEdit* RegisterTimeEdit = nullptr;
+    TLazyEdit* NumberEdit = nullptr;
+    TLazyEdit* TallyNumberEdit = nullptr;
+    TLazyComboBox* ComplKindBox = nullptr;
+    TLazyComboBox* ComplModeBox = nullptr;
+    TLookUpEdit* ObtainTypeEdit = nullptr;
+    TLookUpEdit* FirstOfficialEdit = nullptr;
+    QCheckBox* ObtainedFromBox = nullptr;
+    TLazyEdit* CorrDocumentEdit = nullptr;
+    QCheckBox* HighControlBox = nullptr;
+    TLazyEdit* AddInfoEdit = nullptr;
+    QLabel* AddClassificationLabel = nullptr;
+    TLookUpEdit* AddClassificationEdit = nullptr;
+    TLazyEdit* QuesrionsOnCardEdit = nullptr;
+    TLazyEdit* AffairPagesEdit = nullptr;
+    TLazyEdit* StorageTermEdit = nullptr;
+    QGroupBox* CommentBox = nullptr;
+    TLazyMemo* NoteMemo = nullptr;
+    TLazyMemo* QuestionContentEdit = nullptr;
+    TDBExtGrid* QuestionsGrid = nullptr;
+    QPushButton* AddButton = nullptr;
+    QPushButton* EditButton = nullptr;
+    QPushButton* DeleteButton = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QAction* acCommit = nullptr;
+    QAction* acCancel = nullptr;
+    QAction* acAddQuestion = nullptr;
+    QAction* acEditQuestion = nullptr;
+    QAction* acDuplicateQuestion = nullptr;
+    QAction* acShowComplNote = nullptr;
+    QAction* acShowCurrentQuestion = nullptr;
+    QAction* acNumber = nullptr;
+    QAction* acAddInfo = nullptr;
+    QAction* acAddress = nullptr;
+
+    static const QString SavepointName;  // "RoradozurOtate"
+
+    TComplaintData& WorkingRecord() { return *complaint_; }
+    std::uint32_t Rights() const { return rights_; }
+    bool IsReadOnly() const { return readOnly_; }
+    bool Inserted() const { return inserted_; }
+    std::int32_t HeldNumber() const { return heldNumber_; }
+    std::int32_t HeldYear() const { return heldYear_; }
+
+    // Checks the entries from the first to the last step (1 main page, 2 store a new appeal,
+    // 3 comment and questions, 4 additional properties) and copies them into the working
+    // record; false after the first refusal, its page in front and its control focused.
+    bool CheckComplaintData(int firstStep, int lastStep);
+    // The number reserved for this card in the year: the held one for the same year, else a
+    // new reservation (the old one given back first); -1 when none could be had.
+    std::int32_t TakeFreeComplaintNumber(std::int32_t year);
+    // Gives the held number back; a failure keeps it, for the next try.
+    void ReleaseFreeComplaintNumber();
+    // Inserts a new appeal (checking step 1 first unless skipped); true when it is stored.
+    bool StoreNewComplaint(bool skipValidation);
+    bool SetRoradozurOavepoint();
+    // The appeal's short description for the windows of its tasks: false when the main page
+    // does not pass or the appeal has no questions.
+    bool GetComplaintDocTitle(QString& title);
+    // The number of declarants is entered for a collective appeal only.
+    void ApplyRoradozurOubjectType();
+    // The comment area shows the appeal's comment or the current question's content.
+    void ChangeCommentState();
+    // The card is read-only without the change rights, or with the change-within-limits right
+    // alone once a question was handed over.
+    void UpdateRoradozurOtate();
+
+    QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
+                           TJoins joins, const QString& extraCondition) override;
+    void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
+    void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
+    QString GetSettingsPath(bool forSaving) override;
+    void LoadSettings(TBaseRegistryController* store) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
+    void BeforeAction() override;
+    void AfterAction() override;
+    void SetSettings(const TDBExtFormSettings& settings) override;
+
+protected:
+    bool CloseQuery() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    QWidget* buildMainSheet();
+    QWidget* buildQuestionsSheet();
+    void wireLookUps();
+    void showCurrentQuestion();
+    void wireEntry();
+    void kindChanged(int kind);
+    // Enter in the declarant's name offers the declarants registered before in the journal.
+    void declarantNameKey(QKeyEvent* event, bool& handled);
+    bool construct();
+    bool openNew();
+    bool openExisting();
+    bool openDuplicate();
+    bool lockRecord();
+    void loadAppeal(TIBQuery* query);
+    void loadJournal(TIBQuery* query);
+    void applyJournalLayout();
+    void attachLookUps();
+    void applyDefaults();
+    void showRecord();
+    void pageChanged(int index);
+    // The check of one entry field, as Enter runs it and as the checks of the main page repeat it.
+    bool checkField(QWidget* field);
+    bool checkMainPage();
+    bool checkQuestions();
+    bool refuse(QWidget* page, const QString& message, QWidget* focus);
+    bool askToGoOn(QWidget* page, const QString& message, unsigned icon, QWidget* focus);
+    bool writeAppeal();
+    void dropWork();
+    void numberEditKey(QKeyEvent* event, bool& handled);
+    bool dayMode() const;
+    std::int32_t errorCode() const;
+
+    TSimpleDocEditData& data_;
+    std::unique_ptr<TComplaintData> complaint_;
+    TEXIBQuery* mainQuery_ = nullptr;
+    TEXIBQuery* questionsQuery_ = nullptr;
+    std::uint32_t rights_ = 0;
+    bool ownTransaction_ = false;
+    bool readOnly_ = false;
+    bool readOnlyRequest_ = false;
+    bool inserted_ = false;
+    bool savepointSet_ = false;
+    bool existing_ = false;
+    bool refused_ = false;
+    bool pageGuard_ = false;
+    int lastPage_ = 0;
+    std::int32_t heldNumber_ = 0;
+    std::int32_t heldYear_ = 0;
+    std::int32_t currentQuestion_ = 0;
+};

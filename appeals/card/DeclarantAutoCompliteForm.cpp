@@ -1,0 +1,99 @@
+#include "appeals/card/DeclarantAutoCompliteForm.h"
+
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "settings/SettingsDialogParts.h"
+#include "shell/ApplicationSettings.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+const ResourceString _strCaption{"DeclAutoComplite", "Автоматичне заповнення інформації про заявника"};
+const ResourceString _strList{"DeclAutoComplite", "Перелік варіантів для автоматичного заповнення"};
+const ResourceString _strGenders{"DeclAutoComplite", "Ч\nЖ\nН"};
+
+struct TColumnText {
+    const char* field;
+    ResourceString title;
+    ResourceString hint;
+    int width;
+    bool visible;
+};
+
+const TColumnText kColumns[] = {
+    {"DECLARANT_NAME", {"DeclAutoComplite", "ПІБ заявника"}, {"DeclAutoComplite", "Прізвище, ім’я та по батькові заявника"}, 170, true},
+    {"CATEGORY_SHORT_NAME", {"DeclAutoComplite", "Категорія"}, {"DeclAutoComplite", "Категорія заявника"}, 80, true},
+    {"ADDRESS", {"DeclAutoComplite", "Адреса"}, {"DeclAutoComplite", "Адреса заявника"}, 150, true},
+    {"ADMIN_UNIT_NAME", {"DeclAutoComplite", "Район"}, {"DeclAutoComplite", "Територіальна приналежність заявника"}, 120, true},
+    {"TELEPHONE", {"DeclAutoComplite", "Телефон"}, {"DeclAutoComplite", "Телефон заявника"}, 80, true},
+    {"REC_COUNT", {"DeclAutoComplite", "Рейтинг"}, {"DeclAutoComplite", "Рейтинг"}, 56, true},
+    {"DECLARANT_SEX", {"DeclAutoComplite", "Ст"}, {"DeclAutoComplite", "Стать заявника"}, 21, false},
+    {"SOCIAL_STATUS_NAME", {"DeclAutoComplite", "Соціальний стан"}, {"DeclAutoComplite", "Соціальний стан заявника"}, 200, false},
+};
+
+} // namespace
+
+TDeclarantAutoCompliteForm::TDeclarantAutoCompliteForm(QWidget* owner, TDataSource* dataSource)
+    : TDBExtForm(owner, false, nullptr, nullptr, -1, true, nullptr)
+{
+    setObjectName(QStringLiteral("DeclarantAutoCompliteForm"));
+    setWindowTitle(_strCaption);
+    auto* layout = new QVBoxLayout(this);
+    auto* box = new QGroupBox(_strList, this);
+    auto* boxLayout = new QVBoxLayout(box);
+    ListGrid = new TDBExtGrid(box);
+    ListGrid->setObjectName(QStringLiteral("ListGrid"));
+    ListGrid->DefaultSettingsPath = QStringLiteral("Grid");
+    ListGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (const TColumnText& c : kColumns) {
+        TDBExtGridColumn* column = ListGrid->AddColumn(QString::fromLatin1(c.field), c.title, QString(), c.width);
+        column->Title.Hint = c.hint;
+        column->SetVisible(c.visible);
+    }
+    TDBExtGridColumn* sex = FindExtColumn(ListGrid, QStringLiteral("DECLARANT_SEX"));
+    sex->KeyList = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+    sex->PickList = _strGenders.toString().split(u'\n');
+    if (dataSource)
+        ListGrid->SetDataSet(dataSource->DataSet());
+    boxLayout->addWidget(ListGrid);
+    layout->addWidget(box, 1);
+    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    acCommit = parts.Commit;
+    acCancel = parts.Cancel;
+    OkButton = parts.CommitButton;
+    CancelButton = parts.CancelButton;
+    ListGrid->installEventFilter(this);
+    connect(ListGrid, &QAbstractItemView::doubleClicked, this, [this] { acCommit->trigger(); });
+    SupportedActions.Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+    resize(ScaleValue(640), ScaleValue(320));
+}
+
+TDeclarantAutoCompliteForm::~TDeclarantAutoCompliteForm()
+{
+    // The data set is the caller's: the grid lets go of it before it is freed.
+    ListGrid->SetDataSet(nullptr);
+}
+
+QString TDeclarantAutoCompliteForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("DeclAutoComplite"), !forSaving);
+}
+
+bool TDeclarantAutoCompliteForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ListGrid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            acCommit->trigger();
+            return true;
+        }
+    }
+    return TDBExtForm::eventFilter(watched, event);
+}

@@ -1,0 +1,891 @@
+// The appeal card on a schema database, with a second connection standing for another user: a
+// new appeal opens with a reserved number, is stored on leaving the main page and committed
+// once by OK, and leaves nothing behind when cancelled; an unchanged appeal writes nothing and a
+// changed one is updated; a card on an appeal that is locked elsewhere opens read-only; the
+// refusals of the checks with their messages, pages and focus.
+#include "appeals/card/AppealCardWindows.h"
+#include "appeals/card/ComplaintEditorForm.h"
+#include "appeals/card/DeclarantAutoCompliteForm.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "shell/Appealrecords.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
+#include "shell/Editorlaunchers.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QDir>
+#include <QTabWidget>
+#include <QTest>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+
+using namespace dbtest;
+
+namespace {
+
+int nextKey()
+{
+    static std::atomic<int> key{700000};
+    return ++key;
+}
+
+void actAsAdministrator(TIBDatabase& database)
+{
+    auto tr = StartTransaction(database);
+    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    tr->Commit();
+}
+
+class ComplaintCard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterAppealCardWindows();
+        database_ = Connect(SharedSchemaDatabase());
+        other_ = Connect(SharedSchemaDatabase());
+        actAsAdministrator(*database_);
+        actAsAdministrator(*other_);
+        journal_ = nextKey();
+        category_ = nextKey();
+        status_ = nextKey();
+        unit_ = nextKey();
+        obtainType_ = nextKey();
+        official_ = nextKey();
+        const QString code = QString::number(journal_);
+        write(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (1, "
+                             "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
+        write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
+                             "VALUES (:I, :C, :N)"),
+              {journal_, code, QStringLiteral("Журнал звернень")});
+        write(QStringLiteral("INSERT INTO DECLARANT_CATEGORIES (DECLARANT_CATEGORY_ID, DECLARANT_CATEGORY_CODE, "
+                             "CATEGORY_FULL_NAME) VALUES (:I, :C, 'Пенсіонер')"),
+              {category_, code});
+        write(QStringLiteral("INSERT INTO DECLARANT_SOCIAL_STATUSES (DECLARANT_SOCIAL_STATUS_ID, SOCIAL_STATUS_CODE, "
+                             "SOCIAL_STATUS_NAME) VALUES (:I, :C, 'Робітник')"),
+              {status_, code});
+        write(QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ID, CODE, NAME) VALUES (:I, :C, 'Шевченківський район')"),
+              {unit_, code});
+        write(QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
+                             "COMPLAINT_KINDS) VALUES (:I, :C, 'Поштою', 2)"),
+              {obtainType_, code.right(10)});
+        write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (ID, NAME) VALUES (:I, 'Голова')"), {official_});
+
+        auto& settings = GetApplicationSettings();
+        saved_ = settings.EditorsSettings.ComplaintEditor;
+        savedConfirm_ = settings.Confirmations.DataChanging;
+        savedDateMask_ = settings.DateMaskedEdit;
+        savedTimeMask_ = settings.TimeMaskedEdit;
+        auto& editor = settings.EditorsSettings.ComplaintEditor;
+        editor.DefRegDate = 1;
+        editor.DefRegTime = 1;
+        editor.DefRegDateTime = EncodeDate(2026, 5, 4) + EncodeTime(10, 0, 0, 0);
+        editor.CalculateComplNum = true;
+        editor.DefAdminUnitCode.clear();
+        editor.DefOfficialCode.clear();
+        editor.DefOralOTCode.clear();
+        editor.DefWrittenOTCode.clear();
+        settings.Confirmations.DataChanging = true;
+        settings.DateMaskedEdit = false;
+        settings.TimeMaskedEdit = false;
+    }
+    void TearDown() override
+    {
+        auto& settings = GetApplicationSettings();
+        settings.EditorsSettings.ComplaintEditor = saved_;
+        settings.Confirmations.DataChanging = savedConfirm_;
+        settings.DateMaskedEdit = savedDateMask_;
+        settings.TimeMaskedEdit = savedTimeMask_;
+        ShowComplaintEditor.Register({});
+        DatabaseErrorHandler = nullptr;
+        formtest::ProcessReleases();
+    }
+
+    // A statement of the other user, committed at once.
+    QVariant write(const QString& sql, const QVariantList& values = {})
+    {
+        auto tr = StartTransaction(*other_);
+        const QVariant result = Scalar(*tr, sql, values);
+        tr->Commit();
+        return result;
+    }
+    int count(const QString& sql, const QVariantList& values = {}) { return write(sql, values).toInt(); }
+    int appealsInJournal() { return count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J"), {journal_}); }
+    int reservations()
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J"), {journal_});
+    }
+
+    // A committed appeal of the journal with one question.
+    int storedAppeal(int number, const QString& name = QStringLiteral("Петренко Петро"))
+    {
+        const int id = write(QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                            "COMPLAINT_KIND, DECLARANT_NAME, DECLARANT_SEX, DECLARANT_CATEGORY_ID, "
+                                            "DECLARANT_SOCIAL_STATUS_ID, ADMIN_UNIT_ID, ADDRESS, OBTAIN_TYPE_ID, "
+                                            "CITIZEN_PICKUP_ID, QUESTIONS_BY_CARD, IS_COMPLITE_RECORD) VALUES (:J, "
+                                            "TIMESTAMP '2026-05-04 10:00', :N, 1, :D, 0, :C, :S, :U, 'вул. Садова, 1', "
+                                            ":O, :P, 1, 0) RETURNING COMPLAINT_ID"),
+                             {journal_, number, name, category_, status_, unit_, obtainType_, official_})
+                           .toInt();
+        write(QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT) VALUES (:A, "
+                             "'Ремонт даху')"),
+              {id});
+        return id;
+    }
+
+    void asNew(TSimpleDocEditData& data)
+    {
+        data.Action = TDBActionClass(typeid(TDBFAddRecord));
+        data.RegJournal.Key = Variant(journal_);
+    }
+    void asEdit(TSimpleDocEditData& data, int id)
+    {
+        data.Action = TDBActionClass(typeid(TDBFEditRecord));
+        data.Id = Variant(id);
+        data.RegJournal.Key = Variant(journal_);
+    }
+
+    // What a user enters on the main page of a new appeal, all of it acceptable.
+    void fill(TComplaintEditorForm* card)
+    {
+        TComplaintData& c = card->WorkingRecord();
+        card->DeclarantNameEdit->setText(QStringLiteral("Коваленко Олена"));
+        card->DeclarantSexBox->setCurrentIndex(1);
+        card->ComplTypeBox->setCurrentIndex(0);
+        c.DECLARANT_CATEGORY_ID.Key = Variant(category_);
+        c.DECLARANT_SOCIAL_STATUS_ID.Key = Variant(status_);
+        card->FullAddressEdit->setText(QStringLiteral("вул. Хрещатик, 10"));
+        c.ADMIN_UNIT_ID.Key = Variant(unit_);
+        card->ComplKindBox->setCurrentIndex(1);
+        c.OBTAIN_TYPE_ID.Key = Variant(obtainType_);
+        c.OBTAIN_TYPE_ID.SetValue(2, Variant(2));
+        c.FIRST_OFFICIAL_ID.Key = Variant(official_);
+        card->QuesrionsOnCardEdit->setText(QStringLiteral("1"));
+    }
+    // A question written as the question card writes it, in the card's transaction.
+    static void addQuestion(TComplaintEditorForm* card)
+    {
+        Scalar(*card->LocalDataModule->GetTransaction(),
+               QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT) VALUES (:A, "
+                              "'Освітлення вулиці')"),
+               {card->WorkingRecord().Id.ToInt()});
+    }
+    static void toQuestions(TComplaintEditorForm* card) { card->PageControl->setCurrentWidget(card->QuestionsSheet); }
+
+    struct TRun {
+        int result = 0;
+        int shown = 0;
+        QStringList messages;
+    };
+    TRun run(TSimpleDocEditData& data, const std::function<void(TComplaintEditorForm*)>& act,
+             const QString& button = QStringLiteral("ОК"))
+    {
+        TRun r;
+        ModalAnswerer answers(button);
+        DialogScript<TComplaintEditorForm> script([&](TComplaintEditorForm* card) {
+            act(card);
+            if (card->isVisible())
+                card->acCancel->trigger();
+        });
+        r.result = ShowComplaintEditor(data, nullptr, database_.get(), nullptr);
+        r.shown = script.Count;
+        r.messages = answers.Texts();
+        return r;
+    }
+
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBDatabase> other_;
+    int journal_ = 0, category_ = 0, status_ = 0, unit_ = 0, obtainType_ = 0, official_ = 0;
+    TComplaintEditorDefaults saved_;
+    bool savedConfirm_ = true, savedDateMask_ = false, savedTimeMask_ = false;
+};
+
+TEST_F(ComplaintCard, NewAppealIsStoredOnLeavingTheMainPageAndCommittedOnceByOk)
+{
+    TSimpleDocEditData data;
+    asNew(data);
+    int reserved = 0;
+    int otherUsersNumber = 0;
+    const TRun r = run(data, [&](TComplaintEditorForm* card) {
+        reserved = card->HeldNumber();
+        EXPECT_EQ(card->HeldYear(), 2026);
+        EXPECT_EQ(card->NumberEdit->text(), QString::number(reserved));
+        EXPECT_EQ(reservations(), 1) << "the reservation is seen by everybody at once";
+        fill(card);
+        toQuestions(card);
+        ASSERT_TRUE(card->Inserted());
+        EXPECT_EQ(card->PageControl->currentWidget(), card->QuestionsSheet);
+        EXPECT_EQ(appealsInJournal(), 0) << "stored in the card's transaction only";
+        // Another user asking now is not given the number of the appeal being saved.
+        otherUsersNumber = write(QStringLiteral("SELECT FREENUMBER FROM SYS$GETFREECOMPLNUMBER(:J,2026,NULL)"), {journal_})
+                               .toInt();
+        // Nor can he register an appeal under it meanwhile.
+        EXPECT_ANY_THROW(write(QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                              "DECLARANT_NAME) VALUES (:J, TIMESTAMP '2026-06-01 09:00', :N, 'Інший')"),
+                               {journal_, reserved}));
+        addQuestion(card);
+        card->acCommit->trigger();
+    });
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(data.RefreshMode, 1);
+    EXPECT_GT(reserved, 0);
+    EXPECT_NE(otherUsersNumber, reserved);
+    ASSERT_FALSE(data.Id.IsEmptyOrNull());
+    EXPECT_EQ(appealsInJournal(), 1);
+    const QVariantList row = [&] {
+        auto tr = StartTransaction(*other_);
+        return FirstRow(*tr, QStringLiteral("SELECT COMPLAINT_NUM, DECLARANT_NAME, IIF(COMPLAINT_DATE = TIMESTAMP "
+                                            "'2026-05-04 10:00', 1, 0), IS_COMPLITE_RECORD FROM RORADOZURO WHERE "
+                                            "COMPLAINT_ID=:ID"),
+                        {data.Id.ToInt()});
+    }();
+    ASSERT_EQ(row.size(), 4);
+    EXPECT_EQ(row[0].toInt(), reserved);
+    EXPECT_EQ(row[1].toString(), QStringLiteral("Коваленко Олена"));
+    EXPECT_EQ(row[2].toInt(), 1) << "the registration date of the settings";
+    // Only the other user's reservation is left: the card's went once its appeal was committed.
+    EXPECT_EQ(reservations(), 1);
+}
+
+TEST_F(ComplaintCard, CancelLeavesNothingReservationIncluded)
+{
+    TSimpleDocEditData data;
+    asNew(data);
+    const TRun r = run(data, [&](TComplaintEditorForm* card) {
+        fill(card);
+        toQuestions(card);
+        EXPECT_TRUE(card->Inserted());
+        addQuestion(card);
+        card->acCancel->trigger();
+    });
+    EXPECT_EQ(r.result, 2);
+    EXPECT_EQ(data.RefreshMode, 0);
+    EXPECT_EQ(appealsInJournal(), 0);
+    EXPECT_EQ(reservations(), 0);
+}
+
+TEST_F(ComplaintCard, TwoCardsHoldDifferentNumbersAndTheFirstOnesComesFreeAgain)
+{
+    TSimpleDocEditData first;
+    asNew(first);
+    int firstNumber = 0;
+    run(first, [&](TComplaintEditorForm* card) { firstNumber = card->HeldNumber(); });
+    TSimpleDocEditData second;
+    asNew(second);
+    int secondNumber = 0;
+    int whileOpen = 0;
+    run(second, [&](TComplaintEditorForm* card) {
+        secondNumber = card->HeldNumber();
+        whileOpen = write(QStringLiteral("SELECT FREENUMBER FROM SYS$GETFREECOMPLNUMBER(:J,2026,NULL)"), {journal_}).toInt();
+        // The same year again: the same number, no second reservation.
+        EXPECT_EQ(card->TakeFreeComplaintNumber(2026), secondNumber);
+        EXPECT_EQ(reservations(), 2);
+        // Another year swaps the reservation.
+        const int next = card->TakeFreeComplaintNumber(2027);
+        EXPECT_EQ(card->HeldYear(), 2027);
+        EXPECT_EQ(next, 1);
+        EXPECT_EQ(reservations(), 2);
+    });
+    EXPECT_EQ(secondNumber, firstNumber) << "the first card gave its number back when it closed";
+    EXPECT_NE(whileOpen, secondNumber);
+    EXPECT_EQ(reservations(), 1) << "only the other user's reservation stays";
+}
+
+TEST_F(ComplaintCard, ADuplicateSavesItsCopy)
+{
+    const int id = storedAppeal(71);
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    data.Action = TDBActionClass(typeid(TDBFDuplicateRecord));
+    QString number, name;
+    const TRun r = run(data, [&](TComplaintEditorForm* card) {
+        number = card->NumberEdit->text();
+        name = card->DeclarantNameEdit->text();
+        EXPECT_EQ(card->HeldYear(), 2026) << "the copy's number is reserved by the database for the card";
+        EXPECT_EQ(card->HeldNumber(), 72);
+        EXPECT_EQ(reservations(), 1) << "everybody sees it at once";
+        addQuestion(card);
+        card->acCommit->trigger();
+    });
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(number, QStringLiteral("72"));
+    EXPECT_EQ(name, QStringLiteral("Петренко Петро"));
+    EXPECT_EQ(data.RefreshMode, 1);
+    EXPECT_NE(data.Id.ToInt(), id);
+    EXPECT_EQ(appealsInJournal(), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:ID"), {data.Id.ToInt()}), 1);
+
+    // A cancelled copy leaves nothing.
+    TSimpleDocEditData cancelled;
+    asEdit(cancelled, id);
+    cancelled.Action = TDBActionClass(typeid(TDBFDuplicateRecord));
+    run(cancelled, [](TComplaintEditorForm* card) { card->acCancel->trigger(); });
+    EXPECT_EQ(cancelled.RefreshMode, 0);
+    EXPECT_EQ(appealsInJournal(), 2);
+    EXPECT_EQ(reservations(), 0);
+}
+
+TEST_F(ComplaintCard, TheShortDescriptionOfAnAppeal)
+{
+    const int id = storedAppeal(43);
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    QString title = QStringLiteral("untouched");
+    bool described = false;
+    run(data, [&](TComplaintEditorForm* card) { described = card->GetComplaintDocTitle(title); });
+    ASSERT_TRUE(described);
+    EXPECT_EQ(title, QStringLiteral("Пропозиція %1-43 від %2, Петренко Петро, вул. Садова, 1, \"Ремонт даху\"")
+                         .arg(journal_)
+                         .arg(DateToStr(EncodeDate(2026, 5, 4))));
+}
+
+TEST_F(ComplaintCard, ANumberBeingReservedElsewhereIsNotHandedOutTwice)
+{
+    // Another user is in the middle of reserving the next number: the card waits a few seconds
+    // for him, then takes the number after it instead of hanging or sharing his.
+    auto holder = StartTransaction(*other_, {QStringLiteral("wait")});
+    const int held = Scalar(*holder, QStringLiteral("SELECT FREENUMBER FROM SYS$GETFREECOMPLNUMBER(:J,2026,NULL)"),
+                            {journal_})
+                         .toInt();
+    TSimpleDocEditData data;
+    asNew(data);
+    QString shown;
+    int number = 0;
+    run(data, [&](TComplaintEditorForm* card) {
+        shown = card->NumberEdit->text();
+        number = card->HeldNumber();
+    });
+    holder->Commit();
+    EXPECT_NE(number, held);
+    EXPECT_GT(number, 0);
+    EXPECT_EQ(shown, QString::number(number));
+}
+
+TEST_F(ComplaintCard, TheCommentAreaShowsTheCurrentQuestionOnRequest)
+{
+    const int id = storedAppeal(44);
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    bool noteFirst = false, contentShown = false;
+    QString content, title;
+    run(data, [&](TComplaintEditorForm* card) {
+        noteFirst = card->acShowComplNote->isChecked();
+        card->acShowCurrentQuestion->trigger();
+        contentShown = !card->QuestionContentEdit->isHidden() && card->NoteMemo->isHidden();
+        content = card->QuestionContentEdit->toPlainText();
+        title = card->CommentBox->title();
+    });
+    EXPECT_TRUE(noteFirst);
+    EXPECT_TRUE(contentShown);
+    EXPECT_EQ(content, QStringLiteral("Ремонт даху"));
+    EXPECT_EQ(title, QStringLiteral(" Зміст поточного питання "));
+}
+
+TEST_F(ComplaintCard, ANewAppealTakesTheDefaultsOfTheSettings)
+{
+    auto& editor = GetApplicationSettings().EditorsSettings.ComplaintEditor;
+    const QString code = QString::number(journal_);
+    editor.DefAdminUnitCode = code;
+    editor.DefWrittenOTCode = code.right(10);
+    editor.DefOfficialCode = QStringLiteral("нема такого");
+    editor.DefComplaintKind = 1;
+    TSimpleDocEditData data;
+    asNew(data);
+    Variant unit, way, official;
+    QString unitText;
+    run(data, [&](TComplaintEditorForm* card) {
+        const TComplaintData& c = card->WorkingRecord();
+        unit = c.ADMIN_UNIT_ID.Key;
+        way = c.OBTAIN_TYPE_ID.Key;
+        official = c.FIRST_OFFICIAL_ID.Key;
+        unitText = card->AdminUnitEdit->text();
+    });
+    EXPECT_EQ(unit.ToInt(), unit_);
+    EXPECT_EQ(unitText, QStringLiteral("Шевченківський район"));
+    EXPECT_EQ(way.ToInt(), obtainType_);
+    EXPECT_TRUE(official.IsEmptyOrNull()) << "a default that is not found leaves the field empty";
+}
+
+TEST_F(ComplaintCard, TheHandOverRightFollowsTheAddressee)
+{
+    TSimpleDocEditData data;
+    asNew(data);
+    std::uint32_t withOfficial = 0, without = 0;
+    run(data, [&](TComplaintEditorForm* card) {
+        TComplaintData& c = card->WorkingRecord();
+        c.FIRST_OFFICIAL_ID.Key = Variant(official_);
+        card->FirstOfficialEdit->OnAfterSelectData(card->FirstOfficialEdit, true);
+        withOfficial = card->Rights();
+        c.FIRST_OFFICIAL_ID.Key = Variant();
+        card->FirstOfficialEdit->OnAfterSelectData(card->FirstOfficialEdit, true);
+        without = card->Rights();
+    });
+    EXPECT_TRUE(withOfficial & 0x20u);
+    EXPECT_FALSE(without & 0x20u);
+}
+
+TEST_F(ComplaintCard, UnchangedEditWritesNothingAndAChangeIsUpdatedAfterTheConfirmation)
+{
+    const int id = storedAppeal(41);
+    TSimpleDocEditData unchanged;
+    asEdit(unchanged, id);
+    const TRun quiet = run(unchanged, [&](TComplaintEditorForm* card) {
+        EXPECT_FALSE(card->IsReadOnly());
+        EXPECT_EQ(card->NumberEdit->text(), QStringLiteral("41"));
+        EXPECT_EQ(card->HeldYear(), 0) << "an existing appeal reserves nothing";
+        card->acCommit->trigger();
+    });
+    EXPECT_TRUE(quiet.messages.isEmpty()) << quiet.messages.join(u'|').toStdString();
+    EXPECT_EQ(unchanged.RefreshMode, 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT IS_COMPLITE_RECORD FROM RORADOZURO WHERE COMPLAINT_ID=:ID"), {id}), 0)
+        << "nothing was written";
+
+    TSimpleDocEditData changed;
+    asEdit(changed, id);
+    const TRun r = run(
+        changed,
+        [&](TComplaintEditorForm* card) {
+            card->DeclarantNameEdit->setText(QStringLiteral("Петренко Павло"));
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    ASSERT_EQ(r.messages.size(), 1);
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(changed.RefreshMode, 2);
+    EXPECT_EQ(changed.Id.ToInt(), id);
+    auto tr = StartTransaction(*other_);
+    const QVariantList row =
+        FirstRow(*tr, QStringLiteral("SELECT DECLARANT_NAME, IS_COMPLITE_RECORD FROM RORADOZURO WHERE COMPLAINT_ID=:ID"), {id});
+    EXPECT_EQ(row[0].toString(), QStringLiteral("Петренко Павло"));
+    EXPECT_EQ(row[1].toInt(), 1);
+    EXPECT_EQ(appealsInJournal(), 1);
+}
+
+TEST_F(ComplaintCard, AnAppealLockedElsewhereOpensReadOnlyWithTheLockMessage)
+{
+    const int id = storedAppeal(42);
+    // The application's handler shows its own text for a lock conflict.
+    DatabaseErrorHandler = [](const EIBError& error, std::int32_t, QObject* owner, const TDatabaseErrorRaiseProc&,
+                              bool show) {
+        if (show)
+            ShowMessageBox(qobject_cast<QWidget*>(owner),
+                           IsLockConflict(error) ? Asr::_msgRecordIsLock.toString() : error.Message(),
+                           MB_OK | MB_ICONERROR);
+        return false;
+    };
+    auto holder = StartTransaction(*other_);
+    Scalar(*holder, QStringLiteral("SELECT COMPLAINT_ID FROM RORADOZURO WHERE COMPLAINT_ID=:ID WITH LOCK"), {id});
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    bool readOnly = false;
+    bool nameReadOnly = false;
+    const TRun r = run(data, [&](TComplaintEditorForm* card) {
+        readOnly = card->IsReadOnly();
+        nameReadOnly = card->DeclarantNameEdit->isReadOnly();
+        EXPECT_EQ(card->Rights() & 6u, 0u);
+        card->acCommit->trigger();
+    });
+    holder->Rollback();
+    ASSERT_FALSE(r.messages.isEmpty());
+    EXPECT_EQ(r.messages.first(), Asr::_msgRecordIsLock.toString());
+    EXPECT_EQ(r.shown, 1);
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(nameReadOnly);
+    EXPECT_EQ(data.RefreshMode, 0);
+}
+
+TEST_F(ComplaintCard, RefusalsOfTheChecks)
+{
+    const int taken = 900;
+    storedAppeal(taken);
+    const int othersReservation =
+        write(QStringLiteral("SELECT FREENUMBER FROM SYS$GETFREECOMPLNUMBER(:J,2026,NULL)"), {journal_}).toInt();
+    struct Case {
+        const char* name;
+        std::function<void(ComplaintCard*, TComplaintEditorForm*)> spoil;
+        QString message;  // the whole text, or its beginning when it ends with "…"
+        const char* page;
+        const char* focus;
+        bool ok = false;  // accept the card, instead of leaving the main page
+    };
+    using F = TComplaintEditorForm;
+    using T = ComplaintCard;
+    const Case cases[] = {
+        {"no declarant", [](T*, F* f) { f->DeclarantNameEdit->setText(QStringLiteral("  ")); },
+         QStringLiteral("Не вказано ПІБ або назву заявника."), "MainSheet", "DeclarantNameEdit"},
+        {"collective of one",
+         [](T*, F* f) {
+             f->ComplTypeBox->setCurrentIndex(1);
+             f->CitizenNumEdit->setText(QStringLiteral("1"));
+         },
+         QStringLiteral("Кількість осіб, що звернулися для колективних звернень не може бути менше двох."), "MainSheet",
+         "CitizenNumEdit"},
+        {"no category", [](T*, F* f) { f->WorkingRecord().DECLARANT_CATEGORY_ID.Key = Variant(); },
+         QStringLiteral("Не вказано категорію заявника."), "MainSheet", "DeclarantCategoryEdit"},
+        {"no social status", [](T*, F* f) { f->WorkingRecord().DECLARANT_SOCIAL_STATUS_ID.Key = Variant(); },
+         QStringLiteral("Не вказано соціальний статус заявника."), "MainSheet", "SocialStatusEdit"},
+        {"no address", [](T*, F* f) { f->FullAddressEdit->clear(); }, QStringLiteral("Не вказано адресу заявника."),
+         "MainSheet", "FullAddressEdit"},
+        {"no administrative unit", [](T*, F* f) { f->WorkingRecord().ADMIN_UNIT_ID.Key = Variant(); },
+         QStringLiteral("Не вказано адміністративну одиницю, до якої належить заявник."), "MainSheet", "AdminUnitEdit"},
+        {"number 0", [](T*, F* f) { f->NumberEdit->setText(QStringLiteral("0")); },
+         QStringLiteral("Невірний номер звернення."), "MainSheet", "NumberEdit"},
+        {"tally 0", [](T*, F* f) { f->TallyNumberEdit->setText(QStringLiteral("0")); },
+         QStringLiteral("Невірний номер дублету."), "MainSheet", "TallyNumberEdit"},
+        {"number held by another user",
+         [othersReservation](T*, F* f) { f->NumberEdit->setText(QString::number(othersReservation)); },
+         QStringLiteral("Звернення з номером %1 вже зарезервовано користувачем …").arg(othersReservation), "MainSheet",
+         "NumberEdit"},
+        {"number in use", [taken](T*, F* f) { f->NumberEdit->setText(QString::number(taken)); },
+         QStringLiteral("Звернення з номером %1 вже зареєстровано у 2026 році.").arg(taken), "MainSheet", "NumberEdit"},
+        {"no way of receipt", [](T*, F* f) { f->WorkingRecord().OBTAIN_TYPE_ID.Key = Variant(); },
+         QStringLiteral("Не вказано варіант надходження документа."), "MainSheet", "ObtainTypeEdit"},
+        {"way of receipt of another kind", [](T*, F* f) { f->ComplKindBox->setCurrentIndex(0); },
+         QStringLiteral("Вказаний варіант надходження не відповідає виду звернення ."), "MainSheet", "ObtainTypeEdit"},
+        {"no addressee", [](T*, F* f) { f->WorkingRecord().FIRST_OFFICIAL_ID.Key = Variant(); },
+         QStringLiteral("Не вказано особу, до якої адресовано звернення."), "MainSheet", "FirstOfficialEdit"},
+        {"no questions per card", [](T*, F* f) { f->QuesrionsOnCardEdit->setText(QStringLiteral("0")); },
+         QStringLiteral("Кількість питань на РКК не може бути менш одного."), "MainSheet", "QuesrionsOnCardEdit"},
+        {"four questions per card", [](T*, F* f) { f->QuesrionsOnCardEdit->setText(QStringLiteral("4")); },
+         QStringLiteral("Кількість питань на РКК не може бути більше трьох."), "MainSheet", "QuesrionsOnCardEdit"},
+        {"no pages", [](T*, F* f) { f->AffairPagesEdit->setText(QStringLiteral("0")); },
+         QStringLiteral("Кількість аркушів у справі не може бути менш одного."), "MainSheet", "AffairPagesEdit"},
+        {"no storage term", [](T*, F* f) { f->StorageTermEdit->setText(QStringLiteral("0")); },
+         QStringLiteral("Термін зберігання справи не може бути менш одного року."), "MainSheet", "StorageTermEdit"},
+        {"no questions on OK", [](T*, F*) {}, QStringLiteral("Не вказано жодне питання."), "QuestionsSheet",
+         "QuestionsGrid", true},
+    };
+    for (const Case& c : cases) {
+        TSimpleDocEditData data;
+        asNew(data);
+        QString page, focus;
+        bool stored = true;
+        const TRun r = run(data, [&](TComplaintEditorForm* card) {
+            fill(card);
+            c.spoil(this, card);
+            if (c.ok)
+                card->acCommit->trigger();
+            else
+                toQuestions(card);
+            page = card->PageControl->currentWidget()->objectName();
+            QWidget* focused = card->focusWidget();
+            focus = focused ? focused->objectName() : QString();
+            stored = card->Inserted();
+        });
+        ASSERT_EQ(r.messages.size(), 1) << c.name << ": " << r.messages.join(u'|').toStdString();
+        if (c.message.endsWith(u'…'))
+            EXPECT_TRUE(r.messages.first().startsWith(c.message.chopped(1))) << c.name << ": " << r.messages.first().toStdString();
+        else
+            EXPECT_EQ(r.messages.first(), c.message) << c.name;
+        EXPECT_EQ(page, QString::fromLatin1(c.page)) << c.name;
+        EXPECT_EQ(focus, QString::fromLatin1(c.focus)) << c.name;
+        EXPECT_EQ(stored, c.ok) << c.name << ": only a main page that passed stores the appeal";
+        EXPECT_EQ(data.RefreshMode, 0) << c.name;
+    }
+    EXPECT_EQ(appealsInJournal(), 1);
+    EXPECT_EQ(reservations(), 1) << "the cards gave their numbers back";
+}
+
+// The questions of the checks answered both ways, and the refusals that come from the journal's
+// parameters.
+TEST_F(ComplaintCard, QuestionsAndJournalParameters)
+{
+    const auto terms = [](int control, int days) { return control | ((days - 1) << 3); };
+    struct Case {
+        const char* name;
+        QString prepare;  // a statement on the journal (:J), run before the card opens
+        std::function<void(TComplaintEditorForm*)> spoil;
+        bool ok;  // accept the card with a question, instead of leaving the main page
+        const char* button;
+        QString message;
+        const char* focus;
+        bool passes;
+    };
+    using F = TComplaintEditorForm;
+    auto undetermined = [](F* f) { f->DeclarantSexBox->setCurrentIndex(2); };
+    auto lateTerm = [](F* f) {
+        Scalar(*f->LocalDataModule->GetTransaction(),
+               QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET DESIRED_CONSIDERATION_DATE=TIMESTAMP '2026-07-01 00:00' "
+                              "WHERE COMPLAINT_ID=:A"),
+               {f->WorkingRecord().Id.ToInt()});
+    };
+    auto partial = [](F* f) {
+        Scalar(*f->LocalDataModule->GetTransaction(),
+               QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_FILLING_PHASE, "
+                              "FIRST_OFFICIAL_DATE, COMPL_QUESTION_CONTENT) VALUES (:A, 1, TIMESTAMP '2026-05-05 09:00', "
+                              "'Вивіз сміття')"),
+               {f->WorkingRecord().Id.ToInt()});
+    };
+    const QString sex = QStringLiteral("Не визначена стать заявника. Ви дійсно бажаєте зберегти ці дані?");
+    const QString classification = QStringLiteral("Не визначено класифікацію звернення за додатковим класифікатором.");
+    const QString term = QStringLiteral("Термін розгляду по деяких питаннях перевищує максимальний термін, встановлений "
+                                        "для поточного реєстраційного журналу.");
+    const QString half = QStringLiteral("Не всі питання звернення передані на виконання. Ви дійсно бажаєте зберегти дані?");
+    const Case cases[] = {
+        {"sex undetermined, no", {}, undetermined, false, "Ні", sex, "DeclarantSexBox", false},
+        {"sex undetermined, yes", {}, undetermined, false, "Так", sex, "", true},
+        {"classification required", QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=3 WHERE "
+                                                    "REG_JOURNAL_ID=:J"),
+         {}, false, "ОК", classification, "AddClassificationEdit", false},
+        {"classification desirable, no",
+         QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=2 WHERE REG_JOURNAL_ID=:J"), {}, false,
+         "Ні", classification + QStringLiteral(" Ви дійсно бажаєте зберегти вказані дані?"), "AddClassificationEdit", false},
+        {"classification desirable, yes",
+         QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=2 WHERE REG_JOURNAL_ID=:J"), {}, false,
+         "Так", classification + QStringLiteral(" Ви дійсно бажаєте зберегти вказані дані?"), "", true},
+        {"base address from the handbook",
+         QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=128 WHERE REG_JOURNAL_ID=:J"), {}, false,
+         "ОК", QStringLiteral("Не вказано базову адресу."), "AddressEdit", false},
+        {"before the journal's period",
+         QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS, DOC_VIEW_START_DATE) "
+                        "VALUES (1, :J, 47, TIMESTAMP '2026-06-01 00:00')"),
+         {}, false, "ОК",
+         QStringLiteral("Дата реєстрації документа не може бути раніш за %1.").arg(DateToStr(EncodeDate(2026, 6, 1))),
+         "RegisterDateEdit", false},
+        {"term exceeded, warning, no",
+         QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_TERM_LIMITS=%1 WHERE REG_JOURNAL_ID=:J")
+             .arg(terms(1, 30)),
+         lateTerm, true, "Ні", term + QStringLiteral("\r\nВи дійсно бажаєте зберегти ці дані?"), "", false},
+        {"term exceeded, warning, yes",
+         QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_TERM_LIMITS=%1 WHERE REG_JOURNAL_ID=:J")
+             .arg(terms(1, 30)),
+         lateTerm, true, "Так", term + QStringLiteral("\r\nВи дійсно бажаєте зберегти ці дані?"), "", true},
+        {"term exceeded, hard",
+         QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_TERM_LIMITS=%1 WHERE REG_JOURNAL_ID=:J")
+             .arg(terms(0, 30)),
+         lateTerm, true, "ОК", term, "", false},
+        {"partial hand-over, no", {}, partial, true, "Ні", half, "QuestionsGrid", false},
+        {"partial hand-over, yes", {}, partial, true, "Так", half, "", true},
+    };
+    const QString reset = QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=0, "
+                                         "REG_JOURNAL_TERM_LIMITS=%1 WHERE REG_JOURNAL_ID=:J")
+                              .arg(terms(2, 30));
+    for (const Case& c : cases) {
+        write(reset, {journal_});
+        write(QStringLiteral("DELETE FROM USER_ACCESS_PARAMS WHERE USER_ID=1 AND REG_JOURNAL_ID=:J"), {journal_});
+        if (!c.prepare.isEmpty())
+            write(c.prepare, {journal_});
+        TSimpleDocEditData data;
+        asNew(data);
+        QString focus;
+        bool stored = false;
+        const TRun r = run(
+            data,
+            [&](TComplaintEditorForm* card) {
+                fill(card);
+                if (!c.ok && c.spoil)
+                    c.spoil(card);
+                toQuestions(card);
+                if (c.ok) {
+                    addQuestion(card);
+                    c.spoil(card);
+                    card->acCommit->trigger();
+                }
+                stored = card->Inserted();
+                if (card->isVisible()) {
+                    QWidget* focused = card->focusWidget();
+                    focus = focused ? focused->objectName() : QString();
+                }
+            },
+            QString::fromUtf8(c.button));
+        ASSERT_FALSE(r.messages.isEmpty()) << c.name;
+        EXPECT_EQ(r.messages.first(), c.message) << c.name;
+        if (*c.focus)
+            EXPECT_EQ(focus, QString::fromLatin1(c.focus)) << c.name;
+        EXPECT_EQ(c.ok ? data.RefreshMode == 1 : stored, c.passes) << c.name;
+    }
+    write(reset, {journal_});
+    write(QStringLiteral("DELETE FROM USER_ACCESS_PARAMS WHERE USER_ID=1 AND REG_JOURNAL_ID=:J"), {journal_});
+}
+
+TEST_F(ComplaintCard, AJournalWithoutTheRightToRegisterShowsNoCard)
+{
+    auto tr = StartTransaction(*database_);
+    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',2), "
+                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    tr->Commit();
+    TSimpleDocEditData data;
+    asNew(data);
+    const TRun r = run(data, [](TComplaintEditorForm*) {});
+    EXPECT_EQ(r.shown, 0);
+    EXPECT_EQ(data.RefreshMode, -1);
+    EXPECT_EQ(r.messages, QStringList{QStringLiteral("Ви не маєте прав на реєстрацію документів у поточному журналі.")});
+    EXPECT_EQ(reservations(), 0);
+}
+
+TEST_F(ComplaintCard, FieldEntry)
+{
+    struct Case {
+        const char* field;
+        const char* text;
+        const char* message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"NumberEdit", "0", "Невірний номер звернення."},
+        {"NumberEdit", "12", ""},
+        {"CitizenNumEdit", "1", "Кількість осіб, що звернулися для колективних звернень не може бути менше двох."},
+        {"TallyNumberEdit", "", ""},
+        {"TallyNumberEdit", "0", "Невірний номер дублету."},
+        {"QuesrionsOnCardEdit", "4", "Кількість питань на РКК не може бути більше трьох."},
+        {"QuesrionsOnCardEdit", "3", ""},
+        {"AffairPagesEdit", "", ""},
+        {"AffairPagesEdit", "0", "Кількість аркушів у справі не може бути менш одного."},
+        {"StorageTermEdit", "", ""},
+        {"DeclarantNameEdit", " ", "Не вказано ПІБ або назву заявника."},
+        {"FullAddressEdit", "", "Не вказано адресу заявника."},
+    };
+    TSimpleDocEditData data;
+    asNew(data);
+    QStringList seen;
+    std::vector<bool> accepted;
+    ModalAnswerer answers;
+    DialogScript<TComplaintEditorForm> script([&](TComplaintEditorForm* card) {
+        card->ComplTypeBox->setCurrentIndex(1);
+        EXPECT_TRUE(card->CitizenNumEdit->isEnabled());
+        EXPECT_EQ(card->CitizenNumEdit->text(), QStringLiteral("2"));
+        for (const Case& c : cases) {
+            auto* edit = card->findChild<TLazyEdit*>(QString::fromLatin1(c.field));
+            ASSERT_NE(edit, nullptr) << c.field;
+            edit->setText(QString::fromUtf8(c.text));
+            bool canSet = false;
+            edit->OnCanSetNextControl(edit, canSet);
+            accepted.push_back(canSet);
+        }
+        // Letters never reach the number.
+        card->NumberEdit->clear();
+        QTest::keyClicks(card->NumberEdit, QStringLiteral("1a2"));
+        EXPECT_EQ(card->NumberEdit->text(), QStringLiteral("12"));
+        card->ComplTypeBox->setCurrentIndex(2);
+        EXPECT_FALSE(card->CitizenNumEdit->isEnabled());
+        EXPECT_EQ(card->CitizenNumEdit->text(), QStringLiteral("1"));
+        card->acCancel->trigger();
+    });
+    ShowComplaintEditor(data, nullptr, database_.get(), nullptr);
+    ASSERT_EQ(accepted.size(), std::size(cases));
+    QStringList expected;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(accepted[i], *cases[i].message == 0) << cases[i].field << " \"" << cases[i].text << "\"";
+        if (*cases[i].message)
+            expected << QString::fromUtf8(cases[i].message);
+    }
+    EXPECT_EQ(answers.Texts(), expected);
+}
+
+TEST_F(ComplaintCard, EnterInTheNameOffersTheEarlierDeclarantsMostFrequentFirst)
+{
+    storedAppeal(51, QStringLiteral("Петрук Іван"));
+    storedAppeal(52, QStringLiteral("Петренко Петро"));
+    storedAppeal(53, QStringLiteral("Петренко Петро"));
+    storedAppeal(54, QStringLiteral("Сидоренко Петро"));
+    TSimpleDocEditData data;
+    asNew(data);
+    int rows = -1;
+    QString first;
+    DialogScript<TDeclarantAutoCompliteForm> chooser([&](TDeclarantAutoCompliteForm* list) {
+        TIBQuery* q = list->ListGrid->DataSet();
+        rows = q ? q->RecordCount() : -1;
+        if (q)
+            first = q->FieldByName(QStringLiteral("DECLARANT_NAME")).AsString();
+        list->acCommit->trigger();
+    });
+    QString name, address, telephone;
+    Variant category, unit;
+    run(data, [&](TComplaintEditorForm* card) {
+        card->TelephoneEdit->setText(QStringLiteral("044 000 00 00"));
+        card->DeclarantNameEdit->setText(QStringLiteral("Пет П"));
+        card->DeclarantNameEdit->setFocus();
+        QTest::keyClick(card->DeclarantNameEdit, Qt::Key_Return);
+        name = card->DeclarantNameEdit->text();
+        address = card->FullAddressEdit->text();
+        telephone = card->TelephoneEdit->text();
+        category = card->WorkingRecord().DECLARANT_CATEGORY_ID.Key;
+        unit = card->WorkingRecord().ADMIN_UNIT_ID.Key;
+    });
+    EXPECT_EQ(chooser.Count, 1);
+    EXPECT_EQ(rows, 1) << "the typed words begin the name's words in order: not Петрук Іван, not Сидоренко";
+    EXPECT_EQ(first, QStringLiteral("Петренко Петро"));
+    EXPECT_EQ(name, QStringLiteral("Петренко Петро"));
+    EXPECT_EQ(address, QStringLiteral("вул. Садова, 1"));
+    EXPECT_EQ(telephone, QStringLiteral("044 000 00 00")) << "a row without a telephone keeps the typed one";
+    EXPECT_EQ(category.ToInt(), category_);
+    EXPECT_EQ(unit.ToInt(), unit_);
+}
+
+TEST_F(ComplaintCard, AnotherKindDropsAWayOfReceiptThatDoesNotSuitIt)
+{
+    TSimpleDocEditData data;
+    asNew(data);
+    bool kept = true, keptForWritten = false;
+    run(data, [&](TComplaintEditorForm* card) {
+        fill(card);
+        card->ComplKindBox->setCurrentIndex(1);
+        emit card->ComplKindBox->activated(1);
+        keptForWritten = card->WorkingRecord().OBTAIN_TYPE_ID.HasValue();
+        card->ComplKindBox->setCurrentIndex(0);
+        emit card->ComplKindBox->activated(0);
+        kept = card->WorkingRecord().OBTAIN_TYPE_ID.HasValue();
+    });
+    EXPECT_TRUE(keptForWritten);
+    EXPECT_FALSE(kept) << "a written-only way of receipt does not suit an oral appeal";
+}
+
+// Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the card of a new appeal is
+// saved as a picture, as a person would see it.
+TEST_F(ComplaintCard, Screenshot)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    const QDir folder(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")));
+    auto shoot = [&](QWidget* window, const QString& name) {
+        window->activateWindow();
+        QTest::qWait(300);
+        EXPECT_TRUE(window->grab().save(folder.filePath(name)));
+    };
+    storedAppeal(61, QStringLiteral("Петренко Петро"));
+    TSimpleDocEditData data;
+    asNew(data);
+    DialogScript<TDeclarantAutoCompliteForm> chooser([&](TDeclarantAutoCompliteForm* list) {
+        shoot(list, QStringLiteral("appeal-card-declarants.png"));
+        list->acCancel->trigger();
+    });
+    run(data, [&](TComplaintEditorForm* card) {
+        fill(card);
+        TComplaintData& c = card->WorkingRecord();
+        c.DECLARANT_CATEGORY_ID.SetValue(1, Variant(QStringLiteral("Пенсіонер")));
+        c.DECLARANT_SOCIAL_STATUS_ID.SetValue(0, Variant(QStringLiteral("Робітник")));
+        c.ADMIN_UNIT_ID.SetValue(0, Variant(QStringLiteral("Шевченківський район")));
+        c.OBTAIN_TYPE_ID.SetValue(1, Variant(QStringLiteral("Поштою")));
+        c.FIRST_OFFICIAL_ID.SetValue(0, Variant(QStringLiteral("Голова")));
+        for (TLookUpEditData* d : std::initializer_list<TLookUpEditData*>{&c.DECLARANT_CATEGORY_ID,
+                 &c.DECLARANT_SOCIAL_STATUS_ID, &c.ADMIN_UNIT_ID, &c.OBTAIN_TYPE_ID, &c.FIRST_OFFICIAL_ID})
+            d->UpdateEditors(nullptr);
+        shoot(card, QStringLiteral("appeal-card.png"));
+        toQuestions(card);
+        addQuestion(card);
+        card->QueryData(nullptr, Variant(), nullptr, true);
+        card->NoteMemo->setPlainText(QStringLiteral("Заявниця просить відповісти листом."));
+        shoot(card, QStringLiteral("appeal-card-questions.png"));
+        card->PageControl->setCurrentWidget(card->MainSheet);
+        card->DeclarantNameEdit->setText(QStringLiteral("Пет"));
+        card->DeclarantNameEdit->setFocus();
+        QTest::keyClick(card->DeclarantNameEdit, Qt::Key_Return, Qt::ControlModifier);
+    });
+}
+
+} // namespace

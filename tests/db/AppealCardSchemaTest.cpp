@@ -1,0 +1,177 @@
+// What the appeal card relies on in the schema: the insert-or-save of an appeal, the unique
+// number on it, the reservation of free numbers (different numbers for two users, a number in
+// use never handed out, only one's own reservation dropped), the full information of one appeal,
+// the copy of an appeal, and the refusals of users without the rights.
+#include "support/SchemaTestDatabase.h"
+
+#include "platform/IBError.h"
+
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+
+namespace {
+
+const QString kSave = QStringLiteral(
+    "SELECT COMPLAINT_ID FROM COMPL$INSCOMPLAINT(:ID,:JOURNALID,:DATE,:NUM,:TALLY,0,0,1,1,NULL,NULL,:NAME,0,NULL,NULL,"
+    "NULL,'вул. Лесі Українки, 5',NULL,NULL,0,NULL,NULL,1,NULL,NULL,NULL,NULL)");
+
+class AppealCardSchema : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = Connect(SharedSchemaDatabase());
+        tr_ = StartTransaction(*database_);
+        actAs(1, true);
+        journal_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
+                                               "VALUES ('КР', 'Журнал картки') RETURNING REG_JOURNAL_ID"))
+                       .toInt();
+    }
+    void TearDown() override { tr_->Rollback(); }
+
+    void actAs(int userId, bool fullRights)
+    {
+        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:U), "
+                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
+               {userId, fullRights ? QStringLiteral("1") : QStringLiteral("0")});
+    }
+
+    QVariant save(const QVariant& id, int number, const QString& name = QStringLiteral("Заявник"),
+                  const QString& date = QStringLiteral("2026-05-04 10:30"), int tally = 0)
+    {
+        return Scalar(*tr_, kSave, {id, journal_, date, number, tally, name});
+    }
+
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBTransaction> tr_;
+    int journal_ = 0;
+};
+
+TEST_F(AppealCardSchema, InsertOrSave)
+{
+    const QVariant id = save(QVariant(), 3);
+    ASSERT_TRUE(id.isValid() && !id.isNull());
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT DECLARANT_NAME FROM RORADOZURO WHERE COMPLAINT_ID=:ID"), {id}),
+              QStringLiteral("Заявник"));
+    // The key writes that row, and nothing else: no second appeal appears.
+    EXPECT_EQ(save(id, 4, QStringLiteral("Інший заявник")).toInt(), id.toInt());
+    const QVariantList row = FirstRow(*tr_, QStringLiteral("SELECT DECLARANT_NAME, COMPLAINT_NUM, REG_JOURNAL_ID, "
+                                                           "IS_COMPLITE_RECORD FROM RORADOZURO WHERE COMPLAINT_ID=:ID"),
+                                      {id});
+    ASSERT_EQ(row.size(), 4);
+    EXPECT_EQ(row[0].toString(), QStringLiteral("Інший заявник"));
+    EXPECT_EQ(row[1].toInt(), 4);
+    EXPECT_EQ(row[2].toInt(), journal_);
+    EXPECT_EQ(row[3].toInt(), 1);
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J"), {journal_}).toInt(), 1);
+    // A key that is not there writes nothing and returns no key.
+    EXPECT_TRUE(save(id.toInt() + 100000, 5).isNull());
+    // The full information of the appeal, with the journal it is in.
+    const QVariantList info = FirstRow(*tr_, QStringLiteral("SELECT COMPLAINT_ID, REG_JOURNAL_ID, HIGHER_ORG_COUNT, "
+                                                            "ADDRESS FROM COMPL$GETFULLCOMPLAINTINFO(:ID)"),
+                                       {id});
+    ASSERT_EQ(info.size(), 4);
+    EXPECT_EQ(info[1].toInt(), journal_);
+    EXPECT_EQ(info[2].toInt(), 0);
+    EXPECT_EQ(info[3].toString(), QStringLiteral("вул. Лесі Українки, 5"));
+}
+
+TEST_F(AppealCardSchema, NumbersAreUniqueThroughTheCardToo)
+{
+    save(QVariant(), 7);
+    EXPECT_THROW(save(QVariant(), 7), EIBError);
+    const QVariant other = save(QVariant(), 8);
+    EXPECT_THROW(save(other, 7), EIBError);
+    EXPECT_NO_THROW(save(QVariant(), 7, QStringLiteral("Заявник"), QStringLiteral("2026-05-04 10:30"), 1));
+}
+
+TEST_F(AppealCardSchema, FreeNumbersAreReservedOnceAndGivenBack)
+{
+    auto take = [&](int year) {
+        return Scalar(*tr_, QStringLiteral("SELECT FREENUMBER FROM SYS$GETFREECOMPLNUMBER(:J,:Y,NULL)"), {journal_, year})
+            .toInt();
+    };
+    save(QVariant(), 1);
+    save(QVariant(), 2);
+    const int first = take(2026);
+    EXPECT_EQ(first, 3) << "the numbers in use are skipped";
+    const int second = take(2026);
+    EXPECT_EQ(second, 4) << "a held number is not handed out again";
+    EXPECT_EQ(take(2027), 1) << "each year has its own numbers";
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COMPOSITE_USER_NAME FROM SYS_COMPL_NUMBER_RESERVING WHERE "
+                                          "REG_JOURNAL_ID=:J AND RESERVED_COMPLAINT_NUM=:N AND RESERVED_YEAR=2026"),
+                     {journal_, first})
+                  .isNull(),
+              false);
+    // Another user cannot drop this user's reservation; the user himself can.
+    actAs(2, false);
+    Scalar(*tr_, QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:J,2026,:N,NULL)"), {journal_, first});
+    actAs(1, true);
+    const QString held = QStringLiteral("SELECT COUNT(*) FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J AND "
+                                        "RESERVED_YEAR=2026");
+    EXPECT_EQ(Scalar(*tr_, held, {journal_}).toInt(), 2);
+    Scalar(*tr_, QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:J,2026,:N,NULL)"), {journal_, first});
+    EXPECT_EQ(Scalar(*tr_, held, {journal_}).toInt(), 1);
+}
+
+TEST_F(AppealCardSchema, DuplicateCopiesUnderANewlyReservedNumber)
+{
+    // The original stands committed, as the card finds it.
+    auto setup = StartTransaction(*database_);
+    const int journal = Scalar(*setup, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, "
+                                                      "REG_JOURNAL_NAME) VALUES ('КК' || NEXT VALUE FOR "
+                                                      "GEN_RORADOZURO_ID, 'Журнал копій') RETURNING REG_JOURNAL_ID"))
+                            .toInt();
+    const int id = Scalar(*setup, kSave, {QVariant(), journal, QStringLiteral("2026-05-04 10:30"), 5, 0,
+                                          QStringLiteral("Заявник")})
+                       .toInt();
+    setup->Commit();
+    const QVariant copy = Scalar(*tr_, QStringLiteral("SELECT COMPLAINT_ID FROM COMPL$COMPLAINTDUPLICATE(:ID,0)"), {id});
+    ASSERT_FALSE(copy.isNull());
+    const QVariantList row = FirstRow(*tr_, QStringLiteral("SELECT DECLARANT_NAME, COMPLAINT_NUM FROM RORADOZURO WHERE "
+                                                           "COMPLAINT_ID=:ID"),
+                                      {copy});
+    EXPECT_EQ(row[0].toString(), QStringLiteral("Заявник"));
+    EXPECT_EQ(row[1].toInt(), 6);
+    // Its number is reserved at once, for everybody, outside the transaction that made the copy.
+    tr_->Rollback();
+    tr_ = StartTransaction(*database_);
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J AND "
+                                          "RESERVED_COMPLAINT_NUM=6"),
+                     {journal})
+                  .toInt(),
+              1);
+    Scalar(*tr_, QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:J,2026,6,NULL)"), {journal});
+    tr_->Commit();
+    tr_ = StartTransaction(*database_);
+}
+
+TEST_F(AppealCardSchema, WritesBeyondTheRightsAreRefused)
+{
+    const int id = save(QVariant(), 1).toInt();
+    // A user without access parameters in the journal has no rights there.
+    actAs(2, false);
+    EXPECT_THROW(save(QVariant(), 2), EIBError);
+    EXPECT_THROW(save(id, 1, QStringLiteral("Змінений")), EIBError);
+    EXPECT_THROW(Scalar(*tr_, QStringLiteral("SELECT FREENUMBER FROM SYS$GETFREECOMPLNUMBER(:J,2026,NULL)"), {journal_}),
+                 EIBError);
+    EXPECT_TRUE(FirstRow(*tr_, QStringLiteral("SELECT COMPLAINT_ID FROM COMPL$GETFULLCOMPLAINTINFO(:ID)"), {id}).isEmpty());
+    EXPECT_TRUE(Scalar(*tr_, QStringLiteral("SELECT COMPLAINT_ID FROM COMPL$COMPLAINTDUPLICATE(:ID,0)"), {id}).isNull());
+    // With the right to view only, the appeal is read but not changed.
+    Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (2, "
+                                "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
+    Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (2, :J, 1)"),
+           {journal_});
+    EXPECT_EQ(FirstRow(*tr_, QStringLiteral("SELECT COMPLAINT_ID FROM COMPL$GETFULLCOMPLAINTINFO(:ID)"), {id}).size(), 1);
+    EXPECT_THROW(save(id, 1, QStringLiteral("Змінений")), EIBError);
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT RJ_MAIN_ACCESS_RIGHTS FROM SYS$GETREGJOURNALPARAMS(:J)"), {journal_})
+                  .toInt(),
+              1);
+    // Full rights: every right in the journal, without access parameters of one's own.
+    actAs(3, true);
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT RJ_MAIN_ACCESS_RIGHTS FROM SYS$GETREGJOURNALPARAMS(:J)"), {journal_})
+                  .toInt(),
+              47);
+}
+
+} // namespace
