@@ -41,7 +41,18 @@ TEST(ExternalScheduleDialog, CopiesTheAcceptedValuesBackAndNothingOnCancel)
     const std::uint64_t weekly = 3 | (1u << 3) | (1u << 13);
     const CopyBackCase cases[] = {
         {"accept button", [](auto* d) { chooseEveryTwoDays(d); d->OkButton->click(); }, QDialog::Accepted, 2 | (2u << 3), true},
-        {"Ctrl+S", [](auto* d) { chooseEveryTwoDays(d); QTest::keyClick(d, Qt::Key_S, Qt::ControlModifier); },
+        // A shortcut reaches only the active window, which a loaded machine may not have made it yet.
+        {"Ctrl+S",
+         [](auto* d) {
+             chooseEveryTwoDays(d);
+             d->activateWindow();
+             if (!QTest::qWaitForWindowActive(d)) {
+                 ADD_FAILURE() << "the dialog never became active";
+                 d->close();
+                 return;
+             }
+             QTest::keyClick(d, Qt::Key_S, Qt::ControlModifier);
+         },
          QDialog::Accepted, 2 | (2u << 3), true},
         {"cancel after changes", [](auto* d) { chooseEveryTwoDays(d); d->CancelButton->click(); }, QDialog::Rejected,
          weekly, false},
