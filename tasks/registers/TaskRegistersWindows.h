@@ -1,4 +1,4 @@
 #pragma once
 // Registers the windows of the task registers with the dispatcher: the course of execution of
-// a task (wcTaskStagesList). Called once by the client's start-up.
+// a task (wcTaskStagesList) and the register of tasks (wcTasksAcc). Called once by the client's start-up.
 void RegisterTaskRegistersWindows();
