@@ -15,6 +15,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/TaskTestData.h"
 #include "tasks/registers/TasksAccForm.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -65,6 +66,8 @@ protected:
         form_.reset();
         formtest::ProcessReleases();
         DatabaseErrorHandler = savedHandler_;
+        ShowExternalTaskEditor.Register({});
+        ShowTasksExtendedFilter.Register({});
         TaskSchemaTest::TearDown();
     }
     int task(const QString& content)
@@ -249,6 +252,92 @@ TEST_F(TasksAcc, FilterBoxBothWaysAndYieldingToTheExtendedSelection)
     EXPECT_TRUE(form_->ExecutiveClassBox->isEnabled());
     EXPECT_FALSE(form_->DocCorrespondentEdit->isEnabled());
     EXPECT_TRUE(form_->IsExtendedFilterActive());
+}
+
+TEST_F(TasksAcc, EditOpensTheCurrentTaskForReadingWhicheverListIsFocused)
+{
+    open();
+    form_->show();
+    form_->SetAccomplicesVisible(true);
+    form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[0]));
+    form_->UpdateTasksContent();
+    form_->AccomplicesGrid->setFocus();
+    QApplication::processEvents();
+    int shown = 0;
+    ShowExternalTaskEditor.Register([&](TTaskData& data, QWidget* owner, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        ++shown;
+        EXPECT_EQ(owner, form_.get());
+        EXPECT_TRUE(data.ReadOnly);
+        EXPECT_EQ(data.Id.ToInt64(), tasks_[0]);
+        EXPECT_EQ(data.FContent, QStringLiteral("Доручення 0"));
+        EXPECT_EQ(data.FManager.Key.ToInt64(), official_);
+        EXPECT_EQ(data.FJournal.Id.ToInt64(), journal_);
+        return nullptr;
+    });
+    RunBetweenActions(form_.get(), [&] { form_->DoRecordAction(TDBActionClass(typeid(TDBFEditRecord)), nullptr); });
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.value(0).second.toStdString();
+}
+
+TEST_F(TasksAcc, ExtendedSelectionRunsOnlyOverValidDatesAndAppliesWhenConfirmed)
+{
+    open();
+    int shown = 0;
+    ShowTasksExtendedFilter.Register([&](QWidget*, TDBFormFilter& filter, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        ++shown;
+        EXPECT_EQ(&filter, &form_->Filter->Extended);
+        auto* dialog = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        dialog->ExecResult = 1;
+        dialog->deleteLater();
+        return dialog;
+    });
+    form_->TaskStartEdit->setText(QStringLiteral("40.01.2026"));
+    {
+        ModalAnswerer answers;
+        EXPECT_FALSE(form_->ShowExtendedFilter());
+    }
+    EXPECT_EQ(shown, 0);
+    form_->TaskStartEdit->clear();
+    EXPECT_TRUE(form_->ShowExtendedFilter());
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(TasksAcc, OpeningFilterReplacesTheRegistersOwn)
+{
+    auto params = forAppeal(QStringLiteral("Звернення"));
+    params->DocNumber = QStringLiteral("17");
+    params->TaskStages = 5;
+    open(std::move(params));
+    EXPECT_EQ(form_->Filter->OpenMode, 1);
+    EXPECT_EQ(form_->Filter->DocNumber, QStringLiteral("17"));
+    EXPECT_EQ(form_->Filter->Document.Key.ToInt64(), appeal_);
+    EXPECT_EQ(form_->DocNumberEdit->text(), QStringLiteral("17"));
+    // Another kind of parameters goes to the base form, which leaves the task fields alone.
+    TTaskStagesFilter other(nullptr, false);
+    form_->ApplyParamsToFilters(&other, form_->Filter);
+    EXPECT_EQ(form_->Filter->DocNumber, QStringLiteral("17"));
+    EXPECT_EQ(form_->Filter->OpenMode, 1);
+}
+
+TEST_F(TasksAcc, CooperativeCreationRunsBeforeEachFullQueryButNotBeforeACount)
+{
+    open();
+    int runs = 0;
+    QString statement;
+    form_->CooperationQuery->Query()->AfterOpen = [&](TIBQuery* q) {
+        ++runs;
+        statement = q->SQL().join(u' ');
+        EXPECT_EQ(q->ParamByName(QStringLiteral("JOURNALSLIST")).AsString(), QString::number(journal_));
+    };
+    form_->RefreshRecords(Variant(), nullptr, true);
+    EXPECT_EQ(runs, 1);
+    // The whole list reaches the procedure: nothing cuts it inside an id.
+    EXPECT_FALSE(statement.contains(QLatin1String("LEFT("))) << statement.toStdString();
+    EXPECT_FALSE(form_->CooperationQuery->Transaction()->Active());
+    TDBFRecordsCount action(form_.get());
+    form_->DoLocalReportAction(TDBActionClass(typeid(TDBFRecordsCount)), &action);
+    EXPECT_EQ(runs, 1);
+    form_->CooperationQuery->Query()->AfterOpen = nullptr;
 }
 
 } // namespace
