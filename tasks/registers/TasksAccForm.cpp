@@ -1,6 +1,7 @@
 #include "tasks/registers/TasksAccForm.h"
 
 #include "filters/Commonlocalfilters.h"
+#include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -20,6 +21,8 @@
 #include "platform/IBTransaction.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "settings/FormTemplateSaver.h"
+#include "settings/TemplateData.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
@@ -1467,24 +1470,31 @@ void TTasksAccForm::LoadSettings(TBaseRegistryController* store)
 {
     if (!store && GetSettingsPath(false).isEmpty())
         return;
-    // The opening filter of a one-document register is not replaced by saved values.
-    TDBFormFilter* params = OpenParams;
-    OpenParams = nullptr;
-    try {
-        TDBExtForm::LoadSettings(store);
-    } catch (...) {
-        OpenParams = params;
-        throw;
-    }
-    OpenParams = params;
     std::unique_ptr<TBaseRegistryController> own;
     TBaseRegistryController* s = store;
     if (!s) {
         own = CreateSettingsStore();
         s = own.get();
-        if (!s || !s->OpenKey(GetSettingsPath(false), false))
+        if (!s || !s->OpenKey(GetSettingsPath(false), true))
             return;
     }
+    // A window never set up by its user takes the default template of its screen size.
+    if (s->GetTotalItemsCount() <= 2 && ServiceQuery) {
+        if (std::unique_ptr<TBaseRegistryController> fromTemplate = defaultTemplateStore()) {
+            own = std::move(fromTemplate);
+            s = own.get();
+        }
+    }
+    // The opening filter of a one-document register is not replaced by saved values.
+    TDBFormFilter* params = OpenParams;
+    OpenParams = nullptr;
+    try {
+        TDBExtForm::LoadSettings(s);
+    } catch (...) {
+        OpenParams = params;
+        throw;
+    }
+    OpenParams = params;
     s->ReadStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, kDefaultContentTemplate);
     const std::uint8_t flags = GetSaveFlags();
     if (flags & sfSize) {
@@ -1550,5 +1560,33 @@ void TTasksAccForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* st
 
 void TTasksAccForm::SaveSettingsAsTemplate()
 {
-    TDBExtForm::SaveSettingsAsTemplate();
+    SaveFormTemplate(this, Database, nullptr);
+}
+
+std::unique_ptr<TBaseRegistryController> TTasksAccForm::defaultTemplateStore()
+{
+    TIBQuery* q = ServiceQuery->Query();
+    Variant id;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT * FROM SYS$GETDEFTEMPLATEID(:CODE, :WIDTH, :HEIGHT)"));
+        q->ParamByName(QStringLiteral("CODE")).SetAsString(GetTemplatesName());
+        q->ParamByName(QStringLiteral("WIDTH")).SetAsInteger(CurrentScreenWidth());
+        q->ParamByName(QStringLiteral("HEIGHT")).SetAsInteger(CurrentScreenHeight());
+        q->Open();
+        if (!q->IsEmpty())
+            id = q->FieldByName(QStringLiteral("FORM_TEMPLATE_ID")).Value();
+        q->Close();
+        commitService();
+    } catch (const EIBError& error) {
+        reportDatabaseError(error, kCallerCode);
+        return nullptr;
+    }
+    if (id.IsEmptyOrNull())
+        return nullptr;
+    auto store = std::make_unique<TFBRegistryController>(Database);
+    store->SetShowWaitCursor(false);
+    if (!store->OpenKey(FormTemplateSettingsPath(GetTemplatesName(), id), false))
+        return nullptr;
+    return store;
 }

@@ -210,6 +210,8 @@ private:
     void reportDatabaseError(const EIBError& error, std::int32_t callerCode);
     TDBExtGrid* focusedGrid() const;
     void editRecord();
+    // The store of the default template of the window and the screen size, or none.
+    std::unique_ptr<TBaseRegistryController> defaultTemplateStore();
 
     TEXIBQuery* taskParts_ = nullptr;
     TEXIBQuery* content_ = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/IBQuery.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/TempRegistry.h"
 #include "support/TaskTestData.h"
 #include "tasks/registers/TasksAccForm.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
@@ -338,6 +339,40 @@ TEST_F(TasksAcc, CooperativeCreationRunsBeforeEachFullQueryButNotBeforeACount)
     form_->DoLocalReportAction(TDBActionClass(typeid(TDBFRecordsCount)), &action);
     EXPECT_EQ(runs, 1);
     form_->CooperationQuery->Query()->AfterOpen = nullptr;
+}
+
+TEST_F(TasksAcc, PanelsAndContentScopeSurviveTheSettingsRoundTrip)
+{
+    testsupport::TempRegistry registry;
+    open();
+    form_->show();
+    EXPECT_TRUE(form_->GetSettingsPath(true).endsWith(QStringLiteral("TasksAccounting")));
+    form_->SetAccomplicesVisible(true);
+    form_->SetLinkedDocsVisible(true);
+    form_->acByTasksList->setChecked(true);
+    form_->acDescTasksOrder->setChecked(true);
+    form_->TaskContentTemplate = QStringLiteral("[CONTENT]");
+    auto store = formtest::StoreAt(QStringLiteral("Software\\RzTasksAccTest"));
+    ASSERT_TRUE(store);
+    form_->SaveSettings(sfElements | sfSize, store.get());
+    std::int32_t type = 0;
+    store->ReadIntegerDef(QStringLiteral("TaskContentType"), type, 0);
+    EXPECT_EQ(type, 3);
+    // A value equal to its default is not kept.
+    EXPECT_FALSE(store->ValueExists(QStringLiteral("ShowTasks")));
+    EXPECT_TRUE(store->ValueExists(QStringLiteral("ShowAccomplices")));
+
+    open();
+    form_->show();
+    EXPECT_TRUE(form_->AccomplicesPanel->isHidden());
+    form_->LoadSettings(store.get());
+    EXPECT_FALSE(form_->AccomplicesPanel->isHidden());
+    EXPECT_FALSE(form_->DocumentsPanel->isHidden());
+    EXPECT_TRUE(form_->TaskContentPanel->isHidden());
+    EXPECT_TRUE(form_->acAccomplicesView->isChecked());
+    EXPECT_TRUE(form_->acByTasksList->isChecked());
+    EXPECT_TRUE(form_->acDescTasksOrder->isChecked());
+    EXPECT_EQ(form_->TaskContentTemplate, QStringLiteral("[CONTENT]"));
 }
 
 } // namespace
