@@ -16,6 +16,8 @@
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/CommonListLookUps.h"
+#include "lookups/Shsr.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -24,6 +26,7 @@
 #include "settings/FormTemplateSaver.h"
 #include "settings/TemplateData.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Clientactions.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
 #include "shell/Systemversionchecker.h"
@@ -80,6 +83,7 @@ const ResourceString _strTaskDocumentsHaveOriginals = RS("Присутні ор�
 const ResourceString _strDocStagesKeyList = RS("Ф\nВ\nД\nЗ");
 const ResourceString _strDocStagesList = RS("Формування\nВиконання\nДодатковий контроль\nЗачинене");
 const ResourceString _strHighControlKeys = RS("\n√");
+const ResourceString _strDontSelectRegJournal = RS("Не визначено поточний реєстраційний журнал");
 
 struct TColumnText {
     const char* field;
@@ -246,6 +250,15 @@ TTasksAccForm::TTasksAccForm(QWidget* owner, TIBDatabase* database, TIBTransacti
         .Add<TDBFMainButtonsState>()
         .Add<TDBFSaveSettingsAsTemplate>()
         .Add<TDBFFormTemplates>();
+    if (Filter->OpenMode == 0) {
+        acRegJournals = new TDBFRegJournals(this);
+        acRegJournals->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+        rz::pickers::AddWindowActions(this, {acRegJournals});
+        const QList<QAction*> items = TasksPopupMenu->actions();
+        TasksPopupMenu->insertAction(items.value(2), acRegJournals);
+        TasksPopupMenu->insertSeparator(items.value(2));
+        SupportedActions.Add<TDBFRegJournals>();
+    }
 
     if (LocalDataModule && LocalDataModule->Database()) {
         taskParts_ = LocalDataModule->AddQuery(true, true, 0);
@@ -1340,8 +1353,67 @@ void TTasksAccForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAc
 
 void TTasksAccForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
 {
+    TDBExtGrid* tasks = focusedGrid() == AccomplicesGrid ? AccomplicesGrid : TasksGrid;
+    tasks->clearSelection();
     if (actionClass == TDBActionClass(typeid(TDBFEditRecord)))
         editRecord();
+    else if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList)))
+        showRecordActions();
+}
+
+void TTasksAccForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass == TDBActionClass(typeid(TDBFRegJournals)))
+        ChooseCurrentJournal();
+}
+
+void TTasksAccForm::showRecordActions()
+{
+    const bool ofAccomplices = focusedGrid() == AccomplicesGrid;
+    TIBQuery* q = (ofAccomplices ? accomplices_ : taskParts_)->Query();
+    if (!q->Active() || q->IsEmpty())
+        return;
+    TUserActionsFilter filter;
+    filter.ObjectName = QStringLiteral("TASK_PARTS");
+    filter.RecordId = q->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+    // A whole-task row of the task list is logged as the task.
+    if (!ofAccomplices && filter.RecordId.IsEmptyOrNull()) {
+        filter.ObjectName = QStringLiteral("TASKS");
+        filter.RecordId = q->FieldByName(QStringLiteral("TASK_ID")).Value();
+    }
+    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+}
+
+void TTasksAccForm::ChooseCurrentJournal()
+{
+    TVariantLookUpData chosen(1);
+    TLookUpRequest request;
+    request.AlwaysShowForm = true;
+    request.Data = &chosen;
+    request.SearchText = QStringLiteral("%");
+    auto lookUp = NewDirectoryLookUp<TRegJournalsLookUp>(this, Database, request, QStringLiteral("0,1"));
+    lookUp->FormCaption = Shsr::_strMainRegJournalSelect;
+    if (!lookUp->Execute(true) || !chosen.HasValue()) {
+        if (!CurrentJournal->HasValue()) {
+            setWindowTitle(_strTasksTitle);
+            ShowMessageBox(this, _strDontSelectRegJournal, MB_OK | MB_ICONERROR);
+        }
+        return;
+    }
+    const QString chosenId = QString::number(chosen.Key.ToInt64());
+    const QString currentId = CurrentJournal->HasValue() ? QString::number(CurrentJournal->Key.ToInt64()) : QString();
+    if (chosenId == currentId)
+        return;
+    JournalsList = TasksRegisterQuery::ReplaceCurrentJournal(JournalsList, currentId, chosenId);
+    CurrentJournal->Assign(chosen);
+    try {
+        UpdateJournals();
+    } catch (const EIBError& error) {
+        reportDatabaseError(error, kCallerCode);
+        return;
+    }
+    TasksGrid->setFocus();
+    RefreshRecords(Variant(), nullptr, true);
 }
 
 void TTasksAccForm::editRecord()

@@ -34,6 +34,7 @@ class TDBFMainButtonsState;
 class TDBFRecordActionsList;
 class TDBFRecordsCount;
 class TDBFRefreshRecords;
+class TDBFRegJournals;
 class TDBFResetSettings;
 class TDBFSaveSettings;
 class TDBFSaveSettingsAsTemplate;
@@ -116,6 +117,7 @@ public:
     TDBFResetSettings* acResetSettings = nullptr;
     TDBFMainButtonsState* acMainButtonsState = nullptr;
     TDBFFormTemplates* acFormTemplates = nullptr;
+    TDBFRegJournals* acRegJournals = nullptr;   // journal mode only
     TDBGSortAction* acSort = nullptr;
     TDBGVisibleAction* acVisible = nullptr;
     TDBGSortManagerAction* acSortManager = nullptr;
@@ -168,6 +170,7 @@ public:
     QString GetSettingsPath(bool forSaving) override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void LoadSettings(TBaseRegistryController* store) override;
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
     void SaveSettingsAsTemplate() override;
@@ -179,6 +182,8 @@ public:
     // The journals: the list keeps only the readable journals of appeals and incoming
     // documents, the current one first found when there is none, and the caption names them.
     void UpdateJournals();
+    // The lookup of the current journal (journal mode); the list follows and the query runs again.
+    void ChooseCurrentJournal();
 
     // The detail panels (each shows or hides its part and the area around it).
     void SetTaskContentVisible(bool show);
@@ -210,6 +215,7 @@ private:
     void reportDatabaseError(const EIBError& error, std::int32_t callerCode);
     TDBExtGrid* focusedGrid() const;
     void editRecord();
+    void showRecordActions();
     // The store of the default template of the window and the screen size, or none.
     std::unique_ptr<TBaseRegistryController> defaultTemplateStore();
 

@@ -55,6 +55,20 @@ QString TasksRegisterQuery::IntegerList(const QString& list)
     return items.join(u',');
 }
 
+QString TasksRegisterQuery::ReplaceCurrentJournal(const QString& list, const QString& currentId,
+                                                 const QString& chosenId)
+{
+    QStringList items = IntegerList(list).split(u',', Qt::SkipEmptyParts);
+    if (items.isEmpty())
+        return IntegerList(chosenId);
+    if (!currentId.isEmpty() && !items.contains(chosenId)) {
+        const int at = items.indexOf(currentId);
+        if (at >= 0)
+            items[at] = chosenId;
+    }
+    return items.join(u',');
+}
+
 QString TasksRegisterQuery::PropertyJoin(const QString& column, const QString& propertyCode,
                                          const QString& objectType, const QString& journalExpression,
                                          const QString& objectExpression)

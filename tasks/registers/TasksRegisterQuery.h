@@ -59,6 +59,10 @@ public:
 
     // Only the integer items of a comma-separated list, joined by ",".
     static QString IntegerList(const QString& list);
+    // The journal list after the user made another journal current: the current journal's id
+    // gives its place to the chosen one, unless the list holds the chosen one already (then it
+    // stays as it is); an empty list becomes the chosen id.
+    static QString ReplaceCurrentJournal(const QString& list, const QString& currentId, const QString& chosenId);
     // The join of an additional property: its code quoted (NULL when blank), the object type an
     // integer (0 when not one).
     static QString PropertyJoin(const QString& column, const QString& propertyCode, const QString& objectType,

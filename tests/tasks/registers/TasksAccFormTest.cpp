@@ -11,6 +11,7 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
+#include "shell/Clientactions.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempRegistry.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QMenu>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -145,6 +147,8 @@ TEST_F(TasksAcc, JournalModeListsItsJournalsPartsWithCaptionAndSaveFlags)
         << form_->windowTitle().toStdString();
     EXPECT_TRUE(form_->SaveFlags & sfExtendedFilters);
     EXPECT_TRUE(form_->SupportedActions.Contains<TDBFEditRecord>());
+    ASSERT_TRUE(form_->acRegJournals);
+    EXPECT_TRUE(form_->TasksPopupMenu->actions().contains(static_cast<QAction*>(form_->acRegJournals)));
     for (TLazyCheckBox* box : form_->StageBoxes)
         EXPECT_TRUE(box->isChecked());
     // One row is read again through the refresh statement, a whole-task row too.
@@ -163,6 +167,8 @@ TEST_F(TasksAcc, DocumentModeListsTheAppealsTasksUnderItsTitle)
     EXPECT_TRUE(errors_.isEmpty()) << errors_.value(0).second.toStdString();
     EXPECT_EQ(form_->windowTitle(), QStringLiteral("Реєстр доручень: Звернення № 5"));
     EXPECT_EQ(listed(form_->TaskPartsQuery()), (std::multiset<int>{parts_[1]}));
+    EXPECT_EQ(form_->acRegJournals, nullptr);
+    EXPECT_EQ(form_->Filter->TaskStages, 0x7F) << "set by the test after the window's 63";
     // The filters of a one-document register are neither loaded nor saved.
     EXPECT_FALSE(form_->SaveFlags & (sfMainFilters | sfExtendedFilters));
 }

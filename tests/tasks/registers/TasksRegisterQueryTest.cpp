@@ -481,4 +481,25 @@ TEST_F(TasksQuery, DocumentModeUnionPerOrigin)
     }
 }
 
+TEST(TasksJournals, ChoosingAnotherCurrentJournal)
+{
+    struct TChoice {
+        const char* list;
+        const char* current;
+        const char* chosen;
+        const char* result;
+    };
+    const TChoice cases[] = {
+        {"5,7", "5", "9", "9,7"},   // the current journal gives its place
+        {"5,7", "5", "7", "5,7"},   // the chosen one is listed already
+        {"", "5", "9", "9"},
+        {"5,x,7", "", "9", "5,7"},  // no current journal: the list stays, integers only
+    };
+    for (const TChoice& c : cases)
+        EXPECT_EQ(TasksRegisterQuery::ReplaceCurrentJournal(QString::fromLatin1(c.list), QString::fromLatin1(c.current),
+                                                            QString::fromLatin1(c.chosen)),
+                  QString::fromLatin1(c.result))
+            << c.list << " " << c.chosen;
+}
+
 } // namespace
