@@ -33,6 +33,7 @@
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/Taskstagedata.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -77,6 +78,9 @@ const ResourceString _strLinkedDocsView = RS("Пов’язані докумен
 const ResourceString _strByCurrentTask = RS("Поточне доручення");
 const ResourceString _strByTasksList = RS("Низка доручень");
 const ResourceString _strDescTasksOrder = RS("Формувати у зворотному порядку");
+const ResourceString _strTaskStagesList = RS("Хід виконання доручення");
+const ResourceString _strChangeAsManager = RS("Змінити етап - керівник");
+const ResourceString _strChangeAsExecutive = RS("Змінити етап - виконавець");
 const ResourceString _strExecutiveTypesKeyList = RS("В\nС\nД");
 const ResourceString _strTaskExecutionOverdue = RS("Виконання по дорученню прострочене");
 const ResourceString _strTaskDocumentsHaveOriginals = RS("Присутні оригінали документів по дорученню");
@@ -723,8 +727,25 @@ void TTasksAccForm::buildActions()
     for (QAction* a : {acByCurrentTask, acByTasksList, acDescTasksOrder})
         connect(a, &QAction::triggered, this, [this] { RunUserAction(this, [this] { UpdateTasksContent(); }); });
 
+    acTaskStagesList = CreateDialogAction(this, "acTaskStagesList", _strTaskStagesList, _strTaskStagesList,
+                                          QKeySequence(Qt::Key_F7));
+    connect(acTaskStagesList, &QAction::triggered, this,
+            [this] { RunUserAction(this, [this] { acTaskStagesListExecute(); }); });
+    acChangeStageAsManager = CreateDialogAction(this, "acChangeStageAsManager", _strChangeAsManager, _strChangeAsManager,
+                                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    SetComponentTag(acChangeStageAsManager, 0);
+    acChangeStageAsExecutive = CreateDialogAction(this, "acChangeStageAsExecutive", _strChangeAsExecutive,
+                                                  _strChangeAsExecutive, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    SetComponentTag(acChangeStageAsExecutive, 1);
+    for (QAction* a : {acChangeStageAsManager, acChangeStageAsExecutive})
+        connect(a, &QAction::triggered, this, [this, a] { RunUserAction(this, [this, a] { acChangeStateExecute(a); }); });
+
     TasksPopupMenu = new QMenu(this);
     TasksPopupMenu->setObjectName(QStringLiteral("TasksPopupMenu"));
+    TasksPopupMenu->addAction(acTaskStagesList);
+    TasksPopupMenu->addSeparator();
+    TasksPopupMenu->addActions({acChangeStageAsManager, acChangeStageAsExecutive});
+    TasksPopupMenu->addSeparator();
     TasksPopupMenu->addAction(acRecordActionsList);
     TasksPopupMenu->addSeparator();
     TasksPopupMenu->addAction(acRecordsCount);
@@ -736,6 +757,10 @@ void TTasksAccForm::buildActions()
     TasksPopupMenu->addAction(acRefreshRecords);
     AccomplicesPopupMenu = new QMenu(this);
     AccomplicesPopupMenu->setObjectName(QStringLiteral("AccomplicesPopupMenu"));
+    AccomplicesPopupMenu->addAction(acTaskStagesList);
+    AccomplicesPopupMenu->addSeparator();
+    AccomplicesPopupMenu->addActions({acChangeStageAsManager, acChangeStageAsExecutive});
+    AccomplicesPopupMenu->addSeparator();
     AccomplicesPopupMenu->addAction(acRecordActionsList);
     AccomplicesPopupMenu->addSeparator();
     AccomplicesPopupMenu->addAction(acRecordsCount);
@@ -760,6 +785,7 @@ void TTasksAccForm::buildActions()
                               std::pair{DocumentsGrid, DocumentsPopupMenu}}) {
         connect(grid, &QWidget::customContextMenuRequested, this, [grid, menu, this](const QPoint& at) {
             TDBFCustomAction::UpdateAll();
+            UpdateActions();
             for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager, acSelRowsCount})
                 a->UpdateTarget(grid);
             menu->popup(grid->viewport()->mapToGlobal(at));
@@ -1099,6 +1125,7 @@ void TTasksAccForm::TasksAfterScroll()
 {
     if (!TasksContentTimer)
         return;
+    UpdateActions();
     TasksContentTimer->stop();
     if (content_)
         content_->Query()->Close();
@@ -1661,4 +1688,141 @@ std::unique_ptr<TBaseRegistryController> TTasksAccForm::defaultTemplateStore()
     if (!store->OpenKey(FormTemplateSettingsPath(GetTemplatesName(), id), false))
         return nullptr;
     return store;
+}
+
+// ---- Course of execution and change of stage --------------------------------------------------
+
+TEXIBQuery* TTasksAccForm::focusedTasksQuery() const
+{
+    return focusedGrid() == AccomplicesGrid ? accomplices_ : taskParts_;
+}
+
+void TTasksAccForm::startSavepoint()
+{
+    ServiceQuery->StartTransaction(SavepointName, OwnTransaction);
+}
+
+void TTasksAccForm::keepSavepoint()
+{
+    ServiceQuery->Commit(SavepointName, OwnTransaction);
+}
+
+void TTasksAccForm::undoSavepoint()
+{
+    ServiceQuery->Rollback(SavepointName, OwnTransaction);
+}
+
+void TTasksAccForm::UpdateActions()
+{
+    if (!acTaskStagesList || !taskParts_)
+        return;
+    TDBExtGrid* grid = focusedGrid() == AccomplicesGrid ? AccomplicesGrid : TasksGrid;
+    TIBQuery* q = focusedTasksQuery()->Query();
+    const bool rows = q->Active() && !q->IsEmpty();
+    acTaskStagesList->setEnabled(rows);
+    const bool several = grid->SelectedRows().size() > 1 || grid->SelectionType() == gstAll;
+    for (QAction* a : {acChangeStageAsManager, acChangeStageAsExecutive}) {
+        bool enabled = several;
+        if (!several && rows) {
+            const auto flag = [q](const char* name) {
+                TField* f = q->FindField(QString::fromLatin1(name));
+                return f && !f->IsNull() && f->AsInteger() != 0;
+            };
+            TField* map = q->FindField(ComponentTag(a) == 1 ? QStringLiteral("CX_EXECUTIVE_TASK_STAGES_MAP")
+                                                            : QStringLiteral("CX_MANAGER_TASK_STAGES_MAP"));
+            enabled = !flag("IS_LOCKED_BY_CHILD") && !flag("IS_CLOSED_DOCS") && map && !map->IsNull()
+                      && map->AsInt64() != 0;
+        }
+        a->setEnabled(enabled);
+    }
+}
+
+void TTasksAccForm::acTaskStagesListExecute()
+{
+    TIBQuery* parts = taskParts_ ? taskParts_->Query() : nullptr;
+    TIBQuery* focused = taskParts_ ? focusedTasksQuery()->Query() : nullptr;
+    if (!parts || !parts->Active() || parts->IsEmpty() || !focused->Active() || focused->IsEmpty())
+        return;
+    if (focusedGrid() != AccomplicesGrid)
+        TasksGrid->clearSelection();
+    TTaskStagesFilter filter(nullptr, false);
+    filter.PartsViewName = Filter->OpenMode != 0 ? QStringLiteral("TASK_PARTS_VIEW") : QStringLiteral("TASK_PARTS_REG_VIEW");
+    filter.LoadTaskHeader = true;
+    filter.TaskData.Key = parts->FieldByName(QStringLiteral("TASK_ID")).Value();
+    filter.TaskData.SetValue(7, focused->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
+    try {
+        startSavepoint();
+        OpenWindowByCode(wcTaskStagesList, this, true, &filter, ServiceQuery->Transaction(), nullptr, false);
+        if (filter.Changed) {
+            keepSavepoint();
+            if (auto* opening = dynamic_cast<TTasksFilter*>(OpenParams))
+                opening->Changed = true;
+            RefreshRecords(Variant(), this, false);
+        } else {
+            undoSavepoint();
+        }
+    } catch (const EIBError& error) {
+        // What was begun is undone before the error is told.
+        try {
+            undoSavepoint();
+        } catch (const EIBError&) {
+        }
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+    }
+}
+
+void TTasksAccForm::acChangeStateExecute(QAction* sender)
+{
+    if (!sender || !taskParts_)
+        return;
+    TIBQuery* focused = focusedTasksQuery()->Query();
+    if (!focused->Active() || focused->IsEmpty())
+        return;
+    TDBExtGrid* grid = focusedGrid() == AccomplicesGrid ? AccomplicesGrid : TasksGrid;
+    const int kind = grid->property("Tag").toInt();
+    TTaskStageData stage;
+    stage.FAsExecutive = ComponentTag(sender) == 1;
+    TIBQuery* parts = taskParts_->Query();
+    const Variant task = parts->FieldByName(QStringLiteral("TASK_ID")).Value();
+    const Variant part = parts->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+    const auto build = [this](const QString& fields, const QString& extra, std::int32_t queryKind, bool applyFilters) {
+        return BuildTasksQueryText(fields, false, extra, false, applyFilters, queryKind);
+    };
+    // The co-executors' statement takes the current task of the task list, as their list does.
+    const auto params = [this, task, part](TIBQuery* q, std::int32_t queryKind, bool) {
+        if (queryKind == TasksRegisterQuery::kTaskParts) {
+            SetQueryParams(q, qkList, Variant(), Variant());
+            return;
+        }
+        if (TParam* p = q->FindParam(QStringLiteral("TASK_ID")))
+            p->SetValue(task);
+        if (TParam* p = q->FindParam(QStringLiteral("TASK_PART_ID")))
+            p->SetValue(part);
+    };
+    try {
+        startSavepoint();
+        const QString condition = stage.GetSelectedTaskPartsCondition(grid, QStringLiteral("P"));
+        const bool several = grid->SelectedRows().size() > 1 || grid->SelectionType() == gstAll;
+        if (!stage.PrepareRegisterTaskStageChange(this, LocalDataModule, kCallerCode,
+                                                  LocalDataModule->IndexOfQuery(ServiceQuery), build, params, kind,
+                                                  true, false, condition, several)) {
+            // A refused change keeps no lock on the tasks it read.
+            undoSavepoint();
+            return;
+        }
+        if (ShowTaskStageEditor(stage, this, Database, ServiceQuery->Transaction()) == 1) {
+            keepSavepoint();
+            if (auto* opening = dynamic_cast<TTasksFilter*>(OpenParams))
+                opening->Changed = true;
+            RefreshRecords(Variant(), this, stage.FRegJournalIds.split(u',', Qt::SkipEmptyParts).size() > 1);
+        } else {
+            undoSavepoint();
+        }
+    } catch (const EIBError& error) {
+        try {
+            undoSavepoint();
+        } catch (const EIBError&) {
+        }
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode | 0x10000, this, {}, true);
+    }
 }

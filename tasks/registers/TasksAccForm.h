@@ -130,6 +130,9 @@ public:
     QAction* acByCurrentTask = nullptr;
     QAction* acByTasksList = nullptr;
     QAction* acDescTasksOrder = nullptr;
+    QAction* acTaskStagesList = nullptr;
+    QAction* acChangeStageAsManager = nullptr;    // Tag 0
+    QAction* acChangeStageAsExecutive = nullptr;  // Tag 1
 
     // State.
     TTasksFilter* Filter = nullptr;            // the base form's filters object
@@ -195,6 +198,13 @@ public:
     void UpdateTasksContent();
     // The cooperative creation of tasks, committed in its own transaction.
     void CreateCooperativeTasks();
+    // The course of execution of the focused task part, inside the savepoint.
+    void acTaskStagesListExecute();
+    // The change of stage of the chosen task parts as manager (Tag 0) or executive (Tag 1):
+    // prepared and locked inside the savepoint, which is kept only after a stored change.
+    void acChangeStateExecute(QAction* sender);
+    // The enabling of the window's own actions for the focused task list and its current row.
+    void UpdateActions();
 
 protected:
     void DoCreate() override;
@@ -216,6 +226,10 @@ private:
     TDBExtGrid* focusedGrid() const;
     void editRecord();
     void showRecordActions();
+    void startSavepoint();
+    void keepSavepoint();
+    void undoSavepoint();
+    TEXIBQuery* focusedTasksQuery() const;
     // The store of the default template of the window and the screen size, or none.
     std::unique_ptr<TBaseRegistryController> defaultTemplateStore();
 

@@ -71,6 +71,7 @@ protected:
         DatabaseErrorHandler = savedHandler_;
         ShowExternalTaskEditor.Register({});
         ShowTasksExtendedFilter.Register({});
+        ShowTaskStageEditor.Register({});
         TaskSchemaTest::TearDown();
     }
     int task(const QString& content)
@@ -379,6 +380,39 @@ TEST_F(TasksAcc, PanelsAndContentScopeSurviveTheSettingsRoundTrip)
     EXPECT_TRUE(form_->acByTasksList->isChecked());
     EXPECT_TRUE(form_->acDescTasksOrder->isChecked());
     EXPECT_EQ(form_->TaskContentTemplate, QStringLiteral("[CONTENT]"));
+}
+
+// In the opener's transaction the change runs inside the savepoint "TasksState": a cancelled
+// editor rolls back to it, so the task locked for the change is free for another user at once.
+TEST_F(TasksAcc, CancelledChangeOfStageLeavesNoLockInTheOpenersTransaction)
+{
+    const TTwoTasks t = CommitTwoTasks();
+    open();
+    ASSERT_TRUE(form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(t.firstPart)));
+    form_->TasksGrid->SyncCurrentRecord();
+    form_->UpdateActions();
+    EXPECT_TRUE(form_->acChangeStageAsManager->isEnabled());
+    int shown = 0;
+    ShowTaskStageEditor.Register([&](TTaskStageData& data, QWidget*, TIBDatabase*, TIBTransaction* tr) -> TDBExtForm* {
+        ++shown;
+        EXPECT_EQ(tr, tr_.get());
+        EXPECT_FALSE(data.FAsExecutive);
+        // While the editor is open the task is locked: another user cannot take it.
+        EXPECT_ANY_THROW(HoldElsewhere(QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:P1)"), {t.first}));
+        auto* editor = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        editor->ExecResult = 2;
+        editor->deleteLater();
+        return editor;
+    });
+    {
+        ModalAnswerer answers;
+        form_->acChangeStateExecute(form_->acChangeStageAsManager);
+        EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().value(0).toStdString();
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.value(0).second.toStdString();
+    EXPECT_TRUE(tr_->InTransaction());
+    EXPECT_NO_THROW(HoldElsewhere(QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:P1)"), {t.first}));
 }
 
 } // namespace
