@@ -105,8 +105,8 @@ END^
 
 SET TERM ; ^
 
--- The task parts with the journal, the executive's code, category and official, and the one who
--- set the current stage.
+-- The task parts with the journal, the executive's code, category and official, the one who set
+-- the current stage, and EXECUTED as the date the part was executed (none while it is not).
 CREATE OR ALTER VIEW TASK_PARTS_VIEW AS
 SELECT
   T.REG_JOURNAL_ID,
@@ -144,7 +144,9 @@ SELECT
   IIF(P.TASK_PART_ID IS NULL, T.TASK_STAGE_DATE, P.TASK_STAGE_DATE) AS TASK_STAGE_DATE,
   IIF(P.TASK_PART_ID IS NULL, T.CURRENT_TASK_STAGE_ID, P.CURRENT_TASK_STAGE_ID) AS CURRENT_TASK_STAGE_ID,
   S.TASK_STAGE_CONTENT,
-  IIF(P.TASK_PART_ID IS NULL, T.EXECUTED, P.EXECUTED) AS EXECUTED,
+  -- When the part (or the task) was executed: the date of the stage that executed it.
+  IIF(IIF(P.TASK_PART_ID IS NULL, T.EXECUTED, P.EXECUTED) = 1,
+    IIF(P.TASK_PART_ID IS NULL, T.TASK_STAGE_DATE, P.TASK_STAGE_DATE), CAST(NULL AS TIMESTAMP)) AS EXECUTED,
   IIF(P.TASK_PART_ID IS NULL, T.IS_ACCEPT_BY_EXECUTIVE, P.IS_ACCEPT_BY_EXECUTIVE) AS IS_ACCEPT_BY_EXECUTIVE,
   IIF(P.TASK_PART_ID IS NULL, T.IS_LOCKED_BY_CHILD, P.IS_LOCKED_BY_CHILD) AS IS_LOCKED_BY_CHILD,
   RJ.REG_JOURNAL_CODE,

@@ -362,12 +362,13 @@ TEST_F(TasksQuery, TaskListPerCondition)
              t.TaskDocuments = 2;
              t.ExecutiveTypes = 3;
              t.ExecutiveClass = 1;
+             t.TaskExecuted.StartTerm = 40000;
              t.CurrentStageTerm.StopTerm = 50000;
          },
          {"P.TASK_SUBTYPE=:TASKSUBTYPE", "BIN_AND(BIN_SHL(1,P.TASK_TYPE),:TASKTYPES)!=0", "G.IS_GUILT=:ISGUILT",
           "NOT EXISTS(SELECT * FROM LINKS L WHERE L.LINK_TYPE IN (301,302)",
           "BIN_AND(BIN_SHL(1,P.TASK_EXECUTIVE_TYPE),:EXECUTIVETYPES)!=0",
-          "BIN_AND(BIN_SHL(1,P.EXECUTIVE_CLASS),:EXECUTIVECLASS)!=0",
+          "BIN_AND(BIN_SHL(1,P.EXECUTIVE_CLASS),:EXECUTIVECLASS)!=0", "P.EXECUTED>=:EXECUTEDSTARTDATE",
           "P.TASK_STAGE_DATE<:CSSTOPDATE"},
          {},
          -1},
