@@ -415,4 +415,36 @@ TEST_F(TasksAcc, CancelledChangeOfStageLeavesNoLockInTheOpenersTransaction)
     EXPECT_NO_THROW(HoldElsewhere(QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:P1)"), {t.first}));
 }
 
+// Own tasks of another journal than the document's are drawn red, and so are the linked
+// documents under high control.
+TEST_F(TasksAcc, RedRowsForTasksOfOtherJournalsAndControlledDocuments)
+{
+    const int other = AddJournal(*tr_);
+    const int foreign = task(QStringLiteral("Чуже"));
+    Scalar(*tr_, QStringLiteral("UPDATE TASKS SET REG_JOURNAL_ID = :J WHERE TASK_ID = :T"), {other, foreign});
+    const int foreignPart = AddPart(*tr_, foreign, executive_);
+    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) "
+                                "VALUES (104, :A, :J, :T)"),
+           {appeal_, other, foreign});
+    open(forAppeal(QStringLiteral("Звернення")));
+    EXPECT_EQ(listed(form_->TaskPartsQuery()), (std::multiset<int>{parts_[1], foreignPart}));
+    TIBQuery* parts = form_->TaskPartsQuery()->Query();
+    const auto colour = [](TDBExtGrid* grid, int row) {
+        TGridCellParams params;
+        grid->OnGetCellParams(grid, grid->Columns()[0], row, params);
+        return params.FontColor;
+    };
+    for (int row = 0; row < 2; ++row) {
+        const bool isForeign = parts->RowValue(row, parts->FieldByName(QStringLiteral("TASK_PART_ID")).Index()).ToInt64()
+                               == foreignPart;
+        EXPECT_EQ(colour(form_->TasksGrid, row) == QColor(Qt::red), isForeign) << row;
+    }
+    form_->show();
+    form_->SetLinkedDocsVisible(true);
+    parts->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[1]));
+    form_->UpdateTasksContent();
+    ASSERT_TRUE(form_->LinkedDocsQuery()->Query()->Active());
+    EXPECT_EQ(colour(form_->DocumentsGrid, 0), QColor(Qt::red));
+}
+
 } // namespace
