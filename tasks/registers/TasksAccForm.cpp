@@ -29,6 +29,7 @@
 #include "shell/Clientactions.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
+#include "shell/Messageeditor.h"
 #include "shell/Systemversionchecker.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
@@ -79,6 +80,8 @@ const ResourceString _strByCurrentTask = RS("Поточне доручення")
 const ResourceString _strByTasksList = RS("Низка доручень");
 const ResourceString _strDescTasksOrder = RS("Формувати у зворотному порядку");
 const ResourceString _strTaskStagesList = RS("Хід виконання доручення");
+const ResourceString _strTaskContentTemplate = RS("Шаблон доручення");
+const ResourceString _strTaskContentTemplateCaption = RS("Шаблон формування змісту доручення");
 const ResourceString _strChangeAsManager = RS("Змінити етап - керівник");
 const ResourceString _strChangeAsExecutive = RS("Змінити етап - виконавець");
 const ResourceString _strExecutiveTypesKeyList = RS("В\nС\nД");
@@ -780,6 +783,12 @@ void TTasksAccForm::buildActions()
     ContentPopupMenu->addActions({acByCurrentTask, acByTasksList});
     ContentPopupMenu->addSeparator();
     ContentPopupMenu->addAction(acDescTasksOrder);
+    acTaskContentTemplate = CreateDialogAction(this, "acTaskContentTemplate", _strTaskContentTemplate,
+                                               _strTaskContentTemplate, QKeySequence());
+    connect(acTaskContentTemplate, &QAction::triggered, this,
+            [this] { RunUserAction(this, [this] { acTaskContentTemplateExecute(); }); });
+    ContentPopupMenu->addSeparator();
+    ContentPopupMenu->addAction(acTaskContentTemplate);
 
     for (auto [grid, menu] : {std::pair{TasksGrid, TasksPopupMenu}, std::pair{AccomplicesGrid, AccomplicesPopupMenu},
                               std::pair{DocumentsGrid, DocumentsPopupMenu}}) {
@@ -1825,4 +1834,19 @@ void TTasksAccForm::acChangeStateExecute(QAction* sender)
         }
         ProcessDatabaseError(LocalDataModule, error, kCallerCode | 0x10000, this, {}, true);
     }
+}
+
+void TTasksAccForm::acTaskContentTemplateExecute()
+{
+    TRichTextEditorData data;
+    data.Caption = _strTaskContentTemplateCaption;
+    data.ContentCaption = _strTaskContentTemplateCaption;
+    data.IconIndex = 39;
+    data.MaxLength = 100;
+    data.SetText(TaskContentTemplate);
+    data.SaveOriginal();
+    if (ShowMessageEditor(this, &data) != 1 || !data.IsModified())
+        return;
+    TaskContentTemplate = data.GetText();
+    UpdateTasksContent();
 }

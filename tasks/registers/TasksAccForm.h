@@ -131,6 +131,7 @@ public:
     QAction* acByTasksList = nullptr;
     QAction* acDescTasksOrder = nullptr;
     QAction* acTaskStagesList = nullptr;
+    QAction* acTaskContentTemplate = nullptr;
     QAction* acChangeStageAsManager = nullptr;    // Tag 0
     QAction* acChangeStageAsExecutive = nullptr;  // Tag 1
 
@@ -203,6 +204,9 @@ public:
     // The change of stage of the chosen task parts as manager (Tag 0) or executive (Tag 1):
     // prepared and locked inside the savepoint, which is kept only after a stored change.
     void acChangeStateExecute(QAction* sender);
+    // The template by which the database forms the content, edited in the message editor; the
+    // content follows at once when it changed.
+    void acTaskContentTemplateExecute();
     // The enabling of the window's own actions for the focused task list and its current row.
     void UpdateActions();
 

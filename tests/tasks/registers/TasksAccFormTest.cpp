@@ -12,6 +12,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "shell/Clientactions.h"
+#include "shell/Messageeditor.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempRegistry.h"
@@ -445,6 +446,25 @@ TEST_F(TasksAcc, RedRowsForTasksOfOtherJournalsAndControlledDocuments)
     form_->UpdateTasksContent();
     ASSERT_TRUE(form_->LinkedDocsQuery()->Query()->Active());
     EXPECT_EQ(colour(form_->DocumentsGrid, 0), QColor(Qt::red));
+}
+
+TEST_F(TasksAcc, ChangedContentTemplateFormsTheContentAtOnce)
+{
+    open();
+    form_->show();
+    form_->SetTaskContentVisible(true);
+    form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[2]));
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* editor = qobject_cast<TMessageEditForm*>(w); editor && editor->isVisible()) {
+                editor->Message->setPlainText(QStringLiteral("<[CONTENT]>"));
+                editor->acCommit->trigger();
+            }
+    });
+    form_->acTaskContentTemplate->trigger();
+    EXPECT_EQ(form_->TaskContentTemplate, QStringLiteral("<[CONTENT]>"));
+    EXPECT_FALSE(form_->TasksContentTimer->isActive());
+    EXPECT_EQ(form_->TaskContentMemo->toPlainText(), QStringLiteral("<Доручення 2>"));
 }
 
 } // namespace
