@@ -833,11 +833,6 @@ void TTasksAccForm::buildActions()
 
 // ---- Creation and closing ---------------------------------------------------------------------
 
-void TTasksAccForm::DoCreate()
-{
-    TDBExtForm::DoCreate();
-}
-
 void TTasksAccForm::DoClose(TCloseAction& action)
 {
     saveJournals();

@@ -211,7 +211,6 @@ public:
     void UpdateActions();
 
 protected:
-    void DoCreate() override;
     void DoClose(TCloseAction& action) override;
 
 private:
