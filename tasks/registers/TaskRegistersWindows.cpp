@@ -4,10 +4,12 @@
 #include "tasks/registers/TaskDocumentsForm.h"
 #include "tasks/registers/TaskDocumentsRegistryForm.h"
 #include "tasks/registers/TaskStagesListForm.h"
+#include "tasks/registers/TasksAccForm.h"
 
 void RegisterTaskRegistersWindows()
 {
     RegisterWindow(wcTaskStagesList, WindowFactoryS<TTaskStagesListForm>());
     RegisterWindow(wcTaskDocuments, WindowFactoryS<TTaskDocumentsForm>());
     RegisterWindow(wcTaskDocumentsRegistry, WindowFactoryS<TTaskDocumentsRegistryForm>());
+    RegisterWindow(wcTasksAcc, WindowFactoryS<TTasksAccForm>());
 }

@@ -1,5 +1,6 @@
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the course of execution of a task
-// with three stages and an answer on the last one is saved as a picture, as a person would see it.
+// with three stages and an answer on the last one, and the register of tasks with its three detail
+// panels, are saved as pictures, as a person would see them.
 #include "filters/Commonlocalfilters.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "support/FormTestSupport.h"
@@ -8,6 +9,9 @@
 #include "tasks/registers/TaskDocumentsForm.h"
 #include "tasks/registers/TaskDocumentsRegistryForm.h"
 #include "tasks/registers/TaskStagesListForm.h"
+#include "tasks/registers/TasksAccForm.h"
+
+#include <QAction>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +100,53 @@ TEST_F(TaskRegistersScreenshots, TaskDocumentsAndRegistry)
     QTest::qWait(400);
     EXPECT_TRUE(reg->grab().save(dir.filePath("task-documents-registry.png")));
     delete reg;
+}
+
+TEST_F(TaskRegistersScreenshots, TasksRegister)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                        "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    const int other = AddExecutive(*tr_, QStringLiteral("Управління освіти"));
+    int first = 0;
+    for (const char* content : {"Розглянути звернення та надати відповідь заявнику", "Перевірити стан дороги",
+                                "Підготувати довідку"}) {
+        const int task = dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_PARAMS, TASK_DATE, "
+                                                             "TASK_CONTENT, TASK_OFFICIAL_ID, TASK_EXECUTE_DATE) VALUES "
+                                                             "(:J, 1, TIMESTAMP '2026-03-11 09:00', :C, :O, "
+                                                             "TIMESTAMP '2026-04-10 00:00') RETURNING TASK_ID"),
+                                        {journal_, QString::fromUtf8(content), official_})
+                             .toInt();
+        AddPart(*tr_, task, executive_);
+        if (!first) {
+            first = task;
+            AddPart(*tr_, task, other);
+        }
+    }
+    const int appeal = dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, "
+                                                           "COMPLAINT_NUM, DECLARANT_NAME, HIGH_CONTROL) VALUES (:J, "
+                                                           "TIMESTAMP '2026-03-10 10:00', 5, 'Коваль Іван', 1) "
+                                                           "RETURNING COMPLAINT_ID"),
+                                      {journal_})
+                           .toInt();
+    dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, "
+                                        "CHILD_TASK_ID) VALUES (104, :A, :J, :T)"),
+                   {appeal, journal_, first});
+    auto* form = CreateDBExtForm<TTasksAccForm>(nullptr, database_.get(), tr_.get(), false, nullptr);
+    form->CurrentJournal->Key = Variant(journal_);
+    form->JournalsList = QString::number(journal_);
+    form->UpdateJournals();
+    form->resize(1000, 700);
+    form->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+    form->acTaskContentView->trigger();
+    form->acAccomplicesView->trigger();
+    form->acLinkedDocsView->trigger();
+    form->RefreshRecords(Variant(), nullptr, true);
+    QTest::qWait(400);
+    EXPECT_TRUE(form->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath("tasks-register.png")));
+    delete form;
 }
 
 }

@@ -657,6 +657,7 @@ TEST_F(TaskStagesList, RegisteredForItsCode)
 {
     RegisterTaskRegistersWindows();
     EXPECT_TRUE(IsWindowRegistered(wcTaskStagesList));
+    EXPECT_TRUE(IsWindowRegistered(wcTasksAcc)) << "the register of tasks beside it";
 }
 
 }

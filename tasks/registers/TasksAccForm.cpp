@@ -1,0 +1,1847 @@
+#include "tasks/registers/TasksAccForm.h"
+
+#include "filters/Commonlocalfilters.h"
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/ListWindowParts.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "lookups/CategoryLookUps.h"
+#include "lookups/CommonListLookUps.h"
+#include "lookups/Shsr.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "platform/ResourceString.h"
+#include "platform/SysUtils.h"
+#include "settings/FormTemplateSaver.h"
+#include "settings/TemplateData.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Clientactions.h"
+#include "shell/Commontypes.h"
+#include "shell/Csr.h"
+#include "shell/Messageeditor.h"
+#include "shell/Systemversionchecker.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/Taskstagedata.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+#define RS(text) ResourceString("TasksAcc", text)
+const ResourceString _strTasksTitle = RS("Реєстр доручень");
+const ResourceString _strFilterBox = RS("Фільтр");
+const ResourceString _strTasksBox = RS("Перелік доручень");
+const ResourceString _strLinkedDocumentsBox = RS("Перелік пов’язаних документів");
+const ResourceString _strAccomplicesBox = RS("Співвиконавці доручення");
+const ResourceString _strContentOfList = RS("Зміст низки доручень");
+const ResourceString _strContentOfTask = RS("Зміст поточного доручення");
+const ResourceString _strNumber = RS("Номер");
+const ResourceString _strCorrespondent = RS("Кореспондент");
+const ResourceString _strDocFrom = RS("Документ з");
+const ResourceString _strExecutionFrom = RS("Виконання з");
+const ResourceString _strTaskFrom = RS("Дата з");
+const ResourceString _strTill = RS("по");
+const ResourceString _strDirectFrom = RS("Звідки");
+const ResourceString _strDirectFromItems = RS("Будь-які\nВласні\nЗовнішні");
+const ResourceString _strExecutiveClasses = RS("Виконавець\nКуратор");
+const ResourceString _strManager = RS("Керівник");
+const ResourceString _strClose = RS("Зачинити");
+const ResourceString _strTaskContentView = RS("Зміст доручення");
+const ResourceString _strAccomplicesView = RS("Співвиконавці доручення");
+const ResourceString _strLinkedDocsView = RS("Пов’язані документи");
+const ResourceString _strByCurrentTask = RS("Поточне доручення");
+const ResourceString _strByTasksList = RS("Низка доручень");
+const ResourceString _strDescTasksOrder = RS("Формувати у зворотному порядку");
+const ResourceString _strTaskStagesList = RS("Хід виконання доручення");
+const ResourceString _strTaskContentTemplate = RS("Шаблон доручення");
+const ResourceString _strTaskContentTemplateCaption = RS("Шаблон формування змісту доручення");
+const ResourceString _strChangeAsManager = RS("Змінити етап - керівник");
+const ResourceString _strChangeAsExecutive = RS("Змінити етап - виконавець");
+const ResourceString _strExecutiveTypesKeyList = RS("В\nС\nД");
+const ResourceString _strTaskExecutionOverdue = RS("Виконання по дорученню прострочене");
+const ResourceString _strTaskDocumentsHaveOriginals = RS("Присутні оригінали документів по дорученню");
+const ResourceString _strDocStagesKeyList = RS("Ф\nВ\nД\nЗ");
+const ResourceString _strDocStagesList = RS("Формування\nВиконання\nДодатковий контроль\nЗачинене");
+const ResourceString _strHighControlKeys = RS("\n√");
+const ResourceString _strDontSelectRegJournal = RS("Не визначено поточний реєстраційний журнал");
+
+struct TColumnText {
+    const char* field;
+    const char* expression;   // empty: the field itself
+    ResourceString title;
+    ResourceString hint;
+    int width;
+    bool shown;
+    int tag;
+    bool centred;
+};
+const TColumnText kTaskColumns[] = {
+    {"REG_JOURNAL_CODE", "P.REG_JOURNAL_CODE", RS("Код журналу"), RS("Код реєстраційного журналу"), 80, false, 0, true},
+    {"REG_JOURNAL_NAME", "P.REG_JOURNAL_NAME", RS("Назва журналу"), RS("Назва реєстраційного журналу"), 250, false, 0,
+     false},
+    {"TASK_TYPE", "P.TASK_TYPE", RS("Тд"), RS("Тип доручення"), 19, true, 0, true},
+    {"TASK_SUBTYPE", "P.TASK_SUBTYPE", RS("Вк"), RS("Вид контролю"), 20, true, 0, true},
+    {"TASK_DATE", "P.TASK_DATE", RS("Дата"), RS("Дата та час формування доручення"), 70, true, 0, true},
+    {"TASK_OFFICIAL", "P.TASK_OFFICIAL", RS("Керівник"), RS("Керівник доручення"), 157, true, 0, false},
+    {"EXECUTIVE_CLASS_FOR_GRID", "P.EXECUTIVE_CLASS", RS("К"), RS("Клас виконавця доручення"), 19, false, 0, true},
+    {"TASK_EXECUTIVE_TYPE", "P.TASK_EXECUTIVE_TYPE", RS("Тв"), RS("Тип виконавця"), 20, true, 0, true},
+    {"TASK_EXECUTIVE_CODE", "P.TASK_EXECUTIVE_CODE", RS("Код"), RS("Код виконавця"), 45, false, 0, true},
+    {"TASK_EXECUTIVE_NAME", "P.TASK_EXECUTIVE_NAME", RS("Виконавець"), RS("Назва виконавця"), 280, true, 0, false},
+    {"TASK_EXECUTIVE_OFFICIAL", "P.TASK_EXECUTIVE_OFFICIAL", RS("Керівник"),
+     RS("Прізвище та ініціали керівника виконавця"), 100, false, 0, false},
+    {"TASK_CONTENT", "P.TASK_CONTENT", RS("Зміст"), RS("Зміст доручення"), 400, false, 0, false},
+    {"EXECUTE_DATE", "P.EXECUTE_DATE", RS("ВДВ"), RS("Встановлена дата та час виконання"), 70, true, 0, true},
+    {"EXECUTED", "P.EXECUTED", RS("Виконане"), RS("Дата та час виконання доручення"), 70, false, 0, true},
+    {"GRID_TASK_STAGE_TYPE", "P.TASK_STAGE_TYPE", RS("Ед"), RS("Поточний етап виконання персонального доручення"), 21,
+     true, 0, true},
+    {"TASK_STAGE_DATE", "P.TASK_STAGE_DATE", RS("Встановлений"), RS("Дата та час встановлення поточного етапу доручення"),
+     85, false, 0, true},
+    {"TASK_STAGE_OWNER", "P.TASK_STAGE_OWNER", RS("Встановив"), RS("Особа, яка встановила поточний етап доручення"), 120,
+     false, 0, false},
+    {"IS_GUILT", "G.IS_GUILT", RS("П"), RS("Ознака провини виконавця"), 21, true, 0, true},
+    {"TASK_EXECUTIVE_CATEGORY_NAME", "EC.CATEGORY_NAME", RS("Категорія"), RS("Категорія виконавця"), 250, false, 2,
+     false},
+    {"AP1", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 16, false},
+    {"AP2", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 32, false},
+    {"AP3", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 64, false},
+    {"AP4", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 128, false},
+    {"AP5", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 256, false},
+    {"ORIGINALS", "TDO.ORIGINALS", RS("О"), RS("Ознака наявності оригіналів по документах доручення"), 21, false, 4, true},
+    {"TASK_CORRESPONDENT_NAME", "P.TASK_CORRESPONDENT_NAME", RS("Кореспондент"),
+     RS("Кореспондент, від якого надійшло доручення"), 250, false, 0, false},
+};
+const TColumnText kAccompliceColumns[] = {
+    {"EXECUTIVE_CLASS", "P.EXECUTIVE_CLASS", RS("К"), RS("Клас виконавця"), 19, false, 0, true},
+    {"TASK_EXECUTIVE_TYPE", "P.TASK_EXECUTIVE_TYPE", RS("Тв"), RS("Тип виконавця"), 19, false, 0, true},
+    {"TASK_EXECUTIVE_CODE", "P.TASK_EXECUTIVE_CODE", RS("Код"), RS("Код виконавця"), 45, false, 0, true},
+    {"TASK_EXECUTIVE_NAME", "P.TASK_EXECUTIVE_NAME", RS("Виконавець"), RS("Назва виконавця"), 228, true, 0, false},
+    {"TASK_EXECUTIVE_OFFICIAL", "P.TASK_EXECUTIVE_OFFICIAL", RS("Керівник"),
+     RS("Прізвище та ініціали керівника виконавця"), 100, false, 0, false},
+    {"EXECUTE_DATE", "P.EXECUTE_DATE", RS("ВДВ"), RS("Встановлена дата та час виконання"), 65, false, 0, true},
+    {"EXECUTED", "P.EXECUTED", RS("Виконане"), RS("Дата та час виконання доручення"), 70, false, 0, true},
+    {"TASK_STAGE_TYPE", "P.TASK_STAGE_TYPE", RS("Ед"), RS("Поточний етап виконання персонального доручення"), 21, true, 0,
+     true},
+    {"TASK_STAGE_DATE", "P.TASK_STAGE_DATE", RS("Встановлений"), RS("Дата та час встановлення поточного етапу доручення"),
+     85, false, 0, true},
+    {"TASK_STAGE_OWNER", "P.TASK_STAGE_OWNER", RS("Встановив"), RS("Особа, яка встановила поточний етап доручення"), 120,
+     false, 0, false},
+    {"IS_GUILT", "G.IS_GUILT", RS("П"), RS("Ознака провини виконавця"), 21, false, 0, true},
+    {"AP1", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 16, false},
+    {"AP2", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 32, false},
+    {"AP3", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 64, false},
+    {"ORIGINALS", "TDO.ORIGINALS", RS("О"), RS("Ознака наявності оригіналів по документах доручення"), 21, false, 4, true},
+};
+const TColumnText kDocumentColumns[] = {
+    {"DOC_TYPE_NAME", "", RS("Тип документа"), RS("Назва типу документа"), 150, false, 0, false},
+    {"DOC_YEAR", "", RS("Рік"), RS("Рік реєстрації документа"), 40, false, 0, true},
+    {"DOC_DATE", "", RS("Дата"), RS("Дата реєстрації документа"), 65, true, 0, true},
+    {"DOC_ORDINAL_NUM", "", RS("Номер"), RS("Порядковий номер документа"), 60, false, 0, true},
+    {"DOC_NUM", "", RS("Номер"), RS("Реєстраційний номер документа"), 60, false, 0, true},
+    {"DOC_INDEX", "", RS("Індекс"), RS("Реєстраційний індекс документа"), 70, true, 0, true},
+    {"CORRESPONDENT", "", RS("Кореспондент"), RS("Кореспондент"), 200, true, 0, false},
+    {"CORR_ADDRESS", "", RS("Адреса"), RS("Адреса кореспондента"), 150, false, 0, false},
+    {"CORR_DOC_DATE", "", RS("Дата кор."), RS("Дата документа кореспондента"), 65, false, 0, false},
+    {"CORR_DOC_NUM", "", RS("Номер кор."), RS("Номер документа кореспондента"), 100, false, 0, false},
+    {"DIRECT_TO", "", RS("Адресований"), RS("Документ адресований"), 160, false, 0, false},
+    {"DOC_PART_NUM", "", RS("Пункт"), RS("Пункт документа"), 45, false, 0, true},
+    {"DOC_CONTENT", "", RS("Зміст"), RS("Зміст документа"), 400, true, 0, false},
+    {"HIGH_CONTROL", "", RS("К"), RS("Ознака контролю"), 19, false, 0, true},
+    {"DOC_STATE", "", RS("С"), RS("Поточний етап обробки документа"), 21, false, 0, true},
+    {"ORIGINALS", "", RS("О"), RS("Ознака наявності оригіналів документів"), 21, false, 0, true},
+    {"OBTAIN_TYPE_CODE", "", RS("Варіант"), RS("Код варіанта надходження"), 50, false, 0, true},
+    {"OBTAIN_TYPE_NAME", "", RS("Варіант надходження"), RS("Назва варіанта надходження"), 150, false, 0, false},
+};
+#undef RS
+
+const QString kSettingsName = QStringLiteral("TasksAccounting");
+const QString kDefaultContentTemplate = QStringLiteral("\t[FULLDATE] - [AUTHOR]\r\n[CONTENT]\r\n");
+const QString kTaskFixedFields = QStringLiteral(
+    "P.TASK_TYPE AS INT_TASK_TYPE,P.REG_JOURNAL_ID,P.TASK_ID,P.TASK_CONTENT,P.EXECUTIVE_CLASS,P.TASK_EXECUTIVE_ID,"
+    "P.TASK_EXECUTIVE_NAME,P.TASK_STAGE_CONTENT,P.IS_LOCKED_BY_CHILD,AR.MANAGER_TASK_STAGES_MAP,"
+    "AR.CX_MANAGER_TASK_STAGES_MAP,AR.MANAGER_TERM_CHANGES_MAP,AR.CX_MANAGER_TERM_CHANGES_MAP,"
+    "AR.MANAGER_TS_DATE_RESTRICTION,AR.EXECUTIVE_TASK_STAGES_MAP,AR.CX_EXECUTIVE_TASK_STAGES_MAP,"
+    "AR.EXECUTIVE_TS_DATE_RESTRICTION,P.TASK_STAGE_TYPE,P.TASK_PART_PARAMS,CS.CLOSED AS IS_CLOSED_DOCS");
+constexpr std::int32_t kCallerCode = 0xB01F;
+constexpr int kContentDelay = 150;
+constexpr int kButtonsStrip = 36;
+constexpr int kTasksMinHeight = 258;
+constexpr int kDetailMinHeight = 95;
+constexpr int kContentHeight = 101;
+constexpr int kAccomplicesWidth = 302;
+constexpr int kContentMinWidth = 300;
+
+QStringList lines(const ResourceString& text) { return text.toString().remove(u'\r').split(u'\n'); }
+
+// The value of a field of a fetched row; Empty when the statement has no such field.
+Variant RowValue(TIBQuery* q, int row, const QString& name)
+{
+    for (int i = 0; i < q->FieldCount(); ++i)
+        if (q->Fields(i).FieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return row >= 0 && row < q->FetchedCount() ? q->RowValue(row, i) : Variant();
+    return Variant();
+}
+
+QWidget* panel(const char* name, QWidget* content, int margin = 0)
+{
+    auto* p = new QWidget;
+    p->setObjectName(QString::fromLatin1(name));
+    auto* l = new QVBoxLayout(p);
+    l->setContentsMargins(margin, 0, margin, 0);
+    l->addWidget(content);
+    return p;
+}
+
+} // namespace
+
+TTasksAccForm::TTasksAccForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
+                             TDBFormFilter* openParams)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams)
+{
+    setObjectName(QStringLiteral("TasksAccForm"));
+    HelpContext = 6002;
+    CurrentJournal = std::make_unique<TVariantLookUpData>(1);
+    TaskContentTemplate = kDefaultContentTemplate;
+    OwnTransaction = transaction == nullptr;
+    OriginalsModule = database && CheckProgramUnitVersion(database, QStringLiteral("ORIG2"), 1) == puvEqual;
+
+    auto filter = std::make_unique<TTasksFilter>(LocalDataModule, Settings.StoreKind != 0);
+    Filter = filter.get();
+    Filters = filter.release();
+    ApplyParamsToFilters(OpenParams, Filter);
+
+    buildWindow();
+    buildActions();
+
+    if (Filter->OpenMode == 1) {
+        Filter->TaskStages = 63;
+        const QString title = VarToStr(Filter->Document.GetValue(0)).trimmed();
+        setWindowTitle(title.isEmpty() ? _strTasksTitle.toString() : _strTasksTitle.toString() + QStringLiteral(": ") + title);
+    } else if (Filter->OpenMode == 0) {
+        setWindowTitle(_strTasksTitle);
+    }
+
+    SupportedActions.Add<TDBFRefreshRecords>()
+        .Add<TDBFSaveSettings>()
+        .Add<TDBFResetSettings>()
+        .Add<TDBFClearFilters>()
+        .Add<TDBFRecordActionsList>()
+        .Add<TDBFRecordsCount>()
+        .Add<TDBFAdvFiltering>()
+        .Add<TDBFMainButtonsState>()
+        .Add<TDBFSaveSettingsAsTemplate>()
+        .Add<TDBFFormTemplates>();
+    if (Filter->OpenMode == 0) {
+        acRegJournals = new TDBFRegJournals(this);
+        acRegJournals->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+        rz::pickers::AddWindowActions(this, {acRegJournals});
+        const QList<QAction*> items = TasksPopupMenu->actions();
+        TasksPopupMenu->insertAction(items.value(2), acRegJournals);
+        TasksPopupMenu->insertSeparator(items.value(2));
+        SupportedActions.Add<TDBFRegJournals>();
+    }
+
+    if (LocalDataModule && LocalDataModule->Database()) {
+        taskParts_ = LocalDataModule->AddQuery(true, true, 0);
+        taskParts_->Query()->SetKeyFields(QStringLiteral("TASK_PART_ID"));
+        TasksGrid->SetDataSet(taskParts_->Query());
+        taskParts_->Query()->AfterScroll = [this](TIBQuery*) { TasksAfterScroll(); };
+        content_ = LocalDataModule->AddQuery(true, true, 2);
+        content_->Query()->ShowWaitCursor = false;
+        content_->Query()->SetSQLText(BuildTasksQueryText(QStringLiteral("TASK_CONTENT"), false, QString(), false, true,
+                                                          TasksRegisterQuery::kContent));
+        accomplices_ = LocalDataModule->AddQuery(true, true, 2);
+        accomplices_->Query()->ShowWaitCursor = false;
+        accomplices_->Query()->SetKeyFields(QStringLiteral("TASK_PART_ID"));
+        AccomplicesGrid->SetDataSet(accomplices_->Query());
+        linkedDocs_ = LocalDataModule->AddQuery(true, true, 2);
+        linkedDocs_->Query()->ShowWaitCursor = false;
+        DocumentsGrid->SetDataSet(linkedDocs_->Query());
+        ServiceQuery = LocalDataModule->AddQuery(false, !OwnTransaction, 0);
+        CooperationQuery = LocalDataModule->AddQuery(false, false, 0);
+        const QStringList writeParams = {QStringLiteral("write"), QStringLiteral("read_committed"),
+                                         QStringLiteral("rec_version"), QStringLiteral("nowait")};
+        if (OwnTransaction) {
+            LocalDataModule->GetTransaction()->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"),
+                                                           QStringLiteral("rec_version"), QStringLiteral("nowait")};
+            ServiceQuery->Transaction()->Params() = writeParams;
+        }
+        CooperationQuery->Transaction()->Params() = writeParams;
+
+        if (Filter->OpenMode == 0 && !GetSettingsPath(false).isEmpty()) {
+            if (std::unique_ptr<TBaseRegistryController> store = CreateSettingsStore();
+                store && store->OpenKey(GetSettingsPath(false), false)) {
+                std::int32_t id = 0;
+                if (store->ValueExists(QStringLiteral("LastJournalId"))
+                    && store->ReadIntegerDef(QStringLiteral("LastJournalId"), id, 0))
+                    CurrentJournal->Key = Variant(id);
+                QString list;
+                store->ReadStringDef(QStringLiteral("LastJournals"), list, QString());
+                // Only integers reach the statements, whatever the settings hold.
+                JournalsList = TasksRegisterQuery::IntegerList(list);
+                if (CurrentJournal->HasValue() && JournalsList.trimmed().isEmpty())
+                    JournalsList = QString::number(CurrentJournal->Key.ToInt64());
+            }
+        }
+        if (Filter->OpenMode == 0) {
+            try {
+                UpdateJournals();
+            } catch (const EIBError& error) {
+                reportDatabaseError(error, kCallerCode);
+            }
+        }
+    }
+}
+
+TTasksAccForm::~TTasksAccForm()
+{
+    if (TasksContentTimer)
+        TasksContentTimer->stop();
+    if (taskParts_) {
+        taskParts_->Query()->AfterScroll = nullptr;
+        TasksGrid->SetDataSet(nullptr);
+        AccomplicesGrid->SetDataSet(nullptr);
+        DocumentsGrid->SetDataSet(nullptr);
+    }
+}
+
+// ---- Building ---------------------------------------------------------------------------------
+
+void TTasksAccForm::buildWindow()
+{
+    resize(ScaleValue(743), ScaleValue(476));
+    setMinimumSize(ScaleValue(680), ScaleValue(450));
+
+    buildFilterBox();
+    buildGrids();
+
+    TasksBox = new QGroupBox(_strTasksBox);
+    TasksBox->setObjectName(QStringLiteral("TasksBox"));
+    (new QVBoxLayout(TasksBox))->addWidget(TasksGrid);
+    TasksPanel = new QWidget;
+    TasksPanel->setObjectName(QStringLiteral("TasksPanel"));
+    TasksPanel->setMinimumHeight(ScaleValue(kTasksMinHeight));
+    auto* tasksLayout = new QVBoxLayout(TasksPanel);
+    tasksLayout->setContentsMargins(0, 0, 0, 0);
+    tasksLayout->addWidget(FilterBox);
+    tasksLayout->addWidget(TasksBox, 1);
+
+    TaskContentBox = new QGroupBox(_strContentOfTask);
+    TaskContentBox->setObjectName(QStringLiteral("TaskContentBox"));
+    TaskContentMemo = new QTextEdit;
+    TaskContentMemo->setObjectName(QStringLiteral("TaskContentMemo"));
+    TaskContentMemo->setReadOnly(true);
+    TaskContentMemo->setFocusPolicy(Qt::ClickFocus);
+    TaskContentMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TaskContentMemo->setContextMenuPolicy(Qt::CustomContextMenu);
+    (new QVBoxLayout(TaskContentBox))->addWidget(TaskContentMemo);
+    TaskContentPanel = panel("TaskContentPanel", TaskContentBox);
+    TaskContentPanel->setMinimumWidth(ScaleValue(kContentMinWidth));
+
+    AccomplicesGroupBox = new QGroupBox(_strAccomplicesBox);
+    AccomplicesGroupBox->setObjectName(QStringLiteral("AccomplicesGroupBox"));
+    (new QVBoxLayout(AccomplicesGroupBox))->addWidget(AccomplicesGrid);
+    AccomplicesPanel = panel("AccomplicesPanel", AccomplicesGroupBox);
+    AccomplicesPanel->setMinimumWidth(ScaleValue(kContentMinWidth));
+
+    AccomplicesSplitter = new QSplitter(Qt::Horizontal);
+    AccomplicesSplitter->setObjectName(QStringLiteral("AccomplicesSplitter"));
+    AccomplicesSplitter->setHandleWidth(ScaleValue(9));
+    AccomplicesSplitter->setChildrenCollapsible(false);
+    AccomplicesSplitter->addWidget(TaskContentPanel);
+    AccomplicesSplitter->addWidget(AccomplicesPanel);
+    AccomplicesSplitter->setStretchFactor(0, 1);
+    AccomplicesSplitter->setStretchFactor(1, 0);
+    ContentAndAccomplPanel = panel("ContentAndAccomplPanel", AccomplicesSplitter, ScaleValue(8));
+    ContentAndAccomplPanel->setMinimumHeight(ScaleValue(kDetailMinHeight));
+
+    LinkedDocumentsBox = new QGroupBox(_strLinkedDocumentsBox);
+    LinkedDocumentsBox->setObjectName(QStringLiteral("LinkedDocumentsBox"));
+    (new QVBoxLayout(LinkedDocumentsBox))->addWidget(DocumentsGrid);
+    DocumentsPanel = panel("DocumentsPanel", LinkedDocumentsBox, ScaleValue(8));
+    DocumentsPanel->setMinimumHeight(ScaleValue(kDetailMinHeight));
+
+    DocumentsSplitter = new QSplitter(Qt::Vertical);
+    DocumentsSplitter->setObjectName(QStringLiteral("DocumentsSplitter"));
+    DocumentsSplitter->setHandleWidth(ScaleValue(3));
+    DocumentsSplitter->setChildrenCollapsible(false);
+    DocumentsSplitter->addWidget(ContentAndAccomplPanel);
+    DocumentsSplitter->addWidget(DocumentsPanel);
+    DetailPanel = panel("DetailPanel", DocumentsSplitter);
+
+    DetailSplitter = new QSplitter(Qt::Vertical);
+    DetailSplitter->setObjectName(QStringLiteral("DetailSplitter"));
+    DetailSplitter->setHandleWidth(ScaleValue(3));
+    DetailSplitter->setChildrenCollapsible(false);
+    DetailSplitter->addWidget(TasksPanel);
+    DetailSplitter->addWidget(DetailPanel);
+    DetailSplitter->setStretchFactor(0, 1);
+    DetailSplitter->setStretchFactor(1, 0);
+
+    // The detail area starts hidden; the view actions and the saved state show its parts.
+    for (QWidget* w : {TaskContentPanel, AccomplicesPanel, ContentAndAccomplPanel, DocumentsPanel, DetailPanel})
+        w->setVisible(false);
+    TasksHeight = ScaleValue(kContentHeight);
+    LinkedDocsHeight = ScaleValue(kDetailMinHeight);
+    AccomplicesWidth = ScaleValue(kAccomplicesWidth);
+
+    MainPanel = new QWidget(this);
+    MainPanel->setObjectName(QStringLiteral("MainPanel"));
+    auto* mainLayout = new QVBoxLayout(MainPanel);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->addWidget(DetailSplitter);
+
+    EditButton = new QPushButton(this);
+    EditButton->setObjectName(QStringLiteral("EditButton"));
+    CloseButton = new QPushButton(this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {EditButton, CloseButton}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MainPanel, 1);
+    layout->addLayout(buttons);
+}
+
+void TTasksAccForm::buildFilterBox()
+{
+    FilterBox = new QGroupBox(_strFilterBox);
+    FilterBox->setObjectName(QStringLiteral("FilterBox"));
+    FilterBox->setFixedHeight(ScaleValue(124));
+    auto* grid = new QGridLayout(FilterBox);
+    grid->setContentsMargins(ScaleValue(6), ScaleValue(2), ScaleValue(6), ScaleValue(2));
+    grid->setVerticalSpacing(ScaleValue(2));
+    const auto edit = [this](const char* name, int width) {
+        auto* e = new TLazyEdit(FilterBox);
+        e->setObjectName(QString::fromLatin1(name));
+        if (width)
+            e->setFixedWidth(ScaleValue(width));
+        return e;
+    };
+    const auto label = [this](const ResourceString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, FilterBox);
+        l->setBuddy(buddy);
+        return l;
+    };
+    DocNumberEdit = edit("DocNumberEdit", 90);
+    DocCorrespondentEdit = edit("DocCorrespondentEdit", 0);
+    DocStartEdit = edit("DocStartEdit", 75);
+    DocStopEdit = edit("DocStopEdit", 75);
+    ExecutionStartEdit = edit("ExecutionStartEdit", 75);
+    ExecutionStopEdit = edit("ExecutionStopEdit", 75);
+    TaskStartEdit = edit("TaskStartEdit", 75);
+    TaskStopEdit = edit("TaskStopEdit", 75);
+    if (GetApplicationSettings().DateMaskedEdit)
+        for (TLazyEdit* e : {DocStartEdit, DocStopEdit, ExecutionStartEdit, ExecutionStopEdit, TaskStartEdit, TaskStopEdit})
+            e->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+    DirectFromBox = new TLazyComboBox(FilterBox);
+    DirectFromBox->setObjectName(QStringLiteral("DirectFromBox"));
+    DirectFromBox->addItems(lines(_strDirectFromItems));
+    ExecutiveClassBox = new TLazyComboBox(FilterBox);
+    ExecutiveClassBox->setObjectName(QStringLiteral("ExecutiveClassBox"));
+    ExecutiveClassBox->addItems(lines(_strExecutiveClasses));
+    ExecutiveEdit = new TLookUpEdit(FilterBox);
+    ExecutiveEdit->setObjectName(QStringLiteral("ExecutiveEdit"));
+    ExecutiveEdit->SetDefaultText(QStringLiteral("%"));
+    ManagerEdit = new TLookUpEdit(FilterBox);
+    ManagerEdit->setObjectName(QStringLiteral("ManagerEdit"));
+    ManagerEdit->SetDefaultText(QStringLiteral("%"));
+    ExecutiveEdit->SetData(&Filter->Executive);
+    ManagerEdit->SetData(&Filter->Manager);
+    ExecutiveEdit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        if (ExecutiveClassBox->currentIndex() == 1) {
+            auto officials = std::make_unique<TOfficialsLookUp>(this, Database, e);
+            officials->SetUseShortName(false);
+            officials->AccessMask = 148;
+            lookUp = std::move(officials);
+        } else {
+            auto executives = std::make_unique<TExecutivesLookUp>(this, Database, e);
+            executives->AccessMask = 148;
+            lookUp = std::move(executives);
+        }
+    };
+    ManagerEdit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto officials = std::make_unique<TOfficialsLookUp>(this, Database, e);
+        officials->SetUseShortName(false);
+        officials->AccessMask = 148;
+        lookUp = std::move(officials);
+    };
+    connect(ExecutiveClassBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0 || index == Filter->ExecutiveClass)
+            return;
+        Filter->ExecutiveClass = index;
+        Filter->Executive.Clear(true);
+        ExecutiveEdit->UpdateText();
+    });
+
+    const QStringList stages = lines(Csr::_strTaskStagesList);
+    auto* stagesRow = new QHBoxLayout;
+    for (int tag = 0; tag < 7; ++tag) {
+        auto* box = new TLazyCheckBox(FilterBox);
+        box->setObjectName(QStringLiteral("St%1Box").arg(tag, 2, 10, QLatin1Char('0')));
+        box->setProperty("Tag", tag);
+        box->setText(lines(Csr::_strTaskStagesKeyList).value(tag));
+        box->setToolTip(stages.value(tag));
+        StageBoxes[tag] = box;
+        stagesRow->addWidget(box);
+    }
+    stagesRow->addStretch();
+
+    grid->addWidget(label(_strNumber, DocNumberEdit), 0, 0);
+    grid->addWidget(DocNumberEdit, 0, 1);
+    grid->addWidget(label(_strCorrespondent, DocCorrespondentEdit), 0, 2);
+    grid->addWidget(DocCorrespondentEdit, 0, 3, 1, 3);
+    grid->addWidget(label(_strDocFrom, DocStartEdit), 1, 0);
+    grid->addWidget(DocStartEdit, 1, 1);
+    grid->addWidget(label(_strTill, DocStopEdit), 1, 2);
+    grid->addWidget(DocStopEdit, 1, 3);
+    grid->addWidget(label(_strDirectFrom, DirectFromBox), 1, 4);
+    grid->addWidget(DirectFromBox, 1, 5);
+    grid->addWidget(label(_strTaskFrom, TaskStartEdit), 2, 0);
+    grid->addWidget(TaskStartEdit, 2, 1);
+    grid->addWidget(label(_strTill, TaskStopEdit), 2, 2);
+    grid->addWidget(TaskStopEdit, 2, 3);
+    grid->addWidget(label(_strManager, ManagerEdit), 2, 4);
+    grid->addWidget(ManagerEdit, 2, 5);
+    grid->addWidget(label(_strExecutionFrom, ExecutionStartEdit), 3, 0);
+    grid->addWidget(ExecutionStartEdit, 3, 1);
+    grid->addWidget(label(_strTill, ExecutionStopEdit), 3, 2);
+    grid->addWidget(ExecutionStopEdit, 3, 3);
+    grid->addWidget(ExecutiveClassBox, 3, 4);
+    grid->addWidget(ExecutiveEdit, 3, 5);
+    grid->addLayout(stagesRow, 4, 0, 1, 6);
+    grid->setColumnStretch(5, 1);
+}
+
+void TTasksAccForm::buildGrids()
+{
+    const auto makeGrid = [](const char* name, const char* path, const char* idField, const QString& fixed,
+                             bool multi) {
+        auto* g = new TDBExtGrid;
+        g->setObjectName(QString::fromLatin1(name));
+        g->DefaultSettingsPath = QString::fromLatin1(path);
+        g->RecordIdFieldName = QString::fromLatin1(idField);
+        g->DefaultQueriedFields = fixed;
+        g->DynamicQueryFields = true;
+        g->DefaultColWidth = 50;
+        g->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        return g;
+    };
+    TasksGrid = makeGrid("TasksGrid", "MainTasksGrid", "P.TASK_PART_ID", kTaskFixedFields, true);
+    AccomplicesGrid = makeGrid("AccomplicesGrid", "AccompliceTasksGrid", "TASK_PART_ID",
+                               kTaskFixedFields.mid(kTaskFixedFields.indexOf(u',') + 1), false);
+    DocumentsGrid = makeGrid("DocumentsGrid", "DocumentsGrid", "DOC_ID",
+                             QStringLiteral("REG_JOURNAL_ID,REG_JOURNAL_TYPE,DOC_TYPE_NAME,DOC_DATE,DOC_INDEX,HIGH_CONTROL"),
+                             false);
+    TasksGrid->setProperty("Tag", TasksRegisterQuery::kTaskParts);
+    AccomplicesGrid->setProperty("Tag", TasksRegisterQuery::kAccomplices);
+    DocumentsGrid->setProperty("Tag", TasksRegisterQuery::kLinkedDocs);
+
+    const auto declare = [this](TDBExtGrid* grid, const auto& columns) {
+        int manager = 0;
+        for (const TColumnText& c : columns) {
+            const QString expression = QString::fromLatin1(c.expression);
+            TDBExtGridColumn* column =
+                grid->AddColumn(QString::fromLatin1(c.field), c.title, expression, c.width);
+            column->Title.Hint = c.hint;
+            column->SetVisible(c.shown);
+            column->DynProps.insert(QStringLiteral("Tag"), c.tag);
+            if (c.centred)
+                column->Alignment = taCenter;
+            column->SetMgrSortIndex(++manager);
+        }
+    };
+    declare(TasksGrid, kTaskColumns);
+    declare(AccomplicesGrid, kAccompliceColumns);
+    declare(DocumentsGrid, kDocumentColumns);
+
+    const QList<QIcon>* images = GetCommonImageList();
+    const auto keys = [](int first, int count, int from = 0) {
+        QStringList list(first, QString());
+        for (int k = 0; k < count; ++k)
+            list << QString::number(from + k);
+        return list;
+    };
+    const auto texts = [](TDBExtGridColumn* column, const QStringList& keyList, const ResourceString& pick) {
+        column->KeyList = keyList;
+        column->PickList = lines(pick);
+        column->AutoFitColWidth = false;
+    };
+    texts(FindExtColumn(TasksGrid, QStringLiteral("TASK_TYPE")), keys(0, 4), Csr::_strTaskTypesKeyList);
+    texts(FindExtColumn(TasksGrid, QStringLiteral("TASK_SUBTYPE")), keys(0, 2, 1), Csr::_strTaskSubtypesKeyList);
+    texts(FindExtColumn(TasksGrid, QStringLiteral("EXECUTIVE_CLASS_FOR_GRID")), keys(0, 2),
+          Csr::_strTaskExecutiveClassesKeyList);
+    texts(FindExtColumn(AccomplicesGrid, QStringLiteral("EXECUTIVE_CLASS")), keys(0, 2),
+          Csr::_strTaskExecutiveClassesKeyList);
+    for (TDBExtGrid* g : {TasksGrid, AccomplicesGrid}) {
+        texts(FindExtColumn(g, QStringLiteral("TASK_EXECUTIVE_TYPE")), keys(0, 3), _strExecutiveTypesKeyList);
+        TDBExtGridColumn* stage =
+            FindExtColumn(g, g == TasksGrid ? QStringLiteral("GRID_TASK_STAGE_TYPE") : QStringLiteral("TASK_STAGE_TYPE"));
+        stage->KeyList = keys(8, 7);
+        SetLookupColumnLists(stage, Csr::_strTaskStagesKeyList, Csr::_strTaskStagesList, false, images);
+        stage->ImageList = images;
+        stage->AutoFitColWidth = false;
+        TDBExtGridColumn* guilt = FindExtColumn(g, QStringLiteral("IS_GUILT"));
+        guilt->KeyList = keys(2, 1, 1);
+        SetLookupColumnLists(guilt, QStringLiteral("√"), _strTaskExecutionOverdue, false, images);
+        guilt->ImageList = images;
+        TDBExtGridColumn* originals = FindExtColumn(g, QStringLiteral("ORIGINALS"));
+        originals->KeyList = keys(7, 1, 1);
+        SetLookupColumnLists(originals, QStringLiteral("√"), _strTaskDocumentsHaveOriginals, false, images);
+        originals->ImageList = images;
+        for (const char* date : {"EXECUTE_DATE", "EXECUTED", "TASK_STAGE_DATE"})
+            FindExtColumn(g, QString::fromLatin1(date))->DisplayFormat = QStringLiteral("dd.mm.yyyy");
+    }
+    FindExtColumn(TasksGrid, QStringLiteral("TASK_DATE"))->DisplayFormat = QStringLiteral("dd.mm.yyyy");
+    FindExtColumn(TasksGrid, QStringLiteral("TASK_OFFICIAL"))->IdFieldName = QStringLiteral("P.TASK_OFFICIAL_ID");
+    for (const char* always : {"TASK_EXECUTIVE_NAME", "TASK_CONTENT"})
+        FindExtColumn(TasksGrid, QString::fromLatin1(always))->DontQueriedField = true;
+    for (const char* always : {"EXECUTIVE_CLASS", "TASK_EXECUTIVE_NAME", "TASK_STAGE_TYPE"})
+        FindExtColumn(AccomplicesGrid, QString::fromLatin1(always))->DontQueriedField = true;
+    FindExtColumn(DocumentsGrid, QStringLiteral("DOC_DATE"))->DisplayFormat = QStringLiteral("dd.mm.yyyy");
+    for (const char* always : {"DOC_TYPE_NAME", "DOC_DATE", "DOC_INDEX", "HIGH_CONTROL"})
+        FindExtColumn(DocumentsGrid, QString::fromLatin1(always))->DontQueriedField = true;
+    TDBExtGridColumn* control = FindExtColumn(DocumentsGrid, QStringLiteral("HIGH_CONTROL"));
+    control->KeyList = keys(0, 2);
+    control->PickList = lines(_strHighControlKeys);
+    TDBExtGridColumn* state = FindExtColumn(DocumentsGrid, QStringLiteral("DOC_STATE"));
+    state->KeyList = keys(3, 4);
+    SetLookupColumnLists(state, _strDocStagesKeyList, _strDocStagesList, false, images);
+    state->ImageList = images;
+    TDBExtGridColumn* docOriginals = FindExtColumn(DocumentsGrid, QStringLiteral("ORIGINALS"));
+    docOriginals->KeyList = keys(7, 1, 1);
+    SetLookupColumnLists(docOriginals, QStringLiteral("√"), Csr::_strDocumentHasOriginals, false, images);
+    docOriginals->ImageList = images;
+
+    // Tasks of other journals (own tasks only) are drawn red: they reached the list by direction.
+    TasksGrid->OnGetCellParams = [this](TDBExtGrid* grid, TDBExtGridColumn*, int row, TGridCellParams& params) {
+        TIBQuery* q = grid->DataSet();
+        if (!q || !q->Active() || q->IsEmpty() || Filter->OpenMode > 1)
+            return;
+        const Variant type = RowValue(q, row, QStringLiteral("INT_TASK_TYPE"));
+        const Variant journal = RowValue(q, row, QStringLiteral("REG_JOURNAL_ID"));
+        if (type.IsEmptyOrNull() || type.ToInt64() == 0 || journal.IsEmptyOrNull())
+            return;
+        const bool foreign = Filter->OpenMode == 0
+                                 ? !JournalsList.split(u',').contains(QString::number(journal.ToInt64()))
+                                 : journal.ToInt64() != Filter->Document.GetValue(3).ToInt64();
+        if (foreign)
+            params.FontColor = Qt::red;
+    };
+    DocumentsGrid->OnGetCellParams = [](TDBExtGrid* grid, TDBExtGridColumn*, int row, TGridCellParams& params) {
+        TIBQuery* q = grid->DataSet();
+        if (!q || !q->Active() || q->IsEmpty())
+            return;
+        const Variant control = RowValue(q, row, QStringLiteral("HIGH_CONTROL"));
+        if (!control.IsEmptyOrNull() && control.ToInt64() == 1)
+            params.FontColor = Qt::red;
+    };
+}
+
+void TTasksAccForm::buildActions()
+{
+    acEditRecord = new TDBFEditRecord(this);
+    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
+    acRecordActionsList = new TDBFRecordActionsList(this);
+    acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
+    acRecordsCount = new TDBFRecordsCount(this);
+    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    acRefreshRecords = new TDBFRefreshRecords(this);
+    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
+    acClearFilters = new TDBFClearFilters(this);
+    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    acAdvFiltering = new TDBFAdvFiltering(this);
+    acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+    acActivateDataGrid = new TDBFActivateDataGrid(this);
+    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
+    acSaveSettings = new TDBFSaveSettings(this);
+    acSaveSettingsAsTemplate = new TDBFSaveSettingsAsTemplate(this);
+    acResetSettings = new TDBFResetSettings(this);
+    acMainButtonsState = new TDBFMainButtonsState(this);
+    acFormTemplates = new TDBFFormTemplates(this);
+    rz::pickers::AddWindowActions(this, {acEditRecord, acRecordActionsList, acRecordsCount, acRefreshRecords,
+                                         acClearFilters, acAdvFiltering, acActivateDataGrid, acSaveSettings,
+                                         acSaveSettingsAsTemplate, acResetSettings, acMainButtonsState,
+                                         acFormTemplates});
+    acSort = new TDBGSortAction(this);
+    acVisible = new TDBGVisibleAction(this);
+    acSortManager = new TDBGSortManagerAction(this);
+    acColManager = new TDBGColManagerAction(this);
+    acSelRowsCount = new TDBGSelRowsCountAction(this);
+    rz::pickers::AddGridActions(this, nullptr, {acSort, acVisible, acSortManager, acColManager, acSelRowsCount});
+
+    acClose = CreateDialogAction(this, "acClose", _strClose, _strClose, QKeySequence(Qt::Key_Escape));
+    connect(acClose, &QAction::triggered, this, &QWidget::close);
+    const auto view = [this](const char* name, const ResourceString& caption, QKeySequence key,
+                             void (TTasksAccForm::*show)(bool)) {
+        QAction* a = CreateDialogAction(this, name, caption, caption, key);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, show](bool checked) {
+            RunUserAction(this, [this, show, checked] { (this->*show)(checked); });
+        });
+        return a;
+    };
+    acTaskContentView = view("acTaskContentView", _strTaskContentView, QKeySequence(Qt::CTRL | Qt::Key_T),
+                             &TTasksAccForm::SetTaskContentVisible);
+    acAccomplicesView = view("acAccomplicesView", _strAccomplicesView, QKeySequence(Qt::CTRL | Qt::Key_M),
+                             &TTasksAccForm::SetAccomplicesVisible);
+    acLinkedDocsView = view("acLinkedDocsView", _strLinkedDocsView, QKeySequence(Qt::CTRL | Qt::Key_D),
+                            &TTasksAccForm::SetLinkedDocsVisible);
+    acByCurrentTask = CreateDialogAction(this, "acByCurrentTask", _strByCurrentTask, _strContentOfTask, QKeySequence());
+    acByTasksList = CreateDialogAction(this, "acByTasksList", _strByTasksList, _strContentOfList, QKeySequence());
+    acDescTasksOrder = CreateDialogAction(this, "acDescTasksOrder", _strDescTasksOrder, _strDescTasksOrder, QKeySequence());
+    auto* scope = new QActionGroup(this);
+    for (QAction* a : {acByCurrentTask, acByTasksList}) {
+        a->setCheckable(true);
+        scope->addAction(a);
+    }
+    acByCurrentTask->setChecked(true);
+    acDescTasksOrder->setCheckable(true);
+    for (QAction* a : {acByCurrentTask, acByTasksList, acDescTasksOrder})
+        connect(a, &QAction::triggered, this, [this] { RunUserAction(this, [this] { UpdateTasksContent(); }); });
+
+    acTaskStagesList = CreateDialogAction(this, "acTaskStagesList", _strTaskStagesList, _strTaskStagesList,
+                                          QKeySequence(Qt::Key_F7));
+    connect(acTaskStagesList, &QAction::triggered, this,
+            [this] { RunUserAction(this, [this] { acTaskStagesListExecute(); }); });
+    acChangeStageAsManager = CreateDialogAction(this, "acChangeStageAsManager", _strChangeAsManager, _strChangeAsManager,
+                                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    SetComponentTag(acChangeStageAsManager, 0);
+    acChangeStageAsExecutive = CreateDialogAction(this, "acChangeStageAsExecutive", _strChangeAsExecutive,
+                                                  _strChangeAsExecutive, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    SetComponentTag(acChangeStageAsExecutive, 1);
+    for (QAction* a : {acChangeStageAsManager, acChangeStageAsExecutive})
+        connect(a, &QAction::triggered, this, [this, a] { RunUserAction(this, [this, a] { acChangeStateExecute(a); }); });
+
+    TasksPopupMenu = new QMenu(this);
+    TasksPopupMenu->setObjectName(QStringLiteral("TasksPopupMenu"));
+    TasksPopupMenu->addAction(acTaskStagesList);
+    TasksPopupMenu->addSeparator();
+    TasksPopupMenu->addActions({acChangeStageAsManager, acChangeStageAsExecutive});
+    TasksPopupMenu->addSeparator();
+    TasksPopupMenu->addAction(acRecordActionsList);
+    TasksPopupMenu->addSeparator();
+    TasksPopupMenu->addAction(acRecordsCount);
+    TasksPopupMenu->addSeparator();
+    TasksPopupMenu->addActions({acSortManager, acColManager});
+    TasksPopupMenu->addSeparator();
+    TasksPopupMenu->addActions({acTaskContentView, acAccomplicesView, acLinkedDocsView});
+    TasksPopupMenu->addSeparator();
+    TasksPopupMenu->addAction(acRefreshRecords);
+    AccomplicesPopupMenu = new QMenu(this);
+    AccomplicesPopupMenu->setObjectName(QStringLiteral("AccomplicesPopupMenu"));
+    AccomplicesPopupMenu->addAction(acTaskStagesList);
+    AccomplicesPopupMenu->addSeparator();
+    AccomplicesPopupMenu->addActions({acChangeStageAsManager, acChangeStageAsExecutive});
+    AccomplicesPopupMenu->addSeparator();
+    AccomplicesPopupMenu->addAction(acRecordActionsList);
+    AccomplicesPopupMenu->addSeparator();
+    AccomplicesPopupMenu->addAction(acRecordsCount);
+    AccomplicesPopupMenu->addSeparator();
+    AccomplicesPopupMenu->addActions({acSortManager, acColManager});
+    AccomplicesPopupMenu->addSeparator();
+    AccomplicesPopupMenu->addAction(acRefreshRecords);
+    DocumentsPopupMenu = new QMenu(this);
+    DocumentsPopupMenu->setObjectName(QStringLiteral("DocumentsPopupMenu"));
+    DocumentsPopupMenu->addAction(acRecordsCount);
+    DocumentsPopupMenu->addSeparator();
+    DocumentsPopupMenu->addActions({acSortManager, acColManager});
+    DocumentsPopupMenu->addSeparator();
+    DocumentsPopupMenu->addAction(acRefreshRecords);
+    ContentPopupMenu = new QMenu(this);
+    ContentPopupMenu->setObjectName(QStringLiteral("ContentPopupMenu"));
+    ContentPopupMenu->addActions({acByCurrentTask, acByTasksList});
+    ContentPopupMenu->addSeparator();
+    ContentPopupMenu->addAction(acDescTasksOrder);
+    acTaskContentTemplate = CreateDialogAction(this, "acTaskContentTemplate", _strTaskContentTemplate,
+                                               _strTaskContentTemplate, QKeySequence());
+    connect(acTaskContentTemplate, &QAction::triggered, this,
+            [this] { RunUserAction(this, [this] { acTaskContentTemplateExecute(); }); });
+    ContentPopupMenu->addSeparator();
+    ContentPopupMenu->addAction(acTaskContentTemplate);
+
+    for (auto [grid, menu] : {std::pair{TasksGrid, TasksPopupMenu}, std::pair{AccomplicesGrid, AccomplicesPopupMenu},
+                              std::pair{DocumentsGrid, DocumentsPopupMenu}}) {
+        connect(grid, &QWidget::customContextMenuRequested, this, [grid, menu, this](const QPoint& at) {
+            TDBFCustomAction::UpdateAll();
+            UpdateActions();
+            for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager, acSelRowsCount})
+                a->UpdateTarget(grid);
+            menu->popup(grid->viewport()->mapToGlobal(at));
+        });
+    }
+    connect(TaskContentMemo, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ContentPopupMenu->popup(TaskContentMemo->viewport()->mapToGlobal(at)); });
+    connect(TasksGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        TDBFCustomAction::UpdateAll();
+        if (acEditRecord->isEnabled())
+            acEditRecord->trigger();
+    });
+
+    FindButton = new QPushButton(FilterBox);
+    FindButton->setObjectName(QStringLiteral("FindButton"));
+    ClearFilterButton = new QPushButton(FilterBox);
+    ClearFilterButton->setObjectName(QStringLiteral("ClearFilterButton"));
+    AdvFilteringButton = new QPushButton(FilterBox);
+    AdvFilteringButton->setObjectName(QStringLiteral("AdvFilteringButton"));
+    auto* filterButtons = new QHBoxLayout;
+    for (QPushButton* b : {FindButton, ClearFilterButton, AdvFilteringButton}) {
+        b->setAutoDefault(false);
+        filterButtons->addWidget(b);
+    }
+    static_cast<QGridLayout*>(FilterBox->layout())->addLayout(filterButtons, 0, 6, 2, 1);
+
+    TasksContentTimer = new QTimer(this);
+    TasksContentTimer->setObjectName(QStringLiteral("TasksContentTimer"));
+    TasksContentTimer->setSingleShot(true);
+    TasksContentTimer->setInterval(kContentDelay);
+    connect(TasksContentTimer, &QTimer::timeout, this, [this] { RunUserAction(this, [this] { UpdateTasksContent(); }); });
+
+    BindActionButton(CloseButton, acClose);
+    AfterAction();
+}
+
+// ---- Creation and closing ---------------------------------------------------------------------
+
+void TTasksAccForm::DoClose(TCloseAction& action)
+{
+    saveJournals();
+    TDBExtForm::DoClose(action);
+}
+
+void TTasksAccForm::saveJournals()
+{
+    if (Filter->OpenMode != 0 || GetSettingsPath(false).isEmpty())
+        return;
+    std::unique_ptr<TBaseRegistryController> store = CreateSettingsStore();
+    if (!store || !store->OpenKey(GetSettingsPath(false), true))
+        return;
+    if (CurrentJournal->HasValue())
+        store->WriteInteger(QStringLiteral("LastJournalId"), std::int32_t(CurrentJournal->Key.ToInt64()));
+    else
+        store->DeleteValue(QStringLiteral("LastJournalId"));
+    store->WriteString(QStringLiteral("LastJournals"), JournalsList);
+}
+
+// ---- Filters ----------------------------------------------------------------------------------
+
+bool TTasksAccForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
+{
+    if (auto* tasks = dynamic_cast<TTasksFilter*>(params); tasks && filters) {
+        if (auto* own = dynamic_cast<TTasksFilter*>(filters); own && own != tasks)
+            own->Assign(*tasks);
+        return true;
+    }
+    return TDBExtForm::ApplyParamsToFilters(params, filters);
+}
+
+bool TTasksAccForm::ValidateFilters(TDBFormFilter*)
+{
+    Filter->DocNumber = DocNumberEdit->text().trimmed();
+    Filter->DocCorrespondent = DocCorrespondentEdit->text().trimmed();
+    Filter->TaskStages = 0;
+    for (TLazyCheckBox* box : StageBoxes)
+        if (box->isChecked())
+            Filter->TaskStages |= 1 << (box->property("Tag").toInt() % 32);
+    Filter->DirectFrom = DirectFromBox->currentIndex();
+    const auto check = [this](TLazyEdit* edit, TDateTime* date) {
+        return CheckDateEdit(this, edit, date, TAllowEmpty::Yes, nullptr, TClearTime::Yes);
+    };
+    return check(TaskStartEdit, &Filter->TaskDate.StartTerm) && check(TaskStopEdit, &Filter->TaskDate.StopTerm)
+           && check(ExecutionStartEdit, &Filter->TaskExecuteDate.StartTerm)
+           && check(ExecutionStopEdit, &Filter->TaskExecuteDate.StopTerm)
+           && check(DocStartEdit, &Filter->DocDate.StartTerm) && check(DocStopEdit, &Filter->DocDate.StopTerm);
+}
+
+void TTasksAccForm::ApplyFilters(TDBFormFilter*)
+{
+    Filter->TaskDate.ShowDates(TaskStartEdit, TaskStopEdit);
+    Filter->TaskExecuteDate.ShowDates(ExecutionStartEdit, ExecutionStopEdit);
+    {
+        const QSignalBlocker blocker(ExecutiveClassBox);
+        ExecutiveClassBox->setCurrentIndex(Filter->ExecutiveClass == 0 ? 0 : 1);
+    }
+    for (TLazyCheckBox* box : StageBoxes) {
+        const int bit = 1 << box->property("Tag").toInt();
+        box->setEnabled((Filter->FilterControlsMask & bit) != 0);
+        box->setChecked((Filter->TaskStages & bit) && (Filter->FilterControlsMask & bit));
+    }
+    DirectFromBox->setCurrentIndex(Filter->DirectFrom);
+    Filter->DocDate.ShowDates(DocStartEdit, DocStopEdit);
+    DocNumberEdit->setText(Filter->DocNumber);
+    DocCorrespondentEdit->setText(Filter->DocCorrespondent);
+    // The box yields to the extended selection: a field the extended filter chooses by a list
+    // is not offered here.
+    const TExtTasksFilter& t = Filter->Extended.TasksPart;
+    ManagerEdit->setEnabled(!t.TaskManagers.HasSelection());
+    ExecutiveClassBox->setEnabled(!t.TaskCurators.HasSelection() && !t.TaskExecutives.HasSelection());
+    ExecutiveEdit->setEnabled(ExecutiveClassBox->isEnabled());
+    DocCorrespondentEdit->setEnabled(!Filter->Extended.DocsPart.Correspondents.HasSelection());
+    ExecutiveEdit->UpdateText();
+    ManagerEdit->UpdateText();
+}
+
+bool TTasksAccForm::IsExtendedFilterActive()
+{
+    return Filter->Extended.IsActive();
+}
+
+bool TTasksAccForm::ShowExtendedFilter()
+{
+    if (!ValidateFilters(Filter))
+        return false;
+    return ShowTasksExtendedFilter(this, Filter->Extended, Database, nullptr) == 1;
+}
+
+// ---- Statements -------------------------------------------------------------------------------
+
+int TTasksAccForm::joinMask(const TDBExtGrid* grid) const
+{
+    int mask = 0;
+    for (int i = 0; i < grid->Columns().Count(); ++i) {
+        const TDBExtGridColumn* column = grid->Columns()[i];
+        if (column->Visible() || column->Title.SortMarker != smNoneEh)
+            mask |= column->DynProps.value(QStringLiteral("Tag")).toInt();
+    }
+    return mask;
+}
+
+QString TTasksAccForm::propertyJoin(const TDBExtGrid* grid, int index) const
+{
+    const QString name = QStringLiteral("AP%1").arg(index + 1);
+    const TDBExtGridColumn* column = FindExtColumn(grid, name);
+    return TasksRegisterQuery::PropertyJoin(name, column->DynProps.value(QStringLiteral("PropertyCode")).toString(),
+                                            column->DynProps.value(QStringLiteral("ObjectType")).toString(),
+                                            QStringLiteral("P.REG_JOURNAL_ID"), QStringLiteral("P.TASK_ID"));
+}
+
+QString TTasksAccForm::BuildTasksQueryText(const QString& fields, bool withOrder, const QString& extra, bool allJoins,
+                                           bool withFilters, int kind)
+{
+    TasksRegisterQuery query(*Filter);
+    query.JournalsList = JournalsList;
+    query.TasksJoinMask = joinMask(TasksGrid);
+    query.AccomplicesJoinMask = joinMask(AccomplicesGrid);
+    query.TasksOrderBy = TasksGrid->GetOrderByClause();
+    query.AccomplicesOrderBy = AccomplicesGrid->GetOrderByClause();
+    query.DocumentsOrderBy = DocumentsGrid->GetOrderByClause();
+    // The column parameters come from the saved layouts: only integers are taken.
+    bool ok = false;
+    const int level = FindExtColumn(TasksGrid, QStringLiteral("TASK_EXECUTIVE_CATEGORY_NAME"))
+                          ->DynProps.value(QStringLiteral("Level"))
+                          .toString()
+                          .toInt(&ok);
+    query.CategoryLevel = ok ? level : -1;
+    const auto documentType = [&ok](const TDBExtGrid* grid) {
+        const int type =
+            FindExtColumn(grid, QStringLiteral("ORIGINALS"))->DynProps.value(QStringLiteral("TaskDocumentType")).toString().toInt(&ok);
+        return ok ? type : 1;
+    };
+    query.TasksDocumentType = documentType(TasksGrid);
+    query.AccomplicesDocumentType = documentType(AccomplicesGrid);
+    for (int i = 0; i < 5; ++i)
+        query.TasksPropertyJoins[std::size_t(i)] = propertyJoin(TasksGrid, i);
+    for (int i = 0; i < 3; ++i)
+        query.AccomplicesPropertyJoins[std::size_t(i)] = propertyJoin(AccomplicesGrid, i);
+    return query.BuildQueryText(fields, withOrder, extra, allJoins, withFilters, kind);
+}
+
+QString TTasksAccForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
+                                      TFilterConditions conditions, TJoins joins, const QString& extraCondition)
+{
+    return BuildTasksQueryText(fields, orderBy == TOrderBy::With, extraCondition, joins == TJoins::All,
+                               conditions == TFilterConditions::With, queryKind.Code());
+}
+
+void TTasksAccForm::SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant&, const Variant&)
+{
+    if (!query || queryKind.Code() != TasksRegisterQuery::kTaskParts)
+        return;
+    TasksRegisterQuery(*Filter).SetQueryParams([query](const QString& name) { return query->FindParam(name); });
+}
+
+TDBExtGrid* TTasksAccForm::focusedGrid() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (TDBExtGrid* g : {AccomplicesGrid, DocumentsGrid})
+        if (focus && (focus == g || g->isAncestorOf(focus)))
+            return g;
+    return TasksGrid;
+}
+
+// ---- Loading ----------------------------------------------------------------------------------
+
+void TTasksAccForm::CreateCooperativeTasks()
+{
+    TIBQuery* q = CooperationQuery->Query();
+    q->Close();
+    const bool byDocument = Filter->OpenMode == 1 || (Filter->OpenMode == 2 && Filter->Document.HasValue());
+    QString sql;
+    if (byDocument) {
+        const bool appeal = TasksRegisterQuery(*Filter).DocumentIsAppeal();
+        // The whole list reaches the procedure: an id is never cut in two.
+        sql = QStringLiteral("SELECT * FROM COMPL$COOPERATIVETASKCREATION(:TARGETTYPE,(SELECT LIST(DISTINCT DOC_ID) "
+                             "FROM (SELECT L1.")
+              + (appeal ? QStringLiteral("PARENT_COMPLAINT_ID") : QStringLiteral("PARENT_INCOMING_DOC_ID"))
+              + QStringLiteral(" AS DOC_ID FROM LINKS L1 WHERE L1.LINK_TYPE=(5-:TARGETTYPE) AND L1.")
+              + (appeal ? QStringLiteral("CHILD_COMPLAINT_ID") : QStringLiteral("CHILD_INCOMING_DOC_ID"))
+              + QStringLiteral("=:DOC_ID");
+        if (Filter->OpenMode == 1)
+            sql += QStringLiteral("\nUNION SELECT CAST(:DOC_ID AS INTEGER) AS DOC_ID FROM RDB$DATABASE");
+        sql += QStringLiteral("\n)))");
+        q->SetSQLText(sql);
+        q->ParamByName(QStringLiteral("TARGETTYPE")).SetAsInteger(appeal ? 3 : 4);
+        q->ParamByName(QStringLiteral("DOC_ID")).SetValue(Filter->Document.Key);
+    } else {
+        const bool withList = Filter->OpenMode == 0 && !JournalsList.trimmed().isEmpty();
+        sql = QStringLiteral("SELECT * FROM COMPL$COOPERATIVETASKCREATION(2,(SELECT LIST(DISTINCT REG_JOURNAL_ID) FROM "
+                             "(SELECT AP.PARENT_REG_JOURNAL_ID AS REG_JOURNAL_ID FROM ACCESS_PARAMS AP WHERE "
+                             "AP.ACCESS_PARAM_GROUP_TYPE=0X00080001 AND AP.REG_JOURNAL_ID=:TARGETJOURNALID");
+        if (withList)
+            sql += QStringLiteral("\nUNION SELECT ITEM AS REG_JOURNAL_ID FROM SYS$GETINTEGERLISTITEMS(:JOURNALSLIST,',',0)");
+        sql += QStringLiteral("\n)))");
+        q->SetSQLText(sql);
+        q->ParamByName(QStringLiteral("TARGETJOURNALID"))
+            .SetValue(Filter->OpenMode == 0 ? CurrentJournal->Key : Filter->JournalParams.Id);
+        if (withList)
+            q->ParamByName(QStringLiteral("JOURNALSLIST")).SetAsString(TasksRegisterQuery::IntegerList(JournalsList));
+    }
+    try {
+        q->Open();
+        q->Close();
+        if (CooperationQuery->Transaction()->Active())
+            CooperationQuery->Transaction()->Commit();
+    } catch (...) {
+        q->Close();
+        if (CooperationQuery->Transaction()->Active())
+            CooperationQuery->Transaction()->Rollback();
+        throw;
+    }
+}
+
+void TTasksAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
+{
+    if (!taskParts_)
+        return;
+    TIBQuery* parts = taskParts_->Query();
+    TDBExtGrid* scope = focusedGrid();
+    TasksGrid->clearSelection();
+    if (scope == AccomplicesGrid || scope == DocumentsGrid) {
+        // Only that detail list is read again.
+        TasksContentTimer->stop();
+        if (scope == AccomplicesGrid && AccomplicesPanel->isVisible()) {
+            accomplices_->Query()->Close();
+            accomplices_->Query()->SetSQLText(BuildTasksQueryText(AccomplicesGrid->GetQueryFields(), true, QString(), false,
+                                                                  true, TasksRegisterQuery::kAccomplices));
+        }
+        if (scope == DocumentsGrid && DocumentsPanel->isVisible()) {
+            linkedDocs_->Query()->Close();
+            linkedDocs_->Query()->SetSQLText(BuildTasksQueryText(DocumentsGrid->GetQueryFields(), true, QString(), false,
+                                                                 true, TasksRegisterQuery::kLinkedDocs));
+        }
+        openDetails();
+        return;
+    }
+    const bool refresh = !rebuild && parts->Active() && !parts->RefreshSQL().isEmpty();
+    content_->Query()->Close();
+    accomplices_->Query()->Close();
+    if (!refresh)
+        linkedDocs_->Query()->Close();
+    TasksGrid->setUpdatesEnabled(false);
+    const auto finish = [this] {
+        TasksGrid->SyncCurrentRecord();
+        TasksGrid->setUpdatesEnabled(true);
+    };
+    try {
+        if (refresh) {
+            parts->Refresh();
+        } else {
+            parts->Close();
+            CreateCooperativeTasks();
+            const QString fields = TasksGrid->GetQueryFields();
+            parts->SetSQLText(BuildTasksQueryText(fields, true, QString(), false, true, TasksRegisterQuery::kTaskParts));
+            parts->RefreshSQL() = QStringList{BuildTasksQueryText(
+                fields, false, QString(), false, false, TasksRegisterQuery::kTaskParts | TasksRegisterQuery::kRefresh)};
+            SetQueryParams(parts, qkList, Variant(), Variant());
+            accomplices_->Query()->SetSQLText(BuildTasksQueryText(AccomplicesGrid->GetQueryFields(), true, QString(),
+                                                                  false, true, TasksRegisterQuery::kAccomplices));
+            accomplices_->Query()->RefreshSQL() = QStringList{
+                BuildTasksQueryText(AccomplicesGrid->GetQueryFields(), false, QString(), false, false,
+                                    TasksRegisterQuery::kAccomplices | TasksRegisterQuery::kRefresh)};
+            linkedDocs_->Query()->SetSQLText(BuildTasksQueryText(DocumentsGrid->GetQueryFields(), true, QString(), false,
+                                                                 true, TasksRegisterQuery::kLinkedDocs));
+            parts->Open();
+            if (!parts->IsEmpty()) {
+                if (!Filter->Key.IsEmptyOrNull()) {
+                    parts->Locate(QStringLiteral("TASK_PART_ID"), Filter->Key);
+                    Filter->Key = Variant();
+                } else if (!key.IsEmptyOrNull()) {
+                    parts->Locate(QStringLiteral("TASK_PART_ID"), key);
+                }
+            }
+        }
+        if (parts->IsEmpty())
+            SupportedActions.Remove<TDBFEditRecord>();
+        else if (!SupportedActions.Contains<TDBFEditRecord>())
+            SupportedActions.Add<TDBFEditRecord>();
+        if (isVisible() && !parts->IsEmpty())
+            TasksGrid->setFocus();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    // The details follow the (new) current row after the pause of the moves.
+    TasksAfterScroll();
+}
+
+void TTasksAccForm::TasksAfterScroll()
+{
+    if (!TasksContentTimer)
+        return;
+    UpdateActions();
+    TasksContentTimer->stop();
+    if (content_)
+        content_->Query()->Close();
+    if (DetailPanel->isVisible())
+        TasksContentTimer->start();
+}
+
+void TTasksAccForm::openDetails()
+{
+    TIBQuery* parts = taskParts_->Query();
+    const bool current = parts->Active() && !parts->IsEmpty();
+    const Variant task = current ? parts->FieldByName(QStringLiteral("TASK_ID")).Value() : Variant::Null();
+    const Variant part = current ? parts->FieldByName(QStringLiteral("TASK_PART_ID")).Value() : Variant::Null();
+    const auto open = [&](TEXIBQuery* detail, TDBExtGrid* grid, QWidget* shown) {
+        TIBQuery* q = detail->Query();
+        q->Close();
+        if (!shown->isVisible() || q->SQL().join(QString()).trimmed().isEmpty())
+            return;
+        if (TParam* p = q->FindParam(QStringLiteral("TASK_ID")))
+            p->SetValue(task);
+        if (TParam* p = q->FindParam(QStringLiteral("TASK_PART_ID")))
+            p->SetValue(part);
+        q->Open();
+        grid->SyncCurrentRecord();
+    };
+    open(accomplices_, AccomplicesGrid, AccomplicesPanel);
+    open(linkedDocs_, DocumentsGrid, DocumentsPanel);
+}
+
+void TTasksAccForm::UpdateTasksContent()
+{
+    if (!TasksContentTimer || !taskParts_)
+        return;
+    TasksContentTimer->stop();
+    TIBQuery* c = content_->Query();
+    c->Close();
+    TIBQuery* parts = taskParts_->Query();
+    if (!parts->Active() || parts->IsEmpty()) {
+        TaskContentMemo->clear();
+        openDetails();
+        return;
+    }
+    if (TaskContentPanel->isVisible()) {
+        c->ParamByName(QStringLiteral("TASK_ID")).SetValue(parts->FieldByName(QStringLiteral("TASK_ID")).Value());
+        c->ParamByName(QStringLiteral("FULLCONTENT"))
+            .SetAsInteger((acByTasksList->isChecked() ? 1 : 0) + (acDescTasksOrder->isChecked() ? 2 : 0));
+        c->ParamByName(QStringLiteral("CONTENTTEMPLATE")).SetAsString(TaskContentTemplate);
+        TaskContentBox->setTitle(acByTasksList->isChecked() ? _strContentOfList : _strContentOfTask);
+        c->Open();
+        TaskContentMemo->setPlainText(c->IsEmpty() || c->FieldByName(QStringLiteral("TASK_CONTENT")).IsNull()
+                                          ? QString()
+                                          : c->FieldByName(QStringLiteral("TASK_CONTENT")).AsString());
+    }
+    openDetails();
+}
+
+// ---- Detail panels ----------------------------------------------------------------------------
+
+void TTasksAccForm::setContentAreaVisible()
+{
+    const bool content = !TaskContentPanel->isHidden() || !AccomplicesPanel->isHidden();
+    if (!content && !ContentAndAccomplPanel->isHidden())
+        TasksHeight = ContentAndAccomplPanel->height();
+    ContentAndAccomplPanel->setVisible(content);
+    const bool any = content || !DocumentsPanel->isHidden();
+    if (any != !DetailPanel->isHidden()) {
+        DetailPanel->setVisible(any);
+        if (any) {
+            const int detail = (content ? TasksHeight : 0) + (!DocumentsPanel->isHidden() ? LinkedDocsHeight : 0);
+            const int total = DetailSplitter->height();
+            DetailSplitter->setSizes({std::max(total - detail, ScaleValue(kTasksMinHeight)), detail});
+        }
+    }
+    if (content && !DocumentsPanel->isHidden())
+        DocumentsSplitter->setSizes({TasksHeight, LinkedDocsHeight});
+    if (!TaskContentPanel->isHidden() && !AccomplicesPanel->isHidden()) {
+        const int total = AccomplicesSplitter->width();
+        AccomplicesSplitter->setSizes({std::max(total - AccomplicesWidth, ScaleValue(kContentMinWidth)), AccomplicesWidth});
+    }
+}
+
+void TTasksAccForm::SetTaskContentVisible(bool show)
+{
+    if (show == !TaskContentPanel->isHidden())
+        return;
+    if (!show) {
+        content_->Query()->Close();
+        if (!AccomplicesPanel->isHidden())
+            AccomplicesWidth = AccomplicesPanel->width();
+    }
+    TaskContentPanel->setVisible(show);
+    acTaskContentView->setChecked(show);
+    setContentAreaVisible();
+    if (show && isVisible())
+        UpdateTasksContent();
+}
+
+void TTasksAccForm::SetAccomplicesVisible(bool show)
+{
+    if (show == !AccomplicesPanel->isHidden())
+        return;
+    if (!show) {
+        if (!TaskContentPanel->isHidden())
+            AccomplicesWidth = AccomplicesPanel->width();
+        accomplices_->Query()->Close();
+    }
+    AccomplicesPanel->setVisible(show);
+    acAccomplicesView->setChecked(show);
+    setContentAreaVisible();
+    if (show && isVisible())
+        openDetails();
+}
+
+void TTasksAccForm::SetLinkedDocsVisible(bool show)
+{
+    if (show == !DocumentsPanel->isHidden())
+        return;
+    if (!show) {
+        LinkedDocsHeight = DocumentsPanel->height();
+        linkedDocs_->Query()->Close();
+    }
+    DocumentsPanel->setVisible(show);
+    acLinkedDocsView->setChecked(show);
+    setContentAreaVisible();
+    if (show && isVisible())
+        openDetails();
+}
+
+// ---- Journals ---------------------------------------------------------------------------------
+
+void TTasksAccForm::UpdateJournals()
+{
+    setWindowTitle(_strTasksTitle);
+    if (!ServiceQuery)
+        return;
+    TIBQuery* q = ServiceQuery->Query();
+    JournalsList = TasksRegisterQuery::IntegerList(JournalsList);
+    if (CurrentJournal->HasValue()) {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT REG_JOURNAL_NAME FROM REG_JOURNALS_SELECT_VIEW WHERE REG_JOURNAL_ID=:ID AND "
+                                     "REG_JOURNAL_ID IN(")
+                      + (JournalsList.isEmpty() ? QStringLiteral("NULL") : JournalsList)
+                      + QStringLiteral(") AND REG_JOURNAL_TYPE IN (0,1)"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(CurrentJournal->Key);
+        q->Open();
+        if (q->IsEmpty())
+            CurrentJournal->Clear(false);
+        else
+            CurrentJournal->SetValue(0, q->FieldByName(QStringLiteral("REG_JOURNAL_NAME")).Value());
+        q->Close();
+    }
+    QStringList codes;
+    int read = 0;
+    if (!JournalsList.isEmpty()) {
+        q->SetSQLText(QStringLiteral("SELECT REG_JOURNAL_ID,REG_JOURNAL_CODE,REG_JOURNAL_NAME FROM REG_JOURNALS_SELECT_VIEW "
+                                     "WHERE REG_JOURNAL_ID IN(")
+                      + JournalsList + QStringLiteral(") AND REG_JOURNAL_TYPE IN (0,1)"));
+        q->Open();
+        QStringList ids;
+        while (!q->Eof()) {
+            const Variant id = q->FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
+            if (!CurrentJournal->HasValue()) {
+                CurrentJournal->Key = id;
+                CurrentJournal->SetValue(0, q->FieldByName(QStringLiteral("REG_JOURNAL_NAME")).Value());
+            }
+            ids << QString::number(id.ToInt64());
+            if (id.ToInt64() != CurrentJournal->Key.ToInt64())
+                codes << q->FieldByName(QStringLiteral("REG_JOURNAL_CODE")).AsString();
+            ++read;
+            q->Next();
+        }
+        q->Close();
+        JournalsList = ids.join(u',');
+    }
+    if (read == 0) {
+        q->SetSQLText(QStringLiteral("SELECT FIRST 1 REG_JOURNAL_ID,REG_JOURNAL_NAME FROM REG_JOURNALS_SELECT_VIEW WHERE "
+                                     "REG_JOURNAL_TYPE IN(0,1)"));
+        q->Open();
+        if (q->IsEmpty()) {
+            q->Close();
+            CurrentJournal->Clear(false);
+            commitService();
+            return;
+        }
+        CurrentJournal->Key = q->FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
+        CurrentJournal->SetValue(0, q->FieldByName(QStringLiteral("REG_JOURNAL_NAME")).Value());
+        JournalsList = QString::number(CurrentJournal->Key.ToInt64());
+        q->Close();
+    }
+    commitService();
+    QString caption = _strTasksTitle.toString() + QStringLiteral(" - ") + VarToStr(CurrentJournal->GetValue(0));
+    if (read > 1 && !codes.isEmpty())
+        caption += QStringLiteral(", ") + codes.join(QStringLiteral(", "));
+    setWindowTitle(caption);
+}
+
+// ---- Actions ----------------------------------------------------------------------------------
+
+void TTasksAccForm::commitService()
+{
+    if (OwnTransaction && ServiceQuery && ServiceQuery->Transaction()->Active())
+        ServiceQuery->Transaction()->Commit();
+}
+
+void TTasksAccForm::rollbackService()
+{
+    if (OwnTransaction && ServiceQuery && ServiceQuery->Transaction()->Active())
+        ServiceQuery->Transaction()->Rollback();
+}
+
+void TTasksAccForm::reportDatabaseError(const EIBError& error, std::int32_t callerCode)
+{
+    if (ServiceQuery)
+        ServiceQuery->Query()->Close();
+    rollbackService();
+    ProcessDatabaseError(LocalDataModule, error, callerCode, this, {}, true);
+}
+
+void TTasksAccForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !ServiceQuery)
+        return;
+    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+    TDBExtGrid* scope = focusedGrid();
+    TIBQuery* q = ServiceQuery->Query();
+    try {
+        q->Close();
+        const int kind = scope->property("Tag").toInt();
+        q->SetSQLText(BuildTasksQueryText(QStringLiteral("COUNT(*) AS RESULT"), false, QString(), false, true, kind));
+        if (kind == TasksRegisterQuery::kTaskParts) {
+            SetQueryParams(q, qkList, Variant(), Variant());
+        } else {
+            // The co-executors and documents of the current task, as their lists show them.
+            TIBQuery* parts = taskParts_->Query();
+            const bool current = parts->Active() && !parts->IsEmpty();
+            if (TParam* p = q->FindParam(QStringLiteral("TASK_ID")))
+                p->SetValue(current ? parts->FieldByName(QStringLiteral("TASK_ID")).Value() : Variant::Null());
+            if (TParam* p = q->FindParam(QStringLiteral("TASK_PART_ID")))
+                p->SetValue(current ? parts->FieldByName(QStringLiteral("TASK_PART_ID")).Value() : Variant::Null());
+        }
+        q->Open();
+        report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
+        q->Close();
+        commitService();
+    } catch (const EIBError& error) {
+        reportDatabaseError(error, kCallerCode);
+        return;
+    }
+    report->SetMessageReady(true);
+    report->SetMessageOwner(this);
+}
+
+void TTasksAccForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    TDBExtGrid* tasks = focusedGrid() == AccomplicesGrid ? AccomplicesGrid : TasksGrid;
+    tasks->clearSelection();
+    if (actionClass == TDBActionClass(typeid(TDBFEditRecord)))
+        editRecord();
+    else if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList)))
+        showRecordActions();
+}
+
+void TTasksAccForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass == TDBActionClass(typeid(TDBFRegJournals)))
+        ChooseCurrentJournal();
+}
+
+void TTasksAccForm::showRecordActions()
+{
+    const bool ofAccomplices = focusedGrid() == AccomplicesGrid;
+    TIBQuery* q = (ofAccomplices ? accomplices_ : taskParts_)->Query();
+    if (!q->Active() || q->IsEmpty())
+        return;
+    TUserActionsFilter filter;
+    filter.ObjectName = QStringLiteral("TASK_PARTS");
+    filter.RecordId = q->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+    // A whole-task row of the task list is logged as the task.
+    if (!ofAccomplices && filter.RecordId.IsEmptyOrNull()) {
+        filter.ObjectName = QStringLiteral("TASKS");
+        filter.RecordId = q->FieldByName(QStringLiteral("TASK_ID")).Value();
+    }
+    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+}
+
+void TTasksAccForm::ChooseCurrentJournal()
+{
+    TVariantLookUpData chosen(1);
+    TLookUpRequest request;
+    request.AlwaysShowForm = true;
+    request.Data = &chosen;
+    request.SearchText = QStringLiteral("%");
+    auto lookUp = NewDirectoryLookUp<TRegJournalsLookUp>(this, Database, request, QStringLiteral("0,1"));
+    lookUp->FormCaption = Shsr::_strMainRegJournalSelect;
+    if (!lookUp->Execute(true) || !chosen.HasValue()) {
+        if (!CurrentJournal->HasValue()) {
+            setWindowTitle(_strTasksTitle);
+            ShowMessageBox(this, _strDontSelectRegJournal, MB_OK | MB_ICONERROR);
+        }
+        return;
+    }
+    const QString chosenId = QString::number(chosen.Key.ToInt64());
+    const QString currentId = CurrentJournal->HasValue() ? QString::number(CurrentJournal->Key.ToInt64()) : QString();
+    if (chosenId == currentId)
+        return;
+    JournalsList = TasksRegisterQuery::ReplaceCurrentJournal(JournalsList, currentId, chosenId);
+    CurrentJournal->Assign(chosen);
+    try {
+        UpdateJournals();
+    } catch (const EIBError& error) {
+        reportDatabaseError(error, kCallerCode);
+        return;
+    }
+    TasksGrid->setFocus();
+    RefreshRecords(Variant(), nullptr, true);
+}
+
+void TTasksAccForm::editRecord()
+{
+    TIBQuery* parts = taskParts_ ? taskParts_->Query() : nullptr;
+    if (!parts || !parts->Active() || parts->IsEmpty())
+        return;
+    TIBQuery* q = ServiceQuery->Query();
+    TTaskData data;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT P.TASK_ID,P.TASK_CORRESPONDENT_NAME,P.TASK_PARAMS,P.TASK_SCHEDULE_PARAMS,"
+                                     "P.TASK_SCHEDULE_START_DATE,P.TASK_SCHEDULE_STOP_DATE,P.TASK_DATE,P.TASK_OFFICIAL_ID,"
+                                     "P.TASK_OFFICIAL,P.TASK_CONTENT,P.TASK_EXECUTIVE_TYPE,P.EXECUTE_DATE,"
+                                     "P.TASK_PART_PARAMS,RJ.* FROM \n")
+                      + (Filter->OpenMode != 0 ? QStringLiteral("TASK_PARTS_VIEW") : QStringLiteral("TASK_PARTS_REG_VIEW"))
+                      + QStringLiteral(" P LEFT JOIN SYS$GETREGJOURNALPARAMS(P.REG_JOURNAL_ID) RJ ON 1=1 WHERE "
+                                       "P.TASK_ID=:TASK_ID AND (CAST(:TASK_PART_ID AS TASK_PART_ID) IS NULL OR "
+                                       "P.TASK_PART_ID=:TASK_PART_ID)"));
+        q->ParamByName(QStringLiteral("TASK_ID")).SetValue(parts->FieldByName(QStringLiteral("TASK_ID")).Value());
+        q->ParamByName(QStringLiteral("TASK_PART_ID")).SetValue(parts->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
+        q->Open();
+        if (q->IsEmpty()) {
+            q->Close();
+            commitService();
+            return;
+        }
+        const auto field = [q](const char* name) -> TField& { return q->FieldByName(QString::fromLatin1(name)); };
+        const auto integer = [&field](const char* name) { return field(name).IsNull() ? 0 : field(name).AsInteger(); };
+        const auto date = [&field](const char* name) { return field(name).IsNull() ? 0.0 : field(name).AsDateTime(); };
+        const auto restriction = [&integer](const char* name) { return TDateRestriction(std::uint32_t(integer(name))); };
+        data.FJournal.Init(field("RJ_ID").Value(), field("RJ_NAME").IsNull() ? QString() : field("RJ_NAME").AsString(),
+                           integer("RJ_TYPE"), field("RJ_USER_ACCESS_PARAMS_ID").Value(),
+                           std::uint32_t(integer("RJ_MAIN_BIT_PARAMS")), std::uint32_t(integer("RJ_MAIN_ACCESS_RIGHTS")),
+                           date("RJ_DOC_VIEW_START_DATE"), date("RJ_DOC_VIEW_STOP_DATE"),
+                           restriction("RJ_REGISTER_DATE_RESTRICTION"), restriction("RJ_TO_EXECUTE_DATE_RESTRICTION"),
+                           restriction("RJ_TASK_DATE_RESTRICTION"), restriction("RJ_TASK_STAGE_DATE_RESTRICTION"),
+                           restriction("RJ_CLOSE_DATE_RESTRICTION"), std::uint32_t(integer("RJ_TERM_LIMITS")));
+        data.Id = field("TASK_ID").Value();
+        data.FObtainWay.SetValue(0, field("TASK_CORRESPONDENT_NAME").Value());
+        data.FTaskParams = std::uint32_t(integer("TASK_PARAMS"));
+        data.FScheduleParams = field("TASK_SCHEDULE_PARAMS").IsNull() ? 0 : std::uint64_t(field("TASK_SCHEDULE_PARAMS").AsInt64());
+        data.FScheduleStartDate = date("TASK_SCHEDULE_START_DATE");
+        data.FScheduleStopDate = date("TASK_SCHEDULE_STOP_DATE");
+        data.FTaskDate = date("TASK_DATE");
+        data.FManager.Key = field("TASK_OFFICIAL_ID").Value();
+        data.FManager.SetValue(0, field("TASK_OFFICIAL").Value());
+        data.FContent = field("TASK_CONTENT").IsNull() ? QString() : field("TASK_CONTENT").AsString();
+        data.FExecutiveType = integer("TASK_EXECUTIVE_TYPE");
+        data.FExecuteDate = date("EXECUTE_DATE");
+        data.FExecutiveParams = integer("TASK_PART_PARAMS");
+        q->Close();
+    } catch (const EIBError& error) {
+        reportDatabaseError(error, kCallerCode);
+        return;
+    }
+    data.ReadOnly = true;
+    data.SaveOriginal();
+    ShowExternalTaskEditor(data, this, Database, ServiceQuery->Transaction());
+    commitService();
+}
+
+void TTasksAccForm::BeforeAction()
+{
+    for (QPushButton* b : {EditButton, FindButton, ClearFilterButton, AdvFilteringButton})
+        UnbindActionButton(b);
+}
+
+void TTasksAccForm::AfterAction()
+{
+    BindActionButton(FindButton, acRefreshRecords);
+    BindActionButton(ClearFilterButton, acClearFilters);
+    BindActionButton(AdvFilteringButton, acAdvFiltering);
+    for (QPushButton* b : {FindButton, ClearFilterButton, AdvFilteringButton})
+        b->setText(QString());
+    if (MainButtonsShown)
+        BindActionButton(EditButton, acEditRecord);
+}
+
+void TTasksAccForm::SetShowMainButtons(bool show)
+{
+    if (show == MainButtonsShown)
+        return;
+    const int strip = ScaleValue(kButtonsStrip);
+    MainButtonsShown = show;
+    if (show) {
+        resize(width(), height() + strip);
+        EditButton->setVisible(true);
+        CloseButton->setVisible(true);
+        BindActionButton(EditButton, acEditRecord);
+    } else {
+        EditButton->setVisible(false);
+        CloseButton->setVisible(false);
+        resize(width(), height() - strip);
+    }
+}
+
+void TTasksAccForm::ShowFormTemplates()
+{
+    OpenWindowByCode(wcFormTemplates, this, false, nullptr, nullptr, nullptr, false);
+}
+
+QString TTasksAccForm::GetTemplatesName()
+{
+    return kSettingsName;
+}
+
+// ---- Settings ---------------------------------------------------------------------------------
+
+QString TTasksAccForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
+}
+
+void TTasksAccForm::SetSettings(const TDBExtFormSettings& settings)
+{
+    TDBExtForm::SetSettings(settings);
+    auto* params = dynamic_cast<TTasksFilter*>(OpenParams);
+    if (params && params->OpenMode == 1)
+        SaveFlags &= std::uint8_t(~(0x20 | 0x40));
+    else
+        SaveFlags |= 0x40;
+}
+
+void TTasksAccForm::LoadSettings(TBaseRegistryController* store)
+{
+    if (!store && GetSettingsPath(false).isEmpty())
+        return;
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = store;
+    if (!s) {
+        own = CreateSettingsStore();
+        s = own.get();
+        if (!s || !s->OpenKey(GetSettingsPath(false), true))
+            return;
+    }
+    // A window never set up by its user takes the default template of its screen size.
+    if (s->GetTotalItemsCount() <= 2 && ServiceQuery) {
+        if (std::unique_ptr<TBaseRegistryController> fromTemplate = defaultTemplateStore()) {
+            own = std::move(fromTemplate);
+            s = own.get();
+        }
+    }
+    // The opening filter of a one-document register is not replaced by saved values.
+    TDBFormFilter* params = OpenParams;
+    OpenParams = nullptr;
+    try {
+        TDBExtForm::LoadSettings(s);
+    } catch (...) {
+        OpenParams = params;
+        throw;
+    }
+    OpenParams = params;
+    s->ReadStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, kDefaultContentTemplate);
+    const std::uint8_t flags = GetSaveFlags();
+    if (flags & sfSize) {
+        const auto size = [&](const char* name, int& value) {
+            std::int32_t design = UnscaleValue(value);
+            s->ReadIntegerDef(QString::fromLatin1(name), design, design);
+            value = ScaleValue(design);
+        };
+        size("TasksHeight", TasksHeight);
+        size("LinkedDocsHeight", LinkedDocsHeight);
+        size("AccomplicesWidth", AccomplicesWidth);
+    }
+    if (flags & sfElements) {
+        bool shown = false;
+        s->ReadBoolDef(QStringLiteral("ShowTasks"), shown, acTaskContentView->isChecked());
+        SetTaskContentVisible(shown);
+        s->ReadBoolDef(QStringLiteral("ShowLinkedDocs"), shown, acLinkedDocsView->isChecked());
+        SetLinkedDocsVisible(shown);
+        s->ReadBoolDef(QStringLiteral("ShowAccomplices"), shown, acAccomplicesView->isChecked());
+        SetAccomplicesVisible(shown);
+        std::int32_t type = 0;
+        s->ReadIntegerDef(QStringLiteral("TaskContentType"), type, 0);
+        acByTasksList->setChecked(type & 1);
+        acByCurrentTask->setChecked(!(type & 1));
+        acDescTasksOrder->setChecked(type & 2);
+    }
+}
+
+void TTasksAccForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    if (!SupportedActions.Contains<TDBFSaveSettings>() || !Settings.SaveFormSize)
+        return;
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = store;
+    if (!s) {
+        own = CreateSettingsStore();
+        s = own.get();
+        if (!s || !s->OpenKey(GetSettingsPath(true), true))
+            return;
+    }
+    s->WriteStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, kDefaultContentTemplate);
+    if (flags & sfElements) {
+        s->WriteBoolDef(QStringLiteral("ShowTasks"), !TaskContentPanel->isHidden(), false);
+        s->WriteBoolDef(QStringLiteral("ShowAccomplices"), !AccomplicesPanel->isHidden(), false);
+        s->WriteBoolDef(QStringLiteral("ShowLinkedDocs"), !DocumentsPanel->isHidden(), false);
+        s->WriteIntegerDef(QStringLiteral("TaskContentType"),
+                           (acByTasksList->isChecked() ? 1 : 0) + (acDescTasksOrder->isChecked() ? 2 : 0), 0);
+    }
+    if (flags & sfSize) {
+        s->WriteInteger(QStringLiteral("TasksHeight"),
+                        UnscaleValue(ContentAndAccomplPanel->isHidden() ? TasksHeight : ContentAndAccomplPanel->height()));
+        s->WriteInteger(QStringLiteral("LinkedDocsHeight"),
+                        UnscaleValue(DocumentsPanel->isHidden() ? LinkedDocsHeight : DocumentsPanel->height()));
+        s->WriteInteger(QStringLiteral("AccomplicesWidth"),
+                        UnscaleValue(TaskContentPanel->isHidden() || AccomplicesPanel->isHidden()
+                                         ? AccomplicesWidth
+                                         : AccomplicesPanel->width()));
+    }
+}
+
+void TTasksAccForm::SaveSettingsAsTemplate()
+{
+    SaveFormTemplate(this, Database, nullptr);
+}
+
+std::unique_ptr<TBaseRegistryController> TTasksAccForm::defaultTemplateStore()
+{
+    TIBQuery* q = ServiceQuery->Query();
+    Variant id;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT * FROM SYS$GETDEFTEMPLATEID(:CODE, :WIDTH, :HEIGHT)"));
+        q->ParamByName(QStringLiteral("CODE")).SetAsString(GetTemplatesName());
+        q->ParamByName(QStringLiteral("WIDTH")).SetAsInteger(CurrentScreenWidth());
+        q->ParamByName(QStringLiteral("HEIGHT")).SetAsInteger(CurrentScreenHeight());
+        q->Open();
+        if (!q->IsEmpty())
+            id = q->FieldByName(QStringLiteral("FORM_TEMPLATE_ID")).Value();
+        q->Close();
+        commitService();
+    } catch (const EIBError& error) {
+        reportDatabaseError(error, kCallerCode);
+        return nullptr;
+    }
+    if (id.IsEmptyOrNull())
+        return nullptr;
+    auto store = std::make_unique<TFBRegistryController>(Database);
+    store->SetShowWaitCursor(false);
+    if (!store->OpenKey(FormTemplateSettingsPath(GetTemplatesName(), id), false))
+        return nullptr;
+    return store;
+}
+
+// ---- Course of execution and change of stage --------------------------------------------------
+
+TEXIBQuery* TTasksAccForm::focusedTasksQuery() const
+{
+    return focusedGrid() == AccomplicesGrid ? accomplices_ : taskParts_;
+}
+
+void TTasksAccForm::startSavepoint()
+{
+    ServiceQuery->StartTransaction(SavepointName, OwnTransaction);
+}
+
+void TTasksAccForm::keepSavepoint()
+{
+    ServiceQuery->Commit(SavepointName, OwnTransaction);
+}
+
+void TTasksAccForm::undoSavepoint()
+{
+    ServiceQuery->Rollback(SavepointName, OwnTransaction);
+}
+
+void TTasksAccForm::UpdateActions()
+{
+    if (!acTaskStagesList || !taskParts_)
+        return;
+    TDBExtGrid* grid = focusedGrid() == AccomplicesGrid ? AccomplicesGrid : TasksGrid;
+    TIBQuery* q = focusedTasksQuery()->Query();
+    const bool rows = q->Active() && !q->IsEmpty();
+    acTaskStagesList->setEnabled(rows);
+    const bool several = grid->SelectedRows().size() > 1 || grid->SelectionType() == gstAll;
+    for (QAction* a : {acChangeStageAsManager, acChangeStageAsExecutive}) {
+        bool enabled = several;
+        if (!several && rows) {
+            const auto flag = [q](const char* name) {
+                TField* f = q->FindField(QString::fromLatin1(name));
+                return f && !f->IsNull() && f->AsInteger() != 0;
+            };
+            TField* map = q->FindField(ComponentTag(a) == 1 ? QStringLiteral("CX_EXECUTIVE_TASK_STAGES_MAP")
+                                                            : QStringLiteral("CX_MANAGER_TASK_STAGES_MAP"));
+            enabled = !flag("IS_LOCKED_BY_CHILD") && !flag("IS_CLOSED_DOCS") && map && !map->IsNull()
+                      && map->AsInt64() != 0;
+        }
+        a->setEnabled(enabled);
+    }
+}
+
+void TTasksAccForm::acTaskStagesListExecute()
+{
+    TIBQuery* parts = taskParts_ ? taskParts_->Query() : nullptr;
+    TIBQuery* focused = taskParts_ ? focusedTasksQuery()->Query() : nullptr;
+    if (!parts || !parts->Active() || parts->IsEmpty() || !focused->Active() || focused->IsEmpty())
+        return;
+    if (focusedGrid() != AccomplicesGrid)
+        TasksGrid->clearSelection();
+    TTaskStagesFilter filter(nullptr, false);
+    filter.PartsViewName = Filter->OpenMode != 0 ? QStringLiteral("TASK_PARTS_VIEW") : QStringLiteral("TASK_PARTS_REG_VIEW");
+    filter.LoadTaskHeader = true;
+    filter.TaskData.Key = parts->FieldByName(QStringLiteral("TASK_ID")).Value();
+    filter.TaskData.SetValue(7, focused->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
+    try {
+        startSavepoint();
+        OpenWindowByCode(wcTaskStagesList, this, true, &filter, ServiceQuery->Transaction(), nullptr, false);
+        if (filter.Changed) {
+            keepSavepoint();
+            if (auto* opening = dynamic_cast<TTasksFilter*>(OpenParams))
+                opening->Changed = true;
+            RefreshRecords(Variant(), this, false);
+        } else {
+            undoSavepoint();
+        }
+    } catch (const EIBError& error) {
+        // What was begun is undone before the error is told.
+        try {
+            undoSavepoint();
+        } catch (const EIBError&) {
+        }
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+    }
+}
+
+void TTasksAccForm::acChangeStateExecute(QAction* sender)
+{
+    if (!sender || !taskParts_)
+        return;
+    TIBQuery* focused = focusedTasksQuery()->Query();
+    if (!focused->Active() || focused->IsEmpty())
+        return;
+    TDBExtGrid* grid = focusedGrid() == AccomplicesGrid ? AccomplicesGrid : TasksGrid;
+    const int kind = grid->property("Tag").toInt();
+    TTaskStageData stage;
+    stage.FAsExecutive = ComponentTag(sender) == 1;
+    TIBQuery* parts = taskParts_->Query();
+    const Variant task = parts->FieldByName(QStringLiteral("TASK_ID")).Value();
+    const Variant part = parts->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+    const auto build = [this](const QString& fields, const QString& extra, std::int32_t queryKind, bool applyFilters) {
+        return BuildTasksQueryText(fields, false, extra, false, applyFilters, queryKind);
+    };
+    // The co-executors' statement takes the current task of the task list, as their list does.
+    const auto params = [this, task, part](TIBQuery* q, std::int32_t queryKind, bool) {
+        if (queryKind == TasksRegisterQuery::kTaskParts) {
+            SetQueryParams(q, qkList, Variant(), Variant());
+            return;
+        }
+        if (TParam* p = q->FindParam(QStringLiteral("TASK_ID")))
+            p->SetValue(task);
+        if (TParam* p = q->FindParam(QStringLiteral("TASK_PART_ID")))
+            p->SetValue(part);
+    };
+    try {
+        startSavepoint();
+        const QString condition = stage.GetSelectedTaskPartsCondition(grid, QStringLiteral("P"));
+        const bool several = grid->SelectedRows().size() > 1 || grid->SelectionType() == gstAll;
+        if (!stage.PrepareRegisterTaskStageChange(this, LocalDataModule, kCallerCode,
+                                                  LocalDataModule->IndexOfQuery(ServiceQuery), build, params, kind,
+                                                  true, false, condition, several)) {
+            // A refused change keeps no lock on the tasks it read.
+            undoSavepoint();
+            return;
+        }
+        if (ShowTaskStageEditor(stage, this, Database, ServiceQuery->Transaction()) == 1) {
+            keepSavepoint();
+            if (auto* opening = dynamic_cast<TTasksFilter*>(OpenParams))
+                opening->Changed = true;
+            RefreshRecords(Variant(), this, stage.FRegJournalIds.split(u',', Qt::SkipEmptyParts).size() > 1);
+        } else {
+            undoSavepoint();
+        }
+    } catch (const EIBError& error) {
+        try {
+            undoSavepoint();
+        } catch (const EIBError&) {
+        }
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode | 0x10000, this, {}, true);
+    }
+}
+
+void TTasksAccForm::acTaskContentTemplateExecute()
+{
+    TRichTextEditorData data;
+    data.Caption = _strTaskContentTemplateCaption;
+    data.ContentCaption = _strTaskContentTemplateCaption;
+    data.IconIndex = 39;
+    data.MaxLength = 100;
+    data.SetText(TaskContentTemplate);
+    data.SaveOriginal();
+    if (ShowMessageEditor(this, &data) != 1 || !data.IsModified())
+        return;
+    TaskContentTemplate = data.GetText();
+    UpdateTasksContent();
+}

@@ -1,0 +1,243 @@
+#pragma once
+// The register of tasks (window code wcTasksAcc): the task parts of the registration journals
+// the user works with, or of one appeal, appeal question or incoming document, filtered by the
+// filter box and the extended selection; below the list the content of the current task, its
+// co-executors and the documents it is linked with, each panel shown on demand and following the
+// current row a moment after the last move. Every full query first lets the database create the
+// tasks other offices directed to the listed journals or document (committed on its own).
+//
+// With a transaction of its own the lists are read in a read-only transaction and the service
+// statements run in a write transaction committed at once; in the opener's transaction the window
+// never commits.
+#include "framework/forms/DBExtForm.h"
+#include "tasks/registers/TasksRegisterQuery.h"
+
+#include <QString>
+
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QTextEdit;
+class QTimer;
+class TDBExtGrid;
+class TDBFActivateDataGrid;
+class TDBFAdvFiltering;
+class TDBFClearFilters;
+class TDBFEditRecord;
+class TDBFFormTemplates;
+class TDBFMainButtonsState;
+class TDBFRecordActionsList;
+class TDBFRecordsCount;
+class TDBFRefreshRecords;
+class TDBFRegJournals;
+class TDBFResetSettings;
+class TDBFSaveSettings;
+class TDBFSaveSettingsAsTemplate;
+class TDBGColManagerAction;
+class TDBGSelRowsCountAction;
+class TDBGSortAction;
+class TDBGSortManagerAction;
+class TDBGVisibleAction;
+class TEXIBQuery;
+class TLazyCheckBox;
+class TLazyComboBox;
+class TLazyEdit;
+class TLookUpEdit;
+class TTasksFilter;
+class TVariantLookUpData;
+class EIBError;
+
+class TTasksAccForm : public TDBExtForm {
+    Q_OBJECT
+public:
+    TTasksAccForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
+                  TDBFormFilter* openParams);
+    ~TTasksAccForm() override;
+
+    // Controls.
+    QWidget* MainPanel = nullptr;
+    QSplitter* DetailSplitter = nullptr;       // the task list over the detail area
+    QWidget* TasksPanel = nullptr;
+    QGroupBox* FilterBox = nullptr;
+    QGroupBox* TasksBox = nullptr;
+    TDBExtGrid* TasksGrid = nullptr;
+    QWidget* DetailPanel = nullptr;
+    QSplitter* DocumentsSplitter = nullptr;    // content and co-executors over the documents
+    QWidget* ContentAndAccomplPanel = nullptr;
+    QSplitter* AccomplicesSplitter = nullptr;  // content beside the co-executors
+    QWidget* TaskContentPanel = nullptr;
+    QGroupBox* TaskContentBox = nullptr;
+    QTextEdit* TaskContentMemo = nullptr;
+    QWidget* AccomplicesPanel = nullptr;
+    QGroupBox* AccomplicesGroupBox = nullptr;
+    TDBExtGrid* AccomplicesGrid = nullptr;
+    QWidget* DocumentsPanel = nullptr;
+    QGroupBox* LinkedDocumentsBox = nullptr;
+    TDBExtGrid* DocumentsGrid = nullptr;
+
+    TLazyEdit* DocNumberEdit = nullptr;
+    TLazyEdit* DocCorrespondentEdit = nullptr;
+    TLazyEdit* DocStartEdit = nullptr;
+    TLazyEdit* DocStopEdit = nullptr;
+    TLazyEdit* ExecutionStartEdit = nullptr;
+    TLazyEdit* ExecutionStopEdit = nullptr;
+    TLazyEdit* TaskStartEdit = nullptr;
+    TLazyEdit* TaskStopEdit = nullptr;
+    TLazyCheckBox* StageBoxes[7] = {};
+    TLazyComboBox* DirectFromBox = nullptr;
+    TLazyComboBox* ExecutiveClassBox = nullptr;
+    TLookUpEdit* ExecutiveEdit = nullptr;
+    TLookUpEdit* ManagerEdit = nullptr;
+
+    QPushButton* FindButton = nullptr;
+    QPushButton* ClearFilterButton = nullptr;
+    QPushButton* AdvFilteringButton = nullptr;
+    QPushButton* EditButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+    QMenu* TasksPopupMenu = nullptr;
+    QMenu* AccomplicesPopupMenu = nullptr;
+    QMenu* DocumentsPopupMenu = nullptr;
+    QMenu* ContentPopupMenu = nullptr;
+
+    // Actions.
+    TDBFEditRecord* acEditRecord = nullptr;
+    TDBFRecordActionsList* acRecordActionsList = nullptr;
+    TDBFRecordsCount* acRecordsCount = nullptr;
+    TDBFRefreshRecords* acRefreshRecords = nullptr;
+    TDBFClearFilters* acClearFilters = nullptr;
+    TDBFAdvFiltering* acAdvFiltering = nullptr;
+    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
+    TDBFSaveSettings* acSaveSettings = nullptr;
+    TDBFSaveSettingsAsTemplate* acSaveSettingsAsTemplate = nullptr;
+    TDBFResetSettings* acResetSettings = nullptr;
+    TDBFMainButtonsState* acMainButtonsState = nullptr;
+    TDBFFormTemplates* acFormTemplates = nullptr;
+    TDBFRegJournals* acRegJournals = nullptr;   // journal mode only
+    TDBGSortAction* acSort = nullptr;
+    TDBGVisibleAction* acVisible = nullptr;
+    TDBGSortManagerAction* acSortManager = nullptr;
+    TDBGColManagerAction* acColManager = nullptr;
+    TDBGSelRowsCountAction* acSelRowsCount = nullptr;
+    QAction* acClose = nullptr;
+    QAction* acTaskContentView = nullptr;
+    QAction* acAccomplicesView = nullptr;
+    QAction* acLinkedDocsView = nullptr;
+    QAction* acByCurrentTask = nullptr;
+    QAction* acByTasksList = nullptr;
+    QAction* acDescTasksOrder = nullptr;
+    QAction* acTaskStagesList = nullptr;
+    QAction* acTaskContentTemplate = nullptr;
+    QAction* acChangeStageAsManager = nullptr;    // Tag 0
+    QAction* acChangeStageAsExecutive = nullptr;  // Tag 1
+
+    // State.
+    TTasksFilter* Filter = nullptr;            // the base form's filters object
+    std::unique_ptr<TVariantLookUpData> CurrentJournal;
+    QString JournalsList;
+    QString TaskContentTemplate;
+    bool OriginalsModule = false;
+    bool OwnTransaction = false;
+    const QString SavepointName = QStringLiteral("TasksState");
+    int TasksHeight = 0;
+    int LinkedDocsHeight = 0;
+    int AccomplicesWidth = 0;
+    QTimer* TasksContentTimer = nullptr;
+    TEXIBQuery* ServiceQuery = nullptr;
+    TEXIBQuery* CooperationQuery = nullptr;
+
+    TEXIBQuery* TaskPartsQuery() const { return taskParts_; }
+    TEXIBQuery* ContentQuery() const { return content_; }
+    TEXIBQuery* AccomplicesQuery() const { return accomplices_; }
+    TEXIBQuery* LinkedDocsQuery() const { return linkedDocs_; }
+
+    // The register's statements with the grids' state of the moment (see TasksRegisterQuery).
+    QString BuildTasksQueryText(const QString& fields, bool withOrder, const QString& extra, bool allJoins,
+                                bool withFilters, int kind);
+
+    // Hooks of the base form.
+    bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
+    bool ValidateFilters(TDBFormFilter* filters) override;
+    QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
+                           TJoins joins, const QString& extraCondition) override;
+    void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
+    void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
+    void BeforeAction() override;
+    void AfterAction() override;
+    void ShowFormTemplates() override;
+    bool IsExtendedFilterActive() override;
+    QString GetTemplatesName() override;
+    QString GetSettingsPath(bool forSaving) override;
+    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void LoadSettings(TBaseRegistryController* store) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
+    void SaveSettingsAsTemplate() override;
+    bool ShowExtendedFilter() override;
+    void SetSettings(const TDBExtFormSettings& settings) override;
+    void ApplyFilters(TDBFormFilter* filters) override;
+    void SetShowMainButtons(bool show) override;
+
+    // The journals: the list keeps only the readable journals of appeals and incoming
+    // documents, the current one first found when there is none, and the caption names them.
+    void UpdateJournals();
+    // The lookup of the current journal (journal mode); the list follows and the query runs again.
+    void ChooseCurrentJournal();
+
+    // The detail panels (each shows or hides its part and the area around it).
+    void SetTaskContentVisible(bool show);
+    void SetAccomplicesVisible(bool show);
+    void SetLinkedDocsVisible(bool show);
+    // After every move of the task list: the details follow once the moves pause.
+    void TasksAfterScroll();
+    // The content, co-executors and linked documents of the current row, at once.
+    void UpdateTasksContent();
+    // The cooperative creation of tasks, committed in its own transaction.
+    void CreateCooperativeTasks();
+    // The course of execution of the focused task part, inside the savepoint.
+    void acTaskStagesListExecute();
+    // The change of stage of the chosen task parts as manager (Tag 0) or executive (Tag 1):
+    // prepared and locked inside the savepoint, which is kept only after a stored change.
+    void acChangeStateExecute(QAction* sender);
+    // The template by which the database forms the content, edited in the message editor; the
+    // content follows at once when it changed.
+    void acTaskContentTemplateExecute();
+    // The enabling of the window's own actions for the focused task list and its current row.
+    void UpdateActions();
+
+protected:
+    void DoClose(TCloseAction& action) override;
+
+private:
+    void buildWindow();
+    void buildFilterBox();
+    void buildGrids();
+    void buildActions();
+    void setContentAreaVisible();
+    void openDetails();
+    void saveJournals();
+    int joinMask(const TDBExtGrid* grid) const;
+    QString propertyJoin(const TDBExtGrid* grid, int index) const;
+    void commitService();
+    void rollbackService();
+    void reportDatabaseError(const EIBError& error, std::int32_t callerCode);
+    TDBExtGrid* focusedGrid() const;
+    void editRecord();
+    void showRecordActions();
+    void startSavepoint();
+    void keepSavepoint();
+    void undoSavepoint();
+    TEXIBQuery* focusedTasksQuery() const;
+    // The store of the default template of the window and the screen size, or none.
+    std::unique_ptr<TBaseRegistryController> defaultTemplateStore();
+
+    TEXIBQuery* taskParts_ = nullptr;
+    TEXIBQuery* content_ = nullptr;
+    TEXIBQuery* accomplices_ = nullptr;
+    TEXIBQuery* linkedDocs_ = nullptr;
+};

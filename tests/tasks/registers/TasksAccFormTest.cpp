@@ -1,0 +1,470 @@
+// The register of tasks over a schema database: construction in each mode, the lists it loads
+// (the task parts of its journals or of one appeal, never one the user may not see), the
+// records count per focused list, the one-row refresh, the detail panels and the content that
+// follows the current row once the moves pause, and the filter box both ways.
+#include "filters/Commonlocalfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "shell/Clientactions.h"
+#include "shell/Messageeditor.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/TempRegistry.h"
+#include "support/TaskTestData.h"
+#include "tasks/registers/TasksAccForm.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QMenu>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+using namespace dbtest;
+using namespace tasktest;
+
+namespace {
+
+class TasksAcc : public TaskSchemaTest {
+protected:
+    void SetUp() override
+    {
+        TaskSchemaTest::SetUp();
+        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        savedHandler_ = DatabaseErrorHandler;
+        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
+            errors_ << qMakePair(code, e.Message());
+            return false;
+        };
+        for (int i = 0; i < 3; ++i) {
+            tasks_ << task(QStringLiteral("Доручення %1").arg(i));
+            parts_ << AddPart(*tr_, tasks_.back(), executive_);
+        }
+        second_ = AddPart(*tr_, tasks_[0], AddExecutive(*tr_, QStringLiteral("Другий")));
+        appeal_ = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                              "DECLARANT_NAME, HIGH_CONTROL) VALUES (:J, TIMESTAMP '2026-03-10 10:00', 5, "
+                                              "'Коваль', 1) RETURNING COMPLAINT_ID"),
+                         {journal_})
+                      .toInt();
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) "
+                                    "VALUES (104, :A, :J, :T)"),
+               {appeal_, journal_, tasks_[1]});
+    }
+    void TearDown() override
+    {
+        form_.reset();
+        formtest::ProcessReleases();
+        DatabaseErrorHandler = savedHandler_;
+        ShowExternalTaskEditor.Register({});
+        ShowTasksExtendedFilter.Register({});
+        ShowTaskStageEditor.Register({});
+        TaskSchemaTest::TearDown();
+    }
+    int task(const QString& content)
+    {
+        return Scalar(*tr_, QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_PARAMS, TASK_DATE, TASK_CONTENT, "
+                                           "TASK_OFFICIAL_ID) VALUES (:J, 1, TIMESTAMP '2026-03-11 09:00', :C, :O) "
+                                           "RETURNING TASK_ID"),
+                      {journal_, content, official_})
+            .toInt();
+    }
+    void open(std::unique_ptr<TTasksFilter> params = nullptr)
+    {
+        params_ = std::move(params);
+        form_.reset(CreateDBExtForm<TTasksAccForm>(nullptr, database_.get(), tr_.get(), false, params_.get()));
+        if (params_ == nullptr) {
+            // The journals the window works with, as the journal choice leaves them.
+            form_->CurrentJournal->Key = Variant(journal_);
+            form_->JournalsList = QString::number(journal_);
+            form_->UpdateJournals();
+        }
+        form_->ValidateFilters(form_->Filter);
+        form_->Filter->TaskStages = 0x7F;
+        form_->ApplyFilters(form_->Filter);
+        form_->RefreshRecords(Variant(), nullptr, true);
+    }
+    std::unique_ptr<TTasksFilter> forAppeal(const QString& title)
+    {
+        auto f = std::make_unique<TTasksFilter>(nullptr, false);
+        f->OpenMode = 1;
+        f->DirectFrom = 0;
+        f->Document.Key = Variant(appeal_);
+        f->Document.SetValue(0, Variant(title));
+        f->Document.SetValue(1, Variant(0));
+        f->Document.SetValue(3, Variant(journal_));
+        return f;
+    }
+    std::multiset<int> listed(TEXIBQuery* query)
+    {
+        std::multiset<int> ids;
+        TIBQuery* q = query->Query();
+        if (!q->Active())
+            return ids;
+        q->First();
+        while (!q->Eof()) {
+            ids.insert(q->FieldByName(QStringLiteral("TASK_PART_ID")).AsInteger());
+            q->Next();
+        }
+        q->First();
+        return ids;
+    }
+    void waitForContent()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (form_->TasksContentTimer->isActive() && clock.elapsed() < 3000)
+            QTest::qWait(20);
+    }
+
+    std::unique_ptr<TTasksFilter> params_;
+    std::unique_ptr<TTasksAccForm> form_;
+    QList<QPair<std::int32_t, QString>> errors_;
+    TDatabaseErrorEvent savedHandler_;
+    QList<int> tasks_, parts_;
+    int second_ = 0;
+    int appeal_ = 0;
+};
+
+TEST_F(TasksAcc, JournalModeListsItsJournalsPartsWithCaptionAndSaveFlags)
+{
+    open();
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.value(0).second.toStdString();
+    EXPECT_EQ(listed(form_->TaskPartsQuery()), (std::multiset<int>{parts_[0], parts_[1], parts_[2], second_}));
+    EXPECT_TRUE(form_->windowTitle().startsWith(QStringLiteral("Реєстр доручень - Журнал ")))
+        << form_->windowTitle().toStdString();
+    EXPECT_TRUE(form_->SaveFlags & sfExtendedFilters);
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFEditRecord>());
+    ASSERT_TRUE(form_->acRegJournals);
+    EXPECT_TRUE(form_->TasksPopupMenu->actions().contains(static_cast<QAction*>(form_->acRegJournals)));
+    for (TLazyCheckBox* box : form_->StageBoxes)
+        EXPECT_TRUE(box->isChecked());
+    // One row is read again through the refresh statement, a whole-task row too.
+    const QString refresh = form_->TaskPartsQuery()->Query()->RefreshSQL().join(QString());
+    EXPECT_TRUE(refresh.contains(QLatin1String("CAST(:TASK_PART_ID AS TASK_PART_ID) IS NULL"))) << refresh.toStdString();
+    form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[2]));
+    Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_CONTENT = 'Змінене' WHERE TASK_ID = :T"), {tasks_[2]});
+    form_->RefreshRecords(Variant(), nullptr, false);
+    EXPECT_EQ(form_->TaskPartsQuery()->Query()->FieldByName(QStringLiteral("TASK_CONTENT")).AsString(),
+              QStringLiteral("Змінене"));
+}
+
+TEST_F(TasksAcc, DocumentModeListsTheAppealsTasksUnderItsTitle)
+{
+    open(forAppeal(QStringLiteral("Звернення № 5")));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.value(0).second.toStdString();
+    EXPECT_EQ(form_->windowTitle(), QStringLiteral("Реєстр доручень: Звернення № 5"));
+    EXPECT_EQ(listed(form_->TaskPartsQuery()), (std::multiset<int>{parts_[1]}));
+    EXPECT_EQ(form_->acRegJournals, nullptr);
+    EXPECT_EQ(form_->Filter->TaskStages, 0x7F) << "set by the test after the window's 63";
+    // The filters of a one-document register are neither loaded nor saved.
+    EXPECT_FALSE(form_->SaveFlags & (sfMainFilters | sfExtendedFilters));
+}
+
+TEST_F(TasksAcc, CountFollowsTheFocusedList)
+{
+    open();
+    form_->show();
+    form_->SetAccomplicesVisible(true);
+    form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[0]));
+    form_->UpdateTasksContent();
+    const auto count = [this](QWidget* focus) {
+        focus->setFocus();
+        QApplication::processEvents();
+        TDBFRecordsCount action(form_.get());
+        form_->DoLocalReportAction(TDBActionClass(typeid(TDBFRecordsCount)), &action);
+        return action.MessageText();
+    };
+    EXPECT_TRUE(count(form_->TasksGrid).endsWith(QLatin1String(" 4"))) << count(form_->TasksGrid).toStdString();
+    // The co-executors of the first task: one besides its current part.
+    EXPECT_TRUE(count(form_->AccomplicesGrid).endsWith(QLatin1String(" 1"))) << count(form_->AccomplicesGrid).toStdString();
+    EXPECT_EQ(listed(form_->AccomplicesQuery()), (std::multiset<int>{second_}));
+}
+
+TEST_F(TasksAcc, ContentFollowsTheRowOnceTheMovesPause)
+{
+    open();
+    form_->show();
+    form_->SetTaskContentVisible(true);
+    form_->SetLinkedDocsVisible(true);
+    EXPECT_TRUE(form_->acTaskContentView->isChecked());
+    EXPECT_FALSE(form_->DetailPanel->isHidden());
+    waitForContent();
+    int opened = 0;
+    form_->ContentQuery()->Query()->AfterOpen = [&opened](TIBQuery*) { ++opened; };
+    TIBQuery* parts = form_->TaskPartsQuery()->Query();
+    parts->First();
+    for (int i = 0; i < 3; ++i) {
+        parts->Next();
+        EXPECT_TRUE(form_->TasksContentTimer->isActive());
+        EXPECT_FALSE(form_->ContentQuery()->Query()->Active());
+    }
+    parts->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[1]));
+    EXPECT_EQ(opened, 0);
+    waitForContent();
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(form_->TaskContentMemo->toPlainText().contains(QStringLiteral("Доручення 1")))
+        << form_->TaskContentMemo->toPlainText().toStdString();
+    // The appeal linked with task 1 is its document, under high control.
+    ASSERT_TRUE(form_->LinkedDocsQuery()->Query()->Active());
+    EXPECT_EQ(form_->LinkedDocsQuery()->Query()->FieldByName(QStringLiteral("DOC_ID")).AsInteger(), appeal_);
+    form_->ContentQuery()->Query()->AfterOpen = nullptr;
+
+    form_->SetTaskContentVisible(false);
+    form_->SetLinkedDocsVisible(false);
+    EXPECT_TRUE(form_->DetailPanel->isHidden());
+    EXPECT_FALSE(form_->LinkedDocsQuery()->Query()->Active());
+}
+
+TEST_F(TasksAcc, FilterBoxBothWaysAndYieldingToTheExtendedSelection)
+{
+    open();
+    form_->DocNumberEdit->setText(QStringLiteral("  12/к  "));
+    for (TLazyCheckBox* box : form_->StageBoxes)
+        box->setChecked(false);
+    form_->StageBoxes[3]->setChecked(true);
+    form_->DirectFromBox->setCurrentIndex(2);
+    form_->TaskStopEdit->setText(QStringLiteral("31.02.20x6"));
+    form_->DocStartEdit->setText(QStringLiteral("99.99.9999"));
+    {
+        ModalAnswerer answers;
+        EXPECT_FALSE(form_->ValidateFilters(form_->Filter));
+        // Only the first wrong date is told.
+        EXPECT_EQ(answers.Texts().size(), 1);
+    }
+    form_->DocStartEdit->clear();
+    // The text, stage and origin fields are taken in whatever the dates give.
+    EXPECT_EQ(form_->Filter->DocNumber, QStringLiteral("12/к"));
+    EXPECT_EQ(form_->Filter->TaskStages, 8);
+    EXPECT_EQ(form_->Filter->DirectFrom, 2);
+    form_->TaskStopEdit->clear();
+    EXPECT_TRUE(form_->ValidateFilters(form_->Filter));
+
+    form_->Filter->Extended.TasksPart.TaskManagers.Selection = QString::number(official_);
+    form_->Filter->Extended.DocsPart.Correspondents.Selection = QStringLiteral("Коваль");
+    form_->ApplyFilters(form_->Filter);
+    EXPECT_FALSE(form_->ManagerEdit->isEnabled());
+    EXPECT_TRUE(form_->ExecutiveClassBox->isEnabled());
+    EXPECT_FALSE(form_->DocCorrespondentEdit->isEnabled());
+    EXPECT_TRUE(form_->IsExtendedFilterActive());
+}
+
+TEST_F(TasksAcc, EditOpensTheCurrentTaskForReadingWhicheverListIsFocused)
+{
+    open();
+    form_->show();
+    form_->SetAccomplicesVisible(true);
+    form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[0]));
+    form_->UpdateTasksContent();
+    form_->AccomplicesGrid->setFocus();
+    QApplication::processEvents();
+    int shown = 0;
+    ShowExternalTaskEditor.Register([&](TTaskData& data, QWidget* owner, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        ++shown;
+        EXPECT_EQ(owner, form_.get());
+        EXPECT_TRUE(data.ReadOnly);
+        EXPECT_EQ(data.Id.ToInt64(), tasks_[0]);
+        EXPECT_EQ(data.FContent, QStringLiteral("Доручення 0"));
+        EXPECT_EQ(data.FManager.Key.ToInt64(), official_);
+        EXPECT_EQ(data.FJournal.Id.ToInt64(), journal_);
+        return nullptr;
+    });
+    RunBetweenActions(form_.get(), [&] { form_->DoRecordAction(TDBActionClass(typeid(TDBFEditRecord)), nullptr); });
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.value(0).second.toStdString();
+}
+
+TEST_F(TasksAcc, ExtendedSelectionRunsOnlyOverValidDatesAndAppliesWhenConfirmed)
+{
+    open();
+    int shown = 0;
+    ShowTasksExtendedFilter.Register([&](QWidget*, TDBFormFilter& filter, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        ++shown;
+        EXPECT_EQ(&filter, &form_->Filter->Extended);
+        auto* dialog = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        dialog->ExecResult = 1;
+        dialog->deleteLater();
+        return dialog;
+    });
+    form_->TaskStartEdit->setText(QStringLiteral("40.01.2026"));
+    {
+        ModalAnswerer answers;
+        EXPECT_FALSE(form_->ShowExtendedFilter());
+    }
+    EXPECT_EQ(shown, 0);
+    form_->TaskStartEdit->clear();
+    EXPECT_TRUE(form_->ShowExtendedFilter());
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(TasksAcc, OpeningFilterReplacesTheRegistersOwn)
+{
+    auto params = forAppeal(QStringLiteral("Звернення"));
+    params->DocNumber = QStringLiteral("17");
+    params->TaskStages = 5;
+    open(std::move(params));
+    EXPECT_EQ(form_->Filter->OpenMode, 1);
+    EXPECT_EQ(form_->Filter->DocNumber, QStringLiteral("17"));
+    EXPECT_EQ(form_->Filter->Document.Key.ToInt64(), appeal_);
+    EXPECT_EQ(form_->DocNumberEdit->text(), QStringLiteral("17"));
+    // Another kind of parameters goes to the base form, which leaves the task fields alone.
+    TTaskStagesFilter other(nullptr, false);
+    form_->ApplyParamsToFilters(&other, form_->Filter);
+    EXPECT_EQ(form_->Filter->DocNumber, QStringLiteral("17"));
+    EXPECT_EQ(form_->Filter->OpenMode, 1);
+}
+
+TEST_F(TasksAcc, CooperativeCreationRunsBeforeEachFullQueryButNotBeforeACount)
+{
+    open();
+    int runs = 0;
+    QString statement;
+    form_->CooperationQuery->Query()->AfterOpen = [&](TIBQuery* q) {
+        ++runs;
+        statement = q->SQL().join(u' ');
+        EXPECT_EQ(q->ParamByName(QStringLiteral("JOURNALSLIST")).AsString(), QString::number(journal_));
+    };
+    form_->RefreshRecords(Variant(), nullptr, true);
+    EXPECT_EQ(runs, 1);
+    // The whole list reaches the procedure: nothing cuts it inside an id.
+    EXPECT_FALSE(statement.contains(QLatin1String("LEFT("))) << statement.toStdString();
+    EXPECT_FALSE(form_->CooperationQuery->Transaction()->Active());
+    TDBFRecordsCount action(form_.get());
+    form_->DoLocalReportAction(TDBActionClass(typeid(TDBFRecordsCount)), &action);
+    EXPECT_EQ(runs, 1);
+    form_->CooperationQuery->Query()->AfterOpen = nullptr;
+}
+
+TEST_F(TasksAcc, PanelsAndContentScopeSurviveTheSettingsRoundTrip)
+{
+    testsupport::TempRegistry registry;
+    open();
+    form_->show();
+    EXPECT_TRUE(form_->GetSettingsPath(true).endsWith(QStringLiteral("TasksAccounting")));
+    form_->SetAccomplicesVisible(true);
+    form_->SetLinkedDocsVisible(true);
+    form_->acByTasksList->setChecked(true);
+    form_->acDescTasksOrder->setChecked(true);
+    form_->TaskContentTemplate = QStringLiteral("[CONTENT]");
+    auto store = formtest::StoreAt(QStringLiteral("Software\\RzTasksAccTest"));
+    ASSERT_TRUE(store);
+    form_->SaveSettings(sfElements | sfSize, store.get());
+    std::int32_t type = 0;
+    store->ReadIntegerDef(QStringLiteral("TaskContentType"), type, 0);
+    EXPECT_EQ(type, 3);
+    // A value equal to its default is not kept.
+    EXPECT_FALSE(store->ValueExists(QStringLiteral("ShowTasks")));
+    EXPECT_TRUE(store->ValueExists(QStringLiteral("ShowAccomplices")));
+
+    open();
+    form_->show();
+    EXPECT_TRUE(form_->AccomplicesPanel->isHidden());
+    form_->LoadSettings(store.get());
+    EXPECT_FALSE(form_->AccomplicesPanel->isHidden());
+    EXPECT_FALSE(form_->DocumentsPanel->isHidden());
+    EXPECT_TRUE(form_->TaskContentPanel->isHidden());
+    EXPECT_TRUE(form_->acAccomplicesView->isChecked());
+    EXPECT_TRUE(form_->acByTasksList->isChecked());
+    EXPECT_TRUE(form_->acDescTasksOrder->isChecked());
+    EXPECT_EQ(form_->TaskContentTemplate, QStringLiteral("[CONTENT]"));
+}
+
+// In the opener's transaction the change runs inside the savepoint "TasksState": a cancelled
+// editor rolls back to it, so the task locked for the change is free for another user at once.
+TEST_F(TasksAcc, CancelledChangeOfStageLeavesNoLockInTheOpenersTransaction)
+{
+    const TTwoTasks t = CommitTwoTasks();
+    open();
+    ASSERT_TRUE(form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(t.firstPart)));
+    form_->TasksGrid->SyncCurrentRecord();
+    form_->UpdateActions();
+    EXPECT_TRUE(form_->acChangeStageAsManager->isEnabled());
+    int shown = 0;
+    ShowTaskStageEditor.Register([&](TTaskStageData& data, QWidget*, TIBDatabase*, TIBTransaction* tr) -> TDBExtForm* {
+        ++shown;
+        EXPECT_EQ(tr, tr_.get());
+        EXPECT_FALSE(data.FAsExecutive);
+        // While the editor is open the task is locked: another user cannot take it.
+        EXPECT_ANY_THROW(HoldElsewhere(QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:P1)"), {t.first}));
+        auto* editor = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        editor->ExecResult = 2;
+        editor->deleteLater();
+        return editor;
+    });
+    {
+        ModalAnswerer answers;
+        form_->acChangeStateExecute(form_->acChangeStageAsManager);
+        EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().value(0).toStdString();
+    }
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.value(0).second.toStdString();
+    EXPECT_TRUE(tr_->InTransaction());
+    EXPECT_NO_THROW(HoldElsewhere(QStringLiteral("SELECT TASK_ID FROM COMPL$LOCKTASK(:P1)"), {t.first}));
+}
+
+// Own tasks of another journal than the document's are drawn red, and so are the linked
+// documents under high control.
+TEST_F(TasksAcc, RedRowsForTasksOfOtherJournalsAndControlledDocuments)
+{
+    const int other = AddJournal(*tr_);
+    const int foreign = task(QStringLiteral("Чуже"));
+    Scalar(*tr_, QStringLiteral("UPDATE TASKS SET REG_JOURNAL_ID = :J WHERE TASK_ID = :T"), {other, foreign});
+    const int foreignPart = AddPart(*tr_, foreign, executive_);
+    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) "
+                                "VALUES (104, :A, :J, :T)"),
+           {appeal_, other, foreign});
+    open(forAppeal(QStringLiteral("Звернення")));
+    EXPECT_EQ(listed(form_->TaskPartsQuery()), (std::multiset<int>{parts_[1], foreignPart}));
+    TIBQuery* parts = form_->TaskPartsQuery()->Query();
+    const auto colour = [](TDBExtGrid* grid, int row) {
+        TGridCellParams params;
+        grid->OnGetCellParams(grid, grid->Columns()[0], row, params);
+        return params.FontColor;
+    };
+    for (int row = 0; row < 2; ++row) {
+        const bool isForeign = parts->RowValue(row, parts->FieldByName(QStringLiteral("TASK_PART_ID")).Index()).ToInt64()
+                               == foreignPart;
+        EXPECT_EQ(colour(form_->TasksGrid, row) == QColor(Qt::red), isForeign) << row;
+    }
+    form_->show();
+    form_->SetLinkedDocsVisible(true);
+    parts->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[1]));
+    form_->UpdateTasksContent();
+    ASSERT_TRUE(form_->LinkedDocsQuery()->Query()->Active());
+    EXPECT_EQ(colour(form_->DocumentsGrid, 0), QColor(Qt::red));
+}
+
+TEST_F(TasksAcc, ChangedContentTemplateFormsTheContentAtOnce)
+{
+    open();
+    form_->show();
+    form_->SetTaskContentVisible(true);
+    form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[2]));
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* editor = qobject_cast<TMessageEditForm*>(w); editor && editor->isVisible()) {
+                editor->Message->setPlainText(QStringLiteral("<[CONTENT]>"));
+                editor->acCommit->trigger();
+            }
+    });
+    form_->acTaskContentTemplate->trigger();
+    EXPECT_EQ(form_->TaskContentTemplate, QStringLiteral("<[CONTENT]>"));
+    EXPECT_FALSE(form_->TasksContentTimer->isActive());
+    EXPECT_EQ(form_->TaskContentMemo->toPlainText(), QStringLiteral("<Доручення 2>"));
+}
+
+} // namespace
