@@ -134,7 +134,7 @@ BEGIN
     CAST(NULL AS VARCHAR(100)),
     P.TASK_PART_PARAMS,
     P.EXECUTE_DATE,
-    IIF(P.EXECUTED = 1, P.TASK_STAGE_DATE, NULL),
+    P.EXECUTED, -- the date the part was executed, as the task register's view gives it
     P.TASK_STAGE_TYPE,
     P.TASK_STAGE_DATE,
     COALESCE(P.IS_LOCKED_BY_CHILD, 0),
