@@ -11,6 +11,9 @@
 #include "framework/pickers/HardMultiSelector.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "lookups/CategoriesLookUp.h"
+#include "lookups/CategoryLookUps.h"
+#include "lookups/CommonListLookUps.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
 #include "platform/IBError.h"
 #include "platform/IBSQL.h"
@@ -331,6 +334,16 @@ TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
     connect(OrderBox, &QComboBox::currentIndexChanged, this, [this] { OrderBoxChange(); });
     connect(SequenceBox, &QComboBox::currentIndexChanged, this, [this] { OrderBoxChange(); });
     connect(acClearOrdering, &QAction::triggered, this, [this] { acClearOrderingExecute(); });
+    TargetEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        TargetEditSelectData(edit, lookUp);
+    };
+    RegJournalNameEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto journals = std::make_unique<TRegJournalsLookUp>(
+            this, Database, edit,
+            RegJournalTypeBox->currentIndex() <= 0 ? QStringLiteral("0,1") : QString::number(RegJournalTypeBox->currentIndex() - 1));
+        journals->DepartmentId = OrganisationLookUpData->Key;
+        lookUp = std::move(journals);
+    };
     TargetTypeBoxChange(false);
     DataBoxChange();
 
@@ -385,6 +398,38 @@ void TTasksAnalysisForm::TargetTypeBoxChange(bool bySender)
                                              : QApplication::palette().color(QPalette::Button));
     TargetEdit->setPalette(palette);
     IncludeUnusedBox->setEnabled(volume != 3);
+}
+
+void TTasksAnalysisForm::TargetEditSelectData(TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp)
+{
+    const bool curators = TargetTypeBox->currentIndex() == 1;
+    switch (TargetVolumeBox->currentIndex()) {
+    case 3:
+        if (curators) {
+            auto officials = std::make_unique<TOfficialsLookUp>(this, Database, edit);
+            officials->SetUseShortName(false);
+            officials->SetRegJournal(RegJournalLookUpData->Key);
+            lookUp = std::move(officials);
+        } else {
+            auto executives = std::make_unique<TExecutivesLookUp>(this, Database, edit);
+            executives->SetRegJournal(RegJournalLookUpData->Key);
+            lookUp = std::move(executives);
+        }
+        break;
+    case 2: {
+        auto packs = std::make_unique<TAnalysisGroupPacksLookUp>(this, Database, edit,
+                                                                 curators ? QStringLiteral("1") : QStringLiteral("2"));
+        packs->ShowMainClassifierPacks = false;
+        lookUp = std::move(packs);
+        break;
+    }
+    case 1:
+        lookUp = std::make_unique<TCategoriesLookUp>(curators ? wcReceptionCategories : wcExecutiveCategories, this, Database,
+                                                     edit);
+        break;
+    default:
+        break;
+    }
 }
 
 void TTasksAnalysisForm::RegJournalTypeBoxChange() { RegJournalLookUpData->Clear(true); }

@@ -13,6 +13,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class TDirectoryLookUp;
 class TEXIBQuery;
 class THardMultiSelector;
 class TLazyCheckBox;
@@ -40,6 +41,9 @@ public:
     void SetBinaryParams(std::int32_t bits);
 
     void TargetTypeBoxChange(bool bySender);
+    // The lookup of the target by its volume: a category, a group pack, an executive or an
+    // official; none for every executive.
+    void TargetEditSelectData(TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp);
     void RegJournalTypeBoxChange();
     void DataBoxChange();
     void OrderBoxChange();
