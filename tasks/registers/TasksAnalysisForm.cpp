@@ -260,6 +260,7 @@ TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
     ManagerSelector->OtherBox()->SetShowHint(true);
     ManagerSelector->OtherBox()->SetHint(_strOtherManagersHint);
     ManagerSelector->SetShowEmptyCheckBox(true);
+    ManagerSelector->SetShowAllCheckBox(true);
     ManagerSelector->SetShowOtherCheckBox(true);
     THardMultiSelectorSettings& managers = ManagerSelector->Settings();
     managers.TableName = QStringLiteral("CITIZEN_PICKUPS_VIEW");
@@ -277,6 +278,8 @@ TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
     ManagerSelector->OnGetSettingsPath = [](QString& path, bool forSaving) {
         path = GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("MultiSelectors\\CitizenPickups"), !forSaving);
     };
+    // Its row of boxes under the caption, whatever the box's own hint says.
+    ManagerSelector->setMinimumHeight(ScaleValue(50));
     grid->addWidget(ManagerSelector, row++, 0, 1, 4);
 
     TimePartBox = listBox(GroupBox, "TimePartBox", _strTimeParts);
