@@ -14,6 +14,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/TaskTestData.h"
@@ -82,6 +83,13 @@ TEST_F(TasksAnalysisWindow, IsRegisteredAndOpensWithItsDefaults)
 {
     RegisterTaskRegistersWindows();
     EXPECT_TRUE(IsWindowRegistered(wcTasksAnalysis));
+    {
+        // The dispatcher shows it modally; cancelling closes it.
+        DialogScript<TTasksAnalysisForm> script([](TTasksAnalysisForm* form) { form->Actions.acCancel->trigger(); });
+        OpenWindowByCode(wcTasksAnalysis, nullptr, true, nullptr, nullptr, nullptr, true);
+        EXPECT_EQ(script.Count, 1);
+        formtest::ProcessReleases();
+    }
     TTasksAnalysisForm* form = open();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Аналіз роботи із дорученнями"));
     EXPECT_EQ(form->GetSettingsPath(true),
