@@ -5,4 +5,21 @@
 namespace Rsr {
 extern const ResourceString _strRegisterCardsEM2;
 extern const ResourceString _strRegisterCardsEM3;
+extern const ResourceString _strRegisterCardsEM5;
+extern const ResourceString _strRegisterCardsEM6;
+extern const ResourceString _strReportTermError;
+extern const ResourceString _strBreachRepEM1;
+extern const ResourceString _strBreachRepEM2;
+extern const ResourceString _strBreachRepEM3;
+extern const ResourceString _strBreachRepEM4;
+extern const ResourceString _strBreachRepEM5;
+extern const ResourceString _strBreachRepEM6;
+extern const ResourceString _strByExecutivesCat;
+extern const ResourceString _strByExecutivesList;
+extern const ResourceString _strByExecutive;
+extern const ResourceString _strBreachByExecutivesH;
+extern const ResourceString _strByOfficialsCat;
+extern const ResourceString _strByOfficialsList;
+extern const ResourceString _strByOfficial;
+extern const ResourceString _strBreachByCuratorsH;
 }

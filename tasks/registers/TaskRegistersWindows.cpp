@@ -5,6 +5,7 @@
 #include "tasks/registers/TaskDocumentsRegistryForm.h"
 #include "tasks/registers/TaskStagesListForm.h"
 #include "tasks/registers/TasksAccForm.h"
+#include "tasks/registers/TasksAnalysisForm.h"
 
 void RegisterTaskRegistersWindows()
 {
@@ -12,4 +13,5 @@ void RegisterTaskRegistersWindows()
     RegisterWindow(wcTaskDocuments, WindowFactoryS<TTaskDocumentsForm>());
     RegisterWindow(wcTaskDocumentsRegistry, WindowFactoryS<TTaskDocumentsRegistryForm>());
     RegisterWindow(wcTasksAcc, WindowFactoryS<TTasksAccForm>());
+    RegisterWindow(wcTasksAnalysis, WindowFactoryD<TTasksAnalysisForm>());
 }
