@@ -1,6 +1,9 @@
 #include "appeals/register/ComplaintAccountingForm.h"
 
 #include "appeals/register/ComplExtendedFilterConditions.h"
+#include "appeals/register/ComplaintsJournalTransfer.h"
+#include "appeals/register/ComplaintsRegisterPrinting.h"
+#include "appeals/register/Crsr.h"
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/foundation/DBExtFBRegistry.h"
@@ -25,6 +28,8 @@
 #include "platform/IBTransaction.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "reports/engine/CardsSelector.h"
+#include "reports/engine/Periodselectorrep.h"
 #include "settings/FormTemplateSaver.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
@@ -58,7 +63,6 @@ namespace {
 
 #define RS(text) ResourceString("ComplaintAccounting", text)
 const ResourceString _strRoradozuroTitle = RS("Реєстр звернень громадян");
-const ResourceString _strDontSelectRegJournal = RS("Не визначено поточний реєстраційний журнал");
 const ResourceString _strMainRegJournalSelect = RS("Вибір поточного реєстраційного журналу");
 const ResourceString _strFilterBox = RS("Фільтр");
 const ResourceString _strRoradozuroBox = RS("Перелік звернень");
@@ -860,6 +864,8 @@ void TComplaintAccountingForm::buildActions()
     acMakeAffair = plainAction(this, "acMakeAffair", QStringLiteral("Обкладинка справи"), QKeySequence(Qt::Key_F7));
     acMakeAddControlCards = plainAction(this, "acMakeAddControlCards", QStringLiteral("Картка додаткового контролю"),
                                         QKeySequence(Qt::SHIFT | Qt::Key_F7));
+    acMakeAffair->setToolTip(QStringLiteral("Формування обкладинки справи"));
+    connect(acMakeAffair, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acMakeAffairExecute(); }); });
     acAnswerNumber = plainAction(this, "acAnswerNumber", QStringLiteral("Номери відповідей"),
                                  QKeySequence(Qt::ALT | Qt::Key_F7));
     acClose = plainAction(this, "acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
@@ -1452,14 +1458,14 @@ void TComplaintAccountingForm::SelectCurrentJournal()
     }
     if (!CurrentJournal.HasValue()) {
         setWindowTitle(_strRoradozuroTitle);
-        ShowMessageBox(this, _strDontSelectRegJournal, MB_ICONERROR);
+        ShowMessageBox(this, Crsr::_strDontSelectRegJournal, MB_ICONERROR);
     }
 }
 
 void TComplaintAccountingForm::SelectAdditionalJournals()
 {
     if (!CurrentJournal.HasValue()) {
-        ShowMessageBox(this, _strDontSelectRegJournal, MB_ICONERROR);
+        ShowMessageBox(this, Crsr::_strDontSelectRegJournal, MB_ICONERROR);
         return;
     }
     const QString current = QString::number(CurrentJournal.Key.ToInt64());
@@ -1546,6 +1552,8 @@ void TComplaintAccountingForm::DoOtherAction(TDBActionClass actionClass, TDBFCus
         SelectCurrentJournal();
     else if (actionClass == TDBActionClass(typeid(TDBFAddRegJournals)))
         SelectAdditionalJournals();
+    else if (actionClass == TDBActionClass(typeid(TDBFChangeDocRegJournal)))
+        ChangeRegJournal();
 }
 
 // ---- Data cycle -------------------------------------------------------------------------------
@@ -1630,16 +1638,30 @@ void TComplaintAccountingForm::openDetail(TEXIBQuery* detail, TEXIBQuery* master
 
 void TComplaintAccountingForm::updateRecordGroup(bool present)
 {
-    // The printing, the transfer to another journal and the two document reports open dialogs
-    // built apart from the register; until they come their commands stay out of the group, and
-    // so disabled.
+    // The registration-control card and its preview open a dialog of the printed reports not
+    // built yet: they stay out of the group, and so disabled.
     if (present)
-        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDuplicateRecord>().Add<TDBFDeleteRecord>();
+        SupportedActions.Add<TDBFEditRecord>()
+            .Add<TDBFDuplicateRecord>()
+            .Add<TDBFDeleteRecord>()
+            .Add<TDBFChangeDocRegJournal>()
+            .Add<TDBFCommonDocInfo>()
+            .Add<TDBFDocumentsRegistry>();
     else
-        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDuplicateRecord>().Remove<TDBFDeleteRecord>();
-    // Likewise the cover, the cards, the task lists and the originals.
-    for (QAction* a : {acMakeAffair, acMakeAddControlCards, acSelfTasks, acExternalTasks, acAllTasks, acOriginals})
-        a->setEnabled(false);
+        SupportedActions.Remove<TDBFEditRecord>()
+            .Remove<TDBFDuplicateRecord>()
+            .Remove<TDBFDeleteRecord>()
+            .Remove<TDBFChangeDocRegJournal>()
+            .Remove<TDBFCommonDocInfo>()
+            .Remove<TDBFDocumentsRegistry>();
+    acMakeAffair->setEnabled(present);
+    // The cover's followers, each only once the window or dialog it opens is there: the
+    // additional-control cards wait for their dialog.
+    acMakeAddControlCards->setEnabled(false);
+    const bool tasks = present && IsWindowRegistered(wcTasksAcc);
+    for (QAction* a : {acSelfTasks, acExternalTasks, acAllTasks})
+        a->setEnabled(tasks);
+    acOriginals->setEnabled(present && IsWindowRegistered(wcDocOriginalsList));
 }
 
 void TComplaintAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
@@ -1653,7 +1675,7 @@ void TComplaintAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QOb
         for (TEXIBQuery* q : {AppealsQuery, QuestionsQuery, TasksQuery, TasksContentQuery})
             q->Query()->Close();
         if (isVisible()) {
-            ShowMessageBox(this, _strDontSelectRegJournal, MB_ICONERROR);
+            ShowMessageBox(this, Crsr::_strDontSelectRegJournal, MB_ICONERROR);
             return;
         }
     }
@@ -2163,7 +2185,7 @@ void TComplaintAccountingForm::DoLocalReportAction(TDBActionClass actionClass, T
     if (!records && !((questions || declarants) && level == 0))
         return;
     if (!CurrentJournal.HasValue()) {
-        ShowMessageBox(this, _strDontSelectRegJournal, MB_ICONERROR);
+        ShowMessageBox(this, Crsr::_strDontSelectRegJournal, MB_ICONERROR);
         return;
     }
     auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
@@ -2202,6 +2224,123 @@ void TComplaintAccountingForm::DoLocalReportAction(TDBActionClass actionClass, T
     report->SetMessageReady(true);
     report->SetMessageOwner(this);
 }
+
+// ---- Printing and transfer --------------------------------------------------------------------
+
+TComplaintsRegisterPrinter& TComplaintAccountingForm::Printer()
+{
+    if (!printer_) {
+        TRegisterPrintContext context;
+        context.Register = this;
+        context.Database = Database;
+        context.DataModule = LocalDataModule;
+        context.WriteQuery = WriteQuery;
+        context.BuildQueryText = [this](const QString& fields, bool order, int kind, bool filters, bool allJoins,
+                                        const QString& extra) {
+            return BuildQueryText(fields, order ? TOrderBy::With : TOrderBy::Without, TQueryKind::FromCode(kind),
+                                  filters ? TFilterConditions::With : TFilterConditions::Without,
+                                  allJoins ? TJoins::All : TJoins::OfVisibleColumns, extra);
+        };
+        context.SetQueryParams = [this](TIBQuery& q) { SetQueryParams(&q, qkList, Variant(), Variant()); };
+        context.PrepareEngine = [this](TRoradozuroReportEngine& engine) {
+            if (OnPrepareReportEngine)
+                OnPrepareReportEngine(engine);
+        };
+        printer_ = std::make_unique<TComplaintsRegisterPrinter>(context);
+    }
+    // The current journal changes while the window lives; the printouts read it when they run.
+    const_cast<TRegisterPrintContext&>(printer_->Context()).CurrentJournal = CurrentJournal.Key;
+    return *printer_;
+}
+
+namespace {
+
+// The cards dialog over the register's listed journals, as the document information and the
+// affair covers open it.
+void fillCardsParams(TComplaintAccountingForm* form, TCardsSelectorParams& params, const QString& caption,
+                     std::int32_t helpContext)
+{
+    InitCardsSelectorParams(params);
+    const QString journals = integerItems(form->LastJournals);
+    params.BaseCondition = journals.isEmpty() ? QStringLiteral("C.REG_JOURNAL_ID IS NULL")
+                                              : MakeInCondition(QString(), QStringLiteral("C.REG_JOURNAL_ID"), journals);
+    params.Grid = form->RoradozuroGrid;
+    params.DateField = QStringLiteral("COMPLAINT_DATE");
+    params.IdField = QStringLiteral("COMPLAINT_ID");
+    params.NumberField = QStringLiteral("COMPLAINT_EMPTY_NUM");
+    params.Alias = QStringLiteral("C");
+    params.Caption = caption;
+    params.HelpContext = helpContext;
+    params.QueryTextBuilder = [form](const QString& fields, TOrderBy orderBy, TQueryKind kind, TFilterConditions conditions,
+                                     TJoins joins, const QString& extra) {
+        return form->BuildQueryText(fields, orderBy, kind, conditions, joins, extra);
+    };
+    params.QueryParamsSetter = [form](TIBQuery* query, TQueryKind kind, const Variant& v1, const Variant& v2) {
+        form->SetQueryParams(query, kind, v1, v2);
+    };
+    params.QueryFlags = qkList;
+}
+
+} // namespace
+
+void TComplaintAccountingForm::DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (!isActiveWindow())
+        return;
+    if (!CurrentJournal.HasValue()) {
+        ShowMessageBox(this, Crsr::_strDontSelectRegJournal, MB_ICONERROR);
+        return;
+    }
+    if (actionClass == TDBActionClass(typeid(TDBFCommonDocInfo))) {
+        TCardsSelectorParams params;
+        fillCardsParams(this, params, action ? action->toolTip() : acCommonDocInfo->toolTip(), 0);
+        params.PrintRoutine = [this](QWidget* dialog, TDBActionClass chosen, const QString& ids) {
+            return Printer().PrintDocumentInfo(dialog, chosen, ids);
+        };
+        CreateDBExtForm<TCardsSelectorForm>(this, Database, params)->Execute();
+    } else if (actionClass == TDBActionClass(typeid(TDBFDocumentsRegistry))) {
+        TReportPeriodParams params;
+        InitReportPeriodParams(params);
+        params.Caption = action ? action->text() : acDocumentsRegistry->text();
+        params.PrintRoutine = [this](QWidget* dialog, TDBActionClass chosen, const TTerm& period) {
+            return Printer().PrintDocumentsRegistry(dialog, chosen, period.StartTerm, period.StopTerm);
+        };
+        params.Period.StartTerm = Date();
+        params.Period.StopTerm = Date() + 1;
+        CreateDBExtForm<TReportPeriodForm>(this, params)->Execute();
+    }
+}
+
+void TComplaintAccountingForm::acMakeAffairExecute()
+{
+    if (!isActiveWindow())
+        return;
+    if (!CurrentJournal.HasValue()) {
+        ShowMessageBox(this, Crsr::_strDontSelectRegJournal, MB_ICONERROR);
+        return;
+    }
+    TCardsSelectorParams params;
+    fillCardsParams(this, params, acMakeAffair->toolTip(), 20);
+    params.PrintRoutine = [this](QWidget* dialog, TDBActionClass chosen, const QString& ids) {
+        return Printer().PrintAffairCovers(dialog, chosen, ids);
+    };
+    CreateDBExtForm<TCardsSelectorForm>(this, Database, params)->Execute();
+}
+
+void TComplaintAccountingForm::ChangeRegJournal()
+{
+    TJournalTransferRequest request;
+    request.Owner = this;
+    request.Database = Database;
+    request.DataModule = LocalDataModule;
+    request.WriteQuery = WriteQuery;
+    request.CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
+    request.SelectedIds = integerItems(RoradozuroGrid->GetSelectedIds());
+    request.PickTarget = OnPickTargetJournal;
+    request.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
+    ::ChangeRegJournal(request);
+}
+
 
 // ---- Title of the current row -----------------------------------------------------------------
 

@@ -2,7 +2,6 @@
 
 namespace Crsr {
 const ResourceString _strDontSelectRegJournal{"Crsr", "Не визначено поточний реєстраційний журнал"};
-const ResourceString _strRegJournalSelect{"Crsr", "Вибір реєстраційного журналу"};
 
 const ResourceString _strComplaintEM5{"Crsr", "Не можна здійснити перенос звернень в поточний журнал."};
 const ResourceString _strComplaintEM6{

@@ -5,7 +5,6 @@
 
 namespace Crsr {
 extern const ResourceString _strDontSelectRegJournal;   // "Не визначено поточний реєстраційний журнал"
-extern const ResourceString _strRegJournalSelect;       // "Вибір реєстраційного журналу"
 
 // The transfer.
 extern const ResourceString _strComplaintEM5;            // the target is the current journal

@@ -23,9 +23,16 @@
 #include "support/TaskTestData.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
+#include "platform/report/Report.h"
+#include "reports/engine/CardsSelector.h"
+#include "reports/engine/Periodselectorrep.h"
+#include "reports/engine/Reportsengine.h"
+#include "shell/Lookupresultdata.h"
 
 #include <QAction>
 #include <QDir>
+#include <QProcess>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 
@@ -213,9 +220,14 @@ TEST_F(ComplaintsRegister, DataCycleGivesAndWithdrawsTheRecordGroup)
     for (bool present : {form_->SupportedActions.Contains<TDBFEditRecord>(), form_->SupportedActions.Contains<TDBFDeleteRecord>(),
                          form_->SupportedActions.Contains<TDBFDuplicateRecord>()})
         EXPECT_TRUE(present);
-    // The printing, the cover and the task lists belong to windows not built: they stay disabled.
+    // The transfer, the two document reports and the cover come with the rows; the card print,
+    // the additional-control cards and the task lists wait for their windows.
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>());
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFCommonDocInfo>());
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFDocumentsRegistry>());
+    EXPECT_TRUE(form_->acMakeAffair->isEnabled());
     EXPECT_FALSE(form_->SupportedActions.Contains<TDBFPrint>());
-    EXPECT_FALSE(form_->acMakeAffair->isEnabled());
+    EXPECT_FALSE(form_->acMakeAddControlCards->isEnabled());
     EXPECT_FALSE(form_->acSelfTasks->isEnabled());
 
     form_->SetCurrentJournal(Variant(empty), QStringLiteral("Журнал П2"));
@@ -224,6 +236,8 @@ TEST_F(ComplaintsRegister, DataCycleGivesAndWithdrawsTheRecordGroup)
     EXPECT_TRUE(appeals()->IsEmpty());
     EXPECT_FALSE(form_->SupportedActions.Contains<TDBFEditRecord>());
     EXPECT_FALSE(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>());
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFCommonDocInfo>());
+    EXPECT_FALSE(form_->acMakeAffair->isEnabled());
     EXPECT_TRUE(form_->SupportedActions.Contains<TDBFAddRecord>());
 
     // Both journals listed, the second appeal located by its key.
@@ -552,6 +566,195 @@ TEST_F(ComplaintsRegister, RegisteredForTheMenuCommand)
     form->close();
     formtest::ProcessReleases();
     RegisterWindow(wcComplaintAccounting, {});
+}
+
+// Runs work on the first modal dialog of class T that comes up while the caller waits in one.
+template <class T, class Work> void onDialog(Work work)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, work] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            work(dialog);
+        }
+    });
+    timer->start(10);
+}
+
+QString pdfText(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class RegisterPrintingThroughTheWindow : public ComplaintsRegister {
+protected:
+    void SetUp() override
+    {
+        ComplaintsRegister::SetUp();
+        saved_ = GetApplicationSettings();
+        GetApplicationSettings().AffairPrintSettings.ShowPrintDialog = false;
+    }
+    void TearDown() override
+    {
+        ComplaintsRegister::TearDown();
+        GetApplicationSettings() = saved_;
+    }
+    void openToPrint()
+    {
+        open();
+        form_->OnPrepareReportEngine = [this](TRoradozuroReportEngine& engine) {
+            engine.Report()->PrintOptions().ShowDialog = false;
+            engine.Report()->PrintOptions().OutputFileName = folder_.file(QStringLiteral("p%1.pdf").arg(++prints_));
+        };
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    }
+    // The register active again after a dialog it opened closed.
+    void reactivate()
+    {
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    }
+    QString lastPdf() { return prints_ ? pdfText(folder_.file(QStringLiteral("p%1.pdf").arg(prints_))) : QString(); }
+
+    TApplicationSettings saved_;
+    int prints_ = 0;
+};
+
+// The document information of the selected appeals, printed through the cards dialog the
+// register opens; appeals of two journals together are refused in that dialog.
+TEST_F(RegisterPrintingThroughTheWindow, DocumentInformationOfTheChosenAppeals)
+{
+    const int j = journal(QStringLiteral("ДІ"));
+    const int other = journal(QStringLiteral("ДІ2"));
+    appeal(j, 11, QStringLiteral("Бондаренко"));
+    appeal(j, 12, QStringLiteral("Гончаренко"));
+    appeal(other, 13, QStringLiteral("Чужий"));
+    storeJournals(j, QString::number(j));
+    openToPrint();
+    ASSERT_TRUE(form_->acCommonDocInfo->isEnabled());
+    form_->RoradozuroGrid->SelectAllRows();
+    bool printed = false;
+    onDialog<TCardsSelectorForm>([&](TCardsSelectorForm* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Загальна інформація про обраний документ або документи"));
+        dialog->SelectedButton->setChecked(true);
+        dialog->Actions.acPrint->trigger();
+        printed = true;
+        if (dialog->isVisible())
+            dialog->Actions.acCancel->trigger();
+    });
+    form_->acCommonDocInfo->trigger();
+    EXPECT_TRUE(printed);
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    const QString text = lastPdf();
+    EXPECT_TRUE(text.contains(QStringLiteral("Бондаренко"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Гончаренко")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Чужий")));
+
+    // Both journals listed and every appeal chosen: one report cannot hold them.
+    form_->LastJournals = QStringLiteral("%1,%2").arg(j).arg(other);
+    form_->RefreshRecords(Variant(), nullptr, true);
+    form_->RoradozuroGrid->SelectAllRows();
+    reactivate();
+    QStringList refused;
+    onDialog<TCardsSelectorForm>([&](TCardsSelectorForm* dialog) {
+        dialog->SelectedButton->setChecked(true);
+        {
+            ModalAnswerer answer;
+            dialog->Actions.acPrint->trigger();
+            refused = answer.Texts();
+        }
+        dialog->Actions.acCancel->trigger();
+    });
+    const int before = prints_;
+    form_->acCommonDocInfo->trigger();
+    EXPECT_EQ(refused, QStringList{QStringLiteral("Звіт не може бути сформований водночас для кількох документів з різних "
+                                                  "реєстраційних журналів.")});
+    EXPECT_EQ(prints_, before);
+}
+
+// The documents registry of the current journal: the period dialog opens on today, and what was
+// registered today is printed.
+TEST_F(RegisterPrintingThroughTheWindow, DocumentsRegistryOfTodayAndTheAffairCover)
+{
+    const int j = journal(QStringLiteral("РД"));
+    int today = 0;
+    write([&](TIBTransaction& tr) {
+        today = Scalar(tr, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                          "DECLARANT_NAME) VALUES (:J, CURRENT_TIMESTAMP, 21, 'Сьогоднішній') "
+                                          "RETURNING COMPLAINT_ID"),
+                       {j})
+                    .toInt();
+    });
+    appeal(j, 22, QStringLiteral("Давній"));
+    storeJournals(j, QString::number(j));
+    openToPrint();
+    TTerm shown;
+    onDialog<TReportPeriodForm>([&](TReportPeriodForm* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Реєстр документів"));
+        shown.StartTerm = StrToDate(dialog->DateFromEdit->text());
+        shown.StopTerm = StrToDate(dialog->DateToEdit->text());
+        dialog->Actions.acPrint->trigger();
+        if (dialog->isVisible())
+            dialog->Actions.acCancel->trigger();
+    });
+    form_->acDocumentsRegistry->trigger();
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_EQ(shown.StartTerm, Date());
+    EXPECT_EQ(shown.StopTerm, Date() + 1);
+    const QString text = lastPdf();
+    EXPECT_TRUE(text.contains(QStringLiteral("Сьогоднішній"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Давній")));
+
+    // The affair cover (F7 in the appeals list) of an appeal still in registration is refused
+    // in the cards dialog, which the cover command opens with its own caption.
+    ASSERT_TRUE(form_->acMakeAffair->isEnabled());
+    reactivate();
+    QString caption;
+    onDialog<TCardsSelectorForm>([&](TCardsSelectorForm* dialog) {
+        caption = dialog->windowTitle();
+        dialog->Actions.acCancel->trigger();
+    });
+    form_->acMakeAffair->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Формування обкладинки справи"));
+    Q_UNUSED(today);
+}
+
+// The transfer command moves the whole selection into the chosen journal and refreshes the
+// register, which then lists none of them; the record group goes with the rows.
+TEST_F(ComplaintsRegister, TransferMovesTheSelectionAndRefreshes)
+{
+    const int source = journal(QStringLiteral("ПС"));
+    const int target = journal(QStringLiteral("ПЦ"));
+    const int a = appeal(source, 1);
+    const int b = appeal(source, 2);
+    storeJournals(source, QString::number(source));
+    open();
+    ASSERT_EQ(appeals()->RecordCount(), 2);
+    form_->OnPickTargetJournal = [&](TTextLUData& picked) {
+        picked.Key = Variant(target);
+        picked.Text = QStringLiteral("Журнал ПЦ");
+        return true;
+    };
+    form_->RoradozuroGrid->SelectAllRows();
+    ModalAnswerer answer(QStringLiteral("Так"));
+    RunBetweenActions(form_.data(),
+                      [&] { form_->DoOtherAction(TDBActionClass(typeid(TDBFChangeDocRegJournal)), nullptr); });
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_EQ(answer.Texts().value(0), QStringLiteral("Увага! Під час перенесення звернень до журналу «Журнал ПЦ» їхні "
+                                                      "реєстраційні номери можуть бути змінені. Ви дійсно бажаєте "
+                                                      "виконати перенос?"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J AND COMPLAINT_ID IN (:A, :B)"),
+                    {target, a, b}),
+              2);
+    EXPECT_TRUE(appeals()->IsEmpty());
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>());
 }
 
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the register with its panes.
