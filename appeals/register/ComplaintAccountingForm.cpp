@@ -41,11 +41,15 @@
 #include "shell/Messageeditor.h"
 #include "shell/Systemversionchecker.h"
 #include "shell/Windowdispatcher.h"
+#include "lookups/PersonalizedLookUps.h"
+#include "shell/Appealrecords.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -135,6 +139,18 @@ int intOf(TIBQuery* q, const char* name, int def = 0)
 bool hasRows(const TEXIBQuery* q)
 {
     return q && q->Query()->Active() && !q->Query()->IsEmpty();
+}
+
+// Each parameter of the query takes the same-named column of the master's current row (Null
+// without a row or a column), as a detail list does.
+void bindFromRow(TIBQuery* q, TIBQuery* master)
+{
+    const bool row = master && master->Active() && !master->IsEmpty();
+    for (int i = 0; i < q->ParamCount(); ++i) {
+        TParam& p = q->Params(i);
+        TField* f = row ? master->FindField(p.Name()) : nullptr;
+        p.SetValue(f ? f->Value() : Variant::Null());
+    }
 }
 
 // The integer items of an id list, joined by ","; malformed items are dropped.
@@ -1010,6 +1026,12 @@ void TComplaintAccountingForm::buildActions()
                        acChangeStageAsExecutive, acSelfTasks, acExternalTasks, acAllTasks, acTaskDocuments,
                        acTaskDocumentsII, acOriginals, acToExecute, acAllDocMaterials})
         a->setEnabled(false);
+    SetComponentTag(acChangeStageAsExecutive, 1);
+    SetComponentTag(acChangeStageAsManager, 0);
+    connect(acTaskStagesList, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acTaskStagesListExecute(); }); });
+    for (QAction* a : {acChangeStageAsExecutive, acChangeStageAsManager})
+        connect(a, &QAction::triggered, this, [this, a] { RunUserAction(this, [this, a] { acChangeStateExecute(a); }); });
+    connect(acToExecute, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acToExecuteExecute(); }); });
 
     BindActionButton(CloseButton, acClose);
     BindActionButton(OriginalsButton, acOriginals);
@@ -1125,6 +1147,7 @@ void TComplaintAccountingForm::buildMenus()
         connect(grid, &QWidget::customContextMenuRequested, this, [this, grid = grid, popup = popup](const QPoint& at) {
             TDBFCustomAction::UpdateAll();
             ChangeTaskContentUpdate();
+            TaskActionsUpdate();
             for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager, acSelRowsCount})
                 a->UpdateTarget(grid);
             popup->popup(grid->viewport()->mapToGlobal(at));
@@ -1137,12 +1160,31 @@ void TComplaintAccountingForm::buildMenus()
     });
     for (TDBExtGrid* grid : {RoradozuroGrid, QuestionsGrid})
         connect(grid, &QAbstractItemView::doubleClicked, this, [this] { RunUserAction(this, [this] { RoradozuroGridDblClick(); }); });
+    connect(TasksGrid, &QAbstractItemView::doubleClicked, this, [this] { RunUserAction(this, [this] { TasksGridDblClick(); }); });
 }
 
 // ---- Focus and the questions grid -------------------------------------------------------------
 
 bool TComplaintAccountingForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == RoradozuroGrid || watched == QuestionsGrid || watched == TasksGrid) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            QTimer::singleShot(0, this, [this] { TaskActionsUpdate(); });
+    }
+    // F7 is the affair cover's everywhere but in the tasks list, where it is the course of
+    // execution of the task: the list takes the key before the window's shortcut sees it.
+    if (watched == TasksGrid && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F7 && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                TaskActionsUpdate();
+                if (acTaskStagesList->isEnabled())
+                    acTaskStagesList->trigger();
+            }
+            return true;
+        }
+    }
     if (watched == QuestionsGrid && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         if (event->type() == QEvent::FocusIn) {
             // The counts of questions and citizens are of the appeals list only.
@@ -1627,12 +1669,7 @@ void TComplaintAccountingForm::openDetail(TEXIBQuery* detail, TEXIBQuery* master
     q->Close();
     if (q->SQL().join(QString()).trimmed().isEmpty())
         return;
-    const bool row = m->Active() && !m->IsEmpty();
-    for (int i = 0; i < q->ParamCount(); ++i) {
-        TParam& p = q->Params(i);
-        TField* f = row ? m->FindField(p.Name()) : nullptr;
-        p.SetValue(f ? f->Value() : Variant::Null());
-    }
+    bindFromRow(q, m);
     q->Open();
 }
 
@@ -1768,6 +1805,7 @@ void TComplaintAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QOb
     }
     detailTimer_->stop();
     updateRecordGroup(!appeals->IsEmpty());
+    TaskActionsUpdate();
     if (level == 0 && !appeals->IsEmpty()) {
         Variant& filterKey = Filters->Key;
         const Variant target = filterKey.IsEmpty() ? key : filterKey;
@@ -1813,6 +1851,8 @@ void TComplaintAccountingForm::RefreshDetails()
 
 void TComplaintAccountingForm::DetailDataAfterScroll(TIBQuery* dataSet)
 {
+    if (dataSet == TasksQuery->Query())
+        TaskActionsUpdate();
     // The detail lists follow their master a moment after it stops moving.
     if (DetailPanel->isVisible() && (dataSet == AppealsQuery->Query() || dataSet == QuestionsQuery->Query())) {
         if (dataSet == QuestionsQuery->Query()) {
@@ -2196,12 +2236,7 @@ void TComplaintAccountingForm::DoLocalReportAction(TDBActionClass actionClass, T
         if (records && level > 0) {
             q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
                                          TQueryKind::FromCode(level), TFilterConditions::With, TJoins::OfVisibleColumns, {}));
-            TIBQuery* master = (level == 1 ? AppealsQuery : QuestionsQuery)->Query();
-            const bool row = master->Active() && !master->IsEmpty();
-            for (int i = 0; i < q->ParamCount(); ++i) {
-                TField* f = row ? master->FindField(q->Params(i).Name()) : nullptr;
-                q->Params(i).SetValue(f ? f->Value() : Variant::Null());
-            }
+            bindFromRow(q, (level == 1 ? AppealsQuery : QuestionsQuery)->Query());
         } else {
             const QString select = records ? QStringLiteral("COUNT(*) AS RESULT")
                                    : questions ? QStringLiteral("SUM(QUESTIONS_COUNT) AS RESULT")
@@ -2223,6 +2258,230 @@ void TComplaintAccountingForm::DoLocalReportAction(TDBActionClass actionClass, T
     report->FormatMessage({Variant::FromInt64(std::int64_t(result))});
     report->SetMessageReady(true);
     report->SetMessageOwner(this);
+}
+
+// ---- Task operations --------------------------------------------------------------------------
+
+void TComplaintAccountingForm::TaskActionsUpdate()
+{
+    const bool active = isActiveWindow();
+    const bool appeals = hasRows(AppealsQuery);
+    const bool inTasks = isFocused(TasksGrid) && hasRows(TasksQuery);
+    acTaskStagesList->setEnabled(inTasks && IsWindowRegistered(wcTaskStagesList));
+    const auto stageChange = [&](QAction* a, const char* map) {
+        if (!inTasks || !ShowTaskStageEditor.IsRegistered()) {
+            a->setEnabled(false);
+            return;
+        }
+        // Several rows go to the preparation, which checks each of them itself.
+        if (TasksGrid->SelectionType() == gstAll || TasksGrid->SelectedRows().size() > 1) {
+            a->setEnabled(true);
+            return;
+        }
+        TIBQuery* t = TasksQuery->Query();
+        a->setEnabled(intOf(t, "IS_LOCKED_BY_CHILD") == 0 && intOf(t, "IS_CLOSED_DOCS") == 0 && intOf(t, map) != 0);
+    };
+    stageChange(acChangeStageAsExecutive, "CX_EXECUTIVE_TASK_STAGES_MAP");
+    stageChange(acChangeStageAsManager, "CX_MANAGER_TASK_STAGES_MAP");
+    acToExecute->setEnabled(active && isFocused(RoradozuroGrid) && appeals && intOf(AppealsQuery->Query(), "COMPL_STATE", -1) == 0 &&
+                            ShowBatchQuestionToExecuteEditor.IsRegistered());
+    // The answers and materials open the documents of tasks, a window not built yet.
+    const bool documents = IsWindowRegistered(wcTaskDocuments);
+    const bool focusedRows = isFocused(TasksGrid)       ? hasRows(TasksQuery)
+                             : isFocused(QuestionsGrid) ? hasRows(QuestionsQuery)
+                                                        : appeals;
+    acTaskDocuments->setEnabled(documents && active && focusedRows);
+    acTaskDocumentsII->setEnabled(isFocused(TasksGrid) && acTaskDocuments->isEnabled());
+    acAllDocMaterials->setEnabled(documents && active && appeals);
+}
+
+void TComplaintAccountingForm::acTaskStagesListExecute()
+{
+    if (!isActiveWindow() || !hasRows(TasksQuery))
+        return;
+    TIBQuery* t = TasksQuery->Query();
+    TTaskStagesFilter filter(LocalDataModule, false);
+    // The list reads the task's own data for this one task.
+    filter.LoadTaskHeader = true;
+    filter.TaskData.Key = t->FieldByName(QStringLiteral("TASK_ID")).Value();
+    filter.TaskData.SetValue(7, t->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
+    OpenWindowByCode(wcTaskStagesList, this, true, &filter, nullptr, nullptr, false);
+    if (filter.Changed)
+        RefreshRecords(Variant(), this, false);
+}
+
+void TComplaintAccountingForm::acChangeStateExecute(QAction* action)
+{
+    if (!hasRows(TasksQuery))
+        return;
+    TTaskStageData data;
+    data.FAsExecutive = ComponentTag(action) == 1;
+    TIBQuery* questions = QuestionsQuery->Query();
+    const QString condition = data.GetSelectedTaskPartsCondition(TasksGrid, QStringLiteral("P"));
+    if (condition.isEmpty())
+        return;
+    const bool several = TasksGrid->SelectionType() != gstNon;
+    const int index = LocalDataModule->IndexOfQuery(WriteQuery);
+    const auto build = [this](const QString& fields, const QString& extra, std::int32_t kind, bool filters) {
+        return BuildQueryText(fields, TOrderBy::Without, TQueryKind::FromCode(kind),
+                              filters ? TFilterConditions::With : TFilterConditions::Without, TJoins::All, extra);
+    };
+    // The tasks statement takes the current question's row, as the tasks list does.
+    const auto params = [questions](TIBQuery* q, std::int32_t, bool) { bindFromRow(q, questions); };
+    TIBTransaction* transaction = WriteQuery->Transaction();
+    const auto commit = [transaction] {
+        if (transaction->Active())
+            transaction->Commit();
+    };
+    const auto rollback = [transaction] {
+        if (transaction->Active())
+            transaction->Rollback();
+    };
+    if (!data.PrepareRegisterTaskStageChange(this, LocalDataModule, kCallerCode, index, build, params, 2, true, false,
+                                             condition, several)) {
+        WriteQuery->Query()->Close();
+        commit();
+        return;
+    }
+    WriteQuery->Query()->Close();
+    BeforeAction();
+    int result = 0;
+    try {
+        result = ShowTaskStageEditor(data, this, Database, transaction);
+    } catch (...) {
+        // The locks the preparation took must not outlive a failed editor.
+        rollback();
+        AfterAction();
+        throw;
+    }
+    if (result == 1) {
+        commit();
+        RefreshRecords(Variant(), this, several);
+    } else {
+        rollback();
+    }
+    AfterAction();
+}
+
+void TComplaintAccountingForm::acToExecuteExecute()
+{
+    if (!isActiveWindow() || !isFocused(RoradozuroGrid) || !hasRows(AppealsQuery))
+        return;
+    RoradozuroGrid->clearSelection();
+    const Variant id = AppealsQuery->Query()->FieldByName(QStringLiteral("COMPLAINT_ID")).Value();
+    TIBQuery* q = WriteQuery->Query();
+    TBatchQuestionToExecuteData data;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT COMPLAINT_ID FROM RORADOZURO WHERE COMPLAINT_ID=:ID WITH LOCK"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->Open();
+        const bool found = !q->IsEmpty();
+        q->Close();
+        if (!found) {
+            rollbackWrite();
+            ShowMessageBox(this, Asr::_msgRecordNotExists, MB_ICONWARNING);
+            RefreshRecords(Variant(), nullptr, true);
+            return;
+        }
+        q->SetSQLText(QStringLiteral(
+            "SELECT CURRENT_TIMESTAMP AS CTS,C.COMPLAINT_DATE,C.DIRECT_TO_ID,C.HIGH_CONTROL,(SELECT "
+            "MIN(W.MAX_EXECUTE_TERM/DECODE(W.EXECUTE_TERM_UNITS,0,1.000000,24.000000)) FROM OBTAINING_WAYS_VIEW W WHERE "
+            "W.COMPLAINT_ID=C.COMPLAINT_ID AND IS_PRINTED=1) AS CORR_MAX_EXECUTE_TERM,(SELECT MIN(W.DOC_DATE) FROM "
+            "OBTAINING_WAYS_VIEW W WHERE W.COMPLAINT_ID=C.COMPLAINT_ID) AS CORR_FIRST_REG_DATE,Q.*,AR.*,J.* FROM "
+            "RORADOZURO_VIEW C LEFT JOIN (SELECT COUNT(*) AS RESULT,MIN(MAX_EXECUTE_TERM/DECODE(EXECUTE_TERM_UNITS,0,"
+            "1.000000,24.000000)) AS Q_MAX_EXECUTE_TERM FROM COMPLAINT_QUESTIONS_VIEW CQ WHERE CQ.COMPLAINT_ID=:ID AND "
+            "COMPL_QUESTION_STATE=0) Q ON 1=1 LEFT JOIN COMPL$GETCOMPLAINTACCESSRIGHTS(C.REG_JOURNAL_ID,C.COMPLAINT_ID,"
+            "C.COMPLAINT_DATE,C.OBTAIN_TYPE_ID,C.DIRECT_TO_ID) AR ON 1=1 LEFT JOIN SYS$GETREGJOURNALPARAMS(C.REG_JOURNAL_ID) "
+            "J ON 1=1 WHERE C.COMPLAINT_ID=:ID"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->Open();
+        if (intOf(q, "RESULT") == 0) {
+            rollbackWrite();
+            ShowMessageBox(this, Crsr::_strComplaintEM31, MB_ICONERROR);
+            return;
+        }
+        if (!(intOf(q, "ACCESS_RIGHTS") & 32)) {
+            rollbackWrite();
+            ShowMessageBox(this, Crsr::_strDocumentToExecuteAcc, MB_ICONERROR);
+            return;
+        }
+        const auto value = [q](const char* name) { return q->FieldByName(QString::fromLatin1(name)).Value(); };
+        const auto dateOf = [q](const char* name) {
+            TField* f = q->FindField(QString::fromLatin1(name));
+            return f && !f->IsNull() ? f->AsDateTime() : TDateTime(0);
+        };
+        // A term is kept with its fraction: one given in hours, under a day, still counts.
+        const auto termOf = [q](const char* name) {
+            TField* f = q->FindField(QString::fromLatin1(name));
+            return f && !f->IsNull() ? f->AsFloat() : 0.0;
+        };
+        data.HIGH_CONTROL = std::uint8_t(intOf(q, "HIGH_CONTROL"));
+        data.CORR_FIRST_REG_DATE = dateOf("CORR_FIRST_REG_DATE");
+        data.COMPLAINT_DATE = dateOf("COMPLAINT_DATE");
+        data.FIRST_OFFICIAL_ID.Key = value("DIRECT_TO_ID");
+        data.FIRST_OFFICIAL_DATE = dateOf("CTS");
+        data.FIRST_OFFICIAL_CREATION_DATE = data.FIRST_OFFICIAL_DATE;
+        if (const double term = termOf("Q_MAX_EXECUTE_TERM"); term > 0)
+            data.MaxExecuteTerm = term;
+        if (const double corr = termOf("CORR_MAX_EXECUTE_TERM"); corr > 0)
+            data.MaxExecuteTerm = std::min(corr, data.MaxExecuteTerm);
+        ReadRegJournalWorkParams(q, data.RegJournalParams);
+        q->Close();
+    } catch (const EIBError& error) {
+        rollbackWrite();
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+        return;
+    }
+    BeforeAction();
+    int result = 0;
+    try {
+        result = ShowBatchQuestionToExecuteEditor(data, this, Database);
+    } catch (...) {
+        // The appeal's lock must not outlive a failed editor.
+        rollbackWrite();
+        AfterAction();
+        throw;
+    }
+    if (result != 1) {
+        rollbackWrite();
+        AfterAction();
+        return;
+    }
+    try {
+        const auto dateOrNull = [](TDateTime d) { return d == 0 ? Variant::Null() : Variant(d); };
+        q->SetSQLText(QStringLiteral(
+            "UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1,FIRST_OFFICIAL_ID=:FIRSTOFFICIALID,"
+            "FIRST_OFFICIAL_DATE=:FIRSTOFFICIALDATE,FIRST_OFFICIAL_CREATION_DATE=:FIRSTOFFICIALCREATIONDATE,"
+            "DESIRED_CONSIDERATION_DATE=:DESIREDCONSIDERATIONDATE WHERE COMPLAINT_ID=:ID AND COMPL_QUESTION_FILLING_PHASE=0"));
+        q->ParamByName(QStringLiteral("FIRSTOFFICIALID")).SetValue(data.FIRST_OFFICIAL_ID.Key);
+        q->ParamByName(QStringLiteral("FIRSTOFFICIALDATE")).SetValue(dateOrNull(data.FIRST_OFFICIAL_DATE));
+        q->ParamByName(QStringLiteral("FIRSTOFFICIALCREATIONDATE")).SetValue(dateOrNull(data.FIRST_OFFICIAL_CREATION_DATE));
+        q->ParamByName(QStringLiteral("DESIREDCONSIDERATIONDATE")).SetValue(dateOrNull(data.DESIRED_CONSIDERATION_DATE));
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->ExecSQL();
+        q->SetSQLText(QStringLiteral("UPDATE RORADOZURO SET COMPLAINT_STATE=COMPLAINT_STATE WHERE COMPLAINT_ID=:ID"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->ExecSQL();
+        WriteQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        AfterAction();
+        rollbackWrite();
+        ProcessDatabaseError(LocalDataModule, error, 0x1B001, this, {}, true);
+        return;
+    }
+    RefreshRecords(Variant(), this, false);
+    AfterAction();
+}
+
+void TComplaintAccountingForm::TasksGridDblClick()
+{
+    if (!hasRows(TasksQuery))
+        return;
+    TasksGrid->clearSelection();
+    TaskActionsUpdate();
+    if (!(QApplication::keyboardModifiers() & Qt::ControlModifier) && acTaskStagesList->isEnabled())
+        acTaskStagesList->trigger();
 }
 
 // ---- Printing and transfer --------------------------------------------------------------------

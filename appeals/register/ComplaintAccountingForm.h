@@ -294,6 +294,17 @@ public:
     // The choice of the transfer's target journal; empty: the journals lookup.
     std::function<bool(TTextLUData& target)> OnPickTargetJournal;
 
+    // ---- Task operations ----
+    // The course of execution of the current task (window of the task stages).
+    void acTaskStagesListExecute();
+    // A change of stage of the chosen tasks, as executive (Tag 1) or as manager (Tag 0).
+    void acChangeStateExecute(QAction* action);
+    // The hand-over of the current appeal's questions for consideration.
+    void acToExecuteExecute();
+    void TasksGridDblClick();
+    // The enabled states of the task operations by the focused list and its row.
+    void TaskActionsUpdate();
+
     void acQuestionsViewExecute();
     void acTasksViewExecute();
     void acTasksContentViewExecute();

@@ -1,6 +1,8 @@
 #include "appeals/register/Crsr.h"
 
 namespace Crsr {
+const ResourceString _strComplaintEM31{"Crsr", "З обраних питань жодне питання не знаходиться на стадії реєстрації."};
+const ResourceString _strDocumentToExecuteAcc{"Crsr", "Ви не маєте права передачі на виконання обраного документа."};
 const ResourceString _strDontSelectRegJournal{"Crsr", "Не визначено поточний реєстраційний журнал"};
 
 const ResourceString _strComplaintEM5{"Crsr", "Не можна здійснити перенос звернень в поточний журнал."};

@@ -29,6 +29,10 @@ extern const ResourceString _strChangeRegJournalNewNumber;    // %1: the new num
 // One appeal moved with a new number (%1: the target's name, %2: the number).
 extern const ResourceString _strChangeRegJournalMovedRenumbered;
 
+// The hand-over of an appeal for consideration.
+extern const ResourceString _strComplaintEM31;          // no question of the appeal in registration
+extern const ResourceString _strDocumentToExecuteAcc;   // no right to hand the appeal over
+
 // The printouts.
 extern const ResourceString _strMultiJournalReportError;
 extern const ResourceString _strComplaintEM1;   // one appeal: no affair cover at this state
