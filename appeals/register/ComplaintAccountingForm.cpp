@@ -2449,15 +2449,21 @@ void TComplaintAccountingForm::acToExecuteExecute()
         return;
     }
     try {
-        const auto dateOrNull = [](TDateTime d) { return d == 0 ? Variant::Null() : Variant(d); };
+        const auto setDate = [q](const char* name, TDateTime d) {
+            TParam& p = q->ParamByName(QString::fromLatin1(name));
+            if (d == 0)
+                p.SetValue(Variant::Null());
+            else
+                p.SetAsDateTime(d);
+        };
         q->SetSQLText(QStringLiteral(
             "UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1,FIRST_OFFICIAL_ID=:FIRSTOFFICIALID,"
             "FIRST_OFFICIAL_DATE=:FIRSTOFFICIALDATE,FIRST_OFFICIAL_CREATION_DATE=:FIRSTOFFICIALCREATIONDATE,"
             "DESIRED_CONSIDERATION_DATE=:DESIREDCONSIDERATIONDATE WHERE COMPLAINT_ID=:ID AND COMPL_QUESTION_FILLING_PHASE=0"));
         q->ParamByName(QStringLiteral("FIRSTOFFICIALID")).SetValue(data.FIRST_OFFICIAL_ID.Key);
-        q->ParamByName(QStringLiteral("FIRSTOFFICIALDATE")).SetValue(dateOrNull(data.FIRST_OFFICIAL_DATE));
-        q->ParamByName(QStringLiteral("FIRSTOFFICIALCREATIONDATE")).SetValue(dateOrNull(data.FIRST_OFFICIAL_CREATION_DATE));
-        q->ParamByName(QStringLiteral("DESIREDCONSIDERATIONDATE")).SetValue(dateOrNull(data.DESIRED_CONSIDERATION_DATE));
+        setDate("FIRSTOFFICIALDATE", data.FIRST_OFFICIAL_DATE);
+        setDate("FIRSTOFFICIALCREATIONDATE", data.FIRST_OFFICIAL_CREATION_DATE);
+        setDate("DESIREDCONSIDERATIONDATE", data.DESIRED_CONSIDERATION_DATE);
         q->ParamByName(QStringLiteral("ID")).SetValue(id);
         q->ExecSQL();
         q->SetSQLText(QStringLiteral("UPDATE RORADOZURO SET COMPLAINT_STATE=COMPLAINT_STATE WHERE COMPLAINT_ID=:ID"));

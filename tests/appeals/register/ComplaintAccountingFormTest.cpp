@@ -28,6 +28,12 @@
 #include "reports/engine/Periodselectorrep.h"
 #include "reports/engine/Reportsengine.h"
 #include "shell/Lookupresultdata.h"
+#include "appeals/register/BatchQuestionToExecuteEditorForm.h"
+#include "shell/Appealrecords.h"
+#include "filters/Commonlocalfilters.h"
+
+#include <QDialog>
+#include <QKeyEvent>
 
 #include <QAction>
 #include <QDir>
@@ -755,6 +761,159 @@ TEST_F(ComplaintsRegister, TransferMovesTheSelectionAndRefreshes)
               2);
     EXPECT_TRUE(appeals()->IsEmpty());
     EXPECT_FALSE(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>());
+}
+
+// The hand-over of an appeal in registration: the editor gets the least term of the appeal's
+// ways of receipt, an hours' term under one day kept with its fraction; its OK moves the
+// questions to consideration and refreshes. An editor that fails releases the appeal's lock.
+class RegisterHandOver : public ComplaintsRegister {
+protected:
+    void TearDown() override
+    {
+        RegisterBatchQuestionToExecuteEditor();
+        ComplaintsRegister::TearDown();
+    }
+    int prepare()
+    {
+        const int j = journal(QStringLiteral("ПР"));
+        appeal_ = appeal(j, 1);
+        write([&](TIBTransaction& tr) {
+            official_ = tasktest::AddOfficial(tr, QStringLiteral("Мельник О. В."));
+            Scalar(tr, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_FILLING_PHASE, "
+                                      "COMPL_QUESTION_CONTENT) VALUES (:A, 0, 'Ремонт')"),
+                   {appeal_});
+            Scalar(tr, QStringLiteral("INSERT INTO OBTAINING_WAYS (COMPLAINT_ID, IS_PRINTED, MAX_EXECUTE_TERM, "
+                                      "EXECUTE_TERM_UNITS) VALUES (:A, 1, 12, 1)"),
+                   {appeal_});
+        });
+        storeJournals(j, QString::number(j));
+        open();
+        form_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+        form_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+        form_->RoradozuroGrid->setFocus();
+        form_->TaskActionsUpdate();
+        return j;
+    }
+    int phase()
+    {
+        return count(QStringLiteral("SELECT MIN(COMPL_QUESTION_FILLING_PHASE) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"),
+                     {appeal_});
+    }
+    int appeal_ = 0, official_ = 0;
+};
+
+TEST_F(RegisterHandOver, TermUnderOneDayCountsAndOkHandsTheQuestionsOver)
+{
+    prepare();
+    double term = -1;
+    ShowBatchQuestionToExecuteEditor.Register([&](TBatchQuestionToExecuteData& data, QWidget*, TIBDatabase*) -> QDialog* {
+        term = data.MaxExecuteTerm;
+        data.FIRST_OFFICIAL_ID.Key = Variant(official_);
+        auto* dialog = new QDialog;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QTimer::singleShot(0, dialog, &QDialog::accept);
+        return dialog;
+    });
+    form_->TaskActionsUpdate();
+    ASSERT_TRUE(form_->acToExecute->isEnabled());
+    form_->acToExecute->trigger();
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(term, 0.5);
+    EXPECT_EQ(phase(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A AND FIRST_OFFICIAL_ID=:O"),
+                    {appeal_, official_}),
+              1);
+    EXPECT_FALSE(form_->WriteQuery->Transaction()->Active());
+
+    // Nothing left in registration: refused, the lock released.
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    form_->RoradozuroGrid->setFocus();
+    ModalAnswerer answer;
+    form_->acToExecuteExecute();
+    EXPECT_EQ(answer.Texts(), QStringList{QStringLiteral("З обраних питань жодне питання не знаходиться на стадії реєстрації.")});
+    EXPECT_FALSE(form_->WriteQuery->Transaction()->Active());
+}
+
+TEST_F(RegisterHandOver, AFailingEditorRollsTheLockBack)
+{
+    prepare();
+    ShowBatchQuestionToExecuteEditor.Register([](TBatchQuestionToExecuteData&, QWidget*, TIBDatabase*) -> QDialog* {
+        throw Exception(QStringLiteral("editor failed"));
+    });
+    EXPECT_THROW(form_->acToExecuteExecute(), Exception);
+    EXPECT_FALSE(form_->WriteQuery->Transaction()->Active());
+    EXPECT_EQ(phase(), 0);
+    // Another connection changes the appeal at once: no lock is left.
+    auto other = Connect(database_->DatabaseName());
+    auto tr = StartTransaction(*other);
+    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    EXPECT_NO_THROW(Scalar(*tr, QStringLiteral("UPDATE RORADOZURO SET DECLARANT_NAME='Інший' WHERE COMPLAINT_ID=:A"), {appeal_}));
+    tr->Rollback();
+}
+
+// F7 in the tasks list opens the course of execution of the current task (a double stands for
+// the stages window); elsewhere in the register F7 is the affair cover's.
+TEST_F(ComplaintsRegister, F7OpensTheTaskStagesOnlyInTheTasksList)
+{
+    const int j = journal(QStringLiteral("F7"));
+    const int a = appeal(j, 1);
+    const int q = question(a, QStringLiteral("Освітлення"));
+    int task = 0, part = 0;
+    write([&](TIBTransaction& tr) {
+        const int official = tasktest::AddOfficial(tr, QStringLiteral("Коваль"));
+        const int executive = tasktest::AddExecutive(tr, QStringLiteral("Відділ"));
+        task = tasktest::AddTask(tr, j, official);
+        part = tasktest::AddPart(tr, task, executive);
+        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, "
+                                  "CHILD_TASK_PART_ID) VALUES (104, :A, :J, :T, :P)"),
+               {a, j, task, part});
+        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, PARENT_COMPL_QUESTION_ID, "
+                                  "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, CHILD_TASK_PART_ID) VALUES (105, :A, :Q, :J, :T, :P)"),
+               {a, q, j, task, part});
+    });
+    storeJournals(j, QString::number(j));
+    open();
+    showPanes();
+    form_->acTasksView->setChecked(true);
+    form_->SetTasksVisible(true);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    form_->RefreshDetails();
+    ASSERT_FALSE(form_->TasksQuery->Query()->IsEmpty());
+
+    QVariant openedTask, openedPart;
+    int opened = 0;
+    RegisterWindow(wcTaskStagesList, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
+        ++opened;
+        if (auto* filter = dynamic_cast<TTaskStagesFilter*>(args.OpenParams)) {
+            openedTask = filter->TaskData.Key.ToQVariant();
+            openedPart = filter->TaskData.GetValue(7).ToQVariant();
+            EXPECT_TRUE(filter->LoadTaskHeader);
+        }
+        return nullptr;
+    });
+    form_->TasksGrid->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(form_->TasksGrid, Qt::Key_F7);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(openedTask.toInt(), task);
+    EXPECT_EQ(openedPart.toInt(), part);
+
+    // In the appeals list F7 opens the cover's dialog, not the stages.
+    form_->RoradozuroGrid->setFocus();
+    QApplication::processEvents();
+    QString caption;
+    onDialog<TCardsSelectorForm>([&](TCardsSelectorForm* dialog) {
+        caption = dialog->windowTitle();
+        dialog->Actions.acCancel->trigger();
+    });
+    QTest::keyClick(form_->RoradozuroGrid, Qt::Key_F7);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(caption, QStringLiteral("Формування обкладинки справи"));
+    RegisterWindow(wcTaskStagesList, {});
 }
 
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the register with its panes.
