@@ -39,6 +39,8 @@
 #include <QDir>
 #include <QProcess>
 #include <QRadioButton>
+#include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 
@@ -914,6 +916,41 @@ TEST_F(ComplaintsRegister, F7OpensTheTaskStagesOnlyInTheTasksList)
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(caption, QStringLiteral("Формування обкладинки справи"));
     RegisterWindow(wcTaskStagesList, {});
+}
+
+// Under a real display the appeals list's print menu opened over the register.
+TEST_F(ComplaintsRegister, PrintMenuScreenshot)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the picture";
+    const int j = journal(QStringLiteral("ДМ"));
+    for (int n = 1; n <= 4; ++n)
+        appeal(j, n, QStringLiteral("Заявник %1").arg(n));
+    storeJournals(j, QString::number(j));
+    open();
+    form_->resize(900, 560);
+    form_->move(0, 0);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->activateWindow();
+    QTest::qWait(200);
+    TDBFCustomAction::UpdateAll();
+    form_->TaskActionsUpdate();
+    QMenu* print = nullptr;
+    for (QAction* a : form_->RoradozuroListPopupMenu->actions())
+        if (a->menu() && a->text() == QStringLiteral("Друк документів"))
+            print = a->menu();
+    ASSERT_NE(print, nullptr);
+    const QPoint at = form_->RoradozuroGrid->viewport()->mapToGlobal(QPoint(40, 40));
+    form_->RoradozuroListPopupMenu->popup(at);
+    QTest::qWait(200);
+    print->popup(at + QPoint(form_->RoradozuroListPopupMenu->width() - 8, 200));
+    QTest::qWait(300);
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 900, 560);
+    print->hide();
+    form_->RoradozuroListPopupMenu->hide();
+    EXPECT_TRUE(shot.save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")))
+                              .filePath(QStringLiteral("appeals-register-print-menu.png"))));
 }
 
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the register with its panes.
