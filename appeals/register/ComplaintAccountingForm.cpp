@@ -1032,6 +1032,14 @@ void TComplaintAccountingForm::buildActions()
     for (QAction* a : {acChangeStageAsExecutive, acChangeStageAsManager})
         connect(a, &QAction::triggered, this, [this, a] { RunUserAction(this, [this, a] { acChangeStateExecute(a); }); });
     connect(acToExecute, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acToExecuteExecute(); }); });
+    SetComponentTag(acAllTasks, 0);
+    SetComponentTag(acSelfTasks, 1);
+    SetComponentTag(acExternalTasks, 2);
+    for (QAction* a : {acAllTasks, acSelfTasks, acExternalTasks})
+        connect(a, &QAction::triggered, this, [this, a] { RunUserAction(this, [this, a] { acTasksExecute(a); }); });
+    for (QAction* a : {acTaskDocuments, acTaskDocumentsII})
+        connect(a, &QAction::triggered, this, [this, a] { RunUserAction(this, [this, a] { acTaskDocumentsExecute(a); }); });
+    connect(acAllDocMaterials, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acAllDocMaterialsExecute(); }); });
 
     BindActionButton(CloseButton, acClose);
     BindActionButton(OriginalsButton, acOriginals);
@@ -1698,7 +1706,8 @@ void TComplaintAccountingForm::updateRecordGroup(bool present)
     const bool tasks = present && IsWindowRegistered(wcTasksAcc);
     for (QAction* a : {acSelfTasks, acExternalTasks, acAllTasks})
         a->setEnabled(tasks);
-    acOriginals->setEnabled(present && IsWindowRegistered(wcDocOriginalsList));
+    // The originals list of an appeal is not opened from here yet.
+    acOriginals->setEnabled(false);
 }
 
 void TComplaintAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
@@ -2478,6 +2487,80 @@ void TComplaintAccountingForm::acToExecuteExecute()
     }
     RefreshRecords(Variant(), this, false);
     AfterAction();
+}
+
+void TComplaintAccountingForm::acTasksExecute(QAction* action)
+{
+    if (!isActiveWindow() || !hasRows(AppealsQuery))
+        return;
+    const bool question = isFocused(QuestionsGrid) && hasRows(QuestionsQuery);
+    QString title;
+    if (!GetDocumentTitle(title, question ? QuestionsGrid : RoradozuroGrid, nullptr, nullptr, false))
+        return;
+    TIBQuery* a = AppealsQuery->Query();
+    TTasksFilter filter(LocalDataModule, false);
+    filter.DirectFrom = ComponentTag(action);
+    filter.OpenMode = 1;
+    filter.Document.Key = a->FieldByName(QStringLiteral("COMPLAINT_ID")).Value();
+    filter.Document.SetValue(0, Variant(title));
+    filter.Document.SetValue(1, Variant(0));
+    if (question) {
+        RoradozuroGrid->clearSelection();
+        filter.Document.SetValue(2, QuestionsQuery->Query()->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).Value());
+    }
+    filter.Document.SetValue(3, a->FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value());
+    OpenWindowByCode(wcTasksAcc, this, true, &filter, nullptr, nullptr, false);
+    if (filter.Changed) {
+        update();
+        RefreshRecords(Variant(), nullptr, true);
+    }
+}
+
+void TComplaintAccountingForm::acTaskDocumentsExecute(QAction* action)
+{
+    if (!isActiveWindow())
+        return;
+    const bool wholeTask = action == acTaskDocumentsII;
+    TDBExtGrid* grid = isFocused(TasksGrid) ? TasksGrid : isFocused(QuestionsGrid) ? QuestionsGrid : RoradozuroGrid;
+    QString title;
+    if (!GetDocumentTitle(title, grid, nullptr, nullptr, wholeTask))
+        return;
+    TTaskDocumentsFilter filter(LocalDataModule, false);
+    if (grid == QuestionsGrid) {
+        filter.ObjectType = 3;
+        filter.ObjectData.Key = QuestionsQuery->Query()->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).Value();
+    } else if (grid == TasksGrid) {
+        TasksGrid->clearSelection();
+        TIBQuery* t = TasksQuery->Query();
+        const Variant part = t->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+        if (wholeTask || part.IsEmptyOrNull()) {
+            filter.ObjectType = 2;
+            filter.ObjectData.Key = t->FieldByName(QStringLiteral("TASK_ID")).Value();
+        } else {
+            filter.ObjectType = 1;
+            filter.ObjectData.Key = part;
+        }
+    } else {
+        filter.ObjectType = 4;
+        filter.ObjectData.Key = AppealsQuery->Query()->FieldByName(QStringLiteral("COMPLAINT_ID")).Value();
+    }
+    filter.ObjectData.SetValue(0, Variant(title));
+    OpenWindowByCode(wcTaskDocuments, this, true, &filter, nullptr, nullptr, false);
+    if (filter.Changed)
+        RefreshRecords(Variant(), this, false);
+}
+
+void TComplaintAccountingForm::acAllDocMaterialsExecute()
+{
+    QString title;
+    if (!isActiveWindow() || !GetDocumentTitle(title, RoradozuroGrid, nullptr, nullptr, false))
+        return;
+    TTaskDocumentsFilter filter(LocalDataModule, false);
+    filter.TaskDocumentsList = false;
+    filter.ObjectType = 4;
+    filter.ObjectData.Key = AppealsQuery->Query()->FieldByName(QStringLiteral("COMPLAINT_ID")).Value();
+    filter.ObjectData.SetValue(0, Variant(title));
+    OpenWindowByCode(wcTaskDocuments, this, true, &filter, nullptr, nullptr, false);
 }
 
 void TComplaintAccountingForm::TasksGridDblClick()

@@ -301,6 +301,11 @@ public:
     void acChangeStateExecute(QAction* action);
     // The hand-over of the current appeal's questions for consideration.
     void acToExecuteExecute();
+    // The tasks register over the appeal's tasks: any (Tag 0), own (1), external (2).
+    void acTasksExecute(QAction* action);
+    // The answers of the focused row's object; the materials of the whole appeal.
+    void acTaskDocumentsExecute(QAction* action);
+    void acAllDocMaterialsExecute();
     void TasksGridDblClick();
     // The enabled states of the task operations by the focused list and its row.
     void TaskActionsUpdate();

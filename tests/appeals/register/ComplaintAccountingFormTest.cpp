@@ -918,6 +918,54 @@ TEST_F(ComplaintsRegister, F7OpensTheTaskStagesOnlyInTheTasksList)
     RegisterWindow(wcTaskStagesList, {});
 }
 
+// The task lists and the answers are disabled until their windows register, then enable with
+// the rows and open those windows for the current appeal (doubles stand for them).
+TEST_F(ComplaintsRegister, TaskListsAndAnswersEnableOnceTheirWindowsRegister)
+{
+    const int j = journal(QStringLiteral("ТР"));
+    const int a = appeal(j, 1);
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    form_->RoradozuroGrid->setFocus();
+    form_->TaskActionsUpdate();
+    EXPECT_FALSE(form_->acSelfTasks->isEnabled());
+    EXPECT_FALSE(form_->acTaskDocuments->isEnabled());
+
+    QVariant taskDocument, answersObject;
+    int tasksMode = -1, answersType = -1;
+    RegisterWindow(wcTasksAcc, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
+        if (auto* f = dynamic_cast<TTasksFilter*>(args.OpenParams)) {
+            tasksMode = f->DirectFrom;
+            taskDocument = f->Document.Key.ToQVariant();
+        }
+        return nullptr;
+    });
+    RegisterWindow(wcTaskDocuments, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
+        if (auto* f = dynamic_cast<TTaskDocumentsFilter*>(args.OpenParams)) {
+            answersType = f->ObjectType;
+            answersObject = f->ObjectData.Key.ToQVariant();
+        }
+        return nullptr;
+    });
+    form_->RefreshRecords(Variant(), nullptr, true);
+    form_->RoradozuroGrid->setFocus();
+    form_->TaskActionsUpdate();
+    EXPECT_TRUE(form_->acSelfTasks->isEnabled());
+    EXPECT_TRUE(form_->acTaskDocuments->isEnabled());
+    form_->acSelfTasks->trigger();
+    EXPECT_EQ(tasksMode, 1);
+    EXPECT_EQ(taskDocument.toInt(), a);
+    form_->acTaskDocuments->trigger();
+    EXPECT_EQ(answersType, 4);
+    EXPECT_EQ(answersObject.toInt(), a);
+    RegisterWindow(wcTasksAcc, {});
+    RegisterWindow(wcTaskDocuments, {});
+}
+
 // Under a real display the appeals list's print menu opened over the register.
 TEST_F(ComplaintsRegister, PrintMenuScreenshot)
 {
