@@ -30,6 +30,7 @@
 #include "shell/Lookupresultdata.h"
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
 #include "shell/Appealrecords.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
 #include "filters/Commonlocalfilters.h"
 
 #include <QDialog>
@@ -859,33 +860,43 @@ TEST_F(RegisterHandOver, AFailingEditorRollsTheLockBack)
 
 // F7 in the tasks list opens the course of execution of the current task (a double stands for
 // the stages window); elsewhere in the register F7 is the affair cover's.
-TEST_F(ComplaintsRegister, F7OpensTheTaskStagesOnlyInTheTasksList)
-{
-    const int j = journal(QStringLiteral("F7"));
-    const int a = appeal(j, 1);
-    const int q = question(a, QStringLiteral("Освітлення"));
+// An appeal whose question has one task with one part, listed in the register's tasks pane.
+class RegisterTasks : public ComplaintsRegister {
+protected:
+    void openWithTask()
+    {
+        const int j = journal(QStringLiteral("F7"));
+        const int a = appeal(j, 1);
+        const int q = question(a, QStringLiteral("Освітлення"));
+        write([&](TIBTransaction& tr) {
+            const int official = tasktest::AddOfficial(tr, QStringLiteral("Коваль"));
+            const int executive = tasktest::AddExecutive(tr, QStringLiteral("Відділ"));
+            task = tasktest::AddTask(tr, j, official);
+            part = tasktest::AddPart(tr, task, executive);
+            Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, "
+                                      "CHILD_TASK_PART_ID) VALUES (104, :A, :J, :T, :P)"),
+                   {a, j, task, part});
+            Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, PARENT_COMPL_QUESTION_ID, "
+                                      "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, CHILD_TASK_PART_ID) VALUES (105, :A, :Q, :J, :T, :P)"),
+                   {a, q, j, task, part});
+        });
+        storeJournals(j, QString::number(j));
+        open();
+        showPanes();
+        form_->acTasksView->setChecked(true);
+        form_->SetTasksVisible(true);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+        form_->RefreshDetails();
+        ASSERT_FALSE(form_->TasksQuery->Query()->IsEmpty());
+    }
     int task = 0, part = 0;
-    write([&](TIBTransaction& tr) {
-        const int official = tasktest::AddOfficial(tr, QStringLiteral("Коваль"));
-        const int executive = tasktest::AddExecutive(tr, QStringLiteral("Відділ"));
-        task = tasktest::AddTask(tr, j, official);
-        part = tasktest::AddPart(tr, task, executive);
-        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, "
-                                  "CHILD_TASK_PART_ID) VALUES (104, :A, :J, :T, :P)"),
-               {a, j, task, part});
-        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, PARENT_COMPL_QUESTION_ID, "
-                                  "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, CHILD_TASK_PART_ID) VALUES (105, :A, :Q, :J, :T, :P)"),
-               {a, q, j, task, part});
-    });
-    storeJournals(j, QString::number(j));
-    open();
-    showPanes();
-    form_->acTasksView->setChecked(true);
-    form_->SetTasksVisible(true);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
-    form_->RefreshDetails();
-    ASSERT_FALSE(form_->TasksQuery->Query()->IsEmpty());
+};
 
+TEST_F(RegisterTasks, F7OpensTheTaskStagesOnlyInTheTasksList)
+{
+    openWithTask();
+    if (HasFatalFailure())
+        return;
     QVariant openedTask, openedPart;
     int opened = 0;
     RegisterWindow(wcTaskStagesList, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
@@ -916,6 +927,29 @@ TEST_F(ComplaintsRegister, F7OpensTheTaskStagesOnlyInTheTasksList)
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(caption, QStringLiteral("Формування обкладинки справи"));
     RegisterWindow(wcTaskStagesList, {});
+}
+
+// A stage editor that fails leaves no task locked: the transaction the preparation locked the
+// task parts in is rolled back.
+TEST_F(RegisterTasks, AFailingStageEditorRollsTheLocksBack)
+{
+    openWithTask();
+    if (HasFatalFailure())
+        return;
+    bool shown = false;
+    ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction* transaction) -> TDBExtForm* {
+        shown = true;
+        EXPECT_TRUE(transaction->Active());
+        throw std::runtime_error("editor failed");
+    });
+    form_->TasksGrid->setFocus();
+    QApplication::processEvents();
+    form_->TaskActionsUpdate();
+    EXPECT_THROW(form_->acChangeStateExecute(form_->acChangeStageAsManager), std::runtime_error);
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(form_->WriteQuery->Transaction()->Active());
+    ShowTaskStageEditor.Register({});
 }
 
 // The task lists and the answers are disabled until their windows register, then enable with
