@@ -868,8 +868,8 @@ void TComplaintAccountingForm::buildActions()
                acActivateDataGrid, acRefreshRecords, acClearFilters, acAdvFiltering, acSaveSettings, acResetSettings,
                acMainButtonsState, acPrint, acPrintPreview, acRegJournals, acAddRegJournals, acChangeDocRegJournal,
                acCommonDocInfo, acDocumentsRegistry, acQuestionsCount, acDeclarantsCount});
-    // The print and transfer commands belong to windows built apart from the register: they stay
-    // disabled here until those are registered.
+    // The registration-control card and its preview wait for their dialog: they stay out of the
+    // record group (see updateRecordGroup).
     acSelRowsCount = new TDBGSelRowsCountAction(this);
     acSortManager = new TDBGSortManagerAction(this);
     acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
@@ -2597,7 +2597,7 @@ TComplaintsRegisterPrinter& TComplaintAccountingForm::Printer()
         printer_ = std::make_unique<TComplaintsRegisterPrinter>(context);
     }
     // The current journal changes while the window lives; the printouts read it when they run.
-    const_cast<TRegisterPrintContext&>(printer_->Context()).CurrentJournal = CurrentJournal.Key;
+    printer_->SetCurrentJournal(CurrentJournal.Key);
     return *printer_;
 }
 

@@ -202,7 +202,7 @@ public:
     QAction* acByAbortedTasks = nullptr;
     QAction* acDescTasksOrder = nullptr;
     QAction* acTaskContentTemplate = nullptr;
-    // Task operations whose windows belong to the task registers: disabled until they exist.
+    // Task operations: each enabled only once the window or editor it opens is registered.
     QAction* acTaskStagesList = nullptr;
     QAction* acChangeStageAsManager = nullptr;
     QAction* acChangeStageAsExecutive = nullptr;

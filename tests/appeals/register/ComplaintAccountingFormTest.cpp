@@ -1,7 +1,8 @@
 // The appeals register over a database of its own (the window commits in transactions of its
 // own): the journals it restores and names in its caption, the data cycle with the action groups
 // it withdraws and gives back, the deletion with its refusals and the counts, the detail panes
-// following the appeal, the quick filter, and the window registered for the menu command.
+// following the appeal, the quick filter, the printouts read back from PDF, the transfer, the
+// task operations and the hand-over, and the window registered for the menu command.
 #include "appeals/register/ComplaintAccountingForm.h"
 #include "appeals/register/ComplaintsRegisterWindows.h"
 
