@@ -51,4 +51,7 @@ public:
 // parameters, goes to the error handler with the lookup's window code (shown to the user) and
 // answers false: the caller then finds nothing rather than search without the journal's
 // restrictions.
+// The journal's parameters from a row with the columns of SYS$GETREGJOURNALPARAMS (RJ_ID …
+// RJ_IMPORT_OFFICIAL_ID, any joined into a larger row); Null columns read as 0 and empty.
+void ReadRegJournalWorkParams(TIBQuery* row, TRegJournalWorkParams& params);
 bool LoadRegJournalWorkParams(TDirectoryLookUp& lookUp, const Variant& journalId, TRegJournalWorkParams& params);

@@ -1,6 +1,9 @@
 #include "appeals/register/ComplaintAccountingForm.h"
 
 #include "appeals/register/ComplExtendedFilterConditions.h"
+#include "appeals/register/ComplaintsJournalTransfer.h"
+#include "appeals/register/ComplaintsRegisterPrinting.h"
+#include "appeals/register/Crsr.h"
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/foundation/DBExtFBRegistry.h"
@@ -25,6 +28,8 @@
 #include "platform/IBTransaction.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "reports/engine/CardsSelector.h"
+#include "reports/engine/Periodselectorrep.h"
 #include "settings/FormTemplateSaver.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
@@ -36,11 +41,15 @@
 #include "shell/Messageeditor.h"
 #include "shell/Systemversionchecker.h"
 #include "shell/Windowdispatcher.h"
+#include "lookups/PersonalizedLookUps.h"
+#include "shell/Appealrecords.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -58,7 +67,6 @@ namespace {
 
 #define RS(text) ResourceString("ComplaintAccounting", text)
 const ResourceString _strRoradozuroTitle = RS("Реєстр звернень громадян");
-const ResourceString _strDontSelectRegJournal = RS("Не визначено поточний реєстраційний журнал");
 const ResourceString _strMainRegJournalSelect = RS("Вибір поточного реєстраційного журналу");
 const ResourceString _strFilterBox = RS("Фільтр");
 const ResourceString _strRoradozuroBox = RS("Перелік звернень");
@@ -131,6 +139,18 @@ int intOf(TIBQuery* q, const char* name, int def = 0)
 bool hasRows(const TEXIBQuery* q)
 {
     return q && q->Query()->Active() && !q->Query()->IsEmpty();
+}
+
+// Each parameter of the query takes the same-named column of the master's current row (Null
+// without a row or a column), as a detail list does.
+void bindFromRow(TIBQuery* q, TIBQuery* master)
+{
+    const bool row = master && master->Active() && !master->IsEmpty();
+    for (int i = 0; i < q->ParamCount(); ++i) {
+        TParam& p = q->Params(i);
+        TField* f = row ? master->FindField(p.Name()) : nullptr;
+        p.SetValue(f ? f->Value() : Variant::Null());
+    }
 }
 
 // The integer items of an id list, joined by ","; malformed items are dropped.
@@ -848,8 +868,8 @@ void TComplaintAccountingForm::buildActions()
                acActivateDataGrid, acRefreshRecords, acClearFilters, acAdvFiltering, acSaveSettings, acResetSettings,
                acMainButtonsState, acPrint, acPrintPreview, acRegJournals, acAddRegJournals, acChangeDocRegJournal,
                acCommonDocInfo, acDocumentsRegistry, acQuestionsCount, acDeclarantsCount});
-    // The print and transfer commands belong to windows built apart from the register: they stay
-    // disabled here until those are registered.
+    // The registration-control card and its preview wait for their dialog: they stay out of the
+    // record group (see updateRecordGroup).
     acSelRowsCount = new TDBGSelRowsCountAction(this);
     acSortManager = new TDBGSortManagerAction(this);
     acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
@@ -860,6 +880,8 @@ void TComplaintAccountingForm::buildActions()
     acMakeAffair = plainAction(this, "acMakeAffair", QStringLiteral("Обкладинка справи"), QKeySequence(Qt::Key_F7));
     acMakeAddControlCards = plainAction(this, "acMakeAddControlCards", QStringLiteral("Картка додаткового контролю"),
                                         QKeySequence(Qt::SHIFT | Qt::Key_F7));
+    acMakeAffair->setToolTip(QStringLiteral("Формування обкладинки справи"));
+    connect(acMakeAffair, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acMakeAffairExecute(); }); });
     acAnswerNumber = plainAction(this, "acAnswerNumber", QStringLiteral("Номери відповідей"),
                                  QKeySequence(Qt::ALT | Qt::Key_F7));
     acClose = plainAction(this, "acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
@@ -1004,6 +1026,20 @@ void TComplaintAccountingForm::buildActions()
                        acChangeStageAsExecutive, acSelfTasks, acExternalTasks, acAllTasks, acTaskDocuments,
                        acTaskDocumentsII, acOriginals, acToExecute, acAllDocMaterials})
         a->setEnabled(false);
+    SetComponentTag(acChangeStageAsExecutive, 1);
+    SetComponentTag(acChangeStageAsManager, 0);
+    connect(acTaskStagesList, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acTaskStagesListExecute(); }); });
+    for (QAction* a : {acChangeStageAsExecutive, acChangeStageAsManager})
+        connect(a, &QAction::triggered, this, [this, a] { RunUserAction(this, [this, a] { acChangeStateExecute(a); }); });
+    connect(acToExecute, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acToExecuteExecute(); }); });
+    SetComponentTag(acAllTasks, 0);
+    SetComponentTag(acSelfTasks, 1);
+    SetComponentTag(acExternalTasks, 2);
+    for (QAction* a : {acAllTasks, acSelfTasks, acExternalTasks})
+        connect(a, &QAction::triggered, this, [this, a] { RunUserAction(this, [this, a] { acTasksExecute(a); }); });
+    for (QAction* a : {acTaskDocuments, acTaskDocumentsII})
+        connect(a, &QAction::triggered, this, [this, a] { RunUserAction(this, [this, a] { acTaskDocumentsExecute(a); }); });
+    connect(acAllDocMaterials, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acAllDocMaterialsExecute(); }); });
 
     BindActionButton(CloseButton, acClose);
     BindActionButton(OriginalsButton, acOriginals);
@@ -1119,6 +1155,7 @@ void TComplaintAccountingForm::buildMenus()
         connect(grid, &QWidget::customContextMenuRequested, this, [this, grid = grid, popup = popup](const QPoint& at) {
             TDBFCustomAction::UpdateAll();
             ChangeTaskContentUpdate();
+            TaskActionsUpdate();
             for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager, acSelRowsCount})
                 a->UpdateTarget(grid);
             popup->popup(grid->viewport()->mapToGlobal(at));
@@ -1131,12 +1168,31 @@ void TComplaintAccountingForm::buildMenus()
     });
     for (TDBExtGrid* grid : {RoradozuroGrid, QuestionsGrid})
         connect(grid, &QAbstractItemView::doubleClicked, this, [this] { RunUserAction(this, [this] { RoradozuroGridDblClick(); }); });
+    connect(TasksGrid, &QAbstractItemView::doubleClicked, this, [this] { RunUserAction(this, [this] { TasksGridDblClick(); }); });
 }
 
 // ---- Focus and the questions grid -------------------------------------------------------------
 
 bool TComplaintAccountingForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == RoradozuroGrid || watched == QuestionsGrid || watched == TasksGrid) {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            QTimer::singleShot(0, this, [this] { TaskActionsUpdate(); });
+    }
+    // F7 is the affair cover's everywhere but in the tasks list, where it is the course of
+    // execution of the task: the list takes the key before the window's shortcut sees it.
+    if (watched == TasksGrid && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F7 && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) {
+                TaskActionsUpdate();
+                if (acTaskStagesList->isEnabled())
+                    acTaskStagesList->trigger();
+            }
+            return true;
+        }
+    }
     if (watched == QuestionsGrid && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         if (event->type() == QEvent::FocusIn) {
             // The counts of questions and citizens are of the appeals list only.
@@ -1452,14 +1508,14 @@ void TComplaintAccountingForm::SelectCurrentJournal()
     }
     if (!CurrentJournal.HasValue()) {
         setWindowTitle(_strRoradozuroTitle);
-        ShowMessageBox(this, _strDontSelectRegJournal, MB_ICONERROR);
+        ShowMessageBox(this, Crsr::_strDontSelectRegJournal, MB_ICONERROR);
     }
 }
 
 void TComplaintAccountingForm::SelectAdditionalJournals()
 {
     if (!CurrentJournal.HasValue()) {
-        ShowMessageBox(this, _strDontSelectRegJournal, MB_ICONERROR);
+        ShowMessageBox(this, Crsr::_strDontSelectRegJournal, MB_ICONERROR);
         return;
     }
     const QString current = QString::number(CurrentJournal.Key.ToInt64());
@@ -1546,6 +1602,8 @@ void TComplaintAccountingForm::DoOtherAction(TDBActionClass actionClass, TDBFCus
         SelectCurrentJournal();
     else if (actionClass == TDBActionClass(typeid(TDBFAddRegJournals)))
         SelectAdditionalJournals();
+    else if (actionClass == TDBActionClass(typeid(TDBFChangeDocRegJournal)))
+        ChangeRegJournal();
 }
 
 // ---- Data cycle -------------------------------------------------------------------------------
@@ -1619,27 +1677,37 @@ void TComplaintAccountingForm::openDetail(TEXIBQuery* detail, TEXIBQuery* master
     q->Close();
     if (q->SQL().join(QString()).trimmed().isEmpty())
         return;
-    const bool row = m->Active() && !m->IsEmpty();
-    for (int i = 0; i < q->ParamCount(); ++i) {
-        TParam& p = q->Params(i);
-        TField* f = row ? m->FindField(p.Name()) : nullptr;
-        p.SetValue(f ? f->Value() : Variant::Null());
-    }
+    bindFromRow(q, m);
     q->Open();
 }
 
 void TComplaintAccountingForm::updateRecordGroup(bool present)
 {
-    // The printing, the transfer to another journal and the two document reports open dialogs
-    // built apart from the register; until they come their commands stay out of the group, and
-    // so disabled.
+    // The registration-control card and its preview open a dialog of the printed reports not
+    // built yet: they stay out of the group, and so disabled.
     if (present)
-        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDuplicateRecord>().Add<TDBFDeleteRecord>();
+        SupportedActions.Add<TDBFEditRecord>()
+            .Add<TDBFDuplicateRecord>()
+            .Add<TDBFDeleteRecord>()
+            .Add<TDBFChangeDocRegJournal>()
+            .Add<TDBFCommonDocInfo>()
+            .Add<TDBFDocumentsRegistry>();
     else
-        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDuplicateRecord>().Remove<TDBFDeleteRecord>();
-    // Likewise the cover, the cards, the task lists and the originals.
-    for (QAction* a : {acMakeAffair, acMakeAddControlCards, acSelfTasks, acExternalTasks, acAllTasks, acOriginals})
-        a->setEnabled(false);
+        SupportedActions.Remove<TDBFEditRecord>()
+            .Remove<TDBFDuplicateRecord>()
+            .Remove<TDBFDeleteRecord>()
+            .Remove<TDBFChangeDocRegJournal>()
+            .Remove<TDBFCommonDocInfo>()
+            .Remove<TDBFDocumentsRegistry>();
+    acMakeAffair->setEnabled(present);
+    // The cover's followers, each only once the window or dialog it opens is there: the
+    // additional-control cards wait for their dialog.
+    acMakeAddControlCards->setEnabled(false);
+    const bool tasks = present && IsWindowRegistered(wcTasksAcc);
+    for (QAction* a : {acSelfTasks, acExternalTasks, acAllTasks})
+        a->setEnabled(tasks);
+    // The originals list of an appeal is not opened from here yet.
+    acOriginals->setEnabled(false);
 }
 
 void TComplaintAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
@@ -1653,7 +1721,7 @@ void TComplaintAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QOb
         for (TEXIBQuery* q : {AppealsQuery, QuestionsQuery, TasksQuery, TasksContentQuery})
             q->Query()->Close();
         if (isVisible()) {
-            ShowMessageBox(this, _strDontSelectRegJournal, MB_ICONERROR);
+            ShowMessageBox(this, Crsr::_strDontSelectRegJournal, MB_ICONERROR);
             return;
         }
     }
@@ -1746,6 +1814,7 @@ void TComplaintAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QOb
     }
     detailTimer_->stop();
     updateRecordGroup(!appeals->IsEmpty());
+    TaskActionsUpdate();
     if (level == 0 && !appeals->IsEmpty()) {
         Variant& filterKey = Filters->Key;
         const Variant target = filterKey.IsEmpty() ? key : filterKey;
@@ -1791,6 +1860,8 @@ void TComplaintAccountingForm::RefreshDetails()
 
 void TComplaintAccountingForm::DetailDataAfterScroll(TIBQuery* dataSet)
 {
+    if (dataSet == TasksQuery->Query())
+        TaskActionsUpdate();
     // The detail lists follow their master a moment after it stops moving.
     if (DetailPanel->isVisible() && (dataSet == AppealsQuery->Query() || dataSet == QuestionsQuery->Query())) {
         if (dataSet == QuestionsQuery->Query()) {
@@ -2163,7 +2234,7 @@ void TComplaintAccountingForm::DoLocalReportAction(TDBActionClass actionClass, T
     if (!records && !((questions || declarants) && level == 0))
         return;
     if (!CurrentJournal.HasValue()) {
-        ShowMessageBox(this, _strDontSelectRegJournal, MB_ICONERROR);
+        ShowMessageBox(this, Crsr::_strDontSelectRegJournal, MB_ICONERROR);
         return;
     }
     auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
@@ -2174,12 +2245,7 @@ void TComplaintAccountingForm::DoLocalReportAction(TDBActionClass actionClass, T
         if (records && level > 0) {
             q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
                                          TQueryKind::FromCode(level), TFilterConditions::With, TJoins::OfVisibleColumns, {}));
-            TIBQuery* master = (level == 1 ? AppealsQuery : QuestionsQuery)->Query();
-            const bool row = master->Active() && !master->IsEmpty();
-            for (int i = 0; i < q->ParamCount(); ++i) {
-                TField* f = row ? master->FindField(q->Params(i).Name()) : nullptr;
-                q->Params(i).SetValue(f ? f->Value() : Variant::Null());
-            }
+            bindFromRow(q, (level == 1 ? AppealsQuery : QuestionsQuery)->Query());
         } else {
             const QString select = records ? QStringLiteral("COUNT(*) AS RESULT")
                                    : questions ? QStringLiteral("SUM(QUESTIONS_COUNT) AS RESULT")
@@ -2202,6 +2268,427 @@ void TComplaintAccountingForm::DoLocalReportAction(TDBActionClass actionClass, T
     report->SetMessageReady(true);
     report->SetMessageOwner(this);
 }
+
+// ---- Task operations --------------------------------------------------------------------------
+
+void TComplaintAccountingForm::TaskActionsUpdate()
+{
+    const bool active = isActiveWindow();
+    const bool appeals = hasRows(AppealsQuery);
+    const bool inTasks = isFocused(TasksGrid) && hasRows(TasksQuery);
+    acTaskStagesList->setEnabled(inTasks && IsWindowRegistered(wcTaskStagesList));
+    const auto stageChange = [&](QAction* a, const char* map) {
+        if (!inTasks || !ShowTaskStageEditor.IsRegistered()) {
+            a->setEnabled(false);
+            return;
+        }
+        // Several rows go to the preparation, which checks each of them itself.
+        if (TasksGrid->SelectionType() == gstAll || TasksGrid->SelectedRows().size() > 1) {
+            a->setEnabled(true);
+            return;
+        }
+        TIBQuery* t = TasksQuery->Query();
+        a->setEnabled(intOf(t, "IS_LOCKED_BY_CHILD") == 0 && intOf(t, "IS_CLOSED_DOCS") == 0 && intOf(t, map) != 0);
+    };
+    stageChange(acChangeStageAsExecutive, "CX_EXECUTIVE_TASK_STAGES_MAP");
+    stageChange(acChangeStageAsManager, "CX_MANAGER_TASK_STAGES_MAP");
+    acToExecute->setEnabled(active && isFocused(RoradozuroGrid) && appeals && intOf(AppealsQuery->Query(), "COMPL_STATE", -1) == 0 &&
+                            ShowBatchQuestionToExecuteEditor.IsRegistered());
+    // The answers and materials open the documents of tasks, a window not built yet.
+    const bool documents = IsWindowRegistered(wcTaskDocuments);
+    const bool focusedRows = isFocused(TasksGrid)       ? hasRows(TasksQuery)
+                             : isFocused(QuestionsGrid) ? hasRows(QuestionsQuery)
+                                                        : appeals;
+    acTaskDocuments->setEnabled(documents && active && focusedRows);
+    acTaskDocumentsII->setEnabled(isFocused(TasksGrid) && acTaskDocuments->isEnabled());
+    acAllDocMaterials->setEnabled(documents && active && appeals);
+}
+
+void TComplaintAccountingForm::acTaskStagesListExecute()
+{
+    if (!isActiveWindow() || !hasRows(TasksQuery))
+        return;
+    TIBQuery* t = TasksQuery->Query();
+    TTaskStagesFilter filter(LocalDataModule, false);
+    // The list reads the task's own data for this one task.
+    filter.LoadTaskHeader = true;
+    filter.TaskData.Key = t->FieldByName(QStringLiteral("TASK_ID")).Value();
+    filter.TaskData.SetValue(7, t->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
+    OpenWindowByCode(wcTaskStagesList, this, true, &filter, nullptr, nullptr, false);
+    if (filter.Changed)
+        RefreshRecords(Variant(), this, false);
+}
+
+void TComplaintAccountingForm::acChangeStateExecute(QAction* action)
+{
+    if (!hasRows(TasksQuery))
+        return;
+    TTaskStageData data;
+    data.FAsExecutive = ComponentTag(action) == 1;
+    TIBQuery* questions = QuestionsQuery->Query();
+    const QString condition = data.GetSelectedTaskPartsCondition(TasksGrid, QStringLiteral("P"));
+    if (condition.isEmpty())
+        return;
+    const bool several = TasksGrid->SelectionType() != gstNon;
+    const int index = LocalDataModule->IndexOfQuery(WriteQuery);
+    const auto build = [this](const QString& fields, const QString& extra, std::int32_t kind, bool filters) {
+        return BuildQueryText(fields, TOrderBy::Without, TQueryKind::FromCode(kind),
+                              filters ? TFilterConditions::With : TFilterConditions::Without, TJoins::All, extra);
+    };
+    // The tasks statement takes the current question's row, as the tasks list does.
+    const auto params = [questions](TIBQuery* q, std::int32_t, bool) { bindFromRow(q, questions); };
+    TIBTransaction* transaction = WriteQuery->Transaction();
+    const auto commit = [transaction] {
+        if (transaction->Active())
+            transaction->Commit();
+    };
+    const auto rollback = [transaction] {
+        if (transaction->Active())
+            transaction->Rollback();
+    };
+    if (!data.PrepareRegisterTaskStageChange(this, LocalDataModule, kCallerCode, index, build, params, 2, true, false,
+                                             condition, several)) {
+        WriteQuery->Query()->Close();
+        commit();
+        return;
+    }
+    WriteQuery->Query()->Close();
+    BeforeAction();
+    int result = 0;
+    try {
+        result = ShowTaskStageEditor(data, this, Database, transaction);
+    } catch (...) {
+        // The locks the preparation took must not outlive a failed editor.
+        rollback();
+        AfterAction();
+        throw;
+    }
+    if (result == 1) {
+        commit();
+        RefreshRecords(Variant(), this, several);
+    } else {
+        rollback();
+    }
+    AfterAction();
+}
+
+void TComplaintAccountingForm::acToExecuteExecute()
+{
+    if (!isActiveWindow() || !isFocused(RoradozuroGrid) || !hasRows(AppealsQuery))
+        return;
+    RoradozuroGrid->clearSelection();
+    const Variant id = AppealsQuery->Query()->FieldByName(QStringLiteral("COMPLAINT_ID")).Value();
+    TIBQuery* q = WriteQuery->Query();
+    TBatchQuestionToExecuteData data;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT COMPLAINT_ID FROM RORADOZURO WHERE COMPLAINT_ID=:ID WITH LOCK"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->Open();
+        const bool found = !q->IsEmpty();
+        q->Close();
+        if (!found) {
+            rollbackWrite();
+            ShowMessageBox(this, Asr::_msgRecordNotExists, MB_ICONWARNING);
+            RefreshRecords(Variant(), nullptr, true);
+            return;
+        }
+        q->SetSQLText(QStringLiteral(
+            "SELECT CURRENT_TIMESTAMP AS CTS,C.COMPLAINT_DATE,C.DIRECT_TO_ID,C.HIGH_CONTROL,(SELECT "
+            "MIN(W.MAX_EXECUTE_TERM/DECODE(W.EXECUTE_TERM_UNITS,0,1.000000,24.000000)) FROM OBTAINING_WAYS_VIEW W WHERE "
+            "W.COMPLAINT_ID=C.COMPLAINT_ID AND IS_PRINTED=1) AS CORR_MAX_EXECUTE_TERM,(SELECT MIN(W.DOC_DATE) FROM "
+            "OBTAINING_WAYS_VIEW W WHERE W.COMPLAINT_ID=C.COMPLAINT_ID) AS CORR_FIRST_REG_DATE,Q.*,AR.*,J.* FROM "
+            "RORADOZURO_VIEW C LEFT JOIN (SELECT COUNT(*) AS RESULT,MIN(MAX_EXECUTE_TERM/DECODE(EXECUTE_TERM_UNITS,0,"
+            "1.000000,24.000000)) AS Q_MAX_EXECUTE_TERM FROM COMPLAINT_QUESTIONS_VIEW CQ WHERE CQ.COMPLAINT_ID=:ID AND "
+            "COMPL_QUESTION_STATE=0) Q ON 1=1 LEFT JOIN COMPL$GETCOMPLAINTACCESSRIGHTS(C.REG_JOURNAL_ID,C.COMPLAINT_ID,"
+            "C.COMPLAINT_DATE,C.OBTAIN_TYPE_ID,C.DIRECT_TO_ID) AR ON 1=1 LEFT JOIN SYS$GETREGJOURNALPARAMS(C.REG_JOURNAL_ID) "
+            "J ON 1=1 WHERE C.COMPLAINT_ID=:ID"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->Open();
+        if (intOf(q, "RESULT") == 0) {
+            rollbackWrite();
+            ShowMessageBox(this, Crsr::_strComplaintEM31, MB_ICONERROR);
+            return;
+        }
+        if (!(intOf(q, "ACCESS_RIGHTS") & 32)) {
+            rollbackWrite();
+            ShowMessageBox(this, Crsr::_strDocumentToExecuteAcc, MB_ICONERROR);
+            return;
+        }
+        const auto value = [q](const char* name) { return q->FieldByName(QString::fromLatin1(name)).Value(); };
+        const auto dateOf = [q](const char* name) {
+            TField* f = q->FindField(QString::fromLatin1(name));
+            return f && !f->IsNull() ? f->AsDateTime() : TDateTime(0);
+        };
+        // A term is kept with its fraction: one given in hours, under a day, still counts.
+        const auto termOf = [q](const char* name) {
+            TField* f = q->FindField(QString::fromLatin1(name));
+            return f && !f->IsNull() ? f->AsFloat() : 0.0;
+        };
+        data.HIGH_CONTROL = std::uint8_t(intOf(q, "HIGH_CONTROL"));
+        data.CORR_FIRST_REG_DATE = dateOf("CORR_FIRST_REG_DATE");
+        data.COMPLAINT_DATE = dateOf("COMPLAINT_DATE");
+        data.FIRST_OFFICIAL_ID.Key = value("DIRECT_TO_ID");
+        data.FIRST_OFFICIAL_DATE = dateOf("CTS");
+        data.FIRST_OFFICIAL_CREATION_DATE = data.FIRST_OFFICIAL_DATE;
+        if (const double term = termOf("Q_MAX_EXECUTE_TERM"); term > 0)
+            data.MaxExecuteTerm = term;
+        if (const double corr = termOf("CORR_MAX_EXECUTE_TERM"); corr > 0)
+            data.MaxExecuteTerm = std::min(corr, data.MaxExecuteTerm);
+        ReadRegJournalWorkParams(q, data.RegJournalParams);
+        q->Close();
+    } catch (const EIBError& error) {
+        rollbackWrite();
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+        return;
+    }
+    BeforeAction();
+    int result = 0;
+    try {
+        result = ShowBatchQuestionToExecuteEditor(data, this, Database);
+    } catch (...) {
+        // The appeal's lock must not outlive a failed editor.
+        rollbackWrite();
+        AfterAction();
+        throw;
+    }
+    if (result != 1) {
+        rollbackWrite();
+        AfterAction();
+        return;
+    }
+    try {
+        const auto setDate = [q](const char* name, TDateTime d) {
+            TParam& p = q->ParamByName(QString::fromLatin1(name));
+            if (d == 0)
+                p.SetValue(Variant::Null());
+            else
+                p.SetAsDateTime(d);
+        };
+        q->SetSQLText(QStringLiteral(
+            "UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1,FIRST_OFFICIAL_ID=:FIRSTOFFICIALID,"
+            "FIRST_OFFICIAL_DATE=:FIRSTOFFICIALDATE,FIRST_OFFICIAL_CREATION_DATE=:FIRSTOFFICIALCREATIONDATE,"
+            "DESIRED_CONSIDERATION_DATE=:DESIREDCONSIDERATIONDATE WHERE COMPLAINT_ID=:ID AND COMPL_QUESTION_FILLING_PHASE=0"));
+        q->ParamByName(QStringLiteral("FIRSTOFFICIALID")).SetValue(data.FIRST_OFFICIAL_ID.Key);
+        setDate("FIRSTOFFICIALDATE", data.FIRST_OFFICIAL_DATE);
+        setDate("FIRSTOFFICIALCREATIONDATE", data.FIRST_OFFICIAL_CREATION_DATE);
+        setDate("DESIREDCONSIDERATIONDATE", data.DESIRED_CONSIDERATION_DATE);
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->ExecSQL();
+        q->SetSQLText(QStringLiteral("UPDATE RORADOZURO SET COMPLAINT_STATE=COMPLAINT_STATE WHERE COMPLAINT_ID=:ID"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->ExecSQL();
+        WriteQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        AfterAction();
+        rollbackWrite();
+        ProcessDatabaseError(LocalDataModule, error, 0x1B001, this, {}, true);
+        return;
+    }
+    RefreshRecords(Variant(), this, false);
+    AfterAction();
+}
+
+void TComplaintAccountingForm::acTasksExecute(QAction* action)
+{
+    if (!isActiveWindow() || !hasRows(AppealsQuery))
+        return;
+    const bool question = isFocused(QuestionsGrid) && hasRows(QuestionsQuery);
+    QString title;
+    if (!GetDocumentTitle(title, question ? QuestionsGrid : RoradozuroGrid, nullptr, nullptr, false))
+        return;
+    TIBQuery* a = AppealsQuery->Query();
+    TTasksFilter filter(LocalDataModule, false);
+    filter.DirectFrom = ComponentTag(action);
+    filter.OpenMode = 1;
+    filter.Document.Key = a->FieldByName(QStringLiteral("COMPLAINT_ID")).Value();
+    filter.Document.SetValue(0, Variant(title));
+    filter.Document.SetValue(1, Variant(0));
+    if (question) {
+        RoradozuroGrid->clearSelection();
+        filter.Document.SetValue(2, QuestionsQuery->Query()->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).Value());
+    }
+    filter.Document.SetValue(3, a->FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value());
+    OpenWindowByCode(wcTasksAcc, this, true, &filter, nullptr, nullptr, false);
+    if (filter.Changed) {
+        update();
+        RefreshRecords(Variant(), nullptr, true);
+    }
+}
+
+void TComplaintAccountingForm::acTaskDocumentsExecute(QAction* action)
+{
+    if (!isActiveWindow())
+        return;
+    const bool wholeTask = action == acTaskDocumentsII;
+    TDBExtGrid* grid = isFocused(TasksGrid) ? TasksGrid : isFocused(QuestionsGrid) ? QuestionsGrid : RoradozuroGrid;
+    QString title;
+    if (!GetDocumentTitle(title, grid, nullptr, nullptr, wholeTask))
+        return;
+    TTaskDocumentsFilter filter(LocalDataModule, false);
+    if (grid == QuestionsGrid) {
+        filter.ObjectType = 3;
+        filter.ObjectData.Key = QuestionsQuery->Query()->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).Value();
+    } else if (grid == TasksGrid) {
+        TasksGrid->clearSelection();
+        TIBQuery* t = TasksQuery->Query();
+        const Variant part = t->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+        if (wholeTask || part.IsEmptyOrNull()) {
+            filter.ObjectType = 2;
+            filter.ObjectData.Key = t->FieldByName(QStringLiteral("TASK_ID")).Value();
+        } else {
+            filter.ObjectType = 1;
+            filter.ObjectData.Key = part;
+        }
+    } else {
+        filter.ObjectType = 4;
+        filter.ObjectData.Key = AppealsQuery->Query()->FieldByName(QStringLiteral("COMPLAINT_ID")).Value();
+    }
+    filter.ObjectData.SetValue(0, Variant(title));
+    OpenWindowByCode(wcTaskDocuments, this, true, &filter, nullptr, nullptr, false);
+    if (filter.Changed)
+        RefreshRecords(Variant(), this, false);
+}
+
+void TComplaintAccountingForm::acAllDocMaterialsExecute()
+{
+    QString title;
+    if (!isActiveWindow() || !GetDocumentTitle(title, RoradozuroGrid, nullptr, nullptr, false))
+        return;
+    TTaskDocumentsFilter filter(LocalDataModule, false);
+    filter.TaskDocumentsList = false;
+    filter.ObjectType = 4;
+    filter.ObjectData.Key = AppealsQuery->Query()->FieldByName(QStringLiteral("COMPLAINT_ID")).Value();
+    filter.ObjectData.SetValue(0, Variant(title));
+    OpenWindowByCode(wcTaskDocuments, this, true, &filter, nullptr, nullptr, false);
+}
+
+void TComplaintAccountingForm::TasksGridDblClick()
+{
+    if (!hasRows(TasksQuery))
+        return;
+    TasksGrid->clearSelection();
+    TaskActionsUpdate();
+    if (!(QApplication::keyboardModifiers() & Qt::ControlModifier) && acTaskStagesList->isEnabled())
+        acTaskStagesList->trigger();
+}
+
+// ---- Printing and transfer --------------------------------------------------------------------
+
+TComplaintsRegisterPrinter& TComplaintAccountingForm::Printer()
+{
+    if (!printer_) {
+        TRegisterPrintContext context;
+        context.Register = this;
+        context.Database = Database;
+        context.DataModule = LocalDataModule;
+        context.WriteQuery = WriteQuery;
+        context.BuildQueryText = [this](const QString& fields, bool order, int kind, bool filters, bool allJoins,
+                                        const QString& extra) {
+            return BuildQueryText(fields, order ? TOrderBy::With : TOrderBy::Without, TQueryKind::FromCode(kind),
+                                  filters ? TFilterConditions::With : TFilterConditions::Without,
+                                  allJoins ? TJoins::All : TJoins::OfVisibleColumns, extra);
+        };
+        context.SetQueryParams = [this](TIBQuery& q) { SetQueryParams(&q, qkList, Variant(), Variant()); };
+        context.PrepareEngine = [this](TRoradozuroReportEngine& engine) {
+            if (OnPrepareReportEngine)
+                OnPrepareReportEngine(engine);
+        };
+        printer_ = std::make_unique<TComplaintsRegisterPrinter>(context);
+    }
+    // The current journal changes while the window lives; the printouts read it when they run.
+    printer_->SetCurrentJournal(CurrentJournal.Key);
+    return *printer_;
+}
+
+namespace {
+
+// The cards dialog over the register's listed journals, as the document information and the
+// affair covers open it.
+void fillCardsParams(TComplaintAccountingForm* form, TCardsSelectorParams& params, const QString& caption,
+                     std::int32_t helpContext)
+{
+    InitCardsSelectorParams(params);
+    const QString journals = integerItems(form->LastJournals);
+    params.BaseCondition = journals.isEmpty() ? QStringLiteral("C.REG_JOURNAL_ID IS NULL")
+                                              : MakeInCondition(QString(), QStringLiteral("C.REG_JOURNAL_ID"), journals);
+    params.Grid = form->RoradozuroGrid;
+    params.DateField = QStringLiteral("COMPLAINT_DATE");
+    params.IdField = QStringLiteral("COMPLAINT_ID");
+    params.NumberField = QStringLiteral("COMPLAINT_EMPTY_NUM");
+    params.Alias = QStringLiteral("C");
+    params.Caption = caption;
+    params.HelpContext = helpContext;
+    params.QueryTextBuilder = [form](const QString& fields, TOrderBy orderBy, TQueryKind kind, TFilterConditions conditions,
+                                     TJoins joins, const QString& extra) {
+        return form->BuildQueryText(fields, orderBy, kind, conditions, joins, extra);
+    };
+    params.QueryParamsSetter = [form](TIBQuery* query, TQueryKind kind, const Variant& v1, const Variant& v2) {
+        form->SetQueryParams(query, kind, v1, v2);
+    };
+    params.QueryFlags = qkList;
+}
+
+} // namespace
+
+void TComplaintAccountingForm::DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (!isActiveWindow())
+        return;
+    if (!CurrentJournal.HasValue()) {
+        ShowMessageBox(this, Crsr::_strDontSelectRegJournal, MB_ICONERROR);
+        return;
+    }
+    if (actionClass == TDBActionClass(typeid(TDBFCommonDocInfo))) {
+        TCardsSelectorParams params;
+        fillCardsParams(this, params, action ? action->toolTip() : acCommonDocInfo->toolTip(), 0);
+        params.PrintRoutine = [this](QWidget* dialog, TDBActionClass chosen, const QString& ids) {
+            return Printer().PrintDocumentInfo(dialog, chosen, ids);
+        };
+        CreateDBExtForm<TCardsSelectorForm>(this, Database, params)->Execute();
+    } else if (actionClass == TDBActionClass(typeid(TDBFDocumentsRegistry))) {
+        TReportPeriodParams params;
+        InitReportPeriodParams(params);
+        params.Caption = action ? action->text() : acDocumentsRegistry->text();
+        params.PrintRoutine = [this](QWidget* dialog, TDBActionClass chosen, const TTerm& period) {
+            return Printer().PrintDocumentsRegistry(dialog, chosen, period.StartTerm, period.StopTerm);
+        };
+        params.Period.StartTerm = Date();
+        params.Period.StopTerm = Date() + 1;
+        CreateDBExtForm<TReportPeriodForm>(this, params)->Execute();
+    }
+}
+
+void TComplaintAccountingForm::acMakeAffairExecute()
+{
+    if (!isActiveWindow())
+        return;
+    if (!CurrentJournal.HasValue()) {
+        ShowMessageBox(this, Crsr::_strDontSelectRegJournal, MB_ICONERROR);
+        return;
+    }
+    TCardsSelectorParams params;
+    fillCardsParams(this, params, acMakeAffair->toolTip(), 20);
+    params.PrintRoutine = [this](QWidget* dialog, TDBActionClass chosen, const QString& ids) {
+        return Printer().PrintAffairCovers(dialog, chosen, ids);
+    };
+    CreateDBExtForm<TCardsSelectorForm>(this, Database, params)->Execute();
+}
+
+void TComplaintAccountingForm::ChangeRegJournal()
+{
+    TJournalTransferRequest request;
+    request.Owner = this;
+    request.Database = Database;
+    request.DataModule = LocalDataModule;
+    request.WriteQuery = WriteQuery;
+    request.CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
+    request.SelectedIds = integerItems(RoradozuroGrid->GetSelectedIds());
+    request.PickTarget = OnPickTargetJournal;
+    request.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
+    ::ChangeRegJournal(request);
+}
+
 
 // ---- Title of the current row -----------------------------------------------------------------
 

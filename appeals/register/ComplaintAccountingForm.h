@@ -19,6 +19,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -64,6 +65,9 @@ class TIBQuery;
 class TLazyCheckBox;
 class TLazyEdit;
 class TRoradozuroFilter;
+class TRoradozuroReportEngine;
+class TComplaintsRegisterPrinter;
+class TTextLUData;
 
 class TComplaintAccountingForm : public TDBExtForm {
     Q_OBJECT
@@ -198,7 +202,7 @@ public:
     QAction* acByAbortedTasks = nullptr;
     QAction* acDescTasksOrder = nullptr;
     QAction* acTaskContentTemplate = nullptr;
-    // Task operations whose windows belong to the task registers: disabled until they exist.
+    // Task operations: each enabled only once the window or editor it opens is registered.
     QAction* acTaskStagesList = nullptr;
     QAction* acChangeStageAsManager = nullptr;
     QAction* acChangeStageAsExecutive = nullptr;
@@ -238,6 +242,7 @@ public:
     QString GetTemplatesName() override;
     QString GetSettingsPath(bool forSaving) override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void LoadSettings(TBaseRegistryController* store) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
@@ -278,6 +283,33 @@ public:
     // The number of statements the contents pane ran (each rebuild opens one).
     int TasksContentRebuilds() const { return contentRebuilds_; }
 
+    // The printouts the print dialogs call back (made on first use, living with the window).
+    TComplaintsRegisterPrinter& Printer();
+    // The affair covers of the chosen appeals through the cards dialog.
+    void acMakeAffairExecute();
+    // The move of the chosen appeals into another journal.
+    void ChangeRegJournal();
+    // Where a printout goes before its action runs (a file, no dialog); empty: as the user set it.
+    std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
+    // The choice of the transfer's target journal; empty: the journals lookup.
+    std::function<bool(TTextLUData& target)> OnPickTargetJournal;
+
+    // ---- Task operations ----
+    // The course of execution of the current task (window of the task stages).
+    void acTaskStagesListExecute();
+    // A change of stage of the chosen tasks, as executive (Tag 1) or as manager (Tag 0).
+    void acChangeStateExecute(QAction* action);
+    // The hand-over of the current appeal's questions for consideration.
+    void acToExecuteExecute();
+    // The tasks register over the appeal's tasks: any (Tag 0), own (1), external (2).
+    void acTasksExecute(QAction* action);
+    // The answers of the focused row's object; the materials of the whole appeal.
+    void acTaskDocumentsExecute(QAction* action);
+    void acAllDocMaterialsExecute();
+    void TasksGridDblClick();
+    // The enabled states of the task operations by the focused list and its row.
+    void TaskActionsUpdate();
+
     void acQuestionsViewExecute();
     void acTasksViewExecute();
     void acTasksContentViewExecute();
@@ -317,6 +349,7 @@ private:
     bool checkDate(TLazyEdit* edit, TDateTime& date, bool silent);
 
     std::unique_ptr<ComplaintsRegisterQuery> query_;
+    std::unique_ptr<TComplaintsRegisterPrinter> printer_;
     QHash<const TDBExtGridColumn*, int> columnTags_;
     QTimer* detailTimer_ = nullptr;
     QSplitter* detailSplitter_ = nullptr;

@@ -9,6 +9,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "lookups/CommonListLookUps.h"
+#include "lookups/Shsr.h"
 #include "shell/Lookupresultdata.h"
 #include "shell/Messageeditor.h"
 
@@ -37,7 +38,7 @@ bool pickJournal(const TJournalTransferRequest& request, TTextLUData& target)
     lookUpRequest.SearchText = QStringLiteral("%");
     TRegJournalsLookUp lookUp(qobject_cast<TDBExtForm*>(request.Owner), request.Database, lookUpRequest,
                               QStringLiteral("0"));
-    lookUp.FormCaption = Crsr::_strRegJournalSelect;
+    lookUp.FormCaption = Shsr::_strRegJournalSelect;
     return lookUp.Execute(true);
 }
 

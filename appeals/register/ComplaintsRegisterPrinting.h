@@ -57,6 +57,8 @@ public:
     ~TComplaintsRegisterPrinter();
 
     const TRegisterPrintContext& Context() const { return context_; }
+    // The register's current journal as it is when the next printout runs.
+    void SetCurrentJournal(const Variant& journal) { context_.CurrentJournal = journal; }
 
     // The print callbacks: the dialog owns the messages; ids are COMPLAINT_IDs joined by ",".
     bool PrintDocumentInfo(QWidget* dialog, TDBActionClass actionClass, const QString& ids);

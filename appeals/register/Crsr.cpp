@@ -1,8 +1,9 @@
 #include "appeals/register/Crsr.h"
 
 namespace Crsr {
+const ResourceString _strComplaintEM31{"Crsr", "З обраних питань жодне питання не знаходиться на стадії реєстрації."};
+const ResourceString _strDocumentToExecuteAcc{"Crsr", "Ви не маєте права передачі на виконання обраного документа."};
 const ResourceString _strDontSelectRegJournal{"Crsr", "Не визначено поточний реєстраційний журнал"};
-const ResourceString _strRegJournalSelect{"Crsr", "Вибір реєстраційного журналу"};
 
 const ResourceString _strComplaintEM5{"Crsr", "Не можна здійснити перенос звернень в поточний журнал."};
 const ResourceString _strComplaintEM6{

@@ -5,7 +5,6 @@
 
 namespace Crsr {
 extern const ResourceString _strDontSelectRegJournal;   // "Не визначено поточний реєстраційний журнал"
-extern const ResourceString _strRegJournalSelect;       // "Вибір реєстраційного журналу"
 
 // The transfer.
 extern const ResourceString _strComplaintEM5;            // the target is the current journal
@@ -29,6 +28,10 @@ extern const ResourceString _strChangeRegJournalUnknownCode;
 extern const ResourceString _strChangeRegJournalNewNumber;    // %1: the new number
 // One appeal moved with a new number (%1: the target's name, %2: the number).
 extern const ResourceString _strChangeRegJournalMovedRenumbered;
+
+// The hand-over of an appeal for consideration.
+extern const ResourceString _strComplaintEM31;          // no question of the appeal in registration
+extern const ResourceString _strDocumentToExecuteAcc;   // no right to hand the appeal over
 
 // The printouts.
 extern const ResourceString _strMultiJournalReportError;

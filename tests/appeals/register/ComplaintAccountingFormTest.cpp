@@ -1,7 +1,8 @@
 // The appeals register over a database of its own (the window commits in transactions of its
 // own): the journals it restores and names in its caption, the data cycle with the action groups
 // it withdraws and gives back, the deletion with its refusals and the counts, the detail panes
-// following the appeal, the quick filter, and the window registered for the menu command.
+// following the appeal, the quick filter, the printouts read back from PDF, the transfer, the
+// task operations and the hand-over, and the window registered for the menu command.
 #include "appeals/register/ComplaintAccountingForm.h"
 #include "appeals/register/ComplaintsRegisterWindows.h"
 
@@ -23,9 +24,25 @@
 #include "support/TaskTestData.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
+#include "platform/report/Report.h"
+#include "reports/engine/CardsSelector.h"
+#include "reports/engine/Periodselectorrep.h"
+#include "reports/engine/Reportsengine.h"
+#include "shell/Lookupresultdata.h"
+#include "appeals/register/BatchQuestionToExecuteEditorForm.h"
+#include "shell/Appealrecords.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+#include "filters/Commonlocalfilters.h"
+
+#include <QDialog>
+#include <QKeyEvent>
 
 #include <QAction>
 #include <QDir>
+#include <QProcess>
+#include <QRadioButton>
+#include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 
@@ -213,9 +230,14 @@ TEST_F(ComplaintsRegister, DataCycleGivesAndWithdrawsTheRecordGroup)
     for (bool present : {form_->SupportedActions.Contains<TDBFEditRecord>(), form_->SupportedActions.Contains<TDBFDeleteRecord>(),
                          form_->SupportedActions.Contains<TDBFDuplicateRecord>()})
         EXPECT_TRUE(present);
-    // The printing, the cover and the task lists belong to windows not built: they stay disabled.
+    // The transfer, the two document reports and the cover come with the rows; the card print,
+    // the additional-control cards and the task lists wait for their windows.
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>());
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFCommonDocInfo>());
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFDocumentsRegistry>());
+    EXPECT_TRUE(form_->acMakeAffair->isEnabled());
     EXPECT_FALSE(form_->SupportedActions.Contains<TDBFPrint>());
-    EXPECT_FALSE(form_->acMakeAffair->isEnabled());
+    EXPECT_FALSE(form_->acMakeAddControlCards->isEnabled());
     EXPECT_FALSE(form_->acSelfTasks->isEnabled());
 
     form_->SetCurrentJournal(Variant(empty), QStringLiteral("Журнал П2"));
@@ -224,6 +246,8 @@ TEST_F(ComplaintsRegister, DataCycleGivesAndWithdrawsTheRecordGroup)
     EXPECT_TRUE(appeals()->IsEmpty());
     EXPECT_FALSE(form_->SupportedActions.Contains<TDBFEditRecord>());
     EXPECT_FALSE(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>());
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFCommonDocInfo>());
+    EXPECT_FALSE(form_->acMakeAffair->isEnabled());
     EXPECT_TRUE(form_->SupportedActions.Contains<TDBFAddRecord>());
 
     // Both journals listed, the second appeal located by its key.
@@ -552,6 +576,464 @@ TEST_F(ComplaintsRegister, RegisteredForTheMenuCommand)
     form->close();
     formtest::ProcessReleases();
     RegisterWindow(wcComplaintAccounting, {});
+}
+
+// Runs work on the first modal dialog of class T that comes up while the caller waits in one.
+template <class T, class Work> void onDialog(Work work)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, work] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            work(dialog);
+        }
+    });
+    timer->start(10);
+}
+
+QString pdfText(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class RegisterPrintingThroughTheWindow : public ComplaintsRegister {
+protected:
+    void SetUp() override
+    {
+        ComplaintsRegister::SetUp();
+        saved_ = GetApplicationSettings();
+        GetApplicationSettings().AffairPrintSettings.ShowPrintDialog = false;
+    }
+    void TearDown() override
+    {
+        ComplaintsRegister::TearDown();
+        GetApplicationSettings() = saved_;
+    }
+    void openToPrint()
+    {
+        open();
+        form_->OnPrepareReportEngine = [this](TRoradozuroReportEngine& engine) {
+            engine.Report()->PrintOptions().ShowDialog = false;
+            engine.Report()->PrintOptions().OutputFileName = folder_.file(QStringLiteral("p%1.pdf").arg(++prints_));
+        };
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    }
+    // The register active again after a dialog it opened closed.
+    void reactivate()
+    {
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    }
+    QString lastPdf() { return prints_ ? pdfText(folder_.file(QStringLiteral("p%1.pdf").arg(prints_))) : QString(); }
+
+    TApplicationSettings saved_;
+    int prints_ = 0;
+};
+
+// The document information of the selected appeals, printed through the cards dialog the
+// register opens; appeals of two journals together are refused in that dialog.
+TEST_F(RegisterPrintingThroughTheWindow, DocumentInformationOfTheChosenAppeals)
+{
+    const int j = journal(QStringLiteral("ДІ"));
+    const int other = journal(QStringLiteral("ДІ2"));
+    appeal(j, 11, QStringLiteral("Бондаренко"));
+    appeal(j, 12, QStringLiteral("Гончаренко"));
+    appeal(other, 13, QStringLiteral("Чужий"));
+    storeJournals(j, QString::number(j));
+    openToPrint();
+    ASSERT_TRUE(form_->acCommonDocInfo->isEnabled());
+    form_->RoradozuroGrid->SelectAllRows();
+    bool printed = false;
+    onDialog<TCardsSelectorForm>([&](TCardsSelectorForm* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Загальна інформація про обраний документ або документи"));
+        dialog->SelectedButton->setChecked(true);
+        dialog->Actions.acPrint->trigger();
+        printed = true;
+        if (dialog->isVisible())
+            dialog->Actions.acCancel->trigger();
+    });
+    form_->acCommonDocInfo->trigger();
+    EXPECT_TRUE(printed);
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    const QString text = lastPdf();
+    EXPECT_TRUE(text.contains(QStringLiteral("Бондаренко"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Гончаренко")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Чужий")));
+
+    // Both journals listed and every appeal chosen: one report cannot hold them.
+    form_->LastJournals = QStringLiteral("%1,%2").arg(j).arg(other);
+    form_->RefreshRecords(Variant(), nullptr, true);
+    form_->RoradozuroGrid->SelectAllRows();
+    reactivate();
+    QStringList refused;
+    onDialog<TCardsSelectorForm>([&](TCardsSelectorForm* dialog) {
+        dialog->SelectedButton->setChecked(true);
+        {
+            ModalAnswerer answer;
+            dialog->Actions.acPrint->trigger();
+            refused = answer.Texts();
+        }
+        dialog->Actions.acCancel->trigger();
+    });
+    const int before = prints_;
+    form_->acCommonDocInfo->trigger();
+    EXPECT_EQ(refused, QStringList{QStringLiteral("Звіт не може бути сформований водночас для кількох документів з різних "
+                                                  "реєстраційних журналів.")});
+    EXPECT_EQ(prints_, before);
+}
+
+// The documents registry of the current journal: the period dialog opens on today, and what was
+// registered today is printed.
+TEST_F(RegisterPrintingThroughTheWindow, DocumentsRegistryOfTodayAndTheAffairCover)
+{
+    const int j = journal(QStringLiteral("РД"));
+    int today = 0;
+    write([&](TIBTransaction& tr) {
+        today = Scalar(tr, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                          "DECLARANT_NAME) VALUES (:J, CURRENT_TIMESTAMP, 21, 'Сьогоднішній') "
+                                          "RETURNING COMPLAINT_ID"),
+                       {j})
+                    .toInt();
+    });
+    appeal(j, 22, QStringLiteral("Давній"));
+    storeJournals(j, QString::number(j));
+    openToPrint();
+    TTerm shown;
+    onDialog<TReportPeriodForm>([&](TReportPeriodForm* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Реєстр документів"));
+        shown.StartTerm = StrToDate(dialog->DateFromEdit->text());
+        shown.StopTerm = StrToDate(dialog->DateToEdit->text());
+        dialog->Actions.acPrint->trigger();
+        if (dialog->isVisible())
+            dialog->Actions.acCancel->trigger();
+    });
+    form_->acDocumentsRegistry->trigger();
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_EQ(shown.StartTerm, Date());
+    EXPECT_EQ(shown.StopTerm, Date() + 1);
+    const QString text = lastPdf();
+    EXPECT_TRUE(text.contains(QStringLiteral("Сьогоднішній"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Давній")));
+
+    // The affair cover (F7 in the appeals list) of an appeal still in registration is refused
+    // in the cards dialog, which the cover command opens with its own caption.
+    ASSERT_TRUE(form_->acMakeAffair->isEnabled());
+    reactivate();
+    QString caption;
+    onDialog<TCardsSelectorForm>([&](TCardsSelectorForm* dialog) {
+        caption = dialog->windowTitle();
+        dialog->Actions.acCancel->trigger();
+    });
+    form_->acMakeAffair->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Формування обкладинки справи"));
+    Q_UNUSED(today);
+}
+
+// The transfer command moves the whole selection into the chosen journal and refreshes the
+// register, which then lists none of them; the record group goes with the rows.
+TEST_F(ComplaintsRegister, TransferMovesTheSelectionAndRefreshes)
+{
+    const int source = journal(QStringLiteral("ПС"));
+    const int target = journal(QStringLiteral("ПЦ"));
+    const int a = appeal(source, 1);
+    const int b = appeal(source, 2);
+    storeJournals(source, QString::number(source));
+    open();
+    ASSERT_EQ(appeals()->RecordCount(), 2);
+    form_->OnPickTargetJournal = [&](TTextLUData& picked) {
+        picked.Key = Variant(target);
+        picked.Text = QStringLiteral("Журнал ПЦ");
+        return true;
+    };
+    form_->RoradozuroGrid->SelectAllRows();
+    ModalAnswerer answer(QStringLiteral("Так"));
+    RunBetweenActions(form_.data(),
+                      [&] { form_->DoOtherAction(TDBActionClass(typeid(TDBFChangeDocRegJournal)), nullptr); });
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_EQ(answer.Texts().value(0), QStringLiteral("Увага! Під час перенесення звернень до журналу «Журнал ПЦ» їхні "
+                                                      "реєстраційні номери можуть бути змінені. Ви дійсно бажаєте "
+                                                      "виконати перенос?"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J AND COMPLAINT_ID IN (:A, :B)"),
+                    {target, a, b}),
+              2);
+    EXPECT_TRUE(appeals()->IsEmpty());
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>());
+}
+
+// The hand-over of an appeal in registration: the editor gets the least term of the appeal's
+// ways of receipt, an hours' term under one day kept with its fraction; its OK moves the
+// questions to consideration and refreshes. An editor that fails releases the appeal's lock.
+class RegisterHandOver : public ComplaintsRegister {
+protected:
+    void TearDown() override
+    {
+        RegisterBatchQuestionToExecuteEditor();
+        ComplaintsRegister::TearDown();
+    }
+    int prepare()
+    {
+        const int j = journal(QStringLiteral("ПР"));
+        appeal_ = appeal(j, 1);
+        write([&](TIBTransaction& tr) {
+            official_ = tasktest::AddOfficial(tr, QStringLiteral("Мельник О. В."));
+            Scalar(tr, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_FILLING_PHASE, "
+                                      "COMPL_QUESTION_CONTENT) VALUES (:A, 0, 'Ремонт')"),
+                   {appeal_});
+            Scalar(tr, QStringLiteral("INSERT INTO OBTAINING_WAYS (COMPLAINT_ID, IS_PRINTED, MAX_EXECUTE_TERM, "
+                                      "EXECUTE_TERM_UNITS) VALUES (:A, 1, 12, 1)"),
+                   {appeal_});
+        });
+        storeJournals(j, QString::number(j));
+        open();
+        form_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+        form_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+        form_->RoradozuroGrid->setFocus();
+        form_->TaskActionsUpdate();
+        return j;
+    }
+    int phase()
+    {
+        return count(QStringLiteral("SELECT MIN(COMPL_QUESTION_FILLING_PHASE) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"),
+                     {appeal_});
+    }
+    int appeal_ = 0, official_ = 0;
+};
+
+TEST_F(RegisterHandOver, TermUnderOneDayCountsAndOkHandsTheQuestionsOver)
+{
+    prepare();
+    double term = -1;
+    ShowBatchQuestionToExecuteEditor.Register([&](TBatchQuestionToExecuteData& data, QWidget*, TIBDatabase*) -> QDialog* {
+        term = data.MaxExecuteTerm;
+        data.FIRST_OFFICIAL_ID.Key = Variant(official_);
+        auto* dialog = new QDialog;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QTimer::singleShot(0, dialog, &QDialog::accept);
+        return dialog;
+    });
+    form_->TaskActionsUpdate();
+    ASSERT_TRUE(form_->acToExecute->isEnabled());
+    form_->acToExecute->trigger();
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(term, 0.5);
+    EXPECT_EQ(phase(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A AND FIRST_OFFICIAL_ID=:O"),
+                    {appeal_, official_}),
+              1);
+    EXPECT_FALSE(form_->WriteQuery->Transaction()->Active());
+
+    // Nothing left in registration: refused, the lock released.
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    form_->RoradozuroGrid->setFocus();
+    ModalAnswerer answer;
+    form_->acToExecuteExecute();
+    EXPECT_EQ(answer.Texts(), QStringList{QStringLiteral("З обраних питань жодне питання не знаходиться на стадії реєстрації.")});
+    EXPECT_FALSE(form_->WriteQuery->Transaction()->Active());
+}
+
+TEST_F(RegisterHandOver, AFailingEditorRollsTheLockBack)
+{
+    prepare();
+    ShowBatchQuestionToExecuteEditor.Register([](TBatchQuestionToExecuteData&, QWidget*, TIBDatabase*) -> QDialog* {
+        throw Exception(QStringLiteral("editor failed"));
+    });
+    EXPECT_THROW(form_->acToExecuteExecute(), Exception);
+    EXPECT_FALSE(form_->WriteQuery->Transaction()->Active());
+    EXPECT_EQ(phase(), 0);
+    // Another connection changes the appeal at once: no lock is left.
+    auto other = Connect(database_->DatabaseName());
+    auto tr = StartTransaction(*other);
+    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    EXPECT_NO_THROW(Scalar(*tr, QStringLiteral("UPDATE RORADOZURO SET DECLARANT_NAME='Інший' WHERE COMPLAINT_ID=:A"), {appeal_}));
+    tr->Rollback();
+}
+
+// F7 in the tasks list opens the course of execution of the current task (a double stands for
+// the stages window); elsewhere in the register F7 is the affair cover's.
+// An appeal whose question has one task with one part, listed in the register's tasks pane.
+class RegisterTasks : public ComplaintsRegister {
+protected:
+    void openWithTask()
+    {
+        const int j = journal(QStringLiteral("F7"));
+        const int a = appeal(j, 1);
+        const int q = question(a, QStringLiteral("Освітлення"));
+        write([&](TIBTransaction& tr) {
+            const int official = tasktest::AddOfficial(tr, QStringLiteral("Коваль"));
+            const int executive = tasktest::AddExecutive(tr, QStringLiteral("Відділ"));
+            task = tasktest::AddTask(tr, j, official);
+            part = tasktest::AddPart(tr, task, executive);
+            Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, "
+                                      "CHILD_TASK_PART_ID) VALUES (104, :A, :J, :T, :P)"),
+                   {a, j, task, part});
+            Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, PARENT_COMPL_QUESTION_ID, "
+                                      "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, CHILD_TASK_PART_ID) VALUES (105, :A, :Q, :J, :T, :P)"),
+                   {a, q, j, task, part});
+        });
+        storeJournals(j, QString::number(j));
+        open();
+        showPanes();
+        form_->acTasksView->setChecked(true);
+        form_->SetTasksVisible(true);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+        form_->RefreshDetails();
+        ASSERT_FALSE(form_->TasksQuery->Query()->IsEmpty());
+    }
+    int task = 0, part = 0;
+};
+
+TEST_F(RegisterTasks, F7OpensTheTaskStagesOnlyInTheTasksList)
+{
+    openWithTask();
+    if (HasFatalFailure())
+        return;
+    QVariant openedTask, openedPart;
+    int opened = 0;
+    RegisterWindow(wcTaskStagesList, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
+        ++opened;
+        if (auto* filter = dynamic_cast<TTaskStagesFilter*>(args.OpenParams)) {
+            openedTask = filter->TaskData.Key.ToQVariant();
+            openedPart = filter->TaskData.GetValue(7).ToQVariant();
+            EXPECT_TRUE(filter->LoadTaskHeader);
+        }
+        return nullptr;
+    });
+    form_->TasksGrid->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(form_->TasksGrid, Qt::Key_F7);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(openedTask.toInt(), task);
+    EXPECT_EQ(openedPart.toInt(), part);
+
+    // In the appeals list F7 opens the cover's dialog, not the stages.
+    form_->RoradozuroGrid->setFocus();
+    QApplication::processEvents();
+    QString caption;
+    onDialog<TCardsSelectorForm>([&](TCardsSelectorForm* dialog) {
+        caption = dialog->windowTitle();
+        dialog->Actions.acCancel->trigger();
+    });
+    QTest::keyClick(form_->RoradozuroGrid, Qt::Key_F7);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(caption, QStringLiteral("Формування обкладинки справи"));
+    RegisterWindow(wcTaskStagesList, {});
+}
+
+// A stage editor that fails leaves no task locked: the transaction the preparation locked the
+// task parts in is rolled back.
+TEST_F(RegisterTasks, AFailingStageEditorRollsTheLocksBack)
+{
+    openWithTask();
+    if (HasFatalFailure())
+        return;
+    bool shown = false;
+    ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction* transaction) -> TDBExtForm* {
+        shown = true;
+        EXPECT_TRUE(transaction->Active());
+        throw std::runtime_error("editor failed");
+    });
+    form_->TasksGrid->setFocus();
+    QApplication::processEvents();
+    form_->TaskActionsUpdate();
+    EXPECT_THROW(form_->acChangeStateExecute(form_->acChangeStageAsManager), std::runtime_error);
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(form_->WriteQuery->Transaction()->Active());
+    ShowTaskStageEditor.Register({});
+}
+
+// The task lists and the answers are disabled until their windows register, then enable with
+// the rows and open those windows for the current appeal (doubles stand for them).
+TEST_F(ComplaintsRegister, TaskListsAndAnswersEnableOnceTheirWindowsRegister)
+{
+    const int j = journal(QStringLiteral("ТР"));
+    const int a = appeal(j, 1);
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    form_->RoradozuroGrid->setFocus();
+    form_->TaskActionsUpdate();
+    EXPECT_FALSE(form_->acSelfTasks->isEnabled());
+    EXPECT_FALSE(form_->acTaskDocuments->isEnabled());
+
+    QVariant taskDocument, answersObject;
+    int tasksMode = -1, answersType = -1;
+    RegisterWindow(wcTasksAcc, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
+        if (auto* f = dynamic_cast<TTasksFilter*>(args.OpenParams)) {
+            tasksMode = f->DirectFrom;
+            taskDocument = f->Document.Key.ToQVariant();
+        }
+        return nullptr;
+    });
+    RegisterWindow(wcTaskDocuments, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
+        if (auto* f = dynamic_cast<TTaskDocumentsFilter*>(args.OpenParams)) {
+            answersType = f->ObjectType;
+            answersObject = f->ObjectData.Key.ToQVariant();
+        }
+        return nullptr;
+    });
+    form_->RefreshRecords(Variant(), nullptr, true);
+    form_->RoradozuroGrid->setFocus();
+    form_->TaskActionsUpdate();
+    EXPECT_TRUE(form_->acSelfTasks->isEnabled());
+    EXPECT_TRUE(form_->acTaskDocuments->isEnabled());
+    form_->acSelfTasks->trigger();
+    EXPECT_EQ(tasksMode, 1);
+    EXPECT_EQ(taskDocument.toInt(), a);
+    form_->acTaskDocuments->trigger();
+    EXPECT_EQ(answersType, 4);
+    EXPECT_EQ(answersObject.toInt(), a);
+    RegisterWindow(wcTasksAcc, {});
+    RegisterWindow(wcTaskDocuments, {});
+}
+
+// Under a real display the appeals list's print menu opened over the register.
+TEST_F(ComplaintsRegister, PrintMenuScreenshot)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the picture";
+    const int j = journal(QStringLiteral("ДМ"));
+    for (int n = 1; n <= 4; ++n)
+        appeal(j, n, QStringLiteral("Заявник %1").arg(n));
+    storeJournals(j, QString::number(j));
+    open();
+    form_->resize(900, 560);
+    form_->move(0, 0);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->activateWindow();
+    QTest::qWait(200);
+    TDBFCustomAction::UpdateAll();
+    form_->TaskActionsUpdate();
+    QMenu* print = nullptr;
+    for (QAction* a : form_->RoradozuroListPopupMenu->actions())
+        if (a->menu() && a->text() == QStringLiteral("Друк документів"))
+            print = a->menu();
+    ASSERT_NE(print, nullptr);
+    const QPoint at = form_->RoradozuroGrid->viewport()->mapToGlobal(QPoint(40, 40));
+    form_->RoradozuroListPopupMenu->popup(at);
+    QTest::qWait(200);
+    print->popup(at + QPoint(form_->RoradozuroListPopupMenu->width() - 8, 200));
+    QTest::qWait(300);
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, 900, 560);
+    print->hide();
+    form_->RoradozuroListPopupMenu->hide();
+    EXPECT_TRUE(shot.save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")))
+                              .filePath(QStringLiteral("appeals-register-print-menu.png"))));
 }
 
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the register with its panes.
