@@ -16,7 +16,9 @@
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TaskTestData.h"
+#include "framework/grid/DBExtGrid.h"
 #include "tasks/stages/Taskdata.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "platform/IBQuery.h"
 #include "platform/IBField.h"
@@ -1117,6 +1119,81 @@ TEST_F(ComplQuestionTasks, TaskCardUnderTheSavepoint)
     EXPECT_EQ(cards, 2);
     EXPECT_EQ(tasksOfQuestion(), 3);
     EXPECT_TRUE(question.Changed);
+}
+
+// From the tasks grid only the manager changes a stage, for every part of the task at once; what
+// a failing stage editor wrote is taken back with the task savepoint before its error is told.
+TEST_F(ComplQuestionTasks, StageChangesThroughTheStageEditor)
+{
+    QString taskIds;
+    QString partIds;
+    bool fail = false;
+    ShowTaskStageEditor.Register([&](TTaskStageData& stage, QWidget* owner, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        taskIds = stage.FTaskIds;
+        partIds = stage.FTaskPartIds;
+        EXPECT_FALSE(stage.FAsExecutive);
+        EXPECT_NE(stage.FStagesMap, 0u);
+        dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_CONTENT='Змінено' WHERE TASK_ID=:T"), {first_});
+        if (fail)
+            throw Exception(QStringLiteral("Не вдалося записати етап."));
+        auto* editor = new formtest::SampleForm(owner, true, nullptr, false);
+        editor->setObjectName(QStringLiteral("StageEditorDouble"));
+        return editor;
+    });
+    const auto content = [&] {
+        return dbtest::Scalar(*tr_, QStringLiteral("SELECT TASK_CONTENT FROM TASKS WHERE TASK_ID=:T"), {first_}).toString();
+    };
+    TComplQuestionData question;
+    prepare(question);
+    TRun r = run(question,
+                 [&](TComplQuestionEditorForm* form) {
+                     open(form);
+                     form->MainTasksGrid->setFocus();
+                     form->SetCurrentList(0);
+                     EXPECT_TRUE(form->ChangeStateAllowed(form->acChangeStageAsManager));
+                     EXPECT_FALSE(form->ChangeStateAllowed(form->acChangeStageAsExecutive));
+                     DialogScript<TDBExtForm> editor([](TDBExtForm* dialog) {
+                         if (dialog->objectName() == QStringLiteral("StageEditorDouble")) {
+                             dialog->ExecResult = 1;
+                             dialog->close();
+                         }
+                     });
+                     form->ChangeStateExecute(form->acChangeStageAsManager);
+                     EXPECT_FALSE(form->SavepointSet());
+                 },
+                 false);
+    const QStringList parts = partIds.split(u',');
+    EXPECT_EQ(taskIds, QStringLiteral("%1,%1").arg(first_));
+    EXPECT_EQ(parts.size(), 2);
+    EXPECT_TRUE(question.Changed);
+    EXPECT_EQ(content(), QStringLiteral("Змінено"));
+
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_CONTENT='Розглянути' WHERE TASK_ID=:T"), {first_});
+    fail = true;
+    question.Changed = false;
+    r = run(question,
+            [&](TComplQuestionEditorForm* form) {
+                open(form);
+                form->MainTasksGrid->setFocus();
+                form->SetCurrentList(0);
+                form->ChangeStateExecute(form->acChangeStageAsManager);
+                EXPECT_FALSE(form->SavepointSet());
+            },
+            false);
+    EXPECT_EQ(r.messages, QStringList{QStringLiteral("Не вдалося записати етап.")});
+    EXPECT_EQ(content(), QStringLiteral("Розглянути"));
+    EXPECT_FALSE(question.Changed);
+
+    question.COMPL_QUESTION_FILLING_PHASE = 3;
+    run(question,
+        [&](TComplQuestionEditorForm* form) {
+            open(form);
+            form->MainTasksGrid->setFocus();
+            form->SetCurrentList(0);
+            EXPECT_FALSE(form->ChangeStateAllowed(form->acChangeStageAsManager));
+        },
+        false);
+    ShowTaskStageEditor.Register({});
 }
 
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the card's pages are saved as
