@@ -1,5 +1,7 @@
 #include "appeals/question/ComplQuestionEditorForm.h"
 
+#include "appeals/question/RepeatedlyRoradozuroSelectorForm.h"
+
 #include "appeals/register/Desiredconsiderationdate.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -604,6 +606,11 @@ void TComplQuestionEditorForm::setUpLookUps()
     };
     QuestionCodeEdit->OnSelectData = questions;
     QuestionNameEdit->OnSelectData = questions;
+    PreviousComplaintEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto l = std::make_unique<TRepeatedlyRoradozuroLookUp>(this, Database, edit, Transaction);
+        l->Question = &question_;
+        lookUp = std::move(l);
+    };
     const auto questionsHandbook = [this](TLookUpEditData* data) { openHandbook(wcCategoryItems, data, 5); };
     QuestionCodeEdit->OnLookUpDirectory = questionsHandbook;
     QuestionNameEdit->OnLookUpDirectory = questionsHandbook;

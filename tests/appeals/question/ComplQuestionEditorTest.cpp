@@ -3,6 +3,8 @@
 // focus, the page-change vetoes, the first insertion of a new question, the hand-over with its
 // proposed date, the desired-date checks and the earlier appeals of the declarant.
 #include "appeals/question/ComplQuestionEditorForm.h"
+#include "appeals/question/RepeatedlyRoradozuroSelectorForm.h"
+#include "framework/pickers/LookUpEditData.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbesr.h"
 #include "framework/pickers/DirectoryLookUp.h"
@@ -32,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -1194,6 +1197,66 @@ TEST_F(ComplQuestionTasks, StageChangesThroughTheStageEditor)
         },
         false);
     ShowTaskStageEditor.Register({});
+}
+
+// The selector lists the earlier appeals of the journal and year up to the registration (the
+// same day's earlier ones too) with their questions that are not repeated, filters them, and
+// writes the chosen one into the edit's data.
+TEST_F(ComplQuestionCard, RepeatedAppealsSelector)
+{
+    const auto earlier = [&](int number, const QString& date, const QString& name, int repeatedly,
+                             const QString& content = QStringLiteral("Ремонт")) {
+        const int id = storeAppeal(number, date, name);
+        dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, QUESTION_ID, "
+                                            "COMPL_QUESTION_CONTENT, REPEATEDLY) VALUES (:A, :Q, :C, :R)"),
+                       {id, kBaseQuestion, content, repeatedly});
+        return id;
+    };
+    earlier(20, QStringLiteral("2026-12-30 09:00"), QStringLiteral("Іваненко Петро"), 0); // last year
+    earlier(21, QStringLiteral("2027-03-01 11:00"), QStringLiteral("Іваненко Петро"), 0); // later that day
+    earlier(22, QStringLiteral("2027-02-01 09:00"), QStringLiteral("Іваненко Петро"), 1); // repeated only
+    const int sameDay = earlier(23, QStringLiteral("2027-03-01 08:00"), QStringLiteral("Іваненко Петро"), 0);
+    const int february = earlier(24, QStringLiteral("2027-02-10 09:00"), QStringLiteral("Іваненко Петро"), 0,
+                                 QStringLiteral("Освітлення"));
+    earlier(25, QStringLiteral("2027-02-11 09:00"), QStringLiteral("Петренко Іван"), 0);
+    TComplQuestionData question;
+    fill(question);
+    question.QUESTION_ID.Clear(false);
+    TVariantLookUpData previous(1);
+    DialogScript<TRepeatedlyRoradozuroSelectorForm> script([&](TRepeatedlyRoradozuroSelectorForm* form) {
+        TIBQuery* appeals = form->AppealsQuery();
+        QList<int> listed;
+        for (appeals->First(); !appeals->Eof(); appeals->Next())
+            listed << appeals->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger();
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, (QList<int>{sameDay, february}));
+        EXPECT_TRUE(form->acSelect->isEnabled());
+        form->ContentEdit->setText(QStringLiteral("Освіт%"));
+        form->RefreshRecords(Variant(), form, true);
+        ASSERT_EQ(form->AppealsQuery()->RecordCount(), 1);
+        EXPECT_EQ(form->QuestionsQuery()->RecordCount(), 1);
+        EXPECT_EQ(form->QuestionsQuery()->FieldByName(QStringLiteral("COMPL_QUESTION_CONTENT")).AsString(),
+                  QStringLiteral("Освітлення"));
+        form->DeclarantEdit->setText(QStringLiteral("Петренко%"));
+        form->RefreshRecords(Variant(), form, true);
+        EXPECT_FALSE(form->acSelect->isEnabled());
+        form->DeclarantEdit->setText(QStringLiteral("%"));
+        form->RefreshRecords(Variant(), form, true);
+        form->acSelect->trigger();
+    });
+    TComplQuestionEditorForm* card = nullptr;
+    run(question,
+        [&](TComplQuestionEditorForm* form) {
+            card = form;
+            TRepeatedlyRoradozuroLookUp lookUp(form, database_.get(), form->PreviousComplaintEdit, tr_.get());
+            lookUp.Question = &question;
+            lookUp.Data = &previous;
+            lookUp.Execute(false);
+        },
+        false);
+    EXPECT_EQ(script.Count, 1);
+    EXPECT_EQ(previous.Key, Variant(february));
+    EXPECT_FALSE(previous.GetValue(0).ToString().isEmpty());
 }
 
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the card's pages are saved as
