@@ -11,6 +11,7 @@
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "lookups/CategoryLookUps.h"
 #include "platform/IBField.h"
 #include "platform/IBQuery.h"
 #include "shell/Appealrecords.h"
@@ -114,6 +115,11 @@ TRepeatedlyRoradozuroSelectorForm::TRepeatedlyRoradozuroSelectorForm(QWidget* ow
         filter_->BaseQuestion.SetValue(0, question_->QUESTION_ID.GetValue(0));
     }
     CodeEdit->SetData(&filter_->BaseQuestion);
+    CodeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto l = std::make_unique<TQuestionsLookUp>(this, Database, edit);
+        l->RegJournalParams = question_->Complaint->RegJournalParams;
+        lookUp = std::move(l);
+    };
     SupportedActions.Add<TDBFRefreshRecords>()
         .Add<TDBFSaveSettings>()
         .Add<TDBFResetSettings>()

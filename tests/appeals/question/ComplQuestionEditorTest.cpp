@@ -1242,6 +1242,10 @@ TEST_F(ComplQuestionCard, RepeatedAppealsSelector)
         EXPECT_FALSE(form->acSelect->isEnabled());
         form->DeclarantEdit->setText(QStringLiteral("%"));
         form->RefreshRecords(Variant(), form, true);
+        if (const char* dir = std::getenv("RZ_SCREENSHOT_DIR")) {
+            QTest::qWait(150);
+            EXPECT_TRUE(form->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("question-selector.png"))));
+        }
         form->acSelect->trigger();
     });
     TComplQuestionEditorForm* card = nullptr;
