@@ -1,5 +1,7 @@
 #include "appeals/question/ComplQuestionEditorForm.h"
 
+#include "appeals/question/RepeatedlyRoradozuroSelectorForm.h"
+
 #include "appeals/register/Desiredconsiderationdate.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -12,6 +14,7 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/ListLookUps.h"
@@ -25,10 +28,12 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowdispatcher.h"
+#include "shell/Asr.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QAction>
 #include <QEvent>
 #include <QGridLayout>
@@ -286,6 +291,8 @@ TComplQuestionEditorForm::TComplQuestionEditorForm(TComplQuestionData& question,
     }
 
     setUpLookUps();
+    setUpTaskLists();
+    setUpStageActions();
     connectHandlers();
     loading_ = true;
     fillControls();
@@ -298,6 +305,11 @@ TComplQuestionEditorForm::~TComplQuestionEditorForm()
     // The record outlives the card: its lookup data must forget the card's edits.
     for (TLookUpEdit* edit : findChildren<TLookUpEdit*>())
         edit->SetData(nullptr);
+    for (int list = 0; list < 6; ++list) {
+        if (TIBQuery* q = ListQuery(list))
+            q->AfterScroll = nullptr;
+        ListGrid(list)->SetDataSet(nullptr);
+    }
 }
 
 TComplaintData& TComplQuestionEditorForm::complaint() const
@@ -594,6 +606,11 @@ void TComplQuestionEditorForm::setUpLookUps()
     };
     QuestionCodeEdit->OnSelectData = questions;
     QuestionNameEdit->OnSelectData = questions;
+    PreviousComplaintEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto l = std::make_unique<TRepeatedlyRoradozuroLookUp>(this, Database, edit, Transaction);
+        l->Question = &question_;
+        lookUp = std::move(l);
+    };
     const auto questionsHandbook = [this](TLookUpEditData* data) { openHandbook(wcCategoryItems, data, 5); };
     QuestionCodeEdit->OnLookUpDirectory = questionsHandbook;
     QuestionNameEdit->OnLookUpDirectory = questionsHandbook;
@@ -775,18 +792,18 @@ void TComplQuestionEditorForm::fillControls()
 // ---------------------------------------------------------------------------------------------
 // Control states.
 
-int TComplQuestionEditorForm::countTasks(int subtype)
+int TComplQuestionEditorForm::CountTasks(int subtype)
 {
     if (!serviceQuery_ || !question_.HasId())
         return 0;
+    const int list = subtype == 1 ? 0 : 3;
     TIBQuery* q = serviceQuery_->Query();
     try {
         q->Close();
-        q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS RESULT FROM LINKS L JOIN TASKS T ON T.TASK_ID=L.CHILD_TASK_ID "
-                                     "WHERE L.LINK_TYPE=105 AND L.PARENT_COMPL_QUESTION_ID=:ID AND "
-                                     "1+BIN_AND(BIN_SHR(T.TASK_PARAMS,3),1)=:SUBTYPE"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(question_.Id);
-        q->ParamByName(QStringLiteral("SUBTYPE")).SetAsInteger(subtype);
+        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
+                                     TQueryKind(TQueryOperation::List, list), TFilterConditions::Without,
+                                     TJoins::OfVisibleColumns, QString()));
+        SetQueryParams(q, TQueryKind(TQueryOperation::List, list), Variant(), Variant());
         q->Open();
         const int count = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
         q->Close();
@@ -818,7 +835,7 @@ void TComplQuestionEditorForm::UpdateControlStates()
 
     // The hand-over.
     const bool handedOver = ExecutionCheckBox->isChecked();
-    const int mainTasks = countTasks(1);
+    const int mainTasks = CountTasks(1);
     const bool h = !has(0x020) ? true : (handedOver && mainTasks > 0) || p > 1;
     ExecutionCheckBox->SetReadOnly(h);
     FirstOfficialEdit->setEnabled(handedOver);
@@ -871,7 +888,7 @@ void TComplQuestionEditorForm::UpdateControlStates()
     // The additional control.
     AddControlTabSheet->setEnabled(mainClosed);
     IsAddControlBox->setEnabled(mainClosed);
-    const int addTasks = countTasks(2);
+    const int addTasks = CountTasks(2);
     IsAddControlBox->SetReadOnly(!has(0x040) || !has(0x400) ? true
                                  : has(0x020)                ? IsAddControlBox->isChecked() && addTasks > 0
                                                              : false);
@@ -969,9 +986,10 @@ bool TComplQuestionEditorForm::SelectQuestionPage(int index)
     return true;
 }
 
-// The task lists are the card's only data read from the database; they have no statements of
-// their own yet, so there is nothing to read again.
-void TComplQuestionEditorForm::RefreshRecords(const Variant&, QObject*, bool) {}
+void TComplQuestionEditorForm::RefreshRecords(const Variant& key, QObject* sender, bool rebuild)
+{
+    TDBExtForm::RefreshRecords(key, sender, rebuild);
+}
 
 void TComplQuestionEditorForm::dropRecordActions()
 {
@@ -1113,7 +1131,7 @@ bool TComplQuestionEditorForm::CheckQuestionData(int first, int last)
     // Group 5: the additional control.
     if (last < 5)
         return true;
-    if (first <= 5 && IsAddControlBox->isChecked() && countTasks(2) == 0) {
+    if (first <= 5 && IsAddControlBox->isChecked() && CountTasks(2) == 0) {
         if (ShowMessageBox(this, _strComplQuestionEM8, kAsk) != IDYES) {
             focusPage(AddControlTabSheet);
             RefreshRecords(Variant(), nullptr, true);
@@ -1830,4 +1848,848 @@ QString TaskPartsCondition(const QList<std::pair<Variant, Variant>>& parts)
 void RegisterQuestionCardWindows()
 {
     ShowComplQuestionEditor.RegisterCard<TComplQuestionEditorForm>();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Task lists.
+
+namespace {
+
+const ResourceString _strTaskMDC{kContext, "Ви дійсно бажаєте видалити обрані доручення?"};
+const ResourceString _strTaskDC{kContext, "Ви дійсно бажаєте видалити обране доручення?"};
+const ResourceString _strTaskEM1{kContext, "Обране доручення вже прийняте до виконання та не може бути видалено."};
+const ResourceString _strTaskEM2{kContext,
+                                 "Одне з обраних доручень вже прийняте до виконання та не може бути видалено."};
+const ResourceString _strTaskEM6{kContext, "Ви не маєте права на видалення обраного доручення."};
+const ResourceString _strTaskEM7{kContext, "Ви не маєте права на видалення одного з обраних доручень."};
+
+const char* const kTasksQueried =
+    "T.DOC_ID,T.FIRST_OFFICIAL_ID,T.TASK_SUBTYPE,T.LINK_ID,T.TASK_OFFICIAL_ID,T.TASK_CONTENT,T.TASK_STAGE_TYPE,"
+    "T.TASK_STAGE_CONTENT,T.IS_ACCEPT_BY_EXECUTIVE,T.IS_LINKED,T.IS_LOCKED_BY_CHILD,T.IS_CLOSED_DOCS,T.ACCESS_RIGHTS,"
+    "T.CX_MANAGER_TASK_STAGES_MAP,T.CX_MANAGER_TERM_CHANGES_MAP,T.MANAGER_TS_DATE_RESTRICTION";
+const char* const kMainExecutivesQueried =
+    "TASK_ID,EXECUTIVE_CLASS,TASK_EXECUTIVE_ID,TASK_EXECUTIVE_NAME,TASK_STAGE_CONTENT,IS_LOCKED_BY_CHILD,"
+    "MANAGER_TASK_STAGES_MAP,CX_MANAGER_TASK_STAGES_MAP,MANAGER_TERM_CHANGES_MAP,CX_MANAGER_TERM_CHANGES_MAP,"
+    "MANAGER_TS_DATE_RESTRICTION,EXECUTIVE_TASK_STAGES_MAP,CX_EXECUTIVE_TASK_STAGES_MAP,EXECUTIVE_TS_DATE_RESTRICTION,"
+    "TASK_STAGE_TYPE,TASK_PART_PARAMS";
+const char* const kAddExecutivesQueried =
+    "P.TASK_ID,P.EXECUTIVE_CLASS,P.TASK_EXECUTIVE_ID,P.TASK_EXECUTIVE_NAME,P.TASK_STAGE_CONTENT,P.IS_LOCKED_BY_CHILD,"
+    "AR.MANAGER_TASK_STAGES_MAP,AR.CX_MANAGER_TASK_STAGES_MAP,AR.MANAGER_TERM_CHANGES_MAP,"
+    "AR.CX_MANAGER_TERM_CHANGES_MAP,AR.MANAGER_TS_DATE_RESTRICTION,AR.EXECUTIVE_TASK_STAGES_MAP,"
+    "AR.CX_EXECUTIVE_TASK_STAGES_MAP,AR.EXECUTIVE_TS_DATE_RESTRICTION,P.TASK_STAGE_TYPE,P.TASK_PART_PARAMS";
+const char* const kGuiltiesQueried =
+    "P.REG_JOURNAL_ID,P.TASK_ID,P.TASK_CONTENT,P.EXECUTIVE_CLASS,P.TASK_EXECUTIVE_ID,P.TASK_EXECUTIVE_NAME,"
+    "P.TASK_STAGE_CONTENT,P.IS_LOCKED_BY_CHILD,AR.MANAGER_TASK_STAGES_MAP,AR.CX_MANAGER_TASK_STAGES_MAP,"
+    "AR.MANAGER_TERM_CHANGES_MAP,AR.CX_MANAGER_TERM_CHANGES_MAP,AR.MANAGER_TS_DATE_RESTRICTION,"
+    "AR.EXECUTIVE_TASK_STAGES_MAP,AR.CX_EXECUTIVE_TASK_STAGES_MAP,AR.EXECUTIVE_TS_DATE_RESTRICTION,"
+    "P.TASK_STAGE_TYPE,P.TASK_PART_PARAMS";
+
+// The rights and the guilt of each task part, joined to TASK_PARTS_VIEW P.
+const char* const kPartsJoins =
+    " LEFT JOIN COMPL$GETTASKACCESSRIGHTS(P.REG_JOURNAL_ID,P.TASK_ID,P.TASK_TYPE,P.TASK_OFFICIAL_ID,"
+    "P.TASK_EXECUTIVE_TYPE,P.TASK_PART_PARAMS,P.TASK_STAGE_TYPE,NULL,P.TASK_PART_ID,P.CURATOR_ID,P.EXECUTIVE_ID) AR ON 1=1"
+    " LEFT JOIN COMPL$GETTASKEXECUTIVEGUILT(P.TASK_ID,P.TASK_PART_ID,P.TASK_EXECUTIVE_TYPE,P.EXECUTE_DATE,"
+    "P.TASK_STAGE_TYPE,P.REG_JOURNAL_BIT_PARAMS) G ON 1=1";
+
+struct TListColumn {
+    const char* field;
+    const char* caption;
+    const char* hint;
+    bool shown;
+    const char* query; // null: the plain field name
+    const char* format;
+    bool dontQuery;
+};
+
+const TListColumn kTaskColumns[] = {
+    {"TASK_TYPE", "Тд", "Тип доручення", true, "T.TASK_TYPE", nullptr, false},
+    {"TASK_DATE", "Дата", "Дата та час формування доручення", true, "T.TASK_DATE", "dd.mm.yyyy", false},
+    {"TASK_OFFICIAL", "Керівник", "Керівник доручення", true, "T.TASK_OFFICIAL", nullptr, false},
+    {"EXECUTE_DATE", "ВДВ", "Встановлена дата та час виконання\n доручення", false, "T.EXECUTE_DATE", "dd.mm.yyyy", false},
+    {"TASK_STAGE_TYPE", "Ед", "Поточний етап виконання доручення", false, "T.TASK_STAGE_TYPE", nullptr, true},
+    {"TASK_STAGE_DATE", "Встановлений", "Дата та час встановлення поточного етапу доручення", false, "T.TASK_STAGE_DATE",
+     "dd.mm.yyyy", false},
+    {"TASK_STAGE_OWNER", "Встановив", "Особа, яка встановила поточний етап доручення", false, "T.TASK_STAGE_OWNER",
+     nullptr, false},
+};
+
+const TListColumn kExecutiveColumns[] = {
+    {"EXECUTIVE_CLASS", "К", "Клас виконавця", false, nullptr, nullptr, true},
+    {"TASK_EXECUTIVE_TYPE", "Т", "Тип виконавця", true, nullptr, nullptr, false},
+    {"TASK_EXECUTIVE_CODE", "Код", "Код виконавця", false, nullptr, nullptr, false},
+    {"TASK_EXECUTIVE_NAME", "Виконавець", "Назва виконавця", true, nullptr, nullptr, true},
+    {"TASK_EXECUTIVE_OFFICIAL", "Керівник", "Прізвище та ініціали керівника виконавця", false, nullptr, nullptr, false},
+    {"EXECUTE_DATE", "ВДВ", "Встановлена дата та час виконання", false, nullptr, "dd.mm.yy", false},
+    {"EXECUTED", "Виконане", "Дата та час виконання доручення", false, "P.EXECUTED", "dd.mm.yyyy", false},
+    {"TASK_STAGE_TYPE", "Ед", "Поточний етап виконання персонального доручення", false, nullptr, nullptr, true},
+    {"TASK_STAGE_DATE", "Встановлений", "Дата та час встановлення поточного етапу персонального доручення", false,
+     nullptr, "dd.mm.yyyy", false},
+    {"TASK_STAGE_OWNER", "Встановив", "Особа, яка встановила поточний етап персонального доручення", false, nullptr,
+     nullptr, false},
+    {"IS_GUILT", "П", "Ознака провини виконавця", false, "G.IS_GUILT", nullptr, false},
+};
+
+const TListColumn kGuiltyColumns[] = {
+    {"TASK_TYPE", "Тд", "Тип доручення", false, nullptr, nullptr, false},
+    {"TASK_SUBTYPE", "Вк", "Вид контролю", false, nullptr, nullptr, false},
+    {"TASK_DATE", "Дата", "Дата та час формування доручення", false, nullptr, nullptr, false},
+    {"TASK_OFFICIAL", "Керівник", "Керівник доручення", false, nullptr, nullptr, false},
+    {"EXECUTIVE_CLASS", "К", "Клас виконавця", false, nullptr, nullptr, true},
+    {"TASK_EXECUTIVE_TYPE", "Тв", "Тип виконавця", false, nullptr, nullptr, false},
+    {"TASK_EXECUTIVE_CODE", "Код", "Код виконавця", false, nullptr, nullptr, false},
+    {"TASK_EXECUTIVE_NAME", "Виконавець", "Назва виконавця", true, nullptr, nullptr, true},
+    {"TASK_EXECUTIVE_OFFICIAL", "Керівник", "Прізвище та ініціали керівника виконавця", false, nullptr, nullptr, false},
+    {"EXECUTE_DATE", "ВДВ", "Встановлена дата та час виконання", true, nullptr, "dd.mm.yyyy", false},
+    {"EXECUTED", "Виконане", "Дата та час виконання доручення", true, nullptr, "dd.mm.yyyy", false},
+    {"TASK_STAGE_TYPE", "Ед", "Поточний етап виконання персонального доручення", false, nullptr, nullptr, true},
+    {"TASK_STAGE_DATE", "Встановлений", "Дата та час встановлення поточного етапу доручення", false, nullptr, nullptr,
+     false},
+    {"TASK_STAGE_OWNER", "Встановив", "Особа, яка встановила поточний етап доручення", false, nullptr, nullptr, false},
+    {"IS_GUILT", "П", "Ознака провини виконавця", false, "G.IS_GUILT", nullptr, false},
+};
+
+// The columns of the executives of the additional control and of both guilties lists name
+// their view: their statements join sources with columns of the same names.
+template <std::size_t N>
+void addListColumns(TDBExtGrid* grid, const TListColumn (&columns)[N], const char* prefix)
+{
+    for (const TListColumn& c : columns) {
+        const QString field = QString::fromLatin1(c.field);
+        QString query = c.query ? QString::fromLatin1(c.query) : prefix ? QString::fromLatin1(prefix) + field : QString();
+        TDBExtGridColumn* column = grid->AddColumn(field, QString::fromUtf8(c.caption), query);
+        column->Title.Hint = QString::fromUtf8(c.hint);
+        column->SetVisible(c.shown);
+        column->DontQueriedField = c.dontQuery;
+        if (c.format)
+            column->DisplayFormat = QString::fromLatin1(c.format);
+    }
+}
+
+} // namespace
+
+TDBExtGrid* TComplQuestionEditorForm::ListGrid(int list) const
+{
+    switch (list) {
+    case 0: return MainTasksGrid;
+    case 1: return MainExecutivesGrid;
+    case 2: return MainGuiltiesGrid;
+    case 3: return AddTasksGrid;
+    case 4: return AddExecutivesGrid;
+    case 5: return AddGuiltiesGrid;
+    default: return nullptr;
+    }
+}
+
+TIBQuery* TComplQuestionEditorForm::ListQuery(int list) const
+{
+    if (!LocalDataModule || list < 0 || list > 5)
+        return nullptr;
+    return LocalDataModule->GetQuery(list)->Query();
+}
+
+void TComplQuestionEditorForm::setUpTaskLists()
+{
+    const auto setUp = [](TDBExtGrid* grid, const char* idField, const char* queried) {
+        grid->RecordIdFieldName = QString::fromLatin1(idField);
+        grid->DefaultQueriedFields = QString::fromLatin1(queried);
+        grid->DynamicQueryFields = true;
+        grid->DefaultSettingsPath = grid->objectName();
+    };
+    setUp(MainTasksGrid, "T.TASK_ID", kTasksQueried);
+    setUp(AddTasksGrid, "T.TASK_ID", kTasksQueried);
+    setUp(MainExecutivesGrid, "TASK_PART_ID", kMainExecutivesQueried);
+    setUp(AddExecutivesGrid, "TASK_PART_ID", kAddExecutivesQueried);
+    setUp(MainGuiltiesGrid, "P.TASK_PART_ID", kGuiltiesQueried);
+    setUp(AddGuiltiesGrid, "P.TASK_PART_ID", kGuiltiesQueried);
+    addListColumns(MainTasksGrid, kTaskColumns, nullptr);
+    addListColumns(AddTasksGrid, kTaskColumns, nullptr);
+    addListColumns(MainExecutivesGrid, kExecutiveColumns, nullptr);
+    addListColumns(AddExecutivesGrid, kExecutiveColumns, "P.");
+    addListColumns(MainGuiltiesGrid, kGuiltyColumns, "P.");
+    addListColumns(AddGuiltiesGrid, kGuiltyColumns, "P.");
+    for (TDBExtGrid* grid : {MainTasksGrid, AddTasksGrid}) {
+        grid->FindColumn(QStringLiteral("TASK_DATE"))->SetCanBeHide(false);
+        grid->FindColumn(QStringLiteral("TASK_OFFICIAL"))->SetCanBeHide(false);
+    }
+    for (TDBExtGrid* grid : {MainGuiltiesGrid, AddGuiltiesGrid}) {
+        grid->FindColumn(QStringLiteral("TASK_OFFICIAL"))->IdFieldName = QStringLiteral("P.TASK_OFFICIAL_ID");
+        grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    }
+    if (!LocalDataModule)
+        return;
+    for (int list = 0; list < 6; ++list)
+        ListGrid(list)->SetDataSet(ListQuery(list));
+    // The executives follow the task under the cursor.
+    ListQuery(0)->AfterScroll = [this](TIBQuery*) { reopenExecutives(1); };
+    ListQuery(3)->AfterScroll = [this](TIBQuery*) { reopenExecutives(4); };
+}
+
+void TComplQuestionEditorForm::reopenExecutives(int list)
+{
+    TIBQuery* master = ListQuery(list - 1);
+    TIBQuery* detail = ListQuery(list);
+    if (!master || !detail || detail->SQL().join(QString()).trimmed().isEmpty())
+        return;
+    detail->Close();
+    const bool current = master->Active() && !master->IsEmpty();
+    detail->ParamByName(QStringLiteral("TASK_ID"))
+        .SetValue(current ? master->FieldByName(QStringLiteral("TASK_ID")).Value() : Variant::Null());
+    detail->Open();
+    ListGrid(list)->SyncCurrentRecord();
+}
+
+QString TComplQuestionEditorForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
+                                                 TFilterConditions, TJoins, const QString& extraCondition)
+{
+    const int list = queryKind.List();
+    TDBExtGrid* grid = ListGrid(list);
+    if (!grid)
+        return {};
+    const TQueryOperation operation = queryKind.Operation();
+    const bool ordered = orderBy == TOrderBy::With;
+    const QString order = ordered ? QStringLiteral(" ") + grid->GetOrderByClause() : QString();
+    switch (list) {
+    case 0:
+    case 3: {
+        if (operation == TQueryOperation::Delete)
+            return QStringLiteral("DELETE FROM TASKS T ")
+                   + MakeInCondition(QStringLiteral("WHERE"), grid->RecordIdFieldName, grid->GetSelectedIds());
+        if (operation != TQueryOperation::List && operation != TQueryOperation::RowRefresh)
+            return {};
+        QString text = QStringLiteral("SELECT ") + fields
+                       + QStringLiteral(" FROM COMPL$GETDOCUMENTTASKSLIST(1,:DOC_ID,:FIRST_OFFICIAL_ID,:TASK_SUBTYPE) T");
+        if (operation == TQueryOperation::RowRefresh)
+            return text + QStringLiteral(" WHERE ") + grid->RecordIdFieldName + QStringLiteral("=:")
+                   + ExtractFieldAlias(grid->RecordIdFieldName);
+        if (!extraCondition.trimmed().isEmpty())
+            text += QStringLiteral(" WHERE (") + extraCondition + QStringLiteral(")");
+        return text + order;
+    }
+    case 1:
+    case 4:
+    {
+        const QString text = QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM TASK_PARTS_VIEW P")
+                             + QString::fromLatin1(kPartsJoins) + QStringLiteral(" WHERE ");
+        if (operation == TQueryOperation::RowRefresh)
+            return text + QStringLiteral("P.TASK_ID=:TASK_ID AND P.TASK_PART_ID=:TASK_PART_ID");
+        if (operation != TQueryOperation::List)
+            return {};
+        return text + QStringLiteral("P.TASK_ID=:TASK_ID") + order;
+    }
+    default:
+        if (operation != TQueryOperation::List)
+            return {};
+        return QStringLiteral("SELECT ") + fields
+               + QStringLiteral(" FROM LINKS L LEFT JOIN TASK_PARTS_VIEW P ON P.TASK_ID=L.CHILD_TASK_ID")
+               + QString::fromLatin1(kPartsJoins)
+               + QStringLiteral(" WHERE L.LINK_TYPE=105 AND L.PARENT_COMPL_QUESTION_ID=:COMPLQUESTIONID AND "
+                                "P.TASK_STAGE_TYPE=5 AND G.IS_GUILT=1 AND P.TASK_SUBTYPE=:TASKSUBTYPE")
+               + order;
+    }
+}
+
+void TComplQuestionEditorForm::SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant&, const Variant&)
+{
+    switch (queryKind.List()) {
+    case 0:
+    case 3:
+        query->ParamByName(QStringLiteral("DOC_ID")).SetValue(question_.Id);
+        query->ParamByName(QStringLiteral("FIRST_OFFICIAL_ID")).SetValue(question_.FIRST_OFFICIAL_ID.Key);
+        query->ParamByName(QStringLiteral("TASK_SUBTYPE")).SetAsInteger(queryKind.List() == 0 ? 1 : 2);
+        break;
+    case 2:
+    case 5:
+        query->ParamByName(QStringLiteral("COMPLQUESTIONID")).SetValue(question_.Id);
+        query->ParamByName(QStringLiteral("TASKSUBTYPE")).SetAsInteger(queryKind.List() == 2 ? 1 : 2);
+        break;
+    default: break;
+    }
+}
+
+void TComplQuestionEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
+{
+    if (!LocalDataModule)
+        return;
+    const int page = QuestionPages->currentIndex();
+    if (page == kMainPage || page == kAddControlPage) {
+        const int tasks = page == kMainPage ? 0 : 3;
+        TIBQuery* master = ListQuery(tasks);
+        TIBQuery* detail = ListQuery(tasks + 1);
+        TDBExtGrid* tasksGrid = ListGrid(tasks);
+        TDBExtGrid* executivesGrid = ListGrid(tasks + 1);
+        if (rebuild) {
+            master->AfterScroll = nullptr;
+            master->Close();
+            detail->Close();
+            const QString fields = tasksGrid->GetQueryFields();
+            const TQueryKind kind(TQueryOperation::List, tasks);
+            master->SetSQLText(BuildQueryText(fields, TOrderBy::With, kind, TFilterConditions::With, TJoins::All, {}));
+            master->RefreshSQL() = QStringList{
+                BuildQueryText(fields, TOrderBy::Without, kind.RowRefresh(), TFilterConditions::With, TJoins::All, {})};
+            SetQueryParams(master, kind, Variant(), Variant());
+            const QString partFields = executivesGrid->GetQueryFields();
+            const TQueryKind partKind(TQueryOperation::List, tasks + 1);
+            detail->SetSQLText(
+                BuildQueryText(partFields, TOrderBy::With, partKind, TFilterConditions::With, TJoins::All, {}));
+            detail->RefreshSQL() = QStringList{BuildQueryText(partFields, TOrderBy::Without, partKind.RowRefresh(),
+                                                              TFilterConditions::With, TJoins::All, {})};
+            master->Open();
+            if (!master->IsEmpty() && !key.IsEmptyOrNull())
+                master->Locate(QStringLiteral("TASK_ID"), key);
+            master->AfterScroll = [this, tasks](TIBQuery*) { reopenExecutives(tasks + 1); };
+            reopenExecutives(tasks + 1);
+        } else {
+            master->Refresh();
+            if (currentList_ == tasks + 1)
+                detail->Refresh();
+            else
+                reopenExecutives(tasks + 1);
+        }
+        tasksGrid->SyncCurrentRecord();
+        executivesGrid->SyncCurrentRecord();
+    } else if (page == kResultsPage || page == kAddControlResultPage) {
+        const int list = page == kResultsPage ? 2 : 5;
+        TIBQuery* q = ListQuery(list);
+        q->Close();
+        const TQueryKind kind(TQueryOperation::List, list);
+        q->SetSQLText(BuildQueryText(ListGrid(list)->GetQueryFields(), TOrderBy::With, kind, TFilterConditions::With,
+                                     TJoins::All, {}));
+        SetQueryParams(q, kind, Variant(), Variant());
+        q->Open();
+        ListGrid(list)->SyncCurrentRecord();
+    }
+    SetCurrentList(currentList_);
+}
+
+void TComplQuestionEditorForm::SetCurrentList(std::int32_t list)
+{
+    setListActions(list);
+    UpdateStageActions();
+}
+
+void TComplQuestionEditorForm::setListActions(std::int32_t list)
+{
+    currentList_ = list;
+    const auto dropAll = [this] {
+        SupportedActions.Remove<TDBFAddRecord>()
+            .Remove<TDBFEditRecord>()
+            .Remove<TDBFDeleteRecord>()
+            .Remove<TDBFRecordsCount>();
+    };
+    if (list < 0 || list > 5 || (list == 0 && !ExecutionCheckBox->isChecked())
+        || (list == 2 && !MainCloseCheckBox->isChecked()) || (list == 3 && !IsAddControlBox->isChecked())
+        || (list == 5 && !FinalCloseCheckBox->isChecked()) || (list == 1 && !ExecutionCheckBox->isChecked())
+        || (list == 4 && !IsAddControlBox->isChecked())) {
+        dropAll();
+        return;
+    }
+    if (!SupportedActions.Contains<TDBFRecordsCount>())
+        SupportedActions.Add<TDBFRecordsCount>();
+    if (list == 2 || list == 5) {
+        SupportedActions.Remove<TDBFAddRecord>().Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
+        return;
+    }
+    // Tasks are added only to the tasks list of the control the question is under, and only by
+    // a user who may create them; the state follows the list and the phase every time.
+    const std::int32_t phase = question_.COMPL_QUESTION_FILLING_PHASE;
+    const bool mayAdd = (complaint().ACCESS_RIGHTS & 0x40u) != 0
+                        && ((list == 0 && phase == 1) || (list == 3 && phase == 3));
+    if (mayAdd) {
+        if (!SupportedActions.Contains<TDBFAddRecord>())
+            SupportedActions.Add<TDBFAddRecord>();
+    } else {
+        SupportedActions.Remove<TDBFAddRecord>();
+    }
+    TIBQuery* q = ListQuery(list);
+    if (!q || !q->Active() || q->IsEmpty()) {
+        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
+    } else {
+        if (!SupportedActions.Contains<TDBFEditRecord>())
+            SupportedActions.Add<TDBFEditRecord>();
+        if (!SupportedActions.Contains<TDBFDeleteRecord>())
+            SupportedActions.Add<TDBFDeleteRecord>();
+    }
+}
+
+void TComplQuestionEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !serviceQuery_ || currentList_ > 5)
+        return;
+    TIBQuery* q = serviceQuery_->Query();
+    const TQueryKind kind(TQueryOperation::List, currentList_);
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, kind,
+                                     TFilterConditions::Without, TJoins::OfVisibleColumns, QString()));
+        if (currentList_ == 1 || currentList_ == 4) {
+            TIBQuery* master = ListQuery(currentList_ - 1);
+            q->ParamByName(QStringLiteral("TASK_ID"))
+                .SetValue(master->Active() && !master->IsEmpty() ? master->FieldByName(QStringLiteral("TASK_ID")).Value()
+                                                                 : Variant::Null());
+        } else {
+            SetQueryParams(q, kind, Variant(), Variant());
+        }
+        q->Open();
+        auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+        report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
+        q->Close();
+        report->SetMessageReady(true);
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, kCardCode, this, {}, true);
+    }
+}
+
+QString TComplQuestionEditorForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ComplQuestionEditor"), !forSaving);
+}
+
+void TComplQuestionEditorForm::SetSettings(const TDBExtFormSettings& settings)
+{
+    TDBExtForm::SetSettings(settings);
+    Settings.AutoDataQuery = true;
+    SaveFlags &= std::uint8_t(~(0x01 | 0x04 | 0x20));
+}
+
+bool TComplQuestionEditorForm::LockCurrentTask()
+{
+    if (!serviceQuery_)
+        return false;
+    TIBQuery* tasks = ListQuery(QuestionPages->currentIndex() == kMainPage ? 0 : 3);
+    TIBQuery* q = serviceQuery_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$LOCKTASK(:TASKID)"));
+        q->ParamByName(QStringLiteral("TASKID"))
+            .SetValue(tasks->Active() && !tasks->IsEmpty() ? tasks->FieldByName(QStringLiteral("TASK_ID")).Value()
+                                                           : Variant::Null());
+        q->Open();
+        if (q->Eof() || q->FieldByName(QStringLiteral("TASK_ID")).IsNull()) {
+            ShowMessageBox(this, Asr::_msgRecordNotExists, MB_OK | MB_ICONWARNING);
+            return false;
+        }
+        return true;
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, kCardCode, this, {}, true);
+        return false;
+    }
+}
+
+void TComplQuestionEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList))) {
+        auto* grid = qobject_cast<TDBExtGrid*>(QApplication::focusWidget());
+        if (!grid || !LocalDataModule)
+            return;
+        TUserActionsFilter filter;
+        filter.ObjectName = grid == MainTasksGrid || grid == AddTasksGrid ? QStringLiteral("TASKS")
+                                                                          : QStringLiteral("TASK_PARTS");
+        grid->GetRecordId(filter.RecordId);
+        OpenWindowByCode(wcUserActions, this, true, &filter, LocalDataModule->GetTransaction(), nullptr, false);
+        return;
+    }
+    const bool deleting = actionClass == TDBActionClass(typeid(TDBFDeleteRecord));
+    const bool adding = actionClass == TDBActionClass(typeid(TDBFAddRecord));
+    if (!deleting && !adding && actionClass != TDBActionClass(typeid(TDBFEditRecord)))
+        return;
+    const int page = QuestionPages->currentIndex();
+    if (page != kMainPage && page != kAddControlPage)
+        return;
+    const int list = page == kMainPage ? 0 : 3;
+    if (deleting)
+        deleteTasks(list);
+    else
+        editTask(list, adding);
+}
+
+void TComplQuestionEditorForm::deleteTasks(int list)
+{
+    const std::int32_t remembered = currentList_;
+    currentList_ = list;
+    TDBExtGrid* grid = ListGrid(list);
+    const QString ids = grid->GetSelectedIds();
+    if (ids.trimmed().isEmpty())
+        return;
+    const bool several = ids.contains(u',');
+    if (GetApplicationSettings().Confirmations.DeleteRecord
+        && ShowMessageBox(this, several ? _strTaskMDC : _strTaskDC, kAsk) != IDYES)
+        return;
+    TIBQuery* q = serviceQuery_->Query();
+    const TQueryKind kind(TQueryOperation::List, list);
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(
+            QStringLiteral("SUM(T.IS_LINKED) AS LINKED,SUM(T.IS_ACCEPT_BY_EXECUTIVE) AS ACCEPT_BY_EXECUTIVE,"
+                           "SUM(IIF(BIN_AND(T.ACCESS_RIGHTS,:DEL_RIGHT)=:DEL_RIGHT,0,1)) AS CANTDELETE"),
+            TOrderBy::Without, kind, TFilterConditions::Without, TJoins::OfVisibleColumns,
+            MakeInCondition(QString(), QStringLiteral("T.TASK_ID"), ids)));
+        SetQueryParams(q, kind, Variant(), Variant());
+        q->ParamByName(QStringLiteral("DEL_RIGHT")).SetAsInteger(8);
+        q->Open();
+        const auto sum = [q](const char* name) {
+            const TField& field = q->FieldByName(QString::fromLatin1(name));
+            return field.IsNull() ? 0 : field.AsInteger();
+        };
+        const int linked = sum("LINKED") + sum("ACCEPT_BY_EXECUTIVE");
+        const int cantDelete = sum("CANTDELETE");
+        q->Close();
+        if (linked != 0 || cantDelete != 0) {
+            ShowMessageBox(this, linked != 0 ? (several ? _strTaskEM2 : _strTaskEM1) : (several ? _strTaskEM7 : _strTaskEM6),
+                           kRefuse);
+            SetCurrentList(remembered);
+            return;
+        }
+    } catch (const EIBError& e) {
+        q->Close();
+        SetCurrentList(remembered);
+        ProcessDatabaseError(LocalDataModule, e, kCardCode, this, {}, true);
+        return;
+    }
+    try {
+        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind(TQueryOperation::Delete, list),
+                                     TFilterConditions::Without, TJoins::OfVisibleColumns, QString()));
+        q->ExecSQL();
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, errorCode(), this, {}, true);
+        return;
+    }
+    question_.Changed = true;
+    RefreshRecords(Variant(), nullptr, true);
+    UpdateControlStates();
+}
+
+void TComplQuestionEditorForm::editTask(int list, bool adding)
+{
+    const std::int32_t remembered = currentList_;
+    currentList_ = list;
+    TDBExtGrid* grid = ListGrid(list);
+    grid->clearSelection();
+    if (!CheckQuestionData(1, list == 0 ? 3 : 4))
+        return;
+    TIBQuery* tasks = ListQuery(list);
+    const bool empty = !tasks->Active() || tasks->IsEmpty();
+    TTaskData task;
+    task.FDocDate = complaint().COMPLAINT_DATE;
+    // The task record names the appeal as its document and the question as the part the task is
+    // given on (and linked to).
+    task.FDocumentId = complaint().Id;
+    task.FDocPartId = question_.Id;
+    task.FDocDesiredExecuteDate = question_.DESIRED_CONSIDERATION_DATE;
+    task.FFirstOfficial = question_.FIRST_OFFICIAL_ID;
+    task.FDocFirstOfficialDate = question_.FIRST_OFFICIAL_DATE;
+    task.FJournal = journal();
+    if (list == 3)
+        task.SetControlKind(TaskAdditionalControl);
+    if (adding) {
+        if (empty)
+            task.FManager = question_.FIRST_OFFICIAL_ID;
+        else
+            task.SetTaskType(ttSubordinate);
+    } else {
+        if (empty || !LockCurrentTask())
+            return;
+        task.Id = tasks->FieldByName(QStringLiteral("TASK_ID")).Value();
+        const std::int64_t rights = tasks->FieldByName(QStringLiteral("ACCESS_RIGHTS")).AsInteger();
+        task.ReadOnly = (complaint().ACCESS_RIGHTS & 0x40u) ? (rights & 4) == 0 : true;
+    }
+    task.SaveOriginal();
+    if (!SetTaskStateSavepoint())
+        return;
+    bool shown = false;
+    try {
+        shown = runUnderTaskSavepoint(
+            [&] { return ShowTaskEditor(task, this, Database, Transaction) == 1 && task.IsModified(); });
+    } catch (...) {
+        SetCurrentList(remembered);
+        throw;
+    }
+    if (!shown) {
+        SetCurrentList(remembered);
+        return;
+    }
+    question_.Changed = true;
+    RefreshRecords(task.Id, nullptr, true);
+    UpdateControlStates();
+}
+
+bool TComplQuestionEditorForm::runUnderTaskSavepoint(const std::function<bool()>& show)
+{
+    if (!SetTaskStateSavepoint())
+        return false;
+    const auto rollback = [this](bool tell) {
+        savepointSet_ = false;
+        try {
+            serviceQuery_->Rollback(savepointName_, false);
+        } catch (const EIBError& e) {
+            if (tell)
+                ProcessDatabaseError(LocalDataModule, e, kCardCode, this, {}, true);
+        }
+    };
+    bool accepted = false;
+    try {
+        accepted = show();
+    } catch (...) {
+        // Whatever the window wrote before it failed is taken back before the failure is told.
+        rollback(false);
+        throw;
+    }
+    if (!accepted) {
+        rollback(true);
+        return false;
+    }
+    try {
+        serviceQuery_->Commit(savepointName_, false);
+        savepointSet_ = false;
+    } catch (const EIBError& e) {
+        rollback(false);
+        ProcessDatabaseError(LocalDataModule, e, kCardCode, this, {}, true);
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stage actions.
+
+namespace {
+
+const ResourceString _strTaskStagesList{kContext, "Хід виконання доручення"};
+const ResourceString _strTaskStagesListHint{kContext, "Перелік етапів виконання доручення"};
+const ResourceString _strChangeStageAsExecutive{kContext, "Змінити етап - виконавець"};
+const ResourceString _strChangeStageAsExecutiveHint{
+    kContext, "Змінити поточнний етап виконання доручення в якості виконавця"};
+const ResourceString _strChangeStageAsManager{kContext, "Змінити етап - керівник"};
+const ResourceString _strChangeStageAsManagerHint{kContext,
+                                                  "Змінити поточнний етап виконання доручення в якості керівника"};
+const ResourceString _strTaskStageChanged{kContext, "Етап доручення було змінено іншим користувачем."};
+
+std::int64_t intOf(const TField& field)
+{
+    return field.IsNull() ? 0 : field.AsInt64();
+}
+
+} // namespace
+
+void TComplQuestionEditorForm::setUpStageActions()
+{
+    const auto make = [this](const char* name, const ResourceString& caption, const ResourceString& hint,
+                             const QKeySequence& keys, int tag) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setToolTip(hint);
+        action->setShortcut(keys);
+        action->setData(tag);
+        addAction(action);
+        return action;
+    };
+    acTaskStagesList = make("acTaskStagesList", _strTaskStagesList, _strTaskStagesListHint, QKeySequence(Qt::Key_F7), 0);
+    acChangeStageAsExecutive = make("acChangeStageAsExecutive", _strChangeStageAsExecutive,
+                                    _strChangeStageAsExecutiveHint, QKeySequence(QStringLiteral("Shift+Ctrl+E")), 1);
+    acChangeStageAsManager = make("acChangeStageAsManager", _strChangeStageAsManager, _strChangeStageAsManagerHint,
+                                  QKeySequence(QStringLiteral("Shift+Ctrl+M")), 0);
+    connect(acTaskStagesList, &QAction::triggered, this, [this] {
+        UpdateStageActions();
+        if (acTaskStagesList->isEnabled())
+            RunUserAction(this, [this] { TaskStagesListExecute(); });
+    });
+    for (QAction* action : {acChangeStageAsExecutive, acChangeStageAsManager})
+        connect(action, &QAction::triggered, this, [this, action] {
+            UpdateStageActions();
+            if (action->isEnabled())
+                RunUserAction(this, [this, action] { ChangeStateExecute(action); });
+        });
+    // The grids' menus.
+    for (TDBExtGrid* grid : {MainTasksGrid, AddTasksGrid})
+        grid->addAction(acChangeStageAsManager);
+    for (TDBExtGrid* grid : {MainExecutivesGrid, AddExecutivesGrid})
+        grid->addActions({acTaskStagesList, acChangeStageAsManager, acChangeStageAsExecutive});
+    for (TDBExtGrid* grid : {MainGuiltiesGrid, AddGuiltiesGrid})
+        grid->addAction(acTaskStagesList);
+    for (int list = 0; list < 6; ++list)
+        ListGrid(list)->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateStageActions(); });
+    UpdateStageActions();
+}
+
+bool TComplQuestionEditorForm::TaskStagesListAllowed() const
+{
+    const int page = QuestionPages->currentIndex();
+    const int list = page == kMainPage ? 1 : page == kResultsPage ? 2 : page == kAddControlPage ? 4
+                   : page == kAddControlResultPage ? 5 : -1;
+    if (list < 0 || currentList_ != list)
+        return false;
+    TIBQuery* q = ListQuery(list);
+    return q && q->Active() && !q->IsEmpty();
+}
+
+bool TComplQuestionEditorForm::ChangeStateAllowed(QAction* action) const
+{
+    auto* grid = qobject_cast<TDBExtGrid*>(focusWidget());
+    if (!action || !grid)
+        return false;
+    const int tag = action->data().toInt();
+    int list = -1;
+    for (int i : {0, 1, 3, 4})
+        if (ListGrid(i) == grid)
+            list = i;
+    if (list < 0 || ((list == 0 || list == 3) && tag != 0))
+        return false;
+    TIBQuery* q = ListQuery(list);
+    if (!q || !q->Active() || q->IsEmpty() || intOf(q->FieldByName(QStringLiteral("IS_LOCKED_BY_CHILD"))) != 0)
+        return false;
+    const std::int32_t phase = question_.COMPL_QUESTION_FILLING_PHASE;
+    if ((list < 3 && phase != 1) || (list >= 3 && phase != 3))
+        return false;
+    return intOf(q->FieldByName(tag == 1 ? QStringLiteral("CX_EXECUTIVE_TASK_STAGES_MAP")
+                                         : QStringLiteral("CX_MANAGER_TASK_STAGES_MAP")))
+           != 0;
+}
+
+void TComplQuestionEditorForm::UpdateStageActions()
+{
+    if (!acTaskStagesList)
+        return;
+    acTaskStagesList->setEnabled(TaskStagesListAllowed());
+    acChangeStageAsExecutive->setEnabled(ChangeStateAllowed(acChangeStageAsExecutive));
+    acChangeStageAsManager->setEnabled(ChangeStateAllowed(acChangeStageAsManager));
+}
+
+void TComplQuestionEditorForm::TaskStagesListExecute()
+{
+    TIBQuery* q = ListQuery(currentList_);
+    if (!q || !q->Active() || q->IsEmpty())
+        return;
+    TTaskStagesFilter filter(nullptr, false);
+    filter.LoadTaskHeader = true;
+    filter.IgnoreClosedDocs = true;
+    filter.TaskData.Key = q->FieldByName(QStringLiteral("TASK_ID")).Value();
+    filter.TaskData.SetValue(7, q->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
+    const int page = QuestionPages->currentIndex();
+    const std::int32_t phase = question_.COMPL_QUESTION_FILLING_PHASE;
+    filter.ReadOnly = page == kResultsPage || page == kAddControlResultPage || (page == kMainPage && phase != 1)
+                      || (page == kAddControlPage && phase != 3);
+    const bool changed = runUnderTaskSavepoint([&] {
+        OpenWindowByCode(wcTaskStagesList, this, true, &filter, LocalDataModule->GetTransaction(), nullptr, false);
+        return filter.Changed;
+    });
+    if (changed) {
+        question_.Changed = true;
+        RefreshRecords(Variant(), this, false);
+    }
+}
+
+void TComplQuestionEditorForm::ChangeStateExecute(QAction* action)
+{
+    if (!action || !serviceQuery_ || !LockCurrentTask())
+        return;
+    const bool additional = QuestionPages->currentIndex() != kMainPage;
+    const int tasksList = additional ? 3 : 0;
+    const bool asExecutive = action->data().toInt() == 1;
+    TTaskStageData stage;
+    stage.FOnLineAccounting = usesTimes();
+    TIBQuery* q = serviceQuery_->Query();
+    // Reads the row again; a row that another user moved on is told and the lists are read
+    // again; false when nothing may be chosen any more.
+    const auto fresh = [&](TIBQuery* row, const QString& mapField) {
+        if (intOf(q->FieldByName(QStringLiteral("TASK_STAGE_TYPE"))) == intOf(row->FieldByName(QStringLiteral("TASK_STAGE_TYPE")))
+            && intOf(q->FieldByName(mapField)) == intOf(row->FieldByName(mapField)))
+            return true;
+        ShowMessageBox(this, _strTaskStageChanged, MB_OK | MB_ICONWARNING);
+        RefreshRecords(Variant(), this, false);
+        return intOf(q->FieldByName(mapField)) != 0;
+    };
+    try {
+        if (currentList_ == 1 || currentList_ == 4) {
+            TIBQuery* row = ListQuery(currentList_);
+            stage.FAsExecutive = asExecutive;
+            q->Close();
+            q->SetSQLText(BuildQueryText(
+                QStringLiteral("P.TASK_ID,P.TASK_PART_ID,P.TASK_OFFICIAL_ID,P.TASK_OFFICIAL,P.EXECUTIVE_CLASS,"
+                               "P.TASK_EXECUTIVE_ID,P.TASK_EXECUTIVE_NAME,P.TASK_PART_PARAMS,P.TASK_STAGE_TYPE,"
+                               "AR.CX_MANAGER_TASK_STAGES_MAP,AR.CX_MANAGER_TERM_CHANGES_MAP,AR.MANAGER_TS_DATE_RESTRICTION,"
+                               "AR.CX_EXECUTIVE_TASK_STAGES_MAP,AR.EXECUTIVE_TS_DATE_RESTRICTION"),
+                TOrderBy::Without, TQueryKind(TQueryOperation::RowRefresh, tasksList + 1), TFilterConditions::Without,
+                TJoins::All, QString()));
+            q->ParamByName(QStringLiteral("TASK_ID")).SetValue(row->FieldByName(QStringLiteral("TASK_ID")).Value());
+            q->ParamByName(QStringLiteral("TASK_PART_ID"))
+                .SetValue(row->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
+            q->Open();
+            const QString mapField =
+                asExecutive ? QStringLiteral("CX_EXECUTIVE_TASK_STAGES_MAP") : QStringLiteral("CX_MANAGER_TASK_STAGES_MAP");
+            if (q->Eof() || !fresh(row, mapField)) {
+                q->Close();
+                return;
+            }
+            if (asExecutive) {
+                stage.FExecutiveClass = int(intOf(q->FieldByName(QStringLiteral("EXECUTIVE_CLASS"))));
+                stage.FActor.Key = q->FieldByName(QStringLiteral("TASK_EXECUTIVE_ID")).Value();
+                stage.FActor.SetValue(0, q->FieldByName(QStringLiteral("TASK_EXECUTIVE_NAME")).Value());
+                stage.FPartFlags = int(intOf(q->FieldByName(QStringLiteral("TASK_PART_PARAMS"))));
+                stage.FDateRestriction =
+                    TDateRestriction(std::uint32_t(intOf(q->FieldByName(QStringLiteral("EXECUTIVE_TS_DATE_RESTRICTION")))));
+            } else {
+                stage.FActor.Key = q->FieldByName(QStringLiteral("TASK_OFFICIAL_ID")).Value();
+                stage.FActor.SetValue(0, q->FieldByName(QStringLiteral("TASK_OFFICIAL")).Value());
+                stage.FTermChangesMap = TTaskStagesMap(intOf(q->FieldByName(QStringLiteral("CX_MANAGER_TERM_CHANGES_MAP"))));
+                stage.FDateRestriction =
+                    TDateRestriction(std::uint32_t(intOf(q->FieldByName(QStringLiteral("MANAGER_TS_DATE_RESTRICTION")))));
+            }
+            stage.FStagesMap = TTaskStagesMap(intOf(q->FieldByName(mapField)));
+            stage.FTaskIds = q->FieldByName(QStringLiteral("TASK_ID")).AsString();
+            stage.FTaskPartIds = q->FieldByName(QStringLiteral("TASK_PART_ID")).AsString();
+            stage.FRegJournalIds = complaint().RegJournalParams.Id.ToString();
+            q->Close();
+        } else {
+            TIBQuery* row = ListQuery(tasksList);
+            stage.FExecutiveClass = 1;
+            const TQueryKind kind = TQueryKind(TQueryOperation::List, tasksList).RowRefresh();
+            q->Close();
+            q->SetSQLText(BuildQueryText(
+                QStringLiteral("TASK_STAGE_TYPE,CX_MANAGER_TASK_STAGES_MAP,CX_MANAGER_TERM_CHANGES_MAP,"
+                               "MANAGER_TS_DATE_RESTRICTION"),
+                TOrderBy::Without, kind, TFilterConditions::Without, TJoins::All, QString()));
+            SetQueryParams(q, TQueryKind(TQueryOperation::List, tasksList), Variant(), Variant());
+            q->ParamByName(QStringLiteral("TASK_ID")).SetValue(row->FieldByName(QStringLiteral("TASK_ID")).Value());
+            q->Open();
+            if (q->Eof() || !fresh(row, QStringLiteral("CX_MANAGER_TASK_STAGES_MAP"))) {
+                q->Close();
+                return;
+            }
+            stage.FStagesMap = TTaskStagesMap(intOf(q->FieldByName(QStringLiteral("CX_MANAGER_TASK_STAGES_MAP"))));
+            stage.FTermChangesMap = TTaskStagesMap(intOf(q->FieldByName(QStringLiteral("CX_MANAGER_TERM_CHANGES_MAP"))));
+            stage.FDateRestriction =
+                TDateRestriction(std::uint32_t(intOf(q->FieldByName(QStringLiteral("MANAGER_TS_DATE_RESTRICTION")))));
+            const Variant task = row->FieldByName(QStringLiteral("TASK_ID")).Value();
+            q->Close();
+            q->SetSQLText(BuildQueryText(
+                QStringLiteral("LIST(P.TASK_ID,',') AS TASKS_LIST, LIST(P.TASK_PART_ID,',') AS TASK_PARTS_LIST"),
+                TOrderBy::Without, TQueryKind(TQueryOperation::List, 1), TFilterConditions::Without, TJoins::All,
+                QString()));
+            q->ParamByName(QStringLiteral("TASK_ID")).SetValue(task);
+            q->Open();
+            stage.FTaskIds = q->FieldByName(QStringLiteral("TASKS_LIST")).AsString();
+            stage.FTaskPartIds = q->FieldByName(QStringLiteral("TASK_PARTS_LIST")).AsString();
+            q->Close();
+            // A task without parts is changed as a whole: its part is named NULL.
+            if (stage.FTaskPartIds.isEmpty())
+                stage.FTaskPartIds = QStringLiteral("NULL");
+            const int items = int(stage.FTaskIds.count(u',')) + 1;
+            QStringList journals;
+            for (int i = 0; i < items; ++i)
+                journals << complaint().RegJournalParams.Id.ToString();
+            stage.FRegJournalIds = journals.join(u',');
+        }
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, kCardCode, this, {}, true);
+        return;
+    }
+    if (runUnderTaskSavepoint([&] { return ShowTaskStageEditor(stage, this, Database, Transaction) == 1; })) {
+        question_.Changed = true;
+        RefreshRecords(Variant(), this, false);
+    }
 }

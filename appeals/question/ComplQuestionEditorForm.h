@@ -18,6 +18,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <utility>
 
 class QAction;
@@ -121,6 +122,9 @@ public:
     QAction* acCancel = nullptr;
     QAction* acSetToExecuteState = nullptr;
     QAction* acPage[5] = {};
+    QAction* acTaskStagesList = nullptr;
+    QAction* acChangeStageAsExecutive = nullptr; // data 1
+    QAction* acChangeStageAsManager = nullptr;   // data 0
 
     // Which controls are enabled, read-only and coloured how, from the phase and the rights.
     void UpdateControlStates();
@@ -170,6 +174,33 @@ public:
     void RepeatedlyStateBoxCloseUp();
     void QuestionCodeEditAfterSelectData(bool changed);
 
+    // The six task lists: 0 main tasks, 1 their executives, 2 main guilties, 3 additional tasks,
+    // 4 their executives, 5 additional guilties; 6 names no list.
+    QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
+                           TJoins joins, const QString& extraCondition) override;
+    void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
+    void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
+    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    // Makes the list current and offers the record actions that it allows.
+    void SetCurrentList(std::int32_t list);
+    QString GetSettingsPath(bool forSaving) override;
+    // The card keeps its size and the grids' columns and sorting, and opens its lists itself.
+    void SetSettings(const TDBExtFormSettings& settings) override;
+    // Locks the current task of the active page's tasks list; false, told, when it is gone.
+    bool LockCurrentTask();
+    TDBExtGrid* ListGrid(int list) const;
+    // The stage actions: whether each may run now, and running them.
+    bool TaskStagesListAllowed() const;
+    bool ChangeStateAllowed(QAction* action) const;
+    void UpdateStageActions();
+    void TaskStagesListExecute();
+    void ChangeStateExecute(QAction* action);
+    TIBQuery* ListQuery(int list) const;
+    // The number of tasks of the control kind (1 main, 2 additional), counted by the list's
+    // own statement.
+    int CountTasks(int subtype);
+
     TComplQuestionData& Question() const { return question_; }
     bool Inserted() const { return inserted_; }
     bool SavepointSet() const { return savepointSet_; }
@@ -202,7 +233,15 @@ private:
     void focusPage(QWidget* page);
     void revert(TLazyCheckBox* box);
     void dropRecordActions();
-    int countTasks(int subtype);
+    void setUpTaskLists();
+    void reopenExecutives(int list);
+    void deleteTasks(int list);
+    void editTask(int list, bool adding);
+    void setUpStageActions();
+    void setListActions(std::int32_t list);
+    // Shows a window that writes tasks or stages under the card's task savepoint: kept when it
+    // answers accepted, taken back otherwise and when it fails (the failure then goes on).
+    bool runUnderTaskSavepoint(const std::function<bool()>& show);
     bool checkHandOver();
     void stopFlashing();
     void setFlashColor(const QColor& color);

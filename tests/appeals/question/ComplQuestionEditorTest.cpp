@@ -3,6 +3,8 @@
 // focus, the page-change vetoes, the first insertion of a new question, the hand-over with its
 // proposed date, the desired-date checks and the earlier appeals of the declarant.
 #include "appeals/question/ComplQuestionEditorForm.h"
+#include "appeals/question/RepeatedlyRoradozuroSelectorForm.h"
+#include "framework/pickers/LookUpEditData.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbesr.h"
 #include "framework/pickers/DirectoryLookUp.h"
@@ -15,6 +17,13 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/TaskTestData.h"
+#include "framework/grid/DBExtGrid.h"
+#include "tasks/stages/Taskdata.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "platform/IBQuery.h"
+#include "platform/IBField.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -858,6 +868,399 @@ TEST(ComplQuestionTaskParts, WholeTasksAreNamedWithoutParts)
 {
     EXPECT_EQ(TaskPartsCondition({{Variant(5), Variant(7)}, {Variant(6), Variant()}}),
               QStringLiteral("((P.TASK_ID=5 AND P.TASK_PART_ID=7) OR (P.TASK_ID=6 AND P.TASK_PART_ID IS NULL))"));
+}
+
+// The question's tasks as its card lists them: two main tasks (the first with two executives)
+// and one of the additional control, linked to a stored question.
+class ComplQuestionTasks : public ComplQuestionCard {
+protected:
+    void SetUp() override
+    {
+        ComplQuestionCard::SetUp();
+        questionId_ = dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, QUESTION_ID, "
+                                                          "COMPL_QUESTION_CONTENT, REPEATEDLY) VALUES (:A, :Q, 'П', 0) "
+                                                          "RETURNING COMPL_QUESTION_ID"),
+                                     {complaint_.Id.ToInt(), kBaseQuestion})
+                          .toInt();
+        first_ = addTask(1);
+        tasktest::AddPart(*tr_, first_, tasktest::AddExecutive(*tr_, QStringLiteral("Виконавець 1")));
+        tasktest::AddPart(*tr_, first_, tasktest::AddExecutive(*tr_, QStringLiteral("Виконавець 2")));
+        second_ = addTask(1);
+        tasktest::AddPart(*tr_, second_, tasktest::AddExecutive(*tr_, QStringLiteral("Виконавець 3")));
+        additional_ = addTask(1 | 8);
+    }
+    void TearDown() override
+    {
+        ShowTaskEditor.Register({});
+        ComplQuestionCard::TearDown();
+    }
+
+    int addTask(int params)
+    {
+        const int task = tasktest::AddTask(*tr_, journal_, kOfficial, params);
+        dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPL_QUESTION_ID, CHILD_TASK_ID) "
+                                            "VALUES (105, :Q, :T)"),
+                       {questionId_, task});
+        return task;
+    }
+    int tasksOfQuestion()
+    {
+        return dbtest::Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM LINKS L JOIN TASKS T ON T.TASK_ID=L.CHILD_TASK_ID "
+                                                   "WHERE L.LINK_TYPE=105 AND L.PARENT_COMPL_QUESTION_ID=:Q"),
+                              {questionId_})
+            .toInt();
+    }
+    void prepare(TComplQuestionData& question, int phase = 1)
+    {
+        fill(question);
+        question.Id = Variant(questionId_);
+        question.COMPL_QUESTION_FILLING_PHASE = phase;
+        question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+        question.FIRST_OFFICIAL_DATE = EncodeDate(2027, 3, 2);
+        question.DESIRED_CONSIDERATION_DATE = EncodeDate(2027, 3, 20);
+    }
+    static void open(TComplQuestionEditorForm* form) { form->QueryData(nullptr, Variant(), nullptr, true); }
+    static bool offers(TComplQuestionEditorForm* form, TDBActionClass action)
+    {
+        return form->SupportedActions.Contains(action);
+    }
+
+    int questionId_ = 0;
+    int first_ = 0;
+    int second_ = 0;
+    int additional_ = 0;
+};
+
+TEST_F(ComplQuestionTasks, ListsFollowTheMasterRow)
+{
+    TComplQuestionData question;
+    prepare(question);
+    run(question,
+        [&](TComplQuestionEditorForm* form) {
+            open(form);
+            TIBQuery* tasks = form->ListQuery(0);
+            TIBQuery* executives = form->ListQuery(1);
+            ASSERT_TRUE(tasks->Active());
+            EXPECT_EQ(tasks->RecordCount(), 2);
+            EXPECT_EQ(tasks->FieldByName(QStringLiteral("TASK_ID")).AsInteger(), first_);
+            EXPECT_EQ(executives->RecordCount(), 2);
+            tasks->Next();
+            EXPECT_EQ(tasks->FieldByName(QStringLiteral("TASK_ID")).AsInteger(), second_);
+            EXPECT_EQ(executives->RecordCount(), 1);
+            EXPECT_EQ(executives->FieldByName(QStringLiteral("TASK_EXECUTIVE_NAME")).AsString(),
+                      QStringLiteral("Виконавець 3"));
+            EXPECT_EQ(form->CountTasks(1), 2);
+            EXPECT_EQ(form->CountTasks(2), 1);
+            // Reopened at a key, the list stands on that task.
+            form->QueryData(nullptr, Variant(second_), nullptr, true);
+            EXPECT_EQ(tasks->FieldByName(QStringLiteral("TASK_ID")).AsInteger(), second_);
+        },
+        false);
+}
+
+// The record actions follow the list, the phase and the right to create tasks every time.
+TEST_F(ComplQuestionTasks, RecordActionsPerListPhaseAndRights)
+{
+    struct Case {
+        const char* name;
+        int phase;
+        std::uint32_t rights;
+        int list;
+        bool add, edit, count;
+    };
+    const Case cases[] = {
+        {"main tasks under main control", 1, 0x7E6, 0, true, true, true},
+        {"main tasks without the right to create", 1, 0x7A6, 0, false, true, true},
+        {"main tasks after the main control", 2, 0x7E6, 0, false, true, true},
+        {"main executives", 1, 0x7E6, 1, false, true, true},
+        {"guilties before the close", 1, 0x7E6, 2, false, false, false},
+        {"guilties after the close", 2, 0x7E6, 2, false, false, true},
+        {"additional tasks before the additional control", 2, 0x7E6, 3, false, false, false},
+        {"additional tasks under the additional control", 3, 0x7E6, 3, true, true, true},
+        {"no list", 1, 0x7E6, 6, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        complaint_.ACCESS_RIGHTS = c.rights;
+        TComplQuestionData question;
+        prepare(question, c.phase);
+        run(question,
+            [&](TComplQuestionEditorForm* form) {
+                if (c.list >= 3 && c.list < 6)
+                    form->QuestionPages->setCurrentIndex(TComplQuestionEditorForm::kAddControlPage);
+                open(form);
+                form->SetCurrentList(c.list);
+                EXPECT_EQ(form->CurrentList(), c.list);
+                EXPECT_EQ(offers(form, typeid(TDBFAddRecord)), c.add);
+                EXPECT_EQ(offers(form, typeid(TDBFEditRecord)), c.edit);
+                EXPECT_EQ(offers(form, typeid(TDBFDeleteRecord)), c.edit);
+                EXPECT_EQ(offers(form, typeid(TDBFRecordsCount)), c.count);
+            },
+            false);
+    }
+}
+
+// A task that an executive accepted, and a task of a journal where the user may not delete,
+// stay; the schema refuses that delete too; a deletable task goes and the question counts as
+// changed.
+TEST_F(ComplQuestionTasks, DeletionChecksRefuseAndDelete)
+{
+    GetApplicationSettings().Confirmations.DeleteRecord = false;
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET IS_ACCEPT_BY_EXECUTIVE=1 WHERE TASK_ID=:T"), {first_});
+    TComplQuestionData question;
+    prepare(question);
+    TRun r = run(question,
+                 [&](TComplQuestionEditorForm* form) {
+                     open(form);
+                     form->SetCurrentList(0);
+                     form->DoRecordAction(typeid(TDBFDeleteRecord), nullptr);
+                 },
+                 false);
+    EXPECT_EQ(r.messages,
+              QStringList{QStringLiteral("Обране доручення вже прийняте до виконання та не може бути видалено.")});
+    EXPECT_EQ(tasksOfQuestion(), 3);
+    EXPECT_FALSE(question.Changed);
+
+    // Without the right to delete in the journal.
+    dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+                                        "VALUES (1, 'question-tests', 'Перевірка питань') MATCHING (USER_ID)"));
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+                                        "VALUES (1, :J, 7) MATCHING (USER_ID, REG_JOURNAL_ID)"),
+                   {journal_});
+    r = run(question,
+            [&](TComplQuestionEditorForm* form) {
+                open(form);
+                form->ListQuery(0)->Next();
+                form->SetCurrentList(0);
+                form->DoRecordAction(typeid(TDBFDeleteRecord), nullptr);
+            },
+            false);
+    EXPECT_EQ(r.messages, QStringList{QStringLiteral("Ви не маєте права на видалення обраного доручення.")});
+    EXPECT_EQ(tasksOfQuestion(), 3);
+    dbtest::Scalar(*tr_, QStringLiteral("SAVEPOINT BEFORE_DELETE"));
+    EXPECT_ANY_THROW(dbtest::Scalar(*tr_, QStringLiteral("DELETE FROM TASKS WHERE TASK_ID=:T"), {second_}));
+    dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT BEFORE_DELETE"));
+    EXPECT_EQ(tasksOfQuestion(), 3);
+
+    dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    r = run(question,
+            [&](TComplQuestionEditorForm* form) {
+                open(form);
+                form->ListQuery(0)->Next();
+                form->SetCurrentList(0);
+                form->DoRecordAction(typeid(TDBFDeleteRecord), nullptr);
+                EXPECT_EQ(form->ListQuery(0)->RecordCount(), 1);
+            },
+            false);
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(tasksOfQuestion(), 2);
+    EXPECT_TRUE(question.Changed);
+    GetApplicationSettings().Confirmations.DeleteRecord = true;
+}
+
+// Editing a task that is gone tells so and opens no task card; a task card that is cancelled
+// takes back what it wrote; an accepted one keeps it and the list stands on the task.
+TEST_F(ComplQuestionTasks, TaskCardUnderTheSavepoint)
+{
+    int cards = 0;
+    bool accept = false;
+    int written = 0;
+    ShowTaskEditor.Register([&](TTaskData& task, QWidget* owner, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        ++cards;
+        EXPECT_EQ(task.FDocPartId, Variant(questionId_));
+        written = addTask(1);
+        task.Id = Variant(written);
+        task.FContent = QStringLiteral("Нове доручення");
+        if (!accept)
+            return nullptr;
+        auto* card = new formtest::SampleForm(owner, true, nullptr, false);
+        card->setObjectName(QStringLiteral("TaskCardDouble"));
+        return card;
+    });
+    TComplQuestionData question;
+    prepare(question);
+
+    TRun r = run(question,
+                 [&](TComplQuestionEditorForm* form) {
+                     open(form);
+                     dbtest::Scalar(*tr_, QStringLiteral("DELETE FROM TASKS WHERE TASK_ID=:T"), {first_});
+                     form->SetCurrentList(0);
+                     form->DoRecordAction(typeid(TDBFEditRecord), nullptr);
+                 },
+                 false);
+    EXPECT_EQ(cards, 0);
+    EXPECT_EQ(r.messages, QStringList{QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним.")});
+
+    r = run(question,
+            [&](TComplQuestionEditorForm* form) {
+                open(form);
+                form->SetCurrentList(0);
+                form->DoRecordAction(typeid(TDBFAddRecord), nullptr);
+                EXPECT_FALSE(form->SavepointSet());
+            },
+            false);
+    EXPECT_EQ(cards, 1);
+    EXPECT_EQ(tasksOfQuestion(), 2) << "the cancelled card's task is taken back";
+
+    accept = true;
+    r = run(question,
+            [&](TComplQuestionEditorForm* form) {
+                open(form);
+                form->SetCurrentList(0);
+                DialogScript<TDBExtForm> card([](TDBExtForm* dialog) {
+                    if (dialog->objectName() == QStringLiteral("TaskCardDouble")) {
+                        dialog->ExecResult = 1;
+                        dialog->close();
+                    }
+                });
+                form->DoRecordAction(typeid(TDBFAddRecord), nullptr);
+                EXPECT_FALSE(form->SavepointSet());
+                EXPECT_EQ(form->ListQuery(0)->FieldByName(QStringLiteral("TASK_ID")).AsInteger(), written);
+            },
+            false);
+    EXPECT_EQ(cards, 2);
+    EXPECT_EQ(tasksOfQuestion(), 3);
+    EXPECT_TRUE(question.Changed);
+}
+
+// From the tasks grid only the manager changes a stage, for every part of the task at once; what
+// a failing stage editor wrote is taken back with the task savepoint before its error is told.
+TEST_F(ComplQuestionTasks, StageChangesThroughTheStageEditor)
+{
+    QString taskIds;
+    QString partIds;
+    bool fail = false;
+    ShowTaskStageEditor.Register([&](TTaskStageData& stage, QWidget* owner, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        taskIds = stage.FTaskIds;
+        partIds = stage.FTaskPartIds;
+        EXPECT_FALSE(stage.FAsExecutive);
+        EXPECT_NE(stage.FStagesMap, 0u);
+        dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_CONTENT='Змінено' WHERE TASK_ID=:T"), {first_});
+        if (fail)
+            throw Exception(QStringLiteral("Не вдалося записати етап."));
+        auto* editor = new formtest::SampleForm(owner, true, nullptr, false);
+        editor->setObjectName(QStringLiteral("StageEditorDouble"));
+        return editor;
+    });
+    const auto content = [&] {
+        return dbtest::Scalar(*tr_, QStringLiteral("SELECT TASK_CONTENT FROM TASKS WHERE TASK_ID=:T"), {first_}).toString();
+    };
+    TComplQuestionData question;
+    prepare(question);
+    TRun r = run(question,
+                 [&](TComplQuestionEditorForm* form) {
+                     open(form);
+                     form->MainTasksGrid->setFocus();
+                     form->SetCurrentList(0);
+                     EXPECT_TRUE(form->ChangeStateAllowed(form->acChangeStageAsManager));
+                     EXPECT_FALSE(form->ChangeStateAllowed(form->acChangeStageAsExecutive));
+                     DialogScript<TDBExtForm> editor([](TDBExtForm* dialog) {
+                         if (dialog->objectName() == QStringLiteral("StageEditorDouble")) {
+                             dialog->ExecResult = 1;
+                             dialog->close();
+                         }
+                     });
+                     form->ChangeStateExecute(form->acChangeStageAsManager);
+                     EXPECT_FALSE(form->SavepointSet());
+                 },
+                 false);
+    const QStringList parts = partIds.split(u',');
+    EXPECT_EQ(taskIds, QStringLiteral("%1,%1").arg(first_));
+    EXPECT_EQ(parts.size(), 2);
+    EXPECT_TRUE(question.Changed);
+    EXPECT_EQ(content(), QStringLiteral("Змінено"));
+
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_CONTENT='Розглянути' WHERE TASK_ID=:T"), {first_});
+    fail = true;
+    question.Changed = false;
+    r = run(question,
+            [&](TComplQuestionEditorForm* form) {
+                open(form);
+                form->MainTasksGrid->setFocus();
+                form->SetCurrentList(0);
+                form->ChangeStateExecute(form->acChangeStageAsManager);
+                EXPECT_FALSE(form->SavepointSet());
+            },
+            false);
+    EXPECT_EQ(r.messages, QStringList{QStringLiteral("Не вдалося записати етап.")});
+    EXPECT_EQ(content(), QStringLiteral("Розглянути"));
+    EXPECT_FALSE(question.Changed);
+
+    question.COMPL_QUESTION_FILLING_PHASE = 3;
+    run(question,
+        [&](TComplQuestionEditorForm* form) {
+            open(form);
+            form->MainTasksGrid->setFocus();
+            form->SetCurrentList(0);
+            EXPECT_FALSE(form->ChangeStateAllowed(form->acChangeStageAsManager));
+        },
+        false);
+    ShowTaskStageEditor.Register({});
+}
+
+// The selector lists the earlier appeals of the journal and year up to the registration (the
+// same day's earlier ones too) with their questions that are not repeated, filters them, and
+// writes the chosen one into the edit's data.
+TEST_F(ComplQuestionCard, RepeatedAppealsSelector)
+{
+    const auto earlier = [&](int number, const QString& date, const QString& name, int repeatedly,
+                             const QString& content = QStringLiteral("Ремонт")) {
+        const int id = storeAppeal(number, date, name);
+        dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, QUESTION_ID, "
+                                            "COMPL_QUESTION_CONTENT, REPEATEDLY) VALUES (:A, :Q, :C, :R)"),
+                       {id, kBaseQuestion, content, repeatedly});
+        return id;
+    };
+    earlier(20, QStringLiteral("2026-12-30 09:00"), QStringLiteral("Іваненко Петро"), 0); // last year
+    earlier(21, QStringLiteral("2027-03-01 11:00"), QStringLiteral("Іваненко Петро"), 0); // later that day
+    earlier(22, QStringLiteral("2027-02-01 09:00"), QStringLiteral("Іваненко Петро"), 1); // repeated only
+    const int sameDay = earlier(23, QStringLiteral("2027-03-01 08:00"), QStringLiteral("Іваненко Петро"), 0);
+    const int february = earlier(24, QStringLiteral("2027-02-10 09:00"), QStringLiteral("Іваненко Петро"), 0,
+                                 QStringLiteral("Освітлення"));
+    earlier(25, QStringLiteral("2027-02-11 09:00"), QStringLiteral("Петренко Іван"), 0);
+    TComplQuestionData question;
+    fill(question);
+    question.QUESTION_ID.Clear(false);
+    TVariantLookUpData previous(1);
+    DialogScript<TRepeatedlyRoradozuroSelectorForm> script([&](TRepeatedlyRoradozuroSelectorForm* form) {
+        TIBQuery* appeals = form->AppealsQuery();
+        QList<int> listed;
+        for (appeals->First(); !appeals->Eof(); appeals->Next())
+            listed << appeals->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger();
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, (QList<int>{sameDay, february}));
+        EXPECT_TRUE(form->acSelect->isEnabled());
+        form->ContentEdit->setText(QStringLiteral("Освіт%"));
+        form->RefreshRecords(Variant(), form, true);
+        ASSERT_EQ(form->AppealsQuery()->RecordCount(), 1);
+        EXPECT_EQ(form->QuestionsQuery()->RecordCount(), 1);
+        EXPECT_EQ(form->QuestionsQuery()->FieldByName(QStringLiteral("COMPL_QUESTION_CONTENT")).AsString(),
+                  QStringLiteral("Освітлення"));
+        form->DeclarantEdit->setText(QStringLiteral("Петренко%"));
+        form->RefreshRecords(Variant(), form, true);
+        EXPECT_FALSE(form->acSelect->isEnabled());
+        form->DeclarantEdit->setText(QStringLiteral("%"));
+        form->RefreshRecords(Variant(), form, true);
+        if (const char* dir = std::getenv("RZ_SCREENSHOT_DIR")) {
+            QTest::qWait(150);
+            EXPECT_TRUE(form->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("question-selector.png"))));
+        }
+        form->acSelect->trigger();
+    });
+    TComplQuestionEditorForm* card = nullptr;
+    run(question,
+        [&](TComplQuestionEditorForm* form) {
+            card = form;
+            TRepeatedlyRoradozuroLookUp lookUp(form, database_.get(), form->PreviousComplaintEdit, tr_.get());
+            lookUp.Question = &question;
+            lookUp.Data = &previous;
+            lookUp.Execute(false);
+        },
+        false);
+    EXPECT_EQ(script.Count, 1);
+    EXPECT_EQ(previous.Key, Variant(february));
+    EXPECT_FALSE(previous.GetValue(0).ToString().isEmpty());
 }
 
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the card's pages are saved as
