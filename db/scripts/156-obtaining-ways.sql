@@ -89,14 +89,16 @@ BEGIN
     SUSPEND;
 END^
 
--- The tasks of a document, one row per task part (or one for a task without parts).
+-- The tasks of a document: with TASKKINDS given one row per task part (or one for a task
+-- without parts), without it one row per task (TASK_PART_ID NULL, the task's own stage).
 -- TARGETTYPE: 0 an appeal, 1 a question of an appeal, 2 an incoming document (DOCID).
 -- CONTROLKINDS: the control kinds wanted as bits (1 main, 2 additional; NULL both).
 -- TASKKINDS: 1 the document's external tasks: the manual ones (type 0, linked by 102 or 101)
 -- with LINK_ID NULL and the imported ones (the link of type 107 or 106 that brought them, its
 -- CHILD_OBTAIN_WAY_ID as the way); anything else the document's own tasks (104, 105, 103).
 -- IS_LINKED: another record was linked to the task (a child task or document), the import link
--- itself not counted. FIRST_OFFICIAL_ID is handed back as given.
+-- itself not counted. FIRST_OFFICIAL_ID is handed back as given. ACCESS_RIGHTS: the user's rights
+-- in the task's journal (4 change, 8 delete).
 CREATE OR ALTER PROCEDURE COMPL$GETDOCUMENTTASKSLIST (
   TARGETTYPE INTEGER,
   DOCID INTEGER,
