@@ -5,6 +5,8 @@
 #include "tasks/registers/TaskDocumentsRegistryForm.h"
 #include "tasks/registers/TaskStagesListForm.h"
 #include "tasks/registers/TasksAccForm.h"
+#include "tasks/registers/TasksExtendedFilterForm.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
 
 void RegisterTaskRegistersWindows()
 {
@@ -12,4 +14,8 @@ void RegisterTaskRegistersWindows()
     RegisterWindow(wcTaskDocuments, WindowFactoryS<TTaskDocumentsForm>());
     RegisterWindow(wcTaskDocumentsRegistry, WindowFactoryS<TTaskDocumentsRegistryForm>());
     RegisterWindow(wcTasksAcc, WindowFactoryS<TTasksAccForm>());
+    ShowTasksExtendedFilter.Register([](QWidget* owner, TDBFormFilter& filter, TIBDatabase* database,
+                                        TIBTransaction* transaction) -> TDBExtForm* {
+        return CreateDBExtForm<TTasksExtendedFilterForm>(owner, &filter, transaction, database);
+    });
 }

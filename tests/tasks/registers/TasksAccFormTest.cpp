@@ -17,7 +17,10 @@
 #include "support/ModalAnswerer.h"
 #include "support/TempRegistry.h"
 #include "support/TaskTestData.h"
+#include "support/DialogScript.h"
+#include "tasks/registers/TaskRegistersWindows.h"
 #include "tasks/registers/TasksAccForm.h"
+#include "tasks/registers/TasksExtendedFilterForm.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 
 #include <QAction>
@@ -309,6 +312,40 @@ TEST_F(TasksAcc, ExtendedSelectionRunsOnlyOverValidDatesAndAppliesWhenConfirmed)
     form_->TaskStartEdit->clear();
     EXPECT_TRUE(form_->ShowExtendedFilter());
     EXPECT_EQ(shown, 1);
+}
+
+// The register's command opens the extended selection through its launcher; what the user
+// confirms there is what the list is queried by, and a cancelled dialog leaves the list alone.
+TEST_F(TasksAcc, TheListFollowsTheConfirmedExtendedSelection)
+{
+    RegisterTaskRegistersWindows();
+    open();
+    const std::multiset<int> all{parts_[0], parts_[1], parts_[2], second_};
+    ASSERT_EQ(listed(form_->TaskPartsQuery()), all);
+    const auto choose = [this](bool accept, int documents) {
+        DialogScript<TTasksExtendedFilterForm> script([accept, documents](TTasksExtendedFilterForm* f) {
+            f->DocumentExistBox->setChecked(documents & 1);
+            f->DocumentNotExistBox->setChecked(documents & 2);
+            (accept ? f->acCommit : f->acCancel)->trigger();
+        });
+        const bool confirmed = form_->ShowExtendedFilter();
+        EXPECT_EQ(script.Count, 1);
+        if (confirmed) {
+            form_->ApplyFilters(form_->Filter);
+            form_->RefreshRecords(Variant(), nullptr, true);
+        }
+        return confirmed;
+    };
+    // None of the tasks has documents of its own.
+    EXPECT_TRUE(choose(true, 1));
+    EXPECT_EQ(form_->Filter->Extended.TasksPart.TaskDocuments, 1);
+    EXPECT_TRUE(listed(form_->TaskPartsQuery()).empty());
+    EXPECT_FALSE(choose(false, 2));
+    EXPECT_EQ(form_->Filter->Extended.TasksPart.TaskDocuments, 1);
+    EXPECT_TRUE(choose(true, 2));
+    EXPECT_EQ(form_->Filter->Extended.TasksPart.TaskDocuments, 2);
+    EXPECT_EQ(listed(form_->TaskPartsQuery()), all);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.value(0).second.toStdString();
 }
 
 TEST_F(TasksAcc, OpeningFilterReplacesTheRegistersOwn)
