@@ -13,6 +13,8 @@
 #include "platform/IBQuery.h"
 #include "shell/Clientactions.h"
 #include "shell/Messageeditor.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempRegistry.h"
@@ -345,6 +347,46 @@ TEST_F(TasksAcc, TheListFollowsTheConfirmedExtendedSelection)
     EXPECT_TRUE(choose(true, 2));
     EXPECT_EQ(form_->Filter->Extended.TasksPart.TaskDocuments, 2);
     EXPECT_EQ(listed(form_->TaskPartsQuery()), all);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.value(0).second.toStdString();
+}
+
+// F9 opens the answers of the current executive's part, Shift+F9 those of the whole task, each
+// titled with who gave the task (and to whom, for one part); both wait for the answers window.
+TEST_F(TasksAcc, AnswersOpenTheTaskDocumentsOfThePartOrOfTheTask)
+{
+    RegisterWindow(wcTaskDocuments, {});
+    open();
+    form_->UpdateActions();
+    EXPECT_FALSE(form_->acTaskDocuments->isEnabled());
+    EXPECT_FALSE(form_->acPersonalTaskDocuments->isEnabled());
+    struct Opened {
+        int type;
+        int key;
+        QString title;
+    };
+    QList<Opened> opened;
+    RegisterWindow(wcTaskDocuments, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        auto* f = static_cast<TTaskDocumentsFilter*>(a.OpenParams);
+        opened << Opened{f->ObjectType, f->ObjectData.Key.ToInt(), f->ObjectData.GetValue(0).ToString()};
+        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        window->deleteLater();
+        return window;
+    });
+    form_->UpdateActions();
+    EXPECT_TRUE(form_->acTaskDocuments->isEnabled());
+    ASSERT_TRUE(form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[0])));
+    form_->acPersonalTaskDocuments->trigger();
+    form_->acTaskDocuments->trigger();
+    RegisterWindow(wcTaskDocuments, {});
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0].type, 1);
+    EXPECT_EQ(opened[0].key, parts_[0]);
+    EXPECT_TRUE(opened[0].title.contains(QStringLiteral(" => "))) << opened[0].title.toStdString();
+    EXPECT_TRUE(opened[0].title.contains(QStringLiteral(" від "))) << opened[0].title.toStdString();
+    EXPECT_EQ(opened[1].type, 2);
+    EXPECT_EQ(opened[1].key, tasks_[0]);
+    EXPECT_FALSE(opened[1].title.contains(QStringLiteral(" => "))) << opened[1].title.toStdString();
+    EXPECT_TRUE(opened[1].title.contains(QStringLiteral(" від "))) << opened[1].title.toStdString();
     EXPECT_TRUE(errors_.isEmpty()) << errors_.value(0).second.toStdString();
 }
 
