@@ -6,6 +6,8 @@
 #include "tasks/registers/TaskStagesListForm.h"
 #include "tasks/registers/TasksAccForm.h"
 #include "tasks/registers/TasksAnalysisForm.h"
+#include "tasks/registers/TasksExtendedFilterForm.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
 
 void RegisterTaskRegistersWindows()
 {
@@ -14,4 +16,8 @@ void RegisterTaskRegistersWindows()
     RegisterWindow(wcTaskDocumentsRegistry, WindowFactoryS<TTaskDocumentsRegistryForm>());
     RegisterWindow(wcTasksAcc, WindowFactoryS<TTasksAccForm>());
     RegisterWindow(wcTasksAnalysis, WindowFactoryD<TTasksAnalysisForm>());
+    ShowTasksExtendedFilter.Register([](QWidget* owner, TDBFormFilter& filter, TIBDatabase* database,
+                                        TIBTransaction* transaction) -> TDBExtForm* {
+        return CreateDBExtForm<TTasksExtendedFilterForm>(owner, &filter, transaction, database);
+    });
 }

@@ -84,6 +84,8 @@ const ResourceString _strTaskContentTemplate = RS("Шаблон дорученн
 const ResourceString _strTaskContentTemplateCaption = RS("Шаблон формування змісту доручення");
 const ResourceString _strChangeAsManager = RS("Змінити етап - керівник");
 const ResourceString _strChangeAsExecutive = RS("Змінити етап - виконавець");
+const ResourceString _strPersonalTaskDocuments = RS("Відповіді виконавця");
+const ResourceString _strTaskDocuments = RS("Відповіді по дорученню");
 const ResourceString _strExecutiveTypesKeyList = RS("В\nС\nД");
 const ResourceString _strTaskExecutionOverdue = RS("Виконання по дорученню прострочене");
 const ResourceString _strTaskDocumentsHaveOriginals = RS("Присутні оригінали документів по дорученню");
@@ -743,11 +745,20 @@ void TTasksAccForm::buildActions()
     for (QAction* a : {acChangeStageAsManager, acChangeStageAsExecutive})
         connect(a, &QAction::triggered, this, [this, a] { RunUserAction(this, [this, a] { acChangeStateExecute(a); }); });
 
+    acPersonalTaskDocuments = CreateDialogAction(this, "acPersonalTaskDocuments", _strPersonalTaskDocuments,
+                                                 _strPersonalTaskDocuments, QKeySequence(Qt::Key_F9));
+    acTaskDocuments = CreateDialogAction(this, "acTaskDocuments", _strTaskDocuments, _strTaskDocuments,
+                                         QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    for (QAction* a : {acPersonalTaskDocuments, acTaskDocuments})
+        connect(a, &QAction::triggered, this, [this, a] { RunUserAction(this, [this, a] { acTaskDocumentsExecute(a); }); });
+
     TasksPopupMenu = new QMenu(this);
     TasksPopupMenu->setObjectName(QStringLiteral("TasksPopupMenu"));
     TasksPopupMenu->addAction(acTaskStagesList);
     TasksPopupMenu->addSeparator();
     TasksPopupMenu->addActions({acChangeStageAsManager, acChangeStageAsExecutive});
+    TasksPopupMenu->addSeparator();
+    TasksPopupMenu->addActions({acPersonalTaskDocuments, acTaskDocuments});
     TasksPopupMenu->addSeparator();
     TasksPopupMenu->addAction(acRecordActionsList);
     TasksPopupMenu->addSeparator();
@@ -763,6 +774,8 @@ void TTasksAccForm::buildActions()
     AccomplicesPopupMenu->addAction(acTaskStagesList);
     AccomplicesPopupMenu->addSeparator();
     AccomplicesPopupMenu->addActions({acChangeStageAsManager, acChangeStageAsExecutive});
+    AccomplicesPopupMenu->addSeparator();
+    AccomplicesPopupMenu->addActions({acPersonalTaskDocuments, acTaskDocuments});
     AccomplicesPopupMenu->addSeparator();
     AccomplicesPopupMenu->addAction(acRecordActionsList);
     AccomplicesPopupMenu->addSeparator();
@@ -1724,6 +1737,9 @@ void TTasksAccForm::UpdateActions()
     TIBQuery* q = focusedTasksQuery()->Query();
     const bool rows = q->Active() && !q->IsEmpty();
     acTaskStagesList->setEnabled(rows);
+    // The answers window may not be there yet: the commands wait for it.
+    for (QAction* a : {acTaskDocuments, acPersonalTaskDocuments})
+        a->setEnabled(rows && IsWindowRegistered(wcTaskDocuments));
     const bool several = grid->SelectedRows().size() > 1 || grid->SelectionType() == gstAll;
     for (QAction* a : {acChangeStageAsManager, acChangeStageAsExecutive}) {
         bool enabled = several;
@@ -1829,6 +1845,60 @@ void TTasksAccForm::acChangeStateExecute(QAction* sender)
         }
         ProcessDatabaseError(LocalDataModule, error, kCallerCode | 0x10000, this, {}, true);
     }
+}
+
+void TTasksAccForm::acTaskDocumentsExecute(QAction* sender)
+{
+    if (!sender || !taskParts_)
+        return;
+    TDBExtGrid* grid = focusedGrid() == AccomplicesGrid ? AccomplicesGrid : TasksGrid;
+    TIBQuery* focused = focusedTasksQuery()->Query();
+    if (!focused->Active() || focused->IsEmpty())
+        return;
+    grid->clearSelection();
+    const Variant task = focused->FieldByName(QStringLiteral("TASK_ID")).Value();
+    const Variant part = focused->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+    const bool personal = sender == acPersonalTaskDocuments;
+    // The executive's name joins the title when the answers are those of one executive.
+    const bool withExecutive = personal || part.IsEmptyOrNull();
+    TTaskDocumentsFilter filter(nullptr, false);
+    if (personal && !part.IsEmptyOrNull()) {
+        filter.ObjectType = 1;
+        filter.ObjectData.Key = part;
+    } else {
+        filter.ObjectType = 2;
+        filter.ObjectData.Key = task;
+    }
+    TIBQuery* q = ServiceQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT P.TASK_OFFICIAL")
+                      + (withExecutive ? QStringLiteral("||' => '||P.TASK_EXECUTIVE_NAME") : QString())
+                      + QStringLiteral(" AS TASK_FROM, P.TASK_DATE FROM ")
+                      + (Filter->OpenMode != 0 ? QStringLiteral("TASK_PARTS_VIEW") : QStringLiteral("TASK_PARTS_REG_VIEW"))
+                      + QStringLiteral(" P WHERE P.TASK_ID=:TASK_ID AND (CAST(:TASK_PART_ID AS TASK_PART_ID) IS NULL OR "
+                                       "P.TASK_PART_ID=:TASK_PART_ID)"));
+        q->ParamByName(QStringLiteral("TASK_ID")).SetValue(task);
+        q->ParamByName(QStringLiteral("TASK_PART_ID")).SetValue(part);
+        q->Open();
+        if (!q->IsEmpty()) {
+            const QString from = q->FieldByName(QStringLiteral("TASK_FROM")).IsNull()
+                                     ? QString() : q->FieldByName(QStringLiteral("TASK_FROM")).AsString();
+            const QString date = q->FieldByName(QStringLiteral("TASK_DATE")).IsNull()
+                                     ? QString()
+                                     : DateToStr(q->FieldByName(QStringLiteral("TASK_DATE")).AsDateTime());
+            filter.ObjectData.SetValue(0, Variant(QStringLiteral("%1 від %2").arg(from, date)));
+        }
+        q->Close();
+        commitService();
+    } catch (const EIBError& error) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+        return;
+    }
+    OpenWindowByCode(wcTaskDocuments, this, true, &filter, nullptr, nullptr, false);
+    if (filter.Changed)
+        RefreshRecords(Variant(), this, false);
 }
 
 void TTasksAccForm::acTaskContentTemplateExecute()

@@ -134,6 +134,8 @@ public:
     QAction* acTaskContentTemplate = nullptr;
     QAction* acChangeStageAsManager = nullptr;    // Tag 0
     QAction* acChangeStageAsExecutive = nullptr;  // Tag 1
+    QAction* acTaskDocuments = nullptr;
+    QAction* acPersonalTaskDocuments = nullptr;
 
     // State.
     TTasksFilter* Filter = nullptr;            // the base form's filters object
@@ -204,6 +206,9 @@ public:
     // The change of stage of the chosen task parts as manager (Tag 0) or executive (Tag 1):
     // prepared and locked inside the savepoint, which is kept only after a stored change.
     void acChangeStateExecute(QAction* sender);
+    // The answers given on the focused row: of the whole task (acTaskDocuments), or of its
+    // executive's part (acPersonalTaskDocuments), in the task documents window.
+    void acTaskDocumentsExecute(QAction* sender);
     // The template by which the database forms the content, edited in the message editor; the
     // content follows at once when it changed.
     void acTaskContentTemplateExecute();

@@ -13,11 +13,16 @@
 #include "platform/IBQuery.h"
 #include "shell/Clientactions.h"
 #include "shell/Messageeditor.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempRegistry.h"
 #include "support/TaskTestData.h"
+#include "support/DialogScript.h"
+#include "tasks/registers/TaskRegistersWindows.h"
 #include "tasks/registers/TasksAccForm.h"
+#include "tasks/registers/TasksExtendedFilterForm.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 
 #include <QAction>
@@ -309,6 +314,80 @@ TEST_F(TasksAcc, ExtendedSelectionRunsOnlyOverValidDatesAndAppliesWhenConfirmed)
     form_->TaskStartEdit->clear();
     EXPECT_TRUE(form_->ShowExtendedFilter());
     EXPECT_EQ(shown, 1);
+}
+
+// The register's command opens the extended selection through its launcher; what the user
+// confirms there is what the list is queried by, and a cancelled dialog leaves the list alone.
+TEST_F(TasksAcc, TheListFollowsTheConfirmedExtendedSelection)
+{
+    RegisterTaskRegistersWindows();
+    open();
+    const std::multiset<int> all{parts_[0], parts_[1], parts_[2], second_};
+    ASSERT_EQ(listed(form_->TaskPartsQuery()), all);
+    const auto choose = [this](bool accept, int documents) {
+        DialogScript<TTasksExtendedFilterForm> script([accept, documents](TTasksExtendedFilterForm* f) {
+            f->DocumentExistBox->setChecked(documents & 1);
+            f->DocumentNotExistBox->setChecked(documents & 2);
+            (accept ? f->acCommit : f->acCancel)->trigger();
+        });
+        const bool confirmed = form_->ShowExtendedFilter();
+        EXPECT_EQ(script.Count, 1);
+        if (confirmed) {
+            form_->ApplyFilters(form_->Filter);
+            form_->RefreshRecords(Variant(), nullptr, true);
+        }
+        return confirmed;
+    };
+    // None of the tasks has documents of its own.
+    EXPECT_TRUE(choose(true, 1));
+    EXPECT_EQ(form_->Filter->Extended.TasksPart.TaskDocuments, 1);
+    EXPECT_TRUE(listed(form_->TaskPartsQuery()).empty());
+    EXPECT_FALSE(choose(false, 2));
+    EXPECT_EQ(form_->Filter->Extended.TasksPart.TaskDocuments, 1);
+    EXPECT_TRUE(choose(true, 2));
+    EXPECT_EQ(form_->Filter->Extended.TasksPart.TaskDocuments, 2);
+    EXPECT_EQ(listed(form_->TaskPartsQuery()), all);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.value(0).second.toStdString();
+}
+
+// F9 opens the answers of the current executive's part, Shift+F9 those of the whole task, each
+// titled with who gave the task (and to whom, for one part); both wait for the answers window.
+TEST_F(TasksAcc, AnswersOpenTheTaskDocumentsOfThePartOrOfTheTask)
+{
+    RegisterWindow(wcTaskDocuments, {});
+    open();
+    form_->UpdateActions();
+    EXPECT_FALSE(form_->acTaskDocuments->isEnabled());
+    EXPECT_FALSE(form_->acPersonalTaskDocuments->isEnabled());
+    struct Opened {
+        int type;
+        int key;
+        QString title;
+    };
+    QList<Opened> opened;
+    RegisterWindow(wcTaskDocuments, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        auto* f = static_cast<TTaskDocumentsFilter*>(a.OpenParams);
+        opened << Opened{f->ObjectType, f->ObjectData.Key.ToInt(), f->ObjectData.GetValue(0).ToString()};
+        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        window->deleteLater();
+        return window;
+    });
+    form_->UpdateActions();
+    EXPECT_TRUE(form_->acTaskDocuments->isEnabled());
+    ASSERT_TRUE(form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[0])));
+    form_->acPersonalTaskDocuments->trigger();
+    form_->acTaskDocuments->trigger();
+    RegisterWindow(wcTaskDocuments, {});
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0].type, 1);
+    EXPECT_EQ(opened[0].key, parts_[0]);
+    EXPECT_TRUE(opened[0].title.contains(QStringLiteral(" => "))) << opened[0].title.toStdString();
+    EXPECT_TRUE(opened[0].title.contains(QStringLiteral(" від "))) << opened[0].title.toStdString();
+    EXPECT_EQ(opened[1].type, 2);
+    EXPECT_EQ(opened[1].key, tasks_[0]);
+    EXPECT_FALSE(opened[1].title.contains(QStringLiteral(" => "))) << opened[1].title.toStdString();
+    EXPECT_TRUE(opened[1].title.contains(QStringLiteral(" від "))) << opened[1].title.toStdString();
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.value(0).second.toStdString();
 }
 
 TEST_F(TasksAcc, OpeningFilterReplacesTheRegistersOwn)

@@ -1,0 +1,689 @@
+#include "tasks/registers/TasksExtendedFilterForm.h"
+
+#include "filters/Localfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/Dbmsr.h"
+#include "framework/pickers/FlexMultiSelector.h"
+#include "framework/pickers/HardMultiSelector.h"
+#include "lookups/Lusr.h"
+#include "platform/ResourceString.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Csr.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabWidget>
+
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+constexpr ResourceString S(const char* text) { return ResourceString{"TasksExtendedFilter", text}; }
+
+const ResourceString _strNone = S("");
+const ResourceString _strExist = S("Є");
+const ResourceString _strNotExist = S("Нема");
+const ResourceString _strPassiveRows = S("Включаючи пасивні");
+
+constexpr int kSelectorHelpContext = 1011;
+constexpr const char* kDateMask = "!99/99/9999;0; ";
+constexpr int kStateWidth = 19;
+constexpr int kCodeWidth = 45;
+
+using TBitBoxes = std::initializer_list<std::pair<QCheckBox*, std::int32_t>>;
+
+void ShowBits(TBitBoxes boxes, std::int32_t value)
+{
+    for (const auto& [box, flag] : boxes)
+        box->setChecked((value & flag) != 0);
+}
+
+std::int32_t ReadBits(TBitBoxes boxes)
+{
+    std::int32_t value = 0;
+    for (const auto& [box, flag] : boxes)
+        if (box->isChecked())
+            value |= flag;
+    return value;
+}
+
+// An empty edit is no bound; a date keeps no time of day.
+bool CheckTermDate(QWidget* owner, QLineEdit* edit, TDateTime& date)
+{
+    date = 0;
+    return CheckDateEdit(owner, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes);
+}
+
+TLazyGroupBox* Group(QWidget* parent, const char* name, const ResourceString& caption, const ResourceString& hint)
+{
+    auto* box = new TLazyGroupBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setTitle(caption);
+    box->setToolTip(hint);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(6, 2, 6, 4);
+    return box;
+}
+
+TLazyCheckBox* Check(TLazyGroupBox* group, const char* name, const ResourceString& caption,
+                     const ResourceString& hint = _strNone)
+{
+    auto* box = new TLazyCheckBox(group);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setText(caption);
+    if (!hint.source().isEmpty())
+        box->setToolTip(hint);
+    group->layout()->addWidget(box);
+    return box;
+}
+
+// A stage box without a caption, beside the icon of its stage.
+TLazyCheckBox* StateCheck(TLazyGroupBox* group, const char* name, const ResourceString& hint, QStyle::StandardPixmap icon)
+{
+    auto* label = new QLabel(group);
+    label->setPixmap(group->style()->standardIcon(icon).pixmap(16, 16));
+    label->setToolTip(hint);
+    group->layout()->addWidget(label);
+    return Check(group, name, _strNone, hint);
+}
+
+TLazyEdit* DateEdit(QWidget* parent, const char* name, const ResourceString& hint)
+{
+    auto* edit = new TLazyEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setToolTip(hint);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setMaximumWidth(90);
+    return edit;
+}
+
+struct THardSelectorDef {
+    const char* Name;
+    ResourceString Caption;
+    ResourceString Hint;
+    const char* TableName;
+    const char* IdFieldName;
+    const char* SearchFieldName;
+    bool PassiveRows;
+    int DisplayedFieldsCount;
+    ResourceString WindowHeader;
+    int DialogHeight;
+    int DialogWidth;
+};
+
+THardMultiSelector* HardSelector(QWidget* parent, const THardSelectorDef& d)
+{
+    auto* selector = new THardMultiSelector(parent);
+    selector->setObjectName(QString::fromLatin1(d.Name));
+    selector->setTitle(d.Caption);
+    selector->setToolTip(d.Hint);
+    selector->SelectorBox()->SetCaption(Dbmsr::_strItemsList);
+    selector->ExcludeBox()->SetCaption(Dbmsr::_strItemsExclude);
+    selector->SetShowAllCheckBox(false);
+    selector->SetShowEmptyCheckBox(false);
+    selector->SetShowOtherCheckBox(false);
+    THardMultiSelectorSettings& s = selector->Settings();
+    s.TableName = QString::fromLatin1(d.TableName);
+    s.IdFieldName = QString::fromLatin1(d.IdFieldName);
+    s.SearchFieldName = QString::fromLatin1(d.SearchFieldName);
+    s.DisplayedFieldsCount = d.DisplayedFieldsCount;
+    s.CanSorted = true;
+    s.IconIndex = -1;
+    s.WindowHeader = d.WindowHeader;
+    s.SetSelWinowWidth(d.DialogWidth);
+    s.SetSelWinowHeight(d.DialogHeight);
+    if (d.PassiveRows) {
+        s.StateFieldName = QStringLiteral("DONT_USE");
+        s.ShowStateBox = true;
+        s.StateBoxCaption = _strPassiveRows;
+    }
+    selector->setMinimumSize(selector->size());
+    return selector;
+}
+
+TFlexMultiSelector* FlexSelector(QWidget* parent, const char* name, const ResourceString& caption,
+                                 const ResourceString& hint, const ResourceString& columnHeader,
+                                 const ResourceString& columnHint, const ResourceString& windowHeader)
+{
+    auto* selector = new TFlexMultiSelector(parent);
+    selector->setObjectName(QString::fromLatin1(name));
+    selector->setTitle(caption);
+    selector->setToolTip(hint);
+    selector->SelectorBox()->SetCaption(Dbmsr::_strItemsList);
+    selector->AsLikeBox()->SetCaption(Dbmsr::_strItemsLike);
+    selector->ExcludeBox()->SetCaption(Dbmsr::_strItemsExclude);
+    selector->SetShowAllCheckBox(false);
+    selector->SetShowEmptyCheckBox(false);
+    TFlexMultiSelectorSettings& s = selector->Settings();
+    s.ColumnHeader = columnHeader;
+    s.ColumnHint = columnHint;
+    s.WindowHeader = windowHeader;
+    s.SetSelWinowWidth(265);
+    s.SetSelWinowHeight(264);
+    s.Triming = TSqlTrimMode::Both;
+    s.IconIndex = -1;
+    selector->setMinimumSize(selector->size());
+    return selector;
+}
+
+void StateColumn(TDBExtGridColumn* column, int width)
+{
+    column->SetVisible(true);
+    column->FieldName = QStringLiteral("DONT_USE");
+    column->Title.Caption = Csr::_strStateCH;
+    column->Title.Hint = Csr::_strStateCHH;
+    column->SetWidth(width);
+    column->Alignment = taCenter;
+    column->KeyList = QStringList{QStringLiteral("0"), QStringLiteral("1")};
+    column->PickList = QStringList{QStringLiteral(" "), QString(QChar(0x00D7))};
+    column->MinWidth = width;
+    column->MaxWidth = width;
+}
+
+void CodeColumn(TDBExtGridColumn* column, const char* field, const ResourceString& hint, int width)
+{
+    // A column that may not be hidden is always shown: the flag first, then the visibility.
+    column->SetCanBeHide(true);
+    column->SetVisible(false);
+    column->FieldName = QString::fromLatin1(field);
+    column->SetWidth(width);
+    column->Alignment = taCenter;
+    column->Title.Caption = Csr::_strCodeCH;
+    column->Title.Hint = hint;
+    column->AutoFitColWidth = false;
+}
+
+void NameColumn(TDBExtGridColumn* column, const char* field, const QString& caption, const QString& hint, int width)
+{
+    column->SetVisible(true);
+    column->FieldName = QString::fromLatin1(field);
+    column->Title.Caption = caption;
+    column->Title.Hint = hint;
+    column->SetWidth(width);
+}
+
+} // namespace
+
+TTasksExtendedFilterForm::TTasksExtendedFilterForm(QWidget* owner, TDBFormFilter* filter, TIBTransaction* transaction,
+                                                   TIBDatabase* database)
+    : TDBExtForm(owner, false, nullptr, nullptr, -1, true, filter)
+{
+    ExecResult = mrCancel; // closing the window is a cancel
+    buildWindow();
+    buildActions();
+    PageControl->setCurrentWidget(TasksSheet);
+    shownPage_ = fpTasks;
+
+    filter_ = new TComplexTasksFilter(nullptr, false);
+    Filters = filter_;
+
+    if (GetApplicationSettings().DateMaskedEdit)
+        for (TLazyEdit* edit : {ExecutedStartEdit, ExecutedStopEdit, CSStartEdit, CSStopEdit})
+            edit->SetEditMask(QString::fromLatin1(kDateMask));
+
+    connectSelectors(database, transaction);
+    // The framework's clear-filters command clears the working copy here, as "Очистити все".
+    SupportedActions.Add<TDBFClearFilters>();
+}
+
+TTasksExtendedFilterForm::~TTasksExtendedFilterForm() = default;
+
+// ---- The window -----------------------------------------------------------------------------------
+
+void TTasksExtendedFilterForm::buildWindow()
+{
+    setObjectName(QStringLiteral("TasksExtendedFilterForm"));
+    setWindowTitle(S("Формування розширеної вибірки доручень"));
+    SetBorderStyle(bsDialog);
+    resize(ScaleValue(584), ScaleValue(470));
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    TasksSheet = new QWidget;
+    TasksSheet->setObjectName(QStringLiteral("TasksSheet"));
+    DocumentsSheet = new QWidget;
+    DocumentsSheet->setObjectName(QStringLiteral("DocumentsSheet"));
+    PageControl->addTab(TasksSheet, S("Доручення"));
+    PageControl->addTab(DocumentsSheet, S("Пов’язані документи"));
+
+    buildTasksPage();
+    buildDocumentsPage();
+
+    // The page changes only when the dialog passes its checks; a refused change goes back.
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        if (changingPage_ || index == shownPage_)
+            return;
+        bool allow = true;
+        PageControlChanging(allow);
+        changingPage_ = true;
+        if (allow)
+            shownPage_ = index;
+        else
+            PageControl->setCurrentIndex(shownPage_);
+        changingPage_ = false;
+    });
+}
+
+void TTasksExtendedFilterForm::buildTasksPage()
+{
+    auto* pageLayout = new QVBoxLayout(TasksSheet);
+    pageLayout->setContentsMargins(4, 4, 4, 4);
+    auto* box = Group(TasksSheet, "TasksFilterBox", S("Параметри відбору по дорученнях"), _strNone);
+    delete box->layout();
+    pageLayout->addWidget(box);
+    auto* grid = new QGridLayout(box);
+    grid->setSpacing(4);
+
+    TaskContentSelector = FlexSelector(box, "TaskContentSelector", S(" Зміст доручення "), S("Відбір за змістом доручень"),
+                                       S("Зміст"), S("Зміст доручення"), S("Формування вибірки за змістом доручень"));
+    ManagerSelector = HardSelector(box, {"ManagerSelector", S(" Керівники "), S("Відбір за керівниками"),
+                                         "CITIZEN_PICKUPS_VIEW", "ID", "NAME", true, 3,
+                                         S("Формування вибірки за керівниками доручень"), 224, 240});
+    CuratorSelector = HardSelector(box, {"CuratorSelector", S(" Куратори "), S("Відбір за кураторами"),
+                                         "CITIZEN_PICKUPS_VIEW", "ID", "NAME", true, 3,
+                                         S("Формування вибірки за кураторами доручень"), 224, 240});
+    ExecutiveSelector = HardSelector(box, {"ExecutiveSelector", S(" Виконавці "), S("Відбір за виконавцями"),
+                                           "EXECUTIVES_VIEW", "ID", "NAME", true, 3,
+                                           S("Формування вибірки за виконавцями по доручень"), 224, 240});
+
+    ExecutiveTypesGroupBox = Group(box, "ExecutiveTypesGroupBox", S("Тип виконавця"), S("Відбір за типом виконавця"));
+    MainExecutiveBox = Check(ExecutiveTypesGroupBox, "MainExecutiveBox", S("Відповідальний"), S("Відповідальні виконавці"));
+    AddExecutiveBox = Check(ExecutiveTypesGroupBox, "AddExecutiveBox", S("Співвиконавець"), S("Співвиконавці"));
+    OtherExecutiveBox = Check(ExecutiveTypesGroupBox, "OtherExecutiveBox", S("\"До відома\""),
+                              S("Виконавці, що отримують матеріали до відома"));
+    ExecutiveClassGroupBox = Group(box, "ExecutiveClassGroupBox", S("Клас виконавця"), S("Відбір за класом виконавця"));
+    ExecutiveBox = Check(ExecutiveClassGroupBox, "ExecutiveBox", S("Виконавець"), S("Виконавці"));
+    OfficialBox = Check(ExecutiveClassGroupBox, "OfficialBox", S("Куратор"), S("Куратори (посадові особи)"));
+    TaskExpiredBox = Group(box, "TaskExpiredBox", S("Прострочення"), S("Відбір за ознакою прострочення виконання"));
+    ExpiredYesBox = Check(TaskExpiredBox, "ExpiredYesBox", S("Так"));
+    ExpiredNoBox = Check(TaskExpiredBox, "ExpiredNoBox", S("Ні"));
+    DocumentsBox = Group(box, "DocumentsBox", S("Документи"), S("Відбір за наявністю документів по дорученнях"));
+    DocumentExistBox = Check(DocumentsBox, "DocumentExistBox", _strExist);
+    DocumentNotExistBox = Check(DocumentsBox, "DocumentNotExistBox", _strNotExist);
+    TaskTypeBox = Group(box, "TaskTypeBox", S("Тип доручення"), S("Відбір за типом доручення"));
+    MainTasksBox = Check(TaskTypeBox, "MainTasksBox", S("Основне"));
+    SubordinateTasksBox = Check(TaskTypeBox, "SubordinateTasksBox", S("Підлегле"));
+    AdditionalTasksBox = Check(TaskTypeBox, "AdditionalTasksBox", S("Додаткове"));
+    TaskControlBox = Group(box, "TaskControlBox", S("Контроль"), S("Відбір за видом контролю"));
+    MainControlBox = Check(TaskControlBox, "MainControlBox", S("Основний"));
+    AdditionalControlBox = Check(TaskControlBox, "AdditionalControlBox", S("Додатковий"));
+
+    auto* terms = new QWidget(box);
+    auto* termsLayout = new QGridLayout(terms);
+    termsLayout->setContentsMargins(0, 0, 0, 0);
+    const auto termRow = [&](int row, const ResourceString& from, TLazyEdit*& start, const char* startName,
+                             TLazyEdit*& stop, const char* stopName, const ResourceString& hint) {
+        start = DateEdit(terms, startName, hint);
+        stop = DateEdit(terms, stopName, hint);
+        termsLayout->addWidget(new QLabel(from, terms), row, 0);
+        termsLayout->addWidget(start, row, 1);
+        termsLayout->addWidget(new QLabel(S("по"), terms), row, 2);
+        termsLayout->addWidget(stop, row, 3);
+    };
+    termRow(0, S("Виконане з"), ExecutedStartEdit, "ExecutedStartEdit", ExecutedStopEdit, "ExecutedStopEdit",
+            S("Фиктичний термін виконання доручення"));
+    termRow(1, S("Поточний стан з"), CSStartEdit, "CSStartEdit", CSStopEdit, "CSStopEdit", S("Поточний стан доручення"));
+    termsLayout->setColumnStretch(4, 1);
+
+    // Selectors in the left column, the groups of boxes and the dates in the right one.
+    grid->addWidget(TaskContentSelector, 0, 0);
+    grid->addWidget(ManagerSelector, 1, 0);
+    grid->addWidget(CuratorSelector, 2, 0);
+    grid->addWidget(ExecutiveSelector, 3, 0);
+    auto* right = new QVBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{ExecutiveTypesGroupBox, ExecutiveClassGroupBox, TaskExpiredBox,
+                                                      DocumentsBox, TaskTypeBox, TaskControlBox, terms})
+        right->addWidget(w);
+    right->addStretch();
+    grid->addLayout(right, 0, 1, 4, 1);
+    grid->setRowStretch(4, 1);
+}
+
+void TTasksExtendedFilterForm::buildDocumentsPage()
+{
+    auto* pageLayout = new QVBoxLayout(DocumentsSheet);
+    pageLayout->setContentsMargins(4, 4, 4, 4);
+    auto* box = Group(DocumentsSheet, "DocumentsFilterBox", S("Параметри відбору по пов’язаних документах"), _strNone);
+    delete box->layout();
+    pageLayout->addWidget(box);
+    auto* grid = new QGridLayout(box);
+    grid->setSpacing(4);
+
+    RoradozurOtateBox = Group(box, "RoradozurOtateBox", S("Етап обробки"), S("Відбір за поточним етапом обробки документа"));
+    DSDefinitionBox = StateCheck(RoradozurOtateBox, "DSDefinitionBox", S("Формування"), QStyle::SP_FileIcon);
+    DSConsiderationBox = StateCheck(RoradozurOtateBox, "DSConsiderationBox", S("Виконання"), QStyle::SP_MediaPlay);
+    DSAddControlBox = StateCheck(RoradozurOtateBox, "DSAddControlBox", S("Дадатковий контроль"), QStyle::SP_MessageBoxWarning);
+    DSClosedBox = StateCheck(RoradozurOtateBox, "DSClosedBox", S("Зачинені"), QStyle::SP_DialogApplyButton);
+    ObtainingTypesSelector = HardSelector(box, {"ObtainingTypesSelector", S(" Варіанти надходження "),
+                                                S("Відбір за варіантами надходження документів"), "OBTAINING_TYPES_VIEW",
+                                                "OBTAIN_TYPE_ID", "OBTAIN_TYPE_NAME", false, 2,
+                                                S("Формування вибірки за варіантами надходження документів"), 221, 210});
+    ControlTypeBox = Group(box, "ControlTypeBox", S("Контроль"), S("Відбір за наявністю контролю"));
+    ControlExistBox = Check(ControlTypeBox, "ControlExistBox", _strExist);
+    ControlNotExistBox = Check(ControlTypeBox, "ControlNotExistBox", _strNotExist);
+    CorrespondentSelector = FlexSelector(box, "CorrespondentSelector", S(" Кореспонденти  "), S("Відбір за кореспондентами"),
+                                         S("Кореспондент"), S("Кореспондент"), S("Формування вибірки за кореспондентами"));
+    AddressSelector = FlexSelector(box, "AddressSelector", S(" Адреси кореспондентів "),
+                                   S("Відбір за адресами кореспондентів"), S("Адреси"), _strNone,
+                                   S("Формування вибірки за адресами кореспондентів"));
+    DirectToSelector = FlexSelector(box, "DirectToSelector", S(" Документ адресований "), S("Відбір за адресатами документа"),
+                                    S("ПІБ посадової особи"), S("ПІБ посадової особи"),
+                                    S("Формування вибірки за адресатами документів"));
+    DocContentSelector = FlexSelector(box, "DocContentSelector", S(" Стислий зміст документа  "),
+                                      S("Відбір за стислим змістом документа"), S("Стислий зміст"),
+                                      S("Стислий зміст документа"), S("Формування вибірки за стислим змістом документів"));
+    GroupBox1 = Group(box, "GroupBox1", S("Оригнали"), S("Відбір за наявністю оригіналів"));
+    OriginalsExistsBox = Check(GroupBox1, "OriginalsExistsBox", _strExist);
+    OriginalsNotExistsBox = Check(GroupBox1, "OriginalsNotExistsBox", _strNotExist);
+
+    grid->addWidget(RoradozurOtateBox, 0, 0, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(ControlTypeBox, 0, 1, Qt::AlignLeft | Qt::AlignTop);
+    grid->addWidget(ObtainingTypesSelector, 1, 0);
+    grid->addWidget(CorrespondentSelector, 1, 1);
+    grid->addWidget(AddressSelector, 2, 0);
+    grid->addWidget(DirectToSelector, 2, 1);
+    grid->addWidget(DocContentSelector, 3, 0);
+    grid->addWidget(GroupBox1, 3, 1, Qt::AlignLeft | Qt::AlignTop);
+    grid->setRowStretch(4, 1);
+}
+
+void TTasksExtendedFilterForm::buildActions()
+{
+    acCommit = CreateDialogAction(this, "acCommit", S("Прийняти"), S("Прийняти поточні дані"), QKeySequence(QStringLiteral("Ctrl+S")));
+    acCommit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    acClear = CreateDialogAction(this, "acClear", S("Очистити"), S("Очистити умови формування вибірки на поточній вкладці"), {});
+    acClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    // Cancel has no key: Esc does not throw away what was set.
+    acCancel = CreateDialogAction(this, "acCancel", S("Скасувати"), S("Скасувати поточні дані"), {});
+    acCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    acClearAll = CreateDialogAction(this, "acClearAll", S("Очистити все"), S("Очистити всі умови формування розширеної вибірки"), {});
+    acTasksSelect = CreateDialogAction(this, "acTasksSelect", _strNone, _strNone, QKeySequence(QStringLiteral("Alt+1")));
+    acTasksSelect->setProperty("Tag", int(fpTasks));
+    acDocumentsSelect = CreateDialogAction(this, "acDocumentsSelect", _strNone, _strNone, QKeySequence(QStringLiteral("Alt+2")));
+    acDocumentsSelect->setProperty("Tag", int(fpDocuments));
+
+    const auto bind = [this](QAction* action, void (TTasksExtendedFilterForm::*handler)()) {
+        connect(action, &QAction::triggered, this, [this, handler] { RunUserAction(this, [&] { (this->*handler)(); }); });
+    };
+    bind(acCommit, &TTasksExtendedFilterForm::acCommitExecute);
+    bind(acCancel, &TTasksExtendedFilterForm::acCancelExecute);
+    bind(acClear, &TTasksExtendedFilterForm::acClearExecute);
+    bind(acClearAll, &TTasksExtendedFilterForm::acClearAllExecute);
+    for (QAction* action : {acTasksSelect, acDocumentsSelect})
+        connect(action, &QAction::triggered, this,
+                [this, action] { RunUserAction(this, [&] { ChangeActivePage(action); }); });
+
+    OkButton = new QPushButton(this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    ClearButton = new QPushButton(this);
+    ClearButton->setObjectName(QStringLiteral("ClearButton"));
+    CancelButton = new QPushButton(this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    ClearAllButton = new QPushButton(this);
+    ClearAllButton->setObjectName(QStringLiteral("ClearAllButton"));
+    BindActionButton(OkButton, acCommit);
+    BindActionButton(ClearButton, acClear);
+    BindActionButton(CancelButton, acCancel);
+    BindActionButton(ClearAllButton, acClearAll);
+    // Enter in an edit moves the focus on; no button takes it as the default.
+    for (QPushButton* button : {OkButton, ClearButton, CancelButton, ClearAllButton}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ClearButton);
+    buttons->addWidget(ClearAllButton);
+    buttons->addStretch();
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl);
+    layout->addLayout(buttons);
+
+    // Enter in a date edit moves on only over a valid date, which it stores at once.
+    const auto dateCheck = [this](TLazyEdit* edit, TDateTime TTerm::*bound, TTerm TExtTasksFilter::*term) {
+        edit->OnCanSetNextControl = [this, edit, bound, term](QObject*, bool& canSet) {
+            canSet = CheckTermDate(this, edit, (filter_->TasksPart.*term).*bound);
+        };
+    };
+    dateCheck(ExecutedStartEdit, &TTerm::StartTerm, &TExtTasksFilter::TaskExecuted);
+    dateCheck(ExecutedStopEdit, &TTerm::StopTerm, &TExtTasksFilter::TaskExecuted);
+    dateCheck(CSStartEdit, &TTerm::StartTerm, &TExtTasksFilter::CurrentStageTerm);
+    dateCheck(CSStopEdit, &TTerm::StopTerm, &TExtTasksFilter::CurrentStageTerm);
+}
+
+void TTasksExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransaction* transaction)
+{
+    for (THardMultiSelector* selector : findChildren<THardMultiSelector*>()) {
+        selector->SetIBDatabase(database);
+        selector->SetIBTransaction(transaction);
+        selector->Settings().SetHelpContext(kSelectorHelpContext);
+    }
+    const TConfirmationSettings& confirmations = GetApplicationSettings().Confirmations;
+    for (TFlexMultiSelector* selector : findChildren<TFlexMultiSelector*>()) {
+        selector->Settings().ChangeConfirm = confirmations.DataChanging;
+        selector->Settings().DeleteConfirm = confirmations.DeleteRecord;
+    }
+    using Column = void (TTasksExtendedFilterForm::*)(int, TDBExtGridColumn*, TSelectorGridType);
+    using Path = void (TTasksExtendedFilterForm::*)(QString&, bool);
+    const struct {
+        THardMultiSelector* selector;
+        Column column;
+        Path path;
+    } bindings[] = {
+        {ManagerSelector, &TTasksExtendedFilterForm::OfficialSelectorGetColumnSettings,
+         &TTasksExtendedFilterForm::OfficialSelectorGetSettingsPath},
+        {CuratorSelector, &TTasksExtendedFilterForm::OfficialSelectorGetColumnSettings,
+         &TTasksExtendedFilterForm::OfficialSelectorGetSettingsPath},
+        {ExecutiveSelector, &TTasksExtendedFilterForm::ExecutiveSelectorGetColumnSettings,
+         &TTasksExtendedFilterForm::ExecutiveSelectorGetSettingsPath},
+        {ObtainingTypesSelector, &TTasksExtendedFilterForm::ObtainingTypesSelectorGetColumnSettings,
+         &TTasksExtendedFilterForm::ObtainingTypesSelectorGetSettingsPath},
+    };
+    for (const auto& b : bindings) {
+        b.selector->OnGetColumnSettings = [this, f = b.column](int index, TDBExtGridColumn* column,
+                                                               TSelectorGridType grid) { (this->*f)(index, column, grid); };
+        b.selector->OnGetSettingsPath = [this, f = b.path](QString& path, bool forSaving) { (this->*f)(path, forSaving); };
+    }
+}
+
+// The window keeps no state of its own.
+QString TTasksExtendedFilterForm::GetSettingsPath(bool) { return QString(); }
+
+// ---- Filter and controls ----------------------------------------------------------------------------
+
+bool TTasksExtendedFilterForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
+{
+    if (auto* caller = dynamic_cast<TComplexTasksFilter*>(params)) {
+        filter_->Assign(*caller);
+        return true;
+    }
+    return TDBExtForm::ApplyParamsToFilters(params, filters);
+}
+
+void TTasksExtendedFilterForm::ApplyFilters(TDBFormFilter*)
+{
+    const TExtTasksFilter& t = filter_->TasksPart;
+    TaskContentSelector->SetData(t.TaskContents);
+    ManagerSelector->SetData(t.TaskManagers);
+    CuratorSelector->SetData(t.TaskCurators);
+    ExecutiveSelector->SetData(t.TaskExecutives);
+    ShowBits({{MainExecutiveBox, 1}, {AddExecutiveBox, 2}, {OtherExecutiveBox, 4}}, t.ExecutiveTypes);
+    ShowBits({{ExecutiveBox, 1}, {OfficialBox, 2}}, t.ExecutiveClass);
+    ShowBits({{ExpiredYesBox, 1}, {ExpiredNoBox, 2}}, t.TaskExpired);
+    ShowBits({{DocumentExistBox, 1}, {DocumentNotExistBox, 2}}, t.TaskDocuments);
+    ShowBits({{MainTasksBox, 2}, {SubordinateTasksBox, 4}, {AdditionalTasksBox, 8}}, t.TaskTypes);
+    ShowBits({{MainControlBox, 1}, {AdditionalControlBox, 2}}, t.TaskSubtypes);
+    t.TaskExecuted.ShowDates(ExecutedStartEdit, ExecutedStopEdit);
+    t.CurrentStageTerm.ShowDates(CSStartEdit, CSStopEdit);
+
+    const TExtTaskDocsFilter& d = filter_->DocsPart;
+    ShowBits({{DSDefinitionBox, 1}, {DSConsiderationBox, 2}, {DSAddControlBox, 4}, {DSClosedBox, 8}}, d.DocumentState);
+    ObtainingTypesSelector->SetData(d.ObtainingTypes);
+    ShowBits({{ControlExistBox, 1}, {ControlNotExistBox, 2}}, d.ControlType);
+    CorrespondentSelector->SetData(d.Correspondents);
+    AddressSelector->SetData(d.Addresses);
+    DirectToSelector->SetData(d.DirectTo);
+    DocContentSelector->SetData(d.DocContent);
+    ShowBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}}, d.DocOriginals);
+}
+
+bool TTasksExtendedFilterForm::ValidateFilters(TDBFormFilter*)
+{
+    // The whole copy is read anew, so the conditions without a control here (the level, the
+    // stages, the given and set terms) end cleared.
+    filter_->Clear(1, true);
+    TExtTasksFilter& t = filter_->TasksPart;
+    t.TaskSubtypes = ReadBits({{MainControlBox, 1}, {AdditionalControlBox, 2}});
+    t.TaskTypes = ReadBits({{MainTasksBox, 2}, {SubordinateTasksBox, 4}, {AdditionalTasksBox, 8}});
+    t.TaskContents = TaskContentSelector->GetData();
+    t.TaskExpired = ReadBits({{ExpiredYesBox, 1}, {ExpiredNoBox, 2}});
+    t.TaskDocuments = ReadBits({{DocumentExistBox, 1}, {DocumentNotExistBox, 2}});
+    t.TaskManagers = ManagerSelector->GetData();
+    t.ExecutiveTypes = ReadBits({{MainExecutiveBox, 1}, {AddExecutiveBox, 2}, {OtherExecutiveBox, 4}});
+    t.ExecutiveClass = ReadBits({{ExecutiveBox, 1}, {OfficialBox, 2}});
+    t.TaskExecutives = ExecutiveSelector->GetData();
+    t.TaskCurators = CuratorSelector->GetData();
+
+    TExtTaskDocsFilter& d = filter_->DocsPart;
+    d.DocumentState = ReadBits({{DSDefinitionBox, 1}, {DSConsiderationBox, 2}, {DSAddControlBox, 4}, {DSClosedBox, 8}});
+    d.ObtainingTypes = ObtainingTypesSelector->GetData();
+    d.ControlType = ReadBits({{ControlExistBox, 1}, {ControlNotExistBox, 2}});
+    d.Correspondents = CorrespondentSelector->GetData();
+    d.Addresses = AddressSelector->GetData();
+    d.DirectTo = DirectToSelector->GetData();
+    d.DocContent = DocContentSelector->GetData();
+    d.DocOriginals = ReadBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}});
+
+    return CheckTermDate(this, ExecutedStartEdit, t.TaskExecuted.StartTerm)
+        && CheckTermDate(this, ExecutedStopEdit, t.TaskExecuted.StopTerm)
+        && CheckTermDate(this, CSStartEdit, t.CurrentStageTerm.StartTerm)
+        && CheckTermDate(this, CSStopEdit, t.CurrentStageTerm.StopTerm);
+}
+
+// ---- Handlers -----------------------------------------------------------------------------------------
+
+void TTasksExtendedFilterForm::PageControlChanging(bool& allowChange) { allowChange = ValidateFilters(Filters); }
+
+void TTasksExtendedFilterForm::selectPage(int index)
+{
+    if (PageControl->currentIndex() == index || !ValidateFilters(Filters))
+        return;
+    changingPage_ = true;
+    PageControl->setCurrentIndex(index);
+    shownPage_ = index;
+    changingPage_ = false;
+}
+
+void TTasksExtendedFilterForm::ChangeActivePage(QObject* sender)
+{
+    if (auto* action = qobject_cast<QAction*>(sender))
+        selectPage(action->property("Tag").toInt());
+}
+
+void TTasksExtendedFilterForm::acCommitExecute()
+{
+    ExecResult = mrOk;
+    close();
+}
+
+void TTasksExtendedFilterForm::acCancelExecute()
+{
+    ExecResult = mrCancel;
+    close();
+}
+
+void TTasksExtendedFilterForm::acClearExecute()
+{
+    if (PageControl->currentIndex() == fpDocuments)
+        filter_->DocsPart.Clear(1, true);
+    else
+        filter_->TasksPart.Clear(1, true);
+    ApplyFilters(Filters);
+}
+
+void TTasksExtendedFilterForm::acClearAllExecute()
+{
+    filter_->Clear(1, true);
+    ApplyFilters(Filters);
+}
+
+bool TTasksExtendedFilterForm::CloseQuery()
+{
+    // Cancelling (the button, the title bar) closes whatever the edits hold: nothing is read or
+    // checked and the caller's object is not touched.
+    if (ExecResult != mrOk)
+        return true;
+    if (!ValidateFilters(Filters)) {
+        // A refused acceptance is no acceptance: the title bar still cancels afterwards.
+        ExecResult = mrCancel;
+        return false;
+    }
+    if (auto* caller = dynamic_cast<TComplexTasksFilter*>(OpenParams))
+        caller->Assign(*filter_);
+    return true;
+}
+
+// ---- Selector handlers ----------------------------------------------------------------------------------
+
+void TTasksExtendedFilterForm::OfficialSelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType)
+{
+    if (!column)
+        return;
+    switch (index) {
+    case 0: StateColumn(column, ScaleValue(kStateWidth)); break;
+    case 1: CodeColumn(column, "CODE", Lusr::_strOfficialCodeCHH, ScaleValue(kCodeWidth)); break;
+    case 2: NameColumn(column, "NAME", Lusr::_strOfficialNameCH, Lusr::_strOfficialNameCHH, ScaleValue(199)); break;
+    default: break;
+    }
+}
+
+void TTasksExtendedFilterForm::ExecutiveSelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType)
+{
+    if (!column)
+        return;
+    switch (index) {
+    case 0: StateColumn(column, ScaleValue(kStateWidth)); break;
+    case 1: CodeColumn(column, "CODE", Lusr::_strExecutiveCodeCHH, ScaleValue(kCodeWidth)); break;
+    case 2: NameColumn(column, "NAME", Csr::_strNameCH, Lusr::_strExecutiveNameCHH, ScaleValue(199)); break;
+    default: break;
+    }
+}
+
+void TTasksExtendedFilterForm::ObtainingTypesSelectorGetColumnSettings(int index, TDBExtGridColumn* column,
+                                                                       TSelectorGridType)
+{
+    if (!column)
+        return;
+    switch (index) {
+    case 0: CodeColumn(column, "OBTAIN_TYPE_CODE", Lusr::_strObtainTypeCodeCHH, ScaleValue(kCodeWidth)); break;
+    case 1: NameColumn(column, "OBTAIN_TYPE_NAME", Csr::_strNameCH, Lusr::_strObtainTypeNameCHH, ScaleValue(180)); break;
+    default: break;
+    }
+}
+
+void TTasksExtendedFilterForm::OfficialSelectorGetSettingsPath(QString& path, bool forSaving)
+{
+    path = GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("MultiSelectors\\CitizenPickups"), !forSaving);
+}
+
+void TTasksExtendedFilterForm::ExecutiveSelectorGetSettingsPath(QString& path, bool forSaving)
+{
+    path = GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("MultiSelectors\\Executives"), !forSaving);
+}
+
+void TTasksExtendedFilterForm::ObtainingTypesSelectorGetSettingsPath(QString& path, bool forSaving)
+{
+    path = GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("MultiSelectors\\ObtainingTypes"), !forSaving);
+}
