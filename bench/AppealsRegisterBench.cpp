@@ -84,14 +84,18 @@ int main(int argc, char** argv)
         QList<double> window, bare, qt;
         ScreenStatement statement;
         QString failure;
+        int qtRows = 0;
         for (int i = 0; i < kRuns; ++i) {
             const WindowRun r = openRegister(db);
             window << r.ms;
             statement = r.statement;
             bare << BareScreen(db, statement);
-            const double q = QtDriverScreen(path, statement, failure);
-            if (q >= 0)
-                qt << q;
+            // Once: the peer's driver reads far more than a screen, and takes its time.
+            if (i == 0) {
+                const double q = QtDriverScreen(path, statement, failure, qtRows);
+                if (q >= 0)
+                    qt << q;
+            }
         }
         std::printf("appeals: %d of one journal; the first screen fetched %d rows\n", kAppeals, statement.rows);
         std::printf("statement: %s\n", statement.sql.simplified().toUtf8().constData());
@@ -101,7 +105,7 @@ int main(int argc, char** argv)
         if (qt.isEmpty())
             std::printf("Qt's QIBASE driver: skipped (%s)\n", failure.toUtf8().constData());
         else
-            std::printf("Qt's QIBASE driver, QTableView: %8.1f ms\n", Best(qt));
+            std::printf("Qt's QIBASE driver, QTableView: %8.1f ms (%d rows in its model)\n", Best(qt), qtRows);
         return 0;
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());

@@ -60,7 +60,7 @@ double BareScreen(TIBDatabase& db, const ScreenStatement& statement, bool write)
     return ms;
 }
 
-double QtDriverScreen(const QString& databasePath, const ScreenStatement& statement, QString& failure)
+double QtDriverScreen(const QString& databasePath, const ScreenStatement& statement, QString& failure, int& rows)
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QIBASE"))) {
         failure = QStringLiteral("Qt's QIBASE driver is not installed (libqt6sql6-ibase)");
@@ -101,6 +101,7 @@ double QtDriverScreen(const QString& databasePath, const ScreenStatement& statem
                     view.setModel(&model);
                     ShowAndPaint(&view);
                     ms = double(t.nsecsElapsed()) / 1e6;
+                    rows = model.rowCount();
                     view.setModel(nullptr);
                 }
             }

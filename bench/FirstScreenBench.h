@@ -26,8 +26,9 @@ ScreenStatement TakeScreenStatement(TIBQuery& query);
 // rows fetched, every column read as text the way a cell shows it; the milliseconds.
 double BareScreen(TIBDatabase& db, const ScreenStatement& statement, bool write = false);
 // The statement through Qt's QIBASE driver on the database file, shown in a QTableView until it
-// has painted; the milliseconds, or a negative value with the reason in failure.
-double QtDriverScreen(const QString& databasePath, const ScreenStatement& statement, QString& failure);
+// has painted; the milliseconds and the rows the model holds then, or a negative value with the
+// reason in failure.
+double QtDriverScreen(const QString& databasePath, const ScreenStatement& statement, QString& failure, int& rows);
 // Shows the window and runs the event loop until the pending paints are done.
 void ShowAndPaint(QWidget* window);
 // Points both registry hives at files of the folder.
