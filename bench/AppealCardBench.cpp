@@ -38,7 +38,8 @@
 
 namespace {
 
-constexpr int kAppeals = 100000;
+// The appeals filled; a first argument gives another number for a quick look.
+int kAppeals = 100000;
 constexpr int kRuns = 3;
 
 // Acts once on each window of the class that comes up modally, checking at every turn of the
@@ -47,12 +48,16 @@ template <class Window> class Script {
 public:
     explicit Script(std::function<void(Window*)> act) : act_(std::move(act))
     {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
+        // Message boxes have a timer of their own: one that comes up inside the act would
+        // otherwise wait for the act to end.
+        QObject::connect(&boxes_, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 Messages << box->text();
                 box->reject();
-                return;
             }
+        });
+        boxes_.start(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 auto* window = qobject_cast<Window*>(w);
                 if (window && window->isVisible() && !window->property("rzBenchHandled").toBool()) {
@@ -69,6 +74,7 @@ public:
 private:
     std::function<void(Window*)> act_;
     QTimer timer_;
+    QTimer boxes_;
 };
 
 void pressCtrlEnter(QWidget* edit)
@@ -169,6 +175,8 @@ CardRun declarantSearch(TIBDatabase& db)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]).toInt() > 0)
+        kAppeals = QByteArray(argv[1]).toInt();
     try {
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
@@ -178,9 +186,10 @@ int main(int argc, char** argv)
         ExecuteBenchStatement(db, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
                                                  "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
         // One journal with its handbooks; the appeals of 2026 five minutes apart (the card
-        // registers on the settings' date in 2026 as well), a thousand declarants.
+        // registers on the settings' date in 2026 as well), a thousand declarants; the keys come
+        // from the generator, which the card's appeals take theirs from as well.
         ExecuteBenchStatement(db, QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE C INTEGER; BEGIN "
             "UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (1, 'bench', 'Вимір') MATCHING (USER_ID); "
             "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Б', 'Журнал'); "
             "INSERT INTO DECLARANT_CATEGORIES (DECLARANT_CATEGORY_ID, DECLARANT_CATEGORY_CODE, CATEGORY_FULL_NAME) VALUES (1, '1', 'Пенсіонер'); "
@@ -189,12 +198,12 @@ int main(int argc, char** argv)
             "INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, COMPLAINT_KINDS) VALUES (1, '1', 'Поштою', 2); "
             "INSERT INTO CITIZEN_PICKUPS (ID, NAME) VALUES (1, 'Голова'); "
             "WHILE (I <= %1) DO BEGIN "
-            "INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, COMPLAINT_KIND, DECLARANT_NAME, "
+            "INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, COMPLAINT_KIND, DECLARANT_NAME, "
             "DECLARANT_SEX, DECLARANT_CATEGORY_ID, DECLARANT_SOCIAL_STATUS_ID, ADMIN_UNIT_ID, ADDRESS, OBTAIN_TYPE_ID, "
             "CITIZEN_PICKUP_ID, QUESTIONS_BY_CARD, IS_COMPLITE_RECORD) "
-            "VALUES (:I, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2026-01-01 08:00'), :I, 1, 'Прізвище' || MOD(:I, 1000) || ' Ім''я', "
-            "0, 1, 1, 1, 'вул. Садова, ' || MOD(:I, 300), 1, 1, 1, 0); "
-            "INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT) VALUES (:I, 'Питання ' || :I); "
+            "VALUES (1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2026-01-01 08:00'), :I, 1, 'Прізвище' || MOD(:I, 1000) || ' Ім''я', "
+            "0, 1, 1, 1, 'вул. Садова, ' || MOD(:I, 300), 1, 1, 1, 0) RETURNING COMPLAINT_ID INTO :C; "
+            "INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT) VALUES (:C, 'Питання ' || :I); "
             "I = I + 1; END END")
                                       .arg(kAppeals));
         RecomputeIndexStatistics(db);

@@ -105,7 +105,8 @@ int main(int argc, char** argv)
         if (qt.isEmpty())
             std::printf("Qt's QIBASE driver: skipped (%s)\n", failure.toUtf8().constData());
         else
-            std::printf("Qt's QIBASE driver, QTableView: %8.1f ms (%d rows in its model)\n", Best(qt), qtRows);
+            std::printf("Qt's QIBASE driver, QTableView: %8.1f ms (%d rows in its model) %s\n", Best(qt), qtRows,
+                        failure.toUtf8().constData());
         return 0;
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());

@@ -102,6 +102,8 @@ double QtDriverScreen(const QString& databasePath, const ScreenStatement& statem
                     ShowAndPaint(&view);
                     ms = double(t.nsecsElapsed()) / 1e6;
                     rows = model.rowCount();
+                    if (model.lastError().isValid())
+                        failure = QStringLiteral("QIBASE's model: ") + model.lastError().text();
                     view.setModel(nullptr);
                 }
             }
