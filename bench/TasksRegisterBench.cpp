@@ -29,6 +29,7 @@ constexpr int kRuns = 3;
 
 struct WindowRun {
     double ms = 0;
+    double made = 0; // the window made and its first query run, before it is shown
     ScreenStatement statement;
     ScreenStatement cooperation;
 };
@@ -39,6 +40,7 @@ WindowRun openRegister(TIBDatabase& db)
     QElapsedTimer t;
     t.start();
     auto* form = CreateDBExtForm<TTasksAccForm>(nullptr, &db, nullptr, false, nullptr);
+    r.made = double(t.nsecsElapsed()) / 1e6;
     form->resize(1280, 900);
     ShowAndPaint(form);
     r.ms = double(t.nsecsElapsed()) / 1e6;
@@ -83,11 +85,12 @@ int main(int argc, char** argv)
         StoreLastJournals(QStringLiteral("TasksAccounting"), 1, QStringLiteral("1"));
 
         openRegister(db); // warms the caches and the statements' compilation
-        QList<double> window, bare, cooperation;
+        QList<double> made, window, bare, cooperation;
         ScreenStatement statement;
         for (int i = 0; i < kRuns; ++i) {
             const WindowRun r = openRegister(db);
             window << r.ms;
+            made << r.made;
             statement = r.statement;
             bare << BareScreen(db, statement);
             cooperation << BareScreen(db, r.cooperation, true);
@@ -95,6 +98,7 @@ int main(int argc, char** argv)
         std::printf("tasks: %d of one journal; the first screen fetched %d rows\n", kTasks, statement.rows);
         std::printf("statement: %s\n", statement.sql.simplified().toUtf8().constData());
         std::printf("register window, first screen:   %8.1f ms (cooperative creation included)\n", Best(window));
+        std::printf("  of which made, first query run: %8.1f ms\n", Best(made));
         std::printf("bare SELECT of that screen:       %8.1f ms (window / bare = %.2f, target at most 1.5)\n", Best(bare),
                     Best(window) / Best(bare));
         std::printf("cooperative creation, bare:       %8.1f ms\n", Best(cooperation));
