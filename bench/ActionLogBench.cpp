@@ -9,6 +9,7 @@
 #include "BenchDatabase.h"
 #include "BenchSchemaDatabase.h"
 #include "filters/Commonlocalfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
 #include "platform/FirebirdEnvironment.h"

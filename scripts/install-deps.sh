@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev python3-aiosmtpd dovecot-imapd dovecot-pop3d
   libx11-dev
   xvfb xauth x11-xkb-utils x11-utils fonts-dejavu-core fonts-dejavu-extra
+  libqt6sql6-ibase
   libqpdf-dev libxlsxwriter-dev libzip-dev libgif-dev libzint-dev qt6-image-formats-plugins
   fonts-liberation2 qpdf poppler-utils unrtf python3-openpyxl python3-odf python3-pil
 )

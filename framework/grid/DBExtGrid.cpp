@@ -426,15 +426,16 @@ void TDBExtGrid::updateGeometries()
     QAbstractItemModel* m = model();
     if (!m || !isVisible() || !m->canFetchMore({}))
         return;
-    int column = 0;
-    while (column < m->columnCount() && isColumnHidden(column))
-        ++column;
     const int last = m->rowCount() - 1;
-    if (last < 0 || column >= m->columnCount()) {
+    if (last < 0) {
         m->fetchMore({});
         return;
     }
-    if (viewport()->rect().intersects(visualRect(m->index(last, column))))
+    // The row's place from the header alone: visualRect would run the view's pending layout,
+    // which calls this again before the rows are placed, and every row then seems on screen,
+    // so a second page of rows nobody sees was fetched with the first screen.
+    const int top = rowViewportPosition(last);
+    if (top >= 0 && top < viewport()->height())
         m->fetchMore({});
 }
 

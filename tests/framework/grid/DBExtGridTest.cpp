@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -366,6 +367,33 @@ TEST(DBExtGridLarge, OpensWithoutFetchingEveryRow)
     EXPECT_LT(query.FetchedCount(), 100000);
     EXPECT_EQ(grid.model()->data(grid.model()->index(0, 0)).toString(), "0");
     grid.SetDataSet(nullptr);
+}
+
+// A window opens its list before it is shown: its first screen is one page of rows, however the
+// layout of the window and the grid runs when it comes up.
+TEST(DBExtGridLarge, AWindowShownOverAnOpenListFetchesOnePage)
+{
+    testsupport::TempDatabase db({"CREATE TABLE BIG (ID INTEGER, NAME VARCHAR(20))",
+                                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN"
+                                  " INSERT INTO BIG VALUES (:I, 'Рядок'); I = I + 1; END END"});
+    TIBTransaction tr(&db.database());
+    TIBQuery query(&db.database(), &tr);
+    query.SetSQLText("SELECT ID, NAME FROM BIG");
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* grid = new TDBExtGrid(&window);
+    layout->addWidget(grid);
+    grid->AddColumn("ID");
+    grid->AddColumn("NAME");
+    grid->SetDataSet(&query);
+    query.Open();
+    window.resize(800, 600);
+    window.show();
+    QCoreApplication::processEvents();
+    constexpr int page = 256; // the rows the grid's model asks for at a time
+    EXPECT_GT(query.FetchedCount(), grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize());
+    EXPECT_LE(query.FetchedCount(), page + 1);
+    grid->SetDataSet(nullptr);
 }
 
 TEST(DBExtGridLarge, AHiddenFirstColumnStillFillsTheView)

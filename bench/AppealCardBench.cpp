@@ -1,0 +1,254 @@
+// The appeal card over 100,000 appeals of one journal: a new appeal from the card's opening to
+// its commit (the number reserved, the main page filled, the appeal stored on leaving it, one
+// question written in the card's transaction, OK), meant to stay under 0.3 s; and the search of
+// earlier declarants by Ctrl+Enter in the name, until the list of them shows and until the
+// choice is in the card, meant to stay under 0.5 s.
+//
+// Run:
+//   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
+//   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_appeal_card
+#include "BenchDatabase.h"
+#include "BenchSchemaDatabase.h"
+#include "FirstScreenBench.h"
+#include "appeals/card/AppealCardWindows.h"
+#include "appeals/card/ComplaintEditorForm.h"
+#include "appeals/card/DeclarantAutoCompliteForm.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "platform/FirebirdEnvironment.h"
+#include "platform/IBError.h"
+#include "platform/IBSQL.h"
+#include "platform/IBTransaction.h"
+#include "shell/Appealrecords.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Editorlaunchers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// The appeals filled; a first argument gives another number for a quick look.
+int kAppeals = 100000;
+constexpr int kRuns = 3;
+
+// Acts once on each window of the class that comes up modally, checking at every turn of the
+// event loop so that the wait adds nothing measurable; message boxes are recorded and closed.
+template <class Window> class Script {
+public:
+    explicit Script(std::function<void(Window*)> act) : act_(std::move(act))
+    {
+        // Message boxes have a timer of their own: one that comes up inside the act would
+        // otherwise wait for the act to end.
+        QObject::connect(&boxes_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Messages << box->text();
+                box->reject();
+            }
+        });
+        boxes_.start(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* window = qobject_cast<Window*>(w);
+                if (window && window->isVisible() && !window->property("rzBenchHandled").toBool()) {
+                    window->setProperty("rzBenchHandled", true);
+                    act_(window);
+                    return;
+                }
+            }
+        });
+        timer_.start(0);
+    }
+    QStringList Messages;
+
+private:
+    std::function<void(Window*)> act_;
+    QTimer timer_;
+    QTimer boxes_;
+};
+
+void pressCtrlEnter(QWidget* edit)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+    QApplication::sendEvent(edit, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::ControlModifier);
+    QApplication::sendEvent(edit, &release);
+}
+
+struct Ids {
+    int category = 1, status = 1, unit = 1, obtainType = 1, official = 1;
+};
+
+struct CardRun {
+    double shown = 0, committed = 0;
+    double listShown = 0, chosen = 0;
+    int listed = 0;
+    bool stored = false;
+    QStringList messages;
+};
+
+CardRun newAppeal(TIBDatabase& db, const Ids& ids)
+{
+    CardRun r;
+    TSimpleDocEditData data;
+    data.Action = TDBActionClass(typeid(TDBFAddRecord));
+    data.RegJournal.Key = Variant(1);
+    QElapsedTimer t;
+    Script<TComplaintEditorForm> card([&](TComplaintEditorForm* f) {
+        r.shown = double(t.nsecsElapsed()) / 1e6;
+        TComplaintData& c = f->WorkingRecord();
+        f->DeclarantNameEdit->setText(QStringLiteral("Коваленко Олена"));
+        f->DeclarantSexBox->setCurrentIndex(1);
+        f->ComplTypeBox->setCurrentIndex(0);
+        c.DECLARANT_CATEGORY_ID.Key = Variant(ids.category);
+        c.DECLARANT_SOCIAL_STATUS_ID.Key = Variant(ids.status);
+        f->FullAddressEdit->setText(QStringLiteral("вул. Хрещатик, 10"));
+        c.ADMIN_UNIT_ID.Key = Variant(ids.unit);
+        f->ComplKindBox->setCurrentIndex(1);
+        c.OBTAIN_TYPE_ID.Key = Variant(ids.obtainType);
+        c.OBTAIN_TYPE_ID.SetValue(2, Variant(2));
+        c.FIRST_OFFICIAL_ID.Key = Variant(ids.official);
+        f->QuesrionsOnCardEdit->setText(QStringLiteral("1"));
+        f->PageControl->setCurrentWidget(f->QuestionsSheet);
+        r.stored = f->Inserted();
+        if (r.stored) {
+            // The question as the question card writes it, in the card's transaction.
+            TIBSQL s(&db, f->LocalDataModule->GetTransaction());
+            s.SetSQLText(QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT) "
+                                        "VALUES (:A, 'Освітлення вулиці')"));
+            s.Params(0).SetValue(c.Id);
+            s.ExecQuery();
+            f->acCommit->trigger();
+        }
+        if (f->isVisible())
+            f->acCancel->trigger();
+    });
+    t.start();
+    const int result = ShowComplaintEditor(data, nullptr, &db, nullptr);
+    r.committed = double(t.nsecsElapsed()) / 1e6;
+    r.messages = card.Messages;
+    if (result != 1 || !r.stored)
+        r.messages << QStringLiteral("the appeal was not committed (result %1)").arg(result);
+    return r;
+}
+
+CardRun declarantSearch(TIBDatabase& db)
+{
+    CardRun r;
+    TSimpleDocEditData data;
+    data.Action = TDBActionClass(typeid(TDBFAddRecord));
+    data.RegJournal.Key = Variant(1);
+    QElapsedTimer t;
+    Script<TDeclarantAutoCompliteForm> list([&](TDeclarantAutoCompliteForm* l) {
+        r.listShown = double(t.nsecsElapsed()) / 1e6;
+        l->acCommit->trigger();
+    });
+    Script<TComplaintEditorForm> card([&](TComplaintEditorForm* f) {
+        // About a tenth of the declarants begin so: Прізвище5, 50-59, 500-599.
+        f->DeclarantNameEdit->setText(QStringLiteral("Прізвище5 І"));
+        f->DeclarantNameEdit->setFocus();
+        t.start();
+        pressCtrlEnter(f->DeclarantNameEdit);
+        r.chosen = double(t.nsecsElapsed()) / 1e6;
+        r.stored = f->DeclarantNameEdit->text().startsWith(QStringLiteral("Прізвище5"));
+        f->acCancel->trigger();
+    });
+    ShowComplaintEditor(data, nullptr, &db, nullptr);
+    r.messages = card.Messages + list.Messages;
+    if (!r.stored || r.listShown == 0)
+        r.messages << QStringLiteral("no earlier declarant was chosen");
+    return r;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]).toInt() > 0)
+        kAppeals = QByteArray(argv[1]).toInt();
+    try {
+        platform::PrepareFirebirdEnvironment();
+        QTemporaryDir dir;
+        UseBenchRegistry(dir.path());
+        TIBDatabase db;
+        OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("card.fdb")));
+        ExecuteBenchStatement(db, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                                 "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        // One journal with its handbooks; the appeals of 2026 five minutes apart (the card
+        // registers on the settings' date in 2026 as well), a thousand declarants; the keys come
+        // from the generator, which the card's appeals take theirs from as well.
+        ExecuteBenchStatement(db, QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE C INTEGER; BEGIN "
+            "UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (1, 'bench', 'Вимір') MATCHING (USER_ID); "
+            "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Б', 'Журнал'); "
+            "INSERT INTO DECLARANT_CATEGORIES (DECLARANT_CATEGORY_ID, DECLARANT_CATEGORY_CODE, CATEGORY_FULL_NAME) VALUES (1, '1', 'Пенсіонер'); "
+            "INSERT INTO DECLARANT_SOCIAL_STATUSES (DECLARANT_SOCIAL_STATUS_ID, SOCIAL_STATUS_CODE, SOCIAL_STATUS_NAME) VALUES (1, '1', 'Робітник'); "
+            "INSERT INTO ADMINISTRATIVE_UNITS (ID, CODE, NAME) VALUES (1, '1', 'Шевченківський район'); "
+            "INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, COMPLAINT_KINDS) VALUES (1, '1', 'Поштою', 2); "
+            "INSERT INTO CITIZEN_PICKUPS (ID, NAME) VALUES (1, 'Голова'); "
+            "WHILE (I <= %1) DO BEGIN "
+            "INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, COMPLAINT_KIND, DECLARANT_NAME, "
+            "DECLARANT_SEX, DECLARANT_CATEGORY_ID, DECLARANT_SOCIAL_STATUS_ID, ADMIN_UNIT_ID, ADDRESS, OBTAIN_TYPE_ID, "
+            "CITIZEN_PICKUP_ID, QUESTIONS_BY_CARD, IS_COMPLITE_RECORD) "
+            "VALUES (1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2026-01-01 08:00'), :I, 1, 'Прізвище' || MOD(:I, 1000) || ' Ім''я', "
+            "0, 1, 1, 1, 'вул. Садова, ' || MOD(:I, 300), 1, 1, 1, 0) RETURNING COMPLAINT_ID INTO :C; "
+            "INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT) VALUES (:C, 'Питання ' || :I); "
+            "I = I + 1; END END")
+                                      .arg(kAppeals));
+        RecomputeIndexStatistics(db);
+        RegisterAppealCardWindows();
+        auto& settings = GetApplicationSettings();
+        auto& editor = settings.EditorsSettings.ComplaintEditor;
+        editor.DefRegDate = 1;
+        editor.DefRegTime = 1;
+        editor.DefRegDateTime = EncodeDate(2026, 12, 30) + EncodeTime(10, 0, 0, 0);
+        editor.CalculateComplNum = true;
+        editor.DefAdminUnitCode.clear();
+        editor.DefOfficialCode.clear();
+        editor.DefOralOTCode.clear();
+        editor.DefWrittenOTCode.clear();
+        settings.Confirmations.DataChanging = false;
+        settings.DateMaskedEdit = false;
+        settings.TimeMaskedEdit = false;
+
+        const Ids ids;
+        newAppeal(db, ids); // warms the caches and the statements' compilation
+        declarantSearch(db);
+        QList<double> shown, committed, listShown, chosen;
+        QStringList messages;
+        for (int i = 0; i < kRuns; ++i) {
+            const CardRun a = newAppeal(db, ids);
+            shown << a.shown;
+            committed << a.committed;
+            const CardRun s = declarantSearch(db);
+            listShown << s.listShown;
+            chosen << s.chosen;
+            messages << a.messages << s.messages;
+        }
+        std::printf("appeals: %d of one journal, a thousand declarants\n", kAppeals);
+        std::printf("new appeal, card shown:              %8.1f ms\n", Best(shown));
+        std::printf("new appeal, card open to committed:  %8.1f ms (target under 300)\n", Best(committed));
+        std::printf("declarant search, list shown:        %8.1f ms\n", Best(listShown));
+        std::printf("declarant search, choice in the card:%8.1f ms (target under 500)\n", Best(chosen));
+        std::printf("address pick list: not measured (not in this build)\n");
+        for (const QString& m : messages)
+            std::printf("message: %s\n", m.toUtf8().constData());
+        return messages.isEmpty() ? 0 : 1;
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 1;
+}

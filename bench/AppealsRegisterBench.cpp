@@ -1,0 +1,121 @@
+// The register of appeals over 100,000 appeals of one journal: the window made, its first
+// screen shown and painted (the appeals list and the panes that follow its first row), against
+// the bare SELECT of that screen (the window's own statement, parameters and fetched rows,
+// through TIBSQL) and against Qt's own Firebird driver on the same statement in a
+// QSqlQueryModel under a QTableView. The window is meant to stay within 1.5 times the bare SELECT.
+//
+// Run:
+//   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
+//   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_appeals_register
+#include "BenchDatabase.h"
+#include "BenchSchemaDatabase.h"
+#include "FirstScreenBench.h"
+#include "appeals/register/ComplaintAccountingForm.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "platform/FirebirdEnvironment.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kAppeals = 100000;
+constexpr int kRuns = 3;
+
+struct WindowRun {
+    double ms = 0;
+    double made = 0; // the window made and its first query run, before it is shown
+    ScreenStatement statement;
+};
+
+WindowRun openRegister(TIBDatabase& db)
+{
+    WindowRun r;
+    QElapsedTimer t;
+    t.start();
+    auto* form = CreateDBExtForm<TComplaintAccountingForm>(nullptr, &db, nullptr, false, nullptr);
+    r.made = double(t.nsecsElapsed()) / 1e6;
+    form->resize(1280, 900);
+    ShowAndPaint(form);
+    r.ms = double(t.nsecsElapsed()) / 1e6;
+    TIBQuery* appeals = form->AppealsQuery->Query();
+    if (!appeals->Active() || appeals->IsEmpty())
+        throw Exception(QStringLiteral("the register showed no appeal"));
+    r.statement = TakeScreenStatement(*appeals);
+    form->close();
+    delete form;
+    QApplication::processEvents();
+    return r;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    try {
+        platform::PrepareFirebirdEnvironment();
+        QTemporaryDir dir;
+        UseBenchRegistry(dir.path());
+        const QString path = dir.filePath(QStringLiteral("appeals.fdb"));
+        TIBDatabase db;
+        OpenSchemaBenchDatabase(db, path);
+        ExecuteBenchStatement(db, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                                 "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        // One journal; the appeals of 2027 five minutes apart, a thousand declarants, each
+        // appeal with one question.
+        ExecuteBenchStatement(db, QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
+            "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Б', 'Журнал'); "
+            "WHILE (I <= %1) DO BEGIN "
+            "INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME, ADDRESS) "
+            "VALUES (:I, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00'), :I, 'Прізвище' || MOD(:I, 1000) || ' Ім''я', "
+            "'вул. Садова, ' || MOD(:I, 300)); "
+            "INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT) VALUES (:I, 'Питання ' || :I); "
+            "I = I + 1; END END")
+                                      .arg(kAppeals));
+        RecomputeIndexStatistics(db);
+        StoreLastJournals(QStringLiteral("ComplaintAccounting"), 1, QStringLiteral("1"));
+
+        openRegister(db); // warms the caches and the statement's compilation
+        QList<double> made, window, bare, qt;
+        ScreenStatement statement;
+        QString failure;
+        int qtRows = 0;
+        for (int i = 0; i < kRuns; ++i) {
+            const WindowRun r = openRegister(db);
+            window << r.ms;
+            made << r.made;
+            statement = r.statement;
+            bare << BareScreen(db, statement);
+            // Once: the peer's driver reads far more than a screen, and takes its time.
+            if (i == 0) {
+                const double q = QtDriverScreen(path, statement, failure, qtRows);
+                if (q >= 0)
+                    qt << q;
+            }
+        }
+        std::printf("appeals: %d of one journal; the first screen fetched %d rows\n", kAppeals, statement.rows);
+        std::printf("statement: %s\n", statement.sql.simplified().toUtf8().constData());
+        std::printf("register window, first screen: %8.1f ms\n", Best(window));
+        std::printf("  of which made, first query run: %8.1f ms\n", Best(made));
+        std::printf("bare SELECT of that screen:     %8.1f ms (window / bare = %.2f, target at most 1.5)\n", Best(bare),
+                    Best(window) / Best(bare));
+        if (qt.isEmpty())
+            std::printf("Qt's QIBASE driver: skipped (%s)\n", failure.toUtf8().constData());
+        else
+            std::printf("Qt's QIBASE driver, QTableView: %8.1f ms (%d rows in its model) %s\n", Best(qt), qtRows,
+                        failure.toUtf8().constData());
+        return 0;
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 1;
+}

@@ -1,0 +1,112 @@
+// The register of tasks over 100,000 tasks of one journal, each with one part: the window made,
+// the cooperative creation of tasks run and committed, the first screen of the parts shown and
+// painted, against the bare SELECT of that screen (the window's own statement, parameters and
+// fetched rows, through TIBSQL). The window is meant to stay within 1.5 times the bare SELECT;
+// the cooperative creation's procedure run bare is shown as well, to tell where the time goes.
+//
+// Run:
+//   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
+//   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_tasks_register
+#include "BenchDatabase.h"
+#include "BenchSchemaDatabase.h"
+#include "FirstScreenBench.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "platform/FirebirdEnvironment.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "tasks/registers/TasksAccForm.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kTasks = 100000;
+constexpr int kRuns = 3;
+
+struct WindowRun {
+    double ms = 0;
+    double made = 0; // the window made and its first query run, before it is shown
+    ScreenStatement statement;
+    ScreenStatement cooperation;
+};
+
+WindowRun openRegister(TIBDatabase& db)
+{
+    WindowRun r;
+    QElapsedTimer t;
+    t.start();
+    auto* form = CreateDBExtForm<TTasksAccForm>(nullptr, &db, nullptr, false, nullptr);
+    r.made = double(t.nsecsElapsed()) / 1e6;
+    form->resize(1280, 900);
+    ShowAndPaint(form);
+    r.ms = double(t.nsecsElapsed()) / 1e6;
+    TIBQuery* parts = form->TaskPartsQuery()->Query();
+    if (!parts->Active() || parts->IsEmpty())
+        throw Exception(QStringLiteral("the register showed no task"));
+    r.statement = TakeScreenStatement(*parts);
+    r.cooperation = TakeScreenStatement(*form->CooperationQuery->Query());
+    form->close();
+    delete form;
+    QApplication::processEvents();
+    return r;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    try {
+        platform::PrepareFirebirdEnvironment();
+        QTemporaryDir dir;
+        UseBenchRegistry(dir.path());
+        TIBDatabase db;
+        OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("tasks.fdb")));
+        ExecuteBenchStatement(db, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                                 "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        // One journal, twenty executives; the tasks of 2027 five minutes apart, each with one part.
+        ExecuteBenchStatement(db, QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
+            "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Д', 'Журнал'); "
+            "INSERT INTO CITIZEN_PICKUPS (ID, NAME) VALUES (1, 'Голова'); "
+            "WHILE (I <= 20) DO BEGIN INSERT INTO EXECUTIVES (ID, NAME) VALUES (:I, 'Виконавець ' || :I); I = I + 1; END "
+            "I = 1; "
+            "WHILE (I <= %1) DO BEGIN "
+            "INSERT INTO TASKS (TASK_ID, REG_JOURNAL_ID, TASK_PARAMS, TASK_DATE, TASK_CONTENT, TASK_OFFICIAL_ID) "
+            "VALUES (:I, 1, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00'), 'Доручення ' || :I, 1); "
+            "INSERT INTO TASK_PARTS (TASK_PART_ID, TASK_ID, EXECUTIVE_ID) VALUES (:I, :I, MOD(:I, 20) + 1); "
+            "I = I + 1; END END")
+                                      .arg(kTasks));
+        RecomputeIndexStatistics(db);
+        StoreLastJournals(QStringLiteral("TasksAccounting"), 1, QStringLiteral("1"));
+
+        openRegister(db); // warms the caches and the statements' compilation
+        QList<double> made, window, bare, cooperation;
+        ScreenStatement statement;
+        for (int i = 0; i < kRuns; ++i) {
+            const WindowRun r = openRegister(db);
+            window << r.ms;
+            made << r.made;
+            statement = r.statement;
+            bare << BareScreen(db, statement);
+            cooperation << BareScreen(db, r.cooperation, true);
+        }
+        std::printf("tasks: %d of one journal; the first screen fetched %d rows\n", kTasks, statement.rows);
+        std::printf("statement: %s\n", statement.sql.simplified().toUtf8().constData());
+        std::printf("register window, first screen:   %8.1f ms (cooperative creation included)\n", Best(window));
+        std::printf("  of which made, first query run: %8.1f ms\n", Best(made));
+        std::printf("bare SELECT of that screen:       %8.1f ms (window / bare = %.2f, target at most 1.5)\n", Best(bare),
+                    Best(window) / Best(bare));
+        std::printf("cooperative creation, bare:       %8.1f ms\n", Best(cooperation));
+        return 0;
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 1;
+}
