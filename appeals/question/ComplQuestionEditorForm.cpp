@@ -1040,6 +1040,35 @@ bool TComplQuestionEditorForm::checkHandOver()
     return true;
 }
 
+bool TComplQuestionEditorForm::closesInOrder(TDateTime earlier, TDateTime close, const QString& message, QWidget* page,
+                                             QWidget* focus)
+{
+    if (dayOf(earlier) <= dayOf(close))
+        return true;
+    if (page)
+        focusPage(page);
+    ShowMessageBox(this, message, kRefuse, focus);
+    return false;
+}
+
+bool TComplQuestionEditorForm::checkCloseDate(QWidget* page, TLazyEdit* dateEdit, TLazyEdit* timeEdit, TDateTime* close,
+                                              TDateTime earlier, const QString& message)
+{
+    return CheckDateEdit(this, dateEdit, close, TAllowEmpty::No, nullptr, TClearTime::Yes)
+           && CheckTimeEdit(this, timeEdit, close, usesTimes() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr,
+                            TClearDate::No)
+           && closesInOrder(earlier, *close, message, page, dateEdit);
+}
+
+bool TComplQuestionEditorForm::chosen(bool present, QWidget* page, const QString& message, QWidget* edit)
+{
+    if (present)
+        return true;
+    focusPage(page);
+    ShowMessageBox(this, message, kRefuse, edit);
+    return false;
+}
+
 bool TComplQuestionEditorForm::CheckQuestionData(int first, int last)
 {
     // Group 1: the question.
@@ -1083,30 +1112,16 @@ bool TComplQuestionEditorForm::CheckQuestionData(int first, int last)
     if (last < 4)
         return true;
     if (first <= 4 && MainCloseCheckBox->isChecked()) {
-        if (!CheckDateEdit(this, MainControlCloseDateEdit, &question_.MAIN_CLOSE_DATE, TAllowEmpty::No, nullptr,
-                           TClearTime::Yes))
+        if (!checkCloseDate(ResultsTabSheet, MainControlCloseDateEdit, MainControlCloseTimeEdit,
+                            &question_.MAIN_CLOSE_DATE, question_.FIRST_OFFICIAL_DATE, _strComplQuestionEM7)
+            || !chosen(question_.MAIN_COMPL_CONTROL_TYPE_ID.HasValue(), ResultsTabSheet, _strComplQuestionEM17,
+                       ControlTypeEdit))
             return false;
-        if (!CheckTimeEdit(this, MainControlCloseTimeEdit, &question_.MAIN_CLOSE_DATE,
-                           usesTimes() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr, TClearDate::No))
-            return false;
-        if (dayOf(question_.FIRST_OFFICIAL_DATE) > dayOf(question_.MAIN_CLOSE_DATE)) {
-            focusPage(ResultsTabSheet);
-            ShowMessageBox(this, _strComplQuestionEM7, kRefuse, MainControlCloseDateEdit);
-            return false;
-        }
-        if (!question_.MAIN_COMPL_CONTROL_TYPE_ID.HasValue()) {
-            focusPage(ResultsTabSheet);
-            ShowMessageBox(this, _strComplQuestionEM17, kRefuse, ControlTypeEdit);
-            return false;
-        }
         question_.SetDirectlyByPersonalReception(DirectlyByPersonalReceptionBox->isChecked() ? 1 : 0);
         question_.MAIN_VALIDITY = ValidityBox->currentIndex() != 0 ? 1 : 0;
-        if (!question_.MAIN_CONSIDERATION_RESULT_ID.HasValue()) {
-            focusPage(ResultsTabSheet);
-            ShowMessageBox(this, _strComplQuestionEM18, kRefuse, ConsiderationResultEdit);
-            return false;
-        }
-        if (!HighOrgSendDateEditCanSetNextControl())
+        if (!chosen(question_.MAIN_CONSIDERATION_RESULT_ID.HasValue(), ResultsTabSheet, _strComplQuestionEM18,
+                    ConsiderationResultEdit)
+            || !HighOrgSendDateEditCanSetNextControl())
             return false;
         question_.MAIN_CONSIDERATION_CONTENT = trimmed(ConsiderationContentMemo->toPlainText());
     }
@@ -1124,29 +1139,15 @@ bool TComplQuestionEditorForm::CheckQuestionData(int first, int last)
     if (last < 6)
         return true;
     if (first <= 6 && FinalCloseCheckBox->isChecked()) {
-        if (!CheckDateEdit(this, FinalAnswerDateEdit, &question_.AC_CLOSE_DATE, TAllowEmpty::No, nullptr,
-                           TClearTime::Yes))
+        if (!checkCloseDate(AddControlResultTabSheet, FinalAnswerDateEdit, FinalAnswerTimeEdit,
+                            &question_.AC_CLOSE_DATE, question_.MAIN_CLOSE_DATE, _strComplQuestionEM19)
+            || !chosen(question_.AC_COMPL_CONTROL_TYPE_ID.HasValue(), AddControlResultTabSheet, _strComplQuestionEM17,
+                       ACControlTypeEdit))
             return false;
-        if (!CheckTimeEdit(this, FinalAnswerTimeEdit, &question_.AC_CLOSE_DATE,
-                           usesTimes() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr, TClearDate::No))
-            return false;
-        if (dayOf(question_.MAIN_CLOSE_DATE) > dayOf(question_.AC_CLOSE_DATE)) {
-            focusPage(AddControlResultTabSheet);
-            ShowMessageBox(this, _strComplQuestionEM19, kRefuse, FinalAnswerDateEdit);
-            return false;
-        }
-        if (!question_.AC_COMPL_CONTROL_TYPE_ID.HasValue()) {
-            focusPage(AddControlResultTabSheet);
-            ShowMessageBox(this, _strComplQuestionEM17, kRefuse, ACControlTypeEdit);
-            return false;
-        }
         question_.AC_VALIDITY = ACValidityBox->currentIndex() != 0 ? 1 : 0;
-        if (!question_.AC_CONSIDERATION_RESULT_ID.HasValue()) {
-            focusPage(AddControlResultTabSheet);
-            ShowMessageBox(this, _strComplQuestionEM18, kRefuse, ACConsiderationResultEdit);
-            return false;
-        }
-        if (!FinalHighOrgSendDateEditCanSetNextControl())
+        if (!chosen(question_.AC_CONSIDERATION_RESULT_ID.HasValue(), AddControlResultTabSheet, _strComplQuestionEM18,
+                    ACConsiderationResultEdit)
+            || !FinalHighOrgSendDateEditCanSetNextControl())
             return false;
         question_.AC_CONSIDERATION_CONTENT = trimmed(ACConsiderationContentMemo->toPlainText());
     }
@@ -1275,26 +1276,16 @@ bool TComplQuestionEditorForm::FirstOfficialTimeEditCanSetNextControl()
 
 bool TComplQuestionEditorForm::MainControlCloseDateEditCanSetNextControl()
 {
-    if (!CheckDateEdit(this, MainControlCloseDateEdit, &question_.MAIN_CLOSE_DATE, TAllowEmpty::No, nullptr,
-                       TClearTime::No))
-        return false;
-    if (dayOf(question_.FIRST_OFFICIAL_DATE) > dayOf(question_.MAIN_CLOSE_DATE)) {
-        ShowMessageBox(this, _strComplQuestionEM7, kRefuse);
-        return false;
-    }
-    return true;
+    return CheckDateEdit(this, MainControlCloseDateEdit, &question_.MAIN_CLOSE_DATE, TAllowEmpty::No, nullptr,
+                         TClearTime::No)
+           && closesInOrder(question_.FIRST_OFFICIAL_DATE, question_.MAIN_CLOSE_DATE, _strComplQuestionEM7);
 }
 
 bool TComplQuestionEditorForm::MainControlCloseTimeEditCanSetNextControl()
 {
-    if (!CheckTimeEdit(this, MainControlCloseTimeEdit, &question_.MAIN_CLOSE_DATE,
-                       usesTimes() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr, TClearDate::No))
-        return false;
-    if (dayOf(question_.FIRST_OFFICIAL_DATE) > dayOf(question_.MAIN_CLOSE_DATE)) {
-        ShowMessageBox(this, _strComplQuestionEM7, kRefuse);
-        return false;
-    }
-    return true;
+    return CheckTimeEdit(this, MainControlCloseTimeEdit, &question_.MAIN_CLOSE_DATE,
+                         usesTimes() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr, TClearDate::No)
+           && closesInOrder(question_.FIRST_OFFICIAL_DATE, question_.MAIN_CLOSE_DATE, _strComplQuestionEM7);
 }
 
 bool TComplQuestionEditorForm::HighOrgSendDateEditCanSetNextControl()
@@ -1305,13 +1296,8 @@ bool TComplQuestionEditorForm::HighOrgSendDateEditCanSetNextControl()
 
 bool TComplQuestionEditorForm::FinalAnswerDateEditCanSetNextControl()
 {
-    if (!CheckDateEdit(this, FinalAnswerDateEdit, &question_.AC_CLOSE_DATE, TAllowEmpty::No, nullptr, TClearTime::No))
-        return false;
-    if (dayOf(question_.MAIN_CLOSE_DATE) > dayOf(question_.AC_CLOSE_DATE)) {
-        ShowMessageBox(this, _strComplQuestionEM19, kRefuse);
-        return false;
-    }
-    return true;
+    return CheckDateEdit(this, FinalAnswerDateEdit, &question_.AC_CLOSE_DATE, TAllowEmpty::No, nullptr, TClearTime::No)
+           && closesInOrder(question_.MAIN_CLOSE_DATE, question_.AC_CLOSE_DATE, _strComplQuestionEM19);
 }
 
 bool TComplQuestionEditorForm::FinalAnswerTimeEditCanSetNextControl()
