@@ -5,6 +5,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/FormSettingsStore.h"
+#include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -345,19 +346,7 @@ void TObtainWaysAndExtTasksEditorForm::buildWindow()
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->addWidget(Splitter);
 
-    OkButton = new QPushButton(this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton = new QPushButton(this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {OkButton, CancelButton}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MainPanel, 1);
-    layout->addLayout(buttons);
+    LayOutPanelAndButtons(this, MainPanel, {{OkButton, "OkButton"}, {CancelButton, "CancelButton"}});
 }
 
 void TObtainWaysAndExtTasksEditorForm::buildActions()

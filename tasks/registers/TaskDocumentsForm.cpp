@@ -9,6 +9,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/FormSettingsStore.h"
+#include "framework/forms/WindowButtonStrip.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -381,19 +382,7 @@ void TTaskDocumentsForm::buildWindow()
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->addWidget(Splitter);
 
-    OriginalsButton = new QPushButton(this);
-    OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
-    CloseButton = new QPushButton(this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {OriginalsButton, CloseButton}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MainPanel, 1);
-    layout->addLayout(buttons);
+    LayOutPanelAndButtons(this, MainPanel, {{OriginalsButton, "OriginalsButton"}, {CloseButton, "CloseButton"}});
 
     for (QPlainTextEdit* m : {ContentMemo, ResolutionMemo}) {
         if (m)

@@ -10,6 +10,7 @@
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/FormSettingsStore.h"
+#include "framework/forms/WindowButtonStrip.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -474,21 +475,10 @@ void TTaskDocumentsRegistryForm::buildWindow()
     mainLayout->addWidget(FilterBox);
     mainLayout->addWidget(Splitter, 1);
 
-    CreateLinkButton = new QPushButton(this);
-    CreateLinkButton->setObjectName(QStringLiteral("CreateLinkButton"));
-    OriginalsButton = new QPushButton(this);
-    OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
-    CloseButton = new QPushButton(this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {CreateLinkButton, OriginalsButton, CloseButton}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MainPanel, 1);
-    layout->addLayout(buttons);
+    LayOutPanelAndButtons(this, MainPanel,
+                          {{CreateLinkButton, "CreateLinkButton"},
+                           {OriginalsButton, "OriginalsButton"},
+                           {CloseButton, "CloseButton"}});
 }
 
 void TTaskDocumentsRegistryForm::buildActions()

@@ -8,6 +8,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/FormSettingsStore.h"
+#include "framework/forms/WindowButtonStrip.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -288,21 +289,8 @@ void TTaskStagesListForm::buildWindow()
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->addWidget(Splitter);
 
-    EditButton = new QPushButton(this);
-    EditButton->setObjectName(QStringLiteral("EditButton"));
-    DeleteButton = new QPushButton(this);
-    DeleteButton->setObjectName(QStringLiteral("DeleteButton"));
-    CloseButton = new QPushButton(this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {EditButton, DeleteButton, CloseButton}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MainPanel, 1);
-    layout->addLayout(buttons);
+    LayOutPanelAndButtons(this, MainPanel,
+                          {{EditButton, "EditButton"}, {DeleteButton, "DeleteButton"}, {CloseButton, "CloseButton"}});
 }
 
 void TTaskStagesListForm::buildActions()
