@@ -200,6 +200,33 @@ QLabel* label(QWidget* parent, const ResourceString& text, QWidget* buddy, const
     return l;
 }
 
+// The grid both results pages share: the close check with its date and time, the control type,
+// the result, the validity, the date sent to the higher body, the box only the main results have,
+// and the content of the result.
+QGridLayout* resultsGrid(QWidget* page, QWidget* closed, QWidget* date, QWidget* time, QWidget* type, QWidget* result,
+                         QWidget* validity, QWidget* sendDate, QWidget* personal, QWidget* content)
+{
+    auto* g = new QGridLayout;
+    g->addWidget(closed, 0, 0);
+    g->addWidget(date, 0, 1);
+    g->addWidget(time, 0, 2);
+    g->addWidget(label(page, _strControlType, type), 1, 0);
+    g->addWidget(type, 1, 1, 1, 3);
+    g->addWidget(label(page, _strResult, result), 2, 0);
+    g->addWidget(result, 2, 1, 1, 3);
+    g->addWidget(label(page, _strValidity, validity), 3, 0);
+    g->addWidget(validity, 3, 1, 1, 2);
+    g->addWidget(label(page, _strHighOrgSend, sendDate), 4, 0);
+    g->addWidget(sendDate, 4, 1);
+    int row = 5;
+    if (personal)
+        g->addWidget(personal, row++, 0, 1, 4);
+    g->addWidget(label(page, _strResultContent, content), row, 0, Qt::AlignTop);
+    g->addWidget(content, row, 1, 1, 3);
+    g->setColumnStretch(3, 1);
+    return g;
+}
+
 // Active groups of controls are painted as editable fields, inactive ones as the face of a
 // button, whether they are read-only or not.
 void paintActive(QWidget* control, bool active)
@@ -478,7 +505,6 @@ QWidget* TComplQuestionEditorForm::buildResultsPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("ResultsTabSheet"));
-    auto* g = new QGridLayout;
     MainCloseCheckBox = checkBox(page, "MainCloseCheckBox", _strClosed);
     MainControlCloseDateEdit = centredEdit(page, "MainControlCloseDateEdit");
     MainControlCloseTimeEdit = centredEdit(page, "MainControlCloseTimeEdit");
@@ -488,21 +514,9 @@ QWidget* TComplQuestionEditorForm::buildResultsPage()
     HighOrgSendDateEdit = centredEdit(page, "HighOrgSendDateEdit");
     DirectlyByPersonalReceptionBox = checkBox(page, "DirectlyByPersonalReceptionBox", _strPersonal);
     ConsiderationContentMemo = memo(page, "ConsiderationContentMemo");
-    g->addWidget(MainCloseCheckBox, 0, 0);
-    g->addWidget(MainControlCloseDateEdit, 0, 1);
-    g->addWidget(MainControlCloseTimeEdit, 0, 2);
-    g->addWidget(label(page, _strControlType, ControlTypeEdit), 1, 0);
-    g->addWidget(ControlTypeEdit, 1, 1, 1, 3);
-    g->addWidget(label(page, _strResult, ConsiderationResultEdit), 2, 0);
-    g->addWidget(ConsiderationResultEdit, 2, 1, 1, 3);
-    g->addWidget(label(page, _strValidity, ValidityBox), 3, 0);
-    g->addWidget(ValidityBox, 3, 1, 1, 2);
-    g->addWidget(label(page, _strHighOrgSend, HighOrgSendDateEdit), 4, 0);
-    g->addWidget(HighOrgSendDateEdit, 4, 1);
-    g->addWidget(DirectlyByPersonalReceptionBox, 5, 0, 1, 4);
-    g->addWidget(label(page, _strResultContent, ConsiderationContentMemo), 6, 0, Qt::AlignTop);
-    g->addWidget(ConsiderationContentMemo, 6, 1, 1, 3);
-    g->setColumnStretch(3, 1);
+    auto* g = resultsGrid(page, MainCloseCheckBox, MainControlCloseDateEdit, MainControlCloseTimeEdit, ControlTypeEdit,
+                          ConsiderationResultEdit, ValidityBox, HighOrgSendDateEdit, DirectlyByPersonalReceptionBox,
+                          ConsiderationContentMemo);
     MainGuiltiesGrid = grid(page, "MainGuiltiesGrid");
     GuiltiesBox = groupBox(page, "GuiltiesBox", _strGuilties, MainGuiltiesGrid);
     auto* layout = new QVBoxLayout(page);
@@ -536,7 +550,6 @@ QWidget* TComplQuestionEditorForm::buildAddControlResultPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("AddControlResultTabSheet"));
-    auto* g = new QGridLayout;
     FinalCloseCheckBox = checkBox(page, "FinalCloseCheckBox", _strClosed);
     FinalAnswerDateEdit = centredEdit(page, "FinalAnswerDateEdit");
     FinalAnswerTimeEdit = centredEdit(page, "FinalAnswerTimeEdit");
@@ -545,20 +558,9 @@ QWidget* TComplQuestionEditorForm::buildAddControlResultPage()
     ACValidityBox = comboBox(page, "ACValidityBox", _strValidityItems);
     FinalHighOrgSendDateEdit = centredEdit(page, "FinalHighOrgSendDateEdit");
     ACConsiderationContentMemo = memo(page, "ACConsiderationContentMemo");
-    g->addWidget(FinalCloseCheckBox, 0, 0);
-    g->addWidget(FinalAnswerDateEdit, 0, 1);
-    g->addWidget(FinalAnswerTimeEdit, 0, 2);
-    g->addWidget(label(page, _strControlType, ACControlTypeEdit), 1, 0);
-    g->addWidget(ACControlTypeEdit, 1, 1, 1, 3);
-    g->addWidget(label(page, _strResult, ACConsiderationResultEdit), 2, 0);
-    g->addWidget(ACConsiderationResultEdit, 2, 1, 1, 3);
-    g->addWidget(label(page, _strValidity, ACValidityBox), 3, 0);
-    g->addWidget(ACValidityBox, 3, 1, 1, 2);
-    g->addWidget(label(page, _strHighOrgSend, FinalHighOrgSendDateEdit), 4, 0);
-    g->addWidget(FinalHighOrgSendDateEdit, 4, 1);
-    g->addWidget(label(page, _strResultContent, ACConsiderationContentMemo), 5, 0, Qt::AlignTop);
-    g->addWidget(ACConsiderationContentMemo, 5, 1, 1, 3);
-    g->setColumnStretch(3, 1);
+    auto* g = resultsGrid(page, FinalCloseCheckBox, FinalAnswerDateEdit, FinalAnswerTimeEdit, ACControlTypeEdit,
+                          ACConsiderationResultEdit, ACValidityBox, FinalHighOrgSendDateEdit, nullptr,
+                          ACConsiderationContentMemo);
     AddGuiltiesGrid = grid(page, "AddGuiltiesGrid");
     ACGuiltiesBox = groupBox(page, "ACGuiltiesBox", _strGuilties, AddGuiltiesGrid);
     auto* layout = new QVBoxLayout(page);
