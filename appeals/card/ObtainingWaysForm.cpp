@@ -4,6 +4,8 @@
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/FormSettingsStore.h"
+#include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -344,19 +346,7 @@ void TObtainWaysAndExtTasksEditorForm::buildWindow()
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->addWidget(Splitter);
 
-    OkButton = new QPushButton(this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton = new QPushButton(this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {OkButton, CancelButton}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MainPanel, 1);
-    layout->addLayout(buttons);
+    LayOutPanelAndButtons(this, MainPanel, {{OkButton, "OkButton"}, {CancelButton, "CancelButton"}});
 }
 
 void TObtainWaysAndExtTasksEditorForm::buildActions()
@@ -1258,22 +1248,9 @@ void TObtainWaysAndExtTasksEditorForm::LoadSettings(TBaseRegistryController* sto
     if (!store && GetSettingsPath(false).isEmpty())
         return;
     TDBExtForm::LoadSettings(store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(GetSettingsPath(false), false))
-            return;
-    }
-    std::int32_t height = 0;
-    if ((GetSaveFlags() & sfSize) && s->ValueExists(kPanelHeightValue)
-        && s->ReadIntegerDef(kPanelHeightValue, height, kTasksHeight)) {
-        const int panel = ScaleValue(height);
-        const QList<int> sizes = Splitter->sizes();
-        const int total = sizes.value(0) + sizes.value(1);
-        Splitter->setSizes({std::max(total - panel, ScaleValue(kWaysMinHeight)), panel});
-    }
+    const TFormSettingsStore s(*this, store, false);
+    if (s && (GetSaveFlags() & sfSize))
+        RestoreSplitterPane(*this, *s, kPanelHeightValue, kTasksHeight, Splitter, kWaysMinHeight);
 }
 
 void TObtainWaysAndExtTasksEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
@@ -1281,16 +1258,9 @@ void TObtainWaysAndExtTasksEditorForm::SaveSettings(std::uint8_t flags, TBaseReg
     if (!flags || (!store && GetSettingsPath(true).isEmpty()))
         return;
     TDBExtForm::SaveSettings(flags, store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(GetSettingsPath(true), true))
-            return;
-    }
-    if (flags & sfSize)
-        s->WriteInteger(kPanelHeightValue, UnscaleValue(TasksPanel->height()));
+    const TFormSettingsStore s(*this, store, true);
+    if (s && (flags & sfSize))
+        SaveSplitterPane(*this, *s, kPanelHeightValue, Splitter, TasksPanel);
 }
 
 // ---- Closing ----------------------------------------------------------------------------------

@@ -205,6 +205,33 @@ QLabel* label(QWidget* parent, const ResourceString& text, QWidget* buddy, const
     return l;
 }
 
+// The grid both results pages share: the close check with its date and time, the control type,
+// the result, the validity, the date sent to the higher body, the box only the main results have,
+// and the content of the result.
+QGridLayout* resultsGrid(QWidget* page, QWidget* closed, QWidget* date, QWidget* time, QWidget* type, QWidget* result,
+                         QWidget* validity, QWidget* sendDate, QWidget* personal, QWidget* content)
+{
+    auto* g = new QGridLayout;
+    g->addWidget(closed, 0, 0);
+    g->addWidget(date, 0, 1);
+    g->addWidget(time, 0, 2);
+    g->addWidget(label(page, _strControlType, type), 1, 0);
+    g->addWidget(type, 1, 1, 1, 3);
+    g->addWidget(label(page, _strResult, result), 2, 0);
+    g->addWidget(result, 2, 1, 1, 3);
+    g->addWidget(label(page, _strValidity, validity), 3, 0);
+    g->addWidget(validity, 3, 1, 1, 2);
+    g->addWidget(label(page, _strHighOrgSend, sendDate), 4, 0);
+    g->addWidget(sendDate, 4, 1);
+    int row = 5;
+    if (personal)
+        g->addWidget(personal, row++, 0, 1, 4);
+    g->addWidget(label(page, _strResultContent, content), row, 0, Qt::AlignTop);
+    g->addWidget(content, row, 1, 1, 3);
+    g->setColumnStretch(3, 1);
+    return g;
+}
+
 // Active groups of controls are painted as editable fields, inactive ones as the face of a
 // button, whether they are read-only or not.
 void paintActive(QWidget* control, bool active)
@@ -490,7 +517,6 @@ QWidget* TComplQuestionEditorForm::buildResultsPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("ResultsTabSheet"));
-    auto* g = new QGridLayout;
     MainCloseCheckBox = checkBox(page, "MainCloseCheckBox", _strClosed);
     MainControlCloseDateEdit = centredEdit(page, "MainControlCloseDateEdit");
     MainControlCloseTimeEdit = centredEdit(page, "MainControlCloseTimeEdit");
@@ -500,21 +526,9 @@ QWidget* TComplQuestionEditorForm::buildResultsPage()
     HighOrgSendDateEdit = centredEdit(page, "HighOrgSendDateEdit");
     DirectlyByPersonalReceptionBox = checkBox(page, "DirectlyByPersonalReceptionBox", _strPersonal);
     ConsiderationContentMemo = memo(page, "ConsiderationContentMemo");
-    g->addWidget(MainCloseCheckBox, 0, 0);
-    g->addWidget(MainControlCloseDateEdit, 0, 1);
-    g->addWidget(MainControlCloseTimeEdit, 0, 2);
-    g->addWidget(label(page, _strControlType, ControlTypeEdit), 1, 0);
-    g->addWidget(ControlTypeEdit, 1, 1, 1, 3);
-    g->addWidget(label(page, _strResult, ConsiderationResultEdit), 2, 0);
-    g->addWidget(ConsiderationResultEdit, 2, 1, 1, 3);
-    g->addWidget(label(page, _strValidity, ValidityBox), 3, 0);
-    g->addWidget(ValidityBox, 3, 1, 1, 2);
-    g->addWidget(label(page, _strHighOrgSend, HighOrgSendDateEdit), 4, 0);
-    g->addWidget(HighOrgSendDateEdit, 4, 1);
-    g->addWidget(DirectlyByPersonalReceptionBox, 5, 0, 1, 4);
-    g->addWidget(label(page, _strResultContent, ConsiderationContentMemo), 6, 0, Qt::AlignTop);
-    g->addWidget(ConsiderationContentMemo, 6, 1, 1, 3);
-    g->setColumnStretch(3, 1);
+    auto* g = resultsGrid(page, MainCloseCheckBox, MainControlCloseDateEdit, MainControlCloseTimeEdit, ControlTypeEdit,
+                          ConsiderationResultEdit, ValidityBox, HighOrgSendDateEdit, DirectlyByPersonalReceptionBox,
+                          ConsiderationContentMemo);
     MainGuiltiesGrid = grid(page, "MainGuiltiesGrid");
     GuiltiesBox = groupBox(page, "GuiltiesBox", _strGuilties, MainGuiltiesGrid);
     auto* layout = new QVBoxLayout(page);
@@ -548,7 +562,6 @@ QWidget* TComplQuestionEditorForm::buildAddControlResultPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("AddControlResultTabSheet"));
-    auto* g = new QGridLayout;
     FinalCloseCheckBox = checkBox(page, "FinalCloseCheckBox", _strClosed);
     FinalAnswerDateEdit = centredEdit(page, "FinalAnswerDateEdit");
     FinalAnswerTimeEdit = centredEdit(page, "FinalAnswerTimeEdit");
@@ -557,20 +570,9 @@ QWidget* TComplQuestionEditorForm::buildAddControlResultPage()
     ACValidityBox = comboBox(page, "ACValidityBox", _strValidityItems);
     FinalHighOrgSendDateEdit = centredEdit(page, "FinalHighOrgSendDateEdit");
     ACConsiderationContentMemo = memo(page, "ACConsiderationContentMemo");
-    g->addWidget(FinalCloseCheckBox, 0, 0);
-    g->addWidget(FinalAnswerDateEdit, 0, 1);
-    g->addWidget(FinalAnswerTimeEdit, 0, 2);
-    g->addWidget(label(page, _strControlType, ACControlTypeEdit), 1, 0);
-    g->addWidget(ACControlTypeEdit, 1, 1, 1, 3);
-    g->addWidget(label(page, _strResult, ACConsiderationResultEdit), 2, 0);
-    g->addWidget(ACConsiderationResultEdit, 2, 1, 1, 3);
-    g->addWidget(label(page, _strValidity, ACValidityBox), 3, 0);
-    g->addWidget(ACValidityBox, 3, 1, 1, 2);
-    g->addWidget(label(page, _strHighOrgSend, FinalHighOrgSendDateEdit), 4, 0);
-    g->addWidget(FinalHighOrgSendDateEdit, 4, 1);
-    g->addWidget(label(page, _strResultContent, ACConsiderationContentMemo), 5, 0, Qt::AlignTop);
-    g->addWidget(ACConsiderationContentMemo, 5, 1, 1, 3);
-    g->setColumnStretch(3, 1);
+    auto* g = resultsGrid(page, FinalCloseCheckBox, FinalAnswerDateEdit, FinalAnswerTimeEdit, ACControlTypeEdit,
+                          ACConsiderationResultEdit, ACValidityBox, FinalHighOrgSendDateEdit, nullptr,
+                          ACConsiderationContentMemo);
     AddGuiltiesGrid = grid(page, "AddGuiltiesGrid");
     ACGuiltiesBox = groupBox(page, "ACGuiltiesBox", _strGuilties, AddGuiltiesGrid);
     auto* layout = new QVBoxLayout(page);
@@ -1058,6 +1060,35 @@ bool TComplQuestionEditorForm::checkHandOver()
     return true;
 }
 
+bool TComplQuestionEditorForm::closesInOrder(TDateTime earlier, TDateTime close, const QString& message, QWidget* page,
+                                             QWidget* focus)
+{
+    if (dayOf(earlier) <= dayOf(close))
+        return true;
+    if (page)
+        focusPage(page);
+    ShowMessageBox(this, message, kRefuse, focus);
+    return false;
+}
+
+bool TComplQuestionEditorForm::checkCloseDate(QWidget* page, TLazyEdit* dateEdit, TLazyEdit* timeEdit, TDateTime* close,
+                                              TDateTime earlier, const QString& message)
+{
+    return CheckDateEdit(this, dateEdit, close, TAllowEmpty::No, nullptr, TClearTime::Yes)
+           && CheckTimeEdit(this, timeEdit, close, usesTimes() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr,
+                            TClearDate::No)
+           && closesInOrder(earlier, *close, message, page, dateEdit);
+}
+
+bool TComplQuestionEditorForm::chosen(bool present, QWidget* page, const QString& message, QWidget* edit)
+{
+    if (present)
+        return true;
+    focusPage(page);
+    ShowMessageBox(this, message, kRefuse, edit);
+    return false;
+}
+
 bool TComplQuestionEditorForm::CheckQuestionData(int first, int last)
 {
     // Group 1: the question.
@@ -1101,30 +1132,16 @@ bool TComplQuestionEditorForm::CheckQuestionData(int first, int last)
     if (last < 4)
         return true;
     if (first <= 4 && MainCloseCheckBox->isChecked()) {
-        if (!CheckDateEdit(this, MainControlCloseDateEdit, &question_.MAIN_CLOSE_DATE, TAllowEmpty::No, nullptr,
-                           TClearTime::Yes))
+        if (!checkCloseDate(ResultsTabSheet, MainControlCloseDateEdit, MainControlCloseTimeEdit,
+                            &question_.MAIN_CLOSE_DATE, question_.FIRST_OFFICIAL_DATE, _strComplQuestionEM7)
+            || !chosen(question_.MAIN_COMPL_CONTROL_TYPE_ID.HasValue(), ResultsTabSheet, _strComplQuestionEM17,
+                       ControlTypeEdit))
             return false;
-        if (!CheckTimeEdit(this, MainControlCloseTimeEdit, &question_.MAIN_CLOSE_DATE,
-                           usesTimes() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr, TClearDate::No))
-            return false;
-        if (dayOf(question_.FIRST_OFFICIAL_DATE) > dayOf(question_.MAIN_CLOSE_DATE)) {
-            focusPage(ResultsTabSheet);
-            ShowMessageBox(this, _strComplQuestionEM7, kRefuse, MainControlCloseDateEdit);
-            return false;
-        }
-        if (!question_.MAIN_COMPL_CONTROL_TYPE_ID.HasValue()) {
-            focusPage(ResultsTabSheet);
-            ShowMessageBox(this, _strComplQuestionEM17, kRefuse, ControlTypeEdit);
-            return false;
-        }
         question_.SetDirectlyByPersonalReception(DirectlyByPersonalReceptionBox->isChecked() ? 1 : 0);
         question_.MAIN_VALIDITY = ValidityBox->currentIndex() != 0 ? 1 : 0;
-        if (!question_.MAIN_CONSIDERATION_RESULT_ID.HasValue()) {
-            focusPage(ResultsTabSheet);
-            ShowMessageBox(this, _strComplQuestionEM18, kRefuse, ConsiderationResultEdit);
-            return false;
-        }
-        if (!HighOrgSendDateEditCanSetNextControl())
+        if (!chosen(question_.MAIN_CONSIDERATION_RESULT_ID.HasValue(), ResultsTabSheet, _strComplQuestionEM18,
+                    ConsiderationResultEdit)
+            || !HighOrgSendDateEditCanSetNextControl())
             return false;
         question_.MAIN_CONSIDERATION_CONTENT = trimmed(ConsiderationContentMemo->toPlainText());
     }
@@ -1142,29 +1159,15 @@ bool TComplQuestionEditorForm::CheckQuestionData(int first, int last)
     if (last < 6)
         return true;
     if (first <= 6 && FinalCloseCheckBox->isChecked()) {
-        if (!CheckDateEdit(this, FinalAnswerDateEdit, &question_.AC_CLOSE_DATE, TAllowEmpty::No, nullptr,
-                           TClearTime::Yes))
+        if (!checkCloseDate(AddControlResultTabSheet, FinalAnswerDateEdit, FinalAnswerTimeEdit,
+                            &question_.AC_CLOSE_DATE, question_.MAIN_CLOSE_DATE, _strComplQuestionEM19)
+            || !chosen(question_.AC_COMPL_CONTROL_TYPE_ID.HasValue(), AddControlResultTabSheet, _strComplQuestionEM17,
+                       ACControlTypeEdit))
             return false;
-        if (!CheckTimeEdit(this, FinalAnswerTimeEdit, &question_.AC_CLOSE_DATE,
-                           usesTimes() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr, TClearDate::No))
-            return false;
-        if (dayOf(question_.MAIN_CLOSE_DATE) > dayOf(question_.AC_CLOSE_DATE)) {
-            focusPage(AddControlResultTabSheet);
-            ShowMessageBox(this, _strComplQuestionEM19, kRefuse, FinalAnswerDateEdit);
-            return false;
-        }
-        if (!question_.AC_COMPL_CONTROL_TYPE_ID.HasValue()) {
-            focusPage(AddControlResultTabSheet);
-            ShowMessageBox(this, _strComplQuestionEM17, kRefuse, ACControlTypeEdit);
-            return false;
-        }
         question_.AC_VALIDITY = ACValidityBox->currentIndex() != 0 ? 1 : 0;
-        if (!question_.AC_CONSIDERATION_RESULT_ID.HasValue()) {
-            focusPage(AddControlResultTabSheet);
-            ShowMessageBox(this, _strComplQuestionEM18, kRefuse, ACConsiderationResultEdit);
-            return false;
-        }
-        if (!FinalHighOrgSendDateEditCanSetNextControl())
+        if (!chosen(question_.AC_CONSIDERATION_RESULT_ID.HasValue(), AddControlResultTabSheet, _strComplQuestionEM18,
+                    ACConsiderationResultEdit)
+            || !FinalHighOrgSendDateEditCanSetNextControl())
             return false;
         question_.AC_CONSIDERATION_CONTENT = trimmed(ACConsiderationContentMemo->toPlainText());
     }
@@ -1293,26 +1296,16 @@ bool TComplQuestionEditorForm::FirstOfficialTimeEditCanSetNextControl()
 
 bool TComplQuestionEditorForm::MainControlCloseDateEditCanSetNextControl()
 {
-    if (!CheckDateEdit(this, MainControlCloseDateEdit, &question_.MAIN_CLOSE_DATE, TAllowEmpty::No, nullptr,
-                       TClearTime::No))
-        return false;
-    if (dayOf(question_.FIRST_OFFICIAL_DATE) > dayOf(question_.MAIN_CLOSE_DATE)) {
-        ShowMessageBox(this, _strComplQuestionEM7, kRefuse);
-        return false;
-    }
-    return true;
+    return CheckDateEdit(this, MainControlCloseDateEdit, &question_.MAIN_CLOSE_DATE, TAllowEmpty::No, nullptr,
+                         TClearTime::No)
+           && closesInOrder(question_.FIRST_OFFICIAL_DATE, question_.MAIN_CLOSE_DATE, _strComplQuestionEM7);
 }
 
 bool TComplQuestionEditorForm::MainControlCloseTimeEditCanSetNextControl()
 {
-    if (!CheckTimeEdit(this, MainControlCloseTimeEdit, &question_.MAIN_CLOSE_DATE,
-                       usesTimes() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr, TClearDate::No))
-        return false;
-    if (dayOf(question_.FIRST_OFFICIAL_DATE) > dayOf(question_.MAIN_CLOSE_DATE)) {
-        ShowMessageBox(this, _strComplQuestionEM7, kRefuse);
-        return false;
-    }
-    return true;
+    return CheckTimeEdit(this, MainControlCloseTimeEdit, &question_.MAIN_CLOSE_DATE,
+                         usesTimes() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr, TClearDate::No)
+           && closesInOrder(question_.FIRST_OFFICIAL_DATE, question_.MAIN_CLOSE_DATE, _strComplQuestionEM7);
 }
 
 bool TComplQuestionEditorForm::HighOrgSendDateEditCanSetNextControl()
@@ -1323,13 +1316,8 @@ bool TComplQuestionEditorForm::HighOrgSendDateEditCanSetNextControl()
 
 bool TComplQuestionEditorForm::FinalAnswerDateEditCanSetNextControl()
 {
-    if (!CheckDateEdit(this, FinalAnswerDateEdit, &question_.AC_CLOSE_DATE, TAllowEmpty::No, nullptr, TClearTime::No))
-        return false;
-    if (dayOf(question_.MAIN_CLOSE_DATE) > dayOf(question_.AC_CLOSE_DATE)) {
-        ShowMessageBox(this, _strComplQuestionEM19, kRefuse);
-        return false;
-    }
-    return true;
+    return CheckDateEdit(this, FinalAnswerDateEdit, &question_.AC_CLOSE_DATE, TAllowEmpty::No, nullptr, TClearTime::No)
+           && closesInOrder(question_.MAIN_CLOSE_DATE, question_.AC_CLOSE_DATE, _strComplQuestionEM19);
 }
 
 bool TComplQuestionEditorForm::FinalAnswerTimeEditCanSetNextControl()

@@ -231,6 +231,15 @@ private:
     std::int32_t errorCode() const;
     void showDate(TLazyEdit* dateEdit, TLazyEdit* timeEdit, TDateTime value) const;
     void focusPage(QWidget* page);
+    // A refusal when the day of `close` falls before that of `earlier`; the page, when given, is
+    // shown first and the refusal leaves the focus on `focus`.
+    bool closesInOrder(TDateTime earlier, TDateTime close, const QString& message, QWidget* page = nullptr,
+                       QWidget* focus = nullptr);
+    // The close date and time of a results page, entered and not before `earlier`.
+    bool checkCloseDate(QWidget* page, TLazyEdit* dateEdit, TLazyEdit* timeEdit, TDateTime* close,
+                        TDateTime earlier, const QString& message);
+    // A refusal, on its page and with the focus on `edit`, of a value that must be chosen.
+    bool chosen(bool present, QWidget* page, const QString& message, QWidget* edit);
     void revert(TLazyCheckBox* box);
     void dropRecordActions();
     void setUpTaskLists();

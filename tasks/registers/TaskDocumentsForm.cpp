@@ -8,6 +8,8 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/FormSettingsStore.h"
+#include "framework/forms/WindowButtonStrip.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -37,6 +39,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -379,19 +382,7 @@ void TTaskDocumentsForm::buildWindow()
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->addWidget(Splitter);
 
-    OriginalsButton = new QPushButton(this);
-    OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
-    CloseButton = new QPushButton(this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {OriginalsButton, CloseButton}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MainPanel, 1);
-    layout->addLayout(buttons);
+    LayOutPanelAndButtons(this, MainPanel, {{OriginalsButton, "OriginalsButton"}, {CloseButton, "CloseButton"}});
 
     for (QPlainTextEdit* m : {ContentMemo, ResolutionMemo}) {
         if (m)
@@ -960,45 +951,22 @@ QString TTaskDocumentsForm::GetSettingsPath(bool forSaving)
 
 void TTaskDocumentsForm::LoadSettings(TBaseRegistryController* store)
 {
-    // The saved filter values are loaded although the window was opened with parameters; the
-    // framework applies the parameters again afterwards.
-    TDBFormFilter* params = OpenParams;
-    OpenParams = nullptr;
-    try {
+    {
+        // The saved filter values are loaded although the window was opened with parameters; the
+        // framework applies the parameters again afterwards.
+        const QScopedValueRollback<TDBFormFilter*> params(OpenParams, nullptr);
         TDBExtForm::LoadSettings(store);
-    } catch (...) {
-        OpenParams = params;
-        throw;
     }
-    OpenParams = params;
-    const QString path = GetSettingsPath(false);
-    if (path.isEmpty() && !store)
+    if (GetSettingsPath(false).isEmpty() && !store)
         return;
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(path, false))
-            return;
-    }
-    if (!(GetSaveFlags() & sfSize))
+    const TFormSettingsStore s(*this, store, false);
+    if (!s || !(GetSaveFlags() & sfSize))
         return;
-    std::int32_t value = 0;
-    if (s->ValueExists(QStringLiteral("ContentsPanelHeight"))
-        && s->ReadIntegerDef(QStringLiteral("ContentsPanelHeight"), value, kContentsHeight)) {
-        const int panel = ScaleValue(value);
-        const QList<int> sizes = Splitter->sizes();
-        Splitter->setSizes({std::max(sizes.value(0) + sizes.value(1) - panel, ScaleValue(kDocumentsMinHeight)), panel});
-        ContentsPanel->resize(ContentsPanel->width(), panel);
-    }
-    if (taskDocumentsMode_ && s->ValueExists(QStringLiteral("MRPanelWidth"))
-        && s->ReadIntegerDef(QStringLiteral("MRPanelWidth"), value, 360)) {
-        const int panel = ScaleValue(value);
-        const QList<int> sizes = TextSplitter->sizes();
-        TextSplitter->setSizes({std::max(sizes.value(0) + sizes.value(1) - panel, ScaleValue(kContentMinWidth)), panel});
-        ManagerResolutionPanel->resize(panel, ManagerResolutionPanel->height());
-    }
+    RestoreSplitterPane(*this, *s, QStringLiteral("ContentsPanelHeight"), kContentsHeight, Splitter,
+                        kDocumentsMinHeight, ContentsPanel);
+    if (taskDocumentsMode_)
+        RestoreSplitterPane(*this, *s, QStringLiteral("MRPanelWidth"), 360, TextSplitter, kContentMinWidth,
+                            ManagerResolutionPanel);
     if (taskDocumentsMode_ && s->ValueExists(QStringLiteral("ShowTaskContent"))
         && s->ReadBool(QStringLiteral("ShowTaskContent"))) {
         acTaskResolution->setChecked(true);
@@ -1008,22 +976,16 @@ void TTaskDocumentsForm::LoadSettings(TBaseRegistryController* store)
 
 void TTaskDocumentsForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    const QString path = GetSettingsPath(true);
-    if (!flags || (!store && path.isEmpty()))
+    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
         return;
     TDBExtForm::SaveSettings(flags, store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(path, true))
-            return;
-    }
+    const TFormSettingsStore s(*this, store, true);
+    if (!s)
+        return;
     if (flags & sfSize) {
-        s->WriteInteger(QStringLiteral("ContentsPanelHeight"), UnscaleValue(ContentsPanel->height()));
+        SaveSplitterPane(*this, *s, QStringLiteral("ContentsPanelHeight"), Splitter, ContentsPanel);
         if (taskDocumentsMode_)
-            s->WriteInteger(QStringLiteral("MRPanelWidth"), UnscaleValue(ManagerResolutionPanel->width()));
+            SaveSplitterPane(*this, *s, QStringLiteral("MRPanelWidth"), TextSplitter, ManagerResolutionPanel);
     }
     if (taskDocumentsMode_ && (flags & sfElements)) {
         if (acTaskResolution->isChecked())

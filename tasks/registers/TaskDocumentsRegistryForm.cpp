@@ -9,6 +9,8 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/FormSettingsStore.h"
+#include "framework/forms/WindowButtonStrip.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -36,6 +38,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -472,21 +475,10 @@ void TTaskDocumentsRegistryForm::buildWindow()
     mainLayout->addWidget(FilterBox);
     mainLayout->addWidget(Splitter, 1);
 
-    CreateLinkButton = new QPushButton(this);
-    CreateLinkButton->setObjectName(QStringLiteral("CreateLinkButton"));
-    OriginalsButton = new QPushButton(this);
-    OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
-    CloseButton = new QPushButton(this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {CreateLinkButton, OriginalsButton, CloseButton}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MainPanel, 1);
-    layout->addLayout(buttons);
+    LayOutPanelAndButtons(this, MainPanel,
+                          {{CreateLinkButton, "CreateLinkButton"},
+                           {OriginalsButton, "OriginalsButton"},
+                           {CloseButton, "CloseButton"}});
 }
 
 void TTaskDocumentsRegistryForm::buildActions()
@@ -1028,52 +1020,26 @@ QString TTaskDocumentsRegistryForm::GetSettingsPath(bool forSaving)
 
 void TTaskDocumentsRegistryForm::LoadSettings(TBaseRegistryController* store)
 {
-    const QString path = GetSettingsPath(false);
-    if (!store && path.isEmpty())
+    if (!store && GetSettingsPath(false).isEmpty())
         return;
-    // The saved conditions are loaded although the window was opened with parameters; the
-    // filter keeps its parameter fields while loading.
-    TDBFormFilter* params = OpenParams;
-    OpenParams = nullptr;
-    try {
+    {
+        // The saved conditions are loaded although the window was opened with parameters; the
+        // filter keeps its parameter fields while loading.
+        const QScopedValueRollback<TDBFormFilter*> params(OpenParams, nullptr);
         TDBExtForm::LoadSettings(store);
-    } catch (...) {
-        OpenParams = params;
-        throw;
     }
-    OpenParams = params;
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(path, false))
-            return;
-    }
-    std::int32_t height = 0;
-    if ((GetSaveFlags() & sfSize) && s->ValueExists(QStringLiteral("LinkedDocsHeight"))
-        && s->ReadIntegerDef(QStringLiteral("LinkedDocsHeight"), height, UnscaleValue(LinkedDocumentsPanel->height()))) {
-        const int panel = ScaleValue(height);
-        const QList<int> sizes = Splitter->sizes();
-        Splitter->setSizes({std::max(sizes.value(0) + sizes.value(1) - panel, ScaleValue(kTaskDocumentsMinHeight)), panel});
-        LinkedDocumentsPanel->resize(LinkedDocumentsPanel->width(), panel);
-    }
+    const TFormSettingsStore s(*this, store, false);
+    if (s && (GetSaveFlags() & sfSize))
+        RestoreSplitterPane(*this, *s, QStringLiteral("LinkedDocsHeight"), UnscaleValue(LinkedDocumentsPanel->height()),
+                            Splitter, kTaskDocumentsMinHeight, LinkedDocumentsPanel);
 }
 
 void TTaskDocumentsRegistryForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    const QString path = GetSettingsPath(true);
-    if (!flags || (!store && path.isEmpty()))
+    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
         return;
     TDBExtForm::SaveSettings(flags, store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(path, true))
-            return;
-    }
-    if (flags & sfSize)
-        s->WriteInteger(QStringLiteral("LinkedDocsHeight"), UnscaleValue(LinkedDocumentsPanel->height()));
+    const TFormSettingsStore s(*this, store, true);
+    if (s && (flags & sfSize))
+        SaveSplitterPane(*this, *s, QStringLiteral("LinkedDocsHeight"), Splitter, LinkedDocumentsPanel);
 }

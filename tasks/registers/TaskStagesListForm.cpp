@@ -7,6 +7,8 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/FormSettingsStore.h"
+#include "framework/forms/WindowButtonStrip.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -287,21 +289,8 @@ void TTaskStagesListForm::buildWindow()
     mainLayout->setContentsMargins(0, 0, 0, 0);
     mainLayout->addWidget(Splitter);
 
-    EditButton = new QPushButton(this);
-    EditButton->setObjectName(QStringLiteral("EditButton"));
-    DeleteButton = new QPushButton(this);
-    DeleteButton->setObjectName(QStringLiteral("DeleteButton"));
-    CloseButton = new QPushButton(this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {EditButton, DeleteButton, CloseButton}) {
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
-    }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(MainPanel, 1);
-    layout->addLayout(buttons);
+    LayOutPanelAndButtons(this, MainPanel,
+                          {{EditButton, "EditButton"}, {DeleteButton, "DeleteButton"}, {CloseButton, "CloseButton"}});
 }
 
 void TTaskStagesListForm::buildActions()
@@ -1125,23 +1114,9 @@ void TTaskStagesListForm::LoadSettings(TBaseRegistryController* store)
     if (!store && GetSettingsPath(false).isEmpty())
         return;
     TDBExtForm::LoadSettings(store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(GetSettingsPath(false), false))
-            return;
-    }
-    std::int32_t height = 0;
-    if ((GetSaveFlags() & sfSize) && s->ValueExists(kPanelHeightValue)
-        && s->ReadIntegerDef(kPanelHeightValue, height, kDocumentsHeight)) {
-        const int panel = ScaleValue(height);
-        const QList<int> sizes = Splitter->sizes();
-        const int total = sizes.value(0) + sizes.value(1);
-        Splitter->setSizes({std::max(total - panel, ScaleValue(kStagesMinHeight)), panel});
-        DocumentsPanel->resize(DocumentsPanel->width(), panel);
-    }
+    const TFormSettingsStore s(*this, store, false);
+    if (s && (GetSaveFlags() & sfSize))
+        RestoreSplitterPane(*this, *s, kPanelHeightValue, kDocumentsHeight, Splitter, kStagesMinHeight, DocumentsPanel);
 }
 
 void TTaskStagesListForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
@@ -1149,19 +1124,11 @@ void TTaskStagesListForm::SaveSettings(std::uint8_t flags, TBaseRegistryControll
     if (!flags || (!store && GetSettingsPath(true).isEmpty()))
         return;
     TDBExtForm::SaveSettings(flags, store);
-    std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(GetSettingsPath(true), true))
-            return;
-    }
-    if (flags & sfSize) {
-        const int value = UnscaleValue(DocumentsPanel->height());
-        if (value == kDocumentsHeight)
-            s->DeleteValue(kPanelHeightValue);
-        else
-            s->WriteInteger(kPanelHeightValue, value);
-    }
+    const TFormSettingsStore s(*this, store, true);
+    if (!s || !(flags & sfSize))
+        return;
+    if (UnscaleValue(DocumentsPanel->height()) == kDocumentsHeight)
+        s->DeleteValue(kPanelHeightValue);
+    else
+        SaveSplitterPane(*this, *s, kPanelHeightValue, Splitter, DocumentsPanel);
 }

@@ -1,0 +1,46 @@
+#include "framework/forms/FormSettingsStore.h"
+
+#include "framework/forms/DBExtForm.h"
+#include "framework/foundation/DBExtRegistry.h"
+
+#include <QSplitter>
+#include <QWidget>
+
+#include <algorithm>
+
+TFormSettingsStore::TFormSettingsStore(TDBExtForm& form, TBaseRegistryController* given, bool forSaving)
+    : store_(given)
+{
+    if (store_)
+        return;
+    own_ = form.CreateSettingsStore();
+    if (own_ && own_->OpenKey(form.GetSettingsPath(forSaving), forSaving))
+        store_ = own_.get();
+}
+
+TFormSettingsStore::~TFormSettingsStore() = default;
+
+bool RestoreSplitterPane(const TDBExtForm& form, TBaseRegistryController& store, const QString& name,
+                         std::int32_t def, QSplitter* splitter, std::int32_t minFirst, QWidget* pane)
+{
+    std::int32_t value = 0;
+    if (!store.ValueExists(name) || !store.ReadIntegerDef(name, value, def))
+        return false;
+    const int size = form.ScaleValue(value);
+    const QList<int> sizes = splitter->sizes();
+    splitter->setSizes({std::max(sizes.value(0) + sizes.value(1) - size, form.ScaleValue(minFirst)), size});
+    if (pane) {
+        if (splitter->orientation() == Qt::Horizontal)
+            pane->resize(size, pane->height());
+        else
+            pane->resize(pane->width(), size);
+    }
+    return true;
+}
+
+void SaveSplitterPane(const TDBExtForm& form, TBaseRegistryController& store, const QString& name,
+                      const QSplitter* splitter, const QWidget* pane)
+{
+    const int size = splitter->orientation() == Qt::Horizontal ? pane->width() : pane->height();
+    store.WriteInteger(name, form.UnscaleValue(size));
+}

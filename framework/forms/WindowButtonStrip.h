@@ -1,0 +1,17 @@
+#pragma once
+// The frame of a list window: its main panel over a strip of buttons at the right.
+
+#include <initializer_list>
+
+class QPushButton;
+class QWidget;
+
+// A button of the strip: the member that gets it and the object name it is known by.
+struct TStripButton {
+    QPushButton*& button;
+    const char* name;
+};
+
+// Makes the buttons, in order, on the window and lays the window out: the main panel taking
+// the height, the strip of buttons under it. Enter presses none of them by itself.
+void LayOutPanelAndButtons(QWidget* window, QWidget* mainPanel, std::initializer_list<TStripButton> buttons);
