@@ -6,6 +6,7 @@
 #include "reports/engine/ReportEngineWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/ShellWindows.h"
+#include "tasks/card/TaskCardWindows.h"
 #include "tasks/registers/TaskRegistersWindows.h"
 #include "tasks/stages/TaskStagesWindows.h"
 
@@ -15,6 +16,7 @@ void RegisterApplicationWindows()
     RegisterSettingsWindows();
     RegisterReportEngineWindows();
     RegisterTaskStagesWindows();
+    RegisterTaskCardWindows();
     RegisterTaskRegistersWindows();
     RegisterAppealsExtendedFilter();
     RegisterBatchQuestionCloseEditor();

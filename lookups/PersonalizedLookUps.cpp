@@ -69,6 +69,23 @@ void TPersonalizedListLookUp::SetQueryParams(TIBQuery* query, std::int32_t, TIBQ
     BindAccessParams(query, JournalId);
 }
 
+void ReadRegJournalWorkParams(TIBQuery& row, TRegJournalWorkParams& params)
+{
+    TIBQuery* q = &row;
+    const auto restriction = [q](const char* field) { return TDateRestriction(std::uint32_t(IntOrZero(q, field))); };
+    params.Init(q->FieldByName(QStringLiteral("RJ_ID")).Value(),
+                q->FieldByName(QStringLiteral("RJ_NAME")).IsNull() ? QString()
+                                                                    : q->FieldByName(QStringLiteral("RJ_NAME")).AsString(),
+                IntOrZero(q, "RJ_TYPE"), q->FieldByName(QStringLiteral("RJ_USER_ACCESS_PARAMS_ID")).Value(),
+                std::uint32_t(IntOrZero(q, "RJ_MAIN_BIT_PARAMS")), std::uint32_t(IntOrZero(q, "RJ_MAIN_ACCESS_RIGHTS")),
+                DateOrZero(q, "RJ_DOC_VIEW_START_DATE"), DateOrZero(q, "RJ_DOC_VIEW_STOP_DATE"),
+                restriction("RJ_REGISTER_DATE_RESTRICTION"), restriction("RJ_TO_EXECUTE_DATE_RESTRICTION"),
+                restriction("RJ_TASK_DATE_RESTRICTION"), restriction("RJ_TASK_STAGE_DATE_RESTRICTION"),
+                restriction("RJ_CLOSE_DATE_RESTRICTION"), std::uint32_t(IntOrZero(q, "RJ_TERM_LIMITS")),
+                q->FieldByName(QStringLiteral("RJ_IMPORT_OBTAIN_TYPE_ID")).Value(),
+                q->FieldByName(QStringLiteral("RJ_IMPORT_OFFICIAL_ID")).Value());
+}
+
 bool LoadRegJournalWorkParams(TDirectoryLookUp& lookUp, const Variant& journalId, TRegJournalWorkParams& params)
 {
     if (journalId == params.Id || (journalId.IsEmptyOrNull() && params.Id.IsEmptyOrNull()))
@@ -94,19 +111,7 @@ bool LoadRegJournalWorkParams(TDirectoryLookUp& lookUp, const Variant& journalId
                         TDateRestriction(), TDateRestriction(), TDateRestriction(), TDateRestriction(), 0,
                         Variant::Null(), Variant::Null());
         } else {
-            const auto restriction = [q](const char* field) { return TDateRestriction(std::uint32_t(IntOrZero(q, field))); };
-            params.Init(q->FieldByName(QStringLiteral("RJ_ID")).Value(),
-                        q->FieldByName(QStringLiteral("RJ_NAME")).IsNull() ? QString()
-                                                                            : q->FieldByName(QStringLiteral("RJ_NAME")).AsString(),
-                        IntOrZero(q, "RJ_TYPE"), q->FieldByName(QStringLiteral("RJ_USER_ACCESS_PARAMS_ID")).Value(),
-                        std::uint32_t(IntOrZero(q, "RJ_MAIN_BIT_PARAMS")),
-                        std::uint32_t(IntOrZero(q, "RJ_MAIN_ACCESS_RIGHTS")), DateOrZero(q, "RJ_DOC_VIEW_START_DATE"),
-                        DateOrZero(q, "RJ_DOC_VIEW_STOP_DATE"), restriction("RJ_REGISTER_DATE_RESTRICTION"),
-                        restriction("RJ_TO_EXECUTE_DATE_RESTRICTION"), restriction("RJ_TASK_DATE_RESTRICTION"),
-                        restriction("RJ_TASK_STAGE_DATE_RESTRICTION"), restriction("RJ_CLOSE_DATE_RESTRICTION"),
-                        std::uint32_t(IntOrZero(q, "RJ_TERM_LIMITS")),
-                        q->FieldByName(QStringLiteral("RJ_IMPORT_OBTAIN_TYPE_ID")).Value(),
-                        q->FieldByName(QStringLiteral("RJ_IMPORT_OFFICIAL_ID")).Value());
+            ReadRegJournalWorkParams(*q, params);
         }
         q->Close();
         holder->RemoveQuery(item);

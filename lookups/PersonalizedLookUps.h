@@ -52,3 +52,5 @@ public:
 // answers false: the caller then finds nothing rather than search without the journal's
 // restrictions.
 bool LoadRegJournalWorkParams(TDirectoryLookUp& lookUp, const Variant& journalId, TRegJournalWorkParams& params);
+// The parameters from the current row of an open SYS$GETREGJOURNALPARAMS, Null columns as 0.
+void ReadRegJournalWorkParams(TIBQuery& row, TRegJournalWorkParams& params);
