@@ -10,6 +10,7 @@
 #include "reports/engine/ReportEngineWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/ShellWindows.h"
+#include "tasks/card/TaskCardWindows.h"
 #include "tasks/registers/TaskRegistersWindows.h"
 #include "tasks/stages/TaskStagesWindows.h"
 
@@ -19,6 +20,7 @@ void RegisterApplicationWindows()
     RegisterSettingsWindows();
     RegisterReportEngineWindows();
     RegisterTaskStagesWindows();
+    RegisterTaskCardWindows();
     RegisterTaskRegistersWindows();
     RegisterAppealsExtendedFilter();
     RegisterBatchQuestionCloseEditor();

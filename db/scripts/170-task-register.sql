@@ -106,7 +106,8 @@ END^
 SET TERM ; ^
 
 -- The task parts with the journal, the executive's code, category and official, the one who set
--- the current stage, and EXECUTED as the date the part was executed (none while it is not).
+-- the current stage, EXECUTED as the date the part was executed (none while it is not), and
+-- whether other tasks were given on the part.
 CREATE OR ALTER VIEW TASK_PARTS_VIEW AS
 SELECT
   T.REG_JOURNAL_ID,
@@ -154,7 +155,11 @@ SELECT
   COALESCE(E.CODE, C.CODE, PC.CODE) AS TASK_EXECUTIVE_CODE,
   COALESCE(E.CATEGORY_ID, C.CATEGORY_ID, PC.CATEGORY_ID) AS TASK_EXECUTIVE_CATEGORY_ID,
   CAST(NULL AS VARCHAR(250)) AS TASK_EXECUTIVE_OFFICIAL,
-  SU.COMPOSITE_NAME AS TASK_STAGE_OWNER
+  SU.COMPOSITE_NAME AS TASK_STAGE_OWNER,
+  -- A part on which other tasks were given as their base or previous task; such a part, like one
+  -- its executive accepted, is never removed.
+  IIF(EXISTS(SELECT 1 FROM LINKS L WHERE L.PARENT_TASK_ID = T.TASK_ID AND L.LINK_TYPE IN (202, 203, 205)
+    AND L.PARENT_TASK_PART_ID IS NOT DISTINCT FROM P.TASK_PART_ID), 1, 0) AS IS_LINKED
 FROM TASKS T
 LEFT JOIN TASK_PARTS P ON P.TASK_ID = T.TASK_ID
 LEFT JOIN SYS$GETREGJOURNALPARAMS(T.REG_JOURNAL_ID) J ON 1 = 1

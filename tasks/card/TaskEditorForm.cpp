@@ -1,0 +1,1646 @@
+#include "tasks/card/TaskEditorForm.h"
+
+#include "filters/Commonlocalfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/Dbesr.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "lookups/CategoryLookUps.h"
+#include "lookups/PersonalizedLookUps.h"
+#include "platform/Format.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/SysUtils.h"
+#include "settings/SettingsDialogParts.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Commontypes.h"
+#include "shell/Csr.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Esr.h"
+#include "shell/Windowdispatcher.h"
+#include "tasks/card/Cardesr.h"
+#include "tasks/card/NextTasksParams.h"
+#include "tasks/card/ResolutionTemplates.h"
+#include "tasks/card/TaskCardColumns.h"
+#include "tasks/stages/TaskDocumentEditorForm.h"
+#include "tasks/stages/Taskdata.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+#define RS(text) ResourceString("TaskEditor", text)
+const ResourceString _strTaskBox = RS("Доручення");
+const ResourceString _strType = RS("Тип");
+const ResourceString _strTypes = RS("Основне\nПідлегле\nДодаткове");
+const ResourceString _strAuthor = RS("Керівник");
+const ResourceString _strTaskDate = RS("Дата та час формування");
+const ResourceString _strPreviousStage = RS("Стан попередніх доручень");
+const ResourceString _strPreviousStages = RS("Залишити без змін\nЗавершити всі незавершені та не скасовані\n"
+                                             "Скасувати всі незавершені та не скасовані\nЗавершити виконані, скасувати невиконані");
+const ResourceString _strExecutivesSheet = RS("Виконавці та зміст доручення");
+const ResourceString _strGroundsSheet = RS("Підстави для доручення");
+const ResourceString _strDocumentsSheet = RS("Пов’язані документи");
+const ResourceString _strNextTasksSheet = RS("Наступні доручення");
+const ResourceString _strAddPropertiesSheet = RS("Додаткові реквізити");
+const ResourceString _strExecutivesBox = RS("Перелік виконавців за дорученням");
+const ResourceString _strGroundsBox = RS("Посилання на базові та попередні доручення");
+const ResourceString _strDocumentsBox = RS("Перелік пов’язаних документів");
+const ResourceString _strContent = RS("Зміст доручення");
+const ResourceString _strExecutives = RS("Виконавці");
+const ResourceString _strAdjustment = RS("Підстави");
+const ResourceString _strDocuments = RS("Документи");
+const ResourceString _strAddLink = RS("Додати посилання");
+const ResourceString _strDeleteLink = RS("Видалити посилання");
+const ResourceString _strResolution = RS("Зміст доручення");
+const ResourceString _strResolutionTemplate = RS("Шаблони резолюцій");
+#undef RS
+
+constexpr int kExecutives = 0;
+constexpr int kGrounds = 1;
+constexpr int kDocuments = 2;
+constexpr int kNextTasks = 3;
+constexpr int kAddProperties = 4;
+
+constexpr std::int32_t kTaskInsert = 0x40003;
+constexpr std::int32_t kTaskUpdate = 0x80003;
+constexpr std::int32_t kExecutiveInsert = 0x40000;
+constexpr std::int32_t kExecutiveUpdate = 0x80000;
+constexpr std::int32_t kExecutivesDelete = 0x100000;
+constexpr std::int32_t kGroundsDelete = 0x100001;
+constexpr std::int32_t kDocumentLinksDelete = 0x100002;
+
+const QString kExecutivesFrom = QStringLiteral(
+    " FROM TASK_PARTS_VIEW P LEFT JOIN COMPL$GETTASKACCESSRIGHTS(P.REG_JOURNAL_ID,P.TASK_ID,P.TASK_TYPE,"
+    "P.TASK_OFFICIAL_ID,P.TASK_EXECUTIVE_TYPE,P.TASK_PART_PARAMS,P.TASK_STAGE_TYPE,NULL,P.TASK_PART_ID,P.CURATOR_ID,"
+    "P.EXECUTIVE_ID) AR ON 1=1 LEFT JOIN COMPL$GETTASKEXECUTIVEGUILT(P.TASK_ID,P.TASK_PART_ID,P.TASK_EXECUTIVE_TYPE,"
+    "P.EXECUTE_DATE,P.TASK_STAGE_TYPE,P.REG_JOURNAL_BIT_PARAMS) G ON 1=1 WHERE P.TASK_ID=:TASKID AND P.TASK_PART_ID IS NOT NULL");
+const QString kGroundsContextClean = QStringLiteral(
+    "DELETE FROM LINKS L1 WHERE L1.LINK_TYPE=105 AND L1.CHILD_TASK_ID=:CONTEXTTASKID AND "
+    "L1.PARENT_COMPL_QUESTION_ID!=:CONTEXTCOMPQUESTIONID AND NOT EXISTS(SELECT * FROM LINKS L2 INNER JOIN LINKS L3 ON "
+    "L3.LINK_TYPE=105 AND L3.CHILD_TASK_ID=L2.PARENT_TASK_ID WHERE L2.LINK_TYPE IN (202,203) AND "
+    "L2.CHILD_TASK_ID=:CONTEXTTASKID AND L3.PARENT_COMPL_QUESTION_ID=L1.PARENT_COMPL_QUESTION_ID)");
+const QString kGroundsSavepoint = QStringLiteral("TaskLinksState");
+
+QStringList lines(const ResourceString& text)
+{
+    return text.toString().remove(u'\r').split(u'\n');
+}
+
+TDateTime dateOrZero(TIBQuery& q, const char* field)
+{
+    const TField& f = q.FieldByName(QString::fromLatin1(field));
+    return f.IsNull() ? TDateTime(0) : f.AsDateTime();
+}
+
+int intOrZero(TIBQuery& q, const char* field)
+{
+    const TField& f = q.FieldByName(QString::fromLatin1(field));
+    return f.IsNull() ? 0 : f.AsInteger();
+}
+
+// A lowest and a highest bound of the task's own date and the documents' column: a missing
+// column keeps the task's date, a missing task's date takes the column.
+void combine(TDateTime& low, TDateTime& high, TDateTime own, TIBQuery& row, const char* minField, const char* maxField)
+{
+    const TField& lowField = row.FieldByName(QString::fromLatin1(minField));
+    const TField& highField = row.FieldByName(QString::fromLatin1(maxField));
+    low = lowField.IsNull() ? own : own == 0 ? lowField.AsDateTime() : std::min(own, lowField.AsDateTime());
+    high = highField.IsNull() ? own : own == 0 ? highField.AsDateTime() : std::max(own, highField.AsDateTime());
+}
+
+// The background of a box: the window colour while it may be changed, else the button face.
+void paintEnabled(QWidget* control, bool enabled)
+{
+    control->setEnabled(enabled);
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, enabled ? QPalette().color(QPalette::Base) : QPalette().color(QPalette::Button));
+    control->setPalette(palette);
+}
+
+TLazyEdit* lazyEdit(QWidget* parent, const char* name)
+{
+    auto* edit = new TLazyEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->SetAlignment(taCenter);
+    return edit;
+}
+
+TLazyComboBox* listBox(QWidget* parent, const char* name, const ResourceString& items)
+{
+    auto* box = new TLazyComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(false);
+    box->addItems(lines(items));
+    return box;
+}
+
+} // namespace
+
+TTaskEditorForm::TTaskEditorForm(TTaskData& task, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), task_(task)
+{
+    setObjectName(QStringLiteral("TaskEditorForm"));
+    HelpContext = 88;
+    buildWindow();
+    buildActions();
+    buildColumns();
+
+    if (GetApplicationSettings().DateMaskedEdit)
+        for (TLazyEdit* edit : {TaskDateEdit, NextTasksFrame->ScheduleStopDateEdit})
+            edit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+    if (GetApplicationSettings().TimeMaskedEdit)
+        for (TLazyEdit* edit : {TaskTimeEdit, NextTasksFrame->ScheduleStopTimeEdit})
+            edit->SetEditMask(QStringLiteral("!99:99:99;0; "));
+    const bool online = task_.FJournal.UseOnLineAccounting();
+    for (TLazyEdit* edit : {TaskTimeEdit, NextTasksFrame->ScheduleStopTimeEdit})
+        edit->setFocusPolicy(online ? Qt::StrongFocus : Qt::ClickFocus);
+
+    if (LocalDataModule) {
+        for (int i = 0; i < 3; ++i) {
+            listQueries_[std::size_t(i)] = LocalDataModule->AddQuery(true, true, 0);
+            ListGrid(i)->SetDataSet(listQueries_[std::size_t(i)]->Query());
+            listQueries_[std::size_t(i)]->Query()->AfterScroll = [this](TIBQuery*) { showCurrentContents(); };
+        }
+        workQuery_ = LocalDataModule->AddQuery(false, true, 0);
+        templates_ = new TResolutionTemplates(TaskContentMemo, DatabaseResolutionTemplates(database), this);
+        templates_->OnCancel = [this] { acCancel->trigger(); };
+        templates_->OnShiftTab = [this] { ExecutivesGrid->setFocus(); };
+    }
+    ContextDocumentGiven = !task_.FDocumentId.IsEmptyOrNull();
+    if (workQuery_) {
+        if (task_.HasId())
+            loadTask();
+        else
+            readServerTime();
+    }
+    if (!task_.HasId()) {
+        ContextDateBounds[cdbMaxFirstOfficialDate] = task_.FDocFirstOfficialDate;
+        ContextDateBounds[cdbMinDesiredConsDate] = task_.FDocDesiredExecuteDate;
+        ContextDateBounds[cdbMinDocDate] = task_.FDocDate;
+        // The task's own document is its latest registered one until others are linked: without
+        // it a new task could be dated before the document it is given on.
+        ContextDateBounds[cdbMaxDocDate] = task_.FDocDate;
+    }
+    // The additional properties are not kept by this database yet: their sheet stays hidden.
+    PageControl->setTabVisible(kAddProperties, false);
+
+    if (!task_.HasId())
+        setWindowTitle(Cesr::_strTaskAdd);
+    else
+        setWindowTitle(task_.ReadOnly ? Cesr::_strTaskView : Cesr::_strTaskEdit);
+    acCommit->setEnabled(!task_.ReadOnly);
+    acCommit->setVisible(!task_.ReadOnly);
+    OkButton->setVisible(!task_.ReadOnly);
+    if (templates_)
+        templates_->ReadOnly = task_.ReadOnly;
+
+    showHeader();
+    NextTasksFrame->LoadControls();
+    NextTasksFrame->CheckBeforeGeneration = [this] { return CheckTask(3, false); };
+
+    SupportedActions.Add<TDBFRefreshRecords>()
+        .Add<TDBFSaveSettings>()
+        .Add<TDBFResetSettings>()
+        .Add<TDBFRecordActionsList>()
+        .Add<TDBFRecordsCount>();
+    if (task_.HasId())
+        ExecutivesGrid->setFocus();
+    if (task_.HasId() && listQueries_[kGrounds])
+        refreshSheet(kGrounds, Variant());
+    constructing_ = false;
+}
+
+TTaskEditorForm::~TTaskEditorForm()
+{
+    for (int i = 0; i < 3; ++i)
+        if (listQueries_[std::size_t(i)]) {
+            listQueries_[std::size_t(i)]->Query()->AfterScroll = nullptr;
+            ListGrid(i)->SetDataSet(nullptr);
+        }
+}
+
+TDBExtGrid* TTaskEditorForm::ListGrid(int sheet) const
+{
+    switch (sheet) {
+    case kExecutives:
+        return ExecutivesGrid;
+    case kGrounds:
+        return ParentTasksGrid;
+    case kDocuments:
+        return DocumentsGrid;
+    default:
+        return nullptr;
+    }
+}
+
+int TTaskEditorForm::ActiveSheetTag() const
+{
+    return PageControl->currentIndex();
+}
+
+// ---- Building ---------------------------------------------------------------------------------
+
+void TTaskEditorForm::buildWindow()
+{
+    setWindowFlags((windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                                      | Qt::WindowContextHelpButtonHint))
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setMinimumWidth(ScaleValue(500));
+
+    TaskGroupBox = new QGroupBox(_strTaskBox, this);
+    TaskGroupBox->setObjectName(QStringLiteral("TaskGroupBox"));
+    auto* header = new QGridLayout(TaskGroupBox);
+    TypeBox = listBox(TaskGroupBox, "TypeBox", _strTypes);
+    TypeBox->setCurrentIndex(2);
+    AuthorEdit = new TLookUpEdit(TaskGroupBox);
+    AuthorEdit->setObjectName(QStringLiteral("AuthorEdit"));
+    AuthorEdit->SetDefaultText(QStringLiteral("%"));
+    TaskDateEdit = lazyEdit(TaskGroupBox, "TaskDateEdit");
+    TaskTimeEdit = lazyEdit(TaskGroupBox, "TaskTimeEdit");
+    TaskDateEdit->setMinimumWidth(TaskDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
+                                  + ScaleValue(16));
+    TaskTimeEdit->setMinimumWidth(TaskTimeEdit->fontMetrics().horizontalAdvance(TimeToStr(EncodeTime(20, 58, 58, 0)))
+                                  + ScaleValue(16));
+    ChangePreviousTasksStageBox = listBox(TaskGroupBox, "ChangePreviousTasksStageBox", _strPreviousStages);
+    auto label = [this](const ResourceString& text, QWidget* buddy, const char* name) {
+        auto* l = new QLabel(text, TaskGroupBox);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setBuddy(buddy);
+        return l;
+    };
+    TypeLabel = label(_strType, TypeBox, "TypeLabel");
+    AuthorLabel = label(_strAuthor, AuthorEdit, "AuthorLabel");
+    TaskDateLabel = label(_strTaskDate, TaskDateEdit, "TaskDateLabel");
+    ChangePreviousTaskStageLabel = label(_strPreviousStage, ChangePreviousTasksStageBox, "ChangePreviousTaskStageLabel");
+    header->addWidget(TypeLabel, 0, 0);
+    header->addWidget(TypeBox, 0, 1);
+    header->addWidget(AuthorLabel, 0, 2);
+    header->addWidget(AuthorEdit, 0, 3, 1, 3);
+    header->addWidget(TaskDateLabel, 1, 0, 1, 2);
+    header->addWidget(TaskDateEdit, 1, 2);
+    header->addWidget(TaskTimeEdit, 1, 3);
+    header->addWidget(ChangePreviousTaskStageLabel, 2, 0, 1, 2);
+    header->addWidget(ChangePreviousTasksStageBox, 2, 2, 1, 4);
+    header->setColumnStretch(3, 1);
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    ExecutivesSheet = buildListSheet(kExecutives, ExecutivesGrid, MainContentPanel, TaskContentMemo,
+                                     {&AddButton_I, &EditButton_I, &DeleteButton_I});
+    GroundsSheet = buildListSheet(kGrounds, ParentTasksGrid, ParentContentPanel, ParentTaskContentMemo,
+                                  {&AddButton_II, &DeleteButton_II});
+    DocumentsSheet = buildListSheet(kDocuments, DocumentsGrid, LinkedDocContentPanel, LinkedDocContentMemo,
+                                    {&AddButton_III, &DeleteButton_III});
+    ExecutivesSheet->setObjectName(QStringLiteral("ExecutivesSheet"));
+    GroundsSheet->setObjectName(QStringLiteral("GroundsSheet"));
+    DocumentsSheet->setObjectName(QStringLiteral("DocumentsSheet"));
+    PageControl->addTab(ExecutivesSheet, _strExecutivesSheet);
+    PageControl->addTab(GroundsSheet, _strGroundsSheet);
+    PageControl->addTab(DocumentsSheet, _strDocumentsSheet);
+    NextTasksScheduleSheet = new QWidget(PageControl);
+    NextTasksScheduleSheet->setObjectName(QStringLiteral("NextTasksScheduleSheet"));
+    NextTasksFrame = new TNextTasksParamsFrame(task_, NextTasksScheduleSheet);
+    auto* nextLayout = new QVBoxLayout(NextTasksScheduleSheet);
+    nextLayout->addWidget(NextTasksFrame);
+    nextLayout->addStretch();
+    PageControl->addTab(NextTasksScheduleSheet, _strNextTasksSheet);
+    AddPropertiesSheet = new QWidget(PageControl);
+    AddPropertiesSheet->setObjectName(QStringLiteral("AddPropertiesSheet"));
+    AddPropertiesBox = new QWidget(AddPropertiesSheet);
+    AddPropertiesBox->setObjectName(QStringLiteral("AddPropertiesBox"));
+    (new QVBoxLayout(AddPropertiesSheet))->addWidget(AddPropertiesBox);
+    PageControl->addTab(AddPropertiesSheet, _strAddPropertiesSheet);
+
+    // The memos of the links only show the current row.
+    for (TLazyMemo* memo : {ParentTaskContentMemo, LinkedDocContentMemo})
+        memo->setReadOnly(true);
+    TaskContentMemo->setObjectName(QStringLiteral("TaskContentMemo"));
+    ParentTaskContentMemo->setObjectName(QStringLiteral("ParentTaskContentMemo"));
+    LinkedDocContentMemo->setObjectName(QStringLiteral("LinkedDocContentMemo"));
+    LimitMemoText(TaskContentMemo, 2000);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TaskGroupBox);
+    layout->addWidget(PageControl, 1);
+    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    acCommit = parts.Commit;
+    acCancel = parts.Cancel;
+    OkButton = parts.CommitButton;
+    CancelButton = parts.CancelButton;
+    acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    resize(ScaleValue(554), ScaleValue(468));
+
+    connect(TypeBox, &QComboBox::activated, this, [this] { RunUserAction(this, [this] { TypeBoxChange(); }); });
+    connect(ChangePreviousTasksStageBox, &QComboBox::activated, this,
+            [this] { ChangePreviousTasksStageBoxChange(); });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!constructing_ && index >= 0 && index < 3)
+            RunUserAction(this, [this, index] { refreshSheet(index, Variant()); });
+    });
+    // Leaving the next-tasks sheet asks its check first.
+    PageControl->tabBar()->installEventFilter(this);
+    AuthorEdit->OnSelectData = [this](TLookUpEdit*, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        if (!AuthorLookUpAllowed())
+            return;
+        auto officials = std::make_unique<TOfficialsLookUp>(this, Database, AuthorEdit);
+        officials->SetUseShortName(false);
+        officials->RegJournalParams = task_.FJournal;
+        officials->ExtraCondition = OfficialsCondition();
+        lookUp = std::move(officials);
+    };
+    AuthorEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
+        TCategoryItemsSelectFilter filter;
+        filter.CategoryKind = 1;
+        OpenWindowByCode(wcCategoryItems, this, true, &filter, Transaction, nullptr, false);
+    };
+    TaskDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        canSet = TaskDateEdit->isReadOnly()
+                 || CheckDateEdit(this, TaskDateEdit, &task_.FTaskDate, TAllowEmpty::No, nullptr, TClearTime::No);
+    };
+    TaskTimeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        const bool empty = !task_.FJournal.UseOnLineAccounting() || Trunc(task_.FTaskDate) == 0;
+        canSet = TaskDateEdit->isReadOnly()
+                 || CheckTimeEdit(this, TaskTimeEdit, &task_.FTaskDate, empty ? TAllowEmpty::Yes : TAllowEmpty::No,
+                                  nullptr, TClearDate::No);
+    };
+}
+
+QWidget* TTaskEditorForm::buildListSheet(int tag, TDBExtGrid*& grid, QWidget*& contentPanel, TLazyMemo*& memo,
+                                         std::initializer_list<QPushButton**> buttons)
+{
+    static const ResourceString* const titles[] = {&_strExecutivesBox, &_strGroundsBox, &_strDocumentsBox};
+    auto* sheet = new QWidget(PageControl);
+    sheet->setProperty("Tag", tag);
+    auto* box = new QGroupBox(*titles[tag], sheet);
+    grid = new TDBExtGrid(box);
+    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    grid->setMinimumHeight(ScaleValue(tag == kExecutives ? 147 : 105) - ScaleValue(40));
+    auto* buttonColumn = new QVBoxLayout;
+    for (QPushButton** button : buttons) {
+        *button = new QPushButton(box);
+        (*button)->setAutoDefault(false);
+        buttonColumn->addWidget(*button);
+    }
+    buttonColumn->addStretch();
+    auto* boxLayout = new QHBoxLayout(box);
+    boxLayout->addWidget(grid, 1);
+    boxLayout->addLayout(buttonColumn);
+    contentPanel = new QWidget(sheet);
+    contentPanel->setMinimumHeight(ScaleValue(91));
+    memo = new TLazyMemo(contentPanel);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* contentLayout = new QVBoxLayout(contentPanel);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    if (tag == kExecutives)
+        contentLayout->addWidget(new QLabel(_strContent, contentPanel));
+    contentLayout->addWidget(memo);
+    contentPanel->setFixedHeight(ScaleValue(118));
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addWidget(box, 1);
+    layout->addWidget(contentPanel);
+    connect(grid, &QAbstractItemView::doubleClicked, this, [this] { acEditRecord->trigger(); });
+    return sheet;
+}
+
+void TTaskEditorForm::buildColumns()
+{
+    DeclareTaskCardColumns(ExecutivesGrid, ParentTasksGrid, DocumentsGrid);
+    ExecutivesGrid->setObjectName(QStringLiteral("ExecutivesGrid"));
+    ParentTasksGrid->setObjectName(QStringLiteral("ParentTasksGrid"));
+    DocumentsGrid->setObjectName(QStringLiteral("DocumentsGrid"));
+}
+
+void TTaskEditorForm::buildActions()
+{
+    acAddRecord = new TDBFAddRecord(this);
+    acEditRecord = new TDBFEditRecord(this);
+    acDeleteRecord = new TDBFDeleteRecord(this);
+    acDuplicateRecord = new TDBFDuplicateRecord(this);
+    acSaveSettings = new TDBFSaveSettings(this);
+    acResetSettings = new TDBFResetSettings(this);
+    acRecordsCount = new TDBFRecordsCount(this);
+    acRecordActionsList = new TDBFRecordActionsList(this);
+    acRefreshRecords = new TDBFRefreshRecords(this);
+    acActivateDataGrid = new TDBFActivateDataGrid(this);
+    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
+             acAddRecord, acEditRecord, acDeleteRecord, acDuplicateRecord, acSaveSettings, acResetSettings,
+             acRecordsCount, acRecordActionsList, acRefreshRecords, acActivateDataGrid}) {
+        action->SetTargetForm(this);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    acColManager = new TDBGColManagerAction(this);
+    acSortManager = new TDBGSortManagerAction(this);
+    acColManager->HelpContext = 1013;
+    acSortManager->HelpContext = 1023;
+    for (TDBGActions* action : std::initializer_list<TDBGActions*>{acColManager, acSortManager}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->SetGrid(ExecutivesGrid);
+        action->UpdateTarget(ExecutivesGrid);
+        addAction(action);
+    }
+    auto sheetAction = [this](const char* name, const ResourceString& caption, const char* keys, int tag) {
+        QAction* action = CreateDialogAction(this, name, caption, caption, QKeySequence(QString::fromLatin1(keys)));
+        connect(action, &QAction::triggered, this, [this, tag] {
+            if (!PageControl->isTabVisible(tag))
+                return;
+            const bool same = PageControl->currentIndex() == tag;
+            PageControl->setCurrentIndex(tag);
+            if (same && tag < 3)
+                RunUserAction(this, [this, tag] { refreshSheet(tag, Variant()); });
+        });
+        return action;
+    };
+    acExecutives = sheetAction("acExecutives", _strExecutives, "Alt+1", kExecutives);
+    acAdjustment = sheetAction("acAdjustment", _strAdjustment, "Alt+2", kGrounds);
+    acDocuments = sheetAction("acDocuments", _strDocuments, "Alt+3", kDocuments);
+    acNextTasksParams = sheetAction("acNextTasksParams", _strNextTasksSheet, "Alt+4", kNextTasks);
+    acAddProperties = sheetAction("acAddProperties", _strAddPropertiesSheet, "Alt+5", kAddProperties);
+    // The link actions stand for the record actions on their sheets; the keys F6 and F8 stay
+    // with the record actions, which act on the sheet shown.
+    acAddTaskLink = CreateDialogAction(this, "acAddTaskLink", _strAddLink, _strAddLink, QKeySequence());
+    acDeleteTaskLink = CreateDialogAction(this, "acDeleteTaskLink", _strDeleteLink, _strDeleteLink, QKeySequence());
+    acAddDocLink = CreateDialogAction(this, "acAddDocLink", _strAddLink, _strAddLink, QKeySequence());
+    acDeleteDocLink = CreateDialogAction(this, "acDeleteDocLink", _strDeleteLink, _strDeleteLink, QKeySequence());
+    for (QAction* action : {acAddTaskLink, acAddDocLink})
+        connect(action, &QAction::triggered, acAddRecord, &QAction::trigger);
+    for (QAction* action : {acDeleteTaskLink, acDeleteDocLink})
+        connect(action, &QAction::triggered, acDeleteRecord, &QAction::trigger);
+    acResolution = CreateDialogAction(this, "acResolution", _strResolution, _strResolution, QKeySequence(QStringLiteral("Alt+R")));
+    connect(acResolution, &QAction::triggered, this, [this] {
+        PageControl->setCurrentIndex(kExecutives);
+        TaskContentMemo->setFocus();
+    });
+    acResolutionTemplate = CreateDialogAction(this, "acResolutionTemplate", _strResolutionTemplate,
+                                              _strResolutionTemplate, QKeySequence(QStringLiteral("Ctrl+R")));
+    connect(acResolutionTemplate, &QAction::triggered, this, [this] {
+        if (templates_ && !TaskContentMemo->isReadOnly()) {
+            TaskContentMemo->setFocus();
+            templates_->ShowResolutionList();
+        }
+    });
+    for (TDBExtGrid* grid : {ExecutivesGrid, ParentTasksGrid, DocumentsGrid}) {
+        grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+        grid->addActions({acAddRecord, acEditRecord, acDeleteRecord, acDuplicateRecord, acRecordActionsList,
+                          acRecordsCount, acSortManager, acColManager, acRefreshRecords});
+    }
+    AfterAction();
+}
+
+// ---- Loading ----------------------------------------------------------------------------------
+
+void TTaskEditorForm::loadTask()
+{
+    TIBQuery& q = *workQuery_->Query();
+    q.Close();
+    q.SetSQLText(QStringLiteral("SELECT * FROM COMPL$GETFULLTASKINFO(:TASKID,:SKIPDOCID,:SKIPDOCPARTID)"));
+    q.ParamByName(QStringLiteral("TASKID")).SetValue(task_.Id);
+    q.ParamByName(QStringLiteral("SKIPDOCID")).SetValue(task_.FDocumentId);
+    q.ParamByName(QStringLiteral("SKIPDOCPARTID")).SetValue(task_.FDocPartId);
+    q.Open();
+    if (q.IsEmpty()) {
+        q.Close();
+        throw Exception(Cesr::_strTaskNotFound);
+    }
+    task_.FManager.Key = q.FieldByName(QStringLiteral("TASK_OFFICIAL_ID")).Value();
+    task_.FManager.SetValue(0, q.FieldByName(QStringLiteral("TASK_OFFICIAL")).Value());
+    task_.FContent = VarToStr(q.FieldByName(QStringLiteral("TASK_CONTENT")).Value());
+    task_.FCreationDate = dateOrZero(q, "TASK_CREATION_DATE");
+    task_.FExecuteDate = dateOrZero(q, "TASK_EXECUTE_DATE");
+    task_.FExecutiveType = intOrZero(q, "TASK_EXECUTIVE_TYPE");
+    task_.FExecutiveParams = intOrZero(q, "TASK_EXECUTIVE_PARAMS");
+    task_.FTaskDate = dateOrZero(q, "TASK_DATE");
+    task_.FTaskParams = std::uint32_t(intOrZero(q, "TASK_PARAMS"));
+    const TField& schedule = q.FieldByName(QStringLiteral("TASK_SCHEDULE_PARAMS"));
+    task_.FScheduleParams = schedule.IsNull() ? 0 : std::uint64_t(schedule.AsInt64());
+    task_.FScheduleStartDate = dateOrZero(q, "TASK_SCHEDULE_START_DATE");
+    task_.FScheduleStopDate = dateOrZero(q, "TASK_SCHEDULE_STOP_DATE");
+    // Each context value is taken apart, only where the caller left it empty.
+    if (task_.FDocumentId.IsEmptyOrNull())
+        task_.FDocumentId = q.FieldByName(QStringLiteral("CTX_DOCUMENT_ID")).Value();
+    if (task_.FDocPartId.IsEmptyOrNull())
+        task_.FDocPartId = q.FieldByName(QStringLiteral("CTX_DOC_PART_ID")).Value();
+    if (!task_.FFirstOfficial.HasValue()) {
+        task_.FFirstOfficial.Key = q.FieldByName(QStringLiteral("CTX_FIRST_OFFICIAL_ID")).Value();
+        task_.FFirstOfficial.SetValue(0, q.FieldByName(QStringLiteral("CTX_FIRST_OFFICIAL")).Value());
+    }
+    applyBounds(q);
+    task_.FAcceptedByExecutive = task_.FAcceptedByExecutive || intOrZero(q, "IS_ACCEPT_BY_EXECUTIVE") == 1;
+    task_.FIsLinked = task_.FIsLinked || intOrZero(q, "IS_LINKED") == 1;
+    task_.FDocumentsClosed = task_.FDocumentsClosed && intOrZero(q, "IS_CLOSED_DOCS") == 1;
+    task_.FIsMigrated = intOrZero(q, "IS_MIGRATED_TASK") == 1;
+    task_.FLocked = task_.FIsLinked || task_.FDocumentsClosed || intOrZero(q, "IS_LOCKED_BY_CHILD") == 1;
+    task_.ReadOnly = task_.ReadOnly || (task_.FLocked && !task_.FIsMigrated);
+    const Variant journal = q.FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
+    q.Close();
+    if (task_.FJournal.Id.IsEmptyOrNull() && !journal.IsEmptyOrNull()) {
+        q.SetSQLText(QStringLiteral("SELECT * FROM SYS$GETREGJOURNALPARAMS(:ID)"));
+        q.ParamByName(QStringLiteral("ID")).SetValue(journal);
+        q.Open();
+        if (!q.IsEmpty())
+            ReadRegJournalWorkParams(&q, task_.FJournal);
+        q.Close();
+    }
+    task_.SaveOriginal();
+}
+
+void TTaskEditorForm::readServerTime()
+{
+    TIBQuery& q = *workQuery_->Query();
+    q.Close();
+    q.SetSQLText(QStringLiteral("SELECT CURRENT_TIMESTAMP AS CTS FROM RDB$DATABASE"));
+    q.Open();
+    task_.FCreationDate = q.FieldByName(QStringLiteral("CTS")).AsDateTime();
+    task_.FTaskDate = task_.FCreationDate;
+    q.Close();
+}
+
+void TTaskEditorForm::applyBounds(TIBQuery& row)
+{
+    auto& b = ContextDateBounds;
+    combine(b[cdbMinFirstOfficialDate], b[cdbMaxFirstOfficialDate], task_.FDocFirstOfficialDate, row,
+            "CTX_MIN_FIRST_OFFICIAL_DATE", "CTX_MAX_FIRST_OFFICIAL_DATE");
+    combine(b[cdbMinDesiredConsDate], b[cdbMaxDesiredConsDate], task_.FDocDesiredExecuteDate, row,
+            "CTX_MIN_DESIRED_CONS_DATE", "CTX_MAX_DESIRED_CONS_DATE");
+    combine(b[cdbMinDocDate], b[cdbMaxDocDate], task_.FDocDate, row, "CTX_MIN_DOC_DATE", "CTX_MAX_DOC_DATE");
+}
+
+void TTaskEditorForm::RecomputeContextDateBounds()
+{
+    if (!workQuery_)
+        return;
+    TIBQuery& q = *workQuery_->Query();
+    q.Close();
+    QString condition;
+    Variant skip;
+    if (ContextDocumentGiven) {
+        const bool byPart = !task_.FDocPartId.IsEmptyOrNull();
+        condition = byPart ? QStringLiteral("DOC_PART_ID!=:ID") : QStringLiteral("DOC_ID!=:ID");
+        skip = byPart ? task_.FDocPartId : task_.FDocumentId;
+    }
+    q.SetSQLText(BuildQueryText(
+        QStringLiteral("MIN(DOC_DATE) AS CTX_MIN_DOC_DATE, MAX(DOC_DATE) AS CTX_MAX_DOC_DATE, MIN(FIRST_OFFICIAL_DATE) AS "
+                       "CTX_MIN_FIRST_OFFICIAL_DATE, MAX(FIRST_OFFICIAL_DATE) AS CTX_MAX_FIRST_OFFICIAL_DATE, "
+                       "MIN(DESIRED_CONSIDERATION_DATE) AS CTX_MIN_DESIRED_CONS_DATE, MAX(DESIRED_CONSIDERATION_DATE) AS "
+                       "CTX_MAX_DESIRED_CONS_DATE"),
+        TOrderBy::Without, TQueryKind::FromCode(kDocuments), TFilterConditions::With, TJoins::All, condition));
+    q.ParamByName(QStringLiteral("TASKID")).SetValue(task_.Id);
+    if (!condition.isEmpty())
+        q.ParamByName(QStringLiteral("ID")).SetValue(skip);
+    q.Open();
+    applyBounds(q);
+    q.Close();
+}
+
+void TTaskEditorForm::showHeader()
+{
+    const QSignalBlocker typeBlocker(TypeBox);
+    const QSignalBlocker stageBlocker(ChangePreviousTasksStageBox);
+    TypeBox->setCurrentIndex(int(task_.GetTaskType()) - 1);
+    AuthorEdit->SetData(&task_.FManager);
+    const bool online = task_.FJournal.UseOnLineAccounting();
+    TaskDateEdit->setText(Trunc(task_.FTaskDate) != 0 ? DateToStr(task_.FTaskDate) : QString());
+    TaskTimeEdit->setText(Frac(task_.FTaskDate) != 0 || online ? TimeToStr(task_.FTaskDate) : QString());
+    if (!task_.HasId() && workQuery_ && !TestTaskOfficial(task_.FManager))
+        task_.FManager.Clear(true);
+    AuthorEdit->UpdateText();
+    TaskContentMemo->setPlainText(task_.FContent);
+    ChangePreviousTasksStageBox->setCurrentIndex(int(task_.GetPreviousTasksStageChange()));
+}
+
+void TTaskEditorForm::showCurrentContents()
+{
+    const auto show = [](TEXIBQuery* query, TLazyMemo* memo, const char* field) {
+        if (!query)
+            return;
+        TIBQuery* q = query->Query();
+        memo->setPlainText(q->Active() && !q->IsEmpty() && q->FindField(QString::fromLatin1(field))
+                               ? VarToStr(q->FieldByName(QString::fromLatin1(field)).Value())
+                               : QString());
+    };
+    show(listQueries_[kGrounds], ParentTaskContentMemo, "TASK_CONTENT");
+    show(listQueries_[kDocuments], LinkedDocContentMemo, "DOC_CONTENT");
+}
+
+// ---- Header rules -----------------------------------------------------------------------------
+
+bool TTaskEditorForm::TestTaskOfficial(const TVariantLookUpData& manager)
+{
+    if (!manager.HasValue() || !workQuery_)
+        return true;
+    TIBQuery& q = *workQuery_->Query();
+    q.Close();
+    q.SetSQLText(QStringLiteral(
+        "SELECT RESULT FROM COMPL$TESTTASKOFFICIAL(NULL,:TASKDATE,:TYPE,:SUBTYPE,:COMPLAINTID,:COMPLQUESTIONID,"
+        ":INCOMINGDOCID,:REGJOURNALID,:FIRSTOFFICIALID,:AUTHORID)"));
+    q.ParamByName(QStringLiteral("TASKDATE")).SetValue(DateTimeToVariant(task_.FTaskDate));
+    q.ParamByName(QStringLiteral("TYPE")).SetAsInteger(int(task_.GetTaskType()));
+    q.ParamByName(QStringLiteral("SUBTYPE")).SetAsInteger(task_.GetControlKind());
+    if (task_.FJournal.FType == 1) {
+        q.ParamByName(QStringLiteral("INCOMINGDOCID")).SetValue(task_.FDocumentId);
+    } else {
+        q.ParamByName(QStringLiteral("COMPLAINTID")).SetValue(task_.FDocumentId);
+        q.ParamByName(QStringLiteral("COMPLQUESTIONID")).SetValue(task_.FDocPartId);
+    }
+    q.ParamByName(QStringLiteral("REGJOURNALID")).SetValue(task_.FJournal.Id);
+    q.ParamByName(QStringLiteral("FIRSTOFFICIALID")).SetValue(task_.FFirstOfficial.Key);
+    q.ParamByName(QStringLiteral("AUTHORID")).SetValue(manager.Key);
+    q.Open();
+    const bool accepted = !q.IsEmpty() && intOrZero(q, "RESULT") == 1;
+    q.Close();
+    return accepted;
+}
+
+QString TTaskEditorForm::OfficialsCondition() const
+{
+    // Every value goes in as an integer or as a timestamp literal, never as typed text.
+    const auto id = [](const Variant& key) {
+        return key.IsEmptyOrNull() ? QStringLiteral("NULL") : QString::number(key.ToInt64());
+    };
+    const auto idOr = [](const Variant& key, int fallback) {
+        return key.IsEmptyOrNull() ? QString::number(fallback) : QString::number(key.ToInt64());
+    };
+    const QString date = QStringLiteral("TIMESTAMP '") + FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), task_.FTaskDate)
+                         + QStringLiteral("'");
+    const QString documents = task_.FJournal.FType == 1
+                                  ? QStringLiteral("NULL,NULL,") + id(task_.FDocumentId)
+                                  : idOr(task_.FDocumentId, -1) + QStringLiteral(",") + idOr(task_.FDocPartId, -1)
+                                        + QStringLiteral(",NULL");
+    return QStringLiteral("(SELECT RESULT FROM COMPL$TESTTASKOFFICIAL(") + idOr(task_.Id, 0) + QStringLiteral(",") + date
+           + QStringLiteral(",") + QString::number(TypeBox->currentIndex() + 1) + QStringLiteral(",")
+           + QString::number(task_.GetControlKind()) + QStringLiteral(",") + documents + QStringLiteral(",")
+           + id(task_.FJournal.Id) + QStringLiteral(",") + id(task_.FFirstOfficial.Key) + QStringLiteral(",ID))=1");
+}
+
+bool TTaskEditorForm::AuthorLookUpAllowed()
+{
+    if (!CheckDateEdit(this, TaskDateEdit, &task_.FTaskDate, TAllowEmpty::No, nullptr, TClearTime::No))
+        return false;
+    const bool empty = !task_.FJournal.UseOnLineAccounting() || Trunc(task_.FTaskDate) == 0;
+    return CheckTimeEdit(this, TaskTimeEdit, &task_.FTaskDate, empty ? TAllowEmpty::Yes : TAllowEmpty::No, nullptr,
+                         TClearDate::No);
+}
+
+void TTaskEditorForm::UpdateControlStates()
+{
+    const auto notEmpty = [this](int sheet) {
+        TEXIBQuery* query = listQueries_[std::size_t(sheet)];
+        return query && query->Query()->Active() && !query->Query()->IsEmpty();
+    };
+    const bool authorReadOnly = task_.ReadOnly || task_.FLocked || task_.FIsLinked || notEmpty(kExecutives)
+                                || notEmpty(kGrounds);
+    AuthorEdit->setReadOnly(authorReadOnly);
+    AuthorEdit->SetButtonEnabled(!authorReadOnly);
+    const bool dateReadOnly = task_.FJournal.FTaskDateRestriction.IsFixedToCurrent() || authorReadOnly;
+    TaskDateEdit->setReadOnly(dateReadOnly);
+    TaskTimeEdit->setReadOnly(dateReadOnly);
+    TaskContentMemo->setReadOnly(task_.ReadOnly || (!task_.FIsMigrated && task_.FAcceptedByExecutive));
+    const bool previous = TypeBox->currentIndex() == 2;
+    if (!previous) {
+        const QSignalBlocker blocker(ChangePreviousTasksStageBox);
+        ChangePreviousTasksStageBox->setCurrentIndex(0);
+    }
+    paintEnabled(ChangePreviousTasksStageBox, previous);
+    NextTasksFrame->UpdateControlStates();
+}
+
+void TTaskEditorForm::TypeBoxChange()
+{
+    if (AuthorEdit->isReadOnly()) {
+        const QSignalBlocker blocker(TypeBox);
+        TypeBox->setCurrentIndex(int(task_.GetTaskType()) - 1);
+        return;
+    }
+    task_.FManager.Clear(true);
+    task_.SetTaskType(std::uint32_t(TypeBox->currentIndex() + 1));
+    if (task_.GetTaskType() == ttMain && task_.GetControlKind() == TaskMainControl) {
+        task_.FManager.Assign(task_.FFirstOfficial);
+        if (!TestTaskOfficial(task_.FManager))
+            task_.FManager.Clear(true);
+    }
+    task_.FManager.UpdateEditors(nullptr);
+    AuthorEdit->UpdateText();
+    UpdateControlStates();
+}
+
+void TTaskEditorForm::ChangePreviousTasksStageBoxChange()
+{
+    if (task_.ReadOnly || task_.FLocked) {
+        const QSignalBlocker blocker(ChangePreviousTasksStageBox);
+        ChangePreviousTasksStageBox->setCurrentIndex(int(task_.GetPreviousTasksStageChange()));
+    }
+}
+
+// ---- Lists ------------------------------------------------------------------------------------
+
+QString TTaskEditorForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
+                                        TFilterConditions conditions, TJoins, const QString& extraCondition)
+{
+    const bool withCondition = !extraCondition.trimmed().isEmpty();
+    const auto order = [orderBy](TDBExtGrid* grid, const QString& fallback) {
+        if (orderBy != TOrderBy::With)
+            return QString();
+        const QString clause = grid->GetOrderByClause();
+        return clause.isEmpty() ? fallback : QStringLiteral(" ") + clause;
+    };
+    switch (queryKind.Code()) {
+    case kExecutives:
+        return QStringLiteral("SELECT ") + fields + kExecutivesFrom
+               + (withCondition ? QStringLiteral(" AND (") + extraCondition + QStringLiteral(")") : QString())
+               + order(ExecutivesGrid, QStringLiteral(" ORDER BY P.TASK_PART_ID"));
+    case kGrounds:
+        return QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM COMPL$GETTASKPARENTS(:TASKID)")
+               + (withCondition ? QStringLiteral(" WHERE (") + extraCondition + QStringLiteral(")") : QString())
+               + order(ParentTasksGrid, QString());
+    case kDocuments:
+        return QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM COMPL$GETTASKLINKEDDOCUMENTS(:TASKID)")
+               + (conditions == TFilterConditions::With && withCondition
+                      ? QStringLiteral(" WHERE (") + extraCondition + QStringLiteral(")")
+                      : QString())
+               + order(DocumentsGrid, QString());
+    case kTaskInsert:
+        return QStringLiteral(
+            "SELECT * FROM COMPL$INSTASK(:ID,:JOURNALID,NULL,:COMPLAINTID,:COMPLQUESTIONID,:DOCUMENTID,:PARAMS,:TASKDATE,"
+            ":OFFICIALID,NULL,:CONTENT,:EXECUTEDATE,:SCHEDULEPARAMS,:SCHEDULESTARTDATE,:SCHEDULESTOPDATE,:CREATIONDATE,0,0,0)");
+    case kTaskUpdate:
+        return QStringLiteral(
+            "UPDATE TASKS SET TASK_PARAMS=:PARAMS,TASK_DATE=:TASKDATE,TASK_OFFICIAL_ID=:OFFICIALID,TASK_CONTENT=:CONTENT,"
+            "TASK_EXECUTE_DATE=:EXECUTEDATE,TASK_SCHEDULE_PARAMS=:SCHEDULEPARAMS,TASK_SCHEDULE_START_DATE=:SCHEDULESTARTDATE,"
+            "TASK_SCHEDULE_STOP_DATE=:SCHEDULESTOPDATE WHERE TASK_ID=:ID");
+    case kExecutiveInsert:
+        return QStringLiteral("SELECT * FROM COMPL$INSTASKPART(:TASKID,:CURATORID,:EXECUTIVEID,:TYPE,:EXECUTEDATE,:PARAMS,"
+                              ":TASKPARTINFO)");
+    case kExecutiveUpdate:
+        return QStringLiteral("UPDATE TASK_PARTS SET CURATOR_ID=:CURATORID,EXECUTIVE_ID=:EXECUTIVEID,TASK_PART_TYPE=:TYPE,"
+                              "EXECUTE_DATE=:EXECUTEDATE,TASK_PART_INFO=:TASKPARTINFO,TASK_PART_PARAMS=:PARAMS "
+                              "WHERE TASK_PART_ID=:TASKPARTID");
+    // The grids' keys are integers of the rows read; MakeInCondition refuses anything else.
+    case kExecutivesDelete:
+        return QStringLiteral("DELETE FROM TASK_PARTS")
+               + MakeInCondition(QStringLiteral("WHERE"), QStringLiteral("TASK_PART_ID"), ExecutivesGrid->GetSelectedIds());
+    case kGroundsDelete:
+        return QStringLiteral("DELETE FROM LINKS")
+               + MakeInCondition(QStringLiteral("WHERE"), QStringLiteral("LINK_ID"), ParentTasksGrid->GetSelectedIds())
+               + QStringLiteral(" AND LINK_TYPE != 205");
+    case kDocumentLinksDelete:
+        // IS DISTINCT FROM: a link to a document of the other kind has the column empty and goes.
+        return QStringLiteral("DELETE FROM LINKS")
+               + MakeInCondition(QStringLiteral("WHERE"), QStringLiteral("LINK_ID"), DocumentsGrid->GetSelectedIds())
+               + (task_.FJournal.FType == 1 ? QStringLiteral(" AND PARENT_INCOMING_DOC_ID IS DISTINCT FROM :DOCID")
+                                            : QStringLiteral(" AND PARENT_COMPL_QUESTION_ID IS DISTINCT FROM :DOCID"));
+    default:
+        return QString();
+    }
+}
+
+void TTaskEditorForm::SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant&, const Variant&)
+{
+    const std::int32_t kind = queryKind.Code();
+    if (kind == kTaskInsert || kind == kTaskUpdate) {
+        if (kind == kTaskInsert) {
+            if (task_.FJournal.FType == 1) {
+                query->ParamByName(QStringLiteral("DOCUMENTID")).SetValue(task_.FDocumentId);
+            } else {
+                query->ParamByName(QStringLiteral("COMPLAINTID")).SetValue(task_.FDocumentId);
+                query->ParamByName(QStringLiteral("COMPLQUESTIONID")).SetValue(task_.FDocPartId);
+            }
+            query->ParamByName(QStringLiteral("JOURNALID")).SetValue(task_.FJournal.Id);
+            query->ParamByName(QStringLiteral("CREATIONDATE")).SetAsDateTime(task_.FCreationDate);
+        }
+        query->ParamByName(QStringLiteral("ID")).SetValue(task_.HasId() ? task_.Id : Variant::Null());
+        query->ParamByName(QStringLiteral("PARAMS")).SetAsInteger(std::int32_t(task_.FTaskParams));
+        query->ParamByName(QStringLiteral("TASKDATE")).SetAsDateTime(task_.FTaskDate);
+        query->ParamByName(QStringLiteral("OFFICIALID")).SetValue(task_.FManager.Key);
+        query->ParamByName(QStringLiteral("CONTENT")).SetAsString(task_.FContent);
+        query->ParamByName(QStringLiteral("EXECUTEDATE")).SetValue(DateTimeToVariant(task_.FExecuteDate));
+        query->ParamByName(QStringLiteral("SCHEDULEPARAMS")).SetValue(Variant(static_cast<long long>(task_.FScheduleParams)));
+        query->ParamByName(QStringLiteral("SCHEDULESTARTDATE")).SetValue(DateTimeToVariant(task_.FScheduleStartDate));
+        query->ParamByName(QStringLiteral("SCHEDULESTOPDATE")).SetValue(DateTimeToVariant(task_.FScheduleStopDate));
+    } else if (kind < 3) {
+        query->ParamByName(QStringLiteral("TASKID")).SetValue(task_.HasId() ? task_.Id : Variant::Null());
+    }
+}
+
+// The parameters of the executives' statements from the part the list action passes.
+static void setPartParams(TIBQuery& q, const TTaskPartData& part, bool inserting)
+{
+    if (inserting)
+        q.ParamByName(QStringLiteral("TASKID")).SetValue(part.Task ? part.Task->Id : Variant::Null());
+    else
+        q.ParamByName(QStringLiteral("TASKPARTID")).SetValue(part.Id);
+    const bool curator = part.EXECUTIVE_CLASS == 1;
+    q.ParamByName(QStringLiteral("CURATORID")).SetValue(curator ? part.TASK_EXECUTIVE_ID.Key : Variant::Null());
+    q.ParamByName(QStringLiteral("EXECUTIVEID")).SetValue(curator ? Variant::Null() : part.TASK_EXECUTIVE_ID.Key);
+    q.ParamByName(QStringLiteral("TYPE")).SetAsInteger(part.TASK_EXECUTIVE_TYPE);
+    // A part without its own term takes the task's; the date 0 would be a date of 1899.
+    q.ParamByName(QStringLiteral("EXECUTEDATE")).SetValue(DateTimeToVariant(part.EXECUTE_DATE));
+    q.ParamByName(QStringLiteral("TASKPARTINFO")).SetValue(StrToVariant(part.TASK_PART_INFO));
+    q.ParamByName(QStringLiteral("PARAMS")).SetAsInteger(part.TASK_PART_PARAMS);
+}
+
+void TTaskEditorForm::refreshSheet(int tag, const Variant& key)
+{
+    TEXIBQuery* listQuery = tag >= 0 && tag < 3 ? listQueries_[std::size_t(tag)] : nullptr;
+    if (!listQuery)
+        return;
+    TDBExtGrid* grid = ListGrid(tag);
+    TIBQuery* query = listQuery->Query();
+    grid->clearSelection();
+    grid->setUpdatesEnabled(false);
+    try {
+        query->Close();
+        query->SetSQLText(BuildQueryText(grid->GetQueryFields(), TOrderBy::With, TQueryKind::FromCode(tag),
+                                         TFilterConditions::Without, TJoins::All, QString()));
+        SetQueryParams(query, TQueryKind::FromCode(tag), Variant(), Variant());
+        query->Open();
+    } catch (const EIBError& e) {
+        grid->setUpdatesEnabled(true);
+        SupportedActions.Remove<TDBFAddRecord>().Remove<TDBFEditRecord>().Remove<TDBFDuplicateRecord>().Remove<TDBFDeleteRecord>();
+        TDBFCustomAction::UpdateAll();
+        reportDatabaseError(e);
+        return;
+    }
+    if (tag != ActiveSheetTag()) {
+        grid->setUpdatesEnabled(true);
+        showCurrentContents();
+        UpdateControlStates();
+        return;
+    }
+    const bool empty = query->IsEmpty();
+    const bool changeable = !task_.ReadOnly && !task_.FLocked;
+    const bool linksChangeable = tag == kExecutives || (tag == kGrounds && task_.GetTaskType() == ttMain)
+                                 || !task_.FAcceptedByExecutive;
+    if (empty) {
+        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDuplicateRecord>().Remove<TDBFDeleteRecord>();
+    } else {
+        SupportedActions.Add<TDBFEditRecord>();
+        if (changeable)
+            SupportedActions.Add<TDBFDuplicateRecord>();
+        else
+            SupportedActions.Remove<TDBFDuplicateRecord>();
+        if (changeable && linksChangeable)
+            SupportedActions.Add<TDBFDeleteRecord>();
+        else
+            SupportedActions.Remove<TDBFDeleteRecord>();
+    }
+    // Links are added by the linkers, which are not there yet: the grounds and documents
+    // sheets offer no add.
+    if (changeable && tag == kExecutives)
+        SupportedActions.Add<TDBFAddRecord>();
+    else
+        SupportedActions.Remove<TDBFAddRecord>();
+    TDBFCustomAction::UpdateAll();
+    if (!empty && !key.IsEmptyOrNull()) {
+        query->Locate(grid->RecordIdFieldName, key);
+        grid->SyncCurrentRecord();
+    }
+    if (isVisible())
+        grid->setFocus();
+    grid->setUpdatesEnabled(true);
+    for (TDBGActions* action : std::initializer_list<TDBGActions*>{acColManager, acSortManager}) {
+        action->SetGrid(grid);
+        action->UpdateTarget(grid);
+    }
+    showCurrentContents();
+    UpdateControlStates();
+}
+
+void TTaskEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool)
+{
+    refreshSheet(ActiveSheetTag(), key);
+}
+
+int TTaskEditorForm::workCount(const QString& sql, const QString& field, const std::function<void(TIBQuery&)>& params)
+{
+    TIBQuery& q = *workQuery_->Query();
+    q.Close();
+    q.SetSQLText(sql);
+    if (params)
+        params(q);
+    q.Open();
+    const int count = q.IsEmpty() ? 0 : intOrZero(q, field.toLatin1().constData());
+    q.Close();
+    return count;
+}
+
+void TTaskEditorForm::reportDatabaseError(const EIBError& error)
+{
+    ProcessDatabaseError(LocalDataModule, error, TaskEditorWindowCode, this, {}, true);
+}
+
+bool TTaskEditorForm::severalChosen(TDBExtGrid* grid) const
+{
+    return grid->SelectionType() == gstAll || grid->SelectedRows().size() > 1;
+}
+
+void TTaskEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    const bool deleting = actionClass == TDBActionClass(typeid(TDBFDeleteRecord));
+    const int sheet = ActiveSheetTag();
+    if (!deleting && sheet < 3)
+        ListGrid(sheet)->clearSelection();
+    if (!CheckTask(2, false))
+        return;
+    if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList))) {
+        showRecordActions();
+        return;
+    }
+    if (actionClass == TDBActionClass(typeid(TDBFDuplicateRecord)))
+        return;
+    try {
+        if (sheet == kExecutives) {
+            if (deleting)
+                deleteExecutives();
+            else if (actionClass == TDBActionClass(typeid(TDBFAddRecord)))
+                addExecutive();
+            else if (actionClass == TDBActionClass(typeid(TDBFEditRecord)))
+                editExecutive();
+        } else if (sheet == kGrounds && deleting) {
+            deleteGrounds();
+        } else if (sheet == kDocuments) {
+            if (deleting)
+                deleteDocumentLinks();
+            else if (actionClass == TDBActionClass(typeid(TDBFAddRecord)))
+                addDocumentLink();
+        }
+    } catch (const EIBError& e) {
+        workQuery_->Query()->Close();
+        reportDatabaseError(e);
+    }
+}
+
+void TTaskEditorForm::showRecordActions()
+{
+    const int sheet = ActiveSheetTag();
+    if (sheet > 2 || !listQueries_[std::size_t(sheet)] || listQueries_[std::size_t(sheet)]->Query()->IsEmpty())
+        return;
+    TUserActionsFilter filter;
+    filter.ObjectName = sheet == kExecutives ? QStringLiteral("TASK_PARTS") : QStringLiteral("LINKS");
+    ListGrid(sheet)->GetRecordId(filter.RecordId);
+    OpenWindowByCode(wcUserActions, this, true, &filter, Transaction, nullptr, false);
+}
+
+void TTaskEditorForm::deleteExecutives()
+{
+    if (listQueries_[kExecutives]->Query()->IsEmpty())
+        return;
+    const bool several = severalChosen(ExecutivesGrid);
+    if (GetApplicationSettings().Confirmations.DeleteRecord
+        && ShowMessageBox(this, several ? Esr::_strTaskPartMDC : Esr::_strTaskPartDC,
+                          MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        return;
+    const QString ids = ExecutivesGrid->GetSelectedIds();
+    const int locked = workCount(
+        BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, TQueryKind::FromCode(kExecutives),
+                       TFilterConditions::Without, TJoins::All,
+                       QStringLiteral("(IS_LINKED=1 OR IS_ACCEPT_BY_EXECUTIVE=1) ")
+                           + MakeInCondition(QStringLiteral("AND"), QStringLiteral("P.TASK_PART_ID"), ids)),
+        QStringLiteral("RESULT"), [this](TIBQuery& q) { q.ParamByName(QStringLiteral("TASKID")).SetValue(task_.Id); });
+    if (locked != 0) {
+        ShowMessageBox(this, several ? Esr::_strTaskPartEM6 : Esr::_strTaskPartEM5, MB_OK | MB_ICONERROR);
+        return;
+    }
+    TIBQuery& q = *workQuery_->Query();
+    q.Close();
+    q.SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kExecutivesDelete),
+                                TFilterConditions::Without, TJoins::All, QString()));
+    q.ExecSQL();
+    task_.Changed = true;
+    refreshSheet(kExecutives, Variant());
+}
+
+void TTaskEditorForm::addExecutive()
+{
+    TTaskPartData part;
+    part.Task = &task_;
+    if (task_.GetControlKind() == TaskMainControl)
+        part.EXECUTE_DATE = ContextDateBounds[cdbMinDesiredConsDate];
+    const int responsible = workCount(
+        BuildQueryText(QStringLiteral("COUNT(*) AS EXECUTIVES_CNT"), TOrderBy::Without, TQueryKind::FromCode(kExecutives),
+                       TFilterConditions::Without, TJoins::All, QStringLiteral("P.TASK_EXECUTIVE_TYPE=0")),
+        QStringLiteral("EXECUTIVES_CNT"), [this](TIBQuery& q) { q.ParamByName(QStringLiteral("TASKID")).SetValue(task_.Id); });
+    if (responsible > 0)
+        part.TASK_EXECUTIVE_TYPE = 1;
+    if (ShowTaskPartEditor(part, this, Database, Transaction) != 1)
+        return;
+    TIBQuery& q = *workQuery_->Query();
+    q.Close();
+    q.SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kExecutiveInsert),
+                                TFilterConditions::Without, TJoins::All, QString()));
+    setPartParams(q, part, true);
+    q.Open();
+    const Variant id = q.FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+    q.Close();
+    task_.Changed = true;
+    refreshSheet(kExecutives, id);
+}
+
+void TTaskEditorForm::editExecutive()
+{
+    if (listQueries_[kExecutives]->Query()->IsEmpty())
+        return;
+    TTaskPartData part;
+    part.Task = &task_;
+    TIBQuery& q = *workQuery_->Query();
+    q.Close();
+    q.SetSQLText(QStringLiteral("SELECT * FROM TASK_PARTS_VIEW WHERE TASK_ID=:TASKID AND TASK_PART_ID=:TASKPARTID"));
+    q.ParamByName(QStringLiteral("TASKID")).SetValue(task_.Id);
+    ExecutivesGrid->GetRecordId(part.Id);
+    q.ParamByName(QStringLiteral("TASKPARTID")).SetValue(part.Id);
+    q.Open();
+    if (q.IsEmpty()) {
+        q.Close();
+        return;
+    }
+    part.EXECUTIVE_CLASS = intOrZero(q, "EXECUTIVE_CLASS");
+    part.TASK_EXECUTIVE_ID.Key = q.FieldByName(QStringLiteral("TASK_EXECUTIVE_ID")).Value();
+    part.TASK_EXECUTIVE_ID.SetValue(0, q.FieldByName(QStringLiteral("TASK_EXECUTIVE_NAME")).Value());
+    part.TASK_EXECUTIVE_TYPE = intOrZero(q, "TASK_EXECUTIVE_TYPE");
+    part.EXECUTE_DATE = dateOrZero(q, "EXECUTE_DATE");
+    part.TASK_PART_PARAMS = intOrZero(q, "TASK_PART_PARAMS");
+    part.TASK_PART_INFO = VarToStr(q.FieldByName(QStringLiteral("TASK_PART_INFO")).Value());
+    part.IS_LINKED = intOrZero(q, "IS_LINKED") == 1 || intOrZero(q, "IS_ACCEPT_BY_EXECUTIVE") == 1 ? 1 : 0;
+    part.ReadOnly = task_.ReadOnly || task_.FLocked;
+    q.Close();
+    part.SaveOriginal();
+    if (ShowTaskPartEditor(part, this, Database, Transaction) != 1 || !part.IsModified())
+        return;
+    q.SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kExecutiveUpdate),
+                                TFilterConditions::Without, TJoins::All, QString()));
+    setPartParams(q, part, false);
+    q.ExecSQL();
+    task_.Changed = true;
+    refreshSheet(kExecutives, part.Id);
+}
+
+void TTaskEditorForm::deleteGrounds()
+{
+    if (listQueries_[kGrounds]->Query()->IsEmpty())
+        return;
+    const bool several = severalChosen(ParentTasksGrid);
+    if (GetApplicationSettings().Confirmations.DeleteRecord
+        && ShowMessageBox(this, several ? Cesr::_strTaskLinkMDC : Cesr::_strTaskLinkDC,
+                          MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        return;
+    const int cyclic = workCount(
+        BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, TQueryKind::FromCode(kGrounds),
+                       TFilterConditions::Without, TJoins::All,
+                       MakeInCondition(QString(), QStringLiteral("LINK_ID"), ParentTasksGrid->GetSelectedIds()).trimmed()
+                           + QStringLiteral(" AND LINK_TYPE = 205")),
+        QStringLiteral("RESULT"), [this](TIBQuery& q) { q.ParamByName(QStringLiteral("TASKID")).SetValue(task_.Id); });
+    if (cyclic != 0) {
+        ShowMessageBox(this, several ? Cesr::_strTaskEM24 : Cesr::_strTaskEM25, MB_OK | MB_ICONERROR);
+        return;
+    }
+    workQuery_->StartTransaction(kGroundsSavepoint, false);
+    TIBQuery& q = *workQuery_->Query();
+    try {
+        q.Close();
+        q.SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kGroundsDelete),
+                                    TFilterConditions::Without, TJoins::All, QString()));
+        q.ExecSQL();
+        if (task_.FJournal.FType == 0 && task_.GetTaskType() > ttMain && !task_.FDocPartId.IsEmptyOrNull()) {
+            q.SetSQLText(kGroundsContextClean);
+            q.ParamByName(QStringLiteral("CONTEXTTASKID")).SetValue(task_.Id);
+            q.ParamByName(QStringLiteral("CONTEXTCOMPQUESTIONID")).SetValue(task_.FDocPartId);
+            q.ExecSQL();
+        }
+        workQuery_->Commit(kGroundsSavepoint, false);
+    } catch (const EIBError&) {
+        try {
+            q.Close();
+            workQuery_->Rollback(kGroundsSavepoint, false);
+        } catch (const EIBError&) {
+        }
+        throw;
+    }
+    task_.Changed = true;
+    refreshSheet(kGrounds, Variant());
+}
+
+void TTaskEditorForm::deleteDocumentLinks()
+{
+    TIBQuery* list = listQueries_[kDocuments]->Query();
+    if (list->IsEmpty())
+        return;
+    const bool several = severalChosen(DocumentsGrid);
+    if (GetApplicationSettings().Confirmations.DeleteRecord
+        && ShowMessageBox(this, several ? Cesr::_strTaskDocLinkMDC : Cesr::_strTaskDocLinkDC,
+                          MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        return;
+    if (!several) {
+        const TField& type = list->FieldByName(QStringLiteral("REG_JOURNAL_TYPE"));
+        const Variant part = list->FieldByName(QStringLiteral("DOC_PART_ID")).Value();
+        const Variant document = list->FieldByName(QStringLiteral("DOC_ID")).Value();
+        const bool question = (type.IsNull() ? 0 : type.AsInteger()) == 0 && !task_.FDocPartId.IsEmptyOrNull()
+                              && !part.IsEmptyOrNull() && part.ToInt64() == task_.FDocPartId.ToInt64();
+        const bool incoming = (type.IsNull() ? 1 : type.AsInteger()) == 3 && !task_.FDocumentId.IsEmptyOrNull()
+                              && !document.IsEmptyOrNull() && document.ToInt64() == task_.FDocumentId.ToInt64();
+        if (question || incoming) {
+            ShowMessageBox(this, Cesr::_strTaskEM18, MB_OK | MB_ICONERROR);
+            return;
+        }
+    }
+    TIBQuery& q = *workQuery_->Query();
+    q.Close();
+    q.SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kDocumentLinksDelete),
+                                TFilterConditions::Without, TJoins::All, QString()));
+    q.ParamByName(QStringLiteral("DOCID")).SetValue(task_.FJournal.FType == 1 ? task_.FDocumentId : task_.FDocPartId);
+    q.ExecSQL();
+    task_.Changed = true;
+    RecomputeContextDateBounds();
+    refreshSheet(kDocuments, Variant());
+}
+
+void TTaskEditorForm::addDocumentLink()
+{
+    TIBQuery* grounds = listQueries_[kGrounds]->Query();
+    if ((!grounds->Active() || grounds->IsEmpty()) && task_.GetTaskType() > ttMain) {
+        ShowMessageBox(this, task_.GetTaskType() == ttSubordinate ? Cesr::_strTaskEM11 : Cesr::_strTaskEM12,
+                       MB_OK | MB_ICONERROR);
+        showGrounds();
+    }
+    // The documents linker is not there yet: nothing more is offered.
+}
+
+// ---- Checks -----------------------------------------------------------------------------------
+
+bool TTaskEditorForm::later(TDateTime a, TDateTime b) const
+{
+    if (task_.FJournal.UseOnLineAccounting())
+        return a > b;
+    return Trunc(a) > Trunc(b);
+}
+
+QString TTaskEditorForm::dateText(TDateTime value) const
+{
+    return task_.FJournal.UseOnLineAccounting() ? DateTimeToStr(value) : DateToStr(value);
+}
+
+bool TTaskEditorForm::refuse(const QString& message, QWidget* focus)
+{
+    ShowMessageBox(this, message, MB_OK | MB_ICONERROR, focus);
+    return false;
+}
+
+bool TTaskEditorForm::warn(const QString& message)
+{
+    return ShowMessageBox(this, message + Esr::_strConfirmEnteredData.toString(),
+                          MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+}
+
+void TTaskEditorForm::showExecutives(QWidget* focus)
+{
+    PageControl->setCurrentIndex(kExecutives);
+    if (focus)
+        focus->setFocus();
+}
+
+void TTaskEditorForm::showGrounds()
+{
+    PageControl->setCurrentIndex(kGrounds);
+    ParentTasksGrid->setFocus();
+}
+
+bool TTaskEditorForm::checkHeader()
+{
+    task_.SetTaskType(std::uint32_t(TypeBox->currentIndex() + 1));
+    if (!task_.FManager.HasValue())
+        return refuse(Cesr::_strTaskEM4, AuthorEdit);
+    const bool online = task_.FJournal.UseOnLineAccounting();
+    if (!TaskDateEdit->isReadOnly()) {
+        if (!CheckDateEdit(this, TaskDateEdit, &task_.FTaskDate, TAllowEmpty::No, nullptr, TClearTime::No))
+            return false;
+        const bool emptyTime = !online || Trunc(task_.FTaskDate) == 0;
+        if (!CheckTimeEdit(this, TaskTimeEdit, &task_.FTaskDate, emptyTime ? TAllowEmpty::Yes : TAllowEmpty::No, nullptr,
+                           TClearDate::No))
+            return false;
+        const TDateTime registered = ContextDateBounds[cdbMaxDocDate];
+        if (registered != 0 && later(registered, task_.FTaskDate))
+            return refuse(Cesr::_strTaskEM7, TaskDateEdit);
+        const TDateTime considered = ContextDateBounds[cdbMaxFirstOfficialDate];
+        if (considered != 0 && later(considered, task_.FTaskDate))
+            return refuse(Cesr::_strTaskEM15, TaskDateEdit);
+        const TDateRestriction& r = task_.FJournal.FTaskDateRestriction;
+        const TDateTime created = online ? task_.FCreationDate : Trunc(task_.FCreationDate);
+        if (r.HasLowerLimit()) {
+            const TDateTime bound = created - (online ? r.LowerLimitDays() : std::ceil(r.LowerLimitDays()));
+            if (bound > task_.FTaskDate)
+                return refuse(Format(Cesr::_strTaskEM2.toString(), {Variant(dateText(bound))}), TaskDateEdit);
+        }
+        if (r.HasUpperLimit()) {
+            const TDateTime bound = created + (online ? r.UpperLimitDays() : std::ceil(r.UpperLimitDays()));
+            // Without times of day the whole last day is allowed.
+            if (later(task_.FTaskDate, bound))
+                return refuse(Format(Cesr::_strTaskEM3.toString(), {Variant(dateText(bound))}), TaskDateEdit);
+        }
+    }
+    if (task_.GetTaskType() == ttMain) {
+        const bool incoming = task_.FJournal.FType == 1;
+        int count = 0;
+        try {
+            count = workCount(
+                QStringLiteral("SELECT COUNT(*) AS RESULT FROM COMPL$GETDOCUMENTTASKSLIST(:TARGETTYPE,:DOCID,NULL,:TASKSUBTYPE) "
+                               "WHERE TASK_ID!=:TASKID AND TASK_TYPE=1 AND TASK_OFFICIAL_ID=:OFFICIALID"),
+                QStringLiteral("RESULT"), [this, incoming](TIBQuery& q) {
+                    q.ParamByName(QStringLiteral("TARGETTYPE")).SetAsInteger(incoming ? 2 : 1);
+                    q.ParamByName(QStringLiteral("DOCID")).SetValue(incoming ? task_.FDocumentId : task_.FDocPartId);
+                    q.ParamByName(QStringLiteral("TASKID")).SetAsInteger(task_.HasId() ? int(task_.Id.ToInt64()) : 0);
+                    q.ParamByName(QStringLiteral("TASKSUBTYPE")).SetAsInteger(task_.GetControlKind());
+                    q.ParamByName(QStringLiteral("OFFICIALID")).SetValue(task_.FManager.Key);
+                });
+        } catch (const EIBError& e) {
+            workQuery_->Query()->Close();
+            reportDatabaseError(e);
+            return false;
+        }
+        if (count != 0) {
+            ShowMessageBox(this, Format(Cesr::_strTaskEM14.toString(), {Variant(VarToStr(task_.FManager.GetValue(0)))}),
+                           MB_OK | MB_ICONERROR);
+            showExecutives(AuthorEdit);
+            return false;
+        }
+    }
+    task_.SetPreviousTasksStageChange(std::uint32_t(std::max(0, ChangePreviousTasksStageBox->currentIndex())));
+    return true;
+}
+
+bool TTaskEditorForm::checkExecutives()
+{
+    const auto taskId = [this](TIBQuery& q) { q.ParamByName(QStringLiteral("TASKID")).SetValue(task_.Id); };
+    TIBQuery& q = *workQuery_->Query();
+    const bool online = task_.FJournal.UseOnLineAccounting();
+    TDateTime maxExecuteDate = 0;
+    try {
+        q.Close();
+        q.SetSQLText(BuildQueryText(
+            QStringLiteral("COUNT(*) AS EXECUTIVES_CNT, COALESCE(SUM(CASE WHEN TASK_EXECUTIVE_TYPE=0 THEN 1 ELSE 0 END),0) AS "
+                           "ANSWERABLE_CNT, COALESCE(SUM(CASE WHEN TASK_STAGE_TYPE!=6 THEN 1 ELSE 0 END), 0) AS ACTIVE_CNT, "
+                           "MIN(CASE WHEN TASK_STAGE_TYPE!=6 THEN EXECUTE_DATE ELSE NULL END) AS MIN_EXECUTE_DATE, "
+                           "MAX(CASE WHEN TASK_STAGE_TYPE!=6 THEN EXECUTE_DATE ELSE NULL END) AS MAX_EXECUTE_DATE"),
+            TOrderBy::Without, TQueryKind::FromCode(kExecutives), TFilterConditions::Without, TJoins::All, QString()));
+        taskId(q);
+        q.Open();
+    } catch (const EIBError& e) {
+        q.Close();
+        reportDatabaseError(e);
+        return false;
+    }
+    const int executives = intOrZero(q, "EXECUTIVES_CNT");
+    const int active = intOrZero(q, "ACTIVE_CNT");
+    const int answerable = intOrZero(q, "ANSWERABLE_CNT");
+    maxExecuteDate = dateOrZero(q, "MAX_EXECUTE_DATE");
+    q.Close();
+    if (executives == 0) {
+        refuse(Cesr::_strTaskEM8);
+        showExecutives(ExecutivesGrid);
+        return false;
+    }
+    if (active == 0) {
+        refuse(Cesr::_strTaskEM10);
+        showExecutives(ExecutivesGrid);
+        return false;
+    }
+    if (answerable == 0) {
+        if (!warn(Cesr::_strTaskEM9)) {
+            showExecutives(ExecutivesGrid);
+            return false;
+        }
+    } else if (answerable > 1 && !warn(Cesr::_strTaskEM22)) {
+        showExecutives(ExecutivesGrid);
+        return false;
+    }
+    task_.FExecuteDate = maxExecuteDate;
+    QString content = TaskContentMemo->toPlainText();
+    while (!content.isEmpty() && content.back().isSpace())
+        content.chop(1);
+    task_.FContent = content;
+    if (content.isEmpty()) {
+        refuse(Cesr::_strTaskEM5);
+        showExecutives(TaskContentMemo);
+        return false;
+    }
+    TIBQuery* grounds = listQueries_[kGrounds]->Query();
+    const bool noGrounds = !grounds->Active() || grounds->IsEmpty();
+    TDateTime lowestParentExecuteDate = 0;
+    try {
+        if (noGrounds && task_.GetTaskType() >= ttSubordinate) {
+            refuse(Cesr::_strTaskEM11);
+            showGrounds();
+            return false;
+        }
+        if (noGrounds && task_.GetTaskType() == ttMain) {
+            const int available = workCount(
+                QStringLiteral("SELECT COUNT(*) AS RESULT FROM COMPL$GETAVAILABLETASKPARENTS(:TASKID,:TASKDATE,:TASKTYPE,"
+                               ":TASKSUBTYPE,:TASKOFFICIALID)"),
+                QStringLiteral("RESULT"), [this](TIBQuery& p) {
+                    p.ParamByName(QStringLiteral("TASKID")).SetValue(task_.Id);
+                    p.ParamByName(QStringLiteral("TASKDATE")).SetAsDateTime(task_.FTaskDate);
+                    p.ParamByName(QStringLiteral("TASKTYPE")).SetAsInteger(int(task_.GetTaskType()));
+                    p.ParamByName(QStringLiteral("TASKSUBTYPE")).SetAsInteger(task_.GetControlKind());
+                    p.ParamByName(QStringLiteral("TASKOFFICIALID")).SetValue(task_.FManager.Key);
+                });
+            if (available != 0 && ShowMessageBox(this, Cesr::_strTaskEM13, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
+                showGrounds();
+                return false;
+            }
+        } else if (!noGrounds) {
+            q.Close();
+            q.SetSQLText(BuildQueryText(QStringLiteral("MAX(TASK_DATE) AS MAX_PARENT_TASK_DATE, "
+                                                       "MIN(IIF(TASK_STAGE_TYPE!=6,TASK_EXECUTE_DATE,NULL)) AS MIN_PARENT_EXECUTE_DATE"),
+                                        TOrderBy::Without, TQueryKind::FromCode(kGrounds), TFilterConditions::Without,
+                                        TJoins::All, QString()));
+            taskId(q);
+            q.Open();
+            const TDateTime latestParent = dateOrZero(q, "MAX_PARENT_TASK_DATE");
+            lowestParentExecuteDate = dateOrZero(q, "MIN_PARENT_EXECUTE_DATE");
+            q.Close();
+            if (latestParent != 0 && later(latestParent, task_.FTaskDate)) {
+                refuse(task_.GetTaskType() == ttSubordinate ? Cesr::_strTaskEM17 : Cesr::_strTaskEM16);
+                showExecutives(TaskDateEdit);
+                return false;
+            }
+        }
+        if (task_.FJournal.FType == 0 && task_.GetTaskType() >= ttSubordinate && !task_.FDocPartId.IsEmptyOrNull()) {
+            const int context = workCount(
+                QStringLiteral("SELECT COUNT(*) AS RESULT FROM LINKS L1 INNER JOIN LINKS L2 ON L2.LINK_TYPE=105 AND "
+                               "L2.CHILD_TASK_ID=L1.PARENT_TASK_ID WHERE L1.LINK_TYPE IN (202,203,205) AND "
+                               "L1.CHILD_TASK_ID=:CONTEXTTASKID AND L2.PARENT_COMPL_QUESTION_ID=:CONTEXTCOMPQUESTIONID"),
+                QStringLiteral("RESULT"), [this](TIBQuery& p) {
+                    p.ParamByName(QStringLiteral("CONTEXTTASKID")).SetValue(task_.Id);
+                    p.ParamByName(QStringLiteral("CONTEXTCOMPQUESTIONID")).SetValue(task_.FDocPartId);
+                });
+            if (context == 0) {
+                refuse(Cesr::_strTaskEM12);
+                showGrounds();
+                return false;
+            }
+        }
+    } catch (const EIBError& e) {
+        q.Close();
+        reportDatabaseError(e);
+        return false;
+    }
+    if (task_.GetControlKind() == TaskMainControl) {
+        const TDateTime desired = ContextDateBounds[cdbMinDesiredConsDate];
+        if (desired != 0 && later(maxExecuteDate, desired)
+            && !warn(Format(Cesr::_strTaskEM19.toString(), {Variant(dateText(desired))}))) {
+            showExecutives(ExecutivesGrid);
+            return false;
+        }
+        const int control = task_.FJournal.GetTermLimitationType();
+        // Without a registration date there is nothing to count the journal's term from.
+        const TDateTime registered = ContextDateBounds[cdbMinDocDate];
+        if (control != 2 && registered != 0) {
+            const TDateTime limit = registered + task_.FJournal.GetTermDays();
+            if (later(maxExecuteDate, limit)) {
+                const QString message = Format(
+                    Cesr::_strTaskEM20.toString(),
+                    {Variant(task_.FJournal.GetMaxExecutionTerm()),
+                     Variant((task_.FJournal.GetTermUnitsFlag() == 1 ? Esr::_strTermInHours : Esr::_strTermInDays).toString()),
+                     Variant(dateText(limit))});
+                const bool accepted = control == 1 ? warn(message) : refuse(message);
+                if (!accepted) {
+                    showExecutives(ExecutivesGrid);
+                    return false;
+                }
+            }
+        }
+    }
+    if (task_.GetTaskType() == ttSubordinate && lowestParentExecuteDate != 0
+        && later(maxExecuteDate, lowestParentExecuteDate)) {
+        refuse(Format(Cesr::_strTaskEM21.toString(),
+                      {Variant(dateText(online ? lowestParentExecuteDate : Trunc(lowestParentExecuteDate)))}));
+        showExecutives(ExecutivesGrid);
+        return false;
+    }
+    return true;
+}
+
+bool TTaskEditorForm::checkNextTasks()
+{
+    if (NextTasksFrame->StoreControls())
+        return true;
+    QWidget* focus = QApplication::focusWidget();
+    if (PageControl->currentIndex() != kNextTasks) {
+        PageControl->setCurrentIndex(kNextTasks);
+        if (focus)
+            focus->setFocus();
+    }
+    return false;
+}
+
+bool TTaskEditorForm::CheckTask(int stage, bool only)
+{
+    const auto runs = [stage, only](int k) { return stage == k || (!only && k < stage); };
+    if (runs(1) && !checkHeader())
+        return false;
+    if (stage < 2)
+        return true;
+    if (runs(2) && !StoreNewTask(true))
+        return false;
+    if (stage < 3)
+        return true;
+    if (runs(3) && !checkExecutives())
+        return false;
+    if (stage < 4)
+        return true;
+    if (runs(4) && !checkNextTasks())
+        return false;
+    // Stage 5, the additional properties: none are kept by this database yet.
+    return true;
+}
+
+// ---- Storing ----------------------------------------------------------------------------------
+
+bool TTaskEditorForm::StoreNewTask(bool skipCheck)
+{
+    if (task_.HasId())
+        return true;
+    if (!skipCheck && !CheckTask(1, false))
+        return false;
+    TIBQuery& q = *workQuery_->Query();
+    try {
+        q.Close();
+        q.SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kTaskInsert),
+                                    TFilterConditions::Without, TJoins::All, QString()));
+        SetQueryParams(&q, TQueryKind::FromCode(kTaskInsert), Variant(), Variant());
+        q.Open();
+        task_.Id = q.FieldByName(QStringLiteral("TASK_ID")).Value();
+        q.Close();
+    } catch (const EIBError& e) {
+        q.Close();
+        task_.Id = Variant();
+        reportDatabaseError(e);
+        return false;
+    }
+    UpdateControlStates();
+    return true;
+}
+
+bool TTaskEditorForm::storeOnAccept()
+{
+    TIBQuery& q = *workQuery_->Query();
+    try {
+        q.Close();
+        const bool stored = task_.HasOriginalId();
+        const TQueryKind kind = TQueryKind::FromCode(stored ? kTaskUpdate : kTaskInsert);
+        q.SetSQLText(BuildQueryText(QString(), TOrderBy::Without, kind, TFilterConditions::Without, TJoins::All, QString()));
+        SetQueryParams(&q, kind, Variant(), Variant());
+        if (stored) {
+            q.ExecSQL();
+        } else {
+            q.Open();
+            q.Close();
+        }
+    } catch (const EIBError& e) {
+        q.Close();
+        reportDatabaseError(e);
+        return false;
+    }
+    return true;
+}
+
+bool TTaskEditorForm::CloseQuery()
+{
+    if (ExecResult != 1) {
+        ExecResult = 2;
+        return true;
+    }
+    if (!workQuery_ || !CheckTask(5, false))
+        return false;
+    const bool changed = task_.IsModified();
+    if (task_.HasOriginalId() && changed && GetApplicationSettings().Confirmations.DataChanging) {
+        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
+        case IDYES:
+            break;
+        case IDNO:
+            ExecResult = 2;
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (task_.FStoreOnAccept && (!task_.HasOriginalId() || changed) && !storeOnAccept())
+        return false;
+    return true;
+}
+
+// ---- Actions and settings ---------------------------------------------------------------------
+
+void TTaskEditorForm::BeforeAction()
+{
+    for (QPushButton* b : {AddButton_I, EditButton_I, DeleteButton_I, AddButton_II, DeleteButton_II})
+        UnbindActionButton(b);
+}
+
+void TTaskEditorForm::AfterAction()
+{
+    BindActionButton(AddButton_I, acAddRecord);
+    BindActionButton(EditButton_I, acEditRecord);
+    BindActionButton(DeleteButton_I, acDeleteRecord);
+    BindActionButton(AddButton_II, acAddTaskLink);
+    BindActionButton(DeleteButton_II, acDeleteTaskLink);
+    BindActionButton(AddButton_III, acAddDocLink);
+    BindActionButton(DeleteButton_III, acDeleteDocLink);
+    // The link actions follow the record actions they stand for.
+    for (QAction* a : {acAddTaskLink, acAddDocLink})
+        a->setEnabled(acAddRecord->isEnabled());
+    for (QAction* a : {acDeleteTaskLink, acDeleteDocLink})
+        a->setEnabled(acDeleteRecord->isEnabled());
+    for (QPushButton* b : {AddButton_I, EditButton_I, DeleteButton_I, AddButton_II, DeleteButton_II, AddButton_III,
+                           DeleteButton_III})
+        if (!b->icon().isNull())
+            b->setText(QString());
+}
+
+QString TTaskEditorForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("TaskEditor"), !forSaving);
+}
+
+void TTaskEditorForm::SetSettings(const TDBExtFormSettings&)
+{
+    Settings.AutoDataQuery = true;
+    SaveFlags &= std::uint8_t(~(sfPosition | sfElements | sfMainFilters));
+}
+
+void TTaskEditorForm::LoadSettings(TBaseRegistryController* store)
+{
+    TDBExtForm::LoadSettings(store);
+    if (!store)
+        return;
+    const auto height = [this, store](const char* name, QWidget* panel) {
+        std::int32_t value = 0;
+        if (store->ValueExists(QString::fromLatin1(name)) && store->ReadIntegerDef(QString::fromLatin1(name), value, 0))
+            panel->setFixedHeight(std::max(ScaleValue(91), ScaleValue(value)));
+    };
+    height("MainContentHeight", MainContentPanel);
+    height("ParentContentHeight", ParentContentPanel);
+    height("DocContentHeight", LinkedDocContentPanel);
+    if (templates_) {
+        std::int32_t value = 0;
+        if (store->ValueExists(QStringLiteral("RLBWidth")) && store->ReadIntegerDef(QStringLiteral("RLBWidth"), value, 0))
+            templates_->ListWidth = ScaleValue(value);
+        if (store->ValueExists(QStringLiteral("RLBRows")) && store->ReadIntegerDef(QStringLiteral("RLBRows"), value, 7))
+            templates_->ListRows = value;
+    }
+}
+
+void TTaskEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    TDBExtForm::SaveSettings(flags, store);
+    if (!store || !(flags & sfSize))
+        return;
+    store->WriteInteger(QStringLiteral("MainContentHeight"), UnscaleValue(MainContentPanel->height()));
+    store->WriteInteger(QStringLiteral("ParentContentHeight"), UnscaleValue(ParentContentPanel->height()));
+    store->WriteInteger(QStringLiteral("DocContentHeight"), UnscaleValue(LinkedDocContentPanel->height()));
+    if (templates_) {
+        store->WriteInteger(QStringLiteral("RLBWidth"), UnscaleValue(templates_->ListWidth));
+        store->WriteInteger(QStringLiteral("RLBRows"), templates_->ListRows);
+    }
+}
+
+void TTaskEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !workQuery_)
+        return;
+    const int sheet = ActiveSheetTag();
+    if (sheet > 2)
+        return;
+    int count = 0;
+    try {
+        count = workCount(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
+                                         TQueryKind::FromCode(sheet), TFilterConditions::Without, TJoins::All, QString()),
+                          QStringLiteral("RESULT"),
+                          [this](TIBQuery& q) { q.ParamByName(QStringLiteral("TASKID")).SetValue(task_.Id); });
+    } catch (const EIBError& e) {
+        reportDatabaseError(e);
+        return;
+    }
+    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+    report->FormatMessage({count});
+    report->SetMessageReady(true);
+}

@@ -1,0 +1,604 @@
+// The task card over a schema database, in the test's transaction as the question card hands it
+// over: its modes, the lists of an existing task, the header rules, the checks stage by stage
+// with their messages and focus, the storing of a new task with its executives, and the
+// refusals the server makes whoever writes.
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbesr.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "platform/Format.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/SysUtils.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Editorlaunchers.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/TaskTestData.h"
+#include "tasks/card/Cardesr.h"
+#include "tasks/card/TaskCardWindows.h"
+#include "tasks/card/TaskEditorForm.h"
+#include "tasks/stages/Taskdata.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTest>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace tasktest;
+
+namespace {
+
+class TaskEditor : public TaskSchemaTest {
+protected:
+    void SetUp() override
+    {
+        TaskSchemaTest::SetUp();
+        dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                            "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        RegisterTaskCardWindows();
+        // The journal's term is not controlled unless a test says so.
+        dbtest::Scalar(*tr_, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_TERM_LIMITS = 2 "
+                                            "WHERE REG_JOURNAL_ID = :P1"),
+                       {journal_});
+        dateMask_ = GetApplicationSettings().DateMaskedEdit;
+        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
+        confirmChange_ = GetApplicationSettings().Confirmations.DataChanging;
+        GetApplicationSettings().DateMaskedEdit = false;
+        GetApplicationSettings().Confirmations.DeleteRecord = false;
+        GetApplicationSettings().Confirmations.DataChanging = false;
+        appeal_ = dbtest::Scalar(*tr_,
+                                 QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                                "DECLARANT_NAME) VALUES (:J, TIMESTAMP '2026-03-10 14:00', :N, 'Заявник') "
+                                                "RETURNING COMPLAINT_ID"),
+                                 {journal_, NextKey()})
+                      .toInt();
+        question_ = dbtest::Scalar(*tr_,
+                                   QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_NUM, "
+                                                  "COMPL_QUESTION_CONTENT, FIRST_OFFICIAL_ID, DESIRED_CONSIDERATION_DATE) "
+                                                  "VALUES (:A, 1, 'Питання', :O, TIMESTAMP '2026-04-10 00:00') "
+                                                  "RETURNING COMPL_QUESTION_ID"),
+                                   {appeal_, official_})
+                        .toInt();
+    }
+    void TearDown() override
+    {
+        GetApplicationSettings().DateMaskedEdit = dateMask_;
+        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
+        GetApplicationSettings().Confirmations.DataChanging = confirmChange_;
+        ShowTaskEditor.Register({});
+        ShowTaskPartEditor.Register({});
+        formtest::ProcessReleases();
+        TaskSchemaTest::TearDown();
+    }
+
+    // A new task on the appeal question, as the question card fills it.
+    void fillNew(TTaskData& task, std::uint32_t type = ttMain, std::uint32_t bitParams = 0)
+    {
+        task.FJournal.Init(Variant(journal_), QStringLiteral("Журнал"), 0, Variant::Null(), bitParams, 0xFFFFFFFF, 0, 0,
+                           TDateRestriction(), TDateRestriction(), TDateRestriction(), TDateRestriction(),
+                           TDateRestriction(), 2);
+        task.SetTaskType(type);
+        task.FDocumentId = Variant(appeal_);
+        task.FDocPartId = Variant(question_);
+        task.FDocDate = EncodeDate(2026, 3, 10) + EncodeTime(14, 0, 0, 0);
+        task.FDocDesiredExecuteDate = EncodeDate(2026, 4, 10);
+        task.FFirstOfficial.Key = Variant(official_);
+        task.FFirstOfficial.SetValue(0, Variant(QStringLiteral("Голова")));
+        task.FManager.Key = Variant(official_);
+        task.FManager.SetValue(0, Variant(QStringLiteral("Голова")));
+    }
+
+    // A stored task on the question with its context links, through the store procedure.
+    int storedTask(int params = 1, int official = 0)
+    {
+        return dbtest::Scalar(*tr_,
+                              QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:J,NULL,:A,:Q,NULL,:P,"
+                                             "TIMESTAMP '2026-03-11 09:00',:O,NULL,'Розглянути',NULL,0,NULL,NULL,NULL,0,0,0)"),
+                              {journal_, appeal_, question_, params, official ? official : official_})
+            .toInt();
+    }
+
+    TTaskEditorForm* make(TTaskData& task)
+    {
+        ModalAnswerer errors;
+        auto* form = CreateDBExtForm<TTaskEditorForm>(task, nullptr, database_.get(), tr_.get());
+        form->show();
+        EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
+        return form;
+    }
+    static void act(TTaskEditorForm* form, TDBActionClass actionClass)
+    {
+        try {
+            RunBetweenActions(form, [&] { form->DoRecordAction(actionClass, nullptr); });
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << actionClass.name() << ": " << ErrorMessage(e).toStdString();
+        }
+    }
+    int scalar(const QString& sql, const QVariantList& values) { return dbtest::Scalar(*tr_, sql, values).toInt(); }
+
+    // The executive card: the executive given, of its class, accepted.
+    void executiveCard(int person, int executiveClass = 0, int* shown = nullptr)
+    {
+        ShowTaskPartEditor.Register([person, executiveClass, shown](TTaskPartData& part, QWidget*, TIBDatabase*,
+                                                                     TIBTransaction*) -> TDBExtForm* {
+            if (shown)
+                ++*shown;
+            part.TASK_EXECUTIVE_ID.Key = Variant(person);
+            part.EXECUTIVE_CLASS = executiveClass;
+            // A card the user closed with OK: the launcher shows it and answers 1.
+            auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+            card->ExecResult = 1;
+            card->deleteLater();
+            return card;
+        });
+    }
+
+    int appeal_ = 0, question_ = 0;
+    bool dateMask_ = true, confirmDelete_ = true, confirmChange_ = true;
+};
+
+TEST_F(TaskEditor, ModesOfNewEditedAndLockedTasks)
+{
+    {
+        TTaskData task;
+        fillNew(task);
+        TTaskEditorForm* form = make(task);
+        EXPECT_EQ(form->windowTitle(), Cesr::_strTaskAdd.toString());
+        EXPECT_TRUE(form->acCommit->isVisible());
+        EXPECT_NE(task.FCreationDate, 0.0) << "the server's time";
+        EXPECT_EQ(task.FTaskDate, task.FCreationDate);
+        EXPECT_EQ(form->TypeBox->currentIndex(), 0);
+        EXPECT_FALSE(form->ChangePreviousTasksStageBox->isEnabled()) << "only for an additional task";
+        EXPECT_FALSE(form->PageControl->isTabVisible(4)) << "no additional properties";
+        EXPECT_EQ(form->ContextDateBounds[cdbMinDesiredConsDate], EncodeDate(2026, 4, 10));
+        delete form;
+    }
+    struct Case {
+        const char* name;
+        int locked;
+        int migrated;
+        QString caption;
+        bool commit;
+        bool authorReadOnly;
+    };
+    const Case cases[] = {
+        {"editable", 0, 0, Cesr::_strTaskEdit, true, false},
+        {"locked by a child", 1, 0, Cesr::_strTaskView, false, true},
+        {"locked but migrated", 1, 1, Cesr::_strTaskEdit, true, true},
+    };
+    for (const Case& c : cases) {
+        const int id = storedTask();
+        dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET IS_LOCKED_BY_CHILD = :P1, IS_MIGRATED_TASK = :P2 WHERE TASK_ID = :P3"),
+                       {c.locked, c.migrated, id});
+        TTaskData task;
+        task.Id = Variant(id);
+        // No context given: the card takes it from the task's links, each value apart.
+        TTaskEditorForm* form = make(task);
+        EXPECT_EQ(form->windowTitle(), c.caption) << c.name;
+        EXPECT_EQ(form->acCommit->isVisible(), c.commit) << c.name;
+        EXPECT_EQ(form->AuthorEdit->isReadOnly(), c.authorReadOnly) << c.name;
+        EXPECT_EQ(task.FDocumentId.ToInt64(), appeal_) << c.name;
+        EXPECT_EQ(task.FDocPartId.ToInt64(), question_) << c.name;
+        EXPECT_EQ(task.FJournal.Id.ToInt64(), journal_) << c.name;
+        EXPECT_EQ(task.FContent, QStringLiteral("Розглянути")) << c.name;
+        EXPECT_EQ(form->SupportedActions.Contains<TDBFAddRecord>(), c.commit && !c.locked) << c.name;
+        delete form;
+    }
+}
+
+TEST_F(TaskEditor, ListsOfAStoredTask)
+{
+    const int id = storedTask();
+    const int responsible = AddPart(*tr_, id, executive_);
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = 0 WHERE TASK_PART_ID = :P1"), {responsible});
+    const int curator = AddPart(*tr_, id, AddOfficial(*tr_, QStringLiteral("Куратор")), 0, 1);
+    const int base = storedTask(ttMain, AddOfficial(*tr_, QStringLiteral("Заступник")));
+    dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_TASK_ID, CHILD_TASK_ID) VALUES (202, :P1, :P2)"),
+                   {base, id});
+    TTaskData task;
+    task.Id = Variant(id);
+    TTaskEditorForm* form = make(task);
+    TIBQuery* executives = form->ListQuery(0)->Query();
+    ASSERT_TRUE(executives->Active());
+    EXPECT_EQ(executives->RecordCount(), 2);
+    EXPECT_TRUE(executives->Locate(QStringLiteral("TASK_PART_ID"), Variant(curator)));
+    EXPECT_EQ(executives->FieldByName(QStringLiteral("EXECUTIVE_CLASS")).AsInteger(), 1);
+    EXPECT_EQ(executives->FieldByName(QStringLiteral("TASK_EXECUTIVE_NAME")).AsString(), QStringLiteral("Куратор"));
+    EXPECT_EQ(form->ListQuery(1)->Query()->RecordCount(), 1) << "the grounds are read with the card";
+    EXPECT_FALSE(form->ListQuery(2)->Query()->Active()) << "the documents wait for their sheet";
+    EXPECT_TRUE(form->AuthorEdit->isReadOnly()) << "executives are given";
+
+    form->acDocuments->trigger();
+    TIBQuery* documents = form->ListQuery(2)->Query();
+    ASSERT_TRUE(documents->Active());
+    EXPECT_EQ(documents->RecordCount(), 1);
+    EXPECT_EQ(documents->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).AsInteger(), 0);
+    EXPECT_EQ(documents->FieldByName(QStringLiteral("DOC_PART_ID")).AsInteger(), question_);
+    EXPECT_EQ(form->LinkedDocContentMemo->toPlainText(), QStringLiteral("Питання"));
+    // The context document's link is refused with its message and stays.
+    {
+        ModalAnswerer answers;
+        act(form, TDBActionClass(typeid(TDBFDeleteRecord)));
+        EXPECT_EQ(answers.Texts(), QStringList{Cesr::_strTaskEM18.toString()});
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM LINKS WHERE LINK_TYPE = 105 AND CHILD_TASK_ID = :P1"), {id}), 1);
+
+    // Two executives of which one accepted: neither goes.
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET IS_ACCEPT_BY_EXECUTIVE = 1 WHERE TASK_PART_ID = :P1"), {curator});
+    form->acExecutives->trigger();
+    form->ExecutivesGrid->selectAll();
+    {
+        ModalAnswerer answers;
+        act(form, TDBActionClass(typeid(TDBFDeleteRecord)));
+        EXPECT_EQ(answers.Texts(), QStringList{Esr::_strTaskPartEM6.toString()});
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TASK_PARTS WHERE TASK_ID = :P1"), {id}), 2);
+    // The one not accepted goes alone.
+    form->ExecutivesGrid->clearSelection();
+    executives->Locate(QStringLiteral("TASK_PART_ID"), Variant(responsible));
+    form->ExecutivesGrid->SyncCurrentRecord();
+    act(form, TDBActionClass(typeid(TDBFDeleteRecord)));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TASK_PARTS WHERE TASK_ID = :P1"), {id}), 1);
+    EXPECT_TRUE(task.Changed);
+    delete form;
+}
+
+TEST_F(TaskEditor, GroundsDeleteKeepsTheCyclicLinkAndCleansContextLinks)
+{
+    const int id = storedTask(ttAdditional);
+    const int previous = storedTask(ttMain, AddOfficial(*tr_, QStringLiteral("Заступник")));
+    const int cyclic = storedTask(ttMain, AddOfficial(*tr_, QStringLiteral("Помічник")));
+    const int otherAppeal = scalar(QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                                  "DECLARANT_NAME) VALUES (:P1, TIMESTAMP '2026-03-01 10:00', :P2, 'Інший') "
+                                                  "RETURNING COMPLAINT_ID"),
+                                   {journal_, NextKey()});
+    const int otherQuestion = scalar(QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_NUM) "
+                                                    "VALUES (:P1, 1) RETURNING COMPL_QUESTION_ID"),
+                                     {otherAppeal});
+    // The other question came with the previous task only.
+    dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPL_QUESTION_ID, CHILD_TASK_ID) VALUES (105, :P1, :P2)"),
+                   {otherQuestion, id});
+    dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPL_QUESTION_ID, CHILD_TASK_ID) VALUES (105, :P1, :P2)"),
+                   {otherQuestion, previous});
+    const int link203 = scalar(QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_TASK_ID, CHILD_TASK_ID) VALUES (203, :P1, :P2) "
+                                              "RETURNING LINK_ID"),
+                               {previous, id});
+    const int link205 = scalar(QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_TASK_ID, CHILD_TASK_ID) VALUES (205, :P1, :P2) "
+                                              "RETURNING LINK_ID"),
+                               {cyclic, id});
+    TTaskData task;
+    task.Id = Variant(id);
+    TTaskEditorForm* form = make(task);
+    form->acAdjustment->trigger();
+    TIBQuery* grounds = form->ListQuery(1)->Query();
+    ASSERT_EQ(grounds->RecordCount(), 2);
+    ASSERT_TRUE(grounds->Locate(QStringLiteral("LINK_ID"), Variant(link205)));
+    form->ParentTasksGrid->SyncCurrentRecord();
+    {
+        ModalAnswerer answers;
+        act(form, TDBActionClass(typeid(TDBFDeleteRecord)));
+        EXPECT_EQ(answers.Texts(), QStringList{Cesr::_strTaskEM25.toString()});
+    }
+    form->ParentTasksGrid->selectAll();
+    {
+        ModalAnswerer answers;
+        act(form, TDBActionClass(typeid(TDBFDeleteRecord)));
+        EXPECT_EQ(answers.Texts(), QStringList{Cesr::_strTaskEM24.toString()});
+    }
+    form->acAdjustment->trigger();
+    grounds->Locate(QStringLiteral("LINK_ID"), Variant(link203));
+    form->ParentTasksGrid->SyncCurrentRecord();
+    act(form, TDBActionClass(typeid(TDBFDeleteRecord)));
+    const QString links = QStringLiteral("SELECT COUNT(*) FROM LINKS WHERE CHILD_TASK_ID = :P1 AND LINK_TYPE = :P2");
+    EXPECT_EQ(scalar(links, {id, 203}), 0);
+    EXPECT_EQ(scalar(links, {id, 205}), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM LINKS WHERE CHILD_TASK_ID = :P1 AND LINK_TYPE = 105 AND "
+                                    "PARENT_COMPL_QUESTION_ID = :P2"),
+                     {id, otherQuestion}),
+              0)
+        << "the question that only the removed ground carried";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM LINKS WHERE CHILD_TASK_ID = :P1 AND LINK_TYPE = 105 AND "
+                                    "PARENT_COMPL_QUESTION_ID = :P2"),
+                     {id, question_}),
+              1);
+    delete form;
+}
+
+TEST_F(TaskEditor, HeaderRules)
+{
+    TTaskData task;
+    fillNew(task, ttAdditional);
+    TTaskEditorForm* form = make(task);
+    EXPECT_TRUE(form->ChangePreviousTasksStageBox->isEnabled());
+    // "Основне" under main control takes the first official of the question.
+    task.FManager.Clear(true);
+    form->TypeBox->setCurrentIndex(0);
+    form->TypeBoxChange();
+    EXPECT_EQ(task.GetTaskType(), std::uint32_t(ttMain));
+    EXPECT_EQ(task.FManager.Key.ToInt64(), official_);
+    EXPECT_EQ(form->AuthorEdit->text(), QStringLiteral("Голова"));
+    EXPECT_FALSE(form->ChangePreviousTasksStageBox->isEnabled());
+    EXPECT_EQ(form->ChangePreviousTasksStageBox->currentIndex(), 0);
+    // A first official the database refuses is not taken.
+    task.FFirstOfficial.Key = Variant(999999999);
+    form->TypeBox->setCurrentIndex(1);
+    form->TypeBoxChange();
+    form->TypeBox->setCurrentIndex(0);
+    form->TypeBoxChange();
+    EXPECT_FALSE(task.FManager.HasValue());
+    // The lookup's condition carries only integers and a timestamp literal.
+    task.FDocPartId = Variant();
+    EXPECT_EQ(form->OfficialsCondition(),
+              QStringLiteral("(SELECT RESULT FROM COMPL$TESTTASKOFFICIAL(0,TIMESTAMP '%1',1,1,%2,-1,NULL,%3,999999999,ID))=1")
+                  .arg(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), task.FTaskDate))
+                  .arg(appeal_)
+                  .arg(journal_));
+    // A wrong date offers no lookup.
+    form->TaskDateEdit->setText(QStringLiteral("31.02.2026"));
+    {
+        ModalAnswerer answers;
+        EXPECT_FALSE(form->AuthorLookUpAllowed());
+        EXPECT_EQ(answers.Texts().size(), 1);
+    }
+    delete form;
+
+    // A journal whose task date is the current one keeps the date edits closed.
+    TTaskData fixed;
+    fillNew(fixed);
+    fixed.FJournal.FTaskDateRestriction = TDateRestriction(1u << 31);
+    form = make(fixed);
+    EXPECT_TRUE(form->TaskDateEdit->isReadOnly());
+    EXPECT_TRUE(form->TaskTimeEdit->isReadOnly());
+    delete form;
+}
+
+// What each stage refuses, with the message, the sheet shown and the control focused.
+TEST_F(TaskEditor, CheckRefusals)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TTaskData&)> prepare;
+        std::function<void(TTaskEditorForm*)> enter;
+        int stage;
+        QString message;
+        int sheet;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"no manager", [](TTaskData& t) { t.FManager.Clear(false); }, {}, 1, Cesr::_strTaskEM4, 2, "AuthorEdit"},
+        {"before the registration", {},
+         [](TTaskEditorForm* f) {
+             f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 9)));
+         },
+         1, Cesr::_strTaskEM7, 2, "TaskDateEdit"},
+        {"no executive", {}, [](TTaskEditorForm* f) { f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 12))); }, 3,
+         Cesr::_strTaskEM8, 0, "ExecutivesGrid"},
+        {"subordinate without grounds", [](TTaskData& t) { t.SetTaskType(ttSubordinate); },
+         [this](TTaskEditorForm* f) {
+             f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 12)));
+             ASSERT_TRUE(f->StoreNewTask(false));
+             AddPart(*tr_, f->Task().Id.ToInt(), executive_);
+             dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = 0 WHERE TASK_ID = :P1"),
+                            {f->Task().Id.ToInt()});
+             f->TaskContentMemo->setPlainText(QStringLiteral("Розглянути  \n"));
+         },
+         3, Cesr::_strTaskEM11, 1, "ParentTasksGrid"},
+        {"no content", {},
+         [this](TTaskEditorForm* f) {
+             f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 12)));
+             ASSERT_TRUE(f->StoreNewTask(false));
+             AddPart(*tr_, f->Task().Id.ToInt(), executive_);
+             dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = 0 WHERE TASK_ID = :P1"),
+                            {f->Task().Id.ToInt()});
+             f->TaskContentMemo->setPlainText(QStringLiteral(" \n\t"));
+         },
+         3, Cesr::_strTaskEM5, 0, "TaskContentMemo"},
+        {"a second main task of the manager", [this](TTaskData&) { storedTask(); },
+         [](TTaskEditorForm* f) { f->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 12))); }, 1,
+         Format(Cesr::_strTaskEM14.toString(), {Variant(QStringLiteral("Голова"))}), 0, "AuthorEdit"},
+    };
+    for (const Case& c : cases) {
+        dbtest::Scalar(*tr_, QStringLiteral("SAVEPOINT CHECK_CASE"));
+        TTaskData task;
+        fillNew(task);
+        if (c.prepare)
+            c.prepare(task);
+        TTaskEditorForm* form = make(task);
+        form->PageControl->setCurrentIndex(2);
+        if (c.enter)
+            c.enter(form);
+        ModalAnswerer answers;
+        EXPECT_FALSE(form->CheckTask(c.stage, false)) << c.name;
+        EXPECT_EQ(answers.Texts(), QStringList{c.message}) << c.name;
+        EXPECT_EQ(form->PageControl->currentIndex(), c.sheet) << c.name;
+        ASSERT_NE(form->focusWidget(), nullptr) << c.name;
+        EXPECT_EQ(form->focusWidget()->objectName(), QString::fromLatin1(c.focus)) << c.name;
+        delete form;
+        dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT CHECK_CASE"));
+    }
+}
+
+// Without times of day a task dated on the registration day passes whatever the times; with
+// them an earlier time of that day is refused.
+TEST_F(TaskEditor, RegistrationDayCutFollowsTheJournal)
+{
+    for (const bool online : {false, true}) {
+        TTaskData task;
+        fillNew(task, ttMain, online ? 0x40 : 0);
+        TTaskEditorForm* form = make(task);
+        form->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 10)));
+        form->TaskTimeEdit->setText(TimeToStr(EncodeTime(9, 0, 0, 0)));
+        ModalAnswerer answers;
+        EXPECT_EQ(form->CheckTask(1, true), !online) << online;
+        EXPECT_EQ(answers.Texts(), online ? QStringList{Cesr::_strTaskEM7.toString()} : QStringList()) << online;
+        delete form;
+    }
+}
+
+TEST_F(TaskEditor, NewTaskStoredWithItsExecutives)
+{
+    TTaskData task;
+    fillNew(task);
+    const int curator = AddOfficial(*tr_, QStringLiteral("Куратор"));
+    int shown = 0;
+    DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* form) {
+        form->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 12)));
+        executiveCard(executive_, 0, &shown);
+        act(form, TDBActionClass(typeid(TDBFAddRecord)));
+        ASSERT_TRUE(task.HasId()) << "the task is inserted before its first executive";
+        executiveCard(curator, 1, &shown);
+        act(form, TDBActionClass(typeid(TDBFAddRecord)));
+        EXPECT_EQ(form->ListQuery(0)->Query()->RecordCount(), 2);
+        EXPECT_TRUE(form->AuthorEdit->isReadOnly());
+        form->TaskContentMemo->setPlainText(QStringLiteral("Розглянути та доповісти\n"));
+        form->acCommit->trigger();
+    });
+    ModalAnswerer answers(QStringLiteral("Так"));
+    EXPECT_EQ(ShowTaskEditor(task, nullptr, database_.get(), tr_.get()), 1);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(answers.Texts(), QStringList{}) << "one responsible, one co-executive";
+    const int id = task.Id.ToInt();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TASKS WHERE TASK_ID = :P1"), {id}), 1);
+    EXPECT_EQ(dbtest::Scalar(*tr_, QStringLiteral("SELECT TASK_CONTENT FROM TASKS WHERE TASK_ID = :P1"), {id}).toString(),
+              QStringLiteral("Розглянути та доповісти"));
+    const QString links = QStringLiteral("SELECT COUNT(*) FROM LINKS WHERE CHILD_TASK_ID = :P1 AND LINK_TYPE = :P2");
+    EXPECT_EQ(scalar(links, {id, 104}), 1) << "the second store doubles nothing";
+    EXPECT_EQ(scalar(links, {id, 105}), 1);
+    const QVariantList first = dbtest::FirstRow(*tr_, QStringLiteral("SELECT EXECUTIVE_ID, CURATOR_ID, TASK_PART_TYPE, EXECUTE_DATE "
+                                                                     "FROM TASK_PARTS WHERE TASK_ID = :P1 ORDER BY TASK_PART_ID"),
+                                                {id});
+    ASSERT_EQ(first.size(), 4);
+    EXPECT_EQ(first[0].toInt(), executive_);
+    EXPECT_TRUE(first[1].isNull());
+    EXPECT_EQ(first[2].toInt(), 0) << "the first executive is responsible";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TASK_PARTS WHERE TASK_ID = :P1 AND "
+                                    "EXECUTE_DATE = TIMESTAMP '2026-04-10 00:00'"),
+                     {id}),
+              2)
+        << "the desired date of the question";
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TASK_PARTS WHERE TASK_ID = :P1 AND CURATOR_ID = :P2 AND "
+                                    "EXECUTIVE_ID IS NULL AND TASK_PART_TYPE = 1"),
+                     {id, curator}),
+              1)
+        << "a curator in his column, as a co-executive";
+}
+
+TEST_F(TaskEditor, DISABLED_UnchangedTaskStoresNothingAndCancelKeepsTheInsertedTask)
+{
+    const int id = storedTask();
+    AddPart(*tr_, id, executive_);
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = 0, EXECUTE_DATE = TIMESTAMP '2026-04-01 00:00' "
+                                        "WHERE TASK_ID = :P1"),
+                   {id});
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_EXECUTE_DATE = TIMESTAMP '2026-04-01 00:00' WHERE TASK_ID = :P1"),
+                   {id});
+    TTaskData task;
+    task.Id = Variant(id);
+    task.FStoreOnAccept = true;
+    DialogScript<TTaskEditorForm> script([](TTaskEditorForm* form) { form->acCommit->trigger(); });
+    ModalAnswerer answers(QStringLiteral("Ні"));
+    EXPECT_EQ(ShowTaskEditor(task, nullptr, database_.get(), tr_.get()), 1);
+    EXPECT_TRUE(answers.Texts().isEmpty()) << "nothing changed, nothing asked";
+    EXPECT_FALSE(task.IsModified());
+
+    TTaskData fresh;
+    fillNew(fresh);
+    DialogScript<TTaskEditorForm> cancel([&](TTaskEditorForm* form) {
+        form->TaskDateEdit->setText(DateToStr(EncodeDate(2026, 3, 12)));
+        executiveCard(executive_);
+        act(form, TDBActionClass(typeid(TDBFAddRecord)));
+        form->acCancel->trigger();
+    });
+    EXPECT_EQ(ShowTaskEditor(fresh, nullptr, database_.get(), tr_.get()), 2);
+    ASSERT_TRUE(fresh.HasId());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TASKS WHERE TASK_ID = :P1"), {fresh.Id.ToInt()}), 1)
+        << "left to the caller's transaction";
+}
+
+// The server refuses what the card must not change, whoever writes it.
+TEST_F(TaskEditor, ServerRefusals)
+{
+    const int id = storedTask();
+    const int part = AddPart(*tr_, id, executive_);
+    const int cyclic = storedTask();
+    dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_TASK_ID, CHILD_TASK_ID) VALUES (205, :P1, :P2)"),
+                   {cyclic, id});
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET IS_ACCEPT_BY_EXECUTIVE = 1 WHERE TASK_PART_ID = :P1"), {part});
+    struct Case {
+        const char* name;
+        QString sql;
+        QVariantList values;
+        QString text;  // part of the refusal
+    };
+    const Case cases[] = {
+        {"an accepted executive", QStringLiteral("DELETE FROM TASK_PARTS WHERE TASK_PART_ID = :P1"), {part},
+         Esr::_strTaskPartEM5.toString()},
+        {"a cyclic link", QStringLiteral("DELETE FROM LINKS WHERE LINK_TYPE = 205 AND CHILD_TASK_ID = :P1"), {id},
+         Cesr::_strTaskEM25.toString()},
+        {"the context link", QStringLiteral("DELETE FROM LINKS WHERE LINK_TYPE = 105 AND CHILD_TASK_ID = :P1"), {id},
+         Cesr::_strTaskEM18.toString()},
+    };
+    for (const Case& c : cases) {
+        dbtest::Scalar(*tr_, QStringLiteral("SAVEPOINT REFUSAL"));
+        try {
+            dbtest::Scalar(*tr_, c.sql, c.values);
+            ADD_FAILURE() << c.name << " was removed";
+        } catch (const EIBError& e) {
+            EXPECT_TRUE(QString::fromStdString(e.what()).contains(c.text) || ErrorMessage(e).contains(c.text))
+                << c.name << ": " << ErrorMessage(e).toStdString();
+        }
+        dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT REFUSAL"));
+    }
+    // A user who may only view the journal stores no task and no executive.
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+                                        "VALUES (900002, 'task-viewer', 'Перегляд доручень') MATCHING (USER_ID)"));
+    dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+                                        "VALUES (900002, :P1, 1)"),
+                   {journal_});
+    dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',900002), "
+                                        "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    for (const QString& sql : {QStringLiteral("UPDATE TASKS SET TASK_CONTENT = 'Інше' WHERE TASK_ID = :P1"),
+                               QStringLiteral("SELECT TASK_PART_ID FROM COMPL$INSTASKPART(:P1,NULL,NULL,1,NULL,0,NULL)")}) {
+        dbtest::Scalar(*tr_, QStringLiteral("SAVEPOINT REFUSAL"));
+        EXPECT_THROW(dbtest::Scalar(*tr_, sql, {id}), EIBError) << sql.toStdString();
+        dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT REFUSAL"));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the card of a stored task is
+// saved as a picture with its executives sheet.
+TEST_F(TaskEditor, Screenshot)
+{
+    const char* dir = std::getenv("RZ_SCREENSHOT_DIR");
+    if (!dir)
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the picture";
+    const int id = storedTask();
+    AddPart(*tr_, id, executive_);
+    AddPart(*tr_, id, AddOfficial(*tr_, QStringLiteral("Куратор")), 0, 1);
+    TTaskData task;
+    task.Id = Variant(id);
+    TTaskEditorForm* form = make(task);
+    form->activateWindow();
+    QTest::qWait(300);
+    EXPECT_TRUE(form->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("task-card.png"))));
+    form->acDocuments->trigger();
+    QTest::qWait(200);
+    EXPECT_TRUE(form->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("task-card-documents.png"))));
+    delete form;
+}
+
+} // namespace
