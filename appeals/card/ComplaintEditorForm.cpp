@@ -507,6 +507,7 @@ void TComplaintEditorForm::wireLookUps()
             allowed = probe.HasValue();
         }
         rights_ = allowed ? rights_ | 0x20u : rights_ & ~0x20u;
+        updateQuestionActions();
     };
     AddClassificationEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         auto classify = std::make_unique<TAddComplClassifyLookUp>(this, Database, edit);
@@ -1893,6 +1894,7 @@ void TComplaintEditorForm::pageChanged(int index)
         return;
     }
     PageControl->setCurrentIndex(index);
+    updateQuestionActions();
     // A new appeal stored just now lists its questions.
     QueryData(nullptr, Variant(), nullptr, true);
 }
@@ -1989,6 +1991,11 @@ bool TComplaintEditorForm::CloseQuery()
 
 // ---- Questions handed over and closed together; the linked windows ------------------------------
 
+struct TComplaintEditorForm::TActionsRefresh {
+    TComplaintEditorForm* Form;
+    ~TActionsRefresh() { Form->updateQuestionActions(); }
+};
+
 void TComplaintEditorForm::buildQuestionActions()
 {
     acToExecute = CreateDialogAction(this, "acToExecute", Acsr::_strToExecute, Acsr::_strToExecuteHint,
@@ -2008,8 +2015,23 @@ void TComplaintEditorForm::buildQuestionActions()
     updateQuestionActions();
 }
 
+bool TComplaintEditorForm::checkFromQuestions()
+{
+    // The checks show the main page; passed, the user is back at the questions he chose.
+    pageGuard_ = true;
+    const bool passed = CheckComplaintData(1, 2);
+    if (passed) {
+        PageControl->setCurrentWidget(QuestionsSheet);
+        lastPage_ = PageControl->currentIndex();
+    }
+    pageGuard_ = false;
+    return passed;
+}
+
 void TComplaintEditorForm::updateQuestionActions()
 {
+    if (!acToExecute)
+        return;
     const bool questions = PageControl->currentWidget() == QuestionsSheet;
     // The emptiness of the list is looked at when the action runs, not here.
     acToExecute->setEnabled(questions && (rights_ & 0x004u) && (rights_ & 0x020u));
@@ -2029,10 +2051,12 @@ void TComplaintEditorForm::dropSavepoint()
 
 void TComplaintEditorForm::acToExecuteExecute()
 {
+    // The checks may move between the pages with the page signals blocked.
+    const TActionsRefresh refresh{this};
     updateQuestionActions();
     if (PageControl->currentWidget() != QuestionsSheet || !acToExecute->isEnabled())
         return;
-    if (!CheckComplaintData(1, 2))
+    if (!checkFromQuestions())
         return;
     // An empty list would make an "IN ()" that the server refuses: there is nothing to hand over.
     QString ids = QuestionsGrid->GetSelectedIds();
@@ -2084,7 +2108,15 @@ void TComplaintEditorForm::acToExecuteExecute()
     if (!SetRoradozurOavepoint())
         return;
     ids = QuestionsGrid->GetSelectedIds();
-    const auto dateOrNull = [](TDateTime value) { return value == 0 ? Variant::Null() : Variant(value); };
+    // The list may have changed under the editor: nothing chosen, nothing written.
+    if (ids.trimmed().isEmpty())
+        return;
+    const auto setDate = [](TParam& param, TDateTime value) {
+        if (value == 0)
+            param.SetValue(Variant::Null());
+        else
+            param.SetAsDateTime(value);
+    };
     try {
         q->Close();
         q->SetSQLText(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1,FIRST_OFFICIAL_ID="
@@ -2094,10 +2126,9 @@ void TComplaintEditorForm::acToExecuteExecute()
                                      "COMPL_QUESTION_STATE=0")
                       + MakeInCondition(QStringLiteral(" AND"), QStringLiteral("COMPL_QUESTION_ID"), ids));
         q->ParamByName(QStringLiteral("FIRSTOFFICIALID")).SetValue(batch.FIRST_OFFICIAL_ID.Key);
-        q->ParamByName(QStringLiteral("FIRSTOFFICIALDATE")).SetValue(dateOrNull(batch.FIRST_OFFICIAL_DATE));
-        q->ParamByName(QStringLiteral("FIRSTOFFICIALCREATIONDATE"))
-            .SetValue(dateOrNull(batch.FIRST_OFFICIAL_CREATION_DATE));
-        q->ParamByName(QStringLiteral("DESIREDCONSIDERATIONDATE")).SetValue(dateOrNull(batch.DESIRED_CONSIDERATION_DATE));
+        setDate(q->ParamByName(QStringLiteral("FIRSTOFFICIALDATE")), batch.FIRST_OFFICIAL_DATE);
+        setDate(q->ParamByName(QStringLiteral("FIRSTOFFICIALCREATIONDATE")), batch.FIRST_OFFICIAL_CREATION_DATE);
+        setDate(q->ParamByName(QStringLiteral("DESIREDCONSIDERATIONDATE")), batch.DESIRED_CONSIDERATION_DATE);
         q->ExecSQL();
         mainQuery_->Commit(SavepointName, false);
         savepointSet_ = false;
@@ -2146,10 +2177,12 @@ bool TComplaintEditorForm::closeOwnMainTasks()
 
 void TComplaintEditorForm::acGroupQuestionsCloseExecute()
 {
+    // The checks may move between the pages with the page signals blocked.
+    const TActionsRefresh refresh{this};
     updateQuestionActions();
     if (PageControl->currentWidget() != QuestionsSheet || !acGroupQuestionsClose->isEnabled())
         return;
-    if (!CheckComplaintData(1, 2))
+    if (!checkFromQuestions())
         return;
     TIBQuery* q = mainQuery_->Query();
     try {
@@ -2247,14 +2280,18 @@ void TComplaintEditorForm::acGroupQuestionsCloseExecute()
                                      "DIRECTLY_BY_PERSONAL_RECEPTION=:DIRECTLY WHERE COMPLAINT_ID=:ID AND "
                                      "COMPL_QUESTION_STATE=1"));
         q->ParamByName(QStringLiteral("ID")).SetValue(complaint_->Id);
-        q->ParamByName(QStringLiteral("MAINCLOSEDATE"))
-            .SetValue(batch.CLOSE_DATE == 0 ? Variant::Null() : Variant(batch.CLOSE_DATE));
+        if (batch.CLOSE_DATE == 0)
+            q->ParamByName(QStringLiteral("MAINCLOSEDATE")).SetValue(Variant::Null());
+        else
+            q->ParamByName(QStringLiteral("MAINCLOSEDATE")).SetAsDateTime(batch.CLOSE_DATE);
         q->ParamByName(QStringLiteral("COMPLCONTROLTYPEID")).SetValue(batch.COMPL_CONTROL_TYPE_ID.Key);
         q->ParamByName(QStringLiteral("CONSIDERATIONRESULTID")).SetValue(batch.CONSIDERATION_RESULT_ID.Key);
-        q->ParamByName(QStringLiteral("VALIDITY")).SetValue(Variant(batch.VALIDITY != 0));
-        q->ParamByName(QStringLiteral("DIRECTLY")).SetValue(Variant(batch.DIRECTLY_BY_PERSONAL_RECEPTION != 0));
-        q->ParamByName(QStringLiteral("HIGHORGSENDDATE"))
-            .SetValue(Trunc(batch.HIGH_ORG_SEND_DATE) == 0 ? Variant::Null() : Variant(batch.HIGH_ORG_SEND_DATE));
+        q->ParamByName(QStringLiteral("VALIDITY")).SetAsInteger(batch.VALIDITY != 0 ? 1 : 0);
+        q->ParamByName(QStringLiteral("DIRECTLY")).SetAsInteger(batch.DIRECTLY_BY_PERSONAL_RECEPTION != 0 ? 1 : 0);
+        if (Trunc(batch.HIGH_ORG_SEND_DATE) == 0)
+            q->ParamByName(QStringLiteral("HIGHORGSENDDATE")).SetValue(Variant::Null());
+        else
+            q->ParamByName(QStringLiteral("HIGHORGSENDDATE")).SetAsDateTime(batch.HIGH_ORG_SEND_DATE);
         q->ExecSQL();
         mainQuery_->Commit(SavepointName, false);
         savepointSet_ = false;

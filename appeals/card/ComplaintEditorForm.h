@@ -197,7 +197,9 @@ private:
     bool askToGoOn(QWidget* page, const QString& message, unsigned icon, QWidget* focus);
     bool writeAppeal();
     void dropWork();
+    struct TActionsRefresh;
     void buildQuestionActions();
+    bool checkFromQuestions();
     void updateQuestionActions();
     // Undoes what was written since the savepoint; the flag is cleared first, so a failing
     // rollback leaves no savepoint believed open.
