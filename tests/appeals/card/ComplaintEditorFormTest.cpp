@@ -33,6 +33,7 @@
 #include <QDir>
 #include <QTabWidget>
 #include <QDialog>
+#include <QScreen>
 #include <QTableView>
 #include <QTimer>
 #include <QTest>
@@ -1135,6 +1136,16 @@ TEST_F(ComplaintCard, Screenshot)
                  &c.DECLARANT_SOCIAL_STATUS_ID, &c.ADMIN_UNIT_ID, &c.OBTAIN_TYPE_ID, &c.FIRST_OFFICIAL_ID})
             d->UpdateEditors(nullptr);
         shoot(card, QStringLiteral("appeal-card.png"));
+        write(QStringLiteral("UPDATE OR INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS, ADMIN_UNIT_ID) VALUES (:I, "
+                             "'вул. Хрещатик', :U) MATCHING (ADDRESS_ID)"),
+              {900001, unit_});
+        card->FullAddressEdit->setFocus();
+        card->FullAddressEdit->setText(QStringLiteral("вул. Хре"));
+        card->ShowAddressPickList();
+        QTest::qWait(300);
+        if (card->IsAddressPickListShown())
+            EXPECT_TRUE(card->screen()->grabWindow(0).save(folder.filePath(QStringLiteral("appeal-card-pick-list.png"))));
+        card->CloseAddressPickList(false);
         toQuestions(card);
         addQuestion(card);
         card->QueryData(nullptr, Variant(), nullptr, true);
