@@ -22,6 +22,7 @@ extern const ResourceString _strComplaintEM12;
 extern const ResourceString _strComplaintEM13;
 extern const ResourceString _strComplaintEM14;
 extern const ResourceString _strComplaintEM16;
+extern const ResourceString _strComplaintEM17;
 extern const ResourceString _strComplaintEM18;
 extern const ResourceString _strComplaintEM20;
 extern const ResourceString _strComplaintEM21;
@@ -34,7 +35,15 @@ extern const ResourceString _strComplaintEM27;
 extern const ResourceString _strComplaintEM28;
 extern const ResourceString _strComplaintEM29;
 extern const ResourceString _strComplaintEM30;
+extern const ResourceString _strComplaintEM31;
 extern const ResourceString _strComplaintEM32;
+extern const ResourceString _strDocumentToExecuteAcc;
+extern const ResourceString _strCloseUnclosedSelfDocTasks;
+extern const ResourceString _strToExecute;
+extern const ResourceString _strToExecuteHint;
+extern const ResourceString _strGroupQuestionsClose;
+extern const ResourceString _strGroupQuestionsCloseHint;
+extern const ResourceString _strReceivedFrom;
 extern const ResourceString _strConfirmEnteredData;  // a line break, then the question
 extern const ResourceString _strDocTitleTemplate22;   // "%s %s від %s, %s"
 extern const ResourceString _strComplaintModeList;

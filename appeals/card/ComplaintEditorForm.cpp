@@ -19,14 +19,29 @@
 #include "lookups/ListLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "platform/Format.h"
+#include "platform/IBSQL.h"
+#include "platform/IBTransaction.h"
+#include "tasks/card/ResolutionTemplates.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Editorssettings.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+#include "filters/Localfilters.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/Taskstagedata.h"
 
 #include <QAction>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QApplication>
+#include <QPalette>
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -49,6 +64,7 @@ namespace {
 constexpr std::int32_t kReadContext = 0xB000;
 constexpr std::int32_t kAddContext = 0x1B000;
 constexpr std::int32_t kChangeContext = 0x1B001;
+constexpr std::int32_t kQuestionsContext = 0x1B004;
 
 const QString kOwnTransaction = QStringLiteral("write\r\nread_committed\r\nrec_version\r\nnowait");
 const QString kNumberTransaction = QStringLiteral("read_committed\r\nrec_version\r\nwait");
@@ -218,6 +234,8 @@ void TComplaintEditorForm::buildWindow()
     connect(ComplKindBox, &QComboBox::activated, this, [this](int kind) { kindChanged(kind); });
     wireLookUps();
     wireEntry();
+    buildQuestionActions();
+    buildAddressPickList();
 }
 
 QWidget* TComplaintEditorForm::buildMainSheet()
@@ -248,8 +266,8 @@ QWidget* TComplaintEditorForm::buildMainSheet()
     FirstOfficialEdit = lookUpEdit(sheet, "FirstOfficialEdit");
     ObtainedFromBox = new QCheckBox(_strObtainedFrom, sheet);
     ObtainedFromBox->setObjectName(QStringLiteral("ObtainedFromBox"));
-    // The correspondents are kept in their own window, which opens from here once it is built.
-    ObtainedFromBox->setEnabled(false);
+    // A click opens the obtaining ways; the box itself shows only whether there are any.
+    ObtainedFromBox->setEnabled(IsWindowRegistered(wcObtainWaysAndExtTasksEditor));
     CorrDocumentEdit = lazyEdit(sheet, "CorrDocumentEdit");
     CorrDocumentEdit->setReadOnly(true);
     HighControlBox = new QCheckBox(_strHighControl, sheet);
@@ -489,6 +507,7 @@ void TComplaintEditorForm::wireLookUps()
             allowed = probe.HasValue();
         }
         rights_ = allowed ? rights_ | 0x20u : rights_ & ~0x20u;
+        updateQuestionActions();
     };
     AddClassificationEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         auto classify = std::make_unique<TAddComplClassifyLookUp>(this, Database, edit);
@@ -507,7 +526,7 @@ void TComplaintEditorForm::wireEntry()
     for (TLazyEdit* edit : {DeclarantNameEdit, FullAddressEdit, RegisterDateEdit, RegisterTimeEdit, NumberEdit,
                             TallyNumberEdit, CitizenNumEdit, QuesrionsOnCardEdit, AffairPagesEdit, StorageTermEdit})
         edit->OnCanSetNextControl = [this, edit](QObject*, bool& canSet) {
-            canSet = edit->isReadOnly() || checkField(edit);
+            canSet = edit->isReadOnly() || (!(edit == FullAddressEdit && IsAddressPickListShown()) && checkField(edit));
         };
     for (QObject* watched : std::initializer_list<QObject*>{NumberEdit, TallyNumberEdit, DeclarantNameEdit, NoteMemo,
                                                              QuestionsGrid})
@@ -1019,8 +1038,9 @@ void TComplaintEditorForm::UpdateRoradozurOtate()
         if (auto* edit = qobject_cast<QLineEdit*>(control))
             edit->setReadOnly(readOnly_ || edit == CorrDocumentEdit);
         else if (qobject_cast<QComboBox*>(control) || qobject_cast<QCheckBox*>(control))
-            control->setEnabled(!readOnly_ && control != ObtainedFromBox
-                                && (control != HighControlBox || complaint_->HIGHER_ORG_COUNT > 0));
+            control->setEnabled(control == ObtainedFromBox
+                                    ? IsWindowRegistered(wcObtainWaysAndExtTasksEditor)
+                                    : !readOnly_ && (control != HighControlBox || complaint_->HIGHER_ORG_COUNT > 0));
     }
     for (TLookUpEdit* edit : MainSheet->findChildren<TLookUpEdit*>())
         edit->SetButtonEnabled(!readOnly_);
@@ -1273,9 +1293,31 @@ void TComplaintEditorForm::ReleaseFreeComplaintNumber()
 
 bool TComplaintEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == FullAddressEdit && IsAddressPickListShown()) {
+        // The list's keys outrank the card's shortcuts (Esc, Enter) while it is shown.
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            switch (key->key()) {
+            case Qt::Key_Escape: case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Up: case Qt::Key_Down:
+            case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+                event->accept();
+                return true;
+            default:
+                break;
+            }
+        }
+        if (event->type() == QEvent::KeyPress && addressPickListKey(static_cast<QKeyEvent*>(event)))
+            return true;
+    }
+    if (watched == FullAddressEdit && event->type() == QEvent::FocusOut && IsAddressPickListShown())
+        CloseAddressPickList(false);
     if (event->type() != QEvent::KeyPress)
         return TDBExtForm::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == FullAddressEdit) {
+        // Backspace is remembered so that deleting never opens the list by itself.
+        lastAddressChar_ = key->key() == Qt::Key_Backspace ? u'\b' : (key->text().isEmpty() ? 0 : key->text().at(0).unicode());
+    }
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (watched == NumberEdit) {
         bool handled = false;
@@ -1852,6 +1894,7 @@ void TComplaintEditorForm::pageChanged(int index)
         return;
     }
     PageControl->setCurrentIndex(index);
+    updateQuestionActions();
     // A new appeal stored just now lists its questions.
     QueryData(nullptr, Variant(), nullptr, true);
 }
@@ -1944,4 +1987,561 @@ bool TComplaintEditorForm::CloseQuery()
     data_.Changed = true;
     ExecResult = 1;
     return true;
+}
+
+// ---- Questions handed over and closed together; the linked windows ------------------------------
+
+struct TComplaintEditorForm::TActionsRefresh {
+    TComplaintEditorForm* Form;
+    ~TActionsRefresh() { Form->updateQuestionActions(); }
+};
+
+void TComplaintEditorForm::buildQuestionActions()
+{
+    acToExecute = CreateDialogAction(this, "acToExecute", Acsr::_strToExecute, Acsr::_strToExecuteHint,
+                                     QKeySequence(QStringLiteral("Ctrl+E")));
+    acGroupQuestionsClose = CreateDialogAction(this, "acGroupQuestionsClose", Acsr::_strGroupQuestionsClose,
+                                               Acsr::_strGroupQuestionsCloseHint, QKeySequence(Qt::Key_F7));
+    acReceivedFrom = CreateDialogAction(this, "acReceivedFrom", Acsr::_strReceivedFrom, Acsr::_strReceivedFrom,
+                                        QKeySequence(QStringLiteral("Ctrl+R")));
+    connect(acToExecute, &QAction::triggered, this, [this] { acToExecuteExecute(); });
+    connect(acGroupQuestionsClose, &QAction::triggered, this, [this] { acGroupQuestionsCloseExecute(); });
+    connect(acReceivedFrom, &QAction::triggered, this, [this] { acReceivedFromExecute(); });
+    connect(ObtainedFromBox, &QCheckBox::clicked, this, [this] { acReceivedFromExecute(); });
+    QuestionsGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
+    QuestionsGrid->addAction(acToExecute);
+    QuestionsGrid->addAction(acGroupQuestionsClose);
+    connect(PageControl, &QTabWidget::currentChanged, this, [this] { updateQuestionActions(); });
+    updateQuestionActions();
+}
+
+bool TComplaintEditorForm::checkFromQuestions()
+{
+    // The checks show the main page; passed, the user is back at the questions he chose.
+    pageGuard_ = true;
+    const bool passed = CheckComplaintData(1, 2);
+    if (passed) {
+        PageControl->setCurrentWidget(QuestionsSheet);
+        lastPage_ = PageControl->currentIndex();
+    }
+    pageGuard_ = false;
+    return passed;
+}
+
+void TComplaintEditorForm::updateQuestionActions()
+{
+    if (!acToExecute)
+        return;
+    const bool questions = PageControl->currentWidget() == QuestionsSheet;
+    // The emptiness of the list is looked at when the action runs, not here.
+    acToExecute->setEnabled(questions && (rights_ & 0x004u) && (rights_ & 0x020u));
+    acGroupQuestionsClose->setEnabled(questions && (rights_ & 0x004u) && (rights_ & 0x400u));
+    acReceivedFrom->setEnabled(IsWindowRegistered(wcObtainWaysAndExtTasksEditor));
+}
+
+void TComplaintEditorForm::dropSavepoint()
+{
+    savepointSet_ = false;
+    try {
+        mainQuery_->Rollback(SavepointName, false);
+    } catch (const EIBError&) {
+        // The error that brought us here is the one the user is shown.
+    }
+}
+
+void TComplaintEditorForm::acToExecuteExecute()
+{
+    // The checks may move between the pages with the page signals blocked.
+    const TActionsRefresh refresh{this};
+    updateQuestionActions();
+    if (PageControl->currentWidget() != QuestionsSheet || !acToExecute->isEnabled())
+        return;
+    if (!checkFromQuestions())
+        return;
+    // An empty list would make an "IN ()" that the server refuses: there is nothing to hand over.
+    QString ids = QuestionsGrid->GetSelectedIds();
+    if (ids.trimmed().isEmpty()) {
+        ShowMessageBox(this, Acsr::_strComplaintEM31, MB_OK | MB_ICONERROR);
+        return;
+    }
+    TIBQuery* q = mainQuery_->Query();
+    TBatchQuestionToExecuteData batch;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS RESULT,MIN(MAX_EXECUTE_TERM/DECODE(EXECUTE_TERM_UNITS,0,"
+                                     "1.000000,24.000000)) AS TERM,CURRENT_TIMESTAMP AS CTS FROM "
+                                     "COMPLAINT_QUESTIONS_VIEW WHERE COMPL_QUESTION_STATE=0")
+                      + MakeInCondition(QStringLiteral(" AND"), QStringLiteral("COMPL_QUESTION_ID"), ids));
+        q->Open();
+        if (q->FieldByName(QStringLiteral("RESULT")).AsInteger() == 0) {
+            q->Close();
+            ShowMessageBox(this, Acsr::_strComplaintEM31, MB_OK | MB_ICONERROR);
+            return;
+        }
+        if (!(rights_ & 0x020u)) {
+            q->Close();
+            ShowMessageBox(this, Acsr::_strDocumentToExecuteAcc, MB_OK | MB_ICONERROR);
+            return;
+        }
+        const TComplaintData& c = *complaint_;
+        batch.HIGH_CONTROL = c.HIGH_CONTROL;
+        batch.CORR_FIRST_REG_DATE = c.CORR_FIRST_REG_DATE;
+        batch.COMPLAINT_DATE = c.COMPLAINT_DATE;
+        batch.RegJournalParams = c.RegJournalParams;
+        batch.FIRST_OFFICIAL_ID.Assign(c.FIRST_OFFICIAL_ID);
+        batch.FIRST_OFFICIAL_DATE = q->FieldByName(QStringLiteral("CTS")).AsDateTime();
+        batch.FIRST_OFFICIAL_CREATION_DATE = batch.FIRST_OFFICIAL_DATE;
+        // Without a term of any chosen question the editor keeps its own month.
+        const Variant term = q->FieldByName(QStringLiteral("TERM")).AsVariant();
+        if (!term.IsEmptyOrNull())
+            batch.MaxExecuteTerm = term.ToDouble();
+        if (c.CORR_MAX_EXECUTE_TERM != 0)
+            batch.MaxExecuteTerm = std::min(batch.MaxExecuteTerm, double(c.CORR_MAX_EXECUTE_TERM));
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, kQuestionsContext, this, {}, true);
+        return;
+    }
+    if (ShowBatchQuestionToExecuteEditor(batch, this, Database) != 1)
+        return;
+    if (!SetRoradozurOavepoint())
+        return;
+    ids = QuestionsGrid->GetSelectedIds();
+    // The list may have changed under the editor: nothing chosen, nothing written.
+    if (ids.trimmed().isEmpty())
+        return;
+    const auto setDate = [](TParam& param, TDateTime value) {
+        if (value == 0)
+            param.SetValue(Variant::Null());
+        else
+            param.SetAsDateTime(value);
+    };
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1,FIRST_OFFICIAL_ID="
+                                     ":FIRSTOFFICIALID,FIRST_OFFICIAL_DATE=:FIRSTOFFICIALDATE,"
+                                     "FIRST_OFFICIAL_CREATION_DATE=:FIRSTOFFICIALCREATIONDATE,"
+                                     "DESIRED_CONSIDERATION_DATE=:DESIREDCONSIDERATIONDATE WHERE "
+                                     "COMPL_QUESTION_STATE=0")
+                      + MakeInCondition(QStringLiteral(" AND"), QStringLiteral("COMPL_QUESTION_ID"), ids));
+        q->ParamByName(QStringLiteral("FIRSTOFFICIALID")).SetValue(batch.FIRST_OFFICIAL_ID.Key);
+        setDate(q->ParamByName(QStringLiteral("FIRSTOFFICIALDATE")), batch.FIRST_OFFICIAL_DATE);
+        setDate(q->ParamByName(QStringLiteral("FIRSTOFFICIALCREATIONDATE")), batch.FIRST_OFFICIAL_CREATION_DATE);
+        setDate(q->ParamByName(QStringLiteral("DESIREDCONSIDERATIONDATE")), batch.DESIRED_CONSIDERATION_DATE);
+        q->ExecSQL();
+        mainQuery_->Commit(SavepointName, false);
+        savepointSet_ = false;
+    } catch (const EIBError& e) {
+        q->Close();
+        dropSavepoint();
+        ProcessDatabaseError(LocalDataModule, e, kChangeContext, this, {}, true);
+        return;
+    }
+    complaint_->Changed = true;
+    UpdateRoradozurOtate();
+    RefreshRecords(Variant(), nullptr, true);
+}
+
+bool TComplaintEditorForm::closeOwnMainTasks()
+{
+    TIBQuery* q = mainQuery_->Query();
+    QStringList terms;
+    q->Close();
+    q->SetSQLText(QStringLiteral("SELECT DISTINCT P.TASK_ID ,P.TASK_PART_ID FROM LINKS L LEFT JOIN TASK_PARTS_VIEW P ON "
+                                 "P.TASK_ID=L.CHILD_TASK_ID WHERE L.LINK_TYPE=104 AND L.PARENT_COMPLAINT_ID=:ID AND "
+                                 "P.TASK_SUBTYPE=1 AND P.TASK_STAGE_TYPE<5"));
+    q->ParamByName(QStringLiteral("ID")).SetValue(complaint_->Id);
+    q->Open();
+    for (; !q->Eof(); q->Next()) {
+        const Variant part = q->FieldByName(QStringLiteral("TASK_PART_ID")).AsVariant();
+        // A row of the whole task has no part: it is named as such, not by an empty value.
+        terms << QStringLiteral("(P.TASK_ID=%1 AND %2)")
+                     .arg(q->FieldByName(QStringLiteral("TASK_ID")).AsInteger())
+                     .arg(part.IsEmptyOrNull() ? QStringLiteral("P.TASK_PART_ID IS NULL")
+                                               : QStringLiteral("P.TASK_PART_ID=%1").arg(part.ToInt()));
+    }
+    q->Close();
+    if (terms.isEmpty())
+        return true;
+    if (ShowMessageBox(this, Acsr::_strCloseUnclosedSelfDocTasks, MB_YESNO | MB_ICONWARNING) != IDYES)
+        return false;
+    TTaskStageData stage;
+    stage.FCloseMode = true;
+    const QString condition = QLatin1Char('(') + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    if (!stage.PrepareTaskStageChange(condition, terms.size() > 1, LocalDataModule,
+                                      LocalDataModule->IndexOfQuery(mainQuery_), this, kReadContext, QString(), false))
+        return false;
+    return ShowTaskStageEditor(stage, this, Database, mainQuery_->Transaction()) == 1;
+}
+
+void TComplaintEditorForm::acGroupQuestionsCloseExecute()
+{
+    // The checks may move between the pages with the page signals blocked.
+    const TActionsRefresh refresh{this};
+    updateQuestionActions();
+    if (PageControl->currentWidget() != QuestionsSheet || !acGroupQuestionsClose->isEnabled())
+        return;
+    if (!checkFromQuestions())
+        return;
+    TIBQuery* q = mainQuery_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS RESULT FROM COMPLAINT_QUESTIONS_VIEW WHERE COMPLAINT_ID=:ID "
+                                     "AND COMPL_QUESTION_STATE=1"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(complaint_->Id);
+        q->Open();
+        const int under = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
+        q->Close();
+        if (under == 0) {
+            ShowMessageBox(this, Acsr::_strComplaintEM17, MB_OK | MB_ICONERROR);
+            return;
+        }
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, kQuestionsContext, this, {}, true);
+        return;
+    }
+    if (!SetRoradozurOavepoint())
+        return;
+    try {
+        if (!closeOwnMainTasks()) {
+            dropSavepoint();
+            return;
+        }
+    } catch (const EIBError& e) {
+        q->Close();
+        dropSavepoint();
+        ProcessDatabaseError(LocalDataModule, e, kReadContext, this, {}, true);
+        return;
+    }
+    TBatchQuestionCloseData batch;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("EXECUTE PROCEDURE COMPL$CLEARTASKSAUTOGENSTATE(0,:ID,1)"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(complaint_->Id);
+        q->ExecSQL();
+    } catch (const EIBError& e) {
+        q->Close();
+        dropSavepoint();
+        ProcessDatabaseError(LocalDataModule, e, kQuestionsContext, this, {}, true);
+        return;
+    }
+    batch.SetComplaint(complaint_.get());
+    const TComplQuestionEditorDefaults& defaults = GetApplicationSettings().EditorsSettings.ComplQuestionsEditor;
+    // The default codes are looked up as the handbooks keep them, whatever the case typed.
+    const auto byCode = [&](const QString& code, const char* table, const char* id, const char* name,
+                            const char* codeField, TVariantLookUpData& target) {
+        if (code.trimmed().isEmpty())
+            return;
+        try {
+            q->Close();
+            q->SetSQLText(QStringLiteral("SELECT FIRST 1 %1,%2 FROM %3 WHERE UPPER(%4)=:CODE")
+                              .arg(QLatin1String(id), QLatin1String(name), QLatin1String(table),
+                                   QLatin1String(codeField)));
+            q->ParamByName(QStringLiteral("CODE")).SetValue(Variant(code.trimmed().toUpper()));
+            q->Open();
+            if (!q->Eof()) {
+                target.Key = q->FieldByName(QLatin1String(id)).AsVariant();
+                target.SetValue(0, q->FieldByName(QLatin1String(name)).AsVariant());
+            }
+            q->Close();
+        } catch (const EIBError&) {
+            q->Close();
+        }
+    };
+    byCode(defaults.DefControlType, "COMPL_CONTROL_TYPES_VIEW", "COMPL_CONTROL_TYPE_ID", "COMPL_CONTROL_TYPE_NAME",
+           "COMPL_CONTROL_TYPE_CODE", batch.COMPL_CONTROL_TYPE_ID);
+    byCode(defaults.DefConsiderationResult, "CONSIDERATION_RESULTS_VIEW", "CONSIDERATION_RESULT_ID",
+           "CONSIDERATION_RESULT_NAME", "CONSIDERATION_RESULT_CODE", batch.CONSIDERATION_RESULT_ID);
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT MAX(EXECUTED) AS EXECUTED FROM LINKS L LEFT JOIN TASK_PARTS_VIEW P ON "
+                                     "P.TASK_ID=L.CHILD_TASK_ID WHERE L.LINK_TYPE=104 AND L.PARENT_COMPLAINT_ID=:ID AND "
+                                     "P.TASK_SUBTYPE=1"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(complaint_->Id);
+        q->Open();
+        const Variant executed = q->FieldByName(QStringLiteral("EXECUTED")).AsVariant();
+        if (!executed.IsEmptyOrNull())
+            batch.CLOSE_DATE = q->FieldByName(QStringLiteral("EXECUTED")).AsDateTime();
+        q->Close();
+    } catch (const EIBError&) {
+        q->Close();
+    }
+    if (ShowBatchQuestionCloseEditor(batch, this, Database, LocalDataModule->GetTransaction()) != 1) {
+        dropSavepoint();
+        return;
+    }
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=2,MAIN_CLOSE_DATE="
+                                     ":MAINCLOSEDATE,COMPL_CONTROL_TYPE_ID=:COMPLCONTROLTYPEID,CONSIDERATION_RESULT_ID="
+                                     ":CONSIDERATIONRESULTID,VALIDITY=:VALIDITY,HIGH_ORG_SEND_DATE=:HIGHORGSENDDATE,"
+                                     "DIRECTLY_BY_PERSONAL_RECEPTION=:DIRECTLY WHERE COMPLAINT_ID=:ID AND "
+                                     "COMPL_QUESTION_STATE=1"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(complaint_->Id);
+        if (batch.CLOSE_DATE == 0)
+            q->ParamByName(QStringLiteral("MAINCLOSEDATE")).SetValue(Variant::Null());
+        else
+            q->ParamByName(QStringLiteral("MAINCLOSEDATE")).SetAsDateTime(batch.CLOSE_DATE);
+        q->ParamByName(QStringLiteral("COMPLCONTROLTYPEID")).SetValue(batch.COMPL_CONTROL_TYPE_ID.Key);
+        q->ParamByName(QStringLiteral("CONSIDERATIONRESULTID")).SetValue(batch.CONSIDERATION_RESULT_ID.Key);
+        q->ParamByName(QStringLiteral("VALIDITY")).SetAsInteger(batch.VALIDITY != 0 ? 1 : 0);
+        q->ParamByName(QStringLiteral("DIRECTLY")).SetAsInteger(batch.DIRECTLY_BY_PERSONAL_RECEPTION != 0 ? 1 : 0);
+        if (Trunc(batch.HIGH_ORG_SEND_DATE) == 0)
+            q->ParamByName(QStringLiteral("HIGHORGSENDDATE")).SetValue(Variant::Null());
+        else
+            q->ParamByName(QStringLiteral("HIGHORGSENDDATE")).SetAsDateTime(batch.HIGH_ORG_SEND_DATE);
+        q->ExecSQL();
+        mainQuery_->Commit(SavepointName, false);
+        savepointSet_ = false;
+    } catch (const EIBError& e) {
+        q->Close();
+        dropSavepoint();
+        ProcessDatabaseError(LocalDataModule, e, kChangeContext, this, {}, true);
+        return;
+    }
+    complaint_->Changed = true;
+    RefreshRecords(Variant(), nullptr, true);
+}
+
+void TComplaintEditorForm::acReceivedFromExecute()
+{
+    if (waysBusy_)
+        return;
+    waysBusy_ = true;
+    TComplaintData& c = *complaint_;
+    ObtainedFromBox->setChecked(c.HIGHER_ORG_COUNT > 0);
+    if (!StoreNewComplaint(false)) {
+        waysBusy_ = false;
+        return;
+    }
+    TObtainingWaysFilter filter;
+    filter.ComplaintData = &c;
+    filter.WaysReadOnly = readOnly_;
+    filter.TasksReadOnly = !(rights_ & 0x006u);
+    OpenWindowByCode(wcObtainWaysAndExtTasksEditor, this, true, &filter, LocalDataModule->GetTransaction(), nullptr,
+                     false);
+    if (filter.Changed)
+        c.Changed = true;
+    c.SetHigherOrgCount(filter.WaysCount);
+    c.CORR_FIRST_REG_DATE = filter.FirstDate;
+    c.CORR_LAST_REG_DATE = filter.LastDate;
+    c.CORR_DOC_NAME = filter.CorrDocName;
+    ObtainedFromBox->setChecked(c.HIGHER_ORG_COUNT > 0);
+    if (c.HIGHER_ORG_COUNT > 0 && (!c.IS_COMPLITE_RECORD || !HighControlBox->isEnabled())
+        && GetApplicationSettings().EditorsSettings.ComplaintEditor.AutoSetHighControl)
+        HighControlBox->setChecked(true);
+    HighControlBox->setEnabled(!readOnly_ && c.HIGHER_ORG_COUNT > 0);
+    CorrDocumentEdit->setText(c.CORR_DOC_NAME);
+    QPalette palette = CorrDocumentEdit->palette();
+    palette.setColor(QPalette::Base, c.CORR_DOC_NAME.trimmed().isEmpty() ? QApplication::palette().color(QPalette::Button)
+                                                                         : QApplication::palette().color(QPalette::Base));
+    CorrDocumentEdit->setPalette(palette);
+    waysBusy_ = false;
+    if (HighControlBox->isEnabled()) {
+        HighControlBox->setFocus();
+    } else {
+        HighControlBox->setChecked(false);
+        AddInfoEdit->setFocus();
+    }
+}
+
+// ---- Address pick list ---------------------------------------------------------------------------
+
+void TComplaintEditorForm::buildAddressPickList()
+{
+    Beep = [](int, int) { QApplication::beep(); };
+    addressRows_ = new QStandardItemModel(this);
+    AddressPickList = new QTableView(this);
+    AddressPickList->setObjectName(QStringLiteral("AddressPickList"));
+    AddressPickList->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    AddressPickList->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    AddressPickList->setFocusPolicy(Qt::NoFocus);
+    AddressPickList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    AddressPickList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    AddressPickList->setSelectionMode(QAbstractItemView::SingleSelection);
+    AddressPickList->horizontalHeader()->hide();
+    AddressPickList->horizontalHeader()->setStretchLastSection(true);
+    AddressPickList->verticalHeader()->hide();
+    AddressPickList->setToolTipDuration(0);
+    AddressPickList->setModel(addressRows_);
+    AddressPickList->hide();
+    connect(AddressPickList, &QAbstractItemView::activated, this, [this] { CloseAddressPickList(true); });
+
+    AddressRefreshTimer = new QTimer(this);
+    AddressRefreshTimer->setObjectName(QStringLiteral("AddressRefreshTimer"));
+    AddressRefreshTimer->setSingleShot(true);
+    AddressRefreshTimer->setInterval(CurrentEditorsSettings().PLUpdateDelay);
+    connect(AddressRefreshTimer, &QTimer::timeout, this, [this] { AddressRefreshTimerTimer(); });
+    connect(FullAddressEdit, &QLineEdit::textChanged, this, [this] {
+        if (!addressClosing_)
+            AddressRefreshTimer->start();
+    });
+    FullAddressEditButton = FullAddressEdit->addAction(style()->standardIcon(QStyle::SP_ArrowDown),
+                                                       QLineEdit::TrailingPosition);
+    FullAddressEditButton->setObjectName(QStringLiteral("FullAddressEditButton"));
+    connect(FullAddressEditButton, &QAction::triggered, this, [this] {
+        if (!FullAddressEdit->isReadOnly())
+            ShowAddressPickList();
+    });
+    FullAddressEdit->installEventFilter(this);
+}
+
+bool TComplaintEditorForm::IsAddressPickListShown() const
+{
+    return AddressPickList && AddressPickList->isVisible();
+}
+
+bool TComplaintEditorForm::RefreshAddressPickList(const QString& text)
+{
+    addressRows_->clear();
+    if (!addressTransaction_) {
+        addressTransaction_ = new TIBTransaction(Database);
+        addressTransaction_->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"),
+                                         QStringLiteral("rec_version"), QStringLiteral("nowait")};
+    }
+    try {
+        if (!addressTransaction_->InTransaction())
+            addressTransaction_->StartTransaction();
+        TIBSQL query(Database, addressTransaction_);
+        query.SetSQLText(QStringLiteral("SELECT ADDRESS_ID, ADDRESS, ADMIN_UNIT_ID, ADMIN_UNIT_NAME, COMMENT FROM "
+                                        "ADDRESSES_POPUP_VIEW WHERE ADDRESS LIKE :ADDRESS ORDER BY ADDRESS"));
+        query.ParamByName(QStringLiteral("ADDRESS")).SetAsString(ResolutionTemplatesSearchText(text.trimmed()));
+        query.ExecQuery();
+        while (!query.Eof()) {
+            auto* address = new QStandardItem(query.FieldByName(QStringLiteral("ADDRESS")).AsString());
+            address->setData(query.FieldByName(QStringLiteral("ADDRESS_ID")).AsVariant().ToQVariant(), Qt::UserRole);
+            address->setData(query.FieldByName(QStringLiteral("ADDRESS")).IsNull(), Qt::UserRole + 1);
+            address->setData(query.FieldByName(QStringLiteral("ADMIN_UNIT_ID")).AsVariant().ToQVariant(), Qt::UserRole + 2);
+            address->setData(query.FieldByName(QStringLiteral("ADMIN_UNIT_NAME")).AsString(), Qt::UserRole + 3);
+            addressRows_->appendRow({address, new QStandardItem(query.FieldByName(QStringLiteral("COMMENT")).AsString())});
+            query.Next();
+        }
+        query.Close();
+    } catch (const EIBError& e) {
+        if (addressTransaction_->InTransaction())
+            addressTransaction_->Rollback();
+        ProcessDatabaseError(LocalDataModule, e, kReadContext, this, {}, true);
+        return false;
+    }
+    const int rows = addressRows_->rowCount();
+    if (rows == 1 && !addressOneMatch_) {
+        Beep(660, 100);
+        addressOneMatch_ = true;
+    } else if (rows != 1) {
+        if (addressOneMatch_ && rows == 0)
+            Beep(440, 100);
+        addressOneMatch_ = false;
+    }
+    return true;
+}
+
+void TComplaintEditorForm::ShowAddressPickList()
+{
+    addressOneMatch_ = false;
+    if (IsAddressPickListShown())
+        return;
+    if (!RefreshAddressPickList(FullAddressEdit->text()) || addressRows_->rowCount() == 0)
+        return;
+    QPalette palette = AddressPickList->palette();
+    palette.setColor(QPalette::Base, FullAddressEdit->palette().color(QPalette::Base));
+    AddressPickList->setPalette(palette);
+    const int rowHeight = std::max(1, AddressPickList->verticalHeader()->defaultSectionSize());
+    AddressPickList->setGeometry(QRect(FullAddressEdit->mapToGlobal(QPoint(0, FullAddressEdit->height())),
+                                       QSize(FullAddressEdit->width(), 7 * rowHeight + 2 * AddressPickList->frameWidth())));
+    AddressPickList->setColumnWidth(0, FullAddressEdit->width() * 2 / 3);
+    AddressPickList->show();
+    AddressPickList->setCurrentIndex(addressRows_->index(0, 0));
+    FullAddressEditButton->setEnabled(false);
+    FullAddressEdit->setFocus();
+}
+
+void TComplaintEditorForm::AddressRefreshTimerTimer()
+{
+    AddressRefreshTimer->stop();
+    if (IsAddressPickListShown()) {
+        if (RefreshAddressPickList(FullAddressEdit->text()) && addressRows_->rowCount() > 0)
+            AddressPickList->setCurrentIndex(addressRows_->index(0, 0));
+        return;
+    }
+    if (lastAddressChar_ == u'\b' || !CurrentEditorsSettings().ComplaintEditor.AddressesAutoPopup
+        || FullAddressEdit->isReadOnly())
+        return;
+    if (QString(FullAddressEdit->text()).remove(u' ').size() >= 4)
+        ShowAddressPickList();
+}
+
+bool TComplaintEditorForm::addressPickListKey(QKeyEvent* event)
+{
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        CloseAddressPickList(false);
+        lastAddressChar_ = 0;
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        const bool rows = addressRows_->rowCount() > 0;
+        CloseAddressPickList(true);
+        // With nothing to take the Enter is the edit's own again.
+        return rows;
+    }
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!ctrl)
+            return false;
+        [[fallthrough]];
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Control: {
+        QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text());
+        QApplication::sendEvent(AddressPickList, &copy);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TComplaintEditorForm::CloseAddressPickList(bool take)
+{
+    if (!IsAddressPickListShown())
+        return;
+    addressClosing_ = true;
+    AddressRefreshTimer->stop();
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    AddressPickList->hide();
+    const QModelIndex current = AddressPickList->currentIndex();
+    if (take && current.isValid()) {
+        const QStandardItem* row = addressRows_->item(current.row(), 0);
+        if (!row->data(Qt::UserRole + 1).toBool()) {
+            TComplaintData& c = *complaint_;
+            c.ADDRESS_ID.Key = Variant::FromQVariant(row->data(Qt::UserRole));
+            c.ADDRESS_ID.Text = row->text();
+            c.ADDRESS_ID.UpdateEditors(nullptr);
+            FullAddressEdit->setText(row->text() + QStringLiteral(", "));
+            c.ADMIN_UNIT_ID.Key = Variant::FromQVariant(row->data(Qt::UserRole + 2));
+            c.ADMIN_UNIT_ID.SetValue(0, Variant(row->data(Qt::UserRole + 3).toString()));
+            c.ADMIN_UNIT_ID.UpdateEditors(nullptr);
+        }
+    }
+    FullAddressEdit->deselect();
+    FullAddressEdit->end(false);
+    addressRows_->clear();
+    if (addressTransaction_ && addressTransaction_->InTransaction()) {
+        try {
+            addressTransaction_->Commit();
+        } catch (const EIBError&) {
+            // A read-only transaction has nothing to lose.
+        }
+    }
+    FullAddressEditButton->setEnabled(true);
+    if (!window()->isActiveWindow())
+        window()->activateWindow();
+    FullAddressEdit->setFocus();
+    addressClosing_ = false;
 }

@@ -10,6 +10,7 @@
 #include "framework/forms/DBExtForm.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -17,7 +18,11 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QStandardItemModel;
 class QTabWidget;
+class QTableView;
+class QTimer;
+class TIBTransaction;
 class TComplaintData;
 class TDBExtGrid;
 class TEXIBQuery;
@@ -90,8 +95,26 @@ public:
     QAction* acNumber = nullptr;
     QAction* acAddInfo = nullptr;
     QAction* acAddress = nullptr;
+    QAction* acToExecute = nullptr;
+    QAction* acGroupQuestionsClose = nullptr;
+    QAction* acReceivedFrom = nullptr;
 
     static const QString SavepointName;  // "RoradozurOtate"
+
+    // The address pick list below the full address: its own window that never takes the focus,
+    // steered from the edit, with the refresh timer of the typing pause.
+    QTableView* AddressPickList = nullptr;
+    QTimer* AddressRefreshTimer = nullptr;
+    QAction* FullAddressEditButton = nullptr;
+    // The tone of the list's narrowing: 660 Hz when one address is left, 440 Hz when none.
+    std::function<void(int frequency, int milliseconds)> Beep;
+    bool IsAddressPickListShown() const;
+    void ShowAddressPickList();
+    // Fills the list for the text; false when the query failed (the error was shown).
+    bool RefreshAddressPickList(const QString& text);
+    // Hides the list; with take, its current row becomes the base address.
+    void CloseAddressPickList(bool take);
+    void AddressRefreshTimerTimer();
 
     TComplaintData& WorkingRecord() { return *complaint_; }
     std::uint32_t Rights() const { return rights_; }
@@ -112,6 +135,12 @@ public:
     // Inserts a new appeal (checking step 1 first unless skipped); true when it is stored.
     bool StoreNewComplaint(bool skipValidation);
     bool SetRoradozurOavepoint();
+    // Hands the chosen questions still at registration over to execution, under the savepoint.
+    void acToExecuteExecute();
+    // Closes the main control of every question under execution, the own tasks first.
+    void acGroupQuestionsCloseExecute();
+    // Opens the obtaining ways of the appeal and takes their summary back into the card.
+    void acReceivedFromExecute();
     // The appeal's short description for the windows of its tasks: false when the main page
     // does not pass or the appeal has no questions.
     bool GetComplaintDocTitle(QString& title);
@@ -168,6 +197,14 @@ private:
     bool askToGoOn(QWidget* page, const QString& message, unsigned icon, QWidget* focus);
     bool writeAppeal();
     void dropWork();
+    struct TActionsRefresh;
+    void buildQuestionActions();
+    bool checkFromQuestions();
+    void updateQuestionActions();
+    // Undoes what was written since the savepoint; the flag is cleared first, so a failing
+    // rollback leaves no savepoint believed open.
+    void dropSavepoint();
+    bool closeOwnMainTasks();
     void numberEditKey(QKeyEvent* event, bool& handled);
     bool dayMode() const;
     std::int32_t errorCode() const;
@@ -182,6 +219,15 @@ private:
     bool readOnlyRequest_ = false;
     bool inserted_ = false;
     bool savepointSet_ = false;
+    bool waysBusy_ = false;
+    void buildAddressPickList();
+    // The list's keys while it is shown; true when the key is the list's.
+    bool addressPickListKey(QKeyEvent* event);
+    QStandardItemModel* addressRows_ = nullptr;
+    TIBTransaction* addressTransaction_ = nullptr;
+    char16_t lastAddressChar_ = 0;
+    bool addressOneMatch_ = false;
+    bool addressClosing_ = false;
     bool existing_ = false;
     bool refused_ = false;
     bool pageGuard_ = false;

@@ -14,7 +14,11 @@
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
+#include "appeals/card/Acsr.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+#include "filters/Localfilters.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -28,6 +32,10 @@
 #include <QGroupBox>
 #include <QDir>
 #include <QTabWidget>
+#include <QDialog>
+#include <QScreen>
+#include <QTableView>
+#include <QTimer>
 #include <QTest>
 
 #include <atomic>
@@ -847,6 +855,258 @@ TEST_F(ComplaintCard, AnotherKindDropsAWayOfReceiptThatDoesNotSuitIt)
 
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the card of a new appeal is
 // saved as a picture, as a person would see it.
+// ---- Questions handed over and closed together, under the card's savepoint ----------------------
+
+// The batch editor's double: its modal run answers at once.
+struct TAnsweringDialog : QDialog {
+    explicit TAnsweringDialog(int answer) : Answer(answer) {}
+    int exec() override { return Answer; }
+    int Answer = 0;
+};
+
+struct TQuestionRow {
+    int Phase = -1;
+    int State = -1;
+    QVariant Official;
+};
+
+class ComplaintCardQuestions : public ComplaintCard {
+protected:
+    void TearDown() override
+    {
+        ShowBatchQuestionToExecuteEditor.Register({});
+        ShowBatchQuestionCloseEditor.Register({});
+        ComplaintCard::TearDown();
+    }
+    // The question as the card's own transaction sees it.
+    static TQuestionRow question(TComplaintEditorForm* card, int appeal, int phaseOrder = 0)
+    {
+        const QVariantList row = FirstRow(*card->LocalDataModule->GetTransaction(),
+                                          QStringLiteral("SELECT FIRST 1 SKIP %1 COMPL_QUESTION_FILLING_PHASE, "
+                                                         "COMPL_QUESTION_STATE, FIRST_OFFICIAL_ID FROM COMPLAINT_QUESTIONS "
+                                                         "WHERE COMPLAINT_ID=:A ORDER BY COMPL_QUESTION_ID")
+                                              .arg(phaseOrder),
+                                          {appeal});
+        return row.size() == 3 ? TQuestionRow{row[0].toInt(), row[1].toInt(), row[2]} : TQuestionRow{};
+    }
+    int committedPhase(int appeal)
+    {
+        return count(QStringLiteral("SELECT MAX(COMPL_QUESTION_FILLING_PHASE) FROM COMPLAINT_QUESTIONS WHERE "
+                                    "COMPLAINT_ID=:A"),
+                     {appeal});
+    }
+    void handOver(int appeal)
+    {
+        write(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, FIRST_OFFICIAL_ID=:P, "
+                             "FIRST_OFFICIAL_DATE=TIMESTAMP '2026-05-05 10:00' WHERE COMPLAINT_ID=:A"),
+              {official_, appeal});
+    }
+};
+
+TEST_F(ComplaintCardQuestions, HandOverWritesPhaseOneUnderTheSavepointAndTheCardsCancelTakesItBack)
+{
+    const int id = storedAppeal(71);
+    int editorRuns = 0;
+    double term = 0;
+    int answer = 1;
+    ShowBatchQuestionToExecuteEditor.Register(
+        [&](TBatchQuestionToExecuteData& batch, QWidget*, TIBDatabase*) -> QDialog* {
+            ++editorRuns;
+            term = batch.MaxExecuteTerm;
+            EXPECT_EQ(batch.FIRST_OFFICIAL_ID.Key.ToInt(), official_) << "the appeal's first official is proposed";
+            batch.DESIRED_CONSIDERATION_DATE = EncodeDate(2026, 6, 1);
+            return new TAnsweringDialog(answer);
+        });
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    const TRun r = run(data, [&](TComplaintEditorForm* card) {
+        toQuestions(card);
+        ASSERT_TRUE(card->acToExecute->isEnabled());
+        answer = 0;
+        card->acToExecute->trigger();
+        EXPECT_EQ(question(card, id).Phase, 0) << "a cancelled editor writes nothing";
+        answer = 1;
+        ASSERT_TRUE(card->acToExecute->isEnabled());
+        card->acToExecute->trigger();
+        const TQuestionRow handed = question(card, id);
+        EXPECT_EQ(handed.Phase, 1);
+        EXPECT_EQ(handed.State, 1);
+        EXPECT_EQ(handed.Official.toInt(), official_);
+        EXPECT_EQ(committedPhase(id), 0) << "only in the card's transaction";
+        EXPECT_TRUE(card->WorkingRecord().Changed);
+        // Nothing is at registration any more: the second hand-over is refused.
+        card->acToExecute->trigger();
+    });
+    EXPECT_EQ(editorRuns, 2);
+    EXPECT_DOUBLE_EQ(term, 30.0) << "no chosen question has a term of its own";
+    ASSERT_EQ(r.messages.size(), 1) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(r.messages[0], QString(Acsr::_strComplaintEM31));
+    EXPECT_EQ(committedPhase(id), 0) << "the card's Cancel rolled the hand-over back";
+}
+
+TEST_F(ComplaintCardQuestions, HandOverOfAnEmptyListIsRefusedWithoutAStatement)
+{
+    TSimpleDocEditData data;
+    asNew(data);
+    int editorRuns = 0;
+    ShowBatchQuestionToExecuteEditor.Register([&](TBatchQuestionToExecuteData&, QWidget*, TIBDatabase*) -> QDialog* {
+        ++editorRuns;
+        return nullptr;
+    });
+    const TRun r = run(data, [&](TComplaintEditorForm* card) {
+        fill(card);
+        toQuestions(card);
+        ASSERT_TRUE(card->Inserted());
+        card->acToExecute->trigger();
+    });
+    EXPECT_EQ(editorRuns, 0);
+    ASSERT_EQ(r.messages.size(), 1) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(r.messages[0], QString(Acsr::_strComplaintEM31));
+}
+
+TEST_F(ComplaintCardQuestions, GroupClosingNeedsTheRightToCloseTheControl)
+{
+    const int id = storedAppeal(72);
+    handOver(id);
+    int editorRuns = 0;
+    ShowBatchQuestionCloseEditor.Register([&](TBatchQuestionCloseData&, QWidget*, TIBDatabase*, TIBTransaction*)
+                                              -> TDBExtForm* {
+        ++editorRuns;
+        return nullptr;
+    });
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    run(data, [&](TComplaintEditorForm* card) {
+        toQuestions(card);
+        EXPECT_EQ(card->Rights() & 0x400u, 0u);
+        EXPECT_FALSE(card->acGroupQuestionsClose->isEnabled());
+        card->acGroupQuestionsCloseExecute();
+        EXPECT_EQ(question(card, id).Phase, 1);
+    });
+    EXPECT_EQ(editorRuns, 0);
+}
+
+TEST_F(ComplaintCard, ObtainingWaysOpenFromTheCardAndHandTheirSummaryBack)
+{
+    TDBFormFilter* seen = nullptr;
+    bool readOnlyTasks = true;
+    RegisterWindow(wcObtainWaysAndExtTasksEditor, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        auto* filter = dynamic_cast<TObtainingWaysFilter*>(a.OpenParams);
+        seen = a.OpenParams;
+        if (filter) {
+            EXPECT_TRUE(filter->ComplaintData && filter->ComplaintData->HasId()) << "a new appeal is stored first";
+            readOnlyTasks = filter->TasksReadOnly;
+            filter->Changed = true;
+            filter->WaysCount = 1;
+            filter->CorrDocName = QStringLiteral("Лист облради № 5");
+            filter->FirstDate = EncodeDate(2026, 5, 1);
+            filter->LastDate = EncodeDate(2026, 5, 2);
+        }
+        auto* form = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        form->ExecResult = 2;
+        form->deleteLater();
+        return form;
+    });
+    TSimpleDocEditData data;
+    asNew(data);
+    bool checked = false, high = false, changed = false;
+    QString corr;
+    run(data, [&](TComplaintEditorForm* card) {
+        fill(card);
+        ASSERT_TRUE(card->ObtainedFromBox->isEnabled());
+        card->ObtainedFromBox->click();
+        checked = card->ObtainedFromBox->isChecked();
+        high = card->HighControlBox->isChecked() && card->HighControlBox->isEnabled();
+        corr = card->CorrDocumentEdit->text();
+        changed = card->WorkingRecord().Changed;
+    });
+    RegisterWindow(wcObtainWaysAndExtTasksEditor, {});
+    ASSERT_NE(seen, nullptr);
+    EXPECT_FALSE(readOnlyTasks);
+    EXPECT_TRUE(checked) << "the box shows that the appeal has a way";
+    EXPECT_TRUE(high) << "the first way sets the higher control";
+    EXPECT_EQ(corr, QStringLiteral("Лист облради № 5"));
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(appealsInJournal(), 0) << "the card's Cancel took the stored appeal back";
+}
+
+// ---- Address pick list ----------------------------------------------------------------------------
+
+TEST_F(ComplaintCard, AddressPickListRules)
+{
+    const int street = nextKey();
+    const QString tag = QString::number(street);
+    write(QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS, ADMIN_UNIT_ID) VALUES (:I, :A, :U)"),
+          {street, QStringLiteral("Вул. Липова %1").arg(tag), unit_});
+    write(QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS, ADMIN_UNIT_ID) VALUES (:I, :A, :U)"),
+          {street + 100000, QStringLiteral("Вул. Липова %1 бічна").arg(tag), unit_});
+    TSimpleDocEditData data;
+    asNew(data);
+    QList<int> tones;
+    run(data, [&](TComplaintEditorForm* card) {
+        card->Beep = [&](int frequency, int) { tones << frequency; };
+        QLineEdit* edit = card->FullAddressEdit;
+        card->PageControl->setCurrentWidget(card->MainSheet);
+        edit->setFocus();
+        const auto typed = [&](const QString& text, Qt::Key last = Qt::Key_unknown) {
+            edit->setText(text);
+            if (last != Qt::Key_unknown)
+                QTest::keyClick(edit, last);
+            card->AddressRefreshTimerTimer();
+        };
+        // Three letters are not enough; the fourth (spaces not counted) opens the list.
+        typed(QStringLiteral("в у л"));
+        EXPECT_FALSE(card->IsAddressPickListShown());
+        typed(QStringLiteral("Вул Липова ") + tag, Qt::Key_Space);
+        ASSERT_TRUE(card->IsAddressPickListShown());
+        EXPECT_EQ(card->AddressPickList->model()->rowCount(), 2) << "two words: the start and a later part";
+        EXPECT_TRUE(tones.isEmpty());
+        typed(QStringLiteral("Вул Липова %1 біч").arg(tag));
+        EXPECT_EQ(card->AddressPickList->model()->rowCount(), 1);
+        typed(QStringLiteral("Вул Липова %1 бічнаа").arg(tag));
+        EXPECT_EQ(card->AddressPickList->model()->rowCount(), 0);
+        EXPECT_EQ(tones, (QList<int>{660, 440})) << "a high tone for one left, a low one for none";
+        // Enter on an empty list closes it and is the edit's own again.
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_FALSE(card->IsAddressPickListShown());
+
+        // Backspace never opens the list by itself; the edit's button does.
+        edit->setFocus();
+        edit->setText(QStringLiteral("Вул. Липова %1 x").arg(tag));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        card->AddressRefreshTimerTimer();
+        EXPECT_FALSE(card->IsAddressPickListShown());
+        card->FullAddressEditButton->trigger();
+        ASSERT_TRUE(card->IsAddressPickListShown());
+        // Esc closes only the list.
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_FALSE(card->IsAddressPickListShown());
+        EXPECT_TRUE(card->isVisible());
+
+        edit->setText(QStringLiteral("Вул. Липова %1").arg(tag));
+        card->ShowAddressPickList();
+        ASSERT_TRUE(card->IsAddressPickListShown());
+        QTest::keyClick(edit, Qt::Key_Down);
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_FALSE(card->IsAddressPickListShown());
+        TComplaintData& c = card->WorkingRecord();
+        EXPECT_EQ(c.ADDRESS_ID.Key.ToInt(), street + 100000) << "Down moved in the list";
+        EXPECT_EQ(edit->text(), QStringLiteral("Вул. Липова %1 бічна, ").arg(tag));
+        EXPECT_EQ(edit->cursorPosition(), edit->text().size());
+        EXPECT_EQ(c.ADMIN_UNIT_ID.Key.ToInt(), unit_);
+        EXPECT_EQ(c.ADMIN_UNIT_ID.GetText(0), QStringLiteral("Шевченківський район"));
+        EXPECT_FALSE(card->AddressRefreshTimer->isActive()) << "the text set by taking a row starts no timer";
+
+        // With the automatic opening off only the button opens the list.
+        auto& editor = GetApplicationSettings().EditorsSettings.ComplaintEditor;
+        const bool autoPopup = editor.AddressesAutoPopup;
+        editor.AddressesAutoPopup = false;
+        typed(QStringLiteral("Вул. Липова %1").arg(tag), Qt::Key_Space);
+        EXPECT_FALSE(card->IsAddressPickListShown());
+        editor.AddressesAutoPopup = autoPopup;
+    });
+}
+
 TEST_F(ComplaintCard, Screenshot)
 {
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
@@ -876,6 +1136,16 @@ TEST_F(ComplaintCard, Screenshot)
                  &c.DECLARANT_SOCIAL_STATUS_ID, &c.ADMIN_UNIT_ID, &c.OBTAIN_TYPE_ID, &c.FIRST_OFFICIAL_ID})
             d->UpdateEditors(nullptr);
         shoot(card, QStringLiteral("appeal-card.png"));
+        write(QStringLiteral("UPDATE OR INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS, ADMIN_UNIT_ID) VALUES (:I, "
+                             "'вул. Хрещатик', :U) MATCHING (ADDRESS_ID)"),
+              {900001, unit_});
+        card->FullAddressEdit->setFocus();
+        card->FullAddressEdit->setText(QStringLiteral("вул. Хре"));
+        card->ShowAddressPickList();
+        QTest::qWait(300);
+        if (card->IsAddressPickListShown())
+            EXPECT_TRUE(card->screen()->grabWindow(0).save(folder.filePath(QStringLiteral("appeal-card-pick-list.png"))));
+        card->CloseAddressPickList(false);
         toQuestions(card);
         addQuestion(card);
         card->QueryData(nullptr, Variant(), nullptr, true);
