@@ -4,6 +4,7 @@
 #include "filters/Localfilters.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/FilterBoxControls.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/FlexMultiSelector.h"
@@ -86,39 +87,6 @@ private:
     QGridLayout* grid_;
     int row_ = 0;
 };
-
-TLazyGroupBox* Group(QWidget* parent, const char* name, const ResourceString& caption, const ResourceString& hint)
-{
-    auto* box = new TLazyGroupBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setTitle(caption);
-    box->setToolTip(hint);
-    auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(6, 2, 6, 4);
-    return box;
-}
-
-TLazyCheckBox* Check(TLazyGroupBox* group, const char* name, const ResourceString& caption,
-                     const ResourceString& hint = _strNone)
-{
-    auto* box = new TLazyCheckBox(group);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setText(caption);
-    if (!hint.source().isEmpty())
-        box->setToolTip(hint);
-    group->layout()->addWidget(box);
-    return box;
-}
-
-// A state box without a caption, beside the icon of its state.
-TLazyCheckBox* StateCheck(TLazyGroupBox* group, const char* name, const ResourceString& hint, QStyle::StandardPixmap icon)
-{
-    auto* label = new QLabel(group);
-    label->setPixmap(group->style()->standardIcon(icon).pixmap(16, 16));
-    label->setToolTip(hint);
-    group->layout()->addWidget(label);
-    return Check(group, name, _strNone, hint);
-}
 
 TLazyEdit* Edit(QWidget* parent, const char* name, const ResourceString& hint)
 {
@@ -206,16 +174,16 @@ void TComplExtendedFilterForm::buildComplaintsPage()
     PageFlow flow(RoradozuroFilterSheet, RoradozuroBox, "RoradozuroBox", S("Параметри відбору по зверненнях"));
     QWidget* p = flow.Inner();
 
-    RoradozurOtateBox = Group(p, "RoradozurOtateBox", S("Етап обробки"), S("Відбір за поточним етапом обробки звернення"));
-    CSDefinitionBox = StateCheck(RoradozurOtateBox, "CSDefinitionBox", _strStateDefinition, QStyle::SP_FileIcon);
-    CSConsiderationBox = StateCheck(RoradozurOtateBox, "CSConsiderationBox", _strStateConsideration, QStyle::SP_MediaPlay);
-    CSAddControlBox = StateCheck(RoradozurOtateBox, "CSAddControlBox", _strStateAddControl, QStyle::SP_MessageBoxWarning);
-    CSClosedBox = StateCheck(RoradozurOtateBox, "CSClosedBox", _strStateClosed, QStyle::SP_DialogApplyButton);
+    RoradozurOtateBox = MakeFilterGroup(p, "RoradozurOtateBox", S("Етап обробки"), S("Відбір за поточним етапом обробки звернення"));
+    CSDefinitionBox = AddStateCheck(RoradozurOtateBox, "CSDefinitionBox", _strStateDefinition, QStyle::SP_FileIcon);
+    CSConsiderationBox = AddStateCheck(RoradozurOtateBox, "CSConsiderationBox", _strStateConsideration, QStyle::SP_MediaPlay);
+    CSAddControlBox = AddStateCheck(RoradozurOtateBox, "CSAddControlBox", _strStateAddControl, QStyle::SP_MessageBoxWarning);
+    CSClosedBox = AddStateCheck(RoradozurOtateBox, "CSClosedBox", _strStateClosed, QStyle::SP_DialogApplyButton);
     flow.Add(RoradozurOtateBox);
 
-    ComplaintExpiredBox = Group(p, "ComplaintExpiredBox", S("Прострочення"), S("Відбір за ознакою прострочення по зверненню"));
-    CEYesBox = Check(ComplaintExpiredBox, "CEYesBox", _strYes);
-    CENoBox = Check(ComplaintExpiredBox, "CENoBox", _strNo);
+    ComplaintExpiredBox = MakeFilterGroup(p, "ComplaintExpiredBox", S("Прострочення"), S("Відбір за ознакою прострочення по зверненню"));
+    CEYesBox = AddFilterCheck(ComplaintExpiredBox, "CEYesBox", _strYes);
+    CENoBox = AddFilterCheck(ComplaintExpiredBox, "CENoBox", _strNo);
     flow.Add(ComplaintExpiredBox);
 
     DeclarantNamesSelector = flexSelector(p, "DeclarantNamesSelector");
@@ -229,44 +197,44 @@ void TComplExtendedFilterForm::buildComplaintsPage()
     AddressSelector = flexSelector(p, "AddressSelector");
     flow.Add(AddressSelector);
 
-    ThroughHigherOrgBox = Group(p, "ThroughHigherOrgBox", S("Через в/с"), S("Відбір за ознакою надходження з вищестоящої організації"));
-    THOYesBox = Check(ThroughHigherOrgBox, "THOYesBox", _strYes);
-    THONoBox = Check(ThroughHigherOrgBox, "THONoBox", _strNo);
+    ThroughHigherOrgBox = MakeFilterGroup(p, "ThroughHigherOrgBox", S("Через в/с"), S("Відбір за ознакою надходження з вищестоящої організації"));
+    THOYesBox = AddFilterCheck(ThroughHigherOrgBox, "THOYesBox", _strYes);
+    THONoBox = AddFilterCheck(ThroughHigherOrgBox, "THONoBox", _strNo);
     flow.Add(ThroughHigherOrgBox);
 
-    TallyBox = Group(p, "TallyBox", S("Дублети"), S("Відбір за ознакою дублета"));
-    TallyExistBox = Check(TallyBox, "TallyExistBox", _strExist);
-    TallyNotExistBox = Check(TallyBox, "TallyNotExistBox", _strNotExist);
+    TallyBox = MakeFilterGroup(p, "TallyBox", S("Дублети"), S("Відбір за ознакою дублета"));
+    TallyExistBox = AddFilterCheck(TallyBox, "TallyExistBox", _strExist);
+    TallyNotExistBox = AddFilterCheck(TallyBox, "TallyNotExistBox", _strNotExist);
     flow.Add(TallyBox);
 
-    ComplKindBox = Group(p, "ComplKindBox", S("Типи звернень"), S("Відбір за типом звернень"));
-    CKVerbalBox = Check(ComplKindBox, "CKVerbalBox", S("Усні"));
-    CKWrittenBox = Check(ComplKindBox, "CKWrittenBox", S("Письмові"));
-    CKTelegramBox = Check(ComplKindBox, "CKTelegramBox", S("Телеграми"));
+    ComplKindBox = MakeFilterGroup(p, "ComplKindBox", S("Типи звернень"), S("Відбір за типом звернень"));
+    CKVerbalBox = AddFilterCheck(ComplKindBox, "CKVerbalBox", S("Усні"));
+    CKWrittenBox = AddFilterCheck(ComplKindBox, "CKWrittenBox", S("Письмові"));
+    CKTelegramBox = AddFilterCheck(ComplKindBox, "CKTelegramBox", S("Телеграми"));
     flow.Add(ComplKindBox);
 
-    ComplTypeBox = Group(p, "ComplTypeBox", S("Суб'єкти звернень"), S("Відбір за суб'єктами звернень"));
-    CTSingleBox = Check(ComplTypeBox, "CTSingleBox", S("Індивідуальні"));
-    CTCollectiveBox = Check(ComplTypeBox, "CTCollectiveBox", S("Колективні"));
-    CTAnonymousBox = Check(ComplTypeBox, "CTAnonymousBox", S("Анонімні"));
+    ComplTypeBox = MakeFilterGroup(p, "ComplTypeBox", S("Суб'єкти звернень"), S("Відбір за суб'єктами звернень"));
+    CTSingleBox = AddFilterCheck(ComplTypeBox, "CTSingleBox", S("Індивідуальні"));
+    CTCollectiveBox = AddFilterCheck(ComplTypeBox, "CTCollectiveBox", S("Колективні"));
+    CTAnonymousBox = AddFilterCheck(ComplTypeBox, "CTAnonymousBox", S("Анонімні"));
     flow.Add(ComplTypeBox);
 
     DirectedToSelector = hardSelector(p, "DirectedToSelector");
     flow.Add(DirectedToSelector);
 
-    ComplModeBox = Group(p, "ComplModeBox", S("Види звернень"), S("Відбір за видом звернень"));
-    CMPropositionBox = Check(ComplModeBox, "CMPropositionBox", S("Пропозиції"));
-    CMDeclarationBox = Check(ComplModeBox, "CMDeclarationBox", S("Заяви"));
-    CMComplaintBox = Check(ComplModeBox, "CMComplaintBox", S("Скарги"));
-    CMInfoQuestionBox = Check(ComplModeBox, "CMInfoQuestionBox", S("Інформаційні запити"));
+    ComplModeBox = MakeFilterGroup(p, "ComplModeBox", S("Види звернень"), S("Відбір за видом звернень"));
+    CMPropositionBox = AddFilterCheck(ComplModeBox, "CMPropositionBox", S("Пропозиції"));
+    CMDeclarationBox = AddFilterCheck(ComplModeBox, "CMDeclarationBox", S("Заяви"));
+    CMComplaintBox = AddFilterCheck(ComplModeBox, "CMComplaintBox", S("Скарги"));
+    CMInfoQuestionBox = AddFilterCheck(ComplModeBox, "CMInfoQuestionBox", S("Інформаційні запити"));
     flow.Add(ComplModeBox);
 
     HighOrganizationSelector = hardSelector(p, "HighOrganizationSelector");
     flow.Add(HighOrganizationSelector);
 
-    HighControlBox = Group(p, "HighControlBox", S("В/с контроль"), S("Відбір за ознакою контролю вищестоящої організації"));
-    HCExistBox = Check(HighControlBox, "HCExistBox", _strExist);
-    HCNotExistBox = Check(HighControlBox, "HCNotExistBox", _strNotExist);
+    HighControlBox = MakeFilterGroup(p, "HighControlBox", S("В/с контроль"), S("Відбір за ознакою контролю вищестоящої організації"));
+    HCExistBox = AddFilterCheck(HighControlBox, "HCExistBox", _strExist);
+    HCNotExistBox = AddFilterCheck(HighControlBox, "HCNotExistBox", _strNotExist);
     flow.Add(HighControlBox);
 
     ObtainingTypesSelector = hardSelector(p, "ObtainingTypesSelector");
@@ -275,15 +243,15 @@ void TComplExtendedFilterForm::buildComplaintsPage()
     AddComplClassifySelector = hardSelector(p, "AddComplClassifySelector");
     flow.Add(AddComplClassifySelector);
 
-    DeclarantSexBox = Group(p, "DeclarantSexBox", S("Стать заявників"), S("Відбір за статтю заявників"));
-    SexMaleBox = Check(DeclarantSexBox, "SexMaleBox", S("Чоловіча"));
-    SexFemaleBox = Check(DeclarantSexBox, "SexFemaleBox", S("Жіноча"));
-    SexUnknownBox = Check(DeclarantSexBox, "SexUnknownBox", S("Не визначена"));
+    DeclarantSexBox = MakeFilterGroup(p, "DeclarantSexBox", S("Стать заявників"), S("Відбір за статтю заявників"));
+    SexMaleBox = AddFilterCheck(DeclarantSexBox, "SexMaleBox", S("Чоловіча"));
+    SexFemaleBox = AddFilterCheck(DeclarantSexBox, "SexFemaleBox", S("Жіноча"));
+    SexUnknownBox = AddFilterCheck(DeclarantSexBox, "SexUnknownBox", S("Не визначена"));
     flow.Add(DeclarantSexBox);
 
-    DocOriginalsBox = Group(p, "DocOriginalsBox", S("Оригнали"), S("Відбір за наявністю оригіналів"));
-    OriginalsExistsBox = Check(DocOriginalsBox, "OriginalsExistsBox", _strExist);
-    OriginalsNotExistsBox = Check(DocOriginalsBox, "OriginalsNotExistsBox", _strNotExist);
+    DocOriginalsBox = MakeFilterGroup(p, "DocOriginalsBox", S("Оригнали"), S("Відбір за наявністю оригіналів"));
+    OriginalsExistsBox = AddFilterCheck(DocOriginalsBox, "OriginalsExistsBox", _strExist);
+    OriginalsNotExistsBox = AddFilterCheck(DocOriginalsBox, "OriginalsNotExistsBox", _strNotExist);
     flow.Add(DocOriginalsBox);
     flow.Finish();
 }
@@ -293,16 +261,16 @@ void TComplExtendedFilterForm::buildQuestionsPage()
     PageFlow flow(QuestionsFilterSheet, ComplQuestionsBox, "ComplQuestionsBox", S("Параметри відбору по порушених питаннях"));
     QWidget* p = flow.Inner();
 
-    QuestionStateBox = Group(p, "QuestionStateBox", S("Етап обробки"), S("Відбір за поточним етапом обробки питання"));
-    QSDefinitionBox = StateCheck(QuestionStateBox, "QSDefinitionBox", _strStateDefinition, QStyle::SP_FileIcon);
-    QSConsiderationBox = StateCheck(QuestionStateBox, "QSConsiderationBox", _strStateConsideration, QStyle::SP_MediaPlay);
-    QSAddControlBox = StateCheck(QuestionStateBox, "QSAddControlBox", _strStateAddControl, QStyle::SP_MessageBoxWarning);
-    QSClosedBox = StateCheck(QuestionStateBox, "QSClosedBox", _strStateClosed, QStyle::SP_DialogApplyButton);
+    QuestionStateBox = MakeFilterGroup(p, "QuestionStateBox", S("Етап обробки"), S("Відбір за поточним етапом обробки питання"));
+    QSDefinitionBox = AddStateCheck(QuestionStateBox, "QSDefinitionBox", _strStateDefinition, QStyle::SP_FileIcon);
+    QSConsiderationBox = AddStateCheck(QuestionStateBox, "QSConsiderationBox", _strStateConsideration, QStyle::SP_MediaPlay);
+    QSAddControlBox = AddStateCheck(QuestionStateBox, "QSAddControlBox", _strStateAddControl, QStyle::SP_MessageBoxWarning);
+    QSClosedBox = AddStateCheck(QuestionStateBox, "QSClosedBox", _strStateClosed, QStyle::SP_DialogApplyButton);
     flow.Add(QuestionStateBox);
 
-    QuestionExpiredBox = Group(p, "QuestionExpiredBox", S("Прострочення"), S("Відбір за ознакою прострочення по питанню"));
-    QEYesBox = Check(QuestionExpiredBox, "QEYesBox", _strYes);
-    QENoBox = Check(QuestionExpiredBox, "QENoBox", _strNo);
+    QuestionExpiredBox = MakeFilterGroup(p, "QuestionExpiredBox", S("Прострочення"), S("Відбір за ознакою прострочення по питанню"));
+    QEYesBox = AddFilterCheck(QuestionExpiredBox, "QEYesBox", _strYes);
+    QENoBox = AddFilterCheck(QuestionExpiredBox, "QENoBox", _strNo);
     flow.Add(QuestionExpiredBox);
 
     AddCQClassifySelector = hardSelector(p, "AddCQClassifySelector");
@@ -312,10 +280,10 @@ void TComplExtendedFilterForm::buildQuestionsPage()
     QuestionContentSelector = flexSelector(p, "QuestionContentSelector");
     flow.Add(QuestionContentSelector);
 
-    RepeatBox = Group(p, "RepeatBox", S("Повторність"), S("Відбір за ознакою повторності питання"));
-    InitiallyBox = Check(RepeatBox, "InitiallyBox", S("Первинні"));
-    RepeatedlyBox = Check(RepeatBox, "RepeatedlyBox", S("Повторні"));
-    ReiteratedBox = Check(RepeatBox, "ReiteratedBox", S("Неодноразові"));
+    RepeatBox = MakeFilterGroup(p, "RepeatBox", S("Повторність"), S("Відбір за ознакою повторності питання"));
+    InitiallyBox = AddFilterCheck(RepeatBox, "InitiallyBox", S("Первинні"));
+    RepeatedlyBox = AddFilterCheck(RepeatBox, "RepeatedlyBox", S("Повторні"));
+    ReiteratedBox = AddFilterCheck(RepeatBox, "ReiteratedBox", S("Неодноразові"));
     flow.Add(RepeatBox);
 
     ControlTypeSelector = hardSelector(p, "ControlTypeSelector");
@@ -323,20 +291,20 @@ void TComplExtendedFilterForm::buildQuestionsPage()
     ConsiderationResultSelector = hardSelector(p, "ConsiderationResultSelector");
     flow.Add(ConsiderationResultSelector);
 
-    SelfControlBox = Group(p, "SelfControlBox", S("Власний контр."), S("Відбір за ознакою власного контролю"));
-    SCExistBox = Check(SelfControlBox, "SCExistBox", _strExist);
-    SCNotExistBox = Check(SelfControlBox, "SCNotExistBox", _strNotExist);
+    SelfControlBox = MakeFilterGroup(p, "SelfControlBox", S("Власний контр."), S("Відбір за ознакою власного контролю"));
+    SCExistBox = AddFilterCheck(SelfControlBox, "SCExistBox", _strExist);
+    SCNotExistBox = AddFilterCheck(SelfControlBox, "SCNotExistBox", _strNotExist);
     flow.Add(SelfControlBox);
 
-    ValidityBox = Group(p, "ValidityBox", S("Обґрунтоване"), S("Відбір за ознакою обґрунтованості питання"));
-    ValidityYesBox = Check(ValidityBox, "ValidityYesBox", _strYes);
-    ValidityNoBox = Check(ValidityBox, "ValidityNoBox", _strNo);
+    ValidityBox = MakeFilterGroup(p, "ValidityBox", S("Обґрунтоване"), S("Відбір за ознакою обґрунтованості питання"));
+    ValidityYesBox = AddFilterCheck(ValidityBox, "ValidityYesBox", _strYes);
+    ValidityNoBox = AddFilterCheck(ValidityBox, "ValidityNoBox", _strNo);
     flow.Add(ValidityBox);
 
-    DirectlyByPersonalReceptionBox = Group(p, "DirectlyByPersonalReceptionBox", S("Вирішено на о/п"),
+    DirectlyByPersonalReceptionBox = MakeFilterGroup(p, "DirectlyByPersonalReceptionBox", S("Вирішено на о/п"),
                                            S("Відбір за ознакою вирішення на особистому прийомі"));
-    DPRYesBox = Check(DirectlyByPersonalReceptionBox, "DPRYesBox", _strYes);
-    DPRNoBox = Check(DirectlyByPersonalReceptionBox, "DPRNoBox", _strNo);
+    DPRYesBox = AddFilterCheck(DirectlyByPersonalReceptionBox, "DPRYesBox", _strYes);
+    DPRNoBox = AddFilterCheck(DirectlyByPersonalReceptionBox, "DPRNoBox", _strNo);
     flow.Add(DirectlyByPersonalReceptionBox);
 
     ConsiderationContentsSelector = flexSelector(p, "ConsiderationContentsSelector");
@@ -370,7 +338,7 @@ void TComplExtendedFilterForm::buildTasksPage()
     PageFlow flow(TasksFilterSheet, TasksBox, "TasksBox", S("Параметри відбору по наданих дорученнях"));
     QWidget* p = flow.Inner();
 
-    TaskStageBox = Group(p, "TaskStageBox", S("Поточний етап виконання"), S("Відбір за поточним етапом виконання доручень"));
+    TaskStageBox = MakeFilterGroup(p, "TaskStageBox", S("Поточний етап виконання"), S("Відбір за поточним етапом виконання доручень"));
     TLazyCheckBox** stages[] = {&St00Box, &St01Box, &St02Box, &St03Box, &St04Box, &St05Box, &St06Box};
     const QStyle::StandardPixmap icons[] = {QStyle::SP_FileIcon, QStyle::SP_MediaPlay, QStyle::SP_DialogApplyButton};
     const ResourceString* iconHints[] = {&_strStateDefinition, &_strStateConsideration, &_strStateClosed};
@@ -384,7 +352,7 @@ void TComplExtendedFilterForm::buildTasksPage()
             TaskStageBox->layout()->addWidget(label);
         }
         const QByteArray name = QByteArray("St0") + QByteArray::number(tag) + "Box";
-        *stages[tag] = Check(TaskStageBox, name.constData(), _strNone);
+        *stages[tag] = AddFilterCheck(TaskStageBox, name.constData(), _strNone);
         (*stages[tag])->setProperty("Tag", tag);
     }
     AggregationLevelBox = new TLazyComboBox(TaskStageBox);
@@ -394,16 +362,16 @@ void TComplExtendedFilterForm::buildTasksPage()
     TaskStageBox->layout()->addWidget(AggregationLevelBox);
     flow.Add(TaskStageBox);
 
-    TaskExpiredBox = Group(p, "TaskExpiredBox", S("Прострочення"), S("Відбір за ознакою прострочення виконання"));
-    ExpiredYesBox = Check(TaskExpiredBox, "ExpiredYesBox", _strYes);
-    ExpiredNoBox = Check(TaskExpiredBox, "ExpiredNoBox", _strNo);
+    TaskExpiredBox = MakeFilterGroup(p, "TaskExpiredBox", S("Прострочення"), S("Відбір за ознакою прострочення виконання"));
+    ExpiredYesBox = AddFilterCheck(TaskExpiredBox, "ExpiredYesBox", _strYes);
+    ExpiredNoBox = AddFilterCheck(TaskExpiredBox, "ExpiredNoBox", _strNo);
     flow.Add(TaskExpiredBox);
 
-    TaskTypeBox = Group(p, "TaskTypeBox", S("Тип доручення"), S("Відбір за типом доручення"));
-    ExtTasksBox = Check(TaskTypeBox, "ExtTasksBox", S("Зовнішнє"));
-    MainTasksBox = Check(TaskTypeBox, "MainTasksBox", S("Основне"));
-    SubordinateTasksBox = Check(TaskTypeBox, "SubordinateTasksBox", S("Підлегле"));
-    AdditionalTasksBox = Check(TaskTypeBox, "AdditionalTasksBox", S("Додаткове"));
+    TaskTypeBox = MakeFilterGroup(p, "TaskTypeBox", S("Тип доручення"), S("Відбір за типом доручення"));
+    ExtTasksBox = AddFilterCheck(TaskTypeBox, "ExtTasksBox", S("Зовнішнє"));
+    MainTasksBox = AddFilterCheck(TaskTypeBox, "MainTasksBox", S("Основне"));
+    SubordinateTasksBox = AddFilterCheck(TaskTypeBox, "SubordinateTasksBox", S("Підлегле"));
+    AdditionalTasksBox = AddFilterCheck(TaskTypeBox, "AdditionalTasksBox", S("Додаткове"));
     flow.Add(TaskTypeBox);
 
     TaskContentSelector = flexSelector(p, "TaskContentSelector");
@@ -411,16 +379,16 @@ void TComplExtendedFilterForm::buildTasksPage()
     ManagerSelector = hardSelector(p, "ManagerSelector");
     flow.Add(ManagerSelector);
 
-    ExecutiveTypesBox = Group(p, "ExecutiveTypesBox", S("Тип виконавця"), S("Відбір за типом виконавця"));
-    MainExecutiveBox = Check(ExecutiveTypesBox, "MainExecutiveBox", S("Відповідальний"), S("Відповідальні виконавці"));
-    AddExecutiveBox = Check(ExecutiveTypesBox, "AddExecutiveBox", S("Співвиконавець"), S("Співвиконавці"));
-    OtherExecutiveBox = Check(ExecutiveTypesBox, "OtherExecutiveBox", S("\"До відома\""),
+    ExecutiveTypesBox = MakeFilterGroup(p, "ExecutiveTypesBox", S("Тип виконавця"), S("Відбір за типом виконавця"));
+    MainExecutiveBox = AddFilterCheck(ExecutiveTypesBox, "MainExecutiveBox", S("Відповідальний"), S("Відповідальні виконавці"));
+    AddExecutiveBox = AddFilterCheck(ExecutiveTypesBox, "AddExecutiveBox", S("Співвиконавець"), S("Співвиконавці"));
+    OtherExecutiveBox = AddFilterCheck(ExecutiveTypesBox, "OtherExecutiveBox", S("\"До відома\""),
                               S("Виконавці, що отримують матеріали до відома"));
     flow.Add(ExecutiveTypesBox);
 
-    DocumentsBox = Group(p, "DocumentsBox", S("Документи"), S("Відбір за наявністю документів по дорученнях"));
-    DocumentExistBox = Check(DocumentsBox, "DocumentExistBox", _strExist);
-    DocumentNotExistBox = Check(DocumentsBox, "DocumentNotExistBox", _strNotExist);
+    DocumentsBox = MakeFilterGroup(p, "DocumentsBox", S("Документи"), S("Відбір за наявністю документів по дорученнях"));
+    DocumentExistBox = AddFilterCheck(DocumentsBox, "DocumentExistBox", _strExist);
+    DocumentNotExistBox = AddFilterCheck(DocumentsBox, "DocumentNotExistBox", _strNotExist);
     flow.Add(DocumentsBox);
 
     CuratorSelector = hardSelector(p, "CuratorSelector");
@@ -428,9 +396,9 @@ void TComplExtendedFilterForm::buildTasksPage()
     ExecutiveSelector = hardSelector(p, "ExecutiveSelector");
     flow.Add(ExecutiveSelector);
 
-    TaskControlBox = Group(p, "TaskControlBox", S("Контроль"), S("Відбір за видом контролю"));
-    MainControlBox = Check(TaskControlBox, "MainControlBox", S("Основний"));
-    AdditionalControlBox = Check(TaskControlBox, "AdditionalControlBox", S("Додатковий"));
+    TaskControlBox = MakeFilterGroup(p, "TaskControlBox", S("Контроль"), S("Відбір за видом контролю"));
+    MainControlBox = AddFilterCheck(TaskControlBox, "MainControlBox", S("Основний"));
+    AdditionalControlBox = AddFilterCheck(TaskControlBox, "AdditionalControlBox", S("Додатковий"));
     flow.Add(TaskControlBox);
 
     auto* terms = new QWidget(p);

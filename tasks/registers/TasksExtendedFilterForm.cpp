@@ -5,6 +5,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/FilterBoxControls.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -63,39 +64,6 @@ bool CheckTermDate(QWidget* owner, QLineEdit* edit, TDateTime& date)
 {
     date = 0;
     return CheckDateEdit(owner, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes);
-}
-
-TLazyGroupBox* Group(QWidget* parent, const char* name, const ResourceString& caption, const ResourceString& hint)
-{
-    auto* box = new TLazyGroupBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setTitle(caption);
-    box->setToolTip(hint);
-    auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(6, 2, 6, 4);
-    return box;
-}
-
-TLazyCheckBox* Check(TLazyGroupBox* group, const char* name, const ResourceString& caption,
-                     const ResourceString& hint = _strNone)
-{
-    auto* box = new TLazyCheckBox(group);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setText(caption);
-    if (!hint.source().isEmpty())
-        box->setToolTip(hint);
-    group->layout()->addWidget(box);
-    return box;
-}
-
-// A stage box without a caption, beside the icon of its stage.
-TLazyCheckBox* StateCheck(TLazyGroupBox* group, const char* name, const ResourceString& hint, QStyle::StandardPixmap icon)
-{
-    auto* label = new QLabel(group);
-    label->setPixmap(group->style()->standardIcon(icon).pixmap(16, 16));
-    label->setToolTip(hint);
-    group->layout()->addWidget(label);
-    return Check(group, name, _strNone, hint);
 }
 
 TLazyEdit* DateEdit(QWidget* parent, const char* name, const ResourceString& hint)
@@ -279,7 +247,7 @@ void TTasksExtendedFilterForm::buildTasksPage()
 {
     auto* pageLayout = new QVBoxLayout(TasksSheet);
     pageLayout->setContentsMargins(4, 4, 4, 4);
-    auto* box = Group(TasksSheet, "TasksFilterBox", S("Параметри відбору по дорученнях"), _strNone);
+    auto* box = MakeFilterGroup(TasksSheet, "TasksFilterBox", S("Параметри відбору по дорученнях"), _strNone);
     delete box->layout();
     pageLayout->addWidget(box);
     auto* grid = new QGridLayout(box);
@@ -297,27 +265,27 @@ void TTasksExtendedFilterForm::buildTasksPage()
                                            "EXECUTIVES_VIEW", "ID", "NAME", true, 3,
                                            S("Формування вибірки за виконавцями по доручень"), 224, 240});
 
-    ExecutiveTypesGroupBox = Group(box, "ExecutiveTypesGroupBox", S("Тип виконавця"), S("Відбір за типом виконавця"));
-    MainExecutiveBox = Check(ExecutiveTypesGroupBox, "MainExecutiveBox", S("Відповідальний"), S("Відповідальні виконавці"));
-    AddExecutiveBox = Check(ExecutiveTypesGroupBox, "AddExecutiveBox", S("Співвиконавець"), S("Співвиконавці"));
-    OtherExecutiveBox = Check(ExecutiveTypesGroupBox, "OtherExecutiveBox", S("\"До відома\""),
+    ExecutiveTypesGroupBox = MakeFilterGroup(box, "ExecutiveTypesGroupBox", S("Тип виконавця"), S("Відбір за типом виконавця"));
+    MainExecutiveBox = AddFilterCheck(ExecutiveTypesGroupBox, "MainExecutiveBox", S("Відповідальний"), S("Відповідальні виконавці"));
+    AddExecutiveBox = AddFilterCheck(ExecutiveTypesGroupBox, "AddExecutiveBox", S("Співвиконавець"), S("Співвиконавці"));
+    OtherExecutiveBox = AddFilterCheck(ExecutiveTypesGroupBox, "OtherExecutiveBox", S("\"До відома\""),
                               S("Виконавці, що отримують матеріали до відома"));
-    ExecutiveClassGroupBox = Group(box, "ExecutiveClassGroupBox", S("Клас виконавця"), S("Відбір за класом виконавця"));
-    ExecutiveBox = Check(ExecutiveClassGroupBox, "ExecutiveBox", S("Виконавець"), S("Виконавці"));
-    OfficialBox = Check(ExecutiveClassGroupBox, "OfficialBox", S("Куратор"), S("Куратори (посадові особи)"));
-    TaskExpiredBox = Group(box, "TaskExpiredBox", S("Прострочення"), S("Відбір за ознакою прострочення виконання"));
-    ExpiredYesBox = Check(TaskExpiredBox, "ExpiredYesBox", S("Так"));
-    ExpiredNoBox = Check(TaskExpiredBox, "ExpiredNoBox", S("Ні"));
-    DocumentsBox = Group(box, "DocumentsBox", S("Документи"), S("Відбір за наявністю документів по дорученнях"));
-    DocumentExistBox = Check(DocumentsBox, "DocumentExistBox", _strExist);
-    DocumentNotExistBox = Check(DocumentsBox, "DocumentNotExistBox", _strNotExist);
-    TaskTypeBox = Group(box, "TaskTypeBox", S("Тип доручення"), S("Відбір за типом доручення"));
-    MainTasksBox = Check(TaskTypeBox, "MainTasksBox", S("Основне"));
-    SubordinateTasksBox = Check(TaskTypeBox, "SubordinateTasksBox", S("Підлегле"));
-    AdditionalTasksBox = Check(TaskTypeBox, "AdditionalTasksBox", S("Додаткове"));
-    TaskControlBox = Group(box, "TaskControlBox", S("Контроль"), S("Відбір за видом контролю"));
-    MainControlBox = Check(TaskControlBox, "MainControlBox", S("Основний"));
-    AdditionalControlBox = Check(TaskControlBox, "AdditionalControlBox", S("Додатковий"));
+    ExecutiveClassGroupBox = MakeFilterGroup(box, "ExecutiveClassGroupBox", S("Клас виконавця"), S("Відбір за класом виконавця"));
+    ExecutiveBox = AddFilterCheck(ExecutiveClassGroupBox, "ExecutiveBox", S("Виконавець"), S("Виконавці"));
+    OfficialBox = AddFilterCheck(ExecutiveClassGroupBox, "OfficialBox", S("Куратор"), S("Куратори (посадові особи)"));
+    TaskExpiredBox = MakeFilterGroup(box, "TaskExpiredBox", S("Прострочення"), S("Відбір за ознакою прострочення виконання"));
+    ExpiredYesBox = AddFilterCheck(TaskExpiredBox, "ExpiredYesBox", S("Так"));
+    ExpiredNoBox = AddFilterCheck(TaskExpiredBox, "ExpiredNoBox", S("Ні"));
+    DocumentsBox = MakeFilterGroup(box, "DocumentsBox", S("Документи"), S("Відбір за наявністю документів по дорученнях"));
+    DocumentExistBox = AddFilterCheck(DocumentsBox, "DocumentExistBox", _strExist);
+    DocumentNotExistBox = AddFilterCheck(DocumentsBox, "DocumentNotExistBox", _strNotExist);
+    TaskTypeBox = MakeFilterGroup(box, "TaskTypeBox", S("Тип доручення"), S("Відбір за типом доручення"));
+    MainTasksBox = AddFilterCheck(TaskTypeBox, "MainTasksBox", S("Основне"));
+    SubordinateTasksBox = AddFilterCheck(TaskTypeBox, "SubordinateTasksBox", S("Підлегле"));
+    AdditionalTasksBox = AddFilterCheck(TaskTypeBox, "AdditionalTasksBox", S("Додаткове"));
+    TaskControlBox = MakeFilterGroup(box, "TaskControlBox", S("Контроль"), S("Відбір за видом контролю"));
+    MainControlBox = AddFilterCheck(TaskControlBox, "MainControlBox", S("Основний"));
+    AdditionalControlBox = AddFilterCheck(TaskControlBox, "AdditionalControlBox", S("Додатковий"));
 
     auto* terms = new QWidget(box);
     auto* termsLayout = new QGridLayout(terms);
@@ -354,24 +322,24 @@ void TTasksExtendedFilterForm::buildDocumentsPage()
 {
     auto* pageLayout = new QVBoxLayout(DocumentsSheet);
     pageLayout->setContentsMargins(4, 4, 4, 4);
-    auto* box = Group(DocumentsSheet, "DocumentsFilterBox", S("Параметри відбору по пов’язаних документах"), _strNone);
+    auto* box = MakeFilterGroup(DocumentsSheet, "DocumentsFilterBox", S("Параметри відбору по пов’язаних документах"), _strNone);
     delete box->layout();
     pageLayout->addWidget(box);
     auto* grid = new QGridLayout(box);
     grid->setSpacing(4);
 
-    RoradozurOtateBox = Group(box, "RoradozurOtateBox", S("Етап обробки"), S("Відбір за поточним етапом обробки документа"));
-    DSDefinitionBox = StateCheck(RoradozurOtateBox, "DSDefinitionBox", S("Формування"), QStyle::SP_FileIcon);
-    DSConsiderationBox = StateCheck(RoradozurOtateBox, "DSConsiderationBox", S("Виконання"), QStyle::SP_MediaPlay);
-    DSAddControlBox = StateCheck(RoradozurOtateBox, "DSAddControlBox", S("Дадатковий контроль"), QStyle::SP_MessageBoxWarning);
-    DSClosedBox = StateCheck(RoradozurOtateBox, "DSClosedBox", S("Зачинені"), QStyle::SP_DialogApplyButton);
+    RoradozurOtateBox = MakeFilterGroup(box, "RoradozurOtateBox", S("Етап обробки"), S("Відбір за поточним етапом обробки документа"));
+    DSDefinitionBox = AddStateCheck(RoradozurOtateBox, "DSDefinitionBox", S("Формування"), QStyle::SP_FileIcon);
+    DSConsiderationBox = AddStateCheck(RoradozurOtateBox, "DSConsiderationBox", S("Виконання"), QStyle::SP_MediaPlay);
+    DSAddControlBox = AddStateCheck(RoradozurOtateBox, "DSAddControlBox", S("Дадатковий контроль"), QStyle::SP_MessageBoxWarning);
+    DSClosedBox = AddStateCheck(RoradozurOtateBox, "DSClosedBox", S("Зачинені"), QStyle::SP_DialogApplyButton);
     ObtainingTypesSelector = HardSelector(box, {"ObtainingTypesSelector", S(" Варіанти надходження "),
                                                 S("Відбір за варіантами надходження документів"), "OBTAINING_TYPES_VIEW",
                                                 "OBTAIN_TYPE_ID", "OBTAIN_TYPE_NAME", false, 2,
                                                 S("Формування вибірки за варіантами надходження документів"), 221, 210});
-    ControlTypeBox = Group(box, "ControlTypeBox", S("Контроль"), S("Відбір за наявністю контролю"));
-    ControlExistBox = Check(ControlTypeBox, "ControlExistBox", _strExist);
-    ControlNotExistBox = Check(ControlTypeBox, "ControlNotExistBox", _strNotExist);
+    ControlTypeBox = MakeFilterGroup(box, "ControlTypeBox", S("Контроль"), S("Відбір за наявністю контролю"));
+    ControlExistBox = AddFilterCheck(ControlTypeBox, "ControlExistBox", _strExist);
+    ControlNotExistBox = AddFilterCheck(ControlTypeBox, "ControlNotExistBox", _strNotExist);
     CorrespondentSelector = FlexSelector(box, "CorrespondentSelector", S(" Кореспонденти  "), S("Відбір за кореспондентами"),
                                          S("Кореспондент"), S("Кореспондент"), S("Формування вибірки за кореспондентами"));
     AddressSelector = FlexSelector(box, "AddressSelector", S(" Адреси кореспондентів "),
@@ -383,9 +351,9 @@ void TTasksExtendedFilterForm::buildDocumentsPage()
     DocContentSelector = FlexSelector(box, "DocContentSelector", S(" Стислий зміст документа  "),
                                       S("Відбір за стислим змістом документа"), S("Стислий зміст"),
                                       S("Стислий зміст документа"), S("Формування вибірки за стислим змістом документів"));
-    GroupBox1 = Group(box, "GroupBox1", S("Оригнали"), S("Відбір за наявністю оригіналів"));
-    OriginalsExistsBox = Check(GroupBox1, "OriginalsExistsBox", _strExist);
-    OriginalsNotExistsBox = Check(GroupBox1, "OriginalsNotExistsBox", _strNotExist);
+    GroupBox1 = MakeFilterGroup(box, "GroupBox1", S("Оригнали"), S("Відбір за наявністю оригіналів"));
+    OriginalsExistsBox = AddFilterCheck(GroupBox1, "OriginalsExistsBox", _strExist);
+    OriginalsNotExistsBox = AddFilterCheck(GroupBox1, "OriginalsNotExistsBox", _strNotExist);
 
     grid->addWidget(RoradozurOtateBox, 0, 0, Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(ControlTypeBox, 0, 1, Qt::AlignLeft | Qt::AlignTop);
