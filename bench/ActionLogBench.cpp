@@ -69,7 +69,7 @@ double openWindow(TIBDatabase& db, int& screenRows, QString& statement, QList<st
         QElapsedTimer r;
         r.start();
         window->acRefreshRecords->trigger();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents();
         grid->viewport()->repaint();
         refreshMs = std::min(refreshMs, msSince(r));
     }
