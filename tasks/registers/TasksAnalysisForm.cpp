@@ -1,4 +1,5 @@
 #include "tasks/registers/TasksAnalysisForm.h"
+#include "tasks/registers/SelectorColumns.h"
 
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -271,6 +272,11 @@ TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
     managers.StateBoxCaption = _strPassive;
     managers.CanSorted = true;
     managers.IconIndex = -1;
+    // The lists show each official's state, code and name rather than the key.
+    managers.DisplayedFieldsCount = 3;
+    ManagerSelector->OnGetColumnSettings = [this](int index, TDBExtGridColumn* column, TSelectorGridType) {
+        OfficialSelectorColumn(index, column, [this](int value) { return ScaleValue(value); });
+    };
     managers.WindowHeader = _strManagersHeader;
     managers.SetSelWinowWidth(240);
     managers.SetSelWinowHeight(224);

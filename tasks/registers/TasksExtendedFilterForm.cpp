@@ -1,4 +1,5 @@
 #include "tasks/registers/TasksExtendedFilterForm.h"
+#include "tasks/registers/SelectorColumns.h"
 
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -143,42 +144,6 @@ TFlexMultiSelector* FlexSelector(QWidget* parent, const char* name, const Resour
     s.IconIndex = -1;
     selector->setMinimumSize(selector->size());
     return selector;
-}
-
-void StateColumn(TDBExtGridColumn* column, int width)
-{
-    column->SetVisible(true);
-    column->FieldName = QStringLiteral("DONT_USE");
-    column->Title.Caption = Csr::_strStateCH;
-    column->Title.Hint = Csr::_strStateCHH;
-    column->SetWidth(width);
-    column->Alignment = taCenter;
-    column->KeyList = QStringList{QStringLiteral("0"), QStringLiteral("1")};
-    column->PickList = QStringList{QStringLiteral(" "), QString(QChar(0x00D7))};
-    column->MinWidth = width;
-    column->MaxWidth = width;
-}
-
-void CodeColumn(TDBExtGridColumn* column, const char* field, const ResourceString& hint, int width)
-{
-    // A column that may not be hidden is always shown: the flag first, then the visibility.
-    column->SetCanBeHide(true);
-    column->SetVisible(false);
-    column->FieldName = QString::fromLatin1(field);
-    column->SetWidth(width);
-    column->Alignment = taCenter;
-    column->Title.Caption = Csr::_strCodeCH;
-    column->Title.Hint = hint;
-    column->AutoFitColWidth = false;
-}
-
-void NameColumn(TDBExtGridColumn* column, const char* field, const QString& caption, const QString& hint, int width)
-{
-    column->SetVisible(true);
-    column->FieldName = QString::fromLatin1(field);
-    column->Title.Caption = caption;
-    column->Title.Hint = hint;
-    column->SetWidth(width);
 }
 
 } // namespace
@@ -609,12 +574,7 @@ void TTasksExtendedFilterForm::OfficialSelectorGetColumnSettings(int index, TDBE
 {
     if (!column)
         return;
-    switch (index) {
-    case 0: StateColumn(column, ScaleValue(kStateWidth)); break;
-    case 1: CodeColumn(column, "CODE", Lusr::_strOfficialCodeCHH, ScaleValue(kCodeWidth)); break;
-    case 2: NameColumn(column, "NAME", Lusr::_strOfficialNameCH, Lusr::_strOfficialNameCHH, ScaleValue(199)); break;
-    default: break;
-    }
+    OfficialSelectorColumn(index, column, [this](int value) { return ScaleValue(value); });
 }
 
 void TTasksExtendedFilterForm::ExecutiveSelectorGetColumnSettings(int index, TDBExtGridColumn* column, TSelectorGridType)

@@ -8,6 +8,7 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "framework/pickers/MultiDataSelectorForm.h"
 #include "platform/report/Report.h"
 #include "reports/engine/Reportsengine.h"
 #include "reports/engine/Rsr.h"
@@ -309,4 +310,20 @@ TEST_F(TasksAnalysisPrint, PrintsTheCountsIntoAPdf)
     settings.CloseRepSettingsAfterPrint = close;
 }
 
+}
+// The managers' selection lists the officials by state and name (the code until the user shows it
+// is not read), not by their keys.
+TEST_F(TasksAnalysisPrint, TheManagersListShowsTheOfficialsNames)
+{
+    TTasksAnalysisForm* form = CreateDBExtForm<TTasksAnalysisForm>(nullptr, database_.get());
+    QString selection;
+    auto* dialog = CreateDBExtForm<TMultiDataSelectorForm>(nullptr, database_.get(), nullptr, form->ManagerSelector,
+                                                           &selection);
+    dialog->RefreshRecords(Variant(), nullptr, true);
+    const QString query = dialog->PossibleQueryText();
+    for (const char* field : {"DONT_USE", "NAME"})
+        EXPECT_TRUE(query.contains(QString::fromLatin1(field))) << field << " in " << query.toStdString();
+    delete dialog;
+    delete form;
+    formtest::ProcessReleases();
 }

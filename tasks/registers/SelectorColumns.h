@@ -1,0 +1,16 @@
+#pragma once
+// The columns of the handbook selectors of the task windows: the state of a record, its code
+// (hidden until the user shows it) and its name, and the three columns of the officials.
+#include <QString>
+
+#include <functional>
+
+class ResourceString;
+class TDBExtGridColumn;
+
+void StateColumn(TDBExtGridColumn* column, int width);
+void CodeColumn(TDBExtGridColumn* column, const char* field, const ResourceString& hint, int width);
+void NameColumn(TDBExtGridColumn* column, const char* field, const QString& caption, const QString& hint, int width);
+// Column `index` (0 state, 1 code, 2 name) of an officials' selector; scale turns design pixels
+// into the screen's.
+void OfficialSelectorColumn(int index, TDBExtGridColumn* column, const std::function<int(int)>& scale);
