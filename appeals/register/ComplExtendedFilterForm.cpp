@@ -5,6 +5,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/FilterBoxControls.h"
+#include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/FlexMultiSelector.h"
@@ -529,33 +530,13 @@ void TComplExtendedFilterForm::buildActions()
     bind(acQuestionsSelect, &TComplExtendedFilterForm::acQuestionsSelectExecute);
     bind(acTasksSelect, &TComplExtendedFilterForm::acTasksSelectExecute);
 
-    OkButton = new QPushButton(this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton = new QPushButton(this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    ClearButton = new QPushButton(this);
-    ClearButton->setObjectName(QStringLiteral("ClearButton"));
-    ClearAllButton = new QPushButton(this);
-    ClearAllButton->setObjectName(QStringLiteral("ClearAllButton"));
+    // Enter in an edit moves the focus on; no button takes it as the default.
+    LayOutPanelAndButtons(this, FiltersControl, {{ClearButton, "ClearButton"}, {ClearAllButton, "ClearAllButton"}},
+                          {{OkButton, "OkButton"}, {CancelButton, "CancelButton"}});
     BindActionButton(OkButton, acCommit);
     BindActionButton(CancelButton, acCancel);
     BindActionButton(ClearButton, acClear);
     BindActionButton(ClearAllButton, acClearAll);
-    // Enter in an edit moves the focus on; no button takes it as the default.
-    for (QPushButton* button : {OkButton, CancelButton, ClearButton, ClearAllButton}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ClearButton);
-    buttons->addWidget(ClearAllButton);
-    buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FiltersControl);
-    layout->addLayout(buttons);
 
     for (auto [edit, handler] :
          {std::pair{ExpiredDaysMinEdit, &TComplExtendedFilterForm::ExpiredDaysMinEditCanSetNextControl},

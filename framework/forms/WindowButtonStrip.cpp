@@ -6,14 +6,24 @@
 
 void LayOutPanelAndButtons(QWidget* window, QWidget* mainPanel, std::initializer_list<TStripButton> buttons)
 {
+    LayOutPanelAndButtons(window, mainPanel, {}, buttons);
+}
+
+void LayOutPanelAndButtons(QWidget* window, QWidget* mainPanel, std::initializer_list<TStripButton> leftButtons,
+                           std::initializer_list<TStripButton> buttons)
+{
     auto* strip = new QHBoxLayout;
+    const auto add = [window, strip](std::initializer_list<TStripButton> group) {
+        for (const TStripButton& b : group) {
+            b.button = new QPushButton(window);
+            b.button->setObjectName(QString::fromLatin1(b.name));
+            b.button->setAutoDefault(false);
+            strip->addWidget(b.button);
+        }
+    };
+    add(leftButtons);
     strip->addStretch();
-    for (const TStripButton& b : buttons) {
-        b.button = new QPushButton(window);
-        b.button->setObjectName(QString::fromLatin1(b.name));
-        b.button->setAutoDefault(false);
-        strip->addWidget(b.button);
-    }
+    add(buttons);
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(mainPanel, 1);
     layout->addLayout(strip);

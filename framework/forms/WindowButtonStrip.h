@@ -15,3 +15,6 @@ struct TStripButton {
 // Makes the buttons, in order, on the window and lays the window out: the main panel taking
 // the height, the strip of buttons under it. Enter presses none of them by itself.
 void LayOutPanelAndButtons(QWidget* window, QWidget* mainPanel, std::initializer_list<TStripButton> buttons);
+// The same with a group of buttons at the left of the strip as well (a dialog's clearing buttons).
+void LayOutPanelAndButtons(QWidget* window, QWidget* mainPanel, std::initializer_list<TStripButton> leftButtons,
+                           std::initializer_list<TStripButton> buttons);

@@ -7,6 +7,7 @@
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/FilterBoxControls.h"
+#include "framework/forms/WindowButtonStrip.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -357,32 +358,13 @@ void TTasksExtendedFilterForm::buildActions()
         connect(action, &QAction::triggered, this,
                 [this, action] { RunUserAction(this, [&] { ChangeActivePage(action); }); });
 
-    OkButton = new QPushButton(this);
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    ClearButton = new QPushButton(this);
-    ClearButton->setObjectName(QStringLiteral("ClearButton"));
-    CancelButton = new QPushButton(this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    ClearAllButton = new QPushButton(this);
-    ClearAllButton->setObjectName(QStringLiteral("ClearAllButton"));
+    // Enter in an edit moves the focus on; no button takes it as the default.
+    LayOutPanelAndButtons(this, PageControl, {{ClearButton, "ClearButton"}, {ClearAllButton, "ClearAllButton"}},
+                          {{OkButton, "OkButton"}, {CancelButton, "CancelButton"}});
     BindActionButton(OkButton, acCommit);
     BindActionButton(ClearButton, acClear);
     BindActionButton(CancelButton, acCancel);
     BindActionButton(ClearAllButton, acClearAll);
-    // Enter in an edit moves the focus on; no button takes it as the default.
-    for (QPushButton* button : {OkButton, ClearButton, CancelButton, ClearAllButton}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ClearButton);
-    buttons->addWidget(ClearAllButton);
-    buttons->addStretch();
-    buttons->addWidget(OkButton);
-    buttons->addWidget(CancelButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl);
-    layout->addLayout(buttons);
 
     // Enter in a date edit moves on only over a valid date, which it stores at once.
     const auto dateCheck = [this](TLazyEdit* edit, TDateTime TTerm::*bound, TTerm TExtTasksFilter::*term) {
