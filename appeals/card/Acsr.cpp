@@ -51,5 +51,13 @@ RS(_strToExecuteHint, "Передати на розгляд обрані пит�
 RS(_strGroupQuestionsClose, "Розгляд по всіх питаннях");
 RS(_strGroupQuestionsCloseHint, "Встановити розгляд по всіх питаннях звернення");
 RS(_strReceivedFrom, "Отримано від");
+RS(_strComplQuestionDupC, "Ви дійсно бажаєте дублювати обране питання?");
+RS(_strTaskDocuments, "Відповіді");
+RS(_strTaskDocumentsHint, "Документи виконавців по дорученнях");
+RS(_strTasks, "Доручення");
+RS(_strTasksHint, "Доручення по обраному документу");
+RS(_strOriginals, "Оригінали");
+RS(_strOriginalsHint, "Оригінали звернення");
+RS(_strDocOriginalCaption, "%s - оригінали");
 #undef RS
 }

@@ -44,6 +44,14 @@ extern const ResourceString _strToExecuteHint;
 extern const ResourceString _strGroupQuestionsClose;
 extern const ResourceString _strGroupQuestionsCloseHint;
 extern const ResourceString _strReceivedFrom;
+extern const ResourceString _strComplQuestionDupC;
+extern const ResourceString _strTaskDocuments;
+extern const ResourceString _strTaskDocumentsHint;
+extern const ResourceString _strTasks;
+extern const ResourceString _strTasksHint;
+extern const ResourceString _strOriginals;
+extern const ResourceString _strOriginalsHint;
+extern const ResourceString _strDocOriginalCaption;  // "%s - оригінали"
 extern const ResourceString _strConfirmEnteredData;  // a line break, then the question
 extern const ResourceString _strDocTitleTemplate22;   // "%s %s від %s, %s"
 extern const ResourceString _strComplaintModeList;

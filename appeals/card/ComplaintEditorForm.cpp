@@ -28,6 +28,7 @@
 #include "shell/Asr.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Editorssettings.h"
+#include "shell/Systemversionchecker.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "filters/Localfilters.h"
@@ -117,6 +118,9 @@ const ResourceString _strQuestionState{"ComplaintEditor", "Стан"};
 const ResourceString _strQuestionStates{"ComplaintEditor", "Ф\nВ\nД\nЗ"};
 
 const QString kCommentHeight = QStringLiteral("CommentHeight");
+const QString kAddressesPopupRows = QStringLiteral("AddressesPopupRows");
+const QString kAddressesPopupWidth = QStringLiteral("AddressesPopupWidth");
+const QString kCorrDocumentWidth = QStringLiteral("CorrDocumentWidth");
 const QString kShowCurrentQuestion = QStringLiteral("ShowCurrentQuestion");
 const ResourceString _strShowNote{"ComplaintEditor", "Коментар"};
 const ResourceString _strShowQuestion{"ComplaintEditor", "Зміст поточного питання"};
@@ -228,6 +232,10 @@ void TComplaintEditorForm::buildWindow()
     acCancel = parts.Cancel;
     OkButton = parts.CommitButton;
     CancelButton = parts.CancelButton;
+    OriginalsButton = new QPushButton(this);
+    OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
+    if (auto* row = qobject_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
+        row->insertWidget(0, OriginalsButton);
     resize(ScaleValue(760), ScaleValue(560));
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
     connect(ComplTypeBox, &QComboBox::currentIndexChanged, this, [this] { ApplyRoradozurOubjectType(); });
@@ -326,8 +334,13 @@ QWidget* TComplaintEditorForm::buildMainSheet()
     r->addWidget(ObtainTypeEdit, 2, 1, 1, 6);
     r->addWidget(label(_strOfficial, FirstOfficialEdit), 3, 0);
     r->addWidget(FirstOfficialEdit, 3, 1, 1, 6);
-    r->addWidget(ObtainedFromBox, 4, 0, 1, 2);
-    r->addWidget(CorrDocumentEdit, 4, 2, 1, 5);
+    CorrespondentPanel = new QWidget(sheet);
+    CorrespondentPanel->setObjectName(QStringLiteral("CorrespondentPanel"));
+    auto* correspondent = new QHBoxLayout(CorrespondentPanel);
+    correspondent->setContentsMargins(0, 0, 0, 0);
+    correspondent->addWidget(ObtainedFromBox);
+    correspondent->addWidget(CorrDocumentEdit, 1);
+    r->addWidget(CorrespondentPanel, 4, 0, 1, 7);
     r->addWidget(HighControlBox, 5, 0, 1, 7);
     r->addWidget(label(_strAddInfo, AddInfoEdit), 6, 0);
     r->addWidget(AddInfoEdit, 6, 1, 1, 6);
@@ -373,6 +386,10 @@ QWidget* TComplaintEditorForm::buildQuestionsSheet()
                                         QKeySequence(Qt::Key_F2));
     acDuplicateQuestion = CreateDialogAction(this, "acDuplicateQuestion", _strDuplicateQuestion,
                                              _strDuplicateQuestionHint, QKeySequence(QStringLiteral("Ctrl+D")));
+    connect(acAddQuestion, &QAction::triggered, this, [this] { QuestionRecordAction(TQuestionAction::Add); });
+    connect(acEditQuestion, &QAction::triggered, this, [this] { QuestionRecordAction(TQuestionAction::Edit); });
+    connect(acDuplicateQuestion, &QAction::triggered, this,
+            [this] { QuestionRecordAction(TQuestionAction::Duplicate); });
     auto* buttons = new QHBoxLayout;
     AddButton = new QPushButton(sheet);
     AddButton->setObjectName(QStringLiteral("AddButton"));
@@ -1068,6 +1085,24 @@ QString TComplaintEditorForm::BuildQueryText(const QString& fields, TOrderBy ord
     }
     case kQuestionRow:
         return QStringLiteral("SELECT ") + fields + kQuestionsFrom + QStringLiteral(" AND Q.COMPL_QUESTION_ID=:QID");
+    case kReadQuestion:
+        return QStringLiteral("SELECT * FROM COMPL$GETFULLCOMPLQUESTIONINFO(:ID)");
+    case kUpdateQuestion:
+        return QStringLiteral(
+            "UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=:FILLINGPHASE,QUESTION_ID=:QUESTIONID,"
+            "COMPL_QUESTION_CONTENT=:COMPLQUESTIONCONTENT,ADD_CQ_CLASSIFY_ID=:ADDCQCLASSIFYID,REPEATEDLY=:REPEATEDLY,"
+            "FIRST_COMPLAINT_ID=:FIRSTCOMPLAINTID,SELF_CONTROL=:SELFCONTROL,FIRST_OFFICIAL_ID=:FIRSTOFFICIALID,"
+            "FIRST_OFFICIAL_DATE=:FIRSTOFFICIALDATE,FIRST_OFFICIAL_CREATION_DATE=:FIRSTOFFICIALCREATIONDATE,"
+            "DESIRED_CONSIDERATION_DATE=:DESIREDCONSIDERATIONDATE,MAIN_CLOSE_DATE=:MAINCLOSEDATE,"
+            "COMPL_CONTROL_TYPE_ID=:COMPLCONTROLTYPEID,VALIDITY=:VALIDITY,"
+            "CONSIDERATION_RESULT_ID=:CONSIDERATIONRESULTID,CONSIDERATION_CONTENT=:CONSIDERATIONCONTENT,"
+            "DIRECTLY_BY_PERSONAL_RECEPTION=:DIRECTLY,HIGH_ORG_SEND_DATE=:HIGHORGSENDDATE,"
+            "AC_CLOSE_DATE=:ACCLOSEDATE,AC_HIGH_ORG_SEND_DATE=:ACHIGHORGSENDDATE,"
+            "AC_COMPL_CONTROL_TYPE_ID=:ACCOMPLCONTROLTYPEID,AC_VALIDITY=:ACVALIDITY,"
+            "AC_CONSIDERATION_RESULT_ID=:ACCONSIDERATIONRESULTID,AC_CONSIDERATION_CONTENT=:ACCONSIDERATIONCONTENT,"
+            "IS_COMPLITE_RECORD=1 WHERE COMPL_QUESTION_ID=:ID");
+    case kDuplicateQuestion:
+        return QStringLiteral("SELECT * FROM COMPL$COMPLQUESTIONDUPLICATE(:COMPLQUESTIONID,0)");
     case kReadAppeal:
         return QStringLiteral(
             "SELECT CURRENT_TIMESTAMP(0) AS CTS, C.*,AR.*,J.* FROM COMPL$GETFULLCOMPLAINTINFO(:ID) C LEFT JOIN "
@@ -1173,6 +1208,7 @@ void TComplaintEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject
     } catch (const EIBError& e) {
         ProcessDatabaseError(LocalDataModule, e, kReadContext, this, {}, isVisible());
     }
+    acTaskDocumentsUpdate();
 }
 
 QString TComplaintEditorForm::GetSettingsPath(bool forSaving)
@@ -1198,6 +1234,13 @@ void TComplaintEditorForm::LoadSettings(TBaseRegistryController* store)
     std::int32_t height = 0;
     if (s->ValueExists(kCommentHeight) && s->ReadIntegerDef(kCommentHeight, height, 0))
         CommentBox->setFixedHeight(std::max(ScaleValue(height), CommentBox->minimumHeight()));
+    std::int32_t value = 0;
+    if (s->ValueExists(kAddressesPopupRows) && s->ReadIntegerDef(kAddressesPopupRows, value, 7) && value > 0)
+        AddressPopupRows = value;
+    if (s->ValueExists(kAddressesPopupWidth) && s->ReadIntegerDef(kAddressesPopupWidth, value, 0) && value > 0)
+        AddressPopupWidth = ScaleValue(value);
+    if (s->ValueExists(kCorrDocumentWidth) && s->ReadIntegerDef(kCorrDocumentWidth, value, 0) && value > 0)
+        CorrespondentPanel->setFixedWidth(std::max(ScaleValue(value), CorrespondentPanel->minimumSizeHint().width()));
     bool current = false;
     if (s->ValueExists(kShowCurrentQuestion) && s->ReadBoolDef(kShowCurrentQuestion, current, false) && current)
         acShowCurrentQuestion->setChecked(true);
@@ -1219,6 +1262,10 @@ void TComplaintEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryControl
     if (!(flags & sfSize))
         return;
     s->WriteInteger(kCommentHeight, UnscaleValue(CommentBox->height()));
+    s->WriteInteger(kAddressesPopupRows, AddressPopupRows);
+    s->WriteInteger(kAddressesPopupWidth,
+                    UnscaleValue(AddressPopupWidth > 0 ? AddressPopupWidth : FullAddressEdit->width()));
+    s->WriteInteger(kCorrDocumentWidth, UnscaleValue(CorrespondentPanel->width()));
     s->WriteBoolDef(kShowCurrentQuestion, acShowCurrentQuestion->isChecked(), false);
 }
 
@@ -1821,9 +1868,9 @@ bool TComplaintEditorForm::StoreNewComplaint(bool skipValidation)
     return true;
 }
 
-bool TComplaintEditorForm::GetComplaintDocTitle(QString& title)
+bool TComplaintEditorForm::BuildDocumentTitle(QString& title)
 {
-    if (!CheckComplaintData(1, 2) || !questionsQuery_->Query()->Active() || questionsQuery_->Query()->IsEmpty())
+    if (!checkFromQuestions(2) || !questionsQuery_->Query()->Active() || questionsQuery_->Query()->IsEmpty())
         return false;
     QuestionsGrid->clearSelection();
     const TComplaintData& c = *complaint_;
@@ -2008,23 +2055,38 @@ void TComplaintEditorForm::buildQuestionActions()
     connect(acGroupQuestionsClose, &QAction::triggered, this, [this] { acGroupQuestionsCloseExecute(); });
     connect(acReceivedFrom, &QAction::triggered, this, [this] { acReceivedFromExecute(); });
     connect(ObtainedFromBox, &QCheckBox::clicked, this, [this] { acReceivedFromExecute(); });
+    acTaskDocuments = CreateDialogAction(this, "acTaskDocuments", Acsr::_strTaskDocuments, Acsr::_strTaskDocumentsHint,
+                                         QKeySequence(Qt::Key_F9));
+    acTasks = CreateDialogAction(this, "acTasks", Acsr::_strTasks, Acsr::_strTasksHint,
+                                 QKeySequence(QStringLiteral("Ctrl+F9")));
+    acOriginals = CreateDialogAction(this, "acOriginals", Acsr::_strOriginals, Acsr::_strOriginalsHint,
+                                     QKeySequence(Qt::Key_F12));
+    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(QStringLiteral("Ctrl+O"))});
+    connect(acTaskDocuments, &QAction::triggered, this, [this] { acTaskDocumentsExecute(); });
+    connect(acTasks, &QAction::triggered, this, [this] { acTasksExecute(); });
+    connect(acOriginals, &QAction::triggered, this, [this] { acOriginalsExecute(); });
+    BindActionButton(OriginalsButton, acOriginals);
     QuestionsGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     QuestionsGrid->addAction(acToExecute);
     QuestionsGrid->addAction(acGroupQuestionsClose);
+    QuestionsGrid->addAction(acTaskDocuments);
+    QuestionsGrid->addAction(acTasks);
     connect(PageControl, &QTabWidget::currentChanged, this, [this] { updateQuestionActions(); });
     updateQuestionActions();
 }
 
-bool TComplaintEditorForm::checkFromQuestions()
+bool TComplaintEditorForm::checkFromQuestions(int lastStep)
 {
-    // The checks show the main page; passed, the user is back at the questions he chose.
+    // The checks show the main page; passed, the user is back on the page he acted from.
+    QWidget* page = PageControl->currentWidget();
     pageGuard_ = true;
-    const bool passed = CheckComplaintData(1, 2);
+    const bool passed = CheckComplaintData(1, lastStep);
     if (passed) {
-        PageControl->setCurrentWidget(QuestionsSheet);
+        PageControl->setCurrentWidget(page);
         lastPage_ = PageControl->currentIndex();
     }
     pageGuard_ = false;
+    updateQuestionActions();
     return passed;
 }
 
@@ -2037,6 +2099,20 @@ void TComplaintEditorForm::updateQuestionActions()
     acToExecute->setEnabled(questions && (rights_ & 0x004u) && (rights_ & 0x020u));
     acGroupQuestionsClose->setEnabled(questions && (rights_ & 0x004u) && (rights_ & 0x400u));
     acReceivedFrom->setEnabled(IsWindowRegistered(wcObtainWaysAndExtTasksEditor));
+    // The originals belong to a subsystem of their own: the command waits for its window.
+    acOriginals->setEnabled(IsWindowRegistered(wcDocOriginalsList));
+    acTaskDocumentsUpdate();
+}
+
+void TComplaintEditorForm::acTaskDocumentsUpdate()
+{
+    if (!acTaskDocuments)
+        return;
+    TIBQuery* questions = questionsQuery_ ? questionsQuery_->Query() : nullptr;
+    const bool listed = PageControl->currentWidget() == QuestionsSheet && questions && questions->Active()
+                        && !questions->IsEmpty();
+    acTaskDocuments->setEnabled(listed && IsWindowRegistered(wcTaskDocuments));
+    acTasks->setEnabled(listed && IsWindowRegistered(wcTasksAcc));
 }
 
 void TComplaintEditorForm::dropSavepoint()
@@ -2347,6 +2423,292 @@ void TComplaintEditorForm::acReceivedFromExecute()
     }
 }
 
+void TComplaintEditorForm::acTaskDocumentsExecute()
+{
+    TIBQuery* questions = questionsQuery_->Query();
+    if (PageControl->currentWidget() != QuestionsSheet || !questions->Active() || questions->IsEmpty())
+        return;
+    QString title;
+    if (!BuildDocumentTitle(title))
+        return;
+    TTaskDocumentsFilter filter(LocalDataModule, false);
+    filter.ObjectType = 3;
+    filter.ObjectData.Key = questions->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).AsVariant();
+    filter.ObjectData.SetValue(0, Variant(title));
+    OpenWindowByCode(wcTaskDocuments, this, true, &filter, LocalDataModule->GetTransaction(), nullptr, false);
+}
+
+void TComplaintEditorForm::acTasksExecute()
+{
+    if (PageControl->currentWidget() != QuestionsSheet)
+        return;
+    QString title;
+    if (!BuildDocumentTitle(title))
+        return;
+    const TComplaintData& c = *complaint_;
+    TTasksFilter filter(LocalDataModule, false);
+    filter.OpenMode = 1;
+    filter.Document.Key = c.Id;
+    filter.Document.SetValue(0, Variant(title));
+    filter.Document.SetValue(1, Variant(false));
+    filter.Document.SetValue(2, questionsQuery_->Query()->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).AsVariant());
+    filter.Document.SetValue(3, c.RegJournalParams.Id);
+    OpenWindowByCode(wcTasksAcc, this, true, &filter, LocalDataModule->GetTransaction(), nullptr, false);
+    if (filter.Changed) {
+        // The tasks were written in the card's transaction: they are the card's to commit.
+        complaint_->Changed = true;
+        update();
+        RefreshRecords(Variant(), nullptr, true);
+    }
+}
+
+void TComplaintEditorForm::acOriginalsExecute()
+{
+    if (!checkFromQuestions(4))
+        return;
+    if (CheckProgramUnitVersion(Database, QStringLiteral("ORIG2"), 1) != puvEqual) {
+        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+        return;
+    }
+    const TComplaintData& c = *complaint_;
+    TDocOriginalsFilter filter(LocalDataModule, false);
+    filter.DocumentId = c.Id;
+    filter.DocumentKind = 0;
+    TIBQuery* q = mainQuery_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT COMPLAINT_INDEX FROM RORADOZURO_VIEW WHERE COMPLAINT_ID =:ID"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(c.Id);
+        q->Open();
+        const TField* index = q->IsEmpty() ? nullptr : q->FindField(QStringLiteral("COMPLAINT_INDEX"));
+        // An appeal stored by this card has no index before it is committed: its number stands in.
+        const QString named = index && !index->IsNull() ? index->AsString() : QString::number(c.COMPLAINT_NUM);
+        q->Close();
+        const QString document = Format(Acsr::_strDocTitleTemplate22,
+                                        {Variant(ComplModeBox->currentText()), Variant(named),
+                                         Variant(DateToStr(Trunc(c.COMPLAINT_DATE))),
+                                         Variant(c.DECLARANT_NAME + QStringLiteral(", ") + c.ADDRESS)});
+        filter.Caption = Format(Acsr::_strDocOriginalCaption, {Variant(document)});
+        filter.DocumentText = ComplModeBox->currentText();
+        filter.ReadOnly = !(rights_ & 0x006u);
+        if ((rights_ & 0x002u) && !(rights_ & 0x004u)) {
+            q->SetSQLText(BuildQueryText(QStringLiteral("MAX(Q.FIRST_OFFICIAL_DATE) AS RESULT"), TOrderBy::Without,
+                                         TQueryKind::FromCode(kQuestions), TFilterConditions::Without, TJoins::All,
+                                         QString())
+                          + QStringLiteral(" AND Q.COMPL_QUESTION_FILLING_PHASE>0"));
+            SetQueryParams(q, TQueryKind::FromCode(kQuestions), Variant(), Variant());
+            q->Open();
+            const TField* handed = q->FindField(QStringLiteral("RESULT"));
+            if (handed && !handed->IsNull()) {
+                const TDateTime first = handed->AsDateTime();
+                q->Close();
+                q->SetSQLText(QStringLiteral("SELECT MAX(P.TASK_DATE) AS RESULT FROM LINKS L LEFT JOIN TASK_PARTS_VIEW P "
+                                             "ON P.TASK_ID=L.CHILD_TASK_ID WHERE L.LINK_TYPE=104 AND "
+                                             "L.PARENT_COMPLAINT_ID=:ID"));
+                q->ParamByName(QStringLiteral("ID")).SetValue(c.Id);
+                q->Open();
+                const TField* task = q->FindField(QStringLiteral("RESULT"));
+                const TDateTime last = task && !task->IsNull() ? task->AsDateTime() : first;
+                filter.LockDate = std::max(first, last);
+            }
+            q->Close();
+        }
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, kReadContext, this, {}, true);
+        return;
+    }
+    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, mainQuery_->Transaction(), nullptr, false);
+    if (filter.OriginalsChanged)
+        complaint_->Changed = true;
+}
+
+// ---- Questions through the question card ----------------------------------------------------------
+
+void TComplaintEditorForm::loadQuestion(TIBQuery* q, const Variant& key, TComplQuestionData& question)
+{
+    q->Close();
+    q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kReadQuestion),
+                                 TFilterConditions::Without, TJoins::All, QString()));
+    q->ParamByName(QStringLiteral("ID")).SetValue(key);
+    q->Open();
+    if (q->IsEmpty()) {
+        q->Close();
+        return;
+    }
+    const auto value = [q](const char* name) { return q->FieldByName(QLatin1String(name)).AsVariant(); };
+    const auto text = [q](const char* name) {
+        const TField& f = q->FieldByName(QLatin1String(name));
+        return f.IsNull() ? QString() : f.AsString();
+    };
+    const auto date = [q](const char* name) -> TDateTime {
+        const TField& f = q->FieldByName(QLatin1String(name));
+        return f.IsNull() ? 0 : f.AsDateTime();
+    };
+    const auto integer = [q](const char* name) {
+        const TField& f = q->FieldByName(QLatin1String(name));
+        return f.IsNull() ? 0 : f.AsInteger();
+    };
+    const auto lookUp = [&](TVariantLookUpData& target, const char* id, const char* name) {
+        target.Key = value(id);
+        target.SetValue(0, Variant(text(name)));
+    };
+    question.Id = value("COMPL_QUESTION_ID");
+    question.COMPL_QUESTION_FILLING_PHASE = integer("COMPL_QUESTION_FILLING_PHASE");
+    question.QUESTION_ID.Key = value("QUESTION_ID");
+    question.QUESTION_ID.SetValue(0, Variant(text("QUESTION_CODE")));
+    question.QUESTION_ID.SetValue(1, Variant(text("QUESTION_CONTENT")));
+    // Terms in hours reach the question card in days.
+    const double term = integer("MAX_EXECUTE_TERM");
+    question.QUESTION_ID.SetValue(2, Variant(integer("EXECUTE_TERM_UNITS") == 1 ? term / 24.0 : term));
+    question.COMPL_QUESTION_CONTENT = text("COMPL_QUESTION_CONTENT");
+    question.REPEATEDLY = integer("REPEATEDLY");
+    lookUp(question.FIRST_COMPLAINT_ID, "FIRST_COMPLAINT_ID", "FIRST_COMPLAINT_INDEX");
+    question.SetSelfControl(std::uint8_t(integer("SELF_CONTROL")));
+    lookUp(question.ADD_CQ_CLASSIFY_ID, "ADD_CQ_CLASSIFY_ID", "ADD_CQ_CLASSIFY_NAME");
+    lookUp(question.FIRST_OFFICIAL_ID, "FIRST_OFFICIAL_ID", "FIRST_OFFICIAL_NAME");
+    question.FIRST_OFFICIAL_DATE = date("FIRST_OFFICIAL_DATE");
+    question.FIRST_OFFICIAL_CREATION_DATE = date("FIRST_OFFICIAL_CREATION_DATE");
+    question.DESIRED_CONSIDERATION_DATE = date("DESIRED_CONSIDERATION_DATE");
+    question.MAIN_CLOSE_DATE = date("MAIN_CLOSE_DATE");
+    question.MAIN_HIGH_ORG_SEND_DATE = date("MAIN_HIGH_ORG_SEND_DATE");
+    lookUp(question.MAIN_COMPL_CONTROL_TYPE_ID, "MAIN_COMPL_CONTROL_TYPE_ID", "MAIN_COMPL_CONTROL_TYPE_NAME");
+    question.MAIN_VALIDITY = std::uint8_t(integer("MAIN_VALIDITY") != 0);
+    lookUp(question.MAIN_CONSIDERATION_RESULT_ID, "MAIN_CONSIDERATION_RESULT_ID", "MAIN_CONSIDERATION_RESULT_NAME");
+    question.SetDirectlyByPersonalReception(std::uint8_t(integer("DIRECTLY_BY_PERSONAL_RECEPTION")));
+    question.MAIN_CONSIDERATION_CONTENT = text("MAIN_CONSIDERATION_CONTENT");
+    question.AC_CLOSE_DATE = date("AC_CLOSE_DATE");
+    question.AC_HIGH_ORG_SEND_DATE = date("AC_HIGH_ORG_SEND_DATE");
+    lookUp(question.AC_COMPL_CONTROL_TYPE_ID, "AC_COMPL_CONTROL_TYPE_ID", "AC_COMPL_CONTROL_TYPE_NAME");
+    if (!q->FieldByName(QStringLiteral("AC_VALIDITY")).IsNull())
+        question.AC_VALIDITY = std::uint8_t(integer("AC_VALIDITY") != 0);
+    lookUp(question.AC_CONSIDERATION_RESULT_ID, "AC_CONSIDERATION_RESULT_ID", "AC_CONSIDERATION_RESULT_NAME");
+    question.AC_CONSIDERATION_CONTENT = text("AC_CONSIDERATION_CONTENT");
+    q->Close();
+}
+
+void TComplaintEditorForm::writeQuestion(TIBQuery* q, const TComplQuestionData& question)
+{
+    q->Close();
+    q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kUpdateQuestion),
+                                 TFilterConditions::Without, TJoins::All, QString()));
+    const auto set = [q](const char* name, const Variant& value) { q->ParamByName(QLatin1String(name)).SetValue(value); };
+    const auto setDate = [q](const char* name, TDateTime value) {
+        if (value == 0)
+            q->ParamByName(QLatin1String(name)).SetValue(Variant::Null());
+        else
+            q->ParamByName(QLatin1String(name)).SetAsDateTime(value);
+    };
+    const auto textOrNull = [](const QString& text) { return text.isEmpty() ? Variant::Null() : Variant(text); };
+    const int phase = question.COMPL_QUESTION_FILLING_PHASE;
+    // Results belong to a closed control only: below its phase they are written empty.
+    const auto closedOnly = [](const TVariantLookUpData& lookUp, bool closed) {
+        return closed && !lookUp.Key.IsEmptyOrNull() ? lookUp.Key : Variant::Null();
+    };
+    set("ID", question.Id);
+    set("FILLINGPHASE", Variant(phase));
+    set("QUESTIONID", keyOrNull(question.QUESTION_ID));
+    set("COMPLQUESTIONCONTENT", Variant(question.COMPL_QUESTION_CONTENT));
+    set("ADDCQCLASSIFYID", keyOrNull(question.ADD_CQ_CLASSIFY_ID));
+    set("REPEATEDLY", Variant(question.REPEATEDLY));
+    set("FIRSTCOMPLAINTID", keyOrNull(question.FIRST_COMPLAINT_ID));
+    set("SELFCONTROL", Variant(int(question.SELF_CONTROL)));
+    set("FIRSTOFFICIALID", keyOrNull(question.FIRST_OFFICIAL_ID));
+    setDate("FIRSTOFFICIALDATE", question.FIRST_OFFICIAL_DATE);
+    setDate("FIRSTOFFICIALCREATIONDATE", question.FIRST_OFFICIAL_CREATION_DATE);
+    setDate("DESIREDCONSIDERATIONDATE", question.DESIRED_CONSIDERATION_DATE);
+    setDate("MAINCLOSEDATE", question.MAIN_CLOSE_DATE);
+    set("COMPLCONTROLTYPEID", closedOnly(question.MAIN_COMPL_CONTROL_TYPE_ID, phase >= 2));
+    set("VALIDITY", Variant(int(question.MAIN_VALIDITY)));
+    set("CONSIDERATIONRESULTID", closedOnly(question.MAIN_CONSIDERATION_RESULT_ID, phase >= 2));
+    set("CONSIDERATIONCONTENT", textOrNull(question.MAIN_CONSIDERATION_CONTENT));
+    set("DIRECTLY", Variant(int(question.DIRECTLY_BY_PERSONAL_RECEPTION)));
+    setDate("HIGHORGSENDDATE", question.MAIN_HIGH_ORG_SEND_DATE);
+    setDate("ACCLOSEDATE", question.AC_CLOSE_DATE);
+    setDate("ACHIGHORGSENDDATE", question.AC_HIGH_ORG_SEND_DATE);
+    set("ACCOMPLCONTROLTYPEID", closedOnly(question.AC_COMPL_CONTROL_TYPE_ID, phase == 4));
+    set("ACVALIDITY", Variant(int(question.AC_VALIDITY)));
+    set("ACCONSIDERATIONRESULTID", closedOnly(question.AC_CONSIDERATION_RESULT_ID, phase == 4));
+    set("ACCONSIDERATIONCONTENT", textOrNull(question.AC_CONSIDERATION_CONTENT));
+    q->ExecSQL();
+}
+
+void TComplaintEditorForm::QuestionRecordAction(TQuestionAction action)
+{
+    if (PageControl->currentWidget() != QuestionsSheet || !ShowComplQuestionEditor.IsRegistered())
+        return;
+    if (readOnly_ && action != TQuestionAction::Edit)
+        return;
+    TIBQuery* questions = questionsQuery_->Query();
+    const bool rows = questions->Active() && !questions->IsEmpty();
+    if (action != TQuestionAction::Add && !rows)
+        return;
+    QuestionsGrid->clearSelection();
+    const Variant current =
+        rows ? questions->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).AsVariant() : Variant::Null();
+    if (action == TQuestionAction::Duplicate && GetApplicationSettings().Confirmations.DuplicateRecord
+        && ShowMessageBox(this, Acsr::_strComplQuestionDupC, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return;
+    // A question refers to its appeal: a new appeal is stored first.
+    if (!StoreNewComplaint(false))
+        return;
+    TComplQuestionData question;
+    question.SetComplaint(complaint_.get());
+    question.ReadOnly = readOnly_;
+    TIBQuery* q = mainQuery_->Query();
+    const std::int32_t context = inserted_ ? kAddContext : kChangeContext;
+    // The savepoint comes before the copy, so that a question card left without OK takes the
+    // copy back with everything else.
+    if (!SetRoradozurOavepoint())
+        return;
+    try {
+        Variant key = action == TQuestionAction::Edit ? current : Variant::Null();
+        if (action == TQuestionAction::Duplicate) {
+            q->Close();
+            q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kDuplicateQuestion),
+                                         TFilterConditions::Without, TJoins::All, QString()));
+            q->ParamByName(QStringLiteral("COMPLQUESTIONID")).SetValue(current);
+            q->Open();
+            key = q->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).AsVariant();
+            q->Close();
+            if (key.IsEmptyOrNull()) {
+                dropSavepoint();
+                return;
+            }
+        }
+        if (!key.IsEmptyOrNull()) {
+            loadQuestion(q, key, question);
+            if (action == TQuestionAction::Edit)
+                question.SaveOriginal();
+        }
+    } catch (const EIBError& e) {
+        q->Close();
+        dropSavepoint();
+        ProcessDatabaseError(LocalDataModule, e, context, this, {}, true);
+        return;
+    }
+    const int result = ShowComplQuestionEditor(question, this, Database, mainQuery_->Transaction());
+    if (result != 1 || !question.IsModified() || !question.HasId()) {
+        dropSavepoint();
+        RefreshRecords(Variant(), nullptr, true);
+        return;
+    }
+    try {
+        writeQuestion(q, question);
+        mainQuery_->Commit(SavepointName, false);
+        savepointSet_ = false;
+    } catch (const EIBError& e) {
+        q->Close();
+        dropSavepoint();
+        ProcessDatabaseError(LocalDataModule, e, context, this, {}, true);
+        return;
+    }
+    // The question is written in the card's transaction: the appeal has something to commit.
+    complaint_->Changed = true;
+    UpdateRoradozurOtate();
+    RefreshRecords(question.Id, nullptr, true);
+}
+
 // ---- Address pick list ---------------------------------------------------------------------------
 
 void TComplaintEditorForm::buildAddressPickList()
@@ -2448,9 +2810,10 @@ void TComplaintEditorForm::ShowAddressPickList()
     palette.setColor(QPalette::Base, FullAddressEdit->palette().color(QPalette::Base));
     AddressPickList->setPalette(palette);
     const int rowHeight = std::max(1, AddressPickList->verticalHeader()->defaultSectionSize());
+    const int width = AddressPopupWidth > 0 ? AddressPopupWidth : FullAddressEdit->width();
     AddressPickList->setGeometry(QRect(FullAddressEdit->mapToGlobal(QPoint(0, FullAddressEdit->height())),
-                                       QSize(FullAddressEdit->width(), 7 * rowHeight + 2 * AddressPickList->frameWidth())));
-    AddressPickList->setColumnWidth(0, FullAddressEdit->width() * 2 / 3);
+                                       QSize(width, AddressPopupRows * rowHeight + 2 * AddressPickList->frameWidth())));
+    AddressPickList->setColumnWidth(0, width * 2 / 3);
     AddressPickList->show();
     AddressPickList->setCurrentIndex(addressRows_->index(0, 0));
     FullAddressEditButton->setEnabled(false);

@@ -24,6 +24,7 @@ class QTableView;
 class QTimer;
 class TIBTransaction;
 class TComplaintData;
+class TComplQuestionData;
 class TDBExtGrid;
 class TEXIBQuery;
 class TLazyComboBox;
@@ -44,6 +45,11 @@ public:
     static constexpr std::int32_t kReadAppeal = 0x2000a;
     static constexpr std::int32_t kInsertAppeal = 0x4000a;
     static constexpr std::int32_t kUpdateAppeal = 0x8000a;
+    static constexpr std::int32_t kReadQuestion = 0x20000;
+    static constexpr std::int32_t kUpdateQuestion = 0x80000;
+    static constexpr std::int32_t kDuplicateQuestion = 0x200000;
+
+    enum class TQuestionAction { Add, Edit, Duplicate };
 
     QTabWidget* PageControl = nullptr;
     QWidget* MainSheet = nullptr;
@@ -67,6 +73,8 @@ public:
     TLazyComboBox* ComplModeBox = nullptr;
     TLookUpEdit* ObtainTypeEdit = nullptr;
     TLookUpEdit* FirstOfficialEdit = nullptr;
+    // The way of receipt through correspondents: the box and the document of the printed way.
+    QWidget* CorrespondentPanel = nullptr;
     QCheckBox* ObtainedFromBox = nullptr;
     TLazyEdit* CorrDocumentEdit = nullptr;
     QCheckBox* HighControlBox = nullptr;
@@ -98,6 +106,10 @@ public:
     QAction* acToExecute = nullptr;
     QAction* acGroupQuestionsClose = nullptr;
     QAction* acReceivedFrom = nullptr;
+    QAction* acTaskDocuments = nullptr;
+    QAction* acTasks = nullptr;
+    QAction* acOriginals = nullptr;
+    QPushButton* OriginalsButton = nullptr;
 
     static const QString SavepointName;  // "RoradozurOtate"
 
@@ -108,6 +120,9 @@ public:
     QAction* FullAddressEditButton = nullptr;
     // The tone of the list's narrowing: 660 Hz when one address is left, 440 Hz when none.
     std::function<void(int frequency, int milliseconds)> Beep;
+    // The list's rows and width as the user last had them (width 0: the edit's own).
+    int AddressPopupRows = 7;
+    int AddressPopupWidth = 0;
     bool IsAddressPickListShown() const;
     void ShowAddressPickList();
     // Fills the list for the text; false when the query failed (the error was shown).
@@ -135,6 +150,10 @@ public:
     // Inserts a new appeal (checking step 1 first unless skipped); true when it is stored.
     bool StoreNewComplaint(bool skipValidation);
     bool SetRoradozurOavepoint();
+    // Adds, edits or copies a question through the question card, under the savepoint: what the
+    // question card accepted is written and stays pending in the card's transaction (the working
+    // record is flagged changed, so OK commits it); anything else is rolled back to the savepoint.
+    void QuestionRecordAction(TQuestionAction action);
     // Hands the chosen questions still at registration over to execution, under the savepoint.
     void acToExecuteExecute();
     // Closes the main control of every question under execution, the own tasks first.
@@ -143,7 +162,16 @@ public:
     void acReceivedFromExecute();
     // The appeal's short description for the windows of its tasks: false when the main page
     // does not pass or the appeal has no questions.
-    bool GetComplaintDocTitle(QString& title);
+    bool BuildDocumentTitle(QString& title);
+    // The answers of the executives to the current question's tasks.
+    void acTaskDocumentsExecute();
+    // The tasks of the appeal, the current question chosen; a change reloads the questions.
+    void acTasksExecute();
+    // The originals of the appeal, read-only without the change rights and protected before
+    // the last hand-over for a user who may change registered appeals only.
+    void acOriginalsExecute();
+    // The answers and the tasks are offered on the questions page of an appeal with questions.
+    void acTaskDocumentsUpdate();
     // The number of declarants is entered for a collective appeal only.
     void ApplyRoradozurOubjectType();
     // The comment area shows the appeal's comment or the current question's content.
@@ -199,12 +227,15 @@ private:
     void dropWork();
     struct TActionsRefresh;
     void buildQuestionActions();
-    bool checkFromQuestions();
+    // The checks up to the step, back on the page the user acted from when they pass.
+    bool checkFromQuestions(int lastStep = 2);
     void updateQuestionActions();
     // Undoes what was written since the savepoint; the flag is cleared first, so a failing
     // rollback leaves no savepoint believed open.
     void dropSavepoint();
     bool closeOwnMainTasks();
+    void loadQuestion(TIBQuery* query, const Variant& key, TComplQuestionData& question);
+    void writeQuestion(TIBQuery* query, const TComplQuestionData& question);
     void numberEditKey(QKeyEvent* event, bool& handled);
     bool dayMode() const;
     std::int32_t errorCode() const;

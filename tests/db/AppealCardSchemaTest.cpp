@@ -125,9 +125,27 @@ TEST_F(AppealCardSchema, DuplicateCopiesUnderANewlyReservedNumber)
     const int id = Scalar(*setup, kSave, {QVariant(), journal, QStringLiteral("2026-05-04 10:30"), 5, 0,
                                           QStringLiteral("Заявник")})
                        .toInt();
+    // Two questions, the second handed over with its official and date.
+    for (const char* content : {"Ремонт даху", "Освітлення вулиці"})
+        Scalar(*setup, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT, "
+                                      "SELF_CONTROL) VALUES (:A, :C, 1)"),
+               {id, QString::fromUtf8(content)});
+    Scalar(*setup, QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, "
+                                  "FIRST_OFFICIAL_DATE=TIMESTAMP '2026-05-05 10:00' WHERE COMPLAINT_ID=:A AND "
+                                  "COMPL_QUESTION_NUM=2"),
+           {id});
     setup->Commit();
     const QVariant copy = Scalar(*tr_, QStringLiteral("SELECT COMPLAINT_ID FROM COMPL$COMPLAINTDUPLICATE(:ID,0)"), {id});
     ASSERT_FALSE(copy.isNull());
+    // The copy's questions start their way again, in the original's order.
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT LIST(COMPL_QUESTION_NUM || ':' || COMPL_QUESTION_CONTENT || ':' || "
+                                          "COMPL_QUESTION_FILLING_PHASE || ':' || COMPL_QUESTION_STATE || ':' || "
+                                          "SELF_CONTROL || ':' || COALESCE(FIRST_OFFICIAL_DATE, 'none'), '|') FROM "
+                                          "(SELECT * FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:ID ORDER BY "
+                                          "COMPL_QUESTION_NUM)"),
+                     {copy})
+                  .toString(),
+              QStringLiteral("1:Ремонт даху:0:0:1:none|2:Освітлення вулиці:0:0:1:none"));
     const QVariantList row = FirstRow(*tr_, QStringLiteral("SELECT DECLARANT_NAME, COMPLAINT_NUM FROM RORADOZURO WHERE "
                                                            "COMPLAINT_ID=:ID"),
                                       {copy});
@@ -172,6 +190,42 @@ TEST_F(AppealCardSchema, WritesBeyondTheRightsAreRefused)
     EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT RJ_MAIN_ACCESS_RIGHTS FROM SYS$GETREGJOURNALPARAMS(:J)"), {journal_})
                   .toInt(),
               47);
+}
+
+// The declarants offered again are those of the appeals the user may see, as the rights of each
+// appeal tell: nothing without rights, only the viewing period with it, everything with full rights.
+TEST_F(AppealCardSchema, DeclarantsOfferedAreThoseOfTheAppealsTheUserMaySee)
+{
+    int number = 0;
+    for (const char* date : {"2026-01-10 09:00", "2026-03-10 09:00", "2026-05-10 09:00"}) {
+        ++number;
+        save(QVariant(), number, QStringLiteral("Декларант %1").arg(number), QString::fromLatin1(date));
+    }
+    const QString offered = QStringLiteral("SELECT LIST(DECLARANT_NAME, '|') FROM (SELECT DECLARANT_NAME FROM "
+                                           "DECLARANT_AUTO_COMPLITE_VIEW WHERE REG_JOURNAL_ID=:J ORDER BY 1)");
+    const QString seen = QStringLiteral("SELECT LIST(DECLARANT_NAME, '|') FROM (SELECT DECLARANT_NAME FROM RORADOZURO "
+                                        "WHERE REG_JOURNAL_ID=:J AND BIN_AND(COMPL$GETAPPEALRIGHTS(REG_JOURNAL_ID, "
+                                        "COMPLAINT_DATE), 1)=1 ORDER BY 1)");
+    const QString all = QStringLiteral("Декларант 1|Декларант 2|Декларант 3");
+    EXPECT_EQ(Scalar(*tr_, offered, {journal_}).toString(), all);
+    actAs(2, false);
+    EXPECT_TRUE(Scalar(*tr_, offered, {journal_}).isNull()) << "no rights in the journal";
+    Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (2, "
+                                "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
+    Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS, "
+                                "DOC_VIEW_START_DATE, DOC_VIEW_STOP_DATE) VALUES (2, :J, 1, TIMESTAMP '2026-03-01 00:00', "
+                                "TIMESTAMP '2026-05-10 09:00')"),
+           {journal_});
+    EXPECT_EQ(Scalar(*tr_, offered, {journal_}).toString(), QStringLiteral("Декларант 2"))
+        << "the period's start is in it, its stop is not";
+    EXPECT_EQ(Scalar(*tr_, offered, {journal_}), Scalar(*tr_, seen, {journal_}));
+    Scalar(*tr_, QStringLiteral("UPDATE USER_ACCESS_PARAMS SET DOC_VIEW_STOP_DATE=NULL WHERE USER_ID=2 AND "
+                                "REG_JOURNAL_ID=:J"),
+           {journal_});
+    EXPECT_EQ(Scalar(*tr_, offered, {journal_}).toString(), QStringLiteral("Декларант 2|Декларант 3"));
+    EXPECT_EQ(Scalar(*tr_, offered, {journal_}), Scalar(*tr_, seen, {journal_}));
+    actAs(2, true);
+    EXPECT_EQ(Scalar(*tr_, offered, {journal_}).toString(), all) << "full rights know no period";
 }
 
 } // namespace

@@ -23,6 +23,8 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/TempRegistry.h"
+#include "framework/foundation/DBExtRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QDir>
 #include <QTabWidget>
 #include <QDialog>
@@ -328,7 +331,6 @@ TEST_F(ComplaintCard, ADuplicateSavesItsCopy)
         EXPECT_EQ(card->HeldYear(), 2026) << "the copy's number is reserved by the database for the card";
         EXPECT_EQ(card->HeldNumber(), 72);
         EXPECT_EQ(reservations(), 1) << "everybody sees it at once";
-        addQuestion(card);
         card->acCommit->trigger();
     });
     EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
@@ -337,7 +339,11 @@ TEST_F(ComplaintCard, ADuplicateSavesItsCopy)
     EXPECT_EQ(data.RefreshMode, 1);
     EXPECT_NE(data.Id.ToInt(), id);
     EXPECT_EQ(appealsInJournal(), 2);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:ID"), {data.Id.ToInt()}), 1);
+    // The copy carries the question, as registered, and is saved as it stands.
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:ID AND "
+                                   "COMPL_QUESTION_CONTENT='Ремонт даху' AND COMPL_QUESTION_FILLING_PHASE=0"),
+                    {data.Id.ToInt()}),
+              1);
 
     // A cancelled copy leaves nothing.
     TSimpleDocEditData cancelled;
@@ -356,7 +362,7 @@ TEST_F(ComplaintCard, TheShortDescriptionOfAnAppeal)
     asEdit(data, id);
     QString title = QStringLiteral("untouched");
     bool described = false;
-    run(data, [&](TComplaintEditorForm* card) { described = card->GetComplaintDocTitle(title); });
+    run(data, [&](TComplaintEditorForm* card) { described = card->BuildDocumentTitle(title); });
     ASSERT_TRUE(described);
     EXPECT_EQ(title, QStringLiteral("Пропозиція %1-43 від %2, Петренко Петро, вул. Садова, 1, \"Ремонт даху\"")
                          .arg(journal_)
@@ -1028,6 +1034,377 @@ TEST_F(ComplaintCard, ObtainingWaysOpenFromTheCardAndHandTheirSummaryBack)
     EXPECT_EQ(corr, QStringLiteral("Лист облради № 5"));
     EXPECT_TRUE(changed);
     EXPECT_EQ(appealsInJournal(), 0) << "the card's Cancel took the stored appeal back";
+}
+
+// A window of another subsystem, answered at once: what it does with its opening record is the
+// test's; it leaves as a cancelled window does.
+static void registerDouble(TWindowCode code, std::function<void(TDBFormFilter*, TIBTransaction*)> act)
+{
+    RegisterWindow(code, [act](const TWindowOpenArgs& a) -> TDBExtForm* {
+        act(a.OpenParams, a.Transaction);
+        auto* form = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        form->ExecResult = 2;
+        form->deleteLater();
+        return form;
+    });
+}
+
+class ComplaintCardLinks : public ComplaintCardQuestions {
+protected:
+    void TearDown() override
+    {
+        for (TWindowCode code : {wcTaskDocuments, wcTasksAcc, wcDocOriginalsList})
+            RegisterWindow(code, {});
+        ComplaintCardQuestions::TearDown();
+    }
+    QString title(int number) const
+    {
+        return QStringLiteral("Пропозиція %1-%2 від %3, Петренко Петро, вул. Садова, 1")
+            .arg(journal_)
+            .arg(number)
+            .arg(DateToStr(EncodeDate(2026, 5, 4)));
+    }
+};
+
+TEST_F(ComplaintCardLinks, AnswersTasksAndOriginalsOpenWithTheAppealAndItsCurrentQuestion)
+{
+    const int id = storedAppeal(81);
+    const int question = count(QStringLiteral("SELECT MAX(COMPL_QUESTION_ID) FROM COMPLAINT_QUESTIONS WHERE "
+                                              "COMPLAINT_ID=:A"),
+                               {id});
+    int answers = 0, tasks = 0, originals = 0;
+    TTaskDocumentsFilter answered(nullptr, false);
+    QVariantList taskValues;
+    QString caption, kind;
+    bool originalsReadOnly = true;
+    TDateTime lockDate = -1;
+    Variant originalOf;
+    bool sameTransaction = false;
+    registerDouble(wcTaskDocuments, [&](TDBFormFilter* f, TIBTransaction*) {
+        ++answers;
+        if (auto* filter = dynamic_cast<TTaskDocumentsFilter*>(f)) {
+            answered.ObjectType = filter->ObjectType;
+            answered.ObjectData.Assign(filter->ObjectData);
+        }
+    });
+    registerDouble(wcTasksAcc, [&](TDBFormFilter* f, TIBTransaction*) {
+        ++tasks;
+        if (auto* filter = dynamic_cast<TTasksFilter*>(f)) {
+            taskValues = {filter->OpenMode, filter->Document.Key.ToInt(), filter->Document.GetValue(0).ToString(),
+                          filter->Document.GetValue(1).ToBool(), filter->Document.GetValue(2).ToInt(),
+                          filter->Document.GetValue(3).ToInt()};
+            filter->Changed = true;
+        }
+    });
+    TComplaintEditorForm* opened = nullptr;
+    registerDouble(wcDocOriginalsList, [&](TDBFormFilter* f, TIBTransaction* transaction) {
+        ++originals;
+        sameTransaction = opened && transaction == opened->LocalDataModule->GetTransaction();
+        if (auto* filter = dynamic_cast<TDocOriginalsFilter*>(f)) {
+            caption = filter->Caption;
+            kind = filter->DocumentText;
+            originalsReadOnly = filter->ReadOnly;
+            lockDate = filter->LockDate;
+            originalOf = filter->DocumentId;
+            filter->OriginalsChanged = true;
+        }
+    });
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    bool onMain = true, onQuestions = false, changedByTasks = false, changedByOriginals = false;
+    run(data, [&](TComplaintEditorForm* card) {
+        opened = card;
+        onMain = card->acTaskDocuments->isEnabled() || card->acTasks->isEnabled();
+        toQuestions(card);
+        onQuestions = card->acTaskDocuments->isEnabled() && card->acTasks->isEnabled();
+        card->acTaskDocuments->trigger();
+        card->acTasks->trigger();
+        changedByTasks = card->WorkingRecord().Changed;
+        card->WorkingRecord().Changed = false;
+        ASSERT_TRUE(card->acOriginals->isEnabled());
+        EXPECT_EQ(card->OriginalsButton->text(), QStringLiteral("Оригінали"));
+        card->acOriginals->trigger();
+        changedByOriginals = card->WorkingRecord().Changed;
+    });
+    EXPECT_FALSE(onMain) << "the answers and the tasks are of the questions page";
+    EXPECT_TRUE(onQuestions);
+    ASSERT_EQ(answers, 1);
+    EXPECT_EQ(answered.ObjectType, 3);
+    EXPECT_EQ(answered.ObjectData.Key.ToInt(), question);
+    EXPECT_EQ(answered.ObjectData.GetValue(0).ToString(), title(81) + QStringLiteral(", \"Ремонт даху\""));
+    ASSERT_EQ(tasks, 1);
+    EXPECT_EQ(taskValues, (QVariantList{1, id, title(81) + QStringLiteral(", \"Ремонт даху\""), false, question, journal_}));
+    EXPECT_TRUE(changedByTasks) << "what the task register wrote is the card's to commit";
+    ASSERT_EQ(originals, 1);
+    EXPECT_TRUE(sameTransaction);
+    EXPECT_EQ(caption, title(81) + QStringLiteral(" - оригінали"));
+    EXPECT_EQ(kind, QStringLiteral("Пропозиція"));
+    EXPECT_FALSE(originalsReadOnly);
+    EXPECT_EQ(lockDate, 0) << "a user who may change handed-over appeals changes every original";
+    EXPECT_EQ(originalOf.ToInt(), id);
+    EXPECT_TRUE(changedByOriginals);
+}
+
+TEST_F(ComplaintCardLinks, OriginalsOfAUserWhoMayChangeOnlyRegisteredAppealsAreProtectedBeforeTheHandOver)
+{
+    const int id = storedAppeal(82);
+    handOver(id);
+    bool readOnly = false;
+    TDateTime lockDate = 0;
+    registerDouble(wcDocOriginalsList, [&](TDBFormFilter* f, TIBTransaction*) {
+        if (auto* filter = dynamic_cast<TDocOriginalsFilter*>(f)) {
+            readOnly = filter->ReadOnly;
+            lockDate = filter->LockDate;
+        }
+    });
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    data.ACCESS_RIGHTS = 0x003;
+    run(data, [&](TComplaintEditorForm* card) { card->acOriginals->trigger(); });
+    EXPECT_FALSE(readOnly);
+    EXPECT_EQ(lockDate, EncodeDate(2026, 5, 5) + EncodeTime(10, 0, 0, 0)) << "the last hand-over";
+
+    // Without either change right the originals are only shown.
+    TSimpleDocEditData viewer;
+    asEdit(viewer, id);
+    viewer.ACCESS_RIGHTS = 0x001;
+    lockDate = -1;
+    run(viewer, [&](TComplaintEditorForm* card) { card->acOriginals->trigger(); });
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(lockDate, 0);
+}
+
+TEST_F(ComplaintCardLinks, WithoutQuestionsOrTheOriginalsModuleNothingOpens)
+{
+    int opened = 0;
+    for (TWindowCode code : {wcTaskDocuments, wcTasksAcc, wcDocOriginalsList})
+        registerDouble(code, [&](TDBFormFilter*, TIBTransaction*) { ++opened; });
+    TSimpleDocEditData data;
+    asNew(data);
+    bool offered = true;
+    const TRun fresh = run(data, [&](TComplaintEditorForm* card) {
+        fill(card);
+        toQuestions(card);
+        offered = card->acTaskDocuments->isEnabled() || card->acTasks->isEnabled();
+        card->acTaskDocumentsExecute();
+        card->acTasksExecute();
+    });
+    EXPECT_FALSE(offered) << "an empty questions list offers neither";
+    EXPECT_EQ(opened, 0);
+    EXPECT_TRUE(fresh.messages.isEmpty()) << fresh.messages.join(u'|').toStdString();
+
+    // Another version of the originals module: the function is not there.
+    const int id = storedAppeal(83);
+    write(QStringLiteral("UPDATE SYS_PROGRAM_UNITS SET UNIT_VERSION_NUM=2 WHERE UNIT_SYS_CODE='ORIG2'"));
+    TSimpleDocEditData edit;
+    asEdit(edit, id);
+    const TRun r = run(edit, [&](TComplaintEditorForm* card) { card->acOriginals->trigger(); });
+    write(QStringLiteral("UPDATE SYS_PROGRAM_UNITS SET UNIT_VERSION_NUM=1 WHERE UNIT_SYS_CODE='ORIG2'"));
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(r.messages.size(), 1) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(r.messages[0], QString(Asr::_msgModuleFunctionDontExists));
+}
+
+// The question card's double: it does to the record and the transaction what the test asks and
+// answers with the given result.
+class ComplaintCardQuestionRecords : public ComplaintCard {
+protected:
+    void TearDown() override
+    {
+        ShowComplQuestionEditor.Register({});
+        ComplaintCard::TearDown();
+    }
+    void questionCard(std::function<int(TComplQuestionData&, TIBTransaction*)> act)
+    {
+        ShowComplQuestionEditor.Register(
+            [act](TComplQuestionData& question, QWidget*, TIBDatabase*, TIBTransaction* transaction) -> TDBExtForm* {
+                auto* form = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+                form->ExecResult = act(question, transaction);
+                return form;
+            });
+    }
+    QString committedContents(int appeal)
+    {
+        return write(QStringLiteral("SELECT LIST(COMPL_QUESTION_CONTENT, '|') FROM (SELECT COMPL_QUESTION_CONTENT FROM "
+                                    "COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A ORDER BY COMPL_QUESTION_NUM)"),
+                     {appeal})
+            .toString();
+    }
+};
+
+TEST_F(ComplaintCardQuestionRecords, QuestionsAcceptedInAnUnchangedAppealAreCommittedByOk)
+{
+    const int id = storedAppeal(91);
+    int shown = 0;
+    QString loaded;
+    questionCard([&](TComplQuestionData& question, TIBTransaction* transaction) {
+        ++shown;
+        if (question.HasId()) {
+            loaded = question.COMPL_QUESTION_CONTENT;
+            question.COMPL_QUESTION_CONTENT = QStringLiteral("Ремонт даху і стін");
+        } else {
+            // A new question is stored by the question card itself, in the card's transaction.
+            question.Id = Variant(Scalar(*transaction, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, "
+                                                                      "COMPL_QUESTION_CONTENT) VALUES (:A, 'Чернетка') "
+                                                                      "RETURNING COMPL_QUESTION_ID"),
+                                         {id})
+                                      .toInt());
+            question.COMPL_QUESTION_CONTENT = QStringLiteral("Освітлення вулиці");
+        }
+        return 1;
+    });
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    bool enabled = false;
+    const TRun r = run(
+        data,
+        [&](TComplaintEditorForm* card) {
+            toQuestions(card);
+            enabled = card->acEditQuestion->isEnabled() && card->acAddQuestion->isEnabled();
+            card->acEditQuestion->trigger();
+            card->acAddQuestion->trigger();
+            EXPECT_TRUE(card->WorkingRecord().Changed);
+            EXPECT_EQ(committedContents(id), QStringLiteral("Ремонт даху")) << "pending in the card's transaction";
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(loaded, QStringLiteral("Ремонт даху")) << "the question card gets the stored question";
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(data.RefreshMode, 2);
+    EXPECT_EQ(committedContents(id), QStringLiteral("Ремонт даху і стін|Освітлення вулиці"));
+}
+
+TEST_F(ComplaintCardQuestionRecords, AQuestionCardLeftWithoutOkTakesItsQuestionAndTheCopyBack)
+{
+    const int id = storedAppeal(92);
+    int result = 2;
+    bool unchangedAccept = false;
+    questionCard([&](TComplQuestionData& question, TIBTransaction* transaction) {
+        if (!question.HasId())
+            question.Id = Variant(Scalar(*transaction, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, "
+                                                                      "COMPL_QUESTION_CONTENT) VALUES (:A, 'Скасоване') "
+                                                                      "RETURNING COMPL_QUESTION_ID"),
+                                         {id})
+                                      .toInt());
+        return unchangedAccept ? 1 : result;
+    });
+    GetApplicationSettings().Confirmations.DuplicateRecord = false;
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    int inCard = -1;
+    bool changed = true;
+    run(data, [&](TComplaintEditorForm* card) {
+        toQuestions(card);
+        card->acAddQuestion->trigger();
+        card->acDuplicateQuestion->trigger();
+        // An edit accepted without a change writes nothing either.
+        unchangedAccept = true;
+        card->acEditQuestion->trigger();
+        inCard = Scalar(*card->LocalDataModule->GetTransaction(),
+                        QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"), {id})
+                     .toInt();
+        changed = card->WorkingRecord().Changed;
+        card->acCommit->trigger();
+    });
+    GetApplicationSettings().Confirmations.DuplicateRecord = true;
+    EXPECT_EQ(inCard, 1) << "the added question and the copy were rolled back to the savepoint";
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(data.RefreshMode, 0) << "nothing to save";
+    EXPECT_EQ(committedContents(id), QStringLiteral("Ремонт даху"));
+}
+
+TEST_F(ComplaintCardQuestionRecords, ACopiedQuestionStartsAtRegistration)
+{
+    const int id = storedAppeal(93);
+    write(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, FIRST_OFFICIAL_ID=:P, "
+                         "FIRST_OFFICIAL_DATE=TIMESTAMP '2026-05-05 10:00' WHERE COMPLAINT_ID=:A"),
+          {official_, id});
+    TComplQuestionData copy;
+    questionCard([&](TComplQuestionData& question, TIBTransaction*) {
+        copy.Id = question.Id;
+        copy.COMPL_QUESTION_FILLING_PHASE = question.COMPL_QUESTION_FILLING_PHASE;
+        copy.COMPL_QUESTION_CONTENT = question.COMPL_QUESTION_CONTENT;
+        copy.FIRST_OFFICIAL_DATE = question.FIRST_OFFICIAL_DATE;
+        return 1;
+    });
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    const TRun r = run(
+        data,
+        [&](TComplaintEditorForm* card) {
+            toQuestions(card);
+            card->acDuplicateQuestion->trigger();
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    ASSERT_GE(r.messages.size(), 1);
+    EXPECT_EQ(r.messages[0], QString(Acsr::_strComplQuestionDupC));
+    EXPECT_TRUE(copy.HasId());
+    EXPECT_EQ(copy.COMPL_QUESTION_FILLING_PHASE, 0);
+    EXPECT_EQ(copy.FIRST_OFFICIAL_DATE, 0);
+    EXPECT_EQ(copy.COMPL_QUESTION_CONTENT, QStringLiteral("Ремонт даху"));
+    EXPECT_EQ(committedContents(id), QStringLiteral("Ремонт даху|Ремонт даху"));
+}
+
+TEST_F(ComplaintCard, LayoutValuesComeBackAsSaved)
+{
+    testsupport::TempRegistry registry;
+    const int id = storedAppeal(95);
+    TSimpleDocEditData first;
+    asEdit(first, id);
+    int savedPanel = 0;
+    run(first, [&](TComplaintEditorForm* card) {
+        card->AddressPopupRows = 9;
+        card->AddressPopupWidth = card->ScaleValue(333);
+        card->CorrespondentPanel->setFixedWidth(card->CorrespondentPanel->minimumSizeHint().width() + 40);
+        savedPanel = card->CorrespondentPanel->width();
+        std::unique_ptr<TBaseRegistryController> store = card->CreateSettingsStore();
+        ASSERT_TRUE(store && store->OpenKey(card->GetSettingsPath(true), true));
+        card->SaveSettings(sfSize, store.get());
+    });
+    TSimpleDocEditData second;
+    asEdit(second, id);
+    int rows = 0, width = 0, panel = 0, pickHeight = 0, rowHeight = 0;
+    run(second, [&](TComplaintEditorForm* card) {
+        card->LoadSettings(nullptr);
+        rows = card->AddressPopupRows;
+        width = card->UnscaleValue(card->AddressPopupWidth);
+        panel = card->CorrespondentPanel->width();
+        // The pick list opens with them.
+        write(QStringLiteral("UPDATE OR INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS, ADMIN_UNIT_ID) VALUES (:I, "
+                             "'вул. Ярославів Вал', :U) MATCHING (ADDRESS_ID)"),
+              {900095, unit_});
+        card->Beep = [](int, int) {};
+        card->FullAddressEdit->setText(QStringLiteral("вул. Ярос"));
+        card->ShowAddressPickList();
+        if (card->IsAddressPickListShown()) {
+            width = card->UnscaleValue(card->AddressPickList->width());
+            pickHeight = card->AddressPickList->height();
+            rowHeight = card->AddressPickList->verticalHeader()->defaultSectionSize();
+            card->CloseAddressPickList(false);
+        }
+    });
+    EXPECT_EQ(rows, 9);
+    EXPECT_NEAR(width, 333, 1);
+    EXPECT_NEAR(panel, savedPanel, 1);
+    EXPECT_EQ(pickHeight / std::max(rowHeight, 1), 9);
+
+    // A panel stored narrower than it can be comes back at its least width.
+    TSimpleDocEditData third;
+    asEdit(third, id);
+    int least = 0;
+    run(third, [&](TComplaintEditorForm* card) {
+        std::unique_ptr<TBaseRegistryController> store = card->CreateSettingsStore();
+        ASSERT_TRUE(store && store->OpenKey(card->GetSettingsPath(true), true));
+        store->WriteInteger(QStringLiteral("CorrDocumentWidth"), 1);
+        card->LoadSettings(store.get());
+        panel = card->CorrespondentPanel->width();
+        least = card->CorrespondentPanel->minimumSizeHint().width();
+    });
+    EXPECT_GE(panel, least);
+    EXPECT_GT(least, 1);
 }
 
 // ---- Address pick list ----------------------------------------------------------------------------
