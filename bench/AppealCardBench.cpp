@@ -2,7 +2,9 @@
 // its commit (the number reserved, the main page filled, the appeal stored on leaving it, one
 // question written in the card's transaction, OK), meant to stay under 0.3 s; and the search of
 // earlier declarants by Ctrl+Enter in the name, until the list of them shows and until the
-// choice is in the card, meant to stay under 0.5 s.
+// choice is in the card, meant to stay under 0.5 s; and the address pick list over 20,000
+// addresses of the handbook, from a typed beginning until its rows are in the list, meant to
+// stay under 0.2 s.
 //
 // Run:
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
@@ -29,6 +31,9 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QSignalBlocker>
+#include <QAbstractItemModel>
+#include <QTableView>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -170,6 +175,44 @@ CardRun declarantSearch(TIBDatabase& db)
     return r;
 }
 
+// The pick list of the full address: shown for a typed beginning, then narrowed by two more
+// letters, as the typing pause refreshes it.
+CardRun addressPickList(TIBDatabase& db)
+{
+    CardRun r;
+    TSimpleDocEditData data;
+    data.Action = TDBActionClass(typeid(TDBFAddRecord));
+    data.RegJournal.Key = Variant(1);
+    Script<TComplaintEditorForm> card([&](TComplaintEditorForm* f) {
+        f->Beep = [](int, int) {};
+        f->FullAddressEdit->setFocus();
+        {
+            const QSignalBlocker quiet(f->FullAddressEdit);
+            f->FullAddressEdit->setText(QStringLiteral("вул. Вулиця1"));
+        }
+        QElapsedTimer t;
+        t.start();
+        f->ShowAddressPickList();
+        r.listShown = double(t.nsecsElapsed()) / 1e6;
+        r.stored = f->IsAddressPickListShown();
+        {
+            const QSignalBlocker quiet(f->FullAddressEdit);
+            f->FullAddressEdit->setText(QStringLiteral("вул. Вулиця123"));
+        }
+        t.start();
+        f->RefreshAddressPickList(f->FullAddressEdit->text());
+        r.chosen = double(t.nsecsElapsed()) / 1e6;
+        r.listed = f->AddressPickList->model()->rowCount();
+        f->CloseAddressPickList(false);
+        f->acCancel->trigger();
+    });
+    ShowComplaintEditor(data, nullptr, &db, nullptr);
+    r.messages = card.Messages;
+    if (!r.stored || r.listed == 0)
+        r.messages << QStringLiteral("the address pick list showed nothing");
+    return r;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -206,6 +249,11 @@ int main(int argc, char** argv)
             "INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT) VALUES (:C, 'Питання ' || :I); "
             "I = I + 1; END END")
                                       .arg(kAppeals));
+        // The address handbook: 20,000 streets of one unit.
+        ExecuteBenchStatement(db, QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 20000) DO BEGIN "
+            "INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS, ADMIN_UNIT_ID, COMMENT) VALUES (:I, 'вул. Вулиця' || :I, 1, "
+            "'Довідник'); I = I + 1; END END"));
         RecomputeIndexStatistics(db);
         RegisterAppealCardWindows();
         auto& settings = GetApplicationSettings();
@@ -225,8 +273,10 @@ int main(int argc, char** argv)
         const Ids ids;
         newAppeal(db, ids); // warms the caches and the statements' compilation
         declarantSearch(db);
-        QList<double> shown, committed, listShown, chosen;
+        addressPickList(db);
+        QList<double> shown, committed, listShown, chosen, pickShown, pickNarrowed;
         QStringList messages;
+        int picked = 0;
         for (int i = 0; i < kRuns; ++i) {
             const CardRun a = newAppeal(db, ids);
             shown << a.shown;
@@ -234,14 +284,19 @@ int main(int argc, char** argv)
             const CardRun s = declarantSearch(db);
             listShown << s.listShown;
             chosen << s.chosen;
-            messages << a.messages << s.messages;
+            const CardRun p = addressPickList(db);
+            pickShown << p.listShown;
+            pickNarrowed << p.chosen;
+            picked = p.listed;
+            messages << a.messages << s.messages << p.messages;
         }
         std::printf("appeals: %d of one journal, a thousand declarants\n", kAppeals);
         std::printf("new appeal, card shown:              %8.1f ms\n", Best(shown));
         std::printf("new appeal, card open to committed:  %8.1f ms (target under 300)\n", Best(committed));
         std::printf("declarant search, list shown:        %8.1f ms\n", Best(listShown));
         std::printf("declarant search, choice in the card:%8.1f ms (target under 500)\n", Best(chosen));
-        std::printf("address pick list: not measured (not in this build)\n");
+        std::printf("address pick list of 20,000, shown:  %8.1f ms (target under 200)\n", Best(pickShown));
+        std::printf("address pick list, narrowed to %3d:  %8.1f ms (target under 200)\n", picked, Best(pickNarrowed));
         for (const QString& m : messages)
             std::printf("message: %s\n", m.toUtf8().constData());
         return messages.isEmpty() ? 0 : 1;

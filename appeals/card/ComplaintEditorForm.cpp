@@ -212,6 +212,7 @@ TComplaintEditorForm::~TComplaintEditorForm()
 {
     // A card freed without closing (a refusal, an error) holds nothing back either.
     ReleaseFreeComplaintNumber();
+    closeAddressQuery();
     if (questionsQuery_)
         QuestionsGrid->SetDataSet(nullptr);
 }
@@ -2755,33 +2756,79 @@ bool TComplaintEditorForm::IsAddressPickListShown() const
     return AddressPickList && AddressPickList->isVisible();
 }
 
+bool TComplaintEditorForm::fetchAddressRows(int count)
+{
+    if (!addressQuery_)
+        return false;
+    TIBSQL& query = *addressQuery_;
+    for (int i = 0; i < count; ++i) {
+        if (query.Eof()) {
+            closeAddressQuery();
+            return false;
+        }
+        auto* address = new QStandardItem(query.FieldByName(QStringLiteral("ADDRESS")).AsString());
+        address->setData(query.FieldByName(QStringLiteral("ADDRESS_ID")).AsVariant().ToQVariant(), Qt::UserRole);
+        address->setData(query.FieldByName(QStringLiteral("ADDRESS")).IsNull(), Qt::UserRole + 1);
+        address->setData(query.FieldByName(QStringLiteral("ADMIN_UNIT_ID")).AsVariant().ToQVariant(), Qt::UserRole + 2);
+        address->setData(query.FieldByName(QStringLiteral("ADMIN_UNIT_NAME")).AsString(), Qt::UserRole + 3);
+        addressRows_->appendRow({address, new QStandardItem(query.FieldByName(QStringLiteral("COMMENT")).AsString())});
+        query.Next();
+    }
+    if (query.Eof()) {
+        closeAddressQuery();
+        return false;
+    }
+    return true;
+}
+
+void TComplaintEditorForm::closeAddressQuery()
+{
+    if (addressFetchTimer_)
+        addressFetchTimer_->stop();
+    if (addressQuery_) {
+        try {
+            addressQuery_->Close();
+        } catch (const EIBError&) {
+            // Closing a read-only cursor loses nothing.
+        }
+        addressQuery_.reset();
+    }
+}
+
 bool TComplaintEditorForm::RefreshAddressPickList(const QString& text)
 {
+    closeAddressQuery();
     addressRows_->clear();
     if (!addressTransaction_) {
         addressTransaction_ = new TIBTransaction(Database);
         addressTransaction_->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"),
                                          QStringLiteral("rec_version"), QStringLiteral("nowait")};
     }
+    if (!addressFetchTimer_) {
+        addressFetchTimer_ = new QTimer(this);
+        addressFetchTimer_->setInterval(0);
+        connect(addressFetchTimer_, &QTimer::timeout, this, [this] {
+            try {
+                fetchAddressRows(500);
+            } catch (const EIBError& e) {
+                closeAddressQuery();
+                ProcessDatabaseError(LocalDataModule, e, kReadContext, this, {}, true);
+            }
+        });
+    }
     try {
         if (!addressTransaction_->InTransaction())
             addressTransaction_->StartTransaction();
-        TIBSQL query(Database, addressTransaction_);
-        query.SetSQLText(QStringLiteral("SELECT ADDRESS_ID, ADDRESS, ADMIN_UNIT_ID, ADMIN_UNIT_NAME, COMMENT FROM "
-                                        "ADDRESSES_POPUP_VIEW WHERE ADDRESS LIKE :ADDRESS ORDER BY ADDRESS"));
-        query.ParamByName(QStringLiteral("ADDRESS")).SetAsString(ResolutionTemplatesSearchText(text.trimmed()));
-        query.ExecQuery();
-        while (!query.Eof()) {
-            auto* address = new QStandardItem(query.FieldByName(QStringLiteral("ADDRESS")).AsString());
-            address->setData(query.FieldByName(QStringLiteral("ADDRESS_ID")).AsVariant().ToQVariant(), Qt::UserRole);
-            address->setData(query.FieldByName(QStringLiteral("ADDRESS")).IsNull(), Qt::UserRole + 1);
-            address->setData(query.FieldByName(QStringLiteral("ADMIN_UNIT_ID")).AsVariant().ToQVariant(), Qt::UserRole + 2);
-            address->setData(query.FieldByName(QStringLiteral("ADMIN_UNIT_NAME")).AsString(), Qt::UserRole + 3);
-            addressRows_->appendRow({address, new QStandardItem(query.FieldByName(QStringLiteral("COMMENT")).AsString())});
-            query.Next();
-        }
-        query.Close();
+        addressQuery_ = std::make_unique<TIBSQL>(Database, addressTransaction_);
+        addressQuery_->SetSQLText(QStringLiteral("SELECT ADDRESS_ID, ADDRESS, ADMIN_UNIT_ID, ADMIN_UNIT_NAME, COMMENT FROM "
+                                                 "ADDRESSES_POPUP_VIEW WHERE ADDRESS LIKE :ADDRESS ORDER BY ADDRESS"));
+        addressQuery_->ParamByName(QStringLiteral("ADDRESS")).SetAsString(ResolutionTemplatesSearchText(text.trimmed()));
+        addressQuery_->ExecQuery();
+        // More than a screenful tells the count is neither none nor one; the rest follows.
+        if (fetchAddressRows(AddressPopupRows * 4))
+            addressFetchTimer_->start();
     } catch (const EIBError& e) {
+        closeAddressQuery();
         if (addressTransaction_->InTransaction())
             addressTransaction_->Rollback();
         ProcessDatabaseError(LocalDataModule, e, kReadContext, this, {}, true);
@@ -2894,6 +2941,7 @@ void TComplaintEditorForm::CloseAddressPickList(bool take)
     }
     FullAddressEdit->deselect();
     FullAddressEdit->end(false);
+    closeAddressQuery();
     addressRows_->clear();
     if (addressTransaction_ && addressTransaction_->InTransaction()) {
         try {

@@ -22,6 +22,7 @@ class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 class QTimer;
+class TIBSQL;
 class TIBTransaction;
 class TComplaintData;
 class TComplQuestionData;
@@ -256,6 +257,13 @@ private:
     bool addressPickListKey(QKeyEvent* event);
     QStandardItemModel* addressRows_ = nullptr;
     TIBTransaction* addressTransaction_ = nullptr;
+    // The list's open statement: the first rows fill the list at once, the rest follow in
+    // batches between events, so that a short beginning typed over a large handbook shows at once.
+    std::unique_ptr<TIBSQL> addressQuery_;
+    QTimer* addressFetchTimer_ = nullptr;
+    // Appends up to the count of rows; false once the statement has no more (it is then closed).
+    bool fetchAddressRows(int count);
+    void closeAddressQuery();
     char16_t lastAddressChar_ = 0;
     bool addressOneMatch_ = false;
     bool addressClosing_ = false;

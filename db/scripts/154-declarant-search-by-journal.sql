@@ -1,10 +1,14 @@
 -- The declarants offered again are searched among many thousand appeals: the user's rights and
 -- viewing period are taken once for each journal and only then compared with each appeal's
--- date, which gives the same rows as asking the rights of every appeal.
+-- date, which gives the same rows as asking the rights of every appeal. The handbook names
+-- are grouped beside their keys, so they are compared as stored: the case-blind comparison
+-- of the names and addresses typed into appeals is the one the grouping needs.
 CREATE OR ALTER VIEW DECLARANT_AUTO_COMPLITE_VIEW AS
 SELECT C.REG_JOURNAL_ID, C.COMPLAINT_ID, C.DECLARANT_NAME, C.DECLARANT_SEX, C.ADDRESS_ID, C.ADDRESS,
-  C.DECLARANT_CATEGORY_ID, DC.CATEGORY_SHORT_NAME, DC.CATEGORY_FULL_NAME, C.DECLARANT_SOCIAL_STATUS_ID,
-  SS.SOCIAL_STATUS_NAME, C.ADMIN_UNIT_ID, AU.NAME AS ADMIN_UNIT_NAME, C.TELEPHONE
+  C.DECLARANT_CATEGORY_ID, DC.CATEGORY_SHORT_NAME COLLATE UTF8 AS CATEGORY_SHORT_NAME,
+  DC.CATEGORY_FULL_NAME COLLATE UTF8 AS CATEGORY_FULL_NAME, C.DECLARANT_SOCIAL_STATUS_ID,
+  SS.SOCIAL_STATUS_NAME COLLATE UTF8 AS SOCIAL_STATUS_NAME, C.ADMIN_UNIT_ID, AU.NAME COLLATE UTF8 AS ADMIN_UNIT_NAME,
+  C.TELEPHONE
 FROM (
   -- Grouped, so that each journal's values are computed once and kept, not for every appeal.
   SELECT J.REG_JOURNAL_ID,
