@@ -296,7 +296,7 @@ int main(int argc, char** argv)
         std::printf("declarant search, list shown:        %8.1f ms\n", Best(listShown));
         std::printf("declarant search, choice in the card:%8.1f ms (target under 500)\n", Best(chosen));
         std::printf("address pick list of 20,000, shown:  %8.1f ms (target under 200)\n", Best(pickShown));
-        std::printf("address pick list, narrowed to %3d:  %8.1f ms (target under 200)\n", picked, Best(pickNarrowed));
+        std::printf("address pick list, narrowed (%3d):   %8.1f ms (target under 200)\n", picked, Best(pickNarrowed));
         for (const QString& m : messages)
             std::printf("message: %s\n", m.toUtf8().constData());
         return messages.isEmpty() ? 0 : 1;

@@ -1,5 +1,9 @@
 -- The questions of an appeal as the appeal card hands them to the question card: one question
--- with the names of what it refers to, and the copy of a question within its appeal.
+-- with the names of what it refers to, and the copy of a question within its appeal; and the
+-- order of the address handbook, in which the card's pick list reads its first rows of a large
+-- handbook without sorting every match first.
+
+CREATE INDEX IX_ADDRESSES_ADDRESS ON ADDRESSES (ADDRESS);
 
 SET TERM ^ ;
 
