@@ -50,6 +50,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -1050,6 +1051,47 @@ TEST_F(RegisterTasks, OriginalsOfTheAppealOnceTheirWindowRegisters)
     EXPECT_EQ(document.toInt(), appeals()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger());
     EXPECT_TRUE(caption.endsWith(QStringLiteral(" - оригінали"))) << caption.toStdString();
     EXPECT_FALSE(readOnly);
+    RegisterWindow(wcDocOriginalsList, {});
+}
+
+// A user who may change originals only from the appeal's last hand-over or task on gets that
+// moment as the list's limit: here the task, given after the questions were handed over.
+TEST_F(RegisterTasks, OriginalsLimitedToTheLastHandOverOrTask)
+{
+    openWithTask();
+    if (HasFatalFailure())
+        return;
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET FIRST_OFFICIAL_DATE=TIMESTAMP '2026-03-12 09:00' "
+                                  "WHERE COMPLAINT_ID=:A"),
+               {appeals()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger()});
+        Scalar(tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+                                  "VALUES (1, 'register-tests', 'Перевірка реєстру') MATCHING (USER_ID)"));
+        Scalar(tr, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (1, :J, 35)"),
+               {appeals()->FieldByName(QStringLiteral("REG_JOURNAL_ID")).AsInteger()});
+        Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    });
+    TDateTime lockDate = 0, referenceDate = 0;
+    bool readOnly = true;
+    RegisterWindow(wcDocOriginalsList, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
+        if (auto* f = dynamic_cast<TDocOriginalsFilter*>(args.OpenParams)) {
+            lockDate = f->LockDate;
+            referenceDate = f->ReferenceDate;
+            readOnly = f->ReadOnly;
+        }
+        return nullptr;
+    });
+    form_->RefreshRecords(Variant(), nullptr, true);
+    form_->OriginalsModulePresent = true;
+    form_->RoradozuroGrid->setFocus();
+    ASSERT_TRUE(form_->acOriginals->isEnabled());
+    form_->acOriginals->trigger();
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_FALSE(readOnly);
+    ASSERT_NE(lockDate, 0.0);
+    // The task was given today, after the hand-over of March.
+    EXPECT_EQ(std::floor(lockDate), Date());
+    EXPECT_EQ(referenceDate, lockDate);
     RegisterWindow(wcDocOriginalsList, {});
 }
 
