@@ -39,10 +39,12 @@
 #include "shell/Csr.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Messageeditor.h"
+#include "shell/Reportdialoglaunchers.h"
 #include "shell/Systemversionchecker.h"
 #include "shell/Windowdispatcher.h"
 #include "lookups/PersonalizedLookUps.h"
 #include "shell/Appealrecords.h"
+#include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 
 #include <QAction>
@@ -109,6 +111,7 @@ const ResourceString _strTaskACExecutionOverdue = RS("Виконання по д
 const ResourceString _strComplaintHasOriginals = RS("Присутні оригінали звернення");
 const ResourceString _strComplQuestionExecutionOverdue = RS("Виконання по питанню звернення прострочене");
 const ResourceString _strTaskExecutionOverdue = RS("Виконання по дорученню прострочене");
+const ResourceString _strDocOriginalCaption = RS("%s - оригінали");
 const ResourceString _strTaskDocumentsHaveOriginals = RS("Присутні оригінали документів по дорученню");
 const ResourceString _strTaskExecutiveTypesKeyList = RS("В\r\nС\r\nД");
 const ResourceString _strAddProperty = RS("Додатковий реквізит");
@@ -257,6 +260,14 @@ TComplaintAccountingForm::TComplaintAccountingForm(QWidget* owner, TIBDatabase* 
                 0, [this](TIBQuery* q, TQueryKind k, const Variant& a, const Variant& b) { SetQueryParams(q, k, a, b); });
         };
 
+    // The analysis of a list once the data analysis is there; its errors are shown over the
+    // register, never dropped.
+    if (ShowAggregatePreview.IsRegistered())
+        for (TDBExtGrid* grid : {RoradozuroGrid, QuestionsGrid})
+            grid->OnDataAggregate = [this](QObject* sender) {
+                RunUserAction(this, [this, sender] { GridDataAggregate(qobject_cast<TDBExtGrid*>(sender)); });
+            };
+
     if (GetApplicationSettings().DateMaskedEdit)
         for (TLazyEdit* edit : {TermStartEdit, TermStopEdit, ConsiderationStartEdit, ConsiderationStopEdit})
             edit->SetEditMask(kDateMask);
@@ -401,6 +412,7 @@ void TComplaintAccountingForm::buildWindow()
     executivesSplitter->addWidget(TasksPanel);
     executivesSplitter->setStretchFactor(0, 1);
     executivesSplitter->setSizes({ScaleValue(500), ScaleValue(238)});
+    connect(executivesSplitter, &QSplitter::splitterMoved, this, [this] { UpdateSizeLimits(); });
     DetailPanel = new QWidget;
     DetailPanel->setObjectName(QStringLiteral("DetailPanel"));
     DetailPanel->setMinimumHeight(ScaleValue(110));
@@ -416,6 +428,7 @@ void TComplaintAccountingForm::buildWindow()
     detailSplitter->addWidget(DetailPanel);
     detailSplitter->setStretchFactor(0, 1);
     detailSplitter->setSizes({ScaleValue(260), ScaleValue(110)});
+    connect(detailSplitter, &QSplitter::splitterMoved, this, [this] { UpdateSizeLimits(); });
 
     MainPanel = new QWidget(this);
     MainPanel->setObjectName(QStringLiteral("MainPanel"));
@@ -810,6 +823,10 @@ void TComplaintAccountingForm::setUpLookupColumns()
     images_(QuestionsGrid, "MAIN_IS_OVERDUE", 1, 1, 2, tick, _strTaskMCExecutionOverdue);
     images_(QuestionsGrid, "ADD_IS_OVERDUE", 1, 1, 2, tick, _strTaskACExecutionOverdue);
     images_(TasksGrid, "TASK_STAGE_TYPE", 0, 7, 8, Csr::_strTaskStagesKeyList, Csr::_strTaskStagesList);
+    FindExtColumn(TasksGrid, QStringLiteral("TASK_STAGE_TYPE"))->OnDataHintShow =
+        [this](TDBExtGrid* grid, TDBExtGridColumn* column, int row, TDataHintParams& params, bool& processed) {
+            TaskStageDataHintShow(grid, column, row, params, processed);
+        };
     images_(TasksGrid, "IS_GUILT", 1, 1, 2, tick, _strTaskExecutionOverdue);
     images_(TasksGrid, "ORIGINALS", 1, 1, 7, tick, _strTaskDocumentsHaveOriginals);
     const auto picks = [this](const char* field, int first, const QString& texts) {
@@ -868,8 +885,7 @@ void TComplaintAccountingForm::buildActions()
                acActivateDataGrid, acRefreshRecords, acClearFilters, acAdvFiltering, acSaveSettings, acResetSettings,
                acMainButtonsState, acPrint, acPrintPreview, acRegJournals, acAddRegJournals, acChangeDocRegJournal,
                acCommonDocInfo, acDocumentsRegistry, acQuestionsCount, acDeclarantsCount});
-    // The registration-control card and its preview wait for their dialog: they stay out of the
-    // record group (see updateRecordGroup).
+    // The registration-control card and its preview wait for their dialog (see updateRecordGroup).
     acSelRowsCount = new TDBGSelRowsCountAction(this);
     acSortManager = new TDBGSortManagerAction(this);
     acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
@@ -884,6 +900,9 @@ void TComplaintAccountingForm::buildActions()
     connect(acMakeAffair, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acMakeAffairExecute(); }); });
     acAnswerNumber = plainAction(this, "acAnswerNumber", QStringLiteral("Номери відповідей"),
                                  QKeySequence(Qt::ALT | Qt::Key_F7));
+    connect(acMakeAddControlCards, &QAction::triggered, this,
+            [this] { RunUserAction(this, [this] { acMakeAddControlCardsExecute(); }); });
+    connect(acAnswerNumber, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acAnswerNumberExecute(); }); });
     acClose = plainAction(this, "acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
     connect(acClose, &QAction::triggered, this, &QWidget::close);
     acImport = plainAction(this, "acImport", QString());
@@ -1020,6 +1039,7 @@ void TComplaintAccountingForm::buildActions()
     acTaskDocuments = plainAction(this, "acTaskDocuments", QStringLiteral("Відповіді"), QKeySequence(Qt::Key_F9));
     acTaskDocumentsII = plainAction(this, "acTaskDocumentsII", QStringLiteral("Відповіді"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
     acOriginals = plainAction(this, "acOriginals", QStringLiteral("Оригінали"), QKeySequence(Qt::Key_F12));
+    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
     acToExecute = plainAction(this, "acToExecute", QStringLiteral("Передати на розгляд"), QKeySequence(Qt::CTRL | Qt::Key_E));
     acAllDocMaterials = plainAction(this, "acAllDocMaterials", QStringLiteral("Матеріали"), QKeySequence(Qt::ALT | Qt::Key_F9));
     for (QAction* a : {acMakeAffair, acMakeAddControlCards, acAnswerNumber, acTaskStagesList, acChangeStageAsManager,
@@ -1032,6 +1052,7 @@ void TComplaintAccountingForm::buildActions()
     for (QAction* a : {acChangeStageAsExecutive, acChangeStageAsManager})
         connect(a, &QAction::triggered, this, [this, a] { RunUserAction(this, [this, a] { acChangeStateExecute(a); }); });
     connect(acToExecute, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acToExecuteExecute(); }); });
+    connect(acOriginals, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acOriginalsExecute(); }); });
     SetComponentTag(acAllTasks, 0);
     SetComponentTag(acSelfTasks, 1);
     SetComponentTag(acExternalTasks, 2);
@@ -1604,6 +1625,97 @@ void TComplaintAccountingForm::DoOtherAction(TDBActionClass actionClass, TDBFCus
         SelectAdditionalJournals();
     else if (actionClass == TDBActionClass(typeid(TDBFChangeDocRegJournal)))
         ChangeRegJournal();
+    else if (actionClass == TDBActionClass(typeid(TDBFPrint)) || actionClass == TDBActionClass(typeid(TDBFPrintPreview)))
+        ShowRegisterCardReport(registerCardReportArgs(actionClass));
+}
+
+TQueryTextBuilder TComplaintAccountingForm::queryTextBuilder()
+{
+    return [this](const QString& f, TOrderBy o, TQueryKind k, TFilterConditions c, TJoins j, const QString& e) {
+        return BuildQueryText(f, o, k, c, j, e);
+    };
+}
+
+TQueryParamsFiller TComplaintAccountingForm::queryParamsFiller()
+{
+    return [this](TIBQuery* q, TQueryKind k, const Variant& a, const Variant& b) { SetQueryParams(q, k, a, b); };
+}
+
+TRegisterCardReportArgs TComplaintAccountingForm::registerCardReportArgs(TDBActionClass actionClass)
+{
+    TRegisterCardReportArgs args;
+    args.Owner = this;
+    args.Database = Database;
+    args.ActionClass = actionClass;
+    args.Grid = RoradozuroGrid;
+    args.CurrentJournal = &CurrentJournal;
+    args.BuildQueryText = queryTextBuilder();
+    args.Flags = 0;
+    args.SetQueryParams = queryParamsFiller();
+    return args;
+}
+
+void TComplaintAccountingForm::acMakeAddControlCardsExecute()
+{
+    if (!isActiveWindow())
+        return;
+    if (!CurrentJournal.HasValue()) {
+        ShowMessageBox(this, Crsr::_strDontSelectRegJournal, MB_ICONERROR);
+        return;
+    }
+    TAddControlCardRepArgs args;
+    args.Owner = this;
+    args.Print = [this](QWidget* dialog, TDBActionClass chosen, std::int32_t& stages, std::int32_t& types, TTerm& period,
+                        std::int32_t& flags, const QString& ids) {
+        TAddControlCardsChoice choice;
+        choice.TaskStagesMask = stages;
+        choice.TaskTypesMask = types;
+        choice.TaskFrom = period.StartTerm;
+        choice.TaskTo = period.StopTerm;
+        choice.Flags = flags;
+        return Printer().PrintAddControlCards(dialog, chosen, choice, integerItems(ids));
+    };
+    args.SetQueryParams = queryParamsFiller();
+    args.QueryOption = 0;
+    args.BuildQueryText = queryTextBuilder();
+    args.CurrentJournal = &CurrentJournal;
+    args.Grid = RoradozuroGrid;
+    args.Database = Database;
+    ShowAddControlCardReport(args);
+}
+
+void TComplaintAccountingForm::acAnswerNumberExecute()
+{
+    if (!isActiveWindow())
+        return;
+    RoradozuroGrid->clearSelection();
+    Variant id;
+    if (hasRows(AppealsQuery))
+        RoradozuroGrid->GetRecordId(id);
+    ShowComplAnswerNumbering(this, id, Database);
+}
+
+void TComplaintAccountingForm::GridDataAggregate(TDBExtGrid* grid)
+{
+    if (!grid || !ValidateFilters(Filters))
+        return;
+    TAggregatePreviewArgs args;
+    args.Owner = this;
+    args.Database = Database;
+    args.Grid = grid;
+    args.BuildQueryText = queryTextBuilder();
+    args.QueryKind = TQueryKind::FromCode(ComponentTag(grid));
+    args.Flags = 1;
+    args.Options = 0;
+    args.SetQueryParams = queryParamsFiller();
+    args.ExportHook = [this](const TDataExportSettingsArgs& request) { AggregateDataExport(request); };
+    ShowAggregatePreview(args);
+}
+
+void TComplaintAccountingForm::AggregateDataExport(const TDataExportSettingsArgs& request)
+{
+    ShowDataExportSettings(request.Owner, Database, nullptr, request.Grid, request.BuildQueryText, request.ExportOptions,
+                           request.SetQueryParams);
 }
 
 // ---- Data cycle -------------------------------------------------------------------------------
@@ -1683,8 +1795,11 @@ void TComplaintAccountingForm::openDetail(TEXIBQuery* detail, TEXIBQuery* master
 
 void TComplaintAccountingForm::updateRecordGroup(bool present)
 {
-    // The registration-control card and its preview open a dialog of the printed reports not
-    // built yet: they stay out of the group, and so disabled.
+    // The registration-control card and its preview join the group once their dialog is there.
+    if (present && ShowRegisterCardReport.IsRegistered())
+        SupportedActions.Add<TDBFPrint>().Add<TDBFPrintPreview>();
+    else
+        SupportedActions.Remove<TDBFPrint>().Remove<TDBFPrintPreview>();
     if (present)
         SupportedActions.Add<TDBFEditRecord>()
             .Add<TDBFDuplicateRecord>()
@@ -1700,14 +1815,14 @@ void TComplaintAccountingForm::updateRecordGroup(bool present)
             .Remove<TDBFCommonDocInfo>()
             .Remove<TDBFDocumentsRegistry>();
     acMakeAffair->setEnabled(present);
-    // The cover's followers, each only once the window or dialog it opens is there: the
-    // additional-control cards wait for their dialog.
-    acMakeAddControlCards->setEnabled(false);
+    // The cover's followers, each only once the window or dialog it opens is there.
+    acMakeAddControlCards->setEnabled(present && ShowAddControlCardReport.IsRegistered());
+    acAnswerNumber->setEnabled(present && ShowComplAnswerNumbering.IsRegistered());
     const bool tasks = present && IsWindowRegistered(wcTasksAcc);
     for (QAction* a : {acSelfTasks, acExternalTasks, acAllTasks})
         a->setEnabled(tasks);
-    // The originals list of an appeal is not opened from here yet.
-    acOriginals->setEnabled(false);
+    // The originals list of an appeal, once its window is there.
+    acOriginals->setEnabled(present && IsWindowRegistered(wcDocOriginalsList));
 }
 
 void TComplaintAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
@@ -1891,6 +2006,8 @@ void TComplaintAccountingForm::SetQuestionsVisible(bool visible)
 {
     if (DetailPanel->isVisibleTo(this) == visible)
         return;
+    // The limits follow the panes once the layout has placed them.
+    QTimer::singleShot(0, this, [this] { UpdateSizeLimits(); });
     DetailPanel->setVisible(visible);
     if (visible) {
         // The questions take a third of the height, at least their minimum.
@@ -1913,10 +2030,66 @@ void TComplaintAccountingForm::SetQuestionsVisible(bool visible)
     acTasksContentView->setEnabled(visible);
 }
 
+bool TComplaintAccountingForm::FormCanResize(int newWidth, int newHeight) const
+{
+    if (!isVisible())
+        return true;
+    const int dh = newHeight - height();
+    const int dw = newWidth - width();
+    const int detail = DetailPanel->isVisible() ? DetailPanel->height() : 0;
+    if (dh < 0
+        && (RoradozuroPanel->height() + dh < RoradozuroPanel->minimumHeight()
+            || MainPanel->height() + dh < RoradozuroPanel->minimumHeight() + detail))
+        return false;
+    if (dw < 0) {
+        const int tasks = TasksPanel->isVisible() ? TasksPanel->width() : 0;
+        if (QuestionsPanel->isVisible() && QuestionsPanel->width() + dw < QuestionsPanel->minimumWidth())
+            return false;
+        if (MainPanel->width() + dw < QuestionsPanel->minimumWidth() + tasks)
+            return false;
+    }
+    return true;
+}
+
+bool TComplaintAccountingForm::DetailPanelCanResize(int newHeight) const
+{
+    if (!isVisible())
+        return true;
+    const int d = newHeight - DetailPanel->height();
+    return d <= 0 || RoradozuroPanel->height() - d >= RoradozuroPanel->minimumHeight();
+}
+
+void TComplaintAccountingForm::UpdateSizeLimits()
+{
+    if (!isVisible())
+        return;
+    layout()->activate();
+    // The window gives way only as far as the appeals list keeps its minimum height beside the
+    // detail pane as it stands, and the questions their minimum width beside the tasks.
+    const int detail = DetailPanel->isVisible() ? DetailPanel->height() : 0;
+    const int rp = RoradozuroPanel->minimumHeight();
+    const int shrinkH = std::max(0, std::min(RoradozuroPanel->height() - rp, MainPanel->height() - rp - detail));
+    const int tasks = TasksPanel->isVisible() ? TasksPanel->width() : 0;
+    int shrinkW = MainPanel->width() - QuestionsPanel->minimumWidth() - tasks;
+    if (QuestionsPanel->isVisible())
+        shrinkW = std::min(shrinkW, QuestionsPanel->width() - QuestionsPanel->minimumWidth());
+    const QSize floor = layout()->minimumSize();
+    setMinimumSize(std::max({ScaleValue(747), floor.width(), width() - std::max(0, shrinkW)}),
+                   std::max(floor.height(), height() - shrinkH));
+}
+
+void TComplaintAccountingForm::showEvent(QShowEvent* event)
+{
+    TDBExtForm::showEvent(event);
+    QTimer::singleShot(0, this, [this] { UpdateSizeLimits(); });
+}
+
 void TComplaintAccountingForm::SetTasksContentVisible(bool visible)
 {
     if (ResolutionsPanel->isVisibleTo(QuestionsPanel) == visible)
         return;
+    // The limits follow the panes once the layout has placed them.
+    QTimer::singleShot(0, this, [this] { UpdateSizeLimits(); });
     ResolutionsPanel->setVisible(visible);
     if (visible) {
         const int total = resolutionsSplitter_->height();
@@ -1937,6 +2110,8 @@ void TComplaintAccountingForm::SetTasksVisible(bool visible)
 {
     if (TasksPanel->isVisibleTo(DetailPanel) == visible)
         return;
+    // The limits follow the panes once the layout has placed them.
+    QTimer::singleShot(0, this, [this] { UpdateSizeLimits(); });
     TasksPanel->setVisible(visible);
     if (visible) {
         if (isVisible()) {
@@ -2569,8 +2744,141 @@ void TComplaintAccountingForm::TasksGridDblClick()
         return;
     TasksGrid->clearSelection();
     TaskActionsUpdate();
-    if (!(QApplication::keyboardModifiers() & Qt::ControlModifier) && acTaskStagesList->isEnabled())
+    if (QApplication::keyboardModifiers() & Qt::ControlModifier)
+        ShowTaskReadOnly();
+    else if (acTaskStagesList->isEnabled())
         acTaskStagesList->trigger();
+}
+
+void TComplaintAccountingForm::ShowTaskReadOnly()
+{
+    if (!hasRows(TasksQuery) || !WriteQuery)
+        return;
+    TIBQuery* t = TasksQuery->Query();
+    TIBQuery* q = WriteQuery->Query();
+    TTaskData data;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral(
+            "SELECT P.TASK_ID,P.TASK_CORRESPONDENT_NAME,P.TASK_PARAMS,P.TASK_DATE,P.TASK_OFFICIAL_ID,P.TASK_OFFICIAL,"
+            "P.TASK_CONTENT,P.TASK_EXECUTIVE_TYPE,P.EXECUTE_DATE,P.TASK_PART_PARAMS,RJ.* FROM TASK_PARTS_VIEW P LEFT JOIN "
+            "SYS$GETREGJOURNALPARAMS(P.REG_JOURNAL_ID) RJ ON 1=1 WHERE P.TASK_ID=:TASK_ID AND ((CAST(:TASK_PART_ID AS "
+            "TASK_PART_ID) IS NULL AND P.TASK_PART_ID IS NULL) OR P.TASK_PART_ID=:TASK_PART_ID)"));
+        q->ParamByName(QStringLiteral("TASK_ID")).SetValue(t->FieldByName(QStringLiteral("TASK_ID")).Value());
+        q->ParamByName(QStringLiteral("TASK_PART_ID")).SetValue(t->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
+        q->Open();
+        if (q->IsEmpty()) {
+            rollbackWrite();
+            return;
+        }
+        const auto field = [q](const char* name) -> TField& { return q->FieldByName(QString::fromLatin1(name)); };
+        const auto integer = [&field](const char* name) { return field(name).IsNull() ? 0 : field(name).AsInteger(); };
+        const auto date = [&field](const char* name) { return field(name).IsNull() ? 0.0 : field(name).AsDateTime(); };
+        ReadRegJournalWorkParams(q, data.FJournal);
+        data.Id = t->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+        data.FManager.Key = field("TASK_OFFICIAL_ID").Value();
+        data.FManager.SetValue(0, field("TASK_OFFICIAL").Value());
+        data.FObtainWay.SetValue(0, field("TASK_CORRESPONDENT_NAME").Value());
+        data.FTaskParams = std::uint32_t(integer("TASK_PARAMS"));
+        data.FTaskDate = date("TASK_DATE");
+        data.FContent = field("TASK_CONTENT").IsNull() ? QString() : field("TASK_CONTENT").AsString();
+        data.FExecutiveType = integer("TASK_EXECUTIVE_TYPE");
+        data.FExecuteDate = date("EXECUTE_DATE");
+        data.FExecutiveParams = integer("TASK_PART_PARAMS");
+        q->Close();
+    } catch (const EIBError& error) {
+        rollbackWrite();
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+        return;
+    }
+    data.ReadOnly = true;
+    data.SaveOriginal();
+    BeforeAction();
+    // The view only reads: whatever it did, its transaction ends without a change.
+    struct After {
+        TComplaintAccountingForm* form;
+        ~After()
+        {
+            form->rollbackWrite();
+            form->AfterAction();
+        }
+    } after{this};
+    ShowExternalTaskEditor(data, this, Database, WriteQuery->Transaction());
+}
+
+void TComplaintAccountingForm::TaskStageDataHintShow(TDBExtGrid* grid, TDBExtGridColumn* column, int row,
+                                                     TDataHintParams& params, bool& processed)
+{
+    processed = AppendFieldToDataHint(grid, column, row, QStringLiteral("TASK_STAGE_CONTENT"), params);
+}
+
+void TComplaintAccountingForm::acOriginalsExecute()
+{
+    if (!isActiveWindow())
+        return;
+    if (!OriginalsModulePresent) {
+        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+        return;
+    }
+    if (!hasRows(AppealsQuery) || !WriteQuery)
+        return;
+    RoradozuroGrid->clearSelection();
+    TDocOriginalsFilter filter(LocalDataModule, false);
+    QString title;
+    std::int32_t rights = 0;
+    if (!GetDocumentTitle(title, RoradozuroGrid, &filter.DocumentText, &rights, false))
+        return;
+    TIBQuery* appeals = AppealsQuery->Query();
+    filter.DocumentKind = 0;
+    filter.DocumentId = appeals->FieldByName(QStringLiteral("COMPLAINT_ID")).Value();
+    filter.Caption = QString(_strDocOriginalCaption).replace(QStringLiteral("%s"), title);
+    filter.ReadOnly = (rights & (2 | 4)) == 0;
+    if ((rights & 2) && !(rights & 4)) {
+        // Originals may be changed only from the last hand-over or task on.
+        TIBQuery* q = WriteQuery->Query();
+        try {
+            q->Close();
+            q->SetSQLText(BuildQueryText(QStringLiteral("MAX(Q.FIRST_OFFICIAL_DATE) AS RESULT"), TOrderBy::Without,
+                                         TQueryKind::FromCode(1), TFilterConditions::Without, TJoins::All,
+                                         QStringLiteral("Q.COMPL_QUESTION_FILLING_PHASE>0")));
+            bindFromRow(q, appeals);
+            q->Open();
+            TDateTime limit = q->IsEmpty() || q->FieldByName(QStringLiteral("RESULT")).IsNull()
+                                  ? 0.0
+                                  : q->FieldByName(QStringLiteral("RESULT")).AsDateTime();
+            q->Close();
+            if (limit != 0.0) {
+                q->SetSQLText(QStringLiteral("SELECT MAX(P.TASK_DATE) AS RESULT FROM LINKS L LEFT JOIN TASK_PARTS_VIEW P ON "
+                                             "P.TASK_ID=L.CHILD_TASK_ID WHERE L.LINK_TYPE=104 AND "
+                                             "L.PARENT_COMPLAINT_ID=:COMPLAINT_ID"));
+                q->ParamByName(QStringLiteral("COMPLAINT_ID")).SetValue(filter.DocumentId);
+                q->Open();
+                TField& task = q->FieldByName(QStringLiteral("RESULT"));
+                if (!q->IsEmpty() && !task.IsNull())
+                    limit = std::max(limit, task.AsDateTime());
+                q->Close();
+            }
+            filter.ReferenceDate = limit;
+            filter.LockDate = limit;
+            if (WriteQuery->Transaction()->Active())
+                WriteQuery->Transaction()->Commit();
+        } catch (const EIBError& error) {
+            rollbackWrite();
+            ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+            return;
+        }
+    }
+    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
+    if (!filter.OriginalsChanged || !appeals->Active())
+        return;
+    TField* originals = appeals->FindField(QStringLiteral("ORIGINALS"));
+    if (!originals)
+        return;
+    const bool shown = originals->AsString() == QString(QChar(0x221A));
+    if (shown != (filter.OriginalsCount > 0)) {
+        update();
+        RefreshRecords(filter.DocumentId, this, false);
+    }
 }
 
 // ---- Printing and transfer --------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "appeals/register/ComplaintsRegisterQuery.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "shell/Reportdialoglaunchers.h"
 
 #include <QHash>
 #include <QString>
@@ -27,6 +28,7 @@ class QCheckBox;
 class QGroupBox;
 class QMenu;
 class QPushButton;
+class QShowEvent;
 class QSplitter;
 class QTextEdit;
 class QTimer;
@@ -35,6 +37,7 @@ class QWidget;
 class EIBError;
 class TDBExtGrid;
 class TDBExtGridColumn;
+struct TDataHintParams;
 class TDBFActivateDataGrid;
 class TDBFAddRecord;
 class TDBFAdvFiltering;
@@ -287,6 +290,13 @@ public:
     TComplaintsRegisterPrinter& Printer();
     // The affair covers of the chosen appeals through the cards dialog.
     void acMakeAffairExecute();
+    // The additional-control cards through their dialog, which prints by PrintAddControlCards.
+    void acMakeAddControlCardsExecute();
+    // The answer numbers of the current appeal.
+    void acAnswerNumberExecute();
+    // The data analysis of a list, and the export its preview asks for.
+    void GridDataAggregate(TDBExtGrid* grid);
+    void AggregateDataExport(const TDataExportSettingsArgs& request);
     // The move of the chosen appeals into another journal.
     void ChangeRegJournal();
     // Where a printout goes before its action runs (a file, no dialog); empty: as the user set it.
@@ -307,6 +317,13 @@ public:
     void acTaskDocumentsExecute(QAction* action);
     void acAllDocMaterialsExecute();
     void TasksGridDblClick();
+    // The current task in its card, read-only (the double click with Ctrl).
+    void ShowTaskReadOnly();
+    // The stage column's hint: the stage and, under it, the stage's content.
+    void TaskStageDataHintShow(TDBExtGrid* grid, TDBExtGridColumn* column, int row, TDataHintParams& params,
+                               bool& processed);
+    // The originals of the current appeal.
+    void acOriginalsExecute();
     // The enabled states of the task operations by the focused list and its row.
     void TaskActionsUpdate();
 
@@ -320,8 +337,17 @@ public:
     // The template of the task contents in the message editor.
     void acTaskContentTemplateExecute();
 
+    // The sizes the user may give the window (while it is shown): a lower window keeps the appeals
+    // list at its minimum height beside the detail pane, a narrower one the questions at their
+    // minimum width beside the tasks. The detail pane grows only while the appeals list keeps its
+    // minimum. Applied as the window's minimum size.
+    bool FormCanResize(int newWidth, int newHeight) const;
+    bool DetailPanelCanResize(int newHeight) const;
+    void UpdateSizeLimits();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool CloseQuery() override;
     void DoClose(TCloseAction& action) override;
 
@@ -344,6 +370,9 @@ private:
     void updateRecordGroup(bool present);
     void updateTasksCaption();
     void rollbackWrite();
+    TQueryTextBuilder queryTextBuilder();
+    TQueryParamsFiller queryParamsFiller();
+    TRegisterCardReportArgs registerCardReportArgs(TDBActionClass actionClass);
     bool isFocused(const QWidget* grid) const;
     void stateBoxClicked(TLazyCheckBox* box);
     bool checkDate(TLazyEdit* edit, TDateTime& date, bool silent);

@@ -16,6 +16,8 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -439,6 +441,51 @@ void TDBExtGrid::updateGeometries()
         m->fetchMore({});
 }
 
+void TDBExtGrid::DefaultFillDataHintShowInfo(TDBExtGridColumn* column, int row, TDataHintParams& params) const
+{
+    params = TDataHintParams();
+    const int c = column ? columns_.IndexOf(column) : -1;
+    const int field = model_ && c >= 0 ? model_->FieldOf(c) : -1;
+    if (field < 0 || !query_ || !query_->Active() || row < 0 || row >= query_->FetchedCount())
+        return;
+    params.HintStr = cellText(*column, query_->RowField(row, field));
+    // Qt's own time for a tool-tip of that length.
+    params.HideTimeout = 10000 + 40 * std::max<int>(0, int(params.HintStr.size()) - 100);
+}
+
+bool TDBExtGrid::DataHintAt(const QPoint& viewportPos, TDataHintParams& params)
+{
+    params = TDataHintParams();
+    const QModelIndex index = indexAt(viewportPos);
+    if (!index.isValid() || index.column() >= columns_.Count())
+        return false;
+    TDBExtGridColumn* column = columns_[index.column()];
+    DefaultFillDataHintShowInfo(column, index.row(), params);
+    if (column->OnDataHintShow) {
+        bool processed = false;
+        column->OnDataHintShow(this, column, index.row(), params, processed);
+        if (!processed)
+            DefaultFillDataHintShowInfo(column, index.row(), params);
+    }
+    return !params.HintStr.isEmpty();
+}
+
+bool TDBExtGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QTableView::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    TDataHintParams params;
+    if (!DataHintAt(help->pos(), params)) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    QToolTip::showText(help->globalPos(), params.HintStr, viewport(), visualRect(indexAt(help->pos())),
+                       params.HideTimeout);
+    return true;
+}
+
 QModelIndex TDBExtGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
 {
     // The view knows only the fetched rows; its last row is the last record once all are in.
@@ -615,6 +662,24 @@ void TDBExtGrid::InitColumnsDynProps()
         if (column->OnApplayDynProps)
             column->OnApplayDynProps(column, column->DynProps);
     }
+}
+
+bool AppendFieldToDataHint(TDBExtGrid* grid, TDBExtGridColumn* column, int row, const QString& fieldName,
+                           TDataHintParams& params)
+{
+    TIBQuery* query = grid ? grid->DataSet() : nullptr;
+    if (!query || !query->Active() || query->IsEmpty() || row < 0 || row >= query->FetchedCount())
+        return false;
+    TField* field = query->FindField(fieldName);
+    if (!field)
+        return false;
+    const TField& value = query->RowField(row, field->Index());
+    if (value.IsNull() || value.AsString().isEmpty())
+        return false;
+    grid->DefaultFillDataHintShowInfo(column, row, params);
+    params.HintStr += QStringLiteral("\n") + value.AsString();
+    params.HideTimeout *= 2;
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

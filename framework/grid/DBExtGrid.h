@@ -114,6 +114,12 @@ public:
     static constexpr int ImageIndexRole = Qt::UserRole + 1;
     bool IsExtendedScrolling() const { return UseExtendedScrolling; }
 
+    // The data hint of the cell at the viewport point: the grid's default hint (the cell's text,
+    // up for Qt's usual time), then the column's OnDataHintShow. False where no hint shows.
+    bool DataHintAt(const QPoint& viewportPos, TDataHintParams& params);
+    // The grid's default hint of a cell: its text as shown and the usual time for that text.
+    void DefaultFillDataHintShowInfo(TDBExtGridColumn* column, int row, TDataHintParams& params) const;
+
     // Query support.
     QString GetQueryFields() const;
     QString GetOrderByClause() const;
@@ -149,6 +155,8 @@ protected:
     // Fetches more rows while the last fetched row is in sight. The view's own check looks at
     // the first column only, so a grid whose first column is hidden stopped at one row.
     void updateGeometries() override;
+    // A tool-tip over a cell is the cell's data hint.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     class Model;
@@ -183,5 +191,10 @@ QString FieldValueToSQLText(const TField& field);
 void SetLookupColumnLists(TDBExtGridColumn* column, const QString& keyTexts, const QString& pickTexts,
                           bool clearKeys, const rz::forms::TImageList* images);
 void SetLookupColumnTexts(TDBExtGridColumn* column, const QString& texts);
+// A data hint that adds a field of the hovered row: the default hint, a line break and the
+// field's text, up twice as long. False (the default hint shows) when the grid's query has no
+// rows or the field is null or empty in that row.
+bool AppendFieldToDataHint(TDBExtGrid* grid, TDBExtGridColumn* column, int row, const QString& fieldName,
+                           TDataHintParams& params);
 // Whole seconds as [days:]hh:mm:ss with the locale's time separator.
 QString FormatSecondsAsTime(std::int64_t seconds);

@@ -109,6 +109,7 @@ void TDBExtGridColumn::Assign(const TDBExtGridColumn& source)
     OnInitDynProps = source.OnInitDynProps;
     OnReadDynProps = source.OnReadDynProps;
     OnWriteDynProps = source.OnWriteDynProps;
+    OnDataHintShow = source.OnDataHintShow;
     width_ = source.width_;
     MinWidth = source.MinWidth;
     MaxWidth = source.MaxWidth;

@@ -44,6 +44,17 @@ using TDynPropsSetEvent = std::function<void(TDBExtGridColumn*, TDynVarsEh&)>;
 using TDynPropsChangeEvent = std::function<void(QWidget*, TDBExtGridColumn*, TDynVarsEh&)>;
 using TDynPropsStoreEvent = std::function<void(TDBExtGridColumn*, TDynVarsEh&, TBaseRegistryController*)>;
 
+// What the data hint of a cell shows: its text and how long it stays up, in milliseconds.
+struct TDataHintParams {
+    QString HintStr;
+    int HideTimeout = 0;
+};
+// Asked before a cell's data hint shows, with the grid's default hint of the cell in the
+// parameters: the grid, the column, the query row (from 0) under the cursor. A handler that
+// sets processed has the parameters shown as they stand; otherwise the default hint shows.
+using TDataHintShowEvent =
+    std::function<void(TDBExtGrid* grid, TDBExtGridColumn* column, int row, TDataHintParams& params, bool& processed)>;
+
 // The title of a column: caption, hint, sort marker and its priority, the parameters menu.
 class TExtColumnTitle {
 public:
@@ -110,6 +121,7 @@ public:
     TDynPropsSetEvent OnInitDynProps;
     TDynPropsStoreEvent OnReadDynProps;
     TDynPropsStoreEvent OnWriteDynProps;
+    TDataHintShowEvent OnDataHintShow;
 
     // The text shown for a value: the pick item at the value's place in the key list.
     QString DisplayText(const QString& value) const;

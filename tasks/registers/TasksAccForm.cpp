@@ -645,6 +645,11 @@ void TTasksAccForm::buildGrids()
     SetLookupColumnLists(docOriginals, QStringLiteral("√"), Csr::_strDocumentHasOriginals, false, images);
     docOriginals->ImageList = images;
 
+    FindExtColumn(TasksGrid, QStringLiteral("GRID_TASK_STAGE_TYPE"))->OnDataHintShow =
+        [this](TDBExtGrid* grid, TDBExtGridColumn* column, int row, TDataHintParams& params, bool& processed) {
+            TaskStageColumnDataHintShow(grid, column, row, params, processed);
+        };
+
     // Tasks of other journals (own tasks only) are drawn red: they reached the list by direction.
     TasksGrid->OnGetCellParams = [this](TDBExtGrid* grid, TDBExtGridColumn*, int row, TGridCellParams& params) {
         TIBQuery* q = grid->DataSet();
@@ -1518,6 +1523,13 @@ void TTasksAccForm::editRecord()
     data.SaveOriginal();
     ShowExternalTaskEditor(data, this, Database, ServiceQuery->Transaction());
     commitService();
+}
+
+void TTasksAccForm::TaskStageColumnDataHintShow(TDBExtGrid* grid, TDBExtGridColumn* column, int row,
+                                                TDataHintParams& params, bool& processed)
+{
+    // The column's default hint is its stage's name.
+    processed = AppendFieldToDataHint(grid, column, row, QStringLiteral("TASK_STAGE_CONTENT"), params);
 }
 
 void TTasksAccForm::BeforeAction()

@@ -25,6 +25,8 @@ class QSplitter;
 class QTextEdit;
 class QTimer;
 class TDBExtGrid;
+class TDBExtGridColumn;
+struct TDataHintParams;
 class TDBFActivateDataGrid;
 class TDBFAdvFiltering;
 class TDBFClearFilters;
@@ -214,6 +216,9 @@ public:
     void acTaskContentTemplateExecute();
     // The enabling of the window's own actions for the focused task list and its current row.
     void UpdateActions();
+    // The stage column's hint: the stage's name and, under it, the stage's content.
+    void TaskStageColumnDataHintShow(TDBExtGrid* grid, TDBExtGridColumn* column, int row, TDataHintParams& params,
+                                     bool& processed);
 
 protected:
     void DoClose(TCloseAction& action) override;

@@ -17,6 +17,8 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Clientactions.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Reportdialoglaunchers.h"
+#include "tasks/stages/Taskdata.h"
 #include "shell/Windowdispatcher.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -48,8 +50,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
+#include <typeindex>
+#include <vector>
 
 using namespace dbtest;
 
@@ -951,6 +957,279 @@ TEST_F(RegisterTasks, AFailingStageEditorRollsTheLocksBack)
     EXPECT_TRUE(shown);
     EXPECT_FALSE(form_->WriteQuery->Transaction()->Active());
     ShowTaskStageEditor.Register({});
+}
+
+// Ctrl with the double click shows the task of the row in its card, read-only, over the
+// register's transaction, which ends unchanged; the stage hint adds the stage's content.
+TEST_F(RegisterTasks, CtrlDoubleClickShowsTheTaskReadOnly)
+{
+    openWithTask();
+    if (HasFatalFailure())
+        return;
+    write([&](TIBTransaction& tr) {
+        // The change of stage is logged under the connection's user.
+        Scalar(tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+                                  "VALUES (1, 'register-tests', 'Перевірка реєстру') MATCHING (USER_ID)"));
+        const int stage = tasktest::AddStage(tr, task, part, 1, true);
+        Scalar(tr, QStringLiteral("UPDATE TASK_STAGES SET TASK_STAGE_CONTENT='Зібрано довідки' WHERE TASK_STAGE_ID=:S"), {stage});
+    });
+    form_->RefreshDetails();
+    QVariant key, journalId;
+    bool readOnly = false, inTransaction = false, unchanged = false;
+    ShowExternalTaskEditor.Register([&](TTaskData& data, QWidget* owner, TIBDatabase*, TIBTransaction* transaction) -> TDBExtForm* {
+        EXPECT_EQ(owner, form_.data());
+        key = data.Id.ToQVariant();
+        journalId = data.FJournal.Id.ToQVariant();
+        readOnly = data.ReadOnly;
+        unchanged = !data.IsModified();
+        inTransaction = transaction == form_->WriteQuery->Transaction();
+        return nullptr;
+    });
+    form_->ShowTaskReadOnly();
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_EQ(key.toInt(), part);
+    EXPECT_TRUE(journalId.isValid());
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(unchanged);
+    EXPECT_TRUE(inTransaction);
+    EXPECT_FALSE(form_->WriteQuery->Transaction()->Active());
+    ShowExternalTaskEditor.Register({});
+
+    TDBExtGridColumn* stage = FindExtColumn(form_->TasksGrid, QStringLiteral("TASK_STAGE_TYPE"));
+    TDataHintParams params;
+    form_->TasksGrid->DefaultFillDataHintShowInfo(stage, 0, params);
+    const QString stageName = params.HintStr;
+    ASSERT_FALSE(stageName.isEmpty());
+    bool processed = false;
+    ASSERT_TRUE(bool(stage->OnDataHintShow));
+    stage->OnDataHintShow(form_->TasksGrid, stage, 0, params, processed);
+    EXPECT_TRUE(processed);
+    EXPECT_EQ(params.HintStr, stageName + QStringLiteral("\nЗібрано довідки"));
+}
+
+// The originals of the appeal open once their window registers: the appeal's kind and id, its
+// caption, editable with full rights; without the originals module a message says so.
+TEST_F(RegisterTasks, OriginalsOfTheAppealOnceTheirWindowRegisters)
+{
+    openWithTask();
+    if (HasFatalFailure())
+        return;
+    EXPECT_FALSE(form_->acOriginals->isEnabled());
+    int kind = -1, opened = 0;
+    QVariant document;
+    QString caption;
+    bool readOnly = true;
+    RegisterWindow(wcDocOriginalsList, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
+        ++opened;
+        if (auto* f = dynamic_cast<TDocOriginalsFilter*>(args.OpenParams)) {
+            kind = f->DocumentKind;
+            document = f->DocumentId.ToQVariant();
+            caption = f->Caption;
+            readOnly = f->ReadOnly;
+            f->OriginalsChanged = true;
+            f->OriginalsCount = 1;
+        }
+        return nullptr;
+    });
+    form_->RefreshRecords(Variant(), nullptr, true);
+    ASSERT_TRUE(form_->acOriginals->isEnabled());
+    form_->OriginalsModulePresent = false;
+    {
+        ModalAnswerer answers;
+        form_->acOriginals->trigger();
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Запитувана функція не підтримується у використовуваній системі.")});
+    }
+    EXPECT_EQ(opened, 0);
+    form_->OriginalsModulePresent = true;
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    form_->RoradozuroGrid->setFocus();
+    form_->acOriginals->trigger();
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(document.toInt(), appeals()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger());
+    EXPECT_TRUE(caption.endsWith(QStringLiteral(" - оригінали"))) << caption.toStdString();
+    EXPECT_FALSE(readOnly);
+    RegisterWindow(wcDocOriginalsList, {});
+}
+
+// A user who may change originals only from the appeal's last hand-over or task on gets that
+// moment as the list's limit: here the task, given after the questions were handed over.
+TEST_F(RegisterTasks, OriginalsLimitedToTheLastHandOverOrTask)
+{
+    openWithTask();
+    if (HasFatalFailure())
+        return;
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET FIRST_OFFICIAL_DATE=TIMESTAMP '2026-03-12 09:00' "
+                                  "WHERE COMPLAINT_ID=:A"),
+               {appeals()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger()});
+        Scalar(tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+                                  "VALUES (1, 'register-tests', 'Перевірка реєстру') MATCHING (USER_ID)"));
+        Scalar(tr, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (1, :J, 35)"),
+               {appeals()->FieldByName(QStringLiteral("REG_JOURNAL_ID")).AsInteger()});
+        Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    });
+    TDateTime lockDate = 0, referenceDate = 0;
+    bool readOnly = true;
+    RegisterWindow(wcDocOriginalsList, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
+        if (auto* f = dynamic_cast<TDocOriginalsFilter*>(args.OpenParams)) {
+            lockDate = f->LockDate;
+            referenceDate = f->ReferenceDate;
+            readOnly = f->ReadOnly;
+        }
+        return nullptr;
+    });
+    form_->RefreshRecords(Variant(), nullptr, true);
+    form_->OriginalsModulePresent = true;
+    form_->RoradozuroGrid->setFocus();
+    ASSERT_TRUE(form_->acOriginals->isEnabled());
+    form_->acOriginals->trigger();
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_FALSE(readOnly);
+    ASSERT_NE(lockDate, 0.0);
+    // The task was given today, after the hand-over of March.
+    EXPECT_EQ(std::floor(lockDate), Date());
+    EXPECT_EQ(referenceDate, lockDate);
+    RegisterWindow(wcDocOriginalsList, {});
+}
+
+// The print dialogs and the analysis: their commands wait for their dialogs, then hand them the
+// register's grid, journal and statement; the register prints what the cards dialog chose and
+// shows what the analysis raised.
+TEST_F(ComplaintsRegister, PrintDialogsAndAnalysisGetTheRegistersHooks)
+{
+    const int j = journal(QStringLiteral("ДР"));
+    const int a = appeal(j, 1);
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    TDBFCustomAction::UpdateAll();
+    EXPECT_FALSE(form_->acPrint->isEnabled());
+    EXPECT_FALSE(form_->acMakeAddControlCards->isEnabled());
+    EXPECT_FALSE(form_->acAnswerNumber->isEnabled());
+    EXPECT_FALSE(bool(form_->RoradozuroGrid->OnDataAggregate));
+    form_->close();
+    delete form_.data();
+
+    std::vector<std::type_index> cardClasses;
+    QVariant cardJournal;
+    QString statement;
+    ShowRegisterCardReport.Register([&](const TRegisterCardReportArgs& args) -> TDBExtForm* {
+        cardClasses.push_back(args.ActionClass);
+        EXPECT_EQ(args.Grid, form_->RoradozuroGrid);
+        cardJournal = args.CurrentJournal->Key.ToQVariant();
+        statement = args.BuildQueryText(QStringLiteral("C.COMPLAINT_ID"), TOrderBy::Without, TQueryKind::FromCode(0),
+                                        TFilterConditions::With, TJoins::OfVisibleColumns, QString());
+        return nullptr;
+    });
+    QStringList refused;
+    bool printed = true;
+    ShowAddControlCardReport.Register([&](const TAddControlCardRepArgs& args) -> TDBExtForm* {
+        EXPECT_EQ(args.Grid, form_->RoradozuroGrid);
+        EXPECT_EQ(args.CurrentJournal->Key.ToQVariant().toInt(), j);
+        std::int32_t stages = 127, types = 14, flags = 0;
+        TTerm period;
+        ModalAnswerer answers;
+        printed = args.Print(nullptr, typeid(TDBFPrint), stages, types, period, flags, QString::number(a));
+        refused = answers.Texts();
+        return nullptr;
+    });
+    QVariant numbered;
+    ShowComplAnswerNumbering.Register([&](QWidget*, const Variant& id, TIBDatabase*) -> TDBExtForm* {
+        numbered = id.ToQVariant();
+        return nullptr;
+    });
+    std::vector<int> analysed;
+    QWidget* exportOwner = nullptr;
+    ShowAggregatePreview.Register([&](const TAggregatePreviewArgs& args) -> TDBExtForm* {
+        analysed.push_back(args.QueryKind.Code());
+        TDataExportSettingsArgs request;
+        request.Owner = form_->QuestionsGrid; // standing in for the preview
+        request.Grid = args.Grid;
+        args.ExportHook(request);
+        throw std::runtime_error("аналіз не вдався");
+    });
+    RegisterDataExportSettingsDialog([&](const TDataExportSettingsArgs& args) -> TDBExtForm* {
+        exportOwner = args.Owner;
+        EXPECT_EQ(args.Database, database_.get());
+        return nullptr;
+    });
+
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    TDBFCustomAction::UpdateAll();
+    ASSERT_TRUE(form_->acPrint->isEnabled());
+    ASSERT_TRUE(form_->acPrintPreview->isEnabled());
+    form_->acPrint->trigger();
+    form_->acPrintPreview->trigger();
+    EXPECT_EQ(cardClasses, (std::vector<std::type_index>{typeid(TDBFPrint), typeid(TDBFPrintPreview)}));
+    EXPECT_EQ(cardJournal.toInt(), j);
+    EXPECT_TRUE(statement.contains(QStringLiteral("C.COMPLAINT_ID"))) << statement.toStdString();
+
+    ASSERT_TRUE(form_->acMakeAddControlCards->isEnabled());
+    form_->acMakeAddControlCards->trigger();
+    EXPECT_FALSE(printed);
+    EXPECT_EQ(refused, QStringList{QStringLiteral("Обране звернення не знаходиться на додатковому контролі.")});
+
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    ASSERT_TRUE(form_->acAnswerNumber->isEnabled());
+    form_->acAnswerNumber->trigger();
+    EXPECT_EQ(numbered.toInt(), a);
+
+    ASSERT_TRUE(bool(form_->RoradozuroGrid->OnDataAggregate));
+    {
+        ModalAnswerer answers;
+        form_->RoradozuroGrid->OnDataAggregate(form_->RoradozuroGrid);
+        form_->QuestionsGrid->OnDataAggregate(form_->QuestionsGrid);
+        EXPECT_EQ(answers.Texts(), (QStringList{QStringLiteral("аналіз не вдався"), QStringLiteral("аналіз не вдався")}));
+    }
+    EXPECT_EQ(analysed, (std::vector<int>{0, 1}));
+    EXPECT_EQ(exportOwner, form_->QuestionsGrid);
+
+    ShowRegisterCardReport.Register({});
+    ShowAddControlCardReport.Register({});
+    ShowComplAnswerNumbering.Register({});
+    ShowAggregatePreview.Register({});
+    RegisterDataExportSettingsDialog({});
+}
+
+// While shown, the window gives way only as far as the appeals list keeps its minimum height
+// beside the detail pane, and the detail pane grows only as far as that.
+TEST_F(ComplaintsRegister, ResizeKeepsTheAppealsListAndTheQuestionsAtTheirMinimum)
+{
+    const int j = journal(QStringLiteral("РЗ"));
+    appeal(j, 1);
+    storeJournals(j, QString::number(j));
+    open();
+    EXPECT_TRUE(form_->FormCanResize(10, 10)); // hidden: any size
+    form_->resize(900, 700);
+    showPanes();
+    QApplication::processEvents();
+    form_->UpdateSizeLimits();
+    const int rp = form_->RoradozuroPanel->minimumHeight();
+    const int room = form_->RoradozuroPanel->height() - rp;
+    ASSERT_GT(room, 0);
+    EXPECT_TRUE(form_->FormCanResize(form_->width(), form_->height() - room + 1));
+    EXPECT_FALSE(form_->FormCanResize(form_->width(), form_->height() - room - 1));
+    EXPECT_TRUE(form_->FormCanResize(form_->width() + 50, form_->height() + 50));
+    EXPECT_TRUE(form_->DetailPanelCanResize(form_->DetailPanel->height() + room));
+    EXPECT_FALSE(form_->DetailPanelCanResize(form_->DetailPanel->height() + room + 1));
+    EXPECT_TRUE(form_->DetailPanelCanResize(form_->DetailPanel->minimumHeight()));
+    const int widthRoom = form_->QuestionsPanel->width() - form_->QuestionsPanel->minimumWidth();
+    EXPECT_FALSE(form_->FormCanResize(form_->width() - widthRoom - 1, form_->height()));
+    // The rules as the window's minimum size: the smallest window still passes them.
+    EXPECT_LE(form_->minimumHeight(), form_->height() - room + 1);
+    EXPECT_GE(form_->minimumHeight(), form_->height() - room);
+    EXPECT_TRUE(form_->FormCanResize(form_->minimumWidth(), form_->minimumHeight()));
 }
 
 // The task lists and the answers are disabled until their windows register, then enable with

@@ -7,7 +7,10 @@
 
 #include "support/TempDatabase.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QToolTip>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -130,6 +133,72 @@ TEST(DBExtGridDraw, LookupColumnShowsTheImageOfTheServersText)
     const QRect empty = grid.visualRect(model->index(2, 1));
     EXPECT_NE(shot.pixelColor(empty.center()), QColor(Qt::red));
     EXPECT_NE(shot.pixelColor(empty.center()), QColor(Qt::blue));
+    grid.SetDataSet(nullptr);
+}
+
+// The data hint of a cell: the cell's text by default; a column's handler that takes the hint
+// over (the stage hint of the task lists) adds the row's content under it, up twice as long,
+// and rows without content keep the default.
+TEST(DBExtGridDraw, DataHintOfAColumnAddsTheRowsContent)
+{
+    testsupport::TempDatabase db({"CREATE TABLE T (ID INTEGER, STAGE INTEGER, CONTENT VARCHAR(40))",
+                                  "INSERT INTO T VALUES (1, 1, 'Виконано частково')", "INSERT INTO T VALUES (2, 0, NULL)",
+                                  "INSERT INTO T VALUES (3, 1, '')"});
+    TIBTransaction tr(&db.database());
+    TIBQuery query(&db.database(), &tr);
+    TDBExtGrid grid;
+    grid.AddColumn("ID", "№", "T.ID", 30);
+    TDBExtGridColumn* stage = grid.AddColumn("STAGE", "Ет", "T.STAGE", 60);
+    stage->KeyList = QStringList{"0", "1"};
+    stage->PickList = QStringList{"Призначене", "В роботі"};
+    grid.DefaultQueriedFields = "T.CONTENT";
+    int asked = 0;
+    stage->OnDataHintShow = [&](TDBExtGrid* g, TDBExtGridColumn* column, int row, TDataHintParams& params, bool& processed) {
+        ++asked;
+        EXPECT_EQ(params.HintStr, row == 1 ? "Призначене" : "В роботі"); // the default comes first
+        processed = AppendFieldToDataHint(g, column, row, "CONTENT", params);
+        if (!processed)
+            params.HintStr = "змінено без підтвердження";
+    };
+    query.SetSQLText("SELECT " + grid.GetQueryFields() + " FROM T ORDER BY T.ID");
+    query.Open();
+    grid.SetDataSet(&query);
+    grid.resize(300, 150);
+    grid.show();
+    QAbstractItemModel* model = grid.model();
+    while (model->canFetchMore({}))
+        model->fetchMore({});
+    ASSERT_EQ(model->rowCount(), 3);
+    const auto at = [&](int row, int column) { return grid.visualRect(model->index(row, column)).center(); };
+
+    TDataHintParams plain;
+    ASSERT_TRUE(grid.DataHintAt(at(0, 0), plain));
+    EXPECT_EQ(plain.HintStr, "1");
+    EXPECT_EQ(plain.HideTimeout, 10000);
+    EXPECT_EQ(asked, 0);
+
+    struct Case {
+        int row;
+        QString hint;
+        int timeout;
+    } cases[] = {{0, "В роботі\nВиконано частково", 20000}, {1, "Призначене", 10000}, {2, "В роботі", 10000}};
+    for (const Case& c : cases) {
+        TDataHintParams params;
+        ASSERT_TRUE(grid.DataHintAt(at(c.row, 1), params)) << c.row;
+        EXPECT_EQ(params.HintStr, c.hint) << c.row;
+        EXPECT_EQ(params.HideTimeout, c.timeout) << c.row;
+    }
+    EXPECT_EQ(asked, 3);
+
+    // The tool-tip event of the viewport shows that hint.
+    QHelpEvent help(QEvent::ToolTip, at(0, 1), grid.viewport()->mapToGlobal(at(0, 1)));
+    QApplication::sendEvent(grid.viewport(), &help);
+    EXPECT_EQ(QToolTip::text(), "В роботі\nВиконано частково");
+    QToolTip::hideText();
+
+    // Over no cell there is no hint.
+    TDataHintParams none;
+    EXPECT_FALSE(grid.DataHintAt(QPoint(290, 140), none));
     grid.SetDataSet(nullptr);
 }
 

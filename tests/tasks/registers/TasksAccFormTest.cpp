@@ -527,6 +527,40 @@ TEST_F(TasksAcc, RedRowsForTasksOfOtherJournalsAndControlledDocuments)
     EXPECT_EQ(colour(form_->DocumentsGrid, 0), QColor(Qt::red));
 }
 
+// The stage column's hint names the stage and, under it, the content of the last change of
+// stage; a part whose stage has no content keeps the plain hint.
+TEST_F(TasksAcc, StageHintAddsTheContentOfTheStage)
+{
+    Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+                                "VALUES (1, 'register-tests', 'Перевірка реєстру') MATCHING (USER_ID)"));
+    const int stage = AddStage(*tr_, tasks_[0], parts_[0], 1, true);
+    Scalar(*tr_, QStringLiteral("UPDATE TASK_STAGES SET TASK_STAGE_CONTENT='Запит надіслано' WHERE TASK_STAGE_ID=:S"), {stage});
+    open();
+    TIBQuery* parts = form_->TaskPartsQuery()->Query();
+    ASSERT_TRUE(parts->Active());
+    while (!parts->Eof())
+        parts->Next();
+    TDBExtGridColumn* column = FindExtColumn(form_->TasksGrid, QStringLiteral("GRID_TASK_STAGE_TYPE"));
+    ASSERT_TRUE(bool(column->OnDataHintShow));
+    const int id = parts->FieldByName(QStringLiteral("TASK_PART_ID")).Index();
+    int checked = 0;
+    for (int row = 0; row < parts->FetchedCount(); ++row) {
+        const bool withContent = parts->RowValue(row, id).ToInt64() == parts_[0];
+        TDataHintParams params;
+        form_->TasksGrid->DefaultFillDataHintShowInfo(column, row, params);
+        const TDataHintParams plain = params;
+        bool processed = false;
+        column->OnDataHintShow(form_->TasksGrid, column, row, params, processed);
+        EXPECT_EQ(processed, withContent) << row;
+        if (withContent) {
+            EXPECT_EQ(params.HintStr, QStringLiteral("В роботі\nЗапит надіслано"));
+            EXPECT_EQ(params.HideTimeout, 2 * plain.HideTimeout);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 1);
+}
+
 TEST_F(TasksAcc, ChangedContentTemplateFormsTheContentAtOnce)
 {
     open();
