@@ -345,6 +345,10 @@ TTasksAccForm::~TTasksAccForm()
         AccomplicesGrid->SetDataSet(nullptr);
         DocumentsGrid->SetDataSet(nullptr);
     }
+    // The register closed by a reset of its state or by a template opens anew; a modal one is
+    // opened again by its opener's call.
+    if (ClosedByReset && !Modal)
+        RecreateWindow(this);
 }
 
 // ---- Building ---------------------------------------------------------------------------------

@@ -883,4 +883,25 @@ TEST_F(TasksAcc, ContentMemoIsMarkedWhileFocused)
     SetMarkActiveEditor(mark);
 }
 
+// A register closed by a reset of its state opens anew with its opening parameters.
+TEST_F(TasksAcc, AResetOpensTheRegisterAnew)
+{
+    testsupport::TempRegistry registry;
+    QList<TDBFormFilter*> reopened;
+    RegisterWindow(wcTasksAcc, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        reopened << a.OpenParams;
+        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        window->deleteLater();
+        return window;
+    });
+    open(forAppeal(QStringLiteral("Звернення")));
+    SetComponentTag(form_.get(), wcTasksAcc);
+    form_->ResetSettings(nullptr);
+    EXPECT_TRUE(form_->ClosedByReset);
+    form_.reset();
+    formtest::ProcessReleases();
+    RegisterWindow(wcTasksAcc, {});
+    EXPECT_EQ(reopened, QList<TDBFormFilter*>{params_.get()});
+}
+
 } // namespace
