@@ -1815,7 +1815,9 @@ void TTasksAccForm::UpdateActions()
         return;
     TIBQuery* docs = linkedDocs_->Query();
     const bool documents = docs->Active() && !docs->IsEmpty();
-    acOriginals->setEnabled(OriginalsModule && DocumentsPanel->isVisible() && documents);
+    // The originals window may not be there yet: the command waits for it.
+    acOriginals->setEnabled(OriginalsModule && DocumentsPanel->isVisible() && documents
+                            && IsWindowRegistered(wcDocOriginalsList));
     if (!documents)
         SupportedActions.Remove<TDBFCommonDocInfo>();
     else if (!SupportedActions.Contains<TDBFCommonDocInfo>())

@@ -740,7 +740,8 @@ TEST_F(TasksAcc, OriginalsOfTheLinkedDocumentOpenForReading)
     }
     form_->OriginalsModule = true;
     form_->UpdateActions();
-    EXPECT_TRUE(form_->acOriginals->isEnabled());
+    // Until the originals window registers, the command waits for it.
+    EXPECT_FALSE(form_->acOriginals->isEnabled());
     QStringList opened;
     RegisterWindow(wcDocOriginalsList, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
         auto* f = static_cast<TDocOriginalsFilter*>(a.OpenParams);
@@ -749,6 +750,8 @@ TEST_F(TasksAcc, OriginalsOfTheLinkedDocumentOpenForReading)
         window->deleteLater();
         return window;
     });
+    form_->UpdateActions();
+    EXPECT_TRUE(form_->acOriginals->isEnabled());
     form_->acOriginals->trigger();
     RegisterWindow(wcDocOriginalsList, {});
     EXPECT_EQ(opened, QStringList{QStringLiteral("0|%1|1|Звернення %2 від 10.03.2026 - оригінали").arg(appeal_).arg(index)});
