@@ -734,7 +734,12 @@ void TTasksAccForm::buildActions()
                              void (TTasksAccForm::*show)(bool)) {
         QAction* a = CreateDialogAction(this, name, caption, caption, key);
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, show](bool checked) {
+        connect(a, &QAction::triggered, this, [this, a, show](bool checked) {
+            // A part that has no room beside the task list's minimum height stays hidden.
+            if (checked && !DetailPartFits(a == acLinkedDocsView)) {
+                a->setChecked(false);
+                return;
+            }
             RunUserAction(this, [this, show, checked] { (this->*show)(checked); });
         });
         return a;
@@ -1270,6 +1275,20 @@ void TTasksAccForm::setContentAreaVisible()
         const int total = AccomplicesSplitter->width();
         AccomplicesSplitter->setSizes({std::max(total - AccomplicesWidth, ScaleValue(kContentMinWidth)), AccomplicesWidth});
     }
+}
+
+bool TTasksAccForm::DetailPartFits(bool documents) const
+{
+    // Sizes mean nothing before the window is shown (the settings restore the parts then).
+    if (!isVisible())
+        return true;
+    const int spare = TasksPanel->height() - TasksPanel->minimumHeight();
+    const int handle = DetailSplitter->handleWidth();
+    if (documents)
+        return !DocumentsPanel->isHidden()
+               || spare >= DocumentsPanel->minimumHeight() + handle + (ContentAndAccomplPanel->isHidden() ? 0 : 1);
+    return !ContentAndAccomplPanel->isHidden()
+           || spare >= ContentAndAccomplPanel->minimumHeight() + handle + (DocumentsPanel->isHidden() ? 0 : 1);
 }
 
 void TTasksAccForm::SetTaskContentVisible(bool show)
@@ -1813,6 +1832,9 @@ void TTasksAccForm::UpdateActions()
 {
     if (!acTaskStagesList || !taskParts_)
         return;
+    for (QAction* a : {acTaskContentView, acAccomplicesView})
+        a->setEnabled(DetailPartFits(false));
+    acLinkedDocsView->setEnabled(DetailPartFits(true));
     TIBQuery* docs = linkedDocs_->Query();
     const bool documents = docs->Active() && !docs->IsEmpty();
     // The originals window may not be there yet: the command waits for it.

@@ -234,6 +234,9 @@ public:
     void SetTaskContentVisible(bool show);
     void SetAccomplicesVisible(bool show);
     void SetLinkedDocsVisible(bool show);
+    // Whether a hidden part (the content area with the co-executors, or the linked documents) has
+    // room below the task list, which keeps its minimum height; a shown part always "fits".
+    bool DetailPartFits(bool documents) const;
     // After every move of the task list: the details follow once the moves pause.
     void TasksAfterScroll();
     // The content, co-executors and linked documents of the current row, at once.

@@ -907,4 +907,33 @@ TEST_F(TasksAcc, AResetOpensTheRegisterAnew)
     EXPECT_EQ(reopened, QList<TDBFormFilter*>{params_.get()});
 }
 
+// A hidden part is offered only while the task list has room for it above its minimum height.
+TEST_F(TasksAcc, HiddenPartsAreOfferedOnlyWithRoomBelowTheTaskList)
+{
+    open();
+    form_->resize(form_->width(), form_->ScaleValue(900));
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    ASSERT_TRUE(form_->DocumentsPanel->isHidden());
+    form_->UpdateActions();
+    EXPECT_TRUE(form_->acLinkedDocsView->isEnabled());
+    // No spare height: the list may not give any.
+    const int minimum = form_->TasksPanel->minimumHeight();
+    form_->TasksPanel->setMinimumHeight(form_->TasksPanel->height());
+    form_->UpdateActions();
+    EXPECT_FALSE(form_->acLinkedDocsView->isEnabled());
+    EXPECT_FALSE(form_->acTaskContentView->isEnabled());
+    form_->acLinkedDocsView->setEnabled(true);
+    form_->acLinkedDocsView->trigger();
+    EXPECT_TRUE(form_->DocumentsPanel->isHidden());
+    EXPECT_FALSE(form_->acLinkedDocsView->isChecked());
+    form_->TasksPanel->setMinimumHeight(minimum);
+    QCoreApplication::processEvents();
+    form_->UpdateActions();
+    ASSERT_TRUE(form_->acLinkedDocsView->isEnabled());
+    form_->acLinkedDocsView->trigger();
+    EXPECT_FALSE(form_->DocumentsPanel->isHidden());
+}
+
 } // namespace
