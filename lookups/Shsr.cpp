@@ -84,4 +84,5 @@ const ResourceString _strAddClassifyCategoryCodeCHH{"Shsr", "Код катего
 const ResourceString _strAddClassifyCategoryLEM1{"Shsr", "Категорію класифікації «%s» не знайдено у довіднику."};
 const ResourceString _strRegJournalSelect{"Shsr", "Вибір реєстраційного журналу"};
 const ResourceString _strMainRegJournalSelect{"Shsr", "Вибір поточного реєстраційного журналу"};
+const ResourceString _strAddRegJournalsDFC{"Shsr", "Додаткові журнали реєстрації кореспонденції"};
 }

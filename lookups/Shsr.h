@@ -100,4 +100,5 @@ extern const ResourceString _strAddClassifyCategoryLEM1;
 // Window captions a register puts on the journals lookup.
 extern const ResourceString _strRegJournalSelect;
 extern const ResourceString _strMainRegJournalSelect;
+extern const ResourceString _strAddRegJournalsDFC;
 }

@@ -23,6 +23,7 @@
 #include "framework/pickers/MultiDataSelectorForm.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "lookups/CommonListLookUps.h"
+#include "lookups/RegJournalsChoice.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -1539,82 +1540,13 @@ void TComplaintAccountingForm::SelectAdditionalJournals()
         ShowMessageBox(this, Crsr::_strDontSelectRegJournal, MB_ICONERROR);
         return;
     }
-    const QString current = QString::number(CurrentJournal.Key.ToInt64());
-    THardMultiSelector selector;
-    THardMultiSelectorSettings& s = selector.Settings();
-    s.AddConditions = QStringLiteral("REG_JOURNAL_TYPE=0 AND REG_JOURNAL_ID!=") + current;
-    s.StateBoxCaption = QStringLiteral("Включаючи дані, які не використовуються");
-    s.DisplayedFieldsCount = 3;
-    s.IdFieldName = QStringLiteral("REG_JOURNAL_ID");
-    s.ModuleId = 0xF017;
-    s.SearchFieldName = QStringLiteral("REG_JOURNAL_NAME");
-    s.SetSelWinowWidth(270);
-    s.ShowStateBox = true;
-    s.State = 0;
-    s.StateFieldName = QStringLiteral("DONT_USE");
-    s.TableName = QStringLiteral("REG_JOURNALS_SELECT_VIEW");
-    s.WindowHeader = QStringLiteral("Додаткові журнали реєстрації кореспонденції");
-    selector.OnGetColumnSettings = [this](int index, TDBExtGridColumn* column, TSelectorGridType) {
-        JournalSelectorColumnSettings(index, column);
-    };
-    selector.OnGetSettingsPath = [](QString& path, bool forSaving) {
-        path = GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("MultiSelectors\\RegJournals"), !forSaving);
-    };
-    QString selection = LastJournals;
-    std::int32_t result = 0;
-    for (;;) {
-        auto* dialog = CreateDBExtForm<TMultiDataSelectorForm>(this, Database, nullptr, &selector, &selection);
-        result = dialog->Execute();
-        if (!dialog->ClosedByReset)
-            break;
-    }
-    if (result != 1)
+    if (!rz::lookups::ChooseAdditionalRegJournals(this, Database, QString::number(CurrentJournal.Key.ToInt64()),
+                                                  QStringLiteral("0"), LastJournals))
         return;
-    LastJournals = integerItems(selection);
-    if (!LastJournals.split(u',').contains(current))
-        LastJournals += (LastJournals.isEmpty() ? QString() : QStringLiteral(",")) + current;
     UpdateJournalsCaption();
     RoradozuroGrid->setFocus();
     update();
     RefreshRecords(Variant(), nullptr, true);
-}
-
-void TComplaintAccountingForm::JournalSelectorColumnSettings(int index, TDBExtGridColumn* column)
-{
-    if (!column)
-        return;
-    switch (index) {
-    case 0:
-        column->FieldName = QStringLiteral("DONT_USE");
-        column->Title.Caption = Csr::_strStateCH;
-        column->Title.Hint = Csr::_strStateCHH;
-        column->SetWidth(ScaleValue(19));
-        column->AutoFitColWidth = false;
-        column->Alignment = taCenter;
-        column->KeyList = {QStringLiteral("0"), QStringLiteral("1")};
-        column->PickList = {QStringLiteral(" "), QString(QChar(0x00D7))};
-        break;
-    case 1:
-        column->FieldName = QStringLiteral("REG_JOURNAL_CODE");
-        column->Title.Caption = Csr::_strCodeCH;
-        column->Title.Hint = QStringLiteral("Код журналу");
-        column->SetWidth(ScaleValue(70));
-        column->AutoFitColWidth = false;
-        column->SetCanBeHide(true);
-        column->SetVisible(false);
-        column->Alignment = taCenter;
-        break;
-    case 2:
-        column->FieldName = QStringLiteral("REG_JOURNAL_NAME");
-        column->Title.Caption = Csr::_strNameCH;
-        column->Title.Hint = QStringLiteral("Назва журналу");
-        column->SetWidth(ScaleValue(100));
-        if (TDBExtGrid* grid = column->Collection() ? column->Collection()->Grid() : nullptr)
-            grid->SetAutoFitColWidths(true);
-        break;
-    default:
-        break;
-    }
 }
 
 void TComplaintAccountingForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)

@@ -266,8 +266,6 @@ public:
     void SetTasksVisible(bool visible);
     void SelectCurrentJournal();
     void SelectAdditionalJournals();
-    // The columns of the additional journals' selector.
-    void JournalSelectorColumnSettings(int index, TDBExtGridColumn* column);
     // The one-line title of the focused appeal, question or task row; false for an empty list or
     // a database error (the outputs untouched then).
     bool GetDocumentTitle(QString& title, TDBExtGrid* grid, QString* typeText, std::int32_t* accessRights,

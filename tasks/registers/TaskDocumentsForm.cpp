@@ -25,6 +25,7 @@
 #include "shell/Csr.h"
 #include "shell/Systemversionchecker.h"
 #include "shell/Windowdispatcher.h"
+#include "tasks/registers/ActiveEditorMark.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
 
@@ -384,10 +385,8 @@ void TTaskDocumentsForm::buildWindow()
 
     LayOutPanelAndButtons(this, MainPanel, {{OriginalsButton, "OriginalsButton"}, {CloseButton, "CloseButton"}});
 
-    for (QPlainTextEdit* m : {ContentMemo, ResolutionMemo}) {
-        if (m)
-            m->installEventFilter(this);
-    }
+    for (QPlainTextEdit* m : {ContentMemo, ResolutionMemo})
+        MarkActiveEditor(m);
 }
 
 void TTaskDocumentsForm::buildDocumentsGrid()
@@ -545,23 +544,9 @@ void TTaskDocumentsForm::buildActions()
     UpdateActions();
 }
 
-// The memos take the active-editor colour while they have the focus; a double click on the
-// divider of the two texts gives them the same width.
+// A double click on the divider of the two texts gives them the same width.
 bool TTaskDocumentsForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == ContentMemo || (ResolutionMemo && watched == ResolutionMemo)) && GetMarkActiveEditor()) {
-        auto* memo = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::FocusIn) {
-            savedMemoColor_ = memo->palette().color(QPalette::Base);
-            QPalette palette = memo->palette();
-            palette.setColor(QPalette::Base, GetActiveEditorColor());
-            memo->setPalette(palette);
-        } else if (event->type() == QEvent::FocusOut && savedMemoColor_.isValid()) {
-            QPalette palette = memo->palette();
-            palette.setColor(QPalette::Base, savedMemoColor_);
-            memo->setPalette(palette);
-        }
-    }
     if (TextSplitter && watched == TextSplitter->handle(1) && event->type() == QEvent::MouseButtonDblClick) {
         TextSplitterDblClick();
         return true;

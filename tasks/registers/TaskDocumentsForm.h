@@ -142,5 +142,4 @@ private:
 
     TEXIBQuery* listQuery_ = nullptr;
     bool taskDocumentsMode_ = true;
-    QColor savedMemoColor_;
 };

@@ -5,6 +5,7 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -17,22 +18,29 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/CommonListLookUps.h"
+#include "lookups/RegJournalsChoice.h"
 #include "lookups/Shsr.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportDataSet.h"
+#include "reports/engine/Reportsengine.h"
 #include "settings/FormTemplateSaver.h"
 #include "settings/TemplateData.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
 #include "shell/Clientactions.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
 #include "shell/Messageeditor.h"
+#include "shell/Reportdialoglaunchers.h"
 #include "shell/Systemversionchecker.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "tasks/registers/ActiveEditorMark.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
 
@@ -51,6 +59,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -80,6 +89,8 @@ const ResourceString _strByCurrentTask = RS("Поточне доручення")
 const ResourceString _strByTasksList = RS("Низка доручень");
 const ResourceString _strDescTasksOrder = RS("Формувати у зворотному порядку");
 const ResourceString _strTaskStagesList = RS("Хід виконання доручення");
+const ResourceString _strTaskStagesListII = RS("Хід виконання");
+const ResourceString _strTaskStagesListIIHint = RS("Хід виконання доручення (F7)");
 const ResourceString _strTaskContentTemplate = RS("Шаблон доручення");
 const ResourceString _strTaskContentTemplateCaption = RS("Шаблон формування змісту доручення");
 const ResourceString _strChangeAsManager = RS("Змінити етап - керівник");
@@ -93,6 +104,9 @@ const ResourceString _strDocStagesKeyList = RS("Ф\nВ\nД\nЗ");
 const ResourceString _strDocStagesList = RS("Формування\nВиконання\nДодатковий контроль\nЗачинене");
 const ResourceString _strHighControlKeys = RS("\n√");
 const ResourceString _strDontSelectRegJournal = RS("Не визначено поточний реєстраційний журнал");
+const ResourceString _strOriginals = RS("Оригінали");
+const ResourceString _strOriginalsCaption = RS("%s - оригінали");
+const ResourceString _strDocTitleTemplate = RS("%s %s від %s");
 
 struct TColumnText {
     const char* field;
@@ -262,11 +276,12 @@ TTasksAccForm::TTasksAccForm(QWidget* owner, TIBDatabase* database, TIBTransacti
     if (Filter->OpenMode == 0) {
         acRegJournals = new TDBFRegJournals(this);
         acRegJournals->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
-        rz::pickers::AddWindowActions(this, {acRegJournals});
-        const QList<QAction*> items = TasksPopupMenu->actions();
-        TasksPopupMenu->insertAction(items.value(2), acRegJournals);
-        TasksPopupMenu->insertSeparator(items.value(2));
-        SupportedActions.Add<TDBFRegJournals>();
+        acAddRegJournals = new TDBFAddRegJournals(this);
+        rz::pickers::AddWindowActions(this, {acRegJournals, acAddRegJournals});
+        // The journal items stand after the record's log, before the count.
+        TasksPopupMenu->insertActions(acRecordsCount, {acRegJournals, acAddRegJournals});
+        TasksPopupMenu->insertSeparator(acRecordsCount);
+        SupportedActions.Add<TDBFRegJournals>().Add<TDBFAddRegJournals>();
     }
 
     if (LocalDataModule && LocalDataModule->Database()) {
@@ -331,6 +346,10 @@ TTasksAccForm::~TTasksAccForm()
         AccomplicesGrid->SetDataSet(nullptr);
         DocumentsGrid->SetDataSet(nullptr);
     }
+    // The register closed by a reset of its state or by a template opens anew; a modal one is
+    // opened again by its opener's call.
+    if (ClosedByReset && !Modal)
+        RecreateWindow(this);
 }
 
 // ---- Building ---------------------------------------------------------------------------------
@@ -362,6 +381,7 @@ void TTasksAccForm::buildWindow()
     TaskContentMemo->setFocusPolicy(Qt::ClickFocus);
     TaskContentMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TaskContentMemo->setContextMenuPolicy(Qt::CustomContextMenu);
+    MarkActiveEditor(TaskContentMemo);
     (new QVBoxLayout(TaskContentBox))->addWidget(TaskContentMemo);
     TaskContentPanel = panel("TaskContentPanel", TaskContentBox);
     TaskContentPanel->setMinimumWidth(ScaleValue(kContentMinWidth));
@@ -421,11 +441,13 @@ void TTasksAccForm::buildWindow()
 
     EditButton = new QPushButton(this);
     EditButton->setObjectName(QStringLiteral("EditButton"));
+    TaskStagesButton = new QPushButton(this);
+    TaskStagesButton->setObjectName(QStringLiteral("TaskStagesButton"));
     CloseButton = new QPushButton(this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    for (QPushButton* b : {EditButton, CloseButton}) {
+    for (QPushButton* b : {EditButton, TaskStagesButton, CloseButton}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }
@@ -705,7 +727,12 @@ void TTasksAccForm::buildActions()
     acSortManager = new TDBGSortManagerAction(this);
     acColManager = new TDBGColManagerAction(this);
     acSelRowsCount = new TDBGSelRowsCountAction(this);
-    rz::pickers::AddGridActions(this, nullptr, {acSort, acVisible, acSortManager, acColManager, acSelRowsCount});
+    acDataExport = new TDBGDataExportAction(this);
+    acDataAggregate = new TDBGDataAggregateAction(this);
+    rz::pickers::AddGridActions(this, nullptr, {acSort, acVisible, acSortManager, acColManager, acSelRowsCount,
+                                                acDataExport, acDataAggregate});
+    acCommonDocInfo = new TDBFCommonDocInfo(this);
+    rz::pickers::AddWindowActions(this, {acCommonDocInfo});
 
     acClose = CreateDialogAction(this, "acClose", _strClose, _strClose, QKeySequence(Qt::Key_Escape));
     connect(acClose, &QAction::triggered, this, &QWidget::close);
@@ -713,7 +740,12 @@ void TTasksAccForm::buildActions()
                              void (TTasksAccForm::*show)(bool)) {
         QAction* a = CreateDialogAction(this, name, caption, caption, key);
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, show](bool checked) {
+        connect(a, &QAction::triggered, this, [this, a, show](bool checked) {
+            // A part that has no room beside the task list's minimum height stays hidden.
+            if (checked && !DetailPartFits(a == acLinkedDocsView)) {
+                a->setChecked(false);
+                return;
+            }
             RunUserAction(this, [this, show, checked] { (this->*show)(checked); });
         });
         return a;
@@ -741,6 +773,12 @@ void TTasksAccForm::buildActions()
                                           QKeySequence(Qt::Key_F7));
     connect(acTaskStagesList, &QAction::triggered, this,
             [this] { RunUserAction(this, [this] { acTaskStagesListExecute(); }); });
+    // The button's own command: F7 belongs to acTaskStagesList, which Qt would not fire if two
+    // actions of the window shared it, so the key is only named in the hint here.
+    acTaskStagesListII = CreateDialogAction(this, "acTaskStagesListII", _strTaskStagesListII, _strTaskStagesListIIHint,
+                                            QKeySequence());
+    connect(acTaskStagesListII, &QAction::triggered, this,
+            [this] { RunUserAction(this, [this] { acTaskStagesListExecute(); }); });
     acChangeStageAsManager = CreateDialogAction(this, "acChangeStageAsManager", _strChangeAsManager, _strChangeAsManager,
                                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     SetComponentTag(acChangeStageAsManager, 0);
@@ -756,6 +794,10 @@ void TTasksAccForm::buildActions()
                                          QKeySequence(Qt::SHIFT | Qt::Key_F9));
     for (QAction* a : {acPersonalTaskDocuments, acTaskDocuments})
         connect(a, &QAction::triggered, this, [this, a] { RunUserAction(this, [this, a] { acTaskDocumentsExecute(a); }); });
+    acOriginals = CreateDialogAction(this, "acOriginals", _strOriginals, _strOriginals, QKeySequence(Qt::Key_F12));
+    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
+    acOriginals->setEnabled(false);
+    connect(acOriginals, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acOriginalsExecute(); }); });
 
     TasksPopupMenu = new QMenu(this);
     TasksPopupMenu->setObjectName(QStringLiteral("TasksPopupMenu"));
@@ -791,6 +833,8 @@ void TTasksAccForm::buildActions()
     AccomplicesPopupMenu->addAction(acRefreshRecords);
     DocumentsPopupMenu = new QMenu(this);
     DocumentsPopupMenu->setObjectName(QStringLiteral("DocumentsPopupMenu"));
+    DocumentsPopupMenu->addActions({acCommonDocInfo, acOriginals});
+    DocumentsPopupMenu->addSeparator();
     DocumentsPopupMenu->addAction(acRecordsCount);
     DocumentsPopupMenu->addSeparator();
     DocumentsPopupMenu->addActions({acSortManager, acColManager});
@@ -825,6 +869,14 @@ void TTasksAccForm::buildActions()
         if (acEditRecord->isEnabled())
             acEditRecord->trigger();
     });
+    connect(DocumentsGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        UpdateActions();
+        if (acOriginals->isEnabled())
+            acOriginals->trigger();
+    });
+    TasksGrid->OnDataExport = [this](QObject* sender) { TasksGridDataExport(sender); };
+    if (ShowAggregatePreview.IsRegistered())
+        TasksGrid->OnDataAggregate = [this](QObject* sender) { TasksGridDataAggregate(sender); };
 
     FindButton = new QPushButton(FilterBox);
     FindButton->setObjectName(QStringLiteral("FindButton"));
@@ -846,6 +898,7 @@ void TTasksAccForm::buildActions()
     connect(TasksContentTimer, &QTimer::timeout, this, [this] { RunUserAction(this, [this] { UpdateTasksContent(); }); });
 
     BindActionButton(CloseButton, acClose);
+    BindActionButton(TaskStagesButton, acTaskStagesListII);
     AfterAction();
 }
 
@@ -1175,6 +1228,7 @@ void TTasksAccForm::openDetails()
     };
     open(accomplices_, AccomplicesGrid, AccomplicesPanel);
     open(linkedDocs_, DocumentsGrid, DocumentsPanel);
+    UpdateActions();
 }
 
 void TTasksAccForm::UpdateTasksContent()
@@ -1227,6 +1281,20 @@ void TTasksAccForm::setContentAreaVisible()
         const int total = AccomplicesSplitter->width();
         AccomplicesSplitter->setSizes({std::max(total - AccomplicesWidth, ScaleValue(kContentMinWidth)), AccomplicesWidth});
     }
+}
+
+bool TTasksAccForm::DetailPartFits(bool documents) const
+{
+    // Sizes mean nothing before the window is shown (the settings restore the parts then).
+    if (!isVisible())
+        return true;
+    const int spare = TasksPanel->height() - TasksPanel->minimumHeight();
+    const int handle = DetailSplitter->handleWidth();
+    if (documents)
+        return !DocumentsPanel->isHidden()
+               || spare >= DocumentsPanel->minimumHeight() + handle + (ContentAndAccomplPanel->isHidden() ? 0 : 1);
+    return !ContentAndAccomplPanel->isHidden()
+           || spare >= ContentAndAccomplPanel->minimumHeight() + handle + (DocumentsPanel->isHidden() ? 0 : 1);
 }
 
 void TTasksAccForm::SetTaskContentVisible(bool show)
@@ -1414,6 +1482,36 @@ void TTasksAccForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
 {
     if (actionClass == TDBActionClass(typeid(TDBFRegJournals)))
         ChooseCurrentJournal();
+    else if (actionClass == TDBActionClass(typeid(TDBFAddRegJournals)))
+        ChooseAdditionalJournals();
+}
+
+void TTasksAccForm::DoReportAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass == TDBActionClass(typeid(TDBFCommonDocInfo)))
+        PrintDocumentInfo();
+}
+
+void TTasksAccForm::ChooseAdditionalJournals()
+{
+    if (Filter->OpenMode != 0)
+        return;
+    if (!CurrentJournal->HasValue()) {
+        ShowMessageBox(this, _strDontSelectRegJournal, MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (!rz::lookups::ChooseAdditionalRegJournals(this, Database, QString::number(CurrentJournal->Key.ToInt64()),
+                                                  QStringLiteral("0,1"), JournalsList))
+        return;
+    try {
+        UpdateJournals();
+    } catch (const EIBError& error) {
+        reportDatabaseError(error, kCallerCode);
+        return;
+    }
+    TasksGrid->setFocus();
+    update();
+    RefreshRecords(Variant(), nullptr, true);
 }
 
 void TTasksAccForm::showRecordActions()
@@ -1558,10 +1656,12 @@ void TTasksAccForm::SetShowMainButtons(bool show)
     if (show) {
         resize(width(), height() + strip);
         EditButton->setVisible(true);
+        TaskStagesButton->setVisible(true);
         CloseButton->setVisible(true);
         BindActionButton(EditButton, acEditRecord);
     } else {
         EditButton->setVisible(false);
+        TaskStagesButton->setVisible(false);
         CloseButton->setVisible(false);
         resize(width(), height() - strip);
     }
@@ -1745,10 +1845,23 @@ void TTasksAccForm::UpdateActions()
 {
     if (!acTaskStagesList || !taskParts_)
         return;
+    for (QAction* a : {acTaskContentView, acAccomplicesView})
+        a->setEnabled(DetailPartFits(false));
+    acLinkedDocsView->setEnabled(DetailPartFits(true));
+    TIBQuery* docs = linkedDocs_->Query();
+    const bool documents = docs->Active() && !docs->IsEmpty();
+    // The originals window may not be there yet: the command waits for it.
+    acOriginals->setEnabled(OriginalsModule && DocumentsPanel->isVisible() && documents
+                            && IsWindowRegistered(wcDocOriginalsList));
+    if (!documents)
+        SupportedActions.Remove<TDBFCommonDocInfo>();
+    else if (!SupportedActions.Contains<TDBFCommonDocInfo>())
+        SupportedActions.Add<TDBFCommonDocInfo>();
     TDBExtGrid* grid = focusedGrid() == AccomplicesGrid ? AccomplicesGrid : TasksGrid;
     TIBQuery* q = focusedTasksQuery()->Query();
     const bool rows = q->Active() && !q->IsEmpty();
     acTaskStagesList->setEnabled(rows);
+    acTaskStagesListII->setEnabled(rows);
     // The answers window may not be there yet: the commands wait for it.
     for (QAction* a : {acTaskDocuments, acPersonalTaskDocuments})
         a->setEnabled(rows && IsWindowRegistered(wcTaskDocuments));
@@ -1926,4 +2039,159 @@ void TTasksAccForm::acTaskContentTemplateExecute()
         return;
     TaskContentTemplate = data.GetText();
     UpdateTasksContent();
+}
+
+// ---- Linked documents -------------------------------------------------------------------------
+
+namespace {
+
+// The linked-documents list codes an incoming document as 3.
+constexpr int kIncomingJournalType = 3;
+
+QString filled(const ResourceString& pattern, const QStringList& values)
+{
+    QString text = pattern;
+    int from = 0;
+    for (const QString& v : values) {
+        const int at = text.indexOf(QStringLiteral("%s"), from);
+        if (at < 0)
+            break;
+        text.replace(at, 2, v);
+        from = at + int(v.size());
+    }
+    return text;
+}
+
+} // namespace
+
+void TTasksAccForm::PrintDocumentInfo()
+{
+    TIBQuery* docs = linkedDocs_ ? linkedDocs_->Query() : nullptr;
+    if (!docs || !docs->Active() || docs->IsEmpty() || !ServiceQuery)
+        return;
+    const bool incoming = VarToIntDef(docs->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).Value(), 0)
+                          == kIncomingJournalType;
+    // The journal's own template is preferred: its id, not its type, is the suffix.
+    const Variant journal = docs->FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
+    TIBQuery* pages = ServiceQuery->Query();
+    std::vector<std::unique_ptr<TIBQuery>> queries;
+    const auto add = [&](const QString& sql) {
+        queries.push_back(std::make_unique<TIBQuery>(Database, ServiceQuery->Transaction()));
+        queries.back()->SetSQLText(sql);
+        return queries.back().get();
+    };
+    try {
+        pages->Close();
+        pages->SetSQLText(QStringLiteral("SELECT CAST(:DOC_ID AS INTEGER) AS DOC_ID FROM RDB$DATABASE"));
+        pages->ParamByName(QStringLiteral("DOC_ID")).SetValue(docs->FieldByName(QStringLiteral("DOC_ID")).Value());
+        pages->Open();
+        TIBQuery* doc = add(QStringLiteral("SELECT * FROM ")
+                            + (incoming ? QStringLiteral("WF$GETINCOMINGDOCINFOREPORT") : QStringLiteral("COMPL$GETCOMPLAINTINFOREPORT"))
+                            + QStringLiteral("(:DOC_ID)"));
+        TIBQuery* tasks = add(QStringLiteral("SELECT * FROM COMPL$GETDOCTASKSREPORT(:REG_JOURNAL_TYPE,:")
+                              + (incoming ? QStringLiteral("INCOMING_DOC_ID") : QStringLiteral("COMPLAINT_ID")) + QStringLiteral(",1)"));
+        TIBQuery* parts = add(QStringLiteral("SELECT * FROM COMPL$GETDOCTASKPARTSREPORT(:TASK_ID,:TASK_TYPE)"));
+        TIBQuery* user = add(QStringLiteral("SELECT * FROM SYS$GETACTIONIDENTIFICATION"));
+        for (TIBQuery* q : {doc, tasks, parts, user})
+            q->Prepare();
+        user->Open();
+        auto engine = std::make_unique<TRoradozuroReportEngine>(this, Database, nullptr, 0x77FF);
+        engine->WindowCode = kCallerCode;
+        engine->AddDataSet(QStringLiteral("Pages"), pages, true);
+        engine->DataSet(engine->AddDataSet(QStringLiteral("DocData"), doc, true))->SetMasterSource(pages);
+        engine->DataSet(engine->AddDataSet(QStringLiteral("TasksData"), tasks, true))->SetMasterSource(doc);
+        engine->DataSet(engine->AddDataSet(QStringLiteral("TaskPartsData"), parts, true))->SetMasterSource(tasks);
+        engine->AddDataSet(QStringLiteral("UserInfo"), user, true);
+        if (engine->LoadTemplate(incoming ? QStringLiteral("IDCINFOREP") : QStringLiteral("CCINFOREP"), journal, 2)) {
+            engine->Report()->OnReportError = [this](const QString& message) {
+                ShowMessageBox(this, message, MB_OK | MB_ICONERROR);
+            };
+            if (OnPrepareReportEngine)
+                OnPrepareReportEngine(*engine);
+            engine->ExecuteAction(TDBActionClass(typeid(TDBFPrintPreview)), nullptr, TClearLastReport::Yes, -1.0);
+        } else if (const QString text = engine->GetErrorText(); !text.isEmpty()) {
+            ShowMessageBox(this, text, MB_OK | MB_ICONERROR);
+        }
+        engine.reset();
+        queries.clear();
+        pages->Close();
+        commitService();
+    } catch (const EIBError& error) {
+        queries.clear();
+        reportDatabaseError(error, kCallerCode);
+    }
+}
+
+void TTasksAccForm::acOriginalsExecute()
+{
+    if (!OriginalsModule) {
+        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_OK | MB_ICONWARNING);
+        return;
+    }
+    TIBQuery* docs = linkedDocs_ ? linkedDocs_->Query() : nullptr;
+    if (!DocumentsPanel->isVisible() || !docs || !docs->Active() || docs->IsEmpty())
+        return;
+    DocumentsGrid->clearSelection();
+    const auto text = [docs](const char* name) {
+        TField& f = docs->FieldByName(QString::fromLatin1(name));
+        return f.IsNull() ? QString() : f.AsString();
+    };
+    TField& date = docs->FieldByName(QStringLiteral("DOC_DATE"));
+    TDocOriginalsFilter filter;
+    // The list codes an incoming document as 3; its originals are of kind 1.
+    filter.DocumentKind =
+        VarToIntDef(docs->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).Value(), 0) == kIncomingJournalType ? 1 : 0;
+    filter.DocumentId = docs->FieldByName(QStringLiteral("DOC_ID")).Value();
+    filter.Caption = filled(_strOriginalsCaption,
+                            {filled(_strDocTitleTemplate, {text("DOC_TYPE_NAME"), text("DOC_INDEX"),
+                                                           date.IsNull() ? QString() : DateToStr(date.AsDateTime())})});
+    filter.ReadOnly = true;
+    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
+}
+
+// ---- Export and analysis ----------------------------------------------------------------------
+
+void TTasksAccForm::TasksGridDataExport(QObject* sender)
+{
+    auto* grid = qobject_cast<TDBExtGrid*>(sender);
+    if (!grid || !ValidateFilters(Filters))
+        return;
+    ShowDataExportSettings(
+        this, Database, nullptr, grid,
+        [this](const QString& f, TOrderBy o, TQueryKind k, TFilterConditions c, TJoins j, const QString& e) {
+            return BuildQueryText(f, o, k, c, j, e);
+        },
+        0, [this](TIBQuery* q, TQueryKind k, const Variant& a, const Variant& b) { SetQueryParams(q, k, a, b); });
+}
+
+void TTasksAccForm::TasksGridDataAggregate(QObject* sender)
+{
+    auto* grid = qobject_cast<TDBExtGrid*>(sender);
+    if (!grid || !ShowAggregatePreview.IsRegistered() || !ValidateFilters(Filters))
+        return;
+    TAggregatePreviewArgs args;
+    args.Owner = this;
+    args.Database = Database;
+    args.Grid = grid;
+    args.BuildQueryText = [this](const QString& f, TOrderBy o, TQueryKind k, TFilterConditions c, TJoins j,
+                                 const QString& e) { return BuildQueryText(f, o, k, c, j, e); };
+    args.QueryKind = TQueryKind::FromCode(grid->property("Tag").toInt());
+    args.SetQueryParams = [this](TIBQuery* q, TQueryKind k, const Variant& a, const Variant& b) {
+        SetQueryParams(q, k, a, b);
+    };
+    args.ExportHook = [this](const TDataExportSettingsArgs& request) { AnalysisExportRequest(request); };
+    // The analysis' errors reach the user; the register stays as it was.
+    try {
+        ShowAggregatePreview(args);
+    } catch (const EIBError& error) {
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+    } catch (const std::exception& error) {
+        ShowMessageBox(this, QString::fromUtf8(error.what()), MB_OK | MB_ICONERROR);
+    }
+}
+
+void TTasksAccForm::AnalysisExportRequest(const TDataExportSettingsArgs& args)
+{
+    ShowDataExportSettings(args.Owner ? args.Owner : this, Database, nullptr, args.Grid, args.BuildQueryText,
+                           args.ExportOptions, args.SetQueryParams);
 }

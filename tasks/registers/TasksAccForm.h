@@ -10,10 +10,12 @@
 // statements run in a write transaction committed at once; in the opener's transaction the window
 // never commits.
 #include "framework/forms/DBExtForm.h"
+#include "shell/Windowdispatcher.h"
 #include "tasks/registers/TasksRegisterQuery.h"
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -28,6 +30,8 @@ class TDBExtGrid;
 class TDBExtGridColumn;
 struct TDataHintParams;
 class TDBFActivateDataGrid;
+class TDBFAddRegJournals;
+class TDBFCommonDocInfo;
 class TDBFAdvFiltering;
 class TDBFClearFilters;
 class TDBFEditRecord;
@@ -41,6 +45,8 @@ class TDBFResetSettings;
 class TDBFSaveSettings;
 class TDBFSaveSettingsAsTemplate;
 class TDBGColManagerAction;
+class TDBGDataAggregateAction;
+class TDBGDataExportAction;
 class TDBGSelRowsCountAction;
 class TDBGSortAction;
 class TDBGSortManagerAction;
@@ -53,6 +59,7 @@ class TLookUpEdit;
 class TTasksFilter;
 class TVariantLookUpData;
 class EIBError;
+class TRoradozuroReportEngine;
 
 class TTasksAccForm : public TDBExtForm {
     Q_OBJECT
@@ -100,6 +107,7 @@ public:
     QPushButton* ClearFilterButton = nullptr;
     QPushButton* AdvFilteringButton = nullptr;
     QPushButton* EditButton = nullptr;
+    QPushButton* TaskStagesButton = nullptr;
     QPushButton* CloseButton = nullptr;
     QMenu* TasksPopupMenu = nullptr;
     QMenu* AccomplicesPopupMenu = nullptr;
@@ -120,6 +128,10 @@ public:
     TDBFMainButtonsState* acMainButtonsState = nullptr;
     TDBFFormTemplates* acFormTemplates = nullptr;
     TDBFRegJournals* acRegJournals = nullptr;   // journal mode only
+    TDBFAddRegJournals* acAddRegJournals = nullptr;   // journal mode only
+    TDBFCommonDocInfo* acCommonDocInfo = nullptr;
+    TDBGDataExportAction* acDataExport = nullptr;
+    TDBGDataAggregateAction* acDataAggregate = nullptr;
     TDBGSortAction* acSort = nullptr;
     TDBGVisibleAction* acVisible = nullptr;
     TDBGSortManagerAction* acSortManager = nullptr;
@@ -133,11 +145,16 @@ public:
     QAction* acByTasksList = nullptr;
     QAction* acDescTasksOrder = nullptr;
     QAction* acTaskStagesList = nullptr;
+    QAction* acTaskStagesListII = nullptr;   // on TaskStagesButton
     QAction* acTaskContentTemplate = nullptr;
     QAction* acChangeStageAsManager = nullptr;    // Tag 0
     QAction* acChangeStageAsExecutive = nullptr;  // Tag 1
     QAction* acTaskDocuments = nullptr;
     QAction* acPersonalTaskDocuments = nullptr;
+    QAction* acOriginals = nullptr;
+
+    // Called with each report engine before its action runs (where the printout goes); may be empty.
+    std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
     // State.
     TTasksFilter* Filter = nullptr;            // the base form's filters object
@@ -179,6 +196,7 @@ public:
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void LoadSettings(TBaseRegistryController* store) override;
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
     void SaveSettingsAsTemplate() override;
@@ -192,11 +210,27 @@ public:
     void UpdateJournals();
     // The lookup of the current journal (journal mode); the list follows and the query runs again.
     void ChooseCurrentJournal();
+    // The additional journals (journal mode): chosen in the journals' multi-selector, the current
+    // one always among them; the query runs again after a confirmed choice.
+    void ChooseAdditionalJournals();
+    // The information report of the current linked document, previewed: its template is looked
+    // up with the document's journal as suffix first.
+    void PrintDocumentInfo();
+    // The originals of the current linked document, for reading.
+    void acOriginalsExecute();
+    // Export and analysis of the task list's rows through the register's statements; the
+    // analysis asks back for the export of its own grid.
+    void TasksGridDataExport(QObject* sender);
+    void TasksGridDataAggregate(QObject* sender);
+    void AnalysisExportRequest(const TDataExportSettingsArgs& args);
 
     // The detail panels (each shows or hides its part and the area around it).
     void SetTaskContentVisible(bool show);
     void SetAccomplicesVisible(bool show);
     void SetLinkedDocsVisible(bool show);
+    // Whether a hidden part (the content area with the co-executors, or the linked documents) has
+    // room below the task list, which keeps its minimum height; a shown part always "fits".
+    bool DetailPartFits(bool documents) const;
     // After every move of the task list: the details follow once the moves pause.
     void TasksAfterScroll();
     // The content, co-executors and linked documents of the current row, at once.

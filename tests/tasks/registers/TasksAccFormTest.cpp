@@ -8,15 +8,22 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/pickers/MultiDataSelectorForm.h"
+#include "platform/report/Report.h"
+#include "reports/engine/FRReportsPreview.h"
+#include "reports/engine/Reportsengine.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "shell/Clientactions.h"
 #include "shell/Messageeditor.h"
+#include "shell/Reportdialoglaunchers.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 #include "support/TaskTestData.h"
 #include "support/DialogScript.h"
@@ -30,6 +37,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QMenu>
+#include <QProcess>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -578,6 +586,388 @@ TEST_F(TasksAcc, ChangedContentTemplateFormsTheContentAtOnce)
     EXPECT_EQ(form_->TaskContentTemplate, QStringLiteral("<[CONTENT]>"));
     EXPECT_FALSE(form_->TasksContentTimer->isActive());
     EXPECT_EQ(form_->TaskContentMemo->toPlainText(), QStringLiteral("<Доручення 2>"));
+}
+
+// The additional journals: the selector offers the readable journals other than the current
+// one, and a confirmed choice lists their tasks beside the current journal's.
+TEST_F(TasksAcc, AdditionalJournalsJoinTheListWhenChosen)
+{
+    int other = 0;
+    {
+        auto w = StartTransaction(*database_);
+        other = AddJournal(*w);
+        w->Commit();
+    }
+    const int foreign = task(QStringLiteral("Додатковий журнал"));
+    Scalar(*tr_, QStringLiteral("UPDATE TASKS SET REG_JOURNAL_ID = :J WHERE TASK_ID = :T"), {other, foreign});
+    const int foreignPart = AddPart(*tr_, foreign, executive_);
+    open();
+    const QList<QAction*> items = form_->TasksPopupMenu->actions();
+    const int at = int(items.indexOf(form_->acRegJournals));
+    ASSERT_GE(at, 2);
+    EXPECT_EQ(items.value(at + 1), form_->acAddRegJournals);
+    EXPECT_EQ(items.value(at - 2), form_->acRecordActionsList);
+    EXPECT_EQ(items.value(at + 3), form_->acRecordsCount);
+    EXPECT_EQ(form_->acAddRegJournals->shortcut(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_J));
+    EXPECT_EQ(listed(form_->TaskPartsQuery()).count(foreignPart), 0u);
+
+    QString possible, title;
+    // Cancelled: nothing changes.
+    {
+        DialogScript<TMultiDataSelectorForm> cancel([](TMultiDataSelectorForm* d) { d->acCancel->trigger(); });
+        form_->DoOtherAction(TDBActionClass(typeid(TDBFAddRegJournals)), nullptr);
+        EXPECT_EQ(cancel.Count, 1);
+        EXPECT_EQ(form_->JournalsList, QString::number(journal_));
+    }
+    DialogScript<TMultiDataSelectorForm> script([&](TMultiDataSelectorForm* d) {
+        possible = d->PossibleQueryText();
+        title = d->windowTitle();
+        d->FindEdit->setText(QStringLiteral("Журнал %1").arg(other));
+        d->RefreshRecords(Variant(), nullptr, true);
+        d->acMoveAllToRight->trigger();
+        d->acCommit->trigger();
+    });
+    form_->DoOtherAction(TDBActionClass(typeid(TDBFAddRegJournals)), nullptr);
+    EXPECT_EQ(script.Count, 1);
+    EXPECT_EQ(title, QStringLiteral("Додаткові журнали реєстрації кореспонденції"));
+    EXPECT_TRUE(possible.contains(QStringLiteral("REG_JOURNAL_ID!=%1 AND REG_JOURNAL_TYPE IN(0,1)").arg(journal_)))
+        << possible.toStdString();
+    const QStringList journals = form_->JournalsList.split(u',');
+    EXPECT_EQ(journals.size(), 2) << form_->JournalsList.toStdString();
+    EXPECT_TRUE(journals.contains(QString::number(journal_)) && journals.contains(QString::number(other)));
+    EXPECT_EQ(form_->windowTitle(),
+              QStringLiteral("Реєстр доручень - Журнал %1, %2").arg(journal_).arg(other));
+    EXPECT_EQ(listed(form_->TaskPartsQuery()).count(foreignPart), 1u);
+
+    form_.reset();
+    formtest::ProcessReleases();
+    tr_->Rollback();
+    auto w = StartTransaction(*database_);
+    Scalar(*w, QStringLiteral("DELETE FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID = :J"), {other});
+    w->Commit();
+    tr_->StartTransaction();
+}
+
+// The shared selector without a current journal does not open.
+TEST_F(TasksAcc, AdditionalJournalsNeedACurrentJournal)
+{
+    open();
+    form_->CurrentJournal->Clear(false);
+    DialogScript<TMultiDataSelectorForm> script([](TMultiDataSelectorForm* d) { d->acCancel->trigger(); });
+    ModalAnswerer answers;
+    form_->ChooseAdditionalJournals();
+    EXPECT_EQ(script.Count, 0);
+    EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Не визначено поточний реєстраційний журнал")});
+}
+
+QString pdfText(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The information of the linked appeal: previewed from the template of the appeal's journal
+// (the journal id as suffix, not the journal type) and printed into a PDF from the preview.
+TEST_F(TasksAcc, DocumentInformationOfTheLinkedAppealIsPreviewedAndPrinted)
+{
+    const QString code = QStringLiteral("CCINFOREP_%1").arg(journal_);
+    {
+        auto w = StartTransaction(*database_);
+        Scalar(*w, QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_TEMPLATE) VALUES (:C, 'Інформація', :T)"),
+               {code, QStringLiteral("<report><page><data name=\"D\" dataSet=\"DocData\" height=\"20\"><text name=\"T\" "
+                                     "width=\"500\" height=\"20\">JOURNAL INFO [&lt;DocData.\"DECLARANT_NAME\"&gt;]</text>"
+                                     "<data name=\"K\" dataSet=\"TasksData\" height=\"20\"><text name=\"C\" width=\"500\" "
+                                     "height=\"20\">TASK [&lt;TasksData.\"TASK_CONTENT\"&gt;]</text></data></data></page></report>")});
+        w->Commit();
+    }
+    testsupport::TempFolder out;
+    const QString file = out.file(QStringLiteral("info.pdf"));
+    open();
+    form_->show();
+    form_->OnPrepareReportEngine = [&](TRoradozuroReportEngine& engine) {
+        engine.Report()->PrintOptions().ShowDialog = false;
+        engine.Report()->PrintOptions().OutputFileName = file;
+    };
+    EXPECT_EQ(form_->DocumentsPopupMenu->actions().value(0), static_cast<QAction*>(form_->acCommonDocInfo));
+    EXPECT_EQ(form_->DocumentsPopupMenu->actions().value(1), form_->acOriginals);
+    form_->SetLinkedDocsVisible(true);
+    // A task without linked documents offers no information.
+    form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[2]));
+    form_->UpdateTasksContent();
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFCommonDocInfo>());
+    form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[1]));
+    form_->UpdateTasksContent();
+    ASSERT_FALSE(form_->LinkedDocsQuery()->Query()->IsEmpty());
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFCommonDocInfo>());
+
+    int previews = 0;
+    // The preview prepares its pages after it shows (the script may come while it builds): it
+    // prints once its commands are enabled.
+    QTimer printer;
+    QObject::connect(&printer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<TFRPreviewForm*>(w); p && p->isVisible() && p->acPrint->isEnabled()) {
+                printer.stop();
+                ++previews;
+                p->acPrint->trigger();
+                p->acClose->trigger();
+                return;
+            }
+    });
+    printer.start(20);
+    ModalAnswerer errors;
+    form_->DoReportAction(TDBActionClass(typeid(TDBFCommonDocInfo)), nullptr);
+    EXPECT_EQ(previews, 1);
+    EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
+    EXPECT_TRUE(errors_.isEmpty());
+    const QString text = pdfText(file);
+    EXPECT_TRUE(text.contains(QStringLiteral("JOURNAL INFO Коваль"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("TASK Доручення 1"))) << text.toStdString();
+
+    auto w = StartTransaction(*database_);
+    Scalar(*w, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE = :C"), {code});
+    w->Commit();
+    // Without a template of its journal the delivered one serves.
+    printer.start(20);
+    form_->DoReportAction(TDBActionClass(typeid(TDBFCommonDocInfo)), nullptr);
+    EXPECT_EQ(previews, 2);
+    const QString delivered = pdfText(file);
+    EXPECT_TRUE(delivered.contains(QStringLiteral("Реєстраційно-контрольна картка"))) << delivered.toStdString();
+    EXPECT_TRUE(delivered.contains(QStringLiteral("Доручення 1"))) << delivered.toStdString();
+}
+
+// The report procedures give nothing on an appeal the user may not view.
+TEST_F(TasksAcc, DocumentInformationOnlyOfAViewableAppeal)
+{
+    const auto rows = [this](const char* sql) { return Scalar(*tr_, QString::fromLatin1(sql), {appeal_}).toInt(); };
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM COMPL$GETCOMPLAINTINFOREPORT(:A)"), 1);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM COMPL$GETDOCTASKSREPORT(0, :A, 1)"), 1);
+    Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+                                "VALUES (900005, 'no-rights', 'Без прав') MATCHING (USER_ID)"));
+    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',900005), "
+                                "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM COMPL$GETCOMPLAINTINFOREPORT(:A)"), 0);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM COMPL$GETDOCTASKSREPORT(0, :A, 1)"), 0);
+    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+}
+
+// The originals of the linked appeal open for reading under its title, in the window of its code;
+// without the originals module the command explains itself.
+TEST_F(TasksAcc, OriginalsOfTheLinkedDocumentOpenForReading)
+{
+    open();
+    form_->show();
+    form_->SetLinkedDocsVisible(true);
+    form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[1]));
+    form_->UpdateTasksContent();
+    ASSERT_FALSE(form_->LinkedDocsQuery()->Query()->IsEmpty());
+    const QString index = form_->LinkedDocsQuery()->Query()->FieldByName(QStringLiteral("DOC_INDEX")).AsString();
+    form_->OriginalsModule = false;
+    form_->UpdateActions();
+    EXPECT_FALSE(form_->acOriginals->isEnabled());
+    {
+        ModalAnswerer answers;
+        form_->acOriginalsExecute();
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Запитувана функція не підтримується у використовуваній системі.")});
+    }
+    form_->OriginalsModule = true;
+    form_->UpdateActions();
+    // Until the originals window registers, the command waits for it.
+    EXPECT_FALSE(form_->acOriginals->isEnabled());
+    QStringList opened;
+    RegisterWindow(wcDocOriginalsList, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        auto* f = static_cast<TDocOriginalsFilter*>(a.OpenParams);
+        opened << QStringLiteral("%1|%2|%3|%4").arg(f->DocumentKind).arg(f->DocumentId.ToInt()).arg(f->ReadOnly).arg(f->Caption);
+        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        window->deleteLater();
+        return window;
+    });
+    form_->UpdateActions();
+    EXPECT_TRUE(form_->acOriginals->isEnabled());
+    form_->acOriginals->trigger();
+    RegisterWindow(wcDocOriginalsList, {});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("0|%1|1|Звернення %2 від 10.03.2026 - оригінали").arg(appeal_).arg(index)});
+}
+
+// Export and analysis of the task list go through the register's statements with the list's
+// kind; the analysis' export request reaches the export settings, and its errors are shown.
+TEST_F(TasksAcc, ExportAndAnalysisOfTheTaskList)
+{
+    QList<TDataExportSettingsArgs> exports;
+    RegisterDataExportSettingsDialog([&](const TDataExportSettingsArgs& a) -> TDBExtForm* {
+        exports << a;
+        return nullptr;
+    });
+    int kind = -1;
+    bool fail = false;
+    ShowAggregatePreview.Register([&](const TAggregatePreviewArgs& args) -> TDBExtForm* {
+        kind = args.QueryKind.Code();
+        if (fail)
+            throw EIBError(-901, 335544345, QStringLiteral("lock conflict on no wait transaction"));
+        TDataExportSettingsArgs own;
+        own.Owner = args.Owner;
+        own.Grid = args.Grid;
+        args.ExportHook(own);
+        return nullptr;
+    });
+    open();
+    form_->acDataExport->UpdateTarget(form_->TasksGrid);
+    form_->acDataAggregate->UpdateTarget(form_->TasksGrid);
+    EXPECT_TRUE(form_->acDataExport->isEnabled());
+    EXPECT_TRUE(form_->acDataAggregate->isEnabled());
+    form_->acDataExport->UpdateTarget(form_->AccomplicesGrid);
+    EXPECT_FALSE(form_->acDataExport->isEnabled());
+
+    form_->TasksGrid->OnDataExport(form_->TasksGrid);
+    ASSERT_EQ(exports.size(), 1);
+    EXPECT_EQ(exports[0].Grid, form_->TasksGrid);
+    EXPECT_EQ(exports[0].Database, database_.get());
+    EXPECT_EQ(exports[0].Transaction, nullptr);
+    // The statement the export runs is the register's own, with its parameters.
+    TIBQuery q(database_.get(), tr_.get());
+    q.SetSQLText(exports[0].BuildQueryText(QStringLiteral("P.TASK_PART_ID"), TOrderBy::With, TQueryKind::FromCode(0),
+                                           TFilterConditions::With, TJoins::All, QString()));
+    exports[0].SetQueryParams(&q, TQueryKind::FromCode(0), Variant(), Variant());
+    q.Open();
+    std::multiset<int> ids;
+    for (; !q.Eof(); q.Next())
+        ids.insert(q.Fields(0).AsInteger());
+    EXPECT_EQ(ids, listed(form_->TaskPartsQuery()));
+    q.Close();
+
+    form_->TasksGrid->OnDataAggregate(form_->TasksGrid);
+    EXPECT_EQ(kind, 0);
+    ASSERT_EQ(exports.size(), 2);
+    EXPECT_EQ(exports[1].Database, database_.get());
+    EXPECT_EQ(exports[1].Grid, form_->TasksGrid);
+
+    // A wrong date stops both before anything opens.
+    form_->TaskStartEdit->setText(QStringLiteral("99.99.2026"));
+    {
+        ModalAnswerer answers;
+        form_->TasksGrid->OnDataExport(form_->TasksGrid);
+        form_->TasksGrid->OnDataAggregate(form_->TasksGrid);
+        EXPECT_EQ(answers.Texts().size(), 2);
+    }
+    EXPECT_EQ(exports.size(), 2);
+    form_->TaskStartEdit->clear();
+
+    fail = true;
+    form_->TasksGrid->OnDataAggregate(form_->TasksGrid);
+    ASSERT_EQ(errors_.size(), 1);
+    EXPECT_EQ(errors_[0].first, 0xB01F);
+
+    ShowAggregatePreview.Register({});
+    RegisterDataExportSettingsDialog({});
+    open();
+    form_->acDataAggregate->UpdateTarget(form_->TasksGrid);
+    EXPECT_FALSE(form_->acDataAggregate->isEnabled());
+}
+
+// The main buttons: the course of execution has its own button and command (F7 only named on
+// it), enabled with the list's rows, opening the stages list of the current task.
+TEST_F(TasksAcc, TaskStagesButtonOpensTheCourseOfExecution)
+{
+    open();
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    form_->UpdateActions();
+    EXPECT_EQ(form_->TaskStagesButton->text(), QStringLiteral("Хід виконання"));
+    EXPECT_TRUE(form_->acTaskStagesListII->isEnabled());
+    EXPECT_TRUE(form_->acTaskStagesListII->shortcut().isEmpty());
+    EXPECT_EQ(form_->acTaskStagesList->shortcut(), QKeySequence(Qt::Key_F7));
+    form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[2]));
+    QList<int> opened;
+    RegisterWindow(wcTaskStagesList, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        opened << static_cast<TTaskStagesFilter*>(a.OpenParams)->TaskData.Key.ToInt();
+        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        window->deleteLater();
+        return window;
+    });
+    form_->TaskStagesButton->click();
+    RegisterWindow(wcTaskStagesList, {});
+    EXPECT_EQ(opened, QList<int>{tasks_[2]});
+    form_->SetShowMainButtons(false);
+    EXPECT_FALSE(form_->TaskStagesButton->isVisible());
+    form_->SetShowMainButtons(true);
+    EXPECT_TRUE(form_->TaskStagesButton->isVisible());
+}
+
+// The content memo is marked while it has the focus and gets its own colour back on leaving.
+TEST_F(TasksAcc, ContentMemoIsMarkedWhileFocused)
+{
+    const bool mark = GetMarkActiveEditor();
+    SetMarkActiveEditor(true);
+    open();
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    form_->SetTaskContentVisible(true);
+    const QColor own = GetActiveEditorColor() == QColor(Qt::lightGray) ? QColor(Qt::gray) : QColor(Qt::lightGray);
+    QPalette palette = form_->TaskContentMemo->palette();
+    palette.setColor(QPalette::Base, own);
+    form_->TaskContentMemo->setPalette(palette);
+    form_->TaskContentMemo->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form_->TaskContentMemo->palette().color(QPalette::Base), GetActiveEditorColor());
+    form_->TasksGrid->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form_->TaskContentMemo->palette().color(QPalette::Base), own);
+    SetMarkActiveEditor(mark);
+}
+
+// A register closed by a reset of its state opens anew with its opening parameters.
+TEST_F(TasksAcc, AResetOpensTheRegisterAnew)
+{
+    testsupport::TempRegistry registry;
+    QList<TDBFormFilter*> reopened;
+    RegisterWindow(wcTasksAcc, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        reopened << a.OpenParams;
+        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        window->deleteLater();
+        return window;
+    });
+    open(forAppeal(QStringLiteral("Звернення")));
+    SetComponentTag(form_.get(), wcTasksAcc);
+    form_->ResetSettings(nullptr);
+    EXPECT_TRUE(form_->ClosedByReset);
+    form_.reset();
+    formtest::ProcessReleases();
+    RegisterWindow(wcTasksAcc, {});
+    EXPECT_EQ(reopened, QList<TDBFormFilter*>{params_.get()});
+}
+
+// A hidden part is offered only while the task list has room for it above its minimum height.
+TEST_F(TasksAcc, HiddenPartsAreOfferedOnlyWithRoomBelowTheTaskList)
+{
+    open();
+    form_->resize(form_->width(), form_->ScaleValue(900));
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    ASSERT_TRUE(form_->DocumentsPanel->isHidden());
+    form_->UpdateActions();
+    EXPECT_TRUE(form_->acLinkedDocsView->isEnabled());
+    // No spare height: the list may not give any.
+    const int minimum = form_->TasksPanel->minimumHeight();
+    form_->TasksPanel->setMinimumHeight(form_->TasksPanel->height());
+    form_->UpdateActions();
+    EXPECT_FALSE(form_->acLinkedDocsView->isEnabled());
+    EXPECT_FALSE(form_->acTaskContentView->isEnabled());
+    form_->acLinkedDocsView->setEnabled(true);
+    form_->acLinkedDocsView->trigger();
+    EXPECT_TRUE(form_->DocumentsPanel->isHidden());
+    EXPECT_FALSE(form_->acLinkedDocsView->isChecked());
+    form_->TasksPanel->setMinimumHeight(minimum);
+    QCoreApplication::processEvents();
+    form_->UpdateActions();
+    ASSERT_TRUE(form_->acLinkedDocsView->isEnabled());
+    form_->acLinkedDocsView->trigger();
+    EXPECT_FALSE(form_->DocumentsPanel->isHidden());
 }
 
 } // namespace
