@@ -34,6 +34,7 @@ constexpr int kChild = kTasks + 1;
 
 struct WindowRun {
     double ms = 0;
+    double made = 0; // the window made and its first query run, before it is shown
     ScreenStatement statement;
 };
 
@@ -43,6 +44,7 @@ WindowRun openLinker(TIBDatabase& db, TIBTransaction& tr, TTaskData& task)
     QElapsedTimer t;
     t.start();
     auto* form = CreateDBExtForm<TParentTasksLinkerForm>(nullptr, &task, &db, &tr);
+    r.made = double(t.nsecsElapsed()) / 1e6;
     form->resize(800, 600);
     ShowAndPaint(form);
     r.ms = double(t.nsecsElapsed()) / 1e6;
@@ -107,11 +109,12 @@ int main(int argc, char** argv)
         task.FManager.Key = Variant(1);
 
         openLinker(db, tr, task); // warms the caches and the statements' compilation
-        QList<double> window, bare;
+        QList<double> window, made, bare;
         ScreenStatement statement;
         for (int i = 0; i < kRuns; ++i) {
             const WindowRun r = openLinker(db, tr, task);
             window << r.ms;
+            made << r.made;
             statement = r.statement;
             bare << BareScreen(db, statement);
         }
@@ -120,6 +123,7 @@ int main(int argc, char** argv)
                     statement.rows);
         std::printf("statement: %s\n", statement.sql.simplified().toUtf8().constData());
         std::printf("parent tasks linker, first screen: %8.1f ms\n", Best(window));
+        std::printf("  of which made, first query run: %8.1f ms\n", Best(made));
         std::printf("bare SELECT of that screen:        %8.1f ms (window / bare = %.2f, target at most 1.5)\n",
                     Best(bare), Best(window) / Best(bare));
         return 0;

@@ -36,16 +36,17 @@ struct TColumn {
     const char* hint;
     bool fixed;
     bool shown;
+    int width;
 };
 
 const TColumn kColumns[] = {
-    {"TASK_TYPE", "Т", "Тип доручення", false, true},
-    {"TASK_DATE", "Дата", "Дата та час формування доручення", false, true},
-    {"TASK_OFFICIAL", "Керівник", "Керівник доручення", true, true},
-    {"TASK_EXECUTE_DATE", "ВДВ", "Встановлена дата та час виконання доручення", false, true},
-    {"TASK_STAGE_TYPE", "Етап", "Поточний етап виконання доручення", false, true},
-    {"TASK_STAGE_DATE", "Встановлений", "Дата та час встановлення поточного статусу доручення", false, true},
-    {"TASK_STAGE_OWNER", "Встановив", "Особа, яка встановила поточний статус доручення", false, false},
+    {"TASK_TYPE", "Т", "Тип доручення", false, true, 19},
+    {"TASK_DATE", "Дата", "Дата та час формування доручення", false, true, 80},
+    {"TASK_OFFICIAL", "Керівник", "Керівник доручення", true, true, 180},
+    {"TASK_EXECUTE_DATE", "ВДВ", "Встановлена дата та час виконання доручення", false, true, 80},
+    {"TASK_STAGE_TYPE", "Етап", "Поточний етап виконання доручення", false, true, 90},
+    {"TASK_STAGE_DATE", "Встановлений", "Дата та час встановлення поточного статусу доручення", false, true, 90},
+    {"TASK_STAGE_OWNER", "Встановив", "Особа, яка встановила поточний статус доручення", false, false, 150},
 };
 
 } // namespace
@@ -57,7 +58,7 @@ TParentTasksLinkerForm::TParentTasksLinkerForm(QWidget* owner, TTaskData* task, 
     Grid->DefaultQueriedFields = QStringLiteral(
         "TASK_ID,TASK_PART_ID,LINK_TYPE,PARENT_REG_JOURNAL_ID,CHILD_REG_JOURNAL_ID,TASK_CONTENT,TASK_STAGE_CONTENT");
     for (const TColumn& c : kColumns) {
-        TDBExtGridColumn* column = Grid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title));
+        TDBExtGridColumn* column = Grid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title), QString(), c.width);
         column->Title.Hint = QString::fromUtf8(c.hint);
         column->SetVisible(c.shown);
         column->SetCanBeHide(!c.fixed);

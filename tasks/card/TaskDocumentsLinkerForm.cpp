@@ -34,25 +34,26 @@ struct TColumn {
     const char* title;
     const char* hint;
     bool shown;
+    int width;
 };
 
 const TColumn kColumns[] = {
-    {"REG_JOURNAL_TYPE", "Т", "Тип журналу", false},
-    {"DOC_TYPE_NAME", "Тип документа", "Назва типу документа", false},
-    {"DOC_YEAR", "Рік", "Рік реєстрації документа", false},
-    {"DOC_DATE", "Дата", "Дата реєстрації документа", true},
-    {"DOC_ORDINAL_NUM", "Номер", "Порядковий номер документа", false},
-    {"DOC_NUM", "Номер", "Реєстраційний номер документа", false},
-    {"DOC_INDEX", "Індекс", "Реєстраційний індекс документа", true},
-    {"CORRESPONDENT", "Кореспондент", "Кореспондент", true},
-    {"CORR_ADDRESS", "Адреса", "Адреса кореспондента", false},
-    {"CORR_DOC_DATE", "Дата кор.", "Дата документа кореспондента", false},
-    {"CORR_DOC_NUM", "Номер кор.", "Номер документа кореспондента", false},
-    {"DIRECT_TO", "Адресований", "Документ адресований", false},
-    {"DOC_PART_NUM", "Пункт", "Пункт документа", true},
-    {"HIGH_CONTROL", "К", "Ознака контролю", false},
-    {"DOC_STATE", "С", "Поточний етап обробки документа", false},
-    {"ORIGINALS", "О", "Ознака наявності оригіналів документів", false},
+    {"REG_JOURNAL_TYPE", "Т", "Тип журналу", false, 25},
+    {"DOC_TYPE_NAME", "Тип документа", "Назва типу документа", false, 100},
+    {"DOC_YEAR", "Рік", "Рік реєстрації документа", false, 35},
+    {"DOC_DATE", "Дата", "Дата реєстрації документа", true, 80},
+    {"DOC_ORDINAL_NUM", "Номер", "Порядковий номер документа", false, 50},
+    {"DOC_NUM", "Номер", "Реєстраційний номер документа", false, 60},
+    {"DOC_INDEX", "Індекс", "Реєстраційний індекс документа", true, 80},
+    {"CORRESPONDENT", "Кореспондент", "Кореспондент", true, 200},
+    {"CORR_ADDRESS", "Адреса", "Адреса кореспондента", false, 150},
+    {"CORR_DOC_DATE", "Дата кор.", "Дата документа кореспондента", false, 80},
+    {"CORR_DOC_NUM", "Номер кор.", "Номер документа кореспондента", false, 60},
+    {"DIRECT_TO", "Адресований", "Документ адресований", false, 150},
+    {"DOC_PART_NUM", "Пункт", "Пункт документа", true, 40},
+    {"HIGH_CONTROL", "К", "Ознака контролю", false, 19},
+    {"DOC_STATE", "С", "Поточний етап обробки документа", false, 19},
+    {"ORIGINALS", "О", "Ознака наявності оригіналів документів", false, 19},
 };
 
 } // namespace
@@ -65,7 +66,7 @@ TTaskDocumentsLinkerForm::TTaskDocumentsLinkerForm(QWidget* owner, TTaskData* ta
         QStringLiteral("LINK_TYPE,REG_JOURNAL_ID,REG_JOURNAL_TYPE,COMPLAINT_ID,COMPL_QUESTION_ID,INCOMING_DOC_ID,"
                        "DOC_TYPE_NAME,DOC_DATE,DOC_INDEX,HIGH_CONTROL,DOC_CONTENT");
     for (const TColumn& c : kColumns) {
-        TDBExtGridColumn* column = Grid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title));
+        TDBExtGridColumn* column = Grid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title), QString(), c.width);
         column->Title.Hint = QString::fromUtf8(c.hint);
         column->SetVisible(c.shown);
         if (QString::fromLatin1(c.field).endsWith(QLatin1String("DATE")))

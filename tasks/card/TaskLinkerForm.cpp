@@ -39,7 +39,7 @@ TTaskLinkerForm::TTaskLinkerForm(QWidget* owner, TTaskData* task, TIBDatabase* d
 {
     setObjectName(QString::fromLatin1(parts.ObjectName));
     setWindowTitle(*parts.Caption);
-    resize(ScaleValue(560), ScaleValue(400));
+    resize(ScaleValue(640), ScaleValue(440));
 
     auto* layout = new QVBoxLayout(this);
     MainPanel = new QWidget(this);
@@ -86,6 +86,8 @@ TTaskLinkerForm::TTaskLinkerForm(QWidget* owner, TTaskData* task, TIBDatabase* d
     Splitter->addWidget(ContentPanel);
     Splitter->setStretchFactor(0, 1);
     Splitter->setStretchFactor(1, 0);
+    // The content starts low; the list takes the rest.
+    Splitter->setSizes({ScaleValue(300), ScaleValue(parts.ContentMinHeight)});
     layout->addWidget(MainPanel, 1);
 
     const TCommitCancelParts buttons = AddCommitCancel(this, layout);

@@ -14,10 +14,14 @@
 #include "support/ModalAnswerer.h"
 #include "support/TaskTestData.h"
 #include "tasks/card/ParentTasksLinkerForm.h"
+#include "tasks/card/TaskCardWindows.h"
+#include "tasks/card/TaskEditorForm.h"
 #include "tasks/card/TaskDocumentsLinkerForm.h"
 #include "tasks/stages/Taskdata.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QDir>
 #include <QItemSelectionModel>
@@ -281,6 +285,44 @@ TEST_F(TaskLinkers, ServerKeepsTaskLinksUniqueAndChecksTheRight)
     EXPECT_THROW(dbtest::Scalar(*tr_, TaskDocumentLinkInsertSQL(),
                                 {105, journal_, appeal_, questions_[1], QVariant(), journal_, child}),
                  EIBError);
+}
+
+// The card's add on its grounds sheet opens the parent linker on the card's task and
+// transaction; what it links the card lists.
+TEST_F(TaskLinkers, CardAddsGroundsThroughTheLinker)
+{
+    threeCandidates();
+    const int child = taskOnQuestion(official_, "2026-03-12 09:00");
+    AddPart(*tr_, child, executive_);
+    RegisterTaskCardWindows();
+    TTaskData task;
+    task.Id = Variant(child);
+    TTaskEditorForm* card = nullptr;
+    {
+        ModalAnswerer errors;
+        card = CreateDBExtForm<TTaskEditorForm>(task, nullptr, database_.get(), tr_.get());
+        card->show();
+        ASSERT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
+    }
+    card->acAdjustment->trigger();
+    ASSERT_TRUE(card->SupportedActions.Contains<TDBFAddRecord>());
+    int shown = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* linker = qobject_cast<TParentTasksLinkerForm*>(QApplication::activeModalWidget())) {
+            ++shown;
+            linker->Grid->SelectAllRows();
+            linker->Commit();
+        }
+    });
+    answer.start(5);
+    RunBetweenActions(card, [&] { card->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
+    answer.stop();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(linksOf(child), 3);
+    EXPECT_EQ(card->ListQuery(1)->Query()->RecordCount(), 3) << "the grounds list shows them";
+    EXPECT_TRUE(task.Changed);
+    delete card;
 }
 
 QString target(const QString& name)
