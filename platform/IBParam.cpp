@@ -7,6 +7,7 @@
 void TParam::set(Kind kind)
 {
     kind_ = kind;
+    bound_ = true;
     integer_ = 0;
     scale_ = 0;
     float_ = 0;

@@ -21,6 +21,9 @@ public:
     Kind ValueKind() const { return kind_; }
     bool IsNull() const { return kind_ == Kind::Null; }
     void Clear() { set(Kind::Null); }
+    // Set by the caller (any setter, Clear too): a query with a master source leaves it as it is.
+    bool Bound() const { return bound_; }
+    void SetBound(bool bound) { bound_ = bound; }
 
     void SetAsInteger(int value) { setInteger(value, 0); }
     void SetAsInt64(int64_t value) { setInteger(value, 0); }
@@ -56,6 +59,7 @@ private:
 
     QString name_;
     Kind kind_ = Kind::Null;
+    bool bound_ = false;
     int64_t integer_ = 0;
     int scale_ = 0;
     double float_ = 0;

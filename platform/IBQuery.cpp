@@ -132,6 +132,7 @@ void TIBQuery::Open()
         return;
     if (BeforeOpen)
         BeforeOpen(this);
+    paramsFromMaster();
     OpenCursor();
     if (AfterOpen)
         AfterOpen(this);
@@ -168,7 +169,27 @@ void TIBQuery::ExecSQL()
 {
     Close();
     ensureTransaction();
+    paramsFromMaster();
     ExecuteStatement();
+}
+
+void TIBQuery::paramsFromMaster()
+{
+    if (!master_)
+        return;
+    const bool onRow = master_->Active() && !master_->IsEmpty();
+    for (int i = 0; i < statement_.ParamCount(); ++i) {
+        TParam& p = statement_.Params(i);
+        if (p.Bound())
+            continue;
+        TField* f = onRow ? master_->FindField(p.Name()) : nullptr;
+        if (f)
+            assignFromField(p, *f);
+        else
+            p.Clear();
+        // Taken from the row, not set: the next row gives its own.
+        p.SetBound(false);
+    }
 }
 
 void TIBQuery::ExecuteStatement()

@@ -63,6 +63,12 @@ public:
     const QString& KeyFields() const { return keyFields_; }
     void SetKeyFields(const QString& fields) { keyFields_ = fields; }
 
+    // The query whose current row gives, at each Open and ExecSQL, the value of every parameter
+    // the caller did not set (a field of the same name); a parameter set by the caller keeps its
+    // value. Not owned; null for none.
+    TIBQuery* MasterSource() const { return master_; }
+    void SetMasterSource(TIBQuery* master) { master_ = master; }
+
     int ParamCount() { return statement_.ParamCount(); }
     TParam& Params(int index) { return statement_.Params(index); }
     TParam& ParamByName(const QString& name) { return statement_.ParamByName(name); }
@@ -164,8 +170,10 @@ private:
     void scrolled();
     void notifyReset();
     void ensureTransaction();
+    void paramsFromMaster();
 
     TIBSQL statement_;
+    TIBQuery* master_ = nullptr;
     std::unique_ptr<TIBSQL> refresher_;
     QStringList refreshSQL_;
     QString keyFields_;

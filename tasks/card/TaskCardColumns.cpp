@@ -95,7 +95,9 @@ QString keys(int count)
     return list.join(u'\n');
 }
 
-void stageColumn(TDBExtGrid* grid)
+} // namespace
+
+void SetTaskStageColumn(TDBExtGrid* grid)
 {
     TDBExtGridColumn* stage = FindExtColumn(grid, QStringLiteral("TASK_STAGE_TYPE"));
     stage->KeyList = keys(7).split(u'\n');
@@ -104,14 +106,14 @@ void stageColumn(TDBExtGrid* grid)
     stage->ImageList = GetCommonImageList();
 }
 
-void keyColumn(TDBExtGrid* grid, const char* field, int count, const ResourceString& texts)
+void SetKeyTextsColumn(TDBExtGrid* grid, const char* field, int count, const ResourceString& texts)
 {
     TDBExtGridColumn* column = FindExtColumn(grid, QString::fromLatin1(field));
     column->KeyList = keys(count).split(u'\n');
     column->PickList = joined(texts).split(u'\n');
 }
 
-void markColumn(TDBExtGrid* grid, const char* field, const ResourceString& text)
+void SetMarkColumn(TDBExtGrid* grid, const char* field, const ResourceString& text)
 {
     TDBExtGridColumn* column = FindExtColumn(grid, QString::fromLatin1(field));
     column->KeyList = {QString(), QStringLiteral("1")};
@@ -119,7 +121,14 @@ void markColumn(TDBExtGrid* grid, const char* field, const ResourceString& text)
     SetLookupColumnTexts(column, QStringLiteral("\n") + text.toString());
 }
 
-} // namespace
+void SetDocumentStateColumn(TDBExtGrid* grid)
+{
+    TDBExtGridColumn* state = FindExtColumn(grid, QStringLiteral("DOC_STATE"));
+    state->KeyList = keys(4).split(u'\n');
+    state->PickList = joined(Cesr::_strDocStatesKeyList).split(u'\n');
+    SetLookupColumnTexts(state, joined(Cesr::_strDocStatesList));
+}
+
 
 void DeclareTaskCardColumns(TDBExtGrid* executives, TDBExtGrid* grounds, TDBExtGrid* documents)
 {
@@ -130,29 +139,26 @@ void DeclareTaskCardColumns(TDBExtGrid* executives, TDBExtGrid* grounds, TDBExtG
     executives->SelectIDFields = true;
     for (const char* field : {"TASK_EXECUTIVE_CODE", "TASK_EXECUTIVE_NAME"})
         FindExtColumn(executives, QString::fromLatin1(field))->IdFieldName = QStringLiteral("P.TASK_EXECUTIVE_ID");
-    keyColumn(executives, "EXECUTIVE_CLASS", 3, Csr::_strTaskExecutiveClassesKeyList);
-    keyColumn(executives, "TASK_EXECUTIVE_TYPE", 3, Cesr::_strTaskExecutiveTypesKeyList);
+    SetKeyTextsColumn(executives, "EXECUTIVE_CLASS", 3, Csr::_strTaskExecutiveClassesKeyList);
+    SetKeyTextsColumn(executives, "TASK_EXECUTIVE_TYPE", 3, Cesr::_strTaskExecutiveTypesKeyList);
     FindExtColumn(executives, QStringLiteral("TASK_EXECUTIVE_NAME"))->SetCanBeHide(false);
     FindExtColumn(executives, QStringLiteral("EXECUTE_DATE"))->DisplayFormat = QStringLiteral("dd.mm.yyyy hh:nn");
-    stageColumn(executives);
-    markColumn(executives, "IS_GUILT", Cesr::_strTaskExecutionOverdue);
+    SetTaskStageColumn(executives);
+    SetMarkColumn(executives, "IS_GUILT", Cesr::_strTaskExecutionOverdue);
 
     grounds->RecordIdFieldName = QStringLiteral("LINK_ID");
     grounds->DefaultQueriedFields = QStringLiteral("TASK_CONTENT,TASK_STAGE_CONTENT");
     grounds->DefaultSettingsPath = QStringLiteral("ParentTasksGrid");
     declare(grounds, kGrounds);
-    keyColumn(grounds, "TASK_TYPE", 4, Csr::_strTaskTypesKeyList);
-    stageColumn(grounds);
+    SetKeyTextsColumn(grounds, "TASK_TYPE", 4, Csr::_strTaskTypesKeyList);
+    SetTaskStageColumn(grounds);
 
     documents->RecordIdFieldName = QStringLiteral("LINK_ID");
     documents->DefaultQueriedFields =
         QStringLiteral("REG_JOURNAL_TYPE,DOC_ID,DOC_PART_ID,DOC_TYPE_NAME,DOC_DATE,DOC_INDEX,HIGH_CONTROL,DOC_CONTENT");
     documents->DefaultSettingsPath = QStringLiteral("DocumentsGrid");
     declare(documents, kDocuments);
-    keyColumn(documents, "REG_JOURNAL_TYPE", 4, Cesr::_strRegJournalTypeKeyList);
-    TDBExtGridColumn* state = FindExtColumn(documents, QStringLiteral("DOC_STATE"));
-    state->KeyList = keys(4).split(u'\n');
-    state->PickList = joined(Cesr::_strDocStatesKeyList).split(u'\n');
-    SetLookupColumnTexts(state, joined(Cesr::_strDocStatesList));
-    markColumn(documents, "ORIGINALS", Cesr::_strComplaintHasOriginals);
+    SetKeyTextsColumn(documents, "REG_JOURNAL_TYPE", 4, Cesr::_strRegJournalTypeKeyList);
+    SetDocumentStateColumn(documents);
+    SetMarkColumn(documents, "ORIGINALS", Cesr::_strComplaintHasOriginals);
 }

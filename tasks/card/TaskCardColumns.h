@@ -2,6 +2,17 @@
 // The columns of the task card's three lists: the executives of the task, its grounds (links to
 // base and previous tasks) and its linked documents, with their record id fields, the fields
 // always queried, titles, hints and the texts of their key columns.
+class QString;
+class ResourceString;
 class TDBExtGrid;
 
 void DeclareTaskCardColumns(TDBExtGrid* executives, TDBExtGrid* grounds, TDBExtGrid* documents);
+
+// The key columns the card's lists and its linkers share: the task stage (keys 0-6 with their
+// short texts, full texts and pictures), a column of count keys from 0 shown by short texts, and
+// a mark shown as "√" for 1 with its full text.
+void SetTaskStageColumn(TDBExtGrid* grid);
+void SetKeyTextsColumn(TDBExtGrid* grid, const char* field, int count, const ResourceString& texts);
+void SetMarkColumn(TDBExtGrid* grid, const char* field, const ResourceString& text);
+// The documents' state column: keys 0-3, short and full texts of the documents' states.
+void SetDocumentStateColumn(TDBExtGrid* grid);

@@ -30,8 +30,10 @@
 #include "shell/Windowdispatcher.h"
 #include "tasks/card/Cardesr.h"
 #include "tasks/card/NextTasksParams.h"
+#include "tasks/card/ParentTasksLinkerForm.h"
 #include "tasks/card/ResolutionTemplates.h"
 #include "tasks/card/TaskCardColumns.h"
+#include "tasks/card/TaskDocumentsLinkerForm.h"
 #include "tasks/stages/TaskDocumentEditorForm.h"
 #include "tasks/stages/Taskdata.h"
 
@@ -42,6 +44,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -905,9 +908,7 @@ void TTaskEditorForm::refreshSheet(int tag, const Variant& key)
         else
             SupportedActions.Remove<TDBFDeleteRecord>();
     }
-    // Links are added by the linkers, which are not there yet: the grounds and documents
-    // sheets offer no add.
-    if (changeable && tag == kExecutives)
+    if (changeable && linksChangeable)
         SupportedActions.Add<TDBFAddRecord>();
     else
         SupportedActions.Remove<TDBFAddRecord>();
@@ -977,8 +978,11 @@ void TTaskEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomActio
                 addExecutive();
             else if (actionClass == TDBActionClass(typeid(TDBFEditRecord)))
                 editExecutive();
-        } else if (sheet == kGrounds && deleting) {
-            deleteGrounds();
+        } else if (sheet == kGrounds) {
+            if (deleting)
+                deleteGrounds();
+            else if (actionClass == TDBActionClass(typeid(TDBFAddRecord)))
+                addGrounds();
         } else if (sheet == kDocuments) {
             if (deleting)
                 deleteDocumentLinks();
@@ -1181,8 +1185,38 @@ void TTaskEditorForm::addDocumentLink()
         ShowMessageBox(this, task_.GetTaskType() == ttSubordinate ? Cesr::_strTaskEM11 : Cesr::_strTaskEM12,
                        MB_OK | MB_ICONERROR);
         showGrounds();
+        return;
     }
-    // The documents linker is not there yet: nothing more is offered.
+    TIBQuery* documents = listQueries_[kDocuments]->Query();
+    if (!documents->Active() || documents->IsEmpty())
+        refreshSheet(kDocuments, Variant());
+    if (runLinker<TTaskDocumentsLinkerForm>()) {
+        task_.Changed = true;
+        RecomputeContextDateBounds();
+        refreshSheet(kDocuments, Variant());
+    }
+}
+
+void TTaskEditorForm::addGrounds()
+{
+    if (runLinker<TParentTasksLinkerForm>()) {
+        task_.Changed = true;
+        refreshSheet(kGrounds, Variant());
+    }
+}
+
+template <class Linker> bool TTaskEditorForm::runLinker()
+{
+    // Shown again while it closes to apply a reset of its settings.
+    for (;;) {
+        auto* form = CreateDBExtForm<Linker>(this, &task_, Database, Transaction);
+        QPointer<Linker> shown(form);
+        const bool accepted = form->Execute() == 1;
+        const bool reset = shown && shown->ClosedByReset;
+        delete shown.data();
+        if (!reset)
+            return accepted;
+    }
 }
 
 // ---- Checks -----------------------------------------------------------------------------------

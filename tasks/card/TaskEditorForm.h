@@ -201,6 +201,9 @@ private:
     void addExecutive();
     void editExecutive();
     void deleteGrounds();
+    void addGrounds();
+    // Shows a linker on the card's task and transaction; true when it linked anything.
+    template <class Linker> bool runLinker();
     void deleteDocumentLinks();
     void addDocumentLink();
     void showRecordActions();

@@ -193,6 +193,34 @@ TEST_F(IBQueryTest, ExecSQLStartsTheTransactionAndCountsRows)
     tr_.Rollback();
 }
 
+// A statement with a master source takes each unset parameter from the master's current row
+// at every run; what the caller set stays, and a NULL field gives NULL.
+TEST_F(IBQueryTest, MasterSourceGivesTheUnsetParametersOfEachRun)
+{
+    change(QStringLiteral("CREATE TABLE C (ID INTEGER, NAME VARCHAR(40), TAG VARCHAR(10))"));
+    query_.SetSQLText(QStringLiteral("SELECT ID, NAME, CAST(IIF(ID = 2, NULL, 'з рядка') AS VARCHAR(10)) AS TAG FROM R "
+                                     "WHERE ID <= :LOW ORDER BY ID"));
+    query_.ParamByName(QStringLiteral("LOW")).SetAsInteger(3);
+    query_.Open();
+    TIBQuery insert(&db_.database(), &tr_);
+    insert.SetMasterSource(&query_);
+    insert.SetSQLText(QStringLiteral("INSERT INTO C (ID, NAME, TAG) VALUES (:ID, :NAME, :TAG)"));
+    insert.ParamByName(QStringLiteral("NAME")).SetAsString(QStringLiteral("свій"));
+    for (query_.First(); !query_.Eof(); query_.Next())
+        insert.ExecSQL();
+    insert.SetMasterSource(nullptr);
+    TIBQuery check(&db_.database(), &tr_);
+    check.SetSQLText(QStringLiteral("SELECT ID, NAME, TAG FROM C ORDER BY ID"));
+    check.Open();
+    for (int id = 1; id <= 3; ++id, check.Next()) {
+        ASSERT_FALSE(check.Eof());
+        EXPECT_EQ(check.FieldByName(QStringLiteral("ID")).AsInteger(), id);
+        EXPECT_EQ(check.FieldByName(QStringLiteral("NAME")).AsString(), QStringLiteral("свій")) << "the caller's";
+        EXPECT_EQ(check.FieldByName(QStringLiteral("TAG")).IsNull(), id == 2);
+    }
+    EXPECT_TRUE(check.Eof());
+}
+
 TEST_F(IBQueryTest, ModelFetchesPageByPageAsTheViewAsks)
 {
     TIBQueryModel model(&query_);

@@ -1,0 +1,136 @@
+// The parent tasks linker over 100,000 tasks of one journal, each with one part and given on one
+// of 1,000 questions of an appeal: the linker opened on a new task of one of those questions and
+// its first screen of candidates shown and painted, against the bare SELECT of that screen (the
+// window's own statement, parameters and fetched rows, through TIBSQL). The window is meant to
+// stay within 1.5 times the bare SELECT.
+//
+// Run:
+//   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
+//   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_parent_tasks_linker
+#include "BenchDatabase.h"
+#include "BenchSchemaDatabase.h"
+#include "FirstScreenBench.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "platform/FirebirdEnvironment.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "platform/SysUtils.h"
+#include "tasks/card/ParentTasksLinkerForm.h"
+#include "tasks/stages/Taskdata.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kTasks = 100000;
+constexpr int kQuestions = 1000;
+constexpr int kRuns = 3;
+constexpr int kChild = kTasks + 1;
+
+struct WindowRun {
+    double ms = 0;
+    double made = 0; // the window made and its first query run, before it is shown
+    ScreenStatement statement;
+};
+
+WindowRun openLinker(TIBDatabase& db, TIBTransaction& tr, TTaskData& task)
+{
+    WindowRun r;
+    QElapsedTimer t;
+    t.start();
+    auto* form = CreateDBExtForm<TParentTasksLinkerForm>(nullptr, &task, &db, &tr);
+    r.made = double(t.nsecsElapsed()) / 1e6;
+    form->resize(800, 600);
+    ShowAndPaint(form);
+    r.ms = double(t.nsecsElapsed()) / 1e6;
+    TIBQuery* list = form->ListQuery();
+    if (!list->Active() || list->IsEmpty())
+        throw Exception(QStringLiteral("the linker showed no candidate"));
+    r.statement = TakeScreenStatement(*list);
+    form->close();
+    delete form;
+    QApplication::processEvents();
+    return r;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    try {
+        platform::PrepareFirebirdEnvironment();
+        QTemporaryDir dir;
+        UseBenchRegistry(dir.path());
+        TIBDatabase db;
+        OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("linker.fdb")));
+        ExecuteBenchStatement(db, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                                 "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        // The tasks of another manager five minutes apart, each with one part and its question link;
+        // the task being linked is the manager's own, on the first question, after all of them.
+        ExecuteBenchStatement(db, QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
+            "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Д', 'Журнал'); "
+            "INSERT INTO CITIZEN_PICKUPS (ID, NAME) VALUES (1, 'Голова'); "
+            "INSERT INTO CITIZEN_PICKUPS (ID, NAME) VALUES (2, 'Заступник'); "
+            "INSERT INTO EXECUTIVES (ID, NAME) VALUES (1, 'Виконавець'); "
+            "INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME) "
+            "VALUES (1, 1, TIMESTAMP '2026-12-01 08:00', 1, 'Заявник'); "
+            "WHILE (I <= %2) DO BEGIN INSERT INTO COMPLAINT_QUESTIONS (COMPL_QUESTION_ID, COMPLAINT_ID, COMPL_QUESTION_NUM, "
+            "COMPL_QUESTION_CONTENT) VALUES (:I, 1, :I, 'Питання ' || :I); I = I + 1; END "
+            "I = 1; "
+            "WHILE (I <= %1 + 1) DO BEGIN "
+            "INSERT INTO TASKS (TASK_ID, REG_JOURNAL_ID, TASK_PARAMS, TASK_DATE, TASK_CONTENT, TASK_OFFICIAL_ID) "
+            "VALUES (:I, 1, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00'), 'Доручення ' || :I, "
+            "IIF(:I > %1, 1, 2)); "
+            "IF (I <= %1) THEN INSERT INTO TASK_PARTS (TASK_PART_ID, TASK_ID, EXECUTIVE_ID) VALUES (:I, :I, 1); "
+            "INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_COMPLAINT_ID, PARENT_COMPL_QUESTION_ID, "
+            "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (105, 1, 1, IIF(:I > %1, 1, MOD(:I, %2) + 1), 1, :I); "
+            "I = I + 1; END END")
+                                      .arg(kTasks)
+                                      .arg(kQuestions));
+        RecomputeIndexStatistics(db);
+
+        TIBTransaction tr;
+        tr.SetDefaultDatabase(&db);
+        tr.StartTransaction();
+        TTaskData task;
+        task.FJournal.Init(Variant(1), QStringLiteral("Журнал"), 0, Variant::Null(), 0, 0xFFFFFFFF, 0, 0,
+                           TDateRestriction(), TDateRestriction(), TDateRestriction(), TDateRestriction(),
+                           TDateRestriction(), 2);
+        task.Id = Variant(kChild);
+        task.SetTaskType(ttMain);
+        task.FTaskDate = EncodeDate(2028, 1, 1);
+        task.FManager.Key = Variant(1);
+
+        openLinker(db, tr, task); // warms the caches and the statements' compilation
+        QList<double> window, made, bare;
+        ScreenStatement statement;
+        for (int i = 0; i < kRuns; ++i) {
+            const WindowRun r = openLinker(db, tr, task);
+            window << r.ms;
+            made << r.made;
+            statement = r.statement;
+            bare << BareScreen(db, statement);
+        }
+        tr.Rollback();
+        std::printf("tasks: %d on %d questions; the first screen fetched %d candidates\n", kTasks, kQuestions,
+                    statement.rows);
+        std::printf("statement: %s\n", statement.sql.simplified().toUtf8().constData());
+        std::printf("parent tasks linker, first screen: %8.1f ms\n", Best(window));
+        std::printf("  of which made, first query run: %8.1f ms\n", Best(made));
+        std::printf("bare SELECT of that screen:        %8.1f ms (window / bare = %.2f, target at most 1.5)\n",
+                    Best(bare), Best(window) / Best(bare));
+        return 0;
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 1;
+}

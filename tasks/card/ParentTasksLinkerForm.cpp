@@ -1,0 +1,97 @@
+#include "tasks/card/ParentTasksLinkerForm.h"
+
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "framework/foundation/Windowservice.h"
+#include "platform/IBQuery.h"
+#include "shell/Csr.h"
+#include "shell/Linkrecords.h"
+#include "tasks/card/TaskCardColumns.h"
+#include "tasks/stages/Taskdata.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLayout>
+
+namespace {
+
+const char* const kContext = "ParentTasksLinker";
+
+const ResourceString _strCaption{kContext, "Формування посилань на базові та попередні доручення"};
+const ResourceString _strListBox{kContext, "Доступні базові та попередні доручення"};
+const ResourceString _strContentBox{kContext, "Зміст базового або попереднього доручення"};
+const ResourceString _strContentHint{kContext, "Зміст базового доручення"};
+const ResourceString _strCommitHint{kContext, "Сформувати посилання на обрані доручення"};
+const ResourceString _strShowBreaked{kContext, "Включаючи скасовані доручення"};
+
+const TTaskLinkerParts kParts{
+    "ParentTasksLinkerForm", &_strCaption, "ParentTaskLinker", "TaskContentHeight", "COMPL$GETAVAILABLETASKPARENTS",
+    "ParentTasksPanel", "ParentTasksBox", &_strListBox, 118, "ParentTasksGrid", "ParentTaskContentPanel",
+    "ParentTaskContentBox", &_strContentBox, "ParentTaskContentMemo", "TASK_CONTENT", 91, &_strCommitHint,
+};
+
+struct TColumn {
+    const char* field;
+    const char* title;
+    const char* hint;
+    bool fixed;
+    bool shown;
+    int width;
+};
+
+const TColumn kColumns[] = {
+    {"TASK_TYPE", "Т", "Тип доручення", false, true, 19},
+    {"TASK_DATE", "Дата", "Дата та час формування доручення", false, true, 80},
+    {"TASK_OFFICIAL", "Керівник", "Керівник доручення", true, true, 180},
+    {"TASK_EXECUTE_DATE", "ВДВ", "Встановлена дата та час виконання доручення", false, true, 80},
+    {"TASK_STAGE_TYPE", "Етап", "Поточний етап виконання доручення", false, true, 90},
+    {"TASK_STAGE_DATE", "Встановлений", "Дата та час встановлення поточного статусу доручення", false, true, 90},
+    {"TASK_STAGE_OWNER", "Встановив", "Особа, яка встановила поточний статус доручення", false, false, 150},
+};
+
+} // namespace
+
+TParentTasksLinkerForm::TParentTasksLinkerForm(QWidget* owner, TTaskData* task, TIBDatabase* database,
+                                               TIBTransaction* transaction)
+    : TTaskLinkerForm(owner, task, database, transaction, kParts)
+{
+    Grid->DefaultQueriedFields = QStringLiteral(
+        "TASK_ID,TASK_PART_ID,LINK_TYPE,PARENT_REG_JOURNAL_ID,CHILD_REG_JOURNAL_ID,TASK_CONTENT,TASK_STAGE_CONTENT");
+    for (const TColumn& c : kColumns) {
+        TDBExtGridColumn* column = Grid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title), QString(), c.width);
+        column->Title.Hint = QString::fromUtf8(c.hint);
+        column->SetVisible(c.shown);
+        column->SetCanBeHide(!c.fixed);
+        if (QString::fromLatin1(c.field).endsWith(QLatin1String("DATE")))
+            column->DisplayFormat = QStringLiteral("dd.mm.yyyy");
+    }
+    SetKeyTextsColumn(Grid, "TASK_TYPE", 4, Csr::_strTaskTypesKeyList);
+    SetTaskStageColumn(Grid);
+    // The stage is shown by its full name here.
+    TDBExtGridColumn* stage = FindExtColumn(Grid, QStringLiteral("TASK_STAGE_TYPE"));
+    stage->PickList = Csr::_strTaskStagesList.toString().remove(u'\r').split(u'\n');
+    ContentMemo->setToolTip(_strContentHint);
+
+    ShowBreakedTasksBox = new QCheckBox(_strShowBreaked, ListBox);
+    ShowBreakedTasksBox->setObjectName(QStringLiteral("ShowBreakedTasksBox"));
+    ListBox->layout()->addWidget(ShowBreakedTasksBox);
+    connect(ShowBreakedTasksBox, &QCheckBox::clicked, this,
+            [this] { RunUserAction(this, [this] { RefreshRecords(Variant(), this, true); }); });
+}
+
+QString TParentTasksLinkerForm::ListCondition() const
+{
+    // Cancelled tasks (stage 6) only when asked for.
+    return ShowBreakedTasksBox && ShowBreakedTasksBox->isChecked() ? QString()
+                                                                   : QStringLiteral(" WHERE TASK_STAGE_TYPE!=6");
+}
+
+QString TParentTasksLinkerForm::InsertSQL() const
+{
+    return ParentTaskLinkInsertSQL();
+}
+
+void TParentTasksLinkerForm::SetInsertParams(TIBQuery& insert)
+{
+    insert.ParamByName(QStringLiteral("CHILD_TASK_ID")).SetValue(Task()->Id);
+}

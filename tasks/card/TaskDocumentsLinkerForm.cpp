@@ -1,0 +1,113 @@
+#include "tasks/card/TaskDocumentsLinkerForm.h"
+
+#include "filters/Commonlocalfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "platform/IBField.h"
+#include "platform/IBQuery.h"
+#include "shell/Csr.h"
+#include "shell/Linkrecords.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+#include "tasks/card/Cardesr.h"
+#include "tasks/card/TaskCardColumns.h"
+#include "tasks/stages/Taskdata.h"
+
+namespace {
+
+const char* const kContext = "TaskDocumentsLinker";
+
+const ResourceString _strCaption{kContext, "Формування посилань на інші документи"};
+const ResourceString _strListBox{kContext, " Перелік документів, не пов'язаних із дорученням "};
+const ResourceString _strContentBox{kContext, " Зміст документа, не пов'язанного із дорученням "};
+const ResourceString _strCommitHint{kContext, "Сформувати посилання на обрані документи"};
+
+const TTaskLinkerParts kParts{
+    "TaskDocumentsLinkerForm", &_strCaption, "TaskDocumentsLinker", "DocContentHeight", "COMPL$GETAVAILABLETASKDOCS",
+    "LinkedDocumentsPanel", "LinkedDocumentsBox", &_strListBox, 105, "DocumentsGrid", "LinkedDocContentPanel",
+    "LinkedDocContentBox", &_strContentBox, "LinkedDocContentMemo", "DOC_CONTENT", 91, &_strCommitHint,
+};
+
+struct TColumn {
+    const char* field;
+    const char* title;
+    const char* hint;
+    bool shown;
+    int width;
+};
+
+const TColumn kColumns[] = {
+    {"REG_JOURNAL_TYPE", "Т", "Тип журналу", false, 25},
+    {"DOC_TYPE_NAME", "Тип документа", "Назва типу документа", false, 100},
+    {"DOC_YEAR", "Рік", "Рік реєстрації документа", false, 35},
+    {"DOC_DATE", "Дата", "Дата реєстрації документа", true, 80},
+    {"DOC_ORDINAL_NUM", "Номер", "Порядковий номер документа", false, 50},
+    {"DOC_NUM", "Номер", "Реєстраційний номер документа", false, 60},
+    {"DOC_INDEX", "Індекс", "Реєстраційний індекс документа", true, 80},
+    {"CORRESPONDENT", "Кореспондент", "Кореспондент", true, 200},
+    {"CORR_ADDRESS", "Адреса", "Адреса кореспондента", false, 150},
+    {"CORR_DOC_DATE", "Дата кор.", "Дата документа кореспондента", false, 80},
+    {"CORR_DOC_NUM", "Номер кор.", "Номер документа кореспондента", false, 60},
+    {"DIRECT_TO", "Адресований", "Документ адресований", false, 150},
+    {"DOC_PART_NUM", "Пункт", "Пункт документа", true, 40},
+    {"HIGH_CONTROL", "К", "Ознака контролю", false, 19},
+    {"DOC_STATE", "С", "Поточний етап обробки документа", false, 19},
+    {"ORIGINALS", "О", "Ознака наявності оригіналів документів", false, 19},
+};
+
+} // namespace
+
+TTaskDocumentsLinkerForm::TTaskDocumentsLinkerForm(QWidget* owner, TTaskData* task, TIBDatabase* database,
+                                                   TIBTransaction* transaction)
+    : TTaskLinkerForm(owner, task, database, transaction, kParts)
+{
+    Grid->DefaultQueriedFields =
+        QStringLiteral("LINK_TYPE,REG_JOURNAL_ID,REG_JOURNAL_TYPE,COMPLAINT_ID,COMPL_QUESTION_ID,INCOMING_DOC_ID,"
+                       "DOC_TYPE_NAME,DOC_DATE,DOC_INDEX,HIGH_CONTROL,DOC_CONTENT");
+    for (const TColumn& c : kColumns) {
+        TDBExtGridColumn* column = Grid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title), QString(), c.width);
+        column->Title.Hint = QString::fromUtf8(c.hint);
+        column->SetVisible(c.shown);
+        if (QString::fromLatin1(c.field).endsWith(QLatin1String("DATE")))
+            column->DisplayFormat = QStringLiteral("dd.mm.yyyy");
+    }
+    SetKeyTextsColumn(Grid, "REG_JOURNAL_TYPE", 4, Cesr::_strRegJournalTypeKeyList);
+    SetDocumentStateColumn(Grid);
+    SetMarkColumn(Grid, "ORIGINALS", Cesr::_strComplaintHasOriginals);
+}
+
+QString TTaskDocumentsLinkerForm::InsertSQL() const
+{
+    return TaskDocumentLinkInsertSQL();
+}
+
+void TTaskDocumentsLinkerForm::SetInsertParams(TIBQuery& insert)
+{
+    insert.ParamByName(QStringLiteral("CHILD_REG_JOURNAL_ID")).SetValue(Task()->FJournal.Id);
+    insert.ParamByName(QStringLiteral("CHILD_TASK_ID")).SetValue(Task()->Id);
+}
+
+void TTaskDocumentsLinkerForm::ListQueried()
+{
+    TIBQuery* list = ListQuery();
+    if (list && list->Active() && !list->IsEmpty())
+        SupportedActions.Add<TDBFRecordActionsList>();
+    else
+        SupportedActions.Remove<TDBFRecordActionsList>();
+    TDBFCustomAction::UpdateAll();
+}
+
+void TTaskDocumentsLinkerForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    TIBQuery* list = ListQuery();
+    if (actionClass != TDBActionClass(typeid(TDBFRecordActionsList)) || !list || !list->Active() || list->IsEmpty())
+        return;
+    Grid->clearSelection();
+    TUserActionsFilter filter;
+    const bool question = list->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).Value().ToInt() == 0;
+    filter.ObjectName = question ? QStringLiteral("COMPLAINT_QUESTIONS") : QStringLiteral("INCOMING_DOCUMENTS");
+    filter.RecordId = list->FieldByName(question ? QStringLiteral("COMPL_QUESTION_ID") : QStringLiteral("INCOMING_DOC_ID"))
+                          .Value();
+    OpenWindowByCode(wcUserActions, this, true, &filter, Transaction, nullptr, false);
+}
