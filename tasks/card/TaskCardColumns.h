@@ -5,3 +5,5 @@
 class TDBExtGrid;
 
 void DeclareTaskCardColumns(TDBExtGrid* executives, TDBExtGrid* grounds, TDBExtGrid* documents);
+// The columns of the co-executors window's list.
+void DeclareTaskAccomplicesColumns(TDBExtGrid* accomplices);
