@@ -215,8 +215,9 @@ void TExternalTaskEditorForm::buildWindow()
     OkButton = parts.CommitButton;
     CancelButton = parts.CancelButton;
     acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
-    setMinimumSize(ScaleValue(527), ScaleValue(235));
-    resize(ScaleValue(528), ScaleValue(366));
+    // Never narrower than the dates and times need, whatever the font.
+    setMinimumSize(std::max(ScaleValue(527), layout->minimumSize().width()), ScaleValue(235));
+    resize(std::max(ScaleValue(528), minimumWidth()), ScaleValue(366));
 
     connect(ExecutiveTypeBox, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (task_.ReadOnly) {

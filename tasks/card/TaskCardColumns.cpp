@@ -91,21 +91,23 @@ QString joined(const ResourceString& text)
     return text.toString().remove(u'\r');
 }
 
-// The columns read beside the task parts' view, the same in every list of executives.
-QString queryField(const TColumnText& c)
+// The query field of a column; a column of executives without one of its own is read as the
+// task card's executives list reads it (the columns beside the task parts' view).
+QString queryField(const TColumnText& c, bool asExecutives)
 {
-    if (*c.queryField != 0)
+    if (*c.queryField != 0 || !asExecutives)
         return QString::fromLatin1(c.queryField);
     for (const TColumnText& e : kExecutives)
-        if (qstrcmp(e.field, c.field) == 0 && *e.queryField != 0)
+        if (qstrcmp(e.field, c.field) == 0)
             return QString::fromLatin1(e.queryField);
     return QString();
 }
 
-template <std::size_t N> void declare(TDBExtGrid* grid, const TColumnText (&columns)[N])
+template <std::size_t N> void declare(TDBExtGrid* grid, const TColumnText (&columns)[N], bool asExecutives = false)
 {
     for (const TColumnText& c : columns) {
-        TDBExtGridColumn* column = grid->AddColumn(QString::fromLatin1(c.field), c.title, queryField(c), c.width);
+        TDBExtGridColumn* column =
+            grid->AddColumn(QString::fromLatin1(c.field), c.title, queryField(c, asExecutives), c.width);
         column->Title.Hint = c.hint;
         column->SetVisible(c.visible);
         if (QString::fromLatin1(c.field).endsWith(QLatin1String("DATE")))
@@ -187,7 +189,7 @@ void DeclareTaskAccomplicesColumns(TDBExtGrid* accomplices)
 {
     accomplices->RecordIdFieldName = QStringLiteral("TASK_PART_ID");
     accomplices->DefaultSettingsPath = QStringLiteral("AccompliceTasksGrid");
-    declare(accomplices, kAccomplices);
+    declare(accomplices, kAccomplices, true);
     keyColumn(accomplices, "EXECUTIVE_CLASS", 2, Csr::_strTaskExecutiveClassesKeyList);
     keyColumn(accomplices, "TASK_EXECUTIVE_TYPE", 3, Cesr::_strTaskExecutiveTypesKeyList);
     SetLookupColumnLists(FindExtColumn(accomplices, QStringLiteral("TASK_EXECUTIVE_TYPE")),
@@ -203,8 +205,8 @@ void DeclareTaskAccomplicesColumns(TDBExtGrid* accomplices)
         SetLookupColumnLists(column, keyTexts, pickTexts, false, GetCommonImageList());
         column->AutoFitColWidth = false;
     };
-    imageColumn("TASK_STAGE_TYPE", 8, keys(7).split(u'\n'), joined(Csr::_strTaskStagesKeyList),
-                joined(Csr::_strTaskStagesList));
+    // The stage is among the fields always queried, as a number: its keys stay numbers.
+    imageColumn("TASK_STAGE_TYPE", 8, keys(7).split(u'\n'), QString(), joined(Csr::_strTaskStagesList));
     imageColumn("IS_GUILT", 2, {QStringLiteral("1")}, QStringLiteral("√"), Cesr::_strTaskExecutionOverdue.toString());
     imageColumn("ORIGINALS", 7, {QStringLiteral("1")}, QStringLiteral("√"), _strTaskDocumentsHaveOriginals.toString());
 }

@@ -3,6 +3,8 @@
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "platform/SysUtils.h"
+#include "shell/Commontypes.h"
+#include "shell/Mainimages.h"
 #include "shell/Receptionrecords.h"
 #include "support/FormTestSupport.h"
 #include "support/TaskTestData.h"
@@ -81,9 +83,14 @@ TEST_F(TaskCompanionsScreenshots, Windows)
         filter.TaskData.SetValue(2, Variant(QStringLiteral("Голова")));
         filter.TaskData.SetValue(5, Variant(QStringLiteral("Відділ звернень")));
         filter.Key = Variant(own);
+        // The marks as the running client draws them, with the main window's pictures.
+        const rz::forms::TImageList images = CommonGridImages();
+        SetCommonImageList(&images);
+        AddStage(*tr_, id, AddPart(*tr_, id, AddExecutive(*tr_, QStringLiteral("Фінансовий відділ"))), 1, true);
         auto* window = CreateDBExtForm<TTaskAccomplicesForm>(nullptr, database_.get(), tr_.get(), false, &filter);
         shoot(window, QStringLiteral("task-accomplices.png"));
         delete window;
+        SetCommonImageList(nullptr);
     }
     formtest::ProcessReleases();
 }
