@@ -61,3 +61,19 @@ const ResourceString _strConfirmEnteredData{"Esr", "\r\nВи дійсно баж
 const ResourceString _strTermInHours{"Esr", "годин"};
 const ResourceString _strTermInDays{"Esr", "діб"};
 }
+
+namespace Cesr {
+const ResourceString _strTaskEM6{"Cesr", "Встановлена дата виконання доручення не повинна бути раніш за %s."};
+const ResourceString _strTaskEM23{"Cesr", "Не вказано кореспондента, від якого надійшло доручення."};
+}
+namespace Esr {
+const ResourceString _strTaskPartAdd{"Esr", "Додавання даних про виконавця доручення"};
+const ResourceString _strTaskPartEdit{"Esr", "Редагування даних про виконавця доручення"};
+const ResourceString _strTaskPartView{"Esr", "Перегляд даних про виконавця доручення"};
+const ResourceString _strTaskPartEM1{"Esr", "Не вказано виконавця доручення."};
+const ResourceString _strTaskPartEM2{"Esr", "Обраного виконавця вже призначено."};
+const ResourceString _strTaskPartEM3{"Esr", "Автор доручення не може віддавати розпорядження обраному виконавцю."};
+const ResourceString _strTaskPartEM4{"Esr", "Встановлене базове питання не належить до компетенції призначеного виконавця.\r\n"
+                                            "Ви дійсно бажаєте внести ці дані?"};
+const ResourceString _strTaskPartEM7{"Esr", "Доручення самому собі не підтримуються."};
+}

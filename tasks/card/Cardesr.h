@@ -44,3 +44,13 @@ extern const ResourceString _strTaskPartDC, _strTaskPartMDC, _strTaskPartEM5, _s
 extern const ResourceString _strConfirmEnteredData;   // a line break, then the question
 extern const ResourceString _strTermInHours, _strTermInDays;
 }
+
+// The executive card and the external task card.
+namespace Cesr {
+extern const ResourceString _strTaskEM6;    // the execute date before the task date
+extern const ResourceString _strTaskEM23;   // no correspondent
+}
+namespace Esr {
+extern const ResourceString _strTaskPartAdd, _strTaskPartEdit, _strTaskPartView;
+extern const ResourceString _strTaskPartEM1, _strTaskPartEM2, _strTaskPartEM3, _strTaskPartEM4, _strTaskPartEM7;
+}

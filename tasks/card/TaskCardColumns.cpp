@@ -68,6 +68,22 @@ const TColumnText kDocuments[] = {
     {"DOC_STATE", RS("С"), RS("С"), "", 19, false},
     {"ORIGINALS", RS("О"), RS("О"), "", 19, false},
 };
+// The co-executors window: the executives of the card, with their stage history's marks.
+const TColumnText kAccomplices[] = {
+    {"EXECUTIVE_CLASS", RS("К"), RS("Клас виконавця"), "P.EXECUTIVE_CLASS", 19, false},
+    {"TASK_EXECUTIVE_TYPE", RS("Тв"), RS("Тип виконавця"), "P.TASK_EXECUTIVE_TYPE", 19, true},
+    {"TASK_EXECUTIVE_CODE", RS("Код"), RS("Код виконавця"), "", 50, false},
+    {"TASK_EXECUTIVE_NAME", RS("Виконавець"), RS("Назва виконавця"), "P.TASK_EXECUTIVE_NAME", 350, true},
+    {"TASK_EXECUTIVE_OFFICIAL", RS("Керівник"), RS("Прізвище та ініціали керівника виконавця"), "", 150, false},
+    {"EXECUTE_DATE", RS("ВДВ"), RS("Встановлена дата та час виконання"), "P.EXECUTE_DATE", 65, true},
+    {"TASK_STAGE_TYPE", RS("Ед"), RS("Поточний етап виконання персонального доручення"), "P.TASK_STAGE_TYPE", 25, true},
+    {"TASK_STAGE_DATE", RS("Встановлений"), RS("Дата та час встановлення поточного етапу доручення"), "P.TASK_STAGE_DATE",
+     65, false},
+    {"TASK_STAGE_OWNER", RS("Встановив"), RS("Особа, яка встановила поточний етап доручення"), "", 150, false},
+    {"IS_GUILT", RS("П"), RS("Ознака провини виконавця"), "G.IS_GUILT", 19, true},
+    {"ORIGINALS", RS("О"), RS("Ознака наявності оригіналів по документах доручення"), "TDO.ORIGINALS", 19, false},
+};
+const ResourceString _strTaskDocumentsHaveOriginals = RS("Присутні оригінали документів по дорученню");
 #undef RS
 
 QString joined(const ResourceString& text)
@@ -75,11 +91,23 @@ QString joined(const ResourceString& text)
     return text.toString().remove(u'\r');
 }
 
-template <std::size_t N> void declare(TDBExtGrid* grid, const TColumnText (&columns)[N])
+// The query field of a column; a column of executives without one of its own is read as the
+// task card's executives list reads it (the columns beside the task parts' view).
+QString queryField(const TColumnText& c, bool asExecutives)
+{
+    if (*c.queryField != 0 || !asExecutives)
+        return QString::fromLatin1(c.queryField);
+    for (const TColumnText& e : kExecutives)
+        if (qstrcmp(e.field, c.field) == 0)
+            return QString::fromLatin1(e.queryField);
+    return QString();
+}
+
+template <std::size_t N> void declare(TDBExtGrid* grid, const TColumnText (&columns)[N], bool asExecutives = false)
 {
     for (const TColumnText& c : columns) {
         TDBExtGridColumn* column =
-            grid->AddColumn(QString::fromLatin1(c.field), c.title, QString::fromLatin1(c.queryField), c.width);
+            grid->AddColumn(QString::fromLatin1(c.field), c.title, queryField(c, asExecutives), c.width);
         column->Title.Hint = c.hint;
         column->SetVisible(c.visible);
         if (QString::fromLatin1(c.field).endsWith(QLatin1String("DATE")))
@@ -161,4 +189,30 @@ void DeclareTaskCardColumns(TDBExtGrid* executives, TDBExtGrid* grounds, TDBExtG
     SetKeyTextsColumn(documents, "REG_JOURNAL_TYPE", 4, Cesr::_strRegJournalTypeKeyList);
     SetDocumentStateColumn(documents);
     SetMarkColumn(documents, "ORIGINALS", Cesr::_strComplaintHasOriginals);
+}
+
+void DeclareTaskAccomplicesColumns(TDBExtGrid* accomplices)
+{
+    accomplices->RecordIdFieldName = QStringLiteral("TASK_PART_ID");
+    accomplices->DefaultSettingsPath = QStringLiteral("AccompliceTasksGrid");
+    declare(accomplices, kAccomplices, true);
+    keyColumn(accomplices, "EXECUTIVE_CLASS", 2, Csr::_strTaskExecutiveClassesKeyList);
+    keyColumn(accomplices, "TASK_EXECUTIVE_TYPE", 3, Cesr::_strTaskExecutiveTypesKeyList);
+    SetLookupColumnLists(FindExtColumn(accomplices, QStringLiteral("TASK_EXECUTIVE_TYPE")),
+                         joined(Cesr::_strTaskExecutiveTypesKeyList), QString(), false, nullptr);
+    FindExtColumn(accomplices, QStringLiteral("TASK_EXECUTIVE_NAME"))->SetCanBeHide(false);
+    // The marks are pictures of the common image list: a key's position in the list is its
+    // picture (the stages 0-6 at 8-14, the guilt at 2, the originals at 7).
+    const auto imageColumn = [accomplices](const char* field, int position, const QStringList& keys,
+                                           const QString& keyTexts, const QString& pickTexts) {
+        TDBExtGridColumn* column = FindExtColumn(accomplices, QString::fromLatin1(field));
+        column->KeyList = QStringList(position, QString()) + keys;
+        column->PickList.clear();
+        SetLookupColumnLists(column, keyTexts, pickTexts, false, GetCommonImageList());
+        column->AutoFitColWidth = false;
+    };
+    // The stage is among the fields always queried, as a number: its keys stay numbers.
+    imageColumn("TASK_STAGE_TYPE", 8, keys(7).split(u'\n'), QString(), joined(Csr::_strTaskStagesList));
+    imageColumn("IS_GUILT", 2, {QStringLiteral("1")}, QStringLiteral("√"), Cesr::_strTaskExecutionOverdue.toString());
+    imageColumn("ORIGINALS", 7, {QStringLiteral("1")}, QStringLiteral("√"), _strTaskDocumentsHaveOriginals.toString());
 }

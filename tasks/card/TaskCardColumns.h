@@ -16,3 +16,6 @@ void SetKeyTextsColumn(TDBExtGrid* grid, const char* field, int count, const Res
 void SetMarkColumn(TDBExtGrid* grid, const char* field, const ResourceString& text);
 // The documents' state column: keys 0-3, short and full texts of the documents' states.
 void SetDocumentStateColumn(TDBExtGrid* grid);
+
+// The columns of the co-executors window's list.
+void DeclareTaskAccomplicesColumns(TDBExtGrid* accomplices);

@@ -1,4 +1,5 @@
 #pragma once
-// Registers the task card with its launcher (ShowTaskEditor). Called once by the client's
-// start-up.
+// Registers the task card and its companions with their launchers (ShowTaskEditor,
+// ShowTaskPartEditor, ShowExternalTaskEditor) and the co-executors window with its code. Called
+// once by the client's start-up.
 void RegisterTaskCardWindows();

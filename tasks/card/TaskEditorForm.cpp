@@ -33,6 +33,7 @@
 #include "tasks/card/ParentTasksLinkerForm.h"
 #include "tasks/card/ResolutionTemplates.h"
 #include "tasks/card/TaskCardColumns.h"
+#include "tasks/card/TaskDateRules.h"
 #include "tasks/card/TaskDocumentsLinkerForm.h"
 #include "tasks/stages/TaskDocumentEditorForm.h"
 #include "tasks/stages/Taskdata.h"
@@ -1223,14 +1224,12 @@ template <class Linker> bool TTaskEditorForm::runLinker()
 
 bool TTaskEditorForm::later(TDateTime a, TDateTime b) const
 {
-    if (task_.FJournal.UseOnLineAccounting())
-        return a > b;
-    return Trunc(a) > Trunc(b);
+    return TaskDateLater(task_.FJournal, a, b);
 }
 
 QString TTaskEditorForm::dateText(TDateTime value) const
 {
-    return task_.FJournal.UseOnLineAccounting() ? DateTimeToStr(value) : DateToStr(value);
+    return TaskDateText(task_.FJournal, value);
 }
 
 bool TTaskEditorForm::refuse(const QString& message, QWidget* focus)

@@ -1,0 +1,98 @@
+#include "tasks/card/ExecutiveOptions.h"
+
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
+#include "platform/ResourceString.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+namespace {
+
+#define RS(text) ResourceString("ExecutiveOptions", text)
+const ResourceString _strExecution = RS("Хід виконання");
+const ResourceString _strResults = RS("Результати виконання");
+const ResourceString _strRefused = RS("Відмова від виконання");
+const ResourceString _strRefusedHint = RS("Виконавець може відмовитися від виконання");
+const ResourceString _strManage = RS("Керування співвиконавцями");
+const ResourceString _strManageHint = RS("Відповідальний виконавець може керувати співвиконавцями по дорученню");
+const ResourceString _strTextReport = RS("Має надати текстовий звіт");
+const ResourceString _strTextReportHint = RS("Виконавець повинен надати текстовий звіт");
+const ResourceString _strDocuments = RS("Має підготувати документи");
+const ResourceString _strDocumentsHint = RS("Виконавець повинен підготувати документи");
+#undef RS
+
+} // namespace
+
+TExecutiveOptions::TExecutiveOptions(QWidget* dialog, QWidget* parent, bool keysInHints)
+{
+    ExecutionGroupBox = new QGroupBox(_strExecution, parent);
+    ExecutionGroupBox->setObjectName(QStringLiteral("ExecutionGroupBox"));
+    ResultsGroupBox = new QGroupBox(_strResults, parent);
+    ResultsGroupBox->setObjectName(QStringLiteral("ResultsGroupBox"));
+    const auto box = [keysInHints](QGroupBox* group, const char* name, const ResourceString& caption,
+                                   const ResourceString& hint, int key) {
+        auto* b = new TLazyCheckBox(group);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(caption);
+        b->setToolTip(keysInHints ? hint.toString() + QStringLiteral(" (Alt+%1)").arg(key) : hint.toString());
+        if (!group->layout())
+            new QVBoxLayout(group);
+        group->layout()->addWidget(b);
+        return b;
+    };
+    RefusedBox = box(ExecutionGroupBox, "RefusedBox", _strRefused, _strRefusedHint, 1);
+    ManageBox = box(ExecutionGroupBox, "ManageBox", _strManage, _strManageHint, 2);
+    TextReportBox = box(ResultsGroupBox, "TextReportBox", _strTextReport, _strTextReportHint, 3);
+    DocumentsBox = box(ResultsGroupBox, "DocumentsBox", _strDocuments, _strDocumentsHint, 4);
+
+    const auto toggle = [this, dialog](const char* name, TLazyCheckBox* target, int key) {
+        static const ResourceString empty{"ExecutiveOptions", ""};
+        QAction* action = CreateDialogAction(dialog, name, empty, empty, QKeySequence(Qt::ALT | (Qt::Key_0 + key)));
+        QObject::connect(action, &QAction::triggered, dialog, [this, target] {
+            if ((Locked && Locked()) || !target->isEnabled() || target->ReadOnly())
+                return;
+            target->setChecked(!target->isChecked());
+        });
+        return action;
+    };
+    acSetRefused = toggle("acSetRefused", RefusedBox, 1);
+    acSetManager = toggle("acSetManager", ManageBox, 2);
+    acSetTextReport = toggle("acSetTextReport", TextReportBox, 3);
+    acSetDocuments = toggle("acSetDocuments", DocumentsBox, 4);
+}
+
+void TExecutiveOptions::Load(std::int32_t params, std::int32_t executiveType)
+{
+    RefusedBox->setChecked(params & epRefused);
+    ManageBox->setEnabled(executiveType == 0);
+    ManageBox->setChecked(executiveType == 0 && (params & epManage));
+    TextReportBox->setChecked(params & epTextReport);
+    DocumentsBox->setChecked(params & epDocuments);
+}
+
+void TExecutiveOptions::SetReadOnly(bool readOnly)
+{
+    for (TLazyCheckBox* b : {RefusedBox, ManageBox, TextReportBox, DocumentsBox})
+        b->SetReadOnly(readOnly);
+}
+
+void TExecutiveOptions::ExecutiveTypeChanged(std::int32_t executiveType)
+{
+    ManageBox->setEnabled(executiveType == 0);
+}
+
+std::int32_t TExecutiveOptions::Params(std::int32_t executiveType) const
+{
+    std::int32_t params = 0;
+    if (RefusedBox->isChecked())
+        params |= epRefused;
+    if (executiveType == 0 && ManageBox->isChecked())
+        params |= epManage;
+    if (TextReportBox->isChecked())
+        params |= epTextReport;
+    if (DocumentsBox->isChecked())
+        params |= epDocuments;
+    return params;
+}

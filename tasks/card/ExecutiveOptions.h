@@ -1,0 +1,48 @@
+#pragma once
+// The four execution options of an executive, as the executive card and the external task card
+// show them: "Хід виконання" (may refuse, manages the co-executives) and "Результати виконання"
+// (a text report, documents), each a check box toggled by Alt+1 ... Alt+4. Only the responsible
+// executive manages co-executives: for the other types the box is disabled, keeps its tick on
+// screen, and its bit is not stored.
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QGroupBox;
+class QWidget;
+class TLazyCheckBox;
+
+// Bits of TASK_PART_PARAMS (and of an external task's executive parameters).
+inline constexpr std::int32_t epRefused = 1;
+inline constexpr std::int32_t epTextReport = 2;
+inline constexpr std::int32_t epDocuments = 4;
+inline constexpr std::int32_t epManage = 8;
+
+class TExecutiveOptions {
+public:
+    // The boxes are made in parent, the actions in the dialog; keysInHints adds "(Alt+n)" to
+    // the hints.
+    TExecutiveOptions(QWidget* dialog, QWidget* parent, bool keysInHints);
+
+    QGroupBox* ExecutionGroupBox = nullptr;
+    QGroupBox* ResultsGroupBox = nullptr;
+    TLazyCheckBox* RefusedBox = nullptr;
+    TLazyCheckBox* ManageBox = nullptr;
+    TLazyCheckBox* TextReportBox = nullptr;
+    TLazyCheckBox* DocumentsBox = nullptr;
+    QAction* acSetRefused = nullptr;
+    QAction* acSetManager = nullptr;
+    QAction* acSetTextReport = nullptr;
+    QAction* acSetDocuments = nullptr;
+    // Asked by the shortcuts: while true they change nothing.
+    std::function<bool()> Locked;
+
+    void Load(std::int32_t params, std::int32_t executiveType);
+    void SetReadOnly(bool readOnly);
+    // The responsible executive (type 0) alone may manage co-executives.
+    void ExecutiveTypeChanged(std::int32_t executiveType);
+    // The word of the ticked boxes; other bits are 0.
+    std::int32_t Params(std::int32_t executiveType) const;
+};

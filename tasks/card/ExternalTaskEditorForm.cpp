@@ -1,0 +1,528 @@
+#include "tasks/card/ExternalTaskEditorForm.h"
+
+#include "filters/Commonlocalfilters.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/Dbesr.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/forms/FormSettingsStore.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "lookups/CategoryLookUps.h"
+#include "lookups/RecordBoundLookUps.h"
+#include "platform/Format.h"
+#include "platform/SysUtils.h"
+#include "settings/SettingsDialogParts.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Windowdispatcher.h"
+#include "tasks/card/Cardesr.h"
+#include "tasks/card/ExecutiveOptions.h"
+#include "tasks/card/ResolutionTemplates.h"
+#include "tasks/card/TaskDateRules.h"
+#include "tasks/stages/TaskDocumentEditorForm.h"
+#include "tasks/stages/Taskdata.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+#define RS(text) ResourceString("ExtTaskEditor", text)
+const ResourceString _strTaskBox = RS("Доручення");
+const ResourceString _strCorrespondent = RS("Кореспондент");
+const ResourceString _strCorrespondentHint = RS("Кореспондент, від якого надійшло доручення");
+const ResourceString _strTaskDate = RS("Дата формування");
+const ResourceString _strTaskDateHint = RS("Дата формування доручення");
+const ResourceString _strTaskTimeHint = RS("Час формування доручення");
+const ResourceString _strAuthor = RS("Керівник");
+const ResourceString _strAuthorHint = RS("Автор доручення");
+const ResourceString _strContent = RS("Зміст доручення");
+const ResourceString _strType = RS("Тип виконавця");
+const ResourceString _strTypeHint = RS("Тип виконавця в межах завдання");
+const ResourceString _strTypes = RS("Відповідальний\nСпіввиконавець\nДо відома");
+const ResourceString _strExecuteDate = RS("Виконати до");
+const ResourceString _strExecuteDateHint = RS("Встановлена дата виконання");
+const ResourceString _strExecuteTimeHint = RS("Встановлений час виконання");
+const ResourceString _strResolutionTemplate = RS("Шаблони резолюцій");
+const ResourceString _strFirstOfficial = RS("Посадова особа першого розгляду");
+#undef RS
+
+const QString kSettingsName = QStringLiteral("ExtTaskEditor");
+
+TLazyEdit* centredEdit(QWidget* parent, const char* name, const ResourceString& hint)
+{
+    auto* edit = new TLazyEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setToolTip(hint);
+    edit->SetAlignment(taCenter);
+    return edit;
+}
+
+// A date edit shows the date when there is one; its time edit the time of day when there is one
+// or when the journal keeps times.
+void showDateTime(TLazyEdit* dateEdit, TLazyEdit* timeEdit, TDateTime value, bool online)
+{
+    if (Trunc(value) != 0)
+        dateEdit->setText(DateToStr(value));
+    if (Frac(value) != 0 || online)
+        timeEdit->setText(TimeToStr(value));
+}
+
+} // namespace
+
+TExternalTaskEditorForm::TExternalTaskEditorForm(TTaskData& task, QWidget* owner, TIBDatabase* database,
+                                                 TIBTransaction* transaction)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), task_(task)
+{
+    setObjectName(QStringLiteral("ExtTaskEditorForm"));
+    HelpContext = 87;
+    buildWindow();
+    buildActions();
+
+    if (GetApplicationSettings().DateMaskedEdit)
+        for (TLazyEdit* edit : {TaskDateEdit, ExecuteDateEdit})
+            edit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+    if (GetApplicationSettings().TimeMaskedEdit)
+        for (TLazyEdit* edit : {TaskTimeEdit, ExecuteTimeEdit})
+            edit->SetEditMask(QStringLiteral("!99:99:99;0; "));
+    const bool online = task_.FJournal.UseOnLineAccounting();
+    for (TLazyEdit* edit : {TaskTimeEdit, ExecuteTimeEdit})
+        edit->setFocusPolicy(online ? Qt::StrongFocus : Qt::ClickFocus);
+
+    const bool viewing = task_.HasId() && task_.ReadOnly;
+    if (!task_.HasId())
+        setWindowTitle(Cesr::_strTaskAdd);
+    else
+        setWindowTitle(task_.ReadOnly ? Cesr::_strTaskView : Cesr::_strTaskEdit);
+    if (viewing) {
+        for (TLazyEdit* edit : {TaskDateEdit, TaskTimeEdit, static_cast<TLazyEdit*>(AuthorEdit), ExecuteDateEdit,
+                                ExecuteTimeEdit})
+            edit->setReadOnly(true);
+        TaskContentMemo->setReadOnly(true);
+        AuthorEdit->SetButtonEnabled(false);
+        Options->SetReadOnly(true);
+    }
+    const bool correspondentFixed = task_.ReadOnly || !task_.FCorrespondentEditable;
+    CorrespondentEdit->setReadOnly(correspondentFixed);
+    CorrespondentEdit->SetButtonEnabled(!correspondentFixed);
+    CorrespondentEdit->setFocusPolicy(correspondentFixed ? Qt::ClickFocus : Qt::StrongFocus);
+    if (!task_.FCorrespondentEditable)
+        CorrespondentEdit->SetButtonWidth(0);
+    acCommit->setEnabled(!task_.ReadOnly);
+    acCommit->setVisible(!task_.ReadOnly);
+    OkButton->setVisible(!task_.ReadOnly);
+
+    Templates = new TResolutionTemplates(TaskContentMemo,
+                                         database ? DatabaseResolutionTemplates(database)
+                                                  : TResolutionTemplatesSource([](const QString&) {
+                                                        return QList<TResolutionTemplate>();
+                                                    }),
+                                         this);
+    Templates->ReadOnly = task_.ReadOnly;
+    Templates->OnCancel = [this] { acCancel->trigger(); };
+    Templates->OnShiftTab = [this] { AuthorEdit->setFocus(); };
+    fillControls();
+}
+
+TExternalTaskEditorForm::~TExternalTaskEditorForm() = default;
+
+void TExternalTaskEditorForm::buildWindow()
+{
+    SetBorderStyle(bsDialog);
+    TaskGroupBox = new QGroupBox(_strTaskBox, this);
+    TaskGroupBox->setObjectName(QStringLiteral("TaskGroupBox"));
+    auto* grid = new QGridLayout(TaskGroupBox);
+    CorrespondentEdit = new TLookUpEdit(TaskGroupBox);
+    CorrespondentEdit->setObjectName(QStringLiteral("CorrespondentEdit"));
+    CorrespondentEdit->setToolTip(_strCorrespondentHint);
+    CorrespondentEdit->SetDefaultText(QStringLiteral("%"));
+    CorrespondentEdit->SetButtonWidth(15);
+    CorrespondentEdit->SetDataNeeded(true);
+    TaskDateEdit = centredEdit(TaskGroupBox, "TaskDateEdit", _strTaskDateHint);
+    TaskTimeEdit = centredEdit(TaskGroupBox, "TaskTimeEdit", _strTaskTimeHint);
+    AuthorEdit = new TLookUpEdit(TaskGroupBox);
+    AuthorEdit->setObjectName(QStringLiteral("AuthorEdit"));
+    AuthorEdit->setToolTip(_strAuthorHint);
+    AuthorEdit->SetDefaultText(QStringLiteral("%"));
+    AuthorEdit->SetButtonWidth(0);
+    AuthorEdit->setMaxLength(72);
+    TaskContentMemo = new TLazyMemo(TaskGroupBox);
+    TaskContentMemo->setObjectName(QStringLiteral("TaskContentMemo"));
+    TaskContentMemo->setToolTip(_strContent);
+    TaskContentMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TaskContentMemo->setTabChangesFocus(false);
+    LimitMemoText(TaskContentMemo, 2000);
+    ExecutiveTypeBox = new TLazyComboBox(TaskGroupBox);
+    ExecutiveTypeBox->setObjectName(QStringLiteral("ExecutiveTypeBox"));
+    ExecutiveTypeBox->setEditable(false);
+    ExecutiveTypeBox->setToolTip(_strTypeHint);
+    ExecutiveTypeBox->addItems(_strTypes.toString().split(u'\n'));
+    ExecuteDateEdit = centredEdit(TaskGroupBox, "ExecuteDateEdit", _strExecuteDateHint);
+    ExecuteTimeEdit = centredEdit(TaskGroupBox, "ExecuteTimeEdit", _strExecuteTimeHint);
+    for (TLazyEdit* edit : {TaskDateEdit, ExecuteDateEdit})
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28))) + ScaleValue(16));
+    for (TLazyEdit* edit : {TaskTimeEdit, ExecuteTimeEdit})
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(TimeToStr(EncodeTime(20, 58, 58, 0))) + ScaleValue(16));
+    Options = std::make_unique<TExecutiveOptions>(this, TaskGroupBox, true);
+
+    auto label = [this](const ResourceString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, TaskGroupBox);
+        l->setBuddy(buddy);
+        return l;
+    };
+    const auto pair = [](QWidget* a, QWidget* b) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(a);
+        row->addWidget(b);
+        row->addStretch();
+        return row;
+    };
+    grid->addWidget(label(_strCorrespondent, CorrespondentEdit), 0, 0);
+    grid->addWidget(CorrespondentEdit, 0, 1, 1, 3);
+    grid->addWidget(label(_strTaskDate, TaskDateEdit), 1, 0);
+    grid->addLayout(pair(TaskDateEdit, TaskTimeEdit), 1, 1);
+    grid->addWidget(label(_strAuthor, AuthorEdit), 1, 2);
+    grid->addWidget(AuthorEdit, 1, 3);
+    grid->addWidget(label(_strContent, TaskContentMemo), 2, 0, 1, 4);
+    grid->addWidget(TaskContentMemo, 3, 0, 1, 4);
+    grid->addWidget(label(_strType, ExecutiveTypeBox), 4, 0);
+    grid->addWidget(ExecutiveTypeBox, 4, 1);
+    grid->addWidget(label(_strExecuteDate, ExecuteDateEdit), 4, 2);
+    grid->addLayout(pair(ExecuteDateEdit, ExecuteTimeEdit), 4, 3);
+    grid->addWidget(Options->ExecutionGroupBox, 5, 0, 1, 2);
+    grid->addWidget(Options->ResultsGroupBox, 5, 2, 1, 2);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(3, 1);
+    QWidget* order[] = {CorrespondentEdit,   TaskDateEdit,        TaskTimeEdit,           AuthorEdit,
+                        TaskContentMemo,     ExecutiveTypeBox,    ExecuteDateEdit,        ExecuteTimeEdit,
+                        Options->RefusedBox, Options->ManageBox,  Options->TextReportBox, Options->DocumentsBox};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TaskGroupBox, 1);
+    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    acCommit = parts.Commit;
+    acCancel = parts.Cancel;
+    OkButton = parts.CommitButton;
+    CancelButton = parts.CancelButton;
+    acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    // Never narrower than the dates and times need, whatever the font.
+    setMinimumSize(std::max(ScaleValue(527), layout->minimumSize().width()), ScaleValue(235));
+    resize(std::max(ScaleValue(528), minimumWidth()), ScaleValue(366));
+
+    connect(ExecutiveTypeBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (task_.ReadOnly) {
+            const QSignalBlocker blocker(ExecutiveTypeBox);
+            ExecutiveTypeBox->setCurrentIndex(task_.FExecutiveType);
+            return;
+        }
+        Options->ExecutiveTypeChanged(index);
+    });
+    CorrespondentEdit->OnSelectData = [this](TLookUpEdit*, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        if (CorrespondentEdit->isReadOnly())
+            return;
+        auto ways = std::make_unique<TObtainWaysLookUp>(this, Database, CorrespondentEdit,
+                                                        LocalDataModule ? LocalDataModule->GetTransaction() : Transaction);
+        ways->DocumentKind = task_.FJournal.FType == 0 ? 0 : 1;
+        ways->DocumentId = task_.FDocumentId;
+        lookUp = std::move(ways);
+    };
+    CorrespondentEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
+        if (changed)
+            correspondentTaken();
+    };
+    AuthorEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
+        TCategoryItemsSelectFilter filter;
+        filter.CategoryKind = 1;
+        filter.Key = task_.FManager.Key;
+        OpenWindowByCode(wcCategoryItems, this, true, &filter, Transaction, nullptr, false);
+    };
+    AuthorEdit->installEventFilter(this);
+    TaskDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        canSet = TaskDateEdit->isReadOnly() || checkTaskDate(false);
+    };
+    TaskTimeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        canSet = TaskTimeEdit->isReadOnly() || checkTime(TaskTimeEdit, &task_.FTaskDate);
+    };
+    ExecuteDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        canSet = ExecuteDateEdit->isReadOnly() || checkExecuteDate(false);
+    };
+    ExecuteTimeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        canSet = ExecuteTimeEdit->isReadOnly() || checkTime(ExecuteTimeEdit, &task_.FExecuteDate);
+    };
+    AuthorEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        const bool lookedUp = authorLookedUp_;
+        authorLookedUp_ = false;
+        canSet = AuthorEdit->isReadOnly() || !AuthorEdit->text().trimmed().isEmpty() || lookedUp;
+        if (!canSet)
+            ShowMessageBox(this, Cesr::_strTaskEM4, MB_OK | MB_ICONERROR);
+    };
+    TaskContentMemo->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        canSet = TaskContentMemo->isReadOnly() || !TaskContentMemo->toPlainText().trimmed().isEmpty();
+        if (!canSet)
+            ShowMessageBox(this, Cesr::_strTaskEM5, MB_OK | MB_ICONERROR);
+    };
+}
+
+void TExternalTaskEditorForm::buildActions()
+{
+    acResolutionTemplate = CreateDialogAction(this, "acResolutionTemplate", _strResolutionTemplate,
+                                              _strResolutionTemplate, QKeySequence(QStringLiteral("Ctrl+R")));
+    connect(acResolutionTemplate, &QAction::triggered, this, [this] {
+        if (Templates && !task_.ReadOnly) {
+            TaskContentMemo->setFocus();
+            Templates->ShowResolutionList();
+        }
+    });
+    acInsFirstOfficial = CreateDialogAction(this, "acInsFirstOfficial", _strFirstOfficial, _strFirstOfficial,
+                                            QKeySequence(QStringLiteral("Shift+Ctrl+1")));
+    connect(acInsFirstOfficial, &QAction::triggered, this, [this] { RunUserAction(this, [this] { insertFirstOfficial(); }); });
+    Options->Locked = [this] { return task_.ReadOnly; };
+}
+
+void TExternalTaskEditorForm::fillControls()
+{
+    const bool online = task_.FJournal.UseOnLineAccounting();
+    CorrespondentEdit->SetData(&task_.FObtainWay);
+    CorrespondentEdit->UpdateText();
+    if (!task_.FObtainWay.HasValue())
+        CorrespondentEdit->setText(VarToStr(task_.FObtainWay.GetValue(0)));
+    showDateTime(TaskDateEdit, TaskTimeEdit, task_.FTaskDate, online);
+    AuthorEdit->SetData(&task_.FManager);
+    AuthorEdit->UpdateText();
+    if (!task_.FManager.HasValue())
+        AuthorEdit->setText(VarToStr(task_.FManager.GetValue(0)));
+    TaskContentMemo->setPlainText(task_.FContent);
+    {
+        const QSignalBlocker blocker(ExecutiveTypeBox);
+        ExecutiveTypeBox->setCurrentIndex(task_.FExecutiveType);
+    }
+    showDateTime(ExecuteDateEdit, ExecuteTimeEdit, task_.FExecuteDate, online);
+    Options->Load(task_.FExecutiveParams, task_.FExecutiveType);
+}
+
+TDateTime TExternalTaskEditorForm::LowestTaskDate() const
+{
+    TDateTime bound = task_.FMinTaskDate;
+    const Variant sent = task_.FObtainWay.GetValue(1);
+    // The correspondent's document date may be missing: then it bounds nothing.
+    if (!sent.IsEmptyOrNull()) {
+        const TDateTime date = VarToDateTimeDef(sent, 0);
+        if (Trunc(bound) == 0 || bound < date)
+            bound = date;
+    }
+    return Trunc(bound) == 0 ? 0 : bound;
+}
+
+void TExternalTaskEditorForm::correspondentTaken()
+{
+    if (TaskDateEdit->text().trimmed().isEmpty()) {
+        const Variant date = task_.FObtainWay.GetValue(1);
+        if (!date.IsEmptyOrNull())
+            TaskDateEdit->setText(DateToStr(VarToDateTimeDef(date, 0)));
+    }
+    if (AuthorEdit->text().trimmed().isEmpty())
+        AuthorEdit->setText(VarToStr(task_.FObtainWay.GetValue(2)));
+}
+
+void TExternalTaskEditorForm::runAuthorLookUp(const QString& searchText)
+{
+    if (task_.ReadOnly || !Database)
+        return;
+    const QString before = AuthorEdit->text();
+    TLookUpRequest request;
+    request.Data = &task_.FManager;
+    request.TextIndex = 0;
+    request.SearchText = searchText;
+    bool found = false;
+    {
+        TOfficialsLookUp officials(this, Database, request);
+        found = officials.Execute(false);
+    }
+    if (found) {
+        AuthorEdit->UpdateText();
+        TaskContentMemo->setFocus();
+    } else {
+        AuthorEdit->setText(before);
+    }
+    authorLookedUp_ = true;
+}
+
+void TExternalTaskEditorForm::insertFirstOfficial()
+{
+    if (task_.ReadOnly || !TaskContentMemo->hasFocus() || !task_.FFirstOfficial.HasValue() || !Database)
+        return;
+    if (Templates->IsListVisible())
+        Templates->HideResolutionList(false);
+    TVariantLookUpData official(1);
+    TLookUpRequest request;
+    request.Data = &official;
+    {
+        TOfficialsLookUp lookUp(this, Database, request);
+        lookUp.LoadByKey(task_.FFirstOfficial.Key, 0, true);
+    }
+    if (official.HasValue())
+        TaskContentMemo->insertPlainText(VarToStr(official.GetValue(0)));
+}
+
+bool TExternalTaskEditorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == AuthorEdit && !task_.ReadOnly) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            RunUserAction(this, [this] { runAuthorLookUp(QStringLiteral("%")); });
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier)) {
+                const QString text = AuthorEdit->text();
+                RunUserAction(this, [this, text] { runAuthorLookUp(text); });
+            }
+        }
+    }
+    return TDBExtForm::eventFilter(watched, event);
+}
+
+bool TExternalTaskEditorForm::checkTaskDate(bool showingTime)
+{
+    if (!CheckDateEdit(this, TaskDateEdit, &task_.FTaskDate, TAllowEmpty::No, nullptr, TClearTime::No))
+        return false;
+    if (!showingTime) {
+        const TDateTime bound = LowestTaskDate();
+        if (bound != 0 && TaskDateLater(task_.FJournal, bound, task_.FTaskDate)) {
+            ShowMessageBox(this, Format(Cesr::_strTaskEM2, QStringList{DateToStr(bound)}), MB_OK | MB_ICONERROR);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TExternalTaskEditorForm::checkTime(TLazyEdit* edit, TDateTime* value)
+{
+    return CheckTimeEdit(this, edit, value, task_.FJournal.UseOnLineAccounting() ? TAllowEmpty::No : TAllowEmpty::Yes,
+                         nullptr, TClearDate::No);
+}
+
+// Without on-line accounting the two dates are compared as whole days, as the task card does.
+bool TExternalTaskEditorForm::checkExecuteDate(bool showingTime)
+{
+    if (!CheckDateEdit(this, ExecuteDateEdit, &task_.FExecuteDate, TAllowEmpty::No, nullptr, TClearTime::No))
+        return false;
+    if (Trunc(task_.FTaskDate) != 0 && TaskDateLater(task_.FJournal, task_.FTaskDate, task_.FExecuteDate)) {
+        const QString when = showingTime ? TaskDateText(task_.FJournal, task_.FTaskDate) : DateToStr(task_.FTaskDate);
+        ShowMessageBox(this, Format(Cesr::_strTaskEM6, QStringList{when}), MB_OK | MB_ICONERROR,
+                       showingTime ? ExecuteDateEdit : nullptr);
+        return false;
+    }
+    return true;
+}
+
+bool TExternalTaskEditorForm::takeOver()
+{
+    if (task_.FCorrespondentEditable && !task_.FObtainWay.HasValue()) {
+        ShowMessageBox(this, Cesr::_strTaskEM23, MB_OK | MB_ICONERROR, CorrespondentEdit);
+        return false;
+    }
+    if (!checkTaskDate(true) || !checkTime(TaskTimeEdit, &task_.FTaskDate))
+        return false;
+    const TDateTime bound = LowestTaskDate();
+    if (bound != 0 && TaskDateLater(task_.FJournal, bound, task_.FTaskDate)) {
+        ShowMessageBox(this, Format(Cesr::_strTaskEM2, QStringList{TaskDateText(task_.FJournal, bound)}),
+                       MB_OK | MB_ICONERROR, TaskDateEdit);
+        return false;
+    }
+    if (!task_.FManager.HasValue()) {
+        const QString author = AuthorEdit->text().trimmed();
+        task_.FManager.SetValue(0, Variant(author));
+        if (author.isEmpty()) {
+            ShowMessageBox(this, Cesr::_strTaskEM4, MB_OK | MB_ICONERROR, AuthorEdit);
+            return false;
+        }
+    }
+    task_.FContent = TaskContentMemo->toPlainText().trimmed();
+    if (task_.FContent.isEmpty()) {
+        ShowMessageBox(this, Cesr::_strTaskEM5, MB_OK | MB_ICONERROR, TaskContentMemo);
+        return false;
+    }
+    task_.FExecutiveType = ExecutiveTypeBox->currentIndex();
+    if (!checkExecuteDate(true) || !checkTime(ExecuteTimeEdit, &task_.FExecuteDate))
+        return false;
+    task_.FExecutiveParams = Options->Params(task_.FExecutiveType);
+    return true;
+}
+
+bool TExternalTaskEditorForm::CloseQuery()
+{
+    if (ExecResult != 1) {
+        ExecResult = 2;
+        return true;
+    }
+    ExecResult = 2;
+    if (!takeOver())
+        return false;
+    if (task_.HasOriginalId() && task_.IsModified() && GetApplicationSettings().Confirmations.DataChanging) {
+        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
+        case IDYES:
+            break;
+        case IDNO:
+            return true;
+        default:
+            return false;
+        }
+    }
+    ExecResult = 1;
+    return true;
+}
+
+// ---- Settings ---------------------------------------------------------------------------------
+
+QString TExternalTaskEditorForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
+}
+
+void TExternalTaskEditorForm::SetSettings(const TDBExtFormSettings&)
+{
+    // Of the window's own state only its size is kept.
+    SaveFlags &= std::uint8_t(~(sfPosition | sfElements | sfMainFilters));
+}
+
+void TExternalTaskEditorForm::LoadSettings(TBaseRegistryController* store)
+{
+    if (!store && GetSettingsPath(false).isEmpty())
+        return;
+    TDBExtForm::LoadSettings(store);
+    if (!(GetSaveFlags() & sfSize))
+        return;
+    const TFormSettingsStore s(*this, store, false);
+    if (!s)
+        return;
+    std::int32_t value = 0;
+    if (s->ValueExists(QStringLiteral("RLBWidth")) && s->ReadIntegerDef(QStringLiteral("RLBWidth"), value, 0))
+        Templates->ListWidth = ScaleValue(value);
+    if (s->ValueExists(QStringLiteral("RLBRows")) && s->ReadIntegerDef(QStringLiteral("RLBRows"), value, 7))
+        Templates->ListRows = value;
+}
+
+void TExternalTaskEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    if (!(flags & sfSize))
+        return;
+    const TFormSettingsStore s(*this, store, true);
+    if (!s)
+        return;
+    s->WriteInteger(QStringLiteral("RLBWidth"), UnscaleValue(Templates->ListWidth));
+    s->WriteInteger(QStringLiteral("RLBRows"), Templates->ListRows);
+}

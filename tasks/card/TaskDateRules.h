@@ -1,0 +1,12 @@
+#pragma once
+// How the task card and its companions compare and show the dates of a task: a journal with
+// on-line accounting keeps the time of day, so its dates are compared and shown with it; without
+// it both sides are cut to whole days, and dates are shown without time.
+#include "platform/SysUtils.h"
+
+class TRegJournalWorkParams;
+
+// Whether a lies after b as the journal keeps dates.
+bool TaskDateLater(const TRegJournalWorkParams& journal, TDateTime a, TDateTime b);
+// The date with its time when the journal keeps times, else the date alone.
+QString TaskDateText(const TRegJournalWorkParams& journal, TDateTime value);

@@ -1,0 +1,362 @@
+#include "tasks/card/TaskPartEditorForm.h"
+
+#include "filters/Commonlocalfilters.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/Dbesr.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "lookups/CategoryLookUps.h"
+#include "platform/Format.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/SysUtils.h"
+#include "settings/SettingsDialogParts.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Receptionrecords.h"
+#include "shell/Windowdispatcher.h"
+#include "tasks/card/Cardesr.h"
+#include "tasks/card/ExecutiveOptions.h"
+#include "tasks/card/TaskDateRules.h"
+#include "tasks/card/TaskEditorForm.h"
+#include "tasks/stages/Taskdata.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+#define RS(text) ResourceString("TaskPartEditor", text)
+const ResourceString _strPartBox = RS("Дані про виконавця доручення");
+const ResourceString _strClasses = RS("Виконавець\nКуратор");
+const ResourceString _strExecutive = RS("Виконавець доручення");
+const ResourceString _strType = RS("Тип виконавця");
+const ResourceString _strTypeHint = RS("Тип виконавця в межах завдання");
+const ResourceString _strTypes = RS("Відповідальний\nСпіввиконавець\nДо відома");
+const ResourceString _strExecuteDate = RS("Виконати до");
+const ResourceString _strExecuteDateHint = RS("Встановлена дата виконання");
+const ResourceString _strExecuteTimeHint = RS("Встановлений час виконання");
+const ResourceString _strAddInfo = RS("Додаткова інформація");
+const ResourceString _strAddInfoHint = RS("Додаткова інформація про виконавця");
+#undef RS
+
+// The access codes the lookups are asked with: officials as curators, executives.
+const QString kCuratorCodes = QStringLiteral("0x0C9C0002,0x0C9C0098");
+const QString kExecutiveCodes = QStringLiteral("0x0CAC0003,0x0CAC0099");
+
+TLazyComboBox* listBox(QWidget* parent, const char* name, const ResourceString& items)
+{
+    auto* box = new TLazyComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(false);
+    box->addItems(items.toString().split(u'\n'));
+    return box;
+}
+
+TLazyEdit* centredEdit(QWidget* parent, const char* name, const ResourceString& hint)
+{
+    auto* edit = new TLazyEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setToolTip(hint);
+    edit->SetAlignment(taCenter);
+    return edit;
+}
+
+} // namespace
+
+TTaskPartEditorForm::TTaskPartEditorForm(TTaskPartData& data, QWidget* owner, TIBDatabase* database,
+                                         TIBTransaction* transaction)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+{
+    setObjectName(QStringLiteral("TaskPartEditorForm"));
+    buildWindow();
+    if (!data_.HasId())
+        setWindowTitle(Esr::_strTaskPartAdd);
+    else
+        setWindowTitle(data_.ReadOnly ? Esr::_strTaskPartView : Esr::_strTaskPartEdit);
+    if (data_.ReadOnly) {
+        acCommit->setEnabled(false);
+        acCommit->setVisible(false);
+        OkButton->setVisible(false);
+    }
+    const bool fixed = Fixed();
+    for (TLazyEdit* edit : {ExecuteDateEdit, ExecuteTimeEdit})
+        edit->setReadOnly(fixed);
+    ExecutiveEdit->setReadOnly(fixed);
+    ExecutiveEdit->SetButtonEnabled(!fixed);
+    Options->SetReadOnly(fixed);
+    Options->Locked = [this] { return data_.ReadOnly; };
+    if (GetApplicationSettings().DateMaskedEdit)
+        ExecuteDateEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+    if (GetApplicationSettings().TimeMaskedEdit)
+        ExecuteTimeEdit->SetEditMask(QStringLiteral("!99:99:99;0; "));
+    const TTaskData* task = data_.Task;
+    const bool online = task && task->FJournal.UseOnLineAccounting();
+    ExecuteTimeEdit->setFocusPolicy(online ? Qt::StrongFocus : Qt::ClickFocus);
+
+    if (LocalDataModule && task) {
+        checkQuery_ = LocalDataModule->AddQuery(false, true, 0);
+        TIBQuery& q = *checkQuery_->Query();
+        q.SetSQLText(QStringLiteral("SELECT * FROM COMPL$CHECKTASKPARTINFO(:TASKID,:TASKPARTID,:TASKOFFICIALID,:ISCURATOR,"
+                                    ":EXECUTIVEID,:QUESTIONID)"));
+        q.ParamByName(QStringLiteral("TASKID")).SetValue(task->Id);
+        q.ParamByName(QStringLiteral("TASKPARTID")).SetValue(data_.HasId() ? data_.Id : Variant::Null());
+        q.ParamByName(QStringLiteral("TASKOFFICIALID")).SetValue(task->FManager.Key);
+        q.ParamByName(QStringLiteral("QUESTIONID"))
+            .SetValue(task->FJournal.FType == 0 && !task->FDocPartId.IsEmptyOrNull() ? task->FDocPartId : Variant::Null());
+    }
+    fillControls();
+}
+
+TTaskPartEditorForm::~TTaskPartEditorForm() = default;
+
+bool TTaskPartEditorForm::Fixed() const
+{
+    return data_.ReadOnly || data_.IS_LINKED != 0;
+}
+
+void TTaskPartEditorForm::buildWindow()
+{
+    SetBorderStyle(bsDialog);
+    PartGroupBox = new QGroupBox(_strPartBox, this);
+    PartGroupBox->setObjectName(QStringLiteral("PartGroupBox"));
+    auto* grid = new QGridLayout(PartGroupBox);
+    ExecutiveClassBox = listBox(PartGroupBox, "ExecutiveClassBox", _strClasses);
+    ExecutiveEdit = new TLookUpEdit(PartGroupBox);
+    ExecutiveEdit->setObjectName(QStringLiteral("ExecutiveEdit"));
+    ExecutiveEdit->SetDataNeeded(true);
+    ExecutiveEdit->SetDefaultText(QStringLiteral("%"));
+    ExecutiveTypeBox = listBox(PartGroupBox, "ExecutiveTypeBox", _strTypes);
+    ExecutiveTypeBox->setToolTip(_strTypeHint);
+    ExecuteDateEdit = centredEdit(PartGroupBox, "ExecuteDateEdit", _strExecuteDateHint);
+    ExecuteTimeEdit = centredEdit(PartGroupBox, "ExecuteTimeEdit", _strExecuteTimeHint);
+    ExecuteDateEdit->setMinimumWidth(ExecuteDateEdit->fontMetrics().horizontalAdvance(DateToStr(EncodeDate(2000, 12, 28)))
+                                     + ScaleValue(16));
+    ExecuteTimeEdit->setMinimumWidth(ExecuteTimeEdit->fontMetrics().horizontalAdvance(TimeToStr(EncodeTime(20, 58, 58, 0)))
+                                     + ScaleValue(16));
+    Options = std::make_unique<TExecutiveOptions>(this, PartGroupBox, false);
+    AddInfoEdit = new TLazyEdit(PartGroupBox);
+    AddInfoEdit->setObjectName(QStringLiteral("AddInfoEdit"));
+    AddInfoEdit->setToolTip(_strAddInfoHint);
+    AddInfoEdit->setMaxLength(60);
+
+    auto label = [this](const ResourceString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, PartGroupBox);
+        l->setBuddy(buddy);
+        return l;
+    };
+    grid->addWidget(ExecutiveClassBox, 0, 0);
+    grid->addWidget(label(_strExecutive, ExecutiveEdit), 0, 1, 1, 3);
+    grid->addWidget(ExecutiveEdit, 1, 0, 1, 4);
+    grid->addWidget(label(_strType, ExecutiveTypeBox), 2, 0);
+    grid->addWidget(ExecutiveTypeBox, 2, 1);
+    grid->addWidget(label(_strExecuteDate, ExecuteDateEdit), 2, 2);
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(ExecuteDateEdit);
+    dates->addWidget(ExecuteTimeEdit);
+    grid->addLayout(dates, 2, 3);
+    grid->addWidget(Options->ExecutionGroupBox, 3, 0, 1, 2);
+    grid->addWidget(Options->ResultsGroupBox, 3, 2, 1, 2);
+    grid->addWidget(label(_strAddInfo, AddInfoEdit), 4, 0, 1, 4);
+    grid->addWidget(AddInfoEdit, 5, 0, 1, 4);
+    grid->setColumnStretch(3, 1);
+    QWidget* order[] = {ExecutiveClassBox, ExecutiveEdit, ExecutiveTypeBox, ExecuteDateEdit, ExecuteTimeEdit,
+                        Options->RefusedBox, Options->ManageBox, Options->TextReportBox, Options->DocumentsBox,
+                        AddInfoEdit};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PartGroupBox);
+    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    acCommit = parts.Commit;
+    acCancel = parts.Cancel;
+    OkButton = parts.CommitButton;
+    CancelButton = parts.CancelButton;
+    acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    resize(ScaleValue(420), ScaleValue(290));
+
+    connect(ExecutiveClassBox, &QComboBox::currentIndexChanged, this, [this] { ExecutiveClassBoxChange(); });
+    connect(ExecutiveTypeBox, &QComboBox::currentIndexChanged, this, [this] { ExecutiveTypeBoxChange(); });
+    ExecutiveEdit->OnSelectData = [this](TLookUpEdit*, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        const TRegJournalWorkParams journal = data_.Task ? data_.Task->FJournal : TRegJournalWorkParams();
+        if (ExecutiveClassBox->currentIndex() == 1) {
+            auto officials = std::make_unique<TOfficialsLookUp>(this, Database, ExecutiveEdit);
+            officials->SetUseShortName(false);
+            officials->RegJournalParams = journal;
+            officials->PAG = Variant(kCuratorCodes);
+            lookUp = std::move(officials);
+        } else {
+            auto executives = std::make_unique<TExecutivesLookUp>(this, Database, ExecutiveEdit);
+            executives->RegJournalParams = journal;
+            executives->PAG = Variant(kExecutiveCodes);
+            lookUp = std::move(executives);
+        }
+    };
+    ExecutiveEdit->OnLookUpDirectory = [this](TLookUpEditData* data) {
+        TCategoryItemsSelectFilter filter;
+        filter.CategoryKind = ExecutiveClassBox->currentIndex() == 1 ? 1 : 2;
+        if (data)
+            filter.Key = data->Key;
+        OpenWindowByCode(wcCategoryItems, this, true, &filter, Transaction, nullptr, false);
+    };
+    ExecuteDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        canSet = ExecuteDateEdit->isReadOnly() || checkExecuteDate(false);
+    };
+    ExecuteTimeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        canSet = ExecuteTimeEdit->isReadOnly() || checkExecuteTime();
+    };
+}
+
+void TTaskPartEditorForm::fillControls()
+{
+    const QSignalBlocker classBlocker(ExecutiveClassBox);
+    const QSignalBlocker typeBlocker(ExecutiveTypeBox);
+    ExecutiveClassBox->setCurrentIndex(data_.EXECUTIVE_CLASS);
+    ExecutiveEdit->SetData(&data_.TASK_EXECUTIVE_ID);
+    ExecutiveEdit->UpdateText();
+    ExecutiveTypeBox->setCurrentIndex(data_.TASK_EXECUTIVE_TYPE);
+    const bool online = data_.Task && data_.Task->FJournal.UseOnLineAccounting();
+    if (Trunc(data_.EXECUTE_DATE) != 0) {
+        ExecuteDateEdit->setText(DateToStr(data_.EXECUTE_DATE));
+        if (Frac(data_.EXECUTE_DATE) != 0 || online)
+            ExecuteTimeEdit->setText(TimeToStr(data_.EXECUTE_DATE));
+    }
+    Options->Load(data_.TASK_PART_PARAMS, data_.TASK_EXECUTIVE_TYPE);
+    AddInfoEdit->setText(data_.TASK_PART_INFO);
+}
+
+// Curators and executives come from different handbooks: the one chosen so far goes.
+void TTaskPartEditorForm::ExecutiveClassBoxChange()
+{
+    if (Fixed()) {
+        const QSignalBlocker blocker(ExecutiveClassBox);
+        ExecutiveClassBox->setCurrentIndex(data_.EXECUTIVE_CLASS);
+        return;
+    }
+    data_.TASK_EXECUTIVE_ID.Clear(true);
+    ExecutiveEdit->UpdateText();
+}
+
+void TTaskPartEditorForm::ExecutiveTypeBoxChange()
+{
+    if (Fixed()) {
+        const QSignalBlocker blocker(ExecutiveTypeBox);
+        ExecutiveTypeBox->setCurrentIndex(data_.TASK_EXECUTIVE_TYPE);
+        return;
+    }
+    Options->ExecutiveTypeChanged(ExecutiveTypeBox->currentIndex());
+}
+
+// The date is required and may not lie before the task's date; without on-line accounting the
+// two are compared as whole days, as the task card compares its own dates.
+bool TTaskPartEditorForm::checkExecuteDate(bool showingTime)
+{
+    if (!CheckDateEdit(this, ExecuteDateEdit, &data_.EXECUTE_DATE, TAllowEmpty::No, nullptr, TClearTime::No))
+        return false;
+    const TTaskData* task = data_.Task;
+    if (!task || Trunc(task->FTaskDate) == 0 || !TaskDateLater(task->FJournal, task->FTaskDate, data_.EXECUTE_DATE))
+        return true;
+    const QString when = showingTime ? TaskDateText(task->FJournal, task->FTaskDate) : DateToStr(task->FTaskDate);
+    ShowMessageBox(this, Format(Cesr::_strTaskEM6, QStringList{when}), MB_OK | MB_ICONERROR, showingTime ? ExecuteDateEdit : nullptr);
+    return false;
+}
+
+bool TTaskPartEditorForm::checkExecuteTime()
+{
+    const bool online = data_.Task && data_.Task->FJournal.UseOnLineAccounting();
+    return CheckTimeEdit(this, ExecuteTimeEdit, &data_.EXECUTE_DATE, online ? TAllowEmpty::No : TAllowEmpty::Yes,
+                         nullptr, TClearDate::No);
+}
+
+bool TTaskPartEditorForm::checkOnServer()
+{
+    if (!checkQuery_)
+        return true;
+    TIBQuery& q = *checkQuery_->Query();
+    int result = 0;
+    try {
+        q.Close();
+        q.ParamByName(QStringLiteral("ISCURATOR")).SetValue(Variant(data_.EXECUTIVE_CLASS));
+        q.ParamByName(QStringLiteral("EXECUTIVEID")).SetValue(data_.TASK_EXECUTIVE_ID.Key);
+        q.Open();
+        TField& field = q.FieldByName(QStringLiteral("RESULT"));
+        result = q.IsEmpty() || field.IsNull() ? 0 : field.AsInteger();
+        q.Close();
+    } catch (const EIBError& error) {
+        q.Close();
+        ProcessDatabaseError(LocalDataModule, error, TaskEditorWindowCode, this, {}, true);
+        return false;
+    }
+    switch (result) {
+    case -1:
+        ShowMessageBox(this, Esr::_strTaskPartEM2, MB_OK | MB_ICONERROR, ExecutiveEdit);
+        return false;
+    case -2:
+        ShowMessageBox(this, Esr::_strTaskPartEM3, MB_OK | MB_ICONERROR, ExecutiveEdit);
+        return false;
+    case -3:
+        return ShowMessageBox(this, Esr::_strTaskPartEM4, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    default:
+        return true;
+    }
+}
+
+// The checks of "Прийняти", in their order, writing the entries into the data as they pass.
+bool TTaskPartEditorForm::takeOver()
+{
+    data_.EXECUTIVE_CLASS = ExecutiveClassBox->currentIndex();
+    if (!data_.TASK_EXECUTIVE_ID.HasValue()) {
+        ShowMessageBox(this, Esr::_strTaskPartEM1, MB_OK | MB_ICONERROR, ExecutiveEdit);
+        return false;
+    }
+    if (data_.EXECUTIVE_CLASS == 1 && data_.Task && data_.Task->FManager.HasValue()
+        && data_.TASK_EXECUTIVE_ID.Key.ToInt64() == data_.Task->FManager.Key.ToInt64()) {
+        ShowMessageBox(this, Esr::_strTaskPartEM7, MB_OK | MB_ICONERROR, ExecutiveEdit);
+        return false;
+    }
+    if (!checkOnServer())
+        return false;
+    data_.TASK_EXECUTIVE_TYPE = ExecutiveTypeBox->currentIndex();
+    if (!CheckDateEdit(this, ExecuteDateEdit, &data_.EXECUTE_DATE, TAllowEmpty::No, nullptr, TClearTime::No)
+        || !checkExecuteTime())
+        return false;
+    const TTaskData* task = data_.Task;
+    if (task && Trunc(task->FTaskDate) != 0 && TaskDateLater(task->FJournal, task->FTaskDate, data_.EXECUTE_DATE)) {
+        ShowMessageBox(this, Format(Cesr::_strTaskEM6, QStringList{DateTimeToStr(task->FTaskDate)}), MB_OK | MB_ICONERROR,
+                       ExecuteDateEdit);
+        return false;
+    }
+    data_.TASK_PART_PARAMS = Options->Params(data_.TASK_EXECUTIVE_TYPE);
+    data_.TASK_PART_INFO = AddInfoEdit->text().trimmed();
+    return true;
+}
+
+bool TTaskPartEditorForm::CloseQuery()
+{
+    if (ExecResult != 1) {
+        ExecResult = 2;
+        return true;
+    }
+    ExecResult = 2;
+    if (!takeOver())
+        return false;
+    if (data_.HasOriginalId() && data_.IsModified() && GetApplicationSettings().Confirmations.DataChanging) {
+        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
+        case IDYES:
+            break;
+        case IDNO:
+            return true;
+        default:
+            return false;
+        }
+    }
+    ExecResult = 1;
+    return true;
+}

@@ -1,0 +1,307 @@
+// The executive card over a schema database, in the transaction the task card hands it: its
+// checks at acceptance in their order with their messages, the database's answers on the chosen
+// executive, the date rules with and without on-line accounting, and the options word.
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbesr.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "platform/Format.h"
+#include "platform/IBError.h"
+#include "platform/SysUtils.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Receptionrecords.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/TaskTestData.h"
+#include "support/TempFolder.h"
+#include "tasks/card/Cardesr.h"
+#include "tasks/card/ExecutiveOptions.h"
+#include "tasks/card/TaskEditorForm.h"
+#include "tasks/card/TaskPartEditorForm.h"
+#include "tasks/stages/Taskdata.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace tasktest;
+
+namespace {
+
+// A task of the journal dated 11.03.2026 10:00, with its manager.
+void fillTask(TTaskData& task, int journal, int manager, int id, std::uint32_t bitParams)
+{
+    task.FJournal.Init(Variant(journal), QStringLiteral("Журнал"), 0, Variant::Null(), bitParams, 0xFFFFFFFF, 0, 0,
+                       TDateRestriction(), TDateRestriction(), TDateRestriction(), TDateRestriction(),
+                       TDateRestriction(), 2);
+    task.Id = Variant(id);
+    task.FManager.Key = Variant(manager);
+    task.FManager.SetValue(0, Variant(QStringLiteral("Голова")));
+    task.FTaskDate = EncodeDate(2026, 3, 11) + EncodeTime(10, 0, 0, 0);
+}
+
+struct TOutcome {
+    bool open = false;         // the card stayed open
+    int result = 0;
+    QStringList messages;
+};
+
+// Shows the card, lets `act` fill it, accepts with the button given to the message boxes, and
+// tells what came of it; a card still open is cancelled.
+TOutcome accept(TTaskPartData& part, TIBDatabase* database, TIBTransaction* tr,
+                const std::function<void(TTaskPartEditorForm*)>& act, const QString& button = QStringLiteral("ОК"))
+{
+    TOutcome outcome;
+    QPointer<TTaskPartEditorForm> form = CreateDBExtForm<TTaskPartEditorForm>(part, nullptr, database, tr);
+    form->show();
+    act(form);
+    {
+        ModalAnswerer answers(button);
+        form->acCommit->trigger();
+        outcome.messages = answers.Texts();
+    }
+    outcome.open = form && form->isVisible();
+    if (form) {
+        outcome.result = form->ExecResult;
+        delete form.data();
+    }
+    formtest::ProcessReleases();
+    return outcome;
+}
+
+void typeDate(TTaskPartEditorForm* form, const QString& date, const QString& time = QString())
+{
+    form->ExecuteDateEdit->setText(date);
+    form->ExecuteTimeEdit->setText(time);
+}
+
+class TaskPartEditor : public TaskSchemaTest {
+protected:
+    void SetUp() override
+    {
+        TaskSchemaTest::SetUp();
+        dateMask_ = GetApplicationSettings().DateMaskedEdit;
+        confirmChange_ = GetApplicationSettings().Confirmations.DataChanging;
+        GetApplicationSettings().DateMaskedEdit = false;
+        GetApplicationSettings().Confirmations.DataChanging = false;
+        task_ = AddTask(*tr_, journal_, official_);
+    }
+    void TearDown() override
+    {
+        GetApplicationSettings().DateMaskedEdit = dateMask_;
+        GetApplicationSettings().Confirmations.DataChanging = confirmChange_;
+        formtest::ProcessReleases();
+        TaskSchemaTest::TearDown();
+    }
+    void newPart(TTaskPartData& part, TTaskData& task, std::uint32_t bitParams = 0)
+    {
+        fillTask(task, journal_, official_, task_, bitParams);
+        part.Task = &task;
+        part.TASK_EXECUTIVE_ID.Key = Variant(executive_);
+        part.TASK_EXECUTIVE_ID.SetValue(0, Variant(QStringLiteral("Відділ звернень")));
+    }
+
+    int task_ = 0;
+    bool dateMask_ = true, confirmChange_ = true;
+};
+
+TEST_F(TaskPartEditor, ChecksAtAcceptanceInTheirOrder)
+{
+    const QString march12 = DateToStr(EncodeDate(2026, 3, 12));
+    const QString march11 = DateToStr(EncodeDate(2026, 3, 11));
+    const QString march10 = DateToStr(EncodeDate(2026, 3, 10));
+    const QString taskDateTime = DateTimeToStr(EncodeDate(2026, 3, 11) + EncodeTime(10, 0, 0, 0));
+    const int assigned = AddExecutive(*tr_, QStringLiteral("Відділ кадрів"));
+    AddPart(*tr_, task_, assigned);
+    struct Case {
+        const char* name;
+        std::uint32_t bitParams;  // 0x40: dates with their time of day
+        int executiveClass;
+        int person;               // 0 none, -1 the task's manager, else the key
+        QString date, time;
+        QString message;          // empty: accepted
+    };
+    const Case cases[] = {
+        {"accepted", 0, 0, executive_, march12, {}, {}},
+        {"no executive", 0, 0, 0, march12, {}, Esr::_strTaskPartEM1},
+        {"the manager as his own curator", 0, 1, -1, march12, {}, Esr::_strTaskPartEM7},
+        {"an executive already assigned, from the database", 0, 0, assigned, march12, {}, Esr::_strTaskPartEM2},
+        {"no date", 0, 0, executive_, {}, {}, Dbesr::_strDateFormatError},
+        {"the task's own day without on-line accounting", 0, 0, executive_, march11, {}, {}},
+        {"the day before", 0, 0, executive_, march10, {}, Format(Cesr::_strTaskEM6, QStringList{taskDateTime})},
+        {"on-line: an earlier hour of the task's day", 0x40, 0, executive_, march11, QStringLiteral("09:00:00"),
+         Format(Cesr::_strTaskEM6, QStringList{taskDateTime})},
+        {"on-line: the task's own moment", 0x40, 0, executive_, march11, QStringLiteral("10:00:00"), {}},
+        {"on-line: no time", 0x40, 0, executive_, march12, {}, Dbesr::_strTimeFormatError},
+    };
+    for (const Case& c : cases) {
+        TTaskData task;
+        TTaskPartData part;
+        newPart(part, task, c.bitParams);
+        part.EXECUTIVE_CLASS = c.executiveClass;
+        part.TASK_EXECUTIVE_ID.Key = c.person == 0 ? Variant() : Variant(c.person == -1 ? official_ : c.person);
+        const TOutcome outcome = accept(part, database_.get(), tr_.get(), [&](TTaskPartEditorForm* form) {
+            typeDate(form, c.date, c.time);
+        });
+        if (c.message.isEmpty()) {
+            EXPECT_FALSE(outcome.open) << c.name;
+            EXPECT_EQ(outcome.result, 1) << c.name;
+            EXPECT_TRUE(outcome.messages.isEmpty()) << c.name << ": " << outcome.messages.join(u'|').toStdString();
+        } else {
+            EXPECT_TRUE(outcome.open) << c.name;
+            EXPECT_EQ(outcome.messages.value(0), c.message) << c.name;
+        }
+    }
+}
+
+TEST_F(TaskPartEditor, EnterInTheDateShowsTheTaskDateWithoutTime)
+{
+    TTaskData task;
+    TTaskPartData part;
+    newPart(part, task, 0x40);
+    QPointer<TTaskPartEditorForm> form = CreateDBExtForm<TTaskPartEditorForm>(part, nullptr, database_.get(), tr_.get());
+    form->show();
+    form->ExecuteDateEdit->setText(DateToStr(EncodeDate(2026, 3, 10)));
+    bool canSet = true;
+    {
+        ModalAnswerer answers;
+        form->ExecuteDateEdit->OnCanSetNextControl(form->ExecuteDateEdit, canSet);
+        EXPECT_EQ(answers.Texts(), QStringList{Format(Cesr::_strTaskEM6, QStringList{DateToStr(EncodeDate(2026, 3, 11))})});
+    }
+    EXPECT_FALSE(canSet);
+    delete form.data();
+}
+
+TEST_F(TaskPartEditor, OptionsWordAndTheManagerBox)
+{
+    TTaskData task;
+    TTaskPartData part;
+    newPart(part, task);
+    part.TASK_PART_PARAMS = epManage | epRefused | 0x100;
+    const TOutcome outcome = accept(part, database_.get(), tr_.get(), [](TTaskPartEditorForm* form) {
+        typeDate(form, DateToStr(EncodeDate(2026, 3, 20)));
+        EXPECT_TRUE(form->Options->ManageBox->isChecked());
+        form->ExecutiveTypeBox->setCurrentIndex(1);
+        EXPECT_FALSE(form->Options->ManageBox->isEnabled());
+        EXPECT_TRUE(form->Options->ManageBox->isChecked()) << "the tick stays on screen";
+        form->Options->acSetDocuments->trigger();
+        form->Options->acSetManager->trigger();   // disabled: nothing
+        form->AddInfoEdit->setText(QStringLiteral("  до обіду  "));
+    });
+    EXPECT_EQ(outcome.result, 1);
+    EXPECT_EQ(part.TASK_PART_PARAMS, epRefused | epDocuments) << "no manager bit for a co-executive, no foreign bits";
+    EXPECT_EQ(part.TASK_EXECUTIVE_TYPE, 1);
+    EXPECT_EQ(part.TASK_PART_INFO, QStringLiteral("до обіду"));
+    EXPECT_EQ(part.EXECUTE_DATE, EncodeDate(2026, 3, 20));
+}
+
+TEST_F(TaskPartEditor, LockedAndViewedParts)
+{
+    {
+        TTaskData task;
+        TTaskPartData part;
+        newPart(part, task);
+        part.Id = Variant(1);
+        part.IS_LINKED = 1;
+        part.EXECUTE_DATE = EncodeDate(2026, 3, 20);
+        QPointer<TTaskPartEditorForm> form = CreateDBExtForm<TTaskPartEditorForm>(part, nullptr, database_.get(), tr_.get());
+        EXPECT_EQ(form->windowTitle(), Esr::_strTaskPartEdit.toString());
+        EXPECT_TRUE(form->ExecutiveEdit->isReadOnly());
+        EXPECT_TRUE(form->ExecuteDateEdit->isReadOnly());
+        EXPECT_FALSE(form->AddInfoEdit->isReadOnly()) << "the note stays editable";
+        form->ExecutiveClassBox->setCurrentIndex(1);
+        EXPECT_EQ(form->ExecutiveClassBox->currentIndex(), 0) << "the class snaps back";
+        EXPECT_TRUE(part.TASK_EXECUTIVE_ID.HasValue());
+        form->Options->acSetRefused->trigger();
+        EXPECT_FALSE(form->Options->RefusedBox->isChecked());
+        delete form.data();
+    }
+    {
+        TTaskData task;
+        TTaskPartData part;
+        newPart(part, task);
+        part.Id = Variant(1);
+        part.ReadOnly = true;
+        QPointer<TTaskPartEditorForm> form = CreateDBExtForm<TTaskPartEditorForm>(part, nullptr, database_.get(), tr_.get());
+        EXPECT_EQ(form->windowTitle(), Esr::_strTaskPartView.toString());
+        EXPECT_FALSE(form->acCommit->isVisible());
+        EXPECT_FALSE(form->acCommit->isEnabled());
+        delete form.data();
+    }
+    TTaskData task;
+    TTaskPartData part;
+    newPart(part, task);
+    QPointer<TTaskPartEditorForm> form = CreateDBExtForm<TTaskPartEditorForm>(part, nullptr, database_.get(), tr_.get());
+    EXPECT_EQ(form->windowTitle(), Esr::_strTaskPartAdd.toString());
+    form->ExecutiveClassBox->setCurrentIndex(1);
+    EXPECT_FALSE(part.TASK_EXECUTIVE_ID.HasValue()) << "curators come from another handbook";
+    delete form.data();
+}
+
+// The database's own rules, asked as any caller would.
+TEST_F(TaskPartEditor, TheCheckProcedureAnswers)
+{
+    const int curator = AddOfficial(*tr_, QStringLiteral("Куратор"));
+    const int part = AddPart(*tr_, task_, curator, 0, 1);
+    const QString check = QStringLiteral("SELECT RESULT FROM COMPL$CHECKTASKPARTINFO(:P1,:P2,:P3,:P4,:P5,NULL)");
+    const auto result = [&](QVariant partId, int isCurator, int person) {
+        return dbtest::Scalar(*tr_, check, {task_, partId, official_, isCurator, person}).toInt();
+    };
+    EXPECT_EQ(result({}, 1, curator), -1) << "the curator is there already";
+    EXPECT_EQ(result(part, 1, curator), 0) << "his own part is no other";
+    EXPECT_EQ(result({}, 0, curator), 0) << "an executive of the same key is another person";
+    EXPECT_EQ(result({}, 1, official_), -2) << "the manager as his own curator";
+    EXPECT_EQ(result({}, 0, executive_), 0);
+}
+
+// The card's handling of each answer, over a database of the test's own whose check answers what
+// the test asks.
+TEST(TaskPartEditorAnswers, ResultsOfTheCheck)
+{
+    testsupport::TempFolder folder;
+    auto database = dbtest::Connect(dbtest::OwnSchemaDatabase(folder.path()));
+    {
+        auto ddl = dbtest::StartTransaction(*database);
+        dbtest::Scalar(*ddl, QStringLiteral(
+            "CREATE OR ALTER PROCEDURE COMPL$CHECKTASKPARTINFO (TASKID INTEGER, TASKPARTID INTEGER, TASKOFFICIALID INTEGER, "
+            "ISCURATOR SMALLINT, EXECUTIVEID INTEGER, QUESTIONID INTEGER) RETURNS (RESULT INTEGER) AS BEGIN "
+            "RESULT = CAST(RDB$GET_CONTEXT('USER_SESSION', 'CHECK_RESULT') AS INTEGER); SUSPEND; END"));
+        ddl->Commit();
+    }
+    auto tr = dbtest::StartTransaction(*database);
+    struct Case {
+        int result;
+        QString button;
+        bool accepted;
+        QString message;
+    };
+    const Case cases[] = {
+        {0, QStringLiteral("ОК"), true, {}},
+        {-1, QStringLiteral("ОК"), false, Esr::_strTaskPartEM2},
+        {-2, QStringLiteral("ОК"), false, Esr::_strTaskPartEM3},
+        {-3, QStringLiteral("Так"), true, Esr::_strTaskPartEM4},
+        {-3, QStringLiteral("Ні"), false, Esr::_strTaskPartEM4},
+    };
+    GetApplicationSettings().DateMaskedEdit = false;
+    for (const Case& c : cases) {
+        dbtest::Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'CHECK_RESULT', :P1) FROM RDB$DATABASE"),
+                       {c.result});
+        TTaskData task;
+        fillTask(task, 1, 2, 3, 0);
+        TTaskPartData part;
+        part.Task = &task;
+        part.TASK_EXECUTIVE_ID.Key = Variant(4);
+        const TOutcome outcome = accept(part, database.get(), tr.get(), [](TTaskPartEditorForm* form) {
+            typeDate(form, DateToStr(EncodeDate(2026, 3, 20)));
+        }, c.button);
+        EXPECT_EQ(!outcome.open && outcome.result == 1, c.accepted) << c.result << " " << c.button.toStdString();
+        EXPECT_EQ(outcome.messages.value(0), c.message) << c.result;
+        // Nothing after the refusal: the date checks come after the database's answer.
+        EXPECT_EQ(part.TASK_EXECUTIVE_TYPE == 0 && outcome.messages.size() <= 1, true) << c.result;
+    }
+    GetApplicationSettings().DateMaskedEdit = true;
+}
+
+} // namespace
