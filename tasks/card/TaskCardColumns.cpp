@@ -157,7 +157,6 @@ void SetDocumentStateColumn(TDBExtGrid* grid)
     SetLookupColumnTexts(state, joined(Cesr::_strDocStatesList));
 }
 
-
 void DeclareTaskCardColumns(TDBExtGrid* executives, TDBExtGrid* grounds, TDBExtGrid* documents)
 {
     executives->RecordIdFieldName = QStringLiteral("TASK_PART_ID");
@@ -196,8 +195,8 @@ void DeclareTaskAccomplicesColumns(TDBExtGrid* accomplices)
     accomplices->RecordIdFieldName = QStringLiteral("TASK_PART_ID");
     accomplices->DefaultSettingsPath = QStringLiteral("AccompliceTasksGrid");
     declare(accomplices, kAccomplices, true);
-    keyColumn(accomplices, "EXECUTIVE_CLASS", 2, Csr::_strTaskExecutiveClassesKeyList);
-    keyColumn(accomplices, "TASK_EXECUTIVE_TYPE", 3, Cesr::_strTaskExecutiveTypesKeyList);
+    SetKeyTextsColumn(accomplices, "EXECUTIVE_CLASS", 2, Csr::_strTaskExecutiveClassesKeyList);
+    SetKeyTextsColumn(accomplices, "TASK_EXECUTIVE_TYPE", 3, Cesr::_strTaskExecutiveTypesKeyList);
     SetLookupColumnLists(FindExtColumn(accomplices, QStringLiteral("TASK_EXECUTIVE_TYPE")),
                          joined(Cesr::_strTaskExecutiveTypesKeyList), QString(), false, nullptr);
     FindExtColumn(accomplices, QStringLiteral("TASK_EXECUTIVE_NAME"))->SetCanBeHide(false);
