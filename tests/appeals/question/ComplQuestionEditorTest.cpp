@@ -1240,10 +1240,9 @@ TEST_F(ComplQuestionCard, LayoutValuesRoundTrip)
             form->QuestionPages->setTabVisible(TComplQuestionEditorForm::kAddControlPage, true);
             form->AddControlTabSheet->show();
             QApplication::processEvents();
-            if (form->AddGridsSplitter->isVisible()) {
-                EXPECT_NEAR(form->UnscaleValue(first(form->AddGridsSplitter)), 140, 2);
-                EXPECT_EQ(first(form->AddTasksGridsPanel), form->AddTasksBox->minimumWidth());
-            }
+            ASSERT_TRUE(form->AddGridsSplitter->isVisible());
+            EXPECT_NEAR(form->UnscaleValue(first(form->AddGridsSplitter)), 140, 2);
+            EXPECT_EQ(first(form->AddTasksGridsPanel), form->AddTasksBox->minimumWidth());
         },
         false);
 }
