@@ -1,12 +1,23 @@
 // The question card over 100,000 appeals of one journal, each with one primary question: the
 // declarant's earlier appeals looked up when a base question is picked, and a new question
 // stored when its first page is left, each through the card itself in the appeal card's
-// transaction. Both are meant to stay under 0.3 s.
+// transaction. Both are meant to stay under 0.3 s. Then the selector of the earlier appeal:
+// its first screen (the window made, its lists queried, shown and painted) against the bare
+// SELECT of that screen (the window's own statement, parameters and fetched rows), meant to stay
+// within 1.5 times it.
+//
+// Run:
+//   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
+//   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_question_card
 #include "BenchDatabase.h"
 #include "BenchSchemaDatabase.h"
+#include "FirstScreenBench.h"
 #include "appeals/question/ComplQuestionEditorForm.h"
+#include "appeals/question/RepeatedlyRoradozuroSelectorForm.h"
+#include "framework/pickers/LookUpEditData.h"
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBError.h"
+#include "platform/IBQuery.h"
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
 #include "shell/Appealrecords.h"
@@ -59,6 +70,46 @@ Times once(TIBDatabase& db)
     return t;
 }
 
+struct SelectorRun {
+    double ms = 0;
+    double made = 0; // the window made, before it is shown and queries
+    ScreenStatement statement;
+};
+
+// The selector as the card opens it for the last appeal of the year: the declarant's earlier
+// appeals of the journal.
+SelectorRun openSelector(TIBDatabase& db)
+{
+    TIBTransaction tr(&db);
+    tr.StartTransaction();
+    TComplaintData complaint;
+    complaint.Id = Variant(kAppeals);
+    complaint.COMPLAINT_DATE = EncodeDate(2027, 12, 30) + EncodeTime(10, 0, 0, 0);
+    complaint.DECLARANT_NAME = QStringLiteral("Прізвище%1 Ім'я").arg(kAppeals % 1000);
+    complaint.ADDRESS = QStringLiteral("вул. Садова, 1");
+    complaint.RegJournalParams.Id = Variant(1);
+    TComplQuestionData question;
+    question.SetComplaint(&complaint);
+    TVariantLookUpData previous(1);
+    SelectorRun r;
+    QElapsedTimer timer;
+    timer.start();
+    auto* form = CreateDBExtForm<TRepeatedlyRoradozuroSelectorForm>(nullptr, &question, &previous, QStringLiteral("%"),
+                                                                     &db, &tr);
+    r.made = timer.nsecsElapsed() / 1e6;
+    ShowAndPaint(form);
+    r.ms = timer.nsecsElapsed() / 1e6;
+    TIBQuery* appeals = form->AppealsQuery();
+    if (!appeals->Active() || appeals->IsEmpty())
+        throw Exception(QStringLiteral("the selector showed no earlier appeal"));
+    r.statement = TakeScreenStatement(*appeals);
+    form->close();
+    delete form;
+    QApplication::processEvents();
+    tr.Rollback();
+    return r;
+}
+
 }
 
 int main(int argc, char** argv)
@@ -67,6 +118,7 @@ int main(int argc, char** argv)
     try {
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
+        UseBenchRegistry(dir.path());
         TIBDatabase db;
         OpenSchemaBenchDatabase(db, dir.filePath(QStringLiteral("appeals.fdb")));
         ExecuteBenchStatement(db, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
@@ -96,6 +148,21 @@ int main(int argc, char** argv)
         std::printf("earlier appeals of the declarant: %.1f ms (target under 300; found: %s)\n", best.check,
                     best.flashed ? "yes" : "no");
         std::printf("a new question stored:            %.1f ms (target under 300)\n", best.insert);
+
+        openSelector(db); // warms the caches and the statement's compilation
+        QList<double> window, made, bare;
+        ScreenStatement statement;
+        for (int i = 0; i < 3; ++i) {
+            const SelectorRun r = openSelector(db);
+            window << r.ms;
+            made << r.made;
+            statement = r.statement;
+            bare << BareScreen(db, statement);
+        }
+        std::printf("earlier-appeals selector, first screen: %.1f ms (%d rows)\n", Best(window), statement.rows);
+        std::printf("bare SELECT of that screen:             %.1f ms (window / bare = %.2f, target at most 1.5)\n",
+                    Best(bare), Best(window) / Best(bare));
+        std::printf("  of which the window made:            %.1f ms\n", Best(made));
         return 0;
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());

@@ -9,6 +9,7 @@
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/FormSettingsStore.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -51,6 +52,8 @@
 namespace {
 
 const char* const kContext = "ComplQuestionEditor";
+// The narrowest the tasks beside their executives may get, in design pixels.
+constexpr int kTasksMinWidth = 150;
 
 const ResourceString _strComplQuestionEdit{kContext, "Редагування даних про питання"};
 const ResourceString _strComplQuestionAdd{kContext, "Додавання даних про питання"};
@@ -501,15 +504,18 @@ QWidget* TComplQuestionEditorForm::buildMainPage()
     MainExecutivesBox = groupBox(page, "MainExecutivesBox", _strExecutives, MainExecutivesGrid);
     MainTaskContentMemo = memo(page, "MainTaskContentMemo");
     MainTaskContentMemo->setReadOnly(true);
-    auto* lists = new QSplitter(Qt::Horizontal, page);
-    lists->addWidget(MainTasksBox);
-    lists->addWidget(MainExecutivesBox);
+    MainTasksGridsPanel = splitter(Qt::Horizontal, "MainTasksGridsPanel", MainTasksBox, MainExecutivesBox, 1, 1);
+    MainTasksBox->setMinimumWidth(ScaleValue(kTasksMinWidth));
+    MainGridsSplitter = splitter(Qt::Vertical, "MainGridsSplitter", MainTasksGridsPanel, MainTaskContentMemo, 2, 1);
+    auto* lower = new QWidget(page);
+    auto* lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->addWidget(handOver);
+    lowerLayout->addWidget(MainGridsSplitter, 1);
+    MainPageSplitter = splitter(Qt::Vertical, "MainPageSplitter", TopQuestionPanel, lower, 2, 3);
 
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(TopQuestionPanel, 2);
-    layout->addWidget(handOver);
-    layout->addWidget(lists, 2);
-    layout->addWidget(MainTaskContentMemo, 1);
+    layout->addWidget(MainPageSplitter);
     return page;
 }
 
@@ -548,13 +554,12 @@ QWidget* TComplQuestionEditorForm::buildAddControlPage()
     AddExecutivesBox = groupBox(page, "AddExecutivesBox", _strExecutives, AddExecutivesGrid);
     AddTaskContentMemo = memo(page, "AddTaskContentMemo");
     AddTaskContentMemo->setReadOnly(true);
-    auto* lists = new QSplitter(Qt::Horizontal, page);
-    lists->addWidget(AddTasksBox);
-    lists->addWidget(AddExecutivesBox);
+    AddTasksGridsPanel = splitter(Qt::Horizontal, "AddTasksGridsPanel", AddTasksBox, AddExecutivesBox, 1, 1);
+    AddTasksBox->setMinimumWidth(ScaleValue(kTasksMinWidth));
+    AddGridsSplitter = splitter(Qt::Vertical, "AddGridsSplitter", AddTasksGridsPanel, AddTaskContentMemo, 3, 1);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(IsAddControlBox);
-    layout->addWidget(lists, 3);
-    layout->addWidget(AddTaskContentMemo, 1);
+    layout->addWidget(AddGridsSplitter, 1);
     return page;
 }
 
@@ -720,6 +725,13 @@ void TComplQuestionEditorForm::connectHandlers()
 
 bool TComplQuestionEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show) {
+        if (auto* splitter = qobject_cast<QSplitter*>(watched); splitter && !laidOut_.contains(splitter)) {
+            laidOut_.insert(splitter);
+            if (pendingExtents_.contains(splitter))
+                setFirstPaneExtent(splitter, pendingExtents_.take(splitter));
+        }
+    }
     // The read-only task contents show that they hold the focus as the entry controls do.
     if ((watched == MainTaskContentMemo || watched == AddTaskContentMemo) && GetMarkActiveEditor()) {
         auto* memo = static_cast<QWidget*>(watched);
@@ -2233,6 +2245,93 @@ QString TComplQuestionEditorForm::GetSettingsPath(bool forSaving)
     return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ComplQuestionEditor"), !forSaving);
 }
 
+namespace {
+
+// The window's layout values: the extent of the first pane of each splitter, in design pixels.
+struct TPaneValue {
+    const char* name;
+    QSplitter* TComplQuestionEditorForm::*splitter;
+};
+const TPaneValue kPaneValues[] = {
+    {"TopQuestionHeight", &TComplQuestionEditorForm::MainPageSplitter},
+    {"MainGridsHeight", &TComplQuestionEditorForm::MainGridsSplitter},
+    {"MainTasksWidth", &TComplQuestionEditorForm::MainTasksGridsPanel},
+    {"AddGridsHeight", &TComplQuestionEditorForm::AddGridsSplitter},
+    {"AddTasksWidth", &TComplQuestionEditorForm::AddTasksGridsPanel},
+};
+
+int firstPaneExtent(const QSplitter* splitter)
+{
+    const QWidget* pane = splitter->widget(0);
+    return splitter->orientation() == Qt::Horizontal ? pane->width() : pane->height();
+}
+
+} // namespace
+
+QSplitter* TComplQuestionEditorForm::splitter(Qt::Orientation orientation, const char* name, QWidget* first,
+                                              QWidget* second, int firstStretch, int secondStretch)
+{
+    auto* s = new QSplitter(orientation);
+    s->setObjectName(QString::fromLatin1(name));
+    s->setChildrenCollapsible(false);
+    s->addWidget(first);
+    s->addWidget(second);
+    s->setStretchFactor(0, firstStretch);
+    s->setStretchFactor(1, secondStretch);
+    s->installEventFilter(this);
+    return s;
+}
+
+// Gives the first pane `size` (never below its minimum) and the second the rest of the splitter.
+// A splitter that has not shown yet has no real size to share: it takes the size when it shows.
+void TComplQuestionEditorForm::setFirstPaneExtent(QSplitter* splitter, int size)
+{
+    const QWidget* pane = splitter->widget(0);
+    size = std::max(size, splitter->orientation() == Qt::Horizontal ? pane->minimumWidth() : pane->minimumHeight());
+    if (!laidOut_.contains(splitter)) {
+        pendingExtents_.insert(splitter, size);
+        return;
+    }
+    const QList<int> sizes = splitter->sizes();
+    splitter->setSizes({size, std::max(sizes.value(0) + sizes.value(1) - size, 0)});
+}
+
+void TComplQuestionEditorForm::LoadSettings(TBaseRegistryController* store)
+{
+    if (!store && GetSettingsPath(false).isEmpty())
+        return;
+    TDBExtForm::LoadSettings(store);
+    {
+        const TFormSettingsStore s(*this, store, false);
+        if (s && (GetSaveFlags() & sfSize)) {
+            for (const TPaneValue& v : kPaneValues) {
+                const QString name = QString::fromLatin1(v.name);
+                std::int32_t value = 0;
+                if (s->ValueExists(name) && s->ReadIntegerDef(name, value, 0))
+                    setFirstPaneExtent(this->*v.splitter, ScaleValue(value));
+            }
+        }
+    }
+    UpdateControlStates();
+}
+
+void TComplQuestionEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    const TFormSettingsStore s(*this, store, true);
+    if (!s || !(flags & sfSize))
+        return;
+    for (const TPaneValue& v : kPaneValues) {
+        const QSplitter* splitter = this->*v.splitter;
+        // A page never shown keeps the value it was given, or writes none.
+        const int extent = laidOut_.contains(splitter) ? firstPaneExtent(splitter) : pendingExtents_.value(splitter, -1);
+        if (extent >= 0)
+            s->WriteInteger(QString::fromLatin1(v.name), UnscaleValue(extent));
+    }
+}
+
 void TComplQuestionEditorForm::SetSettings(const TDBExtFormSettings& settings)
 {
     TDBExtForm::SetSettings(settings);
@@ -2382,6 +2481,11 @@ void TComplQuestionEditorForm::editTask(int list, bool adding)
             return;
         task.Id = tasks->FieldByName(QStringLiteral("TASK_ID")).Value();
         const std::int64_t rights = tasks->FieldByName(QStringLiteral("ACCESS_RIGHTS")).AsInteger();
+        // A task whose control is over (main control past phase 1, additional past phase 3)
+        // is edited with its control inactive.
+        const std::int32_t phase = question_.COMPL_QUESTION_FILLING_PHASE;
+        const std::int32_t kind = tasks->FieldByName(QStringLiteral("TASK_SUBTYPE")).AsInteger();
+        task.FControlInactive = (kind == TaskMainControl && phase != 1) || (kind == TaskAdditionalControl && phase != 3);
         task.ReadOnly = (complaint().ACCESS_RIGHTS & 0x40u) ? (rights & 4) == 0 : true;
     }
     task.SaveOriginal();

@@ -15,6 +15,8 @@
 #include "shell/Windowcodes.h"
 
 #include <QColor>
+#include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 
@@ -25,6 +27,7 @@ class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QSplitter;
 class QTabWidget;
 class QTimer;
 class QWidget;
@@ -64,6 +67,14 @@ public:
 
     // The question.
     QWidget* TopQuestionPanel = nullptr;
+    // The question above, the hand-over and the task lists below; the lists over the task's
+    // content; the tasks beside their executives. The user moves the splitters, the window keeps
+    // where they stand.
+    QSplitter* MainPageSplitter = nullptr;
+    QSplitter* MainGridsSplitter = nullptr;
+    QSplitter* MainTasksGridsPanel = nullptr;
+    QSplitter* AddGridsSplitter = nullptr;
+    QSplitter* AddTasksGridsPanel = nullptr;
     QLabel* PreviousComplaintLabel = nullptr;
     TLookUpEdit* PreviousComplaintEdit = nullptr;
     QLabel* RepeatedlyStateLabel = nullptr;
@@ -187,6 +198,8 @@ public:
     QString GetSettingsPath(bool forSaving) override;
     // The card keeps its size and the grids' columns and sorting, and opens its lists itself.
     void SetSettings(const TDBExtFormSettings& settings) override;
+    void LoadSettings(TBaseRegistryController* store) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
     // Locks the current task of the active page's tasks list; false, told, when it is gone.
     bool LockCurrentTask();
     TDBExtGrid* ListGrid(int list) const;
@@ -213,6 +226,9 @@ protected:
     void RefreshRecords(const Variant& key, QObject* sender, bool rebuild) override;
 
 private:
+    QSplitter* splitter(Qt::Orientation orientation, const char* name, QWidget* first, QWidget* second,
+                        int firstStretch, int secondStretch);
+    void setFirstPaneExtent(QSplitter* splitter, int size);
     void buildWindow();
     QWidget* buildMainPage();
     QWidget* buildResultsPage();
@@ -263,6 +279,10 @@ private:
     QString rememberedQuestionText_;
     QString savepointName_;
     bool savepointSet_ = false;
+    // The extents (screen pixels) read for splitters not shown yet, given when they first show;
+    // and the splitters that have shown, whose panes have their real sizes.
+    QHash<const QSplitter*, int> pendingExtents_;
+    QSet<const QSplitter*> laidOut_;
     bool inserted_ = false;
     bool timerWasEnabled_ = false;
     bool changingPage_ = false;

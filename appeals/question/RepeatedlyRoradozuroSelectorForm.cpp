@@ -1,5 +1,6 @@
 #include "appeals/question/RepeatedlyRoradozuroSelectorForm.h"
 
+#include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -8,20 +9,26 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "lookups/CategoryLookUps.h"
 #include "platform/IBField.h"
 #include "platform/IBQuery.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Commontypes.h"
+#include "shell/Csr.h"
+#include "shell/Windowdispatcher.h"
 
 #include <QAction>
 #include <QPointer>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -55,6 +62,7 @@ const TColumn kAppealColumns[] = {
     {"COMPLAINT_TYPE", "C.COMPLAINT_TYPE", "Сб", "Суб'єкт звернення", true, false},
     {"COMPLAINT_MODE", "C.COMPLAINT_MODE", "В", "Вид звернення", false, false},
     {"DECLARANT_NAME", "C.DECLARANT_NAME", "ПІБ заявника", "Прізвище, ім'я та по батькові заявника", true, true},
+    {"CATEGORY_SHORT_NAME", "C.CATEGORY_SHORT_NAME", "Категорія", "Категорія заявника", true, false},
     {"ADDRESS", "C.ADDRESS", "Адреса", "Адреса заявника", true, false},
     {"TELEPHONE", "C.TELEPHONE", "Телефон", "Телефон заявника", false, false},
     {"ADMIN_UNIT_NAME", "C.ADMIN_UNIT_NAME", "Район", "Територіальна приналежність заявника", false, false},
@@ -66,11 +74,82 @@ const TColumn kQuestionColumns[] = {
     {"QUESTION_CODE", "Q.QUESTION_CODE", "Код", "Код базового питання", true, false},
     {"COMPL_QUESTION_CONTENT", "Q.COMPL_QUESTION_CONTENT", "Зміст питання", "Зміст порушеного питання", true, true},
     {"REPEATEDLY", "Q.REPEATEDLY", "П", "Повторність порушеного питання", false, false},
+    {"FIRST_COMPL_INDEX", "Q.FIRST_COMPL_INDEX", "Індекс", "Індекс попереднього звернення", false, false},
+    {"SELF_CONTROL", "Q.SELF_CONTROL", "Вк", "Ознака власного контролю", false, false},
     {"COMPL_QUESTION_STATE", "Q.COMPL_QUESTION_STATE", "С", "Поточний етап обробки питання", true, true},
+    {"FIRST_OFFICIAL_DATE", "Q.FIRST_OFFICIAL_DATE", "На розгляд", "Дата передачі на розгляд першому керівнику", false,
+     false},
+    {"EXECUTE_DATE", "S.EXECUTE_DATE", "На виконання", "Дата передачі на виконання", false, false},
+    {"FIRST_CONSIDERATION_DATE", "S.FIRST_CONSIDERATION_DATE", "Розгляд", "Найближча встановлена дата розгляду", false,
+     false},
+    {"MAIN_CONSIDERATION_DATE", "S.MAIN_CONSIDERATION_DATE", "Розгляд",
+     "Встановлена дата розгляду по дорученнях основного контролю", false, false},
+    {"MAIN_TASK_STAGE_TYPE", "S.MAIN_TASK_STAGE_TYPE", "Ок", "Поточний етап виконання по дорученнях основного контролю",
+     false, false},
+    {"MAIN_IS_OVERDUE", "S.MAIN_IS_OVERDUE", "По", "Ознака прострочення по дорученнях основного контролю", false, false},
+    {"MAIN_OVERDUE_DAYS", "NULLIF(S.MAIN_OVERDUE_DAYS,0)", "ПДОк",
+     "Максимальна кількість прострочених днів по дорученнях основного контролю", false, false},
     {"MAIN_CLOSE_DATE", "Q.MAIN_CLOSE_DATE", "Зачинене", "Дата зачинення по основному контролю", true, false},
+    {"COMPL_CONTROL_TYPE_CODE", "Q.COMPL_CONTROL_TYPE_CODE", "Пр", "Код варіанта перевірки по основному контролю", false,
+     false},
+    {"VALIDITY", "Q.VALIDITY", "О", "Обґрунтованість по основному контролю", false, false},
     {"CONSIDERATION_RESULT_CODE", "Q.CONSIDERATION_RESULT_CODE", "Р", "Код результату розгляду по основному контролю",
      true, false},
+    {"HIGH_ORG_SEND_DATE", "Q.HIGH_ORG_SEND_DATE", "Відправка",
+     "Дата відправки відповіді у в/с організацію по результатах основного контролю", false, false},
+    {"ADD_TASK_STAGE_TYPE", "S.ADD_TASK_STAGE_TYPE", "Дк", "Поточний етап виконання по дорученнях додаткового контролю",
+     false, false},
+    {"ADD_CONSIDERATION_DATE", "S.ADD_CONSIDERATION_DATE", "Розгляд д/к",
+     "Встановлена дата розгляду по дорученнях додаткового контролю", false, false},
+    {"ADD_IS_OVERDUE", "S.ADD_IS_OVERDUE", "Пд", "Ознака прострочення по дорученнях додаткового контролю", false, false},
+    {"ADD_OVERDUE_DAYS", "NULLIF(S.ADD_OVERDUE_DAYS,0)", "ПДДк",
+     "Максимальна кількість прострочених днів по дорученнях додаткового контролю", false, false},
+    {"FINAL_CLOSE_DATE", "Q.FINAL_CLOSE_DATE", "Зачинене", "Дата остаточного зачинення", false, false},
+    {"ADD_CQ_CLASSIFY_CODE", "Q.ADD_CQ_CLASSIFY_CODE", "Код ДК", "Код за додатковою класифікацією", false, false},
+    {"ADD_CQ_CLASSIFY_NAME", "Q.ADD_CQ_CLASSIFY_NAME", "Назва ДК", "Назва за додатковою класифікацією", false, false},
 };
+
+// The coded columns: the texts of their values and, where the column shows images, the hints
+// and the image positions (the value's line in the key list after `position` empty lines).
+const ResourceString _strComplaintTypeKeyList{kContext, "І\r\nК\r\nА"};
+const ResourceString _strComplaintModeKeyList{kContext, "П\r\nЗ\r\nС\r\nІ"};
+const ResourceString _strStatesKeyList{kContext, "Ф\r\nВ\r\nД\r\nЗ"};
+const ResourceString _strStatesList{kContext, "Формування\r\nВиконання\r\nДодатковий контроль\r\nЗачинене"};
+const ResourceString _strRepeatedlyKeyList{kContext, "Пр\r\nПв\r\nНр"};
+const ResourceString _strTaskMCExecutionOverdue{kContext, "Виконання по дорученнях основного контролю прострочене"};
+const ResourceString _strTaskACExecutionOverdue{kContext, "Виконання по дорученнях додаткового контролю прострочене"};
+
+void setCodedColumn(TDBExtGrid* grid, const char* field, const QString& keyTexts, const QString& texts = QString(),
+                    int first = 0, int position = -1)
+{
+    TDBExtGridColumn* column = FindExtColumn(grid, QString::fromLatin1(field));
+    const int count = int(keyTexts.split(QStringLiteral("\r\n")).size());
+    column->KeyList = position < 0 ? QStringList() : QStringList(position, QString());
+    for (int k = 0; k < count; ++k)
+        column->KeyList << QString::number(first + k);
+    if (position < 0) {
+        SetLookupColumnTexts(column, keyTexts);
+        return;
+    }
+    const QList<QIcon>* images = GetCommonImageList();
+    SetLookupColumnLists(column, keyTexts, texts, false, images);
+    column->ImageList = images;
+    column->AutoFitColWidth = false;
+}
+
+void setCodedColumns(TDBExtGrid* appeals, TDBExtGrid* questions)
+{
+    setCodedColumn(appeals, "COMPLAINT_TYPE", _strComplaintTypeKeyList);
+    setCodedColumn(appeals, "COMPLAINT_MODE", _strComplaintModeKeyList);
+    setCodedColumn(appeals, "COMPLAINT_STATE", _strStatesKeyList, _strStatesList, 0, 3);
+    setCodedColumn(questions, "COMPL_QUESTION_STATE", _strStatesKeyList, _strStatesList, 0, 3);
+    setCodedColumn(questions, "REPEATEDLY", _strRepeatedlyKeyList);
+    for (const char* field : {"MAIN_TASK_STAGE_TYPE", "ADD_TASK_STAGE_TYPE"})
+        setCodedColumn(questions, field, Csr::_strTaskStagesKeyList, Csr::_strTaskStagesList, 0, 8);
+    setCodedColumn(questions, "MAIN_IS_OVERDUE", QStringLiteral("*"), _strTaskMCExecutionOverdue, 1, 2);
+    setCodedColumn(questions, "ADD_IS_OVERDUE", QStringLiteral("*"), _strTaskACExecutionOverdue, 1, 2);
+}
+
 
 template <std::size_t N> void addColumns(TDBExtGrid* grid, const TColumn (&columns)[N])
 {
@@ -115,6 +194,13 @@ TRepeatedlyRoradozuroSelectorForm::TRepeatedlyRoradozuroSelectorForm(QWidget* ow
         filter_->BaseQuestion.SetValue(0, question_->QUESTION_ID.GetValue(0));
     }
     CodeEdit->SetData(&filter_->BaseQuestion);
+    CodeEdit->OnLookUpDirectory = [this](TLookUpEditData* data) {
+        TCategoryItemsSelectFilter filter;
+        filter.CategoryKind = 5;
+        if (data)
+            filter.Key = data->Key;
+        OpenWindowByCode(wcCategoryItems, this, true, &filter, nullptr, nullptr, false);
+    };
     CodeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         auto l = std::make_unique<TQuestionsLookUp>(this, Database, edit);
         l->RegJournalParams = question_->Complaint->RegJournalParams;
@@ -209,6 +295,9 @@ void TRepeatedlyRoradozuroSelectorForm::buildWindow()
     QuestionsGrid = grid("QuestionsBox", _strQuestionsBox, "QuestionsGrid", "COMPL_QUESTION_ID");
     addColumns(RoradozuroGrid, kAppealColumns);
     addColumns(QuestionsGrid, kQuestionColumns);
+    setCodedColumns(RoradozuroGrid, QuestionsGrid);
+    // The sort manager offers no sorting by the question's number.
+    FindExtColumn(QuestionsGrid, QStringLiteral("COMPL_QUESTION_NUM"))->Title.TitleButton = false;
     // Rows of appeals under higher control are written in red.
     RoradozuroGrid->OnGetCellParams = [](TDBExtGrid* grid, TDBExtGridColumn*, int row, TGridCellParams& params) {
         TIBQuery* q = grid->DataSet();
@@ -261,6 +350,30 @@ void TRepeatedlyRoradozuroSelectorForm::buildWindow()
         ApplyFilters(filter_);
     });
     connect(RoradozuroGrid, &QAbstractItemView::doubleClicked, acSelect, &QAction::trigger);
+
+    // The framework's window and grid actions, and the one popup menu of both lists.
+    auto* acActivateDataGrid = new TDBFActivateDataGrid(this);
+    auto* acSaveSettings = new TDBFSaveSettings(this);
+    auto* acResetSettings = new TDBFResetSettings(this);
+    rz::pickers::AddWindowActions(this, {acActivateDataGrid, acSaveSettings, acResetSettings});
+    auto* acSortManager = new TDBGSortManagerAction(this);
+    auto* acColManager = new TDBGColManagerAction(this);
+    rz::pickers::AddGridActions(this, nullptr, {acSortManager, acColManager});
+    GridsPopupMenu = new QMenu(this);
+    GridsPopupMenu->setObjectName(QStringLiteral("GridsPopupMenu"));
+    GridsPopupMenu->addActions({acRefresh, acClear});
+    GridsPopupMenu->addSeparator();
+    GridsPopupMenu->addActions({acSortManager, acColManager});
+    GridsPopupMenu->addSeparator();
+    GridsPopupMenu->addAction(acSelect);
+    for (TDBExtGrid* grid : {RoradozuroGrid, QuestionsGrid}) {
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid, acSortManager, acColManager](const QPoint& at) {
+            acSortManager->UpdateTarget(grid);
+            acColManager->UpdateTarget(grid);
+            GridsPopupMenu->popup(grid->viewport()->mapToGlobal(at));
+        });
+    }
     const auto focusAction = [this](const char* keys, QWidget* target) {
         auto* a = new QAction(this);
         a->setShortcut(QKeySequence(QString::fromLatin1(keys)));

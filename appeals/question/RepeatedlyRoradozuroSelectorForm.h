@@ -8,6 +8,7 @@
 #include "framework/pickers/DirectoryLookUp.h"
 
 class QAction;
+class QMenu;
 class QPushButton;
 class TComplQuestionData;
 class TDBExtGrid;
@@ -37,6 +38,7 @@ public:
     QPushButton* CancelButton = nullptr;
     QAction* acSelect = nullptr;
     QAction* acCancel = nullptr;
+    QMenu* GridsPopupMenu = nullptr;
 
     TRepeatedlyRoradozuroFilter* Filter() const { return filter_; }
     TIBQuery* AppealsQuery() const;

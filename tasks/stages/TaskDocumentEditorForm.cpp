@@ -3,10 +3,16 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
+#include "filters/Commonlocalfilters.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/LookUpEditData.h"
+#include "lookups/CategoryLookUps.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "tasks/stages/Cesr.h"
 #include "tasks/stages/Taskdocumentdata.h"
 
@@ -189,6 +195,63 @@ void TTaskDocumentEditorForm::buildWindow()
     DocDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         canSet = checkDate(DocTypeBox->currentIndex() == tdtDraftAnswer);
     };
+    // The author is looked up in the handbook of the class chosen beside it.
+    ExecutiveEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        switch (ExecutiveClassBox->currentIndex()) {
+        case 0:
+            lookUp = std::make_unique<TExecutivesLookUp>(this, Database, edit);
+            break;
+        case 1: {
+            auto officials = std::make_unique<TOfficialsLookUp>(this, Database, edit);
+            officials->SetUseShortName(false);
+            lookUp = std::move(officials);
+            break;
+        }
+        case 2:
+            lookUp = std::make_unique<TCorrespondentsLookUp>(this, Database, edit);
+            break;
+        default:
+            break;
+        }
+    };
+    ExecutiveEdit->OnLookUpDirectory = [this](TLookUpEditData* data) {
+        const int index = ExecutiveClassBox->currentIndex();
+        openCategoryItems(index == 0 ? 2 : index == 1 ? 1 : 6, data);
+    };
+    OfficialEdit->OnLookUpDirectory = [this](TLookUpEditData* data) { openCategoryItems(1, data); };
+    // The signer is typed freely; a double click or Ctrl+Enter picks him from the officials.
+    OfficialEdit->installEventFilter(this);
+}
+
+void TTaskDocumentEditorForm::openCategoryItems(int categoryKind, TLookUpEditData* data)
+{
+    TCategoryItemsSelectFilter filter;
+    filter.CategoryKind = categoryKind;
+    if (data)
+        filter.Key = data->Key;
+    OpenWindowByCode(wcCategoryItems, this, true, &filter, nullptr, nullptr, false);
+}
+
+bool TTaskDocumentEditorForm::PickSignOfficial(const QString& searchText)
+{
+    if (data_.ReadOnly)
+        return false;
+    TLookUpRequest request;
+    request.Data = &data_.FSignOfficial;
+    request.TextIndex = 0;
+    request.SearchText = searchText;
+    const QString text = OfficialEdit->text();
+    const Variant key = data_.FSignOfficial.Key;
+    TOfficialsLookUp lookUp(this, Database, request);
+    if (lookUp.Execute(false)) {
+        OfficialEdit->UpdateText();
+        CommentEdit->setFocus();
+        return true;
+    }
+    // Nothing picked: what was typed, and the official it named, stay.
+    data_.FSignOfficial.Key = key;
+    OfficialEdit->setText(text);
+    return false;
 }
 
 void TTaskDocumentEditorForm::fillControls()
@@ -237,6 +300,19 @@ void TTaskDocumentEditorForm::ExecutiveClassBoxChange()
 
 bool TTaskDocumentEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == OfficialEdit) {
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            RunUserAction(this, [this] { PickSignOfficial(QStringLiteral("%")); });
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier)) {
+                RunUserAction(this, [this] { PickSignOfficial(OfficialEdit->text()); });
+                return true;
+            }
+        }
+    }
     if (watched == ContentMemo && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {

@@ -14,6 +14,7 @@ class TLazyComboBox;
 class TLazyEdit;
 class TLazyMemo;
 class TLookUpEdit;
+class TLookUpEditData;
 class TTaskDocumentData;
 
 // A memo that keeps no more than the given number of characters.
@@ -39,6 +40,10 @@ public:
     QAction* acCommit = nullptr;
     QAction* acCancel = nullptr;
 
+    // Picks the signing official from the officials' handbook (double click: all of them,
+    // Ctrl+Enter: those matching the typed text). Nothing picked puts back what was typed.
+    bool PickSignOfficial(const QString& searchText);
+
 protected:
     bool CloseQuery() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,6 +56,8 @@ private:
     bool checkDate(bool emptyAllowed);
     void DocTypeBoxChange();
     void ExecutiveClassBoxChange();
+    // The handbook of data by categories standing on the edit's item.
+    void openCategoryItems(int categoryKind, TLookUpEditData* data);
 
     TTaskDocumentData& data_;
 };

@@ -52,6 +52,7 @@ public:
     bool FIsLinked = false;
     bool FLocked = false;
     bool FStoreOnAccept = true;                // the card writes the task itself when accepted
+    bool FControlInactive = false;             // the task's control (main or additional) is closed
 
     // Bits 0-2.
     std::uint32_t GetTaskType() const { return FTaskParams & 7u; }
@@ -114,6 +115,7 @@ public:
         f(a.FIsLinked, b.FIsLinked, NotCompared);
         f(a.FLocked, b.FLocked, NotCompared);
         f(a.FStoreOnAccept, b.FStoreOnAccept, NotCompared);
+        f(a.FControlInactive, b.FControlInactive, NotCompared);
     }
 
 private:

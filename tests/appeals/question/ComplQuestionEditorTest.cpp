@@ -18,6 +18,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TaskTestData.h"
+#include "support/TempRegistry.h"
 #include "framework/grid/DBExtGrid.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QSplitter>
 #include <QApplication>
 #include <QDir>
 #include <QTabWidget>
@@ -37,6 +39,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -1124,6 +1127,126 @@ TEST_F(ComplQuestionTasks, TaskCardUnderTheSavepoint)
     EXPECT_TRUE(question.Changed);
 }
 
+// The task card gets the task's control as inactive once that control is over, and opens
+// read-only for an appeal without the right to create tasks.
+TEST_F(ComplQuestionTasks, EditedTaskCarriesControlAndReadOnlyFlags)
+{
+    struct Case {
+        const char* name;
+        int phase;
+        std::uint32_t rights;
+        int list;
+        bool inactive, readOnly;
+    };
+    const Case cases[] = {
+        {"main task under main control", 1, 0x7E6, 0, false, false},
+        {"main task after the main control", 2, 0x7E6, 0, true, false},
+        {"main task under additional control", 3, 0x7E6, 0, true, false},
+        {"additional task under additional control", 3, 0x7E6, 3, false, false},
+        {"appeal without the right to create tasks", 1, 0x7A6, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int cards = 0;
+        ShowTaskEditor.Register([&](TTaskData& task, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+            ++cards;
+            EXPECT_EQ(task.FControlInactive, c.inactive);
+            EXPECT_EQ(task.ReadOnly, c.readOnly);
+            EXPECT_EQ(task.GetControlKind(), c.list == 3 ? TaskAdditionalControl : TaskMainControl);
+            return nullptr;
+        });
+        complaint_.ACCESS_RIGHTS = c.rights;
+        TComplQuestionData question;
+        prepare(question, c.phase);
+        if (c.phase > 1) {
+            question.MAIN_CLOSE_DATE = EncodeDate(2027, 3, 10);
+            question.MAIN_COMPL_CONTROL_TYPE_ID.Key = Variant(1);
+            question.MAIN_CONSIDERATION_RESULT_ID.Key = Variant(1);
+        }
+        const TRun r = run(question,
+                           [&](TComplQuestionEditorForm* form) {
+                               if (c.list == 3)
+                                   form->QuestionPages->setCurrentIndex(TComplQuestionEditorForm::kAddControlPage);
+                               open(form);
+                               form->SetCurrentList(c.list);
+                               form->DoRecordAction(typeid(TDBFEditRecord), nullptr);
+                           },
+                           false);
+        EXPECT_EQ(cards, 1) << r.messages.join(u'|').toStdString();
+    }
+    complaint_.ACCESS_RIGHTS = 0x7E6;
+}
+
+// The window keeps where its splitters stand, in design pixels; a width below the tasks' minimum
+// comes back as that minimum.
+TEST_F(ComplQuestionCard, LayoutValuesRoundTrip)
+{
+    testsupport::TempRegistry registry;
+    auto store = formtest::StoreAt(QStringLiteral("Software\\RzQuestionCardTest"));
+    ASSERT_TRUE(store);
+    const auto first = [](QSplitter* s) {
+        return s->orientation() == Qt::Horizontal ? s->widget(0)->width() : s->widget(0)->height();
+    };
+    TComplQuestionData question;
+    fill(question);
+    std::map<QString, std::int32_t> saved;
+    run(question,
+        [&](TComplQuestionEditorForm* form) {
+            form->resize(form->ScaleValue(900), form->ScaleValue(700));
+            QApplication::processEvents();
+            const QList<int> down = form->MainPageSplitter->sizes();
+            form->MainPageSplitter->setSizes({form->ScaleValue(220), down.value(0) + down.value(1) - form->ScaleValue(220)});
+            const QList<int> across = form->MainTasksGridsPanel->sizes();
+            form->MainTasksGridsPanel->setSizes(
+                {form->ScaleValue(300), across.value(0) + across.value(1) - form->ScaleValue(300)});
+            QApplication::processEvents();
+            form->SaveSettings(sfPosition, store.get());
+            EXPECT_FALSE(store->ValueExists(QStringLiteral("TopQuestionHeight"))) << "only with the window size";
+            form->SaveSettings(sfSize, store.get());
+            for (const char* name : {"TopQuestionHeight", "MainGridsHeight", "MainTasksWidth"}) {
+                std::int32_t value = -1;
+                EXPECT_TRUE(store->ReadIntegerDef(QString::fromLatin1(name), value, -1)) << name;
+                saved[QString::fromLatin1(name)] = value;
+            }
+            // The additional control's page never showed: it has nothing to tell.
+            EXPECT_FALSE(store->ValueExists(QStringLiteral("AddGridsHeight")));
+            EXPECT_FALSE(store->ValueExists(QStringLiteral("AddTasksWidth")));
+            EXPECT_EQ(saved[QStringLiteral("TopQuestionHeight")], form->UnscaleValue(first(form->MainPageSplitter)));
+        },
+        false);
+    EXPECT_NEAR(saved[QStringLiteral("TopQuestionHeight")], 220, 2);
+    EXPECT_NEAR(saved[QStringLiteral("MainTasksWidth")], 300, 2);
+
+    store->WriteInteger(QStringLiteral("TopQuestionHeight"), 180);
+    store->WriteInteger(QStringLiteral("MainGridsHeight"), 160);
+    store->WriteInteger(QStringLiteral("MainTasksWidth"), 20);
+    store->WriteInteger(QStringLiteral("AddTasksWidth"), 20);
+    store->WriteInteger(QStringLiteral("AddGridsHeight"), 140);
+    run(question,
+        [&](TComplQuestionEditorForm* form) {
+            form->resize(form->ScaleValue(900), form->ScaleValue(700));
+            QApplication::processEvents();
+            form->SaveFlags |= sfSize;
+            form->LoadSettings(store.get());
+            QApplication::processEvents();
+            EXPECT_NEAR(form->UnscaleValue(first(form->MainPageSplitter)), 180, 2);
+            EXPECT_NEAR(form->UnscaleValue(first(form->MainGridsSplitter)), 160, 2);
+            EXPECT_EQ(first(form->MainTasksGridsPanel), form->MainTasksBox->minimumWidth());
+            // A page not shown yet keeps its values until it shows, and for saving.
+            form->SaveSettings(sfSize, store.get());
+            std::int32_t kept = 0;
+            store->ReadIntegerDef(QStringLiteral("AddGridsHeight"), kept, 0);
+            EXPECT_EQ(kept, 140);
+            form->QuestionPages->setTabVisible(TComplQuestionEditorForm::kAddControlPage, true);
+            form->AddControlTabSheet->show();
+            QApplication::processEvents();
+            ASSERT_TRUE(form->AddGridsSplitter->isVisible());
+            EXPECT_NEAR(form->UnscaleValue(first(form->AddGridsSplitter)), 140, 2);
+            EXPECT_EQ(first(form->AddTasksGridsPanel), form->AddTasksBox->minimumWidth());
+        },
+        false);
+}
+
 // From the tasks grid only the manager changes a stage, for every part of the task at once; what
 // a failing stage editor wrote is taken back with the task savepoint before its error is told.
 TEST_F(ComplQuestionTasks, StageChangesThroughTheStageEditor)
@@ -1241,7 +1364,15 @@ TEST_F(ComplQuestionCard, RepeatedAppealsSelector)
         form->RefreshRecords(Variant(), form, true);
         EXPECT_FALSE(form->acSelect->isEnabled());
         form->DeclarantEdit->setText(QStringLiteral("%"));
+        // Every column of both lists reads its expression, the declarant's category among them.
+        for (TDBExtGrid* grid : {form->RoradozuroGrid, form->QuestionsGrid})
+            for (int i = 0; i < grid->Columns().Count(); ++i)
+                grid->Columns()[i]->SetVisible(true);
         form->RefreshRecords(Variant(), form, true);
+        ASSERT_TRUE(form->AppealsQuery()->Active());
+        EXPECT_NE(form->AppealsQuery()->FindField(QStringLiteral("CATEGORY_SHORT_NAME")), nullptr);
+        EXPECT_NE(form->QuestionsQuery()->FindField(QStringLiteral("ADD_OVERDUE_DAYS")), nullptr);
+        EXPECT_TRUE(static_cast<bool>(form->CodeEdit->OnLookUpDirectory)) << "the base questions' handbook button";
         if (const char* dir = std::getenv("RZ_SCREENSHOT_DIR")) {
             QTest::qWait(150);
             EXPECT_TRUE(form->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("question-selector.png"))));

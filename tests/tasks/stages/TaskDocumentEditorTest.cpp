@@ -8,6 +8,9 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/TaskTestData.h"
+#include "framework/pickers/DirectoryLookUp.h"
+#include "lookups/CategoryLookUps.h"
 #include "tasks/stages/Cesr.h"
 #include "tasks/stages/TaskDocumentEditorForm.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
@@ -16,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -201,4 +206,101 @@ TEST_F(TaskDocumentEditor, ChangedExistingAnswerIsAskedFor)
     }
 }
 
+
+// The author is looked up in the handbook of the chosen class: the executives, the officials
+// with their full names, or the correspondents.
+TEST_F(TaskDocumentEditor, AuthorIsLookedUpByItsClass)
+{
+    TTaskDocumentData data;
+    answer(data);
+    data.FExecutiveEditable = data.FExecutiveClassEditable = true;
+    run(data, [](TTaskDocumentEditorForm* form) {
+        ASSERT_TRUE(static_cast<bool>(form->ExecutiveEdit->OnSelectData));
+        EXPECT_TRUE(static_cast<bool>(form->ExecutiveEdit->OnLookUpDirectory));
+        EXPECT_TRUE(static_cast<bool>(form->OfficialEdit->OnLookUpDirectory));
+        for (int index = 0; index < 3; ++index) {
+            SCOPED_TRACE(index);
+            form->ExecutiveClassBox->setCurrentIndex(index);
+            std::unique_ptr<TDirectoryLookUp> lookUp;
+            form->ExecutiveEdit->OnSelectData(form->ExecutiveEdit, lookUp);
+            switch (index) {
+            case 0: EXPECT_NE(dynamic_cast<TExecutivesLookUp*>(lookUp.get()), nullptr); break;
+            case 1: {
+                auto* officials = dynamic_cast<TOfficialsLookUp*>(lookUp.get());
+                ASSERT_NE(officials, nullptr);
+                EXPECT_FALSE(officials->UseShortName());
+                break;
+            }
+            default: EXPECT_NE(dynamic_cast<TCorrespondentsLookUp*>(lookUp.get()), nullptr); break;
+            }
+        }
+    });
+}
+
+// The signer is picked from the officials (Ctrl+Enter on the typed text); a read-only answer
+// picks nobody.
+class TaskDocumentSigner : public tasktest::TaskSchemaTest {
+protected:
+    void SetUp() override
+    {
+        tasktest::TaskSchemaTest::SetUp();
+        RegisterTaskStagesWindows();
+    }
+    void TearDown() override
+    {
+        ShowTaskDocumentEditor.Register({});
+        formtest::ProcessReleases();
+        tasktest::TaskSchemaTest::TearDown();
+    }
+};
+
+TEST_F(TaskDocumentSigner, PickedFromTheOfficialsOrKeptAsTyped)
+{
+    // The handbook reads committed records.
+    const int key = tasktest::NextKey();
+    const QString name = QStringLiteral("Підписант%1 Петро Петрович").arg(key);
+    const int official = tasktest::AddOfficial(*tr_, name);
+    tr_->Commit();
+    tr_->StartTransaction();
+
+    TTaskDocumentData data;
+    data.FCreationDate = EncodeDate(2027, 3, 10);
+    data.FExecutive.Key = Variant(executive_);
+    data.FExecutive.SetValue(0, Variant(QStringLiteral("Відділ звернень")));
+    data.FSignOfficial.SetValue(0, Variant(QStringLiteral("Хтось")));
+    int picked = -1;
+    int result = 0;
+    {
+        ModalAnswerer answers(QStringLiteral("ОК"));
+        DialogScript<TTaskDocumentEditorForm> script([&](TTaskDocumentEditorForm* form) {
+            EXPECT_EQ(form->OfficialEdit->text(), QStringLiteral("Хтось"));
+            form->OfficialEdit->setText(QStringLiteral("Підписант%1").arg(key));
+            form->OfficialEdit->setFocus();
+            QTest::keyClick(form->OfficialEdit, Qt::Key_Return, Qt::ControlModifier);
+            picked = data.FSignOfficial.HasValue() ? 1 : 0;
+            form->ContentMemo->setPlainText(QStringLiteral("Відповідь"));
+            form->DocTypeBox->setCurrentIndex(tdtDraftAnswer);
+            form->acCommit->trigger();
+            if (form->isVisible())
+                form->acCancel->trigger();
+        });
+        result = ShowTaskDocumentEditor(data, nullptr, database_.get(), tr_.get());
+    }
+    EXPECT_EQ(picked, 1);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(data.FSignOfficial.Key, Variant(official));
+    EXPECT_EQ(data.FSignOfficial.GetValue(0).ToString(), name);
+
+    // The read-only answer picks nobody.
+    TTaskDocumentData viewed;
+    viewed.ReadOnly = true;
+    DialogScript<TTaskDocumentEditorForm> view([&](TTaskDocumentEditorForm* form) {
+        EXPECT_FALSE(form->PickSignOfficial(QStringLiteral("Підписант%1").arg(key)));
+        form->acCancel->trigger();
+    });
+    ShowTaskDocumentEditor(viewed, nullptr, database_.get(), tr_.get());
+    EXPECT_FALSE(viewed.FSignOfficial.HasValue());
+    dbtest::Scalar(*tr_, QStringLiteral("DELETE FROM CITIZEN_PICKUPS WHERE ID=:P1"), {official});
+    tr_->Commit();
+}
 }
