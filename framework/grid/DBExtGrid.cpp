@@ -422,9 +422,14 @@ void TDBExtGrid::SetDataSet(TIBQuery* query)
 
 void TDBExtGrid::updateGeometries()
 {
+    if (!isVisible()) {
+        geometriesPending_ = true;
+        return;
+    }
+    geometriesPending_ = false;
     QTableView::updateGeometries();
     QAbstractItemModel* m = model();
-    if (!m || !isVisible() || !m->canFetchMore({}))
+    if (!m || !m->canFetchMore({}))
         return;
     const int last = m->rowCount() - 1;
     if (last < 0) {
@@ -437,6 +442,13 @@ void TDBExtGrid::updateGeometries()
     const int top = rowViewportPosition(last);
     if (top >= 0 && top < viewport()->height())
         m->fetchMore({});
+}
+
+void TDBExtGrid::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    if (geometriesPending_)
+        updateGeometries();
 }
 
 QModelIndex TDBExtGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
