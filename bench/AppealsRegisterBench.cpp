@@ -65,8 +65,10 @@ int main(int argc, char** argv)
         const QString path = dir.filePath(QStringLiteral("appeals.fdb"));
         TIBDatabase db;
         OpenSchemaBenchDatabase(db, path);
-        ExecuteBenchStatement(db, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                                 "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        // The session of the register's user, on this connection and on the peer's.
+        const QString session = QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE");
+        ExecuteBenchStatement(db, session);
         // One journal; the appeals of 2027 five minutes apart, a thousand declarants, each
         // appeal with one question.
         ExecuteBenchStatement(db, QStringLiteral(
@@ -93,12 +95,9 @@ int main(int argc, char** argv)
             made << r.made;
             statement = r.statement;
             bare << BareScreen(db, statement);
-            // Once: the peer's driver reads far more than a screen, and takes its time.
-            if (i == 0) {
-                const double q = QtDriverScreen(path, statement, failure, qtRows);
-                if (q >= 0)
-                    qt << q;
-            }
+            const double q = QtDriverScreen(path, {session}, statement, failure, qtRows);
+            if (q >= 0)
+                qt << q;
         }
         std::printf("appeals: %d of one journal; the first screen fetched %d rows\n", kAppeals, statement.rows);
         std::printf("statement: %s\n", statement.sql.simplified().toUtf8().constData());

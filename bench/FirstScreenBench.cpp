@@ -60,7 +60,8 @@ double BareScreen(TIBDatabase& db, const ScreenStatement& statement, bool write)
     return ms;
 }
 
-double QtDriverScreen(const QString& databasePath, const ScreenStatement& statement, QString& failure, int& rows)
+double QtDriverScreen(const QString& databasePath, const QStringList& session, const ScreenStatement& statement,
+                      QString& failure, int& rows)
 {
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QIBASE"))) {
         failure = QStringLiteral("Qt's QIBASE driver is not installed (libqt6sql6-ibase)");
@@ -77,6 +78,14 @@ double QtDriverScreen(const QString& databasePath, const ScreenStatement& statem
         if (!qdb.open()) {
             failure = QStringLiteral("the QIBASE driver could not connect: ") + qdb.lastError().text();
         } else {
+            for (const QString& sql : session) {
+                // A select's functions run as its rows are fetched, not when it is executed.
+                QSqlQuery setup(qdb);
+                if (!setup.exec(sql) && failure.isEmpty())
+                    failure = QStringLiteral("QIBASE could not set the session up: ") + setup.lastError().text();
+                while (setup.next()) {
+                }
+            }
             QElapsedTimer t;
             t.start();
             QSqlQuery q(qdb);

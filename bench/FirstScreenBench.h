@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class TIBDatabase;
@@ -27,8 +28,11 @@ ScreenStatement TakeScreenStatement(TIBQuery& query);
 double BareScreen(TIBDatabase& db, const ScreenStatement& statement, bool write = false);
 // The statement through Qt's QIBASE driver on the database file, shown in a QTableView until it
 // has painted; the milliseconds and the rows the model holds then, or a negative value with the
-// reason in failure.
-double QtDriverScreen(const QString& databasePath, const ScreenStatement& statement, QString& failure, int& rows);
+// reason in failure. The session statements run first, untimed, on the driver's connection: the
+// rights the statement reads are the session's (the user and its rights set at login), and a
+// connection without them is shown no row after a scan of the whole table.
+double QtDriverScreen(const QString& databasePath, const QStringList& session, const ScreenStatement& statement,
+                      QString& failure, int& rows);
 // Shows the window and runs the event loop until the pending paints are done.
 void ShowAndPaint(QWidget* window);
 // Points both registry hives at files of the folder.

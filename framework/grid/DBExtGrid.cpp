@@ -424,9 +424,14 @@ void TDBExtGrid::SetDataSet(TIBQuery* query)
 
 void TDBExtGrid::updateGeometries()
 {
+    if (!isVisible()) {
+        geometriesPending_ = true;
+        return;
+    }
+    geometriesPending_ = false;
     QTableView::updateGeometries();
     QAbstractItemModel* m = model();
-    if (!m || !isVisible() || !m->canFetchMore({}))
+    if (!m || !m->canFetchMore({}))
         return;
     const int last = m->rowCount() - 1;
     if (last < 0) {
@@ -484,6 +489,13 @@ bool TDBExtGrid::viewportEvent(QEvent* event)
     QToolTip::showText(help->globalPos(), params.HintStr, viewport(), visualRect(indexAt(help->pos())),
                        params.HideTimeout);
     return true;
+}
+
+void TDBExtGrid::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    if (geometriesPending_)
+        updateGeometries();
 }
 
 QModelIndex TDBExtGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)

@@ -154,9 +154,13 @@ protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     // Fetches more rows while the last fetched row is in sight. The view's own check looks at
     // the first column only, so a grid whose first column is hidden stopped at one row.
+    // While the grid is hidden its geometry is not laid out: a window declares its columns one
+    // by one before it is shown, and each would measure every header title again. The layout
+    // left out is done once when the grid is shown.
     void updateGeometries() override;
     // A tool-tip over a cell is the cell's data hint.
     bool viewportEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     class Model;
@@ -173,6 +177,7 @@ private:
     bool autoFit_ = false;
     bool allSelected_ = false;
     bool applying_ = false;
+    bool geometriesPending_ = false;
     int updateLock_ = 0;
     int designTotal_ = 0; // the declared columns' widths in design pixels
     std::uint8_t saveParts_ = gspColumnsState | gspSortingState;

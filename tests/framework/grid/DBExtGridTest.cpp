@@ -396,6 +396,36 @@ TEST(DBExtGridLarge, AWindowShownOverAnOpenListFetchesOnePage)
     grid->SetDataSet(nullptr);
 }
 
+// Columns declared while the grid is hidden are laid out when it is shown again, though its size
+// did not change: the header takes its height and the view its first screen of rows.
+TEST(DBExtGridLarge, ColumnsDeclaredWhileHiddenAreLaidOutWhenShown)
+{
+    testsupport::TempDatabase db({"CREATE TABLE BIG (ID INTEGER, NAME VARCHAR(20))",
+                                  "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN"
+                                  " INSERT INTO BIG VALUES (:I, 'Рядок'); I = I + 1; END END"});
+    TIBTransaction tr(&db.database());
+    TIBQuery query(&db.database(), &tr);
+    query.SetSQLText("SELECT ID, NAME FROM BIG");
+    TDBExtGrid grid;
+    grid.resize(600, 400);
+    grid.show();
+    QCoreApplication::processEvents();
+    grid.hide();
+    grid.AddColumn("ID");
+    grid.AddColumn("NAME");
+    query.Open();
+    grid.SetDataSet(&query);
+    QCoreApplication::processEvents();
+    EXPECT_LE(query.FetchedCount(), 1); // nothing more is fetched for a grid nobody sees
+    grid.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.horizontalHeader()->count(), 2);
+    EXPECT_GT(grid.horizontalHeader()->height(), 0);
+    EXPECT_GE(grid.viewport()->geometry().top(), grid.horizontalHeader()->height());
+    EXPECT_GT(query.FetchedCount(), grid.viewport()->height() / grid.verticalHeader()->defaultSectionSize());
+    grid.SetDataSet(nullptr);
+}
+
 TEST(DBExtGridLarge, AHiddenFirstColumnStillFillsTheView)
 {
     testsupport::TempDatabase db({"CREATE TABLE SMALL (ID INTEGER, NAME VARCHAR(10))",
