@@ -43,6 +43,47 @@ constexpr int kQuestion = 1;
 
 double elapsed(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
+// One statement of the card run bare in the transaction: the milliseconds; the first column of
+// its first row (when it gives one) in value.
+double bare(TIBDatabase& db, TIBTransaction& tr, const QString& sql, int* value = nullptr)
+{
+    TIBSQL q(&db);
+    q.SetTransaction(&tr);
+    q.SetSQLText(sql);
+    QElapsedTimer t;
+    t.start();
+    q.ExecQuery();
+    if (value && !q.Eof())
+        *value = q.Fields(0).AsInteger();
+    q.Close();
+    return elapsed(t);
+}
+
+// The statements of a new task's store, bare, to tell where its time goes.
+void bareStatements(TIBDatabase& db)
+{
+    TIBTransaction tr(&db);
+    tr.StartTransaction();
+    int task = 0;
+    const double insert = bare(db, tr, QStringLiteral(
+        "SELECT TASK_ID FROM COMPL$INSTASK(NULL,1,NULL,1,1,NULL,1,CURRENT_TIMESTAMP,1,NULL,'Розглянути',NULL,0,NULL,NULL,"
+        "CURRENT_TIMESTAMP,0,0,0)"), &task);
+    const double part = bare(db, tr, QStringLiteral(
+        "SELECT TASK_PART_ID FROM COMPL$INSTASKPART(%1,NULL,7,0,NULL,0,NULL)").arg(task));
+    const double others = bare(db, tr, QStringLiteral(
+        "SELECT COUNT(*) AS RESULT FROM COMPL$GETDOCUMENTTASKSLIST(1,1,NULL,1) WHERE TASK_ID!=%1 AND TASK_TYPE=1 AND "
+        "TASK_OFFICIAL_ID=1").arg(task));
+    const double update = bare(db, tr, QStringLiteral(
+        "UPDATE TASKS SET TASK_CONTENT='Розглянути та доповісти' WHERE TASK_ID=%1").arg(task));
+    const double again = bare(db, tr, QStringLiteral(
+        "SELECT TASK_ID FROM COMPL$INSTASK(%1,1,NULL,1,1,NULL,1,CURRENT_TIMESTAMP,1,NULL,'Розглянути',NULL,0,NULL,NULL,"
+        "CURRENT_TIMESTAMP,0,0,0)").arg(task));
+    tr.Rollback();
+    std::printf("bare: COMPL$INSTASK %.1f ms, COMPL$INSTASKPART %.1f ms, other main tasks %.1f ms, UPDATE TASKS %.1f ms, "
+                "COMPL$INSTASK again %.1f ms\n",
+                insert, part, others, update, again);
+}
+
 // An existing task from the middle of the table, opened and painted with its lists read.
 double openExisting(TIBDatabase& db, int id)
 {
@@ -176,6 +217,7 @@ int main(int argc, char** argv)
             open << openExisting(db, kTasks / 2 + i + 1);
             store << storeNew(db);
         }
+        bareStatements(db);
         std::printf("tasks: %d of one journal, each with one executive and one ground\n", kTasks);
         std::printf("existing task opened with its lists: %8.1f ms (target under 300)\n", Best(open));
         std::printf("new task stored with an executive:   %8.1f ms (target under 300)\n", Best(store));
