@@ -493,8 +493,11 @@ TEST_F(TaskEditor, NewTaskStoredWithItsExecutives)
         << "a curator in his column, as a co-executive";
 }
 
-TEST_F(TaskEditor, DISABLED_UnchangedTaskStoresNothingAndCancelKeepsTheInsertedTask)
+TEST_F(TaskEditor, UnchangedTaskStoresNothingAndCancelKeepsTheInsertedTask)
 {
+    // The stored task goes before the new one is given: a second main task of the same manager
+    // on the question is refused.
+    dbtest::Scalar(*tr_, QStringLiteral("SAVEPOINT UNCHANGED_TASK"));
     const int id = storedTask();
     AddPart(*tr_, id, executive_);
     dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = 0, EXECUTE_DATE = TIMESTAMP '2026-04-01 00:00' "
@@ -505,12 +508,19 @@ TEST_F(TaskEditor, DISABLED_UnchangedTaskStoresNothingAndCancelKeepsTheInsertedT
     TTaskData task;
     task.Id = Variant(id);
     task.FStoreOnAccept = true;
-    DialogScript<TTaskEditorForm> script([](TTaskEditorForm* form) { form->acCommit->trigger(); });
-    ModalAnswerer answers(QStringLiteral("Ні"));
-    EXPECT_EQ(ShowTaskEditor(task, nullptr, database_.get(), tr_.get()), 1);
-    EXPECT_TRUE(answers.Texts().isEmpty()) << "nothing changed, nothing asked";
+    {
+        // Each script lives only while its card is shown: a script still polling would take the
+        // next card of its class first and leave that card's own script waiting for ever.
+        DialogScript<TTaskEditorForm> script([](TTaskEditorForm* form) { form->acCommit->trigger(); });
+        ModalAnswerer answers(QStringLiteral("Ні"));
+        EXPECT_EQ(ShowTaskEditor(task, nullptr, database_.get(), tr_.get()), 1);
+        EXPECT_TRUE(answers.Texts().isEmpty()) << "nothing changed, nothing asked";
+        EXPECT_EQ(script.Count, 1);
+    }
     EXPECT_FALSE(task.IsModified());
+    dbtest::Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT UNCHANGED_TASK"));
 
+    ModalAnswerer answers;
     TTaskData fresh;
     fillNew(fresh);
     DialogScript<TTaskEditorForm> cancel([&](TTaskEditorForm* form) {
@@ -520,6 +530,8 @@ TEST_F(TaskEditor, DISABLED_UnchangedTaskStoresNothingAndCancelKeepsTheInsertedT
         form->acCancel->trigger();
     });
     EXPECT_EQ(ShowTaskEditor(fresh, nullptr, database_.get(), tr_.get()), 2);
+    EXPECT_EQ(cancel.Count, 1);
+    EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
     ASSERT_TRUE(fresh.HasId());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TASKS WHERE TASK_ID = :P1"), {fresh.Id.ToInt()}), 1)
         << "left to the caller's transaction";

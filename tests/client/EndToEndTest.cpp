@@ -1,0 +1,515 @@
+// The roads a user takes through the cards, over a database of its own (the register and the
+// appeal card commit in transactions of their own), with every window registered as the client
+// registers it: an appeal added in the register with a question handed over, a task given on the
+// question with an executive and a ground, and a change of the task's stage as its executive with
+// an answer; each committed by the appeal card's OK, and nothing kept by its Cancel.
+#include "appeals/card/ComplaintEditorForm.h"
+#include "appeals/question/ComplQuestionEditorForm.h"
+#include "appeals/register/ComplaintAccountingForm.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "platform/Format.h"
+#include "platform/IBQuery.h"
+#include "platform/SysUtils.h"
+#include "shell/Appealrecords.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Applicationwindows.h"
+#include "shell/Editorlaunchers.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempFolder.h"
+#include "support/TempRegistry.h"
+#include "tasks/card/TaskEditorForm.h"
+#include "tasks/stages/Taskdata.h"
+#include "tasks/stages/TaskDocumentEditorForm.h"
+#include "tasks/stages/TaskStageEditorForm.h"
+#include "tasks/stages/Taskdocumentdata.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+
+#include <QAction>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using namespace dbtest;
+
+namespace {
+
+constexpr int kJournal = 4101;
+constexpr int kCategory = 4102;
+constexpr int kStatus = 4103;
+constexpr int kUnit = 4104;
+constexpr int kObtainType = 4105;
+constexpr int kOfficial = 4106;
+constexpr int kBaseQuestion = 4107;
+constexpr int kExecutive = 4108;
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterApplicationWindows();
+        database_ = Connect(OwnSchemaDatabase(folder_.path()));
+        // The connection's user has every right in every journal.
+        write(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                             "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        write(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (1, "
+                             "'e2e', 'Наскрізна перевірка') MATCHING (USER_ID)"));
+        // The journal's term is not controlled: the task's executive keeps the proposed date.
+        write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                             "REG_JOURNAL_TERM_LIMITS) VALUES (:I, 'НП', 'Журнал звернень', 2)"),
+              {kJournal});
+        write(QStringLiteral("INSERT INTO DECLARANT_CATEGORIES (DECLARANT_CATEGORY_ID, DECLARANT_CATEGORY_CODE, "
+                             "CATEGORY_FULL_NAME) VALUES (:I, 'НП', 'Пенсіонер')"),
+              {kCategory});
+        write(QStringLiteral("INSERT INTO DECLARANT_SOCIAL_STATUSES (DECLARANT_SOCIAL_STATUS_ID, SOCIAL_STATUS_CODE, "
+                             "SOCIAL_STATUS_NAME) VALUES (:I, 'НП', 'Робітник')"),
+              {kStatus});
+        write(QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ID, CODE, NAME) VALUES (:I, 'НП', 'Шевченківський район')"),
+              {kUnit});
+        write(QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
+                             "COMPLAINT_KINDS) VALUES (:I, 'НП', 'Поштою', 2)"),
+              {kObtainType});
+        write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, CODE, NAME) VALUES (:I, 1, 'НП1', 'Голова')"),
+              {kOfficial});
+        write(QStringLiteral("INSERT INTO QUESTIONS (ID, CODE, NAME) VALUES (:I, '01.1', 'Благоустрій')"), {kBaseQuestion});
+        write(QStringLiteral("INSERT INTO EXECUTIVES (ID, NAME) VALUES (:I, 'Відділ звернень')"), {kExecutive});
+
+        auto& settings = GetApplicationSettings();
+        savedAppeal_ = settings.EditorsSettings.ComplaintEditor;
+        savedQuestion_ = settings.EditorsSettings.ComplQuestionsEditor;
+        savedConfirm_ = settings.Confirmations.DataChanging;
+        savedDateMask_ = settings.DateMaskedEdit;
+        savedTimeMask_ = settings.TimeMaskedEdit;
+        auto& appeal = settings.EditorsSettings.ComplaintEditor;
+        appeal.DefRegDate = 1;
+        appeal.DefRegTime = 1;
+        appeal.DefRegDateTime = EncodeDate(2026, 5, 4) + EncodeTime(10, 0, 0, 0);
+        appeal.CalculateComplNum = true;
+        appeal.DefAdminUnitCode.clear();
+        appeal.DefOfficialCode.clear();
+        appeal.DefOralOTCode.clear();
+        appeal.DefWrittenOTCode.clear();
+        auto& question = settings.EditorsSettings.ComplQuestionsEditor;
+        question.GenConsiderationDate = true;
+        question.CheckRepeatedlyRoradozuro = false;
+        settings.Confirmations.DataChanging = false;
+        settings.DateMaskedEdit = false;
+        settings.TimeMaskedEdit = false;
+
+        // The register restores the journal of the last session.
+        auto store = CreateRegistryController(nullptr, false);
+        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ComplaintAccounting"), false),
+                                   true));
+        store->WriteInteger(QStringLiteral("LastJournalId"), kJournal);
+        store->WriteString(QStringLiteral("LastJournals"), QString::number(kJournal));
+    }
+    void TearDown() override
+    {
+        if (register_)
+            register_->close();
+        delete register_.data();
+        ShowTaskPartEditor.Register({});
+        formtest::ProcessReleases();
+        auto& settings = GetApplicationSettings();
+        settings.EditorsSettings.ComplaintEditor = savedAppeal_;
+        settings.EditorsSettings.ComplQuestionsEditor = savedQuestion_;
+        settings.Confirmations.DataChanging = savedConfirm_;
+        settings.DateMaskedEdit = savedDateMask_;
+        settings.TimeMaskedEdit = savedTimeMask_;
+    }
+
+    // A statement of another connection's transaction, committed at once.
+    QVariant write(const QString& sql, const QVariantList& values = {})
+    {
+        auto tr = StartTransaction(*database_);
+        const QVariant result = Scalar(*tr, sql, values);
+        tr->Commit();
+        return result;
+    }
+    int count(const QString& sql, const QVariantList& values = {}) { return write(sql, values).toInt(); }
+
+    // The register's add: the appeal card is filled on its main page, goes to the questions page
+    // (which stores the appeal), the user does there what onQuestions does, and OK or Cancel.
+    struct TAppealRun {
+        int cards = 0;
+        QVariant id;
+        QStringList messages;
+    };
+    TAppealRun registerAppeal(const std::function<void(TComplaintEditorForm*)>& onQuestions, bool commit)
+    {
+        TAppealRun r;
+        register_ = CreateDBExtForm<TComplaintAccountingForm>(nullptr, database_.get(), nullptr, false, nullptr);
+        register_->show();
+        ModalAnswerer answers;
+        DialogScript<TComplaintEditorForm> card([&](TComplaintEditorForm* form) {
+            fillAppeal(form);
+            form->PageControl->setCurrentWidget(form->QuestionsSheet);
+            EXPECT_TRUE(form->Inserted()) << "the appeal is stored on leaving the main page";
+            EXPECT_EQ(form->PageControl->currentWidget(), form->QuestionsSheet);
+            r.id = form->WorkingRecord().Id.ToInt();
+            onQuestions(form);
+            if (form->isVisible())
+                (commit ? form->acCommit : form->acCancel)->trigger();
+            if (form->isVisible())
+                form->acCancel->trigger();
+        });
+        RunBetweenActions(register_.data(),
+                          [&] { register_->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
+        r.cards = card.Count;
+        r.messages = answers.Texts();
+        return r;
+    }
+    static void fillAppeal(TComplaintEditorForm* card)
+    {
+        TComplaintData& c = card->WorkingRecord();
+        card->DeclarantNameEdit->setText(QStringLiteral("Коваленко Олена"));
+        card->DeclarantSexBox->setCurrentIndex(1);
+        card->ComplTypeBox->setCurrentIndex(0);
+        c.DECLARANT_CATEGORY_ID.Key = Variant(kCategory);
+        c.DECLARANT_SOCIAL_STATUS_ID.Key = Variant(kStatus);
+        card->FullAddressEdit->setText(QStringLiteral("вул. Хрещатик, 10"));
+        c.ADMIN_UNIT_ID.Key = Variant(kUnit);
+        card->ComplKindBox->setCurrentIndex(1);
+        c.OBTAIN_TYPE_ID.Key = Variant(kObtainType);
+        c.OBTAIN_TYPE_ID.SetValue(2, Variant(2));
+        c.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+        c.FIRST_OFFICIAL_ID.SetValue(0, Variant(QStringLiteral("Голова")));
+        card->QuesrionsOnCardEdit->setText(QStringLiteral("1"));
+    }
+
+    // The questions page's add as the appeal card does it: a cleared question of the appeal shown
+    // by the question card in the card's transaction under a savepoint of its own, the accepted
+    // record written back into its row and the savepoint released, anything else rolled back.
+    // The appeal card's own add takes this place once its questions page opens the card.
+    struct TQuestionRun {
+        int result = 0;
+        QVariant id;
+        QStringList messages;
+    };
+    TQuestionRun addQuestion(TComplaintEditorForm* card, const std::function<void(TComplQuestionEditorForm*)>& act,
+                             bool commit)
+    {
+        TQuestionRun r;
+        TIBTransaction& tr = *card->LocalDataModule->GetTransaction();
+        Scalar(tr, QStringLiteral("SAVEPOINT E2E_QUESTION"));
+        TComplQuestionData question;
+        // The question card reads the appeal's rights from the record: the card's own.
+        card->WorkingRecord().ACCESS_RIGHTS = card->Rights();
+        question.SetComplaint(&card->WorkingRecord());
+        // What the user picks and types on the first page.
+        question.QUESTION_ID.Key = Variant(kBaseQuestion);
+        question.QUESTION_ID.SetValue(0, Variant(QStringLiteral("01.1")));
+        question.QUESTION_ID.SetValue(1, Variant(QStringLiteral("Благоустрій")));
+        question.COMPL_QUESTION_CONTENT = QStringLiteral("Ремонт освітлення вулиці");
+        question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+        question.FIRST_OFFICIAL_ID.SetValue(0, Variant(QStringLiteral("Голова")));
+        ModalAnswerer answers;
+        DialogScript<TComplQuestionEditorForm> script([&](TComplQuestionEditorForm* form) {
+            EXPECT_TRUE(form->SelectQuestionPage(TComplQuestionEditorForm::kAddControlPage));
+            EXPECT_TRUE(form->Inserted()) << "stored on leaving the first page";
+            EXPECT_TRUE(form->SelectQuestionPage(TComplQuestionEditorForm::kMainPage));
+            act(form);
+            if (form->isVisible())
+                (commit ? form->acCommit : form->acCancel)->trigger();
+            if (form->isVisible())
+                form->acCancel->trigger();
+        });
+        r.result = ShowComplQuestionEditor(question, card, card->Database, &tr);
+        r.messages = answers.Texts();
+        r.id = question.HasId() ? QVariant(question.Id.ToInt()) : QVariant();
+        if (r.result == 1 && question.HasId()) {
+            const auto stamp = [](TDateTime t) {
+                return t == 0 ? QVariant() : QVariant(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), t));
+            };
+            Scalar(tr,
+                   QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=:P1, FIRST_OFFICIAL_ID=:P2, "
+                                  "FIRST_OFFICIAL_DATE=:P3, FIRST_OFFICIAL_CREATION_DATE=:P4, "
+                                  "DESIRED_CONSIDERATION_DATE=:P5, COMPL_QUESTION_CONTENT=:P6, IS_COMPLITE_RECORD=1 "
+                                  "WHERE COMPL_QUESTION_ID=:P7"),
+                   {question.COMPL_QUESTION_FILLING_PHASE, question.FIRST_OFFICIAL_ID.Key.ToInt(),
+                    stamp(question.FIRST_OFFICIAL_DATE), stamp(question.FIRST_OFFICIAL_CREATION_DATE),
+                    stamp(question.DESIRED_CONSIDERATION_DATE), question.COMPL_QUESTION_CONTENT, question.Id.ToInt()});
+            Scalar(tr, QStringLiteral("RELEASE SAVEPOINT E2E_QUESTION"));
+            card->WorkingRecord().Changed = true;
+        } else {
+            Scalar(tr, QStringLiteral("ROLLBACK TO SAVEPOINT E2E_QUESTION"));
+        }
+        card->RefreshRecords(Variant(), nullptr, true);
+        return r;
+    }
+
+    // The hand-over on the question card: the box checked proposes the desired date.
+    static void handOver(TComplQuestionEditorForm* form)
+    {
+        form->ExecutionCheckBox->click();
+        EXPECT_EQ(form->Question().COMPL_QUESTION_FILLING_PHASE, 1);
+        EXPECT_FALSE(form->DesiredExecuteDateEdit->text().trimmed().isEmpty()) << "the proposed date";
+        EXPECT_NE(form->Question().DESIRED_CONSIDERATION_DATE, 0);
+    }
+
+    // The executive card: the executive chosen, OK. The card the task card opens writes the part
+    // itself through COMPL$INSTASKPART on its OK; until it is there, this one answers OK.
+    void executiveCard()
+    {
+        ShowTaskPartEditor.Register([](TTaskPartData& part, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+            part.TASK_EXECUTIVE_ID.Key = Variant(kExecutive);
+            part.TASK_EXECUTIVE_ID.SetValue(0, Variant(QStringLiteral("Відділ звернень")));
+            part.EXECUTIVE_CLASS = 0;
+            auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+            card->ExecResult = 1;
+            card->deleteLater();
+            return card;
+        });
+    }
+
+    // A task given on the question from its main tasks list: the task card adds its first
+    // executive (the task is inserted first), gets a ground (an earlier task of the journal,
+    // linked as the parent tasks linker links it) and is accepted. The task's key, or 0.
+    int giveTask(TComplQuestionEditorForm* form, int ground)
+    {
+        executiveCard();
+        form->QueryData(nullptr, Variant(), nullptr, true);
+        form->SetCurrentList(0);
+        int task = 0;
+        DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* card) {
+            RunBetweenActions(card, [&] { card->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
+            if (!card->Task().HasId()) {
+                ADD_FAILURE() << "the task is inserted before its first executive";
+                card->acCancel->trigger();
+                return;
+            }
+            task = card->Task().Id.ToInt();
+            EXPECT_EQ(card->ListQuery(0)->Query()->RecordCount(), 1);
+            Scalar(*card->Transaction, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_TASK_ID, CHILD_TASK_ID) "
+                                                      "VALUES (202, :P1, :P2)"),
+                   {ground, task});
+            card->acAdjustment->trigger();
+            EXPECT_EQ(card->ListQuery(1)->Query()->RecordCount(), 1) << "the ground is listed";
+            card->TaskContentMemo->setPlainText(QStringLiteral("Розглянути та доповісти"));
+            card->acCommit->trigger();
+            if (card->isVisible()) {
+                ADD_FAILURE() << "the task card stayed open";
+                card->acCancel->trigger();
+            }
+        });
+        RunBetweenActions(form, [&] { form->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
+        EXPECT_EQ(script.Count, 1) << "the task card was shown";
+        return task;
+    }
+
+    // An earlier task of the journal, committed, to serve as a ground.
+    int earlierTask()
+    {
+        return write(QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:P1,NULL,NULL,NULL,NULL,1,"
+                                    "TIMESTAMP '2026-05-01 09:00',:P2,NULL,'Попереднє',NULL,0,NULL,NULL,NULL,0,0,0)"),
+                     {kJournal, kOfficial})
+            .toInt();
+    }
+
+    int appeals() { return count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:P1"), {kJournal}); }
+    int reservations()
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:P1"), {kJournal});
+    }
+    int questions() { return count(QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS")); }
+    int tasksOf(int ground)
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM TASKS WHERE TASK_ID <> :P1"), {ground});
+    }
+
+    testsupport::TempRegistry registry_;
+    testsupport::TempFolder folder_;
+    std::unique_ptr<TIBDatabase> database_;
+    QPointer<TComplaintAccountingForm> register_;
+    TComplaintEditorDefaults savedAppeal_;
+    TComplQuestionEditorDefaults savedQuestion_;
+    bool savedConfirm_ = false, savedDateMask_ = false, savedTimeMask_ = false;
+};
+
+TEST_F(EndToEnd, AppealRegisteredWithAHandedOverQuestion)
+{
+    TQuestionRun question;
+    const TAppealRun r = registerAppeal(
+        [&](TComplaintEditorForm* card) { question = addQuestion(card, handOver, true); }, true);
+    EXPECT_EQ(r.cards, 1);
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(question.result, 1);
+    EXPECT_TRUE(question.messages.isEmpty()) << question.messages.join(u'|').toStdString();
+    ASSERT_TRUE(question.id.isValid());
+    ASSERT_TRUE(r.id.isValid());
+
+    EXPECT_EQ(appeals(), 1);
+    const QVariantList appeal = [&] {
+        auto tr = StartTransaction(*database_);
+        return FirstRow(*tr, QStringLiteral("SELECT COMPLAINT_NUM, EXTRACT(YEAR FROM COMPLAINT_DATE), REG_JOURNAL_ID "
+                                            "FROM RORADOZURO WHERE COMPLAINT_ID=:P1"),
+                        {r.id});
+    }();
+    ASSERT_EQ(appeal.size(), 3);
+    EXPECT_GT(appeal[0].toInt(), 0) << "a number of its journal and year";
+    EXPECT_EQ(appeal[1].toInt(), 2026);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:P1 AND COMPLAINT_NUM=:P2 AND "
+                                   "EXTRACT(YEAR FROM COMPLAINT_DATE)=2026"),
+                    {kJournal, appeal[0]}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:P1 AND "
+                                   "COMPL_QUESTION_FILLING_PHASE=1 AND FIRST_OFFICIAL_ID=:P2 AND "
+                                   "DESIRED_CONSIDERATION_DATE IS NOT NULL AND QUESTION_ID=:P3"),
+                    {r.id, kOfficial, kBaseQuestion}),
+              1)
+        << "one handed-over question";
+    EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(reservations(), 0) << "no reservation left";
+    ASSERT_TRUE(register_);
+    EXPECT_EQ(register_->AppealsQuery->Query()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger(), r.id.toInt())
+        << "the register stands on the new appeal";
+}
+
+TEST_F(EndToEnd, CancelOnTheQuestionCardKeepsNoQuestionAndOnTheAppealCardNothing)
+{
+    TQuestionRun question;
+    int kept = -1;
+    registerAppeal(
+        [&](TComplaintEditorForm* card) {
+            question = addQuestion(card, handOver, false);
+            kept = Scalar(*card->LocalDataModule->GetTransaction(),
+                          QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:P1"),
+                          {card->WorkingRecord().Id.ToInt()})
+                       .toInt();
+        },
+        true);
+    EXPECT_EQ(question.result, 2);
+    EXPECT_EQ(kept, 0) << "the cancelled question card keeps no question";
+    EXPECT_EQ(questions(), 0);
+
+    const TAppealRun r = registerAppeal(
+        [&](TComplaintEditorForm* card) { question = addQuestion(card, handOver, true); }, false);
+    EXPECT_EQ(question.result, 1);
+    EXPECT_EQ(appeals(), 0) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(questions(), 0);
+    EXPECT_EQ(reservations(), 0);
+}
+
+TEST_F(EndToEnd, TaskGivenOnTheQuestionIsCommittedWithItsExecutiveAndLinks)
+{
+    const int ground = earlierTask();
+    for (const bool commit : {true, false}) {
+        SCOPED_TRACE(commit ? "appeal card OK" : "appeal card Cancel");
+        int task = 0;
+        QVariant questionId;
+        const TAppealRun r = registerAppeal(
+            [&](TComplaintEditorForm* card) {
+                const TQuestionRun q = addQuestion(
+                    card,
+                    [&](TComplQuestionEditorForm* form) {
+                        handOver(form);
+                        task = giveTask(form, ground);
+                        EXPECT_TRUE(form->Question().Changed);
+                    },
+                    true);
+                questionId = q.id;
+                EXPECT_EQ(q.result, 1) << q.messages.join(u'|').toStdString();
+            },
+            commit);
+        EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+        ASSERT_NE(task, 0);
+        if (!commit) {
+            EXPECT_EQ(appeals(), 1) << "only the first road's appeal";
+            EXPECT_EQ(tasksOf(ground), 1) << "only the first road's task";
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM LINKS WHERE CHILD_TASK_ID=:P1"), {task}), 0);
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TASK_PARTS WHERE TASK_ID=:P1"), {task}), 0);
+            continue;
+        }
+        EXPECT_EQ(tasksOf(ground), 1);
+        const QString links = QStringLiteral("SELECT COUNT(*) FROM LINKS WHERE CHILD_TASK_ID=:P1 AND LINK_TYPE=:P2");
+        EXPECT_EQ(count(links, {task, 104}), 1) << "the appeal";
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM LINKS WHERE CHILD_TASK_ID=:P1 AND LINK_TYPE=105 AND "
+                                       "PARENT_COMPL_QUESTION_ID=:P2"),
+                        {task, questionId}),
+                  1)
+            << "the question";
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM LINKS WHERE CHILD_TASK_ID=:P1 AND LINK_TYPE=202 AND "
+                                       "PARENT_TASK_ID=:P2"),
+                        {task, ground}),
+                  1)
+            << "the ground";
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TASK_PARTS WHERE TASK_ID=:P1 AND EXECUTIVE_ID=:P2 AND "
+                                       "TASK_PART_TYPE=0"),
+                        {task, kExecutive}),
+                  1)
+            << "the executive, responsible";
+        EXPECT_EQ(write(QStringLiteral("SELECT TASK_CONTENT FROM TASKS WHERE TASK_ID=:P1"), {task}).toString(),
+                  QStringLiteral("Розглянути та доповісти"));
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TASKS WHERE TASK_ID=:P1 AND TASK_OFFICIAL_ID=:P2"),
+                        {task, kOfficial}),
+                  1)
+            << "the question's first official manages it";
+    }
+}
+
+TEST_F(EndToEnd, StageChangedAsExecutiveWithAnAnswerIsCommitted)
+{
+    const int ground = earlierTask();
+    int task = 0;
+    int editors = 0;
+    registerAppeal(
+        [&](TComplaintEditorForm* card) {
+            const TQuestionRun q = addQuestion(
+                card,
+                [&](TComplQuestionEditorForm* form) {
+                    handOver(form);
+                    task = giveTask(form, ground);
+                    form->QueryData(nullptr, Variant(task), nullptr, true);
+                    form->MainExecutivesGrid->setFocus();
+                    form->SetCurrentList(1);
+                    ASSERT_TRUE(form->ChangeStateAllowed(form->acChangeStageAsExecutive));
+                    DialogScript<TTaskStageEditorForm> editor([&](TTaskStageEditorForm* stage) {
+                        ++editors;
+                        stage->ResolutionMemo->setPlainText(QStringLiteral("Взято в роботу"));
+                        {
+                            DialogScript<TTaskDocumentEditorForm> answer([](TTaskDocumentEditorForm* document) {
+                                document->DocTypeBox->setCurrentIndex(tdtDraftAnswer);
+                                document->ContentMemo->setPlainText(QStringLiteral("Відповідь заявнику"));
+                                document->acCommit->trigger();
+                            });
+                            RunBetweenActions(stage, [&] {
+                                stage->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr);
+                            });
+                            EXPECT_EQ(answer.Count, 1);
+                        }
+                        stage->acCommit->trigger();
+                        if (stage->isVisible()) {
+                            ADD_FAILURE() << "the stage editor stayed open";
+                            stage->acCancel->trigger();
+                        }
+                    });
+                    form->ChangeStateExecute(form->acChangeStageAsExecutive);
+                },
+                true);
+            EXPECT_EQ(q.result, 1) << q.messages.join(u'|').toStdString();
+        },
+        true);
+    EXPECT_EQ(editors, 1);
+    ASSERT_NE(task, 0);
+    const int parts = count(QStringLiteral("SELECT COUNT(*) FROM TASK_PARTS WHERE TASK_ID=:P1"), {task});
+    EXPECT_EQ(parts, 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TASK_STAGES WHERE TASK_ID=:P1"), {task}), parts)
+        << "one stage row per part, committed";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM LINKS WHERE LINK_TYPE=301 AND CHILD_TASK_ID=:P1"), {task}), parts)
+        << "one answer link per part";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TASK_DOCUMENTS WHERE TASK_DOCUMENT_CONTENT='Відповідь заявнику'")),
+              1);
+}
+
+} // namespace
