@@ -10,6 +10,7 @@
 #include "settings/TemplateData.h"
 #include "settings/TemplateStrings.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Cardclosing.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -174,34 +175,20 @@ bool TTemplateEditorForm::eventFilter(QObject* watched, QEvent* event)
 
 bool TTemplateEditorForm::CloseQuery()
 {
-    if (ExecResult != 1) {
-        ExecResult = 2;
-        return true;
-    }
-    ExecResult = 2;
-    bool accepted = false;
-    try {
-        accepted = acceptable();
-    } catch (const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, 0, this, {}, true);
-        return false;
-    }
-    if (query_->Transaction()->Active())
-        query_->Transaction()->Commit();
-    if (!accepted)
-        return false;
-    if (data_->HasOriginalId() && data_->IsModified() && GetApplicationSettings().Confirmations.DataChanging) {
-        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
-        case IDYES:
-            break;
-        case IDNO:
-            return true;
-        default:
+    const auto takeOver = [this] {
+        bool accepted = false;
+        try {
+            accepted = acceptable();
+        } catch (const EIBError& error) {
+            ProcessDatabaseError(LocalDataModule, error, 0, this, {}, true);
             return false;
         }
-    }
-    ExecResult = 1;
-    return true;
+        if (query_->Transaction()->Active())
+            query_->Transaction()->Commit();
+        return accepted;
+    };
+    return AcceptCardClosing(this, ExecResult, takeOver,
+                             [this] { return data_->HasOriginalId() && data_->IsModified(); });
 }
 
 bool TTemplateEditorForm::acceptable()

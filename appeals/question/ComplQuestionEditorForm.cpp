@@ -27,6 +27,7 @@
 #include "settings/SettingsDialogParts.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Cardclosing.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowdispatcher.h"
 #include "shell/Asr.h"
@@ -1254,22 +1255,8 @@ bool TComplQuestionEditorForm::ClearTasksAutoGenState(int subtype)
 
 bool TComplQuestionEditorForm::CloseQuery()
 {
-    if (ExecResult != 1) {
-        ExecResult = 2;
-        return true;
-    }
-    ExecResult = 2;
-    if (!CheckQuestionData(1, 7))
-        return false;
-    if (question_.HasOriginalId() && question_.IsModified() && GetApplicationSettings().Confirmations.DataChanging) {
-        const int answer = ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING);
-        if (answer == IDCANCEL)
-            return false;
-        if (answer != IDYES)
-            return true;
-    }
-    ExecResult = 1;
-    return true;
+    return AcceptCardClosing(
+        this, ExecResult, [this] { return CheckQuestionData(1, 7); }, [this] { return question_.HasOriginalId() && question_.IsModified(); });
 }
 
 // ---------------------------------------------------------------------------------------------

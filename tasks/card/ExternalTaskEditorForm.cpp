@@ -16,6 +16,7 @@
 #include "platform/SysUtils.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Cardclosing.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/card/Cardesr.h"
 #include "tasks/card/ExecutiveOptions.h"
@@ -462,25 +463,8 @@ bool TExternalTaskEditorForm::takeOver()
 
 bool TExternalTaskEditorForm::CloseQuery()
 {
-    if (ExecResult != 1) {
-        ExecResult = 2;
-        return true;
-    }
-    ExecResult = 2;
-    if (!takeOver())
-        return false;
-    if (task_.HasOriginalId() && task_.IsModified() && GetApplicationSettings().Confirmations.DataChanging) {
-        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
-        case IDYES:
-            break;
-        case IDNO:
-            return true;
-        default:
-            return false;
-        }
-    }
-    ExecResult = 1;
-    return true;
+    return AcceptCardClosing(
+        this, ExecResult, [this] { return takeOver(); }, [this] { return task_.HasOriginalId() && task_.IsModified(); });
 }
 
 // ---- Settings ---------------------------------------------------------------------------------

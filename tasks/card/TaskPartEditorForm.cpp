@@ -14,6 +14,7 @@
 #include "platform/SysUtils.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Cardclosing.h"
 #include "shell/Receptionrecords.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/card/Cardesr.h"
@@ -340,23 +341,6 @@ bool TTaskPartEditorForm::takeOver()
 
 bool TTaskPartEditorForm::CloseQuery()
 {
-    if (ExecResult != 1) {
-        ExecResult = 2;
-        return true;
-    }
-    ExecResult = 2;
-    if (!takeOver())
-        return false;
-    if (data_.HasOriginalId() && data_.IsModified() && GetApplicationSettings().Confirmations.DataChanging) {
-        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
-        case IDYES:
-            break;
-        case IDNO:
-            return true;
-        default:
-            return false;
-        }
-    }
-    ExecResult = 1;
-    return true;
+    return AcceptCardClosing(
+        this, ExecResult, [this] { return takeOver(); }, [this] { return data_.HasOriginalId() && data_.IsModified(); });
 }

@@ -11,6 +11,7 @@
 #include "lookups/CategoryLookUps.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Cardclosing.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/stages/Cesr.h"
@@ -355,23 +356,6 @@ bool TTaskDocumentEditorForm::takeOver()
 
 bool TTaskDocumentEditorForm::CloseQuery()
 {
-    if (ExecResult != 1) {
-        ExecResult = 2;
-        return true;
-    }
-    ExecResult = 2;
-    if (!takeOver())
-        return false;
-    if (data_.HasId() && data_.IsModified() && GetApplicationSettings().Confirmations.DataChanging) {
-        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
-        case IDYES:
-            break;
-        case IDNO:
-            return true;
-        default:
-            return false;
-        }
-    }
-    ExecResult = 1;
-    return true;
+    return AcceptCardClosing(
+        this, ExecResult, [this] { return takeOver(); }, [this] { return data_.HasId() && data_.IsModified(); });
 }

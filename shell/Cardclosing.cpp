@@ -1,0 +1,29 @@
+#include "shell/Cardclosing.h"
+
+#include "framework/forms/Dbesr.h"
+#include "framework/foundation/Windowservice.h"
+#include "shell/ApplicationSettings.h"
+
+bool AcceptCardClosing(QWidget* card, std::int32_t& execResult, const std::function<bool()>& takeOver,
+                       const std::function<bool()>& storedAndChanged)
+{
+    if (execResult != 1) {
+        execResult = 2;
+        return true;
+    }
+    execResult = 2;
+    if (!takeOver())
+        return false;
+    if (storedAndChanged() && GetApplicationSettings().Confirmations.DataChanging) {
+        switch (ShowMessageBox(card, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
+        case IDYES:
+            break;
+        case IDNO:
+            return true;
+        default:
+            return false;
+        }
+    }
+    execResult = 1;
+    return true;
+}

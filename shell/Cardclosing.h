@@ -1,0 +1,15 @@
+#pragma once
+// The close of a record card: Cancel, Esc and the close box close at once; OK closes only once
+// the card has taken its entries over, and a stored record that changed is kept only when the
+// user says so (the question is asked when the user's settings ask for it).
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
+// `execResult` is the card's result: 1 when OK was pressed. `takeOver` checks and copies the
+// entries into the record (false keeps the card open, its result 2 until it is pressed again);
+// `storedAndChanged` is asked after it. Yes keeps the changes (result 1), No closes without them
+// (result 2), Cancel keeps the card open.
+bool AcceptCardClosing(QWidget* card, std::int32_t& execResult, const std::function<bool()>& takeOver,
+                       const std::function<bool()>& storedAndChanged);
