@@ -525,6 +525,7 @@ void TComplaintEditorForm::wireLookUps()
             allowed = probe.HasValue();
         }
         rights_ = allowed ? rights_ | 0x20u : rights_ & ~0x20u;
+        c.ACCESS_RIGHTS = rights_;
         updateQuestionActions();
     };
     AddClassificationEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
@@ -667,6 +668,8 @@ bool TComplaintEditorForm::construct()
         if (!ok)
             return false;
         q->Close();
+        // The question card and the batch windows read the appeal's rights from the record.
+        complaint_->ACCESS_RIGHTS = rights_;
     } catch (const EIBError& e) {
         q->Close();
         if (ownTransaction_ && mainQuery_->Transaction()->InTransaction())

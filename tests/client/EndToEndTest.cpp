@@ -1,8 +1,10 @@
 // The roads a user takes through the cards, over a database of its own (the register and the
 // appeal card commit in transactions of their own), with every window registered as the client
-// registers it: an appeal added in the register with a question handed over, a task given on the
-// question with an executive and a ground, and a change of the task's stage as its executive with
-// an answer; each committed by the appeal card's OK, and nothing kept by its Cancel.
+// registers it and every card driven as its user drives it: an appeal added in the register with
+// a question added on its questions page and handed over, a task given on the question with an
+// executive chosen on the executive card and a ground linked through the parent tasks linker, and
+// a change of the task's stage as its executive with an answer; each committed by the appeal
+// card's OK, and nothing kept by its Cancel.
 #include "appeals/card/ComplaintEditorForm.h"
 #include "appeals/question/ComplQuestionEditorForm.h"
 #include "appeals/register/ComplaintAccountingForm.h"
@@ -26,7 +28,9 @@
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
+#include "tasks/card/ParentTasksLinkerForm.h"
 #include "tasks/card/TaskEditorForm.h"
+#include "tasks/card/TaskPartEditorForm.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/TaskDocumentEditorForm.h"
 #include "tasks/stages/TaskStageEditorForm.h"
@@ -53,6 +57,7 @@ constexpr int kObtainType = 4105;
 constexpr int kOfficial = 4106;
 constexpr int kBaseQuestion = 4107;
 constexpr int kExecutive = 4108;
+constexpr int kOtherOfficial = 4109;
 
 class EndToEnd : public ::testing::Test {
 protected:
@@ -82,6 +87,8 @@ protected:
               {kObtainType});
         write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, CODE, NAME) VALUES (:I, 1, 'НП1', 'Голова')"),
               {kOfficial});
+        write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, CODE, NAME) VALUES (:I, 1, 'НП2', 'Заступник')"),
+              {kOtherOfficial});
         write(QStringLiteral("INSERT INTO QUESTIONS (ID, CODE, NAME) VALUES (:I, '01.1', 'Благоустрій')"), {kBaseQuestion});
         write(QStringLiteral("INSERT INTO EXECUTIVES (ID, NAME) VALUES (:I, 'Відділ звернень')"), {kExecutive});
 
@@ -92,9 +99,9 @@ protected:
         savedDateMask_ = settings.DateMaskedEdit;
         savedTimeMask_ = settings.TimeMaskedEdit;
         auto& appeal = settings.EditorsSettings.ComplaintEditor;
-        appeal.DefRegDate = 1;
-        appeal.DefRegTime = 1;
-        appeal.DefRegDateTime = EncodeDate(2026, 5, 4) + EncodeTime(10, 0, 0, 0);
+        // Registered now: the terms proposed from the registration lie ahead of the task's date.
+        appeal.DefRegDate = 0;
+        appeal.DefRegTime = 0;
         appeal.CalculateComplNum = true;
         appeal.DefAdminUnitCode.clear();
         appeal.DefOfficialCode.clear();
@@ -119,7 +126,6 @@ protected:
         if (register_)
             register_->close();
         delete register_.data();
-        ShowTaskPartEditor.Register({});
         formtest::ProcessReleases();
         auto& settings = GetApplicationSettings();
         settings.EditorsSettings.ComplaintEditor = savedAppeal_;
@@ -188,10 +194,9 @@ protected:
         card->QuesrionsOnCardEdit->setText(QStringLiteral("1"));
     }
 
-    // The questions page's add as the appeal card does it: a cleared question of the appeal shown
-    // by the question card in the card's transaction under a savepoint of its own, the accepted
-    // record written back into its row and the savepoint released, anything else rolled back.
-    // The appeal card's own add takes this place once its questions page opens the card.
+    // The questions page's add: the card shows the question card on a cleared question of the
+    // appeal under a savepoint of its own, writes back what was accepted and releases the
+    // savepoint; anything else is rolled back.
     struct TQuestionRun {
         int result = 0;
         QVariant id;
@@ -201,21 +206,17 @@ protected:
                              bool commit)
     {
         TQuestionRun r;
-        TIBTransaction& tr = *card->LocalDataModule->GetTransaction();
-        Scalar(tr, QStringLiteral("SAVEPOINT E2E_QUESTION"));
-        TComplQuestionData question;
-        // The question card reads the appeal's rights from the record: the card's own.
-        card->WorkingRecord().ACCESS_RIGHTS = card->Rights();
-        question.SetComplaint(&card->WorkingRecord());
-        // What the user picks and types on the first page.
-        question.QUESTION_ID.Key = Variant(kBaseQuestion);
-        question.QUESTION_ID.SetValue(0, Variant(QStringLiteral("01.1")));
-        question.QUESTION_ID.SetValue(1, Variant(QStringLiteral("Благоустрій")));
-        question.COMPL_QUESTION_CONTENT = QStringLiteral("Ремонт освітлення вулиці");
-        question.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
-        question.FIRST_OFFICIAL_ID.SetValue(0, Variant(QStringLiteral("Голова")));
         ModalAnswerer answers;
         DialogScript<TComplQuestionEditorForm> script([&](TComplQuestionEditorForm* form) {
+            EXPECT_EQ(form->Question().Complaint, &card->WorkingRecord());
+            EXPECT_EQ(card->WorkingRecord().ACCESS_RIGHTS, card->Rights()) << "the card's rights, in the record";
+            // What the user picks and types on the first page.
+            TComplQuestionData& question = form->Question();
+            question.QUESTION_ID.Key = Variant(kBaseQuestion);
+            question.QUESTION_ID.SetValue(0, Variant(QStringLiteral("01.1")));
+            question.QUESTION_ID.SetValue(1, Variant(QStringLiteral("Благоустрій")));
+            question.QUESTION_ID.UpdateEditors(nullptr);
+            form->ContentMemo->setPlainText(QStringLiteral("Ремонт освітлення вулиці"));
             EXPECT_TRUE(form->SelectQuestionPage(TComplQuestionEditorForm::kAddControlPage));
             EXPECT_TRUE(form->Inserted()) << "stored on leaving the first page";
             EXPECT_TRUE(form->SelectQuestionPage(TComplQuestionEditorForm::kMainPage));
@@ -224,28 +225,14 @@ protected:
                 (commit ? form->acCommit : form->acCancel)->trigger();
             if (form->isVisible())
                 form->acCancel->trigger();
+            r.result = form->ExecResult;
+            if (form->Question().HasId())
+                r.id = form->Question().Id.ToInt();
         });
-        r.result = ShowComplQuestionEditor(question, card, card->Database, &tr);
+        EXPECT_TRUE(card->acAddQuestion->isEnabled());
+        card->acAddQuestion->trigger();
+        EXPECT_EQ(script.Count, 1) << "the question card was shown";
         r.messages = answers.Texts();
-        r.id = question.HasId() ? QVariant(question.Id.ToInt()) : QVariant();
-        if (r.result == 1 && question.HasId()) {
-            const auto stamp = [](TDateTime t) {
-                return t == 0 ? QVariant() : QVariant(FormatDateTime(QStringLiteral("yyyy-mm-dd hh:nn:ss"), t));
-            };
-            Scalar(tr,
-                   QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=:P1, FIRST_OFFICIAL_ID=:P2, "
-                                  "FIRST_OFFICIAL_DATE=:P3, FIRST_OFFICIAL_CREATION_DATE=:P4, "
-                                  "DESIRED_CONSIDERATION_DATE=:P5, COMPL_QUESTION_CONTENT=:P6, IS_COMPLITE_RECORD=1 "
-                                  "WHERE COMPL_QUESTION_ID=:P7"),
-                   {question.COMPL_QUESTION_FILLING_PHASE, question.FIRST_OFFICIAL_ID.Key.ToInt(),
-                    stamp(question.FIRST_OFFICIAL_DATE), stamp(question.FIRST_OFFICIAL_CREATION_DATE),
-                    stamp(question.DESIRED_CONSIDERATION_DATE), question.COMPL_QUESTION_CONTENT, question.Id.ToInt()});
-            Scalar(tr, QStringLiteral("RELEASE SAVEPOINT E2E_QUESTION"));
-            card->WorkingRecord().Changed = true;
-        } else {
-            Scalar(tr, QStringLiteral("ROLLBACK TO SAVEPOINT E2E_QUESTION"));
-        }
-        card->RefreshRecords(Variant(), nullptr, true);
         return r;
     }
 
@@ -258,32 +245,34 @@ protected:
         EXPECT_NE(form->Question().DESIRED_CONSIDERATION_DATE, 0);
     }
 
-    // The executive card: the executive chosen, OK. The card the task card opens writes the part
-    // itself through COMPL$INSTASKPART on its OK; until it is there, this one answers OK.
-    void executiveCard()
-    {
-        ShowTaskPartEditor.Register([](TTaskPartData& part, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
-            part.TASK_EXECUTIVE_ID.Key = Variant(kExecutive);
-            part.TASK_EXECUTIVE_ID.SetValue(0, Variant(QStringLiteral("Відділ звернень")));
-            part.EXECUTIVE_CLASS = 0;
-            auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-            card->ExecResult = 1;
-            card->deleteLater();
-            return card;
-        });
-    }
-
     // A task given on the question from its main tasks list: the task card adds its first
-    // executive (the task is inserted first), gets a ground (an earlier task of the journal,
-    // linked as the parent tasks linker links it) and is accepted. The task's key, or 0.
-    int giveTask(TComplQuestionEditorForm* form, int ground)
+    // executive on the executive card (the task is inserted first), links a ground through the
+    // parent tasks linker (an earlier task on the question, under another manager) and is
+    // accepted. The task's key, or 0.
+    int giveTask(TComplQuestionEditorForm* form, int* groundOut = nullptr)
     {
-        executiveCard();
+        int ground = 0;
         form->QueryData(nullptr, Variant(), nullptr, true);
         form->SetCurrentList(0);
         int task = 0;
         DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* card) {
-            RunBetweenActions(card, [&] { card->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
+            {
+                DialogScript<TTaskPartEditorForm> executive([&](TTaskPartEditorForm* part) {
+                    EXPECT_TRUE(card->Task().HasId()) << "the task is inserted before its first executive";
+                    TTaskPartData& data = part->Data();
+                    data.TASK_EXECUTIVE_ID.Key = Variant(kExecutive);
+                    data.TASK_EXECUTIVE_ID.SetValue(0, Variant(QStringLiteral("Відділ звернень")));
+                    data.TASK_EXECUTIVE_ID.UpdateEditors(nullptr);
+                    data.EXECUTIVE_CLASS = 0;
+                    part->acCommit->trigger();
+                    if (part->isVisible()) {
+                        ADD_FAILURE() << "the executive card stayed open";
+                        part->acCancel->trigger();
+                    }
+                });
+                RunBetweenActions(card, [&] { card->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
+                EXPECT_EQ(executive.Count, 1) << "the executive card was shown";
+            }
             if (!card->Task().HasId()) {
                 ADD_FAILURE() << "the task is inserted before its first executive";
                 card->acCancel->trigger();
@@ -291,10 +280,27 @@ protected:
             }
             task = card->Task().Id.ToInt();
             EXPECT_EQ(card->ListQuery(0)->Query()->RecordCount(), 1);
-            Scalar(*card->Transaction, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_TASK_ID, CHILD_TASK_ID) "
-                                                      "VALUES (202, :P1, :P2)"),
-                   {ground, task});
+            ground = earlierTask(*card->Transaction, form);
+            if (groundOut)
+                *groundOut = ground;
             card->acAdjustment->trigger();
+            {
+                DialogScript<TParentTasksLinkerForm> linker([&](TParentTasksLinkerForm* grounds) {
+                    TIBQuery* list = grounds->ListQuery();
+                    for (list->First(); !list->Eof(); list->Next())
+                        if (list->FieldByName(QStringLiteral("TASK_ID")).Value().ToInt() == ground)
+                            break;
+                    EXPECT_FALSE(list->Eof()) << "the earlier task is offered";
+                    grounds->Grid->SyncCurrentRecord();
+                    grounds->acCommit->trigger();
+                    if (grounds->isVisible()) {
+                        ADD_FAILURE() << "the linker stayed open";
+                        grounds->acCancel->trigger();
+                    }
+                });
+                RunBetweenActions(card, [&] { card->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
+                EXPECT_EQ(linker.Count, 1) << "the linker was shown";
+            }
             EXPECT_EQ(card->ListQuery(1)->Query()->RecordCount(), 1) << "the ground is listed";
             card->TaskContentMemo->setPlainText(QStringLiteral("Розглянути та доповісти"));
             card->acCommit->trigger();
@@ -308,12 +314,15 @@ protected:
         return task;
     }
 
-    // An earlier task of the journal, committed, to serve as a ground.
-    int earlierTask()
+    // An earlier task on the stored question under another manager, in the cards' transaction,
+    // to serve as a ground: the linker offers the tasks of the same question only. Given once
+    // the new task is stored, so that the new one is the question's main task.
+    static int earlierTask(TIBTransaction& tr, TComplQuestionEditorForm* form)
     {
-        return write(QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:P1,NULL,NULL,NULL,NULL,1,"
-                                    "TIMESTAMP '2026-05-01 09:00',:P2,NULL,'Попереднє',NULL,0,NULL,NULL,NULL,0,0,0)"),
-                     {kJournal, kOfficial})
+        return Scalar(tr,
+                      QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:P1,NULL,:P2,:P3,NULL,1,"
+                                     "TIMESTAMP '2026-05-04 11:00',:P4,NULL,'Попереднє',NULL,0,NULL,NULL,NULL,0,0,0)"),
+                      {kJournal, form->Question().Complaint->Id.ToInt(), form->Question().Id.ToInt(), kOtherOfficial})
             .toInt();
     }
 
@@ -323,9 +332,9 @@ protected:
         return count(QStringLiteral("SELECT COUNT(*) FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:P1"), {kJournal});
     }
     int questions() { return count(QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS")); }
-    int tasksOf(int ground)
+    int tasksOf(int official)
     {
-        return count(QStringLiteral("SELECT COUNT(*) FROM TASKS WHERE TASK_ID <> :P1"), {ground});
+        return count(QStringLiteral("SELECT COUNT(*) FROM TASKS WHERE TASK_OFFICIAL_ID = :P1"), {official});
     }
 
     testsupport::TempRegistry registry_;
@@ -358,10 +367,10 @@ TEST_F(EndToEnd, AppealRegisteredWithAHandedOverQuestion)
     }();
     ASSERT_EQ(appeal.size(), 3);
     EXPECT_GT(appeal[0].toInt(), 0) << "a number of its journal and year";
-    EXPECT_EQ(appeal[1].toInt(), 2026);
+    EXPECT_EQ(appeal[1].toInt(), count(QStringLiteral("SELECT EXTRACT(YEAR FROM CURRENT_DATE) FROM RDB$DATABASE")));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:P1 AND COMPLAINT_NUM=:P2 AND "
-                                   "EXTRACT(YEAR FROM COMPLAINT_DATE)=2026"),
-                    {kJournal, appeal[0]}),
+                                   "EXTRACT(YEAR FROM COMPLAINT_DATE)=:P3"),
+                    {kJournal, appeal[0], appeal[1]}),
               1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:P1 AND "
                                    "COMPL_QUESTION_FILLING_PHASE=1 AND FIRST_OFFICIAL_ID=:P2 AND "
@@ -403,10 +412,10 @@ TEST_F(EndToEnd, CancelOnTheQuestionCardKeepsNoQuestionAndOnTheAppealCardNothing
 
 TEST_F(EndToEnd, TaskGivenOnTheQuestionIsCommittedWithItsExecutiveAndLinks)
 {
-    const int ground = earlierTask();
     for (const bool commit : {true, false}) {
         SCOPED_TRACE(commit ? "appeal card OK" : "appeal card Cancel");
         int task = 0;
+        int ground = 0;
         QVariant questionId;
         const TAppealRun r = registerAppeal(
             [&](TComplaintEditorForm* card) {
@@ -414,7 +423,7 @@ TEST_F(EndToEnd, TaskGivenOnTheQuestionIsCommittedWithItsExecutiveAndLinks)
                     card,
                     [&](TComplQuestionEditorForm* form) {
                         handOver(form);
-                        task = giveTask(form, ground);
+                        task = giveTask(form, &ground);
                         EXPECT_TRUE(form->Question().Changed);
                     },
                     true);
@@ -426,12 +435,14 @@ TEST_F(EndToEnd, TaskGivenOnTheQuestionIsCommittedWithItsExecutiveAndLinks)
         ASSERT_NE(task, 0);
         if (!commit) {
             EXPECT_EQ(appeals(), 1) << "only the first road's appeal";
-            EXPECT_EQ(tasksOf(ground), 1) << "only the first road's task";
+            EXPECT_EQ(tasksOf(kOfficial), 1) << "only the first road's task";
+            EXPECT_EQ(tasksOf(kOtherOfficial), 1) << "only the first road's ground";
             EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM LINKS WHERE CHILD_TASK_ID=:P1"), {task}), 0);
             EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TASK_PARTS WHERE TASK_ID=:P1"), {task}), 0);
             continue;
         }
-        EXPECT_EQ(tasksOf(ground), 1);
+        EXPECT_EQ(tasksOf(kOfficial), 1);
+        EXPECT_EQ(tasksOf(kOtherOfficial), 1) << "the ground";
         const QString links = QStringLiteral("SELECT COUNT(*) FROM LINKS WHERE CHILD_TASK_ID=:P1 AND LINK_TYPE=:P2");
         EXPECT_EQ(count(links, {task, 104}), 1) << "the appeal";
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM LINKS WHERE CHILD_TASK_ID=:P1 AND LINK_TYPE=105 AND "
@@ -460,7 +471,6 @@ TEST_F(EndToEnd, TaskGivenOnTheQuestionIsCommittedWithItsExecutiveAndLinks)
 
 TEST_F(EndToEnd, StageChangedAsExecutiveWithAnAnswerIsCommitted)
 {
-    const int ground = earlierTask();
     int task = 0;
     int editors = 0;
     registerAppeal(
@@ -469,7 +479,7 @@ TEST_F(EndToEnd, StageChangedAsExecutiveWithAnAnswerIsCommitted)
                 card,
                 [&](TComplQuestionEditorForm* form) {
                     handOver(form);
-                    task = giveTask(form, ground);
+                    task = giveTask(form);
                     form->QueryData(nullptr, Variant(task), nullptr, true);
                     form->MainExecutivesGrid->setFocus();
                     form->SetCurrentList(1);

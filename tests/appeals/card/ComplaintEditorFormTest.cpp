@@ -44,6 +44,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 using namespace dbtest;
 
@@ -1274,6 +1275,39 @@ TEST_F(ComplaintCardQuestionRecords, QuestionsAcceptedInAnUnchangedAppealAreComm
     EXPECT_EQ(r.result, 1);
     EXPECT_EQ(data.RefreshMode, 2);
     EXPECT_EQ(committedContents(id), QStringLiteral("Ремонт даху і стін|Освітлення вулиці"));
+}
+
+// The question card reads the appeal's rights from the appeal's record: it gets the card's own,
+// for a stored appeal and for a new one.
+TEST_F(ComplaintCardQuestionRecords, TheQuestionCardGetsTheCardsRights)
+{
+    const int id = storedAppeal(94);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> seen;  // the record's, the card's
+    TComplaintEditorForm* shown = nullptr;
+    questionCard([&](TComplQuestionData& question, TIBTransaction*) {
+        seen.emplace_back(question.Complaint ? question.Complaint->ACCESS_RIGHTS : 0u, shown->Rights());
+        return 2;
+    });
+    TSimpleDocEditData edit;
+    asEdit(edit, id);
+    run(edit, [&](TComplaintEditorForm* card) {
+        shown = card;
+        toQuestions(card);
+        card->acEditQuestion->trigger();
+    });
+    TSimpleDocEditData added;
+    asNew(added);
+    run(added, [&](TComplaintEditorForm* card) {
+        shown = card;
+        fill(card);
+        toQuestions(card);
+        card->acAddQuestion->trigger();
+    });
+    ASSERT_EQ(seen.size(), 2u);
+    for (const auto& [record, card] : seen) {
+        EXPECT_NE(card, 0u) << "the card has rights to pass";
+        EXPECT_EQ(record, card);
+    }
 }
 
 TEST_F(ComplaintCardQuestionRecords, AQuestionCardLeftWithoutOkTakesItsQuestionAndTheCopyBack)
