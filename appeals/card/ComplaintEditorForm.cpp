@@ -65,6 +65,7 @@ namespace {
 constexpr std::int32_t kReadContext = 0xB000;
 constexpr std::int32_t kAddContext = 0x1B000;
 constexpr std::int32_t kChangeContext = 0x1B001;
+constexpr std::int32_t kDeleteContext = 0x1B002;
 constexpr std::int32_t kQuestionsContext = 0x1B004;
 
 const QString kOwnTransaction = QStringLiteral("write\r\nread_committed\r\nrec_version\r\nnowait");
@@ -398,9 +399,22 @@ QWidget* TComplaintEditorForm::buildQuestionsSheet()
     EditButton->setObjectName(QStringLiteral("EditButton"));
     DeleteButton = new QPushButton(sheet);
     DeleteButton->setObjectName(QStringLiteral("DeleteButton"));
+    // The delete, the action log and the count are the generic record commands, bound to this
+    // card so that they act on its questions whichever window is active.
+    acDeleteQuestion = new TDBFDeleteRecord(this);
+    acDeleteQuestion->setObjectName(QStringLiteral("acDeleteQuestion"));
+    acRecordActionsList = new TDBFRecordActionsList(this);
+    acRecordActionsList->setObjectName(QStringLiteral("acRecordActionsList"));
+    acRecordsCount = new TDBFRecordsCount(this);
+    acRecordsCount->setObjectName(QStringLiteral("acRecordsCount"));
+    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{acDeleteQuestion, acRecordActionsList,
+                                                                             acRecordsCount}) {
+        action->SetTargetForm(this);
+        addAction(action);
+    }
     BindActionButton(AddButton, acAddQuestion);
     BindActionButton(EditButton, acEditQuestion);
-    BindActionButton(DeleteButton, acDuplicateQuestion);
+    BindActionButton(DeleteButton, acDeleteQuestion);
     buttons->addWidget(AddButton);
     buttons->addWidget(EditButton);
     buttons->addWidget(DeleteButton);
@@ -1071,6 +1085,7 @@ void TComplaintEditorForm::UpdateRoradozurOtate()
         for (QAction* action : {acAddQuestion, acEditQuestion, acDuplicateQuestion})
             action->setEnabled(false);
     }
+    updateRecordActions();
 }
 
 // ---- Statements ---------------------------------------------------------------------------------
@@ -1105,6 +1120,8 @@ QString TComplaintEditorForm::BuildQueryText(const QString& fields, TOrderBy ord
             "AC_COMPL_CONTROL_TYPE_ID=:ACCOMPLCONTROLTYPEID,AC_VALIDITY=:ACVALIDITY,"
             "AC_CONSIDERATION_RESULT_ID=:ACCONSIDERATIONRESULTID,AC_CONSIDERATION_CONTENT=:ACCONSIDERATIONCONTENT,"
             "IS_COMPLITE_RECORD=1 WHERE COMPL_QUESTION_ID=:ID");
+    case kDeleteQuestion:
+        return QStringLiteral("DELETE FROM COMPLAINT_QUESTIONS WHERE COMPL_QUESTION_ID=:ID");
     case kDuplicateQuestion:
         return QStringLiteral("SELECT * FROM COMPL$COMPLQUESTIONDUPLICATE(:COMPLQUESTIONID,0)");
     case kReadAppeal:
@@ -1213,6 +1230,25 @@ void TComplaintEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject
         ProcessDatabaseError(LocalDataModule, e, kReadContext, this, {}, isVisible());
     }
     acTaskDocumentsUpdate();
+    updateRecordActions();
+}
+
+void TComplaintEditorForm::updateRecordActions()
+{
+    TIBQuery* questions = questionsQuery_ ? questionsQuery_->Query() : nullptr;
+    const bool rows = questions && questions->Active() && !questions->IsEmpty();
+    if (rows)
+        SupportedActions.Add<TDBFRecordActionsList>();
+    else
+        SupportedActions.Remove<TDBFRecordActionsList>();
+    if (rows && !readOnly_)
+        SupportedActions.Add<TDBFDeleteRecord>();
+    else
+        SupportedActions.Remove<TDBFDeleteRecord>();
+    if (acDeleteQuestion) {
+        acDeleteQuestion->Update();
+        acRecordActionsList->Update();
+    }
 }
 
 QString TComplaintEditorForm::GetSettingsPath(bool forSaving)
@@ -1914,7 +1950,7 @@ void TComplaintEditorForm::AfterAction()
 {
     BindActionButton(AddButton, acAddQuestion);
     BindActionButton(EditButton, acEditQuestion);
-    BindActionButton(DeleteButton, acDuplicateQuestion);
+    BindActionButton(DeleteButton, acDeleteQuestion);
 }
 
 bool TComplaintEditorForm::SetRoradozurOavepoint()
@@ -2711,6 +2747,115 @@ void TComplaintEditorForm::QuestionRecordAction(TQuestionAction action)
     complaint_->Changed = true;
     UpdateRoradozurOtate();
     RefreshRecords(question.Id, nullptr, true);
+}
+
+void TComplaintEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (PageControl->currentWidget() != QuestionsSheet)
+        return;
+    QuestionsGrid->clearSelection();
+    if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList)))
+        ShowQuestionActions();
+    else if (actionClass == TDBActionClass(typeid(TDBFDeleteRecord)))
+        DeleteQuestion();
+    else if (actionClass == TDBActionClass(typeid(TDBFAddRecord)))
+        QuestionRecordAction(TQuestionAction::Add);
+    else if (actionClass == TDBActionClass(typeid(TDBFEditRecord)))
+        QuestionRecordAction(TQuestionAction::Edit);
+    else if (actionClass == TDBActionClass(typeid(TDBFDuplicateRecord)))
+        QuestionRecordAction(TQuestionAction::Duplicate);
+}
+
+void TComplaintEditorForm::ShowQuestionActions()
+{
+    TIBQuery* questions = questionsQuery_->Query();
+    if (!questions->Active() || questions->IsEmpty())
+        return;
+    TUserActionsFilter filter;
+    filter.ObjectName = QStringLiteral("COMPLAINT_QUESTIONS");
+    filter.RecordId = questions->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).AsVariant();
+    OpenWindowByCode(wcUserActions, this, true, &filter, LocalDataModule->GetTransaction(), nullptr, false);
+}
+
+void TComplaintEditorForm::DeleteQuestion()
+{
+    TIBQuery* questions = questionsQuery_->Query();
+    if (readOnly_ || !questions->Active() || questions->IsEmpty())
+        return;
+    const Variant current = questions->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).AsVariant();
+    TField* stateField = questions->FindField(QStringLiteral("COMPL_QUESTION_STATE"));
+    const Variant state = stateField ? stateField->AsVariant() : Variant::Null();
+    if (GetApplicationSettings().Confirmations.DeleteRecord
+        && ShowMessageBox(this, Acsr::_strComplQuestionDC, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        return;
+    TIBQuery* q = mainQuery_->Query();
+    std::int32_t depends = 0;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$CANDELETECOMPLAINTPART(NULL,:ID,:STATE)"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(current);
+        q->ParamByName(QStringLiteral("STATE")).SetValue(state);
+        q->Open();
+        depends = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, kDeleteContext, this, {}, true);
+        return;
+    }
+    if (depends & 4) {
+        ShowMessageBox(this, Acsr::_strComplQuestionEM22, MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (depends & 2) {
+        ShowMessageBox(this, Acsr::_strComplQuestionEM23, MB_OK | MB_ICONERROR);
+        return;
+    }
+    // Under the savepoint, as every change of the questions: a refusal of the server (the user's
+    // rights) leaves the card's transaction as it was, and no savepoint believed open.
+    if (!SetRoradozurOavepoint())
+        return;
+    try {
+        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kDeleteQuestion),
+                                     TFilterConditions::Without, TJoins::All, QString()));
+        q->ParamByName(QStringLiteral("ID")).SetValue(current);
+        q->ExecSQL();
+        mainQuery_->Commit(SavepointName, false);
+        savepointSet_ = false;
+    } catch (const EIBError& e) {
+        q->Close();
+        dropSavepoint();
+        ProcessDatabaseError(LocalDataModule, e, kDeleteContext, this, {}, true);
+        return;
+    }
+    // The deletion is pending in the card's transaction: OK commits it, Cancel takes it back.
+    complaint_->Changed = true;
+    UpdateRoradozurOtate();
+    RefreshRecords(Variant(), nullptr, true);
+}
+
+void TComplaintEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !mainQuery_)
+        return;
+    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+    TIBQuery* q = mainQuery_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
+                                     TQueryKind::FromCode(kQuestions), TFilterConditions::Without, TJoins::All,
+                                     QString()));
+        SetQueryParams(q, TQueryKind::FromCode(kQuestions), Variant(), Variant());
+        q->Open();
+        report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, errorCode(), this, {}, true);
+        return;
+    }
+    report->SetMessageReady(true);
+    report->SetMessageOwner(this);
 }
 
 // ---- Address pick list ---------------------------------------------------------------------------

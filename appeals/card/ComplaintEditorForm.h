@@ -26,6 +26,9 @@ class TIBSQL;
 class TIBTransaction;
 class TComplaintData;
 class TComplQuestionData;
+class TDBFDeleteRecord;
+class TDBFRecordActionsList;
+class TDBFRecordsCount;
 class TDBExtGrid;
 class TEXIBQuery;
 class TLazyComboBox;
@@ -48,6 +51,7 @@ public:
     static constexpr std::int32_t kUpdateAppeal = 0x8000a;
     static constexpr std::int32_t kReadQuestion = 0x20000;
     static constexpr std::int32_t kUpdateQuestion = 0x80000;
+    static constexpr std::int32_t kDeleteQuestion = 0x100000;
     static constexpr std::int32_t kDuplicateQuestion = 0x200000;
 
     enum class TQuestionAction { Add, Edit, Duplicate };
@@ -99,6 +103,11 @@ public:
     QAction* acAddQuestion = nullptr;
     QAction* acEditQuestion = nullptr;
     QAction* acDuplicateQuestion = nullptr;
+    // The question's delete, its action log and the count of the questions: the generic record
+    // commands, bound to this card; delete and the log are offered while the list has rows.
+    TDBFDeleteRecord* acDeleteQuestion = nullptr;
+    TDBFRecordActionsList* acRecordActionsList = nullptr;
+    TDBFRecordsCount* acRecordsCount = nullptr;
     QAction* acShowComplNote = nullptr;
     QAction* acShowCurrentQuestion = nullptr;
     QAction* acNumber = nullptr;
@@ -155,6 +164,11 @@ public:
     // question card accepted is written and stays pending in the card's transaction (the working
     // record is flagged changed, so OK commits it); anything else is rolled back to the savepoint.
     void QuestionRecordAction(TQuestionAction action);
+    // Deletes the current question after the confirmation, unless it has tasks or may go only
+    // with the whole appeal; the deletion stays pending in the card's transaction.
+    void DeleteQuestion();
+    // The users' action log of the current question.
+    void ShowQuestionActions();
     // Hands the chosen questions still at registration over to execution, under the savepoint.
     void acToExecuteExecute();
     // Closes the main control of every question under execution, the own tasks first.
@@ -191,6 +205,8 @@ public:
     void BeforeAction() override;
     void AfterAction() override;
     void SetSettings(const TDBExtFormSettings& settings) override;
+    void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
 protected:
     bool CloseQuery() override;
@@ -231,6 +247,8 @@ private:
     // The checks up to the step, back on the page the user acted from when they pass.
     bool checkFromQuestions(int lastStep = 2);
     void updateQuestionActions();
+    // Offers the delete and the action log while the list has rows (delete not when read-only).
+    void updateRecordActions();
     // Undoes what was written since the savepoint; the flag is cleared first, so a failing
     // rollback leaves no savepoint believed open.
     void dropSavepoint();

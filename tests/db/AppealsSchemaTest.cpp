@@ -351,6 +351,43 @@ TEST_F(AppealsSchema, RightsTriggersRefuseByUser)
                  EIBError);
 }
 
+// A question goes with the right to change registered appeals only while none of the appeal's
+// questions is handed over; afterwards it needs the right to change handed-over appeals.
+TEST_F(AppealsSchema, AQuestionOfAHandedOverAppealIsDeletedOnlyWithTheRightToChangeItAfterwards)
+{
+    const int registered = appeal(journal_, 21);
+    const int handed = appeal(journal_, 22);
+    question(handed, 1);
+    struct Case {
+        int user;
+        int rights;
+        bool registeredGoes, handedGoes;
+    };
+    const Case cases[] = {{21, 1 | 2, true, false}, {22, 1 | 4, true, true}, {23, 1, false, false}};
+    for (const Case& c : cases) {
+        actAs(1, true);
+        const int plain = question(registered);
+        const int open = question(handed);
+        Scalar(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
+               {c.user, QStringLiteral("user%1").arg(c.user)});
+        Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+                                    "VALUES (:U, :J, :R)"),
+               {c.user, journal_, c.rights});
+        actAs(c.user, false);
+        const auto goes = [&](int q) {
+            try {
+                Scalar(*tr_, QStringLiteral("DELETE FROM COMPLAINT_QUESTIONS WHERE COMPL_QUESTION_ID=:Q"), {q});
+                return true;
+            } catch (const EIBError& e) {
+                EXPECT_TRUE(IsNoPrivilege(e)) << e.Message().toStdString();
+                return false;
+            }
+        };
+        EXPECT_EQ(goes(plain), c.registeredGoes) << "user " << c.user;
+        EXPECT_EQ(goes(open), c.handedGoes) << "user " << c.user;
+    }
+}
+
 TEST_F(AppealsSchema, JournalTransferChecksAndRenumbers)
 {
     const int target = journal("Ж3");

@@ -1570,3 +1570,225 @@ TEST_F(ComplaintCard, Screenshot)
 }
 
 } // namespace
+
+// ---- The question's delete, its action log and the count ----------------------------------------
+
+class ComplaintCardQuestionDelete : public ComplaintCard {
+protected:
+    void TearDown() override
+    {
+        GetApplicationSettings().Confirmations.DeleteRecord = true;
+        RegisterWindow(wcUserActions, {});
+        ComplaintCard::TearDown();
+    }
+    // A committed question of the appeal; its key.
+    int storedQuestion(int appeal, const QString& content)
+    {
+        return write(QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_CONTENT) VALUES (:A, "
+                                    ":C) RETURNING COMPL_QUESTION_ID"),
+                     {appeal, content})
+            .toInt();
+    }
+    int committedQuestions(int appeal)
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"), {appeal});
+    }
+    static int inCard(TComplaintEditorForm* card, int question)
+    {
+        return Scalar(*card->LocalDataModule->GetTransaction(),
+                      QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPL_QUESTION_ID=:Q"), {question})
+            .toInt();
+    }
+    // Makes the question the current row of the list and deletes it through the page's button.
+    static void deleteThrough(TComplaintEditorForm* card, int question)
+    {
+        ASSERT_TRUE(card->QuestionsGrid->DataSet()->Locate(QStringLiteral("COMPL_QUESTION_ID"), Variant(question)));
+        card->DeleteButton->click();
+    }
+};
+
+TEST_F(ComplaintCardQuestionDelete, TheButtonDeletesAndEachRefusalKeepsTheQuestion)
+{
+    const int id = storedAppeal(101);
+    const int first = count(QStringLiteral("SELECT MIN(COMPL_QUESTION_ID) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"),
+                            {id});
+    const int withTask = storedQuestion(id, QStringLiteral("З дорученням"));
+    const int referred = storedQuestion(id, QStringLiteral("Повторне"));
+    const int plain = storedQuestion(id, QStringLiteral("Вивіз сміття"));
+    write(QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, PARENT_COMPL_QUESTION_ID) VALUES (105, :A, "
+                         ":Q)"),
+          {id, withTask});
+    write(QStringLiteral("INSERT INTO LINKS (LINK_TYPE, CHILD_COMPLAINT_ID, CHILD_COMPL_QUESTION_ID) VALUES (107, :A, :Q)"),
+          {id, referred});
+    struct Case {
+        const char* name;
+        int question;
+        bool confirm;
+        const char* button;
+        QStringList messages;
+        bool deleted;
+    };
+    const QString ask = Acsr::_strComplQuestionDC.toString();
+    const Case cases[] = {
+        {"answered no", plain, true, "Ні", {ask}, false},
+        {"has tasks", withTask, true, "Так", {ask, Acsr::_strComplQuestionEM23.toString()}, false},
+        {"only with the appeal", referred, false, "ОК", {Acsr::_strComplQuestionEM22.toString()}, false},
+        {"deleted", plain, true, "Так", {ask}, true},
+        {"no confirmation", first, false, "ОК", {}, true},
+    };
+    for (const Case& c : cases) {
+        GetApplicationSettings().Confirmations.DeleteRecord = c.confirm;
+        TSimpleDocEditData data;
+        asEdit(data, id);
+        int left = -1;
+        bool changed = false;
+        int rowsBefore = 0, rowsAfter = 0;
+        const TRun r = run(
+            data,
+            [&](TComplaintEditorForm* card) {
+                toQuestions(card);
+                ASSERT_TRUE(card->acDeleteQuestion->isEnabled()) << c.name;
+                rowsBefore = card->QuestionsGrid->DataSet()->RecordCount();
+                deleteThrough(card, c.question);
+                left = inCard(card, c.question);
+                changed = card->WorkingRecord().Changed;
+                rowsAfter = card->QuestionsGrid->DataSet()->RecordCount();
+            },
+            QString::fromUtf8(c.button));
+        EXPECT_EQ(r.messages, c.messages) << c.name;
+        EXPECT_EQ(left, c.deleted ? 0 : 1) << c.name;
+        EXPECT_EQ(changed, c.deleted) << c.name;
+        EXPECT_EQ(rowsAfter, rowsBefore - (c.deleted ? 1 : 0)) << c.name;
+        EXPECT_EQ(committedQuestions(id), 4) << c.name << ": the card's Cancel took the deletion back";
+    }
+}
+
+TEST_F(ComplaintCardQuestionDelete, OkCommitsTheDeletionAndARefusalOfTheServerKeepsTheCardsWork)
+{
+    const int id = storedAppeal(102);
+    const int second = storedQuestion(id, QStringLiteral("Вивіз сміття"));
+    const int third = storedQuestion(id, QStringLiteral("Освітлення вулиці"));
+    GetApplicationSettings().Confirmations.DeleteRecord = false;
+    QStringList errors;
+    DatabaseErrorHandler = [&errors](const EIBError& error, std::int32_t, QObject*, const TDatabaseErrorRaiseProc&,
+                                     bool show) {
+        if (show)
+            errors << error.Message();
+        return false;
+    };
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    bool offeredReadOnly = true;
+    int refusedLeft = -1, secondLeft = -1;
+    const TRun r = run(
+        data,
+        [&](TComplaintEditorForm* card) {
+            toQuestions(card);
+            deleteThrough(card, second);
+            // The rights are taken away under the open card: the server refuses the next deletion.
+            Scalar(*card->LocalDataModule->GetTransaction(),
+                   QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+            deleteThrough(card, third);
+            refusedLeft = inCard(card, third);
+            secondLeft = inCard(card, second);
+            Scalar(*card->LocalDataModule->GetTransaction(),
+                   QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+            // The savepoint is not believed open after the refusal: a further deletion works.
+            offeredReadOnly = card->IsReadOnly();
+            deleteThrough(card, third);
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    ASSERT_EQ(errors.size(), 1) << errors.join(u'|').toStdString();
+    EXPECT_EQ(refusedLeft, 1);
+    EXPECT_EQ(secondLeft, 0) << "the refusal did not undo the earlier deletion";
+    EXPECT_FALSE(offeredReadOnly);
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(committedQuestions(id), 1);
+}
+
+TEST_F(ComplaintCardQuestionDelete, TheActionLogOpensForTheQuestionAndTheCountCountsTheList)
+{
+    const int id = storedAppeal(103);
+    const int second = storedQuestion(id, QStringLiteral("Вивіз сміття"));
+    QString object;
+    Variant record;
+    TIBTransaction* transaction = nullptr;
+    QWidget* owner = nullptr;
+    bool modal = false;
+    RegisterWindow(wcUserActions, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        if (auto* filter = dynamic_cast<TUserActionsFilter*>(a.OpenParams)) {
+            object = filter->ObjectName;
+            record = filter->RecordId;
+        }
+        transaction = a.Transaction;
+        owner = a.Owner;
+        modal = a.Modal;
+        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        window->deleteLater();
+        return window;
+    });
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    TComplaintEditorForm* shown = nullptr;
+    TIBTransaction* cardTransaction = nullptr;
+    const TRun r = run(data, [&](TComplaintEditorForm* card) {
+        shown = card;
+        cardTransaction = card->LocalDataModule->GetTransaction();
+        toQuestions(card);
+        card->acRecordsCount->trigger();
+        addQuestion(card);
+        card->acRecordsCount->trigger();
+        ASSERT_TRUE(card->QuestionsGrid->DataSet()->Locate(QStringLiteral("COMPL_QUESTION_ID"), Variant(second)));
+        ASSERT_TRUE(card->acRecordActionsList->isEnabled());
+        card->acRecordActionsList->trigger();
+    });
+    EXPECT_EQ(r.messages, (QStringList{QStringLiteral("Кількість записів: 2"), QStringLiteral("Кількість записів: 3")}))
+        << "the count sees the card's own transaction";
+    EXPECT_EQ(object, QStringLiteral("COMPLAINT_QUESTIONS"));
+    EXPECT_EQ(record.ToInt(), second);
+    EXPECT_EQ(transaction, cardTransaction);
+    EXPECT_EQ(owner, shown);
+    EXPECT_TRUE(modal);
+}
+
+TEST_F(ComplaintCardQuestionDelete, AnEmptyListOrAReadOnlyCardOffersNoDelete)
+{
+    TSimpleDocEditData data;
+    asNew(data);
+    bool deleteOffered = true, logOffered = true;
+    run(data, [&](TComplaintEditorForm* card) {
+        fill(card);
+        toQuestions(card);
+        deleteOffered = card->acDeleteQuestion->isEnabled();
+        logOffered = card->acRecordActionsList->isEnabled();
+    });
+    EXPECT_FALSE(deleteOffered);
+    EXPECT_FALSE(logOffered);
+
+    // With the right to change registered appeals only, a handed-over appeal is read-only.
+    const int id = storedAppeal(104);
+    write(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, FIRST_OFFICIAL_ID=:P, "
+                         "FIRST_OFFICIAL_DATE=TIMESTAMP '2026-05-05 10:00' WHERE COMPLAINT_ID=:A"),
+          {official_, id});
+    write(QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (1, :J, 3)"),
+          {journal_});
+    auto tr = StartTransaction(*database_);
+    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    tr->Commit();
+    TSimpleDocEditData edit;
+    asEdit(edit, id);
+    bool readOnly = false;
+    run(edit, [&](TComplaintEditorForm* card) {
+        toQuestions(card);
+        readOnly = card->IsReadOnly();
+        deleteOffered = card->acDeleteQuestion->isEnabled();
+        logOffered = card->acRecordActionsList->isEnabled();
+        card->DeleteButton->click();
+    });
+    write(QStringLiteral("DELETE FROM USER_ACCESS_PARAMS WHERE USER_ID=1 AND REG_JOURNAL_ID=:J"), {journal_});
+    EXPECT_TRUE(readOnly);
+    EXPECT_FALSE(deleteOffered);
+    EXPECT_TRUE(logOffered);
+    EXPECT_EQ(committedQuestions(id), 1);
+}
