@@ -564,6 +564,37 @@ TEST_F(ObtainingWays, TasksListOfADocumentKeepsExternalAndOwnTasksApart)
               QString::number(own));
 }
 
+// Read link by link, the list still gives a task once through its first part without the task
+// kinds, each part with them, sorted by the control kind, and counts a child task as linked.
+TEST_F(ObtainingWays, TasksListOfADocumentGivesATaskOnceOrEachOfItsParts)
+{
+    const int main = AddTask(*tr_, journal_, official_, 1);
+    AddPart(*tr_, main, executive_);
+    AddPart(*tr_, main, AddExecutive(*tr_, QStringLiteral("Другий")));
+    const int additional = AddTask(*tr_, journal_, official_, 9);
+    const int child = AddTask(*tr_, journal_, official_, 1);
+    for (const int task : {main, additional})
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (104, :P1, :P2)"),
+               {appeal_.Id.ToInt(), task});
+    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_TASK_ID, CHILD_TASK_ID) VALUES (202, :P1, :P2)"),
+           {main, child});
+    const auto rows = [this](const QString& inputs) {
+        return Scalar(*tr_, QStringLiteral("SELECT LIST(TASK_ID || ':' || COALESCE(TASK_PART_ID, 0) || ':' || IS_LINKED) "
+                                           "FROM (SELECT * FROM COMPL$GETDOCUMENTTASKSLIST(0, :P1, NULL%1) "
+                                           "ORDER BY TASK_ID, TASK_PART_ID)")
+                                .arg(inputs),
+                      {appeal_.Id.ToInt()})
+            .toString();
+    };
+    const int first = Scalar(*tr_, QStringLiteral("SELECT MIN(TASK_PART_ID) FROM TASK_PARTS WHERE TASK_ID = :P1"), {main}).toInt();
+    const int second = Scalar(*tr_, QStringLiteral("SELECT MAX(TASK_PART_ID) FROM TASK_PARTS WHERE TASK_ID = :P1"), {main}).toInt();
+    EXPECT_EQ(rows({}), QStringLiteral("%1:0:1,%2:0:0").arg(main).arg(additional));
+    EXPECT_EQ(rows(QStringLiteral(", 1")), QStringLiteral("%1:0:1").arg(main));
+    EXPECT_EQ(rows(QStringLiteral(", 3, 0")),
+              QStringLiteral("%1:%2:1,%1:%3:1,%4:0:0").arg(main).arg(first).arg(second).arg(additional));
+    EXPECT_EQ(rows(QStringLiteral(", 2, 0")), QStringLiteral("%1:0:0").arg(additional));
+}
+
 TEST_F(ObtainingWays, TheServerRefusesWaysOfAnAppealTheUserMayNotChange)
 {
     const auto actAs = [this](int user, bool full) {
