@@ -543,7 +543,7 @@ void TDBExtForm::RefreshRecords(const Variant& key, QObject* sender, bool rebuil
 {
     if (!ValidateFilters(Filters))
         return;
-    update();
+    PaintPendingUpdates(this);
     QueryData(Filters, key, sender, rebuild);
 }
 

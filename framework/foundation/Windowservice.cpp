@@ -354,6 +354,13 @@ int UnscaleByScreenPPI(int value, int storedPPI)
     return rz::windows::MulDiv(value, storedPPI, ScreenPixelsPerInch());
 }
 
+void PaintPendingUpdates(QWidget* widget)
+{
+    // The widget's own update() would repaint all of it once more after the work is done.
+    if (QWidget* top = widget ? widget->window() : nullptr)
+        QCoreApplication::sendPostedEvents(top, QEvent::UpdateRequest);
+}
+
 QWidget* GetOwnerForm(QObject* component)
 {
     for (QObject* object = component; object; object = object->parent())

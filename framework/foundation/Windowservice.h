@@ -149,6 +149,9 @@ int UnscaleByScreenPPI(int value, int storedPPI);
 
 // The first form among the object and its chain of owners; null when there is none.
 QWidget* GetOwnerForm(QObject* component);
+// Paints now what of the widget's window is waiting to be painted, before a long piece of work
+// holds the event loop up; a window with nothing pending costs nothing.
+void PaintPendingUpdates(QWidget* widget);
 
 namespace rz::windows {
 // Multiplies and divides through 64 bits, rounding half away from zero; -1 for a zero divisor.

@@ -225,6 +225,35 @@ public:
         }
     }
 
+    // The delegate asks for a cell's roles together as it paints it: the window's cell handler
+    // runs once for both colours, and the text is made once.
+    void multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const override
+    {
+        if (!index.isValid() || index.column() >= int(fields_.size())) {
+            for (QModelRoleData& data : roleDataSpan)
+                data.clearData();
+            return;
+        }
+        const TDBExtGridColumn* column = grid_->Columns()[index.column()];
+        bool haveParams = false;
+        TGridCellParams params;
+        for (QModelRoleData& data : roleDataSpan) {
+            const int role = data.role();
+            if (role != Qt::BackgroundRole && role != Qt::ForegroundRole) {
+                data.setData(this->data(index, role));
+                continue;
+            }
+            if (!haveParams) {
+                params.Background = column->Color;
+                if (grid_->OnGetCellParams)
+                    grid_->OnGetCellParams(grid_, const_cast<TDBExtGridColumn*>(column), index.row(), params);
+                haveParams = true;
+            }
+            const QColor& color = role == Qt::BackgroundRole ? params.Background : params.FontColor;
+            data.setData(color.isValid() ? QVariant(color) : QVariant());
+        }
+    }
+
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
@@ -570,10 +599,16 @@ void TDBExtGrid::applyColumnsToView()
 {
     if (!model_)
         return;
+    // Only the sections that differ are touched: each change of a section lays the header out
+    // again, and a window declaring its columns one by one would redo every column each time.
     applying_ = true;
+    QHeaderView* header = horizontalHeader();
     for (int i = 0; i < columns_.Count(); ++i) {
-        setColumnHidden(i, !columns_[i]->Visible());
-        setColumnWidth(i, columns_[i]->Width());
+        const bool hidden = !columns_[i]->Visible();
+        if (header->isSectionHidden(i) != hidden)
+            setColumnHidden(i, hidden);
+        if (hidden || header->sectionSize(i) != columns_[i]->Width())
+            setColumnWidth(i, columns_[i]->Width());
     }
     applying_ = false;
 }

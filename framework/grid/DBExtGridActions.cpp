@@ -86,7 +86,7 @@ void runManager(const TGridManagerRunner& runner, TDBExtGrid* grid, int helpCont
             form->EndAction();
     } while (closedByReset);
     if (form && result == QDialog::Accepted) {
-        form->update();
+        PaintPendingUpdates(form);
         Variant id;
         grid->GetRecordId(id);
         form->RefreshRecords(id, grid, true);

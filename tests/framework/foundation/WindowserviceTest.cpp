@@ -409,4 +409,29 @@ TEST(OwnerForm, FindsTheFormAlongTheOwners)
     EXPECT_EQ(GetOwnerForm(nullptr), nullptr);
 }
 
+// A window's pending paints are done at once, the child that asked for one included; a window
+// with none pending is not painted again.
+TEST(PaintPendingUpdates, PaintsWhatIsPendingAndNothingMore)
+{
+    struct Counted : QWidget {
+        using QWidget::QWidget;
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override { ++paints; }
+    };
+    QWidget window;
+    auto* child = new Counted(&window);
+    child->resize(50, 50);
+    window.resize(100, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    const int before = child->paints;
+    PaintPendingUpdates(child);
+    EXPECT_EQ(child->paints, before);
+    child->update();
+    PaintPendingUpdates(child);
+    EXPECT_EQ(child->paints, before + 1);
+    PaintPendingUpdates(nullptr);
+}
+
 } // namespace

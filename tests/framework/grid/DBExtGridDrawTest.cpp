@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 QIcon solid(const QColor& color)
@@ -134,6 +136,82 @@ TEST(DBExtGridDraw, LookupColumnShowsTheImageOfTheServersText)
     EXPECT_NE(shot.pixelColor(empty.center()), QColor(Qt::red));
     EXPECT_NE(shot.pixelColor(empty.center()), QColor(Qt::blue));
     grid.SetDataSet(nullptr);
+}
+
+// A cell asks the window's handler once for both its colours as it is painted; what the delegate
+// reads in one go is what each role gives alone, and the colours reach the screen.
+TEST(DBExtGridDraw, CellParamsAskedOncePerPaintedCell)
+{
+    testsupport::TempDatabase db({"CREATE TABLE T (ID INTEGER, NAME VARCHAR(10))", "INSERT INTO T VALUES (1, 'a')",
+                                  "INSERT INTO T VALUES (2, 'b')", "INSERT INTO T VALUES (3, 'c')"});
+    TIBTransaction tr(&db.database());
+    TIBQuery query(&db.database(), &tr);
+    TDBExtGrid grid;
+    grid.AddColumn("ID", "№", "T.ID", 40);
+    grid.AddColumn("NAME", "Назва", "T.NAME", 60);
+    int asked = 0;
+    grid.OnGetCellParams = [&asked](TDBExtGrid*, TDBExtGridColumn* column, int row, TGridCellParams& params) {
+        ++asked;
+        if (row == 1)
+            params.FontColor = Qt::red;
+        if (column->FieldName == "NAME")
+            params.Background = Qt::green;
+    };
+    query.SetSQLText("SELECT " + grid.GetQueryFields() + " FROM T ORDER BY T.ID");
+    query.Open();
+    grid.SetDataSet(&query);
+    QAbstractItemModel* model = grid.model();
+    while (model->canFetchMore({}))
+        model->fetchMore({});
+    ASSERT_EQ(model->rowCount(), 3);
+
+    const QModelIndex cell = model->index(1, 1);
+    const int roles[] = {Qt::FontRole, Qt::TextAlignmentRole, Qt::ForegroundRole, Qt::CheckStateRole,
+                         Qt::DecorationRole, Qt::DisplayRole, Qt::BackgroundRole};
+    QModelRoleData together[std::size(roles)] = {QModelRoleData(roles[0]), QModelRoleData(roles[1]),
+                                                 QModelRoleData(roles[2]), QModelRoleData(roles[3]),
+                                                 QModelRoleData(roles[4]), QModelRoleData(roles[5]),
+                                                 QModelRoleData(roles[6])};
+    asked = 0;
+    cell.multiData(together);
+    EXPECT_EQ(asked, 1);
+    for (const QModelRoleData& data : together)
+        EXPECT_EQ(data.data(), model->data(cell, data.role())) << data.role();
+    EXPECT_EQ(together[2].data().value<QColor>(), QColor(Qt::red));
+    EXPECT_EQ(together[6].data().value<QColor>(), QColor(Qt::green));
+    EXPECT_EQ(together[5].data().toString(), "b");
+
+    grid.resize(300, 200);
+    grid.show();
+    QCoreApplication::processEvents();
+    asked = 0;
+    const QImage shot = grid.viewport()->grab().toImage();
+    EXPECT_EQ(asked, 3 * 2);
+    const QRect painted = grid.visualRect(model->index(0, 1));
+    EXPECT_EQ(shot.pixelColor(painted.right() - 2, painted.center().y()), QColor(Qt::green));
+    grid.SetDataSet(nullptr);
+}
+
+// Only the sections that differ are laid out again: a column hidden, widened while hidden and
+// shown again comes back at its new width, and the others keep theirs.
+TEST(DBExtGridDraw, ColumnsShownAgainTakeTheirNewWidths)
+{
+    TDBExtGrid grid;
+    TDBExtGridColumn* a = grid.AddColumn("A", "A", {}, 50);
+    TDBExtGridColumn* b = grid.AddColumn("B", "B", {}, 70);
+    grid.resize(300, 200);
+    grid.show();
+    QCoreApplication::processEvents();
+    const int widthA = grid.columnWidth(0);
+    b->SetVisible(false);
+    EXPECT_TRUE(grid.isColumnHidden(1));
+    b->SetWidth(120);
+    b->SetVisible(true);
+    EXPECT_FALSE(grid.isColumnHidden(1));
+    EXPECT_EQ(grid.columnWidth(1), 120);
+    EXPECT_EQ(grid.columnWidth(0), widthA);
+    a->SetWidth(widthA + 10);
+    EXPECT_EQ(grid.columnWidth(0), widthA + 10);
 }
 
 // The data hint of a cell: the cell's text by default; a column's handler that takes the hint
