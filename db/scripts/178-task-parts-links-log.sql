@@ -2,7 +2,8 @@
 -- action-log window of an executive row or of a link (the task card's lists) shows who added,
 -- changed and removed it. An executive's stage columns are kept by the stage triggers and are
 -- logged as the stage rows themselves; only a change of the executive's own data is logged as
--- an edit of the part.
+-- an edit of the part. A session whose application user is not a registered user (a
+-- maintenance or loading connection) leaves no entry rather than losing its change.
 
 SET TERM ^ ;
 
@@ -19,6 +20,9 @@ BEGIN
       AND NEW.TASK_PART_INFO IS NOT DISTINCT FROM OLD.TASK_PART_INFO
       AND NEW.TASK_PART_PARAMS IS NOT DISTINCT FROM OLD.TASK_PART_PARAMS) THEN
     EXIT;
+  IF (SYS$GETCURRENTUSERID() IS NOT NULL
+      AND NOT EXISTS(SELECT 1 FROM SYS_USERS WHERE USER_ID = SYS$GETCURRENTUSERID())) THEN
+    EXIT;
   EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL, 'TASK_PARTS', IIF(INSERTING, 1, IIF(UPDATING, 2, 4)),
     IIF(DELETING, OLD.TASK_PART_ID, NEW.TASK_PART_ID), NULL);
 END^
@@ -27,6 +31,9 @@ CREATE TRIGGER LINKS_AIUD_LOG FOR LINKS
 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 20
 AS
 BEGIN
+  IF (SYS$GETCURRENTUSERID() IS NOT NULL
+      AND NOT EXISTS(SELECT 1 FROM SYS_USERS WHERE USER_ID = SYS$GETCURRENTUSERID())) THEN
+    EXIT;
   EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL, 'LINKS', IIF(INSERTING, 1, IIF(UPDATING, 2, 4)),
     IIF(DELETING, OLD.LINK_ID, NEW.LINK_ID), NULL);
 END^
