@@ -13,6 +13,8 @@
 #include <QGroupBox>
 #include <QLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kContext = "ParentTasksLinker";
@@ -77,6 +79,16 @@ TParentTasksLinkerForm::TParentTasksLinkerForm(QWidget* owner, TTaskData* task, 
     ListBox->layout()->addWidget(ShowBreakedTasksBox);
     connect(ShowBreakedTasksBox, &QCheckBox::clicked, this,
             [this] { RunUserAction(this, [this] { RefreshRecords(Variant(), this, true); }); });
+
+    // Its position is never kept: it opens centred on the card that opened it.
+    AddStepPart(TFormStep::Created, [this] {
+        const QWidget* owner = OwnerForm() ? OwnerForm()->window() : nullptr;
+        if (!owner || !owner->isVisible())
+            return;
+        QRect frame = frameGeometry();
+        frame.moveCenter(owner->frameGeometry().center());
+        move(std::max(frame.left(), 0), std::max(frame.top(), 0));
+    });
 }
 
 QString TParentTasksLinkerForm::ListCondition() const

@@ -8,6 +8,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "platform/IBError.h"
 #include "platform/IBField.h"
 #include "platform/IBQuery.h"
@@ -105,12 +106,7 @@ TTaskLinkerForm::TTaskLinkerForm(QWidget* owner, TTaskData* task, TIBDatabase* d
             acCommit->trigger();
     });
 
-    // The grid's menu: create links, then the framework's list commands.
-    auto* menu = new QMenu(this);
-    menu->addAction(acCommit);
-    Grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Grid, &QWidget::customContextMenuRequested, this,
-            [this, menu](const QPoint& at) { menu->popup(Grid->viewport()->mapToGlobal(at)); });
+    buildActions();
 
     // A task of an incoming-documents journal shows that journal's picture, as the card does.
     if (const auto* images = GetApplicationSettings().FormSettings.ImageList;
@@ -123,6 +119,47 @@ TTaskLinkerForm::TTaskLinkerForm(QWidget* owner, TTaskData* task, TIBDatabase* d
         Grid->SetDataSet(ListQuery());
         ListQuery()->AfterScroll = [this](TIBQuery*) { showContent(); };
     }
+}
+
+void TTaskLinkerForm::buildActions()
+{
+    acSaveSettings = new TDBFSaveSettings(this);
+    acResetSettings = new TDBFResetSettings(this);
+    acRecordsCount = new TDBFRecordsCount(this);
+    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    acActivateDataGrid = new TDBFActivateDataGrid(this);
+    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
+    acRefreshRecords = new TDBFRefreshRecords(this);
+    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
+    // Available only where the window supports it (the documents linker on a non-empty list).
+    acRecordActionsList = new TDBFRecordActionsList(this);
+    acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
+    rz::pickers::AddWindowActions(this, {acSaveSettings, acResetSettings, acRecordsCount, acActivateDataGrid,
+                                         acRefreshRecords, acRecordActionsList});
+    acSort = new TDBGSortAction(this);
+    acVisible = new TDBGVisibleAction(this);
+    acSortManager = new TDBGSortManagerAction(this);
+    acColManager = new TDBGColManagerAction(this);
+    acColManager->setProperty("HelpContext", 1013);
+    acSortManager->setProperty("HelpContext", 1023);
+    rz::pickers::AddGridActions(this, Grid, {acSort, acVisible, acSortManager, acColManager});
+
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    PopupMenu->addAction(acCommit);
+    PopupMenu->addSeparator();
+    PopupMenu->addAction(acRecordActionsList);
+    PopupMenu->addSeparator();
+    PopupMenu->addAction(acRecordsCount);
+    PopupMenu->addSeparator();
+    PopupMenu->addActions({acSortManager, acColManager});
+    PopupMenu->addSeparator();
+    PopupMenu->addAction(acRefreshRecords);
+    Grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        TDBFCustomAction::UpdateAll();
+        PopupMenu->popup(Grid->viewport()->mapToGlobal(at));
+    });
 }
 
 TTaskLinkerForm::~TTaskLinkerForm()

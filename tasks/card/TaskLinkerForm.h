@@ -14,9 +14,20 @@
 class EIBError;
 class QAction;
 class QGroupBox;
+class QMenu;
 class QPushButton;
 class QSplitter;
 class TDBExtGrid;
+class TDBFActivateDataGrid;
+class TDBFRecordActionsList;
+class TDBFRecordsCount;
+class TDBFRefreshRecords;
+class TDBFResetSettings;
+class TDBFSaveSettings;
+class TDBGColManagerAction;
+class TDBGSortAction;
+class TDBGSortManagerAction;
+class TDBGVisibleAction;
 class TEXIBQuery;
 class TIBQuery;
 class TLazyMemo;
@@ -65,6 +76,19 @@ public:
     QPushButton* CancelButton = nullptr;
     QAction* acCommit = nullptr;
     QAction* acCancel = nullptr;
+    TDBFSaveSettings* acSaveSettings = nullptr;
+    TDBFResetSettings* acResetSettings = nullptr;
+    TDBFRecordsCount* acRecordsCount = nullptr;
+    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
+    TDBFRefreshRecords* acRefreshRecords = nullptr;
+    TDBFRecordActionsList* acRecordActionsList = nullptr;
+    TDBGSortAction* acSort = nullptr;
+    TDBGVisibleAction* acVisible = nullptr;
+    TDBGSortManagerAction* acSortManager = nullptr;
+    TDBGColManagerAction* acColManager = nullptr;
+    // The grid's menu: create links, record state, records count, the sort and column managers,
+    // refresh.
+    QMenu* PopupMenu = nullptr;
 
     TIBQuery* ListQuery() const;
     TTaskData* Task() const { return task_; }
@@ -95,6 +119,7 @@ protected:
     void reportDatabaseError(const EIBError& error);
 
 private:
+    void buildActions();
     void showContent();
     void insertChosen(TIBQuery& insert);
 

@@ -1,7 +1,9 @@
 // The action log: an entry through SYS$INSERTUSERACTIONLOG belongs to the connection's
 // application user and carries the moment it was made; the object is found by its table name in
-// any case, an unknown one is refused; the view names the user; the registers' tables are known.
+// any case, an unknown one is refused; the view names the user; the registers' tables are known;
+// the executives of tasks and the links between records log their changes themselves.
 #include "support/SchemaTestDatabase.h"
+#include "support/TaskTestData.h"
 
 #include "platform/IBError.h"
 
@@ -65,6 +67,55 @@ TEST_F(ActionsLogSchema, AnUnknownObjectIsRefusedAndKnownOnesAreFound)
                                           {QStringLiteral("NO_SUCH_TABLE")});
     ASSERT_EQ(unknown.size(), 2);
     EXPECT_TRUE(unknown[0].isNull());
+}
+
+// The actions of one record of a table, oldest first ("1,2,4"), all by the test's user.
+QString loggedActions(TIBTransaction& tr, const char* table, int record)
+{
+    const QVariantList row = FirstRow(
+        tr,
+        QStringLiteral("SELECT LIST(ACTION_TYPE, ','), COUNT(*), SUM(IIF(USER_ID = 201, 1, 0)) FROM ("
+                       "SELECT L.ACTION_TYPE, L.USER_ID FROM SYS_ACTIONS_LOG_VIEW L "
+                       "JOIN SYS$GETPHISOBJECTID(:OBJECT) O ON O.PHIS_OBJECT_ID = L.PHIS_OBJECT_ID "
+                       "WHERE L.RECORD_ID = :RECORD ORDER BY L.ACTION_LOG_ID)"),
+        {QString::fromLatin1(table), record});
+    EXPECT_EQ(row.value(1).toInt(), row.value(2).toInt()) << table << " entries of another user";
+    return row.value(0).toString();
+}
+
+TEST_F(ActionsLogSchema, ExecutivesAndLinksLogTheirChanges)
+{
+    using namespace tasktest;
+    const int journal = AddJournal(*tr_);
+    const int official = AddOfficial(*tr_, QStringLiteral("Голова"));
+    const int executive = AddExecutive(*tr_, QStringLiteral("Відділ звернень"));
+    const int parent = AddTask(*tr_, journal, official);
+    const int child = AddTask(*tr_, journal, official, 2);
+    const int part = AddPart(*tr_, parent, executive);
+
+    // An edit of the executive's own data is logged; the stage columns the stage rows keep are not.
+    Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET EXECUTE_DATE = TIMESTAMP '2027-05-01 00:00' "
+                                "WHERE TASK_PART_ID = :P"), {part});
+    Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_INFO = TASK_PART_INFO WHERE TASK_PART_ID = :P"), {part});
+    EXPECT_EQ(loggedActions(*tr_, "TASK_PARTS", part), QStringLiteral("1,2"));
+    const int accepted = AddPart(*tr_, parent, AddExecutive(*tr_, QStringLiteral("Відділ освіти")));
+    AddStage(*tr_, parent, accepted, 1, true);
+    AddStage(*tr_, parent, accepted, 3, true);
+    EXPECT_EQ(loggedActions(*tr_, "TASK_PARTS", accepted), QStringLiteral("1"));
+
+    const int link = Scalar(*tr_,
+                            QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_TASK_ID, "
+                                           "PARENT_TASK_PART_ID, CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) "
+                                           "VALUES (202, :J, :P, :PP, :J2, :C) RETURNING LINK_ID"),
+                            {journal, parent, part, journal, child})
+                         .toInt();
+    Scalar(*tr_, QStringLiteral("UPDATE LINKS SET PARENT_TASK_PART_ID = NULL WHERE LINK_ID = :L"), {link});
+    Scalar(*tr_, QStringLiteral("DELETE FROM LINKS WHERE LINK_ID = :L"), {link});
+    EXPECT_EQ(loggedActions(*tr_, "LINKS", link), QStringLiteral("1,2,4"));
+
+    // A removed executive keeps the entries of its life and gets the removal.
+    Scalar(*tr_, QStringLiteral("DELETE FROM TASK_PARTS WHERE TASK_PART_ID = :P"), {part});
+    EXPECT_EQ(loggedActions(*tr_, "TASK_PARTS", part), QStringLiteral("1,2,4"));
 }
 
 }

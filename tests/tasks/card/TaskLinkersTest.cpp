@@ -6,6 +6,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
@@ -25,6 +26,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -43,6 +45,9 @@ protected:
         TaskSchemaTest::SetUp();
         dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
                                             "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        // Tasks, parts and links are written in the action log under the session's user.
+        dbtest::Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+                                            "VALUES (1, 'linkers-tests', 'Перевірка посилань') MATCHING (USER_ID)"));
         other_ = AddOfficial(*tr_, QStringLiteral("Заступник"));
         appeal_ = scalar(QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
                                         "DECLARANT_NAME) VALUES (:J, TIMESTAMP '2026-03-10 14:00', :N, 'Заявник') "
@@ -218,6 +223,68 @@ TEST_F(TaskLinkers, ParentLinkerLeavesCancelledTasksOutUnlessAsked)
     EXPECT_EQ(form->ListQuery()->RecordCount(), 3);
     form->ShowBreakedTasksBox->click();
     EXPECT_EQ(form->ListQuery()->RecordCount(), 2);
+    delete form;
+}
+
+// The grid's menu holds the linkers' commands in their groups; the records count follows the
+// list's own condition, so cancelled candidates are counted only when shown.
+TEST_F(TaskLinkers, LinkersMenuAndRecordsCount)
+{
+    threeCandidates();
+    AddStage(*tr_, candidates_[2], parts_[2], 6, false);
+    const int child = taskOnQuestion(official_, "2026-03-12 09:00");
+    TTaskData task;
+    fill(task, child);
+    auto* form = make<TParentTasksLinkerForm>(task);
+    const QList<QAction*> items = form->PopupMenu->actions();
+    const QList<QAction*> expected{form->acCommit,
+                                   nullptr,
+                                   static_cast<QAction*>(form->acRecordActionsList),
+                                   nullptr,
+                                   static_cast<QAction*>(form->acRecordsCount),
+                                   nullptr,
+                                   static_cast<QAction*>(form->acSortManager),
+                                   static_cast<QAction*>(form->acColManager),
+                                   nullptr,
+                                   static_cast<QAction*>(form->acRefreshRecords)};
+    ASSERT_EQ(items.size(), expected.size());
+    for (int i = 0; i < items.size(); ++i)
+        EXPECT_TRUE(expected[i] ? items[i] == expected[i] : items[i]->isSeparator()) << "item " << i;
+    EXPECT_FALSE(form->SupportedActions.Contains<TDBFRecordActionsList>()) << "no record state for candidate tasks";
+    EXPECT_TRUE(form->SupportedActions.Contains<TDBFRecordsCount>());
+
+    const auto count = [&] {
+        form->acRecordsCount->ResetMessage();
+        form->DoLocalReportAction(TDBActionClass(typeid(TDBFRecordsCount)), form->acRecordsCount);
+        EXPECT_TRUE(form->acRecordsCount->MessageReady());
+        return form->acRecordsCount->MessageText();
+    };
+    EXPECT_EQ(count(), QStringLiteral("Кількість записів: 2"));
+    form->ShowBreakedTasksBox->click();
+    EXPECT_EQ(count(), QStringLiteral("Кількість записів: 3"));
+    form->acRecordsCount->ResetMessage();
+    delete form;
+
+    // The documents linker counts what it offers: the two other questions of the appeal.
+    auto* documents = make<TTaskDocumentsLinkerForm>(task);
+    documents->DoLocalReportAction(TDBActionClass(typeid(TDBFRecordsCount)), documents->acRecordsCount);
+    EXPECT_EQ(documents->acRecordsCount->MessageText(), QStringLiteral("Кількість записів: 2"));
+    documents->acRecordsCount->ResetMessage();
+    delete documents;
+}
+
+TEST_F(TaskLinkers, ParentLinkerOpensCentredOnTheCard)
+{
+    const int child = taskOnQuestion(official_, "2026-03-12 09:00");
+    TTaskData task;
+    fill(task, child);
+    QWidget card;
+    card.setGeometry(700, 350, 900, 700);
+    card.show();
+    ModalAnswerer errors;
+    auto* form = CreateDBExtForm<TParentTasksLinkerForm>(&card, &task, database_.get(), tr_.get());
+    const QPoint offset = form->frameGeometry().center() - card.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
     delete form;
 }
 
