@@ -2155,6 +2155,23 @@ void TComplaintEditorForm::acTaskDocumentsUpdate()
     acTasks->setEnabled(listed && IsWindowRegistered(wcTasksAcc));
 }
 
+// Runs a write of the card under the savepoint already set and releases it; a database error
+// takes the write back to the savepoint and is reported under `context` before false is answered.
+bool TComplaintEditorForm::writeUnderSavepoint(TIBQuery* q, std::int32_t context, const std::function<void()>& write)
+{
+    try {
+        write();
+        mainQuery_->Commit(SavepointName, false);
+        savepointSet_ = false;
+        return true;
+    } catch (const EIBError& e) {
+        q->Close();
+        dropSavepoint();
+        ProcessDatabaseError(LocalDataModule, e, context, this, {}, true);
+        return false;
+    }
+}
+
 void TComplaintEditorForm::dropSavepoint()
 {
     savepointSet_ = false;
@@ -2233,27 +2250,21 @@ void TComplaintEditorForm::acToExecuteExecute()
         else
             param.SetAsDateTime(value);
     };
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1,FIRST_OFFICIAL_ID="
-                                     ":FIRSTOFFICIALID,FIRST_OFFICIAL_DATE=:FIRSTOFFICIALDATE,"
-                                     "FIRST_OFFICIAL_CREATION_DATE=:FIRSTOFFICIALCREATIONDATE,"
-                                     "DESIRED_CONSIDERATION_DATE=:DESIREDCONSIDERATIONDATE WHERE "
-                                     "COMPL_QUESTION_STATE=0")
-                      + MakeInCondition(QStringLiteral(" AND"), QStringLiteral("COMPL_QUESTION_ID"), ids));
-        q->ParamByName(QStringLiteral("FIRSTOFFICIALID")).SetValue(batch.FIRST_OFFICIAL_ID.Key);
-        setDate(q->ParamByName(QStringLiteral("FIRSTOFFICIALDATE")), batch.FIRST_OFFICIAL_DATE);
-        setDate(q->ParamByName(QStringLiteral("FIRSTOFFICIALCREATIONDATE")), batch.FIRST_OFFICIAL_CREATION_DATE);
-        setDate(q->ParamByName(QStringLiteral("DESIREDCONSIDERATIONDATE")), batch.DESIRED_CONSIDERATION_DATE);
-        q->ExecSQL();
-        mainQuery_->Commit(SavepointName, false);
-        savepointSet_ = false;
-    } catch (const EIBError& e) {
-        q->Close();
-        dropSavepoint();
-        ProcessDatabaseError(LocalDataModule, e, kChangeContext, this, {}, true);
+    if (!writeUnderSavepoint(q, kChangeContext, [&] {
+            q->Close();
+            q->SetSQLText(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1,FIRST_OFFICIAL_ID="
+                                         ":FIRSTOFFICIALID,FIRST_OFFICIAL_DATE=:FIRSTOFFICIALDATE,"
+                                         "FIRST_OFFICIAL_CREATION_DATE=:FIRSTOFFICIALCREATIONDATE,"
+                                         "DESIRED_CONSIDERATION_DATE=:DESIREDCONSIDERATIONDATE WHERE "
+                                         "COMPL_QUESTION_STATE=0")
+                          + MakeInCondition(QStringLiteral(" AND"), QStringLiteral("COMPL_QUESTION_ID"), ids));
+            q->ParamByName(QStringLiteral("FIRSTOFFICIALID")).SetValue(batch.FIRST_OFFICIAL_ID.Key);
+            setDate(q->ParamByName(QStringLiteral("FIRSTOFFICIALDATE")), batch.FIRST_OFFICIAL_DATE);
+            setDate(q->ParamByName(QStringLiteral("FIRSTOFFICIALCREATIONDATE")), batch.FIRST_OFFICIAL_CREATION_DATE);
+            setDate(q->ParamByName(QStringLiteral("DESIREDCONSIDERATIONDATE")), batch.DESIRED_CONSIDERATION_DATE);
+            q->ExecSQL();
+        }))
         return;
-    }
     complaint_->Changed = true;
     UpdateRoradozurOtate();
     RefreshRecords(Variant(), nullptr, true);
@@ -2388,35 +2399,29 @@ void TComplaintEditorForm::acGroupQuestionsCloseExecute()
         dropSavepoint();
         return;
     }
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=2,MAIN_CLOSE_DATE="
-                                     ":MAINCLOSEDATE,COMPL_CONTROL_TYPE_ID=:COMPLCONTROLTYPEID,CONSIDERATION_RESULT_ID="
-                                     ":CONSIDERATIONRESULTID,VALIDITY=:VALIDITY,HIGH_ORG_SEND_DATE=:HIGHORGSENDDATE,"
-                                     "DIRECTLY_BY_PERSONAL_RECEPTION=:DIRECTLY WHERE COMPLAINT_ID=:ID AND "
-                                     "COMPL_QUESTION_STATE=1"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(complaint_->Id);
-        if (batch.CLOSE_DATE == 0)
-            q->ParamByName(QStringLiteral("MAINCLOSEDATE")).SetValue(Variant::Null());
-        else
-            q->ParamByName(QStringLiteral("MAINCLOSEDATE")).SetAsDateTime(batch.CLOSE_DATE);
-        q->ParamByName(QStringLiteral("COMPLCONTROLTYPEID")).SetValue(batch.COMPL_CONTROL_TYPE_ID.Key);
-        q->ParamByName(QStringLiteral("CONSIDERATIONRESULTID")).SetValue(batch.CONSIDERATION_RESULT_ID.Key);
-        q->ParamByName(QStringLiteral("VALIDITY")).SetAsInteger(batch.VALIDITY != 0 ? 1 : 0);
-        q->ParamByName(QStringLiteral("DIRECTLY")).SetAsInteger(batch.DIRECTLY_BY_PERSONAL_RECEPTION != 0 ? 1 : 0);
-        if (Trunc(batch.HIGH_ORG_SEND_DATE) == 0)
-            q->ParamByName(QStringLiteral("HIGHORGSENDDATE")).SetValue(Variant::Null());
-        else
-            q->ParamByName(QStringLiteral("HIGHORGSENDDATE")).SetAsDateTime(batch.HIGH_ORG_SEND_DATE);
-        q->ExecSQL();
-        mainQuery_->Commit(SavepointName, false);
-        savepointSet_ = false;
-    } catch (const EIBError& e) {
-        q->Close();
-        dropSavepoint();
-        ProcessDatabaseError(LocalDataModule, e, kChangeContext, this, {}, true);
+    if (!writeUnderSavepoint(q, kChangeContext, [&] {
+            q->Close();
+            q->SetSQLText(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=2,MAIN_CLOSE_DATE="
+                                         ":MAINCLOSEDATE,COMPL_CONTROL_TYPE_ID=:COMPLCONTROLTYPEID,CONSIDERATION_RESULT_ID="
+                                         ":CONSIDERATIONRESULTID,VALIDITY=:VALIDITY,HIGH_ORG_SEND_DATE=:HIGHORGSENDDATE,"
+                                         "DIRECTLY_BY_PERSONAL_RECEPTION=:DIRECTLY WHERE COMPLAINT_ID=:ID AND "
+                                         "COMPL_QUESTION_STATE=1"));
+            q->ParamByName(QStringLiteral("ID")).SetValue(complaint_->Id);
+            if (batch.CLOSE_DATE == 0)
+                q->ParamByName(QStringLiteral("MAINCLOSEDATE")).SetValue(Variant::Null());
+            else
+                q->ParamByName(QStringLiteral("MAINCLOSEDATE")).SetAsDateTime(batch.CLOSE_DATE);
+            q->ParamByName(QStringLiteral("COMPLCONTROLTYPEID")).SetValue(batch.COMPL_CONTROL_TYPE_ID.Key);
+            q->ParamByName(QStringLiteral("CONSIDERATIONRESULTID")).SetValue(batch.CONSIDERATION_RESULT_ID.Key);
+            q->ParamByName(QStringLiteral("VALIDITY")).SetAsInteger(batch.VALIDITY != 0 ? 1 : 0);
+            q->ParamByName(QStringLiteral("DIRECTLY")).SetAsInteger(batch.DIRECTLY_BY_PERSONAL_RECEPTION != 0 ? 1 : 0);
+            if (Trunc(batch.HIGH_ORG_SEND_DATE) == 0)
+                q->ParamByName(QStringLiteral("HIGHORGSENDDATE")).SetValue(Variant::Null());
+            else
+                q->ParamByName(QStringLiteral("HIGHORGSENDDATE")).SetAsDateTime(batch.HIGH_ORG_SEND_DATE);
+            q->ExecSQL();
+        }))
         return;
-    }
     complaint_->Changed = true;
     RefreshRecords(Variant(), nullptr, true);
 }
@@ -2733,16 +2738,10 @@ void TComplaintEditorForm::QuestionRecordAction(TQuestionAction action)
         RefreshRecords(Variant(), nullptr, true);
         return;
     }
-    try {
-        writeQuestion(q, question);
-        mainQuery_->Commit(SavepointName, false);
-        savepointSet_ = false;
-    } catch (const EIBError& e) {
-        q->Close();
-        dropSavepoint();
-        ProcessDatabaseError(LocalDataModule, e, context, this, {}, true);
+    if (!writeUnderSavepoint(q, context, [&] {
+            writeQuestion(q, question);
+        }))
         return;
-    }
     // The question is written in the card's transaction: the appeal has something to commit.
     complaint_->Changed = true;
     UpdateRoradozurOtate();
@@ -2815,19 +2814,13 @@ void TComplaintEditorForm::DeleteQuestion()
     // rights) leaves the card's transaction as it was, and no savepoint believed open.
     if (!SetRoradozurOavepoint())
         return;
-    try {
-        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kDeleteQuestion),
-                                     TFilterConditions::Without, TJoins::All, QString()));
-        q->ParamByName(QStringLiteral("ID")).SetValue(current);
-        q->ExecSQL();
-        mainQuery_->Commit(SavepointName, false);
-        savepointSet_ = false;
-    } catch (const EIBError& e) {
-        q->Close();
-        dropSavepoint();
-        ProcessDatabaseError(LocalDataModule, e, kDeleteContext, this, {}, true);
+    if (!writeUnderSavepoint(q, kDeleteContext, [&] {
+            q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kDeleteQuestion),
+                                         TFilterConditions::Without, TJoins::All, QString()));
+            q->ParamByName(QStringLiteral("ID")).SetValue(current);
+            q->ExecSQL();
+        }))
         return;
-    }
     // The deletion is pending in the card's transaction: OK commits it, Cancel takes it back.
     complaint_->Changed = true;
     UpdateRoradozurOtate();

@@ -252,6 +252,7 @@ private:
     // Undoes what was written since the savepoint; the flag is cleared first, so a failing
     // rollback leaves no savepoint believed open.
     void dropSavepoint();
+    bool writeUnderSavepoint(TIBQuery* q, std::int32_t context, const std::function<void()>& write);
     bool closeOwnMainTasks();
     void loadQuestion(TIBQuery* query, const Variant& key, TComplQuestionData& question);
     void writeQuestion(TIBQuery* query, const TComplQuestionData& question);
