@@ -9,4 +9,5 @@ const ResourceString _strDocOriginalFormatTCH{"Disr", "Т"};
 const ResourceString _strDocOriginalFormatTCHH{"Disr", "Тип оригіналів документів"};
 const ResourceString _strDocOriginalFormatTKeyList{"Disr", "О\nФ"};
 const ResourceString _strDocOriginalFormatCCHH{"Disr", "Код формату зберігання оригіналів документів"};
+const ResourceString _strDocOriginalCaption{"Disr", "%s - оригінали"};
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Resource strings of the document originals that the lookups use: the storage formats.
+// Resource strings of the document originals that the lookups use: the storage formats and
+// the caption of a document's originals list.
 #include "platform/ResourceString.h"
 
 namespace Disr {
@@ -11,4 +12,6 @@ extern const ResourceString _strDocOriginalFormatTCH;
 extern const ResourceString _strDocOriginalFormatTCHH;
 extern const ResourceString _strDocOriginalFormatTKeyList;
 extern const ResourceString _strDocOriginalFormatCCHH;
+// The caption of a document's originals list: the document's title for "%s".
+extern const ResourceString _strDocOriginalCaption;
 }

@@ -61,6 +61,5 @@ RS(_strTasks, "Доручення");
 RS(_strTasksHint, "Доручення по обраному документу");
 RS(_strOriginals, "Оригінали");
 RS(_strOriginalsHint, "Оригінали звернення");
-RS(_strDocOriginalCaption, "%s - оригінали");
 #undef RS
 }

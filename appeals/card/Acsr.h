@@ -54,7 +54,6 @@ extern const ResourceString _strTasks;
 extern const ResourceString _strTasksHint;
 extern const ResourceString _strOriginals;
 extern const ResourceString _strOriginalsHint;
-extern const ResourceString _strDocOriginalCaption;  // "%s - оригінали"
 extern const ResourceString _strConfirmEnteredData;  // a line break, then the question
 extern const ResourceString _strDocTitleTemplate22;   // "%s %s від %s, %s"
 extern const ResourceString _strComplaintModeList;

@@ -16,6 +16,7 @@
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/Disr.h"
 #include "lookups/ListLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "platform/Format.h"
@@ -2533,7 +2534,7 @@ void TComplaintEditorForm::acOriginalsExecute()
                                         {Variant(ComplModeBox->currentText()), Variant(named),
                                          Variant(DateToStr(Trunc(c.COMPLAINT_DATE))),
                                          Variant(c.DECLARANT_NAME + QStringLiteral(", ") + c.ADDRESS)});
-        filter.Caption = Format(Acsr::_strDocOriginalCaption, {Variant(document)});
+        filter.Caption = Format(Disr::_strDocOriginalCaption, {Variant(document)});
         filter.DocumentText = ComplModeBox->currentText();
         filter.ReadOnly = !(rights_ & 0x006u);
         if ((rights_ & 0x002u) && !(rights_ & 0x004u)) {

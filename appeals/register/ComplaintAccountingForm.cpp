@@ -23,7 +23,9 @@
 #include "framework/pickers/MultiDataSelectorForm.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "lookups/CommonListLookUps.h"
+#include "lookups/Disr.h"
 #include "lookups/RegJournalsChoice.h"
+#include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -112,7 +114,6 @@ const ResourceString _strTaskACExecutionOverdue = RS("Виконання по д
 const ResourceString _strComplaintHasOriginals = RS("Присутні оригінали звернення");
 const ResourceString _strComplQuestionExecutionOverdue = RS("Виконання по питанню звернення прострочене");
 const ResourceString _strTaskExecutionOverdue = RS("Виконання по дорученню прострочене");
-const ResourceString _strDocOriginalCaption = RS("%s - оригінали");
 const ResourceString _strTaskDocumentsHaveOriginals = RS("Присутні оригінали документів по дорученню");
 const ResourceString _strTaskExecutiveTypesKeyList = RS("В\r\nС\r\nД");
 const ResourceString _strAddProperty = RS("Додатковий реквізит");
@@ -2763,7 +2764,7 @@ void TComplaintAccountingForm::acOriginalsExecute()
     TIBQuery* appeals = AppealsQuery->Query();
     filter.DocumentKind = 0;
     filter.DocumentId = appeals->FieldByName(QStringLiteral("COMPLAINT_ID")).Value();
-    filter.Caption = QString(_strDocOriginalCaption).replace(QStringLiteral("%s"), title);
+    filter.Caption = Format(Disr::_strDocOriginalCaption, QStringList{title});
     filter.ReadOnly = (rights & (2 | 4)) == 0;
     if ((rights & 2) && !(rights & 4)) {
         // Originals may be changed only from the last hand-over or task on.

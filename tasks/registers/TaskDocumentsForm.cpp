@@ -14,6 +14,8 @@
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/ListWindowParts.h"
+#include "lookups/Disr.h"
+#include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -73,7 +75,6 @@ const ResourceString _strLastManagerStageContent = RS("Резолюція кер
 const ResourceString _strChangeAsManager = RS("Змінити етап - керівник");
 const ResourceString _strChangeAsManagerHint =
     RS("Змінити поточнний етап виконання доручення в якості керівника");
-const ResourceString _strOriginalsCaption = RS("%s - оригінали");
 const ResourceString _strHasOriginalsMark = RS("√");
 const ResourceString _strHasOriginalsStar = RS("*");
 const ResourceString _strTaskExecutiveTypesKeyList = RS("В\nС\nД");
@@ -796,7 +797,7 @@ void TTaskDocumentsForm::acOriginalsExecute()
         text = filter.DocumentKind == 4 ? textOf(q, "DOC_CONTENT")
                                         : (description.IsEmptyOrNull() ? QString() : description.ToString());
     }
-    filter.Caption = QString(_strOriginalsCaption).replace(QStringLiteral("%s"), QStringLiteral("%1")).arg(text);
+    filter.Caption = Format(Disr::_strDocOriginalCaption, QStringList{text});
     ActiveGrid->GetRecordId(filter.DocumentId);
     filter.ReadOnly = true;
     OpenWindowByCode(wcDocOriginalsList, this, true, &filter, LocalDataModule->GetTransaction(), nullptr, false);

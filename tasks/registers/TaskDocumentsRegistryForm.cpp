@@ -16,6 +16,8 @@
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "lookups/Disr.h"
+#include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -69,7 +71,6 @@ const ResourceString _strOriginals = RS("Оригінали");
 const ResourceString _strOriginalsHint = RS("Оригінали документів");
 const ResourceString _strClose = RS("Зачинити");
 const ResourceString _strCloseHint = RS("Зачинити поточне вікно");
-const ResourceString _strOriginalsCaption = RS("%s - оригінали");
 const ResourceString _strDocTitleTemplate22 = RS("%s %s від %s, %s");
 const ResourceString _strRegJournalTypeKeyList = RS("Зв\nВх\nВих\nРоз");
 const ResourceString _strDocStagesKeyList = RS("Ф\nВ\nД\nЗ");
@@ -153,18 +154,6 @@ QString searchCondition(bool& flag, const QString& field, const QString& text)
         return {};
     return AddSearchCondition(GetWhereOrAnd, flag, field, text, TSqlCaseMode::Global, TSqlWildcardMode::Global,
                               TSqlTrimMode::None, TWordSplit::Whole, QString(), QString(), {});
-}
-
-QString fmt(const ResourceString& pattern, const QStringList& values)
-{
-    QString text = pattern;
-    for (const QString& v : values) {
-        const int at = text.indexOf(QStringLiteral("%s"));
-        if (at < 0)
-            break;
-        text.replace(at, 2, v);
-    }
-    return text;
 }
 
 TDBExtGrid* makeGrid(QWidget* parent, const char* name, const char* path, const char* idField, const char* queried)
@@ -899,7 +888,8 @@ void TTaskDocumentsRegistryForm::acOriginalsExecute()
         TaskDocumentsGrid->clearSelection();
         filter.DocumentKind = 4;
         TaskDocumentsGrid->GetRecordId(filter.DocumentId);
-        filter.Caption = fmt(_strOriginalsCaption, {main->FieldByName(QStringLiteral("TASK_DOCUMENT_CONTENT")).AsString()});
+        filter.Caption = Format(Disr::_strDocOriginalCaption,
+                                QStringList{main->FieldByName(QStringLiteral("TASK_DOCUMENT_CONTENT")).AsString()});
     } else {
         TField& kind = linked->FieldByName(QStringLiteral("REG_JOURNAL_TYPE"));
         const int regJournalType = kind.IsNull() ? 0 : kind.AsInteger();
@@ -922,10 +912,11 @@ void TTaskDocumentsRegistryForm::acOriginalsExecute()
                 return f.IsNull() ? QString() : f.AsString();
             };
             TField& date = q->FieldByName(QStringLiteral("DOC_DATE"));
-            filter.Caption = fmt(_strOriginalsCaption,
-                                 {fmt(_strDocTitleTemplate22, {text("DOC_TYPE_NAME"), text("DOC_INDEX"),
-                                                               date.IsNull() ? QString() : DateToStr(date.AsDateTime()),
-                                                               text("DOC_INFO")})});
+            filter.Caption = Format(Disr::_strDocOriginalCaption,
+                                    QStringList{Format(_strDocTitleTemplate22,
+                                                       QStringList{text("DOC_TYPE_NAME"), text("DOC_INDEX"),
+                                                                   date.IsNull() ? QString() : DateToStr(date.AsDateTime()),
+                                                                   text("DOC_INFO")})});
             q->Close();
             if (OwnTransaction && AuxQuery->Transaction()->Active())
                 AuxQuery->Transaction()->Commit();

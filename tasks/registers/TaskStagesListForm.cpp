@@ -13,6 +13,8 @@
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/ListWindowParts.h"
+#include "lookups/Disr.h"
+#include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -62,7 +64,6 @@ const ResourceString _msgImportedStage =
     RS("Обраний етап може бути видалений тільки після відміни імпорту відповідного доручення.");
 const ResourceString _msgStageChanged = RS("Етап доручення було змінено іншим користувачем.");
 const ResourceString _msgNotSupported = RS("Запитувана функція не підтримується у використовуваній системі.");
-const ResourceString _strOriginalsCaption = RS("%s - оригінали");
 const ResourceString _msgResetExport = RS("Ви дійсно бажаєте зняти відмітку про експортування даних етапу доручення?");
 
 struct TColumnText {
@@ -1014,8 +1015,8 @@ void TTaskStagesListForm::acOriginalsExecute()
     TDocOriginalsFilter filter;
     filter.DocumentKind = 4;
     DocumentsGrid->GetRecordId(filter.DocumentId);
-    filter.Caption = QString(_strOriginalsCaption).replace(QStringLiteral("%s"), QStringLiteral("%1"))
-                         .arg(documents->FieldByName(QStringLiteral("TASK_DOCUMENT_CONTENT")).AsString());
+    filter.Caption = Format(Disr::_strDocOriginalCaption,
+                            QStringList{documents->FieldByName(QStringLiteral("TASK_DOCUMENT_CONTENT")).AsString()});
     TField& locked = documents->FieldByName(QStringLiteral("IS_LOCKED"));
     TField& linkType = documents->FieldByName(QStringLiteral("LINK_TYPE"));
     filter.ReadOnly = (!locked.IsNull() && locked.AsInteger() == 1) || linkType.IsNull() || linkType.AsInteger() != 301;

@@ -18,8 +18,10 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/CommonListLookUps.h"
+#include "lookups/Disr.h"
 #include "lookups/RegJournalsChoice.h"
 #include "lookups/Shsr.h"
+#include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -105,7 +107,6 @@ const ResourceString _strDocStagesList = RS("Формування\nВикона�
 const ResourceString _strHighControlKeys = RS("\n√");
 const ResourceString _strDontSelectRegJournal = RS("Не визначено поточний реєстраційний журнал");
 const ResourceString _strOriginals = RS("Оригінали");
-const ResourceString _strOriginalsCaption = RS("%s - оригінали");
 const ResourceString _strDocTitleTemplate = RS("%s %s від %s");
 
 struct TColumnText {
@@ -2048,20 +2049,6 @@ namespace {
 // The linked-documents list codes an incoming document as 3.
 constexpr int kIncomingJournalType = 3;
 
-QString filled(const ResourceString& pattern, const QStringList& values)
-{
-    QString text = pattern;
-    int from = 0;
-    for (const QString& v : values) {
-        const int at = text.indexOf(QStringLiteral("%s"), from);
-        if (at < 0)
-            break;
-        text.replace(at, 2, v);
-        from = at + int(v.size());
-    }
-    return text;
-}
-
 } // namespace
 
 void TTasksAccForm::PrintDocumentInfo()
@@ -2142,8 +2129,9 @@ void TTasksAccForm::acOriginalsExecute()
     filter.DocumentKind =
         VarToIntDef(docs->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).Value(), 0) == kIncomingJournalType ? 1 : 0;
     filter.DocumentId = docs->FieldByName(QStringLiteral("DOC_ID")).Value();
-    filter.Caption = filled(_strOriginalsCaption,
-                            {filled(_strDocTitleTemplate, {text("DOC_TYPE_NAME"), text("DOC_INDEX"),
+    filter.Caption = Format(Disr::_strDocOriginalCaption,
+                            QStringList{Format(_strDocTitleTemplate,
+                                               QStringList{text("DOC_TYPE_NAME"), text("DOC_INDEX"),
                                                            date.IsNull() ? QString() : DateToStr(date.AsDateTime())})});
     filter.ReadOnly = true;
     OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
