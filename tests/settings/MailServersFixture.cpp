@@ -14,12 +14,22 @@ namespace mailtest {
 
 namespace {
 
-int freePort()
+// Ports free at this moment, each a different one. Tests run side by side, so another process
+// may still take one before its server binds it: a server that cannot start is started again on
+// new ports.
+std::vector<int> freePorts(int count)
 {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
+    std::vector<std::unique_ptr<QTcpServer>> probes;
+    std::vector<int> ports;
+    for (int i = 0; i < count; ++i) {
+        probes.push_back(std::make_unique<QTcpServer>());
+        probes.back()->listen(QHostAddress::LocalHost, 0);
+        ports.push_back(probes.back()->serverPort());
+    }
+    return ports;
 }
+
+constexpr int kStartAttempts = 5;
 
 bool waitForPort(int port, int timeoutMs)
 {
@@ -53,42 +63,59 @@ bool MailServers::Start()
         Error = QStringLiteral("openssl: ") + QString::fromLocal8Bit(openssl.readAllStandardError());
         return false;
     }
-    for (const char* name : {"smtp-plain", "smtp-auth", "smtp-starttls", "smtp-tls", "pop3", "pop3s", "imap", "imaps",
-                             "proxy", "proxy-auth"})
-        ports_[QString::fromLatin1(name)] = freePort();
     const QString key = folder_.file("key.pem");
-    for (const char* mode : {"plain", "auth", "starttls", "tls"}) {
-        const QString name = QStringLiteral("smtp-") + QString::fromLatin1(mode);
-        if (!startPython(name, {dataFile("smtp_server.py"), QString::number(Port(name)), QString::fromLatin1(mode),
-                                kUser, kPassword, CertificateFile(), key}))
+    for (const char* mode : {"plain", "auth", "starttls", "tls"})
+        if (!startPython(QStringLiteral("smtp-") + QString::fromLatin1(mode), dataFile("smtp_server.py"),
+                         {QString::fromLatin1(mode), kUser, kPassword, CertificateFile(), key}))
             return false;
-    }
-    if (!startPython("proxy", {dataFile("connect_proxy.py"), QString::number(Port("proxy"))}))
+    if (!startPython("proxy", dataFile("connect_proxy.py"), {}))
         return false;
-    if (!startPython("proxy-auth", {dataFile("connect_proxy.py"), QString::number(Port("proxy-auth")), kProxyUser,
-                                    kProxyPassword}))
+    if (!startPython("proxy-auth", dataFile("connect_proxy.py"), {kProxyUser, kProxyPassword}))
         return false;
     return startDovecot();
 }
 
-bool MailServers::startPython(const QString& name, const QStringList& args)
+bool MailServers::startPython(const QString& name, const QString& script, const QStringList& args)
 {
-    auto process = std::make_unique<QProcess>();
-    process->setProcessChannelMode(QProcess::SeparateChannels);
-    process->start(QStringLiteral("/usr/bin/python3"), args);
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 20000 && !process->readAllStandardOutput().contains("READY"))
-        if (!process->waitForReadyRead(20000 - int(timer.elapsed())) && process->state() != QProcess::Running)
-            break;
-    const bool ready = process->state() == QProcess::Running && waitForPort(Port(name), 5000);
-    if (!ready)
-        Error = name + QStringLiteral(": ") + QString::fromLocal8Bit(process->readAllStandardError());
-    processes_.push_back(std::move(process));
-    return ready;
+    for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+        ports_[name] = freePorts(1).front();
+        auto process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::SeparateChannels);
+        process->start(QStringLiteral("/usr/bin/python3"), QStringList{script, QString::number(Port(name))} + args);
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 20000 && !process->readAllStandardOutput().contains("READY"))
+            if (!process->waitForReadyRead(20000 - int(timer.elapsed())) && process->state() != QProcess::Running)
+                break;
+        const bool ready = process->state() == QProcess::Running && waitForPort(Port(name), 5000);
+        if (!ready)
+            Error = name + QStringLiteral(": ") + QString::fromLocal8Bit(process->readAllStandardError());
+        processes_.push_back(std::move(process));
+        if (ready) {
+            Error.clear();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool MailServers::startDovecot()
+{
+    for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+        const std::vector<int> ports = freePorts(4);
+        ports_[QStringLiteral("pop3")] = ports[0];
+        ports_[QStringLiteral("pop3s")] = ports[1];
+        ports_[QStringLiteral("imap")] = ports[2];
+        ports_[QStringLiteral("imaps")] = ports[3];
+        if (startDovecotOnce()) {
+            Error.clear();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MailServers::startDovecotOnce()
 {
     const QString root = folder_.path() + QStringLiteral("/dovecot");
     QDir().mkpath(root + QStringLiteral("/run"));
@@ -176,11 +203,17 @@ service stats {
     bool ready = process->waitForStarted(5000);
     for (const char* name : {"pop3", "pop3s", "imap", "imaps"})
         ready = ready && waitForPort(Port(name), 10000);
+    // A port taken by another process answers too, while the server that could not bind it ends.
+    ready = ready && !process->waitForFinished(200);
     if (!ready) {
         QFile log(root + QStringLiteral("/log"));
         log.open(QIODevice::ReadOnly);
         Error = QStringLiteral("dovecot: ") + QString::fromLocal8Bit(process->readAllStandardError())
                 + QString::fromLocal8Bit(log.readAll());
+    }
+    if (!ready) {
+        process->kill();
+        process->waitForFinished(2000);
     }
     processes_.push_back(std::move(process));
     return ready;

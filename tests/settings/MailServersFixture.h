@@ -33,8 +33,10 @@ public:
     QString Error;
 
 private:
-    bool startPython(const QString& name, const QStringList& args);
+    // Each starts its server on free ports, again on new ones when it could not start.
+    bool startPython(const QString& name, const QString& script, const QStringList& args);
     bool startDovecot();
+    bool startDovecotOnce();
 
     testsupport::TempFolder folder_;
     std::map<QString, int> ports_;
