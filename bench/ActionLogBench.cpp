@@ -31,7 +31,7 @@ namespace {
 constexpr int kEntries = 1000000;
 constexpr int kRecords = 20000; // fifty entries a record
 constexpr int kRecord = 777;
-constexpr int kRuns = 3;
+const int kRuns = BenchRuns(3);
 const QString kTable = QStringLiteral("DISPOSITIVE_DOCUMENTS");
 
 double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }

@@ -45,7 +45,7 @@ namespace {
 
 // The appeals filled; a first argument gives another number for a quick look.
 int kAppeals = 100000;
-constexpr int kRuns = 3;
+const int kRuns = BenchRuns(3);
 
 // Acts once on each window of the class that comes up modally, checking at every turn of the
 // event loop so that the wait adds nothing measurable; message boxes are recorded and closed.

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kAppeals = 100000;
-constexpr int kRuns = 3;
+const int kRuns = BenchRuns(3);
 
 struct WindowRun {
     double ms = 0;

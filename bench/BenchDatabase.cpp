@@ -50,3 +50,10 @@ void CreateBenchDatabase(TIBDatabase& db, const QString& path, int rows)
                                "I = I + 1; END END")
                     .arg(rows));
 }
+
+int BenchRuns(int defaultRuns)
+{
+    bool ok = false;
+    const int runs = qEnvironmentVariableIntValue("RZ_BENCH_RUNS", &ok);
+    return ok && runs > 0 ? runs : defaultRuns;
+}

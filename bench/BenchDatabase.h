@@ -14,3 +14,6 @@ void ExecuteBenchStatement(TIBDatabase& db, const QString& sql);
 void RecomputeIndexStatistics(TIBDatabase& db);
 // Creates the database at the path and fills BENCH with rows 1 .. rows.
 void CreateBenchDatabase(TIBDatabase& db, const QString& path, int rows);
+// How many timed runs a bench takes the best of: RZ_BENCH_RUNS when set (more runs on a busy
+// machine, or many for a profile of the timed part), else the bench's own number.
+int BenchRuns(int defaultRuns);

@@ -35,7 +35,7 @@ namespace {
 const char* const kSelect = "SELECT ID, I2, BI, D, N, S1, S2, DT, TS, FLAG FROM BENCH ORDER BY ID";
 const char* const kFields[] = {"ID", "I2", "BI", "D", "N", "S1", "S2", "DT", "TS", "FLAG"};
 constexpr int kRows = 100000;
-constexpr int kRuns = 3;
+const int kRuns = BenchRuns(3);
 
 double residentMiB()
 {

@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int kRows = 100000;
-constexpr int kRuns = 3;
+const int kRuns = BenchRuns(3);
 
 void execute(TIBDatabase& db, const QString& sql)
 {

@@ -40,7 +40,7 @@
 namespace {
 
 constexpr int kOfficers = 100000;
-constexpr int kRuns = 3;
+const int kRuns = BenchRuns(3);
 const QString kSearch = QStringLiteral("Категорія 1%7");
 
 double msSince(const QElapsedTimer& t)

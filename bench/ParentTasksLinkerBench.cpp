@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kTasks = 100000;
 constexpr int kQuestions = 1000;
-constexpr int kRuns = 3;
+const int kRuns = BenchRuns(3);
 constexpr int kChild = kTasks + 1;
 
 struct WindowRun {

@@ -138,7 +138,7 @@ int main(int argc, char** argv)
         RecomputeIndexStatistics(db);
         once(db);
         Times best;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < BenchRuns(3); ++i) {
             const Times t = once(db);
             best.check = std::min(best.check, t.check);
             best.insert = std::min(best.insert, t.insert);
@@ -152,7 +152,7 @@ int main(int argc, char** argv)
         openSelector(db); // warms the caches and the statement's compilation
         QList<double> window, made, bare;
         ScreenStatement statement;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < BenchRuns(3); ++i) {
             const SelectorRun r = openSelector(db);
             window << r.ms;
             made << r.made;

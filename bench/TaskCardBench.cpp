@@ -37,7 +37,7 @@
 namespace {
 
 constexpr int kTasks = 100000;
-constexpr int kRuns = 3;
+const int kRuns = BenchRuns(3);
 constexpr int kAppeal = 1;
 constexpr int kQuestion = 1;
 

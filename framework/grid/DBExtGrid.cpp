@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -303,7 +304,12 @@ public:
         const rz::forms::TImageList* images =
             column >= 0 && column < grid_->Columns().Count() ? grid_->Columns()[column]->ImageList : nullptr;
         if (!images) {
-            QStyledItemDelegate::paint(painter, option, index);
+            QStyleOptionViewItem opt(option);
+            initStyleOption(&opt, index);
+            if (!paintSingleLine(painter, opt)) {
+                QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+                style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
+            }
             return;
         }
         // The cell's background, selection and focus without its text, then the image.
@@ -339,6 +345,71 @@ protected:
     }
 
 private:
+    // A cell of plain text on one line, drawn as the style draws it but without its general item
+    // layout, which shapes the text several times to place a check box and an icon the grid's
+    // cells never have: the style's background, the text in the palette's colour, elided in the
+    // style's margins, and the focus frame. False when the cell needs the general layout (a
+    // check box, an icon, word wrap, a line break in the text, an editor open, a style sheet
+    // that may draw items its own way).
+    static bool paintSingleLine(QPainter* painter, const QStyleOptionViewItem& opt)
+    {
+        constexpr auto kFeatures = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
+                                   QStyleOptionViewItem::WrapText;
+        if ((opt.features & kFeatures) || (opt.state & QStyle::State_Editing) ||
+            opt.direction != Qt::LeftToRight)
+            return false;
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        if (std::strcmp(style->metaObject()->className(), "QStyleSheetStyle") == 0)
+            return false;
+        for (const QChar c : opt.text)
+            if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+                return false;
+        painter->save();
+        painter->setClipRect(opt.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+        QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(opt.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        if (!opt.text.isEmpty()) {
+            painter->setPen(opt.palette.color(
+                group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+            painter->setFont(opt.font);
+            const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+            const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+            // Elided only when the text's own width exceeds the cell, and placed as the style
+            // places its one line: the line's whole pixel height aligned in the cell, the text's
+            // advance aligned across it.
+            const QFontMetricsF metrics(opt.font);
+            qreal advance = metrics.horizontalAdvance(opt.text);
+            QString shown = opt.text;
+            if (advance > textRect.width()) {
+                shown = opt.fontMetrics.elidedText(opt.text, opt.textElideMode, textRect.width());
+                advance = metrics.horizontalAdvance(shown);
+            }
+            const int lineHeight = int(std::ceil(metrics.ascent() + metrics.descent()));
+            const QRect line = QStyle::alignedRect(opt.direction, opt.displayAlignment & Qt::AlignVertical_Mask,
+                                                   QSize(textRect.width(), lineHeight), textRect);
+            qreal x = textRect.left();
+            if (opt.displayAlignment & Qt::AlignRight)
+                x += textRect.width() - advance;
+            else if (opt.displayAlignment & Qt::AlignHCenter)
+                x += (textRect.width() - advance) / 2;
+            painter->drawText(QPointF(x, line.top() + metrics.ascent()), shown);
+        }
+        if (opt.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(opt);
+            focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &opt, widget);
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            focus.backgroundColor = opt.palette.color(
+                group, (opt.state & QStyle::State_Selected) ? QPalette::Highlight : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+        painter->restore();
+        return true;
+    }
+
     TDBExtGrid* grid_;
 };
 

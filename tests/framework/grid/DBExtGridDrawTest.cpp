@@ -11,6 +11,8 @@
 #include <QHelpEvent>
 #include <QMenu>
 #include <QToolTip>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -194,6 +196,80 @@ TEST(DBExtGridDraw, CellParamsAskedOncePerPaintedCell)
 
 // Only the sections that differ are laid out again: a column hidden, widened while hidden and
 // shown again comes back at its new width, and the others keep theirs.
+// The grid draws its plain cells itself, without the style's general item layout; a cell must
+// look as the style would draw it: aligned and elided text, a window's colours, the selected
+// row, the focus frame, a cell of several lines and a word-wrapped column.
+TEST(DBExtGridDraw, PlainCellsLookAsTheStyleDrawsThem)
+{
+    // The style's own drawing of the same cells, word wrap as the grid's columns say.
+    class StyleDelegate : public QStyledItemDelegate {
+    public:
+        StyleDelegate(TDBExtGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    protected:
+        void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+        {
+            QStyledItemDelegate::initStyleOption(option, index);
+            if (!grid_->Columns()[index.column()]->WordWrap)
+                option->features &= ~QStyleOptionViewItem::WrapText;
+        }
+
+    private:
+        TDBExtGrid* grid_;
+    };
+
+    testsupport::TempDatabase db(
+        {"CREATE TABLE T (ID INTEGER, NAME VARCHAR(60), AMOUNT NUMERIC(9,2), NOTE VARCHAR(60))",
+         "INSERT INTO T VALUES (1, 'Коваленко Олена Петрівна', 12.5, 'коротко')",
+         "INSERT INTO T VALUES (2, 'Шевченко', 1234567.25, 'два' || ASCII_CHAR(10) || 'рядки')",
+         "INSERT INTO T VALUES (3, 'Дуже довге прізвище, що не вміщується в колонку', NULL, 'слова, що переносяться "
+         "в колонці')",
+         "INSERT INTO T VALUES (4, '', 0, NULL)"});
+    TIBTransaction tr(&db.database());
+    TIBQuery query(&db.database(), &tr);
+    TDBExtGrid grid;
+    grid.AddColumn("ID", "№", "T.ID", 30)->Alignment = taCenter;
+    grid.AddColumn("NAME", "Заявник", "T.NAME", 120);
+    grid.AddColumn("AMOUNT", "Сума", "T.AMOUNT", 80)->Alignment = taRightJustify;
+    grid.AddColumn("NOTE", "Примітка", "T.NOTE", 90)->WordWrap = true;
+    grid.OnGetCellParams = [](TDBExtGrid*, TDBExtGridColumn* column, int row, TGridCellParams& params) {
+        if (row == 2)
+            params.FontColor = Qt::red;
+        if (column->FieldName == "AMOUNT")
+            params.Background = QColor(230, 240, 255);
+    };
+    query.SetSQLText("SELECT " + grid.GetQueryFields() + " FROM T ORDER BY T.ID");
+    query.Open();
+    grid.SetDataSet(&query);
+    grid.resize(420, 220);
+    grid.verticalHeader()->setDefaultSectionSize(36);
+    grid.show();
+    QCoreApplication::processEvents();
+    grid.setFocus();
+    grid.setCurrentIndex(grid.model()->index(1, 1));
+    QFont bold = grid.font();
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    bold.setBold(true);
+    for (const QFont& font : {grid.font(), bold}) {
+        grid.setFont(font);
+        QCoreApplication::processEvents();
+        const QImage own = grid.viewport()->grab().toImage();
+        QAbstractItemDelegate* delegate = grid.itemDelegate();
+        StyleDelegate reference(&grid);
+        grid.setItemDelegate(&reference);
+        const QImage style = grid.viewport()->grab().toImage();
+        grid.setItemDelegate(delegate);
+        ASSERT_EQ(own.size(), style.size());
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column) {
+                const QRect cell = grid.visualRect(grid.model()->index(row, column));
+                EXPECT_EQ(own.copy(cell), style.copy(cell))
+                    << font.toString().toStdString() << ": row " << row << ", column " << column;
+            }
+    }
+    grid.SetDataSet(nullptr);
+}
+
 TEST(DBExtGridDraw, ColumnsShownAgainTakeTheirNewWidths)
 {
     TDBExtGrid grid;
