@@ -63,6 +63,9 @@ double openWindow(TIBDatabase& db, int& screenRows, QString& statement, QList<st
     }
     grid->viewport()->repaint();
     const double ms = msSince(t);
+    // The rows the bare statement reads: what the window fetched for its screen (the screen is
+    // measured again once laid out; early in the loop the grid was not yet its full height).
+    screenRows = std::max(grid->viewport()->height() / rowHeight, window->ListQuery()->Query()->FetchedCount());
     // The open window's own data cycle: "Обновити дані" re-runs the list and paints its first screen.
     refreshMs = 1e300;
     for (int run = 0; run < kRuns; ++run) {
@@ -149,7 +152,7 @@ int main(int argc, char** argv)
             refreshed = std::min(refreshed, refresh);
             bare = std::min(bare, bareScreen(database, statement, params, screen));
         }
-        std::printf("action log: %d entries, record %d, %d rows on a screen (best of %d runs)\n", kEntries, kRecord,
+        std::printf("action log: %d entries, record %d, %d rows fetched for the screen (best of %d runs)\n", kEntries, kRecord,
                     screen, kRuns);
         std::printf("  its list statement run bare          %8.1f ms\n", bare);
         std::printf("  open window refreshed, screen painted %7.1f ms   (%.2f x)\n", refreshed, refreshed / bare);
