@@ -255,3 +255,110 @@ TEST_F(TaskStagesSchema, LockedTaskIsRefused)
 }
 
 }
+
+namespace {
+
+// The journal's option word and the rights of a part as they were read before 182: the word
+// from the journal's parameters for every row of the parts' view, the maps through the global
+// map function one by one and the restriction from the journal's parameters.
+const QString kJournalWordBefore = QStringLiteral(
+    "SELECT COUNT(*), SUM(IIF(V.REG_JOURNAL_BIT_PARAMS IS NOT DISTINCT FROM J.RJ_MAIN_BIT_PARAMS, 1, 0)), "
+    "MAX(V.REG_JOURNAL_BIT_PARAMS) FROM TASK_PARTS_VIEW V "
+    "LEFT JOIN SYS$GETREGJOURNALPARAMS(V.REG_JOURNAL_ID) J ON 1 = 1 WHERE V.TASK_ID = :T");
+
+const QString kRightsBefore = QStringLiteral(
+    "SELECT M.MM, BIN_AND(BIN_SHR(M.MM, 8 * COALESCE(S.S, 0)), 127), BIN_AND(M.TC, M.MM), "
+    "BIN_AND(BIN_SHR(BIN_AND(M.TC, M.MM), 8 * COALESCE(S.S, 0)), 127), "
+    "COALESCE((SELECT COALESCE(RJ_TASK_STAGE_DATE_RESTRICTION, 0) FROM SYS$GETREGJOURNALPARAMS(S.J)), 0), "
+    "M.EM, BIN_AND(BIN_SHR(M.EM, 8 * COALESCE(S.S, 0)), 127), "
+    "COALESCE((SELECT COALESCE(RJ_TASK_STAGE_DATE_RESTRICTION, 0) FROM SYS$GETREGJOURNALPARAMS(S.J)), 0), "
+    "IIF(SYS$CURRENTUSERHASFULLRIGHTS() = 1, 47, COALESCE(COMPL$GETJOURNALRIGHTS(S.J), 0)) "
+    "FROM (SELECT CAST(:J AS INTEGER) AS J, CAST(:S AS INTEGER) AS S FROM RDB$DATABASE) S "
+    "CROSS JOIN (SELECT COMPL$GETGLOBALTASKSTAGESMAP('DEFMANAGERTASKSTAGESMAP', 0x000000E0F0C1E0E0) AS MM, "
+    "COMPL$GETGLOBALTASKSTAGESMAP('DEFEXECUTIVETASKSTAGESMAP', 0x0000008C00008C8E) AS EM, "
+    "COMPL$GETGLOBALTASKSTAGESMAP('DEFMANAGERTERMCHANGESMAP', 0x0000000010010000) AS TC FROM RDB$DATABASE) M");
+
+const QString kRightsNow = QStringLiteral(
+    "SELECT MANAGER_TASK_STAGES_MAP, CX_MANAGER_TASK_STAGES_MAP, MANAGER_TERM_CHANGES_MAP, CX_MANAGER_TERM_CHANGES_MAP, "
+    "MANAGER_TS_DATE_RESTRICTION, EXECUTIVE_TASK_STAGES_MAP, CX_EXECUTIVE_TASK_STAGES_MAP, EXECUTIVE_TS_DATE_RESTRICTION, "
+    "ACCESS_RIGHTS FROM COMPL$GETTASKACCESSRIGHTS(:J, 1, 1, NULL, 1, 0, :S, NULL, 1, NULL, 1)");
+
+}
+
+// The parts' view reads the journal's option word from the journal row: the same word, and the
+// same rows, as through the journal's parameters, for a task with parts and without, in a
+// journal with options, one where the user has parameters of his own, with full rights, without
+// a journal and in a journal that is not there.
+TEST_F(TaskStagesSchema, PartsViewGivesTheJournalParametersWord)
+{
+    const int withOptions = AddJournal(*tr_, 0x40);
+    const int task = AddTask(*tr_, withOptions, official_);
+    AddPart(*tr_, task, executive_);
+    AddPart(*tr_, task, AddExecutive(*tr_, QStringLiteral("Відділ освіти")));
+    const int withoutParts = AddTask(*tr_, withOptions, official_);
+    const int plain = AddTask(*tr_, journal_, official_);
+    AddPart(*tr_, plain, executive_);
+    const int noJournal = AddTask(*tr_, 0, official_);
+    Scalar(*tr_, QStringLiteral("UPDATE TASKS SET REG_JOURNAL_ID = NULL WHERE TASK_ID = :T"), {noJournal});
+    AddPart(*tr_, noJournal, executive_);
+    const int lostJournal = AddTask(*tr_, journal_, official_);
+    Scalar(*tr_, QStringLiteral("UPDATE TASKS SET REG_JOURNAL_ID = -1 WHERE TASK_ID = :T"), {lostJournal});
+    struct Case {
+        int task;
+        int rows;
+        QVariant word;
+    };
+    const auto check = [&](const char* what) {
+        const Case cases[] = {{task, 2, 0x40}, {withoutParts, 1, 0x40}, {plain, 1, 0}, {noJournal, 1, QVariant()},
+                              {lostJournal, 1, QVariant()}};
+        for (const Case& c : cases) {
+            const QVariantList row = FirstRow(*tr_, kJournalWordBefore, {c.task});
+            EXPECT_EQ(row.value(0).toInt(), c.rows) << what << ", task " << c.task;
+            EXPECT_EQ(row.value(1).toInt(), c.rows) << what << ", task " << c.task;
+            const QVariant word = row.value(2);
+            EXPECT_EQ(word.isNull() ? QVariant() : QVariant(word.toInt()), c.word) << what << ", task " << c.task;
+        }
+    };
+    check("no user");
+    // A registered user with parameters of his own in one journal.
+    AddJournal(*tr_, 0x40, (1u << 14) | 1u);
+    Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+                                "VALUES (900001, :J, 1)"),
+           {withOptions});
+    check("a user with parameters");
+    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
+    check("full rights");
+    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', NULL) FROM RDB$DATABASE"));
+}
+
+// The rights of a part read the three global maps in one statement: the same maps, rows,
+// restrictions and rights as through the map function, with the standard maps, with maps of
+// the office (one of them without a value), for every stage and none, in a journal with the
+// user's restriction, one without his parameters, none and one that is not there, with full
+// rights and without.
+TEST_F(TaskStagesSchema, RightsOfAPartAsThroughTheMapFunction)
+{
+    const int restricted = AddJournal(*tr_, 0, (1u << 29) | (1u << 15) | (1u << 14) | 2u);
+    const QVariant journals[] = {QVariant(), journal_, restricted, -1};
+    const auto check = [&](const char* what) {
+        for (const QVariant& j : journals)
+            for (const QVariant& s : {QVariant(), QVariant(0), QVariant(1), QVariant(2), QVariant(3), QVariant(4),
+                                      QVariant(5), QVariant(6)}) {
+                const QVariantList before = FirstRow(*tr_, kRightsBefore, {j, s});
+                ASSERT_EQ(before.size(), 9);
+                EXPECT_EQ(FirstRow(*tr_, kRightsNow, {j, s}), before)
+                    << what << ", journal " << j.toInt() << ", stage " << s.toString().toStdString();
+            }
+    };
+    check("standard maps");
+    SetGlobalMap(*tr_, QStringLiteral("DEFMANAGERTASKSTAGESMAP"), 0x0000007F7F7F7F7Full);
+    SetGlobalMap(*tr_, QStringLiteral("DEFEXECUTIVETASKSTAGESMAP"), 0x0000000000000E0Eull);
+    Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_GLOBAL_PARAMS (GLOBAL_PARAM_NAME, PARAM_BIGINT_VALUE) "
+                                "VALUES ('DEFMANAGERTERMCHANGESMAP', NULL) MATCHING (GLOBAL_PARAM_NAME)"));
+    check("maps of the office");
+    SetGlobalMap(*tr_, QStringLiteral("DEFMANAGERTERMCHANGESMAP"), 0x0000000000010001ull);
+    check("a term map of the office");
+    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
+    check("full rights");
+    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', NULL) FROM RDB$DATABASE"));
+}
