@@ -29,6 +29,15 @@ void execute(TIBDatabase& db, const QString& sql)
     ExecuteBenchStatement(db, sql);
 }
 
+// A run ends with a rollback, which leaves the versions it wrote for the next reader to remove;
+// each timed run starts, as a user's change would, without them: the tables a run writes are
+// read through once, untimed.
+void collectGarbage(TIBDatabase& db)
+{
+    for (const char* table : {"TASKS", "TASK_PARTS", "TASK_STAGES", "LINKS", "SYS_ACTIONS_LOG"})
+        execute(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)));
+}
+
 // Every 100th task's part, as the grid's condition and as the two lists.
 struct Choice {
     QString condition;
@@ -58,6 +67,7 @@ struct Change {
 
 Change prepared(TIBDatabase& db, const Choice& c)
 {
+    collectGarbage(db);
     TIBTransaction tr(&db);
     tr.StartTransaction();
     TLocalDataModule module(&db, &tr, nullptr);
@@ -83,6 +93,7 @@ Change prepared(TIBDatabase& db, const Choice& c)
 
 double bare(TIBDatabase& db, const Choice& c)
 {
+    collectGarbage(db);
     TIBTransaction tr(&db);
     tr.StartTransaction();
     QElapsedTimer timer;
@@ -110,6 +121,7 @@ double bare(TIBDatabase& db, const Choice& c)
 // The preparation's statement of the parts run bare, every row fetched.
 double bareParts(TIBDatabase& db, const QString& sql)
 {
+    collectGarbage(db);
     TIBTransaction tr(&db);
     tr.StartTransaction();
     QElapsedTimer timer;
