@@ -175,6 +175,69 @@ std::int32_t yearOf(TDateTime value)
     return year;
 }
 
+// The beginning of a LIKE pattern up to its first wildcard: every name the pattern matches starts
+// with it. At most 60 characters, which the transaction's context (255 bytes) always holds; a
+// shorter beginning is still one that every match starts with.
+QString patternBeginning(const QString& pattern)
+{
+    qsizetype end = 0;
+    while (end < pattern.size() && end < 60 && pattern[end] != u'%' && pattern[end] != u'_')
+        ++end;
+    if (end > 0 && pattern[end - 1].isHighSurrogate())
+        --end;
+    return pattern.left(end);
+}
+
+// For the time the earlier declarants are searched, the beginning of the typed name is in the
+// card's transaction, where DECLARANT_AUTO_COMPLITE_VIEW finds it and reads only the appeals
+// whose names start so (through the index on the name) instead of every appeal of the journal.
+// The view offers the same rows with or without it; it is taken away again before anything else
+// reads the view in that transaction.
+class DeclarantNameBeginning {
+public:
+    DeclarantNameBeginning(TIBQuery* query, const QString& beginning)
+        : sql_(query->Database(), query->Transaction())
+    {
+        if (beginning.isEmpty())
+            return;
+        if (!query->Transaction()->InTransaction())
+            query->Transaction()->StartTransaction();
+        set(beginning);
+        set_ = true;
+    }
+    ~DeclarantNameBeginning()
+    {
+        // After an error: the statement's own error is the one reported.
+        try {
+            Clear();
+        } catch (...) {
+        }
+    }
+    void Clear()
+    {
+        if (!set_ || !sql_.Transaction()->InTransaction())
+            return;
+        set_ = false;
+        set(QString());
+    }
+
+private:
+    void set(const QString& beginning)
+    {
+        sql_.SetSQLText(QStringLiteral(
+            "SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'DECLARANT_NAME_PREFIX', :PREFIX) FROM RDB$DATABASE"));
+        if (beginning.isEmpty())
+            sql_.ParamByName(QStringLiteral("PREFIX")).Clear();
+        else
+            sql_.ParamByName(QStringLiteral("PREFIX")).SetAsString(beginning);
+        sql_.ExecQuery();
+        sql_.Close();
+    }
+
+    TIBSQL sql_;
+    bool set_ = false;
+};
+
 } // namespace
 
 const QString TComplaintEditorForm::SavepointName = QStringLiteral("RoradozurOtate");
@@ -1483,7 +1546,13 @@ void TComplaintEditorForm::declarantNameKey(QKeyEvent* event, bool& handled)
             "ADMIN_UNIT_NAME,TELEPHONE ORDER BY 13 DESC, 1"));
         q->ParamByName(QStringLiteral("ID")).SetValue(c.RegJournalParams.Id);
         q->ParamByName(QStringLiteral("DECLARANT_NAME")).SetAsString(pattern);
-        q->Open();
+        {
+            // The grouping and the sort read every row of the view before the first one comes,
+            // so the beginning is needed only while the statement opens.
+            DeclarantNameBeginning beginning(q, patternBeginning(pattern));
+            q->Open();
+            beginning.Clear();
+        }
         if (q->IsEmpty()) {
             q->Close();
             handled = ctrl;

@@ -37,6 +37,9 @@ const TColumnText kColumns[] = {
     {"SOCIAL_STATUS_NAME", {"DeclAutoComplite", "Соціальний стан"}, {"DeclAutoComplite", "Соціальний стан заявника"}, 200, false},
 };
 
+// More than the rows the window shows at its usual size.
+constexpr int kFetchPageRows = 32;
+
 } // namespace
 
 TDeclarantAutoCompliteForm::TDeclarantAutoCompliteForm(QWidget* owner, TDataSource* dataSource)
@@ -60,6 +63,9 @@ TDeclarantAutoCompliteForm::TDeclarantAutoCompliteForm(QWidget* owner, TDataSour
     TDBExtGridColumn* sex = FindExtColumn(ListGrid, QStringLiteral("DECLARANT_SEX"));
     sex->KeyList = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
     sex->PickList = _strGenders.toString().split(u'\n');
+    // Every further row of a grouped and sorted search costs the engine a merge step: the list
+    // brings about a screenful at a time, not the grid's usual long page.
+    ListGrid->SetFetchPageSize(kFetchPageRows);
     if (dataSource)
         ListGrid->SetDataSet(dataSource->DataSet());
     boxLayout->addWidget(ListGrid);

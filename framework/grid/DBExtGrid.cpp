@@ -506,6 +506,8 @@ void TDBExtGrid::SetDataSet(TIBQuery* query)
 {
     query_ = query;
     auto source = query ? std::make_unique<TIBQueryModel>(query) : nullptr;
+    if (source && fetchPageSize_ > 0)
+        source->SetPageSize(fetchPageSize_);
     auto* model = new Model(this, source.get());
     QItemSelectionModel* oldSelection = selectionModel();
     setModel(model);
@@ -520,6 +522,13 @@ void TDBExtGrid::SetDataSet(TIBQuery* query)
             allSelected_ = false;
     });
     applyColumnsToView();
+}
+
+void TDBExtGrid::SetFetchPageSize(int rows)
+{
+    fetchPageSize_ = std::max(rows, 0);
+    if (sourceModel_ && fetchPageSize_ > 0)
+        sourceModel_->SetPageSize(fetchPageSize_);
 }
 
 void TDBExtGrid::updateGeometries()

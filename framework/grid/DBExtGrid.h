@@ -86,6 +86,10 @@ public:
 
     // The query the grid shows (not owned); null for none.
     void SetDataSet(TIBQuery* query);
+    // How many rows the grid fetches at a time when its last fetched row comes into view (0: the
+    // model's default page). A short list over a query whose every row is costly to bring (a
+    // sorted result) takes a page of about the rows it shows.
+    void SetFetchPageSize(int rows);
     TIBQuery* DataSet() const { return query_; }
     // The view's current row is the query's current record.
     void SyncCurrentRecord();
@@ -178,6 +182,7 @@ private:
     bool allSelected_ = false;
     bool applying_ = false;
     bool geometriesPending_ = false;
+    int fetchPageSize_ = 0;
     int updateLock_ = 0;
     int designTotal_ = 0; // the declared columns' widths in design pixels
     std::uint8_t saveParts_ = gspColumnsState | gspSortingState;

@@ -228,4 +228,84 @@ TEST_F(AppealCardSchema, DeclarantsOfferedAreThoseOfTheAppealsTheUserMaySee)
     EXPECT_EQ(Scalar(*tr_, offered, {journal_}).toString(), all) << "full rights know no period";
 }
 
+// The card hands the view the beginning of its pattern (up to the first wildcard) for the time
+// its search runs, so that the index on the name is used; the search must offer exactly what it
+// offers without it: names of any case grouped as one, within the rights and the viewing period,
+// and the view without a beginning keeps every appeal, those without a name too.
+TEST_F(AppealCardSchema, DeclarantsOfferedAreTheSameWithTheNameBeginning)
+{
+    const char* const names[] = {"Петренко Павло", "ПЕТРЕНКО ПАВЛО", "петренко павло", "Петренко Павлина",
+                                 "Петрук Павло", "Петров_ич Петро", "Іваненко Петро", "Ґудзь Пет", "ґУДЗЬ пЕТ"};
+    const char* const dates[] = {"2026-01-10 09:00", "2026-03-10 09:00", "2026-05-10 09:00"};
+    int number = 0;
+    for (const char* name : names) {
+        for (const char* date : dates) {
+            ++number;
+            save(QVariant(), number, QString::fromUtf8(name), QString::fromLatin1(date));
+        }
+    }
+    Scalar(*tr_, kSave, {QVariant(), journal_, QStringLiteral("2026-03-11 09:00"), ++number, 0, QVariant()});
+    // The statement of the card, its rows as one text.
+    const QString search = QStringLiteral(
+        "SELECT LIST(DECLARANT_NAME || '/' || REC_COUNT || '/' || COALESCE(ADDRESS, '-'), '|') FROM ("
+        "SELECT DECLARANT_NAME,DECLARANT_SEX,ADDRESS_ID,ADDRESS,DECLARANT_CATEGORY_ID,CATEGORY_SHORT_NAME,"
+        "CATEGORY_FULL_NAME,DECLARANT_SOCIAL_STATUS_ID,SOCIAL_STATUS_NAME,ADMIN_UNIT_ID,ADMIN_UNIT_NAME,TELEPHONE,"
+        "COUNT(*) AS REC_COUNT FROM DECLARANT_AUTO_COMPLITE_VIEW WHERE REG_JOURNAL_ID=:ID AND DECLARANT_NAME LIKE "
+        ":DECLARANT_NAME GROUP BY DECLARANT_NAME,DECLARANT_SEX,ADDRESS_ID,ADDRESS,DECLARANT_CATEGORY_ID,"
+        "CATEGORY_SHORT_NAME,CATEGORY_FULL_NAME,DECLARANT_SOCIAL_STATUS_ID,SOCIAL_STATUS_NAME,ADMIN_UNIT_ID,"
+        "ADMIN_UNIT_NAME,TELEPHONE ORDER BY 13 DESC, 1)");
+    const QString setBeginning = QStringLiteral(
+        "SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'DECLARANT_NAME_PREFIX', :P) FROM RDB$DATABASE");
+    const QString whole = QStringLiteral("SELECT COUNT(*) FROM DECLARANT_AUTO_COMPLITE_VIEW WHERE REG_JOURNAL_ID=:J");
+    const QString seen = QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE REG_JOURNAL_ID=:J AND "
+                                        "BIN_AND(COMPL$GETAPPEALRIGHTS(REG_JOURNAL_ID, COMPLAINT_DATE), 1)=1");
+    // Patterns as the card makes them, with the beginning it hands over.
+    const struct {
+        const char* pattern;
+        const char* beginning;
+    } patterns[] = {{"Пет%П%", "Пет"}, {"пЕТРЕНКО%", "пЕТРЕНКО"}, {"ПЕТРЕНКО%ПАВЛО%", "ПЕТРЕНКО"},
+                    {"Петр_%", "Петр"}, {"Петров_ич%", "Петров"}, {"ґудзь%пет%", "ґудзь"}, {"Іван%", "Іван"},
+                    {"Нема%", "Нема"}};
+    auto compare = [&](const char* who) {
+        for (const auto& p : patterns) {
+            const QString pattern = QString::fromUtf8(p.pattern);
+            Scalar(*tr_, setBeginning, {QVariant()});
+            const QVariant without = Scalar(*tr_, search, {journal_, pattern});
+            Scalar(*tr_, setBeginning, {QString::fromUtf8(p.beginning)});
+            const QVariant with = Scalar(*tr_, search, {journal_, pattern});
+            Scalar(*tr_, setBeginning, {QVariant()});
+            EXPECT_EQ(with, without) << who << ": " << p.pattern;
+        }
+        EXPECT_EQ(Scalar(*tr_, whole, {journal_}), Scalar(*tr_, seen, {journal_}))
+            << who << ": the view without a beginning";
+    };
+    compare("full rights");
+    EXPECT_EQ(Scalar(*tr_, whole, {journal_}).toInt(), number) << "the appeal without a name too";
+    // Which of the spellings stands for the declarant is the engine's choice, as before.
+    EXPECT_EQ(Scalar(*tr_, search, {journal_, QStringLiteral("Пет%П%")}).toString().toUpper(),
+              QStringLiteral("ПЕТРЕНКО ПАВЛО/9/ВУЛ. ЛЕСІ УКРАЇНКИ, 5|ПЕТРЕНКО ПАВЛИНА/3/ВУЛ. ЛЕСІ УКРАЇНКИ, 5|"
+                             "ПЕТРОВ_ИЧ ПЕТРО/3/ВУЛ. ЛЕСІ УКРАЇНКИ, 5|ПЕТРУК ПАВЛО/3/ВУЛ. ЛЕСІ УКРАЇНКИ, 5"))
+        << "three spellings are one declarant";
+    // With a beginning the view keeps only the names that start with it, in any case.
+    Scalar(*tr_, setBeginning, {QStringLiteral("ґУДЗЬ")});
+    EXPECT_EQ(Scalar(*tr_, whole, {journal_}).toInt(), 6);
+    Scalar(*tr_, setBeginning, {QVariant()});
+    actAs(2, false);
+    compare("no rights");
+    EXPECT_EQ(Scalar(*tr_, whole, {journal_}).toInt(), 0);
+    Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (2, "
+                                "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
+    Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS, "
+                                "DOC_VIEW_START_DATE, DOC_VIEW_STOP_DATE) VALUES (2, :J, 1, TIMESTAMP '2026-03-01 00:00', "
+                                "TIMESTAMP '2026-05-10 09:00')"),
+           {journal_});
+    compare("viewing period");
+    EXPECT_EQ(Scalar(*tr_, search, {journal_, QStringLiteral("Пет%П%")}).toString().toUpper(),
+              QStringLiteral("ПЕТРЕНКО ПАВЛО/3/ВУЛ. ЛЕСІ УКРАЇНКИ, 5|ПЕТРЕНКО ПАВЛИНА/1/ВУЛ. ЛЕСІ УКРАЇНКИ, 5|"
+                             "ПЕТРОВ_ИЧ ПЕТРО/1/ВУЛ. ЛЕСІ УКРАЇНКИ, 5|ПЕТРУК ПАВЛО/1/ВУЛ. ЛЕСІ УКРАЇНКИ, 5"))
+        << "only the appeals of March";
+    actAs(2, true);
+    compare("full rights of another user");
+}
+
 } // namespace

@@ -842,6 +842,45 @@ TEST_F(ComplaintCard, EnterInTheNameOffersTheEarlierDeclarantsMostFrequentFirst)
     EXPECT_EQ(unit.ToInt(), unit_);
 }
 
+// The search hands the beginning of the typed name to the view for the time it runs: names of
+// any case are still grouped as one declarant, and afterwards the card's transaction holds no
+// beginning, so the view there shows every appeal again.
+TEST_F(ComplaintCard, TheSearchGroupsNamesOfAnyCaseAndLeavesTheViewWhole)
+{
+    storedAppeal(55, QStringLiteral("ПЕТРЕНКО ПЕТРО"));
+    storedAppeal(56, QStringLiteral("петренко петро"));
+    storedAppeal(57, QStringLiteral("Петренко Петро"));
+    storedAppeal(58, QStringLiteral("Сидоренко Петро"));
+    TSimpleDocEditData data;
+    asNew(data);
+    int rows = -1, count = -1;
+    DialogScript<TDeclarantAutoCompliteForm> chooser([&](TDeclarantAutoCompliteForm* list) {
+        TIBQuery* q = list->ListGrid->DataSet();
+        rows = q ? q->RecordCount() : -1;
+        if (q)
+            count = q->FieldByName(QStringLiteral("REC_COUNT")).AsInteger();
+        list->acCancel->trigger();
+    });
+    QVariant beginning = QStringLiteral("not read");
+    int offered = -1;
+    run(data, [&](TComplaintEditorForm* card) {
+        card->DeclarantNameEdit->setText(QStringLiteral("пЕт П"));
+        card->DeclarantNameEdit->setFocus();
+        QTest::keyClick(card->DeclarantNameEdit, Qt::Key_Return, Qt::ControlModifier);
+        TIBTransaction& tr = *card->LocalDataModule->GetTransaction();
+        beginning = Scalar(tr, QStringLiteral("SELECT RDB$GET_CONTEXT('USER_TRANSACTION', 'DECLARANT_NAME_PREFIX') "
+                                              "FROM RDB$DATABASE"));
+        offered = Scalar(tr, QStringLiteral("SELECT COUNT(*) FROM DECLARANT_AUTO_COMPLITE_VIEW WHERE REG_JOURNAL_ID=:J"),
+                         {journal_})
+                      .toInt();
+    });
+    EXPECT_EQ(chooser.Count, 1);
+    EXPECT_EQ(rows, 1) << "the three spellings are one declarant";
+    EXPECT_EQ(count, 3);
+    EXPECT_TRUE(beginning.isNull()) << beginning.toString().toStdString();
+    EXPECT_EQ(offered, 4) << "the view in the card's transaction is whole after the search";
+}
+
 TEST_F(ComplaintCard, AnotherKindDropsAWayOfReceiptThatDoesNotSuitIt)
 {
     TSimpleDocEditData data;
