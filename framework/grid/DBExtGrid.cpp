@@ -303,22 +303,18 @@ public:
         const int column = index.column();
         const rz::forms::TImageList* images =
             column >= 0 && column < grid_->Columns().Count() ? grid_->Columns()[column]->ImageList : nullptr;
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
         if (!images) {
-            QStyleOptionViewItem opt(option);
-            initStyleOption(&opt, index);
-            if (!paintSingleLine(painter, opt)) {
-                QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+            if (!paintSingleLine(painter, opt, style))
                 style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
-            }
             return;
         }
         // The cell's background, selection and focus without its text, then the image.
-        QStyleOptionViewItem opt(option);
-        initStyleOption(&opt, index);
         opt.text.clear();
         opt.icon = QIcon();
         opt.features &= ~QStyleOptionViewItem::HasDecoration;
-        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
         const QVariant value = index.data(TDBExtGrid::ImageIndexRole);
         const int image = value.isValid() ? value.toInt() : -1;
@@ -351,7 +347,7 @@ private:
     // style's margins, and the focus frame. False when the cell needs the general layout (a
     // check box, an icon, word wrap, a line break in the text, an editor open, a style sheet
     // that may draw items its own way).
-    static bool paintSingleLine(QPainter* painter, const QStyleOptionViewItem& opt)
+    static bool paintSingleLine(QPainter* painter, const QStyleOptionViewItem& opt, QStyle* style)
     {
         constexpr auto kFeatures = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration |
                                    QStyleOptionViewItem::WrapText;
@@ -359,7 +355,6 @@ private:
             opt.direction != Qt::LeftToRight)
             return false;
         const QWidget* widget = opt.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
         if (std::strcmp(style->metaObject()->className(), "QStyleSheetStyle") == 0)
             return false;
         for (const QChar c : opt.text)

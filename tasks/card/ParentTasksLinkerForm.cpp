@@ -32,23 +32,14 @@ const TTaskLinkerParts kParts{
     "ParentTaskContentBox", &_strContentBox, "ParentTaskContentMemo", "TASK_CONTENT", 91, &_strCommitHint,
 };
 
-struct TColumn {
-    const char* field;
-    const char* title;
-    const char* hint;
-    bool fixed;
-    bool shown;
-    int width;
-};
-
-const TColumn kColumns[] = {
-    {"TASK_TYPE", "Т", "Тип доручення", false, true, 19},
-    {"TASK_DATE", "Дата", "Дата та час формування доручення", false, true, 80},
-    {"TASK_OFFICIAL", "Керівник", "Керівник доручення", true, true, 180},
-    {"TASK_EXECUTE_DATE", "ВДВ", "Встановлена дата та час виконання доручення", false, true, 80},
-    {"TASK_STAGE_TYPE", "Етап", "Поточний етап виконання доручення", false, true, 90},
-    {"TASK_STAGE_DATE", "Встановлений", "Дата та час встановлення поточного статусу доручення", false, true, 90},
-    {"TASK_STAGE_OWNER", "Встановив", "Особа, яка встановила поточний статус доручення", false, false, 150},
+const TTaskLinkerColumn kColumns[] = {
+    {"TASK_TYPE", "Т", "Тип доручення", 19, true},
+    {"TASK_DATE", "Дата", "Дата та час формування доручення", 80, true},
+    {"TASK_OFFICIAL", "Керівник", "Керівник доручення", 180, true, false},
+    {"TASK_EXECUTE_DATE", "ВДВ", "Встановлена дата та час виконання доручення", 80, true},
+    {"TASK_STAGE_TYPE", "Етап", "Поточний етап виконання доручення", 90, true},
+    {"TASK_STAGE_DATE", "Встановлений", "Дата та час встановлення поточного статусу доручення", 90, true},
+    {"TASK_STAGE_OWNER", "Встановив", "Особа, яка встановила поточний статус доручення", 150, false},
 };
 
 } // namespace
@@ -59,14 +50,7 @@ TParentTasksLinkerForm::TParentTasksLinkerForm(QWidget* owner, TTaskData* task, 
 {
     Grid->DefaultQueriedFields = QStringLiteral(
         "TASK_ID,TASK_PART_ID,LINK_TYPE,PARENT_REG_JOURNAL_ID,CHILD_REG_JOURNAL_ID,TASK_CONTENT,TASK_STAGE_CONTENT");
-    for (const TColumn& c : kColumns) {
-        TDBExtGridColumn* column = Grid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title), QString(), c.width);
-        column->Title.Hint = QString::fromUtf8(c.hint);
-        column->SetVisible(c.shown);
-        column->SetCanBeHide(!c.fixed);
-        if (QString::fromLatin1(c.field).endsWith(QLatin1String("DATE")))
-            column->DisplayFormat = QStringLiteral("dd.mm.yyyy");
-    }
+    DeclareColumns(kColumns);
     SetKeyTextsColumn(Grid, "TASK_TYPE", 4, Csr::_strTaskTypesKeyList);
     SetTaskStageColumn(Grid);
     // The stage is shown by its full name here.

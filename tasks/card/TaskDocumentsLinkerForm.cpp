@@ -29,31 +29,23 @@ const TTaskLinkerParts kParts{
     "LinkedDocContentBox", &_strContentBox, "LinkedDocContentMemo", "DOC_CONTENT", 91, &_strCommitHint,
 };
 
-struct TColumn {
-    const char* field;
-    const char* title;
-    const char* hint;
-    bool shown;
-    int width;
-};
-
-const TColumn kColumns[] = {
-    {"REG_JOURNAL_TYPE", "Т", "Тип журналу", false, 25},
-    {"DOC_TYPE_NAME", "Тип документа", "Назва типу документа", false, 100},
-    {"DOC_YEAR", "Рік", "Рік реєстрації документа", false, 35},
-    {"DOC_DATE", "Дата", "Дата реєстрації документа", true, 80},
-    {"DOC_ORDINAL_NUM", "Номер", "Порядковий номер документа", false, 50},
-    {"DOC_NUM", "Номер", "Реєстраційний номер документа", false, 60},
-    {"DOC_INDEX", "Індекс", "Реєстраційний індекс документа", true, 80},
-    {"CORRESPONDENT", "Кореспондент", "Кореспондент", true, 200},
-    {"CORR_ADDRESS", "Адреса", "Адреса кореспондента", false, 150},
-    {"CORR_DOC_DATE", "Дата кор.", "Дата документа кореспондента", false, 80},
-    {"CORR_DOC_NUM", "Номер кор.", "Номер документа кореспондента", false, 60},
-    {"DIRECT_TO", "Адресований", "Документ адресований", false, 150},
-    {"DOC_PART_NUM", "Пункт", "Пункт документа", true, 40},
-    {"HIGH_CONTROL", "К", "Ознака контролю", false, 19},
-    {"DOC_STATE", "С", "Поточний етап обробки документа", false, 19},
-    {"ORIGINALS", "О", "Ознака наявності оригіналів документів", false, 19},
+const TTaskLinkerColumn kColumns[] = {
+    {"REG_JOURNAL_TYPE", "Т", "Тип журналу", 25, false},
+    {"DOC_TYPE_NAME", "Тип документа", "Назва типу документа", 100, false},
+    {"DOC_YEAR", "Рік", "Рік реєстрації документа", 35, false},
+    {"DOC_DATE", "Дата", "Дата реєстрації документа", 80, true},
+    {"DOC_ORDINAL_NUM", "Номер", "Порядковий номер документа", 50, false},
+    {"DOC_NUM", "Номер", "Реєстраційний номер документа", 60, false},
+    {"DOC_INDEX", "Індекс", "Реєстраційний індекс документа", 80, true},
+    {"CORRESPONDENT", "Кореспондент", "Кореспондент", 200, true},
+    {"CORR_ADDRESS", "Адреса", "Адреса кореспондента", 150, false},
+    {"CORR_DOC_DATE", "Дата кор.", "Дата документа кореспондента", 80, false},
+    {"CORR_DOC_NUM", "Номер кор.", "Номер документа кореспондента", 60, false},
+    {"DIRECT_TO", "Адресований", "Документ адресований", 150, false},
+    {"DOC_PART_NUM", "Пункт", "Пункт документа", 40, true},
+    {"HIGH_CONTROL", "К", "Ознака контролю", 19, false},
+    {"DOC_STATE", "С", "Поточний етап обробки документа", 19, false},
+    {"ORIGINALS", "О", "Ознака наявності оригіналів документів", 19, false},
 };
 
 } // namespace
@@ -65,13 +57,7 @@ TTaskDocumentsLinkerForm::TTaskDocumentsLinkerForm(QWidget* owner, TTaskData* ta
     Grid->DefaultQueriedFields =
         QStringLiteral("LINK_TYPE,REG_JOURNAL_ID,REG_JOURNAL_TYPE,COMPLAINT_ID,COMPL_QUESTION_ID,INCOMING_DOC_ID,"
                        "DOC_TYPE_NAME,DOC_DATE,DOC_INDEX,HIGH_CONTROL,DOC_CONTENT");
-    for (const TColumn& c : kColumns) {
-        TDBExtGridColumn* column = Grid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title), QString(), c.width);
-        column->Title.Hint = QString::fromUtf8(c.hint);
-        column->SetVisible(c.shown);
-        if (QString::fromLatin1(c.field).endsWith(QLatin1String("DATE")))
-            column->DisplayFormat = QStringLiteral("dd.mm.yyyy");
-    }
+    DeclareColumns(kColumns);
     SetKeyTextsColumn(Grid, "REG_JOURNAL_TYPE", 4, Cesr::_strRegJournalTypeKeyList);
     SetDocumentStateColumn(Grid);
     SetMarkColumn(Grid, "ORIGINALS", Cesr::_strComplaintHasOriginals);

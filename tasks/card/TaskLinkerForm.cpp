@@ -8,6 +8,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "platform/IBError.h"
 #include "platform/IBField.h"
@@ -169,6 +170,19 @@ TTaskLinkerForm::~TTaskLinkerForm()
     if (command_)
         command_->Query()->SetMasterSource(nullptr);
     Grid->SetDataSet(nullptr);
+}
+
+void TTaskLinkerForm::DeclareColumns(std::span<const TTaskLinkerColumn> columns)
+{
+    for (const TTaskLinkerColumn& c : columns) {
+        const QString field = QString::fromLatin1(c.Field);
+        TDBExtGridColumn* column = Grid->AddColumn(field, QString::fromUtf8(c.Title), QString(), c.Width);
+        column->Title.Hint = QString::fromUtf8(c.Hint);
+        column->SetVisible(c.Shown);
+        column->SetCanBeHide(c.CanBeHidden);
+        if (field.endsWith(QLatin1String("DATE")))
+            column->DisplayFormat = QStringLiteral("dd.mm.yyyy");
+    }
 }
 
 TIBQuery* TTaskLinkerForm::ListQuery() const

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <span>
+
 class EIBError;
 class QAction;
 class QGroupBox;
@@ -52,6 +54,17 @@ struct TTaskLinkerParts {
     const char* ContentField;
     int ContentMinHeight;
     const ResourceString* CommitHint;
+};
+
+// A column of a linker's list: its field, title and hint, its width in design pixels, whether it
+// shows at first and whether the user may hide it.
+struct TTaskLinkerColumn {
+    const char* Field;
+    const char* Title;
+    const char* Hint;
+    int Width;
+    bool Shown;
+    bool CanBeHidden = true;
 };
 
 class TTaskLinkerForm : public TDBExtForm {
@@ -115,6 +128,8 @@ protected:
     virtual void SetInsertParams(TIBQuery& insert) = 0;
     // After every query of the list.
     virtual void ListQueried() {}
+    // Declares the list's columns in their order; dates show as days.
+    void DeclareColumns(std::span<const TTaskLinkerColumn> columns);
     void setListControlsEnabled(bool enabled);
     void reportDatabaseError(const EIBError& error);
 
