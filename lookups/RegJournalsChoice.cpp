@@ -1,6 +1,7 @@
 #include "lookups/RegJournalsChoice.h"
 
 #include "framework/forms/DBExtForm.h"
+#include "framework/foundation/Dsqlservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/HardMultiSelector.h"
@@ -14,30 +15,14 @@
 
 namespace rz::lookups {
 
-namespace {
-
-QString integerItems(const QString& list)
-{
-    QStringList ids;
-    for (const QString& item : list.split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qlonglong id = item.trimmed().toLongLong(&ok);
-        if (ok)
-            ids << QString::number(id);
-    }
-    return ids.join(u',');
-}
-
-} // namespace
-
 bool ChooseAdditionalRegJournals(TDBExtForm* owner, TIBDatabase* database, const QString& currentId,
                                  const QString& journalTypes, QString& journals)
 {
     THardMultiSelector selector;
     THardMultiSelectorSettings& s = selector.Settings();
     // Both values reach the statement as integers only.
-    const QString current = integerItems(currentId);
-    const QString types = integerItems(journalTypes);
+    const QString current = IntegerListText(currentId);
+    const QString types = IntegerListText(journalTypes);
     s.AddConditions = QStringLiteral("REG_JOURNAL_ID!=") + (current.isEmpty() ? QStringLiteral("0") : current)
                       + QStringLiteral(" AND REG_JOURNAL_TYPE IN(") + (types.isEmpty() ? QStringLiteral("0") : types)
                       + QStringLiteral(")");
@@ -69,7 +54,7 @@ bool ChooseAdditionalRegJournals(TDBExtForm* owner, TIBDatabase* database, const
     }
     if (result != 1)
         return false;
-    journals = integerItems(selection);
+    journals = IntegerListText(selection);
     if (!current.isEmpty() && !journals.split(u',').contains(current))
         journals += (journals.isEmpty() ? QString() : QStringLiteral(",")) + current;
     return true;

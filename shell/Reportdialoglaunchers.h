@@ -64,6 +64,10 @@ struct TAggregatePreviewArgs {
     TAggregateExportHook ExportHook;
 };
 
+// The analysis preview of one of a data window's grids over the window's own statement, of the
+// kind the grid's tag names; the preview's export request goes to the data export.
+TAggregatePreviewArgs FormGridAggregateArgs(TDBExtForm* form, TDBExtGrid* grid);
+
 extern TCardLauncher<TDBExtForm, const TRegisterCardReportArgs&> ShowRegisterCardReport;
 extern TCardLauncher<TDBExtForm, const TAddControlCardRepArgs&> ShowAddControlCardReport;
 // The answer numbers of one appeal: (owner, the appeal's id, database); shown again for the

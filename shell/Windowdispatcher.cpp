@@ -288,3 +288,24 @@ void ShowDataExportSettings(QWidget* owner, TIBDatabase* database, TIBTransactio
     if (owner)
         owner->setFocus();
 }
+
+TQueryTextBuilder FormQueryTextBuilder(TDBExtForm* form)
+{
+    return [form](const QString& fields, TOrderBy orderBy, TQueryKind kind, TFilterConditions conditions, TJoins joins,
+                  const QString& extra) { return form->BuildQueryText(fields, orderBy, kind, conditions, joins, extra); };
+}
+
+TQueryParamsFiller FormQueryParamsFiller(TDBExtForm* form)
+{
+    return [form](TIBQuery* query, TQueryKind kind, const Variant& value1, const Variant& value2) {
+        form->SetQueryParams(query, kind, value1, value2);
+    };
+}
+
+void ShowFormGridDataExport(TDBExtForm* form, TDBExtGrid* grid)
+{
+    if (!form || !grid || !form->ValidateFilters(form->Filters))
+        return;
+    ShowDataExportSettings(form, form->Database, nullptr, grid, FormQueryTextBuilder(form), 0,
+                           FormQueryParamsFiller(form));
+}

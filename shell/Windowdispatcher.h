@@ -118,6 +118,13 @@ void RegisterDataExportSettingsDialog(TDataExportSettingsDialog dialog);
 void ShowDataExportSettings(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, TDBExtGrid* grid,
                             TQueryTextBuilder buildQueryText, int exportOptions, TQueryParamsFiller setQueryParams);
 
+// A data window's own statement and parameter hooks, bound to it.
+TQueryTextBuilder FormQueryTextBuilder(TDBExtForm* form);
+TQueryParamsFiller FormQueryParamsFiller(TDBExtForm* form);
+// The data export of one of a data window's grids over the window's own statement, once the
+// window's filters are valid.
+void ShowFormGridDataExport(TDBExtForm* form, TDBExtGrid* grid);
+
 // ---- implementation of the templates ----
 
 template <class T> TWindowFactory WindowFactoryS()

@@ -2572,7 +2572,6 @@ void TComplaintEditorForm::acTasksExecute()
     if (filter.Changed) {
         // The tasks were written in the card's transaction: they are the card's to commit.
         complaint_->Changed = true;
-        update();
         RefreshRecords(Variant(), nullptr, true);
     }
 }

@@ -158,19 +158,6 @@ void bindFromRow(TIBQuery* q, TIBQuery* master)
     }
 }
 
-// The integer items of an id list, joined by ","; malformed items are dropped.
-QString integerItems(const QString& list)
-{
-    QStringList ids;
-    for (const QString& item : list.split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qlonglong id = item.trimmed().toLongLong(&ok);
-        if (ok)
-            ids << QString::number(id);
-    }
-    return ids.join(u',');
-}
-
 QAction* checkAction(QWidget* form, const char* name, const QString& caption, int tag, bool checked,
                      QActionGroup* group = nullptr)
 {
@@ -250,17 +237,7 @@ TComplaintAccountingForm::TComplaintAccountingForm(QWidget* owner, TIBDatabase* 
             params.FontColor = Qt::red;
     };
     for (TDBExtGrid* grid : {RoradozuroGrid, QuestionsGrid})
-        grid->OnDataExport = [this](QObject* sender) {
-            auto* grid = qobject_cast<TDBExtGrid*>(sender);
-            if (!grid || !ValidateFilters(Filters))
-                return;
-            ShowDataExportSettings(
-                this, Database, nullptr, grid,
-                [this](const QString& f, TOrderBy o, TQueryKind k, TFilterConditions c, TJoins j, const QString& e) {
-                    return BuildQueryText(f, o, k, c, j, e);
-                },
-                0, [this](TIBQuery* q, TQueryKind k, const Variant& a, const Variant& b) { SetQueryParams(q, k, a, b); });
-        };
+        grid->OnDataExport = [this](QObject* sender) { ShowFormGridDataExport(this, qobject_cast<TDBExtGrid*>(sender)); };
 
     // The analysis of a list once the data analysis is there; its errors are shown over the
     // register, never dropped.
@@ -1373,7 +1350,7 @@ int TComplaintAccountingForm::joinMask(const TDBExtGrid* grid) const
 void TComplaintAccountingForm::syncQueryState() const
 {
     ComplaintsRegisterQuery& q = *query_;
-    q.Journals = integerItems(LastJournals);
+    q.Journals = IntegerListText(LastJournals);
     q.AppealsJoinMask = joinMask(RoradozuroGrid);
     q.QuestionsJoinMask = joinMask(QuestionsGrid);
     q.TasksJoinMask = joinMask(TasksGrid);
@@ -1437,7 +1414,7 @@ void TComplaintAccountingForm::UpdateJournalsCaption()
     }
     QString codes;
     int count = 0;
-    const QString ids = integerItems(LastJournals);
+    const QString ids = IntegerListText(LastJournals);
     if (ids.isEmpty()) {
         LastJournals.clear();
     } else {
@@ -1525,7 +1502,6 @@ void TComplaintAccountingForm::SelectCurrentJournal()
         SetCurrentJournal(result.Key, result.GetValue(0).ToString());
         UpdateJournalsCaption();
         RoradozuroGrid->setFocus();
-        update();
         RefreshRecords(Variant(), nullptr, true);
         return;
     }
@@ -1546,7 +1522,6 @@ void TComplaintAccountingForm::SelectAdditionalJournals()
         return;
     UpdateJournalsCaption();
     RoradozuroGrid->setFocus();
-    update();
     RefreshRecords(Variant(), nullptr, true);
 }
 
@@ -1562,18 +1537,6 @@ void TComplaintAccountingForm::DoOtherAction(TDBActionClass actionClass, TDBFCus
         ShowRegisterCardReport(registerCardReportArgs(actionClass));
 }
 
-TQueryTextBuilder TComplaintAccountingForm::queryTextBuilder()
-{
-    return [this](const QString& f, TOrderBy o, TQueryKind k, TFilterConditions c, TJoins j, const QString& e) {
-        return BuildQueryText(f, o, k, c, j, e);
-    };
-}
-
-TQueryParamsFiller TComplaintAccountingForm::queryParamsFiller()
-{
-    return [this](TIBQuery* q, TQueryKind k, const Variant& a, const Variant& b) { SetQueryParams(q, k, a, b); };
-}
-
 TRegisterCardReportArgs TComplaintAccountingForm::registerCardReportArgs(TDBActionClass actionClass)
 {
     TRegisterCardReportArgs args;
@@ -1582,9 +1545,9 @@ TRegisterCardReportArgs TComplaintAccountingForm::registerCardReportArgs(TDBActi
     args.ActionClass = actionClass;
     args.Grid = RoradozuroGrid;
     args.CurrentJournal = &CurrentJournal;
-    args.BuildQueryText = queryTextBuilder();
+    args.BuildQueryText = FormQueryTextBuilder(this);
     args.Flags = 0;
-    args.SetQueryParams = queryParamsFiller();
+    args.SetQueryParams = FormQueryParamsFiller(this);
     return args;
 }
 
@@ -1606,11 +1569,11 @@ void TComplaintAccountingForm::acMakeAddControlCardsExecute()
         choice.TaskFrom = period.StartTerm;
         choice.TaskTo = period.StopTerm;
         choice.Flags = flags;
-        return Printer().PrintAddControlCards(dialog, chosen, choice, integerItems(ids));
+        return Printer().PrintAddControlCards(dialog, chosen, choice, IntegerListText(ids));
     };
-    args.SetQueryParams = queryParamsFiller();
+    args.SetQueryParams = FormQueryParamsFiller(this);
     args.QueryOption = 0;
-    args.BuildQueryText = queryTextBuilder();
+    args.BuildQueryText = FormQueryTextBuilder(this);
     args.CurrentJournal = &CurrentJournal;
     args.Grid = RoradozuroGrid;
     args.Database = Database;
@@ -1632,23 +1595,7 @@ void TComplaintAccountingForm::GridDataAggregate(TDBExtGrid* grid)
 {
     if (!grid || !ValidateFilters(Filters))
         return;
-    TAggregatePreviewArgs args;
-    args.Owner = this;
-    args.Database = Database;
-    args.Grid = grid;
-    args.BuildQueryText = queryTextBuilder();
-    args.QueryKind = TQueryKind::FromCode(ComponentTag(grid));
-    args.Flags = 1;
-    args.Options = 0;
-    args.SetQueryParams = queryParamsFiller();
-    args.ExportHook = [this](const TDataExportSettingsArgs& request) { AggregateDataExport(request); };
-    ShowAggregatePreview(args);
-}
-
-void TComplaintAccountingForm::AggregateDataExport(const TDataExportSettingsArgs& request)
-{
-    ShowDataExportSettings(request.Owner, Database, nullptr, request.Grid, request.BuildQueryText, request.ExportOptions,
-                           request.SetQueryParams);
+    ShowAggregatePreview(FormGridAggregateArgs(this, grid));
 }
 
 // ---- Data cycle -------------------------------------------------------------------------------
@@ -1698,7 +1645,7 @@ bool TComplaintAccountingForm::runCooperativeTaskCreation(const Variant& appealI
                 "(SELECT ITEM AS REG_JOURNAL_ID FROM SYS$GETINTEGERLISTITEMS(:JOURNALSLIST,',',0) UNION SELECT "
                 "AP.PARENT_REG_JOURNAL_ID FROM ACCESS_PARAMS AP WHERE AP.ACCESS_PARAM_GROUP_TYPE=0X00080001 AND "
                 "AP.REG_JOURNAL_ID=:TARGETJOURNALID)))"));
-            q->ParamByName(QStringLiteral("JOURNALSLIST")).SetValue(Variant(integerItems(LastJournals)));
+            q->ParamByName(QStringLiteral("JOURNALSLIST")).SetValue(Variant(IntegerListText(LastJournals)));
             q->ParamByName(QStringLiteral("TARGETJOURNALID")).SetValue(CurrentJournal.Key);
         } else {
             q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$COOPERATIVETASKCREATION(3,:DOCID)"));
@@ -2233,7 +2180,7 @@ void TComplaintAccountingForm::deleteRecords()
                != IDYES)
         return;
     // The ids come from the rows the grid holds, as integers: never a text of the user's.
-    const QString ids = integerItems(RoradozuroGrid->GetSelectedIds());
+    const QString ids = IntegerListText(RoradozuroGrid->GetSelectedIds());
     if (ids.isEmpty())
         return;
     const QString condition = MakeInCondition(QString(), QStringLiteral("C.COMPLAINT_ID"), ids).trimmed();
@@ -2313,7 +2260,6 @@ void TComplaintAccountingForm::editRecord(TDBActionClass actionClass)
     }
     const int result = ShowComplaintEditor(data, this, Database, nullptr);
     if (result == 1 && data.RefreshMode > 0) {
-        update();
         RoradozuroGrid->setFocus();
         RefreshRecords(data.Id, this, data.RefreshMode == 1);
     } else if (data.RefreshMode < -1) {
@@ -2619,7 +2565,6 @@ void TComplaintAccountingForm::acTasksExecute(QAction* action)
     filter.Document.SetValue(3, a->FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value());
     OpenWindowByCode(wcTasksAcc, this, true, &filter, nullptr, nullptr, false);
     if (filter.Changed) {
-        update();
         RefreshRecords(Variant(), nullptr, true);
     }
 }
@@ -2809,7 +2754,6 @@ void TComplaintAccountingForm::acOriginalsExecute()
         return;
     const bool shown = originals->AsString() == QString(QChar(0x221A));
     if (shown != (filter.OriginalsCount > 0)) {
-        update();
         RefreshRecords(filter.DocumentId, this, false);
     }
 }
@@ -2850,7 +2794,7 @@ void fillCardsParams(TComplaintAccountingForm* form, TCardsSelectorParams& param
                      std::int32_t helpContext)
 {
     InitCardsSelectorParams(params);
-    const QString journals = integerItems(form->LastJournals);
+    const QString journals = IntegerListText(form->LastJournals);
     params.BaseCondition = journals.isEmpty() ? QStringLiteral("C.REG_JOURNAL_ID IS NULL")
                                               : MakeInCondition(QString(), QStringLiteral("C.REG_JOURNAL_ID"), journals);
     params.Grid = form->RoradozuroGrid;
@@ -2924,7 +2868,7 @@ void TComplaintAccountingForm::ChangeRegJournal()
     request.DataModule = LocalDataModule;
     request.WriteQuery = WriteQuery;
     request.CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
-    request.SelectedIds = integerItems(RoradozuroGrid->GetSelectedIds());
+    request.SelectedIds = IntegerListText(RoradozuroGrid->GetSelectedIds());
     request.PickTarget = OnPickTargetJournal;
     request.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
     ::ChangeRegJournal(request);

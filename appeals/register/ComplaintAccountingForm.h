@@ -292,9 +292,8 @@ public:
     void acMakeAddControlCardsExecute();
     // The answer numbers of the current appeal.
     void acAnswerNumberExecute();
-    // The data analysis of a list, and the export its preview asks for.
+    // The data analysis of a list (the export its preview asks for goes to the data export).
     void GridDataAggregate(TDBExtGrid* grid);
-    void AggregateDataExport(const TDataExportSettingsArgs& request);
     // The move of the chosen appeals into another journal.
     void ChangeRegJournal();
     // Where a printout goes before its action runs (a file, no dialog); empty: as the user set it.
@@ -368,8 +367,6 @@ private:
     void updateRecordGroup(bool present);
     void updateTasksCaption();
     void rollbackWrite();
-    TQueryTextBuilder queryTextBuilder();
-    TQueryParamsFiller queryParamsFiller();
     TRegisterCardReportArgs registerCardReportArgs(TDBActionClass actionClass);
     bool isFocused(const QWidget* grid) const;
     void stateBoxClicked(TLazyCheckBox* box);

@@ -267,6 +267,17 @@ QString AddInCondition(TConnectorFunction connector, bool& flag, const QString& 
     return InCondition(connector(flag), field, values, items, negation, groupSize);
 }
 
+QString IntegerListText(const QString& list) {
+    QStringList items;
+    for (const QString& item : list.split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qlonglong value = item.trimmed().toLongLong(&ok);
+        if (ok)
+            items << QString::number(value);
+    }
+    return items.join(u',');
+}
+
 // ---- Words -----------------------------------------------------------------------------------
 
 int SplitWordsQuoted(const QString& text, const QString& delimiter, const QString& rightDelimiter,

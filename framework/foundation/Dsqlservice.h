@@ -120,6 +120,10 @@ QString AddInCondition(TConnectorFunction connector, bool& flag, const QString& 
                        const QString& values, TInNegation negation = TInNegation::In,
                        TInGroupSize groupSize = TInGroupSize());
 
+// The integer items of a comma-separated list of ids, each in plain decimal digits, joined by
+// ","; items that are not integers are dropped. A list built so reaches SQL only as integers.
+QString IntegerListText(const QString& list);
+
 // Dates and times as SQL reads them whatever the user's formats: "2024-03-05" and "08:30:00"
 // (with ".ffff", ten-thousandths of a second, when the fraction is asked for). Callers quote them.
 QString SqlDateText(TDateTime value);

@@ -322,7 +322,7 @@ TTasksAccForm::TTasksAccForm(QWidget* owner, TIBDatabase* database, TIBTransacti
                 QString list;
                 store->ReadStringDef(QStringLiteral("LastJournals"), list, QString());
                 // Only integers reach the statements, whatever the settings hold.
-                JournalsList = TasksRegisterQuery::IntegerList(list);
+                JournalsList = IntegerListText(list);
                 if (CurrentJournal->HasValue() && JournalsList.trimmed().isEmpty())
                     JournalsList = QString::number(CurrentJournal->Key.ToInt64());
             }
@@ -1106,7 +1106,7 @@ void TTasksAccForm::CreateCooperativeTasks()
         q->ParamByName(QStringLiteral("TARGETJOURNALID"))
             .SetValue(Filter->OpenMode == 0 ? CurrentJournal->Key : Filter->JournalParams.Id);
         if (withList)
-            q->ParamByName(QStringLiteral("JOURNALSLIST")).SetAsString(TasksRegisterQuery::IntegerList(JournalsList));
+            q->ParamByName(QStringLiteral("JOURNALSLIST")).SetAsString(IntegerListText(JournalsList));
     }
     try {
         q->Open();
@@ -1353,7 +1353,7 @@ void TTasksAccForm::UpdateJournals()
     if (!ServiceQuery)
         return;
     TIBQuery* q = ServiceQuery->Query();
-    JournalsList = TasksRegisterQuery::IntegerList(JournalsList);
+    JournalsList = IntegerListText(JournalsList);
     if (CurrentJournal->HasValue()) {
         q->Close();
         q->SetSQLText(QStringLiteral("SELECT REG_JOURNAL_NAME FROM REG_JOURNALS_SELECT_VIEW WHERE REG_JOURNAL_ID=:ID AND "
@@ -1511,7 +1511,6 @@ void TTasksAccForm::ChooseAdditionalJournals()
         return;
     }
     TasksGrid->setFocus();
-    update();
     RefreshRecords(Variant(), nullptr, true);
 }
 
@@ -2141,15 +2140,7 @@ void TTasksAccForm::acOriginalsExecute()
 
 void TTasksAccForm::TasksGridDataExport(QObject* sender)
 {
-    auto* grid = qobject_cast<TDBExtGrid*>(sender);
-    if (!grid || !ValidateFilters(Filters))
-        return;
-    ShowDataExportSettings(
-        this, Database, nullptr, grid,
-        [this](const QString& f, TOrderBy o, TQueryKind k, TFilterConditions c, TJoins j, const QString& e) {
-            return BuildQueryText(f, o, k, c, j, e);
-        },
-        0, [this](TIBQuery* q, TQueryKind k, const Variant& a, const Variant& b) { SetQueryParams(q, k, a, b); });
+    ShowFormGridDataExport(this, qobject_cast<TDBExtGrid*>(sender));
 }
 
 void TTasksAccForm::TasksGridDataAggregate(QObject* sender)
@@ -2157,17 +2148,7 @@ void TTasksAccForm::TasksGridDataAggregate(QObject* sender)
     auto* grid = qobject_cast<TDBExtGrid*>(sender);
     if (!grid || !ShowAggregatePreview.IsRegistered() || !ValidateFilters(Filters))
         return;
-    TAggregatePreviewArgs args;
-    args.Owner = this;
-    args.Database = Database;
-    args.Grid = grid;
-    args.BuildQueryText = [this](const QString& f, TOrderBy o, TQueryKind k, TFilterConditions c, TJoins j,
-                                 const QString& e) { return BuildQueryText(f, o, k, c, j, e); };
-    args.QueryKind = TQueryKind::FromCode(grid->property("Tag").toInt());
-    args.SetQueryParams = [this](TIBQuery* q, TQueryKind k, const Variant& a, const Variant& b) {
-        SetQueryParams(q, k, a, b);
-    };
-    args.ExportHook = [this](const TDataExportSettingsArgs& request) { AnalysisExportRequest(request); };
+    const TAggregatePreviewArgs args = FormGridAggregateArgs(this, grid);
     // The analysis' errors reach the user; the register stays as it was.
     try {
         ShowAggregatePreview(args);
@@ -2176,10 +2157,4 @@ void TTasksAccForm::TasksGridDataAggregate(QObject* sender)
     } catch (const std::exception& error) {
         ShowMessageBox(this, QString::fromUtf8(error.what()), MB_OK | MB_ICONERROR);
     }
-}
-
-void TTasksAccForm::AnalysisExportRequest(const TDataExportSettingsArgs& args)
-{
-    ShowDataExportSettings(args.Owner ? args.Owner : this, Database, nullptr, args.Grid, args.BuildQueryText,
-                           args.ExportOptions, args.SetQueryParams);
 }

@@ -219,10 +219,9 @@ public:
     // The originals of the current linked document, for reading.
     void acOriginalsExecute();
     // Export and analysis of the task list's rows through the register's statements; the
-    // analysis asks back for the export of its own grid.
+    // analysis asks back for the export of its own grid, which goes to the data export.
     void TasksGridDataExport(QObject* sender);
     void TasksGridDataAggregate(QObject* sender);
-    void AnalysisExportRequest(const TDataExportSettingsArgs& args);
 
     // The detail panels (each shows or hides its part and the area around it).
     void SetTaskContentVisible(bool show);

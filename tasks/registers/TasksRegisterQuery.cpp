@@ -43,24 +43,13 @@ const QString kLinkSelect = QStringLiteral(
 
 } // namespace
 
-QString TasksRegisterQuery::IntegerList(const QString& list)
-{
-    QStringList items;
-    for (const QString& item : list.split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qlonglong value = item.trimmed().toLongLong(&ok);
-        if (ok)
-            items << QString::number(value);
-    }
-    return items.join(u',');
-}
 
 QString TasksRegisterQuery::ReplaceCurrentJournal(const QString& list, const QString& currentId,
                                                  const QString& chosenId)
 {
-    QStringList items = IntegerList(list).split(u',', Qt::SkipEmptyParts);
+    QStringList items = IntegerListText(list).split(u',', Qt::SkipEmptyParts);
     if (items.isEmpty())
-        return IntegerList(chosenId);
+        return IntegerListText(chosenId);
     if (!currentId.isEmpty() && !items.contains(chosenId)) {
         const int at = items.indexOf(currentId);
         if (at >= 0)
@@ -158,7 +147,7 @@ void TasksRegisterQuery::appendOptionalJoins(QString& sql, bool accomplices, boo
 
 void TasksRegisterQuery::appendJournals(QString& sql, bool& where) const
 {
-    const QString journals = IntegerList(JournalsList);
+    const QString journals = IntegerListText(JournalsList);
     if (journals.isEmpty()) {
         sql += GetWhereOrAnd(where) + QStringLiteral("P.REG_JOURNAL_ID IS NULL");
         return;

@@ -57,8 +57,6 @@ public:
     // The task-list statement's parameters from the filter: each one the statement has is set.
     void SetQueryParams(const std::function<TParam*(const QString&)>& findParam) const;
 
-    // Only the integer items of a comma-separated list, joined by ",".
-    static QString IntegerList(const QString& list);
     // The journal list after the user made another journal current: the current journal's id
     // gives its place to the chosen one, unless the list holds the chosen one already (then it
     // stays as it is); an empty list becomes the chosen id.

@@ -231,6 +231,24 @@ TEST_F(Dsqlservice, InValuesMustBeLiterals) {
     }
 }
 
+// An id list from outside reaches SQL only as the integers it holds.
+TEST_F(Dsqlservice, IntegerListText) {
+    const struct {
+        const char* list;
+        const char* text;
+    } cases[] = {
+        {"", ""},
+        {"7", "7"},
+        {" 1, 2 ,3", "1,2,3"},
+        {"1,,2,", "1,2"},
+        {"1) OR (1=1,5", "5"},
+        {"NULL,-4,0x10,+8", "-4,8"},
+        {"007", "7"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IntegerListText(QString::fromUtf8(c.list)), QString::fromUtf8(c.text)) << c.list;
+}
+
 TEST_F(Dsqlservice, SplitWords) {
     struct Case {
         const char* text;
