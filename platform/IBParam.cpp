@@ -45,6 +45,14 @@ void TParam::SetAsDateTime(TDateTime value)
     float_ = value;
 }
 
+void TParam::SetAsDateTimeOrNull(TDateTime value)
+{
+    if (value == 0)
+        Clear();
+    else
+        SetAsDateTime(value);
+}
+
 void TParam::SetAsString(const QString& value)
 {
     set(Kind::String);

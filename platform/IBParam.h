@@ -34,6 +34,8 @@ public:
     void SetAsDate(TDateTime value);
     void SetAsTime(TDateTime value);
     void SetAsDateTime(TDateTime value);
+    // The date and time, or NULL for the zero date by which the records keep "no date".
+    void SetAsDateTimeOrNull(TDateTime value);
     void SetAsString(const QString& value);
     void SetAsBoolean(bool value);
     // Bytes as they are, for binary columns and blobs.

@@ -2314,12 +2314,6 @@ void TComplaintEditorForm::acToExecuteExecute()
     // The list may have changed under the editor: nothing chosen, nothing written.
     if (ids.trimmed().isEmpty())
         return;
-    const auto setDate = [](TParam& param, TDateTime value) {
-        if (value == 0)
-            param.SetValue(Variant::Null());
-        else
-            param.SetAsDateTime(value);
-    };
     if (!writeUnderSavepoint(q, kChangeContext, [&] {
             q->Close();
             q->SetSQLText(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1,FIRST_OFFICIAL_ID="
@@ -2329,9 +2323,9 @@ void TComplaintEditorForm::acToExecuteExecute()
                                          "COMPL_QUESTION_STATE=0")
                           + MakeInCondition(QStringLiteral(" AND"), QStringLiteral("COMPL_QUESTION_ID"), ids));
             q->ParamByName(QStringLiteral("FIRSTOFFICIALID")).SetValue(batch.FIRST_OFFICIAL_ID.Key);
-            setDate(q->ParamByName(QStringLiteral("FIRSTOFFICIALDATE")), batch.FIRST_OFFICIAL_DATE);
-            setDate(q->ParamByName(QStringLiteral("FIRSTOFFICIALCREATIONDATE")), batch.FIRST_OFFICIAL_CREATION_DATE);
-            setDate(q->ParamByName(QStringLiteral("DESIREDCONSIDERATIONDATE")), batch.DESIRED_CONSIDERATION_DATE);
+            q->ParamByName(QStringLiteral("FIRSTOFFICIALDATE")).SetAsDateTimeOrNull(batch.FIRST_OFFICIAL_DATE);
+            q->ParamByName(QStringLiteral("FIRSTOFFICIALCREATIONDATE")).SetAsDateTimeOrNull(batch.FIRST_OFFICIAL_CREATION_DATE);
+            q->ParamByName(QStringLiteral("DESIREDCONSIDERATIONDATE")).SetAsDateTimeOrNull(batch.DESIRED_CONSIDERATION_DATE);
             q->ExecSQL();
         }))
         return;
@@ -2477,10 +2471,7 @@ void TComplaintEditorForm::acGroupQuestionsCloseExecute()
                                          "DIRECTLY_BY_PERSONAL_RECEPTION=:DIRECTLY WHERE COMPLAINT_ID=:ID AND "
                                          "COMPL_QUESTION_STATE=1"));
             q->ParamByName(QStringLiteral("ID")).SetValue(complaint_->Id);
-            if (batch.CLOSE_DATE == 0)
-                q->ParamByName(QStringLiteral("MAINCLOSEDATE")).SetValue(Variant::Null());
-            else
-                q->ParamByName(QStringLiteral("MAINCLOSEDATE")).SetAsDateTime(batch.CLOSE_DATE);
+            q->ParamByName(QStringLiteral("MAINCLOSEDATE")).SetAsDateTimeOrNull(batch.CLOSE_DATE);
             q->ParamByName(QStringLiteral("COMPLCONTROLTYPEID")).SetValue(batch.COMPL_CONTROL_TYPE_ID.Key);
             q->ParamByName(QStringLiteral("CONSIDERATIONRESULTID")).SetValue(batch.CONSIDERATION_RESULT_ID.Key);
             q->ParamByName(QStringLiteral("VALIDITY")).SetAsInteger(batch.VALIDITY != 0 ? 1 : 0);
@@ -2708,10 +2699,7 @@ void TComplaintEditorForm::writeQuestion(TIBQuery* q, const TComplQuestionData& 
                                  TFilterConditions::Without, TJoins::All, QString()));
     const auto set = [q](const char* name, const Variant& value) { q->ParamByName(QLatin1String(name)).SetValue(value); };
     const auto setDate = [q](const char* name, TDateTime value) {
-        if (value == 0)
-            q->ParamByName(QLatin1String(name)).SetValue(Variant::Null());
-        else
-            q->ParamByName(QLatin1String(name)).SetAsDateTime(value);
+        q->ParamByName(QLatin1String(name)).SetAsDateTimeOrNull(value);
     };
     const auto textOrNull = [](const QString& text) { return text.isEmpty() ? Variant::Null() : Variant(text); };
     const int phase = question.COMPL_QUESTION_FILLING_PHASE;

@@ -2513,11 +2513,7 @@ void TComplaintAccountingForm::acToExecuteExecute()
     }
     try {
         const auto setDate = [q](const char* name, TDateTime d) {
-            TParam& p = q->ParamByName(QString::fromLatin1(name));
-            if (d == 0)
-                p.SetValue(Variant::Null());
-            else
-                p.SetAsDateTime(d);
+            q->ParamByName(QString::fromLatin1(name)).SetAsDateTimeOrNull(d);
         };
         q->SetSQLText(QStringLiteral(
             "UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1,FIRST_OFFICIAL_ID=:FIRSTOFFICIALID,"

@@ -23,12 +23,8 @@ void setText(TIBQuery& query, const char* name, const QString& text)
 
 void setDate(TIBQuery& query, const char* name, TDateTime date)
 {
-    if (TParam* param = query.FindParam(QLatin1String(name))) {
-        if (date == 0)
-            param->Clear();
-        else
-            param->SetAsDateTime(date);
-    }
+    if (TParam* param = query.FindParam(QLatin1String(name)))
+        param->SetAsDateTimeOrNull(date);
 }
 
 void setValue(TIBQuery& query, const char* name, const Variant& value)

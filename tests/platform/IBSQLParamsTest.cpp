@@ -1,4 +1,5 @@
 // Named parameters: which ":NAME" in a statement text are parameters, and what the engine gets.
+#include "platform/IBParam.h"
 #include "platform/IBSQLParams.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,19 @@ TEST(ParseSQLParams, ParamCheckOffLeavesTheText)
     const ibx::ParsedSQL parsed = ibx::ParseSQLParams(QStringLiteral("SELECT :A FROM T"), false);
     EXPECT_EQ(parsed.text, QByteArray("SELECT :A FROM T"));
     EXPECT_TRUE(parsed.names.isEmpty());
+}
+
+// The records keep "no date" as the zero date: it goes to the engine as NULL, a real date as it is.
+TEST(ParamValues, ZeroDateTimeIsNull)
+{
+    TParam param(QStringLiteral("D"));
+    param.SetAsDateTime(46000.5);
+    param.SetAsDateTimeOrNull(0);
+    EXPECT_TRUE(param.IsNull());
+    EXPECT_TRUE(param.Bound());
+    param.SetAsDateTimeOrNull(46000.5);
+    EXPECT_EQ(param.ValueKind(), TParam::Kind::DateTime);
+    EXPECT_EQ(param.FloatValue(), 46000.5);
 }
 
 }
