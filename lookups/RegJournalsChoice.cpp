@@ -23,9 +23,11 @@ bool ChooseAdditionalRegJournals(TDBExtForm* owner, TIBDatabase* database, const
     // Both values reach the statement as integers only.
     const QString current = IntegerListText(currentId);
     const QString types = IntegerListText(journalTypes);
-    s.AddConditions = QStringLiteral("REG_JOURNAL_ID!=") + (current.isEmpty() ? QStringLiteral("0") : current)
-                      + QStringLiteral(" AND REG_JOURNAL_TYPE IN(") + (types.isEmpty() ? QStringLiteral("0") : types)
-                      + QStringLiteral(")");
+    // As each register's statement has it: one journal type compared, several listed.
+    const QString excluded = QStringLiteral("REG_JOURNAL_ID!=") + (current.isEmpty() ? QStringLiteral("0") : current);
+    s.AddConditions = types.contains(u',') ? excluded + QStringLiteral(" AND REG_JOURNAL_TYPE IN(") + types + u')'
+                                           : QStringLiteral("REG_JOURNAL_TYPE=") + (types.isEmpty() ? QStringLiteral("0") : types)
+                                                 + QStringLiteral(" AND ") + excluded;
     s.StateBoxCaption = Cllsr::_strRegJournalsCB;
     s.DisplayedFieldsCount = 3;
     s.IdFieldName = QStringLiteral("REG_JOURNAL_ID");

@@ -2563,6 +2563,7 @@ void TComplaintEditorForm::acTasksExecute()
     if (filter.Changed) {
         // The tasks were written in the card's transaction: they are the card's to commit.
         complaint_->Changed = true;
+        update();
         RefreshRecords(Variant(), nullptr, true);
     }
 }
@@ -2959,11 +2960,7 @@ bool TComplaintEditorForm::fetchAddressRows(int count)
     if (!addressQuery_)
         return false;
     TIBSQL& query = *addressQuery_;
-    for (int i = 0; i < count; ++i) {
-        if (query.Eof()) {
-            closeAddressQuery();
-            return false;
-        }
+    for (int i = 0; i < count && !query.Eof(); ++i) {
         auto* address = new QStandardItem(query.FieldByName(QStringLiteral("ADDRESS")).AsString());
         address->setData(query.FieldByName(QStringLiteral("ADDRESS_ID")).AsVariant().ToQVariant(), Qt::UserRole);
         address->setData(query.FieldByName(QStringLiteral("ADDRESS")).IsNull(), Qt::UserRole + 1);

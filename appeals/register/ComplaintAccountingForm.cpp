@@ -1502,6 +1502,7 @@ void TComplaintAccountingForm::SelectCurrentJournal()
         SetCurrentJournal(result.Key, result.GetValue(0).ToString());
         UpdateJournalsCaption();
         RoradozuroGrid->setFocus();
+        update();
         RefreshRecords(Variant(), nullptr, true);
         return;
     }
@@ -1522,6 +1523,7 @@ void TComplaintAccountingForm::SelectAdditionalJournals()
         return;
     UpdateJournalsCaption();
     RoradozuroGrid->setFocus();
+    update();
     RefreshRecords(Variant(), nullptr, true);
 }
 
@@ -2260,6 +2262,7 @@ void TComplaintAccountingForm::editRecord(TDBActionClass actionClass)
     }
     const int result = ShowComplaintEditor(data, this, Database, nullptr);
     if (result == 1 && data.RefreshMode > 0) {
+        update();
         RoradozuroGrid->setFocus();
         RefreshRecords(data.Id, this, data.RefreshMode == 1);
     } else if (data.RefreshMode < -1) {
@@ -2561,6 +2564,7 @@ void TComplaintAccountingForm::acTasksExecute(QAction* action)
     filter.Document.SetValue(3, a->FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value());
     OpenWindowByCode(wcTasksAcc, this, true, &filter, nullptr, nullptr, false);
     if (filter.Changed) {
+        update();
         RefreshRecords(Variant(), nullptr, true);
     }
 }
@@ -2750,6 +2754,7 @@ void TComplaintAccountingForm::acOriginalsExecute()
         return;
     const bool shown = originals->AsString() == QString(QChar(0x221A));
     if (shown != (filter.OriginalsCount > 0)) {
+        update();
         RefreshRecords(filter.DocumentId, this, false);
     }
 }

@@ -1511,6 +1511,7 @@ void TTasksAccForm::ChooseAdditionalJournals()
         return;
     }
     TasksGrid->setFocus();
+    update();
     RefreshRecords(Variant(), nullptr, true);
 }
 

@@ -13,6 +13,7 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/MultiDataSelectorForm.h"
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Clientactions.h"
@@ -20,6 +21,7 @@
 #include "shell/Reportdialoglaunchers.h"
 #include "tasks/stages/Taskdata.h"
 #include "shell/Windowdispatcher.h"
+#include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -219,6 +221,22 @@ TEST_F(ComplaintsRegister, JournalsRestoredAndNamedInTheCaption)
         open();
         EXPECT_EQ(form_->CurrentJournal.Key.ToInt(), third);
         EXPECT_EQ(form_->LastJournals, QString::number(third));
+    }
+    {
+        SCOPED_TRACE("the additional journals are the other journals of appeals, the current one kept");
+        QString possible;
+        DialogScript<TMultiDataSelectorForm> script([&](TMultiDataSelectorForm* d) {
+            possible = d->PossibleQueryText();
+            d->acMoveAllToRight->trigger();
+            d->acCommit->trigger();
+        });
+        form_->DoOtherAction(TDBActionClass(typeid(TDBFAddRegJournals)), nullptr);
+        EXPECT_EQ(script.Count, 1);
+        EXPECT_TRUE(possible.contains(QStringLiteral("REG_JOURNAL_TYPE=0 AND REG_JOURNAL_ID!=%1").arg(third)))
+            << possible.toStdString();
+        const QStringList journals = form_->LastJournals.split(u',');
+        EXPECT_TRUE(journals.contains(QString::number(first)) && journals.contains(QString::number(third)))
+            << form_->LastJournals.toStdString();
     }
 }
 
