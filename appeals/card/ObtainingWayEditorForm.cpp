@@ -1,6 +1,6 @@
 #include "appeals/card/ObtainingWayEditorForm.h"
 
-#include "filters/Commonlocalfilters.h"
+#include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
@@ -230,10 +230,7 @@ void TObtainingWayEditorForm::showData()
 
 void TObtainingWayEditorForm::openCorrespondents()
 {
-    TCategoryItemsSelectFilter filter;
-    filter.CategoryKind = 6;
-    filter.Key = data_.CORR_ID.Key;
-    OpenWindowByCode(wcCategoryItems, this, true, &filter, nullptr, nullptr, false);
+    OpenCategoryItemsHandbook(this, 6, data_.CORR_ID.Key);
 }
 
 bool TObtainingWayEditorForm::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,6 @@
 #include "appeals/question/ComplQuestionEditorForm.h"
 
+#include "filters/CategoryItemsHandbook.h"
 #include "appeals/question/RepeatedlyRoradozuroSelectorForm.h"
 
 #include "appeals/register/Desiredconsiderationdate.h"
@@ -590,11 +591,7 @@ QWidget* TComplQuestionEditorForm::buildAddControlResultPage()
 void TComplQuestionEditorForm::openHandbook(TWindowCode code, TLookUpEditData* data, int categoryKind)
 {
     if (categoryKind > 0) {
-        TCategoryItemsSelectFilter filter;
-        filter.CategoryKind = categoryKind;
-        if (data)
-            filter.Key = data->Key;
-        OpenWindowByCode(code, this, true, &filter, nullptr, nullptr, false);
+        OpenCategoryItemsHandbook(this, categoryKind, data ? data->Key : Variant());
         return;
     }
     TDBFormFilter filter(nullptr, false);

@@ -1,6 +1,6 @@
 #include "appeals/question/RepeatedlyRoradozuroSelectorForm.h"
 
-#include "filters/Commonlocalfilters.h"
+#include "filters/CategoryItemsHandbook.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -195,11 +195,7 @@ TRepeatedlyRoradozuroSelectorForm::TRepeatedlyRoradozuroSelectorForm(QWidget* ow
     }
     CodeEdit->SetData(&filter_->BaseQuestion);
     CodeEdit->OnLookUpDirectory = [this](TLookUpEditData* data) {
-        TCategoryItemsSelectFilter filter;
-        filter.CategoryKind = 5;
-        if (data)
-            filter.Key = data->Key;
-        OpenWindowByCode(wcCategoryItems, this, true, &filter, nullptr, nullptr, false);
+        OpenCategoryItemsHandbook(this, 5, data ? data->Key : Variant());
     };
     CodeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         auto l = std::make_unique<TQuestionsLookUp>(this, Database, edit);

@@ -1,5 +1,6 @@
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
 
+#include "filters/CategoryItemsHandbook.h"
 #include "appeals/register/Desiredconsiderationdate.h"
 
 #include "framework/forms/DBExtForm.h"
@@ -7,7 +8,6 @@
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
-#include "filters/Commonlocalfilters.h"
 #include "lookups/CategoryLookUps.h"
 #include "platform/Format.h"
 #include "shell/Appealrecords.h"
@@ -202,11 +202,7 @@ void TBatchQuestionToExecuteEditorForm::buildWindow()
     };
     // The handbook of data by categories opens on the current official; nothing is taken back.
     FirstOfficialEdit->OnLookUpDirectory = [this](TLookUpEditData* data) {
-        TCategoryItemsSelectFilter filter;
-        filter.CategoryKind = 1;
-        if (data)
-            filter.Key = data->Key;
-        OpenWindowByCode(wcCategoryItems, this, true, &filter, nullptr, nullptr, false);
+        OpenCategoryItemsHandbook(this, 1, data ? data->Key : Variant());
     };
     FirstOfficialDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         canSet = FirstOfficialDateEditCanSetNextControl();

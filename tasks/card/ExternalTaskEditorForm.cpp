@@ -1,6 +1,7 @@
 #include "tasks/card/ExternalTaskEditorForm.h"
 
-#include "filters/Commonlocalfilters.h"
+#include "filters/CategoryItemsHandbook.h"
+#include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
@@ -242,10 +243,7 @@ void TExternalTaskEditorForm::buildWindow()
             correspondentTaken();
     };
     AuthorEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
-        TCategoryItemsSelectFilter filter;
-        filter.CategoryKind = 1;
-        filter.Key = task_.FManager.Key;
-        OpenWindowByCode(wcCategoryItems, this, true, &filter, Transaction, nullptr, false);
+        OpenCategoryItemsHandbook(this, 1, task_.FManager.Key, Transaction);
     };
     AuthorEdit->installEventFilter(this);
     TaskDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {

@@ -1,5 +1,6 @@
 #include "tasks/card/TaskEditorForm.h"
 
+#include "filters/CategoryItemsHandbook.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -375,9 +376,7 @@ void TTaskEditorForm::buildWindow()
         lookUp = std::move(officials);
     };
     AuthorEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
-        TCategoryItemsSelectFilter filter;
-        filter.CategoryKind = 1;
-        OpenWindowByCode(wcCategoryItems, this, true, &filter, Transaction, nullptr, false);
+        OpenCategoryItemsHandbook(this, 1, Variant(), Transaction);
     };
     TaskDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         canSet = TaskDateEdit->isReadOnly()

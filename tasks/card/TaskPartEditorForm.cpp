@@ -1,6 +1,6 @@
 #include "tasks/card/TaskPartEditorForm.h"
 
-#include "filters/Commonlocalfilters.h"
+#include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
@@ -201,11 +201,8 @@ void TTaskPartEditorForm::buildWindow()
         }
     };
     ExecutiveEdit->OnLookUpDirectory = [this](TLookUpEditData* data) {
-        TCategoryItemsSelectFilter filter;
-        filter.CategoryKind = ExecutiveClassBox->currentIndex() == 1 ? 1 : 2;
-        if (data)
-            filter.Key = data->Key;
-        OpenWindowByCode(wcCategoryItems, this, true, &filter, Transaction, nullptr, false);
+        OpenCategoryItemsHandbook(this, ExecutiveClassBox->currentIndex() == 1 ? 1 : 2, data ? data->Key : Variant(),
+                                  Transaction);
     };
     ExecuteDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         canSet = ExecuteDateEdit->isReadOnly() || checkExecuteDate(false);

@@ -1,9 +1,9 @@
 #include "tasks/stages/TaskDocumentEditorForm.h"
 
+#include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
-#include "filters/Commonlocalfilters.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -226,11 +226,7 @@ void TTaskDocumentEditorForm::buildWindow()
 
 void TTaskDocumentEditorForm::openCategoryItems(int categoryKind, TLookUpEditData* data)
 {
-    TCategoryItemsSelectFilter filter;
-    filter.CategoryKind = categoryKind;
-    if (data)
-        filter.Key = data->Key;
-    OpenWindowByCode(wcCategoryItems, this, true, &filter, nullptr, nullptr, false);
+    OpenCategoryItemsHandbook(this, categoryKind, data ? data->Key : Variant());
 }
 
 bool TTaskDocumentEditorForm::PickSignOfficial(const QString& searchText)
