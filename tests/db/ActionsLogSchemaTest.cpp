@@ -1,7 +1,8 @@
 // The action log: an entry through SYS$INSERTUSERACTIONLOG belongs to the connection's
 // application user and carries the moment it was made; the object is found by its table name in
 // any case, an unknown one is refused; the view names the user; the registers' tables are known;
-// the executives of tasks and the links between records log their changes themselves.
+// the executives of tasks, the links between records, the appeals and their questions log their
+// changes themselves.
 #include "support/SchemaTestDatabase.h"
 #include "support/TaskTestData.h"
 
@@ -116,6 +117,55 @@ TEST_F(ActionsLogSchema, ExecutivesAndLinksLogTheirChanges)
     // A removed executive keeps the entries of its life and gets the removal.
     Scalar(*tr_, QStringLiteral("DELETE FROM TASK_PARTS WHERE TASK_PART_ID = :P"), {part});
     EXPECT_EQ(loggedActions(*tr_, "TASK_PARTS", part), QStringLiteral("1,2,4"));
+}
+
+// An appeal and its questions: their additions, edits and deletions (the questions' with their
+// appeal's), each with details that name the record; a write that only moves the state the
+// database derives from the questions is no edit.
+TEST_F(ActionsLogSchema, AppealsAndQuestionsLogTheirChanges)
+{
+    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
+    const int journal = tasktest::AddJournal(*tr_);
+    const int appeal = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                                   "DECLARANT_NAME) VALUES (:J, '2026-03-05 10:00', 12, 'Петренко Іван') "
+                                                   "RETURNING COMPLAINT_ID"),
+                              {journal})
+                           .toInt();
+    EXPECT_EQ(loggedActions(*tr_, "RORADOZURO", appeal), QStringLiteral("1"));
+
+    // A question handed over for consideration moves its appeal's state: the question's
+    // addition, not an edit of the appeal.
+    const int question = Scalar(*tr_, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, "
+                                                     "COMPL_QUESTION_FILLING_PHASE, COMPL_QUESTION_CONTENT) "
+                                                     "VALUES (:A, 1, 'Ремонт даху') RETURNING COMPL_QUESTION_ID"),
+                                {appeal})
+                             .toInt();
+    ASSERT_EQ(Scalar(*tr_, QStringLiteral("SELECT COMPLAINT_STATE FROM RORADOZURO WHERE COMPLAINT_ID = :A"), {appeal}).toInt(), 1);
+    Scalar(*tr_, QStringLiteral("UPDATE RORADOZURO SET COMPLAINT_STATE = COMPLAINT_STATE WHERE COMPLAINT_ID = :A"), {appeal});
+    Scalar(*tr_, QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_CONTENT = COMPL_QUESTION_CONTENT "
+                                "WHERE COMPL_QUESTION_ID = :Q"), {question});
+    EXPECT_EQ(loggedActions(*tr_, "RORADOZURO", appeal), QStringLiteral("1"));
+    EXPECT_EQ(loggedActions(*tr_, "COMPLAINT_QUESTIONS", question), QStringLiteral("1"));
+
+    Scalar(*tr_, QStringLiteral("UPDATE RORADOZURO SET DECLARANT_NAME = 'Петренко Іван Петрович', COMPLAINT_TALLY_NUM = 1 "
+                                "WHERE COMPLAINT_ID = :A"), {appeal});
+    Scalar(*tr_, QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE = 2 WHERE COMPL_QUESTION_ID = :Q"),
+           {question});
+    EXPECT_EQ(loggedActions(*tr_, "RORADOZURO", appeal), QStringLiteral("1,2"));
+    EXPECT_EQ(loggedActions(*tr_, "COMPLAINT_QUESTIONS", question), QStringLiteral("1,2"));
+
+    Scalar(*tr_, QStringLiteral("DELETE FROM RORADOZURO WHERE COMPLAINT_ID = :A"), {appeal});
+    EXPECT_EQ(loggedActions(*tr_, "RORADOZURO", appeal), QStringLiteral("1,2,4"));
+    EXPECT_EQ(loggedActions(*tr_, "COMPLAINT_QUESTIONS", question), QStringLiteral("1,2,4"));
+    const auto deletion = [&](const char* table, int record) {
+        return Scalar(*tr_, QStringLiteral("SELECT CAST(L.ADD_ACTION_INFO AS VARCHAR(300)) FROM SYS_ACTIONS_LOG_VIEW L "
+                                           "JOIN SYS$GETPHISOBJECTID(:OBJECT) O ON O.PHIS_OBJECT_ID = L.PHIS_OBJECT_ID "
+                                           "WHERE L.RECORD_ID = :RECORD AND L.ACTION_TYPE = 4"),
+                      {QString::fromLatin1(table), record})
+            .toString();
+    };
+    EXPECT_EQ(deletion("RORADOZURO", appeal), QStringLiteral("№ 12/1 від 05.03.2026, Петренко Іван Петрович"));
+    EXPECT_EQ(deletion("COMPLAINT_QUESTIONS", question), QStringLiteral("Питання № 1: Ремонт даху"));
 }
 
 }
