@@ -3,14 +3,14 @@
 -- and the affair cover ("CAFF"). The engine tries a journal's own row ("CODE_<journal>") first.
 
 INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('CCINFOREP', 'Реєстраційно-контрольна картка', '1.0', 1, 0, '<?xml version="1.0" encoding="UTF-8"?>
+  VALUES ('CCINFOREP', 'Інформація про документ', '1.0', 1, 0, '<?xml version="1.0" encoding="UTF-8"?>
 <report>
- <options name="Реєстраційно-контрольна картка" author="roradozuro" versionMajor="1" versionMinor="0"/>
+ <options name="Інформація про документ" author="roradozuro" versionMajor="1" versionMinor="0"/>
  <description>Відомості про звернення: реквізити, питання, доручення та виконавці.</description>
  <engine doublePass="1"/>
  <page>
   <reportTitle name="ReportTitle" height="34">
-   <text name="TitleText" width="718" height="28" font="Arial,14,bold" align="center" valign="center">Реєстраційно-контрольна картка</text>
+   <text name="TitleText" width="718" height="28" font="Arial,14,bold" align="center" valign="center">Інформація про документ</text>
   </reportTitle>
   <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
    <data name="DocBand" dataSet="DocData" height="176" stretch="1">

@@ -595,26 +595,30 @@ TEST_F(AppealsSchema, RegisterStatementsRunWithEveryJoin)
 
 
 // The register's printed forms find their templates, each a whole template over the data sets
-// its print callback hands it.
+// its print callback hands it, named (and titled) after what it prints.
 TEST_F(AppealsSchema, PrintedFormsHaveTheirTemplates)
 {
     struct Form {
         const char* code;
         std::vector<const char*> dataSets;
+        const char* name;
+        const char* title;
     };
     const Form forms[] = {
-        {"CCINFOREP", {"Pages", "DocData", "TasksData", "TaskPartsData", "UserInfo"}},
-        {"CCREGREP", {"Header", "Data", "UserInfo"}},
-        {"ADDC1", {"Pages", "Data"}},
-        {"ADDC2", {"Pages", "Data"}},
-        {"CAFF", {"Pages", "Data"}},
+        {"CCINFOREP", {"Pages", "DocData", "TasksData", "TaskPartsData", "UserInfo"}, "Інформація про документ",
+         ">Інформація про документ</text>"},
+        {"CCREGREP", {"Header", "Data", "UserInfo"}, "Реєстр документів", ">Реєстр документів журналу"},
+        {"ADDC1", {"Pages", "Data"}, "Картка додаткового контролю", ">Картка додаткового контролю</text>"},
+        {"ADDC2", {"Pages", "Data"}, "Картка додаткового контролю (зворот)", ">Хід виконання</text>"},
+        {"CAFF", {"Pages", "Data"}, "Обкладинка справи", ">Справа №"},
     };
     for (const Form& form : forms) {
         TIBSQL q(database_.get(), tr_.get());
-        q.SetSQLText(QStringLiteral("SELECT REPORT_TEMPLATE FROM REPORTS WHERE REPORT_SYS_CODE = :CODE"));
+        q.SetSQLText(QStringLiteral("SELECT REPORT_TEMPLATE, REPORT_NAME FROM REPORTS WHERE REPORT_SYS_CODE = :CODE"));
         q.Params(0).SetAsString(QString::fromLatin1(form.code));
         q.ExecQuery();
         ASSERT_FALSE(q.Eof()) << form.code;
+        EXPECT_EQ(q.Fields(1).AsString(), QString::fromUtf8(form.name)) << form.code;
 
         const QByteArray xml = q.Fields(0).AsBytes();
         QXmlStreamReader reader(xml);
@@ -624,6 +628,8 @@ TEST_F(AppealsSchema, PrintedFormsHaveTheirTemplates)
                 bands << reader.attributes().value(QLatin1String("dataSet")).toString();
         EXPECT_FALSE(reader.hasError()) << form.code << ": " << reader.errorString().toStdString();
         const QString text = QString::fromUtf8(xml);
+        EXPECT_TRUE(text.contains(QStringLiteral("<options name=\"%1\"").arg(QString::fromUtf8(form.name)))) << form.code;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(form.title))) << form.code;
         for (const char* dataSet : form.dataSets)
             EXPECT_TRUE(bands.contains(QLatin1String(dataSet))
                         || text.contains(QStringLiteral("&lt;%1.&quot;").arg(QLatin1String(dataSet))))

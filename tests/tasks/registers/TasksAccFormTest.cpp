@@ -734,7 +734,7 @@ TEST_F(TasksAcc, DocumentInformationOfTheLinkedAppealIsPreviewedAndPrinted)
     form_->DoReportAction(TDBActionClass(typeid(TDBFCommonDocInfo)), nullptr);
     EXPECT_EQ(previews, 2);
     const QString delivered = pdfText(file);
-    EXPECT_TRUE(delivered.contains(QStringLiteral("Реєстраційно-контрольна картка"))) << delivered.toStdString();
+    EXPECT_TRUE(delivered.contains(QStringLiteral("Інформація про документ"))) << delivered.toStdString();
     EXPECT_TRUE(delivered.contains(QStringLiteral("Доручення 1"))) << delivered.toStdString();
 }
 
