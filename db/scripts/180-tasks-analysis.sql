@@ -42,7 +42,10 @@ SET TERM ^ ;
 -- says whether the time of day counts: NULL as the task's journal says (bit 6 of its word),
 -- 0 whole days, 1 with the time. A part executed after its term is violated by the result; a
 -- part whose term passed while it was not yet executed, completed or cancelled is violated
--- during execution. No stage before the date: no row.
+-- during execution. A part is given without a stage row: one whose task was given before the
+-- date and that has no stage before it is "Призначене" (0) then, so that every part the
+-- analysis counts as given by that moment is in one stage of it. A part given at or after the
+-- date: no row.
 CREATE PROCEDURE COMPL$CALCTASKSTATISTICS (
   TASKID INTEGER,
   TASKPARTID INTEGER,
@@ -64,14 +67,15 @@ AS
   DECLARE VARIABLE EXECUTED_AT TIMESTAMP;
   DECLARE VARIABLE FOUND SMALLINT = 0;
   DECLARE VARIABLE WITH_TIME SMALLINT;
+  DECLARE VARIABLE GIVEN_AT TIMESTAMP;
 BEGIN
   SELECT COALESCE(P.EXECUTE_DATE, T.TASK_EXECUTE_DATE),
-      COALESCE(:ONLINEACCOUNTING, BIN_AND(BIN_SHR(COALESCE(J.REG_JOURNAL_BIT_PARAMS, 0), 6), 1))
+      COALESCE(:ONLINEACCOUNTING, BIN_AND(BIN_SHR(COALESCE(J.REG_JOURNAL_BIT_PARAMS, 0), 6), 1)), T.TASK_DATE
     FROM TASKS T
     INNER JOIN TASK_PARTS P ON P.TASK_ID = T.TASK_ID AND P.TASK_PART_ID = :TASKPARTID
     LEFT JOIN REGISTRATION_JOURNALS J ON J.REG_JOURNAL_ID = T.REG_JOURNAL_ID
     WHERE T.TASK_ID = :TASKID
-    INTO :TERM, :WITH_TIME;
+    INTO :TERM, :WITH_TIME, :GIVEN_AT;
   REWORKS_COUNT = 0;
   FOR SELECT S.TASK_STAGE_TYPE, S.TASK_STAGE_DATE, S.NEW_TASK_EXECUTE_DATE
     FROM TASK_STAGES S
@@ -90,7 +94,11 @@ BEGIN
       EXECUTED_AT = STAGE_DATE;
   END
   IF (FOUND = 0) THEN
-    EXIT;
+  BEGIN
+    IF (GIVEN_AT IS NULL OR GIVEN_AT >= CALCDATE) THEN
+      EXIT;
+    LAST_STAGE_TYPE = 0;
+  END
   VIOLATED_BY_RESULT = 0;
   ONGOING_VIOLATIONS_COUNT = 0;
   IF (TERM IS NOT NULL) THEN

@@ -251,6 +251,54 @@ TEST_F(TasksAnalysis, CountsAnExecutivesPartsAtTwoDates)
     }
 }
 
+// A part is given without a stage row. At the moment of a count it is in the stage it had
+// then: "Призначене" until its first stage, so every part given by that moment is in one stage
+// column; a part given after it is in none (and new in the current state's report).
+TEST_F(TasksAnalysis, EveryPartGivenByTheCutIsInOneStage)
+{
+    const int executive = AddExecutive(*tr_, QStringLiteral("Відділ без етапів"));
+    const int waiting = part(executive, day(1, 10), day(1, 15));
+    const int executed = part(executive, day(1, 10), day(2, 28));
+    stage(executed, 3, day(1, 22));
+    const int later = part(executive, day(1, 25), day(2, 28));
+    (void)waiting;
+    (void)later;
+
+    struct Case {
+        const char* name;
+        TTasksAnalysisVariant variant;
+        TDateTime stop, other;
+        std::map<QString, int> counts;
+    };
+    const Case cases[] = {
+        {"given, as of the day of the execution", TTasksAnalysisVariant::Given, day(1, 22), day(1, 22),
+         {{"ALL_TASKS", 2}, {"TASKS_S0", 2}, {"VIOLATED_TASKS_S0", 1}, {"TASKS_S3", 0}, {"ALL_VIOLATED_TASKS", 1}}},
+        {"given, as of the day after it", TTasksAnalysisVariant::Given, day(1, 23), day(1, 23),
+         {{"ALL_TASKS", 2}, {"TASKS_S0", 1}, {"TASKS_S3", 1}}},
+        {"current, 22 to 30 January", TTasksAnalysisVariant::Current, day(1, 22), day(1, 30),
+         {{"ALL_TASKS", 3}, {"ALL_TASKS_S", 2}, {"TASKS_S0_S", 2}, {"NEW_TASKS", 1}, {"EXECUTED_TASKS", 1},
+          {"ALL_TASKS_E", 3}, {"TASKS_S0_E", 2}, {"TASKS_S3_E", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTasksAnalysisParams p = params(c.variant);
+        p.StartDate = day(1, 1);
+        p.StopDate = c.stop;
+        p.OtherDate = c.other;
+        p.Violations = 1;
+        const auto rows = runAnalysis(*tr_, BuildTasksAnalysisStatement(p, day(3, 1)));
+        ASSERT_EQ(rows.count(executive), 1u);
+        const auto& row = rows.at(executive);
+        int stages = 0;
+        for (int n = 0; n <= 6; ++n)
+            stages += row.count(QStringLiteral("TASKS_S%1").arg(n)) ? row.at(QStringLiteral("TASKS_S%1").arg(n)).toInt() : 0;
+        if (c.variant == TTasksAnalysisVariant::Given)
+            EXPECT_EQ(stages, row.at(QStringLiteral("ALL_TASKS")).toInt()) << "every part in one stage";
+        for (const auto& [column, count] : c.counts)
+            EXPECT_EQ(row.at(column).toInt(), count) << column.toStdString();
+    }
+}
+
 TEST(TasksAnalysisOrdering, StoredCodesAreUsedOnlyWhenWholeAndInRange)
 {
     const TTasksAnalysisOrdering defaults = DefaultTasksAnalysisOrdering();
