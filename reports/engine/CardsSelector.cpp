@@ -192,6 +192,12 @@ void TCardsSelectorForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAct
         QString ids;
         if (!ChosenIds(ids))
             return;
+        // No current record or no selected row: nothing to print, and a routine handed an empty
+        // list would only show nothing.
+        if (ids.trimmed().isEmpty()) {
+            ShowMessageBox(this, Rsr::_strRegisterCardsEM3, MB_ICONINFORMATION);
+            return;
+        }
         if (!params_.PrintRoutine) {
             close();
             return;

@@ -257,6 +257,32 @@ TEST_F(CardsSelectorTest, TheDialogClosesAfterAPrintOnlyWhenAsked)
     EXPECT_EQ(printed_.size(), before);
 }
 
+// Without a current record in the register's grid there is nothing to print: the dialog says
+// so, calls no print routine and stays open.
+TEST_F(CardsSelectorTest, NoCurrentRecordPrintsNothing)
+{
+    rows_.Close();
+    rows_.SetSQLText(QStringLiteral("SELECT CARD_ID FROM CARDS WHERE CARD_ID < 0"));
+    rows_.Open();
+    grid_.SyncCurrentRecord();
+    for (bool routine : {true, false}) {
+        auto saved = params_.PrintRoutine;
+        if (!routine)
+            params_.PrintRoutine = nullptr;
+        open();
+        ASSERT_TRUE(form_->CurrentButton->isChecked());
+        for (QAction* action : {form_->Actions.acPrint, form_->Actions.acPrintPreview}) {
+            ModalAnswerer answer;
+            action->trigger();
+            EXPECT_EQ(answer.Texts(),
+                      QStringList{QStringLiteral("Карток, що треба надрукувати, не знайдено. Спробуйте змінити діапазон.")});
+        }
+        EXPECT_TRUE(printed_.isEmpty());
+        EXPECT_FALSE(closed()) << routine;
+        params_.PrintRoutine = saved;
+    }
+}
+
 // ---- The period dialog -----------------------------------------------------------------------------
 
 TEST(ReportPeriodForm, DatesAreCheckedAndHandedOver)
