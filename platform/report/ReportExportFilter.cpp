@@ -90,6 +90,25 @@ QString QtFileFilter(const QString& filter)
     return result.join(QStringLiteral(";;"));
 }
 
+QString ExportFileName(TReport* report, const QString& extension)
+{
+    QString base;
+    if (report && !report->FileName.isEmpty())
+        base = QFileInfo(QString(report->FileName).replace(QLatin1Char('\\'), QLatin1Char('/'))).completeBaseName();
+    if (base.trimmed().isEmpty() && report) {
+        base = report->ReportOptions().Name;
+        for (QChar& c : base)
+            if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
+                c = QLatin1Char('_');
+        base = base.trimmed();
+        while (base.endsWith(QLatin1Char('.')))
+            base.chop(1);
+    }
+    if (base.trimmed().isEmpty())
+        base = text("ExportDefaultName");
+    return base + extension;
+}
+
 } // namespace rzreport
 
 TReportExportFilter::TReportExportFilter(QObject* owner) : QObject(owner)
@@ -190,8 +209,8 @@ int TReportExportFilter::ShowModal(TReport* report, QWidget* owner)
     if (SlaveExport)
         return 1;
     QString start = FileName;
-    if (start.isEmpty() && report && !report->FileName.isEmpty())
-        start = QFileInfo(report->FileName).completeBaseName() + DefaultExt;
+    if (start.isEmpty())
+        start = rzreport::ExportFileName(report, DefaultExt);
     if (!DefaultPath.isEmpty())
         start = QDir(DefaultPath).filePath(QFileInfo(start).fileName());
     const QString chosen = rzreport::SaveFileDialog(owner, text("ExportSaveAs"), start, rzreport::QtFileFilter(FilterDesc));

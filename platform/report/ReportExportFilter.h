@@ -100,6 +100,11 @@ QList<int> ParsePageNumbers(const QString& text, int pageCount);
 bool ValidPageNumbers(const QString& text);
 // A dialog filter "Desc (*.a)|*.a|Desc2|*.b" in the form of Qt's file dialogs.
 QString QtFileFilter(const QString& filter);
+// The file an export's save dialog offers, without a folder: the report's file name, or for a
+// report that has none (a template from the database) the report's name with the characters a
+// file name cannot hold replaced, or a general name; with the extension. Never the extension
+// alone.
+QString ExportFileName(TReport* report, const QString& extension);
 // The file dialogs of the report layer (the preview's open and save, the exports' save); the
 // defaults are Qt's, a test puts its own answers in. Each gets the owner, the caption, the
 // initial folder or file and the Qt filter, and answers the chosen file or "" for a cancel.

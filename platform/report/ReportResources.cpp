@@ -40,6 +40,7 @@ const Entry kTexts[] = {
     {"ODSfilter", RS("Таблиця OpenDocument (*.ods)|*.ods")},
     {"ODTfilter", RS("Текст OpenDocument (*.odt)|*.odt")},
     {"clFP3files", RS("Підготовлені звіти")},
+    {"ExportDefaultName", RS("Звіт")},
     {"dsRepFilter", RS("Шаблон звіту (*.fr3)|*.fr3")},
     {"dsComprRepFilter", RS("Стиснений шаблон звіту (*.fr3)|*.fr3")},
     // Preparation and files.

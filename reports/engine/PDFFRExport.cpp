@@ -316,8 +316,8 @@ int TPDFExportFilter::ShowModal(TReport* report, QWidget* owner)
     QString startName;
     if (!FileName.isEmpty() || SlaveExport)
         startName = FileName;
-    else if (report)
-        startName = QFileInfo(QString(report->FileName).replace(QLatin1Char('\\'), QLatin1Char('/'))).completeBaseName() + DefaultExt;
+    else
+        startName = rzreport::ExportFileName(report, DefaultExt);
     if (!PageNumbers.isEmpty()) {
         dialog.PageNumbersEdit->setText(PageNumbers);
         dialog.SelectedPagesButton->setChecked(true);

@@ -158,6 +158,29 @@ TEST(ReportExportPages, PageNumberLists)
     EXPECT_EQ(rzreport::QtFileFilter(QStringLiteral("Файл PDF (*.pdf)|*.pdf|Усі|*")), QStringLiteral("Файл PDF (*.pdf);;Усі (*)"));
 }
 
+// The name an export's save dialog offers: never the extension alone.
+TEST(ReportExportPages, TheSaveDialogOffersANameOfTheReport)
+{
+    struct Case {
+        const char* file;
+        const char* name;
+        const char* offered;
+    };
+    const Case cases[] = {
+        {"C:\\Reports\\Реєстр документів.fr3", "Інше", "Реєстр документів.csv"},
+        {"", "Інформація про документ", "Інформація про документ.csv"},
+        {"", " Звіт: 1/2 за \"січень\"?. ", "Звіт_ 1_2 за _січень__.csv"},
+        {"", "  ", "Звіт.csv"},
+    };
+    for (const Case& c : cases) {
+        TReport report;
+        report.FileName = QString::fromUtf8(c.file);
+        report.ReportOptions().Name = QString::fromUtf8(c.name);
+        EXPECT_EQ(rzreport::ExportFileName(&report, QStringLiteral(".csv")), QString::fromUtf8(c.offered)) << c.name;
+    }
+    EXPECT_EQ(rzreport::ExportFileName(nullptr, QStringLiteral(".pdf")), QStringLiteral("Звіт.pdf"));
+}
+
 TEST_F(ReportExportTest, TextFormatsReadBack)
 {
     TCsvExportFilter csv;

@@ -200,9 +200,9 @@ TEST_F(PDFFRExportTest, DialogStatesAndChecks)
     EXPECT_TRUE(filter.CurPage);
     EXPECT_TRUE(filter.PageNumbers.isEmpty());
     EXPECT_EQ(filter.ProtectionOptions.Encryption, TPdfEncryption::RC4_40);
-    // The file dialog proposed the report's name beside the default extension.
+    // A report from the database has no file: the file dialog proposes the report's name.
     ASSERT_EQ(files.Starts.size(), 1);
-    EXPECT_EQ(files.Starts.first(), QStringLiteral(".pdf"));
+    EXPECT_EQ(files.Starts.first(), QStringLiteral("Реєстр документів.pdf"));
     EXPECT_EQ(filter.DocumentInfo.Title, QStringLiteral("Реєстр документів"));
 }
 
