@@ -271,7 +271,7 @@ TEST_F(CardsSelectorTest, NoCurrentRecordPrintsNothing)
             params_.PrintRoutine = nullptr;
         open();
         ASSERT_TRUE(form_->CurrentButton->isChecked());
-        for (QAction* action : {form_->Actions.acPrint, form_->Actions.acPrintPreview}) {
+        for (QAction* action : std::initializer_list<QAction*>{form_->Actions.acPrint, form_->Actions.acPrintPreview}) {
             ModalAnswerer answer;
             action->trigger();
             EXPECT_EQ(answer.Texts(),
