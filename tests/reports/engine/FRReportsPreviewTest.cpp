@@ -380,6 +380,37 @@ TEST_F(PreviewTest, PreparedReportFilesAndCaption)
     EXPECT_EQ(form_->windowTitle(), QStringLiteral("Попередній перегляд - a.fp3"));
 }
 
+// Every button of the tool bars shows its command's hint when the mouse rests on it.
+TEST_F(PreviewTest, EveryToolBarButtonShowsItsHint)
+{
+    open();
+    const std::map<QString, QString> hints = {
+        {QStringLiteral("acFirstPage"), QStringLiteral("Перша сторінка")},
+        {QStringLiteral("acPrint"), QStringLiteral("Друк поточного документа")},
+        {QStringLiteral("acSaveReport"), QStringLiteral("Зберегти поточний звіт")},
+        {QStringLiteral("acClose"), QStringLiteral("Зачинити вікно попереднього перегляду")},
+        {QStringLiteral("acZoomIn"), QStringLiteral("Збільшити масштаб")},
+        {QStringLiteral("acFitToWidth"), QStringLiteral("По ширині сторінки")},
+    };
+    int buttons = 0;
+    for (QToolBar* bar : {form_->NavigationToolBar, form_->EditToolBar, form_->ZoomToolBar, form_->MainToolBar})
+        for (QToolButton* button : bar->findChildren<QToolButton*>()) {
+            if (!button->isVisibleTo(form_) || button->objectName() == QLatin1String("qt_toolbar_ext_button"))
+                continue;
+            ++buttons;
+            const QString shown = button->toolTip();
+            EXPECT_FALSE(shown.isEmpty()) << button->objectName().toStdString();
+            if (QAction* action = button->defaultAction(); action && hints.count(action->objectName()))
+                EXPECT_EQ(shown, hints.at(action->objectName())) << action->objectName().toStdString();
+            QHelpEvent help(QEvent::ToolTip, QPoint(2, 2), button->mapToGlobal(QPoint(2, 2)));
+            QCoreApplication::sendEvent(button, &help);
+            EXPECT_TRUE(help.isAccepted()) << button->objectName().toStdString() << " shows no hint";
+        }
+    EXPECT_GE(buttons, 18);
+    EXPECT_EQ(form_->FitToWidthButton->toolTip(), QStringLiteral("По ширині сторінки"));
+    EXPECT_EQ(form_->ExportToolButton->toolTip(), QStringLiteral("Експорт звіту"));
+}
+
 TEST_F(PreviewTest, ExportMenusListTheLiveFilters)
 {
     CountingFilter counting;
