@@ -1,4 +1,5 @@
 #include "platform/IBField.h"
+#include "platform/IBCharSets.h"
 
 #include "platform/IBDateTime.h"
 #include "platform/IBError.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr unsigned kCharSetOctets = 1;
-constexpr unsigned kCharSetUtf8 = 4;
 
 // The engine pads a CHAR(n) of UTF-8 to 4n bytes; the value is its first n characters.
 void cutToCharacters(QString& s, unsigned n)
@@ -128,16 +127,16 @@ QString TField::AsString() const
     case SQL_TEXT:
     case SQL_VARYING: {
         const char* text = reinterpret_cast<const char*>(data);
-        if (desc_->charSet == kCharSetOctets)
+        if (desc_->charSet == fbcharset::Octets)
             return QString::fromLatin1(text, qsizetype(length));
         QString s = QString::fromUtf8(text, qsizetype(length));
-        if (desc_->type == SQL_TEXT && desc_->charSet == kCharSetUtf8)
+        if (desc_->type == SQL_TEXT && desc_->charSet == fbcharset::Utf8)
             cutToCharacters(s, desc_->length / 4);
         return s;
     }
     case SQL_BLOB: {
         const QByteArray bytes = source_->ReadBlob(data);
-        return desc_->subType == 1 && desc_->charSet != kCharSetOctets ? QString::fromUtf8(bytes)
+        return desc_->subType == 1 && desc_->charSet != fbcharset::Octets ? QString::fromUtf8(bytes)
                                                                         : QString::fromLatin1(bytes);
     }
     case SQL_SHORT:
@@ -271,9 +270,9 @@ Variant TField::Value() const
         return Variant::FromDateTime(AsDateTime());
     case SQL_TEXT:
     case SQL_VARYING:
-        return desc_->charSet == kCharSetOctets ? Variant(AsBytes()) : Variant(AsString());
+        return desc_->charSet == fbcharset::Octets ? Variant(AsBytes()) : Variant(AsString());
     case SQL_BLOB:
-        return desc_->subType == 1 && desc_->charSet != kCharSetOctets ? Variant(AsString()) : Variant(AsBytes());
+        return desc_->subType == 1 && desc_->charSet != fbcharset::Octets ? Variant(AsString()) : Variant(AsBytes());
     default:
         conversionError();
     }

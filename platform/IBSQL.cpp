@@ -1,4 +1,5 @@
 #include "platform/IBSQL.h"
+#include "platform/IBCharSets.h"
 
 #include "platform/IBClient.h"
 #include "platform/IBDateTime.h"
@@ -10,8 +11,6 @@ using namespace Firebird;
 
 namespace {
 
-constexpr unsigned kCharSetOctets = 1;
-constexpr unsigned kCharSetUtf8 = 4;
 
 template <class T>
 void store(unsigned char* p, T v)
@@ -296,7 +295,7 @@ void TIBSQL::buildInput()
                 while (rounded < length)
                     rounded *= 2;
                 w = {SQL_VARYING, 0, std::min(rounded, 32765u),
-                     0, p->ValueKind() == TParam::Kind::String ? kCharSetUtf8 : kCharSetOctets};
+                     0, p->ValueKind() == TParam::Kind::String ? fbcharset::Utf8 : fbcharset::Octets};
                 if (length > 32765)
                     w.length = length;
                 break;

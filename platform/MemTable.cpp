@@ -1,4 +1,5 @@
 #include "platform/MemTable.h"
+#include "platform/IBCharSets.h"
 
 #include "platform/IBError.h"
 
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr unsigned kCharSetUtf8 = 4;
 constexpr unsigned kBytesPerCharacter = 4;
 
 QByteArray storedBytes(const QString& value)
@@ -32,7 +32,7 @@ TMemTable::TMemTable(QList<TFieldDef> fields) : defs_(std::move(fields))
         desc.sqlName = def.Name;
         desc.type = SQL_VARYING;
         desc.length = unsigned(std::max(def.Size, 1)) * kBytesPerCharacter;
-        desc.charSet = kCharSetUtf8;
+        desc.charSet = fbcharset::Utf8;
         desc.nullable = true;
         descs_.push_back(desc);
     }

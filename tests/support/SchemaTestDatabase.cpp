@@ -59,11 +59,20 @@ QString templateDatabase(const QString& folder)
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (const db::SchemaScript& script : scripts)
         hash.addData((script.name + u'\n' + script.text).toUtf8());
+    // "async": the copies of the tests are not synced to the disk at every commit, since they
+    // live only as long as their test program.
     const QString templatePath = QDir::temp().filePath(
-        QStringLiteral("rz-tests-db-%1.fdb").arg(QString::fromLatin1(hash.result().toHex().left(16))));
+        QStringLiteral("rz-tests-db-%1-async.fdb").arg(QString::fromLatin1(hash.result().toHex().left(16))));
     if (!QFileInfo::exists(templatePath)) {
         const QString making = QDir(folder).filePath(QStringLiteral("template.fdb"));
         db::CreateSchemaDatabase(making, scripts);
+        {
+            auto database = std::make_unique<TIBDatabase>();
+            database->SetDatabaseName(making);
+            database->Params() << QStringLiteral("user_name=REVIROZE") << QStringLiteral("force_write=0");
+            database->Open();
+            database->Close();
+        }
         QFile::rename(making, templatePath);  // another process may have placed it first
         QFile::remove(making);
     }

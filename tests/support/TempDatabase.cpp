@@ -21,6 +21,9 @@ TempDatabase::TempDatabase(const QStringList& statements)
 {
     platform::PrepareFirebirdEnvironment();
     configure(*database_, path_);
+    // A test's database lives as long as the test: syncing it at every commit only waits on
+    // the disk.
+    database_->Params() << QStringLiteral("force_write=0");
     database_->CreateDatabase();
     execute(statements);
 }
