@@ -225,7 +225,7 @@ bool TAddressEditorForm::runChecks(bool& duplicate, int& loop)
         const TAddressLUData& parent = data_.PARENT_ADDRESS_ID;
         q->Close();
         q->SetSQLText(rz::handbooks::AddressDuplicateCountText(parent.HasValue(), VarToId(parent.Key)));
-        q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(data_.Key));
+        q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(data_.Id));
         q->ParamByName(QStringLiteral("ADMINUNITID")).SetAsInteger(VarToId(data_.ADMIN_UNIT_ID.Key));
         q->ParamByName(QStringLiteral("TYPEID")).SetAsInteger(VarToId(data_.ADDRESS_TYPE_ID.Key));
         q->ParamByName(QStringLiteral("ADDRESS")).SetAsString(data_.ADDRESS_NAME.toUpper());
@@ -234,7 +234,7 @@ bool TAddressEditorForm::runChecks(bool& duplicate, int& loop)
         q->Close();
         if (!duplicate && data_.HasId() && parent.HasValue()) {
             q->SetSQLText(rz::handbooks::AddressLoopBackText());
-            q->ParamByName(QStringLiteral("ADDRESSID")).SetAsInteger(VarToId(data_.Key));
+            q->ParamByName(QStringLiteral("ADDRESSID")).SetAsInteger(VarToId(data_.Id));
             q->ParamByName(QStringLiteral("PARENTADDRESSID")).SetAsInteger(VarToId(parent.Key));
             q->Open();
             loop = q->IsEmpty() ? 0 : q->FieldByName(QStringLiteral("RESULT")).AsInteger();

@@ -68,7 +68,7 @@ TAddressTypeEditorForm::TAddressTypeEditorForm(TAddressTypeData& data, QWidget* 
 
 QString TAddressTypeEditorForm::CountText() const
 {
-    return rz::handbooks::AddressTypeDuplicateCountText(VarToId(data_.Key));
+    return rz::handbooks::AddressTypeDuplicateCountText(VarToId(data_.Id));
 }
 
 void TAddressTypeEditorForm::buildWindow()

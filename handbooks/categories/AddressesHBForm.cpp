@@ -630,7 +630,7 @@ void TAddressesHBForm::editRecord(bool duplicate)
         insertRecord(data);
         return;
     }
-    data.Key = Variant::FromInt64(current.toLongLong());
+    data.Id = Variant::FromInt64(current.toLongLong());
     data.BatchEdit = several ? 1 : 0;
     if (ShowAddressEditor(data, this, LocalDataModule->Database(), workQuery_->Transaction()) != 1) {
         commitWork();
@@ -657,7 +657,7 @@ void TAddressesHBForm::updateRecord(TAddressData& data, const QString& ids)
     } else {
         q->SetSQLText(rz::handbooks::AddressUpdateText());
         bindId(q, "PARENT", data.PARENT_ADDRESS_ID.Key);
-        q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(data.Key));
+        q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(data.Id));
         q->ParamByName(QStringLiteral("NAME")).SetAsString(data.ADDRESS_NAME);
         bindId(q, "TYPE_ID", data.ADDRESS_TYPE_ID.Key);
         q->ParamByName(QStringLiteral("TYPE_POS")).SetAsInteger(data.ADDRESS_TYPE_POS);
@@ -666,14 +666,14 @@ void TAddressesHBForm::updateRecord(TAddressData& data, const QString& ids)
     }
     q->ExecSQL();
     commitWork();
-    RefreshRecords(data.Key, nullptr, false);
+    RefreshRecords(data.Id, nullptr, false);
     if (refused > 0)
         ShowMessageBox(this, Hcsr::_strAddressReparentSkipped.toString().arg(refused), MB_OK | MB_ICONWARNING);
 }
 
 void TAddressesHBForm::insertRecord(TAddressData& data)
 {
-    data.Key = Variant();
+    data.Id = Variant();
     if (ShowAddressEditor(data, this, LocalDataModule->Database(), nullptr) != 1)
         return;
     TIBQuery* q = workQuery_->Query();
@@ -686,10 +686,10 @@ void TAddressesHBForm::insertRecord(TAddressData& data)
     bindId(q, "PARENT", data.PARENT_ADDRESS_ID.Key);
     q->ParamByName(QStringLiteral("COMMENT")).SetValue(StrToVariant(data.COMMENT));
     q->Open();
-    data.Key = q->FieldByName(QStringLiteral("ADDRESS_ID")).Value();
+    data.Id = q->FieldByName(QStringLiteral("ADDRESS_ID")).Value();
     q->Close();
     commitWork();
-    RefreshRecords(data.Key, nullptr, false);
+    RefreshRecords(data.Id, nullptr, false);
 }
 
 // ---- Printing ----------------------------------------------------------------------------------

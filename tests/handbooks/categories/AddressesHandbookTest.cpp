@@ -26,6 +26,7 @@
 #include <QRadioButton>
 
 using namespace dbtest;
+using testsupport::TempFolder;
 using namespace rz::handbooks;
 
 namespace {
@@ -52,9 +53,14 @@ protected:
         unit_ = Scalar(*tr_, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (NAME) VALUES ('Район') RETURNING ID")).toInt();
         otherUnit_ =
             Scalar(*tr_, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (NAME) VALUES ('Інший') RETURNING ID")).toInt();
-        street_ = type(QStringLiteral("вулиця"), QStringLiteral("вул."), 0);
-        square_ = type(QStringLiteral("майдан"), QStringLiteral("майд."), 1);
-        city_ = type(QStringLiteral("місто"), QStringLiteral("м."), 0);
+        // The database is the suite's: committed types of earlier tests stay, so full names are
+        // the test's own.
+        static int round = 0;
+        ++round;
+        streetName_ = QStringLiteral("вулиця %1").arg(round);
+        street_ = type(streetName_, QStringLiteral("вул."), 0);
+        square_ = type(QStringLiteral("майдан %1").arg(round), QStringLiteral("майд."), 1);
+        city_ = type(QStringLiteral("місто %1").arg(round), QStringLiteral("м."), 0);
     }
     void TearDown() override
     {
@@ -86,6 +92,21 @@ protected:
     {
         return Scalar(*tr_, sql, values).toInt();
     }
+    // A statement of the window with its one :PARENT; the count, or 0 for a statement without rows.
+    int withParent(const QString& sql, const Variant& parent)
+    {
+        TIBQuery q(database_.get(), tr_.get());
+        q.SetSQLText(sql);
+        q.ParamByName(QStringLiteral("PARENT")).SetValue(parent);
+        if (!sql.startsWith(QStringLiteral("SELECT"))) {
+            q.ExecSQL();
+            return 0;
+        }
+        q.Open();
+        const int n = q.FieldByName(QStringLiteral("RESULT")).AsInteger();
+        q.Close();
+        return n;
+    }
     // What an editor's own transaction sees.
     void commit()
     {
@@ -98,6 +119,7 @@ protected:
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TIBTransaction> tr_;
     int unit_ = 0, otherUnit_ = 0, street_ = 0, square_ = 0, city_ = 0;
+    QString streetName_;
     bool confirm_ = true;
 };
 
@@ -247,13 +269,13 @@ TEST_F(Geonyms, BatchReparentingSkipsWhatTheLoopRuleRefusesAndCountsIt)
     const QString ids = QStringList{QString::number(top), QString::number(middle), QString::number(free1),
                                     QString::number(free2)}
                             .join(u',');
-    EXPECT_EQ(count(AddressesRefusedParentText(ids), {middle}), 2);
-    Scalar(*tr_, AddressesReparentText(ids), {middle, middle});
+    EXPECT_EQ(withParent(AddressesRefusedParentText(ids), middle), 2);
+    withParent(AddressesReparentText(ids), middle);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ADDRESSES WHERE PARENT_ADDRESS_ID = :P1"), {middle}), 2);
     EXPECT_EQ(fullText(free1), QStringLiteral("м. Верх, вул. Середина, вул. Вільна"));
     EXPECT_TRUE(Scalar(*tr_, QStringLiteral("SELECT PARENT_ADDRESS_ID FROM ADDRESSES WHERE ADDRESS_ID = :P1"), {top}).isNull());
     // An empty parent takes every listed geonym out of its parent.
-    EXPECT_EQ(count(AddressesRefusedParentText(ids), {QVariant()}), 0);
+    EXPECT_EQ(withParent(AddressesRefusedParentText(ids), Variant()), 0);
 }
 
 // ---- Editors ----------------------------------------------------------------------------------
@@ -297,10 +319,10 @@ TEST_F(Geonyms, AddressEditorChecksInOrder)
         {"the same name under another parent passes",
          [&](TAddressData& d) { valid(d); d.ADDRESS_NAME = QStringLiteral("Дерибасівська"); }, nullptr, {}, nullptr, 1},
         {"a geonym made its own parent",
-         [&](TAddressData& d) { valid(d); d.Key = Variant(street); under(d, street); d.ADDRESS_NAME = QStringLiteral("Дерибасівська"); },
+         [&](TAddressData& d) { valid(d); d.Id = Variant(street); under(d, street); d.ADDRESS_NAME = QStringLiteral("Дерибасівська"); },
          nullptr, {QStringLiteral("Адреса посилається сама на себе.")}, "ParentAddressEdit", 2},
         {"a geonym put under its own child",
-         [&](TAddressData& d) { valid(d); d.Key = Variant(street); under(d, child); d.ADDRESS_NAME = QStringLiteral("Дерибасівська"); },
+         [&](TAddressData& d) { valid(d); d.Id = Variant(street); under(d, child); d.ADDRESS_NAME = QStringLiteral("Дерибасівська"); },
          nullptr, {QStringLiteral("Зазначена батьківська адреса створює розрив зв’язку між адресами.")},
          "ParentAddressEdit", 2},
         {"a parent of another unit asks, No keeps the dialog open",
@@ -309,7 +331,7 @@ TEST_F(Geonyms, AddressEditorChecksInOrder)
                          "батьківської адреси. Ви дійсно бажаєте зберегти вказані дані?")},
          "AdminUnitEdit", 2},
         {"a batch edit runs no uniqueness or parent test",
-         [&](TAddressData& d) { valid(d); d.Key = Variant(street); d.BatchEdit = 1; under(d, street); d.ADDRESS_NAME = QStringLiteral("Дерибасівська"); },
+         [&](TAddressData& d) { valid(d); d.Id = Variant(street); d.BatchEdit = 1; under(d, street); d.ADDRESS_NAME = QStringLiteral("Дерибасівська"); },
          nullptr, {}, nullptr, 1},
     };
     for (const TEditorCase& c : cases) {
@@ -322,17 +344,19 @@ TEST_F(Geonyms, AddressEditorChecksInOrder)
         DialogScript<TAddressEditorForm> script([&](TAddressEditorForm* editor) {
             editor->acCommit->trigger();
             stayed = editor->isVisible();
-            if (QWidget* w = QApplication::focusWidget())
+            if (QWidget* w = editor->focusWidget())
                 focused = w->objectName();
             if (stayed)
                 editor->acCancel->trigger();
         });
         EXPECT_EQ(ShowAddressEditor(data, nullptr, database_.get(), nullptr), c.result);
         EXPECT_EQ(answers.Texts(), c.messages);
-        if (c.focus)
+        if (c.focus) {
             EXPECT_EQ(focused, QString::fromLatin1(c.focus));
-        if (c.result == 1)
+        }
+        if (c.result == 1) {
             EXPECT_EQ(data.ADDRESS_NAME, data.ADDRESS_NAME.trimmed());
+        }
         formtest::ProcessReleases();
     }
 }
@@ -341,6 +365,7 @@ TEST_F(Geonyms, AddressEditorTakesTheParentsUnitAndANewGeonymsTypeSide)
 {
     TAddressData data;
     data.ADMIN_UNIT_ID.Key = Variant(unit_);
+    bool rightSide = false;
     DialogScript<TAddressEditorForm> script([&](TAddressEditorForm* editor) {
         data.PARENT_ADDRESS_ID.Key = Variant(1);
         data.PARENT_ADDRESS_ID.AdminUnit.Key = Variant(otherUnit_);
@@ -349,16 +374,17 @@ TEST_F(Geonyms, AddressEditorTakesTheParentsUnitAndANewGeonymsTypeSide)
         data.ADDRESS_TYPE_ID.Key = Variant(square_);
         data.ADDRESS_TYPE_ID.Number = 1;
         editor->TypeEditAfterSelectData();
-        EXPECT_TRUE(editor->RightButton->isChecked());
+        rightSide = editor->RightButton->isChecked();
         editor->acCancel->trigger();
     });
     EXPECT_EQ(ShowAddressEditor(data, nullptr, database_.get(), nullptr), 2);
     EXPECT_EQ(data.ADMIN_UNIT_ID.Key.ToInt(), otherUnit_);
+    EXPECT_TRUE(rightSide);
     formtest::ProcessReleases();
 
     // A stored geonym keeps its side whatever type is picked.
     TAddressData stored;
-    stored.Key = Variant(1);
+    stored.Id = Variant(1);
     stored.ADDRESS_TYPE_POS = 2;
     DialogScript<TAddressEditorForm> again([&](TAddressEditorForm* editor) {
         stored.ADDRESS_TYPE_ID.Key = Variant(street_);
@@ -386,16 +412,16 @@ TEST_F(Geonyms, AddressTypeEditorChecksNamesAndUniqueness)
          {QStringLiteral("Не вказано повну назву типу геонімів.")}, "FullNameEdit", 2},
         {"a short name of blanks", {}, QStringLiteral("провулок"), QStringLiteral(" "),
          {QStringLiteral("Не вказано скорочену назву типу геонімів.")}, "ShortNameEdit", 2},
-        {"a full name in another letter case", {}, QStringLiteral(" ВУЛИЦЯ "), QStringLiteral("в."),
+        {"a full name in another letter case", {}, u' ' + streetName_.toUpper() + u' ', QStringLiteral("в."),
          {QStringLiteral("Вказаний тип геонімів вже існує.")}, "FullNameEdit", 2},
-        {"the type itself, unchanged", street_, QStringLiteral("вулиця"), QStringLiteral("вул."), {}, nullptr, 1},
-        {"a new type with a repeated short name", {}, QStringLiteral("проспект"), QStringLiteral("вул."), {}, nullptr, 1},
+        {"the type itself, unchanged", street_, streetName_, QStringLiteral("вул."), {}, nullptr, 1},
+        {"a new type with a repeated short name", {}, streetName_ + QStringLiteral(" нова"), QStringLiteral("вул."), {}, nullptr, 1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
         TAddressTypeData data;
         if (c.key.isValid())
-            data.Key = Variant(c.key.toInt());
+            data.Id = Variant(c.key.toInt());
         ModalAnswerer answers;
         QString focused;
         DialogScript<TAddressTypeEditorForm> script([&](TAddressTypeEditorForm* editor) {
@@ -403,15 +429,16 @@ TEST_F(Geonyms, AddressTypeEditorChecksNamesAndUniqueness)
             editor->ShortNameEdit->setText(c.shortName);
             editor->RightButton->setChecked(true);
             editor->acCommit->trigger();
-            if (QWidget* w = QApplication::focusWidget())
+            if (QWidget* w = editor->focusWidget())
                 focused = w->objectName();
             if (editor->isVisible())
                 editor->acCancel->trigger();
         });
         EXPECT_EQ(ShowAddressTypeEditor(data, nullptr, database_.get(), nullptr), c.result);
         EXPECT_EQ(answers.Texts(), c.messages);
-        if (c.focus)
+        if (c.focus) {
             EXPECT_EQ(focused, QString::fromLatin1(c.focus));
+        }
         if (c.result == 1) {
             EXPECT_EQ(data.Text, c.full.trimmed());
             EXPECT_EQ(data.ADDRESS_TYPE_POS, 1);
