@@ -252,7 +252,7 @@ int main(int argc, char** argv)
         // The address handbook: 20,000 streets of one unit.
         ExecuteBenchStatement(db, QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 20000) DO BEGIN "
-            "INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS, ADMIN_UNIT_ID, COMMENT) VALUES (:I, 'вул. Вулиця' || :I, 1, "
+            "INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID, ADDRESS_COMMENT) VALUES (:I, 'вул. Вулиця' || :I, 1, "
             "'Довідник'); I = I + 1; END END"));
         RecomputeIndexStatistics(db);
         RegisterAppealCardWindows();

@@ -7,6 +7,7 @@
 #include "appeals/register/BatchQuestionCloseEditorForm.h"
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
 #include "appeals/register/ComplaintsRegisterWindows.h"
+#include "handbooks/categories/CategoryHandbookWindows.h"
 #include "reports/engine/ReportEngineWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/ShellWindows.h"
@@ -19,6 +20,7 @@ void RegisterApplicationWindows()
     RegisterShellWindows();
     RegisterSettingsWindows();
     RegisterReportEngineWindows();
+    RegisterCategoryHandbookWindows();
     RegisterTaskStagesWindows();
     RegisterTaskCardWindows();
     RegisterTaskRegistersWindows();

@@ -564,6 +564,12 @@ void TComplaintEditorForm::wireLookUps()
     AddressEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TAddressesLookUp>(this, Database, edit);
     };
+    // The handbook of geonyms opens on the card's geonym; nothing is taken back from it.
+    AddressEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
+        TDBFormFilter params(nullptr, false);
+        params.Key = complaint_->ADDRESS_ID.Key;
+        OpenWindowByCode(wcAddressesHB, this, true, &params, nullptr, nullptr, false);
+    };
     AdminUnitEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TAdminUnitsLookUp>(this, Database, edit);
     };

@@ -1446,7 +1446,7 @@ TEST_F(ComplaintCard, LayoutValuesComeBackAsSaved)
         width = card->UnscaleValue(card->AddressPopupWidth);
         panel = card->CorrespondentPanel->width();
         // The pick list opens with them.
-        write(QStringLiteral("UPDATE OR INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS, ADMIN_UNIT_ID) VALUES (:I, "
+        write(QStringLiteral("UPDATE OR INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:I, "
                              "'вул. Ярославів Вал', :U) MATCHING (ADDRESS_ID)"),
               {900095, unit_});
         card->Beep = [](int, int) {};
@@ -1486,9 +1486,9 @@ TEST_F(ComplaintCard, AddressPickListRules)
 {
     const int street = nextKey();
     const QString tag = QString::number(street);
-    write(QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS, ADMIN_UNIT_ID) VALUES (:I, :A, :U)"),
+    write(QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:I, :A, :U)"),
           {street, QStringLiteral("Вул. Липова %1").arg(tag), unit_});
-    write(QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS, ADMIN_UNIT_ID) VALUES (:I, :A, :U)"),
+    write(QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:I, :A, :U)"),
           {street + 100000, QStringLiteral("Вул. Липова %1 бічна").arg(tag), unit_});
     TSimpleDocEditData data;
     asNew(data);
@@ -1586,7 +1586,7 @@ TEST_F(ComplaintCard, Screenshot)
                  &c.DECLARANT_SOCIAL_STATUS_ID, &c.ADMIN_UNIT_ID, &c.OBTAIN_TYPE_ID, &c.FIRST_OFFICIAL_ID})
             d->UpdateEditors(nullptr);
         shoot(card, QStringLiteral("appeal-card.png"));
-        write(QStringLiteral("UPDATE OR INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS, ADMIN_UNIT_ID) VALUES (:I, "
+        write(QStringLiteral("UPDATE OR INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:I, "
                              "'вул. Хрещатик', :U) MATCHING (ADDRESS_ID)"),
               {900001, unit_});
         card->FullAddressEdit->setFocus();

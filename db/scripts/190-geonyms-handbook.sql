@@ -1,0 +1,126 @@
+-- The handbook of geonyms: a geonym's subtree, the test of a new parent, the insertion of a
+-- geonym, the printed handbook ("ADDRHB") and the indexes of its searches.
+
+CREATE INDEX IX_ADDRESSES_PARENT_NAME ON ADDRESSES (PARENT_ADDRESS_ID, ADDRESS_NAME);
+CREATE INDEX IX_ADDRESSES_UPPER_NAME ON ADDRESSES COMPUTED BY (UPPER(ADDRESS_NAME));
+
+SET TERM ^ ;
+
+-- The geonym itself and every geonym within it, at any depth.
+CREATE PROCEDURE COMPL$ADDRESSESROLLOUT (
+  ADDRESSID INTEGER
+)
+RETURNS (
+  ROLLOUT_ID INTEGER
+)
+AS
+BEGIN
+  FOR WITH RECURSIVE TREE (ID) AS (
+      SELECT ADDRESS_ID FROM ADDRESSES WHERE ADDRESS_ID = :ADDRESSID
+      UNION ALL
+      SELECT A.ADDRESS_ID FROM ADDRESSES A INNER JOIN TREE T ON A.PARENT_ADDRESS_ID = T.ID)
+    SELECT ID FROM TREE INTO ROLLOUT_ID
+  DO
+    SUSPEND;
+END^
+
+-- Whether a geonym may lie within a new parent: 0 yes (or no parent), -1 the geonym would lie
+-- within itself, -2 the parent lies within the geonym, so the links would make a loop.
+CREATE PROCEDURE COMPL$ADDRESSLOOPBACKTEXT (
+  ADDRESSID INTEGER,
+  PARENTADDRESSID INTEGER
+)
+RETURNS (
+  RESULT INTEGER
+)
+AS
+  DECLARE CURRENTID INTEGER;
+  DECLARE DEPTH INTEGER = 0;
+BEGIN
+  RESULT = 0;
+  IF (ADDRESSID IS NOT NULL AND PARENTADDRESSID IS NOT NULL) THEN
+  BEGIN
+    IF (ADDRESSID = PARENTADDRESSID) THEN
+      RESULT = -1;
+    ELSE
+    BEGIN
+      CURRENTID = PARENTADDRESSID;
+      WHILE (CURRENTID IS NOT NULL AND DEPTH < 1000 AND RESULT = 0) DO
+      BEGIN
+        SELECT PARENT_ADDRESS_ID FROM ADDRESSES WHERE ADDRESS_ID = :CURRENTID INTO CURRENTID;
+        IF (ROW_COUNT = 0) THEN
+          CURRENTID = NULL;
+        IF (CURRENTID = ADDRESSID) THEN
+          RESULT = -2;
+        DEPTH = DEPTH + 1;
+      END
+    END
+  END
+  SUSPEND;
+END^
+
+-- A new geonym; returns its key.
+CREATE PROCEDURE COMPL$INSADDRESSES (
+  ADDRESSTYPEID INTEGER,
+  ADDRESSTYPEPOS SMALLINT,
+  ADDRESSNAME VARCHAR(250),
+  ADMINUNITID INTEGER,
+  PARENTID INTEGER,
+  ADDRESSCOMMENT VARCHAR(250)
+)
+RETURNS (
+  ADDRESS_ID INTEGER
+)
+AS
+BEGIN
+  INSERT INTO ADDRESSES (ADDRESS_TYPE_ID, ADDRESS_TYPE_POS, ADDRESS_NAME, ADMIN_UNIT_ID, PARENT_ADDRESS_ID,
+      ADDRESS_COMMENT)
+    VALUES (:ADDRESSTYPEID, COALESCE(:ADDRESSTYPEPOS, 0), :ADDRESSNAME, :ADMINUNITID, :PARENTID, :ADDRESSCOMMENT)
+    RETURNING ADDRESS_ID INTO ADDRESS_ID;
+  SUSPEND;
+END^
+
+SET TERM ; ^
+
+-- Every geonym as the printed handbook lists it.
+CREATE VIEW ADDRESSES_PRINT_VIEW (
+  ADDRESS_ID, ADDRESS, ADDRESS_NAME, TYPE_NAME, TYPE_SHORT_NAME, ADMIN_UNIT_NAME, PARENT_ADDRESS, COMMENT
+) AS
+SELECT A.ADDRESS_ID, A.ADDRESS, A.ADDRESS_NAME, T.ADDRESS_TYPE_FULL_NAME, T.ADDRESS_TYPE_SHORT_NAME, U.NAME,
+  P.ADDRESS, A.ADDRESS_COMMENT
+FROM ADDRESSES A
+LEFT JOIN ADDRESS_TYPES T ON T.ADDRESS_TYPE_ID = A.ADDRESS_TYPE_ID
+LEFT JOIN ADMINISTRATIVE_UNITS U ON U.ID = A.ADMIN_UNIT_ID
+LEFT JOIN ADDRESSES P ON P.ADDRESS_ID = A.PARENT_ADDRESS_ID;
+
+INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REPORT_TEMPLATE)
+  VALUES ('ADDRHB', 'Довідник геонімів', '1.0', '<?xml version="1.0" encoding="UTF-8"?>
+<report>
+ <options name="Довідник геонімів" author="roradozuro" versionMajor="1" versionMinor="0"/>
+ <description>Усі геоніми довідника з типом, адміністративною одиницею та коментарем.</description>
+ <engine doublePass="1"/>
+ <page>
+  <reportTitle name="ReportTitle" height="34">
+   <text name="TitleText" width="718" height="28" font="Arial,14,bold" align="center" valign="center">Довідник геонімів</text>
+  </reportTitle>
+  <pageHeader name="PageHeader" height="20">
+   <text name="AddressHead" width="300" height="20" font="Arial,9,bold" frame="all">Повна назва</text>
+   <text name="TypeHead" left="300" width="110" height="20" font="Arial,9,bold" frame="all">Тип</text>
+   <text name="UnitHead" left="410" width="160" height="20" font="Arial,9,bold" frame="all">Адміністративна одиниця</text>
+   <text name="CommentHead" left="570" width="148" height="20" font="Arial,9,bold" frame="all">Коментар</text>
+  </pageHeader>
+  <data name="DataBand" dataSet="Data" height="18" stretch="1">
+   <text name="AddressText" width="300" height="18" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;ADDRESS&quot;&gt;]</text>
+   <text name="TypeText" left="300" width="110" height="18" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;TYPE_NAME&quot;&gt;]</text>
+   <text name="UnitText" left="410" width="160" height="18" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;ADMIN_UNIT_NAME&quot;&gt;]</text>
+   <text name="CommentText" left="570" width="148" height="18" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;COMMENT&quot;&gt;]</text>
+  </data>
+  <reportSummary name="ReportSummary" height="40">
+   <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
+  </reportSummary>
+  <pageFooter name="PageFooter" height="22">
+   <line name="FooterLine" width="718" height="0"/>
+   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
+  </pageFooter>
+ </page>
+</report>');

@@ -1,0 +1,201 @@
+#include "handbooks/categories/AddressTypeEditorForm.h"
+
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbesr.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "handbooks/categories/AddressesStatements.h"
+#include "handbooks/categories/Hcsr.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "settings/SettingsDialogParts.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Handbookrecords.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kWindowCode = 0xF012;
+
+// A check whose query failed: the error was shown, the dialog stays open.
+struct TCheckRefused {};
+
+TLazyEdit* nameEdit(QWidget* parent, const char* name, int maxLength)
+{
+    auto* edit = new TLazyEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+bool notBlank(TDBExtForm* form, TLazyEdit* edit, const ResourceString& message)
+{
+    if (!edit->text().trimmed().isEmpty())
+        return true;
+    ShowMessageBox(form, message, MB_OK | MB_ICONERROR, edit);
+    return false;
+}
+
+} // namespace
+
+TAddressTypeEditorForm::TAddressTypeEditorForm(TAddressTypeData& data, QWidget* owner, TIBDatabase* database,
+                                               TIBTransaction* transaction)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+{
+    setObjectName(QStringLiteral("AddressTypeEditorForm"));
+    buildWindow();
+    setWindowTitle(data_.HasId() ? Hcsr::_strAddressTypeEdit : Hcsr::_strAddressTypeAdd);
+    FullNameEdit->setText(data_.Text);
+    ShortNameEdit->setText(data_.SecondText);
+    (data_.ADDRESS_TYPE_POS == 1 ? RightButton : data_.ADDRESS_TYPE_POS != 0 ? NoneButton : LeftButton)->setChecked(true);
+    if (LocalDataModule && LocalDataModule->Database()) {
+        query_ = LocalDataModule->AddQuery(false, false, 0);
+        query_->Transaction()->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"),
+                                           QStringLiteral("rec_version"), QStringLiteral("nowait")};
+        query_->Query()->SetSQLText(CountText());
+    }
+}
+
+QString TAddressTypeEditorForm::CountText() const
+{
+    return rz::handbooks::AddressTypeDuplicateCountText(VarToId(data_.Id));
+}
+
+void TAddressTypeEditorForm::buildWindow()
+{
+    SetBorderStyle(bsDialog);
+    TypeBox = new QGroupBox(Hcsr::_strAddressTypeBox, this);
+    TypeBox->setObjectName(QStringLiteral("TypeBox"));
+    auto* grid = new QGridLayout(TypeBox);
+    FullNameEdit = nameEdit(TypeBox, "FullNameEdit", 20);
+    ShortNameEdit = nameEdit(TypeBox, "ShortNameEdit", 10);
+    auto* fullLabel = new QLabel(Hcsr::_strTypeFullName, TypeBox);
+    fullLabel->setToolTip(Hcsr::_strTypeFullNameHint);
+    fullLabel->setBuddy(FullNameEdit);
+    auto* shortLabel = new QLabel(Hcsr::_strTypeShortName, TypeBox);
+    shortLabel->setToolTip(Hcsr::_strTypeShortNameHint);
+    shortLabel->setBuddy(ShortNameEdit);
+    PositionBox = new QGroupBox(Hcsr::_strTypePositionBox, TypeBox);
+    PositionBox->setObjectName(QStringLiteral("PositionBox"));
+    PositionBox->setToolTip(Hcsr::_strTypePositionHint);
+    auto* positions = new QHBoxLayout(PositionBox);
+    LeftButton = new QRadioButton(Hcsr::_strLeft, PositionBox);
+    RightButton = new QRadioButton(Hcsr::_strRight, PositionBox);
+    NoneButton = new QRadioButton(Hcsr::_strNone, PositionBox);
+    LeftButton->setObjectName(QStringLiteral("LeftButton"));
+    RightButton->setObjectName(QStringLiteral("RightButton"));
+    NoneButton->setObjectName(QStringLiteral("NoneButton"));
+    for (QRadioButton* b : {LeftButton, RightButton, NoneButton})
+        positions->addWidget(b);
+    LeftButton->setChecked(true);
+    grid->addWidget(fullLabel, 0, 0);
+    grid->addWidget(FullNameEdit, 1, 0);
+    grid->addWidget(shortLabel, 0, 1);
+    grid->addWidget(ShortNameEdit, 1, 1);
+    grid->addWidget(PositionBox, 2, 0, 1, 2);
+    grid->setColumnStretch(0, 2);
+    grid->setColumnStretch(1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TypeBox);
+    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    acCommit = parts.Commit;
+    acCancel = parts.Cancel;
+    OkButton = parts.CommitButton;
+    CancelButton = parts.CancelButton;
+    resize(ScaleValue(287), ScaleValue(164));
+
+    FullNameEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        canSet = notBlank(this, FullNameEdit, Hcsr::_strAddressTypeEM1);
+    };
+    ShortNameEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        canSet = notBlank(this, ShortNameEdit, Hcsr::_strAddressTypeEM2);
+    };
+}
+
+bool TAddressTypeEditorForm::nameIsTaken(const QString& name)
+{
+    if (!query_)
+        return false;
+    TIBQuery* q = query_->Query();
+    try {
+        q->Close();
+        q->ParamByName(QStringLiteral("NAME")).SetAsString(name.toUpper());
+        q->Open();
+        const bool taken = !q->IsEmpty() && q->FieldByName(QStringLiteral("RESULT")).AsInteger() >= 1;
+        q->Close();
+        if (query_->Transaction()->Active())
+            query_->Transaction()->Commit();
+        return taken;
+    } catch (const EIBError& error) {
+        q->Close();
+        if (query_->Transaction()->Active())
+            query_->Transaction()->Rollback();
+        ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, {}, true);
+        throw TCheckRefused();
+    }
+}
+
+bool TAddressTypeEditorForm::takeOver()
+{
+    if (!notBlank(this, FullNameEdit, Hcsr::_strAddressTypeEM1))
+        return false;
+    const QString fullName = FullNameEdit->text().trimmed();
+    if (!notBlank(this, ShortNameEdit, Hcsr::_strAddressTypeEM2))
+        return false;
+    const QString shortName = ShortNameEdit->text().trimmed();
+    const int position = LeftButton->isChecked() ? 0 : RightButton->isChecked() ? 1 : 2;
+    if (nameIsTaken(fullName)) {
+        ShowMessageBox(this, Hcsr::_strAddressTypeEM3, MB_OK | MB_ICONERROR, FullNameEdit);
+        return false;
+    }
+    data_.Text = fullName;
+    data_.SecondText = shortName;
+    data_.ADDRESS_TYPE_POS = position;
+    return true;
+}
+
+// Cancel, Esc and the title bar close without a check; OK only when every check passes.
+bool TAddressTypeEditorForm::CloseQuery()
+{
+    if (ExecResult != 1) {
+        ExecResult = 2;
+        return true;
+    }
+    ExecResult = 0;
+    try {
+        if (!takeOver())
+            return false;
+    } catch (const TCheckRefused&) {
+        return false;
+    }
+    ExecResult = 1;
+    if (data_.HasOriginalId() && data_.IsModified() && GetApplicationSettings().Confirmations.DataChanging) {
+        const int answer = ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING);
+        if (answer == IDCANCEL) {
+            ExecResult = 0;
+            return false;
+        }
+        if (answer == IDNO)
+            ExecResult = 2;
+    }
+    return true;
+}
+
+void RegisterAddressTypeEditor()
+{
+    ShowAddressTypeEditor.Register(
+        [](TAddressTypeData& data, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction) -> TDBExtForm* {
+            return CreateDBExtForm<TAddressTypeEditorForm>(data, owner, database, transaction);
+        });
+}

@@ -1,0 +1,14 @@
+#include "handbooks/categories/CategoryHandbookWindows.h"
+
+#include "handbooks/categories/AddressEditorForm.h"
+#include "handbooks/categories/AddressTypeEditorForm.h"
+#include "handbooks/categories/AddressesHBForm.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+
+void RegisterCategoryHandbookWindows()
+{
+    RegisterWindow(wcAddressesHB, WindowFactoryS<TAddressesHBForm>());
+    RegisterAddressEditor();
+    RegisterAddressTypeEditor();
+}

@@ -1,0 +1,450 @@
+// The handbook of geonyms over a database of its own made from the schema: the full text the
+// schema keeps, the subtree and the loop rule, the window's statements (filters, chunked
+// lock, delete and re-parenting, an empty list that runs nothing), the count of geonyms the
+// loop rule keeps in place, and the checks of the address and address-type editors.
+#include "filters/Localfilters.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "handbooks/categories/AddressEditorForm.h"
+#include "handbooks/categories/AddressTypeEditorForm.h"
+#include "handbooks/categories/AddressesStatements.h"
+#include "handbooks/categories/CategoryHandbookWindows.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Handbookrecords.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QRadioButton>
+
+using namespace dbtest;
+using testsupport::TempFolder;
+using namespace rz::handbooks;
+
+namespace {
+
+class Geonyms : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = new TempFolder;
+        path_ = new QString(OwnSchemaDatabase(folder_->path()));
+    }
+    static void TearDownTestSuite()
+    {
+        delete path_;
+        delete folder_;
+    }
+    void SetUp() override
+    {
+        RegisterCategoryHandbookWindows();
+        database_ = Connect(*path_);
+        tr_ = StartTransaction(*database_);
+        confirm_ = GetApplicationSettings().Confirmations.DataChanging;
+        GetApplicationSettings().Confirmations.DataChanging = false;
+        unit_ = Scalar(*tr_, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (NAME) VALUES ('Район') RETURNING ID")).toInt();
+        otherUnit_ =
+            Scalar(*tr_, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (NAME) VALUES ('Інший') RETURNING ID")).toInt();
+        // The database is the suite's: committed types of earlier tests stay, so full names are
+        // the test's own.
+        static int round = 0;
+        ++round;
+        streetName_ = QStringLiteral("вулиця %1").arg(round);
+        street_ = type(streetName_, QStringLiteral("вул."), 0);
+        square_ = type(QStringLiteral("майдан %1").arg(round), QStringLiteral("майд."), 1);
+        city_ = type(QStringLiteral("місто %1").arg(round), QStringLiteral("м."), 0);
+    }
+    void TearDown() override
+    {
+        GetApplicationSettings().Confirmations.DataChanging = confirm_;
+        if (tr_->InTransaction())
+            tr_->Rollback();
+    }
+
+    int type(const QString& full, const QString& shortName, int position)
+    {
+        return Scalar(*tr_,
+                      QStringLiteral("INSERT INTO ADDRESS_TYPES (ADDRESS_TYPE_FULL_NAME, ADDRESS_TYPE_SHORT_NAME, "
+                                     "ADDRESS_TYPE_POS) VALUES (:P1, :P2, :P3) RETURNING ADDRESS_TYPE_ID"),
+                      {full, shortName, position})
+            .toInt();
+    }
+    int geonym(const QString& name, int typeId, int position, const QVariant& parent = {})
+    {
+        return Scalar(*tr_,
+                      QStringLiteral("SELECT ADDRESS_ID FROM COMPL$INSADDRESSES(:P1, :P2, :P3, :P4, :P5, NULL)"),
+                      {typeId, position, name, unit_, parent})
+            .toInt();
+    }
+    QString fullText(int id)
+    {
+        return Scalar(*tr_, QStringLiteral("SELECT ADDRESS FROM ADDRESSES_VIEW WHERE ADDRESS_ID = :P1"), {id}).toString();
+    }
+    int count(const QString& sql, const QVariantList& values = {})
+    {
+        return Scalar(*tr_, sql, values).toInt();
+    }
+    // A statement of the window with its one :PARENT; the count, or 0 for a statement without rows.
+    int withParent(const QString& sql, const Variant& parent)
+    {
+        TIBQuery q(database_.get(), tr_.get());
+        q.SetSQLText(sql);
+        q.ParamByName(QStringLiteral("PARENT")).SetValue(parent);
+        if (!sql.startsWith(QStringLiteral("SELECT"))) {
+            q.ExecSQL();
+            return 0;
+        }
+        q.Open();
+        const int n = q.FieldByName(QStringLiteral("RESULT")).AsInteger();
+        q.Close();
+        return n;
+    }
+    // What an editor's own transaction sees.
+    void commit()
+    {
+        tr_->Commit();
+        tr_->StartTransaction();
+    }
+
+    static TempFolder* folder_;
+    static QString* path_;
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBTransaction> tr_;
+    int unit_ = 0, otherUnit_ = 0, street_ = 0, square_ = 0, city_ = 0;
+    QString streetName_;
+    bool confirm_ = true;
+};
+
+TempFolder* Geonyms::folder_ = nullptr;
+QString* Geonyms::path_ = nullptr;
+
+TEST_F(Geonyms, FullTextTakesTheParentsAndTheTypeWordOnItsSide)
+{
+    const int city = geonym(QStringLiteral("Київ"), city_, 0);
+    const int street = geonym(QStringLiteral("Хрещатик"), street_, 0, city);
+    const int square = geonym(QStringLiteral("Незалежності"), square_, 1, city);
+    const int bare = geonym(QStringLiteral("Пасаж"), street_, 2, street);
+    EXPECT_EQ(fullText(city), QStringLiteral("м. Київ"));
+    EXPECT_EQ(fullText(street), QStringLiteral("м. Київ, вул. Хрещатик"));
+    EXPECT_EQ(fullText(square), QStringLiteral("м. Київ, Незалежності майд."));
+    EXPECT_EQ(fullText(bare), QStringLiteral("м. Київ, вул. Хрещатик, Пасаж"));
+
+    // A renamed parent passes its new text down the whole subtree.
+    Scalar(*tr_, QStringLiteral("UPDATE ADDRESSES SET ADDRESS_NAME = 'Kyiv' WHERE ADDRESS_ID = :P1"), {city});
+    EXPECT_EQ(fullText(bare), QStringLiteral("м. Kyiv, вул. Хрещатик, Пасаж"));
+}
+
+TEST_F(Geonyms, RolloutAndLoopRuleFollowTheTree)
+{
+    const int a = geonym(QStringLiteral("А"), street_, 0);
+    const int b = geonym(QStringLiteral("Б"), street_, 0, a);
+    const int c = geonym(QStringLiteral("В"), street_, 0, b);
+    const int other = geonym(QStringLiteral("Г"), street_, 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPL$ADDRESSESROLLOUT(:P1)"), {a}), 3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPL$ADDRESSESROLLOUT(:P1)"), {c}), 1);
+
+    struct TCase {
+        const char* name;
+        int address;
+        QVariant parent;
+        int result;
+    } cases[] = {
+        {"itself", b, b, -1},
+        {"its own child", a, b, -2},
+        {"its grandchild", a, c, -2},
+        {"an unrelated geonym", a, other, 0},
+        {"its own parent again", c, b, 0},
+        {"no parent", a, QVariant(), 0},
+    };
+    for (const TCase& t : cases) {
+        SCOPED_TRACE(t.name);
+        EXPECT_EQ(count(QStringLiteral("SELECT RESULT FROM COMPL$ADDRESSLOOPBACKTEXT(:P1, :P2)"), {t.address, t.parent}),
+                  t.result);
+    }
+    // Whoever writes, the table keeps no loop.
+    EXPECT_THROW(Scalar(*tr_, QStringLiteral("UPDATE ADDRESSES SET PARENT_ADDRESS_ID = :P1 WHERE ADDRESS_ID = :P2"), {c, a}),
+                 EIBError);
+}
+
+TEST_F(Geonyms, ListStatementsRunOverTheSchema)
+{
+    const int city = geonym(QStringLiteral("Львів"), city_, 0);
+    const int street = geonym(QStringLiteral("Городоцька"), street_, 0, city);
+    geonym(QStringLiteral("Зелена"), street_, 0, city);
+    geonym(QStringLiteral("Городня"), street_, 0);
+    geonym(QStringLiteral("O'Нейла"), street_, 0);
+    TAddressesFilter filter(nullptr, false);
+    const QString fields = QStringLiteral("COUNT(*) AS RESULT");
+    const auto rows = [&] { return count(AddressesListText(filter, fields, {}, QStringLiteral("{"), QStringLiteral("}"))); };
+    const int all = rows();
+
+    struct TCase {
+        const char* name;
+        QString mask;
+        bool underCity;
+        bool byType;
+        int delta;   // against the whole list, or the number of rows
+    } cases[] = {
+        {"the default mask adds no condition", QStringLiteral("%"), false, false, 0},
+        {"a blank mask adds no condition", QStringLiteral("   "), false, false, 0},
+        {"a name prefix", QStringLiteral("Город"), false, false, -1},
+        {"two search items", QStringLiteral("{Зелена}{Городня}"), false, false, -2},
+        {"a quote in the mask", QStringLiteral("O'Н"), false, false, -3},
+        {"the subtree of a parent, itself included", QStringLiteral("%"), true, false, -4},
+        {"a subtree with a name and a type", QStringLiteral("Город"), true, true, -5},
+    };
+    for (const TCase& t : cases) {
+        SCOPED_TRACE(t.name);
+        filter.Address = t.mask;
+        filter.ParentAddress.Clear(false);
+        filter.AddressType.Clear(false);
+        if (t.underCity)
+            filter.ParentAddress.Key = Variant(city);
+        if (t.byType)
+            filter.AddressType.Key = Variant(street_);
+        filter.AdminUnit.Key = Variant(unit_);
+        const int n = rows();
+        switch (t.delta) {
+        case 0: EXPECT_EQ(n, all); break;
+        case -1: EXPECT_EQ(n, 2); break;
+        case -2: EXPECT_EQ(n, 2); break;
+        case -3: EXPECT_EQ(n, 1); break;
+        case -4: EXPECT_EQ(n, 3); break;
+        default: EXPECT_EQ(n, 1); break;
+        }
+    }
+    // The editor's read of one row names every column it fills.
+    const QVariantList row = FirstRow(*tr_, AddressReadText(street));
+    ASSERT_EQ(row.size(), 11);
+    EXPECT_EQ(row[1].toString(), QStringLiteral("м. Львів"));
+    EXPECT_EQ(row[9].toString(), QStringLiteral("Городоцька"));
+}
+
+TEST_F(Geonyms, IdStatementsAreChunkedAndAnEmptyListRunsNothing)
+{
+    for (const QString& empty : {QString(), QStringLiteral(" , ,")}) {
+        EXPECT_TRUE(AddressesLockText(empty).isEmpty());
+        EXPECT_TRUE(AddressesDeleteText(empty).isEmpty());
+        EXPECT_TRUE(AddressesReparentText(empty).isEmpty());
+        EXPECT_TRUE(AddressesRefusedParentText(empty).isEmpty());
+    }
+    QStringList ids;
+    for (int i = 0; i < 2500; ++i)
+        ids << QString::number(geonym(QStringLiteral("Вулиця %1").arg(i), street_, 0));
+    const QString list = ids.join(u',');
+    const QString remove = AddressesDeleteText(list);
+    EXPECT_EQ(remove.count(QStringLiteral(" IN (")), 3);
+    EXPECT_EQ(remove.count(QStringLiteral(" OR ")), 2);
+    // The lock and the delete of 2,500 geonyms run as Firebird takes them.
+    auto q = std::make_unique<TIBQuery>();
+    q->SetDatabase(database_.get());
+    q->SetTransaction(tr_.get());
+    q->SetSQLText(AddressesLockText(list));
+    q->Open();
+    int locked = 0;
+    for (; !q->Eof(); q->Next())
+        ++locked;
+    q->Close();
+    EXPECT_EQ(locked, 2500);
+    Scalar(*tr_, remove);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ADDRESSES WHERE ADDRESS_NAME STARTING WITH 'Вулиця '")), 0);
+}
+
+TEST_F(Geonyms, BatchReparentingSkipsWhatTheLoopRuleRefusesAndCountsIt)
+{
+    const int top = geonym(QStringLiteral("Верх"), city_, 0);
+    const int middle = geonym(QStringLiteral("Середина"), street_, 0, top);
+    const int free1 = geonym(QStringLiteral("Вільна"), street_, 0);
+    const int free2 = geonym(QStringLiteral("Інша"), street_, 0);
+    // The new parent is the middle geonym: the top would come to lie in its own child, the
+    // middle one in itself; the two others take it.
+    const QString ids = QStringList{QString::number(top), QString::number(middle), QString::number(free1),
+                                    QString::number(free2)}
+                            .join(u',');
+    EXPECT_EQ(withParent(AddressesRefusedParentText(ids), middle), 2);
+    withParent(AddressesReparentText(ids), middle);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ADDRESSES WHERE PARENT_ADDRESS_ID = :P1"), {middle}), 2);
+    EXPECT_EQ(fullText(free1), QStringLiteral("м. Верх, вул. Середина, вул. Вільна"));
+    EXPECT_TRUE(Scalar(*tr_, QStringLiteral("SELECT PARENT_ADDRESS_ID FROM ADDRESSES WHERE ADDRESS_ID = :P1"), {top}).isNull());
+    // An empty parent takes every listed geonym out of its parent.
+    EXPECT_EQ(withParent(AddressesRefusedParentText(ids), Variant()), 0);
+}
+
+// ---- Editors ----------------------------------------------------------------------------------
+
+struct TEditorCase {
+    const char* name;
+    std::function<void(TAddressData&)> prepare;
+    std::function<void(TAddressEditorForm*)> act;
+    QStringList messages;
+    const char* focus;   // the control that has the focus after the refusal, or null
+    int result;
+};
+
+TEST_F(Geonyms, AddressEditorChecksInOrder)
+{
+    const int city = geonym(QStringLiteral("Одеса"), city_, 0);
+    const int street = geonym(QStringLiteral("Дерибасівська"), street_, 0, city);
+    const int child = geonym(QStringLiteral("Пасаж"), street_, 2, street);
+    commit();
+    const auto valid = [&](TAddressData& d) {
+        d.ADMIN_UNIT_ID.Key = Variant(unit_);
+        d.ADMIN_UNIT_ID.Text = QStringLiteral("Район");
+        d.ADDRESS_TYPE_ID.Key = Variant(street_);
+        d.ADDRESS_NAME = QStringLiteral("Нова");
+    };
+    const auto under = [&](TAddressData& d, int parent) {
+        d.PARENT_ADDRESS_ID.Key = Variant(parent);
+        d.PARENT_ADDRESS_ID.AdminUnit.Key = Variant(unit_);
+    };
+    const QString kName = QStringLiteral("Не вказано назву адреси.");
+    const TEditorCase cases[] = {
+        {"a name of blanks", [&](TAddressData& d) { valid(d); d.ADDRESS_NAME = QStringLiteral("   "); }, nullptr,
+         {kName}, "AddressEdit", 2},
+        {"no unit", [&](TAddressData& d) { valid(d); d.ADMIN_UNIT_ID.Key = Variant(); }, nullptr,
+         {QStringLiteral("Не вказано адміністративну одиницю.")}, "AdminUnitEdit", 2},
+        {"no type", [&](TAddressData& d) { valid(d); d.ADDRESS_TYPE_ID.Key = Variant(); }, nullptr,
+         {QStringLiteral("Не вказано тип адреси.")}, "TypeEdit", 2},
+        {"a duplicate in another letter case",
+         [&](TAddressData& d) { valid(d); under(d, city); d.ADDRESS_NAME = QStringLiteral("  дерибасівська "); }, nullptr,
+         {QStringLiteral("Вказана адреса вже існує.")}, "AddressEdit", 2},
+        {"the same name under another parent passes",
+         [&](TAddressData& d) { valid(d); d.ADDRESS_NAME = QStringLiteral("Дерибасівська"); }, nullptr, {}, nullptr, 1},
+        {"a geonym made its own parent",
+         [&](TAddressData& d) { valid(d); d.Id = Variant(street); under(d, street); d.ADDRESS_NAME = QStringLiteral("Дерибасівська"); },
+         nullptr, {QStringLiteral("Адреса посилається сама на себе.")}, "ParentAddressEdit", 2},
+        {"a geonym put under its own child",
+         [&](TAddressData& d) { valid(d); d.Id = Variant(street); under(d, child); d.ADDRESS_NAME = QStringLiteral("Дерибасівська"); },
+         nullptr, {QStringLiteral("Зазначена батьківська адреса створює розрив зв’язку між адресами.")},
+         "ParentAddressEdit", 2},
+        {"a parent of another unit asks, No keeps the dialog open",
+         [&](TAddressData& d) { valid(d); under(d, city); d.ADMIN_UNIT_ID.Key = Variant(otherUnit_); }, nullptr,
+         {QStringLiteral("Адміністративна одиниця поточної адреси не збігається з адміністративною одиницею "
+                         "батьківської адреси. Ви дійсно бажаєте зберегти вказані дані?")},
+         "AdminUnitEdit", 2},
+        {"a batch edit runs no uniqueness or parent test",
+         [&](TAddressData& d) { valid(d); d.Id = Variant(street); d.BatchEdit = 1; under(d, street); d.ADDRESS_NAME = QStringLiteral("Дерибасівська"); },
+         nullptr, {}, nullptr, 1},
+    };
+    for (const TEditorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAddressData data;
+        c.prepare(data);
+        ModalAnswerer answers(QStringLiteral("Ні"));
+        QString focused;
+        bool stayed = false;
+        DialogScript<TAddressEditorForm> script([&](TAddressEditorForm* editor) {
+            editor->acCommit->trigger();
+            stayed = editor->isVisible();
+            if (QWidget* w = editor->focusWidget())
+                focused = w->objectName();
+            if (stayed)
+                editor->acCancel->trigger();
+        });
+        EXPECT_EQ(ShowAddressEditor(data, nullptr, database_.get(), nullptr), c.result);
+        EXPECT_EQ(answers.Texts(), c.messages);
+        if (c.focus) {
+            EXPECT_EQ(focused, QString::fromLatin1(c.focus));
+        }
+        if (c.result == 1) {
+            EXPECT_EQ(data.ADDRESS_NAME, data.ADDRESS_NAME.trimmed());
+        }
+        formtest::ProcessReleases();
+    }
+}
+
+TEST_F(Geonyms, AddressEditorTakesTheParentsUnitAndANewGeonymsTypeSide)
+{
+    TAddressData data;
+    data.ADMIN_UNIT_ID.Key = Variant(unit_);
+    bool rightSide = false;
+    DialogScript<TAddressEditorForm> script([&](TAddressEditorForm* editor) {
+        data.PARENT_ADDRESS_ID.Key = Variant(1);
+        data.PARENT_ADDRESS_ID.AdminUnit.Key = Variant(otherUnit_);
+        data.PARENT_ADDRESS_ID.AdminUnit.Text = QStringLiteral("Інший");
+        editor->ParentAddressEditOnAfterSelectData();
+        data.ADDRESS_TYPE_ID.Key = Variant(square_);
+        data.ADDRESS_TYPE_ID.Number = 1;
+        editor->TypeEditAfterSelectData();
+        rightSide = editor->RightButton->isChecked();
+        editor->acCancel->trigger();
+    });
+    EXPECT_EQ(ShowAddressEditor(data, nullptr, database_.get(), nullptr), 2);
+    EXPECT_EQ(data.ADMIN_UNIT_ID.Key.ToInt(), otherUnit_);
+    EXPECT_TRUE(rightSide);
+    formtest::ProcessReleases();
+
+    // A stored geonym keeps its side whatever type is picked.
+    TAddressData stored;
+    stored.Id = Variant(1);
+    stored.ADDRESS_TYPE_POS = 2;
+    DialogScript<TAddressEditorForm> again([&](TAddressEditorForm* editor) {
+        stored.ADDRESS_TYPE_ID.Key = Variant(street_);
+        stored.ADDRESS_TYPE_ID.Number = 0;
+        editor->TypeEditAfterSelectData();
+        EXPECT_TRUE(editor->NoneButton->isChecked());
+        editor->acCancel->trigger();
+    });
+    EXPECT_EQ(ShowAddressEditor(stored, nullptr, database_.get(), nullptr), 2);
+    formtest::ProcessReleases();
+}
+
+TEST_F(Geonyms, AddressTypeEditorChecksNamesAndUniqueness)
+{
+    commit();
+    struct TCase {
+        const char* name;
+        QVariant key;
+        QString full, shortName;
+        QStringList messages;
+        const char* focus;
+        int result;
+    } cases[] = {
+        {"a full name of blanks", {}, QStringLiteral("  "), QStringLiteral("в."),
+         {QStringLiteral("Не вказано повну назву типу геонімів.")}, "FullNameEdit", 2},
+        {"a short name of blanks", {}, QStringLiteral("провулок"), QStringLiteral(" "),
+         {QStringLiteral("Не вказано скорочену назву типу геонімів.")}, "ShortNameEdit", 2},
+        {"a full name in another letter case", {}, u' ' + streetName_.toUpper() + u' ', QStringLiteral("в."),
+         {QStringLiteral("Вказаний тип геонімів вже існує.")}, "FullNameEdit", 2},
+        {"the type itself, unchanged", street_, streetName_, QStringLiteral("вул."), {}, nullptr, 1},
+        {"a new type with a repeated short name", {}, streetName_ + QStringLiteral(" нова"), QStringLiteral("вул."), {}, nullptr, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TAddressTypeData data;
+        if (c.key.isValid())
+            data.Id = Variant(c.key.toInt());
+        ModalAnswerer answers;
+        QString focused;
+        DialogScript<TAddressTypeEditorForm> script([&](TAddressTypeEditorForm* editor) {
+            editor->FullNameEdit->setText(c.full);
+            editor->ShortNameEdit->setText(c.shortName);
+            editor->RightButton->setChecked(true);
+            editor->acCommit->trigger();
+            if (QWidget* w = editor->focusWidget())
+                focused = w->objectName();
+            if (editor->isVisible())
+                editor->acCancel->trigger();
+        });
+        EXPECT_EQ(ShowAddressTypeEditor(data, nullptr, database_.get(), nullptr), c.result);
+        EXPECT_EQ(answers.Texts(), c.messages);
+        if (c.focus) {
+            EXPECT_EQ(focused, QString::fromLatin1(c.focus));
+        }
+        if (c.result == 1) {
+            EXPECT_EQ(data.Text, c.full.trimmed());
+            EXPECT_EQ(data.ADDRESS_TYPE_POS, 1);
+        }
+        formtest::ProcessReleases();
+    }
+}
+
+} // namespace
