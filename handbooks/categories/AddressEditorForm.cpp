@@ -34,7 +34,6 @@
 namespace {
 
 constexpr int kCheckErrorCode = 0x1F017;
-constexpr int kAddressTypesCode = 0xF012;
 constexpr int kAdminUnitsKind = 4;
 
 bool sameId(const Variant& a, const Variant& b)
@@ -175,7 +174,7 @@ void TAddressEditorForm::buildWindow()
     TypeEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
         TDBFormFilter filter(nullptr, false);
         filter.Key = data_.ADDRESS_TYPE_ID.Key;
-        OpenWindowByCode(kAddressTypesCode, this, true, &filter, nullptr, nullptr, false);
+        OpenWindowByCode(wcAddressTypes, this, true, &filter, nullptr, nullptr, false);
     };
 }
 

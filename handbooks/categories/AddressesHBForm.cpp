@@ -47,7 +47,6 @@ const QString kSettingsName = QStringLiteral("AddressesHB");
 constexpr int kHelpContext = 43;
 constexpr int kRecordActionErrorCode = 0x1F014;
 constexpr int kReadErrorCode = 0xF013;
-constexpr int kAddressTypesCode = 0xF012;
 constexpr int kNoAdminUnitsWindowCode = 0xF006;
 constexpr std::uint32_t kExportMask = 0x77FF;
 
@@ -187,7 +186,7 @@ void TAddressesHBForm::buildWindow()
     AddressTypeEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
         TDBFormFilter params(nullptr, false);
         params.Key = AddressesFilter()->AddressType.Key;
-        OpenWindowByCode(kAddressTypesCode, this, true, &params, nullptr, nullptr, false);
+        OpenWindowByCode(wcAddressTypes, this, true, &params, nullptr, nullptr, false);
     };
     // The administrative units have no window of their own code: the dispatcher opens nothing.
     AdminUnitEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
