@@ -424,7 +424,7 @@ void TAddressesHBForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCusto
 void TAddressesHBForm::BeforeAction()
 {
     for (QPushButton* b : {AddButton, DuplicateButton, EditButton, DeleteButton})
-        BindActionButton(b, nullptr);
+        UnbindActionButton(b);
     FindButton->setDefaultAction(nullptr);
     FindButton->removeAction(acRefreshRecords);
     ClearFilterButton->setDefaultAction(nullptr);
