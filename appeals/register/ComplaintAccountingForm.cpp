@@ -1642,8 +1642,9 @@ bool TComplaintAccountingForm::runCooperativeTaskCreation(const Variant& appealI
     try {
         q->Close();
         if (wholeJournals) {
+            // The whole list reaches the procedure, however long: a cut list would lose journals.
             q->SetSQLText(QStringLiteral(
-                "SELECT * FROM COMPL$COOPERATIVETASKCREATION(2,(SELECT LEFT(LIST(DISTINCT REG_JOURNAL_ID), 8096) FROM "
+                "SELECT * FROM COMPL$COOPERATIVETASKCREATION(2,(SELECT LIST(DISTINCT REG_JOURNAL_ID) FROM "
                 "(SELECT ITEM AS REG_JOURNAL_ID FROM SYS$GETINTEGERLISTITEMS(:JOURNALSLIST,',',0) UNION SELECT "
                 "AP.PARENT_REG_JOURNAL_ID FROM ACCESS_PARAMS AP WHERE AP.ACCESS_PARAM_GROUP_TYPE=0X00080001 AND "
                 "AP.REG_JOURNAL_ID=:TARGETJOURNALID)))"));

@@ -282,6 +282,35 @@ TEST_F(ComplaintsRegister, DataCycleGivesAndWithdrawsTheRecordGroup)
     EXPECT_EQ(appeals()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger(), located);
 }
 
+// The cooperative tasks of the listed journals are created over the whole list, however long:
+// the procedure is told the length of the list it was given.
+TEST_F(ComplaintsRegister, CooperativeTasksGetTheWholeJournalList)
+{
+    const int j = journal(QStringLiteral("СП"));
+    write([](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("CREATE OR ALTER PROCEDURE COMPL$COOPERATIVETASKCREATION (CREATIONMODE INTEGER, "
+                                  "DOCUMENTS BLOB SUB_TYPE TEXT CHARACTER SET ASCII) RETURNS (RESULT INTEGER) AS BEGIN "
+                                  "RESULT = RDB$SET_CONTEXT('USER_SESSION', 'COOPERATIVE_LIST', CREATIONMODE || ':' || "
+                                  "CHAR_LENGTH(DOCUMENTS)); RESULT = 0; SUSPEND; END"));
+    });
+    storeJournals(j, QString::number(j));
+    open();
+    QStringList ids;
+    for (int id = 100000; id < 101500; ++id)
+        ids << QString::number(id);
+    const QString list = ids.join(u',');
+    ASSERT_GT(list.size(), 8096);
+    form_->LastJournals = list;
+    form_->RefreshRecords(Variant(), nullptr, true);
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    QString told;
+    write([&](TIBTransaction& tr) {
+        told = Scalar(tr, QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', 'COOPERATIVE_LIST') FROM RDB$DATABASE"))
+                   .toString();
+    });
+    EXPECT_EQ(told, QStringLiteral("2:%1").arg(list.size()));
+}
+
 TEST_F(ComplaintsRegister, DeleteChecksTheServerThenDeletesAndCounts)
 {
     const int j = journal(QStringLiteral("В1"));
