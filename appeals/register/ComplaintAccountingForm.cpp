@@ -236,8 +236,10 @@ TComplaintAccountingForm::TComplaintAccountingForm(QWidget* owner, TIBDatabase* 
         if (f && q->RowValue(row, f->Index()).ToInt() == 1)
             params.FontColor = Qt::red;
     };
-    for (TDBExtGrid* grid : {RoradozuroGrid, QuestionsGrid})
-        grid->OnDataExport = [this](QObject* sender) { ShowFormGridDataExport(this, qobject_cast<TDBExtGrid*>(sender)); };
+    // The export of a list once the data export is there: before, the command stays disabled.
+    if (IsDataExportSettingsRegistered())
+        for (TDBExtGrid* grid : {RoradozuroGrid, QuestionsGrid})
+            grid->OnDataExport = [this](QObject* sender) { ShowFormGridDataExport(this, qobject_cast<TDBExtGrid*>(sender)); };
 
     // The analysis of a list once the data analysis is there; its errors are shown over the
     // register, never dropped.

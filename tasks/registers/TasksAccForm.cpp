@@ -875,7 +875,9 @@ void TTasksAccForm::buildActions()
         if (acOriginals->isEnabled())
             acOriginals->trigger();
     });
-    TasksGrid->OnDataExport = [this](QObject* sender) { TasksGridDataExport(sender); };
+    // The export of the list once the data export is there: before, the command stays disabled.
+    if (IsDataExportSettingsRegistered())
+        TasksGrid->OnDataExport = [this](QObject* sender) { TasksGridDataExport(sender); };
     if (ShowAggregatePreview.IsRegistered())
         TasksGrid->OnDataAggregate = [this](QObject* sender) { TasksGridDataAggregate(sender); };
 

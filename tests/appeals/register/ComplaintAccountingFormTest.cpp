@@ -13,9 +13,11 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Mainappform.h"
 #include "shell/Clientactions.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Reportdialoglaunchers.h"
@@ -1160,6 +1162,12 @@ TEST_F(ComplaintsRegister, PrintDialogsAndAnalysisGetTheRegistersHooks)
     EXPECT_FALSE(form_->acMakeAddControlCards->isEnabled());
     EXPECT_FALSE(form_->acAnswerNumber->isEnabled());
     EXPECT_FALSE(bool(form_->RoradozuroGrid->OnDataAggregate));
+    // No export dialog: the grids' export command stays disabled.
+    for (TDBExtGrid* grid : {form_->RoradozuroGrid, form_->QuestionsGrid}) {
+        TDBGDataExportAction exportAction;
+        exportAction.UpdateTarget(grid);
+        EXPECT_FALSE(exportAction.isEnabled()) << grid->objectName().toStdString();
+    }
     form_->close();
     delete form_.data();
 
@@ -1241,6 +1249,13 @@ TEST_F(ComplaintsRegister, PrintDialogsAndAnalysisGetTheRegistersHooks)
     }
     EXPECT_EQ(analysed, (std::vector<int>{0, 1}));
     EXPECT_EQ(exportOwner, form_->QuestionsGrid);
+    {
+        TDBGDataExportAction exportAction;
+        exportAction.UpdateTarget(form_->RoradozuroGrid);
+        ASSERT_TRUE(exportAction.isEnabled());
+        exportAction.ExecuteTarget(form_->RoradozuroGrid);
+        EXPECT_EQ(exportOwner, form_.data());
+    }
 
     ShowRegisterCardReport.Register({});
     ShowAddControlCardReport.Register({});

@@ -865,6 +865,8 @@ TEST_F(TasksAcc, ExportAndAnalysisOfTheTaskList)
     open();
     form_->acDataAggregate->UpdateTarget(form_->TasksGrid);
     EXPECT_FALSE(form_->acDataAggregate->isEnabled());
+    form_->acDataExport->UpdateTarget(form_->TasksGrid);
+    EXPECT_FALSE(form_->acDataExport->isEnabled());
 }
 
 // The main buttons: the course of execution has its own button and command (F7 only named on
