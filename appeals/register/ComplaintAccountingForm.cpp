@@ -44,6 +44,7 @@
 #include "shell/Messageeditor.h"
 #include "shell/Reportdialoglaunchers.h"
 #include "shell/Systemversionchecker.h"
+#include "shell/Mainimages.h"
 #include "shell/Windowdispatcher.h"
 #include "lookups/PersonalizedLookUps.h"
 #include "shell/Appealrecords.h"
@@ -845,6 +846,8 @@ void TComplaintAccountingForm::buildActions()
     acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     acAdvFiltering = new TDBFAdvFiltering(this);
     acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+    // The filter box's buttons show only the pictures of their commands.
+    SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     acMainButtonsState = new TDBFMainButtonsState(this);
@@ -892,6 +895,9 @@ void TComplaintAccountingForm::buildActions()
                                     QKeySequence(Qt::CTRL | Qt::Key_I));
     acImportFromTasks->setEnabled(false);
     acImportFromTasks->setVisible(false);
+    // The import button shows the picture of the import it offers.
+    acImportFromTasks->setIcon(ShellPicture(QStringLiteral("register-tasks")));
+    acImport->setIcon(acImportFromTasks->icon());
     acUserActionsSelector = plainAction(this, "acUserActionsSelector", QStringLiteral("Відбір за діями"),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
     acUserActionsSelector->setToolTip(QStringLiteral("Відбір за діями користувачів"));
@@ -1046,7 +1052,7 @@ void TComplaintAccountingForm::buildActions()
     BindActionButton(CloseButton, acClose);
     BindActionButton(OriginalsButton, acOriginals);
     BindActionButton(AnswersButton, acTaskDocuments);
-    BindActionButton(ImportButton, acImport);
+    BindPictureButton(ImportButton, acImport);
     connect(acImport, &QAction::triggered, this, [this] { ImportPopupMenu->popup(QCursor::pos()); });
     AfterAction();
 }
@@ -1309,8 +1315,7 @@ void TComplaintAccountingForm::ClearFilters()
     UnbindActionButton(AdvFilteringButton);
     AdvFilteringButton->setIcon(QIcon());
     acAdvFiltering->Update();
-    BindActionButton(AdvFilteringButton, acAdvFiltering);
-    AdvFilteringButton->setText(QString());
+    BindPictureButton(AdvFilteringButton, acAdvFiltering);
 }
 
 bool TComplaintAccountingForm::ShowExtendedFilter()
@@ -1613,14 +1618,11 @@ void TComplaintAccountingForm::BeforeAction()
 
 void TComplaintAccountingForm::AfterAction()
 {
-    BindActionButton(FindButton, acRefreshRecords);
-    FindButton->setText(QString());
-    BindActionButton(ClearFilterButton, acClearFilters);
-    ClearFilterButton->setText(QString());
+    BindPictureButton(FindButton, acRefreshRecords);
+    BindPictureButton(ClearFilterButton, acClearFilters);
     AdvFilteringButton->setIcon(QIcon());
     acAdvFiltering->Update();
-    BindActionButton(AdvFilteringButton, acAdvFiltering);
-    AdvFilteringButton->setText(QString());
+    BindPictureButton(AdvFilteringButton, acAdvFiltering);
     if (MainButtonsShown) {
         BindActionButton(AddButton, acAddRecord);
         BindActionButton(DuplicateButton, acDuplicateRecord);

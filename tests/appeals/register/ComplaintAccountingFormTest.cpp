@@ -49,8 +49,11 @@
 #include <QRadioButton>
 #include <QMenu>
 #include <QScreen>
+#include <QShortcutEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -514,6 +517,41 @@ TEST_F(ComplaintsRegister, QuickFilterCopiesTheControlsAndRefusesAWrongDate)
         EXPECT_FALSE(form_->DefinitionBox->isChecked());
         EXPECT_TRUE(form_->ConsiderationBox->isChecked());
     }
+}
+
+// The buttons of the filter box show their commands' pictures and hints and never a caption,
+// also after a command changes (an applied extended selection changes its picture).
+TEST_F(ComplaintsRegister, FilterButtonsShowTheirCommandsPicturesAndHints)
+{
+    const int j = journal(QStringLiteral("ФК"));
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    TDBFCustomAction::UpdateAll();
+    const std::pair<QAbstractButton*, QString> buttons[] = {
+        {form_->FindButton, QStringLiteral("Знайти записи, що задовольняють умовам пошуку")},
+        {form_->ClearFilterButton, QStringLiteral("Очистити умови пошуку")},
+        {form_->AdvFilteringButton, QStringLiteral("Формування розширеної вибірки записів")},
+        {form_->ImportButton, QStringLiteral("Імпорт доручень по зверненнях, спрямованих до виконання")},
+    };
+    const auto check = [&] {
+        for (const auto& [button, hint] : buttons) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_FALSE(button->icon().isNull());
+            EXPECT_TRUE(button->text().isEmpty()) << button->text().toStdString();
+            EXPECT_EQ(button->toolTip(), hint);
+        }
+    };
+    check();
+    const qint64 passive = form_->AdvFilteringButton->icon().cacheKey();
+
+    form_->RoradozuroFilter->ExtendedFilter.ComplaintsPart.DeclarantNames.Selection = QStringLiteral("Петренко");
+    form_->acAdvFiltering->Update();
+    form_->acRefreshRecords->setEnabled(false);
+    form_->acRefreshRecords->setEnabled(true);
+    check();
+    EXPECT_NE(form_->AdvFilteringButton->icon().cacheKey(), passive);
 }
 
 TEST_F(ComplaintsRegister, ClosesWithAWrongDateDroppingIt)
