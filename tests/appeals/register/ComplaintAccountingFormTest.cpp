@@ -671,6 +671,151 @@ TEST_F(ComplaintsRegister, RegisteredForTheMenuCommand)
     RegisterWindow(wcComplaintAccounting, {});
 }
 
+// The register inside the main window, as the client opens it: an MDI child, active, with the
+// focus in its appeals list.
+class RegisterInTheMainWindow : public ComplaintsRegister {
+protected:
+    void SetUp() override
+    {
+        ComplaintsRegister::SetUp();
+        journal_ = journal(QStringLiteral("ГВ"));
+        appeal(journal_, 1);
+        storeJournals(journal_, QString::number(journal_));
+        main_ = std::make_unique<TMainAppForm>();
+        main_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
+        form_ = CreateDBExtForm<TComplaintAccountingForm>(main_.get(), database_.get(), nullptr, false, nullptr);
+        ASSERT_EQ(form_->FormStyle(), fsMDIChild);
+        form_->show();
+        main_->MdiArea->setActiveSubWindow(form_->MdiSubWindow());
+        activate();
+    }
+    void TearDown() override
+    {
+        ComplaintsRegister::TearDown();
+        main_.reset();
+        formtest::ProcessReleases();
+    }
+    void activate()
+    {
+        main_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+        form_->RoradozuroGrid->setFocus();
+        QApplication::processEvents();
+        TDBFCustomAction::UpdateAll();
+    }
+
+    std::unique_ptr<TMainAppForm> main_;
+    int journal_ = 0;
+};
+
+// Records the shortcut events that reach the actions it watches, without running them.
+class ShortcutProbe : public QObject {
+public:
+    struct Hit {
+        QObject* action;
+        bool ambiguous;
+        bool operator==(const Hit&) const = default;
+    };
+    void Watch(QObject* action) { action->installEventFilter(this); }
+    std::vector<Hit> Hits;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        Hits.push_back({watched, static_cast<QShortcutEvent*>(event)->isAmbiguous()});
+        return true;
+    }
+};
+
+// Each record key of the register reaches the register's own action, once and unambiguously,
+// although the main window's record commands carry the same keys; they take them back when the
+// register is gone.
+TEST_F(RegisterInTheMainWindow, RecordKeysReachTheRegistersOwnActions)
+{
+    ShortcutProbe probe;
+    for (QAction* a : main_->actions())
+        probe.Watch(a);
+    for (QAction* a : form_->findChildren<QAction*>())
+        probe.Watch(a);
+    const std::pair<QKeyCombination, QAction*> keys[] = {
+        {Qt::Key_F4, form_->acEditRecord},
+        {Qt::Key_F5, form_->acRefreshRecords},
+        {Qt::Key_F6, form_->acAddRecord},
+        {Qt::Key_F8, form_->acDeleteRecord},
+        {Qt::SHIFT | Qt::Key_F3, form_->acRecordsCount},
+        {Qt::CTRL | Qt::Key_J, form_->acRegJournals},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_I, form_->acRecordActionsList},
+        {Qt::CTRL | Qt::ALT | Qt::Key_C, form_->acClearFilters},
+        {Qt::CTRL | Qt::Key_F5, form_->acAdvFiltering},
+    };
+    for (const auto& [key, action] : keys) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        ASSERT_TRUE(action->isEnabled());
+        probe.Hits.clear();
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        EXPECT_EQ(probe.Hits, (std::vector<ShortcutProbe::Hit>{{action, false}}));
+    }
+
+    form_->close();
+    formtest::ProcessReleases();
+    TDBFCustomAction::UpdateAll();
+    QAction* refresh = main_->Action(QStringLiteral("acRefreshRecords"));
+    EXPECT_EQ(refresh->shortcutContext(), Qt::WindowShortcut);
+}
+
+// Enter in the last edit of the quick filter searches, with the main window round the register,
+// when there is no state box to go on to.
+TEST_F(RegisterInTheMainWindow, EnterInTheLastFilterEditSearches)
+{
+    ASSERT_EQ(appeals()->RecordCount(), 1);
+    form_->RoradozuroFilter->ExtendedFilter.ComplaintsPart.RoradozurOtate = 1;
+    form_->ApplyFilters(form_->Filters);
+    ASSERT_FALSE(form_->DefinitionBox->isEnabled());
+    form_->HighOrgDocNumberEdit->setFocus();
+    form_->HighOrgDocNumberEdit->setText(QStringLiteral("17/3"));
+    QTest::keyClick(form_->HighOrgDocNumberEdit, Qt::Key_Return);
+    EXPECT_EQ(form_->RoradozuroFilter->HighOrgDocNum, QStringLiteral("17/3"));
+    EXPECT_TRUE(appeals()->IsEmpty()) << "no appeal came through a document 17/3";
+}
+
+// After a dialog over the register closes, the register is active again with its commands, as
+// it is after a click: a message box the register's count shows, and a window of its own such as
+// a preview.
+TEST_F(RegisterInTheMainWindow, TheRegisterIsActiveAgainAfterADialogCloses)
+{
+    QAction* mainRefresh = main_->Action(QStringLiteral("acRefreshRecords"));
+    ASSERT_TRUE(mainRefresh->isEnabled());
+    const auto activeAgain = [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == main_.get(); }));
+        TDBFCustomAction::UpdateAll();
+        EXPECT_TRUE(mainRefresh->isEnabled());
+        // The filter button runs its command again.
+        QSignalSpy refreshed(form_->acRefreshRecords, &QAction::triggered);
+        form_->FindButton->click();
+        EXPECT_EQ(refreshed.count(), 1);
+    };
+    {
+        SCOPED_TRACE("the count's message box");
+        ModalAnswerer answers;
+        form_->acRecordsCount->trigger();
+        EXPECT_EQ(answers.Texts().size(), 1);
+        activeAgain();
+    }
+    {
+        SCOPED_TRACE("a window of the register's own");
+        auto* preview = new QWidget(form_.data(), Qt::Window);
+        preview->setAttribute(Qt::WA_DeleteOnClose);
+        preview->show();
+        preview->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+        preview->close();
+        activeAgain();
+    }
+}
+
 // Runs work on the first modal dialog of class T that comes up while the caller waits in one.
 template <class T, class Work> void onDialog(Work work)
 {
