@@ -47,8 +47,8 @@ public:
                 return;
             // The focus left a window that has gone, or came to one already hidden (the
             // platform reports the activation of a dialog after the dialog closed).
-            if (now)
-                owner_ = ownerOf(widgetOf(now));
+            if (QWidget* widget = widgetOf(now))
+                owner_ = ownerOf(widget);
             activateLater();
         });
     }
@@ -57,12 +57,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // A window hidden by the program (a minimised one hides by itself) while it has the focus.
+        // The window under it is remembered also when the platform tells only later that it had
+        // the focus.
         if (event->type() == QEvent::Hide && !event->spontaneous())
-            if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow() && isPlainWindow(window)
-                                                                && window->windowHandle()
-                                                                && window->windowHandle() == QGuiApplication::focusWindow()) {
+            if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow() && isPlainWindow(window)) {
                 owner_ = ownerOf(window);
-                activateLater();
+                if (window->windowHandle() && window->windowHandle() == QGuiApplication::focusWindow())
+                    activateLater();
             }
         return false;
     }

@@ -300,7 +300,8 @@ TEST_F(TasksAcc, EnterLeavesADateEditOnlyOverAValidDate)
             QTest::keyClick(edit, Qt::Key_Return);
             EXPECT_EQ(answers.Texts().size(), 1);
         }
-        EXPECT_TRUE(edit->hasFocus());
+        // The focus comes back to the edit once the window is active again.
+        EXPECT_TRUE(QTest::qWaitFor([edit = edit] { return edit->hasFocus(); }));
         edit->setText(QStringLiteral("10.03.2026"));
         QTest::keyClick(edit, Qt::Key_Return);
         EXPECT_EQ(*date, EncodeDate(2026, 3, 10));
