@@ -16,23 +16,24 @@ namespace {
 // The context a command had before it stood back.
 constexpr const char* kOwnContext = "rzFrameShortcutContext";
 
-void addKeys(const QWidget* widget, QSet<QKeySequence>& keys)
+void addKeys(const QWidget* widget, const QWidget* frame, QSet<QKeySequence>& keys)
 {
     for (QAction* action : widget->actions())
-        if (action->isVisible())
+        if (action->isVisible() && action->parent() != frame)
             for (const QKeySequence& key : action->shortcuts())
                 keys.insert(key);
 }
 
 // The keys of the window's own actions that work in it: those of the window and of its
-// controls. Actions that only stand in its popup menus take no key there.
-QSet<QKeySequence> windowKeys(const QWidget* window)
+// controls, but not the frame's commands that a control offers as well. Actions that only
+// stand in its popup menus take no key there.
+QSet<QKeySequence> windowKeys(const QWidget* window, const QWidget* frame)
 {
     QSet<QKeySequence> keys;
-    addKeys(window, keys);
+    addKeys(window, frame, keys);
     for (const QWidget* child : window->findChildren<QWidget*>())
         if (!qobject_cast<const QMenu*>(child))
-            addKeys(child, keys);
+            addKeys(child, frame, keys);
     return keys;
 }
 
@@ -45,7 +46,7 @@ void UpdateFrameShortcuts(QWidget* frame)
     QSet<QKeySequence> keys;
     TDBExtForm* form = TDBFCustomAction::ActiveDataForm();
     if (form && form != frame && form->window() == frame)
-        keys = windowKeys(form);
+        keys = windowKeys(form, frame);
     for (QAction* action : frame->actions()) {
         bool held = false;
         for (const QKeySequence& key : action->shortcuts())

@@ -26,6 +26,7 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/ShortcutProbe.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TaskTestData.h"
 #include "support/TempFolder.h"
@@ -49,7 +50,6 @@
 #include <QRadioButton>
 #include <QMenu>
 #include <QScreen>
-#include <QShortcutEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -707,27 +707,6 @@ protected:
 
     std::unique_ptr<TMainAppForm> main_;
     int journal_ = 0;
-};
-
-// Records the shortcut events that reach the actions it watches, without running them.
-class ShortcutProbe : public QObject {
-public:
-    struct Hit {
-        QObject* action;
-        bool ambiguous;
-        bool operator==(const Hit&) const = default;
-    };
-    void Watch(QObject* action) { action->installEventFilter(this); }
-    std::vector<Hit> Hits;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Shortcut)
-            return false;
-        Hits.push_back({watched, static_cast<QShortcutEvent*>(event)->isAmbiguous()});
-        return true;
-    }
 };
 
 // Each record key of the register reaches the register's own action, once and unambiguously,

@@ -2,6 +2,7 @@
 // window over a data window closes.
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/ShortcutProbe.h"
 #include "support/TempRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/FrameShortcuts.h"
@@ -16,7 +17,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
-#include <QShortcutEvent>
 #include <QTest>
 
 #include <vector>
@@ -24,27 +24,6 @@
 using namespace formtest;
 
 namespace {
-
-// Records the shortcut events that reach the actions it watches, without running them.
-class ShortcutProbe : public QObject {
-public:
-    struct Hit {
-        QObject* action;
-        bool ambiguous;
-        bool operator==(const Hit&) const = default;
-    };
-    void Watch(QObject* action) { action->installEventFilter(this); }
-    std::vector<Hit> Hits;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Shortcut)
-            return false;
-        Hits.push_back({watched, static_cast<QShortcutEvent*>(event)->isAmbiguous()});
-        return true;
-    }
-};
 
 class FrameShortcuts : public ::testing::Test {
 protected:
