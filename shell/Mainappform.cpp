@@ -3,6 +3,7 @@
 #include "framework/forms/DBExtEditActions.h"
 #include "framework/foundation/Helpservice.h"
 #include "framework/grid/DataSetActions.h"
+#include "framework/forms/FrameShortcuts.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -166,6 +167,8 @@ TMainAppForm::TMainAppForm(QWidget* owner)
     createMenus();
     createToolBars();
     createStatusBar();
+    // A key that the active data window's own action carries goes to that action.
+    ShareFrameShortcuts(this);
 
     // The commands of this system that have no place in it.
     for (const char* name : {"acReLogon", "acActiveUsers", "acChangePassword", "acTasksScheduler"})

@@ -190,6 +190,21 @@ rz::forms::TImageList MainEnabledImages()
                      {{12, "journal"}, {16, "journal"}, {18, "filter"}, {19, "filter-active"}, {34, "journal"}});
 }
 
+void SetSearchCommandPictures(TDBFRefreshRecords* refresh, TDBFClearFilters* clear, TDBFAdvFiltering* extended)
+{
+    if (refresh)
+        refresh->setIcon(ActionPicture(QStringLiteral("acRefreshRecords")));
+    if (clear)
+        clear->setIcon(ActionPicture(QStringLiteral("acClearFilters")));
+    if (extended) {
+        // The action refers to its list for as long as it lives: one list serves every window.
+        static const rz::forms::TImageList* const images = new rz::forms::TImageList(MainEnabledImages());
+        extended->Images = images;
+        extended->PassiveImageIndex = 18;
+        extended->ActiveImageIndex = 19;
+    }
+}
+
 rz::forms::TImageList MainWindowImages()
 {
     return imageList(60, "card",

@@ -4,6 +4,7 @@
 // the same drawing), and the three image lists other windows take pictures from by index.
 // Every index that a window or column names holds a picture; the others hold a plain page.
 #include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBExtStandardActions.h"
 
 #include <QIcon>
 #include <QString>
@@ -15,6 +16,10 @@ QIcon ShellPicture(const QString& name);
 QIcon ActionPicture(const QString& actionName);
 // The names of the actions that have a picture.
 QStringList PicturedActions();
+
+// Gives a window's own search commands the pictures the main window's carry: the search, the
+// clearing of the filters and the extended selection, whose picture tells whether one applies.
+void SetSearchCommandPictures(TDBFRefreshRecords* refresh, TDBFClearFilters* clear, TDBFAdvFiltering* extended);
 
 // The images of the main window's commands: the registration journal at 12, 16 and 34, the
 // extended selection at 18 (none applied) and 19 (applied).

@@ -262,6 +262,11 @@ void RegisterDataExportSettingsDialog(TDataExportSettingsDialog dialog)
     dataExportSettingsDialog() = std::move(dialog);
 }
 
+bool IsDataExportSettingsRegistered()
+{
+    return bool(dataExportSettingsDialog());
+}
+
 void ShowDataExportSettings(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, TDBExtGrid* grid,
                             TQueryTextBuilder buildQueryText, int exportOptions, TQueryParamsFiller setQueryParams)
 {

@@ -111,6 +111,9 @@ struct TDataExportSettingsArgs {
 using TDataExportSettingsDialog = std::function<TDBExtForm*(const TDataExportSettingsArgs&)>;
 // Installed by the data export; without it ShowDataExportSettings shows nothing.
 void RegisterDataExportSettingsDialog(TDataExportSettingsDialog dialog);
+// Whether the data export has installed its settings dialog: the grids offer their export
+// only then.
+bool IsDataExportSettingsRegistered();
 
 // Shows the grid data-export settings dialog modally over the owner, on the exports folder of
 // the application settings; the owner's BeforeAction and AfterAction hooks run around it (when

@@ -134,6 +134,8 @@ void TComplExtendedFilterForm::buildWindow()
 {
     setObjectName(QStringLiteral("ComplExtendedFilterForm"));
     setWindowTitle(_strFormCaption);
+    // The forms' small font, which the selectors take themselves: one font for every heading.
+    setFont(SmallFormFont(font()));
     SetBorderStyle(bsDialog);
     resize(ScaleValue(584), ScaleValue(443));
 

@@ -44,6 +44,7 @@
 #include "shell/Messageeditor.h"
 #include "shell/Reportdialoglaunchers.h"
 #include "shell/Systemversionchecker.h"
+#include "shell/Mainimages.h"
 #include "shell/Windowdispatcher.h"
 #include "lookups/PersonalizedLookUps.h"
 #include "shell/Appealrecords.h"
@@ -236,8 +237,10 @@ TComplaintAccountingForm::TComplaintAccountingForm(QWidget* owner, TIBDatabase* 
         if (f && q->RowValue(row, f->Index()).ToInt() == 1)
             params.FontColor = Qt::red;
     };
-    for (TDBExtGrid* grid : {RoradozuroGrid, QuestionsGrid})
-        grid->OnDataExport = [this](QObject* sender) { ShowFormGridDataExport(this, qobject_cast<TDBExtGrid*>(sender)); };
+    // The export of a list once the data export is there: before, the command stays disabled.
+    if (IsDataExportSettingsRegistered())
+        for (TDBExtGrid* grid : {RoradozuroGrid, QuestionsGrid})
+            grid->OnDataExport = [this](QObject* sender) { ShowFormGridDataExport(this, qobject_cast<TDBExtGrid*>(sender)); };
 
     // The analysis of a list once the data analysis is there; its errors are shown over the
     // register, never dropped.
@@ -843,6 +846,8 @@ void TComplaintAccountingForm::buildActions()
     acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     acAdvFiltering = new TDBFAdvFiltering(this);
     acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+    // The filter box's buttons show only the pictures of their commands.
+    SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     acMainButtonsState = new TDBFMainButtonsState(this);
@@ -890,6 +895,9 @@ void TComplaintAccountingForm::buildActions()
                                     QKeySequence(Qt::CTRL | Qt::Key_I));
     acImportFromTasks->setEnabled(false);
     acImportFromTasks->setVisible(false);
+    // The import button shows the picture of the import it offers.
+    acImportFromTasks->setIcon(ShellPicture(QStringLiteral("register-tasks")));
+    acImport->setIcon(acImportFromTasks->icon());
     acUserActionsSelector = plainAction(this, "acUserActionsSelector", QStringLiteral("Відбір за діями"),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
     acUserActionsSelector->setToolTip(QStringLiteral("Відбір за діями користувачів"));
@@ -1044,7 +1052,7 @@ void TComplaintAccountingForm::buildActions()
     BindActionButton(CloseButton, acClose);
     BindActionButton(OriginalsButton, acOriginals);
     BindActionButton(AnswersButton, acTaskDocuments);
-    BindActionButton(ImportButton, acImport);
+    BindPictureButton(ImportButton, acImport);
     connect(acImport, &QAction::triggered, this, [this] { ImportPopupMenu->popup(QCursor::pos()); });
     AfterAction();
 }
@@ -1307,8 +1315,7 @@ void TComplaintAccountingForm::ClearFilters()
     UnbindActionButton(AdvFilteringButton);
     AdvFilteringButton->setIcon(QIcon());
     acAdvFiltering->Update();
-    BindActionButton(AdvFilteringButton, acAdvFiltering);
-    AdvFilteringButton->setText(QString());
+    BindPictureButton(AdvFilteringButton, acAdvFiltering);
 }
 
 bool TComplaintAccountingForm::ShowExtendedFilter()
@@ -1611,14 +1618,11 @@ void TComplaintAccountingForm::BeforeAction()
 
 void TComplaintAccountingForm::AfterAction()
 {
-    BindActionButton(FindButton, acRefreshRecords);
-    FindButton->setText(QString());
-    BindActionButton(ClearFilterButton, acClearFilters);
-    ClearFilterButton->setText(QString());
+    BindPictureButton(FindButton, acRefreshRecords);
+    BindPictureButton(ClearFilterButton, acClearFilters);
     AdvFilteringButton->setIcon(QIcon());
     acAdvFiltering->Update();
-    BindActionButton(AdvFilteringButton, acAdvFiltering);
-    AdvFilteringButton->setText(QString());
+    BindPictureButton(AdvFilteringButton, acAdvFiltering);
     if (MainButtonsShown) {
         BindActionButton(AddButton, acAddRecord);
         BindActionButton(DuplicateButton, acDuplicateRecord);
@@ -1642,8 +1646,9 @@ bool TComplaintAccountingForm::runCooperativeTaskCreation(const Variant& appealI
     try {
         q->Close();
         if (wholeJournals) {
+            // The whole list reaches the procedure, however long: a cut list would lose journals.
             q->SetSQLText(QStringLiteral(
-                "SELECT * FROM COMPL$COOPERATIVETASKCREATION(2,(SELECT LEFT(LIST(DISTINCT REG_JOURNAL_ID), 8096) FROM "
+                "SELECT * FROM COMPL$COOPERATIVETASKCREATION(2,(SELECT LIST(DISTINCT REG_JOURNAL_ID) FROM "
                 "(SELECT ITEM AS REG_JOURNAL_ID FROM SYS$GETINTEGERLISTITEMS(:JOURNALSLIST,',',0) UNION SELECT "
                 "AP.PARENT_REG_JOURNAL_ID FROM ACCESS_PARAMS AP WHERE AP.ACCESS_PARAM_GROUP_TYPE=0X00080001 AND "
                 "AP.REG_JOURNAL_ID=:TARGETJOURNALID)))"));

@@ -1,6 +1,7 @@
 #include "framework/forms/DBExtActions.h"
 
 #include "framework/forms/DBExtForm.h"
+#include "framework/forms/WindowActivation.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/Format.h"
 #include "platform/SysUtils.h"
@@ -31,6 +32,8 @@ void EnsureUpdater()
     if (installed || !qApp)
         return;
     installed = true;
+    // The actions follow the active window: one stays active when a dialog over it closes.
+    KeepActivationAfterClosing();
     auto* timer = new QTimer(qApp);
     timer->setInterval(250);
     QObject::connect(timer, &QTimer::timeout, [] { TDBFCustomAction::UpdateAll(); });

@@ -30,15 +30,13 @@ QObject* bindingOf(QAbstractButton* button)
     return button->findChild<QObject*>(QLatin1String(kBindingName), Qt::FindDirectChildrenOnly);
 }
 
-} // namespace
-
-void BindActionButton(QAbstractButton* button, QAction* action)
+void bindButton(QAbstractButton* button, QAction* action, bool withCaption)
 {
     UnbindActionButton(button);
     auto* binding = new QObject(button);
     binding->setObjectName(QLatin1String(kBindingName));
-    const auto show = [button, action] {
-        button->setText(action->text());
+    const auto show = [button, action, withCaption] {
+        button->setText(withCaption ? action->text() : QString());
         button->setIcon(action->icon());
         button->setToolTip(action->toolTip());
         button->setEnabled(action->isEnabled());
@@ -56,6 +54,18 @@ void BindActionButton(QAbstractButton* button, QAction* action)
         if (action)
             action->trigger();
     });
+}
+
+} // namespace
+
+void BindActionButton(QAbstractButton* button, QAction* action)
+{
+    bindButton(button, action, true);
+}
+
+void BindPictureButton(QAbstractButton* button, QAction* action)
+{
+    bindButton(button, action, false);
 }
 
 void UnbindActionButton(QAbstractButton* button)

@@ -17,5 +17,7 @@ QAction* CreateDialogAction(QWidget* dialog, const char* name, const ResourceStr
 // shows now, follows later changes, and runs the action when clicked. Its visibility follows
 // only the action's own changes of visibility, so that a button the window hid stays hidden.
 void BindActionButton(QAbstractButton* button, QAction* action);
+// The same for a picture button: it shows the action's image and hint, never its caption.
+void BindPictureButton(QAbstractButton* button, QAction* action);
 // Lets go of the button's action: the button keeps what it shows and runs nothing.
 void UnbindActionButton(QAbstractButton* button);

@@ -41,6 +41,7 @@
 #include "shell/Reportdialoglaunchers.h"
 #include "shell/Systemversionchecker.h"
 #include "shell/Windowcodes.h"
+#include "shell/Mainimages.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/registers/ActiveEditorMark.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
@@ -565,6 +566,22 @@ void TTasksAccForm::buildFilterBox()
     grid->addWidget(ExecutiveEdit, 3, 5);
     grid->addLayout(stagesRow, 4, 0, 1, 6);
     grid->setColumnStretch(5, 1);
+
+    // Enter leaves a date edit only over a valid date, which then stands in the filter.
+    const std::pair<TLazyEdit*, TDateTime TTerm::*> bounds[] = {{TaskStartEdit, &TTerm::StartTerm},
+                                                                  {TaskStopEdit, &TTerm::StopTerm},
+                                                                  {ExecutionStartEdit, &TTerm::StartTerm},
+                                                                  {ExecutionStopEdit, &TTerm::StopTerm},
+                                                                  {DocStartEdit, &TTerm::StartTerm},
+                                                                  {DocStopEdit, &TTerm::StopTerm}};
+    for (int i = 0; i < 6; ++i) {
+        TLazyEdit* edit = bounds[i].first;
+        TTerm TTasksFilter::*const term =
+            i < 2 ? &TTasksFilter::TaskDate : (i < 4 ? &TTasksFilter::TaskExecuteDate : &TTasksFilter::DocDate);
+        edit->OnCanSetNextControl = [this, edit, term, bound = bounds[i].second](QObject*, bool& canSet) {
+            canSet = CheckDateEdit(this, edit, &((Filter->*term).*bound), TAllowEmpty::Yes, nullptr, TClearTime::Yes);
+        };
+    }
 }
 
 void TTasksAccForm::buildGrids()
@@ -712,6 +729,8 @@ void TTasksAccForm::buildActions()
     acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
     acAdvFiltering = new TDBFAdvFiltering(this);
     acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+    // The filter box's buttons show only the pictures of their commands.
+    SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
     acActivateDataGrid = new TDBFActivateDataGrid(this);
     acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
     acSaveSettings = new TDBFSaveSettings(this);
@@ -875,7 +894,9 @@ void TTasksAccForm::buildActions()
         if (acOriginals->isEnabled())
             acOriginals->trigger();
     });
-    TasksGrid->OnDataExport = [this](QObject* sender) { TasksGridDataExport(sender); };
+    // The export of the list once the data export is there: before, the command stays disabled.
+    if (IsDataExportSettingsRegistered())
+        TasksGrid->OnDataExport = [this](QObject* sender) { TasksGridDataExport(sender); };
     if (ShowAggregatePreview.IsRegistered())
         TasksGrid->OnDataAggregate = [this](QObject* sender) { TasksGridDataAggregate(sender); };
 
@@ -1639,11 +1660,9 @@ void TTasksAccForm::BeforeAction()
 
 void TTasksAccForm::AfterAction()
 {
-    BindActionButton(FindButton, acRefreshRecords);
-    BindActionButton(ClearFilterButton, acClearFilters);
-    BindActionButton(AdvFilteringButton, acAdvFiltering);
-    for (QPushButton* b : {FindButton, ClearFilterButton, AdvFilteringButton})
-        b->setText(QString());
+    BindPictureButton(FindButton, acRefreshRecords);
+    BindPictureButton(ClearFilterButton, acClearFilters);
+    BindPictureButton(AdvFilteringButton, acAdvFiltering);
     if (MainButtonsShown)
         BindActionButton(EditButton, acEditRecord);
 }

@@ -20,6 +20,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFontInfo>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTabWidget>
@@ -293,6 +295,23 @@ TEST_F(ComplExtendedFilterForm, DateEditsTakeTheMaskOnlyWhenTheSettingSaysSo)
         ProcessReleases();
     }
     masked = saved;
+}
+
+// The headings of the conditions stand in one font on every page, the selectors' and the check
+// box groups' alike.
+TEST_F(ComplExtendedFilterForm, EveryHeadingInOneFont)
+{
+    open();
+    const QList<QGroupBox*> boxes = form->findChildren<QGroupBox*>();
+    ASSERT_GT(boxes.size(), 20);
+    const QFontInfo first(boxes.front()->font());
+    for (QGroupBox* box : boxes) {
+        SCOPED_TRACE(box->title().toStdString());
+        const QFontInfo info(box->font());
+        EXPECT_EQ(info.family(), first.family());
+        EXPECT_EQ(info.pointSizeF(), first.pointSizeF());
+        EXPECT_EQ(info.bold(), first.bold());
+    }
 }
 
 TEST_F(ComplExtendedFilterForm, Screenshots)

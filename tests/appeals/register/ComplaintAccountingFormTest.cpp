@@ -13,9 +13,11 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Mainappform.h"
 #include "shell/Clientactions.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Reportdialoglaunchers.h"
@@ -24,6 +26,7 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
+#include "support/ShortcutProbe.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TaskTestData.h"
 #include "support/TempFolder.h"
@@ -47,8 +50,10 @@
 #include <QRadioButton>
 #include <QMenu>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -282,6 +287,35 @@ TEST_F(ComplaintsRegister, DataCycleGivesAndWithdrawsTheRecordGroup)
     EXPECT_EQ(appeals()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger(), located);
 }
 
+// The cooperative tasks of the listed journals are created over the whole list, however long:
+// the procedure is told the length of the list it was given.
+TEST_F(ComplaintsRegister, CooperativeTasksGetTheWholeJournalList)
+{
+    const int j = journal(QStringLiteral("СП"));
+    write([](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("CREATE OR ALTER PROCEDURE COMPL$COOPERATIVETASKCREATION (CREATIONMODE INTEGER, "
+                                  "DOCUMENTS BLOB SUB_TYPE TEXT CHARACTER SET ASCII) RETURNS (RESULT INTEGER) AS BEGIN "
+                                  "RESULT = RDB$SET_CONTEXT('USER_SESSION', 'COOPERATIVE_LIST', CREATIONMODE || ':' || "
+                                  "CHAR_LENGTH(DOCUMENTS)); RESULT = 0; SUSPEND; END"));
+    });
+    storeJournals(j, QString::number(j));
+    open();
+    QStringList ids;
+    for (int id = 100000; id < 101500; ++id)
+        ids << QString::number(id);
+    const QString list = ids.join(u',');
+    ASSERT_GT(list.size(), 8096);
+    form_->LastJournals = list;
+    form_->RefreshRecords(Variant(), nullptr, true);
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    QString told;
+    write([&](TIBTransaction& tr) {
+        told = Scalar(tr, QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', 'COOPERATIVE_LIST') FROM RDB$DATABASE"))
+                   .toString();
+    });
+    EXPECT_EQ(told, QStringLiteral("2:%1").arg(list.size()));
+}
+
 TEST_F(ComplaintsRegister, DeleteChecksTheServerThenDeletesAndCounts)
 {
     const int j = journal(QStringLiteral("В1"));
@@ -485,6 +519,41 @@ TEST_F(ComplaintsRegister, QuickFilterCopiesTheControlsAndRefusesAWrongDate)
     }
 }
 
+// The buttons of the filter box show their commands' pictures and hints and never a caption,
+// also after a command changes (an applied extended selection changes its picture).
+TEST_F(ComplaintsRegister, FilterButtonsShowTheirCommandsPicturesAndHints)
+{
+    const int j = journal(QStringLiteral("ФК"));
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    TDBFCustomAction::UpdateAll();
+    const std::pair<QAbstractButton*, QString> buttons[] = {
+        {form_->FindButton, QStringLiteral("Знайти записи, що задовольняють умовам пошуку")},
+        {form_->ClearFilterButton, QStringLiteral("Очистити умови пошуку")},
+        {form_->AdvFilteringButton, QStringLiteral("Формування розширеної вибірки записів")},
+        {form_->ImportButton, QStringLiteral("Імпорт доручень по зверненнях, спрямованих до виконання")},
+    };
+    const auto check = [&] {
+        for (const auto& [button, hint] : buttons) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_FALSE(button->icon().isNull());
+            EXPECT_TRUE(button->text().isEmpty()) << button->text().toStdString();
+            EXPECT_EQ(button->toolTip(), hint);
+        }
+    };
+    check();
+    const qint64 passive = form_->AdvFilteringButton->icon().cacheKey();
+
+    form_->RoradozuroFilter->ExtendedFilter.ComplaintsPart.DeclarantNames.Selection = QStringLiteral("Петренко");
+    form_->acAdvFiltering->Update();
+    form_->acRefreshRecords->setEnabled(false);
+    form_->acRefreshRecords->setEnabled(true);
+    check();
+    EXPECT_NE(form_->AdvFilteringButton->icon().cacheKey(), passive);
+}
+
 TEST_F(ComplaintsRegister, ClosesWithAWrongDateDroppingIt)
 {
     const int j = journal(QStringLiteral("Ж1"));
@@ -600,6 +669,130 @@ TEST_F(ComplaintsRegister, RegisteredForTheMenuCommand)
     form->close();
     formtest::ProcessReleases();
     RegisterWindow(wcComplaintAccounting, {});
+}
+
+// The register inside the main window, as the client opens it: an MDI child, active, with the
+// focus in its appeals list.
+class RegisterInTheMainWindow : public ComplaintsRegister {
+protected:
+    void SetUp() override
+    {
+        ComplaintsRegister::SetUp();
+        journal_ = journal(QStringLiteral("ГВ"));
+        appeal(journal_, 1);
+        storeJournals(journal_, QString::number(journal_));
+        main_ = std::make_unique<TMainAppForm>();
+        main_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
+        form_ = CreateDBExtForm<TComplaintAccountingForm>(main_.get(), database_.get(), nullptr, false, nullptr);
+        ASSERT_EQ(form_->FormStyle(), fsMDIChild);
+        form_->show();
+        main_->MdiArea->setActiveSubWindow(form_->MdiSubWindow());
+        activate();
+    }
+    void TearDown() override
+    {
+        ComplaintsRegister::TearDown();
+        main_.reset();
+        formtest::ProcessReleases();
+    }
+    void activate()
+    {
+        main_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main_.get()));
+        form_->RoradozuroGrid->setFocus();
+        QApplication::processEvents();
+        TDBFCustomAction::UpdateAll();
+    }
+
+    std::unique_ptr<TMainAppForm> main_;
+    int journal_ = 0;
+};
+
+// Each record key of the register reaches the register's own action, once and unambiguously,
+// although the main window's record commands carry the same keys; they take them back when the
+// register is gone.
+TEST_F(RegisterInTheMainWindow, RecordKeysReachTheRegistersOwnActions)
+{
+    ShortcutProbe probe;
+    for (QAction* a : main_->actions())
+        probe.Watch(a);
+    for (QAction* a : form_->findChildren<QAction*>())
+        probe.Watch(a);
+    const std::pair<QKeyCombination, QAction*> keys[] = {
+        {Qt::Key_F4, form_->acEditRecord},
+        {Qt::Key_F5, form_->acRefreshRecords},
+        {Qt::Key_F6, form_->acAddRecord},
+        {Qt::Key_F8, form_->acDeleteRecord},
+        {Qt::SHIFT | Qt::Key_F3, form_->acRecordsCount},
+        {Qt::CTRL | Qt::Key_J, form_->acRegJournals},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_I, form_->acRecordActionsList},
+        {Qt::CTRL | Qt::ALT | Qt::Key_C, form_->acClearFilters},
+        {Qt::CTRL | Qt::Key_F5, form_->acAdvFiltering},
+    };
+    for (const auto& [key, action] : keys) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        ASSERT_TRUE(action->isEnabled());
+        probe.Hits.clear();
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        EXPECT_EQ(probe.Hits, (std::vector<ShortcutProbe::Hit>{{action, false}}));
+    }
+
+    form_->close();
+    formtest::ProcessReleases();
+    TDBFCustomAction::UpdateAll();
+    QAction* refresh = main_->Action(QStringLiteral("acRefreshRecords"));
+    EXPECT_EQ(refresh->shortcutContext(), Qt::WindowShortcut);
+}
+
+// Enter in the last edit of the quick filter searches, with the main window round the register,
+// when there is no state box to go on to.
+TEST_F(RegisterInTheMainWindow, EnterInTheLastFilterEditSearches)
+{
+    ASSERT_EQ(appeals()->RecordCount(), 1);
+    form_->RoradozuroFilter->ExtendedFilter.ComplaintsPart.RoradozurOtate = 1;
+    form_->ApplyFilters(form_->Filters);
+    ASSERT_FALSE(form_->DefinitionBox->isEnabled());
+    form_->HighOrgDocNumberEdit->setFocus();
+    form_->HighOrgDocNumberEdit->setText(QStringLiteral("17/3"));
+    QTest::keyClick(form_->HighOrgDocNumberEdit, Qt::Key_Return);
+    EXPECT_EQ(form_->RoradozuroFilter->HighOrgDocNum, QStringLiteral("17/3"));
+    EXPECT_TRUE(appeals()->IsEmpty()) << "no appeal came through a document 17/3";
+}
+
+// After a dialog over the register closes, the register is active again with its commands, as
+// it is after a click: a message box the register's count shows, and a window of its own such as
+// a preview.
+TEST_F(RegisterInTheMainWindow, TheRegisterIsActiveAgainAfterADialogCloses)
+{
+    QAction* mainRefresh = main_->Action(QStringLiteral("acRefreshRecords"));
+    ASSERT_TRUE(mainRefresh->isEnabled());
+    const auto activeAgain = [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == main_.get(); }));
+        TDBFCustomAction::UpdateAll();
+        EXPECT_TRUE(mainRefresh->isEnabled());
+        // The filter button runs its command again.
+        QSignalSpy refreshed(form_->acRefreshRecords, &QAction::triggered);
+        form_->FindButton->click();
+        EXPECT_EQ(refreshed.count(), 1);
+    };
+    {
+        SCOPED_TRACE("the count's message box");
+        ModalAnswerer answers;
+        form_->acRecordsCount->trigger();
+        EXPECT_EQ(answers.Texts().size(), 1);
+        activeAgain();
+    }
+    {
+        SCOPED_TRACE("a window of the register's own");
+        auto* preview = new QWidget(form_.data(), Qt::Window);
+        preview->setAttribute(Qt::WA_DeleteOnClose);
+        preview->show();
+        preview->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+        preview->close();
+        activeAgain();
+    }
 }
 
 // Runs work on the first modal dialog of class T that comes up while the caller waits in one.
@@ -1131,6 +1324,12 @@ TEST_F(ComplaintsRegister, PrintDialogsAndAnalysisGetTheRegistersHooks)
     EXPECT_FALSE(form_->acMakeAddControlCards->isEnabled());
     EXPECT_FALSE(form_->acAnswerNumber->isEnabled());
     EXPECT_FALSE(bool(form_->RoradozuroGrid->OnDataAggregate));
+    // No export dialog: the grids' export command stays disabled.
+    for (TDBExtGrid* grid : {form_->RoradozuroGrid, form_->QuestionsGrid}) {
+        TDBGDataExportAction exportAction;
+        exportAction.UpdateTarget(grid);
+        EXPECT_FALSE(exportAction.isEnabled()) << grid->objectName().toStdString();
+    }
     form_->close();
     delete form_.data();
 
@@ -1212,6 +1411,13 @@ TEST_F(ComplaintsRegister, PrintDialogsAndAnalysisGetTheRegistersHooks)
     }
     EXPECT_EQ(analysed, (std::vector<int>{0, 1}));
     EXPECT_EQ(exportOwner, form_->QuestionsGrid);
+    {
+        TDBGDataExportAction exportAction;
+        exportAction.UpdateTarget(form_->RoradozuroGrid);
+        ASSERT_TRUE(exportAction.isEnabled());
+        exportAction.ExecuteTarget(form_->RoradozuroGrid);
+        EXPECT_EQ(exportOwner, form_.data());
+    }
 
     ShowRegisterCardReport.Register({});
     ShowAddControlCardReport.Register({});

@@ -10,6 +10,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
+#include "platform/SysUtils.h"
 #include "platform/report/Report.h"
 #include "reports/engine/FRReportsPreview.h"
 #include "reports/engine/Reportsengine.h"
@@ -38,6 +39,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -274,6 +276,69 @@ TEST_F(TasksAcc, FilterBoxBothWaysAndYieldingToTheExtendedSelection)
     EXPECT_TRUE(form_->ExecutiveClassBox->isEnabled());
     EXPECT_FALSE(form_->DocCorrespondentEdit->isEnabled());
     EXPECT_TRUE(form_->IsExtendedFilterActive());
+}
+
+// Enter in a date edit of the filter box takes a valid date into the filter and moves on; a
+// wrong one is told and keeps the focus.
+TEST_F(TasksAcc, EnterLeavesADateEditOnlyOverAValidDate)
+{
+    open();
+    form_->show();
+    form_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
+    const std::pair<TLazyEdit*, TDateTime*> edits[] = {
+        {form_->TaskStartEdit, &form_->Filter->TaskDate.StartTerm},
+        {form_->ExecutionStopEdit, &form_->Filter->TaskExecuteDate.StopTerm},
+        {form_->DocStartEdit, &form_->Filter->DocDate.StartTerm},
+    };
+    for (const auto& [edit, date] : edits) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        edit->setFocus();
+        edit->setText(QStringLiteral("31.02.2026"));
+        {
+            ModalAnswerer answers;
+            QTest::keyClick(edit, Qt::Key_Return);
+            EXPECT_EQ(answers.Texts().size(), 1);
+        }
+        // The focus comes back to the edit once the window is active again.
+        EXPECT_TRUE(QTest::qWaitFor([edit = edit] { return edit->hasFocus(); }));
+        edit->setText(QStringLiteral("10.03.2026"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(*date, EncodeDate(2026, 3, 10));
+        EXPECT_FALSE(edit->hasFocus());
+    }
+}
+
+// The buttons of the filter box show their commands' pictures and hints and never a caption,
+// also after a command changes (an applied extended selection changes its picture).
+TEST_F(TasksAcc, FilterButtonsShowTheirCommandsPicturesAndHints)
+{
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
+    TDBFCustomAction::UpdateAll();
+    const std::pair<QAbstractButton*, QString> buttons[] = {
+        {form_->FindButton, QStringLiteral("Знайти записи, що задовольняють умовам пошуку")},
+        {form_->ClearFilterButton, QStringLiteral("Очистити умови пошуку")},
+        {form_->AdvFilteringButton, QStringLiteral("Формування розширеної вибірки записів")},
+    };
+    const auto check = [&] {
+        for (const auto& [button, hint] : buttons) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_FALSE(button->icon().isNull());
+            EXPECT_TRUE(button->text().isEmpty()) << button->text().toStdString();
+            EXPECT_EQ(button->toolTip(), hint);
+        }
+    };
+    check();
+    const qint64 passive = form_->AdvFilteringButton->icon().cacheKey();
+
+    form_->Filter->Extended.TasksPart.TaskManagers.Selection = QString::number(official_);
+    form_->acAdvFiltering->Update();
+    form_->acRefreshRecords->setEnabled(false);
+    form_->acRefreshRecords->setEnabled(true);
+    check();
+    EXPECT_NE(form_->AdvFilteringButton->icon().cacheKey(), passive);
 }
 
 TEST_F(TasksAcc, EditOpensTheCurrentTaskForReadingWhicheverListIsFocused)
@@ -865,6 +930,8 @@ TEST_F(TasksAcc, ExportAndAnalysisOfTheTaskList)
     open();
     form_->acDataAggregate->UpdateTarget(form_->TasksGrid);
     EXPECT_FALSE(form_->acDataAggregate->isEnabled());
+    form_->acDataExport->UpdateTarget(form_->TasksGrid);
+    EXPECT_FALSE(form_->acDataExport->isEnabled());
 }
 
 // The main buttons: the course of execution has its own button and command (F7 only named on
