@@ -1020,6 +1020,12 @@ TEST_F(ComplaintCardQuestions, GroupClosingNeedsTheRightToCloseTheControl)
         ++editorRuns;
         return nullptr;
     });
+    // A user whose rights in the journal are all but the closing of the control.
+    write(QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (1, :J, :R)"),
+          {journal_, 0x7FF & ~0x400});
+    auto tr = StartTransaction(*database_);
+    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    tr->Commit();
     TSimpleDocEditData data;
     asEdit(data, id);
     run(data, [&](TComplaintEditorForm* card) {
@@ -1029,7 +1035,18 @@ TEST_F(ComplaintCardQuestions, GroupClosingNeedsTheRightToCloseTheControl)
         card->acGroupQuestionsCloseExecute();
         EXPECT_EQ(question(card, id).Phase, 1);
     });
+    write(QStringLiteral("DELETE FROM USER_ACCESS_PARAMS WHERE USER_ID=1 AND REG_JOURNAL_ID=:J"), {journal_});
+    actAsAdministrator(*database_);
     EXPECT_EQ(editorRuns, 0);
+    // A user with full rights holds it.
+    TSimpleDocEditData full;
+    asEdit(full, id);
+    bool offered = false;
+    run(full, [&](TComplaintEditorForm* card) {
+        toQuestions(card);
+        offered = card->acGroupQuestionsClose->isEnabled();
+    });
+    EXPECT_TRUE(offered);
 }
 
 TEST_F(ComplaintCard, ObtainingWaysOpenFromTheCardAndHandTheirSummaryBack)
@@ -1317,7 +1334,7 @@ TEST_F(ComplaintCardQuestionRecords, QuestionsAcceptedInAnUnchangedAppealAreComm
 }
 
 // The question card reads the appeal's rights from the appeal's record: it gets the card's own,
-// for a stored appeal and for a new one.
+// for a stored appeal and for a new one, every right bit for a user with full rights.
 TEST_F(ComplaintCardQuestionRecords, TheQuestionCardGetsTheCardsRights)
 {
     const int id = storedAppeal(94);
