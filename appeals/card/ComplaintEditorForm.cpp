@@ -304,7 +304,11 @@ void TComplaintEditorForm::buildWindow()
         row->insertWidget(0, OriginalsButton);
     resize(ScaleValue(760), ScaleValue(560));
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) { pageChanged(index); });
-    connect(ComplTypeBox, &QComboBox::currentIndexChanged, this, [this] { ApplyRoradozurOubjectType(); });
+    connect(ComplTypeBox, &QComboBox::currentIndexChanged, this, [this] {
+        undeterminedSexAccepted_ = false;
+        ApplyRoradozurOubjectType();
+    });
+    connect(DeclarantSexBox, &QComboBox::currentIndexChanged, this, [this] { undeterminedSexAccepted_ = false; });
     connect(ComplKindBox, &QComboBox::activated, this, [this](int kind) { kindChanged(kind); });
     wireLookUps();
     wireEntry();
@@ -617,10 +621,6 @@ void TComplaintEditorForm::wireLookUps()
         classify->JournalId = complaint_->RegJournalParams.Id;
         lookUp = std::move(classify);
     };
-    // The question card belongs to its own subsystem: until it is there, questions are listed only.
-    const bool questionCard = ShowComplQuestionEditor.IsRegistered();
-    for (QAction* action : {acAddQuestion, acEditQuestion, acDuplicateQuestion})
-        action->setEnabled(questionCard);
 }
 
 void TComplaintEditorForm::wireEntry()
@@ -774,6 +774,8 @@ bool TComplaintEditorForm::construct()
     if (!complaint_->HasId())
         applyDefaults();
     showRecord();
+    // An appeal stored with the sex undetermined had it let stand when it was registered.
+    undeterminedSexAccepted_ = existing_ && complaint_->COMPLAINT_TYPE == 0 && complaint_->DECLARANT_SEX == 2;
     UpdateRoradozurOtate();
     return true;
 }
@@ -1150,11 +1152,11 @@ void TComplaintEditorForm::UpdateRoradozurOtate()
     for (TLookUpEdit* edit : MainSheet->findChildren<TLookUpEdit*>())
         edit->SetButtonEnabled(!readOnly_);
     NoteMemo->setReadOnly(readOnly_);
-    if (readOnly_) {
+    if (readOnly_)
         CitizenNumEdit->setEnabled(false);
-        for (QAction* action : {acAddQuestion, acEditQuestion, acDuplicateQuestion})
-            action->setEnabled(false);
-    }
+    // A card that may change nothing stores nothing: its OK would only look like a save.
+    if (acCommit)
+        acCommit->setEnabled(!readOnly_);
     updateRecordActions();
 }
 
@@ -1318,6 +1320,15 @@ void TComplaintEditorForm::updateRecordActions()
     if (acDeleteQuestion) {
         acDeleteQuestion->Update();
         acRecordActionsList->Update();
+    }
+    // The question card belongs to its own subsystem: until it is there, questions are listed
+    // only. A question is added to an appeal that may change; one is edited or copied only when
+    // the list has one.
+    if (acAddQuestion) {
+        const bool questionCard = ShowComplQuestionEditor.IsRegistered() && !readOnly_;
+        acAddQuestion->setEnabled(questionCard);
+        acEditQuestion->setEnabled(questionCard && rows);
+        acDuplicateQuestion->setEnabled(questionCard && rows);
     }
 }
 
@@ -1734,9 +1745,13 @@ bool TComplaintEditorForm::checkMainPage()
     } else if (c.COMPLAINT_TYPE != 1) {
         c.DECLARANT_COUNT = 1;
     }
+    // Asked once for the sex as it stands: the answer holds for the later checks of the card.
     if (!readOnly_ && c.COMPLAINT_TYPE == 0 && c.DECLARANT_SEX == 2 && settings.DeclSexControl
-        && !askToGoOn(page, Acsr::_strComplaintEM23, MB_ICONINFORMATION, DeclarantSexBox))
-        return false;
+        && !undeterminedSexAccepted_) {
+        if (!askToGoOn(page, Acsr::_strComplaintEM23, MB_ICONINFORMATION, DeclarantSexBox))
+            return false;
+        undeterminedSexAccepted_ = true;
+    }
     if (!readOnly_) {
         if (!c.DECLARANT_CATEGORY_ID.HasValue())
             return refuse(page, Acsr::_strComplaintEM7, DeclarantCategoryEdit);

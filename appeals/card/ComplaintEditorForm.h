@@ -287,6 +287,9 @@ private:
     bool addressOneMatch_ = false;
     bool addressClosing_ = false;
     bool existing_ = false;
+    // The user has let the declarant's sex stay undetermined for the subject and sex as they stand
+    // (or the appeal was stored so): the checks do not ask it again until either changes.
+    bool undeterminedSexAccepted_ = false;
     bool refused_ = false;
     bool pageGuard_ = false;
     int lastPage_ = 0;

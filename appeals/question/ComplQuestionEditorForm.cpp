@@ -16,6 +16,7 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
@@ -32,6 +33,9 @@
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowdispatcher.h"
 #include "shell/Asr.h"
+#include "shell/Commontypes.h"
+#include "shell/Csr.h"
+#include "tasks/card/Cardesr.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
 
@@ -43,6 +47,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
@@ -325,6 +330,7 @@ TComplQuestionEditorForm::TComplQuestionEditorForm(TComplQuestionData& question,
     setUpLookUps();
     setUpTaskLists();
     setUpStageActions();
+    setUpRecordActions();
     connectHandlers();
     loading_ = true;
     fillControls();
@@ -1725,7 +1731,8 @@ void TComplQuestionEditorForm::HandOverChanged(bool checked)
             }
             GenerateDesiredDate();
             question_.COMPL_QUESTION_FILLING_PHASE = 1;
-            currentList_ = 0;
+            // The main control begins: its tasks list offers the commands its rights give.
+            SetCurrentList(0);
             done = true;
         }
     } else if (!checked && phase != 0) {
@@ -1756,7 +1763,7 @@ void TComplQuestionEditorForm::MainControlCloseChanged(bool checked)
             showDate(MainControlCloseDateEdit, MainControlCloseTimeEdit, question_.MAIN_CLOSE_DATE);
             question_.COMPL_QUESTION_FILLING_PHASE = 2;
             SetClosingDefaults(1);
-            currentList_ = 2;
+            SetCurrentList(2);
         }
     } else if (!checked && phase >= 2) {
         question_.MAIN_CLOSE_DATE = 0;
@@ -1770,7 +1777,7 @@ void TComplQuestionEditorForm::MainControlCloseChanged(bool checked)
         ConsiderationContentMemo->clear();
         question_.MAIN_CONSIDERATION_CONTENT.clear();
         question_.COMPL_QUESTION_FILLING_PHASE = 1;
-        currentList_ = 2;
+        SetCurrentList(2);
     }
     UpdateControlStates();
 }
@@ -1783,7 +1790,7 @@ void TComplQuestionEditorForm::AdditionalControlChanged(bool checked)
             revert(IsAddControlBox);
         } else {
             question_.COMPL_QUESTION_FILLING_PHASE = 3;
-            currentList_ = 3;
+            SetCurrentList(3);
         }
     } else if (!checked && phase >= 3) {
         question_.COMPL_QUESTION_FILLING_PHASE = 2;
@@ -1883,53 +1890,58 @@ struct TListColumn {
     const char* query; // null: the plain field name
     const char* format;
     bool dontQuery;
+    int width; // design pixels: the caption and the longest value in the list's font
 };
 
 const TListColumn kTaskColumns[] = {
-    {"TASK_TYPE", "Тд", "Тип доручення", true, "T.TASK_TYPE", nullptr, false},
-    {"TASK_DATE", "Дата", "Дата та час формування доручення", true, "T.TASK_DATE", "dd.mm.yyyy", false},
-    {"TASK_OFFICIAL", "Керівник", "Керівник доручення", true, "T.TASK_OFFICIAL", nullptr, false},
-    {"EXECUTE_DATE", "ВДВ", "Встановлена дата та час виконання\n доручення", false, "T.EXECUTE_DATE", "dd.mm.yyyy", false},
-    {"TASK_STAGE_TYPE", "Ед", "Поточний етап виконання доручення", false, "T.TASK_STAGE_TYPE", nullptr, true},
+    {"TASK_TYPE", "Тд", "Тип доручення", true, "T.TASK_TYPE", nullptr, false, 26},
+    {"TASK_DATE", "Дата", "Дата та час формування доручення", true, "T.TASK_DATE", "dd.mm.yyyy", false, 76},
+    {"TASK_OFFICIAL", "Керівник", "Керівник доручення", true, "T.TASK_OFFICIAL", nullptr, false, 157},
+    {"EXECUTE_DATE", "ВДВ", "Встановлена дата та час виконання\n доручення", false, "T.EXECUTE_DATE", "dd.mm.yyyy", false,
+     76},
+    {"TASK_STAGE_TYPE", "Ед", "Поточний етап виконання доручення", false, "T.TASK_STAGE_TYPE", nullptr, true, 26},
     {"TASK_STAGE_DATE", "Встановлений", "Дата та час встановлення поточного етапу доручення", false, "T.TASK_STAGE_DATE",
-     "dd.mm.yyyy", false},
+     "dd.mm.yyyy", false, 100},
     {"TASK_STAGE_OWNER", "Встановив", "Особа, яка встановила поточний етап доручення", false, "T.TASK_STAGE_OWNER",
-     nullptr, false},
+     nullptr, false, 120},
 };
 
 const TListColumn kExecutiveColumns[] = {
-    {"EXECUTIVE_CLASS", "К", "Клас виконавця", false, nullptr, nullptr, true},
-    {"TASK_EXECUTIVE_TYPE", "Т", "Тип виконавця", true, nullptr, nullptr, false},
-    {"TASK_EXECUTIVE_CODE", "Код", "Код виконавця", false, nullptr, nullptr, false},
-    {"TASK_EXECUTIVE_NAME", "Виконавець", "Назва виконавця", true, nullptr, nullptr, true},
-    {"TASK_EXECUTIVE_OFFICIAL", "Керівник", "Прізвище та ініціали керівника виконавця", false, nullptr, nullptr, false},
-    {"EXECUTE_DATE", "ВДВ", "Встановлена дата та час виконання", false, nullptr, "dd.mm.yy", false},
-    {"EXECUTED", "Виконане", "Дата та час виконання доручення", false, "P.EXECUTED", "dd.mm.yyyy", false},
-    {"TASK_STAGE_TYPE", "Ед", "Поточний етап виконання персонального доручення", false, nullptr, nullptr, true},
+    {"EXECUTIVE_CLASS", "К", "Клас виконавця", false, nullptr, nullptr, true, 26},
+    {"TASK_EXECUTIVE_TYPE", "Т", "Тип виконавця", true, nullptr, nullptr, false, 26},
+    {"TASK_EXECUTIVE_CODE", "Код", "Код виконавця", false, nullptr, nullptr, false, 45},
+    {"TASK_EXECUTIVE_NAME", "Виконавець", "Назва виконавця", true, nullptr, nullptr, true, 250},
+    {"TASK_EXECUTIVE_OFFICIAL", "Керівник", "Прізвище та ініціали керівника виконавця", false, nullptr, nullptr, false,
+     110},
+    {"EXECUTE_DATE", "ВДВ", "Встановлена дата та час виконання", false, nullptr, "dd.mm.yy", false, 60},
+    {"EXECUTED", "Виконане", "Дата та час виконання доручення", false, "P.EXECUTED", "dd.mm.yyyy", false, 76},
+    {"TASK_STAGE_TYPE", "Ед", "Поточний етап виконання персонального доручення", false, nullptr, nullptr, true, 26},
     {"TASK_STAGE_DATE", "Встановлений", "Дата та час встановлення поточного етапу персонального доручення", false,
-     nullptr, "dd.mm.yyyy", false},
+     nullptr, "dd.mm.yyyy", false, 100},
     {"TASK_STAGE_OWNER", "Встановив", "Особа, яка встановила поточний етап персонального доручення", false, nullptr,
-     nullptr, false},
-    {"IS_GUILT", "П", "Ознака провини виконавця", false, "G.IS_GUILT", nullptr, false},
+     nullptr, false, 120},
+    {"IS_GUILT", "П", "Ознака провини виконавця", false, "G.IS_GUILT", nullptr, false, 26},
 };
 
 const TListColumn kGuiltyColumns[] = {
-    {"TASK_TYPE", "Тд", "Тип доручення", false, nullptr, nullptr, false},
-    {"TASK_SUBTYPE", "Вк", "Вид контролю", false, nullptr, nullptr, false},
-    {"TASK_DATE", "Дата", "Дата та час формування доручення", false, nullptr, nullptr, false},
-    {"TASK_OFFICIAL", "Керівник", "Керівник доручення", false, nullptr, nullptr, false},
-    {"EXECUTIVE_CLASS", "К", "Клас виконавця", false, nullptr, nullptr, true},
-    {"TASK_EXECUTIVE_TYPE", "Тв", "Тип виконавця", false, nullptr, nullptr, false},
-    {"TASK_EXECUTIVE_CODE", "Код", "Код виконавця", false, nullptr, nullptr, false},
-    {"TASK_EXECUTIVE_NAME", "Виконавець", "Назва виконавця", true, nullptr, nullptr, true},
-    {"TASK_EXECUTIVE_OFFICIAL", "Керівник", "Прізвище та ініціали керівника виконавця", false, nullptr, nullptr, false},
-    {"EXECUTE_DATE", "ВДВ", "Встановлена дата та час виконання", true, nullptr, "dd.mm.yyyy", false},
-    {"EXECUTED", "Виконане", "Дата та час виконання доручення", true, nullptr, "dd.mm.yyyy", false},
-    {"TASK_STAGE_TYPE", "Ед", "Поточний етап виконання персонального доручення", false, nullptr, nullptr, true},
+    {"TASK_TYPE", "Тд", "Тип доручення", false, nullptr, nullptr, false, 26},
+    {"TASK_SUBTYPE", "Вк", "Вид контролю", false, nullptr, nullptr, false, 28},
+    {"TASK_DATE", "Дата", "Дата та час формування доручення", false, nullptr, nullptr, false, 76},
+    {"TASK_OFFICIAL", "Керівник", "Керівник доручення", false, nullptr, nullptr, false, 157},
+    {"EXECUTIVE_CLASS", "К", "Клас виконавця", false, nullptr, nullptr, true, 26},
+    {"TASK_EXECUTIVE_TYPE", "Тв", "Тип виконавця", false, nullptr, nullptr, false, 26},
+    {"TASK_EXECUTIVE_CODE", "Код", "Код виконавця", false, nullptr, nullptr, false, 45},
+    {"TASK_EXECUTIVE_NAME", "Виконавець", "Назва виконавця", true, nullptr, nullptr, true, 250},
+    {"TASK_EXECUTIVE_OFFICIAL", "Керівник", "Прізвище та ініціали керівника виконавця", false, nullptr, nullptr, false,
+     110},
+    {"EXECUTE_DATE", "ВДВ", "Встановлена дата та час виконання", true, nullptr, "dd.mm.yyyy", false, 76},
+    {"EXECUTED", "Виконане", "Дата та час виконання доручення", true, nullptr, "dd.mm.yyyy", false, 76},
+    {"TASK_STAGE_TYPE", "Ед", "Поточний етап виконання персонального доручення", false, nullptr, nullptr, true, 26},
     {"TASK_STAGE_DATE", "Встановлений", "Дата та час встановлення поточного етапу доручення", false, nullptr, nullptr,
-     false},
-    {"TASK_STAGE_OWNER", "Встановив", "Особа, яка встановила поточний етап доручення", false, nullptr, nullptr, false},
-    {"IS_GUILT", "П", "Ознака провини виконавця", false, "G.IS_GUILT", nullptr, false},
+     false, 100},
+    {"TASK_STAGE_OWNER", "Встановив", "Особа, яка встановила поточний етап доручення", false, nullptr, nullptr, false,
+     120},
+    {"IS_GUILT", "П", "Ознака провини виконавця", false, "G.IS_GUILT", nullptr, false, 26},
 };
 
 // The columns of the executives of the additional control and of both guilties lists name
@@ -1940,7 +1952,7 @@ void addListColumns(TDBExtGrid* grid, const TListColumn (&columns)[N], const cha
     for (const TListColumn& c : columns) {
         const QString field = QString::fromLatin1(c.field);
         QString query = c.query ? QString::fromLatin1(c.query) : prefix ? QString::fromLatin1(prefix) + field : QString();
-        TDBExtGridColumn* column = grid->AddColumn(field, QString::fromUtf8(c.caption), query);
+        TDBExtGridColumn* column = grid->AddColumn(field, QString::fromUtf8(c.caption), query, c.width);
         column->Title.Hint = QString::fromUtf8(c.hint);
         column->SetVisible(c.shown);
         column->DontQueriedField = c.dontQuery;
@@ -1950,6 +1962,44 @@ void addListColumns(TDBExtGrid* grid, const TListColumn (&columns)[N], const cha
 }
 
 } // namespace
+
+// The lists show the codes of their coded columns as the task register does: task types, control
+// kinds, executive classes and types by their letters, the stage and the guilt by their pictures
+// (a key's place in the common image list is its picture: the stages 0-6 at 8-14, the guilt at
+// 2) with the full texts as their hints.
+void TComplQuestionEditorForm::setUpCodedColumns()
+{
+    const auto keys = [](int first, int count, int from) {
+        QStringList list(first, QString());
+        for (int k = 0; k < count; ++k)
+            list << QString::number(from + k);
+        return list;
+    };
+    const auto texts = [&keys](TDBExtGrid* grid, const char* field, int from, const ResourceString& pick) {
+        TDBExtGridColumn* column = FindExtColumn(grid, QString::fromLatin1(field));
+        column->PickList = pick.toString().remove(u'\r').split(u'\n');
+        column->KeyList = keys(0, int(column->PickList.size()), from);
+        column->AutoFitColWidth = false;
+    };
+    const auto pictures = [&keys](TDBExtGrid* grid, const char* field, QStringList keyList, const QString& hints) {
+        TDBExtGridColumn* column = FindExtColumn(grid, QString::fromLatin1(field));
+        column->KeyList = std::move(keyList);
+        column->PickList.clear();
+        SetLookupColumnLists(column, QString(), hints, false, GetCommonImageList());
+        column->AutoFitColWidth = false;
+    };
+    for (TDBExtGrid* grid : {MainTasksGrid, MainGuiltiesGrid, AddTasksGrid, AddGuiltiesGrid})
+        texts(grid, "TASK_TYPE", 0, Csr::_strTaskTypesKeyList);
+    for (TDBExtGrid* grid : {MainGuiltiesGrid, AddGuiltiesGrid})
+        texts(grid, "TASK_SUBTYPE", 1, Csr::_strTaskSubtypesKeyList);
+    for (TDBExtGrid* grid : {MainExecutivesGrid, MainGuiltiesGrid, AddExecutivesGrid, AddGuiltiesGrid}) {
+        texts(grid, "EXECUTIVE_CLASS", 0, Csr::_strTaskExecutiveClassesKeyList);
+        texts(grid, "TASK_EXECUTIVE_TYPE", 0, Cesr::_strTaskExecutiveTypesKeyList);
+        pictures(grid, "IS_GUILT", keys(2, 1, 1), Cesr::_strTaskExecutionOverdue.toString());
+    }
+    for (int list = 0; list < 6; ++list)
+        pictures(ListGrid(list), "TASK_STAGE_TYPE", keys(8, 7, 0), Csr::_strTaskStagesList.toString().remove(u'\r'));
+}
 
 TDBExtGrid* TComplQuestionEditorForm::ListGrid(int list) const
 {
@@ -1999,6 +2049,7 @@ void TComplQuestionEditorForm::setUpTaskLists()
         grid->FindColumn(QStringLiteral("TASK_OFFICIAL"))->IdFieldName = QStringLiteral("P.TASK_OFFICIAL_ID");
         grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     }
+    setUpCodedColumns();
     if (!LocalDataModule)
         return;
     for (int list = 0; list < 6; ++list)
@@ -2008,10 +2059,21 @@ void TComplQuestionEditorForm::setUpTaskLists()
     ListQuery(3)->AfterScroll = [this](TIBQuery*) { reopenExecutives(4); };
 }
 
+void TComplQuestionEditorForm::showTaskContent(int tasksList)
+{
+    TIBQuery* tasks = ListQuery(tasksList);
+    TLazyMemo* memo = tasksList == 0 ? MainTaskContentMemo : AddTaskContentMemo;
+    const TField* content =
+        tasks && tasks->Active() && !tasks->IsEmpty() ? tasks->FindField(QStringLiteral("TASK_CONTENT")) : nullptr;
+    memo->setPlainText(content && !content->IsNull() ? content->AsString() : QString());
+}
+
 void TComplQuestionEditorForm::reopenExecutives(int list)
 {
     TIBQuery* master = ListQuery(list - 1);
     TIBQuery* detail = ListQuery(list);
+    if (master)
+        showTaskContent(list - 1);
     if (!master || !detail || detail->SQL().join(QString()).trimmed().isEmpty())
         return;
     detail->Close();
@@ -2124,10 +2186,12 @@ void TComplQuestionEditorForm::QueryData(TDBFormFilter*, const Variant& key, QOb
             reopenExecutives(tasks + 1);
         } else {
             master->Refresh();
-            if (currentList_ == tasks + 1)
+            if (currentList_ == tasks + 1) {
                 detail->Refresh();
-            else
+                showTaskContent(tasks);
+            } else {
                 reopenExecutives(tasks + 1);
+            }
         }
         tasksGrid->SyncCurrentRecord();
         executivesGrid->SyncCurrentRecord();
@@ -2578,17 +2642,104 @@ void TComplQuestionEditorForm::setUpStageActions()
             if (action->isEnabled())
                 RunUserAction(this, [this, action] { ChangeStateExecute(action); });
         });
-    // The grids' menus.
-    for (TDBExtGrid* grid : {MainTasksGrid, AddTasksGrid})
-        grid->addAction(acChangeStageAsManager);
-    for (TDBExtGrid* grid : {MainExecutivesGrid, AddExecutivesGrid})
-        grid->addActions({acTaskStagesList, acChangeStageAsManager, acChangeStageAsExecutive});
-    for (TDBExtGrid* grid : {MainGuiltiesGrid, AddGuiltiesGrid})
-        grid->addAction(acTaskStagesList);
-    for (int list = 0; list < 6; ++list)
-        ListGrid(list)->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateStageActions(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        focusMoved(now);
+        UpdateStageActions();
+    });
     UpdateStageActions();
+}
+
+void TComplQuestionEditorForm::setUpRecordActions()
+{
+    acAddRecord = new TDBFAddRecord(this);
+    acEditRecord = new TDBFEditRecord(this);
+    acDeleteRecord = new TDBFDeleteRecord(this);
+    acRecordActionsList = new TDBFRecordActionsList(this);
+    acRecordsCount = new TDBFRecordsCount(this);
+    acRefreshRecords = new TDBFRefreshRecords(this);
+    acSaveSettings = new TDBFSaveSettings(this);
+    acResetSettings = new TDBFResetSettings(this);
+    acActivateDataGrid = new TDBFActivateDataGrid(this);
+    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
+             acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount, acRefreshRecords,
+             acSaveSettings, acResetSettings, acActivateDataGrid}) {
+        action->SetTargetForm(this);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    acActivateDataGrid->setShortcuts({QKeySequence(QStringLiteral("Ctrl+L")), QKeySequence(QStringLiteral("Shift+Ctrl+L"))});
+    acColManager = new TDBGColManagerAction(this);
+    acSortManager = new TDBGSortManagerAction(this);
+    acColManager->HelpContext = 1013;
+    acSortManager->HelpContext = 1023;
+    for (TDBGActions* action : std::initializer_list<TDBGActions*>{acColManager, acSortManager}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+
+    // Each list's own commands, then those every list has.
+    const QList<QAction*> common = {nullptr,       acRecordActionsList, nullptr, acRecordsCount, nullptr,
+                                    acSortManager, acColManager,        nullptr, acRefreshRecords};
+    const auto menu = [this, &common](const char* name, const QList<QAction*>& own) {
+        auto* m = new QMenu(this);
+        m->setObjectName(QString::fromLatin1(name));
+        for (QAction* action : own + common) {
+            if (action)
+                m->addAction(action);
+            else
+                m->addSeparator();
+        }
+        return m;
+    };
+    TasksPopupMenu = menu("TasksPopupMenu", {acAddRecord, acEditRecord, acDeleteRecord, nullptr, acChangeStageAsManager});
+    ExecutivesPopupMenu =
+        menu("ExecutivesPopupMenu", {acTaskStagesList, nullptr, acChangeStageAsManager, acChangeStageAsExecutive});
+    GuiltiesPopupMenu = menu("GuiltiesPopupMenu", {acTaskStagesList});
+    for (int list = 0; list < 6; ++list) {
+        TDBExtGrid* grid = ListGrid(list);
+        QMenu* popup = list == 0 || list == 3 ? TasksPopupMenu : list == 1 || list == 4 ? ExecutivesPopupMenu
+                                                                                        : GuiltiesPopupMenu;
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid, popup](const QPoint& at) {
+            if (!grid->hasFocus())
+                grid->setFocus(Qt::MouseFocusReason);
+            focusMoved(grid);
+            TDBFCustomAction::UpdateAll();
+            UpdateStageActions();
+            for (TDBGActions* action : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
+                action->UpdateTarget(grid);
+            popup->popup(grid->viewport()->mapToGlobal(at));
+        });
+        // A double click edits the task, in the tasks and executives lists alike.
+        if (popup != GuiltiesPopupMenu)
+            connect(grid, &QAbstractItemView::doubleClicked, this, [this] {
+                TDBFCustomAction::UpdateAll();
+                if (acEditRecord->isEnabled())
+                    acEditRecord->trigger();
+            });
+    }
+    TDBFCustomAction::UpdateAll();
+}
+
+void TComplQuestionEditorForm::focusMoved(QWidget* now)
+{
+    if (!now || now->window() != this || loading_ || changingPage_)
+        return;
+    std::int32_t list = 6;
+    const std::pair<QWidget*, std::int32_t> areas[] = {
+        {MainExecutivesGrid, 1}, {AddExecutivesGrid, 4}, {MainTabSheet, 0},
+        {ResultsTabSheet, 2},   {AddControlTabSheet, 3}, {AddControlResultTabSheet, 5}};
+    for (const auto& [area, areaList] : areas)
+        if (area == now || area->isAncestorOf(now)) {
+            list = areaList;
+            break;
+        }
+    if (list == currentList_)
+        return;
+    if (list == 6)
+        dropRecordActions();
+    else
+        SetCurrentList(list);
 }
 
 bool TComplQuestionEditorForm::TaskStagesListAllowed() const

@@ -27,12 +27,16 @@ class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QSplitter;
 class QTabWidget;
 class QTimer;
 class QWidget;
 class TComplQuestionData;
 class TComplaintData;
+class TDBFCustomAction;
+class TDBGColManagerAction;
+class TDBGSortManagerAction;
 class TDBExtGrid;
 class TEXIBQuery;
 class TLazyCheckBox;
@@ -136,6 +140,22 @@ public:
     QAction* acTaskStagesList = nullptr;
     QAction* acChangeStageAsExecutive = nullptr; // data 1
     QAction* acChangeStageAsManager = nullptr;   // data 0
+    // The record commands of the task lists, bound to the card: they act on the list that holds
+    // the focus, as SetCurrentList offers them.
+    TDBFCustomAction* acAddRecord = nullptr;
+    TDBFCustomAction* acEditRecord = nullptr;
+    TDBFCustomAction* acDeleteRecord = nullptr;
+    TDBFCustomAction* acRecordActionsList = nullptr;
+    TDBFCustomAction* acRecordsCount = nullptr;
+    TDBFCustomAction* acRefreshRecords = nullptr;
+    TDBFCustomAction* acSaveSettings = nullptr;
+    TDBFCustomAction* acResetSettings = nullptr;
+    TDBFCustomAction* acActivateDataGrid = nullptr;
+    TDBGColManagerAction* acColManager = nullptr;
+    TDBGSortManagerAction* acSortManager = nullptr;
+    QMenu* TasksPopupMenu = nullptr;      // the two tasks lists
+    QMenu* ExecutivesPopupMenu = nullptr; // the two executives lists
+    QMenu* GuiltiesPopupMenu = nullptr;   // the two guilties lists
 
     // Which controls are enabled, read-only and coloured how, from the phase and the rights.
     void UpdateControlStates();
@@ -259,10 +279,17 @@ private:
     void revert(TLazyCheckBox* box);
     void dropRecordActions();
     void setUpTaskLists();
+    void setUpCodedColumns();
     void reopenExecutives(int list);
+    // The content memo of a tasks list (0 or 3) shows the content of its current task.
+    void showTaskContent(int tasksList);
     void deleteTasks(int list);
     void editTask(int list, bool adding);
     void setUpStageActions();
+    void setUpRecordActions();
+    // The list that the focus stands in makes itself current, and leaving the pages' lists
+    // takes the record commands away.
+    void focusMoved(QWidget* now);
     void setListActions(std::int32_t list);
     // Shows a window that writes tasks or stages under the card's task savepoint: kept when it
     // answers accepted, taken back otherwise and when it fails (the failure then goes on).

@@ -242,8 +242,33 @@ BEGIN
   SUSPEND;
 END^
 
+-- The application user's rights in a journal, the low eleven bits of a user's ACCESS_RIGHTS
+-- there (0x7FF): 0x001 view, 0x002 register and change within limits, 0x004 change without
+-- them, 0x008 delete, 0x020 hand over for consideration, 0x040 create tasks and additional
+-- control, 0x400 close the control, and the bits between that the cards test beside them. A
+-- user's rights are those of his parameters in the journal (none without them); a user with
+-- full rights holds every one of these bits, with or without parameters of his own. The bits
+-- above are restrictions of the parameters (bit 12 keeps the officials of first consideration
+-- to the addressee), never rights.
+CREATE FUNCTION COMPL$GETJOURNALRIGHTS (JOURNALID INTEGER)
+RETURNS INTEGER
+AS
+  DECLARE RIGHTS INTEGER;
+BEGIN
+  IF (SYS$GETCURRENTUSERID() IS NULL OR JOURNALID IS NULL) THEN
+    RETURN 0;
+  IF (SYS$CURRENTUSERHASFULLRIGHTS() = 1) THEN
+    RETURN 0x7FF;
+  SELECT ACCESS_RIGHTS FROM USER_ACCESS_PARAMS
+    WHERE USER_ID = SYS$GETCURRENTUSERID() AND REG_JOURNAL_ID = :JOURNALID
+    INTO RIGHTS;
+  RETURN BIN_AND(COALESCE(RIGHTS, 0), 0x7FF);
+END^
+
 -- The working parameters of one journal for the application user: the journal's own words and
 -- the user's personal parameters in it, when there are any. An unknown journal gives no row.
+-- The rights are the user's own; a user with full rights has every right in every journal,
+-- with or without access parameters of his own there.
 CREATE PROCEDURE SYS$GETREGJOURNALPARAMS (
   JOURNALID INTEGER
 )
@@ -268,7 +293,9 @@ RETURNS (
 AS
 BEGIN
   FOR SELECT J.REG_JOURNAL_ID, J.REG_JOURNAL_NAME, J.REG_JOURNAL_TYPE, U.USER_ACCESS_PARAMS_ID,
-      J.REG_JOURNAL_BIT_PARAMS, U.ACCESS_RIGHTS, U.DOC_VIEW_START_DATE, U.DOC_VIEW_STOP_DATE,
+      J.REG_JOURNAL_BIT_PARAMS,
+      IIF(SYS$CURRENTUSERHASFULLRIGHTS() = 1, COMPL$GETJOURNALRIGHTS(J.REG_JOURNAL_ID), U.ACCESS_RIGHTS),
+      U.DOC_VIEW_START_DATE, U.DOC_VIEW_STOP_DATE,
       COALESCE(U.REGISTER_DATE_RESTRICTION, 0), COALESCE(U.TO_EXECUTE_DATE_RESTRICTION, 0),
       COALESCE(U.TASK_DATE_RESTRICTION, 0), COALESCE(U.TASK_STAGE_DATE_RESTRICTION, 0),
       COALESCE(U.CLOSE_DATE_RESTRICTION, 0), J.REG_JOURNAL_TERM_LIMITS, J.OBTAIN_TYPE_ID,

@@ -4,8 +4,9 @@
 -- appeal to another journal.
 --
 -- Access bits of an appeal: 1 view, 2 change within limits, 4 change without limits,
--- 8 delete, 32 hand over for consideration. A user's rights in a journal are the ACCESS_RIGHTS
--- of the user's parameters there (none without them); full rights give every bit.
+-- 8 delete, 32 hand over for consideration, 64 create tasks, 1024 close the control. They are
+-- the user's rights in the appeal's journal (COMPL$GETJOURNALRIGHTS), within the dates he may
+-- see there.
 
 CREATE EXCEPTION E_COMPLAINT_NO_PRIVILEGE 'Ви не маєте прав на виконання цієї дії зі зверненням.';
 CREATE EXCEPTION E_INTEGER_LIST_ITEM 'Перелік ідентифікаторів містить значення, що не є цілим числом.';
@@ -44,22 +45,6 @@ BEGIN
     AS USER 'RZ$NO_PRIVILEGE' PASSWORD 'RZ$NO_PRIVILEGE' INTO :NOTHING;
   -- Should the engine ever let that through, the write is refused all the same.
   EXCEPTION E_COMPLAINT_NO_PRIVILEGE;
-END^
-
--- The application user's rights in a journal.
-CREATE FUNCTION COMPL$GETJOURNALRIGHTS (JOURNALID INTEGER)
-RETURNS INTEGER
-AS
-  DECLARE RIGHTS INTEGER;
-BEGIN
-  IF (SYS$GETCURRENTUSERID() IS NULL OR JOURNALID IS NULL) THEN
-    RETURN 0;
-  IF (SYS$CURRENTUSERHASFULLRIGHTS() = 1) THEN
-    RETURN 47;
-  SELECT ACCESS_RIGHTS FROM USER_ACCESS_PARAMS
-    WHERE USER_ID = SYS$GETCURRENTUSERID() AND REG_JOURNAL_ID = :JOURNALID
-    INTO RIGHTS;
-  RETURN BIN_AND(COALESCE(RIGHTS, 0), 47);
 END^
 
 -- The rights on an appeal of a journal registered at COMPLAINTDATE: the journal's rights, none

@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <exception>
@@ -754,6 +755,18 @@ bool TDBExtForm::event(QEvent* event)
     case QEvent::WindowDeactivate:
         if (isWindow())
             setActive(false);
+        break;
+    case QEvent::WindowUnblocked:
+        // A modal window over this one has closed. Without a window manager to hand the activation
+        // back no window would be active, and this one would stay as its deactivation left it (its
+        // buttons let go of their actions) until it is clicked: it takes the activation back once
+        // the modal window has gone.
+        if (isWindow())
+            QTimer::singleShot(0, this, [this] {
+                const QWidget* modal = QApplication::activeModalWidget();
+                if (isVisible() && !QApplication::activeWindow() && (!modal || modal == this))
+                    activateWindow();
+            });
         break;
     case QEvent::NonClientAreaMouseButtonDblClick:
         HandleCaptionDoubleClick();

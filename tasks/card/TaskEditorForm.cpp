@@ -799,17 +799,18 @@ QString TTaskEditorForm::BuildQueryText(const QString& fields, TOrderBy orderBy,
         return QStringLiteral("UPDATE TASK_PARTS SET CURATOR_ID=:CURATORID,EXECUTIVE_ID=:EXECUTIVEID,TASK_PART_TYPE=:TYPE,"
                               "EXECUTE_DATE=:EXECUTEDATE,TASK_PART_INFO=:TASKPARTINFO,TASK_PART_PARAMS=:PARAMS "
                               "WHERE TASK_PART_ID=:TASKPARTID");
-    // The grids' keys are integers of the rows read; MakeInCondition refuses anything else.
+    // The grids' keys are integers of the rows read; MakeInCondition refuses anything else. The
+    // table name ends with its blank and the condition begins with its own.
     case kExecutivesDelete:
-        return QStringLiteral("DELETE FROM TASK_PARTS")
+        return QStringLiteral("DELETE FROM TASK_PARTS ")
                + MakeInCondition(QStringLiteral("WHERE"), QStringLiteral("TASK_PART_ID"), ExecutivesGrid->GetSelectedIds());
     case kGroundsDelete:
-        return QStringLiteral("DELETE FROM LINKS")
+        return QStringLiteral("DELETE FROM LINKS ")
                + MakeInCondition(QStringLiteral("WHERE"), QStringLiteral("LINK_ID"), ParentTasksGrid->GetSelectedIds())
                + QStringLiteral(" AND LINK_TYPE != 205");
     case kDocumentLinksDelete:
         // IS DISTINCT FROM: a link to a document of the other kind has the column empty and goes.
-        return QStringLiteral("DELETE FROM LINKS")
+        return QStringLiteral("DELETE FROM LINKS ")
                + MakeInCondition(QStringLiteral("WHERE"), QStringLiteral("LINK_ID"), DocumentsGrid->GetSelectedIds())
                + (task_.FJournal.FType == 1 ? QStringLiteral(" AND PARENT_INCOMING_DOC_ID IS DISTINCT FROM :DOCID")
                                             : QStringLiteral(" AND PARENT_COMPL_QUESTION_ID IS DISTINCT FROM :DOCID"));

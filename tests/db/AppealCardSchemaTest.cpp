@@ -189,7 +189,7 @@ TEST_F(AppealCardSchema, WritesBeyondTheRightsAreRefused)
     actAs(3, true);
     EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT RJ_MAIN_ACCESS_RIGHTS FROM SYS$GETREGJOURNALPARAMS(:J)"), {journal_})
                   .toInt(),
-              47);
+              0x7FF);
 }
 
 // The declarants offered again are those of the appeals the user may see, as the rights of each

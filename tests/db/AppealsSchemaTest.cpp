@@ -11,6 +11,8 @@
 
 #include <QXmlStreamReader>
 
+#include <vector>
+
 using namespace dbtest;
 
 namespace {
@@ -351,6 +353,49 @@ TEST_F(AppealsSchema, RightsTriggersRefuseByUser)
                  EIBError);
 }
 
+// The rights the cards test (tasks 0x040, closing the control 0x400 beside the appeal's own) are
+// held: by a user whose parameters in the journal give them, and by every user with full rights,
+// with or without parameters of his own; the restriction bits above the rights are no rights.
+TEST_F(AppealsSchema, JournalRightsHoldEveryBitTheCardsTest)
+{
+    const int id = appeal(journal_, 1);
+    const auto rights = [&] {
+        return std::vector<int>{
+            Scalar(*tr_, QStringLiteral("SELECT COMPL$GETJOURNALRIGHTS(:J) FROM RDB$DATABASE"), {journal_}).toInt(),
+            Scalar(*tr_, QStringLiteral("SELECT RJ_MAIN_ACCESS_RIGHTS FROM SYS$GETREGJOURNALPARAMS(:J)"), {journal_})
+                .toInt(),
+            Scalar(*tr_, QStringLiteral("SELECT ACCESS_RIGHTS FROM COMPL$GETCOMPLAINTACCESSRIGHTS(:J,:C,"
+                                        "CAST('2026-03-10' AS TIMESTAMP),NULL,NULL)"),
+                   {journal_, id})
+                .toInt()};
+    };
+    struct Case {
+        const char* name;
+        int user;
+        bool fullRights;
+        int own; // -1: no parameters in the journal
+        std::vector<int> expected; // journal rights, the journal's parameters, the appeal's rights
+    };
+    const Case cases[] = {
+        {"full rights without parameters", 21, true, -1, {0x7FF, 0x7FF, 0x7FF}},
+        {"full rights with narrow parameters", 22, true, 1, {0x7FF, 0x7FF, 0x7FF}},
+        {"tasks and closing given", 23, false, 0x1000 | 0x400 | 0x40 | 7, {0x447, 0x1447, 0x447}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        actAs(1, true);
+        Scalar(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
+               {c.user, QStringLiteral("user%1").arg(c.user)});
+        if (c.own >= 0)
+            Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+                                        "VALUES (:U, :J, :R)"),
+                   {c.user, journal_, c.own});
+        actAs(c.user, c.fullRights);
+        EXPECT_EQ(rights(), c.expected);
+        EXPECT_EQ(rights()[2] & 0x7E6, c.fullRights ? 0x7E6 : 0x446) << "the card may be committed";
+    }
+}
+
 // A question goes with the right to change registered appeals only while none of the appeal's
 // questions is handed over; afterwards it needs the right to change handed-over appeals.
 TEST_F(AppealsSchema, AQuestionOfAHandedOverAppealIsDeletedOnlyWithTheRightToChangeItAfterwards)
@@ -533,7 +578,7 @@ TEST_F(AppealsSchema, RegisterStatementsRunWithEveryJoin)
     ASSERT_FALSE(row.isEmpty()) << "the appeal passes every condition";
     EXPECT_EQ(row[0].toInt(), id);
     EXPECT_EQ(row[3].toInt(), 1) << "under execution";
-    EXPECT_EQ(row[6].toInt(), 47) << "full rights";
+    EXPECT_EQ(row[6].toInt(), 0x7FF) << "full rights";
     EXPECT_EQ(row[9].toString(), QStringLiteral("Ж1-1"));
     EXPECT_EQ(row[12].toString(), QStringLiteral("Міськрада № 12/к"));
 

@@ -34,7 +34,10 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QDir>
+#include <QMessageBox>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QWindow>
 #include <QDialog>
 #include <QScreen>
 #include <QTableView>
@@ -510,9 +513,11 @@ TEST_F(ComplaintCard, AnAppealLockedElsewhereOpensReadOnlyWithTheLockMessage)
     asEdit(data, id);
     bool readOnly = false;
     bool nameReadOnly = false;
+    bool commitOffered = true;
     const TRun r = run(data, [&](TComplaintEditorForm* card) {
         readOnly = card->IsReadOnly();
         nameReadOnly = card->DeclarantNameEdit->isReadOnly();
+        commitOffered = card->acCommit->isEnabled();
         EXPECT_EQ(card->Rights() & 6u, 0u);
         card->acCommit->trigger();
     });
@@ -522,6 +527,7 @@ TEST_F(ComplaintCard, AnAppealLockedElsewhereOpensReadOnlyWithTheLockMessage)
     EXPECT_EQ(r.shown, 1);
     EXPECT_TRUE(readOnly);
     EXPECT_TRUE(nameReadOnly);
+    EXPECT_FALSE(commitOffered) << "a card that stores nothing offers no OK";
     EXPECT_EQ(data.RefreshMode, 0);
 }
 
@@ -727,6 +733,54 @@ TEST_F(ComplaintCard, QuestionsAndJournalParameters)
     }
     write(reset, {journal_});
     write(QStringLiteral("DELETE FROM USER_ACCESS_PARAMS WHERE USER_ID=1 AND REG_JOURNAL_ID=:J"), {journal_});
+}
+
+// The undetermined sex is asked once, when it is let stand: the later checks of the card and
+// the later saves of the stored appeal do not ask again; a change of the sex asks anew.
+TEST_F(ComplaintCard, TheUndeterminedSexIsAskedOnceWhenItIsLetStand)
+{
+    const QString sex = QStringLiteral("Не визначена стать заявника. Ви дійсно бажаєте зберегти ці дані?");
+    TSimpleDocEditData data;
+    asNew(data);
+    const TRun registered = run(
+        data,
+        [&](TComplaintEditorForm* card) {
+            fill(card);
+            card->DeclarantSexBox->setCurrentIndex(2);
+            toQuestions(card);
+            addQuestion(card);
+            card->PageControl->setCurrentWidget(card->MainSheet);
+            toQuestions(card);
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    EXPECT_EQ(registered.messages, QStringList{sex});
+    ASSERT_EQ(data.RefreshMode, 1);
+
+    TSimpleDocEditData edit;
+    asEdit(edit, data.Id.ToInt());
+    const TRun saved = run(
+        edit,
+        [&](TComplaintEditorForm* card) {
+            card->TelephoneEdit->setText(QStringLiteral("123-45-67"));
+            toQuestions(card);
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    EXPECT_FALSE(saved.messages.contains(sex)) << saved.messages.join(u'|').toStdString();
+    EXPECT_EQ(edit.RefreshMode, 2);
+
+    TSimpleDocEditData changed;
+    asEdit(changed, data.Id.ToInt());
+    const TRun again = run(
+        changed,
+        [&](TComplaintEditorForm* card) {
+            card->DeclarantSexBox->setCurrentIndex(1);
+            card->DeclarantSexBox->setCurrentIndex(2);
+            toQuestions(card);
+        },
+        QStringLiteral("Так"));
+    EXPECT_EQ(again.messages, QStringList{sex});
 }
 
 TEST_F(ComplaintCard, AJournalWithoutTheRightToRegisterShowsNoCard)
@@ -1020,6 +1074,12 @@ TEST_F(ComplaintCardQuestions, GroupClosingNeedsTheRightToCloseTheControl)
         ++editorRuns;
         return nullptr;
     });
+    // A user whose rights in the journal are all but the closing of the control.
+    write(QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (1, :J, :R)"),
+          {journal_, 0x7FF & ~0x400});
+    auto tr = StartTransaction(*database_);
+    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    tr->Commit();
     TSimpleDocEditData data;
     asEdit(data, id);
     run(data, [&](TComplaintEditorForm* card) {
@@ -1029,7 +1089,18 @@ TEST_F(ComplaintCardQuestions, GroupClosingNeedsTheRightToCloseTheControl)
         card->acGroupQuestionsCloseExecute();
         EXPECT_EQ(question(card, id).Phase, 1);
     });
+    write(QStringLiteral("DELETE FROM USER_ACCESS_PARAMS WHERE USER_ID=1 AND REG_JOURNAL_ID=:J"), {journal_});
+    actAsAdministrator(*database_);
     EXPECT_EQ(editorRuns, 0);
+    // A user with full rights holds it.
+    TSimpleDocEditData full;
+    asEdit(full, id);
+    bool offered = false;
+    run(full, [&](TComplaintEditorForm* card) {
+        toQuestions(card);
+        offered = card->acGroupQuestionsClose->isEnabled();
+    });
+    EXPECT_TRUE(offered);
 }
 
 TEST_F(ComplaintCard, ObtainingWaysOpenFromTheCardAndHandTheirSummaryBack)
@@ -1317,7 +1388,7 @@ TEST_F(ComplaintCardQuestionRecords, QuestionsAcceptedInAnUnchangedAppealAreComm
 }
 
 // The question card reads the appeal's rights from the appeal's record: it gets the card's own,
-// for a stored appeal and for a new one.
+// for a stored appeal and for a new one, every right bit for a user with full rights.
 TEST_F(ComplaintCardQuestionRecords, TheQuestionCardGetsTheCardsRights)
 {
     const int id = storedAppeal(94);
@@ -1346,7 +1417,118 @@ TEST_F(ComplaintCardQuestionRecords, TheQuestionCardGetsTheCardsRights)
     for (const auto& [record, card] : seen) {
         EXPECT_NE(card, 0u) << "the card has rights to pass";
         EXPECT_EQ(record, card);
+        // The test's user has full rights: he gives tasks and closes the control.
+        EXPECT_EQ(record & 0x440u, 0x440u);
     }
+}
+
+// The questions' commands follow the list: an empty list offers only the adding, a listed
+// question is edited and copied; a card that may change nothing adds none and offers no OK.
+TEST_F(ComplaintCardQuestionRecords, TheQuestionCommandsFollowTheListAndTheRights)
+{
+    int shown = 0;
+    questionCard([&](TComplQuestionData&, TIBTransaction*) {
+        ++shown;
+        return 2;
+    });
+    struct TOffers {
+        bool add = false, edit = false, duplicate = false, commit = false;
+    };
+    const auto offers = [](TComplaintEditorForm* card) {
+        return TOffers{card->acAddQuestion->isEnabled(), card->acEditQuestion->isEnabled(),
+                       card->acDuplicateQuestion->isEnabled(), card->acCommit->isEnabled()};
+    };
+    TOffers empty, listed;
+    TSimpleDocEditData data;
+    asNew(data);
+    run(data, [&](TComplaintEditorForm* card) {
+        fill(card);
+        toQuestions(card);
+        empty = offers(card);
+        card->EditButton->click();
+        addQuestion(card);
+        card->QueryData(nullptr, Variant(), nullptr, true);
+        listed = offers(card);
+    });
+    EXPECT_TRUE(empty.add);
+    EXPECT_FALSE(empty.edit);
+    EXPECT_FALSE(empty.duplicate);
+    EXPECT_TRUE(empty.commit);
+    EXPECT_EQ(shown, 0) << "the edit button of an empty list opens nothing";
+    EXPECT_TRUE(listed.edit);
+    EXPECT_TRUE(listed.duplicate);
+
+    // With the right to change registered appeals only, a handed-over appeal is read-only.
+    const int id = storedAppeal(105);
+    write(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET COMPL_QUESTION_FILLING_PHASE=1, FIRST_OFFICIAL_ID=:P, "
+                         "FIRST_OFFICIAL_DATE=TIMESTAMP '2026-05-05 10:00' WHERE COMPLAINT_ID=:A"),
+          {official_, id});
+    write(QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (1, :J, 3)"),
+          {journal_});
+    auto tr = StartTransaction(*database_);
+    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    tr->Commit();
+    TSimpleDocEditData edit;
+    asEdit(edit, id);
+    TOffers readOnly{true, true, true, true};
+    run(edit, [&](TComplaintEditorForm* card) {
+        toQuestions(card);
+        EXPECT_TRUE(card->IsReadOnly());
+        readOnly = offers(card);
+    });
+    write(QStringLiteral("DELETE FROM USER_ACCESS_PARAMS WHERE USER_ID=1 AND REG_JOURNAL_ID=:J"), {journal_});
+    actAsAdministrator(*database_);
+    EXPECT_FALSE(readOnly.add);
+    EXPECT_FALSE(readOnly.duplicate);
+    EXPECT_FALSE(readOnly.commit);
+}
+
+// A click on the questions' tab asks about the undetermined sex once the button is let go: the
+// card keeps no press that the question's window took its release from, and the next click on
+// "Додати" opens the question card.
+TEST_F(ComplaintCardQuestionRecords, TheQuestionsTabAsksAfterTheClickAndTheNextClickAdds)
+{
+    int shown = 0;
+    questionCard([&](TComplQuestionData&, TIBTransaction*) {
+        ++shown;
+        return 2;
+    });
+    QStringList asked;
+    DialogScript<QMessageBox> answer([&](QMessageBox* box) {
+        asked << box->text();
+        // A user who holds the tab's button lets it go while the question is up.
+        QWidget* card = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        if (card && card->windowHandle() && QGuiApplication::mouseButtons() != Qt::NoButton)
+            QTest::mouseRelease(card->windowHandle(), Qt::LeftButton);
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == QStringLiteral("Так"))
+                button->click();
+    });
+    bool stored = false;
+    TSimpleDocEditData data;
+    asNew(data);
+    DialogScript<TComplaintEditorForm> script([&](TComplaintEditorForm* card) {
+        fill(card);
+        card->DeclarantSexBox->setCurrentIndex(2);
+        QWindow* window = card->windowHandle();
+        const auto at = [card](QWidget* widget, const QPoint& point) { return widget->mapTo(card, point); };
+        QTabBar* tabs = card->PageControl->tabBar();
+        const QPoint tab = at(tabs, tabs->tabRect(card->PageControl->indexOf(card->QuestionsSheet)).center());
+        QTest::mousePress(window, Qt::LeftButton, {}, tab);
+        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            QTest::mouseRelease(window, Qt::LeftButton, {}, tab);
+        QTRY_COMPARE(card->PageControl->currentWidget(), card->QuestionsSheet);
+        stored = card->Inserted();
+        // Without a window manager nothing but the card itself hands it the activation back.
+        QTRY_VERIFY(card->isActiveWindow());
+        QTest::mouseClick(window, Qt::LeftButton, {}, at(card->AddButton, card->AddButton->rect().center()));
+        QApplication::processEvents();
+        card->acCancel->trigger();
+    });
+    ShowComplaintEditor(data, nullptr, database_.get(), nullptr);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Не визначена стать заявника. Ви дійсно бажаєте зберегти ці дані?")});
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(shown, 1) << "the click after the question adds";
 }
 
 TEST_F(ComplaintCardQuestionRecords, AQuestionCardLeftWithoutOkTakesItsQuestionAndTheCopyBack)

@@ -20,6 +20,9 @@
 #include "support/TaskTestData.h"
 #include "support/TempRegistry.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "platform/Format.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -31,6 +34,9 @@
 #include <QAction>
 #include <QSplitter>
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QMenu>
 #include <QDir>
 #include <QTabWidget>
 #include <QTest>
@@ -841,6 +847,31 @@ TEST_F(ComplQuestionCard, PhaseChanges)
     EXPECT_EQ(steps[2].validity, 0);
 }
 
+// Handing the question over starts its main control: the tasks list offers the adding at once,
+// and taking the hand-over back withdraws the commands again.
+TEST_F(ComplQuestionCard, HandingOverOffersTheTasksOfTheMainControl)
+{
+    complaint_.ACCESS_RIGHTS = 0x7FF;
+    TComplQuestionData question;
+    fill(question);
+    bool before = true, handedOver = false, taken = true;
+    run(question,
+        [&](TComplQuestionEditorForm* form) {
+            before = form->SupportedActions.Contains<TDBFAddRecord>();
+            form->ExecutionCheckBox->click();
+            ASSERT_EQ(question.COMPL_QUESTION_FILLING_PHASE, 1);
+            TDBFCustomAction::UpdateAll();
+            handedOver = form->acAddRecord->isEnabled();
+            form->ExecutionCheckBox->click();
+            TDBFCustomAction::UpdateAll();
+            taken = form->acAddRecord->isEnabled();
+        },
+        false);
+    EXPECT_FALSE(before);
+    EXPECT_TRUE(handedOver);
+    EXPECT_FALSE(taken);
+}
+
 // The savepoint of task changes lies in the caller's transaction: rolling back to it takes back
 // what was written after it, the question's insertion here, and nothing before it.
 TEST_F(ComplQuestionCard, TaskStateSavepointInTheCallersTransaction)
@@ -1001,6 +1032,120 @@ TEST_F(ComplQuestionTasks, RecordActionsPerListPhaseAndRights)
             },
             false);
     }
+}
+
+// A user with full rights (every right bit) gives tasks from the tasks list: its menu holds the
+// record commands with their keys, F6 adds, F4 and a double click edit, in the tasks and in the
+// executives list alike, and leaving the lists for the card's buttons takes the commands away.
+TEST_F(ComplQuestionTasks, TaskListsOfferTheRecordCommandsByMenuKeysAndDoubleClick)
+{
+    int added = 0;
+    int edited = 0;
+    ShowTaskEditor.Register([&](TTaskData& task, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        ++(task.HasId() ? edited : added);
+        return nullptr;
+    });
+    complaint_.ACCESS_RIGHTS = 0x7FF;
+    TComplQuestionData question;
+    prepare(question);
+    run(question,
+        [&](TComplQuestionEditorForm* form) {
+            form->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+            open(form);
+            const QList<QAction*> menu = form->TasksPopupMenu->actions();
+            for (QAction* action : std::initializer_list<QAction*>{
+                     form->acAddRecord, form->acEditRecord, form->acDeleteRecord, form->acChangeStageAsManager,
+                     form->acRecordActionsList, form->acRecordsCount, form->acSortManager, form->acColManager,
+                     form->acRefreshRecords})
+                EXPECT_TRUE(menu.contains(action)) << action->objectName().toStdString();
+            EXPECT_TRUE(form->ExecutivesPopupMenu->actions().contains(form->acChangeStageAsExecutive));
+            EXPECT_EQ(form->acAddRecord->shortcut(), QKeySequence(Qt::Key_F6));
+            EXPECT_EQ(form->acEditRecord->shortcut(), QKeySequence(Qt::Key_F4));
+            EXPECT_EQ(form->acDeleteRecord->shortcut(), QKeySequence(Qt::Key_F8));
+
+            form->MainTasksGrid->setFocus();
+            QApplication::processEvents();
+            TDBFCustomAction::UpdateAll();
+            EXPECT_EQ(form->CurrentList(), 0);
+            EXPECT_TRUE(form->acAddRecord->isEnabled());
+            EXPECT_TRUE(form->acEditRecord->isEnabled());
+            EXPECT_TRUE(form->acDeleteRecord->isEnabled());
+            QTest::keyClick(form->MainTasksGrid, Qt::Key_F6);
+            EXPECT_EQ(added, 1);
+            QTest::keyClick(form->MainTasksGrid, Qt::Key_F4);
+            EXPECT_EQ(edited, 1);
+            const QRect row = form->MainTasksGrid->visualRect(form->MainTasksGrid->model()->index(0, 1));
+            QTest::mouseClick(form->MainTasksGrid->viewport(), Qt::LeftButton, {}, row.center());
+            QTest::mouseDClick(form->MainTasksGrid->viewport(), Qt::LeftButton, {}, row.center());
+            QTest::mouseRelease(form->MainTasksGrid->viewport(), Qt::LeftButton, {}, row.center());
+            EXPECT_EQ(edited, 2);
+
+            form->MainExecutivesGrid->setFocus();
+            QApplication::processEvents();
+            EXPECT_EQ(form->CurrentList(), 1);
+            QTest::keyClick(form->MainExecutivesGrid, Qt::Key_F4);
+            EXPECT_EQ(edited, 3);
+
+            form->findChild<QWidget*>(QStringLiteral("CancelButton"))->setFocus();
+            QApplication::processEvents();
+            TDBFCustomAction::UpdateAll();
+            EXPECT_EQ(form->CurrentList(), 6);
+            EXPECT_FALSE(form->acAddRecord->isEnabled());
+        },
+        false);
+}
+
+// The lists show the codes of their coded columns by their letters and pictures, and the task
+// content below them is that of the current task.
+TEST_F(ComplQuestionTasks, TaskListsShowTheirCodesAndTheCurrentTasksContent)
+{
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_CONTENT='Перевірити дах' WHERE TASK_ID=:T"), {second_});
+    TComplQuestionData question;
+    prepare(question);
+    run(question,
+        [&](TComplQuestionEditorForm* form) {
+            open(form);
+            const auto cell = [](TDBExtGrid* grid, const char* field, int role = Qt::DisplayRole) {
+                for (int c = 0; c < grid->Columns().Count(); ++c)
+                    if (grid->Columns()[c]->FieldName == QLatin1String(field))
+                        return grid->model()->index(0, c).data(role);
+                return QVariant();
+            };
+            TIBQuery* tasks = form->ListQuery(0);
+            TIBQuery* executives = form->ListQuery(1);
+            EXPECT_EQ(cell(form->MainTasksGrid, "TASK_TYPE").toString(), QStringLiteral("О"));
+            const int type = executives->FieldByName(QStringLiteral("TASK_EXECUTIVE_TYPE")).AsInteger();
+            EXPECT_EQ(cell(form->MainExecutivesGrid, "TASK_EXECUTIVE_TYPE").toString(),
+                      QStringLiteral("ВСД").mid(type, 1));
+            // The stage is its picture, at its key's place in the common image list, with its name
+            // for a hint.
+            const int stage = executives->FieldByName(QStringLiteral("TASK_STAGE_TYPE")).AsInteger();
+            EXPECT_EQ(FindExtColumn(form->MainExecutivesGrid, QStringLiteral("TASK_STAGE_TYPE"))
+                          ->KeyList.indexOf(QString::number(stage)),
+                      8 + stage);
+            EXPECT_EQ(cell(form->MainExecutivesGrid, "TASK_STAGE_TYPE", Qt::ToolTipRole).toString(),
+                      QStringLiteral("Призначене"));
+            EXPECT_EQ(form->MainTaskContentMemo->toPlainText(), QStringLiteral("Розглянути"));
+            tasks->Next();
+            EXPECT_EQ(form->MainTaskContentMemo->toPlainText(), QStringLiteral("Перевірити дах"));
+            form->QueryData(nullptr, Variant(), nullptr, false);
+            EXPECT_EQ(form->MainTaskContentMemo->toPlainText(),
+                      tasks->FieldByName(QStringLiteral("TASK_CONTENT")).AsString());
+            // Every column is wide enough for its caption and its values.
+            for (TDBExtGrid* grid : {form->MainTasksGrid, form->MainExecutivesGrid}) {
+                const QFontMetrics metrics(grid->horizontalHeader()->font());
+                for (int c = 0; c < grid->Columns().Count(); ++c) {
+                    const TDBExtGridColumn* column = grid->Columns()[c];
+                    const QString date = FormatDateTime(column->DisplayFormat, EncodeDate(2027, 12, 17));
+                    const int needed =
+                        std::max(metrics.horizontalAdvance(column->Title.Caption),
+                                 column->DisplayFormat.isEmpty() ? 0 : metrics.horizontalAdvance(date));
+                    EXPECT_GE(column->Width(), needed + 6) << column->FieldName.toStdString();
+                }
+            }
+        },
+        false);
 }
 
 // A task that an executive accepted, and a task of a journal where the user may not delete,

@@ -614,7 +614,7 @@ TEST_F(ComplaintsRegister, DocumentTitleOfTheFocusedRow)
     ASSERT_TRUE(form_->GetDocumentTitle(title, form_->RoradozuroGrid, &type, &rights, false));
     EXPECT_EQ(type, QStringLiteral("Інформаційний запит"));
     EXPECT_EQ(title, QStringLiteral("Інформаційний запит %1 від 10.03.2026, Іваненко, вул. Шевченка").arg(index));
-    EXPECT_EQ(rights, 47);
+    EXPECT_EQ(rights, 0x7FF);
     // A question without content ends with two double quotes.
     ASSERT_TRUE(form_->GetDocumentTitle(title, form_->QuestionsGrid, nullptr, nullptr, false));
     EXPECT_TRUE(title.endsWith(QStringLiteral(", \"\""))) << title.toStdString();

@@ -253,6 +253,36 @@ TEST_F(TaskEditor, ListsOfAStoredTask)
     delete form;
 }
 
+// The three deletes of the card's lists: the table's name with its blank, then the condition over
+// the chosen rows, which brings its own.
+TEST_F(TaskEditor, DeleteStatementsOfTheListsAsComposed)
+{
+    const int id = storedTask();
+    const int part = AddPart(*tr_, id, executive_);
+    const int base = storedTask(ttMain, AddOfficial(*tr_, QStringLiteral("Заступник")));
+    const int ground = scalar(QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_TASK_ID, CHILD_TASK_ID) "
+                                             "VALUES (202, :P1, :P2) RETURNING LINK_ID"),
+                              {base, id});
+    const int document = scalar(QStringLiteral("SELECT LINK_ID FROM LINKS WHERE LINK_TYPE = 105 AND CHILD_TASK_ID = :P1"),
+                                {id});
+    TTaskData task;
+    task.Id = Variant(id);
+    TTaskEditorForm* form = make(task);
+    form->acDocuments->trigger();
+    for (TDBExtGrid* grid : {form->ExecutivesGrid, form->ParentTasksGrid, form->DocumentsGrid})
+        grid->SyncCurrentRecord();
+    const auto text = [form](std::int32_t kind) {
+        return form->BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kind), TFilterConditions::Without,
+                                    TJoins::All, QString());
+    };
+    EXPECT_EQ(text(0x100000), QStringLiteral("DELETE FROM TASK_PARTS  WHERE TASK_PART_ID = %1").arg(part));
+    EXPECT_EQ(text(0x100001), QStringLiteral("DELETE FROM LINKS  WHERE LINK_ID = %1 AND LINK_TYPE != 205").arg(ground));
+    EXPECT_EQ(text(0x100002),
+              QStringLiteral("DELETE FROM LINKS  WHERE LINK_ID = %1 AND PARENT_COMPL_QUESTION_ID IS DISTINCT FROM :DOCID")
+                  .arg(document));
+    delete form;
+}
+
 TEST_F(TaskEditor, GroundsDeleteKeepsTheCyclicLinkAndCleansContextLinks)
 {
     const int id = storedTask(ttAdditional);
