@@ -4,8 +4,8 @@
 #include "configurator/Connectionsettings.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/foundation/Helpservice.h"
 #include "framework/foundation/Windowservice.h"
-#include "platform/DesktopShell.h"
 
 #include <QAction>
 #include <QApplication>
@@ -138,8 +138,7 @@ TSettingsForm::TSettingsForm(QWidget* owner)
 
     helpContext_ = 1;
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
-    connect(help, &QShortcut::activated, this,
-            [] { platform::OpenHelpFile(qApp->property("HelpFile").toString()); });
+    connect(help, &QShortcut::activated, this, [this] { ShowHelpTopic(helpContext_, this); });
 
     setWindowTitle(Cfsr::_strSystemName + DesignCaption());
     DatabaseOpenDialog->setDirectory(GetCommonDataFolder() + QStringLiteral("/Database"));

@@ -196,7 +196,7 @@ TApplicationSettingsEditorForm::TApplicationSettingsEditorForm(QWidget* owner, T
     acClearFilters->setShortcutContext(Qt::WindowShortcut);
     addAction(acClearFilters);
     acContextHelp = CreateDialogAction(this, "acContextHelp", _strHelpCaption, _strHelpHint, QKeySequence(Qt::Key_F1));
-    connect(acContextHelp, &QAction::triggered, this, [this] { RunUserAction(this, [this] { ShowHelpTopic(HelpContext); }); });
+    connect(acContextHelp, &QAction::triggered, this, [this] { RunUserAction(this, [this] { ShowHelpTopic(HelpContext, this); }); });
     auto* defaults = new QPushButton(this);
     defaults->setObjectName(QStringLiteral("DefaultsButton"));
     BindActionButton(defaults, acClearFilters);

@@ -2,6 +2,7 @@
 
 namespace Asr {
 const ResourceString _msgDatabaseFileIsAbsent{"Asr", "Файл бази даних відсутній або недоступний. Перевірте параметри конфігурації програми й повторіть запуск додатка."};
+const ResourceString _msgDatabaseFileName{"Asr", "Файл: «%1»"};
 const ResourceString _msgNoUser{"Asr", "Користувача %s не зареєстровано у системі."};
 const ResourceString _msgUserInactive{"Asr", "Користувача %s відключено."};
 const ResourceString _msgNotAccesByTime{"Asr", "Ви не маєте права на роботу із системою у цей час. За більш детальною інформацією звертайтесь до свого системного адміністратора."};

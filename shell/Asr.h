@@ -5,6 +5,8 @@
 
 namespace Asr {
 extern const ResourceString _msgDatabaseFileIsAbsent;
+// The line under the message above that names the file looked for.
+extern const ResourceString _msgDatabaseFileName;
 extern const ResourceString _msgNoUser;
 extern const ResourceString _msgUserInactive;
 extern const ResourceString _msgNotAccesByTime;

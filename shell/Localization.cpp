@@ -2,6 +2,7 @@
 
 #include "framework/foundation/Fileservice.h"
 #include "platform/SystemNames.h"
+#include "shell/FileDialogLocale.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -15,11 +16,12 @@ struct LanguageName {
     int id;
     const char* abbreviation;
     QLocale::Language language;
+    QLocale::Territory territory;
 };
 constexpr LanguageName kLanguages[] = {
-    {1058, "UKR", QLocale::Ukrainian},
-    {1033, "ENU", QLocale::English},
-    {1049, "RUS", QLocale::Russian},
+    {1058, "UKR", QLocale::Ukrainian, QLocale::Ukraine},
+    {1033, "ENU", QLocale::English, QLocale::UnitedStates},
+    {1049, "RUS", QLocale::Russian, QLocale::Russia},
 };
 
 int g_interfaceLanguage = LANG_USER_DEFAULT_ID;
@@ -31,27 +33,31 @@ std::unique_ptr<QTranslator>& QtTexts()
     return translator;
 }
 
-QLocale::Language LocaleLanguage(int language)
+// The locale of the interface language: the system's own for the user's default language.
+QLocale InterfaceLocale(int language)
 {
-    if (language == LANG_USER_DEFAULT_ID)
-        return QLocale::system().language();
     for (const LanguageName& l : kLanguages)
         if (l.id == language)
-            return l.language;
-    return QLocale::AnyLanguage;
+            return QLocale(l.language, l.territory);
+    return QLocale::system();
 }
 
+// The default locale (dates, numbers and month names of Qt's widgets and dialogs) and Qt's own
+// texts follow the interface language.
 void SwitchQtTexts(int language)
 {
+    const QLocale locale = InterfaceLocale(language);
+    QLocale::setDefault(locale);
+    LocalizeFileDialogs();
+
     std::unique_ptr<QTranslator>& current = QtTexts();
     if (current)
         QCoreApplication::removeTranslator(current.get());
     current.reset();
-    const QLocale::Language locale = LocaleLanguage(language);
-    if (locale == QLocale::English || locale == QLocale::AnyLanguage || locale == QLocale::C)
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
         return;   // Qt's texts are English as built
     auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(translator.get());
         current = std::move(translator);

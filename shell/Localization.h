@@ -56,9 +56,10 @@ private:
 
 // Switches every module to the translation of the language in the locales folder (or back to
 // its built-in texts) and sets the interface language; Qt's own texts (dialogs, standard
-// buttons, context menus) follow it from Qt's translations of the machine ("qtbase_uk"). A language without an abbreviation
-// changes nothing. Texts read afterwards come in the new language; windows already built keep
-// theirs.
+// buttons, context menus) follow it from Qt's translations of the machine ("qtbase_uk"), and
+// so does the default locale (dates, month names and numbers of Qt's widgets and file
+// dialogs). A language without an abbreviation changes nothing. Texts read afterwards come in
+// the new language; windows already built keep theirs.
 void SwitchInterfaceLanguage(int language, const QString& localesFolder);
 void SwitchInterfaceLanguage(int language, const QString& localesFolder, TLocaleModules& modules);
 

@@ -251,10 +251,10 @@ void TMainAppForm::createActions()
         updateMargins();
     });
     connect(plain("acAbout"), &QAction::triggered, this, [this] { ShowAboutBox(this, HelpContentsTopic); });
-    connect(plain("acHelpContents"), &QAction::triggered, this, [] { ShowHelpTopic(HelpContentsTopic); });
-    connect(plain("acHelpContext"), &QAction::triggered, this, [] {
-        const TDBExtForm* form = TDBFCustomAction::ActiveDataForm();
-        ShowHelpTopic(form ? form->HelpContext : 0);
+    connect(plain("acHelpContents"), &QAction::triggered, this, [this] { ShowHelpTopic(HelpContentsTopic, this); });
+    connect(plain("acHelpContext"), &QAction::triggered, this, [this] {
+        TDBExtForm* form = TDBFCustomAction::ActiveDataForm();
+        ShowHelpTopic(form ? form->HelpContext : 0, form ? static_cast<QWidget*>(form) : this);
     });
 
     // The standard edit commands work on the focused edit field.

@@ -29,6 +29,7 @@
 #include "shell/Systemversionchecker.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -285,8 +286,10 @@ bool TAppDataModule::ConnectDatabase()
     ServerName = Csr::_strServerTypeLocal;
     AppDatabase->SetDatabaseName(DatabasePath);
 
+    // The message names the file, so that a wrong path set in the configurator is seen at once.
     if (!QFileInfo(DatabasePath).isFile())
-        return fail(Asr::_msgDatabaseFileIsAbsent);
+        return fail(Asr::_msgDatabaseFileIsAbsent + QStringLiteral("\r\n")
+                    + Asr::_msgDatabaseFileName.toString().arg(QDir::toNativeSeparators(DatabasePath)));
 
     QString errorText;
     const int attached = AttachDatabase(kDatabaseUser, MakeConnectionPassword(), errorText);

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -199,7 +200,7 @@ void TDBExtForm::restoreState()
             opened = store->OpenKey(path, false);
         if (!opened) {
             if (Settings.AutoCentering)
-                CenterForm(this, Modal);
+                centre();
             else
                 SetBounds(ScaleValue(30), ScaleValue(40), Width(), Height());
         }
@@ -218,9 +219,18 @@ void TDBExtForm::restoreState()
 
     if (QMdiArea* area = MdiAreaOf(ownerForm_); area && !Modal)
         becomeMdiChild(area);
+    // A state saved on a larger screen or a maximised window, or a window too large for its
+    // centring, must not open with a part of it out of reach.
+    FitIntoVisibleArea(this);
 
     if (Settings.AutoDataQuery)
         RefreshRecords(Variant(), nullptr, true);
+}
+
+void TDBExtForm::centre()
+{
+    CenterForm(this, Modal);
+    centreOnShow_ = true;
 }
 
 void TDBExtForm::becomeMdiChild(QMdiArea* area)
@@ -519,7 +529,7 @@ void TDBExtForm::LoadSettings(TBaseRegistryController* store)
     SetBounds(left, top, width, height);
     const bool placed = !Modal && (SaveFlags & sfPosition) && hasLeft && hasTop;
     if (!placed && Settings.AutoCentering)
-        CenterForm(this, Modal);
+        centre();
 
     if (Filters && (!OpenParams || !ApplyParamsToFilters(OpenParams, Filters))
         && (SaveFlags & (sfMainFilters | sfExtendedFilters))) {
@@ -767,6 +777,20 @@ bool TDBExtForm::event(QEvent* event)
                 if (isVisible() && !QApplication::activeWindow() && (!modal || modal == this))
                     activateWindow();
             });
+        break;
+    case QEvent::Show:
+        // Until a window shows, its hidden controls do not tell its layout their final sizes; they
+        // have been shown now, and the layout may make the window larger than it was built. It
+        // is centred again by its real size, or kept on the screen.
+        if (isWindow()) {
+            if (QLayout* own = layout())
+                own->activate();
+            if (centreOnShow_)
+                CenterForm(this, Modal);
+            else
+                FitIntoVisibleArea(this);
+        }
+        centreOnShow_ = false;
         break;
     case QEvent::NonClientAreaMouseButtonDblClick:
         HandleCaptionDoubleClick();

@@ -271,6 +271,8 @@ private:
     void restoreState();
     void saveStateOnClose();
     void closeWindow(TCloseAction& action);
+    // Centres the window, and once more by its real size when it first shows.
+    void centre();
     void becomeMdiChild(QMdiArea* area);
     static TDBExtForm* callingForm(QWidget* owner);
     void setActive(bool active);
@@ -284,6 +286,7 @@ private:
     bool inModalLoop_ = false;
     bool active_ = false;
     bool closing_ = false;
+    bool centreOnShow_ = false;
 };
 
 // Makes a data window: the constructor, then the second phase (state, filters, MDI, first

@@ -109,9 +109,9 @@ int ArrangeButtons(QAction* help, QAction* personification, QPushButton* helpBut
     return change;
 }
 
-void ShowHelp(QWidget*, int helpContext)
+void ShowHelp(QWidget* dialog, int helpContext)
 {
-    ShowHelpTopic(helpContext);
+    ShowHelpTopic(helpContext, dialog);
 }
 
 } // namespace rz::textdialogs

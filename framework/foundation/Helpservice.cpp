@@ -1,9 +1,12 @@
 #include "framework/foundation/Helpservice.h"
 
+#include "framework/foundation/Windowservice.h"
 #include "platform/DesktopShell.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QVariant>
+
+const ResourceString _strHelpFileAbsent{"Helpservice", "Файл довідки «%1» відсутній або недоступний."};
 
 namespace {
 
@@ -15,7 +18,7 @@ THelpHandler& handler()
 
 } // namespace
 
-void ShowHelpTopic(int topic)
+void ShowHelpTopic(int topic, QWidget* owner)
 {
     if (topic <= 0)
         topic = HelpContentsTopic;
@@ -23,8 +26,15 @@ void ShowHelpTopic(int topic)
         handler()(topic);
         return;
     }
-    if (QCoreApplication* app = QCoreApplication::instance())
-        platform::OpenHelpFile(app->property("HelpFile").toString());
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    const QString file = app->property("HelpFile").toString();
+    if (platform::OpenHelpFile(file))
+        return;
+    // A help command that silently does nothing looks broken; the user is told why.
+    ShowMessageBox(owner ? owner : QApplication::activeWindow(), _strHelpFileAbsent.toString().arg(file),
+                   MB_OK | MB_ICONWARNING);
 }
 
 void SetHelpHandler(THelpHandler h)

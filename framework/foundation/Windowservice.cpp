@@ -320,6 +320,45 @@ void CenterForm(QWidget* form, bool inScreen)
         left += origin.x() + rz::windows::EdgeWidth;
     }
     frame->move(std::max(left, 0), std::max(top, 0));
+    FitIntoVisibleArea(form);
+}
+
+void FitIntoVisibleArea(QWidget* form)
+{
+    if (!form)
+        return;
+    QWidget* frame = FrameOf(form);
+    QRect area;
+    if (frame->isWindow()) {
+        const QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
+        if (!screen)
+            return;
+        area = screen->availableGeometry();
+    } else {
+        // An MDI child stands in the area's viewport, in its coordinates; a hidden area has no
+        // size of its own yet.
+        const QWidget* viewport = frame->parentWidget();
+        if (!viewport || !viewport->isVisible())
+            return;
+        area = viewport->rect();
+    }
+    if (area.isEmpty())
+        return;
+    const QSize extra = frame->isWindow() ? frame->frameGeometry().size() - frame->size() : QSize(0, 0);
+    const QSize whole = frame->size() + extra;
+    if (whole.width() > area.width() || whole.height() > area.height()) {
+        const QSize fitted = whole.boundedTo(area.size()) - extra;
+        // A child's frame enforces no minimum of its own: the window inside it has one.
+        const QSize least = frame->isWindow() ? frame->minimumSize()
+                                              : frame->minimumSize().expandedTo(frame->minimumSizeHint());
+        frame->resize(fitted.expandedTo(least));
+    }
+    const QSize size = frame->size() + extra;
+    // The left and top edges stay visible when even the minimum size is larger than the area.
+    const int left = std::max(std::min(frame->x(), area.right() + 1 - size.width()), area.left());
+    const int top = std::max(std::min(frame->y(), area.bottom() + 1 - size.height()), area.top());
+    if (left != frame->x() || top != frame->y())
+        frame->move(left, top);
 }
 
 void FitToMainForm(QWidget* control, int horzMargin, int vertMargin)

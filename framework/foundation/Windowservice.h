@@ -131,8 +131,13 @@ void SetMainForm(QWidget* form);
 TMainFormMargins* GetMainFormMargins();
 
 // Centres the form over the main window's client area, in screen coordinates for a top-level
-// window (inScreen true) or in the coordinates of the MDI area for an MDI child (false).
+// window (inScreen true) or in the coordinates of the MDI area for an MDI child (false); then
+// fits it into the visible area as below.
 void CenterForm(QWidget* form, bool inScreen);
+// Moves the form, and shrinks it where it is larger (never below its minimum size), so that
+// the whole of it lies within the visible area: the MDI area of an MDI child (while the area
+// is shown), the available area of its screen for a window, frame included.
+void FitIntoVisibleArea(QWidget* form);
 // Sizes the window to the main window's client area less the margins on each side.
 void FitToMainForm(QWidget* control, int horzMargin, int vertMargin);
 

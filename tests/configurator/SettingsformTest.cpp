@@ -5,6 +5,7 @@
 
 #include "configurator/Cfsr.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/Helpservice.h"
 #include "support/ModalAnswerer.h"
 #include "MachineKeys.h"
 
@@ -197,6 +198,17 @@ TEST_F(SettingsWindow, TheListKeepsTheUsersChoicesAsTheyWereMade)
     EXPECT_EQ(saved.databaseName, "/A");
     EXPECT_EQ(saved.items, QStringList({"/A", "/B2", "/C", "/B", "/A"}));
     EXPECT_EQ(saved.itemsCount, 5);
+}
+
+TEST_F(SettingsWindow, F1WithoutTheHelpFileSaysSo)
+{
+    const QVariant savedName = qApp->property("HelpFile");
+    qApp->setProperty("HelpFile", QStringLiteral("no-such-help.chm"));
+    Open();
+    ModalAnswerer answerer;
+    QTest::keyClick(Focused(), Qt::Key_F1);
+    qApp->setProperty("HelpFile", savedName);
+    EXPECT_EQ(answerer.Texts(), QStringList{_strHelpFileAbsent.toString().arg(QStringLiteral("no-such-help.chm"))});
 }
 
 TEST_F(SettingsWindow, CancelAndEscapeCloseWithoutSaving)

@@ -7,6 +7,7 @@
 #include "settings/FullAppSettingsFilter.h"
 
 #include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/Helpservice.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
@@ -135,6 +136,20 @@ TEST_F(SettingsEditorTest, CancellingAndTheDefaultsStoreNothing)
     stored.Load(0);
     EXPECT_EQ(stored.Number, QString());
     EXPECT_EQ(requests.Count(), 0);
+}
+
+TEST_F(SettingsEditorTest, HelpWithoutItsFileSaysSoOverTheDialog)
+{
+    const QVariant savedName = qApp->property("HelpFile");
+    qApp->setProperty("HelpFile", QStringLiteral("no-such-help.chm"));
+    QPointer<TApplicationSettingsEditorForm> form = open();
+    form->show();
+    ModalAnswerer answerer;
+    form->Control<QPushButton>("HelpButton")->click();
+    qApp->setProperty("HelpFile", savedName);
+    EXPECT_EQ(answerer.Texts(), QStringList{_strHelpFileAbsent.toString().arg(QStringLiteral("no-such-help.chm"))});
+    EXPECT_EQ(answerer.Captions(), QStringList{form->windowTitle()});
+    form->acCancel->trigger();
 }
 
 TEST_F(SettingsEditorTest, ConfirmingStoresTheRecordTheFiltersTheFoldersAndAsksToApply)

@@ -1,6 +1,7 @@
 #include "shell/Localization.h"
 
 #include "shell/Csr.h"
+#include "shell/FileDialogLocale.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,12 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLocale>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -39,6 +45,7 @@ protected:
         WriteText(ukrainian + ".version", Manifest("1.0.0.1000", "0422"));
         modules.Add(program);
     }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
     testsupport::TempFolder folder;
     const QString program = folder.file("prog");
@@ -90,6 +97,54 @@ TEST_F(LocalizationTest, QtsOwnTextsFollowTheInterfaceLanguage)
     WriteText(program + ".version", Manifest("1.0.0.1000"));
     SwitchInterfaceLanguage(1033, "Locales", modules);
     EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
+}
+
+TEST_F(LocalizationTest, TheDefaultLocaleFollowsTheInterfaceLanguage)
+{
+    SwitchInterfaceLanguage(1058, "Locales", modules);
+    EXPECT_EQ(QLocale().language(), QLocale::Ukrainian);
+    EXPECT_EQ(QLocale().territory(), QLocale::Ukraine);
+    EXPECT_NE(QLocale().monthName(12, QLocale::ShortFormat), QStringLiteral("Dec"));
+    SwitchInterfaceLanguage(1033, "Locales", modules);
+    EXPECT_EQ(QLocale().monthName(12, QLocale::ShortFormat), QStringLiteral("Dec"));
+}
+
+// Qt writes the dates of its file dialogs in the environment's locale and calls a folder by an
+// English word: the dialog's columns follow the interface language, switched at run time too.
+TEST_F(LocalizationTest, FileDialogsWriteFoldersAndDatesInTheInterfaceLanguage)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir("papers"));
+    const auto shownIn = [this](QFileDialog& dialog, int column) {
+        dialog.show();
+        auto* model = dynamic_cast<TLocalizedFileModel*>(dialog.proxyModel());
+        if (!model)
+            return QStringLiteral("<no model of ours>");
+        auto* files = qobject_cast<QFileSystemModel*>(model->sourceModel());
+        QModelIndex papers;
+        const bool loaded = QTest::qWaitFor([&] {
+            papers = files->index(folder.file("papers"));
+            return papers.isValid() && files->lastModified(papers).isValid();
+        });
+        if (!loaded)
+            return QStringLiteral("<not loaded>");
+        return model->mapFromSource(papers).siblingAtColumn(column).data().toString();
+    };
+    const QDateTime modified = QFileInfo(folder.file("papers")).lastModified();
+    SwitchInterfaceLanguage(1058, "Locales", modules);
+    {
+        QFileDialog dialog(nullptr, QString(), folder.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        EXPECT_EQ(shownIn(dialog, 2), QStringLiteral("Папка"));
+        EXPECT_EQ(shownIn(dialog, 3),
+                  QLocale(QLocale::Ukrainian, QLocale::Ukraine).toString(modified, QLocale::ShortFormat));
+    }
+    SwitchInterfaceLanguage(1033, "Locales", modules);
+    {
+        QFileDialog dialog(nullptr, QString(), folder.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        EXPECT_EQ(shownIn(dialog, 3),
+                  QLocale(QLocale::English, QLocale::UnitedStates).toString(modified, QLocale::ShortFormat));
+    }
 }
 
 TEST_F(LocalizationTest, ModuleOfAnotherVersionIsNotLoadedAndTheOldOneIsFreed)

@@ -662,6 +662,36 @@ TEST_F(MainWindow, HelpAsksForTheActiveWindowsTopicOrTheContents)
     EXPECT_EQ(topics, (std::vector<int>{15, 15, 15, 505}));
 }
 
+TEST_F(MainWindow, HelpWithoutItsFileSaysSoOverTheWindowItWasAskedFrom)
+{
+    const QVariant savedName = qApp->property("HelpFile");
+    qApp->setProperty("HelpFile", QStringLiteral("no-such-help.chm"));
+    TMainAppForm* form = make();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    auto* window = CreateDBExtForm<ActionsRegister>(form, QList<TDBActionClass>{});
+    QStringList texts, captions;
+    const auto ask = [&](const char* command) {
+        form->activateWindow();
+        (void)QTest::qWaitForWindowActive(form);
+        ModalAnswerer answerer;
+        form->Action(QString::fromLatin1(command))->trigger();
+        texts << answerer.Texts();
+        captions << answerer.Captions();
+    };
+    ask("acHelpContents");
+    window->Execute();
+    form->MdiArea->setActiveSubWindow(window->MdiSubWindow());
+    ask("acHelpContext");
+    const QStringList owners = {form->windowTitle(), window->windowTitle()};
+    window->close();
+    qApp->setProperty("HelpFile", savedName);
+    const QString told = _strHelpFileAbsent.toString().arg(QStringLiteral("no-such-help.chm"));
+    EXPECT_EQ(texts, QStringList({told, told}));
+    EXPECT_EQ(captions, owners);
+}
+
 // A data window with a grid over the rows of a temporary table.
 class GridRegister : public TDBExtForm {
 public:

@@ -230,9 +230,11 @@ TEST_F(Startup, EveryRefusalEndsTheStartWithItsOwnMessage)
 
 TEST_F(Startup, AMissingOrForeignFileIsReportedWithoutConnecting)
 {
+    // The file looked for is named under the message.
     path_ = folder_.file(QStringLiteral("absent.fdb"));
     EXPECT_FALSE(connect());
-    EXPECT_EQ(onlyMessage(), QString(Asr::_msgDatabaseFileIsAbsent));
+    EXPECT_EQ(onlyMessage(), Asr::_msgDatabaseFileIsAbsent + QStringLiteral("\r\nФайл: «") + path_
+                                 + QStringLiteral("»"));
 
     // Junk the engine takes for no database (335544323), and junk too short to be one, which
     // fails as a read (335544344): the system's words, naming the file.

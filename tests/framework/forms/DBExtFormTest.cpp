@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QScreen>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -439,6 +441,60 @@ TEST_F(DBExtFormTest, BecomesAnMdiChildAfterTheRestore)
     EXPECT_EQ(topLevel->MdiSubWindow(), nullptr);
     EXPECT_TRUE(topLevel->isWindow());
     delete topLevel;
+}
+
+// A state saved by a maximised window or on a larger screen, and a window too large for its
+// centring, open with the whole window within reach: in the MDI area, or on the screen.
+TEST_F(DBExtFormTest, ARestoredOrCentredWindowLiesWithinTheVisibleArea)
+{
+    MdiHost host;
+    host.show();
+    const QRect viewport = host.area->viewport()->rect();
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, int>> saved;
+        bool centred;
+    };
+    const Case mdiCases[] = {
+        {"as large as the area, with the frame on top", {{"Left", 0}, {"Top", 0}, {"ClientWidth", viewport.width()},
+                                                         {"ClientHeight", viewport.height()}}, false},
+        {"beyond the right and bottom edges", {{"Left", 5000}, {"Top", 4000}, {"ClientWidth", 300}, {"ClientHeight", 200}},
+         false},
+        {"larger than the area and centred", {{"ClientWidth", 3000}, {"ClientHeight", 2000}}, true},
+    };
+    for (const Case& c : mdiCases) {
+        SCOPED_TRACE(c.name);
+        TWinRegistryController().DeleteKey(kSamplePath);
+        auto store = StoreAt(kSamplePath);
+        for (const auto& [name, value] : c.saved)
+            store->WriteInteger(QString::fromLatin1(name), value);
+        store.reset();
+        DefaultFormSettings.AutoCentering = c.centred;
+        auto* form = CreateDBExtForm<SampleForm>(&host, false);
+        ASSERT_NE(form->MdiSubWindow(), nullptr);
+        form->Execute();
+        EXPECT_TRUE(viewport.contains(form->MdiSubWindow()->geometry()))
+            << form->MdiSubWindow()->geometry().x() << "," << form->MdiSubWindow()->geometry().y() << " "
+            << form->MdiSubWindow()->width() << "x" << form->MdiSubWindow()->height();
+        form->close();
+        ProcessReleases();
+    }
+
+    // A modal window is centred on the screen by the size it was built with; its layout makes
+    // it wider when it shows, and its right edge stays on the screen all the same.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    TWinRegistryController().DeleteKey(kSamplePath);
+    DefaultFormSettings.AutoCentering = true;
+    auto* dialog = new SampleForm(&host, true);
+    auto* layout = new QHBoxLayout(dialog);
+    auto* wide = new QWidget(dialog);
+    wide->setMinimumSize(screen.width() * 3 / 4, 100);
+    layout->addWidget(wide);
+    dialog->CompleteCreation();
+    dialog->show();
+    EXPECT_TRUE(screen.contains(dialog->frameGeometry()))
+        << dialog->x() << "," << dialog->y() << " " << dialog->width() << "x" << dialog->height();
+    delete dialog;
 }
 
 TEST_F(DBExtFormTest, CaptionDoubleClickOnlyFitsASizeableMdiChild)
