@@ -14,11 +14,16 @@ TEST(MirovastProgram, TheWindowsCaptionIsItsOwn)
     for (const char* tool : {"xvfb-run", "xwininfo", "xprop"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             GTEST_SKIP() << tool << " is not installed";
-    // The program, then the names of the display's windows as the window system keeps them.
+    // The program, then the names of the display's windows as the window system keeps them, once
+    // its window has come (within half a minute on a loaded machine).
     const QString script = QStringLiteral(
-        "\"$0\" & pid=$!; sleep 3; "
-        "for w in $(xwininfo -root -tree | grep -o '^ *0x[0-9a-f]*'); do xprop -id $w _NET_WM_NAME; done; "
-        "kill $pid");
+        "\"$0\" & pid=$!; i=0; "
+        "while :; do "
+        "names=$(for w in $(xwininfo -root -tree | grep -o '^ *0x[0-9a-f]*'); do xprop -id $w _NET_WM_NAME; done 2>/dev/null); "
+        "case \"$names\" in *Korvanta*) break;; esac; "
+        "i=$((i+1)); [ $i -ge 300 ] && break; sleep 0.1; "
+        "done; "
+        "echo \"$names\"; kill $pid");
     QProcess run;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

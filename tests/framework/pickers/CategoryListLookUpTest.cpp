@@ -190,8 +190,14 @@ protected:
                 return n;
         return nullptr;
     }
-    // Lets the tree's selection settle and the list follow.
-    static void settle() { QTest::qWait(200); }
+    // Lets the tree's selection settle and the list follow: on a loaded machine the tree's
+    // timer may still be running after the usual pause.
+    static void settle(TCategoryLookUpForm* w)
+    {
+        QTest::qWait(200);
+        QTest::qWaitFor([w] { return !w->TreeChangeTimer->isActive(); }, 10000);
+        QCoreApplication::processEvents();
+    }
 
     testsupport::TempRegistry hives;
     testsupport::TempFolder folder;
@@ -265,7 +271,7 @@ TEST_F(CategoryListLookUpTest, AStoredViewOpensTheTreeAndTheListFollowsTheFirstC
         shown = !w->TreePanel->isHidden() && w->acCategoriesView->isChecked() && w->CategoriesViewButton->isChecked();
         treeWidth = w->TreePanelWidth();
         descent = w->TreeCommands->acDescent->isChecked();
-        settle();
+        settle(w);
         category = w->CategoriesTree->Selected() ? w->CategoriesTree->Selected()->Text() : QString();
         listed = names(w);
         // Off: the list comes at once, unrestricted.
@@ -318,14 +324,14 @@ TEST_F(CategoryListLookUpTest, TheListFollowsTheSettledTreeATitleClickQueriesOnl
     QString keptCategory;
     Windows windows([&](TCategoryLookUpForm* w) {
         auto* l = static_cast<OfficersLookUp*>(w->LookUp());
-        settle();
+        settle(w);
         w->TreeCommands->acExpandAll->trigger();
         int before = l->Searches;
         // Keys held down: three changes, one list query once the selection settles.
         w->CategoriesTree->SetSelected(node(w, QStringLiteral("Управління")));
         w->CategoriesTree->SetSelected(node(w, QStringLiteral("Відділ кадрів")));
         w->CategoriesTree->SetSelected(node(w, QStringLiteral("Служби")));
-        settle();
+        settle(w);
         perChange = l->Searches - before;
         servicesList = names(w);
 
@@ -338,7 +344,7 @@ TEST_F(CategoryListLookUpTest, TheListFollowsTheSettledTreeATitleClickQueriesOnl
         before = l->Searches;
         builds = l->TreeBuilds;
         w->acRefreshRecords->trigger();
-        settle();
+        settle(w);
         treeBuildsOnF5 = l->TreeBuilds - builds;
         listsOnF5 = l->Searches - before;
         keptCategory = w->CategoriesTree->Selected()->Text();
@@ -361,7 +367,7 @@ TEST_F(CategoryListLookUpTest, ThePassiveBoxShowsPassiveCategoriesAndClearingThe
 {
     bool hiddenFirst = false, shownTicked = false, hiddenCleared = false;
     Windows windows([&](TCategoryLookUpForm* w) {
-        settle();
+        settle(w);
         w->TreeCommands->acExpandAll->trigger();
         hiddenFirst = !node(w, QStringLiteral("Архів")) && !w->ShowPassiveCategory->isHidden();
         w->ShowPassiveCategory->setChecked(true);
@@ -452,14 +458,14 @@ TEST_F(CategoryListLookUpTest, AutoRefreshWithTheViewOnTakesASingleRecordOnlyFro
     Windows windows([&](TCategoryLookUpForm* window) {
         // Waiting lets a window that closed free itself.
         QPointer<TCategoryLookUpForm> w = window;
-        settle();
+        settle(w);
         w->TreeCommands->acExpandAll->trigger();
         w->CategoriesTree->SetSelected(node(w, QStringLiteral("Відділ кадрів")));
-        settle();
+        settle(w);
         oldList = names(w);
         // The old list holds one record; the list that follows the rebuilt tree holds none.
         w->FilterEdit->setText(QStringLiteral("Бой"));
-        settle();
+        settle(w);
         stayedOpen = w && w->isVisible();
         if (stayedOpen)
             w->acCancel->trigger();
@@ -504,10 +510,10 @@ TEST_F(CategoryListLookUpTest, Screenshot)
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
     bool saved = false;
     Windows windows([&](TCategoryLookUpForm* w) {
-        settle();
+        settle(w);
         w->TreeCommands->acExpandAll->trigger();
         w->CategoriesTree->SetSelected(node(w, QStringLiteral("Управління")));
-        settle();
+        settle(w);
         w->activateWindow();
         QTest::qWait(100);
         saved = w->grab().save(QDir(QString::fromLocal8Bit(folder)).filePath(QStringLiteral("CategoryLookUpForm.png")));

@@ -306,6 +306,9 @@ TEST_F(TreeLookUpTest, AutoRefreshSearchesOnceAfterTheLastKeystroke)
         w->FilterEdit->setText(QStringLiteral("С"));
         w->FilterEdit->setText(QStringLiteral("Сл"));
         w->FilterEdit->setText(QStringLiteral("Слу"));
+        // The search comes once the delay has passed (later on a loaded machine); a second one
+        // would come within another delay.
+        QTest::qWaitFor([l] { return l->AutoRefreshes > 0; }, 10000);
         QTest::qWait(150);
         refreshes = l->AutoRefreshes;
         for (TDBTreeNode* n : w->DirectoryTree->Items())
