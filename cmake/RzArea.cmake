@@ -4,8 +4,8 @@
 #   QT_PRIVATE  the Qt modules only its sources use;
 #   DEPENDS     the libraries its headers expose;
 #   PRIVATE     the libraries only its sources use.
-# A library whose sources use nothing of Qt but Core takes the precompiled headers of
-# cmake/QtCorePch.h; every other library those of cmake/QtPch.h.
+# With RZ_PRECOMPILED_HEADERS, a library whose sources use nothing of Qt but Core takes the
+# precompiled headers of cmake/QtCorePch.h; every other library those of cmake/QtPch.h.
 #
 # rz_program(NAME [QT <modules>] SOURCES ... DEPENDS ...): a program; QT as above, for the
 # precompiled headers it takes (Widgets unless it says Core).
@@ -26,6 +26,9 @@ endfunction()
 
 # kind: CORE or WIDGETS.
 function(rz_use_pch target kind)
+  if(NOT RZ_PRECOMPILED_HEADERS)
+    return()
+  endif()
   if(kind STREQUAL "CORE")
     rz_pch_host(rz_pch_core_host QtCorePch.h Qt6::Core)
     target_precompile_headers(${target} REUSE_FROM rz_pch_core_host)

@@ -2,6 +2,8 @@
 
 #include "platform/PlatformInfo.h"
 
+#include <QStringList>
+
 TEST(PlatformInfo, VersionHasFourNumbers)
 {
     EXPECT_EQ(platform::programVersionText().split('.').size(), 4);

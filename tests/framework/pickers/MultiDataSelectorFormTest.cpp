@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QItemSelectionModel>
+#include <QPushButton>
 #include <QTest>
 
 #include <vector>
