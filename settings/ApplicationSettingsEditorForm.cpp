@@ -18,11 +18,14 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
-#include "platform/Registry.h"
 #include "platform/ResourceString.h"
+#include "settings/ActiveEditorColorBox.h"
+#include "settings/FoldersSettingsPage.h"
 #include "settings/FullAppSettingsFilter.h"
-#include "settings/MailConnectionTest.h"
+#include "settings/InterfaceStyleRow.h"
+#include "settings/MailServerPage.h"
 #include "settings/SettingsDialogParts.h"
+#include "settings/SettingsPageParts.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
 #include "shell/Localization.h"
@@ -32,23 +35,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QRegularExpressionValidator>
@@ -69,44 +66,12 @@ const ResourceString _strDefaultsHint = RS("Встановити настрою�
 const ResourceString _strHelpCaption = RS("Допомога");
 const ResourceString _strHelpHint = RS("Контекстна допомога");
 const ResourceString _strFolderNotExists = RS("Вказана папка не існує.");
-const ResourceString _strInterfaceTemplateFormatError =
-    RS("Некоректний формат шаблону оформлення або шаблон не підтримується.");
 const ResourceString _strComplaintEM28 = RS("Термін зберігання справи не може бути менш одного року.");
 const ResourceString _strPrerecordedComplaintEM1 =
     RS("Не вказано посадову особу, на прийом до якої здійснюється запис.");
-const ResourceString _strStyleDialog = RS("Звантаження шаблона оформлення");
-const ResourceString _strStyleFilter = RS("Шаблони оформлення (*.vsf);;Всі файли (*.*)");
-const ResourceString _strAddStyleHint = RS("Встановити нове оформлення інтерфейсу");
-const ResourceString _strColorNames = RS("Білий\nЧервоний\nКоричневий\nЖовтогарячий\nКораловий\nЯсно-коричневий\n"
-                                         "Ясно-жовтий\nЖовтий\nЯсно-зелений\nЗелений\nЯсно-бірюзовий\nЦіан\n"
-                                         "Блідо-голубий\nГолубий\nСиній\nІндиго\nРожевий\nФуксиновий\nБлідо-ліловий\n"
-                                         "Фон вікна\nФон підказки\nІнший");
 #undef RS
 
 constexpr int kDefaultHelpContext = 28;
-constexpr TColorValue clWindowValue = 0xFF000005;
-constexpr int kOtherColor = 21;
-
-// The painted colours of entries 0 to 18.
-const QRgb kEntryColors[] = {0xFFFFFF, 0xFF0000, 0x993300, 0xFF9900, 0xFF8080, 0xCC9966, 0xFFFF99, 0xFFFF00,
-                             0xCCFFCC, 0x00FF00, 0xCCFFFF, 0x00FFFF, 0x99CCFF, 0x3366FF, 0x0000FF, 0x333399,
-                             0xFF99CC, 0xFF00FF, 0xCC99FF};
-
-QColor fromValue(TColorValue value) { return ColorValueToColor(value); }
-TColorValue toValue(const QColor& color)
-{
-    return TColorValue(color.red()) | (TColorValue(color.green()) << 8) | (TColorValue(color.blue()) << 16);
-}
-
-// A 13 x 13 square with a black frame, filled with the colour.
-QIcon colorImage(const QColor& color)
-{
-    QPixmap pixmap(13, 13);
-    pixmap.fill(Qt::black);
-    QPainter painter(&pixmap);
-    painter.fillRect(1, 1, 11, 11, color);
-    return QIcon(pixmap);
-}
 
 // The language's name as the user reads it.
 QString languageName(int language)
@@ -128,15 +93,6 @@ QString languageName(int language)
 QStringList lines(const ResourceString& text)
 {
     return text.toString().remove(u'\r').split(u'\n');
-}
-
-// The controls a disabled setting keeps: greyed as the button face, else the window colour.
-void setEnabledLook(QWidget* control, bool enabled)
-{
-    control->setEnabled(enabled);
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base, QApplication::palette().color(enabled ? QPalette::Base : QPalette::Button));
-    control->setPalette(palette);
 }
 
 } // namespace
@@ -330,14 +286,7 @@ void TApplicationSettingsEditorForm::bind(TStep step, std::function<void()> load
 
 QLineEdit* TApplicationSettingsEditorForm::labelled(int page, const QString& label, QWidget* control)
 {
-    auto* row = new QHBoxLayout;
-    if (!label.isEmpty()) {
-        auto* l = new QLabel(label, pages_.value(page));
-        l->setBuddy(control);
-        row->addWidget(l);
-    }
-    row->addWidget(control, 1);
-    pageLayout(page)->addLayout(row);
+    AddLabelledRow(pages_.value(page), label, control);
     return qobject_cast<QLineEdit*>(control);
 }
 
@@ -557,7 +506,7 @@ TLookUpEdit* TApplicationSettingsEditorForm::codeEdit(int page, const char* name
     bind(step,
          [this, e, data, kind, &field] {
              const bool readable = ResolveHandbookCode(kind, field, *data);
-             setEnabledLook(e, readable);
+             SetEnabledLook(e, readable);
              e->UpdateText();
          },
          [e, data, codeIndex, &field] {
@@ -582,7 +531,7 @@ TLookUpEdit* TApplicationSettingsEditorForm::officialEdit(int page, const char* 
     bindOfficials(e, true, condition);
     bind(step,
          [this, e, data, &field] {
-             setEnabledLook(e, ResolveOfficialCode(field, *data, false));
+             SetEnabledLook(e, ResolveOfficialCode(field, *data, false));
              e->UpdateText();
          },
          [e, data, &field] {
@@ -794,7 +743,7 @@ void TApplicationSettingsEditorForm::buildGeneralPages()
                  s.WorkLanguage = keyboardLayouts_[std::size_t(i)];
              return true;
          });
-    const auto followLanguage = [changeLanguage, layouts] { setEnabledLook(layouts, changeLanguage->isChecked()); };
+    const auto followLanguage = [changeLanguage, layouts] { SetEnabledLook(layouts, changeLanguage->isChecked()); };
     connect(changeLanguage, &QCheckBox::toggled, this, followLanguage);
     bind(stGeneral, followLanguage, [] { return true; });
 
@@ -802,36 +751,14 @@ void TApplicationSettingsEditorForm::buildGeneralPages()
     box(1, "TimeMaskedEditBox", QStringLiteral("Введення та редагування часу по масці"), stGeneral, s.TimeMaskedEdit);
     QCheckBox* markActive = box(1, "MarkActiveEditorBox", QStringLiteral("Виділяти кольором активний елемент редагування"),
                                 stGeneral, s.MarkActiveEditor);
-    colorBox_ = new QComboBox(pages_.value(1));
-    colorBox_->setObjectName(QStringLiteral("ActiveEditorColorBox"));
-    const QStringList colorNames = lines(_strColorNames);
-    for (int i = 0; i < colorNames.size(); ++i) {
-        QColor color = i < 19 ? QColor(kEntryColors[i]) : i == 19 ? fromValue(clWindowValue)
-                                                   : i == 20       ? fromValue(clInfoBk)
-                                                                   : QColor(Qt::white);
-        colors_ << color;
-        colorBox_->addItem(colorImage(color), colorNames.at(i));
-    }
+    colorBox_ = new TActiveEditorColorBox(pages_.value(1));
     labelled(1, QStringLiteral("Колір активного елемента"), colorBox_);
-    connect(colorBox_, &QComboBox::activated, this, [this](int i) { activeEditorColorSelect(i); });
-    bind(stGeneral,
+    bind(stGeneral, [this, &s] { colorBox_->ShowColor(s.ActiveEditorColor); },
          [this, &s] {
-             int found = kOtherColor;
-             for (int i = 0; i < kOtherColor; ++i)
-                 if (GetEditorColor(i) == s.ActiveEditorColor) {
-                     found = i;
-                     break;
-                 }
-             if (found == kOtherColor)
-                 SetOtherColor(fromValue(s.ActiveEditorColor));
-             colorBox_->setCurrentIndex(found);
-             previousColorIndex_ = found;
-         },
-         [this, &s] {
-             s.ActiveEditorColor = GetEditorColor(colorBox_->currentIndex());
+             s.ActiveEditorColor = colorBox_->CurrentColor();
              return true;
          });
-    const auto followMark = [this, markActive] { setEnabledLook(colorBox_, markActive->isChecked()); };
+    const auto followMark = [this, markActive] { SetEnabledLook(colorBox_, markActive->isChecked()); };
     connect(markActive, &QCheckBox::toggled, this, followMark);
     bind(stGeneral, followMark, [] { return true; });
 
@@ -848,31 +775,8 @@ void TApplicationSettingsEditorForm::buildGeneralPages()
              return true;
          });
 
-    InterfaceStyleEdit_ = new QLineEdit(pages_.value(1));
-    InterfaceStyleEdit_->setObjectName(QStringLiteral("InterfaceStyleEdit"));
-    InterfaceStyleEdit_->setReadOnly(true);
-    InterfaceStyleEdit_->installEventFilter(this);
-    auto* styleRow = new QHBoxLayout;
-    styleRow->addWidget(new QLabel(QStringLiteral("Оформлення"), pages_.value(1)));
-    styleRow->addWidget(InterfaceStyleEdit_, 1);
-    auto* addStyle = new QToolButton(pages_.value(1));
-    addStyle->setObjectName(QStringLiteral("AddStyleButton"));
-    addStyle->setText(QStringLiteral("+"));
-    addStyle->setToolTip(_strAddStyleHint);
-    addStyle->setShortcut(QKeySequence(Qt::Key_Insert));
-    removeStyleButton_ = new QToolButton(pages_.value(1));
-    removeStyleButton_->setObjectName(QStringLiteral("RemoveStyleButton"));
-    removeStyleButton_->setText(QStringLiteral("×"));
-    removeStyleButton_->setShortcut(QKeySequence(Qt::Key_Delete));
-    styleRow->addWidget(addStyle);
-    styleRow->addWidget(removeStyleButton_);
-    pageLayout(1)->addLayout(styleRow);
-    connect(addStyle, &QToolButton::clicked, this, [this] { RunUserAction(this, [this] { selectInterfaceStyle(); }); });
-    connect(removeStyleButton_, &QToolButton::clicked, this, [this] {
-        Holder()->Settings.Style = platform::InterfaceStyle();
-        showInterfaceStyle();
-    });
-    bind(stGeneral, [this] { showInterfaceStyle(); }, [] { return true; });
+    styleRow_ = new TInterfaceStyleRow(this, pages_.value(1), Holder()->Settings.Style);
+    bind(stGeneral, [this] { styleRow_->Show(); }, [] { return true; });
 
     // Kept hidden: settings always stay in the registry of their own.
     QCheckBox* toDatabase = box(1, "SaveSettingsToDBBox", QStringLiteral("Зберігати настроювання у базі даних"), stGeneral,
@@ -1014,277 +918,44 @@ void TApplicationSettingsEditorForm::fillKeyboardLayouts()
         layouts->addItem(languageName(int(handle & 0xFFFF)));
 }
 
-void TApplicationSettingsEditorForm::showInterfaceStyle()
-{
-    const platform::InterfaceStyle& style = Holder()->Settings.Style;
-    InterfaceStyleEdit_->setText(style.IsSystem() ? QStringLiteral("Системне") : style.Name);
-    removeStyleButton_->setEnabled(!style.IsSystem());
-}
-
-void TApplicationSettingsEditorForm::selectInterfaceStyle()
-{
-    QFileDialog dialog(this, _strStyleDialog);
-    dialog.setNameFilter(_strStyleFilter);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    const QString styles = TApplicationSettings::GetStylesFolder();
-    if (QDir(styles).exists())
-        dialog.setDirectory(styles);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    QFile file(dialog.selectedFiles().constFirst());
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    platform::InterfaceStyle style;
-    if (platform::InterfaceStyle::FromStream(file.readAll(), style))
-        Holder()->Settings.Style = style;
-    else
-        ShowMessageBox(this, _strInterfaceTemplateFormatError, MB_OK | MB_ICONERROR);
-    showInterfaceStyle();
-}
-
 TColorValue TApplicationSettingsEditorForm::GetEditorColor(int index) const
 {
-    if (index == 19)
-        return clWindowValue;
-    if (index == 20)
-        return clInfoBk;
-    return toValue(colors_.value(index, Qt::white));
+    return colorBox_->EditorColor(index);
 }
 
 void TApplicationSettingsEditorForm::SetOtherColor(const QColor& color)
 {
-    colors_[kOtherColor] = color;
-    colorBox_->setItemIcon(kOtherColor, colorImage(color));
-}
-
-void TApplicationSettingsEditorForm::activeEditorColorSelect(int index)
-{
-    if (index == kOtherColor) {
-        const QColor previous = fromValue(GetEditorColor(previousColorIndex_));
-        QColorDialog::setCustomColor(0, previous);
-        const QColor start = colors_[kOtherColor] == QColor(Qt::white) ? previous : colors_[kOtherColor];
-        const QColor chosen = QColorDialog::getColor(start, this);
-        if (chosen.isValid())
-            SetOtherColor(chosen);
-        else
-            colorBox_->setCurrentIndex(previousColorIndex_);
-    }
-    previousColorIndex_ = colorBox_->currentIndex();
+    colorBox_->SetOtherColor(color);
 }
 
 // ---- Folders --------------------------------------------------------------------------------------
 
 void TApplicationSettingsEditorForm::buildFoldersPage()
 {
-    struct Folder {
-        const char* name;
-        const char* label;
-        QString defaultFolder;
-        QLineEdit** edit;
-    };
-    const Folder folders[] = {
-        {"ReportsPathEdit", "Папка для сформованих звітів", TApplicationSettings::GetUserDataFolder() + QStringLiteral("/Звіти"),
-         &ReportsPathEdit_},
-        {"ExportsPathEdit", "Папка для експортування даних", TApplicationSettings::GetUserDataFolder() + QStringLiteral("/Дані"),
-         &ExportsPathEdit_},
-        {"ArchivesPathEdit", "Папка для резервних копій бази даних",
-         TApplicationSettings::GetCommonDataFolder() + QStringLiteral("/Archives"), &ArchivesPathEdit_},
-    };
-    for (const Folder& folder : folders) {
-        auto* edit = new QLineEdit(pages_.value(102));
-        edit->setObjectName(QString::fromLatin1(folder.name));
-        const QString label = QString::fromUtf8(folder.label);
-        auto* row = new QHBoxLayout;
-        auto* l = new QLabel(label, pages_.value(102));
-        l->setBuddy(edit);
-        auto* browse = new QToolButton(pages_.value(102));
-        browse->setText(QStringLiteral("…"));
-        connect(browse, &QToolButton::clicked, this, [this, edit, label] { browseFolder(edit, label); });
-        row->addWidget(l);
-        row->addWidget(edit, 1);
-        row->addWidget(browse);
-        pageLayout(102)->addLayout(row);
-        if (QDir().mkpath(folder.defaultFolder))
-            edit->setText(QDir::toNativeSeparators(folder.defaultFolder));
-        *folder.edit = edit;
-    }
-    try {
-        TRegistry registry(KEY_READ);
-        if (registry.OpenKeyReadOnly(GetClientRegistryPath(QStringLiteral("Paths"), true))) {
-            for (auto [name, edit] : {std::pair{"Archives", ArchivesPathEdit_}, std::pair{"Exports", ExportsPathEdit_},
-                                      std::pair{"Reports", ReportsPathEdit_}})
-                if (registry.ValueExists(QString::fromLatin1(name)))
-                    edit->setText(registry.ReadString(QString::fromLatin1(name)));
-        }
-    } catch (const Exception&) {
-        // Unreadable overrides leave the defaults shown.
-    }
+    folders_ = new TFoldersSettingsPage(this, pages_.value(102));
     bind(stFolders, [] {}, [this] {
-        for (QLineEdit* edit : {ReportsPathEdit_, ExportsPathEdit_, ArchivesPathEdit_})
-            if (!edit->text().isEmpty() && !QDir(edit->text()).exists()) {
-                ShowPage(102);
-                ShowMessageBox(this, _strFolderNotExists, MB_OK | MB_ICONERROR, edit);
-                edit->setFocus();
-                return false;
-            }
-        return true;
+        QLineEdit* missing = folders_->MissingFolder();
+        if (!missing)
+            return true;
+        ShowPage(102);
+        ShowMessageBox(this, _strFolderNotExists, MB_OK | MB_ICONERROR, missing);
+        missing->setFocus();
+        return false;
     });
-}
-
-void TApplicationSettingsEditorForm::browseFolder(QLineEdit* edit, const QString& title)
-{
-    const QString folder = QFileDialog::getExistingDirectory(this, title, edit->text());
-    if (!folder.isEmpty())
-        edit->setText(QDir::toNativeSeparators(folder));
 }
 
 // ---- Mail -----------------------------------------------------------------------------------------
 
 void TApplicationSettingsEditorForm::buildMailPages()
 {
-    struct MailPage {
-        int page;
-        TMailServerParams* params;
-        const char* prefix;      // of the control names
-        const char* serverLabel;
-    };
     TApplicationSettings& s = Holder()->Settings;
-    const MailPage mailPages[] = {{81, &s.POP3Params, "POP3", "Сервер"}, {8, &s.SMTPParams, "SMTP", "SMTP сервер"}};
-    for (const MailPage& m : mailPages) {
-        QWidget* page = pages_.value(m.page);
-        const bool receiving = m.page == 81;
-        const auto name = [&m, receiving](const char* part, bool proxyPart = false) {
-            if (proxyPart && !receiving)
-                return QString::fromLatin1(part);
-            return QString::fromLatin1(m.prefix) + QString::fromLatin1(part);
-        };
-        QComboBox* protocol = nullptr;
-        if (receiving) {
-            protocol = new QComboBox(page);
-            protocol->setObjectName(QStringLiteral("EMailReceiveProtocolBox"));
-            protocol->addItems({QStringLiteral("POP3"), QStringLiteral("IMAP4")});
-            labelled(m.page, QString(), protocol);
-        }
-        const auto edit = [&](const QString& objectName, const QString& label, bool password = false) {
-            auto* e = new QLineEdit(page);
-            e->setObjectName(objectName);
-            if (password)
-                e->setEchoMode(QLineEdit::Password);
-            labelled(m.page, label, e);
-            return e;
-        };
-        QLineEdit* server = edit(name("ServerEdit"), QString::fromUtf8(m.serverLabel));
-        auto* connectBox = new QComboBox(page);
-        connectBox->setObjectName(name("ConnectBox"));
-        connectBox->addItems({QStringLiteral("Звичайне"), QStringLiteral("Безпечне на ст. порт (STARTTLS)"),
-                              QStringLiteral("Безпечне на спец. порт (TLS)")});
-        labelled(m.page, QStringLiteral("З'єднання"), connectBox);
-        QLineEdit* port = edit(name("PortEdit"), QStringLiteral("Порт"));
-        port->setMaxLength(5);
-        port->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), port));
-        QLineEdit* user = edit(name("UserEdit"), QStringLiteral("Користувач"));
-        QLineEdit* password = edit(name("PasswordEdit"), QStringLiteral("Пароль"), true);
-        auto* useProxy = new QCheckBox(QStringLiteral("Використовувати HTTP проксі-сервер"), page);
-        useProxy->setObjectName(receiving ? QStringLiteral("POP3UseHTTPProxyBox") : QStringLiteral("UseHTTPProxyBox"));
-        pageLayout(m.page)->addWidget(useProxy);
-        QLineEdit* proxyServer = edit(receiving ? name("HTTPProxyServerEdit") : QStringLiteral("HTTPProxyServerEdit"),
-                                      QStringLiteral("Проксі-сервер"));
-        QLineEdit* proxyPort = edit(receiving ? name("HTTPProxyPortEdit") : QStringLiteral("HTTPProxyPortEdit"),
-                                    QStringLiteral("Порт"));
-        proxyPort->setMaxLength(5);
-        proxyPort->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), proxyPort));
-        QLineEdit* proxyUser = edit(receiving ? name("HTTPProxyUserEdit") : QStringLiteral("HTTPProxyUserEdit"),
-                                    QStringLiteral("Користувач"));
-        QLineEdit* proxyPassword = edit(receiving ? name("HTTPProxyPasswordEdit") : QStringLiteral("HTTPProxyPasswordEdit"),
-                                        QStringLiteral("Пароль"), true);
-        const auto proxyControls = [this, useProxy, proxyServer, proxyPort, proxyUser, proxyPassword] {
-            updateProxyControls(useProxy, {proxyServer, proxyPort, proxyUser, proxyPassword});
-        };
-        connect(useProxy, &QCheckBox::toggled, this, proxyControls);
-        // The port follows the connection type (and the protocol), replacing one typed by hand.
-        const auto presetPort = [port, connectBox, protocol] {
-            port->setText(protocol ? ReceivingServerPort(connectBox->currentIndex(), protocol->currentIndex())
-                                   : SendingServerPort(connectBox->currentIndex()));
-        };
-        connect(connectBox, &QComboBox::activated, this, presetPort);
-        if (protocol)
-            connect(protocol, &QComboBox::activated, this, presetPort);
-        auto* test = new QPushButton(QStringLiteral("Перевірити"), page);
-        test->setObjectName(receiving ? QStringLiteral("TestPOP3ConnectButton") : QStringLiteral("TestSMTPConnectionButton"));
-        test->setToolTip(receiving ? QStringLiteral("Тестування зв’язку з сервером  прийому поштових повідомлень")
-                                   : QStringLiteral("Тестування зв’язку з сервером відправлення поштових повідомлень"));
-        test->setAutoDefault(false);
-        auto* testRow = new QHBoxLayout;
-        testRow->addStretch();
-        testRow->addWidget(test);
-        pageLayout(m.page)->addLayout(testRow);
-        connect(test, &QPushButton::clicked, this, [=, this] {
-            RunUserAction(this, [&] {
-                TMailConnectionValues values;
-                values.Protocol = protocol ? (protocol->currentIndex() == 0 ? 1 : 2) : 0;
-                values.ConnectType = connectBox->currentIndex();
-                values.Server = server->text().trimmed();
-                // The sending page takes its ports as numbers, the receiving page as typed.
-                values.Port = protocol ? port->text().trimmed() : QString::number(StrToInt(port->text()));
-                values.User = user->text().trimmed();
-                values.Password = password->text();
-                values.UseHTTPProxy = useProxy->isChecked();
-                if (values.UseHTTPProxy) {
-                    values.HTTPProxyServer = proxyServer->text().trimmed();
-                    values.HTTPProxyPort = protocol ? proxyPort->text().trimmed()
-                                                    : QString::number(StrToInt(proxyPort->text()));
-                    values.HTTPProxyUser = proxyUser->text().trimmed();
-                    values.HTTPProxyPassword = proxyPassword->text();
-                }
-                TMailConnectionOutcome outcome;
-                {
-                    TWaitCursor wait;
-                    outcome = TestMailConnection(values);
-                }
-                ShowMessageBox(this, MailTestMessage(outcome, !protocol),
-                               MB_OK | (outcome.LoggedIn ? MB_ICONINFORMATION : MB_ICONERROR));
-            });
+    for (auto [number, params] : {std::pair{81, &s.POP3Params}, std::pair{8, &s.SMTPParams}}) {
+        auto* mail = new TMailServerPage(this, pages_.value(number), number == 81);
+        bind(stMail, [mail, params] { mail->Load(*params); }, [mail, params] {
+            mail->Read(*params);
+            return true;
         });
-        TMailServerParams* p = m.params;
-        bind(stMail,
-             [=] {
-                 if (protocol)
-                     protocol->setCurrentIndex(p->Protocol == 1 ? 0 : 1);
-                 server->setText(p->Server);
-                 port->setText(QString::number(p->Port));
-                 user->setText(p->User);
-                 password->setText(p->GetPassword());
-                 proxyServer->setText(p->HTTPProxyServer);
-                 proxyPort->setText(QString::number(p->HTTPProxyPort));
-                 proxyUser->setText(p->HTTPProxyUser);
-                 proxyPassword->setText(p->GetProxyPassword());
-                 connectBox->setCurrentIndex(p->ConnectType);
-                 useProxy->setChecked(p->UseHTTPProxy);
-                 proxyControls();
-             },
-             [=] {
-                 if (protocol)
-                     p->SetProtocol(protocol->currentIndex() == 0 ? 1 : 2);
-                 p->Server = server->text();
-                 p->ConnectType = connectBox->currentIndex();
-                 p->Port = StrToInt(port->text());
-                 // The names first: each password is enciphered under its new name.
-                 p->SetUser(user->text());
-                 p->SetPassword(password->text());
-                 p->UseHTTPProxy = useProxy->isChecked();
-                 p->HTTPProxyServer = proxyServer->text();
-                 p->HTTPProxyPort = StrToInt(proxyPort->text());
-                 p->SetProxyUser(proxyUser->text());
-                 p->SetProxyPassword(proxyPassword->text());
-                 return true;
-             });
     }
-}
-
-void TApplicationSettingsEditorForm::updateProxyControls(QCheckBox* box, std::initializer_list<QLineEdit*> edits)
-{
-    for (QLineEdit* edit : edits)
-        setEnabledLook(edit, box->isChecked());
 }
 
 // ---- Editor defaults ----------------------------------------------------------------------------
@@ -1353,8 +1024,8 @@ void TApplicationSettingsEditorForm::buildEditorPages()
                            q.ReservedDaysWithControl, 0, 29);
     const auto followGen = [gen, fromFirst, without, with] {
         fromFirst->setEnabled(gen->isChecked());
-        setEnabledLook(without, gen->isChecked());
-        setEnabledLook(with, gen->isChecked());
+        SetEnabledLook(without, gen->isChecked());
+        SetEnabledLook(with, gen->isChecked());
     };
     connect(gen, &QCheckBox::toggled, this, followGen);
     bind(stQuestion, followGen, [] { return true; });
@@ -1404,7 +1075,7 @@ void TApplicationSettingsEditorForm::buildEditorPages()
                                   i.GenExecutionDate);
     QSpinBox* term = count(93, "IncDefExecutionTermUpDown", QStringLiteral("Кількість днів на виконання"), stGeneralRest,
                            i.DefExecutionTerm, 1, 366);
-    const auto followExecution = [genExecution, term] { setEnabledLook(term, genExecution->isChecked()); };
+    const auto followExecution = [genExecution, term] { SetEnabledLook(term, genExecution->isChecked()); };
     connect(genExecution, &QCheckBox::toggled, this, followExecution);
     bind(stGeneralRest, followExecution, [] { return true; });
     box(93, "IncSetDefaultCuratorBox", QStringLiteral("Автоматично встановлювати першого керівника"), stGeneralRest, i.SetFirstOfficial);
@@ -1721,10 +1392,6 @@ bool TApplicationSettingsEditorForm::eventFilter(QObject* watched, QEvent* event
             return true;
         }
     }
-    if (watched == InterfaceStyleEdit_ && event->type() == QEvent::MouseButtonDblClick) {
-        RunUserAction(this, [this] { selectInterfaceStyle(); });
-        return true;
-    }
     return TDBExtForm::eventFilter(watched, event);
 }
 
@@ -1749,14 +1416,7 @@ void TApplicationSettingsEditorForm::commit()
         global.Save(store.get());
     }
     Holder()->SaveFilters();
-    {
-        TRegistry registry;
-        if (registry.OpenKey(GetClientRegistryPath(QStringLiteral("Paths"), false), true)) {
-            registry.WriteString(QStringLiteral("Archives"), ArchivesPathEdit_->text());
-            registry.WriteString(QStringLiteral("Exports"), ExportsPathEdit_->text());
-            registry.WriteString(QStringLiteral("Reports"), ReportsPathEdit_->text());
-        }
-    }
+    folders_->Store();
     const platform::InterfaceStyle active = platform::InterfaceStyle::Active();
     if (!(global.Style == active)) {
         std::unique_ptr<TBaseRegistryController> store = CreateRegistryController(LocalDataModule, true);

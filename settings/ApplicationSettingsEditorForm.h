@@ -30,8 +30,11 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
+class TActiveEditorColorBox;
 class TCitizenPickUpLUData;
+class TFoldersSettingsPage;
 class TFullAppSettingsFilter;
+class TInterfaceStyleRow;
 class TLazyEdit;
 class TLookUpEdit;
 class TTerm;
@@ -136,11 +139,6 @@ private:
     void buildFilterPages();
 
     void fillKeyboardLayouts();
-    void showInterfaceStyle();
-    void selectInterfaceStyle();
-    void activeEditorColorSelect(int index);
-    void updateProxyControls(QCheckBox* box, std::initializer_list<QLineEdit*> edits);
-    void browseFolder(QLineEdit* edit, const QString& title);
     void commit();
 
     std::vector<TBinding> bindings_[stStepCount];
@@ -155,13 +153,8 @@ private:
         bool moveOn;
     };
     QMap<QObject*, TRequestedPick> requestedPicks_;
-    QList<QColor> colors_;
-    int previousColorIndex_ = 0;
-    QLineEdit* ReportsPathEdit_ = nullptr;
-    QLineEdit* ExportsPathEdit_ = nullptr;
-    QLineEdit* ArchivesPathEdit_ = nullptr;
-    QLineEdit* InterfaceStyleEdit_ = nullptr;
-    QToolButton* removeStyleButton_ = nullptr;
-    QComboBox* colorBox_ = nullptr;
+    TFoldersSettingsPage* folders_ = nullptr;
+    TInterfaceStyleRow* styleRow_ = nullptr;
+    TActiveEditorColorBox* colorBox_ = nullptr;
     QMap<QObject*, QWidget*> enterMoves_;   // Enter in the first box of a state group
 };

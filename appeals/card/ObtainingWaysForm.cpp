@@ -2,6 +2,8 @@
 
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
+#include "framework/forms/ActionGroupsMenu.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/FormSettingsStore.h"
@@ -30,6 +32,7 @@
 #include "shell/Taskstagesmap.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "tasks/registers/TaskStageRights.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
@@ -404,17 +407,13 @@ void TObtainWaysAndExtTasksEditorForm::buildActions()
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    PopupMenu->addActions({acAddRecord, acEditRecord, acDeleteRecord});
-    PopupMenu->addSeparator();
-    PopupMenu->addActions({acTaskStagesList, acTaskAccomplices});
-    QAction* stagesSeparator = PopupMenu->addSeparator();
-    PopupMenu->addActions({acChangeStageAsManager, acChangeStageAsExecutive});
-    PopupMenu->addSeparator();
-    PopupMenu->addActions({acRecordActionsList, acRecordsCount});
-    PopupMenu->addSeparator();
-    PopupMenu->addActions({acSortManager, acColManager});
-    PopupMenu->addSeparator();
-    PopupMenu->addAction(acRefreshRecords);
+    // The separator before the stage changes hides with the task actions over the ways.
+    QAction* stagesSeparator =
+        AddActionGroups(PopupMenu, {{acAddRecord, acEditRecord, acDeleteRecord}, {acTaskStagesList, acTaskAccomplices},
+                                    {acChangeStageAsManager, acChangeStageAsExecutive},
+                                    {acRecordActionsList, acRecordsCount}, {acSortManager, acColManager},
+                                    {acRefreshRecords}})
+            .at(1);
     for (TDBExtGrid* g : {WaysGrid, TasksGrid}) {
         connect(g, &QWidget::customContextMenuRequested, this, [this, g, stagesSeparator](const QPoint& at) {
             SetCurrentList(g == TasksGrid ? 1 : 0);
@@ -428,11 +427,7 @@ void TObtainWaysAndExtTasksEditorForm::buildActions()
                 a->UpdateTarget(g);
             PopupMenu->popup(g->viewport()->mapToGlobal(at));
         });
-        connect(g, &QAbstractItemView::doubleClicked, this, [this] {
-            TDBFCustomAction::UpdateAll();
-            if (acEditRecord->isEnabled())
-                acEditRecord->trigger();
-        });
+        TriggerOnDoubleClick(g, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
     }
     AfterAction();
 }
@@ -1128,17 +1123,7 @@ void TObtainWaysAndExtTasksEditorForm::acTaskStagesListExecute()
         f.TaskData.SetValue(5, field("TASK_EXECUTIVE_NAME").Value());
         f.TaskPartParams = intOf(field("TASK_PART_PARAMS"));
         f.TaskStageType = intOf(field("TASK_STAGE_TYPE"));
-        const auto map = [&field](const char* name) {
-            return field(name).IsNull() ? TTaskStagesMap(0) : TTaskStagesMap(field(name).AsInt64());
-        };
-        const auto restriction = [&field](const char* name) {
-            return TDateRestriction(field(name).IsNull() ? 0u : std::uint32_t(field(name).AsInteger()));
-        };
-        f.ExecutiveStagesMap = map("EXECUTIVE_TASK_STAGES_MAP");
-        f.ExecutiveStageDates = restriction("EXECUTIVE_TS_DATE_RESTRICTION");
-        f.ManagerStagesMap = map("MANAGER_TASK_STAGES_MAP");
-        f.ManagerTermChangesMap = map("MANAGER_TERM_CHANGES_MAP");
-        f.ManagerStageDates = restriction("MANAGER_TS_DATE_RESTRICTION");
+        ReadTaskStageRights(q, f);
         f.LimitedMode = intOf(field("IS_LOCKED_BY_CHILD")) != 0 || intOf(field("IS_CLOSED_DOCS")) != 0;
         q->Close();
     } catch (const EIBError& error) {

@@ -33,6 +33,7 @@
 #include "tasks/card/NextTasksParams.h"
 #include "tasks/card/ParentTasksLinkerForm.h"
 #include "tasks/card/ResolutionTemplates.h"
+#include "tasks/card/TaskCardChecks.h"
 #include "tasks/card/TaskCardColumns.h"
 #include "tasks/card/TaskDateRules.h"
 #include "tasks/card/TaskDocumentsLinkerForm.h"
@@ -82,11 +83,11 @@ const ResourceString _strResolution = RS("Зміст доручення");
 const ResourceString _strResolutionTemplate = RS("Шаблони резолюцій");
 #undef RS
 
-constexpr int kExecutives = 0;
-constexpr int kGrounds = 1;
-constexpr int kDocuments = 2;
-constexpr int kNextTasks = 3;
-constexpr int kAddProperties = 4;
+constexpr int kExecutives = TTaskEditorForm::ExecutivesTag;
+constexpr int kGrounds = TTaskEditorForm::GroundsTag;
+constexpr int kDocuments = TTaskEditorForm::DocumentsTag;
+constexpr int kNextTasks = TTaskEditorForm::NextTasksTag;
+constexpr int kAddProperties = TTaskEditorForm::AddPropertiesTag;
 
 constexpr std::int32_t kTaskInsert = 0x40003;
 constexpr std::int32_t kTaskUpdate = 0x80003;
@@ -111,18 +112,6 @@ const QString kGroundsSavepoint = QStringLiteral("TaskLinksState");
 QStringList lines(const ResourceString& text)
 {
     return text.toString().remove(u'\r').split(u'\n');
-}
-
-TDateTime dateOrZero(TIBQuery& q, const char* field)
-{
-    const TField& f = q.FieldByName(QString::fromLatin1(field));
-    return f.IsNull() ? TDateTime(0) : f.AsDateTime();
-}
-
-int intOrZero(TIBQuery& q, const char* field)
-{
-    const TField& f = q.FieldByName(QString::fromLatin1(field));
-    return f.IsNull() ? 0 : f.AsInteger();
 }
 
 // A lowest and a highest bound of the task's own date and the documents' column: a missing
@@ -530,16 +519,16 @@ void TTaskEditorForm::loadTask()
     task_.FManager.Key = q.FieldByName(QStringLiteral("TASK_OFFICIAL_ID")).Value();
     task_.FManager.SetValue(0, q.FieldByName(QStringLiteral("TASK_OFFICIAL")).Value());
     task_.FContent = VarToStr(q.FieldByName(QStringLiteral("TASK_CONTENT")).Value());
-    task_.FCreationDate = dateOrZero(q, "TASK_CREATION_DATE");
-    task_.FExecuteDate = dateOrZero(q, "TASK_EXECUTE_DATE");
-    task_.FExecutiveType = intOrZero(q, "TASK_EXECUTIVE_TYPE");
-    task_.FExecutiveParams = intOrZero(q, "TASK_EXECUTIVE_PARAMS");
-    task_.FTaskDate = dateOrZero(q, "TASK_DATE");
-    task_.FTaskParams = std::uint32_t(intOrZero(q, "TASK_PARAMS"));
+    task_.FCreationDate = DateOrZero(q, "TASK_CREATION_DATE");
+    task_.FExecuteDate = DateOrZero(q, "TASK_EXECUTE_DATE");
+    task_.FExecutiveType = IntOrZero(q, "TASK_EXECUTIVE_TYPE");
+    task_.FExecutiveParams = IntOrZero(q, "TASK_EXECUTIVE_PARAMS");
+    task_.FTaskDate = DateOrZero(q, "TASK_DATE");
+    task_.FTaskParams = std::uint32_t(IntOrZero(q, "TASK_PARAMS"));
     const TField& schedule = q.FieldByName(QStringLiteral("TASK_SCHEDULE_PARAMS"));
     task_.FScheduleParams = schedule.IsNull() ? 0 : std::uint64_t(schedule.AsInt64());
-    task_.FScheduleStartDate = dateOrZero(q, "TASK_SCHEDULE_START_DATE");
-    task_.FScheduleStopDate = dateOrZero(q, "TASK_SCHEDULE_STOP_DATE");
+    task_.FScheduleStartDate = DateOrZero(q, "TASK_SCHEDULE_START_DATE");
+    task_.FScheduleStopDate = DateOrZero(q, "TASK_SCHEDULE_STOP_DATE");
     // Each context value is taken apart, only where the caller left it empty.
     if (task_.FDocumentId.IsEmptyOrNull())
         task_.FDocumentId = q.FieldByName(QStringLiteral("CTX_DOCUMENT_ID")).Value();
@@ -550,11 +539,11 @@ void TTaskEditorForm::loadTask()
         task_.FFirstOfficial.SetValue(0, q.FieldByName(QStringLiteral("CTX_FIRST_OFFICIAL")).Value());
     }
     applyBounds(q);
-    task_.FAcceptedByExecutive = task_.FAcceptedByExecutive || intOrZero(q, "IS_ACCEPT_BY_EXECUTIVE") == 1;
-    task_.FIsLinked = task_.FIsLinked || intOrZero(q, "IS_LINKED") == 1;
-    task_.FDocumentsClosed = task_.FDocumentsClosed && intOrZero(q, "IS_CLOSED_DOCS") == 1;
-    task_.FIsMigrated = intOrZero(q, "IS_MIGRATED_TASK") == 1;
-    task_.FLocked = task_.FIsLinked || task_.FDocumentsClosed || intOrZero(q, "IS_LOCKED_BY_CHILD") == 1;
+    task_.FAcceptedByExecutive = task_.FAcceptedByExecutive || IntOrZero(q, "IS_ACCEPT_BY_EXECUTIVE") == 1;
+    task_.FIsLinked = task_.FIsLinked || IntOrZero(q, "IS_LINKED") == 1;
+    task_.FDocumentsClosed = task_.FDocumentsClosed && IntOrZero(q, "IS_CLOSED_DOCS") == 1;
+    task_.FIsMigrated = IntOrZero(q, "IS_MIGRATED_TASK") == 1;
+    task_.FLocked = task_.FIsLinked || task_.FDocumentsClosed || IntOrZero(q, "IS_LOCKED_BY_CHILD") == 1;
     task_.ReadOnly = task_.ReadOnly || (task_.FLocked && !task_.FIsMigrated);
     const Variant journal = q.FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
     q.Close();
@@ -671,7 +660,7 @@ bool TTaskEditorForm::TestTaskOfficial(const TVariantLookUpData& manager)
     q.ParamByName(QStringLiteral("FIRSTOFFICIALID")).SetValue(task_.FFirstOfficial.Key);
     q.ParamByName(QStringLiteral("AUTHORID")).SetValue(manager.Key);
     q.Open();
-    const bool accepted = !q.IsEmpty() && intOrZero(q, "RESULT") == 1;
+    const bool accepted = !q.IsEmpty() && IntOrZero(q, "RESULT") == 1;
     q.Close();
     return accepted;
 }
@@ -942,7 +931,7 @@ int TTaskEditorForm::workCount(const QString& sql, const QString& field, const s
     if (params)
         params(q);
     q.Open();
-    const int count = q.IsEmpty() ? 0 : intOrZero(q, field.toLatin1().constData());
+    const int count = q.IsEmpty() ? 0 : IntOrZero(q, field.toLatin1().constData());
     q.Close();
     return count;
 }
@@ -1079,14 +1068,14 @@ void TTaskEditorForm::editExecutive()
         q.Close();
         return;
     }
-    part.EXECUTIVE_CLASS = intOrZero(q, "EXECUTIVE_CLASS");
+    part.EXECUTIVE_CLASS = IntOrZero(q, "EXECUTIVE_CLASS");
     part.TASK_EXECUTIVE_ID.Key = q.FieldByName(QStringLiteral("TASK_EXECUTIVE_ID")).Value();
     part.TASK_EXECUTIVE_ID.SetValue(0, q.FieldByName(QStringLiteral("TASK_EXECUTIVE_NAME")).Value());
-    part.TASK_EXECUTIVE_TYPE = intOrZero(q, "TASK_EXECUTIVE_TYPE");
-    part.EXECUTE_DATE = dateOrZero(q, "EXECUTE_DATE");
-    part.TASK_PART_PARAMS = intOrZero(q, "TASK_PART_PARAMS");
+    part.TASK_EXECUTIVE_TYPE = IntOrZero(q, "TASK_EXECUTIVE_TYPE");
+    part.EXECUTE_DATE = DateOrZero(q, "EXECUTE_DATE");
+    part.TASK_PART_PARAMS = IntOrZero(q, "TASK_PART_PARAMS");
     part.TASK_PART_INFO = VarToStr(q.FieldByName(QStringLiteral("TASK_PART_INFO")).Value());
-    part.IS_LINKED = intOrZero(q, "IS_LINKED") == 1 || intOrZero(q, "IS_ACCEPT_BY_EXECUTIVE") == 1 ? 1 : 0;
+    part.IS_LINKED = IntOrZero(q, "IS_LINKED") == 1 || IntOrZero(q, "IS_ACCEPT_BY_EXECUTIVE") == 1 ? 1 : 0;
     part.ReadOnly = task_.ReadOnly || task_.FLocked;
     q.Close();
     part.SaveOriginal();
@@ -1222,288 +1211,15 @@ template <class Linker> bool TTaskEditorForm::runLinker()
 
 // ---- Checks -----------------------------------------------------------------------------------
 
-bool TTaskEditorForm::later(TDateTime a, TDateTime b) const
-{
-    return TaskDateLater(task_.FJournal, a, b);
-}
-
-QString TTaskEditorForm::dateText(TDateTime value) const
-{
-    return TaskDateText(task_.FJournal, value);
-}
-
-bool TTaskEditorForm::refuse(const QString& message, QWidget* focus)
-{
-    ShowMessageBox(this, message, MB_OK | MB_ICONERROR, focus);
-    return false;
-}
-
-bool TTaskEditorForm::warn(const QString& message)
-{
-    return ShowMessageBox(this, message + Esr::_strConfirmEnteredData.toString(),
-                          MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
-}
-
-void TTaskEditorForm::showExecutives(QWidget* focus)
-{
-    PageControl->setCurrentIndex(kExecutives);
-    if (focus)
-        focus->setFocus();
-}
-
 void TTaskEditorForm::showGrounds()
 {
     PageControl->setCurrentIndex(kGrounds);
     ParentTasksGrid->setFocus();
 }
 
-bool TTaskEditorForm::checkHeader()
-{
-    task_.SetTaskType(std::uint32_t(TypeBox->currentIndex() + 1));
-    if (!task_.FManager.HasValue())
-        return refuse(Cesr::_strTaskEM4, AuthorEdit);
-    const bool online = task_.FJournal.UseOnLineAccounting();
-    if (!TaskDateEdit->isReadOnly()) {
-        if (!CheckDateEdit(this, TaskDateEdit, &task_.FTaskDate, TAllowEmpty::No, nullptr, TClearTime::No))
-            return false;
-        const bool emptyTime = !online || Trunc(task_.FTaskDate) == 0;
-        if (!CheckTimeEdit(this, TaskTimeEdit, &task_.FTaskDate, emptyTime ? TAllowEmpty::Yes : TAllowEmpty::No, nullptr,
-                           TClearDate::No))
-            return false;
-        const TDateTime registered = ContextDateBounds[cdbMaxDocDate];
-        if (registered != 0 && later(registered, task_.FTaskDate))
-            return refuse(Cesr::_strTaskEM7, TaskDateEdit);
-        const TDateTime considered = ContextDateBounds[cdbMaxFirstOfficialDate];
-        if (considered != 0 && later(considered, task_.FTaskDate))
-            return refuse(Cesr::_strTaskEM15, TaskDateEdit);
-        const TDateRestriction& r = task_.FJournal.FTaskDateRestriction;
-        const TDateTime created = online ? task_.FCreationDate : Trunc(task_.FCreationDate);
-        if (r.HasLowerLimit()) {
-            const TDateTime bound = created - (online ? r.LowerLimitDays() : std::ceil(r.LowerLimitDays()));
-            if (bound > task_.FTaskDate)
-                return refuse(Format(Cesr::_strTaskEM2.toString(), {Variant(dateText(bound))}), TaskDateEdit);
-        }
-        if (r.HasUpperLimit()) {
-            const TDateTime bound = created + (online ? r.UpperLimitDays() : std::ceil(r.UpperLimitDays()));
-            // Without times of day the whole last day is allowed.
-            if (later(task_.FTaskDate, bound))
-                return refuse(Format(Cesr::_strTaskEM3.toString(), {Variant(dateText(bound))}), TaskDateEdit);
-        }
-    }
-    if (task_.GetTaskType() == ttMain) {
-        const bool incoming = task_.FJournal.FType == 1;
-        int count = 0;
-        try {
-            count = workCount(
-                QStringLiteral("SELECT COUNT(*) AS RESULT FROM COMPL$GETDOCUMENTTASKSLIST(:TARGETTYPE,:DOCID,NULL,:TASKSUBTYPE) "
-                               "WHERE TASK_ID!=:TASKID AND TASK_TYPE=1 AND TASK_OFFICIAL_ID=:OFFICIALID"),
-                QStringLiteral("RESULT"), [this, incoming](TIBQuery& q) {
-                    q.ParamByName(QStringLiteral("TARGETTYPE")).SetAsInteger(incoming ? 2 : 1);
-                    q.ParamByName(QStringLiteral("DOCID")).SetValue(incoming ? task_.FDocumentId : task_.FDocPartId);
-                    q.ParamByName(QStringLiteral("TASKID")).SetAsInteger(task_.HasId() ? int(task_.Id.ToInt64()) : 0);
-                    q.ParamByName(QStringLiteral("TASKSUBTYPE")).SetAsInteger(task_.GetControlKind());
-                    q.ParamByName(QStringLiteral("OFFICIALID")).SetValue(task_.FManager.Key);
-                });
-        } catch (const EIBError& e) {
-            workQuery_->Query()->Close();
-            reportDatabaseError(e);
-            return false;
-        }
-        if (count != 0) {
-            ShowMessageBox(this, Format(Cesr::_strTaskEM14.toString(), {Variant(VarToStr(task_.FManager.GetValue(0)))}),
-                           MB_OK | MB_ICONERROR);
-            showExecutives(AuthorEdit);
-            return false;
-        }
-    }
-    task_.SetPreviousTasksStageChange(std::uint32_t(std::max(0, ChangePreviousTasksStageBox->currentIndex())));
-    return true;
-}
-
-bool TTaskEditorForm::checkExecutives()
-{
-    const auto taskId = [this](TIBQuery& q) { q.ParamByName(QStringLiteral("TASKID")).SetValue(task_.Id); };
-    TIBQuery& q = *workQuery_->Query();
-    const bool online = task_.FJournal.UseOnLineAccounting();
-    TDateTime maxExecuteDate = 0;
-    try {
-        q.Close();
-        q.SetSQLText(BuildQueryText(
-            QStringLiteral("COUNT(*) AS EXECUTIVES_CNT, COALESCE(SUM(CASE WHEN TASK_EXECUTIVE_TYPE=0 THEN 1 ELSE 0 END),0) AS "
-                           "ANSWERABLE_CNT, COALESCE(SUM(CASE WHEN TASK_STAGE_TYPE!=6 THEN 1 ELSE 0 END), 0) AS ACTIVE_CNT, "
-                           "MIN(CASE WHEN TASK_STAGE_TYPE!=6 THEN EXECUTE_DATE ELSE NULL END) AS MIN_EXECUTE_DATE, "
-                           "MAX(CASE WHEN TASK_STAGE_TYPE!=6 THEN EXECUTE_DATE ELSE NULL END) AS MAX_EXECUTE_DATE"),
-            TOrderBy::Without, TQueryKind::FromCode(kExecutives), TFilterConditions::Without, TJoins::All, QString()));
-        taskId(q);
-        q.Open();
-    } catch (const EIBError& e) {
-        q.Close();
-        reportDatabaseError(e);
-        return false;
-    }
-    const int executives = intOrZero(q, "EXECUTIVES_CNT");
-    const int active = intOrZero(q, "ACTIVE_CNT");
-    const int answerable = intOrZero(q, "ANSWERABLE_CNT");
-    maxExecuteDate = dateOrZero(q, "MAX_EXECUTE_DATE");
-    q.Close();
-    if (executives == 0) {
-        refuse(Cesr::_strTaskEM8);
-        showExecutives(ExecutivesGrid);
-        return false;
-    }
-    if (active == 0) {
-        refuse(Cesr::_strTaskEM10);
-        showExecutives(ExecutivesGrid);
-        return false;
-    }
-    if (answerable == 0) {
-        if (!warn(Cesr::_strTaskEM9)) {
-            showExecutives(ExecutivesGrid);
-            return false;
-        }
-    } else if (answerable > 1 && !warn(Cesr::_strTaskEM22)) {
-        showExecutives(ExecutivesGrid);
-        return false;
-    }
-    task_.FExecuteDate = maxExecuteDate;
-    QString content = TaskContentMemo->toPlainText();
-    while (!content.isEmpty() && content.back().isSpace())
-        content.chop(1);
-    task_.FContent = content;
-    if (content.isEmpty()) {
-        refuse(Cesr::_strTaskEM5);
-        showExecutives(TaskContentMemo);
-        return false;
-    }
-    TIBQuery* grounds = listQueries_[kGrounds]->Query();
-    const bool noGrounds = !grounds->Active() || grounds->IsEmpty();
-    TDateTime lowestParentExecuteDate = 0;
-    try {
-        if (noGrounds && task_.GetTaskType() >= ttSubordinate) {
-            refuse(Cesr::_strTaskEM11);
-            showGrounds();
-            return false;
-        }
-        if (noGrounds && task_.GetTaskType() == ttMain) {
-            const int available = workCount(
-                QStringLiteral("SELECT COUNT(*) AS RESULT FROM COMPL$GETAVAILABLETASKPARENTS(:TASKID,:TASKDATE,:TASKTYPE,"
-                               ":TASKSUBTYPE,:TASKOFFICIALID)"),
-                QStringLiteral("RESULT"), [this](TIBQuery& p) {
-                    p.ParamByName(QStringLiteral("TASKID")).SetValue(task_.Id);
-                    p.ParamByName(QStringLiteral("TASKDATE")).SetAsDateTime(task_.FTaskDate);
-                    p.ParamByName(QStringLiteral("TASKTYPE")).SetAsInteger(int(task_.GetTaskType()));
-                    p.ParamByName(QStringLiteral("TASKSUBTYPE")).SetAsInteger(task_.GetControlKind());
-                    p.ParamByName(QStringLiteral("TASKOFFICIALID")).SetValue(task_.FManager.Key);
-                });
-            if (available != 0 && ShowMessageBox(this, Cesr::_strTaskEM13, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES) {
-                showGrounds();
-                return false;
-            }
-        } else if (!noGrounds) {
-            q.Close();
-            q.SetSQLText(BuildQueryText(QStringLiteral("MAX(TASK_DATE) AS MAX_PARENT_TASK_DATE, "
-                                                       "MIN(IIF(TASK_STAGE_TYPE!=6,TASK_EXECUTE_DATE,NULL)) AS MIN_PARENT_EXECUTE_DATE"),
-                                        TOrderBy::Without, TQueryKind::FromCode(kGrounds), TFilterConditions::Without,
-                                        TJoins::All, QString()));
-            taskId(q);
-            q.Open();
-            const TDateTime latestParent = dateOrZero(q, "MAX_PARENT_TASK_DATE");
-            lowestParentExecuteDate = dateOrZero(q, "MIN_PARENT_EXECUTE_DATE");
-            q.Close();
-            if (latestParent != 0 && later(latestParent, task_.FTaskDate)) {
-                refuse(task_.GetTaskType() == ttSubordinate ? Cesr::_strTaskEM17 : Cesr::_strTaskEM16);
-                showExecutives(TaskDateEdit);
-                return false;
-            }
-        }
-        if (task_.FJournal.FType == 0 && task_.GetTaskType() >= ttSubordinate && !task_.FDocPartId.IsEmptyOrNull()) {
-            const int context = workCount(
-                QStringLiteral("SELECT COUNT(*) AS RESULT FROM LINKS L1 INNER JOIN LINKS L2 ON L2.LINK_TYPE=105 AND "
-                               "L2.CHILD_TASK_ID=L1.PARENT_TASK_ID WHERE L1.LINK_TYPE IN (202,203,205) AND "
-                               "L1.CHILD_TASK_ID=:CONTEXTTASKID AND L2.PARENT_COMPL_QUESTION_ID=:CONTEXTCOMPQUESTIONID"),
-                QStringLiteral("RESULT"), [this](TIBQuery& p) {
-                    p.ParamByName(QStringLiteral("CONTEXTTASKID")).SetValue(task_.Id);
-                    p.ParamByName(QStringLiteral("CONTEXTCOMPQUESTIONID")).SetValue(task_.FDocPartId);
-                });
-            if (context == 0) {
-                refuse(Cesr::_strTaskEM12);
-                showGrounds();
-                return false;
-            }
-        }
-    } catch (const EIBError& e) {
-        q.Close();
-        reportDatabaseError(e);
-        return false;
-    }
-    if (task_.GetControlKind() == TaskMainControl) {
-        const TDateTime desired = ContextDateBounds[cdbMinDesiredConsDate];
-        if (desired != 0 && later(maxExecuteDate, desired)
-            && !warn(Format(Cesr::_strTaskEM19.toString(), {Variant(dateText(desired))}))) {
-            showExecutives(ExecutivesGrid);
-            return false;
-        }
-        const int control = task_.FJournal.GetTermLimitationType();
-        // Without a registration date there is nothing to count the journal's term from.
-        const TDateTime registered = ContextDateBounds[cdbMinDocDate];
-        if (control != 2 && registered != 0) {
-            const TDateTime limit = registered + task_.FJournal.GetTermDays();
-            if (later(maxExecuteDate, limit)) {
-                const QString message = Format(
-                    Cesr::_strTaskEM20.toString(),
-                    {Variant(task_.FJournal.GetMaxExecutionTerm()),
-                     Variant((task_.FJournal.GetTermUnitsFlag() == 1 ? Esr::_strTermInHours : Esr::_strTermInDays).toString()),
-                     Variant(dateText(limit))});
-                const bool accepted = control == 1 ? warn(message) : refuse(message);
-                if (!accepted) {
-                    showExecutives(ExecutivesGrid);
-                    return false;
-                }
-            }
-        }
-    }
-    if (task_.GetTaskType() == ttSubordinate && lowestParentExecuteDate != 0
-        && later(maxExecuteDate, lowestParentExecuteDate)) {
-        refuse(Format(Cesr::_strTaskEM21.toString(),
-                      {Variant(dateText(online ? lowestParentExecuteDate : Trunc(lowestParentExecuteDate)))}));
-        showExecutives(ExecutivesGrid);
-        return false;
-    }
-    return true;
-}
-
-bool TTaskEditorForm::checkNextTasks()
-{
-    if (NextTasksFrame->StoreControls())
-        return true;
-    QWidget* focus = QApplication::focusWidget();
-    if (PageControl->currentIndex() != kNextTasks) {
-        PageControl->setCurrentIndex(kNextTasks);
-        if (focus)
-            focus->setFocus();
-    }
-    return false;
-}
-
 bool TTaskEditorForm::CheckTask(int stage, bool only)
 {
-    const auto runs = [stage, only](int k) { return stage == k || (!only && k < stage); };
-    if (runs(1) && !checkHeader())
-        return false;
-    if (stage < 2)
-        return true;
-    if (runs(2) && !StoreNewTask(true))
-        return false;
-    if (stage < 3)
-        return true;
-    if (runs(3) && !checkExecutives())
-        return false;
-    if (stage < 4)
-        return true;
-    if (runs(4) && !checkNextTasks())
-        return false;
-    // Stage 5, the additional properties: none are kept by this database yet.
-    return true;
+    return TTaskCardChecks(*this).Run(stage, only);
 }
 
 // ---- Storing ----------------------------------------------------------------------------------

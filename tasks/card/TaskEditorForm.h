@@ -65,7 +65,13 @@ enum TContextDateBound {
 
 class TTaskEditorForm : public TDBExtForm {
     Q_OBJECT
+    // The checks work on the card's task, statements and controls.
+    friend class TTaskCardChecks;
+
 public:
+    // The sheets' Tags.
+    enum TSheetTag { ExecutivesTag, GroundsTag, DocumentsTag, NextTasksTag, AddPropertiesTag };
+
     TTaskEditorForm(TTaskData& task, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction);
     ~TTaskEditorForm() override;
 
@@ -207,16 +213,7 @@ private:
     void deleteDocumentLinks();
     void addDocumentLink();
     void showRecordActions();
-    bool checkHeader();
-    bool checkExecutives();
-    bool checkNextTasks();
     bool storeOnAccept();
-    // Dates compared as the journal keeps them: with their time of day, or as whole days.
-    bool later(TDateTime a, TDateTime b) const;
-    QString dateText(TDateTime value) const;
-    bool refuse(const QString& message, QWidget* focus = nullptr);
-    bool warn(const QString& message);
-    void showExecutives(QWidget* focus);
     void showGrounds();
 
     TTaskData& task_;

@@ -5,6 +5,8 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/forms/ActionGroupsMenu.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
@@ -28,6 +30,8 @@
 #include "shell/Systemversionchecker.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/registers/ActiveEditorMark.h"
+#include "tasks/registers/ListStatementEnd.h"
+#include "tasks/registers/ServiceTransaction.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
 
@@ -238,12 +242,8 @@ TTaskDocumentsForm::TTaskDocumentsForm(QWidget* owner, TIBDatabase* database, TI
         listQuery_->Query()->AfterScroll = [this](TIBQuery*) { showCurrentTexts(); };
         AuxQuery = LocalDataModule->AddQuery(false, !OwnTransaction, 0);
         AuxQueryIndex = LocalDataModule->QueryCount() - 1;
-        if (OwnTransaction) {
-            LocalDataModule->GetTransaction()->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"),
-                                                           QStringLiteral("rec_version"), QStringLiteral("nowait")};
-            AuxQuery->Transaction()->Params() = {QStringLiteral("write"), QStringLiteral("read_committed"),
-                                                 QStringLiteral("rec_version"), QStringLiteral("nowait")};
-        }
+        if (OwnTransaction)
+            SetOwnTransactionParams(LocalDataModule, AuxQuery);
     }
     const Variant description = Filter->ObjectData.GetValue(0);
     const QString text = description.IsEmptyOrNull() ? QString() : description.ToString().trimmed();
@@ -505,29 +505,16 @@ void TTaskDocumentsForm::buildActions()
     connect(acChangeStageAsManager, &QAction::triggered, this,
             [this] { RunUserAction(this, [this] { acChangeStateExecute(acChangeStageAsManager); }); });
 
-    DocumentsPopupMenu = new QMenu(this);
-    DocumentsPopupMenu->setObjectName(QStringLiteral("DocumentsPopupMenu"));
-    DocumentsPopupMenu->addAction(acOriginals);
-    DocumentsPopupMenu->addSeparator();
-    DocumentsPopupMenu->addAction(acChangeStageAsManager);
-    DocumentsPopupMenu->addSeparator();
-    DocumentsPopupMenu->addAction(acRecordActionsList);
-    DocumentsPopupMenu->addSeparator();
-    DocumentsPopupMenu->addActions({acRecordsCount, acSelRowsCount});
-    DocumentsPopupMenu->addSeparator();
-    DocumentsPopupMenu->addActions({acSortManager, acColManager});
-    DocumentsPopupMenu->addSeparator();
-    DocumentsPopupMenu->addAction(acRefreshRecords);
+    DocumentsPopupMenu = NewActionGroupsMenu(this, "DocumentsPopupMenu",
+                                             {{acOriginals}, {acChangeStageAsManager}, {acRecordActionsList},
+                                              {acRecordsCount, acSelRowsCount}, {acSortManager, acColManager},
+                                              {acRefreshRecords}});
     connect(ActiveGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         TDBFCustomAction::UpdateAll();
         UpdateActions();
         DocumentsPopupMenu->popup(ActiveGrid->viewport()->mapToGlobal(at));
     });
-    connect(ActiveGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        UpdateActions();
-        if (acOriginals->isEnabled())
-            acOriginals->trigger();
-    });
+    TriggerOnDoubleClick(ActiveGrid, acOriginals, [this] { UpdateActions(); });
     if (ResolutionMemo) {
         ResolutionMenu = new QMenu(this);
         ResolutionMenu->setObjectName(QStringLiteral("ResolutionMenu"));
@@ -635,14 +622,7 @@ QString TTaskDocumentsForm::BuildQueryText(const QString& fields, TOrderBy order
         text += QStringLiteral(
             " FROM COMPL$GETALLDOCMATERIALS(:OBJECTTYPE,:OBJECTID,:AUTHOR,:ONLYLASTDOCUMENTS,:ACCEPTEDFILTER)");
     }
-    if (!extraCondition.trimmed().isEmpty())
-        text += GetWhereOrAnd(where) + u'(' + extraCondition + u')';
-    if (orderBy == TOrderBy::With) {
-        const QString order = ActiveGrid->GetOrderByClause();
-        if (!order.isEmpty())
-            text += u' ' + order;
-    }
-    return text;
+    return text + ListStatementEnd(where, extraCondition, orderBy, ActiveGrid);
 }
 
 void TTaskDocumentsForm::SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant&, const Variant&)
@@ -730,27 +710,11 @@ void TTaskDocumentsForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCus
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !AuxQuery)
         return;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = AuxQuery->Query();
-    try {
-        q->Close();
+    CountForAction(this, AuxQuery, OwnTransaction, action, [this](TIBQuery* q) {
         q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
                                      TFilterConditions::With, TJoins::All, {}));
         SetQueryParams(q, qkList, Variant(), Variant());
-        q->Open();
-        report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
-        q->Close();
-        if (OwnTransaction && AuxQuery->Transaction()->Active())
-            AuxQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        q->Close();
-        if (OwnTransaction && AuxQuery->Transaction()->Active())
-            AuxQuery->Transaction()->Rollback();
-        ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, {}, true);
-        return;
-    }
-    report->SetMessageReady(true);
-    report->SetMessageOwner(this);
+    }, kWindowCode);
 }
 
 void TTaskDocumentsForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)

@@ -29,6 +29,8 @@
 #include "shell/Csr.h"
 #include "shell/Systemversionchecker.h"
 #include "shell/Windowdispatcher.h"
+#include "tasks/registers/ListStatementEnd.h"
+#include "tasks/registers/ServiceTransaction.h"
 #include "tasks/stages/Taskstagestore.h"
 
 #include <QAction>
@@ -249,12 +251,8 @@ TTaskDocumentsRegistryForm::TTaskDocumentsRegistryForm(QWidget* owner, TIBDataba
         linkedQuery_->Query()->ShowWaitCursor = false;
         LinkedDocumentsGrid->SetDataSet(linkedQuery_->Query());
         AuxQuery = LocalDataModule->AddQuery(false, !OwnTransaction, 0);
-        if (OwnTransaction) {
-            LocalDataModule->GetTransaction()->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"),
-                                                           QStringLiteral("rec_version"), QStringLiteral("nowait")};
-            AuxQuery->Transaction()->Params() = {QStringLiteral("write"), QStringLiteral("read_committed"),
-                                                 QStringLiteral("rec_version"), QStringLiteral("nowait")};
-        }
+        if (OwnTransaction)
+            SetOwnTransactionParams(LocalDataModule, AuxQuery);
         // The linked documents follow the current task document after a short delay.
         listQuery_->Query()->AfterScroll = [this](TIBQuery*) {
             if (linkedQuery_->Query()->Active())
@@ -685,26 +683,12 @@ QString TTaskDocumentsRegistryForm::BuildQueryText(const QString& fields, TOrder
                 text += u')';
             }
         }
-        if (!extraCondition.trimmed().isEmpty())
-            text += GetWhereOrAnd(where) + u'(' + extraCondition + u')';
-        if (orderBy == TOrderBy::With) {
-            const QString order = TaskDocumentsGrid->GetOrderByClause();
-            if (!order.isEmpty())
-                text += u' ' + order;
-        }
-        return text;
+        return text + ListStatementEnd(where, extraCondition, orderBy, TaskDocumentsGrid);
     }
     if (queryKind == qkLinkedDocuments) {
         QString text = QStringLiteral("SELECT ") + fields
                        + QStringLiteral(" FROM COMPL$GETTASKDOCLINKEDDOCUMENTS(:TASK_DOCUMENT_ID) D");
-        if (!extraCondition.trimmed().isEmpty())
-            text += GetWhereOrAnd(where) + u'(' + extraCondition + u')';
-        if (orderBy == TOrderBy::With) {
-            const QString order = LinkedDocumentsGrid->GetOrderByClause();
-            if (!order.isEmpty())
-                text += u' ' + order;
-        }
-        return text;
+        return text + ListStatementEnd(where, extraCondition, orderBy, LinkedDocumentsGrid);
     }
     if (queryKind == qkTaskDocumentLinkInsert)
         return QStringLiteral(
@@ -799,23 +783,15 @@ void TTaskDocumentsRegistryForm::UpdateActions()
 
 void TTaskDocumentsRegistryForm::reportDatabaseError(const EIBError& error)
 {
-    if (AuxQuery) {
-        AuxQuery->Query()->Close();
-        if (OwnTransaction && AuxQuery->Transaction()->Active())
-            AuxQuery->Transaction()->Rollback();
-    }
-    ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, {}, true);
+    ReportServiceError(this, AuxQuery, OwnTransaction, error, kWindowCode);
 }
 
 void TTaskDocumentsRegistryForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !AuxQuery)
         return;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
     const bool ofLinked = linkedFocused();
-    TIBQuery* q = AuxQuery->Query();
-    try {
-        q->Close();
+    CountForAction(this, AuxQuery, OwnTransaction, action, [&](TIBQuery* q) {
         q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
                                      ofLinked ? qkLinkedDocuments : qkList, TFilterConditions::With, TJoins::All, {}));
         if (ofLinked) {
@@ -825,17 +801,7 @@ void TTaskDocumentsRegistryForm::DoLocalReportAction(TDBActionClass actionClass,
         } else {
             SetQueryParams(q, qkList, Variant(), Variant());
         }
-        q->Open();
-        report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
-        q->Close();
-        if (OwnTransaction && AuxQuery->Transaction()->Active())
-            AuxQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        reportDatabaseError(error);
-        return;
-    }
-    report->SetMessageReady(true);
-    report->SetMessageOwner(this);
+    }, kWindowCode);
 }
 
 QString TTaskDocumentsRegistryForm::LinkedDocumentTable(const Variant& regJournalType)
@@ -918,8 +884,7 @@ void TTaskDocumentsRegistryForm::acOriginalsExecute()
                                                                    date.IsNull() ? QString() : DateToStr(date.AsDateTime()),
                                                                    text("DOC_INFO")})});
             q->Close();
-            if (OwnTransaction && AuxQuery->Transaction()->Active())
-                AuxQuery->Transaction()->Commit();
+            CommitService(AuxQuery, OwnTransaction);
         } catch (const EIBError& error) {
             reportDatabaseError(error);
             return;

@@ -5,6 +5,8 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/forms/ActionGroupsMenu.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/FormSettingsStore.h"
@@ -26,6 +28,9 @@
 #include "shell/Csr.h"
 #include "shell/Systemversionchecker.h"
 #include "shell/Windowdispatcher.h"
+#include "tasks/registers/ListStatementEnd.h"
+#include "tasks/registers/ServiceTransaction.h"
+#include "tasks/registers/TaskStageRights.h"
 #include "tasks/stages/TaskStageAnswers.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
@@ -154,12 +159,8 @@ TTaskStagesListForm::TTaskStagesListForm(QWidget* owner, TIBDatabase* database, 
         documentsQuery_->Query()->ShowWaitCursor = false;
         DocumentsGrid->SetDataSet(documentsQuery_->Query());
         WorkQuery = LocalDataModule->AddQuery(false, !OwnTransaction, 0);
-        if (OwnTransaction) {
-            LocalDataModule->GetTransaction()->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"),
-                                                           QStringLiteral("rec_version"), QStringLiteral("nowait")};
-            WorkQuery->Transaction()->Params() = {QStringLiteral("write"), QStringLiteral("read_committed"),
-                                                  QStringLiteral("rec_version"), QStringLiteral("nowait")};
-        }
+        if (OwnTransaction)
+            SetOwnTransactionParams(LocalDataModule, WorkQuery);
         if (TaskFilter->LoadTaskHeader)
             readTaskHeader();
     }
@@ -344,30 +345,11 @@ void TTaskStagesListForm::buildActions()
     StagesPopupMenu->setObjectName(QStringLiteral("StagesPopupMenu"));
     ChangeStageMenu = StagesPopupMenu->addMenu(_strChangeStageMenu);
     ChangeStageMenu->addActions({acChangeStageAsManager, acChangeStageAsExecutive});
-    StagesPopupMenu->addSeparator();
-    StagesPopupMenu->addActions({acEditRecord, acDeleteRecord});
-    StagesPopupMenu->addSeparator();
-    StagesPopupMenu->addAction(acResetExportState);
-    StagesPopupMenu->addSeparator();
-    StagesPopupMenu->addAction(acRecordActionsList);
-    StagesPopupMenu->addSeparator();
-    StagesPopupMenu->addActions({acRecordsCount, acSelRowsCount});
-    StagesPopupMenu->addSeparator();
-    StagesPopupMenu->addActions({acSortManager, acColManager});
-    StagesPopupMenu->addSeparator();
-    StagesPopupMenu->addAction(acRefreshRecords);
-
-    DocumentsPopupMenu = new QMenu(this);
-    DocumentsPopupMenu->setObjectName(QStringLiteral("DocumentsPopupMenu"));
-    DocumentsPopupMenu->addAction(acOriginals);
-    DocumentsPopupMenu->addSeparator();
-    DocumentsPopupMenu->addAction(acRecordActionsList);
-    DocumentsPopupMenu->addSeparator();
-    DocumentsPopupMenu->addActions({acRecordsCount, acSelRowsCount});
-    DocumentsPopupMenu->addSeparator();
-    DocumentsPopupMenu->addActions({acSortManager, acColManager});
-    DocumentsPopupMenu->addSeparator();
-    DocumentsPopupMenu->addAction(acRefreshRecords);
+    AddActionGroups(StagesPopupMenu, {{acEditRecord, acDeleteRecord}, {acResetExportState}, {acRecordActionsList},
+                                      {acRecordsCount, acSelRowsCount}, {acSortManager, acColManager}, {acRefreshRecords}});
+    DocumentsPopupMenu = NewActionGroupsMenu(this, "DocumentsPopupMenu",
+                                             {{acOriginals}, {acRecordActionsList}, {acRecordsCount, acSelRowsCount},
+                                              {acSortManager, acColManager}, {acRefreshRecords}});
 
     for (auto [grid, menu] : {std::pair{StagesGrid, StagesPopupMenu}, std::pair{DocumentsGrid, DocumentsPopupMenu}}) {
         connect(grid, &QWidget::customContextMenuRequested, this, [this, grid, menu](const QPoint& at) {
@@ -378,16 +360,8 @@ void TTaskStagesListForm::buildActions()
             menu->popup(grid->viewport()->mapToGlobal(at));
         });
     }
-    connect(StagesGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        TDBFCustomAction::UpdateAll();
-        if (acEditRecord->isEnabled())
-            acEditRecord->trigger();
-    });
-    connect(DocumentsGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        UpdateActions();
-        if (acOriginals->isEnabled())
-            acOriginals->trigger();
-    });
+    TriggerOnDoubleClick(StagesGrid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
+    TriggerOnDoubleClick(DocumentsGrid, acOriginals, [this] { UpdateActions(); });
     StagesGrid->installEventFilter(this);
     DocumentsGrid->installEventFilter(this);
 
@@ -450,17 +424,7 @@ void TTaskStagesListForm::readTaskHeader()
                 f.TaskData.SetValue(6, Variant(1));
             f.TaskPartParams = field("TASK_PART_PARAMS").IsNull() ? 0 : field("TASK_PART_PARAMS").AsInteger();
             f.TaskStageType = field("TASK_STAGE_TYPE").IsNull() ? 0 : field("TASK_STAGE_TYPE").AsInteger();
-            const auto map = [&field](const char* name) {
-                return field(name).IsNull() ? TTaskStagesMap(0) : TTaskStagesMap(field(name).AsInt64());
-            };
-            const auto restriction = [&field](const char* name) {
-                return TDateRestriction(field(name).IsNull() ? 0u : std::uint32_t(field(name).AsInteger()));
-            };
-            f.ExecutiveStagesMap = map("EXECUTIVE_TASK_STAGES_MAP");
-            f.ExecutiveStageDates = restriction("EXECUTIVE_TS_DATE_RESTRICTION");
-            f.ManagerStagesMap = map("MANAGER_TASK_STAGES_MAP");
-            f.ManagerTermChangesMap = map("MANAGER_TERM_CHANGES_MAP");
-            f.ManagerStageDates = restriction("MANAGER_TS_DATE_RESTRICTION");
+            ReadTaskStageRights(q, f);
             const bool lockedByChild = !field("IS_LOCKED_BY_CHILD").IsNull() && field("IS_LOCKED_BY_CHILD").AsInteger() != 0;
             const bool closedDocs = !field("IS_CLOSED_DOCS").IsNull() && field("IS_CLOSED_DOCS").AsInteger() != 0;
             if (lockedByChild)
@@ -470,15 +434,15 @@ void TTaskStagesListForm::readTaskHeader()
         }
         q->Close();
     } catch (const EIBError& error) {
-        rollbackOwn();
+        RollbackService(WorkQuery, OwnTransaction);
         ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, false);
         found = false;
     }
     if (!found) {
-        rollbackOwn();
+        RollbackService(WorkQuery, OwnTransaction);
         throw Exception(Asr::_msgRecordNotExists);
     }
-    commitOwn();
+    CommitService(WorkQuery, OwnTransaction);
 }
 
 void TTaskStagesListForm::completeCaption()
@@ -509,13 +473,8 @@ QString TTaskStagesListForm::BuildQueryText(const QString& fields, TOrderBy orde
         QString text = QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM TASK_STAGES_VIEW ");
         text += GetWhereOrAnd(where)
                 + (ofPart ? QStringLiteral("(TASK_PART_ID=:ID)") : QStringLiteral("(TASK_ID=:ID AND TASK_PART_ID+0 IS NULL)"));
-        if (!extraCondition.trimmed().isEmpty())
-            text += GetWhereOrAnd(where) + u'(' + extraCondition + u')';
-        if (orderBy == TOrderBy::With) {
-            const QString order = StagesGrid->GetOrderByClause();
-            text += order.isEmpty() ? QStringLiteral(" ORDER BY TASK_STAGE_NUMBER") : u' ' + order;
-        }
-        return text;
+        return text + ListStatementEnd(where, extraCondition, orderBy, StagesGrid,
+                                       QStringLiteral("ORDER BY TASK_STAGE_NUMBER"));
     }
     if (queryKind == qkRowRefresh)
         return QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM TASK_STAGES_VIEW ") + QStringLiteral(" WHERE ")
@@ -681,37 +640,14 @@ TIBTransaction* TTaskStagesListForm::editorTransaction() const
     return OwnTransaction ? WorkQuery->Transaction() : LocalDataModule->GetTransaction();
 }
 
-void TTaskStagesListForm::rollbackOwn()
-{
-    if (OwnTransaction && WorkQuery && WorkQuery->Transaction()->Active())
-        WorkQuery->Transaction()->Rollback();
-}
-
-void TTaskStagesListForm::commitOwn()
-{
-    if (OwnTransaction && WorkQuery && WorkQuery->Transaction()->Active())
-        WorkQuery->Transaction()->Commit();
-}
-
-void TTaskStagesListForm::reportDatabaseError(const EIBError& error, std::int32_t callerCode)
-{
-    if (WorkQuery)
-        WorkQuery->Query()->Close();
-    rollbackOwn();
-    ProcessDatabaseError(LocalDataModule, error, callerCode, this, {}, true);
-}
-
 // ---- Records count and lock -------------------------------------------------------------------
 
 void TTaskStagesListForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !WorkQuery)
         return;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
     const bool ofDocuments = documentsFocused();
-    TIBQuery* q = WorkQuery->Query();
-    try {
-        q->Close();
+    CountForAction(this, WorkQuery, OwnTransaction, action, [&](TIBQuery* q) {
         q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
                                      ofDocuments ? qkTaskStageDocuments : qkList, TFilterConditions::With, TJoins::All,
                                      {}));
@@ -724,16 +660,7 @@ void TTaskStagesListForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCu
         } else {
             SetQueryParams(q, qkList, Variant(), Variant());
         }
-        q->Open();
-        report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
-        q->Close();
-        commitOwn();
-    } catch (const EIBError& error) {
-        reportDatabaseError(error, kCallerCode);
-        return;
-    }
-    report->SetMessageReady(true);
-    report->SetMessageOwner(this);
+    }, kCallerCode);
 }
 
 bool TTaskStagesListForm::LockTask(bool keep)
@@ -751,7 +678,7 @@ bool TTaskStagesListForm::LockTask(bool keep)
     if (locked)
         return true;
     if (!keep)
-        rollbackOwn();
+        RollbackService(WorkQuery, OwnTransaction);
     ShowMessageBox(this, Asr::_msgRecordNotExists, MB_ICONWARNING);
     return false;
 }
@@ -795,7 +722,7 @@ void TTaskStagesListForm::deleteStage()
             return;
     } catch (const EIBError& error) {
         // Another user holds the task: told, and the window goes on as it was.
-        reportDatabaseError(error, kCallerCode);
+        ReportServiceError(this, WorkQuery, OwnTransaction, error, kCallerCode);
         return;
     }
     try {
@@ -804,9 +731,9 @@ void TTaskStagesListForm::deleteStage()
                                      TJoins::OfVisibleColumns, {}));
         q->ParamByName(QStringLiteral("ID")).SetValue(stageId);
         q->ExecSQL();
-        commitOwn();
+        CommitService(WorkQuery, OwnTransaction);
     } catch (const EIBError& error) {
-        reportDatabaseError(error, kRemovalCallerCode);
+        ReportServiceError(this, WorkQuery, OwnTransaction, error, kRemovalCallerCode);
         return;
     }
     try {
@@ -820,9 +747,9 @@ void TTaskStagesListForm::deleteStage()
                 ? 0
                 : q->FieldByName(QStringLiteral("TASK_STAGE_TYPE")).AsInteger();
         q->Close();
-        commitOwn();
+        CommitService(WorkQuery, OwnTransaction);
     } catch (const EIBError& error) {
-        reportDatabaseError(error, kCallerCode);
+        ReportServiceError(this, WorkQuery, OwnTransaction, error, kCallerCode);
     }
     TaskFilter->Changed = true;
     RefreshRecords(Variant(), nullptr, true);
@@ -848,7 +775,7 @@ void TTaskStagesListForm::editStage()
         q->Open();
         if (q->IsEmpty()) {
             q->Close();
-            rollbackOwn();
+            RollbackService(WorkQuery, OwnTransaction);
             ShowMessageBox(this, Asr::_msgRecordNotExists, MB_ICONWARNING);
             RefreshRecords(Variant(), nullptr, true);
             return;
@@ -891,7 +818,7 @@ void TTaskStagesListForm::editStage()
         data.FDateRestriction = asExecutive ? f.ExecutiveStageDates : f.ManagerStageDates;
         q->Close();
     } catch (const EIBError& error) {
-        reportDatabaseError(error, kRemovalCallerCode);
+        ReportServiceError(this, WorkQuery, OwnTransaction, error, kRemovalCallerCode);
         return;
     }
     data.SaveOriginal();
@@ -901,17 +828,17 @@ void TTaskStagesListForm::editStage()
                 data.ReadOnly = true;
         } catch (const EIBError& error) {
             // Held by another user: the stage is shown for viewing only.
-            reportDatabaseError(error, kCallerCode);
+            ReportServiceError(this, WorkQuery, OwnTransaction, error, kCallerCode);
             data.ReadOnly = true;
         }
     }
     const int result = ShowTaskStageEditor(data, this, LocalDataModule->Database(), editorTransaction());
     if (result == 1 && data.IsModified()) {
-        commitOwn();
+        CommitService(WorkQuery, OwnTransaction);
         TaskFilter->Changed = true;
         RefreshRecords(Variant(), this, false);
     } else {
-        rollbackOwn();
+        RollbackService(WorkQuery, OwnTransaction);
     }
 }
 
@@ -961,12 +888,12 @@ void TTaskStagesListForm::acChangeStateExecute(QAction* sender)
             ShowMessageBox(this, _msgStageChanged, MB_ICONWARNING);
             RefreshRecords(Variant(), nullptr, true);
             if (mapRow(performerMap(asExecutive), latestType) == 0) {
-                commitOwn();
+                CommitService(WorkQuery, OwnTransaction);
                 return;
             }
         }
     } catch (const EIBError& error) {
-        reportDatabaseError(error, kCallerCode);
+        ReportServiceError(this, WorkQuery, OwnTransaction, error, kCallerCode);
         return;
     }
     TTaskStageData data;
@@ -993,12 +920,12 @@ void TTaskStagesListForm::acChangeStateExecute(QAction* sender)
     data.FDateRestriction = asExecutive ? f.ExecutiveStageDates : f.ManagerStageDates;
     const int result = ShowTaskStageEditor(data, this, LocalDataModule->Database(), editorTransaction());
     if (result == 1) {
-        commitOwn();
+        CommitService(WorkQuery, OwnTransaction);
         f.Changed = true;
         f.TaskStageType = data.FStageType;
         RefreshRecords(data.Id, nullptr, true);
     } else {
-        rollbackOwn();
+        RollbackService(WorkQuery, OwnTransaction);
     }
 }
 
@@ -1052,9 +979,9 @@ void TTaskStagesListForm::acResetExportStateExecute()
         q->SetSQLText(QStringLiteral("EXECUTE PROCEDURE COMPL$CLEARTASKSTAGEEXPORTSTATE(:ID)"));
         q->ParamByName(QStringLiteral("ID")).SetValue(stageId);
         q->ExecSQL();
-        commitOwn();
+        CommitService(WorkQuery, OwnTransaction);
     } catch (const EIBError& error) {
-        reportDatabaseError(error, kChangeCallerCode);
+        ReportServiceError(this, WorkQuery, OwnTransaction, error, kChangeCallerCode);
         return;
     }
     stages->Refresh();

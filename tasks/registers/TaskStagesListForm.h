@@ -137,11 +137,6 @@ private:
     void deleteStage();
     void editStage();
     void showRecordActions();
-    // The own transaction of the work query rolled back when active.
-    void rollbackOwn();
-    void commitOwn();
-    // Hands a database error to the error road with the window's data holder, shown.
-    void reportDatabaseError(const EIBError& error, std::int32_t callerCode);
     TTaskStagesMap performerMap(bool asExecutive) const;
     TIBTransaction* editorTransaction() const;
     bool documentsFocused() const;

@@ -44,6 +44,8 @@
 #include "shell/Mainimages.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/registers/ActiveEditorMark.h"
+#include "tasks/registers/ServiceTransaction.h"
+#include "tasks/registers/TasksFilterBox.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
 
@@ -61,6 +63,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -68,22 +71,11 @@ namespace {
 
 #define RS(text) ResourceString("TasksAcc", text)
 const ResourceString _strTasksTitle = RS("Реєстр доручень");
-const ResourceString _strFilterBox = RS("Фільтр");
 const ResourceString _strTasksBox = RS("Перелік доручень");
 const ResourceString _strLinkedDocumentsBox = RS("Перелік пов’язаних документів");
 const ResourceString _strAccomplicesBox = RS("Співвиконавці доручення");
 const ResourceString _strContentOfList = RS("Зміст низки доручень");
 const ResourceString _strContentOfTask = RS("Зміст поточного доручення");
-const ResourceString _strNumber = RS("Номер");
-const ResourceString _strCorrespondent = RS("Кореспондент");
-const ResourceString _strDocFrom = RS("Документ з");
-const ResourceString _strExecutionFrom = RS("Виконання з");
-const ResourceString _strTaskFrom = RS("Дата з");
-const ResourceString _strTill = RS("по");
-const ResourceString _strDirectFrom = RS("Звідки");
-const ResourceString _strDirectFromItems = RS("Будь-які\nВласні\nЗовнішні");
-const ResourceString _strExecutiveClasses = RS("Виконавець\nКуратор");
-const ResourceString _strManager = RS("Керівник");
 const ResourceString _strClose = RS("Зачинити");
 const ResourceString _strTaskContentView = RS("Зміст доручення");
 const ResourceString _strAccomplicesView = RS("Співвиконавці доручення");
@@ -304,14 +296,9 @@ TTasksAccForm::TTasksAccForm(QWidget* owner, TIBDatabase* database, TIBTransacti
         DocumentsGrid->SetDataSet(linkedDocs_->Query());
         ServiceQuery = LocalDataModule->AddQuery(false, !OwnTransaction, 0);
         CooperationQuery = LocalDataModule->AddQuery(false, false, 0);
-        const QStringList writeParams = {QStringLiteral("write"), QStringLiteral("read_committed"),
-                                         QStringLiteral("rec_version"), QStringLiteral("nowait")};
-        if (OwnTransaction) {
-            LocalDataModule->GetTransaction()->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"),
-                                                           QStringLiteral("rec_version"), QStringLiteral("nowait")};
-            ServiceQuery->Transaction()->Params() = writeParams;
-        }
-        CooperationQuery->Transaction()->Params() = writeParams;
+        if (OwnTransaction)
+            SetOwnTransactionParams(LocalDataModule, ServiceQuery);
+        CooperationQuery->Transaction()->Params() = ReadCommittedParams(true);
 
         if (Filter->OpenMode == 0 && !GetSettingsPath(false).isEmpty()) {
             if (std::unique_ptr<TBaseRegistryController> store = CreateSettingsStore();
@@ -460,128 +447,21 @@ void TTasksAccForm::buildWindow()
 
 void TTasksAccForm::buildFilterBox()
 {
-    FilterBox = new QGroupBox(_strFilterBox);
-    FilterBox->setObjectName(QStringLiteral("FilterBox"));
-    FilterBox->setFixedHeight(ScaleValue(124));
-    auto* grid = new QGridLayout(FilterBox);
-    grid->setContentsMargins(ScaleValue(6), ScaleValue(2), ScaleValue(6), ScaleValue(2));
-    grid->setVerticalSpacing(ScaleValue(2));
-    const auto edit = [this](const char* name, int width) {
-        auto* e = new TLazyEdit(FilterBox);
-        e->setObjectName(QString::fromLatin1(name));
-        if (width)
-            e->setFixedWidth(ScaleValue(width));
-        return e;
-    };
-    const auto label = [this](const ResourceString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, FilterBox);
-        l->setBuddy(buddy);
-        return l;
-    };
-    DocNumberEdit = edit("DocNumberEdit", 90);
-    DocCorrespondentEdit = edit("DocCorrespondentEdit", 0);
-    DocStartEdit = edit("DocStartEdit", 75);
-    DocStopEdit = edit("DocStopEdit", 75);
-    ExecutionStartEdit = edit("ExecutionStartEdit", 75);
-    ExecutionStopEdit = edit("ExecutionStopEdit", 75);
-    TaskStartEdit = edit("TaskStartEdit", 75);
-    TaskStopEdit = edit("TaskStopEdit", 75);
-    if (GetApplicationSettings().DateMaskedEdit)
-        for (TLazyEdit* e : {DocStartEdit, DocStopEdit, ExecutionStartEdit, ExecutionStopEdit, TaskStartEdit, TaskStopEdit})
-            e->SetEditMask(QStringLiteral("!99/99/9999;0; "));
-    DirectFromBox = new TLazyComboBox(FilterBox);
-    DirectFromBox->setObjectName(QStringLiteral("DirectFromBox"));
-    DirectFromBox->addItems(lines(_strDirectFromItems));
-    ExecutiveClassBox = new TLazyComboBox(FilterBox);
-    ExecutiveClassBox->setObjectName(QStringLiteral("ExecutiveClassBox"));
-    ExecutiveClassBox->addItems(lines(_strExecutiveClasses));
-    ExecutiveEdit = new TLookUpEdit(FilterBox);
-    ExecutiveEdit->setObjectName(QStringLiteral("ExecutiveEdit"));
-    ExecutiveEdit->SetDefaultText(QStringLiteral("%"));
-    ManagerEdit = new TLookUpEdit(FilterBox);
-    ManagerEdit->setObjectName(QStringLiteral("ManagerEdit"));
-    ManagerEdit->SetDefaultText(QStringLiteral("%"));
-    ExecutiveEdit->SetData(&Filter->Executive);
-    ManagerEdit->SetData(&Filter->Manager);
-    ExecutiveEdit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        if (ExecutiveClassBox->currentIndex() == 1) {
-            auto officials = std::make_unique<TOfficialsLookUp>(this, Database, e);
-            officials->SetUseShortName(false);
-            officials->AccessMask = 148;
-            lookUp = std::move(officials);
-        } else {
-            auto executives = std::make_unique<TExecutivesLookUp>(this, Database, e);
-            executives->AccessMask = 148;
-            lookUp = std::move(executives);
-        }
-    };
-    ManagerEdit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        auto officials = std::make_unique<TOfficialsLookUp>(this, Database, e);
-        officials->SetUseShortName(false);
-        officials->AccessMask = 148;
-        lookUp = std::move(officials);
-    };
-    connect(ExecutiveClassBox, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index < 0 || index == Filter->ExecutiveClass)
-            return;
-        Filter->ExecutiveClass = index;
-        Filter->Executive.Clear(true);
-        ExecutiveEdit->UpdateText();
-    });
-
-    const QStringList stages = lines(Csr::_strTaskStagesList);
-    auto* stagesRow = new QHBoxLayout;
-    for (int tag = 0; tag < 7; ++tag) {
-        auto* box = new TLazyCheckBox(FilterBox);
-        box->setObjectName(QStringLiteral("St%1Box").arg(tag, 2, 10, QLatin1Char('0')));
-        box->setProperty("Tag", tag);
-        box->setText(lines(Csr::_strTaskStagesKeyList).value(tag));
-        box->setToolTip(stages.value(tag));
-        StageBoxes[tag] = box;
-        stagesRow->addWidget(box);
-    }
-    stagesRow->addStretch();
-
-    grid->addWidget(label(_strNumber, DocNumberEdit), 0, 0);
-    grid->addWidget(DocNumberEdit, 0, 1);
-    grid->addWidget(label(_strCorrespondent, DocCorrespondentEdit), 0, 2);
-    grid->addWidget(DocCorrespondentEdit, 0, 3, 1, 3);
-    grid->addWidget(label(_strDocFrom, DocStartEdit), 1, 0);
-    grid->addWidget(DocStartEdit, 1, 1);
-    grid->addWidget(label(_strTill, DocStopEdit), 1, 2);
-    grid->addWidget(DocStopEdit, 1, 3);
-    grid->addWidget(label(_strDirectFrom, DirectFromBox), 1, 4);
-    grid->addWidget(DirectFromBox, 1, 5);
-    grid->addWidget(label(_strTaskFrom, TaskStartEdit), 2, 0);
-    grid->addWidget(TaskStartEdit, 2, 1);
-    grid->addWidget(label(_strTill, TaskStopEdit), 2, 2);
-    grid->addWidget(TaskStopEdit, 2, 3);
-    grid->addWidget(label(_strManager, ManagerEdit), 2, 4);
-    grid->addWidget(ManagerEdit, 2, 5);
-    grid->addWidget(label(_strExecutionFrom, ExecutionStartEdit), 3, 0);
-    grid->addWidget(ExecutionStartEdit, 3, 1);
-    grid->addWidget(label(_strTill, ExecutionStopEdit), 3, 2);
-    grid->addWidget(ExecutionStopEdit, 3, 3);
-    grid->addWidget(ExecutiveClassBox, 3, 4);
-    grid->addWidget(ExecutiveEdit, 3, 5);
-    grid->addLayout(stagesRow, 4, 0, 1, 6);
-    grid->setColumnStretch(5, 1);
-
-    // Enter leaves a date edit only over a valid date, which then stands in the filter.
-    const std::pair<TLazyEdit*, TDateTime TTerm::*> bounds[] = {{TaskStartEdit, &TTerm::StartTerm},
-                                                                  {TaskStopEdit, &TTerm::StopTerm},
-                                                                  {ExecutionStartEdit, &TTerm::StartTerm},
-                                                                  {ExecutionStopEdit, &TTerm::StopTerm},
-                                                                  {DocStartEdit, &TTerm::StartTerm},
-                                                                  {DocStopEdit, &TTerm::StopTerm}};
-    for (int i = 0; i < 6; ++i) {
-        TLazyEdit* edit = bounds[i].first;
-        TTerm TTasksFilter::*const term =
-            i < 2 ? &TTasksFilter::TaskDate : (i < 4 ? &TTasksFilter::TaskExecuteDate : &TTasksFilter::DocDate);
-        edit->OnCanSetNextControl = [this, edit, term, bound = bounds[i].second](QObject*, bool& canSet) {
-            canSet = CheckDateEdit(this, edit, &((Filter->*term).*bound), TAllowEmpty::Yes, nullptr, TClearTime::Yes);
-        };
-    }
+    FilterBox = new TTasksFilterBox(this, Filter);
+    // The box's controls under the window's own names, for those who drive the window.
+    DocNumberEdit = FilterBox->DocNumberEdit;
+    DocCorrespondentEdit = FilterBox->DocCorrespondentEdit;
+    DocStartEdit = FilterBox->DocStartEdit;
+    DocStopEdit = FilterBox->DocStopEdit;
+    ExecutionStartEdit = FilterBox->ExecutionStartEdit;
+    ExecutionStopEdit = FilterBox->ExecutionStopEdit;
+    TaskStartEdit = FilterBox->TaskStartEdit;
+    TaskStopEdit = FilterBox->TaskStopEdit;
+    std::copy(std::begin(FilterBox->StageBoxes), std::end(FilterBox->StageBoxes), std::begin(StageBoxes));
+    DirectFromBox = FilterBox->DirectFromBox;
+    ExecutiveClassBox = FilterBox->ExecutiveClassBox;
+    ExecutiveEdit = FilterBox->ExecutiveEdit;
+    ManagerEdit = FilterBox->ManagerEdit;
 }
 
 void TTasksAccForm::buildGrids()
@@ -900,18 +780,10 @@ void TTasksAccForm::buildActions()
     if (ShowAggregatePreview.IsRegistered())
         TasksGrid->OnDataAggregate = [this](QObject* sender) { TasksGridDataAggregate(sender); };
 
-    FindButton = new QPushButton(FilterBox);
-    FindButton->setObjectName(QStringLiteral("FindButton"));
-    ClearFilterButton = new QPushButton(FilterBox);
-    ClearFilterButton->setObjectName(QStringLiteral("ClearFilterButton"));
-    AdvFilteringButton = new QPushButton(FilterBox);
-    AdvFilteringButton->setObjectName(QStringLiteral("AdvFilteringButton"));
-    auto* filterButtons = new QHBoxLayout;
-    for (QPushButton* b : {FindButton, ClearFilterButton, AdvFilteringButton}) {
-        b->setAutoDefault(false);
-        filterButtons->addWidget(b);
-    }
-    static_cast<QGridLayout*>(FilterBox->layout())->addLayout(filterButtons, 0, 6, 2, 1);
+    FilterBox->AddButtons();
+    FindButton = FilterBox->FindButton;
+    ClearFilterButton = FilterBox->ClearFilterButton;
+    AdvFilteringButton = FilterBox->AdvFilteringButton;
 
     TasksContentTimer = new QTimer(this);
     TasksContentTimer->setObjectName(QStringLiteral("TasksContentTimer"));
@@ -950,58 +822,17 @@ void TTasksAccForm::saveJournals()
 
 bool TTasksAccForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
 {
-    if (auto* tasks = dynamic_cast<TTasksFilter*>(params); tasks && filters) {
-        if (auto* own = dynamic_cast<TTasksFilter*>(filters); own && own != tasks)
-            own->Assign(*tasks);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
+    return TTasksFilterBox::AssignParams(params, filters) || TDBExtForm::ApplyParamsToFilters(params, filters);
 }
 
 bool TTasksAccForm::ValidateFilters(TDBFormFilter*)
 {
-    Filter->DocNumber = DocNumberEdit->text().trimmed();
-    Filter->DocCorrespondent = DocCorrespondentEdit->text().trimmed();
-    Filter->TaskStages = 0;
-    for (TLazyCheckBox* box : StageBoxes)
-        if (box->isChecked())
-            Filter->TaskStages |= 1 << (box->property("Tag").toInt() % 32);
-    Filter->DirectFrom = DirectFromBox->currentIndex();
-    const auto check = [this](TLazyEdit* edit, TDateTime* date) {
-        return CheckDateEdit(this, edit, date, TAllowEmpty::Yes, nullptr, TClearTime::Yes);
-    };
-    return check(TaskStartEdit, &Filter->TaskDate.StartTerm) && check(TaskStopEdit, &Filter->TaskDate.StopTerm)
-           && check(ExecutionStartEdit, &Filter->TaskExecuteDate.StartTerm)
-           && check(ExecutionStopEdit, &Filter->TaskExecuteDate.StopTerm)
-           && check(DocStartEdit, &Filter->DocDate.StartTerm) && check(DocStopEdit, &Filter->DocDate.StopTerm);
+    return FilterBox->ReadFilter();
 }
 
 void TTasksAccForm::ApplyFilters(TDBFormFilter*)
 {
-    Filter->TaskDate.ShowDates(TaskStartEdit, TaskStopEdit);
-    Filter->TaskExecuteDate.ShowDates(ExecutionStartEdit, ExecutionStopEdit);
-    {
-        const QSignalBlocker blocker(ExecutiveClassBox);
-        ExecutiveClassBox->setCurrentIndex(Filter->ExecutiveClass == 0 ? 0 : 1);
-    }
-    for (TLazyCheckBox* box : StageBoxes) {
-        const int bit = 1 << box->property("Tag").toInt();
-        box->setEnabled((Filter->FilterControlsMask & bit) != 0);
-        box->setChecked((Filter->TaskStages & bit) && (Filter->FilterControlsMask & bit));
-    }
-    DirectFromBox->setCurrentIndex(Filter->DirectFrom);
-    Filter->DocDate.ShowDates(DocStartEdit, DocStopEdit);
-    DocNumberEdit->setText(Filter->DocNumber);
-    DocCorrespondentEdit->setText(Filter->DocCorrespondent);
-    // The box yields to the extended selection: a field the extended filter chooses by a list
-    // is not offered here.
-    const TExtTasksFilter& t = Filter->Extended.TasksPart;
-    ManagerEdit->setEnabled(!t.TaskManagers.HasSelection());
-    ExecutiveClassBox->setEnabled(!t.TaskCurators.HasSelection() && !t.TaskExecutives.HasSelection());
-    ExecutiveEdit->setEnabled(ExecutiveClassBox->isEnabled());
-    DocCorrespondentEdit->setEnabled(!Filter->Extended.DocsPart.Correspondents.HasSelection());
-    ExecutiveEdit->UpdateText();
-    ManagerEdit->UpdateText();
+    FilterBox->ShowFilter();
 }
 
 bool TTasksAccForm::IsExtendedFilterActive()
@@ -1438,33 +1269,25 @@ void TTasksAccForm::UpdateJournals()
 
 void TTasksAccForm::commitService()
 {
-    if (OwnTransaction && ServiceQuery && ServiceQuery->Transaction()->Active())
-        ServiceQuery->Transaction()->Commit();
+    CommitService(ServiceQuery, OwnTransaction);
 }
 
 void TTasksAccForm::rollbackService()
 {
-    if (OwnTransaction && ServiceQuery && ServiceQuery->Transaction()->Active())
-        ServiceQuery->Transaction()->Rollback();
+    RollbackService(ServiceQuery, OwnTransaction);
 }
 
 void TTasksAccForm::reportDatabaseError(const EIBError& error, std::int32_t callerCode)
 {
-    if (ServiceQuery)
-        ServiceQuery->Query()->Close();
-    rollbackService();
-    ProcessDatabaseError(LocalDataModule, error, callerCode, this, {}, true);
+    ReportServiceError(this, ServiceQuery, OwnTransaction, error, callerCode);
 }
 
 void TTasksAccForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !ServiceQuery)
         return;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
     TDBExtGrid* scope = focusedGrid();
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
+    CountForAction(this, ServiceQuery, OwnTransaction, action, [&](TIBQuery* q) {
         const int kind = scope->property("Tag").toInt();
         q->SetSQLText(BuildTasksQueryText(QStringLiteral("COUNT(*) AS RESULT"), false, QString(), false, true, kind));
         if (kind == TasksRegisterQuery::kTaskParts) {
@@ -1478,16 +1301,7 @@ void TTasksAccForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAc
             if (TParam* p = q->FindParam(QStringLiteral("TASK_PART_ID")))
                 p->SetValue(current ? parts->FieldByName(QStringLiteral("TASK_PART_ID")).Value() : Variant::Null());
         }
-        q->Open();
-        report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
-        q->Close();
-        commitService();
-    } catch (const EIBError& error) {
-        reportDatabaseError(error, kCallerCode);
-        return;
-    }
-    report->SetMessageReady(true);
-    report->SetMessageOwner(this);
+    }, kCallerCode);
 }
 
 void TTasksAccForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)

@@ -57,6 +57,7 @@ class TLazyComboBox;
 class TLazyEdit;
 class TLookUpEdit;
 class TTasksFilter;
+class TTasksFilterBox;
 class TVariantLookUpData;
 class EIBError;
 class TRoradozuroReportEngine;
@@ -72,7 +73,7 @@ public:
     QWidget* MainPanel = nullptr;
     QSplitter* DetailSplitter = nullptr;       // the task list over the detail area
     QWidget* TasksPanel = nullptr;
-    QGroupBox* FilterBox = nullptr;
+    TTasksFilterBox* FilterBox = nullptr;
     QGroupBox* TasksBox = nullptr;
     TDBExtGrid* TasksGrid = nullptr;
     QWidget* DetailPanel = nullptr;

@@ -1,0 +1,91 @@
+#include "settings/InterfaceStyleRow.h"
+
+#include "framework/foundation/Windowservice.h"
+#include "platform/ResourceString.h"
+#include "shell/ApplicationSettings.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+#define RS(text) ResourceString("ApplicationSettingsEditor", text)
+const ResourceString _strInterfaceTemplateFormatError =
+    RS("Некоректний формат шаблону оформлення або шаблон не підтримується.");
+const ResourceString _strStyleDialog = RS("Звантаження шаблона оформлення");
+const ResourceString _strStyleFilter = RS("Шаблони оформлення (*.vsf);;Всі файли (*.*)");
+const ResourceString _strAddStyleHint = RS("Встановити нове оформлення інтерфейсу");
+#undef RS
+
+} // namespace
+
+TInterfaceStyleRow::TInterfaceStyleRow(QWidget* dialog, QWidget* page, platform::InterfaceStyle& style)
+    : QObject(page), dialog_(dialog), style_(style)
+{
+    edit_ = new QLineEdit(page);
+    edit_->setObjectName(QStringLiteral("InterfaceStyleEdit"));
+    edit_->setReadOnly(true);
+    edit_->installEventFilter(this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(QStringLiteral("Оформлення"), page));
+    row->addWidget(edit_, 1);
+    auto* add = new QToolButton(page);
+    add->setObjectName(QStringLiteral("AddStyleButton"));
+    add->setText(QStringLiteral("+"));
+    add->setToolTip(_strAddStyleHint);
+    add->setShortcut(QKeySequence(Qt::Key_Insert));
+    remove_ = new QToolButton(page);
+    remove_->setObjectName(QStringLiteral("RemoveStyleButton"));
+    remove_->setText(QStringLiteral("×"));
+    remove_->setShortcut(QKeySequence(Qt::Key_Delete));
+    row->addWidget(add);
+    row->addWidget(remove_);
+    static_cast<QVBoxLayout*>(page->layout())->addLayout(row);
+    connect(add, &QToolButton::clicked, this, [this] { RunUserAction(dialog_, [this] { select(); }); });
+    connect(remove_, &QToolButton::clicked, this, [this] {
+        style_ = platform::InterfaceStyle();
+        Show();
+    });
+}
+
+void TInterfaceStyleRow::Show()
+{
+    edit_->setText(style_.IsSystem() ? QStringLiteral("Системне") : style_.Name);
+    remove_->setEnabled(!style_.IsSystem());
+}
+
+void TInterfaceStyleRow::select()
+{
+    QFileDialog dialog(dialog_, _strStyleDialog);
+    dialog.setNameFilter(_strStyleFilter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QString styles = TApplicationSettings::GetStylesFolder();
+    if (QDir(styles).exists())
+        dialog.setDirectory(styles);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QFile file(dialog.selectedFiles().constFirst());
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    platform::InterfaceStyle style;
+    if (platform::InterfaceStyle::FromStream(file.readAll(), style))
+        style_ = style;
+    else
+        ShowMessageBox(dialog_, _strInterfaceTemplateFormatError, MB_OK | MB_ICONERROR);
+    Show();
+}
+
+bool TInterfaceStyleRow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edit_ && event->type() == QEvent::MouseButtonDblClick) {
+        RunUserAction(dialog_, [this] { select(); });
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,240 @@
+#include "tasks/registers/TasksFilterBox.h"
+
+#include "filters/Commonlocalfilters.h"
+#include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "lookups/CategoryLookUps.h"
+#include "platform/ResourceString.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Csr.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <utility>
+
+namespace {
+
+#define RS(text) ResourceString("TasksAcc", text)
+const ResourceString _strFilterBox = RS("Фільтр");
+const ResourceString _strNumber = RS("Номер");
+const ResourceString _strCorrespondent = RS("Кореспондент");
+const ResourceString _strDocFrom = RS("Документ з");
+const ResourceString _strExecutionFrom = RS("Виконання з");
+const ResourceString _strTaskFrom = RS("Дата з");
+const ResourceString _strTill = RS("по");
+const ResourceString _strDirectFrom = RS("Звідки");
+const ResourceString _strDirectFromItems = RS("Будь-які\nВласні\nЗовнішні");
+const ResourceString _strExecutiveClasses = RS("Виконавець\nКуратор");
+const ResourceString _strManager = RS("Керівник");
+#undef RS
+
+QStringList boxItems(const ResourceString& text) { return text.toString().remove(u'\r').split(u'\n'); }
+
+bool checkDate(QWidget* owner, TLazyEdit* edit, TDateTime* date)
+{
+    return CheckDateEdit(owner, edit, date, TAllowEmpty::Yes, nullptr, TClearTime::Yes);
+}
+
+} // namespace
+
+TTasksFilterBox::TTasksFilterBox(TDBExtForm* form, TTasksFilter* filter)
+    : QGroupBox(_strFilterBox), form_(form), filter_(filter)
+{
+    setObjectName(QStringLiteral("FilterBox"));
+    setFixedHeight(form->ScaleValue(124));
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(form->ScaleValue(6), form->ScaleValue(2), form->ScaleValue(6), form->ScaleValue(2));
+    grid->setVerticalSpacing(form->ScaleValue(2));
+    const auto edit = [this](const char* name, int width) {
+        auto* e = new TLazyEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        if (width)
+            e->setFixedWidth(form_->ScaleValue(width));
+        return e;
+    };
+    const auto label = [this](const ResourceString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    DocNumberEdit = edit("DocNumberEdit", 90);
+    DocCorrespondentEdit = edit("DocCorrespondentEdit", 0);
+    DocStartEdit = edit("DocStartEdit", 75);
+    DocStopEdit = edit("DocStopEdit", 75);
+    ExecutionStartEdit = edit("ExecutionStartEdit", 75);
+    ExecutionStopEdit = edit("ExecutionStopEdit", 75);
+    TaskStartEdit = edit("TaskStartEdit", 75);
+    TaskStopEdit = edit("TaskStopEdit", 75);
+    if (GetApplicationSettings().DateMaskedEdit)
+        for (TLazyEdit* e : {DocStartEdit, DocStopEdit, ExecutionStartEdit, ExecutionStopEdit, TaskStartEdit, TaskStopEdit})
+            e->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+    DirectFromBox = new TLazyComboBox(this);
+    DirectFromBox->setObjectName(QStringLiteral("DirectFromBox"));
+    DirectFromBox->addItems(boxItems(_strDirectFromItems));
+    ExecutiveClassBox = new TLazyComboBox(this);
+    ExecutiveClassBox->setObjectName(QStringLiteral("ExecutiveClassBox"));
+    ExecutiveClassBox->addItems(boxItems(_strExecutiveClasses));
+    ExecutiveEdit = new TLookUpEdit(this);
+    ExecutiveEdit->setObjectName(QStringLiteral("ExecutiveEdit"));
+    ExecutiveEdit->SetDefaultText(QStringLiteral("%"));
+    ManagerEdit = new TLookUpEdit(this);
+    ManagerEdit->setObjectName(QStringLiteral("ManagerEdit"));
+    ManagerEdit->SetDefaultText(QStringLiteral("%"));
+    ExecutiveEdit->SetData(&filter_->Executive);
+    ManagerEdit->SetData(&filter_->Manager);
+    ExecutiveEdit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        if (ExecutiveClassBox->currentIndex() == 1) {
+            auto officials = std::make_unique<TOfficialsLookUp>(form_, form_->Database, e);
+            officials->SetUseShortName(false);
+            officials->AccessMask = 148;
+            lookUp = std::move(officials);
+        } else {
+            auto executives = std::make_unique<TExecutivesLookUp>(form_, form_->Database, e);
+            executives->AccessMask = 148;
+            lookUp = std::move(executives);
+        }
+    };
+    ManagerEdit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto officials = std::make_unique<TOfficialsLookUp>(form_, form_->Database, e);
+        officials->SetUseShortName(false);
+        officials->AccessMask = 148;
+        lookUp = std::move(officials);
+    };
+    connect(ExecutiveClassBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index < 0 || index == filter_->ExecutiveClass)
+            return;
+        filter_->ExecutiveClass = index;
+        filter_->Executive.Clear(true);
+        ExecutiveEdit->UpdateText();
+    });
+
+    const QStringList stages = boxItems(Csr::_strTaskStagesList);
+    auto* stagesRow = new QHBoxLayout;
+    for (int tag = 0; tag < 7; ++tag) {
+        auto* box = new TLazyCheckBox(this);
+        box->setObjectName(QStringLiteral("St%1Box").arg(tag, 2, 10, QLatin1Char('0')));
+        box->setProperty("Tag", tag);
+        box->setText(boxItems(Csr::_strTaskStagesKeyList).value(tag));
+        box->setToolTip(stages.value(tag));
+        StageBoxes[tag] = box;
+        stagesRow->addWidget(box);
+    }
+    stagesRow->addStretch();
+
+    grid->addWidget(label(_strNumber, DocNumberEdit), 0, 0);
+    grid->addWidget(DocNumberEdit, 0, 1);
+    grid->addWidget(label(_strCorrespondent, DocCorrespondentEdit), 0, 2);
+    grid->addWidget(DocCorrespondentEdit, 0, 3, 1, 3);
+    grid->addWidget(label(_strDocFrom, DocStartEdit), 1, 0);
+    grid->addWidget(DocStartEdit, 1, 1);
+    grid->addWidget(label(_strTill, DocStopEdit), 1, 2);
+    grid->addWidget(DocStopEdit, 1, 3);
+    grid->addWidget(label(_strDirectFrom, DirectFromBox), 1, 4);
+    grid->addWidget(DirectFromBox, 1, 5);
+    grid->addWidget(label(_strTaskFrom, TaskStartEdit), 2, 0);
+    grid->addWidget(TaskStartEdit, 2, 1);
+    grid->addWidget(label(_strTill, TaskStopEdit), 2, 2);
+    grid->addWidget(TaskStopEdit, 2, 3);
+    grid->addWidget(label(_strManager, ManagerEdit), 2, 4);
+    grid->addWidget(ManagerEdit, 2, 5);
+    grid->addWidget(label(_strExecutionFrom, ExecutionStartEdit), 3, 0);
+    grid->addWidget(ExecutionStartEdit, 3, 1);
+    grid->addWidget(label(_strTill, ExecutionStopEdit), 3, 2);
+    grid->addWidget(ExecutionStopEdit, 3, 3);
+    grid->addWidget(ExecutiveClassBox, 3, 4);
+    grid->addWidget(ExecutiveEdit, 3, 5);
+    grid->addLayout(stagesRow, 4, 0, 1, 6);
+    grid->setColumnStretch(5, 1);
+
+    // Enter leaves a date edit only over a valid date, which then stands in the filter.
+    const std::pair<TLazyEdit*, TDateTime TTerm::*> bounds[] = {{TaskStartEdit, &TTerm::StartTerm},
+                                                                  {TaskStopEdit, &TTerm::StopTerm},
+                                                                  {ExecutionStartEdit, &TTerm::StartTerm},
+                                                                  {ExecutionStopEdit, &TTerm::StopTerm},
+                                                                  {DocStartEdit, &TTerm::StartTerm},
+                                                                  {DocStopEdit, &TTerm::StopTerm}};
+    for (int i = 0; i < 6; ++i) {
+        TLazyEdit* edit = bounds[i].first;
+        TTerm TTasksFilter::*const term =
+            i < 2 ? &TTasksFilter::TaskDate : (i < 4 ? &TTasksFilter::TaskExecuteDate : &TTasksFilter::DocDate);
+        edit->OnCanSetNextControl = [this, edit, term, bound = bounds[i].second](QObject*, bool& canSet) {
+            canSet = checkDate(form_, edit, &((filter_->*term).*bound));
+        };
+    }
+}
+
+TTasksFilterBox::~TTasksFilterBox() = default;
+
+void TTasksFilterBox::AddButtons()
+{
+    FindButton = new QPushButton(this);
+    FindButton->setObjectName(QStringLiteral("FindButton"));
+    ClearFilterButton = new QPushButton(this);
+    ClearFilterButton->setObjectName(QStringLiteral("ClearFilterButton"));
+    AdvFilteringButton = new QPushButton(this);
+    AdvFilteringButton->setObjectName(QStringLiteral("AdvFilteringButton"));
+    auto* filterButtons = new QHBoxLayout;
+    for (QPushButton* b : {FindButton, ClearFilterButton, AdvFilteringButton}) {
+        b->setAutoDefault(false);
+        filterButtons->addWidget(b);
+    }
+    static_cast<QGridLayout*>(layout())->addLayout(filterButtons, 0, 6, 2, 1);
+}
+
+bool TTasksFilterBox::AssignParams(TDBFormFilter* params, TDBFormFilter* filters)
+{
+    auto* tasks = dynamic_cast<TTasksFilter*>(params);
+    if (!tasks || !filters)
+        return false;
+    if (auto* own = dynamic_cast<TTasksFilter*>(filters); own && own != tasks)
+        own->Assign(*tasks);
+    return true;
+}
+
+bool TTasksFilterBox::ReadFilter()
+{
+    filter_->DocNumber = DocNumberEdit->text().trimmed();
+    filter_->DocCorrespondent = DocCorrespondentEdit->text().trimmed();
+    filter_->TaskStages = 0;
+    for (TLazyCheckBox* box : StageBoxes)
+        if (box->isChecked())
+            filter_->TaskStages |= 1 << (box->property("Tag").toInt() % 32);
+    filter_->DirectFrom = DirectFromBox->currentIndex();
+    return checkDate(form_, TaskStartEdit, &filter_->TaskDate.StartTerm)
+           && checkDate(form_, TaskStopEdit, &filter_->TaskDate.StopTerm)
+           && checkDate(form_, ExecutionStartEdit, &filter_->TaskExecuteDate.StartTerm)
+           && checkDate(form_, ExecutionStopEdit, &filter_->TaskExecuteDate.StopTerm)
+           && checkDate(form_, DocStartEdit, &filter_->DocDate.StartTerm)
+           && checkDate(form_, DocStopEdit, &filter_->DocDate.StopTerm);
+}
+
+void TTasksFilterBox::ShowFilter()
+{
+    filter_->TaskDate.ShowDates(TaskStartEdit, TaskStopEdit);
+    filter_->TaskExecuteDate.ShowDates(ExecutionStartEdit, ExecutionStopEdit);
+    {
+        const QSignalBlocker blocker(ExecutiveClassBox);
+        ExecutiveClassBox->setCurrentIndex(filter_->ExecutiveClass == 0 ? 0 : 1);
+    }
+    for (TLazyCheckBox* box : StageBoxes) {
+        const int bit = 1 << box->property("Tag").toInt();
+        box->setEnabled((filter_->FilterControlsMask & bit) != 0);
+        box->setChecked((filter_->TaskStages & bit) && (filter_->FilterControlsMask & bit));
+    }
+    DirectFromBox->setCurrentIndex(filter_->DirectFrom);
+    filter_->DocDate.ShowDates(DocStartEdit, DocStopEdit);
+    DocNumberEdit->setText(filter_->DocNumber);
+    DocCorrespondentEdit->setText(filter_->DocCorrespondent);
+    const TExtTasksFilter& t = filter_->Extended.TasksPart;
+    ManagerEdit->setEnabled(!t.TaskManagers.HasSelection());
+    ExecutiveClassBox->setEnabled(!t.TaskCurators.HasSelection() && !t.TaskExecutives.HasSelection());
+    ExecutiveEdit->setEnabled(ExecutiveClassBox->isEnabled());
+    DocCorrespondentEdit->setEnabled(!filter_->Extended.DocsPart.Correspondents.HasSelection());
+    ExecutiveEdit->UpdateText();
+    ManagerEdit->UpdateText();
+}

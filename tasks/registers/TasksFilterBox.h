@@ -1,0 +1,56 @@
+#pragma once
+// The filter box of the register of tasks: the document's number, correspondent and dates, the
+// task's and execution's dates, where the task came from, its manager, its executive or curator
+// and the stages, read into the register's TTasksFilter before a query and shown from it after.
+// The box yields to the extended selection: a field the extended filter chooses by a list is not
+// offered here.
+#include <QGroupBox>
+
+class QPushButton;
+class TDBExtForm;
+class TDBFormFilter;
+class TLazyCheckBox;
+class TLazyComboBox;
+class TLazyEdit;
+class TLookUpEdit;
+class TTasksFilter;
+
+class TTasksFilterBox : public QGroupBox {
+    Q_OBJECT
+public:
+    // The lookups of the executive and manager open over form, in its database.
+    TTasksFilterBox(TDBExtForm* form, TTasksFilter* filter);
+    ~TTasksFilterBox() override;
+
+    TLazyEdit* DocNumberEdit = nullptr;
+    TLazyEdit* DocCorrespondentEdit = nullptr;
+    TLazyEdit* DocStartEdit = nullptr;
+    TLazyEdit* DocStopEdit = nullptr;
+    TLazyEdit* ExecutionStartEdit = nullptr;
+    TLazyEdit* ExecutionStopEdit = nullptr;
+    TLazyEdit* TaskStartEdit = nullptr;
+    TLazyEdit* TaskStopEdit = nullptr;
+    TLazyCheckBox* StageBoxes[7] = {};
+    TLazyComboBox* DirectFromBox = nullptr;
+    TLazyComboBox* ExecutiveClassBox = nullptr;
+    TLookUpEdit* ExecutiveEdit = nullptr;
+    TLookUpEdit* ManagerEdit = nullptr;
+    QPushButton* FindButton = nullptr;
+    QPushButton* ClearFilterButton = nullptr;
+    QPushButton* AdvFilteringButton = nullptr;
+
+    // The find, clear and extended selection buttons beside the first two rows; the window adds
+    // them once its own controls stand, so that they come last in its tab order.
+    void AddButtons();
+    // The box into the filter: false after a wrong date, told to the user over the form.
+    bool ReadFilter();
+    // The filter into the box.
+    void ShowFilter();
+    // The opening parameters of a task register copied into its filters; false when params are
+    // not a task filter (the base form's assignment then applies).
+    static bool AssignParams(TDBFormFilter* params, TDBFormFilter* filters);
+
+private:
+    TDBExtForm* form_;
+    TTasksFilter* filter_;
+};
