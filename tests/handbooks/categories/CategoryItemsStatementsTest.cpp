@@ -211,3 +211,57 @@ TEST_F(CategoryItemsStatements, ListCountAndAccessCheckRunOnTheSchema)
     EXPECT_EQ(remove.RowsAffected(), 3);
     tr->Rollback();
 }
+
+TEST_F(CategoryItemsStatements, InsertOrSaveTwiceLeavesOneRow)
+{
+    struct Case {
+        const char* table;
+        const char* insert; // the procedure with NULL as the key and the name as :P1
+        const char* save;   // the same with the key as :P1 and the name as :P2
+    };
+    const Case cases[] = {
+        {"QUESTIONS", "SELECT QUESTION_ID FROM COMPL$INSQUESTION(NULL, 5, :P1, '1', 30, 0, NULL, CURRENT_DATE, NULL)",
+         "SELECT QUESTION_ID FROM COMPL$INSQUESTION(:P1, 5, :P2, '1', 30, 0, NULL, CURRENT_DATE, NULL)"},
+        {"ADMINISTRATIVE_UNITS",
+         "SELECT ADMIN_UNIT_ID FROM COMPL$INSADMINISTRATIVEUNIT(NULL, 4, :P1, '1', NULL, CURRENT_DATE, NULL)",
+         "SELECT ADMIN_UNIT_ID FROM COMPL$INSADMINISTRATIVEUNIT(:P1, 4, :P2, '1', NULL, CURRENT_DATE, NULL)"},
+        {"ACCOUNTABLE_ORGANIZATIONS",
+         "SELECT ACCOUNTABLE_ORGANIZATION_ID FROM COMPL$INSACCOUNTABLEORG(NULL, '1', :P1, NULL, 3, NULL, NULL, NULL, "
+         "NULL, NULL, NULL, NULL, 0)",
+         "SELECT ACCOUNTABLE_ORGANIZATION_ID FROM COMPL$INSACCOUNTABLEORG(:P1, '1', :P2, NULL, 3, NULL, NULL, NULL, "
+         "NULL, NULL, NULL, NULL, 0)"},
+        {"HIGHER_ORGANIZATIONS",
+         "SELECT HIGHER_ORGANIZATION_ID FROM COMPL$INSHIGHERORGANIZATION(NULL, 6, :P1, 'k', '1', NULL, NULL, NULL, "
+         "NULL, NULL, NULL, NULL, 0, 0, NULL, CURRENT_DATE, NULL)",
+         "SELECT HIGHER_ORGANIZATION_ID FROM COMPL$INSHIGHERORGANIZATION(:P1, 6, :P2, 'k', '1', NULL, NULL, NULL, "
+         "NULL, NULL, NULL, NULL, 0, 0, NULL, CURRENT_DATE, NULL)"},
+        {"DOCUMENT_TYPES", "SELECT DOC_TYPE_ID FROM WF$INSDOCTYPE(NULL, 7, '1', :P1, NULL, 0, 0, NULL, CURRENT_DATE, NULL)",
+         "SELECT DOC_TYPE_ID FROM WF$INSDOCTYPE(:P1, 7, '1', :P2, NULL, 0, 0, NULL, CURRENT_DATE, NULL)"},
+        {"NOMENCLATURE_OF_AFFAIRS",
+         "SELECT NOMENCLATURE_ID FROM WF$INSNOMENCLATUREOFAFFAIR(NULL, 8, '1', :P1, 0, 0, 5, NULL, CURRENT_DATE, NULL)",
+         "SELECT NOMENCLATURE_ID FROM WF$INSNOMENCLATUREOFAFFAIR(:P1, 8, '1', :P2, 0, 0, 5, NULL, CURRENT_DATE, NULL)"},
+        {"EXECUTIVES",
+         "SELECT EXECUTIVE_ID FROM COMPL$INSSELFEXECUTIVE(NULL, 2, :P1, '1', NULL, NULL, NULL, 'A', 'B', NULL, NULL, "
+         "NULL, CURRENT_DATE, NULL)",
+         "SELECT EXECUTIVE_ID FROM COMPL$INSSELFEXECUTIVE(:P1, 2, :P2, '1', NULL, NULL, NULL, 'A', 'B', NULL, NULL, "
+         "NULL, CURRENT_DATE, NULL)"},
+    };
+    auto database = dbtest::Connect(dbtest::SharedSchemaDatabase());
+    auto tr = dbtest::StartTransaction(*database);
+    for (const Case& c : cases) {
+        const QVariant key = dbtest::Scalar(*tr, QString::fromUtf8(c.insert), {QStringLiteral("перше")});
+        ASSERT_TRUE(key.isValid()) << c.table;
+        EXPECT_EQ(dbtest::Scalar(*tr, QString::fromUtf8(c.save), {key, QStringLiteral("друге")}), key) << c.table;
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = :P1").arg(QString::fromLatin1(c.table));
+        EXPECT_EQ(dbtest::Scalar(*tr, count, {QStringLiteral("перше")}).toInt(), 0) << c.table;
+        EXPECT_EQ(dbtest::Scalar(*tr, count, {QStringLiteral("друге")}).toInt(), 1) << c.table;
+    }
+    const QVariant official = dbtest::Scalar(
+        *tr, QStringLiteral("SELECT CITIZEN_PICKUP_ID FROM COMPL$INSCITIZENPICKUP(NULL, 1, 'Коваль', 'Іван', "
+                            "'Петрович', '1', NULL, NULL, NULL, 3, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, "
+                            "CURRENT_DATE, NULL)"));
+    EXPECT_EQ(dbtest::FirstRow(*tr, QStringLiteral("SELECT NAME, SHORTNAME FROM CITIZEN_PICKUPS WHERE ID = :P1"),
+                               {official}),
+              (QVariantList{QStringLiteral("Коваль Іван Петрович"), QStringLiteral("Коваль І.П.")}));
+    tr->Rollback();
+}
