@@ -1,5 +1,6 @@
 #include "settings/ApplicationSettingsEditorForm.h"
 
+#include "filters/CategoryItemsHandbook.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -503,6 +504,11 @@ TLookUpEdit* TApplicationSettingsEditorForm::codeEdit(int page, const char* name
         case hkNomenclature: lookUp = std::make_unique<TNomOfAffairssLookUp>(this, Database, edit); break;
         }
     };
+    // The handbooks by categories open on the edit's record.
+    if (const int categoryKind = kind == hkAdminUnits ? 4 : kind == hkDocumentTypes ? 7 : kind == hkNomenclature ? 8 : 0)
+        e->OnLookUpDirectory = [this, data, categoryKind](TLookUpEditData*) {
+            OpenCategoryItemsHandbook(this, categoryKind, data->Key);
+        };
     bind(step,
          [this, e, data, kind, &field] {
              const bool readable = ResolveHandbookCode(kind, field, *data);
@@ -529,6 +535,7 @@ TLookUpEdit* TApplicationSettingsEditorForm::officialEdit(int page, const char* 
     e->SetData(data);
     labelled(page, label, e);
     bindOfficials(e, true, condition);
+    e->OnLookUpDirectory = [this, data](TLookUpEditData*) { OpenCategoryItemsHandbook(this, 1, data->Key); };
     bind(step,
          [this, e, data, &field] {
              SetEnabledLook(e, ResolveOfficialCode(field, *data, false));

@@ -32,6 +32,7 @@
 #include "shell/Systemversionchecker.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "filters/CategoryItemsHandbook.h"
 #include "filters/Localfilters.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
@@ -577,6 +578,9 @@ void TComplaintEditorForm::wireLookUps()
     AdminUnitEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TAdminUnitsLookUp>(this, Database, edit);
     };
+    AdminUnitEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
+        OpenCategoryItemsHandbook(this, 4, complaint_->ADMIN_UNIT_ID.Key);
+    };
     ObtainTypeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         auto types = std::make_unique<TObtainingTypesLookUp>(this, Database, edit);
         const int kind = ComplKindBox->currentIndex();
@@ -584,6 +588,9 @@ void TComplaintEditorForm::wireLookUps()
         types->JournalId = complaint_->RegJournalParams.Id;
         types->PAG = Variant(QStringLiteral("0x12DC0004,0x12DC0033"));
         lookUp = std::move(types);
+    };
+    FirstOfficialEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
+        OpenCategoryItemsHandbook(this, 1, complaint_->FIRST_OFFICIAL_ID.Key);
     };
     FirstOfficialEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         auto officials = std::make_unique<TOfficialsLookUp>(this, Database, edit);

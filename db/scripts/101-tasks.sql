@@ -7,7 +7,9 @@
 -- task does to its previous tasks. A task without parts carries its stage itself; a task with
 -- parts carries it per part. The stage columns (TASK_STAGE_TYPE, TASK_STAGE_DATE,
 -- CURRENT_TASK_STAGE_ID, EXECUTED, IS_ACCEPT_BY_EXECUTIVE) are kept by the triggers of
--- TASK_STAGES from the part's rows, never written by the client.
+-- TASK_STAGES from the part's rows, never written by the client. A manual external task keeps
+-- the official that signed it as typed (TASK_OFFICIAL) when he is not in the handbook, and the
+-- executive's type and parameters when it has no parts.
 
 CREATE SEQUENCE GEN_TASKS_ID;
 
@@ -33,6 +35,9 @@ CREATE TABLE TASKS (
   IS_ACCEPT_BY_EXECUTIVE D_FLAG,
   IS_LOCKED_BY_CHILD D_FLAG,
   TASK_OWNER INTEGER,
+  TASK_OFFICIAL VARCHAR(250) COLLATE UNICODE_CI,
+  TASK_EXECUTIVE_TYPE SMALLINT DEFAULT 0 NOT NULL,
+  TASK_EXECUTIVE_PARAMS INTEGER DEFAULT 0 NOT NULL,
   CONSTRAINT PK_TASKS PRIMARY KEY (TASK_ID)
 );
 
@@ -64,7 +69,8 @@ CREATE TABLE TASK_PARTS (
 
 -- One row per change of stage of a task part (TASK_PART_ID NULL: of a task without parts).
 -- The part's current stage is that of its last row. NEW_TASK_EXECUTE_DATE, when given, is the
--- part's new term. TASK_STAGE_OWNER is the application user who made the change.
+-- part's new term. TASK_STAGE_OWNER is the application user who made the change. The export mark
+-- says when and what was exported; IS_LINKED that the stage came with an imported task.
 CREATE SEQUENCE GEN_TASK_STAGES_ID;
 
 CREATE TABLE TASK_STAGES (
@@ -78,6 +84,9 @@ CREATE TABLE TASK_STAGES (
   NEW_TASK_EXECUTE_DATE TIMESTAMP,
   CREATION_DATE TIMESTAMP DEFAULT CURRENT_TIMESTAMP NOT NULL,
   TASK_STAGE_OWNER INTEGER,
+  EXPORT_DATE TIMESTAMP,
+  EXPORT_CONTENT VARCHAR(1000) COLLATE UNICODE_CI,
+  IS_LINKED D_FLAG,
   CONSTRAINT PK_TASK_STAGES PRIMARY KEY (TASK_STAGE_ID),
   CONSTRAINT FK_TASK_STAGES_TASK FOREIGN KEY (TASK_ID) REFERENCES TASKS (TASK_ID) ON DELETE CASCADE,
   CONSTRAINT FK_TASK_STAGES_PART FOREIGN KEY (TASK_PART_ID) REFERENCES TASK_PARTS (TASK_PART_ID) ON DELETE CASCADE
@@ -200,11 +209,17 @@ END^
 SET TERM ; ^
 
 -- One row per task part, or one row for a task without parts (TASK_PART_ID NULL), with the
--- names of its people and the stage columns of the part (or of the task).
+-- names of its people, the stage columns of the part (or of the task), the journal, the
+-- executive's code, category and official, the one who set the current stage, EXECUTED as the
+-- date the part was executed (none while it is not), and whether other tasks were given on the
+-- part. The change of stage of chosen parts reads this view once per part, so the journal's
+-- option word comes from the journal row the view joins anyway (it is the word the journal's
+-- parameters hand back: one row per journal, the user's own parameters being unique in it), not
+-- from a procedure run for every row.
 CREATE VIEW TASK_PARTS_VIEW AS
 SELECT
   T.REG_JOURNAL_ID,
-  J.RJ_MAIN_BIT_PARAMS AS REG_JOURNAL_BIT_PARAMS,
+  RJ.REG_JOURNAL_BIT_PARAMS,
   T.TASK_ID,
   P.TASK_PART_ID,
   T.TASK_PARAMS,
@@ -238,21 +253,37 @@ SELECT
   IIF(P.TASK_PART_ID IS NULL, T.TASK_STAGE_DATE, P.TASK_STAGE_DATE) AS TASK_STAGE_DATE,
   IIF(P.TASK_PART_ID IS NULL, T.CURRENT_TASK_STAGE_ID, P.CURRENT_TASK_STAGE_ID) AS CURRENT_TASK_STAGE_ID,
   S.TASK_STAGE_CONTENT,
-  IIF(P.TASK_PART_ID IS NULL, T.EXECUTED, P.EXECUTED) AS EXECUTED,
+  -- When the part (or the task) was executed: the date of the stage that executed it.
+  IIF(IIF(P.TASK_PART_ID IS NULL, T.EXECUTED, P.EXECUTED) = 1,
+    IIF(P.TASK_PART_ID IS NULL, T.TASK_STAGE_DATE, P.TASK_STAGE_DATE), CAST(NULL AS TIMESTAMP)) AS EXECUTED,
   IIF(P.TASK_PART_ID IS NULL, T.IS_ACCEPT_BY_EXECUTIVE, P.IS_ACCEPT_BY_EXECUTIVE) AS IS_ACCEPT_BY_EXECUTIVE,
-  IIF(P.TASK_PART_ID IS NULL, T.IS_LOCKED_BY_CHILD, P.IS_LOCKED_BY_CHILD) AS IS_LOCKED_BY_CHILD
+  IIF(P.TASK_PART_ID IS NULL, T.IS_LOCKED_BY_CHILD, P.IS_LOCKED_BY_CHILD) AS IS_LOCKED_BY_CHILD,
+  RJ.REG_JOURNAL_CODE,
+  RJ.REG_JOURNAL_NAME,
+  COALESCE(E.CODE, C.CODE, PC.CODE) AS TASK_EXECUTIVE_CODE,
+  COALESCE(E.CATEGORY_ID, C.CATEGORY_ID, PC.CATEGORY_ID) AS TASK_EXECUTIVE_CATEGORY_ID,
+  CAST(NULL AS VARCHAR(250)) AS TASK_EXECUTIVE_OFFICIAL,
+  SU.COMPOSITE_NAME AS TASK_STAGE_OWNER,
+  -- A part on which other tasks were given as their base or previous task; such a part, like one
+  -- its executive accepted, is never removed.
+  IIF(EXISTS(SELECT 1 FROM LINKS L WHERE L.PARENT_TASK_ID = T.TASK_ID AND L.LINK_TYPE IN (202, 203, 205)
+    AND L.PARENT_TASK_PART_ID IS NOT DISTINCT FROM P.TASK_PART_ID), 1, 0) AS IS_LINKED
 FROM TASKS T
 LEFT JOIN TASK_PARTS P ON P.TASK_ID = T.TASK_ID
-LEFT JOIN SYS$GETREGJOURNALPARAMS(T.REG_JOURNAL_ID) J ON 1 = 1
+LEFT JOIN REGISTRATION_JOURNALS RJ ON RJ.REG_JOURNAL_ID = T.REG_JOURNAL_ID
 LEFT JOIN CITIZEN_PICKUPS_VIEW O ON O.ID = T.TASK_OFFICIAL_ID
 LEFT JOIN HIGHER_ORGANIZATIONS_VIEW TC ON TC.ID = T.TASK_CORRESPONDENT_ID
 LEFT JOIN EXECUTIVES_VIEW E ON E.ID = P.EXECUTIVE_ID
 LEFT JOIN CITIZEN_PICKUPS_VIEW C ON C.ID = P.CURATOR_ID
 LEFT JOIN HIGHER_ORGANIZATIONS_VIEW PC ON PC.ID = P.CORRESPONDENT_ID
-LEFT JOIN TASK_STAGES S ON S.TASK_STAGE_ID = IIF(P.TASK_PART_ID IS NULL, T.CURRENT_TASK_STAGE_ID, P.CURRENT_TASK_STAGE_ID);
+LEFT JOIN TASK_STAGES S ON S.TASK_STAGE_ID = IIF(P.TASK_PART_ID IS NULL, T.CURRENT_TASK_STAGE_ID, P.CURRENT_TASK_STAGE_ID)
+LEFT JOIN SYS_USERS SU ON SU.USER_ID = S.TASK_STAGE_OWNER;
 
--- The answer documents with their author (DOC_EXECUTIVE_ID, DOC_EXECUTIVE_NAME of the class
--- EXECUTIVE_CLASS: 0 executive, 1 curator, 2 correspondent).
+-- The answer documents as the stage editor lists them, with their author (DOC_EXECUTIVE_ID,
+-- DOC_EXECUTIVE_NAME of the class EXECUTIVE_CLASS: 0 executive, 1 curator, 2 correspondent), the
+-- author's code and head (no handbook names one yet), whether the current user is kept from
+-- changing the document, which the rights trigger of TASK_DOCUMENTS refuses anyway, and whether
+-- it is the latest version: one that no later version names as its parent.
 CREATE VIEW TASK_DOCUMENTS_VIEW AS
 SELECT
   D.TASK_DOCUMENT_ID,
@@ -272,7 +303,13 @@ SELECT
   COALESCE(S.NAME, D.SIGN_OFFICIAL) AS SIGN_OFFICIAL,
   D.TASK_DOCUMENT_COMMENT,
   D.CREATION_DATE,
-  D.TASK_DOCUMENT_OWNER
+  D.TASK_DOCUMENT_OWNER,
+  COALESCE(E.CODE, C.CODE, H.CODE) AS DOC_EXECUTIVE_CODE,
+  CAST(NULL AS VARCHAR(100)) AS DOC_EXECUTIVE_OFFICIAL,
+  IIF(SYS$CURRENTUSERHASFULLRIGHTS() = 0 AND D.TASK_DOCUMENT_OWNER IS DISTINCT FROM SYS$GETCURRENTUSERID(), 1, 0)
+    AS IS_LOCKED,
+  CAST(IIF(EXISTS (SELECT 1 FROM TASK_DOCUMENTS N WHERE N.PARENT_DOCUMENT_ID = D.TASK_DOCUMENT_ID), 0, 1) AS SMALLINT)
+    AS IS_LAST_VERSION
 FROM TASK_DOCUMENTS D
 LEFT JOIN EXECUTIVES_VIEW E ON E.ID = D.EXECUTIVE_ID
 LEFT JOIN CITIZEN_PICKUPS_VIEW C ON C.ID = D.CURATOR_ID

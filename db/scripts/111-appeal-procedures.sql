@@ -271,15 +271,20 @@ BEGIN
   SUSPEND;
 END^
 
--- The full name of a geonym with the geonyms it lies in, the outermost first; one row.
+-- The full name of a geonym with the geonyms it lies in, the outermost first, and the
+-- administrative unit of the geonym itself; one row.
 CREATE PROCEDURE COMPL$GETFULLADDRESSNAME (
   ADDRESSID INTEGER
 )
 RETURNS (
-  ADDRESS VARCHAR(2000)
+  ADDRESS VARCHAR(2000),
+  ADMIN_UNIT_ID INTEGER,
+  ADMIN_UNIT_NAME VARCHAR(250)
 )
 AS
 BEGIN
+  SELECT A.ADMIN_UNIT_ID, U.NAME FROM ADDRESSES A LEFT JOIN ADMINISTRATIVE_UNITS U ON U.ID = A.ADMIN_UNIT_ID
+    WHERE A.ADDRESS_ID = :ADDRESSID INTO ADMIN_UNIT_ID, ADMIN_UNIT_NAME;
   SELECT A.ADDRESS FROM ADDRESSES A WHERE A.ADDRESS_ID = :ADDRESSID INTO ADDRESS;
   SUSPEND;
 END^
@@ -486,9 +491,10 @@ END^
 -- the register takes over when it is queried (MODE 2: a comma-separated list of journals;
 -- MODE 3: one document). Taking them over belongs to the task import, which this database does
 -- not hold yet: the call is answered at once and creates nothing.
+-- The id lists reach the procedure whole, however long (a text BLOB), so that no id is cut.
 CREATE PROCEDURE COMPL$COOPERATIVETASKCREATION (
   CREATIONMODE INTEGER,
-  DOCUMENTS VARCHAR(32000) CHARACTER SET ASCII
+  DOCUMENTS BLOB SUB_TYPE TEXT CHARACTER SET ASCII
 )
 RETURNS (
   RESULT INTEGER

@@ -5,27 +5,14 @@
 
 SET TERM ^ ;
 
--- The linked tasks' state for a task, with the question that a caller leaves out (SKIPQUESTIONID)
--- and its option word; see the two-input form before. No linked document counts as closed yet.
-ALTER PROCEDURE COMPL$GETLINKEDDOCSSTATE (
-  TASKID INTEGER,
-  TASKSUBTYPE INTEGER,
-  SKIPQUESTIONID INTEGER = NULL,
-  SKIPOPTIONS INTEGER = NULL
-)
-RETURNS (CLOSED SMALLINT)
-AS
-BEGIN
-  CLOSED = 0;
-  SUSPEND;
-END^
-
 -- The contents of the tasks of an appeal, one question or one task as plain text, one line per
 -- task (date, manager, content), one row. CONTENTTYPE: the scope in bits 0-2 (1 the appeal,
 -- 2 the question, 4 the task), then 8 external tasks, 16 own main-control tasks, 32 own
--- additional-control tasks, 64 only current tasks (neither finished nor cancelled), 128 also
--- cancelled tasks, 256 the latest first. CONTENTTEMPLATE, when given, is the line: {DATE},
--- {OFFICIAL} and {CONTENT} stand for the task's values.
+-- additional-control tasks, 64 only current own tasks (of either control, neither finished nor
+-- cancelled), 128 also cancelled own tasks, 256 the latest first. CONTENTTEMPLATE, when given,
+-- is the line: [FULLDATE] stands for the task's date and time, [DATE] its date, [AUTHOR] the
+-- manager who gave it, [CONTENT] its text (the braced names {DATE}, {OFFICIAL} and {CONTENT}
+-- are still read).
 CREATE PROCEDURE COMPL$GETCOMPLAINTCONTENT (
   CONTENTTYPE INTEGER,
   CONTENTELEMENTID INTEGER,
@@ -41,9 +28,11 @@ AS
   DECLARE TASKCONTENT VARCHAR(4000);
   DECLARE LINE VARCHAR(8000);
   DECLARE DESCENDING SMALLINT;
+  DECLARE KIND INTEGER;
 BEGIN
-  SCOPE = BIN_AND(COALESCE(CONTENTTYPE, 0), 7);
-  DESCENDING = IIF(BIN_AND(COALESCE(CONTENTTYPE, 0), 256) = 256, 1, 0);
+  KIND = COALESCE(CONTENTTYPE, 0);
+  SCOPE = BIN_AND(KIND, 7);
+  DESCENDING = IIF(BIN_AND(KIND, 256) = 256, 1, 0);
   FOR SELECT T.TASK_DATE, O.NAME, T.TASK_CONTENT
     FROM (
       SELECT L.CHILD_TASK_ID AS TASK_ID, 0 AS IS_EXTERNAL FROM LINKS L
@@ -61,9 +50,11 @@ BEGIN
     JOIN TASKS T ON T.TASK_ID = K.TASK_ID
     LEFT JOIN CITIZEN_PICKUPS O ON O.ID = T.TASK_OFFICIAL_ID
     WHERE :SCOPE = 4
-       OR (K.IS_EXTERNAL = 1 AND BIN_AND(:CONTENTTYPE, 8) = 8)
-       OR (K.IS_EXTERNAL = 0 AND BIN_AND(T.TASK_PARAMS, 8) = 0 AND BIN_AND(:CONTENTTYPE, 16) = 16)
-       OR (K.IS_EXTERNAL = 0 AND BIN_AND(T.TASK_PARAMS, 8) = 8 AND BIN_AND(:CONTENTTYPE, 32) = 32)
+       OR (K.IS_EXTERNAL = 1 AND BIN_AND(:KIND, 8) = 8)
+       OR (K.IS_EXTERNAL = 0 AND (T.TASK_STAGE_TYPE <> 6 OR BIN_AND(:KIND, 128) = 128)
+           AND ((BIN_AND(T.TASK_PARAMS, 8) = 0 AND BIN_AND(:KIND, 16) = 16)
+             OR (BIN_AND(T.TASK_PARAMS, 8) = 8 AND BIN_AND(:KIND, 32) = 32)
+             OR (BIN_AND(:KIND, 64) = 64 AND T.TASK_STAGE_TYPE NOT IN (5, 6))))
     ORDER BY IIF(:DESCENDING = 1, -DATEDIFF(SECOND FROM TIMESTAMP '2000-01-01 00:00' TO T.TASK_DATE),
                  DATEDIFF(SECOND FROM TIMESTAMP '2000-01-01 00:00' TO T.TASK_DATE)),
              IIF(:DESCENDING = 1, -T.TASK_ID, T.TASK_ID)
@@ -74,7 +65,11 @@ BEGIN
       LINE = TRIM(COALESCE(DATETIMETOSTR(TASKDATE, 'DD.MM.YYYY'), '') || ' ' || COALESCE(OFFICIAL, ''))
         || ': ' || COALESCE(TASKCONTENT, '');
     ELSE
-      LINE = REPLACE(REPLACE(REPLACE(CONTENTTEMPLATE,
+      LINE = REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(REPLACE(CONTENTTEMPLATE,
+        '[FULLDATE]', COALESCE(DATETIMETOSTR(TASKDATE, 'DD.MM.YYYY HH:NN'), '')),
+        '[DATE]', COALESCE(DATETIMETOSTR(TASKDATE, 'DD.MM.YYYY'), '')),
+        '[AUTHOR]', COALESCE(OFFICIAL, '')),
+        '[CONTENT]', COALESCE(TASKCONTENT, '')),
         '{DATE}', COALESCE(DATETIMETOSTR(TASKDATE, 'DD.MM.YYYY'), '')),
         '{OFFICIAL}', COALESCE(OFFICIAL, '')),
         '{CONTENT}', COALESCE(TASKCONTENT, ''));
@@ -187,7 +182,9 @@ LEFT JOIN COMPL$GETLASTHORGDOCINFO(C.COMPLAINT_ID) H ON 1 = 1;
 SET TERM ^ ;
 
 -- The document information of one appeal, one row: the appeal (REG_JOURNAL_TYPE and
--- COMPLAINT_ID lead its tasks' detail) with its states and correspondent.
+-- COMPLAINT_ID lead its tasks' detail) with its states and correspondent, only for an appeal
+-- the application user may view: a register that hands over the id of a document reached
+-- through a task prints nothing the user could not open.
 CREATE PROCEDURE COMPL$GETCOMPLAINTINFOREPORT (
   COMPLAINTID INTEGER
 )
@@ -223,6 +220,7 @@ BEGIN
     LEFT JOIN COMPL$GETLASTHORGDOCINFO(C.COMPLAINT_ID) H ON 1 = 1
     LEFT JOIN COMPL$GETCOMPLAINTQUESTIONSLIST(C.COMPLAINT_ID) QL ON 1 = 1
     WHERE C.COMPLAINT_ID = :COMPLAINTID
+      AND BIN_AND(COMPL$GETAPPEALRIGHTS(C.REG_JOURNAL_ID, C.COMPLAINT_DATE), 1) = 1
     INTO COMPLAINT_ID, REG_JOURNAL_ID, REG_JOURNAL_TYPE, REG_JOURNAL_NAME, COMPLAINT_INDEX,
       COMPLAINT_DATE, COMPLAINT_MODE, DECLARANT_NAME, ADDRESS, TELEPHONE, DIRECT_TO,
       OBTAIN_TYPE_NAME, QUESTIONS_LIST, CORR_FULL_DOC_INFO, COMPLAINT_STATE,
@@ -231,7 +229,8 @@ BEGIN
 END^
 
 -- The tasks of a document (DOCTYPE: the journal type, 0 appeals), one row per task; TASK_ID and
--- TASK_TYPE lead the parts' detail. WITHEXTERNAL 1 adds the external tasks.
+-- TASK_TYPE lead the parts' detail. WITHEXTERNAL 1 adds the external tasks. Only the tasks of
+-- an appeal the application user may view.
 CREATE PROCEDURE COMPL$GETDOCTASKSREPORT (
   DOCTYPE INTEGER,
   DOCUMENTID INTEGER,
@@ -250,6 +249,9 @@ RETURNS (
 AS
 BEGIN
   IF (COALESCE(DOCTYPE, 0) <> 0) THEN
+    EXIT;
+  IF (NOT EXISTS (SELECT 1 FROM RORADOZURO C WHERE C.COMPLAINT_ID = :DOCUMENTID
+      AND BIN_AND(COMPL$GETAPPEALRIGHTS(C.REG_JOURNAL_ID, C.COMPLAINT_DATE), 1) = 1)) THEN
     EXIT;
   FOR SELECT T.TASK_ID, BIN_AND(T.TASK_PARAMS, 7), 1 + BIN_AND(BIN_SHR(T.TASK_PARAMS, 3), 1), K.IS_EXTERNAL,
       T.TASK_DATE, O.NAME, T.TASK_CONTENT, T.TASK_EXECUTE_DATE

@@ -105,8 +105,10 @@ BEGIN
   RDB$SET_CONTEXT('USER_TRANSACTION', 'RZ_TASK_STAGE_UPDATE', NULL);
 END^
 
--- A row removed with its task or its part is left alone; the database's own rows too.
-CREATE OR ALTER TRIGGER TASK_STAGES_BD_RIGHTS FOR TASK_STAGES
+-- Only the last stage of a part may be removed, by the user who made it or one with full rights,
+-- and only as the removal check allows. A row removed with its task or its part is left alone;
+-- the database's own rows too.
+CREATE TRIGGER TASK_STAGES_BD_RIGHTS FOR TASK_STAGES
 ACTIVE BEFORE DELETE POSITION 10
 AS
   DECLARE REASON SMALLINT;
@@ -126,7 +128,9 @@ BEGIN
   END
 END^
 
-CREATE OR ALTER TRIGGER TASK_STAGES_AIUD FOR TASK_STAGES
+-- The part's stage columns follow its rows: a new or changed row sets them, a removed row gives
+-- them back to the latest remaining one.
+CREATE TRIGGER TASK_STAGES_AIUD FOR TASK_STAGES
 ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 0
 AS
 BEGIN

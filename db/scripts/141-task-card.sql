@@ -1,7 +1,7 @@
 -- What the task card reads and writes: the whole task with its context and the date bounds of
 -- its documents, the test of its manager, the executives' insert, the task's grounds and linked
--- documents, the tasks of a document and the tasks that may become a task's grounds; and the
--- server's own refusals of what the card must not change.
+-- documents and the tasks of a document; and the server's own refusals of what the card must not
+-- change.
 --
 -- The context of a task is its link 105 to an appeal question (104 to the appeal) or 103 to an
 -- incoming document. Linked documents are reported with REG_JOURNAL_TYPE 0 for an appeal
@@ -252,36 +252,6 @@ BEGIN
         TASK_STAGE_TYPE, TASK_STAGE_DATE, TASK_STAGE_OWNER, TASK_CONTENT, TASK_STAGE_CONTENT
   DO
     SUSPEND;
-END^
-
--- The tasks that may become base tasks (202) of a task: tasks of another manager on the same
--- documents, given no later, not yet its grounds.
-CREATE PROCEDURE COMPL$GETAVAILABLETASKPARENTS (
-  TASKID INTEGER,
-  TASKDATE TIMESTAMP,
-  TASKTYPE INTEGER,
-  TASKSUBTYPE INTEGER,
-  TASKOFFICIALID INTEGER
-) RETURNS (TASK_ID INTEGER, LINK_TYPE INTEGER, TASK_DATE TIMESTAMP, TASK_OFFICIAL_ID INTEGER)
-AS
-BEGIN
-  FOR SELECT DISTINCT T.TASK_ID, T.TASK_DATE, T.TASK_OFFICIAL_ID
-      FROM LINKS C
-      INNER JOIN LINKS D ON D.LINK_TYPE = C.LINK_TYPE AND D.PARENT_COMPL_QUESTION_ID = C.PARENT_COMPL_QUESTION_ID
-        AND D.CHILD_TASK_ID IS DISTINCT FROM C.CHILD_TASK_ID
-      INNER JOIN TASKS T ON T.TASK_ID = D.CHILD_TASK_ID
-      WHERE C.LINK_TYPE = 105 AND C.CHILD_TASK_ID = :TASKID
-        AND T.TASK_OFFICIAL_ID IS DISTINCT FROM :TASKOFFICIALID
-        AND (T.TASK_DATE IS NULL OR :TASKDATE IS NULL OR T.TASK_DATE <= :TASKDATE)
-        AND 1 + BIN_AND(BIN_SHR(T.TASK_PARAMS, 3), 1) = COALESCE(:TASKSUBTYPE, 1)
-        AND NOT EXISTS(SELECT 1 FROM LINKS G WHERE G.CHILD_TASK_ID = :TASKID AND G.PARENT_TASK_ID = T.TASK_ID
-          AND G.LINK_TYPE IN (202, 203, 205))
-      INTO TASK_ID, TASK_DATE, TASK_OFFICIAL_ID
-  DO
-  BEGIN
-    LINK_TYPE = 202;
-    SUSPEND;
-  END
 END^
 
 -- The user's rights on the journal of the task, whoever writes.

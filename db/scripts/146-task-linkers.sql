@@ -10,7 +10,8 @@ CREATE EXCEPTION E_LINK_EXISTS 'Таке посилання вже існує.';
 
 SET TERM ^ ;
 
-CREATE OR ALTER PROCEDURE COMPL$GETAVAILABLETASKPARENTS (
+-- The tasks of another manager on the same documents, given no later, not yet the task's grounds.
+CREATE PROCEDURE COMPL$GETAVAILABLETASKPARENTS (
   TASKID INTEGER,
   TASKDATE TIMESTAMP,
   TASKTYPE INTEGER,

@@ -165,12 +165,15 @@ BEGIN
   SUSPEND;
 END^
 
--- A copy of an appeal in the caller's transaction, without its questions: the same journal,
--- declarant and attributes under the next free number of its year, reserved for the user. No row key (NULL) when the
--- user may not see the original or may not register in its journal.
+-- A copy of an appeal in the caller's transaction: the same journal, declarant and attributes
+-- under the next free number of its year, reserved for the user. No row key (NULL) when the
+-- user may not see the original or may not register in its journal. The copy carries the
+-- questions as they were registered: the base question, the content, the classification, the
+-- repeated state and the own control, each at the start of its way again (being formed, no
+-- hand-over, no results), so that the copy can be saved as it stands and handed over on its own.
 CREATE PROCEDURE COMPL$COMPLAINTDUPLICATE (
   COMPLAINTID INTEGER,
-  WITHQUESTIONS SMALLINT = 0
+  DUPLICATEMODE SMALLINT = 0
 )
 RETURNS (
   COMPLAINT_ID INTEGER
@@ -204,6 +207,14 @@ BEGIN
       COMPLAINT_NOTE, 0
     FROM RORADOZURO WHERE COMPLAINT_ID = :COMPLAINTID
     RETURNING COMPLAINT_ID INTO :COMPLAINT_ID;
+  -- In the order of the original, numbered anew in the copy.
+  INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_FILLING_PHASE, QUESTION_ID, COMPL_QUESTION_CONTENT,
+      ADD_CQ_CLASSIFY_ID, REPEATEDLY, FIRST_COMPLAINT_ID, SELF_CONTROL, DIRECTLY_BY_PERSONAL_RECEPTION,
+      IS_COMPLITE_RECORD)
+    SELECT :COMPLAINT_ID, 0, QUESTION_ID, COMPL_QUESTION_CONTENT, ADD_CQ_CLASSIFY_ID, REPEATEDLY, FIRST_COMPLAINT_ID,
+      SELF_CONTROL, DIRECTLY_BY_PERSONAL_RECEPTION, IS_COMPLITE_RECORD
+    FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID = :COMPLAINTID
+    ORDER BY COMPL_QUESTION_NUM;
   SUSPEND;
 END^
 

@@ -1,6 +1,7 @@
 #include "handbooks/categories/AddressesStatements.h"
 
 #include "filters/Localfilters.h"
+#include "handbooks/categories/CategoryItemsStatements.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
 
@@ -11,12 +12,6 @@ namespace {
 QString idText(const Variant& key)
 {
     return QString::number(key.IsEmptyOrNull() ? 0 : key.ToInt64());
-}
-
-// Every id condition is cut into lists of at most 1000 values: Firebird refuses longer lists.
-QString idCondition(const QString& connector, const QString& field, const QString& ids)
-{
-    return MakeInCondition(connector, field, IntegerListText(ids), TInNegation::In, TInGroupSize(1000));
 }
 
 } // namespace
@@ -43,7 +38,7 @@ QString AddressesListText(const TAddressesFilter& filter, const QString& fields,
 
 QString AddressesLockText(const QString& ids)
 {
-    const QString condition = idCondition(QStringLiteral("WHERE"), QStringLiteral("ADDRESS_ID"), ids);
+    const QString condition = IdListCondition(QStringLiteral("WHERE"), QStringLiteral("ADDRESS_ID"), ids);
     if (condition.isEmpty())
         return {};
     return QStringLiteral("SELECT ADDRESS_ID FROM ADDRESSES") + condition + QStringLiteral(" WITH LOCK");
@@ -51,7 +46,7 @@ QString AddressesLockText(const QString& ids)
 
 QString AddressesDeleteText(const QString& ids)
 {
-    const QString condition = idCondition(QString(), QStringLiteral("ADDRESS_ID"), ids);
+    const QString condition = IdListCondition(QString(), QStringLiteral("ADDRESS_ID"), ids);
     if (condition.isEmpty())
         return {};
     return QStringLiteral("DELETE FROM ADDRESSES WHERE\n") + condition.trimmed();
@@ -76,7 +71,7 @@ QString AddressUpdateText()
 
 QString AddressesReparentText(const QString& ids)
 {
-    const QString condition = idCondition(QStringLiteral("WHERE"), QStringLiteral("A.ADDRESS_ID"), ids);
+    const QString condition = IdListCondition(QStringLiteral("WHERE"), QStringLiteral("A.ADDRESS_ID"), ids);
     if (condition.isEmpty())
         return {};
     return QStringLiteral("UPDATE ADDRESSES A SET PARENT_ADDRESS_ID=:PARENT\n") + condition
@@ -85,7 +80,7 @@ QString AddressesReparentText(const QString& ids)
 
 QString AddressesRefusedParentText(const QString& ids)
 {
-    const QString condition = idCondition(QStringLiteral("WHERE"), QStringLiteral("A.ADDRESS_ID"), ids);
+    const QString condition = IdListCondition(QStringLiteral("WHERE"), QStringLiteral("A.ADDRESS_ID"), ids);
     if (condition.isEmpty())
         return {};
     return QStringLiteral("SELECT COUNT(*) AS RESULT FROM ADDRESSES A") + condition

@@ -3,12 +3,14 @@
 #include "handbooks/categories/AddressEditorForm.h"
 #include "handbooks/categories/AddressTypeEditorForm.h"
 #include "handbooks/categories/AddressesHBForm.h"
+#include "handbooks/categories/CategoryItemsForm.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 
 void RegisterCategoryHandbookWindows()
 {
     RegisterWindow(wcAddressesHB, WindowFactoryS<TAddressesHBForm>());
+    RegisterWindow(wcCategoryItems, WindowFactoryS<TCategoryItemsForm>());
     RegisterAddressEditor();
     RegisterAddressTypeEditor();
 }

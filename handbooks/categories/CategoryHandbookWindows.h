@@ -1,4 +1,5 @@
 #pragma once
 // Registers the windows of the address and category handbooks with the dispatcher: the
-// handbook of geonyms and the launchers of the address and address-type editors.
+// handbook of geonyms, the data-by-categories window and the launchers of the address and
+// address-type editors.
 void RegisterCategoryHandbookWindows();

@@ -1,0 +1,121 @@
+-- What the data-by-categories window asks of the database besides its handbooks' own tables:
+-- the user's access to each of the eight handbooks, the path of category ids from a
+-- handbook's root down to one record's category (the window opens there), and the check of a
+-- new parent of a category (a category may not be put under itself or under its own subtree).
+
+SET TERM ^ ;
+
+-- The access of the connection's application user to a handbook by its logical object code:
+-- the parameters (bit 0: rights computed record by record), the access group and the rights.
+-- Until a rights administration exists every registered user has every right on the eight
+-- handbooks and no rights record by record; a connection without an application user has
+-- none. An unknown code gives the group NULL and no rights.
+CREATE PROCEDURE SYS$GETLOGICALOBJECTACCESS (
+  OBJECTCODE VARCHAR(20)
+) RETURNS (
+  LOGICAL_OBJECT_PARAMS INTEGER,
+  LOGICAL_OBJECT_ACCESS_GROUP INTEGER,
+  LOGICAL_OBJECT_PRIV INTEGER
+)
+AS
+BEGIN
+  LOGICAL_OBJECT_PARAMS = 0;
+  LOGICAL_OBJECT_ACCESS_GROUP = CASE UPPER(TRIM(OBJECTCODE))
+    WHEN 'HB006' THEN 0x0C940000
+    WHEN 'HB004' THEN 0x0CA40000
+    WHEN 'HB005' THEN 0x0CB40000
+    WHEN 'HB002' THEN 0x0CC40000
+    WHEN 'HB007' THEN 0x0CD40000
+    WHEN 'HB003' THEN 0x0CE40000
+    WHEN 'HB029' THEN 0x0CF40000
+    WHEN 'HB033' THEN 0x0D040000
+  END;
+  LOGICAL_OBJECT_PRIV = IIF(LOGICAL_OBJECT_ACCESS_GROUP IS NOT NULL AND SYS$GETCURRENTUSERID() IS NOT NULL, -1, 0);
+  SUSPEND;
+END^
+
+-- "root,…,category": the ids from the root ROOTID (1 to 8, the handbook) down to the category
+-- of the handbook's record DATAID. A record without a category, or one that is not there,
+-- gives the root alone; an unknown root gives NULL.
+CREATE PROCEDURE COMPL$GETCATEGORIESPATH (
+  ROOTID INTEGER,
+  DATAID INTEGER
+) RETURNS (
+  PATH VARCHAR(2000)
+)
+AS
+DECLARE VARIABLE CATEGORY INTEGER;
+DECLARE VARIABLE PARENT INTEGER;
+BEGIN
+  PATH = NULL;
+  IF (ROOTID IS NULL OR ROOTID NOT BETWEEN 1 AND 8) THEN
+  BEGIN
+    SUSPEND;
+    EXIT;
+  END
+  CATEGORY = CASE ROOTID
+    WHEN 1 THEN (SELECT CATEGORY_ID FROM CITIZEN_PICKUPS_VIEW WHERE ID = :DATAID)
+    WHEN 2 THEN (SELECT CATEGORY_ID FROM EXECUTIVES_VIEW WHERE ID = :DATAID)
+    WHEN 3 THEN (SELECT CATEGORY_ID FROM ACCOUNTABLE_ORGANIZATIONS_VIEW WHERE ID = :DATAID)
+    WHEN 4 THEN (SELECT CATEGORY_ID FROM ADMINISTRATIVE_UNITS_VIEW WHERE ID = :DATAID)
+    WHEN 5 THEN (SELECT CATEGORY_ID FROM QUESTIONS_VIEW WHERE ID = :DATAID)
+    WHEN 6 THEN (SELECT CATEGORY_ID FROM HIGHER_ORGANIZATIONS_VIEW WHERE ID = :DATAID)
+    WHEN 7 THEN (SELECT CATEGORY_ID FROM DOCUMENT_TYPES_VIEW WHERE ID = :DATAID)
+    WHEN 8 THEN (SELECT CATEGORY_ID FROM NOMENCLATURE_OF_AFFAIRS_VIEW WHERE ID = :DATAID)
+  END;
+  -- A category of another tree is no path of this one.
+  IF (CATEGORY IS NULL OR NOT EXISTS (SELECT 1 FROM CATEGORIES
+                                      WHERE CATEGORY_ID = :CATEGORY AND TOP_LEVEL_CATEGORY_ID = :ROOTID)) THEN
+  BEGIN
+    PATH = CAST(ROOTID AS VARCHAR(11));
+    SUSPEND;
+    EXIT;
+  END
+  PATH = '';
+  WHILE (CATEGORY IS NOT NULL AND CATEGORY <> ROOTID) DO
+  BEGIN
+    PATH = ',' || CAST(CATEGORY AS VARCHAR(11)) || PATH;
+    PARENT = NULL;
+    SELECT PARENT_CATEGORY_ID FROM CATEGORIES WHERE CATEGORY_ID = :CATEGORY INTO :PARENT;
+    CATEGORY = PARENT;
+  END
+  PATH = CAST(ROOTID AS VARCHAR(11)) || PATH;
+  SUSPEND;
+END^
+
+-- Whether PARENTID may become the parent of the category ID: RESULT -1 when it is the category
+-- itself, -2 when it lies in the category's own subtree (the link would close a loop), else 0.
+CREATE PROCEDURE COMPL$CATEGORYLOOPBACKTEXT (
+  ID INTEGER,
+  PARENTID INTEGER
+) RETURNS (
+  RESULT INTEGER
+)
+AS
+DECLARE VARIABLE ANCESTOR INTEGER;
+DECLARE VARIABLE NEXT_ANCESTOR INTEGER;
+BEGIN
+  RESULT = 0;
+  IF (ID IS NOT NULL AND PARENTID IS NOT NULL) THEN
+  BEGIN
+    IF (PARENTID = ID) THEN
+      RESULT = -1;
+    ELSE
+    BEGIN
+      ANCESTOR = PARENTID;
+      WHILE (ANCESTOR IS NOT NULL AND RESULT = 0) DO
+      BEGIN
+        IF (ANCESTOR = ID) THEN
+          RESULT = -2;
+        NEXT_ANCESTOR = NULL;
+        SELECT PARENT_CATEGORY_ID FROM CATEGORIES WHERE CATEGORY_ID = :ANCESTOR INTO :NEXT_ANCESTOR;
+        ANCESTOR = NEXT_ANCESTOR;
+      END
+    END
+  END
+  SUSPEND;
+END^
+
+SET TERM ; ^
+
+COMMIT;

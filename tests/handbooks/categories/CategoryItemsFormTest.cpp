@@ -1,0 +1,323 @@
+// The data-by-categories window over a database of its own made from the schema, as a
+// registered user: opened from a lookup on a record three categories deep, the node images
+// and the list titles, the moves the tree takes, and the window's actions (add, delete,
+// count, the move by drop) with doubles of the editors: a cancelled or throwing editor and a
+// failed write leave no row and no lock behind, a row another connection holds is refused.
+#include "filters/Commonlocalfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/DBTreeView.h"
+#include "handbooks/categories/CategoryHandbookWindows.h"
+#include "handbooks/categories/CategoryItemsDragDrop.h"
+#include "handbooks/categories/CategoryItemsForm.h"
+#include "handbooks/categories/CategoryItemsStatements.h"
+#include "handbooks/categories/CategoryItemsTree.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Editorlaunchers.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QMimeData>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace dbtest;
+using namespace rz::handbooks;
+using testsupport::TempFolder;
+
+namespace {
+
+class CategoryItemsWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = new TempFolder;
+        path_ = new QString(OwnSchemaDatabase(folder_->path()));
+    }
+    static void TearDownTestSuite()
+    {
+        delete path_;
+        delete folder_;
+    }
+    void SetUp() override
+    {
+        RegisterCategoryHandbookWindows();
+        CategoryItemsKinds() = DefaultCategoryItemsKinds();
+        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
+        GetApplicationSettings().Confirmations.DeleteRecord = false;
+        database_ = Connect(*path_);
+        auto tr = StartTransaction(*database_);
+        Scalar(*tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES ('tester', "
+                                   "'Тестер') MATCHING (USER_LOGIN) RETURNING USER_ID"));
+        FirstRow(*tr, QStringLiteral("SELECT * FROM SYS$INSERTCONNECTION('host', 1, 'tester', 'roradozuro')"));
+        tr->Commit();
+        static int round = 0;
+        tag_ = QStringLiteral("r%1").arg(++round);
+    }
+    void TearDown() override
+    {
+        delete form_;
+        formtest::ProcessReleases();
+        ShowQuestionEditor.Register({});
+        ShowAccountableOrgEditor.Register({});
+        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
+        CategoryItemsKinds() = DefaultCategoryItemsKinds();
+    }
+
+    // Committed, as the window's list reads committed data.
+    QVariant commit(const QString& sql, const QVariantList& values = {})
+    {
+        auto tr = StartTransaction(*database_);
+        const QVariant v = Scalar(*tr, sql, values);
+        tr->Commit();
+        return v;
+    }
+    int category(const QString& name, int parent)
+    {
+        return commit(QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID) VALUES (:P1, :P2) "
+                                     "RETURNING CATEGORY_ID"),
+                      {tag_ + name, parent})
+            .toInt();
+    }
+    int item(const char* table, const QString& name, int categoryId)
+    {
+        return commit(QStringLiteral("INSERT INTO %1 (CATEGORY_ID, CODE, NAME) VALUES (:P1, '1', :P2) RETURNING ID")
+                          .arg(QString::fromLatin1(table)),
+                      {categoryId, tag_ + name})
+            .toInt();
+    }
+    int count(const char* table, const QString& name)
+    {
+        auto tr = StartTransaction(*database_);
+        return Scalar(*tr, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NAME = :P1").arg(QString::fromLatin1(table)),
+                      {tag_ + name})
+            .toInt();
+    }
+    TCategoryItemsForm* open(int root = 0, const Variant& key = Variant())
+    {
+        TCategoryItemsSelectFilter params;
+        params.CategoryKind = root;
+        params.Key = key;
+        form_ = CreateDBExtForm<TCategoryItemsForm>(nullptr, database_.get(), nullptr, false,
+                                                    root ? &params : nullptr);
+        return form_;
+    }
+    // Opens the root of the category, then selects it.
+    void select(int root, int categoryId)
+    {
+        form_->CategoriesTree->SetSelected(nullptr);
+        for (TDBTreeNode* node : form_->CategoriesTree->Items())
+            if (node->Id == Variant(root))
+                form_->CategoriesTree->SetSelected(node);
+        SelectCategoryPath(form_->CategoriesTree, QStringLiteral("%1,%2").arg(root).arg(categoryId));
+    }
+    TDBTreeNode* node(int id)
+    {
+        for (TDBTreeNode* n : form_->CategoriesTree->Items())
+            if (n->Id == Variant(id))
+                return n;
+        return nullptr;
+    }
+    static bool trigger(QAction* action)
+    {
+        TDBFCustomAction::UpdateAll();
+        if (!action->isEnabled())
+            return false;
+        action->trigger();
+        return true;
+    }
+    // Whether a second connection can lock the row now.
+    bool lockable(const char* table, int id)
+    {
+        auto other = Connect(*path_);
+        auto tr = StartTransaction(*other);
+        try {
+            Scalar(*tr, QStringLiteral("SELECT ID FROM %1 WHERE ID = :P1 WITH LOCK").arg(QString::fromLatin1(table)), {id});
+        } catch (const EIBError&) {
+            return false;
+        }
+        tr->Rollback();
+        return true;
+    }
+
+    static TempFolder* folder_;
+    static QString* path_;
+    std::unique_ptr<TIBDatabase> database_;
+    TCategoryItemsForm* form_ = nullptr;
+    QString tag_;
+    bool confirmDelete_ = true;
+};
+
+TempFolder* CategoryItemsWindow::folder_ = nullptr;
+QString* CategoryItemsWindow::path_ = nullptr;
+
+} // namespace
+
+TEST_F(CategoryItemsWindow, OpensOnTheRecordThreeCategoriesDeep)
+{
+    const int a = category(QStringLiteral("A"), 5);
+    const int b = category(QStringLiteral("B"), a);
+    const int c = category(QStringLiteral("C"), b);
+    item("QUESTIONS", QStringLiteral("інше"), c);
+    const int question = item("QUESTIONS", QStringLiteral("питання"), c);
+
+    open(5, Variant(question));
+    TDBTreeNode* selected = form_->CategoriesTree->Selected();
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->Id, Variant(c));
+    Variant current;
+    form_->ListGrid->GetRecordId(current);
+    EXPECT_EQ(current.ToInt(), question);
+    EXPECT_EQ(form_->ListBox->title(), QStringLiteral("Перелік базових питань"));
+    EXPECT_EQ(form_->GetCurrentKind(), cikQuestions);
+    EXPECT_EQ(selected->ImageIndex(), 28);
+    EXPECT_EQ(selected->SelectedIndex(), 28);
+    ASSERT_TRUE(node(3));
+    EXPECT_EQ(node(3)->ImageIndex(), 36) << "accountable organisations";
+
+    // Another kind changes the titles at once.
+    select(1, 1);
+    EXPECT_EQ(form_->ListBox->title(), QStringLiteral("Перелік посадових осіб"));
+}
+
+TEST_F(CategoryItemsWindow, TheTreeTakesOnlyItsListsRowsOntoAnotherCategoryOfTheKind)
+{
+    const int a = category(QStringLiteral("A"), 5);
+    const int b = category(QStringLiteral("B"), 5);
+    item("QUESTIONS", QStringLiteral("q"), a);
+    ShowQuestionEditor.Register([](TQuestionData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        return nullptr;
+    });
+    open();
+    select(5, a);
+    ASSERT_EQ(form_->CategoriesTree->Selected()->Id, Variant(a));
+    std::unique_ptr<QMimeData> own(CategoryItemsMimeData(form_, QStringLiteral("1")));
+    QWidget stranger;
+    std::unique_ptr<QMimeData> foreign(CategoryItemsMimeData(&stranger, QStringLiteral("1")));
+    QMimeData plain;
+    plain.setText(QStringLiteral("1"));
+
+    EXPECT_TRUE(form_->CategoriesTreeDragOver(own.get(), node(b)));
+    EXPECT_TRUE(form_->CategoriesTreeDragOver(own.get(), node(5))) << "the kind's root takes them too";
+    EXPECT_FALSE(form_->CategoriesTreeDragOver(own.get(), node(a))) << "the category they are listed under";
+    EXPECT_FALSE(form_->CategoriesTreeDragOver(own.get(), node(1))) << "another kind";
+    EXPECT_FALSE(form_->CategoriesTreeDragOver(own.get(), nullptr));
+    EXPECT_FALSE(form_->CategoriesTreeDragOver(foreign.get(), node(b))) << "another window's rows";
+    EXPECT_FALSE(form_->CategoriesTreeDragOver(&plain, node(b))) << "any other drag";
+
+    ShowQuestionEditor.Register({});
+    EXPECT_FALSE(form_->CategoriesTreeDragOver(own.get(), node(b))) << "no editor, no move";
+}
+
+TEST_F(CategoryItemsWindow, AddIsOfferedWithTheKindsEditor)
+{
+    const int a = category(QStringLiteral("A"), 5);
+    open();
+    select(5, a);
+    TDBFCustomAction::UpdateAll();
+    EXPECT_FALSE(form_->acAddRecord->isEnabled()) << "no editor of questions";
+    ShowQuestionEditor.Register([](TQuestionData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        return nullptr;
+    });
+    form_->RefreshRecords(Variant(), nullptr, true);
+    TDBFCustomAction::UpdateAll();
+    EXPECT_TRUE(form_->acAddRecord->isEnabled());
+}
+
+// An editor that stores the new record in the window's transaction, then answers as told.
+TEST_F(CategoryItemsWindow, AnAddThatDoesNotEndInItsWriteLeavesNoRowAndNoLock)
+{
+    const int a = category(QStringLiteral("A"), 5);
+    enum class Answer { Cancel, Throw, Accept } answer = Answer::Cancel;
+    int stored = 0;
+    ShowQuestionEditor.Register([&](TQuestionData& data, QWidget*, TIBDatabase* db, TIBTransaction* tr) -> TDBExtForm* {
+        EXPECT_EQ(data.CATEGORY_ID.Key, Variant(a)) << "the new record's category is the node's";
+        TIBQuery q(db, tr);
+        q.SetSQLText(QStringLiteral("INSERT INTO QUESTIONS (CATEGORY_ID, CODE, NAME) VALUES (:C, '1', :N) RETURNING ID"));
+        q.ParamByName(QStringLiteral("C")).SetValue(data.CATEGORY_ID.Key);
+        q.ParamByName(QStringLiteral("N")).SetAsString(tag_ + QStringLiteral("нове"));
+        q.Open();
+        stored = q.FieldByName(QStringLiteral("ID")).AsInteger();
+        q.Close();
+        data.Id = Variant(stored);
+        if (answer == Answer::Throw)
+            throw std::runtime_error("editor failed");
+        return nullptr; // the launcher answers 2 without a card
+    });
+    open();
+    select(5, a);
+    ModalAnswerer answers;
+    ASSERT_TRUE(trigger(form_->acAddRecord));
+    EXPECT_EQ(answers.Texts(), QStringList()) << "a cancel is no error";
+    EXPECT_EQ(count("QUESTIONS", QStringLiteral("нове")), 0) << "cancelled";
+    EXPECT_TRUE(lockable("QUESTIONS", stored));
+
+    answer = Answer::Throw;
+    EXPECT_THROW(form_->DoQuestionAction(TDBActionClass(typeid(TDBFAddRecord)), false, false,
+                                         form_->CategoriesTree->Selected()),
+                 std::runtime_error);
+    EXPECT_EQ(count("QUESTIONS", QStringLiteral("нове")), 0) << "the editor threw";
+    EXPECT_FALSE(form_->WorkQuery()->Transaction()->Active());
+}
+
+TEST_F(CategoryItemsWindow, DeleteAndCountActOnTheSelectedRows)
+{
+    const int a = category(QStringLiteral("A"), 3);
+    const int first = item("ACCOUNTABLE_ORGANIZATIONS", QStringLiteral("перша"), a);
+    item("ACCOUNTABLE_ORGANIZATIONS", QStringLiteral("друга"), a);
+    open();
+    select(3, a);
+    {
+        ModalAnswerer answers;
+        ASSERT_TRUE(trigger(form_->acRecordsCount));
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Кількість записів: 2")});
+    }
+
+    // A row another connection holds is not deleted; the user learns why.
+    auto other = Connect(*path_);
+    auto held = StartTransaction(*other);
+    Scalar(*held, QStringLiteral("SELECT ID FROM ACCOUNTABLE_ORGANIZATIONS WHERE ID = :P1 WITH LOCK"), {first});
+    form_->ListGrid->SelectAllRows();
+    {
+        ModalAnswerer answers;
+        ASSERT_TRUE(trigger(form_->acDeleteRecord));
+        EXPECT_EQ(answers.Texts().size(), 1);
+    }
+    EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", QStringLiteral("перша")), 1);
+    EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", QStringLiteral("друга")), 1);
+    held->Rollback();
+
+    form_->ListGrid->SelectAllRows();
+    ASSERT_TRUE(trigger(form_->acDeleteRecord));
+    EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", QStringLiteral("перша")), 0);
+    EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", QStringLiteral("друга")), 0);
+    TDBFCustomAction::UpdateAll();
+    EXPECT_FALSE(form_->acDeleteRecord->isEnabled()) << "an empty list offers no delete";
+}
+
+TEST_F(CategoryItemsWindow, DeleteWithoutTheChangeRightIsRefused)
+{
+    const int a = category(QStringLiteral("A"), 3);
+    item("ACCOUNTABLE_ORGANIZATIONS", QStringLiteral("одна"), a);
+    open();
+    select(3, a);
+    // The rights are read again before the action: the connection has lost its application
+    // user, and with it every right.
+    auto tr = StartTransaction(*database_);
+    FirstRow(*tr, QStringLiteral("SELECT * FROM SYS$INSERTCONNECTION('host', 1, 'nobody', 'roradozuro')"));
+    tr->Commit();
+    {
+        ModalAnswerer answers;
+        ASSERT_TRUE(trigger(form_->acDeleteRecord));
+        EXPECT_EQ(answers.Texts().size(), 1);
+    }
+    EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", QStringLiteral("одна")), 1);
+}
