@@ -1,25 +1,5 @@
 -- The e-mail address and full name of a person a message is sent from or to, by kind: 1 the
--- sending organisation, 2 a correspondent, 3 an executive, 4 an official. The handbooks get
--- the address columns their own editors write, where an earlier script has not added them.
-SET TERM ^ ;
-
-EXECUTE BLOCK AS
-BEGIN
-  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
-                  WHERE RDB$RELATION_NAME = 'DEPARTMENT_INFO' AND RDB$FIELD_NAME = 'COMPL_EMAIL')) THEN
-    EXECUTE STATEMENT 'ALTER TABLE DEPARTMENT_INFO ADD COMPL_EMAIL VARCHAR(100)';
-  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
-                  WHERE RDB$RELATION_NAME = 'EXECUTIVES' AND RDB$FIELD_NAME = 'EMAIL')) THEN
-    EXECUTE STATEMENT 'ALTER TABLE EXECUTIVES ADD EMAIL VARCHAR(100)';
-  IF (NOT EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
-                  WHERE RDB$RELATION_NAME = 'CITIZEN_PICKUPS' AND RDB$FIELD_NAME = 'EMAIL')) THEN
-    EXECUTE STATEMENT 'ALTER TABLE CITIZEN_PICKUPS ADD EMAIL VARCHAR(100)';
-END^
-
-SET TERM ; ^
-
-COMMIT;
-
+-- sending organisation, 2 a correspondent, 3 an executive, 4 an official.
 SET TERM ^ ;
 
 -- One row always: an unknown kind or id gives NULLs, which the caller reports as no address.
