@@ -212,7 +212,7 @@ TEST_F(AccountableOrgEditor, NewOrganisationIsInsertedOnceWithItsValuesAndNotAft
     ASSERT_TRUE(data.HasId());
     const QVariantList row = FirstRow(*tr_,
                                       QStringLiteral("SELECT NAME, EMAIL, OFFICIAL_LASTNAME, CONTENT_DESCRIPTION, "
-                                                     "IS_PASSIVE, ADDRESS FROM ACCOUNTABLE_ORGANIZATIONS WHERE "
+                                                     "DONT_USE, ADDRESS FROM ACCOUNTABLE_ORGANIZATIONS WHERE "
                                                      "ACCOUNTABLE_ORGANIZATION_ID = :P1"),
                                       {data.Id.ToInt()});
     EXPECT_EQ(row, (QVariantList{QStringLiteral("Садок"), QStringLiteral("sadok@osvita.ua"), QStringLiteral("Коваль"),
