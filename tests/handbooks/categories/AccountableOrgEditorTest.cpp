@@ -216,7 +216,7 @@ TEST_F(AccountableOrgEditor, NewOrganisationIsInsertedOnceWithItsValuesAndNotAft
                                                      "ACCOUNTABLE_ORGANIZATION_ID = :P1"),
                                       {data.Id.ToInt()});
     EXPECT_EQ(row, (QVariantList{QStringLiteral("Садок"), QStringLiteral("sadok@osvita.ua"), QStringLiteral("Коваль"),
-                                 QStringLiteral("примітка"), 1, QVariant()}));
+                                 QStringLiteral("примітка"), 1, QVariant(QString())}));
 }
 
 TEST_F(AccountableOrgEditor, BatchAndReadOnlyModes)
