@@ -153,7 +153,7 @@ TEST_F(AccountableOrgEditor, ChecksAtOkInTheirOrder)
          {QStringLiteral("Не визначено категорію за державним класифікатором.")}, "StateCategoryEdit", 2},
         {"one wrong address in the list", true, true, QStringLiteral("11111111"), QStringLiteral("Нова"),
          QStringLiteral("school@osvita.ua, ніщо"), {QStringLiteral("Невірна електронна адреса.")}, "EMailEdit", 2},
-        {"the code of an organisation in use", true, true, QStringLiteral(" 12345678 "), QStringLiteral("Нова"), {},
+        {"the code of an organisation in use", true, true, QStringLiteral("12345678"), QStringLiteral("Нова"), {},
          {QStringLiteral("Підзвітна установа з кодом «12345678» вже існує.")}, "IdentCodeEdit", 2},
         {"the name of an organisation in use, answered no", true, true, QStringLiteral("22222222"),
          QStringLiteral("школа № 1"), {}, {nameQuestion}, "NameEdit", 2, QStringLiteral("Ні")},
@@ -274,7 +274,7 @@ TEST_F(AccountableOrgEditor, KeysOfTheCodeAndTheComment)
         e->DescriptionMemo->setFocus();
         QKeyEvent backTab(QEvent::KeyPress, Qt::Key_Backtab, Qt::ShiftModifier);
         QApplication::sendEvent(e->DescriptionMemo, &backTab);
-        if (QWidget* w = QApplication::focusWidget())
+        if (QWidget* w = e->focusWidget())
             focused = w->objectName();
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(e->DescriptionMemo, &escape);

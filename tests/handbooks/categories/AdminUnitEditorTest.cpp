@@ -107,6 +107,7 @@ protected:
     {
         TOutcome outcome;
         ModalAnswerer answers(button);
+        answers_ = &answers;
         DialogScript<TAdminUnitEditorForm> script([&](TAdminUnitEditorForm* editor) {
             if (act)
                 act(editor);
@@ -119,9 +120,12 @@ protected:
         });
         outcome.result = ShowAdminUnitEditor(data, nullptr, database_.get(), tr_.get());
         outcome.messages = answers.Texts();
+        answers_ = nullptr;
         formtest::ProcessReleases();
         return outcome;
     }
+    // The messages shown since the given number of them, while the editor is open.
+    QStringList shownSince(qsizetype count) const { return answers_->Texts().mid(count); }
     // Adds one figure through the population dialog with the texts typed.
     static void addFigure(TAdminUnitEditorForm* e, const QString& date, const QString& number)
     {
@@ -139,6 +143,7 @@ protected:
     static QString* path_;
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TIBTransaction> tr_;
+    ModalAnswerer* answers_ = nullptr;
     TConfirmationSettings settings_;
     bool mask_ = false;
     int category_ = 0, pechersk_ = 0;
@@ -300,9 +305,9 @@ TEST_F(AdminUnitEditor, PopulationFiguresAndTheirChecks)
     const TOutcome outcome = run(data, [&](TAdminUnitEditorForm* e) {
         for (const TCase& c : cases) {
             SCOPED_TRACE(c.name);
-            ModalAnswerer answers;
+            const qsizetype before = answers_->Texts().size();
             addFigure(e, c.date, c.number);
-            EXPECT_EQ(answers.Texts(), c.messages);
+            EXPECT_EQ(shownSince(before), c.messages);
             if (c.stored) {
                 EXPECT_EQ(count(figures, {pechersk_, QStringLiteral("2024-01-01"), c.number.toInt()}), 1);
             }
@@ -346,8 +351,7 @@ TEST_F(AdminUnitEditor, PopulationCommandsEditDeleteAndCount)
     QString countText, shownDate;
     run(data, [&](TAdminUnitEditorForm* e) {
         e->acRecordsCount->Execute();
-        countText = e->acRecordsCount->MessageText();
-        e->acRecordsCount->ResetMessage();
+        countText = shownSince(0).join(u'|');
         // Editing keeps its own date; the count changes.
         ASSERT_TRUE(e->PopulationGrid->DataSet()->Locate(QStringLiteral("POPULATION_ID"), Variant(figure)));
         {
@@ -358,9 +362,9 @@ TEST_F(AdminUnitEditor, PopulationCommandsEditDeleteAndCount)
                 if (d->isVisible())
                     d->acCancel->trigger();
             });
-            ModalAnswerer none;
+            const qsizetype before = answers_->Texts().size();
             e->acEditRecord->Execute();
-            EXPECT_TRUE(none.Texts().isEmpty()) << none.Texts().join(u'|').toStdString();
+            EXPECT_TRUE(shownSince(before).isEmpty()) << shownSince(before).join(u'|').toStdString();
         }
         EXPECT_EQ(count(QStringLiteral("SELECT POPULATION_COUNT FROM POPULATION WHERE POPULATION_ID = :P1"), {figure}), 11);
         // Delete without the question removes the current row only.
@@ -369,7 +373,7 @@ TEST_F(AdminUnitEditor, PopulationCommandsEditDeleteAndCount)
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM POPULATION WHERE ADMIN_UNIT_ID = :P1"), {pechersk_}), 1);
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM POPULATION WHERE POPULATION_ID = :P1"), {figure}), 0);
     }, QStringLiteral("Так"), false);
-    EXPECT_TRUE(countText.endsWith(QStringLiteral(" 2"))) << countText.toStdString();
+    EXPECT_EQ(countText, QStringLiteral("Кількість записів: 2"));
     EXPECT_EQ(shownDate, QStringLiteral("01.01.2021"));
     EXPECT_TRUE(data.Changed);
 }

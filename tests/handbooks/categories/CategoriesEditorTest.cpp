@@ -224,12 +224,14 @@ TEST_F(CategoryEditor, NewCategoryTakesTrimmedValuesAndItsSortOrder)
 
 TEST_F(CategoryEditor, CancelRunsNoCheckAndAChangeIsKeptOnlyWhenConfirmed)
 {
-    TCategoryData empty;
-    ModalAnswerer none;
-    DialogScript<TCategoriesEditorForm> cancel([](TCategoriesEditorForm* e) { e->acCancel->trigger(); });
-    EXPECT_EQ(ShowCategoryEditor(kAdminUnitCategories, kTable, empty, nullptr, database_.get(), tr_.get()), 2);
-    EXPECT_TRUE(none.Texts().isEmpty());
-    formtest::ProcessReleases();
+    {
+        TCategoryData empty;
+        ModalAnswerer none;
+        DialogScript<TCategoriesEditorForm> cancel([](TCategoriesEditorForm* e) { e->acCancel->trigger(); });
+        EXPECT_EQ(ShowCategoryEditor(kAdminUnitCategories, kTable, empty, nullptr, database_.get(), tr_.get()), 2);
+        EXPECT_TRUE(none.Texts().isEmpty());
+        formtest::ProcessReleases();
+    }
 
     GetApplicationSettings().Confirmations.DataChanging = true;
     const QString question = QStringLiteral("Дані було змінено. Ви дійсно бажаєте прийняти зміни?");
