@@ -9,6 +9,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "handbooks/categories/EditorChecks.h"
 #include "lookups/CategoriesLookUp.h"
 #include "lookups/ListLookUps.h"
 #include "platform/Format.h"
@@ -42,14 +43,6 @@ const QString kInsertText = QStringLiteral(
     "SELECT * FROM COMPL$INSACCOUNTABLEORG(NULL,:IDENTCODE,:NAME,:DEPCATEGORYID,:CATEGORYID,:ADDRESS,:TELEPHONE,"
     ":EMAIL,:LASTNAME,:FIRSTNAME,:MIDDLENAME,:DESCRIPTION,:ISPASSIVE)");
 
-// A check whose query failed: the error was shown, the dialog stays open.
-struct TCheckRefused {};
-
-void refuse(QWidget* owner, const QString& message, QWidget* focus)
-{
-    ShowMessageBox(owner, message, MB_OK | MB_ICONERROR, focus);
-}
-
 void greyLike(QWidget* widget, const QWidget* model)
 {
     widget->setEnabled(model->isEnabled());
@@ -57,6 +50,9 @@ void greyLike(QWidget* widget, const QWidget* model)
 }
 
 } // namespace
+
+using rz::handbooks::TCheckRefused;
+using rz::handbooks::RefuseEntry;
 
 TAccountableOrgEditorForm::TAccountableOrgEditorForm(TAccountableOrgData& data, QWidget* owner, TIBDatabase* database,
                                                      TIBTransaction* transaction)
@@ -198,12 +194,12 @@ void TAccountableOrgEditorForm::buildWindow()
     IdentCodeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         canSet = IdentCodeEdit->text().trimmed().size() == kIdentCodeLength;
         if (!canSet)
-            refuse(this, Esr::_strAccountableOrgEM3, IdentCodeEdit);
+            RefuseEntry(this, Esr::_strAccountableOrgEM3, IdentCodeEdit);
     };
     NameEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         canSet = !NameEdit->text().trimmed().isEmpty();
         if (!canSet)
-            refuse(this, Esr::_strAccountableOrgEM4, NameEdit);
+            RefuseEntry(this, Esr::_strAccountableOrgEM4, NameEdit);
     };
     SelfCategoryEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TCategoriesLookUp>(wcAccountableOrgsCategories, this, Database, edit);
@@ -264,57 +260,48 @@ int TAccountableOrgEditorForm::count(const QString& condition, const QString& na
     if (!query_)
         return 0;
     TIBQuery* q = query_->Query();
-    try {
-        q->Close();
-        q->SetSQLText(kCountText + condition);
-        q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(data_.Id));
-        q->ParamByName(name).SetAsString(value);
-        q->Open();
-        const int n = q->IsEmpty() ? 0 : q->FieldByName(QStringLiteral("RESULT")).AsInteger();
-        q->Close();
-        return n;
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, kCheckErrorCode, this, {}, true);
-        throw TCheckRefused();
-    }
+    q->Close();
+    q->SetSQLText(kCountText + condition);
+    q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(data_.Id));
+    q->ParamByName(name).SetAsString(value);
+    return rz::handbooks::QueryResult(query_, LocalDataModule, kCheckErrorCode, this);
 }
 
 bool TAccountableOrgEditorForm::ValidateData(bool store)
 {
     if (!data_.CATEGORY_ID.HasValue()) {
-        refuse(this, Esr::_strAccountableOrgEM1, SelfCategoryEdit);
+        RefuseEntry(this, Esr::_strAccountableOrgEM1, SelfCategoryEdit);
         return false;
     }
     data_.DONT_USE = DontUseBox->isChecked() ? 1 : 0;
     if (data_.BatchEdit) {
         if (!data_.DEP_CATEGORY_ID.HasValue()) {
-            refuse(this, Esr::_strAccountableOrgEM2, StateCategoryEdit);
+            RefuseEntry(this, Esr::_strAccountableOrgEM2, StateCategoryEdit);
             return false;
         }
         return !store || InsertRecord(true);
     }
     const QString code = IdentCodeEdit->text().trimmed();
     if (code.size() != kIdentCodeLength) {
-        refuse(this, Esr::_strAccountableOrgEM3, IdentCodeEdit);
+        RefuseEntry(this, Esr::_strAccountableOrgEM3, IdentCodeEdit);
         return false;
     }
     data_.CODE = code;
     const QString name = NameEdit->text().trimmed();
     if (name.isEmpty()) {
-        refuse(this, Esr::_strAccountableOrgEM4, NameEdit);
+        RefuseEntry(this, Esr::_strAccountableOrgEM4, NameEdit);
         return false;
     }
     data_.NAME = name;
     if (!data_.DEP_CATEGORY_ID.HasValue()) {
-        refuse(this, Esr::_strAccountableOrgEM2, StateCategoryEdit);
+        RefuseEntry(this, Esr::_strAccountableOrgEM2, StateCategoryEdit);
         return false;
     }
     data_.ADDRESS = AddressEdit->text().trimmed();
     data_.TELEPHONE = TelephoneEdit->text().trimmed();
     data_.EMAIL = EMailEdit->text().trimmed();
     if (!data_.EMAIL.isEmpty() && !IsValidEMail(data_.EMAIL, TEMailCheck::List)) {
-        refuse(this, Esr::_strAccountableOrgEM5, EMailEdit);
+        RefuseEntry(this, Esr::_strAccountableOrgEM5, EMailEdit);
         return false;
     }
     data_.OFFICIAL_LASTNAME = LastnameEdit->text().trimmed();
@@ -322,7 +309,7 @@ bool TAccountableOrgEditorForm::ValidateData(bool store)
     data_.OFFICIAL_MIDDLENAME = MiddlenameEdit->text().trimmed();
     data_.DESCRIPTION = DescriptionMemo->toPlainText().trimmed();
     if (count(QStringLiteral("UPPER(CODE)=:CODE AND DONT_USE=0"), QStringLiteral("CODE"), data_.CODE.toUpper()) > 0) {
-        refuse(this, Format(Esr::_strAccountableOrgEM6, QStringList{data_.CODE}), IdentCodeEdit);
+        RefuseEntry(this, Format(Esr::_strAccountableOrgEM6, QStringList{data_.CODE}), IdentCodeEdit);
         return false;
     }
     if (count(QStringLiteral("UPPER(NAME)=:NAME AND DONT_USE=0"), QStringLiteral("NAME"), data_.NAME.toUpper()) >= 1

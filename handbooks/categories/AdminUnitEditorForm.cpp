@@ -16,6 +16,7 @@
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "handbooks/categories/EditorChecks.h"
 #include "lookups/CategoriesLookUp.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
@@ -55,15 +56,11 @@ const QString kUnitCount = QStringLiteral("SELECT COUNT(*) AS RESULT FROM ADMINI
 const QString kInsertUnit = QStringLiteral(
     "SELECT * FROM COMPL$INSADMINISTRATIVEUNIT(NULL,:CATEGORY,:NAME,:CODE,:DESCRIPTION,:STARTDATE,:STOPDATE)");
 
-// A failure that was shown already: the command or check ends without another message.
-struct TShown {};
-
-void refuse(QWidget* owner, const QString& message, QWidget* focus)
-{
-    ShowMessageBox(owner, message, MB_OK | MB_ICONERROR, focus);
-}
-
 } // namespace
+
+// A failure that was shown already: the command or check ends without another message.
+using TShown = rz::handbooks::TCheckRefused;
+using rz::handbooks::RefuseEntry;
 
 TAdminUnitEditorForm::TAdminUnitEditorForm(TAdministrativeUnitData& data, QWidget* owner, TIBDatabase* database,
                                            TIBTransaction* transaction)
@@ -233,12 +230,12 @@ void TAdminUnitEditorForm::buildWindow()
     CodeEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         canSet = !CodeEdit->text().trimmed().isEmpty();
         if (!canSet)
-            refuse(this, Esr::_strAdminUnitEM2, CodeEdit);
+            RefuseEntry(this, Esr::_strAdminUnitEM2, CodeEdit);
     };
     NameEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         canSet = !NameEdit->text().trimmed().isEmpty();
         if (!canSet)
-            refuse(this, Esr::_strAdminUnitEM3, NameEdit);
+            RefuseEntry(this, Esr::_strAdminUnitEM3, NameEdit);
     };
     StartTermEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         canSet = CheckDateEdit(this, StartTermEdit, &data_.START_STOP_DATE.StartTerm, TAllowEmpty::No, nullptr,
@@ -374,43 +371,34 @@ int TAdminUnitEditorForm::unitCount(const QString& condition, const QString& val
     if (!workQuery_)
         return 0;
     TIBQuery* q = workQuery_->Query();
-    try {
-        q->Close();
-        q->SetSQLText(kUnitCount + condition);
-        q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(data_.Id));
-        q->ParamByName(valueName).SetAsString(value);
-        if (TParam* start = q->FindParam(QStringLiteral("START_DATE")))
-            start->SetAsDate(data_.START_STOP_DATE.StartTerm);
-        if (TParam* stop = q->FindParam(QStringLiteral("STOP_DATE")))
-            stop->SetAsDate(data_.START_STOP_DATE.StopTerm);
-        q->Open();
-        const int n = q->IsEmpty() ? 0 : q->FieldByName(QStringLiteral("RESULT")).AsInteger();
-        q->Close();
-        return n;
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, kCheckCode, this, {}, true);
-        throw TShown();
-    }
+    q->Close();
+    q->SetSQLText(kUnitCount + condition);
+    q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(data_.Id));
+    q->ParamByName(valueName).SetAsString(value);
+    if (TParam* start = q->FindParam(QStringLiteral("START_DATE")))
+        start->SetAsDate(data_.START_STOP_DATE.StartTerm);
+    if (TParam* stop = q->FindParam(QStringLiteral("STOP_DATE")))
+        stop->SetAsDate(data_.START_STOP_DATE.StopTerm);
+    return rz::handbooks::QueryResult(workQuery_, LocalDataModule, kCheckCode, this);
 }
 
 bool TAdminUnitEditorForm::checkFields()
 {
     if (!data_.CATEGORY_ID.HasValue()) {
-        refuse(this, Esr::_strAdminUnitEM1, CategoryEdit);
+        RefuseEntry(this, Esr::_strAdminUnitEM1, CategoryEdit);
         return false;
     }
     if (data_.BatchEdit)
         return true;
     const QString code = CodeEdit->text().trimmed();
     if (code.isEmpty()) {
-        refuse(this, Esr::_strAdminUnitEM2, CodeEdit);
+        RefuseEntry(this, Esr::_strAdminUnitEM2, CodeEdit);
         return false;
     }
     data_.CODE = code;
     const QString name = NameEdit->text().trimmed();
     if (name.isEmpty()) {
-        refuse(this, Esr::_strAdminUnitEM3, NameEdit);
+        RefuseEntry(this, Esr::_strAdminUnitEM3, NameEdit);
         return false;
     }
     data_.NAME = name;
@@ -420,14 +408,14 @@ bool TAdminUnitEditorForm::checkFields()
         || !CheckDateEdit(this, StopTermEdit, &term.StopTerm, TAllowEmpty::Yes, nullptr, TClearTime::Yes))
         return false;
     if (int(term.StopTerm) != 0 && term.StartTerm >= term.StopTerm) {
-        refuse(this, Esr::_strTermError, StartTermEdit);
+        RefuseEntry(this, Esr::_strTermError, StartTermEdit);
         return false;
     }
     QString codeCondition = QStringLiteral("UPPER(CODE)=:CODE AND (STOP_DATE IS NULL OR STOP_DATE>:START_DATE)");
     if (int(term.StopTerm) != 0)
         codeCondition += QStringLiteral("\nAND START_DATE<:STOP_DATE");
     if (unitCount(codeCondition, QStringLiteral("CODE"), data_.CODE.toUpper()) >= 1) {
-        refuse(this, Format(Esr::_strAdminUnitEM4, QStringList{data_.CODE}), CodeEdit);
+        RefuseEntry(this, Format(Esr::_strAdminUnitEM4, QStringList{data_.CODE}), CodeEdit);
         return false;
     }
     return unitCount(QStringLiteral("DONT_USE=0 AND UPPER(NAME)=:NAME"), QStringLiteral("NAME"), data_.NAME.toUpper()) < 1
@@ -699,24 +687,20 @@ int TAdminUnitEditorForm::ValidatePopulationData(QWidget* dialog, TLazyEdit* dat
             return 1;
         if (workQuery_) {
             TIBQuery* q = workQuery_->Query();
+            q->Close();
+            q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
+                                         TFilterConditions::With, TJoins::All, QString())
+                          + QStringLiteral("\nAND INFO_DATE=:DATE AND POPULATION_ID!=:ID"));
+            q->ParamByName(QStringLiteral("DATE")).SetAsDate(date);
+            q->ParamByName(QStringLiteral("ID")).SetAsInteger(data ? VarToId(data->Id) : 0);
             int existing = 0;
             try {
-                q->Close();
-                q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
-                                             TFilterConditions::With, TJoins::All, QString())
-                              + QStringLiteral("\nAND INFO_DATE=:DATE AND POPULATION_ID!=:ID"));
-                q->ParamByName(QStringLiteral("DATE")).SetAsDate(date);
-                q->ParamByName(QStringLiteral("ID")).SetAsInteger(data ? VarToId(data->Id) : 0);
-                q->Open();
-                existing = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
-                q->Close();
-            } catch (const EIBError& error) {
-                q->Close();
-                ProcessDatabaseError(LocalDataModule, error, kCheckCode, dialog, {}, true);
+                existing = rz::handbooks::QueryResult(workQuery_, LocalDataModule, kCheckCode, dialog);
+            } catch (const TShown&) {
                 return 1;
             }
             if (existing > 0) {
-                refuse(dialog, Format(Esr::_strPopulationEM2, QStringList{dateEdit->text().trimmed()}), dateEdit);
+                RefuseEntry(dialog, Format(Esr::_strPopulationEM2, QStringList{dateEdit->text().trimmed()}), dateEdit);
                 return 1;
             }
         }

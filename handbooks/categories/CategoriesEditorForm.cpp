@@ -8,6 +8,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "handbooks/categories/EditorChecks.h"
 #include "lookups/CategoriesLookUp.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
@@ -28,9 +29,6 @@
 namespace {
 
 constexpr int kHelpTopic = 37;
-
-// A check whose query failed: the error was shown, the dialog stays open.
-struct TCheckRefused {};
 
 // The captions and messages of one tree.
 struct TCategoryKindTexts {
@@ -80,12 +78,10 @@ const TCategoryKindTexts* kindTexts(std::int32_t code)
     return nullptr;
 }
 
-void refuse(QWidget* owner, const QString& message, QWidget* focus)
-{
-    ShowMessageBox(owner, message, MB_OK | MB_ICONERROR, focus);
-}
-
 } // namespace
+
+using rz::handbooks::TCheckRefused;
+using rz::handbooks::RefuseEntry;
 
 TCategoriesEditorForm::TCategoriesEditorForm(std::int32_t kind, const QString& categoriesTable, TCategoryData& data,
                                              QWidget* owner, TIBDatabase* database, TIBTransaction* transaction)
@@ -206,17 +202,7 @@ bool TCategoriesEditorForm::sortOrderAccepted()
 
 int TCategoriesEditorForm::result(TEXIBQuery* query)
 {
-    TIBQuery* q = query->Query();
-    try {
-        q->Open();
-        const int value = q->IsEmpty() ? 0 : q->FieldByName(QStringLiteral("RESULT")).AsInteger();
-        q->Close();
-        return value;
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, kind_, this, {}, true);
-        throw TCheckRefused();
-    }
+    return rz::handbooks::QueryResult(query, LocalDataModule, kind_, this);
 }
 
 bool TCategoriesEditorForm::takeOver()
@@ -226,13 +212,13 @@ bool TCategoriesEditorForm::takeOver()
         return texts ? QString(texts->*member) : QString();
     };
     if (!data_.PARENT.HasValue()) {
-        refuse(this, text(&TCategoryKindTexts::ParentMissing), ParentGroupEdit);
+        RefuseEntry(this, text(&TCategoryKindTexts::ParentMissing), ParentGroupEdit);
         return false;
     }
     const QString typed = GroupNameEdit->text();
     const QString name = typed.trimmed();
     if (name.isEmpty()) {
-        refuse(this, text(&TCategoryKindTexts::NameMissing), GroupNameEdit);
+        RefuseEntry(this, text(&TCategoryKindTexts::NameMissing), GroupNameEdit);
         return false;
     }
     if (uniqueQuery_) {
@@ -240,7 +226,7 @@ bool TCategoriesEditorForm::takeOver()
         q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(data_.Id));
         q->ParamByName(QStringLiteral("NAME")).SetAsString(name.toUpper());
         if (result(uniqueQuery_) >= 1) {
-            refuse(this, Format(text(&TCategoryKindTexts::NameTaken), QStringList{typed}), GroupNameEdit);
+            RefuseEntry(this, Format(text(&TCategoryKindTexts::NameTaken), QStringList{typed}), GroupNameEdit);
             return false;
         }
     }
@@ -251,7 +237,7 @@ bool TCategoriesEditorForm::takeOver()
         q->ParamByName(QStringLiteral("PARENTID")).SetAsInteger(VarToId(data_.PARENT.Key));
         const int loop = result(loopQuery_);
         if (loop == -2 || loop == -1) {
-            refuse(this,
+            RefuseEntry(this,
                    loop == -2 ? QString(Esr::_strCategoryLoopBack)
                               : Format(Esr::_strCategorySelfLink, QStringList{ParentGroupEdit->text()}),
                    ParentGroupEdit);
@@ -260,7 +246,7 @@ bool TCategoriesEditorForm::takeOver()
     }
     const QString summary = SummaryNameEdit->text().trimmed();
     if (summary.isEmpty()) {
-        refuse(this, Esr::_strCategorySummaryEmpty, SummaryNameEdit);
+        RefuseEntry(this, Esr::_strCategorySummaryEmpty, SummaryNameEdit);
         return false;
     }
     data_.SUMMARY_CATEGORY_NAME = summary;

@@ -6,15 +6,13 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/EnglishEntry.h"
 #include "handbooks/categories/AccountableOrgEditorForm.h"
-#include "handbooks/categories/CategoryHandbookWindows.h"
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
-#include "support/SchemaTestDatabase.h"
-#include "support/TempFolder.h"
+#include "EditorsTestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -28,29 +26,14 @@
 #include <functional>
 
 using namespace dbtest;
-using testsupport::TempFolder;
 
 namespace {
 
-class AccountableOrgEditor : public ::testing::Test {
+class AccountableOrgEditor : public EditorsTestDatabase {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = new TempFolder;
-        path_ = new QString(OwnSchemaDatabase(folder_->path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete path_;
-        delete folder_;
-    }
     void SetUp() override
     {
-        RegisterCategoryHandbookWindows();
-        database_ = Connect(*path_);
-        tr_ = StartTransaction(*database_);
-        confirm_ = GetApplicationSettings().Confirmations.DataChanging;
-        GetApplicationSettings().Confirmations.DataChanging = false;
+        EditorsTestDatabase::SetUp();
         category_ = Scalar(*tr_, QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID) "
                                                 "VALUES ('Школи', 3) RETURNING CATEGORY_ID"))
                         .toInt();
@@ -60,13 +43,6 @@ protected:
         school_ = organisation(QStringLiteral("12345678"), QStringLiteral("Школа № 1"), 0);
         organisation(QStringLiteral("87654321"), QStringLiteral("Ліцей"), 1);
     }
-    void TearDown() override
-    {
-        GetApplicationSettings().Confirmations.DataChanging = confirm_;
-        if (tr_->InTransaction())
-            tr_->Rollback();
-    }
-
     int organisation(const QString& code, const QString& name, int passive)
     {
         return Scalar(*tr_,
@@ -75,7 +51,6 @@ protected:
                       {code, name, stateCategory_, category_, passive})
             .toInt();
     }
-    int count(const QString& sql, const QVariantList& values = {}) { return Scalar(*tr_, sql, values).toInt(); }
     void categories(TAccountableOrgData& d, bool own = true, bool state = true)
     {
         if (own)
@@ -117,16 +92,8 @@ protected:
         return outcome;
     }
 
-    static TempFolder* folder_;
-    static QString* path_;
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
     int category_ = 0, stateCategory_ = 0, school_ = 0;
-    bool confirm_ = true;
 };
-
-TempFolder* AccountableOrgEditor::folder_ = nullptr;
-QString* AccountableOrgEditor::path_ = nullptr;
 
 TEST_F(AccountableOrgEditor, ChecksAtOkInTheirOrder)
 {

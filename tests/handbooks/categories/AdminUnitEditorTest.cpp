@@ -8,7 +8,6 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/grid/DBExtGrid.h"
 #include "handbooks/categories/AdminUnitEditorForm.h"
-#include "handbooks/categories/CategoryHandbookWindows.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
 #include "shell/ApplicationSettings.h"
@@ -16,8 +15,7 @@
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
-#include "support/SchemaTestDatabase.h"
-#include "support/TempFolder.h"
+#include "EditorsTestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -28,33 +26,19 @@
 #include <functional>
 
 using namespace dbtest;
-using testsupport::TempFolder;
 
 namespace {
 
 const QString kNoPopulation =
     QStringLiteral("Не визначено населення адміністративної одиниці. Ви дійсно бажаєте внести ці дані?");
 
-class AdminUnitEditor : public ::testing::Test {
+class AdminUnitEditor : public EditorsTestDatabase {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = new TempFolder;
-        path_ = new QString(OwnSchemaDatabase(folder_->path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete path_;
-        delete folder_;
-    }
     void SetUp() override
     {
-        RegisterCategoryHandbookWindows();
-        database_ = Connect(*path_);
-        tr_ = StartTransaction(*database_);
+        EditorsTestDatabase::SetUp();
         settings_ = GetApplicationSettings().Confirmations;
         mask_ = GetApplicationSettings().DateMaskedEdit;
-        GetApplicationSettings().Confirmations.DataChanging = false;
         GetApplicationSettings().Confirmations.DeleteRecord = false;
         GetApplicationSettings().DateMaskedEdit = false;
         category_ = Scalar(*tr_, QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID) "
@@ -68,8 +52,7 @@ protected:
     {
         GetApplicationSettings().Confirmations = settings_;
         GetApplicationSettings().DateMaskedEdit = mask_;
-        if (tr_->InTransaction())
-            tr_->Rollback();
+        EditorsTestDatabase::TearDown();
     }
 
     int unit(const QString& code, const QString& name, const QString& start, const QVariant& stop)
@@ -80,7 +63,6 @@ protected:
                       {category_, name, code, start, stop})
             .toInt();
     }
-    int count(const QString& sql, const QVariantList& values = {}) { return Scalar(*tr_, sql, values).toInt(); }
     void valid(TAdministrativeUnitData& d)
     {
         d.CATEGORY_ID.Key = Variant(category_);
@@ -139,18 +121,11 @@ protected:
         e->acAddRecord->Execute();
     }
 
-    static TempFolder* folder_;
-    static QString* path_;
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
     ModalAnswerer* answers_ = nullptr;
     TConfirmationSettings settings_;
     bool mask_ = false;
     int category_ = 0, pechersk_ = 0;
 };
-
-TempFolder* AdminUnitEditor::folder_ = nullptr;
-QString* AdminUnitEditor::path_ = nullptr;
 
 TEST_F(AdminUnitEditor, ChecksAtOkInTheirOrder)
 {

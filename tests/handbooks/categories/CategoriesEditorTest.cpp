@@ -5,15 +5,13 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "handbooks/categories/CategoriesEditorForm.h"
-#include "handbooks/categories/CategoryHandbookWindows.h"
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
-#include "support/SchemaTestDatabase.h"
-#include "support/TempFolder.h"
+#include "EditorsTestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -23,32 +21,17 @@
 #include <functional>
 
 using namespace dbtest;
-using testsupport::TempFolder;
 
 namespace {
 
 constexpr int kAdminUnitCategories = 0xF014;
 const QString kTable = QStringLiteral("ADMIN_UNIT_CATEGORIES_VIEW");
 
-class CategoryEditor : public ::testing::Test {
+class CategoryEditor : public EditorsTestDatabase {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = new TempFolder;
-        path_ = new QString(OwnSchemaDatabase(folder_->path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete path_;
-        delete folder_;
-    }
     void SetUp() override
     {
-        RegisterCategoryHandbookWindows();
-        database_ = Connect(*path_);
-        tr_ = StartTransaction(*database_);
-        confirm_ = GetApplicationSettings().Confirmations.DataChanging;
-        GetApplicationSettings().Confirmations.DataChanging = false;
+        EditorsTestDatabase::SetUp();
         // Three levels under the tree of administrative units, and a category of another tree.
         districts_ = category(QStringLiteral("Райони"), 4);
         towns_ = category(QStringLiteral("Міські"), districts_);
@@ -56,13 +39,6 @@ protected:
         villages_ = category(QStringLiteral("Села"), 4);
         category(QStringLiteral("Сільські"), 1);
     }
-    void TearDown() override
-    {
-        GetApplicationSettings().Confirmations.DataChanging = confirm_;
-        if (tr_->InTransaction())
-            tr_->Rollback();
-    }
-
     int category(const QString& name, int parent)
     {
         return Scalar(*tr_,
@@ -108,16 +84,8 @@ protected:
         return outcome;
     }
 
-    static TempFolder* folder_;
-    static QString* path_;
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
     int districts_ = 0, towns_ = 0, centre_ = 0, villages_ = 0;
-    bool confirm_ = true;
 };
-
-TempFolder* CategoryEditor::folder_ = nullptr;
-QString* CategoryEditor::path_ = nullptr;
 
 TEST_F(CategoryEditor, ChecksAtOkInTheirOrder)
 {
