@@ -121,8 +121,8 @@ TCategoriesLookUp::~TCategoriesLookUp() = default;
 bool TCategoriesLookUp::SelectRecord(TIBQuery* dataSet)
 {
     auto* values = dynamic_cast<TVariantLookUpData*>(Data);
-    auto* official = values ? nullptr : dynamic_cast<TCitizenPickUpLUData*>(Data);
-    if (!dataSet || (!values && !official))
+    auto* text = values ? nullptr : dynamic_cast<TTextLUData*>(Data);
+    if (!dataSet || (!values && !text))
         return false;
     Variant key, name;
     try {
@@ -136,8 +136,8 @@ bool TCategoriesLookUp::SelectRecord(TIBQuery* dataSet)
         values->Key = key;
         values->SetValue(0, name);
     } else {
-        official->Key = key;
-        official->Text = name.ToString();
+        text->Key = key;
+        text->Text = name.ToString();
     }
     return true;
 }

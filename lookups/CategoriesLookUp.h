@@ -3,8 +3,8 @@
 // is the window code of that tree's own handbook window; it chooses the tree's view and root,
 // the captions, the settings key, the not-found message and the node images. The user types a
 // part of a category name, or opens the tree window and picks a node; a chosen category fills
-// a TVariantLookUpData (key and name as value 0) or an official's lookup result (key and name
-// as its text).
+// a TVariantLookUpData (key and name as value 0) or a key-and-text lookup value (a category's
+// parent, an official) with the name as its text.
 #include "framework/pickers/CustomTreeLookUp.h"
 
 #include <cstdint>

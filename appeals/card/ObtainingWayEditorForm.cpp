@@ -3,7 +3,6 @@
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/Dbesr.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/DirectoryLookUp.h"
@@ -15,6 +14,7 @@
 #include "settings/SettingsDialogParts.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Cardclosing.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowcodes.h"
@@ -346,27 +346,10 @@ bool TObtainingWayEditorForm::takeOver()
     return true;
 }
 
-// Cancel, Esc and the title bar close without a check; OK only when every check passes.
 bool TObtainingWayEditorForm::CloseQuery()
 {
-    if (ExecResult != 1) {
-        ExecResult = 2;
-        return true;
-    }
-    ExecResult = 0;
-    if (!takeOver())
-        return false;
-    ExecResult = 1;
-    if (data_.HasOriginalId() && data_.IsModified() && GetApplicationSettings().Confirmations.DataChanging) {
-        const int answer = ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING);
-        if (answer == IDCANCEL) {
-            ExecResult = 0;
-            return false;
-        }
-        if (answer == IDNO)
-            ExecResult = 2;
-    }
-    return true;
+    return AcceptCardClosing(this, ExecResult, [this] { return takeOver(); },
+                             [this] { return data_.HasOriginalId() && data_.IsModified(); });
 }
 
 void RegisterObtainingWayEditor()

@@ -1,7 +1,7 @@
 -- What the data-by-categories window asks of the database besides its handbooks' own tables:
 -- the user's access to each of the eight handbooks, the path of category ids from a
--- handbook's root down to one record's category (the window opens there), and the check of a
--- new parent of a category (a category may not be put under itself or under its own subtree).
+-- handbook's root down to one record's category (the window opens there). The check of a new
+-- parent of a category stands with the category editor, in 195.
 
 SET TERM ^ ;
 
@@ -80,39 +80,6 @@ BEGIN
     CATEGORY = PARENT;
   END
   PATH = CAST(ROOTID AS VARCHAR(11)) || PATH;
-  SUSPEND;
-END^
-
--- Whether PARENTID may become the parent of the category ID: RESULT -1 when it is the category
--- itself, -2 when it lies in the category's own subtree (the link would close a loop), else 0.
-CREATE PROCEDURE COMPL$CATEGORYLOOPBACKTEXT (
-  ID INTEGER,
-  PARENTID INTEGER
-) RETURNS (
-  RESULT INTEGER
-)
-AS
-DECLARE VARIABLE ANCESTOR INTEGER;
-DECLARE VARIABLE NEXT_ANCESTOR INTEGER;
-BEGIN
-  RESULT = 0;
-  IF (ID IS NOT NULL AND PARENTID IS NOT NULL) THEN
-  BEGIN
-    IF (PARENTID = ID) THEN
-      RESULT = -1;
-    ELSE
-    BEGIN
-      ANCESTOR = PARENTID;
-      WHILE (ANCESTOR IS NOT NULL AND RESULT = 0) DO
-      BEGIN
-        IF (ANCESTOR = ID) THEN
-          RESULT = -2;
-        NEXT_ANCESTOR = NULL;
-        SELECT PARENT_CATEGORY_ID FROM CATEGORIES WHERE CATEGORY_ID = :ANCESTOR INTO :NEXT_ANCESTOR;
-        ANCESTOR = NEXT_ANCESTOR;
-      END
-    END
-  END
   SUSPEND;
 END^
 

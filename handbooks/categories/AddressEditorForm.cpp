@@ -3,7 +3,6 @@
 #include "filters/CategoryItemsHandbook.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBLazyEdit.h"
-#include "framework/forms/Dbesr.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -16,7 +15,7 @@
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "settings/SettingsDialogParts.h"
-#include "shell/ApplicationSettings.h"
+#include "shell/Cardclosing.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Handbookrecords.h"
 #include "shell/Windowcodes.h"
@@ -292,27 +291,10 @@ bool TAddressEditorForm::takeOver()
     return true;
 }
 
-// Cancel, Esc and the title bar close without a check; OK only when every check passes.
 bool TAddressEditorForm::CloseQuery()
 {
-    if (ExecResult != 1) {
-        ExecResult = 2;
-        return true;
-    }
-    ExecResult = 0;
-    if (!takeOver())
-        return false;
-    ExecResult = 1;
-    if (data_.HasOriginalId() && data_.IsModified() && GetApplicationSettings().Confirmations.DataChanging) {
-        const int answer = ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING);
-        if (answer == IDCANCEL) {
-            ExecResult = 0;
-            return false;
-        }
-        if (answer == IDNO)
-            ExecResult = 2;
-    }
-    return true;
+    return AcceptCardClosing(this, ExecResult, [this] { return takeOver(); },
+                             [this] { return data_.HasOriginalId() && data_.IsModified(); });
 }
 
 void RegisterAddressEditor()

@@ -1,7 +1,6 @@
 #include "handbooks/categories/AddressTypeEditorForm.h"
 
 #include "framework/forms/DBLazyEdit.h"
-#include "framework/forms/Dbesr.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -10,7 +9,7 @@
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "settings/SettingsDialogParts.h"
-#include "shell/ApplicationSettings.h"
+#include "shell/Cardclosing.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Handbookrecords.h"
 
@@ -165,31 +164,18 @@ bool TAddressTypeEditorForm::takeOver()
     return true;
 }
 
-// Cancel, Esc and the title bar close without a check; OK only when every check passes.
 bool TAddressTypeEditorForm::CloseQuery()
 {
-    if (ExecResult != 1) {
-        ExecResult = 2;
-        return true;
-    }
-    ExecResult = 0;
-    try {
-        if (!takeOver())
-            return false;
-    } catch (const TCheckRefused&) {
-        return false;
-    }
-    ExecResult = 1;
-    if (data_.HasOriginalId() && data_.IsModified() && GetApplicationSettings().Confirmations.DataChanging) {
-        const int answer = ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING);
-        if (answer == IDCANCEL) {
-            ExecResult = 0;
-            return false;
-        }
-        if (answer == IDNO)
-            ExecResult = 2;
-    }
-    return true;
+    return AcceptCardClosing(
+        this, ExecResult,
+        [this] {
+            try {
+                return takeOver();
+            } catch (const TCheckRefused&) {
+                return false;
+            }
+        },
+        [this] { return data_.HasOriginalId() && data_.IsModified(); });
 }
 
 void RegisterAddressTypeEditor()

@@ -1,0 +1,69 @@
+#pragma once
+// The editor of an accountable organisation (its two categories, identification code, name,
+// address, telephones, e-mail, head, comment and the no-longer-used flag), or of the common
+// categories and flag of several selected ones. It checks the input and the code and the name
+// against the organisations in use; a new organisation it inserts itself on OK, in the
+// caller's transaction, and hands its key back in the record. For a stored one it writes
+// nothing: the caller writes the accepted values.
+#include "framework/forms/DBExtForm.h"
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class TAccountableOrgData;
+class TEXIBQuery;
+class TLazyEdit;
+class TLazyMemo;
+class TLookUpEdit;
+
+class TAccountableOrgEditorForm : public TDBExtForm {
+    Q_OBJECT
+public:
+    TAccountableOrgEditorForm(TAccountableOrgData& data, QWidget* owner, TIBDatabase* database,
+                              TIBTransaction* transaction);
+    ~TAccountableOrgEditorForm() override;
+
+    QGroupBox* OrganizationBox = nullptr;
+    TLookUpEdit* SelfCategoryEdit = nullptr;
+    TLazyEdit* IdentCodeEdit = nullptr;
+    TLazyEdit* NameEdit = nullptr;
+    TLazyEdit* AddressEdit = nullptr;
+    TLazyEdit* TelephoneEdit = nullptr;
+    TLazyEdit* LastnameEdit = nullptr;
+    TLazyEdit* FirstnameEdit = nullptr;
+    TLazyEdit* MiddlenameEdit = nullptr;
+    TLookUpEdit* StateCategoryEdit = nullptr;
+    TLazyEdit* EMailEdit = nullptr;
+    TLazyMemo* DescriptionMemo = nullptr;
+    QCheckBox* DontUseBox = nullptr;
+    QPushButton* PersonificationButton = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QAction* acCommit = nullptr;
+    QAction* acCancel = nullptr;
+    QAction* acPersonification = nullptr;
+
+    // The closing checks; with store set, a new organisation is inserted once they passed.
+    bool ValidateData(bool store);
+    // Inserts a new organisation (a stored one is left alone), checking it first unless told
+    // that the checks are done; the new key goes into the record.
+    bool InsertRecord(bool validated);
+
+protected:
+    bool CloseQuery() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void showData();
+    // RESULT of the count with the record's key and one more value; a failed query was shown
+    // and throws.
+    int count(const QString& condition, const QString& name, const QString& value);
+
+    TAccountableOrgData& data_;
+    TEXIBQuery* query_ = nullptr;
+};
+
+// Installs the dialog with its launcher ShowAccountableOrgEditor.
+void RegisterAccountableOrgEditor();

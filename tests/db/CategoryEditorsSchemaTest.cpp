@@ -1,0 +1,130 @@
+// What the category editor and the editors of accountable organisations and administrative
+// units rely on in the schema: the loop rule of a category's new parent, the insert-or-save
+// procedures (called twice for one new record, one row), the copy of a unit with its figures,
+// and the population's rules (one figure per unit and date, at least one inhabitant).
+#include "support/SchemaTestDatabase.h"
+
+#include "platform/IBError.h"
+
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+
+namespace {
+
+class CategoryEditorsSchema : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = Connect(SharedSchemaDatabase());
+        tr_ = StartTransaction(*database_);
+    }
+    void TearDown() override { tr_->Rollback(); }
+
+    QVariant value(const QString& sql, const QVariantList& values = {}) { return Scalar(*tr_, sql, values); }
+    int category(const QString& name, int parent)
+    {
+        return value(QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID) VALUES (:P1, :P2) "
+                                    "RETURNING CATEGORY_ID"),
+                     {name, parent})
+            .toInt();
+    }
+    int unit(const QVariant& id, const QString& code, const QString& name)
+    {
+        return value(QStringLiteral("SELECT ADMIN_UNIT_ID FROM COMPL$INSADMINISTRATIVEUNIT(:P1, :P2, :P3, :P4, :P5, "
+                                    "DATE '2020-01-01', NULL)"),
+                     {id, category(QStringLiteral("Райони ") + code, 4), name, code, QStringLiteral("коментар")})
+            .toInt();
+    }
+    bool refused(const QString& sql, const QVariantList& values)
+    {
+        try {
+            value(sql, values);
+        } catch (const EIBError&) {
+            return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBTransaction> tr_;
+};
+
+TEST_F(CategoryEditorsSchema, LoopRuleOfANewParent)
+{
+    const int top = category(QStringLiteral("Верх"), 4);
+    const int middle = category(QStringLiteral("Середина"), top);
+    const int bottom = category(QStringLiteral("Низ"), middle);
+    const int aside = category(QStringLiteral("Осторонь"), 4);
+    struct TCase {
+        const char* name;
+        QVariant id, parent;
+        int result;
+    } cases[] = {
+        {"the category itself", top, top, -1},
+        {"a child", top, middle, -2},
+        {"a grandchild", top, bottom, -2},
+        {"another branch", middle, aside, 0},
+        {"the root", bottom, 4, 0},
+        {"a new category", QVariant(), top, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(value(QStringLiteral("SELECT RESULT FROM COMPL$CATEGORYLOOPBACKTEXT(:P1, :P2)"), {c.id, c.parent}).toInt(),
+                  c.result);
+    }
+}
+
+TEST_F(CategoryEditorsSchema, InsertOrSaveTwiceLeavesOneRow)
+{
+    const int own = category(QStringLiteral("Установи"), 3);
+    const QString org = QStringLiteral(
+        "SELECT ACCOUNTABLE_ORGANIZATION_ID FROM COMPL$INSACCOUNTABLEORG(:P1, :P2, :P3, NULL, :P4, 'вул. Мирна, 1', "
+        "NULL, 'a@b.ua', 'Коваль', NULL, NULL, NULL, :P5)");
+    const int id = value(org, {QVariant(), QStringLiteral("12345678"), QStringLiteral("Школа"), own, 0}).toInt();
+    EXPECT_EQ(value(org, {id, QStringLiteral("12345678"), QStringLiteral("Школа № 2"), own, 1}).toInt(), id);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ACCOUNTABLE_ORGANIZATIONS WHERE CODE = '12345678'")).toInt(), 1);
+    EXPECT_EQ(FirstRow(*tr_, QStringLiteral("SELECT NAME, DONT_USE, ADDRESS, EMAIL, OFFICIAL_LASTNAME FROM "
+                                            "ACCOUNTABLE_ORGANIZATIONS_VIEW WHERE ID = :P1"),
+                       {id}),
+              (QVariantList{QStringLiteral("Школа № 2"), 1, QStringLiteral("вул. Мирна, 1"), QStringLiteral("a@b.ua"),
+                            QStringLiteral("Коваль")}));
+
+    const int first = unit(QVariant(), QStringLiteral("U1"), QStringLiteral("Перший"));
+    EXPECT_EQ(unit(first, QStringLiteral("U1"), QStringLiteral("Перший район")), first);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM ADMINISTRATIVE_UNITS_VIEW WHERE CODE = 'U1'")).toInt(), 1);
+    EXPECT_EQ(FirstRow(*tr_, QStringLiteral("SELECT NAME, CAST(START_DATE AS VARCHAR(10)), DESCRIPTION FROM ADMINISTRATIVE_UNITS_VIEW "
+                                            "WHERE ID = :P1"),
+                       {first}),
+              (QVariantList{QStringLiteral("Перший район"), QStringLiteral("2020-01-01"), QStringLiteral("коментар")}));
+}
+
+TEST_F(CategoryEditorsSchema, PopulationRulesAndTheCopyOfAUnit)
+{
+    const int id = unit(QVariant(), QStringLiteral("P1"), QStringLiteral("Населений"));
+    const QString add = QStringLiteral("SELECT POPULATION_ID FROM COMPL$INSPOPULATION(:P1, CAST(:P2 AS DATE), :P3)");
+    EXPECT_GT(value(add, {id, QStringLiteral("2024-01-01"), 1}).toInt(), 0);
+    struct TCase {
+        const char* name;
+        QString date;
+        int count;
+        bool refused;
+    } cases[] = {
+        {"the same date", QStringLiteral("2024-01-01"), 5, true},
+        {"no inhabitant", QStringLiteral("2025-01-01"), 0, true},
+        {"a negative count", QStringLiteral("2025-01-01"), -1, true},
+        {"another date", QStringLiteral("2025-01-01"), 7, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(refused(add, {id, c.date, c.count}), c.refused);
+    }
+    const int copy = value(QStringLiteral("SELECT ADMIN_UNIT_ID FROM COMPL$ADMINUNITDUPLICATE(:P1)"), {id}).toInt();
+    EXPECT_NE(copy, id);
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM POPULATION_VIEW WHERE ADMIN_UNIT_ID = :P1"), {copy}).toInt(), 2);
+    EXPECT_EQ(value(QStringLiteral("SELECT NAME FROM ADMINISTRATIVE_UNITS_VIEW WHERE ID = :P1"), {copy}).toString(),
+              QStringLiteral("Населений"));
+    EXPECT_TRUE(value(QStringLiteral("SELECT ADMIN_UNIT_ID FROM COMPL$ADMINUNITDUPLICATE(-1)")).isNull());
+}
+
+} // namespace
