@@ -1,9 +1,9 @@
 // Every object of the schema is defined once, in its final form: a reader of the scripts finds
 // a table, view, procedure or trigger in one place and never has to know which of several
 // definitions runs last. A definition is a CREATE, CREATE OR ALTER or RECREATE of the object, and
-// an ALTER of a view's, procedure's, trigger's or function's body restates it too. The only
-// object defined twice is the empty first form a procedure that calls itself needs, followed by
-// its body in the same script.
+// an ALTER of a view's, procedure's, trigger's or function's body restates it too. Only an empty
+// first form that a cycle of procedures needs may be followed by the object's body, and such an
+// object is named in the check.
 #include "db/SchemaRunner.h"
 #include "db/SqlScript.h"
 
@@ -17,9 +17,10 @@
 
 namespace {
 
-// Procedures declared empty first and then given their body, because the body calls the
-// procedure itself.
-const QStringList kStubbedObjects = {QStringLiteral("PROCEDURE COMPL$GETCATEGORIESTREE")};
+// "KIND NAME" of the objects declared empty first and given their body once later, because
+// procedures that call each other need one of them to exist first. None today: a procedure that
+// calls only itself is created whole.
+const QStringList kStubbedObjects = {};
 
 // "KIND NAME" of the object a statement defines, or an empty text. Tables and views share their
 // names, as generators and sequences do.
@@ -49,25 +50,21 @@ QString definedObject(const QString& statement)
 }
 
 // The objects defined more than once, each as "KIND NAME: script:line, script:line"; a stubbed
-// object is one only when defined more than twice or in two scripts.
+// object only when defined more than twice.
 QStringList restatedObjects(const QList<db::SchemaScript>& scripts, const QStringList& stubbed)
 {
     QMap<QString, QStringList> places;
-    QMap<QString, QStringList> scriptsOf;
     for (const db::SchemaScript& script : scripts) {
         for (const db::SqlStatement& statement : db::SplitSqlScript(script.text)) {
             const QString object = definedObject(statement.text);
             if (object.isEmpty())
                 continue;
             places[object] << script.name + u':' + QString::number(statement.line);
-            if (!scriptsOf[object].contains(script.name))
-                scriptsOf[object] << script.name;
         }
     }
     QStringList restated;
     for (auto it = places.cbegin(); it != places.cend(); ++it) {
-        const bool stub = stubbed.contains(it.key());
-        if (it.value().size() > (stub ? 2 : 1) || scriptsOf[it.key()].size() > 1)
+        if (it.value().size() > (stubbed.contains(it.key()) ? 2 : 1))
             restated << it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
     }
     return restated;
@@ -81,17 +78,14 @@ TEST(SchemaDefinitions, EveryObjectOfTheBuiltInScriptsIsDefinedOnce)
     ASSERT_FALSE(scripts.isEmpty());
     const QStringList restated = restatedObjects(scripts, kStubbedObjects);
     EXPECT_TRUE(restated.isEmpty()) << restated.join(u'\n').toStdString();
-}
 
-// A stub named here that is no longer restated is a stale exception that would let a later
-// restatement through.
-TEST(SchemaDefinitions, EveryStubbedObjectStillNeedsItsStub)
-{
-    const QStringList withoutStubs = restatedObjects(db::BuiltInSchemaScripts(), {});
+    // A stub named above that is no longer restated is a stale exception that would let a later
+    // restatement through.
+    const QStringList withoutStubs = restatedObjects(scripts, {});
     for (const QString& object : kStubbedObjects) {
-        const bool restated = std::any_of(withoutStubs.cbegin(), withoutStubs.cend(),
-                                          [&](const QString& r) { return r.startsWith(object + u':'); });
-        EXPECT_TRUE(restated) << object.toStdString();
+        const bool stubbed = std::any_of(withoutStubs.cbegin(), withoutStubs.cend(),
+                                         [&](const QString& r) { return r.startsWith(object + u':'); });
+        EXPECT_TRUE(stubbed) << object.toStdString();
     }
 }
 
@@ -137,15 +131,15 @@ INSTANTIATE_TEST_SUITE_P(
                        "-- CREATE TABLE T (ID INTEGER);\n/* CREATE VIEW V AS SELECT 1 FROM T; */\n"
                        "INSERT INTO T (ID) VALUES (1);\nCOMMENT ON TABLE T IS 'CREATE TABLE T';\n",
                        ""},
-        DefinitionCase{"StubThenBodyInOneScript",
-                       "SET TERM ^ ;\nCREATE PROCEDURE P AS BEGIN EXIT; END^\n"
-                       "ALTER PROCEDURE P AS BEGIN EXECUTE PROCEDURE P; END^\nSET TERM ; ^\n",
-                       "",
-                       ""},
-        DefinitionCase{"StubRestatedInAnotherScript",
+        DefinitionCase{"StubGivenItsBodyInALaterScript",
                        "SET TERM ^ ;\nCREATE PROCEDURE P AS BEGIN EXIT; END^\nSET TERM ; ^\n",
                        "SET TERM ^ ;\nALTER PROCEDURE P AS BEGIN EXECUTE PROCEDURE P; END^\nSET TERM ; ^\n",
-                       "PROCEDURE P: 010-a.sql:2, 020-b.sql:2"},
+                       ""},
+        DefinitionCase{"StubRestatedAfterItsBody",
+                       "SET TERM ^ ;\nCREATE PROCEDURE P AS BEGIN EXIT; END^\n"
+                       "ALTER PROCEDURE P AS BEGIN EXECUTE PROCEDURE P; END^\nSET TERM ; ^\n",
+                       "SET TERM ^ ;\nCREATE OR ALTER PROCEDURE P AS BEGIN SUSPEND; END^\nSET TERM ; ^\n",
+                       "PROCEDURE P: 010-a.sql:2, 010-a.sql:3, 020-b.sql:2"},
         DefinitionCase{"TwiceInOneScript",
                        "CREATE TABLE T (ID INTEGER);\nCREATE VIEW V AS SELECT ID FROM T;\n"
                        "RECREATE VIEW V AS SELECT ID + 1 AS ID FROM T;\n",
