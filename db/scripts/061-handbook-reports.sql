@@ -10,30 +10,8 @@ SET TERM ^ ;
 --   ROOTID       the category the tree starts from (1-8: a whole handbook's tree);
 --   HIDEUNUSED   1: categories no longer used are left out, with their subtrees;
 --   INCLUDEROOT  1: ROOTID itself is the first row (records may be kept in the root too).
--- Declared empty first, so that its body may call it for the subtrees.
+-- It calls itself for each subtree.
 CREATE PROCEDURE COMPL$GETCATEGORIESTREE (
-  INDENT VARCHAR(20),
-  BASELEVEL INTEGER,
-  ROOTID INTEGER,
-  HIDEUNUSED SMALLINT,
-  INCLUDEROOT SMALLINT
-)
-RETURNS (
-  CATEGORY_ID INTEGER,
-  CATEGORY_NAME D_CATEGORY_NAME,
-  PARENT_CATEGORY_ID INTEGER,
-  DONT_USE SMALLINT,
-  SORT_ORDER INTEGER,
-  TOP_LEVEL_CATEGORY_ID INTEGER,
-  CATEGORY_LEVEL INTEGER,
-  DISPLAY_NAME VARCHAR(1000)
-)
-AS
-BEGIN
-  EXIT;
-END^
-
-ALTER PROCEDURE COMPL$GETCATEGORIESTREE (
   INDENT VARCHAR(20),
   BASELEVEL INTEGER,
   ROOTID INTEGER,

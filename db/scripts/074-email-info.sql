@@ -4,7 +4,7 @@ SET TERM ^ ;
 
 -- One row always: an unknown kind or id gives NULLs, which the caller reports as no address.
 -- The kind is not named TYPE, a reserved word.
-CREATE OR ALTER PROCEDURE COMPL$GETEMAILINFO (
+CREATE PROCEDURE COMPL$GETEMAILINFO (
   PERSON_KIND INTEGER,
   ID INTEGER
 ) RETURNS (

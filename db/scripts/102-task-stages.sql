@@ -1,5 +1,6 @@
 -- The changes of stage of task parts: the user's rights on a part, the locks and checks of a
--- change, the store of a stage row, and the triggers that keep each part's current stage.
+-- change, the store of a stage row and the way a part's current stage follows its rows. The
+-- triggers that keep it, which a removed row changes too, come with the removal of stages.
 --
 -- A stage row is checked on the server whoever writes it: the move from the part's stage
 -- before the row to the row's stage must be in the user's map row (as executive or as

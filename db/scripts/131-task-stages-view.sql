@@ -3,7 +3,7 @@
 -- previous and next row), the link that brought it from another record (links of answer
 -- documents, 301 and 302, do not count) and the task's own content for a first row without
 -- a text of its own.
-CREATE OR ALTER VIEW TASK_STAGES_VIEW AS
+CREATE VIEW TASK_STAGES_VIEW AS
 SELECT
   S.TASK_STAGE_ID,
   T.REG_JOURNAL_ID,

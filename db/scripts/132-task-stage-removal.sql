@@ -3,15 +3,15 @@
 -- first, brought by no link, not imported, and the map of the role that set it must let the
 -- user return the part to the previous stage (bit 7 of that stage type's byte). The part's
 -- current stage, its date and its term then follow the latest remaining row (by stage date,
--- then key).
-CREATE OR ALTER EXCEPTION E_TASK_STAGE_REMOVAL 'Обраний етап доручення не може бути видалений.';
-CREATE OR ALTER EXCEPTION E_TASK_STAGE_EXPORT 'Відмітку про експортування можна зняти тільки з останнього етапу доручення.';
+-- then key), as they follow a new or changed row.
+CREATE EXCEPTION E_TASK_STAGE_REMOVAL 'Обраний етап доручення не може бути видалений.';
+CREATE EXCEPTION E_TASK_STAGE_EXPORT 'Відмітку про експортування можна зняти тільки з останнього етапу доручення.';
 
 SET TERM ^ ;
 
 -- 0 when the stage row may be removed, else the reason: 1 not the last, 2 the first, 3 linked,
 -- 4 imported, 5 the map does not allow the return, 6 no longer there.
-CREATE OR ALTER PROCEDURE COMPL$CHECKTASKSTAGEREMOVAL (TASKSTAGEID INTEGER)
+CREATE PROCEDURE COMPL$CHECKTASKSTAGEREMOVAL (TASKSTAGEID INTEGER)
 RETURNS (RESULT SMALLINT)
 AS
   DECLARE TASKID INTEGER;
@@ -62,7 +62,7 @@ END^
 -- After a removal: the part's (or the whole task's) stage columns from the latest remaining
 -- row by date, then key; the term goes back to the latest new term still among the rows when
 -- the removed row had set one (with none left the term stays as it is).
-CREATE OR ALTER PROCEDURE COMPL$RESTORETASKPARTSTAGE (TASKID INTEGER, TASKPARTID INTEGER, REMOVEDTERM TIMESTAMP)
+CREATE PROCEDURE COMPL$RESTORETASKPARTSTAGE (TASKID INTEGER, TASKPARTID INTEGER, REMOVEDTERM TIMESTAMP)
 AS
   DECLARE STAGEID INTEGER;
   DECLARE STAGETYPE SMALLINT;
@@ -145,7 +145,7 @@ END^
 
 -- Takes the export mark off the part's last stage row, for the user who set it or one with full
 -- rights; the row's stage is not checked again (the change touches no stage).
-CREATE OR ALTER PROCEDURE COMPL$CLEARTASKSTAGEEXPORTSTATE (ID INTEGER)
+CREATE PROCEDURE COMPL$CLEARTASKSTAGEEXPORTSTATE (ID INTEGER)
 AS
   DECLARE TASKID INTEGER;
   DECLARE PARTID INTEGER;

@@ -9,7 +9,7 @@ SET TERM ^ ;
 -- 5 incoming document), the part's rights to change its stage and its current stage. AUTHOR is
 -- a mask of who set the stage: 1 the manager, 2 the executive, 4 a document carried from a
 -- subordinate task (302).
-CREATE OR ALTER PROCEDURE COMPL$GETTASKDOCUMENTSLIST (
+CREATE PROCEDURE COMPL$GETTASKDOCUMENTSLIST (
   OBJECTTYPE INTEGER,
   OBJECTID INTEGER,
   ONLYLASTDOCUMENTS SMALLINT,
@@ -155,7 +155,7 @@ END^
 -- documents of its tasks (4), each once. A latest version whose stage is done or completed is
 -- added to the affair (ACCEPTEDFILTER 1), any other is under consideration (2); -1 or 0: all.
 -- The acceptance narrows only the latest versions.
-CREATE OR ALTER PROCEDURE COMPL$GETALLDOCMATERIALS (
+CREATE PROCEDURE COMPL$GETALLDOCMATERIALS (
   OBJECTTYPE INTEGER,
   OBJECTID INTEGER,
   AUTHOR INTEGER,
@@ -230,7 +230,7 @@ END^
 
 -- The answer documents entered for the stages of the subordinate tasks of a task (TASKID) or of
 -- a task part (TASKPARTID), each with the link (LINK_ID) that ties it to the subordinate stage.
-CREATE OR ALTER PROCEDURE COMPL$GETCHILDTASKDOCUMENTSLIST (
+CREATE PROCEDURE COMPL$GETCHILDTASKDOCUMENTSLIST (
   TASKID INTEGER,
   TASKPARTID INTEGER
 )
@@ -262,7 +262,7 @@ END^
 -- The registered documents a task document answers, through the tasks of its stages:
 -- REG_JOURNAL_TYPE 0 an appeal, 3 an incoming document (none is registered in this database
 -- yet).
-CREATE OR ALTER PROCEDURE COMPL$GETTASKDOCLINKEDDOCUMENTS (
+CREATE PROCEDURE COMPL$GETTASKDOCLINKEDDOCUMENTS (
   TASK_DOCUMENT_ID INTEGER
 )
 RETURNS (

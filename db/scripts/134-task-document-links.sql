@@ -4,11 +4,11 @@
 -- document that exists; each document is attached to a stage once (UK_LINKS_STAGE_DOCUMENT).
 -- A 302 that names the link it carries from a subordinate stage names one of the same document.
 
-CREATE OR ALTER EXCEPTION E_TASK_DOCUMENT_LINK 'Посилання на документ не відповідає етапу доручення.';
+CREATE EXCEPTION E_TASK_DOCUMENT_LINK 'Посилання на документ не відповідає етапу доручення.';
 
 SET TERM ^ ;
 
-CREATE OR ALTER TRIGGER LINKS_BI_TASK_DOCUMENT FOR LINKS
+CREATE TRIGGER LINKS_BI_TASK_DOCUMENT FOR LINKS
 ACTIVE BEFORE INSERT POSITION 10
 AS
   DECLARE STAGETASKID INTEGER;

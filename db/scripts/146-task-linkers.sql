@@ -83,7 +83,7 @@ END^
 -- The questions a task may be linked with: the other questions of the appeals it is given on,
 -- and the questions its base and previous tasks are given on, as long as the task has no link
 -- to them yet; only of appeals the application user may view.
-CREATE OR ALTER PROCEDURE COMPL$GETAVAILABLETASKDOCS (
+CREATE PROCEDURE COMPL$GETAVAILABLETASKDOCS (
   TASKID INTEGER,
   TASKDATE TIMESTAMP,
   TASKTYPE INTEGER,

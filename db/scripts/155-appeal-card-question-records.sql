@@ -8,7 +8,7 @@ CREATE INDEX IX_ADDRESSES_ADDRESS ON ADDRESSES (ADDRESS);
 SET TERM ^ ;
 
 -- One question, no row when the application user may not see its appeal.
-CREATE OR ALTER PROCEDURE COMPL$GETFULLCOMPLQUESTIONINFO (
+CREATE PROCEDURE COMPL$GETFULLCOMPLQUESTIONINFO (
   COMPLQUESTIONID INTEGER
 )
 RETURNS (
@@ -82,7 +82,7 @@ END^
 
 -- A copy of a question at the end of its appeal, as registered (being formed, no hand-over and
 -- no results); no key when the user may not change the appeal.
-CREATE OR ALTER PROCEDURE COMPL$COMPLQUESTIONDUPLICATE (
+CREATE PROCEDURE COMPL$COMPLQUESTIONDUPLICATE (
   COMPLQUESTIONID INTEGER,
   DUPLICATEMODE SMALLINT = 0
 )

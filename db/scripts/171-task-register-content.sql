@@ -6,7 +6,7 @@ SET TERM ^ ;
 -- replaced by the task's date with its time, its date, its official and its content). FULLCONTENT
 -- bit 0: the tasks it came from (its parent tasks, the first given first) come before it; bit 1:
 -- the newest first.
-CREATE OR ALTER PROCEDURE COMPL$GETTASKCONTENT (
+CREATE PROCEDURE COMPL$GETTASKCONTENT (
   TASKID INTEGER,
   FULLCONTENT INTEGER,
   CONTENTTEMPLATE VARCHAR(1000)
