@@ -559,19 +559,8 @@ bool TComplQuestionEditorForm::CheckQuestionData(int first, int last)
     // Group 4: the main results.
     if (last < 4)
         return true;
-    if (first <= 4 && MainCloseCheckBox->isChecked()) {
-        if (!terms_->CheckMainCloseDate()
-            || !chosen(question_.MAIN_COMPL_CONTROL_TYPE_ID.HasValue(), ResultsTabSheet, _strComplQuestionEM17,
-                       ControlTypeEdit))
-            return false;
-        question_.SetDirectlyByPersonalReception(DirectlyByPersonalReceptionBox->isChecked() ? 1 : 0);
-        question_.MAIN_VALIDITY = ValidityBox->currentIndex() != 0 ? 1 : 0;
-        if (!chosen(question_.MAIN_CONSIDERATION_RESULT_ID.HasValue(), ResultsTabSheet, _strComplQuestionEM18,
-                    ConsiderationResultEdit)
-            || !HighOrgSendDateEditCanSetNextControl())
-            return false;
-        question_.MAIN_CONSIDERATION_CONTENT = trimmed(ConsiderationContentMemo->toPlainText());
-    }
+    if (first <= 4 && MainCloseCheckBox->isChecked() && !checkResults(true))
+        return false;
     // Group 5: the additional control.
     if (last < 5)
         return true;
@@ -585,19 +574,32 @@ bool TComplQuestionEditorForm::CheckQuestionData(int first, int last)
     // Group 6: the final results.
     if (last < 6)
         return true;
-    if (first <= 6 && FinalCloseCheckBox->isChecked()) {
-        if (!terms_->CheckFinalCloseDate()
-            || !chosen(question_.AC_COMPL_CONTROL_TYPE_ID.HasValue(), AddControlResultTabSheet, _strComplQuestionEM17,
-                       ACControlTypeEdit))
-            return false;
-        question_.AC_VALIDITY = ACValidityBox->currentIndex() != 0 ? 1 : 0;
-        if (!chosen(question_.AC_CONSIDERATION_RESULT_ID.HasValue(), AddControlResultTabSheet, _strComplQuestionEM18,
-                    ACConsiderationResultEdit)
-            || !FinalHighOrgSendDateEditCanSetNextControl())
-            return false;
-        question_.AC_CONSIDERATION_CONTENT = trimmed(ACConsiderationContentMemo->toPlainText());
-    }
+    if (first <= 6 && FinalCloseCheckBox->isChecked() && !checkResults(false))
+        return false;
     // Group 7: the additional properties, which this database keeps none of for questions.
+    return true;
+}
+
+// The checks of the main (main) or of the final results in their order: the close date, the
+// control type, the validity (with the personal reception on the main results), the result, the
+// date sent to the higher body; then the content is taken.
+bool TComplQuestionEditorForm::checkResults(bool main)
+{
+    TComplQuestionData& q = question_;
+    QWidget* page = main ? ResultsTabSheet : AddControlResultTabSheet;
+    if (!(main ? terms_->CheckMainCloseDate() : terms_->CheckFinalCloseDate())
+        || !chosen((main ? q.MAIN_COMPL_CONTROL_TYPE_ID : q.AC_COMPL_CONTROL_TYPE_ID).HasValue(), page,
+                   _strComplQuestionEM17, main ? ControlTypeEdit : ACControlTypeEdit))
+        return false;
+    if (main)
+        q.SetDirectlyByPersonalReception(DirectlyByPersonalReceptionBox->isChecked() ? 1 : 0);
+    (main ? q.MAIN_VALIDITY : q.AC_VALIDITY) = (main ? ValidityBox : ACValidityBox)->currentIndex() != 0 ? 1 : 0;
+    if (!chosen((main ? q.MAIN_CONSIDERATION_RESULT_ID : q.AC_CONSIDERATION_RESULT_ID).HasValue(), page,
+                _strComplQuestionEM18, main ? ConsiderationResultEdit : ACConsiderationResultEdit)
+        || !(main ? terms_->HighOrgSendDateFits() : terms_->FinalHighOrgSendDateFits()))
+        return false;
+    (main ? q.MAIN_CONSIDERATION_CONTENT : q.AC_CONSIDERATION_CONTENT) =
+        trimmed((main ? ConsiderationContentMemo : ACConsiderationContentMemo)->toPlainText());
     return true;
 }
 
@@ -649,14 +651,21 @@ bool TComplQuestionEditorForm::ClearTasksAutoGenState(int subtype)
 {
     if (!serviceQuery_)
         return false;
+    return serviceStep([this, subtype](TIBQuery& q) {
+        q.Close();
+        q.SetSQLText(QStringLiteral("EXECUTE PROCEDURE COMPL$CLEARTASKSAUTOGENSTATE(1,:ID,:SUBTYPE)"));
+        q.ParamByName(QStringLiteral("ID")).SetValue(question_.Id);
+        q.ParamByName(QStringLiteral("SUBTYPE")).SetAsInteger(subtype);
+        q.ExecSQL();
+        q.Close();
+    });
+}
+
+bool TComplQuestionEditorForm::serviceStep(const std::function<void(TIBQuery&)>& step)
+{
     TIBQuery* q = serviceQuery_->Query();
     try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("EXECUTE PROCEDURE COMPL$CLEARTASKSAUTOGENSTATE(1,:ID,:SUBTYPE)"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(question_.Id);
-        q->ParamByName(QStringLiteral("SUBTYPE")).SetAsInteger(subtype);
-        q->ExecSQL();
-        q->Close();
+        step(*q);
         return true;
     } catch (const EIBError& e) {
         q->Close();
@@ -782,33 +791,22 @@ bool TComplQuestionEditorForm::GetServerTime(TDateTime& value)
         value = Now();
         return true;
     }
-    TIBQuery* q = serviceQuery_->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT CURRENT_TIMESTAMP AS CTS FROM RDB$DATABASE"));
-        q->Open();
-        value = q->FieldByName(QStringLiteral("CTS")).AsDateTime();
-        q->Close();
-        return true;
-    } catch (const EIBError& e) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, e, kCardCode, this, {}, true);
-        return false;
-    }
+    return serviceStep([&value](TIBQuery& q) {
+        q.Close();
+        q.SetSQLText(QStringLiteral("SELECT CURRENT_TIMESTAMP AS CTS FROM RDB$DATABASE"));
+        q.Open();
+        value = q.FieldByName(QStringLiteral("CTS")).AsDateTime();
+        q.Close();
+    });
 }
 
 TDateTime TComplQuestionEditorForm::GetLastAnswerDate(int kind)
 {
     if (!serviceQuery_ || !question_.HasId())
         return 0;
-    TIBQuery* q = serviceQuery_->Query();
-    try {
-        return LastAnswerDate(*q, question_.Id, kind);
-    } catch (const EIBError& e) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, e, kCardCode, this, {}, true);
-        return 0;
-    }
+    TDateTime result = 0;
+    serviceStep([&](TIBQuery& q) { result = LastAnswerDate(q, question_.Id, kind); });
+    return result;
 }
 
 void TComplQuestionEditorForm::SetClosingDefaults(int mask)
@@ -884,32 +882,45 @@ void TComplQuestionEditorForm::HandOverChanged(bool checked)
         ExecutionCheckBox->setFocus();
 }
 
-void TComplQuestionEditorForm::MainControlCloseChanged(bool checked)
+// The close check of the main (main) or of the final results: closing closes the control's own
+// open tasks first, proposes the last answer's date and the results the settings name; opening
+// it again clears the page.
+void TComplQuestionEditorForm::closeChanged(bool main, bool checked)
 {
-    const int phase = question_.COMPL_QUESTION_FILLING_PHASE;
-    if (checked && phase <= 1) {
-        if (!CloseUnclosedSelfTasks(1) || !ClearTasksAutoGenState(1)) {
-            revert(MainCloseCheckBox);
+    TComplQuestionData& q = question_;
+    const int kind = main ? 1 : 2;
+    const int closed = main ? 2 : 4;
+    TDateTime& closeDate = main ? q.MAIN_CLOSE_DATE : q.AC_CLOSE_DATE;
+    TLazyEdit* dateEdit = main ? MainControlCloseDateEdit : FinalAnswerDateEdit;
+    TLazyEdit* timeEdit = main ? MainControlCloseTimeEdit : FinalAnswerTimeEdit;
+    const int phase = q.COMPL_QUESTION_FILLING_PHASE;
+    if (checked && phase < closed) {
+        if (!CloseUnclosedSelfTasks(kind) || !ClearTasksAutoGenState(kind)) {
+            revert(main ? MainCloseCheckBox : FinalCloseCheckBox);
         } else {
-            question_.MAIN_CLOSE_DATE = GetLastAnswerDate(1);
-            terms_->ShowDate(MainControlCloseDateEdit, MainControlCloseTimeEdit, question_.MAIN_CLOSE_DATE);
-            question_.COMPL_QUESTION_FILLING_PHASE = 2;
-            SetClosingDefaults(1);
-            SetCurrentList(2);
+            closeDate = GetLastAnswerDate(kind);
+            terms_->ShowDate(dateEdit, timeEdit, closeDate);
+            q.COMPL_QUESTION_FILLING_PHASE = closed;
+            SetClosingDefaults(kind);
+            if (main)
+                SetCurrentList(2);
         }
-    } else if (!checked && phase >= 2) {
-        question_.MAIN_CLOSE_DATE = 0;
-        question_.MAIN_HIGH_ORG_SEND_DATE = 0;
-        for (TLazyEdit* edit : {MainControlCloseDateEdit, MainControlCloseTimeEdit, HighOrgSendDateEdit})
+    } else if (!checked && phase >= closed) {
+        closeDate = 0;
+        (main ? q.MAIN_HIGH_ORG_SEND_DATE : q.AC_HIGH_ORG_SEND_DATE) = 0;
+        for (TLazyEdit* edit : {dateEdit, timeEdit, main ? HighOrgSendDateEdit : FinalHighOrgSendDateEdit})
             edit->clear();
-        question_.MAIN_COMPL_CONTROL_TYPE_ID.Clear(true);
-        DirectlyByPersonalReceptionBox->setChecked(false);
-        question_.SetDirectlyByPersonalReception(0);
-        question_.MAIN_CONSIDERATION_RESULT_ID.Clear(true);
-        ConsiderationContentMemo->clear();
-        question_.MAIN_CONSIDERATION_CONTENT.clear();
-        question_.COMPL_QUESTION_FILLING_PHASE = 1;
-        SetCurrentList(2);
+        (main ? q.MAIN_COMPL_CONTROL_TYPE_ID : q.AC_COMPL_CONTROL_TYPE_ID).Clear(true);
+        if (main) {
+            DirectlyByPersonalReceptionBox->setChecked(false);
+            q.SetDirectlyByPersonalReception(0);
+        }
+        (main ? q.MAIN_CONSIDERATION_RESULT_ID : q.AC_CONSIDERATION_RESULT_ID).Clear(true);
+        (main ? ConsiderationContentMemo : ACConsiderationContentMemo)->clear();
+        (main ? q.MAIN_CONSIDERATION_CONTENT : q.AC_CONSIDERATION_CONTENT).clear();
+        q.COMPL_QUESTION_FILLING_PHASE = closed - 1;
+        if (main)
+            SetCurrentList(2);
     }
     UpdateControlStates();
 }
@@ -927,32 +938,6 @@ void TComplQuestionEditorForm::AdditionalControlChanged(bool checked)
     } else if (!checked && phase >= 3) {
         question_.COMPL_QUESTION_FILLING_PHASE = 2;
         dropRecordActions();
-    }
-    UpdateControlStates();
-}
-
-void TComplQuestionEditorForm::FinalCloseChanged(bool checked)
-{
-    const int phase = question_.COMPL_QUESTION_FILLING_PHASE;
-    if (checked && phase != 4) {
-        if (!CloseUnclosedSelfTasks(2) || !ClearTasksAutoGenState(2)) {
-            revert(FinalCloseCheckBox);
-        } else {
-            question_.AC_CLOSE_DATE = GetLastAnswerDate(2);
-            terms_->ShowDate(FinalAnswerDateEdit, FinalAnswerTimeEdit, question_.AC_CLOSE_DATE);
-            question_.COMPL_QUESTION_FILLING_PHASE = 4;
-            SetClosingDefaults(2);
-        }
-    } else if (!checked && phase == 4) {
-        question_.AC_CLOSE_DATE = 0;
-        question_.AC_HIGH_ORG_SEND_DATE = 0;
-        for (TLazyEdit* edit : {FinalAnswerDateEdit, FinalAnswerTimeEdit, FinalHighOrgSendDateEdit})
-            edit->clear();
-        question_.AC_COMPL_CONTROL_TYPE_ID.Clear(true);
-        question_.AC_CONSIDERATION_RESULT_ID.Clear(true);
-        question_.AC_CONSIDERATION_CONTENT.clear();
-        ACConsiderationContentMemo->clear();
-        question_.COMPL_QUESTION_FILLING_PHASE = 3;
     }
     UpdateControlStates();
 }

@@ -29,32 +29,18 @@
 #include <utility>
 
 class QAction;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QMenu;
-class QSplitter;
-class QTabWidget;
-class QTimer;
 class QWidget;
 class TComplQuestionData;
 class TComplaintData;
-class TDBFCustomAction;
-class TDBGColManagerAction;
-class TDBGSortManagerAction;
-class TDBExtGrid;
 class TEXIBQuery;
-class TLazyCheckBox;
-class TLazyComboBox;
-class TLazyEdit;
-class TLazyMemo;
-class TLookUpEdit;
 class TLookUpEditData;
 class TPageChangeVeto;
-class TSplitterExtents;
 class TQuestionTaskLists;
 class TRegJournalWorkParams;
+class TSplitterExtents;
 
+// The card holds its controls and its task commands as its own members; its task lists, terms,
+// repeated state, page veto and splitter extents are parts of their own.
 class TComplQuestionEditorForm : public TDBExtForm, public TQuestionCardControls, public TQuestionTaskActions {
     Q_OBJECT
 public:
@@ -91,9 +77,9 @@ public:
     bool CloseUnclosedSelfTasks(int subtype);
 
     void HandOverChanged(bool checked);
-    void MainControlCloseChanged(bool checked);
+    void MainControlCloseChanged(bool checked) { closeChanged(true, checked); }
     void AdditionalControlChanged(bool checked);
-    void FinalCloseChanged(bool checked);
+    void FinalCloseChanged(bool checked) { closeChanged(false, checked); }
     void SetClosingDefaults(int mask);
     TDateTime GetLastAnswerDate(int kind);
     bool GetServerTime(TDateTime& value);
@@ -169,6 +155,11 @@ private:
     void focusPage(QWidget* page);
     // A refusal, on its page and with the focus on `edit`, of a value that must be chosen.
     bool chosen(bool present, QWidget* page, const QString& message, QWidget* edit);
+    bool checkResults(bool main);
+    // Runs the step on the service query; a database error closes it and is told with the card's
+    // code, and the answer is false.
+    bool serviceStep(const std::function<void(TIBQuery&)>& step);
+    void closeChanged(bool main, bool checked);
     void revert(TLazyCheckBox* box);
     void dropRecordActions();
     void deleteTasks(int list);
