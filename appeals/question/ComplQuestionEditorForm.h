@@ -10,152 +10,49 @@
 // The pages follow the question's phase: 0 being formed, 1 handed over (main control), 2 main
 // control closed, 3 additional control, 4 additional control closed. Leaving a page runs the
 // checks of that page, and the card's OK runs them all.
+#include "appeals/question/QuestionCardControls.h"
+#include "appeals/question/QuestionControlClosing.h"
+#include "appeals/question/QuestionRepeatedState.h"
+#include "appeals/question/QuestionTaskActions.h"
+#include "appeals/question/QuestionTerms.h"
 #include "framework/forms/DBExtForm.h"
 #include "platform/SysUtils.h"
 #include "shell/Windowcodes.h"
+#include "tasks/stages/TaskStageChange.h"
 
 #include <QColor>
-#include <QHash>
-#include <QSet>
 #include <QList>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 class QAction;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QMenu;
-class QSplitter;
-class QTabWidget;
-class QTimer;
 class QWidget;
 class TComplQuestionData;
 class TComplaintData;
-class TDBFCustomAction;
-class TDBGColManagerAction;
-class TDBGSortManagerAction;
-class TDBExtGrid;
 class TEXIBQuery;
-class TLazyCheckBox;
-class TLazyComboBox;
-class TLazyEdit;
-class TLazyMemo;
-class TLookUpEdit;
 class TLookUpEditData;
+class TPageChangeVeto;
+class TQuestionTaskLists;
 class TRegJournalWorkParams;
+class TSplitterExtents;
 
-class TComplQuestionEditorForm : public TDBExtForm {
+// The card holds its controls and its task commands as its own members; its task lists, terms,
+// repeated state, page veto and splitter extents are parts of their own.
+class TComplQuestionEditorForm : public TDBExtForm, public TQuestionCardControls, public TQuestionTaskActions {
     Q_OBJECT
 public:
     TComplQuestionEditorForm(TComplQuestionData& question, QWidget* owner, TIBDatabase* database,
                              TIBTransaction* transaction);
     ~TComplQuestionEditorForm() override;
 
-    // Page indexes of QuestionPages.
-    static constexpr int kMainPage = 0;
-    static constexpr int kResultsPage = 1;
-    static constexpr int kAddControlPage = 2;
-    static constexpr int kAddControlResultPage = 3;
-    static constexpr int kAddPropertiesPage = 4;
-
-    QTabWidget* QuestionPages = nullptr;
-    QWidget* MainTabSheet = nullptr;
-    QWidget* ResultsTabSheet = nullptr;
-    QWidget* AddControlTabSheet = nullptr;
-    QWidget* AddControlResultTabSheet = nullptr;
-    QWidget* AddPropertiesSheet = nullptr;
-    QGroupBox* AddPropertiesBox = nullptr;
-
-    // The question.
-    QWidget* TopQuestionPanel = nullptr;
-    // The question above, the hand-over and the task lists below; the lists over the task's
-    // content; the tasks beside their executives. The user moves the splitters, the window keeps
-    // where they stand.
-    QSplitter* MainPageSplitter = nullptr;
-    QSplitter* MainGridsSplitter = nullptr;
-    QSplitter* MainTasksGridsPanel = nullptr;
-    QSplitter* AddGridsSplitter = nullptr;
-    QSplitter* AddTasksGridsPanel = nullptr;
-    QLabel* PreviousComplaintLabel = nullptr;
-    TLookUpEdit* PreviousComplaintEdit = nullptr;
-    QLabel* RepeatedlyStateLabel = nullptr;
-    TLazyComboBox* RepeatedlyStateBox = nullptr;
-    TLazyCheckBox* SelfControlCheckBox = nullptr;
-    TLookUpEdit* QuestionCodeEdit = nullptr;
-    TLookUpEdit* QuestionNameEdit = nullptr;
-    TLazyMemo* ContentMemo = nullptr;
-    QLabel* AddClassifyLabel = nullptr;
-    TLookUpEdit* AddClassifyEdit = nullptr;
-    // The hand-over.
-    TLazyCheckBox* ExecutionCheckBox = nullptr;
-    TLookUpEdit* FirstOfficialEdit = nullptr;
-    TLazyEdit* FirstOfficialDateEdit = nullptr;
-    TLazyEdit* FirstOfficialTimeEdit = nullptr;
-    TLazyEdit* DesiredExecuteDateEdit = nullptr;
-    TLazyEdit* DesiredExecuteTimeEdit = nullptr;
-    QGroupBox* MainTasksBox = nullptr;
-    TDBExtGrid* MainTasksGrid = nullptr;
-    QGroupBox* MainExecutivesBox = nullptr;
-    TDBExtGrid* MainExecutivesGrid = nullptr;
-    TLazyMemo* MainTaskContentMemo = nullptr;
-    // The main results.
-    TLookUpEdit* ControlTypeEdit = nullptr;
-    TLookUpEdit* ConsiderationResultEdit = nullptr;
-    TLazyComboBox* ValidityBox = nullptr;
-    TLazyEdit* HighOrgSendDateEdit = nullptr;
-    TLazyCheckBox* MainCloseCheckBox = nullptr;
-    TLazyEdit* MainControlCloseDateEdit = nullptr;
-    TLazyEdit* MainControlCloseTimeEdit = nullptr;
-    TLazyCheckBox* DirectlyByPersonalReceptionBox = nullptr;
-    TLazyMemo* ConsiderationContentMemo = nullptr;
-    QGroupBox* GuiltiesBox = nullptr;
-    TDBExtGrid* MainGuiltiesGrid = nullptr;
-    // The additional control.
-    TLazyCheckBox* IsAddControlBox = nullptr;
-    QGroupBox* AddTasksBox = nullptr;
-    TDBExtGrid* AddTasksGrid = nullptr;
-    QGroupBox* AddExecutivesBox = nullptr;
-    TDBExtGrid* AddExecutivesGrid = nullptr;
-    TLazyMemo* AddTaskContentMemo = nullptr;
-    // The final results.
-    TLookUpEdit* ACControlTypeEdit = nullptr;
-    TLookUpEdit* ACConsiderationResultEdit = nullptr;
-    TLazyComboBox* ACValidityBox = nullptr;
-    TLazyEdit* FinalHighOrgSendDateEdit = nullptr;
-    TLazyCheckBox* FinalCloseCheckBox = nullptr;
-    TLazyEdit* FinalAnswerDateEdit = nullptr;
-    TLazyEdit* FinalAnswerTimeEdit = nullptr;
-    TLazyMemo* ACConsiderationContentMemo = nullptr;
-    QGroupBox* ACGuiltiesBox = nullptr;
-    TDBExtGrid* AddGuiltiesGrid = nullptr;
-
     QTimer* RepeatedlyFlashTimer = nullptr;
     QAction* acCommit = nullptr;
     QAction* acCancel = nullptr;
     QAction* acSetToExecuteState = nullptr;
     QAction* acPage[5] = {};
-    QAction* acTaskStagesList = nullptr;
-    QAction* acChangeStageAsExecutive = nullptr; // data 1
-    QAction* acChangeStageAsManager = nullptr;   // data 0
-    // The record commands of the task lists, bound to the card: they act on the list that holds
-    // the focus, as SetCurrentList offers them.
-    TDBFCustomAction* acAddRecord = nullptr;
-    TDBFCustomAction* acEditRecord = nullptr;
-    TDBFCustomAction* acDeleteRecord = nullptr;
-    TDBFCustomAction* acRecordActionsList = nullptr;
-    TDBFCustomAction* acRecordsCount = nullptr;
-    TDBFCustomAction* acRefreshRecords = nullptr;
-    TDBFCustomAction* acSaveSettings = nullptr;
-    TDBFCustomAction* acResetSettings = nullptr;
-    TDBFCustomAction* acActivateDataGrid = nullptr;
-    TDBGColManagerAction* acColManager = nullptr;
-    TDBGSortManagerAction* acSortManager = nullptr;
-    QMenu* TasksPopupMenu = nullptr;      // the two tasks lists
-    QMenu* ExecutivesPopupMenu = nullptr; // the two executives lists
-    QMenu* GuiltiesPopupMenu = nullptr;   // the two guilties lists
 
     // Which controls are enabled, read-only and coloured how, from the phase and the rights.
     void UpdateControlStates();
@@ -174,35 +71,35 @@ public:
     bool SetTaskStateSavepoint();
     bool ClearTasksAutoGenState(int subtype);
 
-    void GenerateDesiredDate();
-    bool CheckDesiredDate();
+    void GenerateDesiredDate() { terms_->GenerateDesiredDate(); }
+    bool CheckDesiredDate() { return terms_->CheckDesiredDate(); }
     void CheckPreviousRoradozuro();
     bool CloseUnclosedSelfTasks(int subtype);
 
     void HandOverChanged(bool checked);
-    void MainControlCloseChanged(bool checked);
+    void MainControlCloseChanged(bool checked) { closeChanged(true, checked); }
     void AdditionalControlChanged(bool checked);
-    void FinalCloseChanged(bool checked);
+    void FinalCloseChanged(bool checked) { closeChanged(false, checked); }
     void SetClosingDefaults(int mask);
     TDateTime GetLastAnswerDate(int kind);
     bool GetServerTime(TDateTime& value);
 
     // The field checks of Enter.
-    bool DesiredExecuteDateEditCanSetNextControl();
-    bool DesiredExecuteTimeEditCanSetNextControl();
-    bool FirstOfficialDateEditCanSetNextControl();
-    bool FirstOfficialTimeEditCanSetNextControl();
-    bool MainControlCloseDateEditCanSetNextControl();
-    bool MainControlCloseTimeEditCanSetNextControl();
-    bool HighOrgSendDateEditCanSetNextControl();
-    bool FinalAnswerDateEditCanSetNextControl();
-    bool FinalAnswerTimeEditCanSetNextControl();
-    bool FinalHighOrgSendDateEditCanSetNextControl();
+    bool DesiredExecuteDateEditCanSetNextControl() { return terms_->DesiredExecuteDateFits(); }
+    bool DesiredExecuteTimeEditCanSetNextControl() { return terms_->DesiredExecuteTimeFits(); }
+    bool FirstOfficialDateEditCanSetNextControl() { return terms_->FirstOfficialDateFits(); }
+    bool FirstOfficialTimeEditCanSetNextControl() { return terms_->FirstOfficialTimeFits(); }
+    bool MainControlCloseDateEditCanSetNextControl() { return terms_->MainControlCloseDateFits(); }
+    bool MainControlCloseTimeEditCanSetNextControl() { return terms_->MainControlCloseTimeFits(); }
+    bool HighOrgSendDateEditCanSetNextControl() { return terms_->HighOrgSendDateFits(); }
+    bool FinalAnswerDateEditCanSetNextControl() { return terms_->FinalAnswerDateFits(); }
+    bool FinalAnswerTimeEditCanSetNextControl() { return terms_->FinalAnswerTimeFits(); }
+    bool FinalHighOrgSendDateEditCanSetNextControl() { return terms_->FinalHighOrgSendDateFits(); }
 
     void RepeatedlyStateBoxChange();
-    void RepeatedlyFlashTimerTimer();
-    void RepeatedlyStateBoxDropDown();
-    void RepeatedlyStateBoxCloseUp();
+    void RepeatedlyFlashTimerTimer() { flash_->Toggle(); }
+    void RepeatedlyStateBoxDropDown() { flash_->Pause(); }
+    void RepeatedlyStateBoxCloseUp() { flash_->Resume(); }
     void QuestionCodeEditAfterSelectData(bool changed);
 
     // The six task lists: 0 main tasks, 1 their executives, 2 main guilties, 3 additional tasks,
@@ -236,8 +133,8 @@ public:
 
     TComplQuestionData& Question() const { return question_; }
     bool Inserted() const { return inserted_; }
-    bool SavepointSet() const { return savepointSet_; }
-    const QString& SavepointName() const { return savepointName_; }
+    bool SavepointSet() const { return taskSavepoint_.IsSet(); }
+    const QString& SavepointName() const { return taskSavepoint_.Name(); }
     std::int32_t CurrentList() const { return currentList_; }
 
 protected:
@@ -246,43 +143,25 @@ protected:
     void RefreshRecords(const Variant& key, QObject* sender, bool rebuild) override;
 
 private:
-    QSplitter* splitter(Qt::Orientation orientation, const char* name, QWidget* first, QWidget* second,
-                        int firstStretch, int secondStretch);
-    void setFirstPaneExtent(QSplitter* splitter, int size);
     void buildWindow();
-    QWidget* buildMainPage();
-    QWidget* buildResultsPage();
-    QWidget* buildAddControlPage();
-    QWidget* buildAddControlResultPage();
     void connectHandlers();
     void setUpLookUps();
     void fillControls();
-    void pageChanged(int index);
 
-    TComplaintData& complaint() const;
-    const TRegJournalWorkParams& journal() const;
-    bool usesTimes() const;
-    double dayOf(double value) const;
-    double limitOf(double days) const;
+    TComplaintData& complaint() const { return terms_->Complaint(); }
+    const TRegJournalWorkParams& journal() const { return terms_->Journal(); }
+    bool usesTimes() const { return terms_->UsesTimes(); }
     std::int32_t errorCode() const;
-    void showDate(TLazyEdit* dateEdit, TLazyEdit* timeEdit, TDateTime value) const;
     void focusPage(QWidget* page);
-    // A refusal when the day of `close` falls before that of `earlier`; the page, when given, is
-    // shown first and the refusal leaves the focus on `focus`.
-    bool closesInOrder(TDateTime earlier, TDateTime close, const QString& message, QWidget* page = nullptr,
-                       QWidget* focus = nullptr);
-    // The close date and time of a results page, entered and not before `earlier`.
-    bool checkCloseDate(QWidget* page, TLazyEdit* dateEdit, TLazyEdit* timeEdit, TDateTime* close,
-                        TDateTime earlier, const QString& message);
     // A refusal, on its page and with the focus on `edit`, of a value that must be chosen.
     bool chosen(bool present, QWidget* page, const QString& message, QWidget* edit);
+    bool checkResults(bool main);
+    // Runs the step on the service query; a database error closes it and is told with the card's
+    // code, and the answer is false.
+    bool serviceStep(const std::function<void(TIBQuery&)>& step);
+    void closeChanged(bool main, bool checked);
     void revert(TLazyCheckBox* box);
     void dropRecordActions();
-    void setUpTaskLists();
-    void setUpCodedColumns();
-    void reopenExecutives(int list);
-    // The content memo of a tasks list (0 or 3) shows the content of its current task.
-    void showTaskContent(int tasksList);
     void deleteTasks(int list);
     void editTask(int list, bool adding);
     void setUpStageActions();
@@ -294,9 +173,6 @@ private:
     // Shows a window that writes tasks or stages under the card's task savepoint: kept when it
     // answers accepted, taken back otherwise and when it fails (the failure then goes on).
     bool runUnderTaskSavepoint(const std::function<bool()>& show);
-    bool checkHandOver();
-    void stopFlashing();
-    void setFlashColor(const QColor& color);
     void openHandbook(TWindowCode code, TLookUpEditData* data, int categoryKind);
 
     TComplQuestionData& question_;
@@ -304,24 +180,16 @@ private:
     bool loading_ = false;
     std::int32_t currentList_ = 0;
     QString rememberedQuestionText_;
-    QString savepointName_;
-    bool savepointSet_ = false;
-    // The extents (screen pixels) read for splitters not shown yet, given when they first show;
-    // and the splitters that have shown, whose panes have their real sizes.
-    QHash<const QSplitter*, int> pendingExtents_;
-    QSet<const QSplitter*> laidOut_;
+    TTaskStateSavepoint taskSavepoint_{QStringLiteral("ComplTaskState")};
+    // The extents of the splitters' first panes, kept in the layout values.
+    TSplitterExtents* extents_ = nullptr;
     bool inserted_ = false;
-    bool timerWasEnabled_ = false;
-    bool changingPage_ = false;
-    int activePage_ = 0;
-    QColor flashColor_;
+    TPageChangeVeto* pageVeto_ = nullptr;
+    std::unique_ptr<TQuestionTaskLists> lists_;
+    std::unique_ptr<TQuestionTerms> terms_;
+    TRepeatedStateFlash* flash_ = nullptr;
     QColor savedMemoColor_;
 };
-
-// The condition over TASK_PARTS_VIEW P that names the given task parts, one term per (task,
-// part) pair joined by " OR " in parentheses; a task given as a whole (a Null or empty part)
-// is named by "P.TASK_PART_ID IS NULL".
-QString TaskPartsCondition(const QList<std::pair<Variant, Variant>>& parts);
 
 // Installs the card with its launcher ShowComplQuestionEditor.
 void RegisterQuestionCardWindows();

@@ -2,6 +2,7 @@
 
 #include "appeals/register/ComplExtendedFilterConditions.h"
 #include "filters/Localfilters.h"
+#include "framework/forms/PageChangeVeto.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/FilterBoxControls.h"
@@ -109,7 +110,6 @@ TComplExtendedFilterForm::TComplExtendedFilterForm(QWidget* owner, TIBDatabase* 
     buildWindow();
     buildActions();
     FiltersControl->setCurrentWidget(RoradozuroFilterSheet);
-    shownPage_ = 0;
 
     filter_ = new TComplexCQFilter(nullptr, false);
     Filters = filter_;
@@ -158,17 +158,10 @@ void TComplExtendedFilterForm::buildWindow()
     setNextControls();
 
     // The page changes only when the dialog passes its checks; a refused change goes back.
-    connect(FiltersControl, &QTabWidget::currentChanged, this, [this](int index) {
-        if (changingPage_ || index == shownPage_)
-            return;
+    pageVeto_ = new TPageChangeVeto(FiltersControl, [this](int) {
         bool allow = true;
         FiltersControlChanging(allow);
-        changingPage_ = true;
-        if (allow)
-            shownPage_ = index;
-        else
-            FiltersControl->setCurrentIndex(shownPage_);
-        changingPage_ = false;
+        return allow;
     });
 }
 
@@ -707,12 +700,7 @@ void TComplExtendedFilterForm::FiltersControlChanging(bool& allowChange) { allow
 
 void TComplExtendedFilterForm::selectPage(int index)
 {
-    if (FiltersControl->currentIndex() == index || !ValidateFilters(Filters))
-        return;
-    changingPage_ = true;
-    FiltersControl->setCurrentIndex(index);
-    shownPage_ = index;
-    changingPage_ = false;
+    pageVeto_->Select(index);
 }
 
 void TComplExtendedFilterForm::acRoradozuroSelectExecute() { selectPage(fpComplaints); }

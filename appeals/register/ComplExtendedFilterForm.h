@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+class TPageChangeVeto;
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -226,6 +227,5 @@ private:
     QList<QCheckBox*> stageBoxes() const;
 
     TComplexCQFilter* filter_ = nullptr; // the base form owns it as its Filters
-    int shownPage_ = 0;
-    bool changingPage_ = false;
+    TPageChangeVeto* pageVeto_ = nullptr;
 };

@@ -1660,19 +1660,13 @@ TEXIBQuery* TTasksAccForm::focusedTasksQuery() const
     return focusedGrid() == AccomplicesGrid ? accomplices_ : taskParts_;
 }
 
-void TTasksAccForm::startSavepoint()
+TTaskStateSavepoint& TTasksAccForm::stageSavepoint()
 {
-    ServiceQuery->StartTransaction(SavepointName, OwnTransaction);
-}
-
-void TTasksAccForm::keepSavepoint()
-{
-    ServiceQuery->Commit(SavepointName, OwnTransaction);
-}
-
-void TTasksAccForm::undoSavepoint()
-{
-    ServiceQuery->Rollback(SavepointName, OwnTransaction);
+    // The service query and whether its transaction is the window's own are known once the
+    // window's queries are made.
+    stageSavepoint_.SetQuery(ServiceQuery);
+    stageSavepoint_.SetWholeTransaction(OwnTransaction);
+    return stageSavepoint_;
 }
 
 void TTasksAccForm::UpdateActions()
@@ -1729,24 +1723,24 @@ void TTasksAccForm::acTaskStagesListExecute()
     filter.LoadTaskHeader = true;
     filter.TaskData.Key = parts->FieldByName(QStringLiteral("TASK_ID")).Value();
     filter.TaskData.SetValue(7, focused->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
+    const auto tell = [this](const EIBError& error) {
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+    };
     try {
-        startSavepoint();
-        OpenWindowByCode(wcTaskStagesList, this, true, &filter, ServiceQuery->Transaction(), nullptr, false);
-        if (filter.Changed) {
-            keepSavepoint();
+        // What was begun is undone before an error is told.
+        const bool changed = stageSavepoint().Run(
+            [&] {
+                OpenWindowByCode(wcTaskStagesList, this, true, &filter, ServiceQuery->Transaction(), nullptr, false);
+                return filter.Changed;
+            },
+            tell);
+        if (changed) {
             if (auto* opening = dynamic_cast<TTasksFilter*>(OpenParams))
                 opening->Changed = true;
             RefreshRecords(Variant(), this, false);
-        } else {
-            undoSavepoint();
         }
     } catch (const EIBError& error) {
-        // What was begun is undone before the error is told.
-        try {
-            undoSavepoint();
-        } catch (const EIBError&) {
-        }
-        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+        tell(error);
     }
 }
 
@@ -1778,31 +1772,29 @@ void TTasksAccForm::acChangeStateExecute(QAction* sender)
         if (TParam* p = q->FindParam(QStringLiteral("TASK_PART_ID")))
             p->SetValue(part);
     };
+    const auto tell = [this](const EIBError& error) {
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode | 0x10000, this, {}, true);
+    };
     try {
-        startSavepoint();
-        const QString condition = stage.GetSelectedTaskPartsCondition(grid, QStringLiteral("P"));
-        const bool several = grid->SelectedRows().size() > 1 || grid->SelectionType() == gstAll;
-        if (!stage.PrepareRegisterTaskStageChange(this, LocalDataModule, kCallerCode,
-                                                  LocalDataModule->IndexOfQuery(ServiceQuery), build, params, kind,
-                                                  true, false, condition, several)) {
-            // A refused change keeps no lock on the tasks it read.
-            undoSavepoint();
-            return;
-        }
-        if (ShowTaskStageEditor(stage, this, Database, ServiceQuery->Transaction()) == 1) {
-            keepSavepoint();
+        // The tasks are locked inside the savepoint: a refused change keeps no lock on the
+        // tasks it read.
+        const bool stored = stageSavepoint().Run(
+            [&] {
+                const QString condition = stage.GetSelectedTaskPartsCondition(grid, QStringLiteral("P"));
+                const bool several = grid->SelectedRows().size() > 1 || grid->SelectionType() == gstAll;
+                return stage.PrepareRegisterTaskStageChange(this, LocalDataModule, kCallerCode,
+                                                            LocalDataModule->IndexOfQuery(ServiceQuery), build, params,
+                                                            kind, true, false, condition, several)
+                       && ShowTaskStageEditor(stage, this, Database, ServiceQuery->Transaction()) == 1;
+            },
+            tell);
+        if (stored) {
             if (auto* opening = dynamic_cast<TTasksFilter*>(OpenParams))
                 opening->Changed = true;
             RefreshRecords(Variant(), this, stage.FRegJournalIds.split(u',', Qt::SkipEmptyParts).size() > 1);
-        } else {
-            undoSavepoint();
         }
     } catch (const EIBError& error) {
-        try {
-            undoSavepoint();
-        } catch (const EIBError&) {
-        }
-        ProcessDatabaseError(LocalDataModule, error, kCallerCode | 0x10000, this, {}, true);
+        tell(error);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/registers/TasksRegisterQuery.h"
+#include "tasks/stages/TaskStageChange.h"
 
 #include <QString>
 
@@ -273,9 +274,7 @@ private:
     TDBExtGrid* focusedGrid() const;
     void editRecord();
     void showRecordActions();
-    void startSavepoint();
-    void keepSavepoint();
-    void undoSavepoint();
+    TTaskStateSavepoint& stageSavepoint();
     TEXIBQuery* focusedTasksQuery() const;
     // The store of the default template of the window and the screen size, or none.
     std::unique_ptr<TBaseRegistryController> defaultTemplateStore();
@@ -284,4 +283,5 @@ private:
     TEXIBQuery* content_ = nullptr;
     TEXIBQuery* accomplices_ = nullptr;
     TEXIBQuery* linkedDocs_ = nullptr;
+    TTaskStateSavepoint stageSavepoint_{SavepointName};
 };

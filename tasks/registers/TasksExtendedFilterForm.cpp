@@ -2,6 +2,7 @@
 #include "tasks/registers/SelectorColumns.h"
 
 #include "filters/Localfilters.h"
+#include "framework/forms/PageChangeVeto.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
@@ -157,7 +158,6 @@ TTasksExtendedFilterForm::TTasksExtendedFilterForm(QWidget* owner, TDBFormFilter
     buildWindow();
     buildActions();
     PageControl->setCurrentWidget(TasksSheet);
-    shownPage_ = fpTasks;
 
     filter_ = new TComplexTasksFilter(nullptr, false);
     Filters = filter_;
@@ -195,17 +195,10 @@ void TTasksExtendedFilterForm::buildWindow()
     buildDocumentsPage();
 
     // The page changes only when the dialog passes its checks; a refused change goes back.
-    connect(PageControl, &QTabWidget::currentChanged, this, [this](int index) {
-        if (changingPage_ || index == shownPage_)
-            return;
+    pageVeto_ = new TPageChangeVeto(PageControl, [this](int) {
         bool allow = true;
         PageControlChanging(allow);
-        changingPage_ = true;
-        if (allow)
-            shownPage_ = index;
-        else
-            PageControl->setCurrentIndex(shownPage_);
-        changingPage_ = false;
+        return allow;
     });
 }
 
@@ -493,12 +486,7 @@ void TTasksExtendedFilterForm::PageControlChanging(bool& allowChange) { allowCha
 
 void TTasksExtendedFilterForm::selectPage(int index)
 {
-    if (PageControl->currentIndex() == index || !ValidateFilters(Filters))
-        return;
-    changingPage_ = true;
-    PageControl->setCurrentIndex(index);
-    shownPage_ = index;
-    changingPage_ = false;
+    pageVeto_->Select(index);
 }
 
 void TTasksExtendedFilterForm::ChangeActivePage(QObject* sender)

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+class TPageChangeVeto;
 class QAction;
 class QPushButton;
 class QTabWidget;
@@ -115,6 +116,5 @@ private:
     void selectPage(int index);
 
     TComplexTasksFilter* filter_ = nullptr; // the base form owns it as its Filters
-    int shownPage_ = 0;
-    bool changingPage_ = false;
+    TPageChangeVeto* pageVeto_ = nullptr;
 };

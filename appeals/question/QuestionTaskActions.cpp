@@ -1,0 +1,89 @@
+#include "appeals/question/QuestionTaskActions.h"
+
+#include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "platform/ResourceString.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+
+namespace {
+
+const char* const kActionsContext = "ComplQuestionEditor";
+
+const ResourceString _strTaskStagesList{kActionsContext, "Хід виконання доручення"};
+const ResourceString _strTaskStagesListHint{kActionsContext, "Перелік етапів виконання доручення"};
+const ResourceString _strChangeStageAsExecutive{kActionsContext, "Змінити етап - виконавець"};
+const ResourceString _strChangeStageAsExecutiveHint{
+    kActionsContext, "Змінити поточнний етап виконання доручення в якості виконавця"};
+const ResourceString _strChangeStageAsManager{kActionsContext, "Змінити етап - керівник"};
+const ResourceString _strChangeStageAsManagerHint{kActionsContext,
+                                                  "Змінити поточнний етап виконання доручення в якості керівника"};
+
+} // namespace
+
+void TQuestionTaskActions::BuildTaskActions(TDBExtForm* owner)
+{
+    const auto make = [owner](const char* name, const ResourceString& caption, const ResourceString& hint,
+                             const QKeySequence& keys, int tag) {
+        auto* action = new QAction(caption, owner);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setToolTip(hint);
+        action->setShortcut(keys);
+        action->setData(tag);
+        owner->addAction(action);
+        return action;
+    };
+    acTaskStagesList = make("acTaskStagesList", _strTaskStagesList, _strTaskStagesListHint, QKeySequence(Qt::Key_F7), 0);
+    acChangeStageAsExecutive = make("acChangeStageAsExecutive", _strChangeStageAsExecutive,
+                                    _strChangeStageAsExecutiveHint, QKeySequence(QStringLiteral("Shift+Ctrl+E")), 1);
+    acChangeStageAsManager = make("acChangeStageAsManager", _strChangeStageAsManager, _strChangeStageAsManagerHint,
+                                  QKeySequence(QStringLiteral("Shift+Ctrl+M")), 0);
+
+    acAddRecord = new TDBFAddRecord(owner);
+    acEditRecord = new TDBFEditRecord(owner);
+    acDeleteRecord = new TDBFDeleteRecord(owner);
+    acRecordActionsList = new TDBFRecordActionsList(owner);
+    acRecordsCount = new TDBFRecordsCount(owner);
+    acRefreshRecords = new TDBFRefreshRecords(owner);
+    acSaveSettings = new TDBFSaveSettings(owner);
+    acResetSettings = new TDBFResetSettings(owner);
+    acActivateDataGrid = new TDBFActivateDataGrid(owner);
+    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{
+             acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount, acRefreshRecords,
+             acSaveSettings, acResetSettings, acActivateDataGrid}) {
+        action->SetTargetForm(owner);
+        action->setShortcutContext(Qt::WindowShortcut);
+        owner->addAction(action);
+    }
+    acActivateDataGrid->setShortcuts({QKeySequence(QStringLiteral("Ctrl+L")), QKeySequence(QStringLiteral("Shift+Ctrl+L"))});
+    acColManager = new TDBGColManagerAction(owner);
+    acSortManager = new TDBGSortManagerAction(owner);
+    acColManager->HelpContext = 1013;
+    acSortManager->HelpContext = 1023;
+    for (TDBGActions* action : std::initializer_list<TDBGActions*>{acColManager, acSortManager}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        owner->addAction(action);
+    }
+
+    // Each list's own commands, then those every list has.
+    const QList<QAction*> common = {nullptr,       acRecordActionsList, nullptr, acRecordsCount, nullptr,
+                                    acSortManager, acColManager,        nullptr, acRefreshRecords};
+    const auto menu = [owner, &common](const char* name, const QList<QAction*>& own) {
+        auto* m = new QMenu(owner);
+        m->setObjectName(QString::fromLatin1(name));
+        for (QAction* action : own + common) {
+            if (action)
+                m->addAction(action);
+            else
+                m->addSeparator();
+        }
+        return m;
+    };
+    TasksPopupMenu = menu("TasksPopupMenu", {acAddRecord, acEditRecord, acDeleteRecord, nullptr, acChangeStageAsManager});
+    ExecutivesPopupMenu =
+        menu("ExecutivesPopupMenu", {acTaskStagesList, nullptr, acChangeStageAsManager, acChangeStageAsExecutive});
+    GuiltiesPopupMenu = menu("GuiltiesPopupMenu", {acTaskStagesList});
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The six task lists of the question card, numbered as the card numbers them: 0 the tasks of
+// the main control, 1 the executives of the current one of them, 2 the guilty executives of the
+// main control's closed tasks; 3, 4 and 5 the same for the additional control; 6 names no list.
+// The unit holds their columns with the pictures and letters of their coded values, their
+// statements over the schema with the question's parameters, the executives and the content
+// that follow the current task, their counts and the reading of the row whose stage is to
+// change. It runs its statements and leaves their errors to the card.
+#include "framework/foundation/QueryDescription.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class TComplQuestionData;
+class TDBExtGrid;
+class TIBQuery;
+class TLazyMemo;
+class TLocalDataModule;
+class TTaskStageData;
+class Variant;
+
+class TQuestionTaskLists {
+public:
+    static constexpr int kNoList = 6;
+
+    // The grids in the lists' order, and the memos of the contents of the two tasks lists.
+    TQuestionTaskLists(const TComplQuestionData& question, const std::array<TDBExtGrid*, 6>& grids,
+                       TLazyMemo* mainContent, TLazyMemo* addContent);
+    ~TQuestionTaskLists();
+
+    // The columns; the first six queries of the data module, when there is one, become the
+    // lists' data sets, and the executives follow their task from then on.
+    void SetUp(TLocalDataModule* module);
+    TDBExtGrid* Grid(int list) const;
+    TIBQuery* Query(int list) const;
+
+    // The list's statements: list and row refresh of each list, deletion of chosen tasks; the
+    // filter conditions and joins are all the lists' own.
+    QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
+                           TJoins joins, const QString& extraCondition) const;
+    void SetQueryParams(TIBQuery* query, TQueryKind queryKind) const;
+
+    // A tasks list (0 or 3) with the executives of its current task: built and opened anew,
+    // on the task of the key when there is one, with `rebuild`; else read again, its executives
+    // too when `currentList` is theirs.
+    void OpenTasks(int tasksList, const Variant& key, bool rebuild, int currentList);
+    // A guilties list (2 or 5), built and opened anew.
+    void OpenGuilties(int list);
+    // The rows of a list by its own statement, run in the query; the executives are those of
+    // the current task.
+    std::int64_t Count(TIBQuery& query, int list) const;
+
+    // Whether the row the list shows may still change: false once told why.
+    using TFreshRow = std::function<bool(TIBQuery* shown, const QString& mapField)>;
+    // Reads again in the query the row of `list` whose stage is to change: the executive's part
+    // (list 1 or 4) as manager or executive, else the current task of `tasksList` as manager with
+    // all its parts; fills the stage record with it and the journal; false when the row is gone
+    // or `fresh` refuses it.
+    bool ReadStageChange(TIBQuery* q, int list, int tasksList, bool asExecutive, const QString& journal,
+                         const TFreshRow& fresh, TTaskStageData& stage) const;
+
+private:
+    void setUpCodedColumns();
+    void reopenExecutives(int list);
+    void showTaskContent(int tasksList);
+
+    const TComplQuestionData& question_;
+    std::array<TDBExtGrid*, 6> grids_;
+    TLazyMemo* mainContent_;
+    TLazyMemo* addContent_;
+    TLocalDataModule* module_ = nullptr;
+};
