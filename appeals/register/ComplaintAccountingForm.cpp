@@ -978,34 +978,12 @@ void TComplaintAccountingForm::acShowMainTasksExecute()
 
 void TComplaintAccountingForm::ChangeTaskContentExecute(QAction* action)
 {
-    const int bit = ComponentTag(action);
-    const int value = 1 << bit;
-    if (bit <= 2) {
-        if (action->isChecked() || (TaskContentType & 7) == 0)
-            TaskContentType = (TaskContentType & ~7) | value;
-    } else if (action->isChecked()) {
-        if (bit == 4 || bit == 5)
-            TaskContentType &= ~64;
-        else if (bit == 6)
-            TaskContentType &= ~(16 | 32);
-        TaskContentType |= value;
-    } else {
-        TaskContentType &= ~value;
-    }
-    ChangeTaskContentUpdate();
-    UpdateTasksContent();
+    panes_.ChooseContent(action);
 }
 
 void TComplaintAccountingForm::ChangeTaskContentUpdate()
 {
-    const QAction* all[] = {acTCByComplaint, acTCByComplQuestion, acTCByTask, acByExternalTasks, acByMainTasks,
-                            acByAddTasks, acByCurrentTasks, acByAbortedTasks, acDescTasksOrder};
-    for (const QAction* a : all)
-        const_cast<QAction*>(a)->setChecked(TaskContentType & (1 << ComponentTag(a)));
-    acTCByTask->setEnabled(TasksPanel->isVisibleTo(DetailPanel));
-    acByExternalTasks->setEnabled(TaskContentType & 1);
-    for (QAction* a : {acByMainTasks, acByAddTasks, acByCurrentTasks, acByAbortedTasks})
-        a->setEnabled(!(TaskContentType & 4));
+    panes_.ShowContentChoice();
 }
 
 void TComplaintAccountingForm::acTaskContentTemplateExecute()
@@ -1025,39 +1003,7 @@ void TComplaintAccountingForm::acTaskContentTemplateExecute()
 
 void TComplaintAccountingForm::UpdateTasksContent()
 {
-    TasksContentTimer->stop();
-    if (!TasksContentQuery)
-        return;
-    TIBQuery* q = TasksContentQuery->Query();
-    q->Close();
-    ResolutionsMemo->clear();
-    const int scope = (TaskContentType >> 1) & 3;
-    TEXIBQuery* source = scope == 0 ? AppealsQuery : scope == 1 ? QuestionsQuery : TasksQuery;
-    if (!HasRows(source))
-        return;
-    TIBQuery* s = source->Query();
-    switch (TaskContentType & 7) {
-    case 4:
-        q->ParamByName(QStringLiteral("CONTENTELEMENTID")).SetValue(s->FieldByName(QStringLiteral("TASK_ID")).Value());
-        break;
-    case 2:
-        q->ParamByName(QStringLiteral("CONTENTELEMENTID")).SetValue(s->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).Value());
-        break;
-    case 1:
-        q->ParamByName(QStringLiteral("CONTENTELEMENTID")).SetValue(s->FieldByName(QStringLiteral("COMPLAINT_ID")).Value());
-        break;
-    default:
-        break;
-    }
-    q->ParamByName(QStringLiteral("CONTENTTYPE")).SetValue(Variant(TaskContentType));
-    q->ParamByName(QStringLiteral("CONTENTTEMPLATE")).SetValue(Variant(TaskContentTemplate));
-    try {
-        ++contentRebuilds_;
-        q->Open();
-        ResolutionsMemo->setPlainText(q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("CONTENT")).AsString());
-    } catch (const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, isVisible());
-    }
+    panes_.UpdateContents();
 }
 
 // ---- Record actions and counts ----------------------------------------------------------------

@@ -1,9 +1,13 @@
 #include "appeals/register/ComplaintsRegisterPanes.h"
 
 #include "appeals/register/ComplaintAccountingForm.h"
+#include "appeals/register/ComplaintsRegisterRows.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "platform/IBError.h"
 #include "platform/IBQuery.h"
+#include "shell/Windowdispatcher.h"
 
 #include <QAction>
 #include <QLayout>
@@ -12,6 +16,7 @@
 #include <QTimer>
 
 #include <algorithm>
+
 
 bool TComplaintsRegisterPanes::show(rz::forms::TDetailPanel& pane, bool visible)
 {
@@ -133,4 +138,73 @@ void TComplaintsRegisterPanes::UpdateSizeLimits()
     const QSize floor = w_.layout()->minimumSize();
     w_.setMinimumSize(std::max({w_.ScaleValue(747), floor.width(), w_.width() - std::max(0, shrinkW)}),
                    std::max(floor.height(), w_.height() - shrinkH));
+}
+
+void TComplaintsRegisterPanes::ChooseContent(QAction* action)
+{
+    const int bit = ComponentTag(action);
+    const int value = 1 << bit;
+    if (bit <= 2) {
+        if (action->isChecked() || (w_.TaskContentType & 7) == 0)
+            w_.TaskContentType = (w_.TaskContentType & ~7) | value;
+    } else if (action->isChecked()) {
+        if (bit == 4 || bit == 5)
+            w_.TaskContentType &= ~64;
+        else if (bit == 6)
+            w_.TaskContentType &= ~(16 | 32);
+        w_.TaskContentType |= value;
+    } else {
+        w_.TaskContentType &= ~value;
+    }
+    ShowContentChoice();
+    UpdateContents();
+}
+
+void TComplaintsRegisterPanes::ShowContentChoice()
+{
+    const QAction* all[] = {w_.acTCByComplaint, w_.acTCByComplQuestion, w_.acTCByTask, w_.acByExternalTasks, w_.acByMainTasks,
+                            w_.acByAddTasks, w_.acByCurrentTasks, w_.acByAbortedTasks, w_.acDescTasksOrder};
+    for (const QAction* a : all)
+        const_cast<QAction*>(a)->setChecked(w_.TaskContentType & (1 << ComponentTag(a)));
+    w_.acTCByTask->setEnabled(w_.TasksPanel->isVisibleTo(w_.DetailPanel));
+    w_.acByExternalTasks->setEnabled(w_.TaskContentType & 1);
+    for (QAction* a : {w_.acByMainTasks, w_.acByAddTasks, w_.acByCurrentTasks, w_.acByAbortedTasks})
+        a->setEnabled(!(w_.TaskContentType & 4));
+}
+
+void TComplaintsRegisterPanes::UpdateContents()
+{
+    w_.TasksContentTimer->stop();
+    if (!w_.TasksContentQuery)
+        return;
+    TIBQuery* q = w_.TasksContentQuery->Query();
+    q->Close();
+    w_.ResolutionsMemo->clear();
+    const int scope = (w_.TaskContentType >> 1) & 3;
+    TEXIBQuery* source = scope == 0 ? w_.AppealsQuery : scope == 1 ? w_.QuestionsQuery : w_.TasksQuery;
+    if (!HasRows(source))
+        return;
+    TIBQuery* s = source->Query();
+    switch (w_.TaskContentType & 7) {
+    case 4:
+        q->ParamByName(QStringLiteral("CONTENTELEMENTID")).SetValue(s->FieldByName(QStringLiteral("TASK_ID")).Value());
+        break;
+    case 2:
+        q->ParamByName(QStringLiteral("CONTENTELEMENTID")).SetValue(s->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).Value());
+        break;
+    case 1:
+        q->ParamByName(QStringLiteral("CONTENTELEMENTID")).SetValue(s->FieldByName(QStringLiteral("COMPLAINT_ID")).Value());
+        break;
+    default:
+        break;
+    }
+    q->ParamByName(QStringLiteral("CONTENTTYPE")).SetValue(Variant(w_.TaskContentType));
+    q->ParamByName(QStringLiteral("CONTENTTEMPLATE")).SetValue(Variant(w_.TaskContentTemplate));
+    try {
+        ++w_.contentRebuilds_;
+        q->Open();
+        w_.ResolutionsMemo->setPlainText(q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("CONTENT")).AsString());
+    } catch (const EIBError& error) {
+        ProcessDatabaseError(w_.LocalDataModule, error, ComplaintsCallerCode, &w_, {}, w_.isVisible());
+    }
 }

@@ -7,6 +7,7 @@
 // detail pane grows only while the appeals list keeps its minimum.
 #include "framework/forms/DetailPanels.h"
 
+class QAction;
 class TComplaintAccountingForm;
 
 class TComplaintsRegisterPanes {
@@ -24,6 +25,14 @@ public:
     bool DetailPanelCanResize(int newHeight) const;
     // Applies the sizes above as the window's minimum size.
     void UpdateSizeLimits();
+
+    // The task contents of the appeal, question or task the content type names, at once.
+    void UpdateContents();
+    // A choice of the contents' menu: one of the three scopes (bits 0-2), or a kind of tasks
+    // taken in or left out (the current tasks exclude the main and additional ones).
+    void ChooseContent(QAction* action);
+    // The contents' menu as the content type stands.
+    void ShowContentChoice();
 
 private:
     // Shows or hides the pane, the size limits following once the layout placed it; false when

@@ -5,8 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 class TEXIBQuery;
 class TIBQuery;
+
+// The caller code of the register's database errors.
+constexpr std::int32_t ComplaintsCallerCode = 0xB000;
 
 bool HasRows(const TEXIBQuery* query);
 // The column of the current row as an integer; def for a missing column or a Null.

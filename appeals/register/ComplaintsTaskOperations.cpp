@@ -36,7 +36,6 @@ const ResourceString _strDocTitleTemplate22 = RS("%1 %2 від %3, %4");
 const ResourceString _strComplaintModeList = RS("Пропозиція\r\nЗаява\r\nСкарга\r\nІнформаційний запит");
 #undef RS
 
-constexpr std::int32_t kCallerCode = 0xB000;
 
 } // namespace
 
@@ -120,7 +119,7 @@ void TComplaintsTaskOperations::ChangeStage(QAction* action)
         if (transaction->Active())
             transaction->Rollback();
     };
-    if (!data.PrepareRegisterTaskStageChange(w, w->LocalDataModule, kCallerCode, index, build, params, 2, true, false,
+    if (!data.PrepareRegisterTaskStageChange(w, w->LocalDataModule, ComplaintsCallerCode, index, build, params, 2, true, false,
                                              condition, several)) {
         w->WriteQuery->Query()->Close();
         commit();
@@ -262,7 +261,7 @@ void TComplaintsTaskOperations::ShowTaskReadOnly()
         q->Close();
     } catch (const EIBError& error) {
         w->rollbackWrite();
-        ProcessDatabaseError(w->LocalDataModule, error, kCallerCode, w, {}, true);
+        ProcessDatabaseError(w->LocalDataModule, error, ComplaintsCallerCode, w, {}, true);
         return;
     }
     data.ReadOnly = true;
@@ -333,7 +332,7 @@ void TComplaintsTaskOperations::ShowOriginals()
                 w->WriteQuery->Transaction()->Commit();
         } catch (const EIBError& error) {
             w->rollbackWrite();
-            ProcessDatabaseError(w->LocalDataModule, error, kCallerCode, w, {}, true);
+            ProcessDatabaseError(w->LocalDataModule, error, ComplaintsCallerCode, w, {}, true);
             return;
         }
     }
@@ -418,7 +417,7 @@ bool TComplaintsTaskOperations::GetDocumentTitle(QString& title, TDBExtGrid* gri
             w->WriteQuery->Transaction()->Commit();
     } catch (const EIBError& error) {
         w->rollbackWrite();
-        ProcessDatabaseError(w->LocalDataModule, error, kCallerCode, w, {}, true);
+        ProcessDatabaseError(w->LocalDataModule, error, ComplaintsCallerCode, w, {}, true);
         return false;
     }
     return true;

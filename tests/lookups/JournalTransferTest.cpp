@@ -68,11 +68,12 @@ protected:
     }
     static int journal(TIBTransaction& tr)
     {
+        // Keys of their own: the program's other tests write journals of fixed keys.
         const int key = tasktest::NextKey();
-        return Scalar(tr, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
-                                         "VALUES (:C, :N) RETURNING REG_JOURNAL_ID"),
-                      {QStringLiteral("Т%1").arg(key), QStringLiteral("Журнал %1").arg(key)})
-            .toInt();
+        Scalar(tr, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
+                                  "VALUES (:K, :C, :N)"),
+               {key, QStringLiteral("Т%1").arg(key), QStringLiteral("Журнал %1").arg(key)});
+        return key;
     }
     static int document(TIBTransaction& tr, int journal, int number, bool handed = false)
     {

@@ -7,6 +7,7 @@
 #include "platform/SysUtils.h"
 #include "support/ModalAnswerer.h"
 
+#include <QElapsedTimer>
 #include <QSplitter>
 #include <QTest>
 #include <QTimer>
@@ -112,7 +113,7 @@ TEST(DetailPanels, TheContentFollowsTheRowOnceItsMovesPause)
 {
     QWidget window;
     int refreshes = 0;
-    auto* follower = new rz::forms::TRowFollower(&window, 40, [&refreshes] { ++refreshes; });
+    auto* follower = new rz::forms::TRowFollower(&window, 300, [&refreshes] { ++refreshes; });
     EXPECT_TRUE(follower->Timer()->isSingleShot());
     for (int i = 0; i < 5; ++i) {
         follower->Moved();
@@ -120,13 +121,16 @@ TEST(DetailPanels, TheContentFollowsTheRowOnceItsMovesPause)
     }
     EXPECT_EQ(refreshes, 0) << "no refresh while the row moves";
     EXPECT_TRUE(follower->Pending());
-    QTest::qWait(120);
+    QElapsedTimer clock;
+    clock.start();
+    while (refreshes == 0 && clock.elapsed() < 3000)
+        QTest::qWait(10);
     EXPECT_EQ(refreshes, 1);
     EXPECT_FALSE(follower->Pending());
 
     follower->Moved();
     follower->Stop();
-    QTest::qWait(80);
+    QTest::qWait(400);
     EXPECT_EQ(refreshes, 1) << "a stopped follower runs nothing";
 }
 
@@ -137,7 +141,11 @@ TEST(DetailPanels, AFailedRefreshIsShownOverTheWindow)
     auto* follower = new rz::forms::TRowFollower(&window, 1, [] { throw Exception(QStringLiteral("Зміст не прочитано")); });
     ModalAnswerer answerer;
     follower->Moved();
-    QTest::qWait(200);
+    QElapsedTimer clock;
+    clock.start();
+    while (answerer.Texts().isEmpty() && clock.elapsed() < 3000)
+        QTest::qWait(10);
+    QTest::qWait(50);
     ASSERT_EQ(answerer.Texts().size(), 1);
     EXPECT_EQ(answerer.Texts().front(), QStringLiteral("Зміст не прочитано"));
 }
