@@ -373,15 +373,16 @@ private:
     void journalsChanged();
     bool isFocused(const QWidget* grid) const;
 
-    // The task operations reach the window's lists, its write query and its focus.
+    // The parts of the window: the task operations and the panes reach its lists, its write
+    // query, its focus and the detail lists' delay.
     friend class TComplaintsTaskOperations;
+    friend class TComplaintsRegisterPanes;
     TComplaintsTaskOperations taskOperations_{*this};
-    std::unique_ptr<ComplaintsRegisterQuery> query_;
+    TComplaintsRegisterPanes panes_{*this};
     TComplaintsRegisterPrintouts printouts_{*this};
+    std::unique_ptr<ComplaintsRegisterQuery> query_;
     QHash<const TDBExtGridColumn*, int> columnTags_;
     QTimer* detailTimer_ = nullptr;
-    friend class TComplaintsRegisterPanes;
-    TComplaintsRegisterPanes panes_{*this};
     int contentRebuilds_ = 0;
 };
 

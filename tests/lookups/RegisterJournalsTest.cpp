@@ -1,7 +1,7 @@
 // A register's journals over the schema: the stored current and listed journals checked against
 // REG_JOURNALS_SELECT_VIEW for the register's types (gone and foreign ids dropped, a journal
-// taken when none is left, the caption naming them), the stored values' round trip, and the
-// list after another current journal was chosen.
+// taken when none is left, the caption naming them) and the stored values' round trip. The list
+// after another current journal is chosen has its table in the task register's query tests.
 #include "lookups/RegisterJournals.h"
 
 #include "framework/foundation/DBExtRegistry.h"
@@ -135,22 +135,4 @@ TEST_F(RegisterJournalsTest, TheStoredJournalsComeBackAtTheNextOpening)
     store->WriteString(QStringLiteral("LastJournals"), QStringLiteral("x; y"));
     store.reset();
     EXPECT_EQ(reopen(), std::make_pair(b_, QString::number(b_)));
-}
-
-TEST(RegisterJournalsChoice, AnotherCurrentJournalTakesTheOldOnesPlace)
-{
-    struct Case {
-        const char* list;
-        const char* current;
-        const char* chosen;
-        const char* want;
-    } cases[] = {
-        {"1,2,3", "2", "7", "1,7,3"}, {"1,2,3", "2", "3", "1,2,3"}, {"", "", "7", "7"},   {"", "2", "7", "7"},
-        {"1,3", "2", "7", "1,3"},     {"1,x,2", "2", "7", "1,7"},   {"1,2", "", "7", "1,2"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(TRegisterJournals::ReplaceCurrent(QString::fromLatin1(c.list), QString::fromLatin1(c.current),
-                                                    QString::fromLatin1(c.chosen)),
-                  QString::fromLatin1(c.want))
-            << c.list << " " << c.current << " -> " << c.chosen;
 }
