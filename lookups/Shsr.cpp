@@ -85,4 +85,5 @@ const ResourceString _strAddClassifyCategoryLEM1{"Shsr", "Категорію к�
 const ResourceString _strRegJournalSelect{"Shsr", "Вибір реєстраційного журналу"};
 const ResourceString _strMainRegJournalSelect{"Shsr", "Вибір поточного реєстраційного журналу"};
 const ResourceString _strAddRegJournalsDFC{"Shsr", "Додаткові журнали реєстрації кореспонденції"};
+const ResourceString _strDontSelectRegJournal{"Shsr", "Не визначено поточний реєстраційний журнал"};
 }

@@ -101,4 +101,5 @@ extern const ResourceString _strAddClassifyCategoryLEM1;
 extern const ResourceString _strRegJournalSelect;
 extern const ResourceString _strMainRegJournalSelect;
 extern const ResourceString _strAddRegJournalsDFC;
+extern const ResourceString _strDontSelectRegJournal;
 }

@@ -11,9 +11,14 @@
 // fails at once on a lock, for the journal look-ups, the deletion and the counts. The detail lists
 // are re-read a moment after the row above them stops moving, and the task contents 150 ms after
 // the last move, so that scrolling fast through the appeals runs no statement per row passed.
+#include "appeals/register/ComplaintsFilterBox.h"
+#include "appeals/register/ComplaintsRegisterPanes.h"
+#include "appeals/register/ComplaintsRegisterPrintouts.h"
 #include "appeals/register/ComplaintsRegisterQuery.h"
+#include "appeals/register/ComplaintsTaskOperations.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "lookups/RegisterJournals.h"
 #include "shell/Reportdialoglaunchers.h"
 
 #include <QHash>
@@ -82,10 +87,13 @@ public:
     // The built-in template of the task contents: a tab, the date and author, the text.
     static QString DefaultTaskContentTemplate();
 
+    // The quick filter, first of the members: the window's names of its controls refer to it.
+    TComplaintsFilterBox QuickFilter;
+
     // ---- Layout ----
     QWidget* MainPanel = nullptr;
     QWidget* RoradozuroPanel = nullptr;
-    QGroupBox* FilterBox = nullptr;
+    QGroupBox*& FilterBox = QuickFilter.Box;
     QGroupBox* RoradozuroBox = nullptr;
     TDBExtGrid* RoradozuroGrid = nullptr;
     QWidget* DetailPanel = nullptr;
@@ -106,10 +114,10 @@ public:
     QPushButton* OriginalsButton = nullptr;
     QPushButton* AnswersButton = nullptr;
     QPushButton* CloseButton = nullptr;
-    QToolButton* FindButton = nullptr;
-    QToolButton* ClearFilterButton = nullptr;
-    QToolButton* ImportButton = nullptr;
-    QToolButton* AdvFilteringButton = nullptr;
+    QToolButton*& FindButton = QuickFilter.FindButton;
+    QToolButton*& ClearFilterButton = QuickFilter.ClearFilterButton;
+    QToolButton*& ImportButton = QuickFilter.ImportButton;
+    QToolButton*& AdvFilteringButton = QuickFilter.AdvFilteringButton;
     QMenu* RoradozuroListPopupMenu = nullptr;
     QMenu* QuestionsListPopupMenu = nullptr;
     QMenu* TasksListPopupMenu = nullptr;
@@ -119,19 +127,19 @@ public:
     QTimer* FlashTimer = nullptr;
 
     // The quick filter.
-    TLazyEdit* TermStartEdit = nullptr;
-    TLazyEdit* TermStopEdit = nullptr;
-    TLazyEdit* ComplNumEdit = nullptr;
-    TLazyEdit* DeclarantEdit = nullptr;
-    TLazyEdit* AddressEdit = nullptr;
-    TLazyEdit* HighOrgDocNumberEdit = nullptr;
-    TLazyCheckBox* DefinitionBox = nullptr;
-    TLazyCheckBox* ConsiderationBox = nullptr;
-    TLazyCheckBox* AddControlBox = nullptr;
-    TLazyCheckBox* ClosedBox = nullptr;
-    TLazyEdit* ConsiderationStartEdit = nullptr;
-    TLazyEdit* ConsiderationStopEdit = nullptr;
-    TLazyCheckBox* OnlyCurrentDocumentsBox = nullptr;
+    TLazyEdit*& TermStartEdit = QuickFilter.TermStartEdit;
+    TLazyEdit*& TermStopEdit = QuickFilter.TermStopEdit;
+    TLazyEdit*& ComplNumEdit = QuickFilter.ComplNumEdit;
+    TLazyEdit*& DeclarantEdit = QuickFilter.DeclarantEdit;
+    TLazyEdit*& AddressEdit = QuickFilter.AddressEdit;
+    TLazyEdit*& HighOrgDocNumberEdit = QuickFilter.HighOrgDocNumberEdit;
+    TLazyCheckBox*& DefinitionBox = QuickFilter.DefinitionBox;
+    TLazyCheckBox*& ConsiderationBox = QuickFilter.ConsiderationBox;
+    TLazyCheckBox*& AddControlBox = QuickFilter.AddControlBox;
+    TLazyCheckBox*& ClosedBox = QuickFilter.ClosedBox;
+    TLazyEdit*& ConsiderationStartEdit = QuickFilter.ConsiderationStartEdit;
+    TLazyEdit*& ConsiderationStopEdit = QuickFilter.ConsiderationStopEdit;
+    TLazyCheckBox*& OnlyCurrentDocumentsBox = QuickFilter.OnlyCurrentDocumentsBox;
 
     // ---- Commands ----
     TDBFAddRecord* acAddRecord = nullptr;
@@ -220,8 +228,9 @@ public:
 
     // ---- State ----
     TRoradozuroFilter* RoradozuroFilter = nullptr; // the form's filters object
-    TVariantLookUpData CurrentJournal{1};           // key REG_JOURNAL_ID, value 0 its name
-    QString LastJournals;                           // ids of the listed journals, joined by ","
+    rz::lookups::TRegisterJournals Journals;        // the current and the listed journals
+    TVariantLookUpData& CurrentJournal = Journals.Current; // key REG_JOURNAL_ID, value 0 its name
+    QString& LastJournals = Journals.List;          // ids of the listed journals, joined by ","
     QString TaskContentTemplate;
     std::int32_t TaskContentType = 65;
     std::int32_t TasksFilter = 319;
@@ -350,13 +359,7 @@ protected:
 
 private:
     void buildWindow();
-    void buildFilterBox();
     void buildGrids();
-    void buildActions();
-    void buildMenus();
-    void setUpLookupColumns();
-    void declareColumn(TDBExtGrid* grid, const char* field, const QString& caption, bool visible, int tag = 1,
-                       const QString& expression = {}, int width = 0);
     int joinMask(const TDBExtGrid* grid) const;
     void syncQueryState() const;
     void deleteRecords();
@@ -367,17 +370,19 @@ private:
     void updateRecordGroup(bool present);
     void updateTasksCaption();
     void rollbackWrite();
-    TRegisterCardReportArgs registerCardReportArgs(TDBActionClass actionClass);
+    void journalsChanged();
     bool isFocused(const QWidget* grid) const;
-    void stateBoxClicked(TLazyCheckBox* box);
-    bool checkDate(TLazyEdit* edit, TDateTime& date, bool silent);
 
+    // The parts of the window: the task operations and the panes reach its lists, its write
+    // query, its focus and the detail lists' delay.
+    friend class TComplaintsTaskOperations;
+    friend class TComplaintsRegisterPanes;
+    TComplaintsTaskOperations taskOperations_{*this};
+    TComplaintsRegisterPanes panes_{*this};
+    TComplaintsRegisterPrintouts printouts_{*this};
     std::unique_ptr<ComplaintsRegisterQuery> query_;
-    std::unique_ptr<TComplaintsRegisterPrinter> printer_;
     QHash<const TDBExtGridColumn*, int> columnTags_;
     QTimer* detailTimer_ = nullptr;
-    QSplitter* detailSplitter_ = nullptr;
-    QSplitter* resolutionsSplitter_ = nullptr;
     int contentRebuilds_ = 0;
 };
 

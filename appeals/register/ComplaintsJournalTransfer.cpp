@@ -1,304 +1,38 @@
 #include "appeals/register/ComplaintsJournalTransfer.h"
 
-#include "appeals/register/ComplaintIdList.h"
 #include "appeals/register/Crsr.h"
-#include "framework/forms/DBExtForm.h"
-#include "framework/forms/Dbprogressbardirect.h"
-#include "framework/foundation/DBExtFormDataModule.h"
-#include "framework/foundation/Variantservice.h"
-#include "framework/foundation/Windowservice.h"
-#include "framework/pickers/DirectoryLookUp.h"
-#include "lookups/CommonListLookUps.h"
-#include "lookups/Shsr.h"
-#include "shell/Lookupresultdata.h"
-#include "shell/Messageeditor.h"
 
-#include <memory>
-
-namespace {
-
-constexpr std::int32_t kReadCode = 0xB000;
-constexpr std::int32_t kChangeCode = 0x1B001;
-
-// The workers' transaction: read committed, and never waiting on a row another transaction
-// holds, so that an appeal open in a card is refused at once instead of freezing the window.
-const QStringList& workerParams()
+const TJournalTransferDescription& ComplaintsJournalTransfer()
 {
-    static const QStringList params{QStringLiteral("read_committed"), QStringLiteral("rec_version"),
-                                    QStringLiteral("nowait")};
-    return params;
-}
-
-bool pickJournal(const TJournalTransferRequest& request, TTextLUData& target)
-{
-    TLookUpRequest lookUpRequest;
-    lookUpRequest.AlwaysShowForm = true;
-    lookUpRequest.Data = &target;
-    lookUpRequest.TextIndex = 0;
-    lookUpRequest.SearchText = QStringLiteral("%");
-    TRegJournalsLookUp lookUp(qobject_cast<TDBExtForm*>(request.Owner), request.Database, lookUpRequest,
-                              QStringLiteral("0"));
-    lookUp.FormCaption = Shsr::_strRegJournalSelect;
-    return lookUp.Execute(true);
-}
-
-void showReportWindow(QWidget* owner, const QString& text)
-{
-    TRichTextEditorData data;
-    data.Caption = Crsr::_strComplaintEM7;
-    data.ReadOnly = true;
-    data.IconIndex = 39;
-    data.CancelButtonAction = meaClose;
-    data.CommitButtonAction = meaNone;
-    data.SetText(text);
-    ShowMessageEditor(owner, &data);
-}
-
-void hideProgress()
-{
-    GlobalProgressBar.SetVisible(false);
-    GlobalProgressBar.SetPosition(0);
-}
-
-// The run of one transfer over the chosen appeals.
-class TTransferRun {
-public:
-    TTransferRun(const TJournalTransferRequest& request, const TTextLUData& target, TJournalTransferOutcome& outcome)
-        : request_(request), target_(target), outcome_(outcome)
-    {
-    }
-
-    // False when the transfer was aborted (the error handled already).
-    bool run(TIBQuery& list)
-    {
-        TIBTransaction workers(request_.Database);
-        workers.Params() = workerParams();
-        TIBQuery check(request_.Database, &workers);
-        check.SetSQLText(QStringLiteral("SELECT * FROM COMPL$CANCHANGECOMPLREGJOURNAL(:COMPLAINT_ID,:TARGET_REG_JOURNAL_ID)"));
-        TIBQuery change(request_.Database, &workers);
-        change.SetSQLText(QStringLiteral("SELECT * FROM COMPL$CHANGECOMPLREGJOURNAL(:COMPLAINT_ID,:TARGET_REG_JOURNAL_ID)"));
-        int position = 0;
-        try {
-            for (list.First(); !list.Eof(); list.Next()) {
-                const int id = list.FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger();
-                const int code = judge(check, workers, id, list);
-                if (code < 0)
-                    return false;
-                if (code == 0 && !move(change, workers, id, list))
-                    return false;
-                if (workers.InTransaction())
-                    workers.Commit();
-                GlobalProgressBar.SetPosition(++position);
-            }
-            list.Close();
-            hideProgress();
-        } catch (const EIBError& error) {
-            if (workers.InTransaction())
-                workers.Rollback();
-            hideProgress();
-            ProcessDatabaseError(request_.DataModule, error, kReadCode, request_.Owner, {}, true);
-            return false;
-        }
-        return true;
-    }
-
-private:
-    void bind(TIBQuery& query, int id)
-    {
-        query.ParamByName(QStringLiteral("COMPLAINT_ID")).SetAsInteger(id);
-        query.ParamByName(QStringLiteral("TARGET_REG_JOURNAL_ID")).SetValue(target_.Key);
-    }
-
-    // The refusal code (0 allows the move), or -1 after an abort.
-    int judge(TIBQuery& check, TIBTransaction& workers, int id, TIBQuery& list)
-    {
-        try {
-            bind(check, id);
-            check.Open();
-            const int code = check.IsEmpty() ? 0 : VarToIntDef(check.FieldByName(QStringLiteral("RESULT")).Value(), 0);
-            check.Close();
-            if (code != 0)
-                refuse(ChangeRegJournalRefusal(code), list);
-            return code;
-        } catch (const EIBError& error) {
-            check.Close();
-            if (workers.InTransaction())
-                workers.Rollback();
-            return failed(error, list) ? 1 : -1;
-        }
-    }
-
-    // False after an abort.
-    bool move(TIBQuery& change, TIBTransaction& workers, int id, TIBQuery& list)
-    {
-        try {
-            bind(change, id);
-            change.Open();
-            const Variant number = change.IsEmpty() ? Variant() : change.FieldByName(QStringLiteral("NEWNUMBER")).Value();
-            change.Close();
-            ++outcome_.Moved;
-            if (!number.IsEmptyOrNull())
-                renumbered(number.ToInt(), list);
-            return true;
-        } catch (const EIBError& error) {
-            change.Close();
-            if (workers.InTransaction())
-                workers.Rollback();
-            return failed(error, list);
-        }
-    }
-
-    // A database error of one appeal: a refusal (true), or a missing right, which aborts (false).
-    bool failed(const EIBError& error, TIBQuery& list)
-    {
-        if (IsNoPrivilege(error)) {
-            list.Close();
-            hideProgress();
-            outcome_.Aborted = true;
-            ProcessDatabaseError(request_.DataModule, error, kChangeCode, request_.Owner, {}, true);
-            return false;
-        }
-        refuse(IsLockConflict(error) ? QString(Crsr::_strChangeRegJournalEM3) : error.Message(), list);
-        return true;
-    }
-
-    QString line(const QString& reason, TIBQuery& list) const
-    {
-        return QString(Crsr::_strChangeRegJournalEM2)
-            .arg(list.FieldByName(QStringLiteral("REG_JOURNAL_CODE")).AsString(),
-                 list.FieldByName(QStringLiteral("COMPLAINT_INDEX")).AsString(),
-                 DateToStr(list.FieldByName(QStringLiteral("COMPLAINT_DATE")).AsDateTime()), reason);
-    }
-
-    void refuse(const QString& reason, TIBQuery& list)
-    {
-        if (outcome_.Count == 1)
-            ShowMessageBox(request_.Owner, QString(Crsr::_strChangeRegJournalEM1).arg(reason), MB_OK | MB_ICONERROR);
-        else
-            outcome_.Lines << line(reason, list);
-    }
-
-    void renumbered(int number, TIBQuery& list)
-    {
-        if (outcome_.Count == 1)
-            ShowMessageBox(request_.Owner,
-                           QString(Crsr::_strChangeRegJournalMovedRenumbered).arg(target_.Text).arg(number),
-                           MB_OK | MB_ICONINFORMATION);
-        else
-            outcome_.Lines << line(QString(Crsr::_strChangeRegJournalNewNumber).arg(number), list);
-    }
-
-    const TJournalTransferRequest& request_;
-    const TTextLUData& target_;
-    TJournalTransferOutcome& outcome_;
-};
-
-} // namespace
-
-QString ChangeRegJournalRefusal(int code)
-{
-    switch (code) {
-    case 1: return Crsr::_strChangeRegJournalEM4;
-    case 2: return Crsr::_strChangeRegJournalEM5;
-    case 3: return Crsr::_strChangeRegJournalEM6;
-    case 4: return Crsr::_strChangeRegJournalEM7;
-    case 5: return Crsr::_strChangeRegJournalEM8;
-    case 6: return Crsr::_strChangeRegJournalEM9;
-    case 7: return Crsr::_strChangeRegJournalEM10;
-    case 8: return Crsr::_strChangeRegJournalEM11;
-    case 9: return Crsr::_strChangeRegJournalEM16;
-    default: return QString(Crsr::_strChangeRegJournalUnknownCode).arg(code);
-    }
+    static const TJournalTransferDescription described = [] {
+        TJournalTransferDescription d;
+        d.View = QStringLiteral("RORADOZURO_VIEW");
+        d.KeyField = QStringLiteral("COMPLAINT_ID");
+        d.DateField = QStringLiteral("COMPLAINT_DATE");
+        d.IndexField = QStringLiteral("COMPLAINT_INDEX");
+        d.CheckProcedure = QStringLiteral("COMPL$CANCHANGECOMPLREGJOURNAL");
+        d.MoveProcedure = QStringLiteral("COMPL$CHANGECOMPLREGJOURNAL");
+        d.TargetJournalTypes = QStringLiteral("0");
+        d.RefusalTexts = {Crsr::_strChangeRegJournalEM4,  Crsr::_strChangeRegJournalEM5,  Crsr::_strChangeRegJournalEM6,
+                          Crsr::_strChangeRegJournalEM7,  Crsr::_strChangeRegJournalEM8,  Crsr::_strChangeRegJournalEM9,
+                          Crsr::_strChangeRegJournalEM10, Crsr::_strChangeRegJournalEM11, Crsr::_strChangeRegJournalEM16};
+        d.ReadCode = 0xB000;
+        d.ChangeCode = 0x1B001;
+        d.SameJournalText = Crsr::_strComplaintEM5;
+        d.QuestionText = Crsr::_strComplaintEM6;
+        d.RenumberedText = Crsr::_strChangeRegJournalMovedRenumbered;
+        d.ReportCaption = Crsr::_strComplaintEM7;
+        return d;
+    }();
+    return described;
 }
 
 TJournalTransferOutcome ChangeRegJournal(const TJournalTransferRequest& request)
 {
-    TJournalTransferOutcome outcome;
-    if (request.CurrentJournal.IsEmptyOrNull()) {
-        ShowMessageBox(request.Owner, Crsr::_strDontSelectRegJournal, MB_OK | MB_ICONERROR);
-        return outcome;
-    }
-    TTextLUData target;
-    const bool picked = request.PickTarget ? request.PickTarget(target) : pickJournal(request, target);
-    if (!picked || !target.HasValue())
-        return outcome;
-    if (VarToIntDef(target.Key, 0) == VarToIntDef(request.CurrentJournal, 0)) {
-        ShowMessageBox(request.Owner, Crsr::_strComplaintEM5, MB_OK | MB_ICONERROR);
-        return outcome;
-    }
-    if (ShowMessageBox(request.Owner, QString(Crsr::_strComplaintEM6).arg(target.Text),
-                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
-        return outcome;
-    if (!SplitIdList(request.SelectedIds) || request.SelectedIds.trimmed().isEmpty())
-        return outcome;
+    return TransferToJournal(ComplaintsJournalTransfer(), request);
+}
 
-    TIBQuery& list = *request.WriteQuery->Query();
-    TIBTransaction* listTransaction = request.WriteQuery->Transaction();
-    QString ids;
-    try {
-        list.Close();
-        ids = StoreIdListCondition(listTransaction, QStringLiteral("COMPLAINT_ID"), request.SelectedIds);
-        if (ids.isEmpty())
-            return outcome;
-        list.SetSQLText(QStringLiteral("SELECT COUNT(*) RESULT FROM RORADOZURO_VIEW WHERE REG_JOURNAL_ID!=:ID AND ") + ids);
-        list.ParamByName(QStringLiteral("ID")).SetValue(target.Key);
-        list.Open();
-        outcome.Count = list.Fields(0).AsInteger();
-        list.Close();
-    } catch (const EIBError& error) {
-        list.Close();
-        if (listTransaction->InTransaction())
-            listTransaction->Rollback();
-        ProcessDatabaseError(request.DataModule, error, kReadCode, request.Owner, {}, true);
-        return outcome;
-    }
-    if (outcome.Count == 0) {
-        listTransaction->Commit();
-        return outcome;
-    }
-
-    bool completed = false;
-    {
-        TWaitCursor cursor(crHourGlass);
-        GlobalProgressBar.SetMax(outcome.Count);
-        GlobalProgressBar.SetPosition(0);
-        GlobalProgressBar.SetVisible(outcome.Count > 99);
-        TTransferRun run(request, target, outcome);
-        try {
-            list.SetSQLText(QStringLiteral("SELECT REG_JOURNAL_CODE,COMPLAINT_ID,COMPLAINT_DATE,COMPLAINT_INDEX,"
-                                           "CAST(:ID AS REG_JOURNAL_ID) AS TARGET_REG_JOURNAL_ID FROM RORADOZURO_VIEW "
-                                           "WHERE REG_JOURNAL_ID!=:ID AND ") +
-                            ids);
-            list.ParamByName(QStringLiteral("ID")).SetValue(target.Key);
-            list.Open();
-            list.FetchAll();
-        } catch (const EIBError& error) {
-            list.Close();
-            hideProgress();
-            if (listTransaction->InTransaction())
-                listTransaction->Rollback();
-            ProcessDatabaseError(request.DataModule, error, kReadCode, request.Owner, {}, true);
-            outcome.Aborted = true;
-            return outcome;
-        }
-        completed = run.run(list);
-        list.Close();
-        if (listTransaction->InTransaction())
-            listTransaction->Commit();
-    }
-    if (!completed) {
-        outcome.Aborted = true;
-        return outcome;
-    }
-    if (!outcome.Lines.isEmpty()) {
-        const QString text = outcome.Lines.join(QLatin1Char('\n'));
-        if (request.ShowReport)
-            request.ShowReport(text);
-        else
-            showReportWindow(request.Owner, text);
-    }
-    if (request.Refresh)
-        request.Refresh();
-    outcome.Refreshed = true;
-    return outcome;
+QString ChangeRegJournalRefusal(int code)
+{
+    return ComplaintsJournalTransfer().Refusal(code);
 }

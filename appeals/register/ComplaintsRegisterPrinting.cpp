@@ -1,6 +1,6 @@
 #include "appeals/register/ComplaintsRegisterPrinting.h"
 
-#include "appeals/register/ComplaintIdList.h"
+#include "lookups/DocumentIdList.h"
 #include "appeals/register/Crsr.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"

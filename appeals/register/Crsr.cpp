@@ -3,16 +3,12 @@
 namespace Crsr {
 const ResourceString _strComplaintEM31{"Crsr", "З обраних питань жодне питання не знаходиться на стадії реєстрації."};
 const ResourceString _strDocumentToExecuteAcc{"Crsr", "Ви не маєте права передачі на виконання обраного документа."};
-const ResourceString _strDontSelectRegJournal{"Crsr", "Не визначено поточний реєстраційний журнал"};
 
 const ResourceString _strComplaintEM5{"Crsr", "Не можна здійснити перенос звернень в поточний журнал."};
 const ResourceString _strComplaintEM6{
     "Crsr", "Увага! Під час перенесення звернень до журналу «%1» їхні реєстраційні номери можуть бути змінені. "
             "Ви дійсно бажаєте виконати перенос?"};
 const ResourceString _strComplaintEM7{"Crsr", "Перелік звернень із зміненими номерами."};
-const ResourceString _strChangeRegJournalEM1{"Crsr", "Зміна реєстраційного журналу неможлива: %1."};
-const ResourceString _strChangeRegJournalEM2{"Crsr", "Журнал %1, документ %2 від %3: %4."};
-const ResourceString _strChangeRegJournalEM3{"Crsr", "документ редагує інший користувач"};
 const ResourceString _strChangeRegJournalEM4{"Crsr", "документ переданий на розгляд та виконання"};
 const ResourceString _strChangeRegJournalEM5{
     "Crsr", "варіант надходження документа недоступний для обраного цільового реєстраційного журналу"};
@@ -32,10 +28,6 @@ const ResourceString _strChangeRegJournalEM11{
             "особі, вказаній в документі"};
 const ResourceString _strChangeRegJournalEM16{
     "Crsr", "посадова особа, якій адресовано документ, недоступна для цільового реєстраційного журналу"};
-const ResourceString _strChangeRegJournalUnknownCode{
-    "Crsr", "база даних відмовила в перенесенні з кодом %1, для якого немає пояснення"};
-const ResourceString _strChangeRegJournalNewNumber{
-    "Crsr", "реєстраційний номер документа у цільовому реєстраційному журналі змінено на %1"};
 const ResourceString _strChangeRegJournalMovedRenumbered{
     "Crsr", "Звернення перенесено до журналу «%1». Його реєстраційний номер у цьому журналі змінено на %2."};
 

@@ -1,18 +1,13 @@
 #pragma once
-// Resource strings of the appeals register's transfer of appeals to another journal and of its
-// printouts (document information, documents registry, additional-control cards, affair covers).
+// Resource strings of the appeals register's transfer of appeals to another journal (what only
+// appeals say; the transfer's own texts are its engine's) and of its printouts (document information, documents registry, additional-control cards, affair covers).
 #include "platform/ResourceString.h"
 
 namespace Crsr {
-extern const ResourceString _strDontSelectRegJournal;   // "Не визначено поточний реєстраційний журнал"
-
 // The transfer.
 extern const ResourceString _strComplaintEM5;            // the target is the current journal
 extern const ResourceString _strComplaintEM6;            // the question before the transfer (%1: the target)
 extern const ResourceString _strComplaintEM7;            // the title of the report window
-extern const ResourceString _strChangeRegJournalEM1;     // one refused appeal (%1: the reason)
-extern const ResourceString _strChangeRegJournalEM2;     // a report line (journal, number, date, reason)
-extern const ResourceString _strChangeRegJournalEM3;     // the appeal is edited elsewhere
 // The refusal codes 1 to 9 of the database, in order.
 extern const ResourceString _strChangeRegJournalEM4;
 extern const ResourceString _strChangeRegJournalEM5;
@@ -23,9 +18,6 @@ extern const ResourceString _strChangeRegJournalEM9;
 extern const ResourceString _strChangeRegJournalEM10;
 extern const ResourceString _strChangeRegJournalEM11;
 extern const ResourceString _strChangeRegJournalEM16;
-// A refusal code the client has no text for (%1: the code).
-extern const ResourceString _strChangeRegJournalUnknownCode;
-extern const ResourceString _strChangeRegJournalNewNumber;    // %1: the new number
 // One appeal moved with a new number (%1: the target's name, %2: the number).
 extern const ResourceString _strChangeRegJournalMovedRenumbered;
 

@@ -98,7 +98,6 @@ const ResourceString _strTaskDocumentsHaveOriginals = RS("Присутні ор�
 const ResourceString _strDocStagesKeyList = RS("Ф\nВ\nД\nЗ");
 const ResourceString _strDocStagesList = RS("Формування\nВиконання\nДодатковий контроль\nЗачинене");
 const ResourceString _strHighControlKeys = RS("\n√");
-const ResourceString _strDontSelectRegJournal = RS("Не визначено поточний реєстраційний журнал");
 const ResourceString _strOriginals = RS("Оригінали");
 const ResourceString _strDocTitleTemplate = RS("%s %s від %s");
 
@@ -232,11 +231,11 @@ QWidget* panel(const char* name, QWidget* content, int margin = 0)
 
 TTasksAccForm::TTasksAccForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
                              TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams),
+      Journals(*this, {_strTasksTitle, QStringLiteral("0,1"), true})
 {
     setObjectName(QStringLiteral("TasksAccForm"));
     HelpContext = 6002;
-    CurrentJournal = std::make_unique<TVariantLookUpData>(1);
     TaskContentTemplate = kDefaultContentTemplate;
     OwnTransaction = transaction == nullptr;
     OriginalsModule = database && CheckProgramUnitVersion(database, QStringLiteral("ORIG2"), 1) == puvEqual;
@@ -300,22 +299,8 @@ TTasksAccForm::TTasksAccForm(QWidget* owner, TIBDatabase* database, TIBTransacti
             SetOwnTransactionParams(LocalDataModule, ServiceQuery);
         CooperationQuery->Transaction()->Params() = ReadCommittedParams(true);
 
-        if (Filter->OpenMode == 0 && !GetSettingsPath(false).isEmpty()) {
-            if (std::unique_ptr<TBaseRegistryController> store = CreateSettingsStore();
-                store && store->OpenKey(GetSettingsPath(false), false)) {
-                std::int32_t id = 0;
-                if (store->ValueExists(QStringLiteral("LastJournalId"))
-                    && store->ReadIntegerDef(QStringLiteral("LastJournalId"), id, 0))
-                    CurrentJournal->Key = Variant(id);
-                QString list;
-                store->ReadStringDef(QStringLiteral("LastJournals"), list, QString());
-                // Only integers reach the statements, whatever the settings hold.
-                JournalsList = IntegerListText(list);
-                if (CurrentJournal->HasValue() && JournalsList.trimmed().isEmpty())
-                    JournalsList = QString::number(CurrentJournal->Key.ToInt64());
-            }
-        }
         if (Filter->OpenMode == 0) {
+            Journals.Restore();
             try {
                 UpdateJournals();
             } catch (const EIBError& error) {
@@ -381,14 +366,8 @@ void TTasksAccForm::buildWindow()
     AccomplicesPanel = panel("AccomplicesPanel", AccomplicesGroupBox);
     AccomplicesPanel->setMinimumWidth(ScaleValue(kContentMinWidth));
 
-    AccomplicesSplitter = new QSplitter(Qt::Horizontal);
-    AccomplicesSplitter->setObjectName(QStringLiteral("AccomplicesSplitter"));
-    AccomplicesSplitter->setHandleWidth(ScaleValue(9));
-    AccomplicesSplitter->setChildrenCollapsible(false);
-    AccomplicesSplitter->addWidget(TaskContentPanel);
-    AccomplicesSplitter->addWidget(AccomplicesPanel);
-    AccomplicesSplitter->setStretchFactor(0, 1);
-    AccomplicesSplitter->setStretchFactor(1, 0);
+    AccomplicesSplitter = rz::forms::MakePanelSplitter(Qt::Horizontal, "AccomplicesSplitter", TaskContentPanel,
+                                                       AccomplicesPanel, ScaleValue(9));
     ContentAndAccomplPanel = panel("ContentAndAccomplPanel", AccomplicesSplitter, ScaleValue(8));
     ContentAndAccomplPanel->setMinimumHeight(ScaleValue(kDetailMinHeight));
 
@@ -398,29 +377,19 @@ void TTasksAccForm::buildWindow()
     DocumentsPanel = panel("DocumentsPanel", LinkedDocumentsBox, ScaleValue(8));
     DocumentsPanel->setMinimumHeight(ScaleValue(kDetailMinHeight));
 
-    DocumentsSplitter = new QSplitter(Qt::Vertical);
-    DocumentsSplitter->setObjectName(QStringLiteral("DocumentsSplitter"));
-    DocumentsSplitter->setHandleWidth(ScaleValue(3));
-    DocumentsSplitter->setChildrenCollapsible(false);
-    DocumentsSplitter->addWidget(ContentAndAccomplPanel);
-    DocumentsSplitter->addWidget(DocumentsPanel);
+    DocumentsSplitter = rz::forms::MakePanelSplitter(Qt::Vertical, "DocumentsSplitter", ContentAndAccomplPanel,
+                                                     DocumentsPanel, ScaleValue(3), false);
     DetailPanel = panel("DetailPanel", DocumentsSplitter);
 
-    DetailSplitter = new QSplitter(Qt::Vertical);
-    DetailSplitter->setObjectName(QStringLiteral("DetailSplitter"));
-    DetailSplitter->setHandleWidth(ScaleValue(3));
-    DetailSplitter->setChildrenCollapsible(false);
-    DetailSplitter->addWidget(TasksPanel);
-    DetailSplitter->addWidget(DetailPanel);
-    DetailSplitter->setStretchFactor(0, 1);
-    DetailSplitter->setStretchFactor(1, 0);
+    DetailSplitter = rz::forms::MakePanelSplitter(Qt::Vertical, "DetailSplitter", TasksPanel, DetailPanel, ScaleValue(3));
 
     // The detail area starts hidden; the view actions and the saved state show its parts.
     for (QWidget* w : {TaskContentPanel, AccomplicesPanel, ContentAndAccomplPanel, DocumentsPanel, DetailPanel})
         w->setVisible(false);
-    TasksHeight = ScaleValue(kContentHeight);
-    LinkedDocsHeight = ScaleValue(kDetailMinHeight);
-    AccomplicesWidth = ScaleValue(kAccomplicesWidth);
+    ContentArea = rz::forms::TDetailPanel(DocumentsSplitter, ContentAndAccomplPanel, ScaleValue(kContentHeight));
+    LinkedDocsArea = rz::forms::TDetailPanel(DocumentsSplitter, DocumentsPanel, ScaleValue(kDetailMinHeight));
+    AccomplicesArea = rz::forms::TDetailPanel(AccomplicesSplitter, AccomplicesPanel, ScaleValue(kAccomplicesWidth));
+    DetailArea = rz::forms::TDetailPanel(DetailSplitter, DetailPanel);
 
     MainPanel = new QWidget(this);
     MainPanel->setObjectName(QStringLiteral("MainPanel"));
@@ -785,11 +754,8 @@ void TTasksAccForm::buildActions()
     ClearFilterButton = FilterBox->ClearFilterButton;
     AdvFilteringButton = FilterBox->AdvFilteringButton;
 
-    TasksContentTimer = new QTimer(this);
+    TasksContentTimer = (new rz::forms::TRowFollower(this, kContentDelay, [this] { UpdateTasksContent(); }))->Timer();
     TasksContentTimer->setObjectName(QStringLiteral("TasksContentTimer"));
-    TasksContentTimer->setSingleShot(true);
-    TasksContentTimer->setInterval(kContentDelay);
-    connect(TasksContentTimer, &QTimer::timeout, this, [this] { RunUserAction(this, [this] { UpdateTasksContent(); }); });
 
     BindActionButton(CloseButton, acClose);
     BindActionButton(TaskStagesButton, acTaskStagesListII);
@@ -806,16 +772,8 @@ void TTasksAccForm::DoClose(TCloseAction& action)
 
 void TTasksAccForm::saveJournals()
 {
-    if (Filter->OpenMode != 0 || GetSettingsPath(false).isEmpty())
-        return;
-    std::unique_ptr<TBaseRegistryController> store = CreateSettingsStore();
-    if (!store || !store->OpenKey(GetSettingsPath(false), true))
-        return;
-    if (CurrentJournal->HasValue())
-        store->WriteInteger(QStringLiteral("LastJournalId"), std::int32_t(CurrentJournal->Key.ToInt64()));
-    else
-        store->DeleteValue(QStringLiteral("LastJournalId"));
-    store->WriteString(QStringLiteral("LastJournals"), JournalsList);
+    if (Filter->OpenMode == 0)
+        Journals.Save();
 }
 
 // ---- Filters ----------------------------------------------------------------------------------
@@ -1115,25 +1073,16 @@ void TTasksAccForm::UpdateTasksContent()
 
 void TTasksAccForm::setContentAreaVisible()
 {
-    const bool content = !TaskContentPanel->isHidden() || !AccomplicesPanel->isHidden();
-    if (!content && !ContentAndAccomplPanel->isHidden())
-        TasksHeight = ContentAndAccomplPanel->height();
-    ContentAndAccomplPanel->setVisible(content);
-    const bool any = content || !DocumentsPanel->isHidden();
-    if (any != !DetailPanel->isHidden()) {
-        DetailPanel->setVisible(any);
-        if (any) {
-            const int detail = (content ? TasksHeight : 0) + (!DocumentsPanel->isHidden() ? LinkedDocsHeight : 0);
-            const int total = DetailSplitter->height();
-            DetailSplitter->setSizes({std::max(total - detail, ScaleValue(kTasksMinHeight)), detail});
-        }
-    }
-    if (content && !DocumentsPanel->isHidden())
+    const bool content = !TaskContentPanel->isHidden() || AccomplicesArea.Shown();
+    ContentArea.SetShown(content);
+    const bool any = content || LinkedDocsArea.Shown();
+    if (DetailArea.SetShown(any) && any)
+        DetailArea.Place((content ? TasksHeight : 0) + (LinkedDocsArea.Shown() ? LinkedDocsHeight : 0),
+                         ScaleValue(kTasksMinHeight));
+    if (content && LinkedDocsArea.Shown())
         DocumentsSplitter->setSizes({TasksHeight, LinkedDocsHeight});
-    if (!TaskContentPanel->isHidden() && !AccomplicesPanel->isHidden()) {
-        const int total = AccomplicesSplitter->width();
-        AccomplicesSplitter->setSizes({std::max(total - AccomplicesWidth, ScaleValue(kContentMinWidth)), AccomplicesWidth});
-    }
+    if (!TaskContentPanel->isHidden() && AccomplicesArea.Shown())
+        AccomplicesArea.Place(AccomplicesWidth, ScaleValue(kContentMinWidth));
 }
 
 bool TTasksAccForm::DetailPartFits(bool documents) const
@@ -1141,13 +1090,13 @@ bool TTasksAccForm::DetailPartFits(bool documents) const
     // Sizes mean nothing before the window is shown (the settings restore the parts then).
     if (!isVisible())
         return true;
-    const int spare = TasksPanel->height() - TasksPanel->minimumHeight();
     const int handle = DetailSplitter->handleWidth();
     if (documents)
-        return !DocumentsPanel->isHidden()
-               || spare >= DocumentsPanel->minimumHeight() + handle + (ContentAndAccomplPanel->isHidden() ? 0 : 1);
-    return !ContentAndAccomplPanel->isHidden()
-           || spare >= ContentAndAccomplPanel->minimumHeight() + handle + (DocumentsPanel->isHidden() ? 0 : 1);
+        return LinkedDocsArea.Shown()
+               || rz::forms::FitsBelow(*TasksPanel, DocumentsPanel->minimumHeight(), handle + (ContentArea.Shown() ? 1 : 0));
+    return ContentArea.Shown()
+           || rz::forms::FitsBelow(*TasksPanel, ContentAndAccomplPanel->minimumHeight(),
+                                   handle + (LinkedDocsArea.Shown() ? 1 : 0));
 }
 
 void TTasksAccForm::SetTaskContentVisible(bool show)
@@ -1156,8 +1105,7 @@ void TTasksAccForm::SetTaskContentVisible(bool show)
         return;
     if (!show) {
         content_->Query()->Close();
-        if (!AccomplicesPanel->isHidden())
-            AccomplicesWidth = AccomplicesPanel->width();
+        AccomplicesArea.Remember();
     }
     TaskContentPanel->setVisible(show);
     acTaskContentView->setChecked(show);
@@ -1168,11 +1116,12 @@ void TTasksAccForm::SetTaskContentVisible(bool show)
 
 void TTasksAccForm::SetAccomplicesVisible(bool show)
 {
-    if (show == !AccomplicesPanel->isHidden())
+    if (show == AccomplicesArea.Shown())
         return;
     if (!show) {
+        // Beside the content only: alone it spans the whole width.
         if (!TaskContentPanel->isHidden())
-            AccomplicesWidth = AccomplicesPanel->width();
+            AccomplicesArea.Remember();
         accomplices_->Query()->Close();
     }
     AccomplicesPanel->setVisible(show);
@@ -1184,13 +1133,11 @@ void TTasksAccForm::SetAccomplicesVisible(bool show)
 
 void TTasksAccForm::SetLinkedDocsVisible(bool show)
 {
-    if (show == !DocumentsPanel->isHidden())
+    if (show == LinkedDocsArea.Shown())
         return;
-    if (!show) {
-        LinkedDocsHeight = DocumentsPanel->height();
+    if (!show)
         linkedDocs_->Query()->Close();
-    }
-    DocumentsPanel->setVisible(show);
+    LinkedDocsArea.SetShown(show);
     acLinkedDocsView->setChecked(show);
     setContentAreaVisible();
     if (show && isVisible())
@@ -1204,65 +1151,8 @@ void TTasksAccForm::UpdateJournals()
     setWindowTitle(_strTasksTitle);
     if (!ServiceQuery)
         return;
-    TIBQuery* q = ServiceQuery->Query();
-    JournalsList = IntegerListText(JournalsList);
-    if (CurrentJournal->HasValue()) {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT REG_JOURNAL_NAME FROM REG_JOURNALS_SELECT_VIEW WHERE REG_JOURNAL_ID=:ID AND "
-                                     "REG_JOURNAL_ID IN(")
-                      + (JournalsList.isEmpty() ? QStringLiteral("NULL") : JournalsList)
-                      + QStringLiteral(") AND REG_JOURNAL_TYPE IN (0,1)"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(CurrentJournal->Key);
-        q->Open();
-        if (q->IsEmpty())
-            CurrentJournal->Clear(false);
-        else
-            CurrentJournal->SetValue(0, q->FieldByName(QStringLiteral("REG_JOURNAL_NAME")).Value());
-        q->Close();
-    }
-    QStringList codes;
-    int read = 0;
-    if (!JournalsList.isEmpty()) {
-        q->SetSQLText(QStringLiteral("SELECT REG_JOURNAL_ID,REG_JOURNAL_CODE,REG_JOURNAL_NAME FROM REG_JOURNALS_SELECT_VIEW "
-                                     "WHERE REG_JOURNAL_ID IN(")
-                      + JournalsList + QStringLiteral(") AND REG_JOURNAL_TYPE IN (0,1)"));
-        q->Open();
-        QStringList ids;
-        while (!q->Eof()) {
-            const Variant id = q->FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
-            if (!CurrentJournal->HasValue()) {
-                CurrentJournal->Key = id;
-                CurrentJournal->SetValue(0, q->FieldByName(QStringLiteral("REG_JOURNAL_NAME")).Value());
-            }
-            ids << QString::number(id.ToInt64());
-            if (id.ToInt64() != CurrentJournal->Key.ToInt64())
-                codes << q->FieldByName(QStringLiteral("REG_JOURNAL_CODE")).AsString();
-            ++read;
-            q->Next();
-        }
-        q->Close();
-        JournalsList = ids.join(u',');
-    }
-    if (read == 0) {
-        q->SetSQLText(QStringLiteral("SELECT FIRST 1 REG_JOURNAL_ID,REG_JOURNAL_NAME FROM REG_JOURNALS_SELECT_VIEW WHERE "
-                                     "REG_JOURNAL_TYPE IN(0,1)"));
-        q->Open();
-        if (q->IsEmpty()) {
-            q->Close();
-            CurrentJournal->Clear(false);
-            commitService();
-            return;
-        }
-        CurrentJournal->Key = q->FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
-        CurrentJournal->SetValue(0, q->FieldByName(QStringLiteral("REG_JOURNAL_NAME")).Value());
-        JournalsList = QString::number(CurrentJournal->Key.ToInt64());
-        q->Close();
-    }
+    Journals.Update(*ServiceQuery->Query());
     commitService();
-    QString caption = _strTasksTitle.toString() + QStringLiteral(" - ") + VarToStr(CurrentJournal->GetValue(0));
-    if (read > 1 && !codes.isEmpty())
-        caption += QStringLiteral(", ") + codes.join(QStringLiteral(", "));
-    setWindowTitle(caption);
 }
 
 // ---- Actions ----------------------------------------------------------------------------------
@@ -1330,14 +1220,7 @@ void TTasksAccForm::DoReportAction(TDBActionClass actionClass, TDBFCustomAction*
 
 void TTasksAccForm::ChooseAdditionalJournals()
 {
-    if (Filter->OpenMode != 0)
-        return;
-    if (!CurrentJournal->HasValue()) {
-        ShowMessageBox(this, _strDontSelectRegJournal, MB_OK | MB_ICONERROR);
-        return;
-    }
-    if (!rz::lookups::ChooseAdditionalRegJournals(this, Database, QString::number(CurrentJournal->Key.ToInt64()),
-                                                  QStringLiteral("0,1"), JournalsList))
+    if (Filter->OpenMode != 0 || !Journals.ChooseAdditional())
         return;
     try {
         UpdateJournals();
@@ -1369,26 +1252,8 @@ void TTasksAccForm::showRecordActions()
 
 void TTasksAccForm::ChooseCurrentJournal()
 {
-    TVariantLookUpData chosen(1);
-    TLookUpRequest request;
-    request.AlwaysShowForm = true;
-    request.Data = &chosen;
-    request.SearchText = QStringLiteral("%");
-    auto lookUp = NewDirectoryLookUp<TRegJournalsLookUp>(this, Database, request, QStringLiteral("0,1"));
-    lookUp->FormCaption = Shsr::_strMainRegJournalSelect;
-    if (!lookUp->Execute(true) || !chosen.HasValue()) {
-        if (!CurrentJournal->HasValue()) {
-            setWindowTitle(_strTasksTitle);
-            ShowMessageBox(this, _strDontSelectRegJournal, MB_OK | MB_ICONERROR);
-        }
+    if (!Journals.ChooseCurrent())
         return;
-    }
-    const QString chosenId = QString::number(chosen.Key.ToInt64());
-    const QString currentId = CurrentJournal->HasValue() ? QString::number(CurrentJournal->Key.ToInt64()) : QString();
-    if (chosenId == currentId)
-        return;
-    JournalsList = TasksRegisterQuery::ReplaceCurrentJournal(JournalsList, currentId, chosenId);
-    CurrentJournal->Assign(chosen);
     try {
         UpdateJournals();
     } catch (const EIBError& error) {

@@ -10,6 +10,8 @@
 // statements run in a write transaction committed at once; in the opener's transaction the window
 // never commits.
 #include "framework/forms/DBExtForm.h"
+#include "framework/forms/DetailPanels.h"
+#include "lookups/RegisterJournals.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/registers/TasksRegisterQuery.h"
 #include "tasks/stages/TaskStageChange.h"
@@ -160,15 +162,23 @@ public:
 
     // State.
     TTasksFilter* Filter = nullptr;            // the base form's filters object
-    std::unique_ptr<TVariantLookUpData> CurrentJournal;
-    QString JournalsList;
+    rz::lookups::TRegisterJournals Journals;   // the current and the listed journals (journal mode)
+    TVariantLookUpData* const CurrentJournal = &Journals.Current;
+    QString& JournalsList = Journals.List;
     QString TaskContentTemplate;
     bool OriginalsModule = false;
     bool OwnTransaction = false;
     const QString SavepointName = QStringLiteral("TasksState");
-    int TasksHeight = 0;
-    int LinkedDocsHeight = 0;
-    int AccomplicesWidth = 0;
+    // The detail panels with the extents they take when shown again: the content with the
+    // co-executors and the linked documents under the task list, the co-executors beside the
+    // content, and the detail area holding them.
+    rz::forms::TDetailPanel ContentArea{nullptr, nullptr};
+    rz::forms::TDetailPanel LinkedDocsArea{nullptr, nullptr};
+    rz::forms::TDetailPanel AccomplicesArea{nullptr, nullptr};
+    rz::forms::TDetailPanel DetailArea{nullptr, nullptr};
+    int& TasksHeight = ContentArea.Extent;
+    int& LinkedDocsHeight = LinkedDocsArea.Extent;
+    int& AccomplicesWidth = AccomplicesArea.Extent;
     QTimer* TasksContentTimer = nullptr;
     TEXIBQuery* ServiceQuery = nullptr;
     TEXIBQuery* CooperationQuery = nullptr;

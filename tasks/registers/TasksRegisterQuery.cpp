@@ -2,6 +2,7 @@
 
 #include "filters/Commonlocalfilters.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "lookups/RegisterJournals.h"
 #include "platform/IBParam.h"
 
 #include <QStringList>
@@ -47,15 +48,7 @@ const QString kLinkSelect = QStringLiteral(
 QString TasksRegisterQuery::ReplaceCurrentJournal(const QString& list, const QString& currentId,
                                                  const QString& chosenId)
 {
-    QStringList items = IntegerListText(list).split(u',', Qt::SkipEmptyParts);
-    if (items.isEmpty())
-        return IntegerListText(chosenId);
-    if (!currentId.isEmpty() && !items.contains(chosenId)) {
-        const int at = items.indexOf(currentId);
-        if (at >= 0)
-            items[at] = chosenId;
-    }
-    return items.join(u',');
+    return rz::lookups::TRegisterJournals::ReplaceCurrent(list, currentId, chosenId);
 }
 
 QString TasksRegisterQuery::PropertyJoin(const QString& column, const QString& propertyCode,

@@ -1,5 +1,5 @@
 #pragma once
-// The chosen appeals of the register as a condition on their key that holds any number of
+// The chosen documents of a register as a condition on their key that holds any number of
 // them: the identifiers are handed to the server as one bound text and kept there for the
 // transaction (SYS$STOREINTEGERLIST), and the condition reads them by the list's call number.
 // A statement built from a whole selected register thus stays short, and no text of the list

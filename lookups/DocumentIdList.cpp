@@ -1,4 +1,4 @@
-#include "appeals/register/ComplaintIdList.h"
+#include "lookups/DocumentIdList.h"
 
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
@@ -7,7 +7,7 @@
 
 namespace {
 
-const ResourceString _strIdListItemError{"ComplaintIdList", "Перелік ідентифікаторів містить значення «%1», що не є цілим числом."};
+const ResourceString _strIdListItemError{"DocumentIdList", "Перелік ідентифікаторів містить значення «%1», що не є цілим числом."};
 
 }
 

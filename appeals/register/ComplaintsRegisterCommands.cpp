@@ -1,0 +1,408 @@
+#include "appeals/register/ComplaintsRegisterCommands.h"
+
+#include "appeals/register/ComplaintsRegisterRows.h"
+#include "appeals/register/ComplaintAccountingForm.h"
+#include "filters/Localfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/pickers/ListWindowParts.h"
+#include "platform/IBQuery.h"
+#include "shell/Clientactions.h"
+#include "shell/Mainimages.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCursor>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace {
+
+QAction* checkAction(QWidget* form, const char* name, const QString& caption, int tag, bool checked,
+                     QActionGroup* group = nullptr)
+{
+    auto* a = new QAction(caption, form);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setCheckable(true);
+    a->setChecked(checked);
+    SetComponentTag(a, tag);
+    if (group)
+        group->addAction(a);
+    return a;
+}
+
+QAction* plainAction(QWidget* form, const char* name, const QString& caption, const QKeySequence& shortcut = {})
+{
+    auto* a = new QAction(caption, form);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty()) {
+        a->setShortcut(shortcut);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    form->addAction(a);
+    return a;
+}
+
+} // namespace
+
+void BuildComplaintsRegisterActions(TComplaintAccountingForm& window)
+{
+    TComplaintAccountingForm* const w = &window;
+    w->acAddRecord = new TDBFAddRecord(w);
+    w->acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
+    w->acDuplicateRecord = new TDBFDuplicateRecord(w);
+    w->acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
+    w->acEditRecord = new TDBFEditRecord(w);
+    w->acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
+    w->acDeleteRecord = new TDBFDeleteRecord(w);
+    w->acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
+    w->acRecordActionsList = new TDBFRecordActionsList(w);
+    w->acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    w->acRecordsCount = new TDBFRecordsCount(w);
+    w->acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    w->acActivateDataGrid = new TDBFActivateDataGrid(w);
+    w->acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
+    w->acRefreshRecords = new TDBFRefreshRecords(w);
+    w->acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
+    w->acClearFilters = new TDBFClearFilters(w);
+    w->acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    w->acAdvFiltering = new TDBFAdvFiltering(w);
+    w->acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+    // The filter box's buttons show only the pictures of their commands.
+    SetSearchCommandPictures(w->acRefreshRecords, w->acClearFilters, w->acAdvFiltering);
+    w->acSaveSettings = new TDBFSaveSettings(w);
+    w->acResetSettings = new TDBFResetSettings(w);
+    w->acMainButtonsState = new TDBFMainButtonsState(w);
+    w->acPrint = new TDBFPrint(w);
+    w->acPrint->setText(QStringLiteral("Реєстраційно-контрольна картка"));
+    w->acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    w->acPrintPreview = new TDBFPrintPreview(w);
+    w->acPrintPreview->setText(QStringLiteral("Попередній перегляд РКК"));
+    w->acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    w->acRegJournals = new TDBFRegJournals(w);
+    w->acAddRegJournals = new TDBFAddRegJournals(w);
+    w->acChangeDocRegJournal = new TDBFChangeDocRegJournal(w);
+    w->acCommonDocInfo = new TDBFCommonDocInfo(w);
+    w->acDocumentsRegistry = new TDBFDocumentsRegistry(w);
+    w->acQuestionsCount = new TDBFQuestionsCount(w);
+    w->acDeclarantsCount = new TDBFDeclarantsCount(w);
+    rz::pickers::AddWindowActions(
+        w, {w->acAddRecord, w->acDuplicateRecord, w->acEditRecord, w->acDeleteRecord, w->acRecordActionsList, w->acRecordsCount,
+               w->acActivateDataGrid, w->acRefreshRecords, w->acClearFilters, w->acAdvFiltering, w->acSaveSettings, w->acResetSettings,
+               w->acMainButtonsState, w->acPrint, w->acPrintPreview, w->acRegJournals, w->acAddRegJournals, w->acChangeDocRegJournal,
+               w->acCommonDocInfo, w->acDocumentsRegistry, w->acQuestionsCount, w->acDeclarantsCount});
+    // The registration-control card and its preview wait for their dialog (see updateRecordGroup).
+    w->acSelRowsCount = new TDBGSelRowsCountAction(w);
+    w->acSortManager = new TDBGSortManagerAction(w);
+    w->acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
+    w->acColManager = new TDBGColManagerAction(w);
+    w->acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
+    rz::pickers::AddGridActions(w, nullptr, {w->acSelRowsCount, w->acSortManager, w->acColManager});
+
+    w->acMakeAffair = plainAction(w, "acMakeAffair", QStringLiteral("Обкладинка справи"), QKeySequence(Qt::Key_F7));
+    w->acMakeAddControlCards = plainAction(w, "acMakeAddControlCards", QStringLiteral("Картка додаткового контролю"),
+                                        QKeySequence(Qt::SHIFT | Qt::Key_F7));
+    w->acMakeAffair->setToolTip(QStringLiteral("Формування обкладинки справи"));
+    QObject::connect(w->acMakeAffair, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acMakeAffairExecute(); }); });
+    w->acAnswerNumber = plainAction(w, "acAnswerNumber", QStringLiteral("Номери відповідей"),
+                                 QKeySequence(Qt::ALT | Qt::Key_F7));
+    QObject::connect(w->acMakeAddControlCards, &QAction::triggered, w,
+            [w] { RunUserAction(w, [w] { w->acMakeAddControlCardsExecute(); }); });
+    QObject::connect(w->acAnswerNumber, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acAnswerNumberExecute(); }); });
+    w->acClose = plainAction(w, "acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
+    QObject::connect(w->acClose, &QAction::triggered, w, &QWidget::close);
+    w->acImport = plainAction(w, "acImport", QString());
+    w->acImport->setToolTip(QStringLiteral("Імпорт доручень по зверненнях, спрямованих до виконання"));
+    w->acImportFromTasks = plainAction(w, "acImportFromTasks", QStringLiteral("Імпорт з реєстру доручень"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_I));
+    w->acImportFromTasks->setEnabled(false);
+    w->acImportFromTasks->setVisible(false);
+    // The import button shows the picture of the import it offers.
+    w->acImportFromTasks->setIcon(ShellPicture(QStringLiteral("register-tasks")));
+    w->acImport->setIcon(w->acImportFromTasks->icon());
+    w->acUserActionsSelector = plainAction(w, "acUserActionsSelector", QStringLiteral("Відбір за діями"),
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
+    w->acUserActionsSelector->setToolTip(QStringLiteral("Відбір за діями користувачів"));
+
+    // Focus shortcuts of the quick filter and the row values taken into it.
+    const auto focusAction = [w](const char* name, const QKeySequence& key, TLazyEdit* edit, bool caretAtEnd) {
+        QAction* a = plainAction(w, name, QString(), key);
+        QObject::connect(a, &QAction::triggered, w, [w, edit, caretAtEnd] {
+            if (!w->isActiveWindow() || !edit->isEnabled())
+                return;
+            edit->setFocus();
+            if (caretAtEnd)
+                edit->setCursorPosition(edit->text().size());
+        });
+        return a;
+    };
+    w->acTermFiltering = focusAction("acTermFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), w->TermStartEdit, false);
+    w->acNumberFiltering = focusAction("acNumberFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), w->ComplNumEdit, true);
+    w->acDeclarantFiltering =
+        focusAction("acDeclarantFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), w->DeclarantEdit, true);
+    w->acAddressFiltering = focusAction("acAddressFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), w->AddressEdit, true);
+    w->acHighDocumentFiltering =
+        focusAction("acHighDocumentFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), w->HighOrgDocNumberEdit, true);
+    w->acConsiderationFiltering = focusAction("acConsiderationFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                                           w->ConsiderationStartEdit, false);
+    const auto rowToFilter = [w](const char* name, const QKeySequence& key, const char* field, QString TRoradozuroFilter::*value) {
+        QAction* a = plainAction(w, name, QString(), key);
+        QObject::connect(a, &QAction::triggered, w, [w, field, value] {
+            if (!HasRows(w->AppealsQuery))
+                return;
+            TField* f = w->AppealsQuery->Query()->FindField(QString::fromLatin1(field));
+            if (!f)
+                return;
+            w->RoradozuroFilter->*value = f->AsString();
+            w->ApplyFilters(w->Filters);
+        });
+        return a;
+    };
+    w->acDeclarantToFilter = rowToFilter("acDeclarantToFilter", QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_Z),
+                                      "DECLARANT_NAME", &TRoradozuroFilter::Declarant);
+    w->acAddressToFilter = rowToFilter("acAddressToFilter", QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_A), "ADDRESS",
+                                    &TRoradozuroFilter::Address);
+
+    // The panes.
+    w->acQuestionsView = plainAction(w, "acQuestionsView", QStringLiteral("Питання"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    w->acQuestionsView->setCheckable(true);
+    QObject::connect(w->acQuestionsView, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acQuestionsViewExecute(); }); });
+    w->acTasksContentView =
+        plainAction(w, "acTasksContentView", QStringLiteral("Зміст доручень"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    w->acTasksContentView->setCheckable(true);
+    w->acTasksContentView->setEnabled(false);
+    QObject::connect(w->acTasksContentView, &QAction::triggered, w,
+            [w] { RunUserAction(w, [w] { w->acTasksContentViewExecute(); }); });
+    w->acTasksView = plainAction(w, "acTasksView", QStringLiteral("Доручення"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    w->acTasksView->setCheckable(true);
+    w->acTasksView->setEnabled(false);
+    QObject::connect(w->acTasksView, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acTasksViewExecute(); }); });
+
+    // The task filter.
+    w->acShowAppointTasks = checkAction(w, "acShowAppointTasks", QStringLiteral("Призначені доручення"), 0, true);
+    w->acShowOnExecutionTasks = checkAction(w, "acShowOnExecutionTasks", QStringLiteral("Доручення, що виконуються"), 1, true);
+    w->acShowRejectedTasks = checkAction(w, "acShowRejectedTasks", QStringLiteral("Відхилені доручення"), 2, true);
+    w->acShowExecutedTasks = checkAction(w, "acShowExecutedTasks", QStringLiteral("Виконані доручення"), 3, true);
+    w->acShowFinishOffTasks = checkAction(w, "acShowFinishOffTasks", QStringLiteral("Доручення на доопрацюванні"), 4, true);
+    w->acShowClosedTasks = checkAction(w, "acShowClosedTasks", QStringLiteral("Завершені доручення"), 5, true);
+    w->acShowAbortedTasks = checkAction(w, "acShowAbortedTasks", QStringLiteral("Скасовані доручення"), 6, false);
+    w->acShowExecutiveTasks = checkAction(w, "acShowExecutiveTasks", QStringLiteral("Доручення виконавцям"), 8, true);
+    w->acShowCuratorTasks = checkAction(w, "acShowCuratorTasks", QStringLiteral("Доручення кураторам"), 9, false);
+    w->acShowExternalTasks = checkAction(w, "acShowExternalTasks", QStringLiteral("Зовнішні доручення"), 10, false);
+    for (QAction* a : {w->acShowAppointTasks, w->acShowOnExecutionTasks, w->acShowRejectedTasks, w->acShowExecutedTasks,
+                       w->acShowFinishOffTasks, w->acShowClosedTasks, w->acShowAbortedTasks, w->acShowExecutiveTasks,
+                       w->acShowCuratorTasks, w->acShowExternalTasks})
+        QObject::connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->acChangeTasksFilterExecute(a); }); });
+
+    auto* own = new QActionGroup(w);
+    w->acShowMainTasks = checkAction(w, "acShowMainTasks", QStringLiteral("Власні по основному контролю"), 0, false, own);
+    w->acShowAddTasks = checkAction(w, "acShowAddTasks", QStringLiteral("Власні по додатковому контролю"), 0, false, own);
+    w->acShowCurrentTasks = checkAction(w, "acShowCurrentTasks", QStringLiteral("Поточні власні доручення"), 0, true, own);
+    w->acShowAllTasks = checkAction(w, "acShowAllTasks", QStringLiteral("Всі власні доручення"), 0, false, own);
+    for (QAction* a : {w->acShowMainTasks, w->acShowAddTasks, w->acShowCurrentTasks, w->acShowAllTasks})
+        QObject::connect(a, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acShowMainTasksExecute(); }); });
+    auto* scope = new QActionGroup(w);
+    w->acByQuestionTasks = checkAction(w, "acByQuestionTasks", QStringLiteral("Окремо по кожному питанню"), 0, false, scope);
+    w->acByComplaintTasks = checkAction(w, "acByComplaintTasks", QStringLiteral("По зверненню в цілому"), 0, true, scope);
+    for (QAction* a : {w->acByQuestionTasks, w->acByComplaintTasks})
+        QObject::connect(a, &QAction::triggered, w, [w] {
+            RunUserAction(w, [w] {
+                if (w->isVisible())
+                    w->RefreshRecords(Variant(), nullptr, true);
+            });
+        });
+
+    // The task contents.
+    w->acTCByComplaint = checkAction(w, "acTCByComplaint", QStringLiteral("Доручення по зверненню"), 0, false);
+    w->acTCByComplQuestion = checkAction(w, "acTCByComplQuestion", QStringLiteral("Доручення по питанню звернення"), 1, false);
+    w->acTCByTask = checkAction(w, "acTCByTask", QStringLiteral("Обране доручення"), 2, false);
+    w->acByExternalTasks = checkAction(w, "acByExternalTasks", QStringLiteral("Зовнішні доручення"), 3, false);
+    w->acByMainTasks = checkAction(w, "acByMainTasks", QStringLiteral("Власні доручення основного контролю"), 4, false);
+    w->acByAddTasks = checkAction(w, "acByAddTasks", QStringLiteral("Власні доручення додаткового контролю"), 5, false);
+    w->acByCurrentTasks = checkAction(w, "acByCurrentTasks", QStringLiteral("Поточні влані доручення"), 6, false);
+    w->acByAbortedTasks = checkAction(w, "acByAbortedTasks", QStringLiteral("Скасовані доручення"), 7, false);
+    w->acDescTasksOrder = checkAction(w, "acDescTasksOrder", QStringLiteral("Формувати у зворотному порядку"), 8, false);
+    for (QAction* a : {w->acTCByComplaint, w->acTCByComplQuestion, w->acTCByTask, w->acByExternalTasks, w->acByMainTasks, w->acByAddTasks,
+                       w->acByCurrentTasks, w->acByAbortedTasks, w->acDescTasksOrder})
+        QObject::connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ChangeTaskContentExecute(a); }); });
+    w->acTaskContentTemplate = plainAction(w, "acTaskContentTemplate", QStringLiteral("Шаблон доручення"));
+    QObject::connect(w->acTaskContentTemplate, &QAction::triggered, w,
+            [w] { RunUserAction(w, [w] { w->acTaskContentTemplateExecute(); }); });
+
+    // Task operations of the task registers.
+    // F7 is also the affair cover's: the course of execution takes it only in the tasks grid.
+    w->acTaskStagesList = plainAction(w, "acTaskStagesList", QStringLiteral("Хід виконання доручення"));
+    w->removeAction(w->acTaskStagesList);
+    w->acTaskStagesList->setShortcut(QKeySequence(Qt::Key_F7));
+    w->acTaskStagesList->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    w->TasksGrid->addAction(w->acTaskStagesList);
+    w->acChangeStageAsManager = plainAction(w, "acChangeStageAsManager", QStringLiteral("Змінити етап - керівник"),
+                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    w->acChangeStageAsExecutive = plainAction(w, "acChangeStageAsExecutive", QStringLiteral("Змінити етап - виконавець"),
+                                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    w->acSelfTasks = plainAction(w, "acSelfTasks", QStringLiteral("Власні доручення"), QKeySequence(Qt::CTRL | Qt::Key_F9));
+    w->acExternalTasks = plainAction(w, "acExternalTasks", QStringLiteral("Зовнішні доручення"),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
+    w->acAllTasks = plainAction(w, "acAllTasks", QStringLiteral("Будь-які доручення"),
+                             QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F9));
+    w->acTaskDocuments = plainAction(w, "acTaskDocuments", QStringLiteral("Відповіді"), QKeySequence(Qt::Key_F9));
+    w->acTaskDocumentsII = plainAction(w, "acTaskDocumentsII", QStringLiteral("Відповіді"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    w->acOriginals = plainAction(w, "acOriginals", QStringLiteral("Оригінали"), QKeySequence(Qt::Key_F12));
+    w->acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
+    w->acToExecute = plainAction(w, "acToExecute", QStringLiteral("Передати на розгляд"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    w->acAllDocMaterials = plainAction(w, "acAllDocMaterials", QStringLiteral("Матеріали"), QKeySequence(Qt::ALT | Qt::Key_F9));
+    for (QAction* a : {w->acMakeAffair, w->acMakeAddControlCards, w->acAnswerNumber, w->acTaskStagesList, w->acChangeStageAsManager,
+                       w->acChangeStageAsExecutive, w->acSelfTasks, w->acExternalTasks, w->acAllTasks, w->acTaskDocuments,
+                       w->acTaskDocumentsII, w->acOriginals, w->acToExecute, w->acAllDocMaterials})
+        a->setEnabled(false);
+    SetComponentTag(w->acChangeStageAsExecutive, 1);
+    SetComponentTag(w->acChangeStageAsManager, 0);
+    QObject::connect(w->acTaskStagesList, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acTaskStagesListExecute(); }); });
+    for (QAction* a : {w->acChangeStageAsExecutive, w->acChangeStageAsManager})
+        QObject::connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->acChangeStateExecute(a); }); });
+    QObject::connect(w->acToExecute, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acToExecuteExecute(); }); });
+    QObject::connect(w->acOriginals, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acOriginalsExecute(); }); });
+    SetComponentTag(w->acAllTasks, 0);
+    SetComponentTag(w->acSelfTasks, 1);
+    SetComponentTag(w->acExternalTasks, 2);
+    for (QAction* a : {w->acAllTasks, w->acSelfTasks, w->acExternalTasks})
+        QObject::connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->acTasksExecute(a); }); });
+    for (QAction* a : {w->acTaskDocuments, w->acTaskDocumentsII})
+        QObject::connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->acTaskDocumentsExecute(a); }); });
+    QObject::connect(w->acAllDocMaterials, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acAllDocMaterialsExecute(); }); });
+
+    BindActionButton(w->CloseButton, w->acClose);
+    BindActionButton(w->OriginalsButton, w->acOriginals);
+    BindActionButton(w->AnswersButton, w->acTaskDocuments);
+    BindPictureButton(w->ImportButton, w->acImport);
+    QObject::connect(w->acImport, &QAction::triggered, w, [w] { w->ImportPopupMenu->popup(QCursor::pos()); });
+    w->AfterAction();
+}
+
+void BuildComplaintsRegisterMenus(TComplaintAccountingForm& window)
+{
+    TComplaintAccountingForm* const w = &window;
+    const auto menu = [w](const char* name) {
+        auto* m = new QMenu(w);
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    w->RoradozuroListPopupMenu = menu("RoradozuroListPopupMenu");
+    QMenu* m = w->RoradozuroListPopupMenu;
+    m->addActions({w->acAddRecord, w->acDuplicateRecord, w->acEditRecord, w->acDeleteRecord});
+    m->addSeparator();
+    m->addAction(w->acRecordActionsList);
+    m->addSeparator();
+    m->addActions({w->acRegJournals, w->acAddRegJournals});
+    m->addSeparator();
+    m->addActions({w->acRecordsCount, w->acSelRowsCount});
+    m->addMenu(QStringLiteral("Локальні звіти"))->addActions({w->acQuestionsCount, w->acDeclarantsCount});
+    m->addSeparator();
+    QMenu* print = m->addMenu(QStringLiteral("Друк документів"));
+    print->addActions({w->acPrint, w->acMakeAddControlCards, w->acAnswerNumber, w->acMakeAffair});
+    print->addSeparator();
+    print->addAction(w->acCommonDocInfo);
+    print->addSeparator();
+    print->addAction(w->acDocumentsRegistry);
+    m->addSeparator();
+    m->addAction(w->acToExecute);
+    m->addSeparator();
+    m->addMenu(QStringLiteral("Доручення"))->addActions({w->acSelfTasks, w->acExternalTasks, w->acAllTasks});
+    m->addActions({w->acTaskDocuments, w->acAllDocMaterials, w->acOriginals});
+    m->addSeparator();
+    QMenu* more = m->addMenu(QStringLiteral("Додаткова обробка"));
+    more->addAction(w->acChangeDocRegJournal);
+    more->addSeparator();
+    more->addAction(w->acImportFromTasks);
+    m->addSeparator();
+    m->addActions({w->acSortManager, w->acColManager, w->acAdvFiltering});
+    m->addSeparator();
+    m->addAction(w->acQuestionsView);
+    m->addSeparator();
+    m->addAction(w->acRefreshRecords);
+
+    // The record's log, the count and the column and sort managers of a detail list.
+    const auto listTools = [w](QMenu* m) {
+        m->addSeparator();
+        m->addAction(w->acRecordActionsList);
+        m->addSeparator();
+        m->addAction(w->acRecordsCount);
+        m->addSeparator();
+        m->addActions({w->acSortManager, w->acColManager});
+        m->addSeparator();
+    };
+    w->QuestionsListPopupMenu = menu("QuestionsListPopupMenu");
+    m = w->QuestionsListPopupMenu;
+    m->addActions({w->acSelfTasks, w->acTaskDocuments});
+    listTools(m);
+    m->addActions({w->acQuestionsView, w->acTasksContentView, w->acTasksView});
+    m->addSeparator();
+    m->addAction(w->acRefreshRecords);
+
+    w->TasksListPopupMenu = menu("TasksListPopupMenu");
+    m = w->TasksListPopupMenu;
+    m->addAction(w->acTaskStagesList);
+    m->addSeparator();
+    m->addActions({w->acChangeStageAsManager, w->acChangeStageAsExecutive});
+    m->addSeparator();
+    m->addAction(w->acTaskDocuments);
+    listTools(m);
+    m->addAction(w->acTasksView);
+    QMenu* filter = m->addMenu(QStringLiteral("Фільтр доручень"));
+    filter->addAction(w->acShowExternalTasks);
+    filter->addSeparator();
+    filter->addActions({w->acShowMainTasks, w->acShowAddTasks, w->acShowCurrentTasks, w->acShowAllTasks});
+    filter->addSeparator();
+    filter->addActions({w->acByQuestionTasks, w->acByComplaintTasks});
+    filter->addSeparator();
+    filter->addActions({w->acShowCuratorTasks, w->acShowExecutiveTasks});
+    filter->addSeparator();
+    filter->addActions({w->acShowAppointTasks, w->acShowOnExecutionTasks, w->acShowRejectedTasks, w->acShowExecutedTasks,
+                        w->acShowFinishOffTasks, w->acShowClosedTasks, w->acShowAbortedTasks});
+    m->addSeparator();
+    m->addAction(w->acRefreshRecords);
+
+    w->ResolutionsPopupMenu = menu("ResolutionsPopupMenu");
+    m = w->ResolutionsPopupMenu;
+    m->addAction(w->acTasksContentView);
+    m->addSeparator();
+    m->addActions({w->acTCByComplaint, w->acTCByComplQuestion, w->acTCByTask});
+    m->addSeparator();
+    m->addActions({w->acByExternalTasks, w->acByMainTasks, w->acByAddTasks, w->acByCurrentTasks});
+    m->addSeparator();
+    m->addAction(w->acByAbortedTasks);
+    m->addSeparator();
+    m->addAction(w->acDescTasksOrder);
+    m->addSeparator();
+    m->addAction(w->acTaskContentTemplate);
+
+    w->ImportPopupMenu = menu("ImportPopupMenu");
+    w->ImportPopupMenu->addAction(w->acImportFromTasks);
+
+    for (auto [grid, popup] : {std::pair{w->RoradozuroGrid, w->RoradozuroListPopupMenu}, std::pair{w->QuestionsGrid, w->QuestionsListPopupMenu},
+                               std::pair{w->TasksGrid, w->TasksListPopupMenu}}) {
+        QObject::connect(grid, &QWidget::customContextMenuRequested, w, [w, grid = grid, popup = popup](const QPoint& at) {
+            TDBFCustomAction::UpdateAll();
+            w->ChangeTaskContentUpdate();
+            w->TaskActionsUpdate();
+            for (TDBGActions* a : std::initializer_list<TDBGActions*>{w->acColManager, w->acSortManager, w->acSelRowsCount})
+                a->UpdateTarget(grid);
+            popup->popup(grid->viewport()->mapToGlobal(at));
+        });
+        grid->installEventFilter(w);
+    }
+    QObject::connect(w->ResolutionsMemo, &QWidget::customContextMenuRequested, w, [w](const QPoint& at) {
+        w->ChangeTaskContentUpdate();
+        w->ResolutionsPopupMenu->popup(w->ResolutionsMemo->mapToGlobal(at));
+    });
+    for (TDBExtGrid* grid : {w->RoradozuroGrid, w->QuestionsGrid})
+        QObject::connect(grid, &QAbstractItemView::doubleClicked, w, [w] { RunUserAction(w, [w] { w->RoradozuroGridDblClick(); }); });
+    QObject::connect(w->TasksGrid, &QAbstractItemView::doubleClicked, w, [w] { RunUserAction(w, [w] { w->TasksGridDblClick(); }); });
+}

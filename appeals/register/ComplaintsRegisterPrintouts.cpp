@@ -1,0 +1,166 @@
+#include "appeals/register/ComplaintsRegisterPrintouts.h"
+
+#include "appeals/register/ComplaintAccountingForm.h"
+#include "appeals/register/ComplaintsRegisterPrinting.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "lookups/Shsr.h"
+#include "platform/SysUtils.h"
+#include "reports/engine/CardsSelector.h"
+#include "reports/engine/Periodselectorrep.h"
+#include "shell/Clientactions.h"
+#include "shell/Reportdialoglaunchers.h"
+
+#include <QAction>
+
+namespace {
+
+// The cards dialog over the register's listed journals, as the document information and the
+// affair covers open it.
+void fillCardsParams(TComplaintAccountingForm* form, TCardsSelectorParams& params, const QString& caption,
+                     std::int32_t helpContext)
+{
+    InitCardsSelectorParams(params);
+    const QString journals = IntegerListText(form->LastJournals);
+    params.BaseCondition = journals.isEmpty() ? QStringLiteral("C.REG_JOURNAL_ID IS NULL")
+                                              : MakeInCondition(QString(), QStringLiteral("C.REG_JOURNAL_ID"), journals);
+    params.Grid = form->RoradozuroGrid;
+    params.DateField = QStringLiteral("COMPLAINT_DATE");
+    params.IdField = QStringLiteral("COMPLAINT_ID");
+    params.NumberField = QStringLiteral("COMPLAINT_EMPTY_NUM");
+    params.Alias = QStringLiteral("C");
+    params.Caption = caption;
+    params.HelpContext = helpContext;
+    params.QueryTextBuilder = [form](const QString& fields, TOrderBy orderBy, TQueryKind kind, TFilterConditions conditions,
+                                     TJoins joins, const QString& extra) {
+        return form->BuildQueryText(fields, orderBy, kind, conditions, joins, extra);
+    };
+    params.QueryParamsSetter = [form](TIBQuery* query, TQueryKind kind, const Variant& v1, const Variant& v2) {
+        form->SetQueryParams(query, kind, v1, v2);
+    };
+    params.QueryFlags = qkList;
+}
+
+} // namespace
+
+TComplaintsRegisterPrintouts::TComplaintsRegisterPrintouts(TComplaintAccountingForm& window) : w_(window) {}
+
+TComplaintsRegisterPrintouts::~TComplaintsRegisterPrintouts() = default;
+
+bool TComplaintsRegisterPrintouts::mayPrint() const
+{
+    if (!w_.isActiveWindow())
+        return false;
+    if (!w_.CurrentJournal.HasValue()) {
+        ShowMessageBox(&w_, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
+        return false;
+    }
+    return true;
+}
+
+TComplaintsRegisterPrinter& TComplaintsRegisterPrintouts::Printer()
+{
+    TComplaintAccountingForm* const w = &w_;
+    if (!printer_) {
+        TRegisterPrintContext context;
+        context.Register = w;
+        context.Database = w->Database;
+        context.DataModule = w->LocalDataModule;
+        context.WriteQuery = w->WriteQuery;
+        context.BuildQueryText = [w](const QString& fields, bool order, int kind, bool filters, bool allJoins,
+                                        const QString& extra) {
+            return w->BuildQueryText(fields, order ? TOrderBy::With : TOrderBy::Without, TQueryKind::FromCode(kind),
+                                  filters ? TFilterConditions::With : TFilterConditions::Without,
+                                  allJoins ? TJoins::All : TJoins::OfVisibleColumns, extra);
+        };
+        context.SetQueryParams = [w](TIBQuery& q) { w->SetQueryParams(&q, qkList, Variant(), Variant()); };
+        context.PrepareEngine = [w](TRoradozuroReportEngine& engine) {
+            if (w->OnPrepareReportEngine)
+                w->OnPrepareReportEngine(engine);
+        };
+        printer_ = std::make_unique<TComplaintsRegisterPrinter>(context);
+    }
+    // The current journal changes while the window lives; the printouts read it when they run.
+    printer_->SetCurrentJournal(w->CurrentJournal.Key);
+    return *printer_;
+}
+
+void TComplaintsRegisterPrintouts::ShowReportDialog(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    TComplaintAccountingForm* const w = &w_;
+    if (!mayPrint())
+        return;
+    if (actionClass == TDBActionClass(typeid(TDBFCommonDocInfo))) {
+        TCardsSelectorParams params;
+        fillCardsParams(w, params, action ? action->toolTip() : w->acCommonDocInfo->toolTip(), 0);
+        params.PrintRoutine = [this](QWidget* dialog, TDBActionClass chosen, const QString& ids) {
+            return Printer().PrintDocumentInfo(dialog, chosen, ids);
+        };
+        CreateDBExtForm<TCardsSelectorForm>(w, w->Database, params)->Execute();
+    } else if (actionClass == TDBActionClass(typeid(TDBFDocumentsRegistry))) {
+        TReportPeriodParams params;
+        InitReportPeriodParams(params);
+        params.Caption = action ? action->text() : w->acDocumentsRegistry->text();
+        params.PrintRoutine = [this](QWidget* dialog, TDBActionClass chosen, const TTerm& period) {
+            return Printer().PrintDocumentsRegistry(dialog, chosen, period.StartTerm, period.StopTerm);
+        };
+        params.Period.StartTerm = Date();
+        params.Period.StopTerm = Date() + 1;
+        CreateDBExtForm<TReportPeriodForm>(w, params)->Execute();
+    }
+}
+
+void TComplaintsRegisterPrintouts::MakeAffairCovers()
+{
+    TComplaintAccountingForm* const w = &w_;
+    if (!mayPrint())
+        return;
+    TCardsSelectorParams params;
+    fillCardsParams(w, params, w->acMakeAffair->toolTip(), 20);
+    params.PrintRoutine = [this](QWidget* dialog, TDBActionClass chosen, const QString& ids) {
+        return Printer().PrintAffairCovers(dialog, chosen, ids);
+    };
+    CreateDBExtForm<TCardsSelectorForm>(w, w->Database, params)->Execute();
+}
+
+void TComplaintsRegisterPrintouts::MakeAddControlCards()
+{
+    TComplaintAccountingForm* const w = &w_;
+    if (!mayPrint())
+        return;
+    TAddControlCardRepArgs args;
+    args.Owner = w;
+    args.Print = [this](QWidget* dialog, TDBActionClass chosen, std::int32_t& stages, std::int32_t& types, TTerm& period,
+                        std::int32_t& flags, const QString& ids) {
+        TAddControlCardsChoice choice;
+        choice.TaskStagesMask = stages;
+        choice.TaskTypesMask = types;
+        choice.TaskFrom = period.StartTerm;
+        choice.TaskTo = period.StopTerm;
+        choice.Flags = flags;
+        return Printer().PrintAddControlCards(dialog, chosen, choice, IntegerListText(ids));
+    };
+    args.SetQueryParams = FormQueryParamsFiller(w);
+    args.QueryOption = 0;
+    args.BuildQueryText = FormQueryTextBuilder(w);
+    args.CurrentJournal = &w->CurrentJournal;
+    args.Grid = w->RoradozuroGrid;
+    args.Database = w->Database;
+    ShowAddControlCardReport(args);
+}
+
+TRegisterCardReportArgs TComplaintsRegisterPrintouts::RegisterCardArgs(TDBActionClass actionClass)
+{
+    TComplaintAccountingForm* const w = &w_;
+    TRegisterCardReportArgs args;
+    args.Owner = w;
+    args.Database = w->Database;
+    args.ActionClass = actionClass;
+    args.Grid = w->RoradozuroGrid;
+    args.CurrentJournal = &w->CurrentJournal;
+    args.BuildQueryText = FormQueryTextBuilder(w);
+    args.Flags = 0;
+    args.SetQueryParams = FormQueryParamsFiller(w);
+    return args;
+}

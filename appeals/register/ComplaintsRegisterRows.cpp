@@ -1,0 +1,30 @@
+#include "appeals/register/ComplaintsRegisterRows.h"
+
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "platform/IBQuery.h"
+
+bool HasRows(const TEXIBQuery* query)
+{
+    return query && query->Query()->Active() && !query->Query()->IsEmpty();
+}
+
+int IntOf(TIBQuery* query, const char* name, int def)
+{
+    TField* f = query->FindField(QString::fromLatin1(name));
+    return f && !f->IsNull() ? f->AsInteger() : def;
+}
+
+void BindFromRow(TIBQuery* query, TIBQuery* master)
+{
+    const bool row = master && master->Active() && !master->IsEmpty();
+    for (int i = 0; i < query->ParamCount(); ++i) {
+        TParam& p = query->Params(i);
+        TField* f = row ? master->FindField(p.Name()) : nullptr;
+        p.SetValue(f ? f->Value() : Variant::Null());
+    }
+}
+
+QStringList ResourceLines(const QString& text)
+{
+    return QString(text).remove(u'\r').split(u'\n');
+}

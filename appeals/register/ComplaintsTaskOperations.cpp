@@ -1,0 +1,424 @@
+#include "appeals/register/ComplaintsTaskOperations.h"
+
+#include "appeals/register/ComplaintAccountingForm.h"
+#include "appeals/register/ComplaintsRegisterRows.h"
+#include "filters/Commonlocalfilters.h"
+#include "filters/Localfilters.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "lookups/Disr.h"
+#include "lookups/PersonalizedLookUps.h"
+#include "platform/Format.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "platform/ResourceString.h"
+#include "platform/SysUtils.h"
+#include "shell/Appealrecords.h"
+#include "shell/Asr.h"
+#include "shell/Clientactions.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Windowdispatcher.h"
+#include "tasks/stages/Taskdata.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+
+#include <QAction>
+#include <QApplication>
+
+#include <algorithm>
+
+namespace {
+
+#define RS(text) ResourceString("ComplaintAccounting", text)
+const ResourceString _strDocTitleTemplate = RS("%1 від %2");
+const ResourceString _strDocTitleTemplate22 = RS("%1 %2 від %3, %4");
+const ResourceString _strComplaintModeList = RS("Пропозиція\r\nЗаява\r\nСкарга\r\nІнформаційний запит");
+#undef RS
+
+
+} // namespace
+
+TComplaintsTaskOperations::TComplaintsTaskOperations(TComplaintAccountingForm& window) : w_(window) {}
+
+void TComplaintsTaskOperations::UpdateActions()
+{
+    TComplaintAccountingForm* const w = &w_;
+    const bool active = w->isActiveWindow();
+    const bool appeals = HasRows(w->AppealsQuery);
+    const bool inTasks = w->isFocused(w->TasksGrid) && HasRows(w->TasksQuery);
+    w->acTaskStagesList->setEnabled(inTasks && IsWindowRegistered(wcTaskStagesList));
+    const auto stageChange = [&](QAction* a, const char* map) {
+        if (!inTasks || !ShowTaskStageEditor.IsRegistered()) {
+            a->setEnabled(false);
+            return;
+        }
+        // Several rows go to the preparation, which checks each of them itself.
+        if (w->TasksGrid->SelectionType() == gstAll || w->TasksGrid->SelectedRows().size() > 1) {
+            a->setEnabled(true);
+            return;
+        }
+        TIBQuery* t = w->TasksQuery->Query();
+        a->setEnabled(IntOf(t, "IS_LOCKED_BY_CHILD") == 0 && IntOf(t, "IS_CLOSED_DOCS") == 0 && IntOf(t, map) != 0);
+    };
+    stageChange(w->acChangeStageAsExecutive, "CX_EXECUTIVE_TASK_STAGES_MAP");
+    stageChange(w->acChangeStageAsManager, "CX_MANAGER_TASK_STAGES_MAP");
+    w->acToExecute->setEnabled(active && w->isFocused(w->RoradozuroGrid) && appeals && IntOf(w->AppealsQuery->Query(), "COMPL_STATE", -1) == 0 &&
+                            ShowBatchQuestionToExecuteEditor.IsRegistered());
+    // The answers and materials open the documents of tasks, a window not built yet.
+    const bool documents = IsWindowRegistered(wcTaskDocuments);
+    const bool focusedRows = w->isFocused(w->TasksGrid)       ? HasRows(w->TasksQuery)
+                             : w->isFocused(w->QuestionsGrid) ? HasRows(w->QuestionsQuery)
+                                                        : appeals;
+    w->acTaskDocuments->setEnabled(documents && active && focusedRows);
+    w->acTaskDocumentsII->setEnabled(w->isFocused(w->TasksGrid) && w->acTaskDocuments->isEnabled());
+    w->acAllDocMaterials->setEnabled(documents && active && appeals);
+}
+
+void TComplaintsTaskOperations::ShowStagesList()
+{
+    TComplaintAccountingForm* const w = &w_;
+    if (!w->isActiveWindow() || !HasRows(w->TasksQuery))
+        return;
+    TIBQuery* t = w->TasksQuery->Query();
+    TTaskStagesFilter filter(w->LocalDataModule, false);
+    // The list reads the task's own data for this one task.
+    filter.LoadTaskHeader = true;
+    filter.TaskData.Key = t->FieldByName(QStringLiteral("TASK_ID")).Value();
+    filter.TaskData.SetValue(7, t->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
+    OpenWindowByCode(wcTaskStagesList, w, true, &filter, nullptr, nullptr, false);
+    if (filter.Changed)
+        w->RefreshRecords(Variant(), w, false);
+}
+
+void TComplaintsTaskOperations::ChangeStage(QAction* action)
+{
+    TComplaintAccountingForm* const w = &w_;
+    if (!HasRows(w->TasksQuery))
+        return;
+    TTaskStageData data;
+    data.FAsExecutive = ComponentTag(action) == 1;
+    TIBQuery* questions = w->QuestionsQuery->Query();
+    const QString condition = data.GetSelectedTaskPartsCondition(w->TasksGrid, QStringLiteral("P"));
+    if (condition.isEmpty())
+        return;
+    const bool several = w->TasksGrid->SelectionType() != gstNon;
+    const int index = w->LocalDataModule->IndexOfQuery(w->WriteQuery);
+    const auto build = [w](const QString& fields, const QString& extra, std::int32_t kind, bool filters) {
+        return w->BuildQueryText(fields, TOrderBy::Without, TQueryKind::FromCode(kind),
+                              filters ? TFilterConditions::With : TFilterConditions::Without, TJoins::All, extra);
+    };
+    // The tasks statement takes the current question's row, as the tasks list does.
+    const auto params = [questions](TIBQuery* q, std::int32_t, bool) { BindFromRow(q, questions); };
+    TIBTransaction* transaction = w->WriteQuery->Transaction();
+    const auto commit = [transaction] {
+        if (transaction->Active())
+            transaction->Commit();
+    };
+    const auto rollback = [transaction] {
+        if (transaction->Active())
+            transaction->Rollback();
+    };
+    if (!data.PrepareRegisterTaskStageChange(w, w->LocalDataModule, ComplaintsCallerCode, index, build, params, 2, true, false,
+                                             condition, several)) {
+        w->WriteQuery->Query()->Close();
+        commit();
+        return;
+    }
+    w->WriteQuery->Query()->Close();
+    w->BeforeAction();
+    int result = 0;
+    try {
+        result = ShowTaskStageEditor(data, w, w->Database, transaction);
+    } catch (...) {
+        // The locks the preparation took must not outlive a failed editor.
+        rollback();
+        w->AfterAction();
+        throw;
+    }
+    if (result == 1) {
+        commit();
+        w->RefreshRecords(Variant(), w, several);
+    } else {
+        rollback();
+    }
+    w->AfterAction();
+}
+
+void TComplaintsTaskOperations::ShowTasks(QAction* action)
+{
+    TComplaintAccountingForm* const w = &w_;
+    if (!w->isActiveWindow() || !HasRows(w->AppealsQuery))
+        return;
+    const bool question = w->isFocused(w->QuestionsGrid) && HasRows(w->QuestionsQuery);
+    QString title;
+    if (!w->GetDocumentTitle(title, question ? w->QuestionsGrid : w->RoradozuroGrid, nullptr, nullptr, false))
+        return;
+    TIBQuery* a = w->AppealsQuery->Query();
+    TTasksFilter filter(w->LocalDataModule, false);
+    filter.DirectFrom = ComponentTag(action);
+    filter.OpenMode = 1;
+    filter.Document.Key = a->FieldByName(QStringLiteral("COMPLAINT_ID")).Value();
+    filter.Document.SetValue(0, Variant(title));
+    filter.Document.SetValue(1, Variant(0));
+    if (question) {
+        w->RoradozuroGrid->clearSelection();
+        filter.Document.SetValue(2, w->QuestionsQuery->Query()->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).Value());
+    }
+    filter.Document.SetValue(3, a->FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value());
+    OpenWindowByCode(wcTasksAcc, w, true, &filter, nullptr, nullptr, false);
+    if (filter.Changed) {
+        w->update();
+        w->RefreshRecords(Variant(), nullptr, true);
+    }
+}
+
+void TComplaintsTaskOperations::ShowTaskDocuments(QAction* action)
+{
+    TComplaintAccountingForm* const w = &w_;
+    if (!w->isActiveWindow())
+        return;
+    const bool wholeTask = action == w->acTaskDocumentsII;
+    TDBExtGrid* grid = w->isFocused(w->TasksGrid) ? w->TasksGrid : w->isFocused(w->QuestionsGrid) ? w->QuestionsGrid : w->RoradozuroGrid;
+    QString title;
+    if (!w->GetDocumentTitle(title, grid, nullptr, nullptr, wholeTask))
+        return;
+    TTaskDocumentsFilter filter(w->LocalDataModule, false);
+    if (grid == w->QuestionsGrid) {
+        filter.ObjectType = 3;
+        filter.ObjectData.Key = w->QuestionsQuery->Query()->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).Value();
+    } else if (grid == w->TasksGrid) {
+        w->TasksGrid->clearSelection();
+        TIBQuery* t = w->TasksQuery->Query();
+        const Variant part = t->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+        if (wholeTask || part.IsEmptyOrNull()) {
+            filter.ObjectType = 2;
+            filter.ObjectData.Key = t->FieldByName(QStringLiteral("TASK_ID")).Value();
+        } else {
+            filter.ObjectType = 1;
+            filter.ObjectData.Key = part;
+        }
+    } else {
+        filter.ObjectType = 4;
+        filter.ObjectData.Key = w->AppealsQuery->Query()->FieldByName(QStringLiteral("COMPLAINT_ID")).Value();
+    }
+    filter.ObjectData.SetValue(0, Variant(title));
+    OpenWindowByCode(wcTaskDocuments, w, true, &filter, nullptr, nullptr, false);
+    if (filter.Changed)
+        w->RefreshRecords(Variant(), w, false);
+}
+
+void TComplaintsTaskOperations::ShowAllMaterials()
+{
+    TComplaintAccountingForm* const w = &w_;
+    QString title;
+    if (!w->isActiveWindow() || !w->GetDocumentTitle(title, w->RoradozuroGrid, nullptr, nullptr, false))
+        return;
+    TTaskDocumentsFilter filter(w->LocalDataModule, false);
+    filter.TaskDocumentsList = false;
+    filter.ObjectType = 4;
+    filter.ObjectData.Key = w->AppealsQuery->Query()->FieldByName(QStringLiteral("COMPLAINT_ID")).Value();
+    filter.ObjectData.SetValue(0, Variant(title));
+    OpenWindowByCode(wcTaskDocuments, w, true, &filter, nullptr, nullptr, false);
+}
+
+void TComplaintsTaskOperations::ShowTaskReadOnly()
+{
+    TComplaintAccountingForm* const w = &w_;
+    if (!HasRows(w->TasksQuery) || !w->WriteQuery)
+        return;
+    TIBQuery* t = w->TasksQuery->Query();
+    TIBQuery* q = w->WriteQuery->Query();
+    TTaskData data;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral(
+            "SELECT P.TASK_ID,P.TASK_CORRESPONDENT_NAME,P.TASK_PARAMS,P.TASK_DATE,P.TASK_OFFICIAL_ID,P.TASK_OFFICIAL,"
+            "P.TASK_CONTENT,P.TASK_EXECUTIVE_TYPE,P.EXECUTE_DATE,P.TASK_PART_PARAMS,RJ.* FROM TASK_PARTS_VIEW P LEFT JOIN "
+            "SYS$GETREGJOURNALPARAMS(P.REG_JOURNAL_ID) RJ ON 1=1 WHERE P.TASK_ID=:TASK_ID AND ((CAST(:TASK_PART_ID AS "
+            "TASK_PART_ID) IS NULL AND P.TASK_PART_ID IS NULL) OR P.TASK_PART_ID=:TASK_PART_ID)"));
+        q->ParamByName(QStringLiteral("TASK_ID")).SetValue(t->FieldByName(QStringLiteral("TASK_ID")).Value());
+        q->ParamByName(QStringLiteral("TASK_PART_ID")).SetValue(t->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
+        q->Open();
+        if (q->IsEmpty()) {
+            w->rollbackWrite();
+            return;
+        }
+        const auto field = [q](const char* name) -> TField& { return q->FieldByName(QString::fromLatin1(name)); };
+        const auto integer = [&field](const char* name) { return field(name).IsNull() ? 0 : field(name).AsInteger(); };
+        const auto date = [&field](const char* name) { return field(name).IsNull() ? 0.0 : field(name).AsDateTime(); };
+        ReadRegJournalWorkParams(q, data.FJournal);
+        data.Id = t->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+        data.FManager.Key = field("TASK_OFFICIAL_ID").Value();
+        data.FManager.SetValue(0, field("TASK_OFFICIAL").Value());
+        data.FObtainWay.SetValue(0, field("TASK_CORRESPONDENT_NAME").Value());
+        data.FTaskParams = std::uint32_t(integer("TASK_PARAMS"));
+        data.FTaskDate = date("TASK_DATE");
+        data.FContent = field("TASK_CONTENT").IsNull() ? QString() : field("TASK_CONTENT").AsString();
+        data.FExecutiveType = integer("TASK_EXECUTIVE_TYPE");
+        data.FExecuteDate = date("EXECUTE_DATE");
+        data.FExecutiveParams = integer("TASK_PART_PARAMS");
+        q->Close();
+    } catch (const EIBError& error) {
+        w->rollbackWrite();
+        ProcessDatabaseError(w->LocalDataModule, error, ComplaintsCallerCode, w, {}, true);
+        return;
+    }
+    data.ReadOnly = true;
+    data.SaveOriginal();
+    w->BeforeAction();
+    // The view only reads: whatever it did, its transaction ends without a change.
+    struct After {
+        TComplaintAccountingForm* form;
+        ~After()
+        {
+            form->rollbackWrite();
+            form->AfterAction();
+        }
+    } after{w};
+    ShowExternalTaskEditor(data, w, w->Database, w->WriteQuery->Transaction());
+}
+
+void TComplaintsTaskOperations::ShowOriginals()
+{
+    TComplaintAccountingForm* const w = &w_;
+    if (!w->isActiveWindow())
+        return;
+    if (!w->OriginalsModulePresent) {
+        ShowMessageBox(w, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+        return;
+    }
+    if (!HasRows(w->AppealsQuery) || !w->WriteQuery)
+        return;
+    w->RoradozuroGrid->clearSelection();
+    TDocOriginalsFilter filter(w->LocalDataModule, false);
+    QString title;
+    std::int32_t rights = 0;
+    if (!w->GetDocumentTitle(title, w->RoradozuroGrid, &filter.DocumentText, &rights, false))
+        return;
+    TIBQuery* appeals = w->AppealsQuery->Query();
+    filter.DocumentKind = 0;
+    filter.DocumentId = appeals->FieldByName(QStringLiteral("COMPLAINT_ID")).Value();
+    filter.Caption = Format(Disr::_strDocOriginalCaption, QStringList{title});
+    filter.ReadOnly = (rights & (2 | 4)) == 0;
+    if ((rights & 2) && !(rights & 4)) {
+        // Originals may be changed only from the last hand-over or task on.
+        TIBQuery* q = w->WriteQuery->Query();
+        try {
+            q->Close();
+            q->SetSQLText(w->BuildQueryText(QStringLiteral("MAX(Q.FIRST_OFFICIAL_DATE) AS RESULT"), TOrderBy::Without,
+                                         TQueryKind::FromCode(1), TFilterConditions::Without, TJoins::All,
+                                         QStringLiteral("Q.COMPL_QUESTION_FILLING_PHASE>0")));
+            BindFromRow(q, appeals);
+            q->Open();
+            TDateTime limit = q->IsEmpty() || q->FieldByName(QStringLiteral("RESULT")).IsNull()
+                                  ? 0.0
+                                  : q->FieldByName(QStringLiteral("RESULT")).AsDateTime();
+            q->Close();
+            if (limit != 0.0) {
+                q->SetSQLText(QStringLiteral("SELECT MAX(P.TASK_DATE) AS RESULT FROM LINKS L LEFT JOIN TASK_PARTS_VIEW P ON "
+                                             "P.TASK_ID=L.CHILD_TASK_ID WHERE L.LINK_TYPE=104 AND "
+                                             "L.PARENT_COMPLAINT_ID=:COMPLAINT_ID"));
+                q->ParamByName(QStringLiteral("COMPLAINT_ID")).SetValue(filter.DocumentId);
+                q->Open();
+                TField& task = q->FieldByName(QStringLiteral("RESULT"));
+                if (!q->IsEmpty() && !task.IsNull())
+                    limit = std::max(limit, task.AsDateTime());
+                q->Close();
+            }
+            filter.ReferenceDate = limit;
+            filter.LockDate = limit;
+            if (w->WriteQuery->Transaction()->Active())
+                w->WriteQuery->Transaction()->Commit();
+        } catch (const EIBError& error) {
+            w->rollbackWrite();
+            ProcessDatabaseError(w->LocalDataModule, error, ComplaintsCallerCode, w, {}, true);
+            return;
+        }
+    }
+    OpenWindowByCode(wcDocOriginalsList, w, true, &filter, nullptr, nullptr, false);
+    if (!filter.OriginalsChanged || !appeals->Active())
+        return;
+    TField* originals = appeals->FindField(QStringLiteral("ORIGINALS"));
+    if (!originals)
+        return;
+    const bool shown = originals->AsString() == QString(QChar(0x221A));
+    if (shown != (filter.OriginalsCount > 0)) {
+        w->update();
+        w->RefreshRecords(filter.DocumentId, w, false);
+    }
+}
+
+bool TComplaintsTaskOperations::GetDocumentTitle(QString& title, TDBExtGrid* grid, QString* typeText,
+                                                 std::int32_t* accessRights, bool withoutExecutive)
+{
+    TComplaintAccountingForm* const w = &w_;
+    if (!grid)
+        grid = qobject_cast<TDBExtGrid*>(QApplication::focusWidget());
+    if (!w->WriteQuery)
+        return false;
+    TIBQuery* q = w->WriteQuery->Query();
+    const bool task = grid == w->TasksGrid;
+    try {
+        q->Close();
+        if (task) {
+            if (!HasRows(w->TasksQuery))
+                return false;
+            q->SetSQLText(QStringLiteral("SELECT P.TASK_OFFICIAL")
+                          + (withoutExecutive ? QString() : QStringLiteral("||' => '||P.TASK_EXECUTIVE_NAME"))
+                          + QStringLiteral(" AS TASK_FROM, P.TASK_DATE, 0 AS ACCESS_RIGHTS FROM TASK_PARTS_VIEW P WHERE "
+                                           "P.TASK_ID=:TASK_ID AND (CAST(:TASK_PART_ID AS TASK_PART_ID) IS NULL OR "
+                                           "P.TASK_PART_ID=:TASK_PART_ID)"));
+            q->ParamByName(QStringLiteral("TASK_ID")).SetValue(w->TasksQuery->Query()->FieldByName(QStringLiteral("TASK_ID")).Value());
+            Variant part;
+            w->TasksGrid->GetRecordId(part);
+            q->ParamByName(QStringLiteral("TASK_PART_ID")).SetValue(part.IsEmpty() ? Variant::Null() : part);
+        } else {
+            if (!HasRows(w->AppealsQuery))
+                return false;
+            q->SetSQLText(QStringLiteral(
+                "SELECT AR.ACCESS_RIGHTS, C.COMPLAINT_MODE, C.COMPLAINT_INDEX, C.COMPLAINT_DATE, "
+                "C.DECLARANT_NAME||', '||C.ADDRESS AS DOC_INFO FROM RORADOZURO_VIEW C LEFT JOIN "
+                "COMPL$GETCOMPLAINTACCESSRIGHTS(C.REG_JOURNAL_ID,C.COMPLAINT_ID,C.COMPLAINT_DATE,C.OBTAIN_TYPE_ID,"
+                "C.DIRECT_TO_ID) AR ON 1=1 WHERE C.COMPLAINT_ID=:ID"));
+            Variant id;
+            w->RoradozuroGrid->GetRecordId(id);
+            q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        }
+        q->Open();
+        if (q->IsEmpty()) {
+            q->Close();
+            return false;
+        }
+        const auto date = [q](const char* name) {
+            TField& f = q->FieldByName(QString::fromLatin1(name));
+            return f.IsNull() ? QString() : DateToStr(f.Value().ToDateTime());
+        };
+        if (task) {
+            title = QString(_strDocTitleTemplate).arg(q->FieldByName(QStringLiteral("TASK_FROM")).AsString(), date("TASK_DATE"));
+        } else {
+            const QString type = ResourceLines(_strComplaintModeList).value(IntOf(q, "COMPLAINT_MODE"));
+            title = QString(_strDocTitleTemplate22)
+                        .arg(type, q->FieldByName(QStringLiteral("COMPLAINT_INDEX")).AsString(), date("COMPLAINT_DATE"),
+                             q->FieldByName(QStringLiteral("DOC_INFO")).AsString());
+            if (grid == w->QuestionsGrid) {
+                TField* content = HasRows(w->QuestionsQuery)
+                                      ? w->QuestionsQuery->Query()->FindField(QStringLiteral("COMPL_QUESTION_CONTENT"))
+                                      : nullptr;
+                title += QStringLiteral(", \"") + (content && !content->IsNull() ? content->AsString() : QString()) + u'"';
+            }
+            if (typeText)
+                *typeText = type;
+        }
+        if (accessRights)
+            *accessRights = IntOf(q, "ACCESS_RIGHTS", -1);
+        q->Close();
+        if (w->WriteQuery->Transaction()->Active())
+            w->WriteQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        w->rollbackWrite();
+        ProcessDatabaseError(w->LocalDataModule, error, ComplaintsCallerCode, w, {}, true);
+        return false;
+    }
+    return true;
+}
