@@ -18,14 +18,12 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/FreeNumberReservation.h"
 #include "framework/foundation/RecordLock.h"
-#include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
-#include "lookups/Disr.h"
 #include "lookups/ListLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "platform/Format.h"
@@ -42,18 +40,9 @@
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "filters/Localfilters.h"
-#include "framework/foundation/Dsqlservice.h"
-#include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
 
 #include <QAction>
-#include <QHeaderView>
-#include <QStandardItemModel>
-#include <QTableView>
-#include <QTimer>
-#include <QApplication>
-#include <QPalette>
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -65,10 +54,8 @@
 #include <QVBoxLayout>
 
 #include <QSignalBlocker>
-#include <QTextCursor>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace ComplaintCardStatements;
 
@@ -116,6 +103,28 @@ const QString kAddressesPopupRows = QStringLiteral("AddressesPopupRows");
 const QString kAddressesPopupWidth = QStringLiteral("AddressesPopupWidth");
 const QString kCorrDocumentWidth = QStringLiteral("CorrDocumentWidth");
 const QString kShowCurrentQuestion = QStringLiteral("ShowCurrentQuestion");
+
+// One field of a grid with its label: the label in its column, the field right of it over its
+// span of columns (a field without a label stands in the column after the given one).
+struct TPlacedField {
+    const ResourceString* Label;
+    QWidget* Field;
+    int Row;
+    int Column;
+    int Span;
+};
+
+void placeFields(QGridLayout* grid, QWidget* sheet, std::initializer_list<TPlacedField> fields)
+{
+    for (const TPlacedField& f : fields) {
+        if (f.Label) {
+            auto* label = new QLabel(*f.Label, sheet);
+            label->setBuddy(f.Field);
+            grid->addWidget(label, f.Row, f.Column);
+        }
+        grid->addWidget(f.Field, f.Row, f.Column + 1, 1, f.Span);
+    }
+}
 
 TLazyEdit* lazyEdit(QWidget* parent, const char* name)
 {
@@ -277,45 +286,21 @@ QWidget* TComplaintEditorForm::buildMainSheet()
     };
     auto* declarant = new QGroupBox(_strDeclarant, sheet);
     auto* d = new QGridLayout(declarant);
-    d->addWidget(label(_strDeclarantName, DeclarantNameEdit), 0, 0);
-    d->addWidget(DeclarantNameEdit, 0, 1, 1, 5);
-    d->addWidget(label(_strSex, DeclarantSexBox), 1, 0);
-    d->addWidget(DeclarantSexBox, 1, 1);
-    d->addWidget(label(_strSubject, ComplTypeBox), 1, 2);
-    d->addWidget(ComplTypeBox, 1, 3);
-    d->addWidget(label(_strCount, CitizenNumEdit), 1, 4);
-    d->addWidget(CitizenNumEdit, 1, 5);
-    d->addWidget(label(_strCategory, DeclarantCategoryEdit), 2, 0);
-    d->addWidget(DeclarantCategoryEdit, 2, 1, 1, 5);
-    d->addWidget(label(_strSocialStatus, SocialStatusEdit), 3, 0);
-    d->addWidget(SocialStatusEdit, 3, 1, 1, 5);
-    d->addWidget(label(_strBaseAddress, AddressEdit), 4, 0);
-    d->addWidget(AddressEdit, 4, 1, 1, 5);
-    d->addWidget(label(_strAddress, FullAddressEdit), 5, 0);
-    d->addWidget(FullAddressEdit, 5, 1, 1, 5);
-    d->addWidget(label(_strTelephone, TelephoneEdit), 6, 0);
-    d->addWidget(TelephoneEdit, 6, 1);
-    d->addWidget(label(_strAdminUnit, AdminUnitEdit), 6, 2);
-    d->addWidget(AdminUnitEdit, 6, 3, 1, 3);
+    placeFields(d, sheet,
+                {{&_strDeclarantName, DeclarantNameEdit, 0, 0, 5}, {&_strSex, DeclarantSexBox, 1, 0, 1},
+                 {&_strSubject, ComplTypeBox, 1, 2, 1}, {&_strCount, CitizenNumEdit, 1, 4, 1},
+                 {&_strCategory, DeclarantCategoryEdit, 2, 0, 5}, {&_strSocialStatus, SocialStatusEdit, 3, 0, 5},
+                 {&_strBaseAddress, AddressEdit, 4, 0, 5}, {&_strAddress, FullAddressEdit, 5, 0, 5},
+                 {&_strTelephone, TelephoneEdit, 6, 0, 1}, {&_strAdminUnit, AdminUnitEdit, 6, 2, 3}});
 
     auto* registration = new QGroupBox(_strRegistration, sheet);
     auto* r = new QGridLayout(registration);
-    r->addWidget(label(_strRegDate, RegisterDateEdit), 0, 0);
-    r->addWidget(RegisterDateEdit, 0, 1);
-    r->addWidget(RegisterTimeEdit, 0, 2);
     RegisterTimeEdit->setToolTip(_strRegTime);
-    r->addWidget(label(_strNumber, NumberEdit), 0, 3);
-    r->addWidget(NumberEdit, 0, 4);
-    r->addWidget(label(_strTally, TallyNumberEdit), 0, 5);
-    r->addWidget(TallyNumberEdit, 0, 6);
-    r->addWidget(label(_strKind, ComplKindBox), 1, 0);
-    r->addWidget(ComplKindBox, 1, 1, 1, 2);
-    r->addWidget(label(_strMode, ComplModeBox), 1, 3);
-    r->addWidget(ComplModeBox, 1, 4, 1, 3);
-    r->addWidget(label(_strObtainType, ObtainTypeEdit), 2, 0);
-    r->addWidget(ObtainTypeEdit, 2, 1, 1, 6);
-    r->addWidget(label(_strOfficial, FirstOfficialEdit), 3, 0);
-    r->addWidget(FirstOfficialEdit, 3, 1, 1, 6);
+    placeFields(r, sheet,
+                {{&_strRegDate, RegisterDateEdit, 0, 0, 1}, {nullptr, RegisterTimeEdit, 0, 1, 1},
+                 {&_strNumber, NumberEdit, 0, 3, 1}, {&_strTally, TallyNumberEdit, 0, 5, 1},
+                 {&_strKind, ComplKindBox, 1, 0, 2}, {&_strMode, ComplModeBox, 1, 3, 3},
+                 {&_strObtainType, ObtainTypeEdit, 2, 0, 6}, {&_strOfficial, FirstOfficialEdit, 3, 0, 6}});
     CorrespondentPanel = new QWidget(sheet);
     CorrespondentPanel->setObjectName(QStringLiteral("CorrespondentPanel"));
     auto* correspondent = new QHBoxLayout(CorrespondentPanel);
@@ -324,8 +309,7 @@ QWidget* TComplaintEditorForm::buildMainSheet()
     correspondent->addWidget(CorrDocumentEdit, 1);
     r->addWidget(CorrespondentPanel, 4, 0, 1, 7);
     r->addWidget(HighControlBox, 5, 0, 1, 7);
-    r->addWidget(label(_strAddInfo, AddInfoEdit), 6, 0);
-    r->addWidget(AddInfoEdit, 6, 1, 1, 6);
+    placeFields(r, sheet, {{&_strAddInfo, AddInfoEdit, 6, 0, 6}});
     AddClassificationLabel = label(_strClassification, AddClassificationEdit);
     r->addWidget(AddClassificationLabel, 7, 0);
     r->addWidget(AddClassificationEdit, 7, 1, 1, 6);

@@ -2,70 +2,32 @@
 
 #include "appeals/card/ComplaintEditorForm.h"
 
-#include "appeals/card/Acsr.h"
 #include "appeals/card/AddressPickList.h"
 #include "appeals/card/ComplaintCardStatements.h"
 #include "appeals/card/DeclarantAutoCompliteForm.h"
-#include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
-#include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/Dbesr.h"
-#include "framework/forms/DialogActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
-#include "framework/foundation/DBExtRegistry.h"
-#include "framework/foundation/FreeNumberReservation.h"
 #include "framework/foundation/RecordLock.h"
-#include "framework/foundation/Variantservice.h"
-#include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
-#include "lookups/CategoryLookUps.h"
-#include "lookups/Disr.h"
 #include "lookups/ListLookUps.h"
-#include "lookups/PersonalizedListLookUps.h"
-#include "platform/Format.h"
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
 #include "tasks/card/ResolutionTemplates.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Asr.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Editorssettings.h"
-#include "shell/Systemversionchecker.h"
-#include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "filters/Localfilters.h"
-#include "framework/foundation/Dsqlservice.h"
-#include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
 
-#include <QAction>
-#include <QHeaderView>
-#include <QStandardItemModel>
-#include <QTableView>
-#include <QTimer>
-#include <QApplication>
-#include <QPalette>
-#include <QActionGroup>
-#include <QCheckBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
-#include <QSignalBlocker>
-#include <QTextCursor>
 
-#include <algorithm>
-#include <cmath>
 
 
 using namespace ComplaintCardStatements;
