@@ -4,21 +4,14 @@
 #include "framework/pickers/LookUpEdit.h"
 
 #include "appeals/card/Acsr.h"
-#include "appeals/card/AddressPickList.h"
 #include "appeals/card/ComplaintCardStatements.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
-#include "framework/foundation/FreeNumberReservation.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
-#include "framework/grid/DBExtGridColumns.h"
-#include "framework/pickers/DirectoryLookUp.h"
-#include "lookups/CategoryLookUps.h"
 #include "lookups/ListLookUps.h"
 #include "platform/Format.h"
-#include "platform/IBSQL.h"
-#include "settings/SettingsDialogParts.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
@@ -86,24 +79,20 @@ bool TComplaintChecks::CheckField(QWidget* field)
         limits.MinMessage = message;
         return limits;
     };
-    if (field == card_.DeclarantNameEdit) {
-        const QString name = card_.DeclarantNameEdit->text().trimmed();
-        if (name.isEmpty()) {
-            ShowMessageBox(&card_, Acsr::_strComplaintEM4, MB_OK | MB_ICONERROR, card_.DeclarantNameEdit);
+    // A text that must not stay empty, kept trimmed.
+    auto filled = [this](QLineEdit* edit, const ResourceString& message, QString& target) {
+        const QString text = edit->text().trimmed();
+        if (text.isEmpty()) {
+            ShowMessageBox(&card_, message, MB_OK | MB_ICONERROR, edit);
             return false;
         }
-        c.DECLARANT_NAME = name;
+        target = text;
         return true;
-    }
-    if (field == card_.FullAddressEdit) {
-        const QString address = card_.FullAddressEdit->text().trimmed();
-        if (address.isEmpty()) {
-            ShowMessageBox(&card_, Acsr::_strComplaintEM5, MB_OK | MB_ICONERROR, card_.FullAddressEdit);
-            return false;
-        }
-        c.ADDRESS = address;
-        return true;
-    }
+    };
+    if (field == card_.DeclarantNameEdit)
+        return filled(card_.DeclarantNameEdit, Acsr::_strComplaintEM4, c.DECLARANT_NAME);
+    if (field == card_.FullAddressEdit)
+        return filled(card_.FullAddressEdit, Acsr::_strComplaintEM5, c.ADDRESS);
     if (field == card_.RegisterDateEdit)
         return CheckDateEdit(&card_, card_.RegisterDateEdit, &c.COMPLAINT_DATE, TAllowEmpty::No, nullptr, TClearTime::No);
     if (field == card_.RegisterTimeEdit)

@@ -526,12 +526,7 @@ bool TComplaintEditorForm::construct()
         // The question card and the batch windows read the appeal's rights from the record.
         complaint_->ACCESS_RIGHTS = rights_;
     } catch (const EIBError& e) {
-        q->Close();
-        if (ownTransaction_ && mainQuery_->Transaction()->InTransaction())
-            mainQuery_->Transaction()->Rollback();
-        ProcessDatabaseError(LocalDataModule, e, kReadContext, OwnerForm(), {}, true);
-        data_.RefreshMode = -1;
-        return false;
+        return refuseOpening(e, kReadContext);
     }
     if (existing_ && !(rights_ & 1u)) {
         ShowMessageBox(OwnerForm(), Acsr::_strDocumentEditAcc, MB_OK | MB_ICONERROR);
@@ -549,6 +544,21 @@ bool TComplaintEditorForm::construct()
     undeterminedSexAccepted_ = existing_ && complaint_->COMPLAINT_TYPE == 0 && complaint_->DECLARANT_SEX == 2;
     UpdateRoradozurOtate();
     return true;
+}
+
+void TComplaintEditorForm::rollbackOwn()
+{
+    if (ownTransaction_ && mainQuery_->Transaction()->InTransaction())
+        mainQuery_->Transaction()->Rollback();
+}
+
+bool TComplaintEditorForm::refuseOpening(const EIBError& e, std::int32_t context)
+{
+    mainQuery_->Query()->Close();
+    rollbackOwn();
+    ProcessDatabaseError(LocalDataModule, e, context, OwnerForm(), {}, true);
+    data_.RefreshMode = -1;
+    return false;
 }
 
 bool TComplaintEditorForm::openNew()
@@ -581,10 +591,7 @@ bool TComplaintEditorForm::lockRecord()
 {
     const TRecordLock lock = LockCardRecord(
         mainQuery_, QStringLiteral("SELECT COMPLAINT_ID FROM RORADOZURO WHERE COMPLAINT_ID=:ID WITH LOCK"), data_.Id,
-        LocalDataModule, kChangeContext, OwnerForm(), [this] {
-            if (ownTransaction_ && mainQuery_->Transaction()->InTransaction())
-                mainQuery_->Transaction()->Rollback();
-        });
+        LocalDataModule, kChangeContext, OwnerForm(), [this] { rollbackOwn(); });
     if (lock == TRecordLock::Failed) {
         data_.RefreshMode = -1;
         return false;
@@ -607,8 +614,7 @@ bool TComplaintEditorForm::openExisting()
     q->Open();
     if (q->IsEmpty()) {
         q->Close();
-        if (ownTransaction_ && mainQuery_->Transaction()->InTransaction())
-            mainQuery_->Transaction()->Rollback();
+        rollbackOwn();
         ShowMessageBox(OwnerForm(), Asr::_msgRecordNotExists, MB_OK | MB_ICONWARNING);
         data_.RefreshMode = -2;
         return false;
@@ -632,12 +638,7 @@ bool TComplaintEditorForm::openDuplicate()
     try {
         q->Open();
     } catch (const EIBError& e) {
-        q->Close();
-        if (ownTransaction_ && mainQuery_->Transaction()->InTransaction())
-            mainQuery_->Transaction()->Rollback();
-        ProcessDatabaseError(LocalDataModule, e, kAddContext, OwnerForm(), {}, true);
-        data_.RefreshMode = -1;
-        return false;
+        return refuseOpening(e, kAddContext);
     }
     const Variant copy = q->IsEmpty() ? Variant::Null() : q->FieldByName(QStringLiteral("COMPLAINT_ID")).AsVariant();
     q->Close();
@@ -1146,10 +1147,10 @@ bool TComplaintEditorForm::writeAppeal()
 void TComplaintEditorForm::dropWork()
 {
     ReleaseFreeComplaintNumber();
-    if (ownTransaction_ && mainQuery_ && mainQuery_->Transaction()->InTransaction())
-        mainQuery_->Transaction()->Rollback();
-    if (mainQuery_)
+    if (mainQuery_) {
+        rollbackOwn();
         mainQuery_->ForgetSavepoint();
+    }
     data_.RefreshMode = 0;
 }
 

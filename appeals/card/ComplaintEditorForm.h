@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+class EIBError;
 class QAction;
 class TAddressPickList;
 class TComplaintChecks;
@@ -238,6 +239,10 @@ private:
     bool openExisting();
     bool openDuplicate();
     bool lockRecord();
+    // Rolls back the card's own transaction (a shared one stays the caller's).
+    void rollbackOwn();
+    // An error while the card opens: everything is rolled back and the card does not open.
+    bool refuseOpening(const EIBError& e, std::int32_t context);
     void loadAppeal(TIBQuery* query);
     void loadJournal(TIBQuery* query);
     void applyJournalLayout();

@@ -3,18 +3,10 @@
 #include "appeals/card/ComplaintEditorForm.h"
 
 #include "appeals/card/Acsr.h"
-#include "appeals/card/AddressPickList.h"
 #include "appeals/card/ComplaintCardStatements.h"
 #include "framework/foundation/DBExtFormDataModule.h"
-#include "framework/foundation/RecordLock.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
-#include "framework/grid/DBExtGridColumns.h"
-#include "framework/pickers/DirectoryLookUp.h"
-#include "lookups/CategoryLookUps.h"
-#include "platform/IBSQL.h"
-#include "tasks/card/ResolutionTemplates.h"
-#include "settings/SettingsDialogParts.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
@@ -44,14 +36,17 @@ struct TActionsRefresh {
 
 } // namespace
 
+bool TComplaintQuestionBatches::mayRun(QAction* command)
+{
+    card_.updateQuestionActions();
+    return card_.PageControl->currentWidget() == card_.QuestionsSheet && command->isEnabled()
+           && card_.checkFromQuestions();
+}
+
 void TComplaintQuestionBatches::ToExecute()
 {
-
     const TActionsRefresh refresh{[this] { card_.updateQuestionActions(); }};
-    card_.updateQuestionActions();
-    if (card_.PageControl->currentWidget() != card_.QuestionsSheet || !card_.acToExecute->isEnabled())
-        return;
-    if (!card_.checkFromQuestions())
+    if (!mayRun(card_.acToExecute))
         return;
     // An empty list would make an "IN ()" that the server refuses: there is nothing to hand over.
     QString ids = card_.QuestionsGrid->GetSelectedIds();
@@ -160,12 +155,8 @@ bool TComplaintQuestionBatches::closeOwnMainTasks()
 
 void TComplaintQuestionBatches::GroupClose()
 {
-
     const TActionsRefresh refresh{[this] { card_.updateQuestionActions(); }};
-    card_.updateQuestionActions();
-    if (card_.PageControl->currentWidget() != card_.QuestionsSheet || !card_.acGroupQuestionsClose->isEnabled())
-        return;
-    if (!card_.checkFromQuestions())
+    if (!mayRun(card_.acGroupQuestionsClose))
         return;
     TIBQuery* q = card_.mainQuery_->Query();
     try {

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-class QKeyEvent;
+class QAction;
 class QWidget;
 class TComplaintEditorForm;
 
@@ -18,6 +18,8 @@ public:
     void GroupClose();
 
 private:
+    // The command runs on the questions page while it is offered, once the checks pass.
+    bool mayRun(QAction* command);
     bool closeOwnMainTasks();
 
 private:
