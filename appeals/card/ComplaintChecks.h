@@ -7,16 +7,19 @@
 
 #include <cstdint>
 
-class QKeyEvent;
 class QWidget;
 class TComplaintEditorForm;
 
 class TComplaintChecks {
 public:
     explicit TComplaintChecks(TComplaintEditorForm& card) : card_(card) {}
+    // A journal without on-line accounting registers by days: times are not compared.
     bool DayMode() const;
+    // The caller code of the card's errors: a change of a stored appeal or an addition.
     std::int32_t ErrorCode() const;
+    // Shows the refusal over its page with the control focused; always false.
     bool Refuse(QWidget* page, const QString& message, QWidget* focus);
+    // A warning the user may let stand (true); else its page and control come to the front.
     bool AskToGoOn(QWidget* page, const QString& message, unsigned icon, QWidget* focus);
     // Checks one entry field and copies it into the working record.
     bool CheckField(QWidget* field);

@@ -6,13 +6,13 @@
 
 #include <cstdint>
 
-class QKeyEvent;
-class QWidget;
 class TComplaintEditorForm;
 
 class TComplaintLinkedWindows {
 public:
     explicit TComplaintLinkedWindows(TComplaintEditorForm& card) : card_(card) {}
+    // The appeal's short description for the windows of its tasks: false when the main page
+    // does not pass or the appeal has no questions.
     bool BuildDocumentTitle(QString& title);
     void ReceivedFrom();
     void TaskDocuments();

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-class QKeyEvent;
 class QWidget;
 class TComplaintEditorForm;
 class TDBFCustomAction;

@@ -7,13 +7,12 @@
 #include <cstdint>
 
 class QKeyEvent;
-class QWidget;
 class TComplaintEditorForm;
 
 class TDeclarantSearch {
 public:
     explicit TDeclarantSearch(TComplaintEditorForm& card) : card_(card) {}
-    // handled: the key is taken (a choice was offered, or nothing was found for Ctrl+Enter).
+    // handled: the key goes no further (with Ctrl when nothing was chosen, and after an error).
     void NameKey(QKeyEvent* event, bool& handled);
 
 private:
