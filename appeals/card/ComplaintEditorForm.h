@@ -7,13 +7,23 @@
 // it; OK checks everything, writes the appeal and commits the card's own transaction, and only
 // then gives the reserved number back, so that nobody is handed a number while its appeal is
 // being saved. Any other close rolls everything back and gives the number back at once.
+#include "appeals/card/AddressPickList.h"
+#include "appeals/card/ComplaintCardStatements.h"
+#include "appeals/card/ComplaintQuestionsPage.h"
 #include "framework/forms/DBExtForm.h"
+#include "framework/foundation/FreeNumberReservation.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+class EIBError;
 class QAction;
+class TAddressPickList;
+class TComplaintChecks;
+class TComplaintLinkedWindows;
+class TComplaintQuestionBatches;
+class TDeclarantSearch;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -39,22 +49,25 @@ class TSimpleDocEditData;
 
 class TComplaintEditorForm : public TDBExtForm {
     Q_OBJECT
+    // Made first: the card's names of its settings refer to it.
+    std::unique_ptr<TAddressPickList> addressPickList_;
+
 public:
     TComplaintEditorForm(TSimpleDocEditData& data, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction);
     ~TComplaintEditorForm() override;
 
     // Statement codes: the operation in the upper part, the object in the lower 16 bits.
-    static constexpr std::int32_t kQuestions = 0x0;
-    static constexpr std::int32_t kQuestionRow = 0x10000;
-    static constexpr std::int32_t kReadAppeal = 0x2000a;
-    static constexpr std::int32_t kInsertAppeal = 0x4000a;
-    static constexpr std::int32_t kUpdateAppeal = 0x8000a;
-    static constexpr std::int32_t kReadQuestion = 0x20000;
-    static constexpr std::int32_t kUpdateQuestion = 0x80000;
-    static constexpr std::int32_t kDeleteQuestion = 0x100000;
-    static constexpr std::int32_t kDuplicateQuestion = 0x200000;
+    static constexpr std::int32_t kQuestions = ComplaintCardStatements::kQuestions;
+    static constexpr std::int32_t kQuestionRow = ComplaintCardStatements::kQuestionRow;
+    static constexpr std::int32_t kReadAppeal = ComplaintCardStatements::kReadAppeal;
+    static constexpr std::int32_t kInsertAppeal = ComplaintCardStatements::kInsertAppeal;
+    static constexpr std::int32_t kUpdateAppeal = ComplaintCardStatements::kUpdateAppeal;
+    static constexpr std::int32_t kReadQuestion = ComplaintCardStatements::kReadQuestion;
+    static constexpr std::int32_t kUpdateQuestion = ComplaintCardStatements::kUpdateQuestion;
+    static constexpr std::int32_t kDeleteQuestion = ComplaintCardStatements::kDeleteQuestion;
+    static constexpr std::int32_t kDuplicateQuestion = ComplaintCardStatements::kDuplicateQuestion;
 
-    enum class TQuestionAction { Add, Edit, Duplicate };
+    using TQuestionAction = ::TQuestionAction;
 
     QTabWidget* PageControl = nullptr;
     QWidget* MainSheet = nullptr;
@@ -123,30 +136,26 @@ public:
 
     static const QString SavepointName;  // "RoradozurOtate"
 
-    // The address pick list below the full address: its own window that never takes the focus,
-    // steered from the edit, with the refresh timer of the typing pause.
+    // The address pick list below the full address, with the tone of its narrowing and its rows
+    // and width as the user last had them (width 0: the edit's own).
     QTableView* AddressPickList = nullptr;
     QTimer* AddressRefreshTimer = nullptr;
     QAction* FullAddressEditButton = nullptr;
-    // The tone of the list's narrowing: 660 Hz when one address is left, 440 Hz when none.
-    std::function<void(int frequency, int milliseconds)> Beep;
-    // The list's rows and width as the user last had them (width 0: the edit's own).
-    int AddressPopupRows = 7;
-    int AddressPopupWidth = 0;
-    bool IsAddressPickListShown() const;
-    void ShowAddressPickList();
-    // Fills the list for the text; false when the query failed (the error was shown).
-    bool RefreshAddressPickList(const QString& text);
-    // Hides the list; with take, its current row becomes the base address.
-    void CloseAddressPickList(bool take);
-    void AddressRefreshTimerTimer();
+    std::function<void(int frequency, int milliseconds)>& Beep;
+    int& AddressPopupRows;
+    int& AddressPopupWidth;
+    bool IsAddressPickListShown() const { return addressPickList_->IsShown(); }
+    void ShowAddressPickList() { addressPickList_->Show(); }
+    bool RefreshAddressPickList(const QString& text) { return addressPickList_->Refresh(text); }
+    void CloseAddressPickList(bool take) { addressPickList_->Close(take); }
+    void AddressRefreshTimerTimer() { addressPickList_->RefreshTimerTimer(); }
 
     TComplaintData& WorkingRecord() { return *complaint_; }
     std::uint32_t Rights() const { return rights_; }
     bool IsReadOnly() const { return readOnly_; }
     bool Inserted() const { return inserted_; }
-    std::int32_t HeldNumber() const { return heldNumber_; }
-    std::int32_t HeldYear() const { return heldYear_; }
+    std::int32_t HeldNumber() const { return number_.Number(); }
+    std::int32_t HeldYear() const { return number_.Year(); }
 
     // Checks the entries from the first to the last step (1 main page, 2 store a new appeal,
     // 3 comment and questions, 4 additional properties) and copies them into the working
@@ -213,20 +222,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The parts of the card, each with its own state and events, reach its record and controls.
+    friend class TComplaintChecks;
+    friend class TComplaintLinkedWindows;
+    friend class TComplaintQuestionBatches;
+    friend class TComplaintQuestionsPage;
+    friend class TDeclarantSearch;
+
     void buildWindow();
     QWidget* buildMainSheet();
-    QWidget* buildQuestionsSheet();
     void wireLookUps();
-    void showCurrentQuestion();
     void wireEntry();
     void kindChanged(int kind);
-    // Enter in the declarant's name offers the declarants registered before in the journal.
-    void declarantNameKey(QKeyEvent* event, bool& handled);
     bool construct();
     bool openNew();
     bool openExisting();
     bool openDuplicate();
     bool lockRecord();
+    // Rolls back the card's own transaction (a shared one stays the caller's).
+    void rollbackOwn();
+    // An error while the card opens: everything is rolled back and the card does not open.
+    bool refuseOpening(const EIBError& e, std::int32_t context);
     void loadAppeal(TIBQuery* query);
     void loadJournal(TIBQuery* query);
     void applyJournalLayout();
@@ -234,34 +250,24 @@ private:
     void applyDefaults();
     void showRecord();
     void pageChanged(int index);
-    // The check of one entry field, as Enter runs it and as the checks of the main page repeat it.
-    bool checkField(QWidget* field);
-    bool checkMainPage();
-    bool checkQuestions();
-    bool refuse(QWidget* page, const QString& message, QWidget* focus);
-    bool askToGoOn(QWidget* page, const QString& message, unsigned icon, QWidget* focus);
     bool writeAppeal();
     void dropWork();
-    struct TActionsRefresh;
     void buildQuestionActions();
     // The checks up to the step, back on the page the user acted from when they pass.
     bool checkFromQuestions(int lastStep = 2);
     void updateQuestionActions();
-    // Offers the delete and the action log while the list has rows (delete not when read-only).
-    void updateRecordActions();
-    // Undoes what was written since the savepoint; the flag is cleared first, so a failing
-    // rollback leaves no savepoint believed open.
     void dropSavepoint();
-    bool writeUnderSavepoint(TIBQuery* q, std::int32_t context, const std::function<void()>& write);
-    bool closeOwnMainTasks();
-    void loadQuestion(TIBQuery* query, const Variant& key, TComplQuestionData& question);
-    void writeQuestion(TIBQuery* query, const TComplQuestionData& question);
+    bool writeUnderSavepoint(std::int32_t context, const std::function<void()>& write);
     void numberEditKey(QKeyEvent* event, bool& handled);
-    bool dayMode() const;
-    std::int32_t errorCode() const;
 
+    std::unique_ptr<TComplaintQuestionsPage> page_;
+    std::unique_ptr<TComplaintChecks> checks_;
+    std::unique_ptr<TComplaintQuestionBatches> batches_;
+    std::unique_ptr<TComplaintLinkedWindows> linkedWindows_;
+    std::unique_ptr<TDeclarantSearch> declarantSearch_;
     TSimpleDocEditData& data_;
     std::unique_ptr<TComplaintData> complaint_;
+    TFreeNumberReservation number_;
     TEXIBQuery* mainQuery_ = nullptr;
     TEXIBQuery* questionsQuery_ = nullptr;
     std::uint32_t rights_ = 0;
@@ -269,23 +275,8 @@ private:
     bool readOnly_ = false;
     bool readOnlyRequest_ = false;
     bool inserted_ = false;
-    bool savepointSet_ = false;
     bool waysBusy_ = false;
     void buildAddressPickList();
-    // The list's keys while it is shown; true when the key is the list's.
-    bool addressPickListKey(QKeyEvent* event);
-    QStandardItemModel* addressRows_ = nullptr;
-    TIBTransaction* addressTransaction_ = nullptr;
-    // The list's open statement: the first rows fill the list at once, the rest follow in
-    // batches between events, so that a short beginning typed over a large handbook shows at once.
-    std::unique_ptr<TIBSQL> addressQuery_;
-    QTimer* addressFetchTimer_ = nullptr;
-    // Appends up to the count of rows; false once the statement has no more (it is then closed).
-    bool fetchAddressRows(int count);
-    void closeAddressQuery();
-    char16_t lastAddressChar_ = 0;
-    bool addressOneMatch_ = false;
-    bool addressClosing_ = false;
     bool existing_ = false;
     // The user has let the declarant's sex stay undetermined for the subject and sex as they stand
     // (or the appeal was stored so): the checks do not ask it again until either changes.
@@ -293,7 +284,5 @@ private:
     bool refused_ = false;
     bool pageGuard_ = false;
     int lastPage_ = 0;
-    std::int32_t heldNumber_ = 0;
-    std::int32_t heldYear_ = 0;
     std::int32_t currentQuestion_ = 0;
 };

@@ -200,6 +200,43 @@ void TEXIBQuery::Rollback(const QString& savepointName, bool wholeTransaction)
     }
 }
 
+void TEXIBQuery::SetSavepoint(const QString& savepointName)
+{
+    if (savepointSet_)
+        return;
+    StartTransaction(savepointName, false);
+    savepointName_ = savepointName;
+    savepointSet_ = true;
+}
+
+bool TEXIBQuery::WriteUnderSavepoint(const std::function<void()>& write,
+                                     const std::function<void(const EIBError&)>& report)
+{
+    try {
+        write();
+        Commit(savepointName_, false);
+        savepointSet_ = false;
+        return true;
+    } catch (const EIBError& e) {
+        query_->Close();
+        DropSavepoint();
+        report(e);
+        return false;
+    }
+}
+
+void TEXIBQuery::DropSavepoint()
+{
+    if (!savepointSet_)
+        return;
+    savepointSet_ = false;
+    try {
+        Rollback(savepointName_, false);
+    } catch (const EIBError&) {
+        // The error that brought us here is the one the user is shown.
+    }
+}
+
 // ---- TLocalDataModule ------------------------------------------------------------------------
 
 TLocalDataModule::TLocalDataModule(TIBDatabase* database, TIBTransaction* transaction, QObject* owner)

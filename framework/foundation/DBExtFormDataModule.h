@@ -109,6 +109,22 @@ public:
     void Commit(const QString& savepointName, bool wholeTransaction);
     void Rollback(const QString& savepointName, bool wholeTransaction);
 
+    // One named savepoint held open across a window's steps (a card's changes of its parts):
+    // set once, released by the write that follows it, or rolled back to. The flag tells whether
+    // the window believes it open.
+    bool SavepointSet() const { return savepointSet_; }
+    // Sets the savepoint unless it is set already; a failure raises and leaves the flag clear.
+    void SetSavepoint(const QString& savepointName);
+    // Runs the write and releases the savepoint. On a database error the work is taken back to
+    // the savepoint and its flag cleared before `report` shows the error; false then.
+    bool WriteUnderSavepoint(const std::function<void()>& write,
+                             const std::function<void(const EIBError&)>& report);
+    // Rolls back to the savepoint; the flag is cleared first, so that a failing rollback leaves
+    // no savepoint believed open, and its error is not raised (the one that led here counts).
+    void DropSavepoint();
+    // The transaction ended with the savepoint in it.
+    void ForgetSavepoint() { savepointSet_ = false; }
+
 private:
     void executeSavepoint(const QString& text);
 
@@ -119,6 +135,8 @@ private:
     TIBTransaction* transaction_ = nullptr;
     bool sharedTransaction_ = false;
     std::unique_ptr<TIBTransaction> ownTransaction_;
+    QString savepointName_;
+    bool savepointSet_ = false;
 };
 
 // The data holder of a window.

@@ -203,6 +203,52 @@ TEST_F(DataModuleTest, SavepointsBracketWorkInsideAnOpenTransaction)
     EXPECT_THROW(q->StartTransaction(QStringLiteral("Late"), false), EIBError);
 }
 
+TEST_F(DataModuleTest, AFailingWriteUnderTheSavepointGoesBackToItAndClearsItsFlag)
+{
+    TLocalDataModule holder(&database, nullptr, nullptr);
+    TEXIBQuery* q = holder.AddQuery(false, true, 0);
+    q->StartTransaction(QString(), true);
+    insert(q, 1);
+    q->SetSavepoint(QStringLiteral("CardState"));
+    q->SetSavepoint(QStringLiteral("CardState"));
+    ASSERT_TRUE(q->SavepointSet());
+    QStringList reported;
+    bool flagWhenReported = true;
+    const auto report = [&](const EIBError& e) {
+        reported << e.Message();
+        flagWhenReported = q->SavepointSet();
+    };
+    const bool written = q->WriteUnderSavepoint(
+        [&] {
+            insert(q, 2);
+            q->Query()->SetSQLText(QStringLiteral("INSERT INTO T (ID) VALUES ('not a number')"));
+            q->Query()->ExecSQL();
+        },
+        report);
+    EXPECT_FALSE(written);
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_FALSE(flagWhenReported) << "the flag is clear before the error is shown";
+    EXPECT_FALSE(q->SavepointSet());
+    EXPECT_TRUE(q->Transaction()->InTransaction());
+    EXPECT_EQ(rowsSeenBy(q), 1) << "the work before the savepoint stays, the write's own is gone";
+
+    q->SetSavepoint(QStringLiteral("CardState"));
+    EXPECT_TRUE(q->WriteUnderSavepoint([&] { insert(q, 3); }, report));
+    EXPECT_FALSE(q->SavepointSet());
+    EXPECT_EQ(reported.size(), 1);
+    q->Commit(QString(), true);
+    EXPECT_EQ(committedRows(), 2);
+
+    // The transaction gone under the savepoint: the rollback to it fails too, unseen, and the
+    // write's error is the one reported.
+    q->StartTransaction(QString(), true);
+    q->SetSavepoint(QStringLiteral("CardState"));
+    q->Commit(QString(), true);
+    EXPECT_FALSE(q->WriteUnderSavepoint([&] { insert(q, 4); }, report));
+    EXPECT_EQ(reported.size(), 2);
+    EXPECT_FALSE(q->SavepointSet());
+}
+
 // Sees the screen cursor while the query opens its cursor.
 class CursorWitness : public ibx::QueryListener {
 public:

@@ -1,0 +1,91 @@
+#pragma once
+// The pick list of base addresses under a card's full-address edit: a window of its own that
+// never takes the focus, steered from the edit while it is shown (Up, Down, the pages, Ctrl+Home
+// and Ctrl+End move in it, Enter takes the row, Esc closes it). A pause in the typing refreshes
+// it, or opens it from the fourth letter when the automatic opening is on; deleting never opens
+// it. A tone tells the narrowing: 660 Hz when one address is left, 440 Hz when none. The first
+// rows fill the list at once and the rest follow in batches between events, so that a short
+// beginning typed over a large handbook shows at once.
+#include "platform/Variants.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class EIBError;
+class QAction;
+class QKeyEvent;
+class QLineEdit;
+class QStandardItemModel;
+class QTableView;
+class QTimer;
+class TIBDatabase;
+class TIBSQL;
+class TIBTransaction;
+class TLocalDataModule;
+
+class TAddressPickList : public QObject {
+    Q_OBJECT
+public:
+    // The row taken: the base address and its administrative unit.
+    struct TPick {
+        Variant AddressId;
+        QString Address;
+        Variant AdminUnitId;
+        QString AdminUnitName;
+    };
+
+    TAddressPickList();
+    ~TAddressPickList() override;
+
+    // Builds the list under the edit; errors are reported under the caller code, over the edit's
+    // window. `autoPopup` tells, at each pause, whether the typing may open the list.
+    void Attach(QLineEdit* edit, TIBDatabase* database, TLocalDataModule* module, std::int32_t errorCode,
+                std::function<bool()> autoPopup);
+
+    QTableView* List = nullptr;
+    QTimer* RefreshTimer = nullptr;
+    // The edit's button that opens the list.
+    QAction* EditButton = nullptr;
+    std::function<void(int frequency, int milliseconds)> Beep;
+    // Takes the chosen row into the card's record, before the edit gets the address.
+    std::function<void(const TPick&)> OnTake;
+    // The list's rows and width as the user last had them (width 0: the edit's own).
+    int Rows = 7;
+    int Width = 0;
+
+    bool IsShown() const;
+    void Show();
+    // Fills the list for the text; false when the query failed (the error was shown).
+    bool Refresh(const QString& text);
+    // Hides the list; with take, its current row becomes the base address.
+    void Close(bool take);
+    void RefreshTimerTimer();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The list's keys while it is shown; true when the key is the list's.
+    bool key(QKeyEvent* event);
+    // Appends up to the count of rows; false once the statement has no more (it is then closed).
+    bool fetchRows(int count);
+    void closeQuery();
+    void reportError(const EIBError& e);
+
+    QLineEdit* edit_ = nullptr;
+    TIBDatabase* database_ = nullptr;
+    TLocalDataModule* module_ = nullptr;
+    std::int32_t errorCode_ = 0;
+    std::function<bool()> autoPopup_;
+    QStandardItemModel* rows_ = nullptr;
+    std::unique_ptr<TIBTransaction> transaction_;
+    std::unique_ptr<TIBSQL> query_;
+    QTimer* fetchTimer_ = nullptr;
+    char16_t lastChar_ = 0;
+    bool oneMatch_ = false;
+    bool closing_ = false;
+};

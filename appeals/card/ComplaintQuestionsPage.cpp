@@ -1,0 +1,363 @@
+#include "appeals/card/ComplaintQuestionsPage.h"
+
+#include "appeals/card/ComplaintChecks.h"
+#include "appeals/card/ComplaintEditorForm.h"
+#include "filters/Localfilters.h"
+
+#include "appeals/card/Acsr.h"
+#include "appeals/card/ComplaintCardStatements.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "lookups/ListLookUps.h"
+#include "shell/Appealrecords.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+#include "tasks/stages/Taskstagedata.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+
+
+using namespace ComplaintCardStatements;
+
+namespace {
+
+const ResourceString _strAddQuestion{"ComplaintEditor", "Додати"};
+const ResourceString _strAddQuestionHint{"ComplaintEditor", "Додати питання звернення"};
+const ResourceString _strEditQuestion{"ComplaintEditor", "Редагувати"};
+const ResourceString _strEditQuestionHint{"ComplaintEditor", "Змінити питання звернення"};
+const ResourceString _strDuplicateQuestion{"ComplaintEditor", "Дублювати"};
+const ResourceString _strDuplicateQuestionHint{"ComplaintEditor", "Дублювати питання звернення"};
+const ResourceString _strQuestionNum{"ComplaintEditor", "№"};
+const ResourceString _strQuestionContent{"ComplaintEditor", "Зміст питання"};
+const ResourceString _strQuestionState{"ComplaintEditor", "Стан"};
+const ResourceString _strQuestionStates{"ComplaintEditor", "Ф\nВ\nД\nЗ"};
+const ResourceString _strComment{"ComplaintEditor", "Коментар до звернення"};
+const ResourceString _strShowNote{"ComplaintEditor", "Коментар"};
+const ResourceString _strShowQuestion{"ComplaintEditor", "Зміст поточного питання"};
+
+} // namespace
+
+QWidget* TComplaintQuestionsPage::Build()
+{
+    auto* sheet = new QWidget(&card_);
+    sheet->setObjectName(QStringLiteral("QuestionsSheet"));
+    auto* layout = new QVBoxLayout(sheet);
+    card_.QuestionsGrid = new TDBExtGrid(sheet);
+    card_.QuestionsGrid->setObjectName(QStringLiteral("QuestionsGrid"));
+    card_.QuestionsGrid->RecordIdFieldName = QStringLiteral("Q.COMPL_QUESTION_ID");
+    card_.QuestionsGrid->DefaultQueriedFields = QStringLiteral("Q.COMPL_QUESTION_ID");
+    card_.QuestionsGrid->DefaultSettingsPath = QStringLiteral("QuestionsGrid");
+    card_.QuestionsGrid->AddColumn(QStringLiteral("COMPL_QUESTION_NUM"), _strQuestionNum, QString(), 30);
+    card_.QuestionsGrid->AddColumn(QStringLiteral("COMPL_QUESTION_CONTENT"), _strQuestionContent, QString(), 420);
+    TDBExtGridColumn* state =
+        card_.QuestionsGrid->AddColumn(QStringLiteral("COMPL_QUESTION_STATE"), _strQuestionState, QString(), 40);
+    state->KeyList = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
+    state->PickList = _strQuestionStates.toString().split(u'\n');
+    layout->addWidget(card_.QuestionsGrid, 1);
+
+    card_.acAddQuestion = CreateDialogAction(&card_, "acAddQuestion", _strAddQuestion, _strAddQuestionHint,
+                                       QKeySequence(Qt::Key_Insert));
+    card_.acEditQuestion = CreateDialogAction(&card_, "acEditQuestion", _strEditQuestion, _strEditQuestionHint,
+                                        QKeySequence(Qt::Key_F2));
+    card_.acDuplicateQuestion = CreateDialogAction(&card_, "acDuplicateQuestion", _strDuplicateQuestion,
+                                             _strDuplicateQuestionHint, QKeySequence(QStringLiteral("Ctrl+D")));
+    QObject::connect(card_.acAddQuestion, &QAction::triggered, &card_, [this] { RecordAction(TQuestionAction::Add); });
+    QObject::connect(card_.acEditQuestion, &QAction::triggered, &card_, [this] { RecordAction(TQuestionAction::Edit); });
+    QObject::connect(card_.acDuplicateQuestion, &QAction::triggered, &card_,
+            [this] { RecordAction(TQuestionAction::Duplicate); });
+    auto* buttons = new QHBoxLayout;
+    card_.AddButton = new QPushButton(sheet);
+    card_.AddButton->setObjectName(QStringLiteral("AddButton"));
+    card_.EditButton = new QPushButton(sheet);
+    card_.EditButton->setObjectName(QStringLiteral("EditButton"));
+    card_.DeleteButton = new QPushButton(sheet);
+    card_.DeleteButton->setObjectName(QStringLiteral("DeleteButton"));
+    // The delete, the action log and the count are the generic record commands, bound to this
+    // card so that they act on its questions whichever window is active.
+    card_.acDeleteQuestion = new TDBFDeleteRecord(&card_);
+    card_.acDeleteQuestion->setObjectName(QStringLiteral("acDeleteQuestion"));
+    card_.acRecordActionsList = new TDBFRecordActionsList(&card_);
+    card_.acRecordActionsList->setObjectName(QStringLiteral("acRecordActionsList"));
+    card_.acRecordsCount = new TDBFRecordsCount(&card_);
+    card_.acRecordsCount->setObjectName(QStringLiteral("acRecordsCount"));
+    for (TDBFCustomAction* action : std::initializer_list<TDBFCustomAction*>{card_.acDeleteQuestion, card_.acRecordActionsList,
+                                                                             card_.acRecordsCount}) {
+        action->SetTargetForm(&card_);
+        card_.addAction(action);
+    }
+    BindActionButton(card_.AddButton, card_.acAddQuestion);
+    BindActionButton(card_.EditButton, card_.acEditQuestion);
+    BindActionButton(card_.DeleteButton, card_.acDeleteQuestion);
+    buttons->addWidget(card_.AddButton);
+    buttons->addWidget(card_.EditButton);
+    buttons->addWidget(card_.DeleteButton);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    card_.CommentBox = new QGroupBox(_strComment, sheet);
+    card_.CommentBox->setObjectName(QStringLiteral("CommentBox"));
+    auto* comment = new QVBoxLayout(card_.CommentBox);
+    card_.NoteMemo = new TLazyMemo(card_.CommentBox);
+    card_.NoteMemo->setObjectName(QStringLiteral("NoteMemo"));
+    // The comment column holds 1000 characters: no more can be typed or pasted.
+    QObject::connect(card_.NoteMemo, &QPlainTextEdit::textChanged, &card_, [this] {
+        const QString text = card_.NoteMemo->toPlainText();
+        if (text.size() > 1000) {
+            const QSignalBlocker block(card_.NoteMemo);
+            card_.NoteMemo->setPlainText(text.left(1000));
+            card_.NoteMemo->moveCursor(QTextCursor::End);
+        }
+    });
+    card_.QuestionContentEdit = new TLazyMemo(card_.CommentBox);
+    card_.QuestionContentEdit->setObjectName(QStringLiteral("QuestionContentEdit"));
+    card_.QuestionContentEdit->setReadOnly(true);
+    card_.QuestionContentEdit->hide();
+    comment->addWidget(card_.NoteMemo);
+    comment->addWidget(card_.QuestionContentEdit);
+    card_.CommentBox->setMinimumHeight(card_.ScaleValue(60));
+    card_.CommentBox->resize(card_.CommentBox->width(), card_.ScaleValue(100));
+    layout->addWidget(card_.CommentBox);
+
+    card_.acShowComplNote = new QAction(_strShowNote, &card_);
+    card_.acShowComplNote->setObjectName(QStringLiteral("acShowComplNote"));
+    card_.acShowCurrentQuestion = new QAction(_strShowQuestion, &card_);
+    card_.acShowCurrentQuestion->setObjectName(QStringLiteral("acShowCurrentQuestion"));
+    auto* group = new QActionGroup(&card_);
+    group->setExclusive(true);
+    for (QAction* action : {card_.acShowComplNote, card_.acShowCurrentQuestion}) {
+        action->setCheckable(true);
+        group->addAction(action);
+        QObject::connect(action, &QAction::toggled, &card_, [this](bool on) {
+            if (on)
+                ChangeCommentState();
+        });
+    }
+    card_.acShowComplNote->setChecked(true);
+    for (QWidget* memo : {static_cast<QWidget*>(card_.NoteMemo), static_cast<QWidget*>(card_.QuestionContentEdit)}) {
+        memo->setContextMenuPolicy(Qt::ActionsContextMenu);
+        memo->addAction(card_.acShowComplNote);
+        memo->addAction(card_.acShowCurrentQuestion);
+    }
+    return sheet;
+}
+
+void TComplaintQuestionsPage::ChangeCommentState()
+{
+    const bool note = card_.acShowComplNote->isChecked();
+    card_.NoteMemo->setVisible(note);
+    card_.QuestionContentEdit->setVisible(!note);
+    card_.CommentBox->setTitle(QStringLiteral(" ") + (note ? card_.acShowComplNote : card_.acShowCurrentQuestion)->text() + QStringLiteral(" "));
+    ShowCurrentQuestion();
+}
+
+void TComplaintQuestionsPage::ShowCurrentQuestion()
+{
+    QString content;
+    if (card_.questionsQuery_) {
+        TIBQuery* q = card_.questionsQuery_->Query();
+        if (q->Active() && !q->IsEmpty() && q->RecNo() >= 1)
+            if (TField* field = q->FindField(QStringLiteral("COMPL_QUESTION_CONTENT")); field && !field->IsNull())
+                content = field->AsString();
+    }
+    card_.QuestionContentEdit->setPlainText(content);
+}
+
+void TComplaintQuestionsPage::UpdateRecordActions()
+{
+    TIBQuery* questions = card_.questionsQuery_ ? card_.questionsQuery_->Query() : nullptr;
+    const bool rows = questions && questions->Active() && !questions->IsEmpty();
+    if (rows)
+        card_.SupportedActions.Add<TDBFRecordActionsList>();
+    else
+        card_.SupportedActions.Remove<TDBFRecordActionsList>();
+    if (rows && !card_.readOnly_)
+        card_.SupportedActions.Add<TDBFDeleteRecord>();
+    else
+        card_.SupportedActions.Remove<TDBFDeleteRecord>();
+    if (card_.acDeleteQuestion) {
+        card_.acDeleteQuestion->Update();
+        card_.acRecordActionsList->Update();
+    }
+    // The question card belongs to its own subsystem: until it is there, questions are listed
+    // only. A question is added to an appeal that may change; one is edited or copied only when
+    // the list has one.
+    if (card_.acAddQuestion) {
+        const bool questionCard = ShowComplQuestionEditor.IsRegistered() && !card_.readOnly_;
+        card_.acAddQuestion->setEnabled(questionCard);
+        card_.acEditQuestion->setEnabled(questionCard && rows);
+        card_.acDuplicateQuestion->setEnabled(questionCard && rows);
+    }
+}
+
+void TComplaintQuestionsPage::RecordAction(TQuestionAction action)
+{
+    if (card_.PageControl->currentWidget() != card_.QuestionsSheet || !ShowComplQuestionEditor.IsRegistered())
+        return;
+    if (card_.readOnly_ && action != TQuestionAction::Edit)
+        return;
+    TIBQuery* questions = card_.questionsQuery_->Query();
+    const bool rows = questions->Active() && !questions->IsEmpty();
+    if (action != TQuestionAction::Add && !rows)
+        return;
+    card_.QuestionsGrid->clearSelection();
+    const Variant current =
+        rows ? questions->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).AsVariant() : Variant::Null();
+    if (action == TQuestionAction::Duplicate && GetApplicationSettings().Confirmations.DuplicateRecord
+        && ShowMessageBox(&card_, Acsr::_strComplQuestionDupC, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+        return;
+    // A question refers to its appeal: a new appeal is stored first.
+    if (!card_.StoreNewComplaint(false))
+        return;
+    TComplQuestionData question;
+    question.SetComplaint(card_.complaint_.get());
+    question.ReadOnly = card_.readOnly_;
+    TIBQuery* q = card_.mainQuery_->Query();
+    const std::int32_t context = card_.inserted_ ? kAddContext : kChangeContext;
+    // The savepoint comes before the copy, so that a question card left without OK takes the
+    // copy back with everything else.
+    if (!card_.SetRoradozurOavepoint())
+        return;
+    try {
+        Variant key = action == TQuestionAction::Edit ? current : Variant::Null();
+        if (action == TQuestionAction::Duplicate) {
+            q->Close();
+            q->SetSQLText(card_.BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kDuplicateQuestion),
+                                         TFilterConditions::Without, TJoins::All, QString()));
+            q->ParamByName(QStringLiteral("COMPLQUESTIONID")).SetValue(current);
+            q->Open();
+            key = q->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).AsVariant();
+            q->Close();
+            if (key.IsEmptyOrNull()) {
+                card_.dropSavepoint();
+                return;
+            }
+        }
+        if (!key.IsEmptyOrNull()) {
+            ComplaintCardStatements::ReadComplQuestion(q, key, question);
+            if (action == TQuestionAction::Edit)
+                question.SaveOriginal();
+        }
+    } catch (const EIBError& e) {
+        q->Close();
+        card_.dropSavepoint();
+        ProcessDatabaseError(card_.LocalDataModule, e, context, &card_, {}, true);
+        return;
+    }
+    const int result = ShowComplQuestionEditor(question, &card_, card_.Database, card_.mainQuery_->Transaction());
+    if (result != 1 || !question.IsModified() || !question.HasId()) {
+        card_.dropSavepoint();
+        card_.RefreshRecords(Variant(), nullptr, true);
+        return;
+    }
+    if (!card_.writeUnderSavepoint(context, [&] {
+            ComplaintCardStatements::WriteComplQuestion(q, question);
+        }))
+        return;
+    // The question is written in the card's transaction: the appeal has something to commit.
+    card_.complaint_->Changed = true;
+    card_.UpdateRoradozurOtate();
+    card_.RefreshRecords(question.Id, nullptr, true);
+}
+
+void TComplaintQuestionsPage::ShowActions()
+{
+    TIBQuery* questions = card_.questionsQuery_->Query();
+    if (!questions->Active() || questions->IsEmpty())
+        return;
+    TUserActionsFilter filter;
+    filter.ObjectName = QStringLiteral("COMPLAINT_QUESTIONS");
+    filter.RecordId = questions->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).AsVariant();
+    OpenWindowByCode(wcUserActions, &card_, true, &filter, card_.LocalDataModule->GetTransaction(), nullptr, false);
+}
+
+void TComplaintQuestionsPage::Delete()
+{
+    TIBQuery* questions = card_.questionsQuery_->Query();
+    if (card_.readOnly_ || !questions->Active() || questions->IsEmpty())
+        return;
+    const Variant current = questions->FieldByName(QStringLiteral("COMPL_QUESTION_ID")).AsVariant();
+    TField* stateField = questions->FindField(QStringLiteral("COMPL_QUESTION_STATE"));
+    const Variant state = stateField ? stateField->AsVariant() : Variant::Null();
+    if (GetApplicationSettings().Confirmations.DeleteRecord
+        && ShowMessageBox(&card_, Acsr::_strComplQuestionDC, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        return;
+    TIBQuery* q = card_.mainQuery_->Query();
+    std::int32_t depends = 0;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$CANDELETECOMPLAINTPART(NULL,:ID,:STATE)"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(current);
+        q->ParamByName(QStringLiteral("STATE")).SetValue(state);
+        q->Open();
+        depends = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(card_.LocalDataModule, e, kDeleteContext, &card_, {}, true);
+        return;
+    }
+    if (depends & 4) {
+        ShowMessageBox(&card_, Acsr::_strComplQuestionEM22, MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (depends & 2) {
+        ShowMessageBox(&card_, Acsr::_strComplQuestionEM23, MB_OK | MB_ICONERROR);
+        return;
+    }
+    // Under the savepoint, as every change of the questions: a refusal of the server (the user's
+    // rights) leaves the card's transaction as it was, and no savepoint believed open.
+    if (!card_.SetRoradozurOavepoint())
+        return;
+    if (!card_.writeUnderSavepoint(kDeleteContext, [&] {
+            q->SetSQLText(card_.BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(kDeleteQuestion),
+                                         TFilterConditions::Without, TJoins::All, QString()));
+            q->ParamByName(QStringLiteral("ID")).SetValue(current);
+            q->ExecSQL();
+        }))
+        return;
+    // The deletion is pending in the card's transaction: OK commits it, Cancel takes it back.
+    card_.complaint_->Changed = true;
+    card_.UpdateRoradozurOtate();
+    card_.RefreshRecords(Variant(), nullptr, true);
+}
+
+void TComplaintQuestionsPage::Count(TDBFCustomAction* action)
+{
+    if (!card_.mainQuery_)
+        return;
+    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+    TIBQuery* q = card_.mainQuery_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(card_.BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
+                                     TQueryKind::FromCode(kQuestions), TFilterConditions::Without, TJoins::All,
+                                     QString()));
+        card_.SetQueryParams(q, TQueryKind::FromCode(kQuestions), Variant(), Variant());
+        q->Open();
+        report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(card_.LocalDataModule, e, card_.checks_->ErrorCode(), &card_, {}, true);
+        return;
+    }
+    report->SetMessageReady(true);
+    report->SetMessageOwner(&card_);
+}

@@ -1,0 +1,99 @@
+#include "framework/foundation/FreeNumberReservation.h"
+
+#include "framework/foundation/DBExtFormDataModule.h"
+
+#include <utility>
+
+namespace {
+
+// Its own short transaction, committed at once, so that the reservation is seen by the others
+// whatever becomes of the card's work. Another card reserving at the same moment is waited for,
+// but not for ever.
+QStringList numberTransaction()
+{
+    return {QStringLiteral("read_committed"), QStringLiteral("rec_version"), QStringLiteral("wait"),
+            QStringLiteral("lock_timeout=5")};
+}
+
+// Runs the work in a transaction of its own, committed at once; an error is reported and false.
+bool runCommitted(TLocalDataModule* module, std::int32_t errorCode, QObject* owner, bool show,
+                  const std::function<void(TIBQuery*)>& run)
+{
+    TEXIBQuery* own = module->AddQuery(false, false, 0);
+    TIBTransaction* tr = own->Transaction();
+    tr->Params() = numberTransaction();
+    try {
+        run(own->Query());
+        tr->Commit();
+    } catch (const EIBError& e) {
+        own->Query()->Close();
+        if (tr->InTransaction())
+            tr->Rollback();
+        module->RemoveQuery(own);
+        ProcessDatabaseError(module, e, errorCode, owner, {}, show);
+        return false;
+    }
+    module->RemoveQuery(own);
+    return true;
+}
+
+} // namespace
+
+TFreeNumberReservation::TFreeNumberReservation(TFreeNumberProcedures procedures, std::int32_t errorCode)
+    : procedures_(std::move(procedures)), errorCode_(errorCode)
+{
+}
+
+std::int32_t TFreeNumberReservation::Take(TLocalDataModule* module, const Variant& journal, std::int32_t year,
+                                          QObject* owner, bool show)
+{
+    if (year_ == year)
+        return number_;
+    Release(module, journal, owner, show);
+    std::int32_t number = 0;
+    const bool taken = runCommitted(module, errorCode_, owner, show, [&](TIBQuery* q) {
+        q->SetSQLText(procedures_.Take);
+        q->ParamByName(QStringLiteral("JOURNAL")).SetValue(journal);
+        q->ParamByName(QStringLiteral("YEAR")).SetAsInteger(year);
+        q->Open();
+        number = q->FieldByName(QStringLiteral("FREENUMBER")).AsInteger();
+        q->Close();
+    });
+    if (!taken)
+        return -1;
+    number_ = number;
+    year_ = year;
+    return number_;
+}
+
+void TFreeNumberReservation::Hold(std::int32_t number, std::int32_t year)
+{
+    number_ = number;
+    year_ = year;
+}
+
+void TFreeNumberReservation::Release(TLocalDataModule* module, const Variant& journal, QObject* owner, bool show)
+{
+    if (year_ == 0 || !module)
+        return;
+    const bool released = runCommitted(module, errorCode_, owner, show, [&](TIBQuery* q) {
+        q->SetSQLText(procedures_.Release);
+        q->ParamByName(QStringLiteral("JOURNAL")).SetValue(journal);
+        q->ParamByName(QStringLiteral("YEAR")).SetAsInteger(year_);
+        q->ParamByName(QStringLiteral("NUM")).SetAsInteger(number_);
+        q->ExecSQL();
+    });
+    if (!released)
+        return;
+    year_ = 0;
+    number_ = 0;
+}
+
+bool TFreeNumberReservation::StoreThenRelease(const std::function<bool()>& store, TLocalDataModule* module,
+                                              const Variant& journal, QObject* owner, bool show)
+{
+    if (!store())
+        return false;
+    Release(module, journal, owner, show);
+    return true;
+}
