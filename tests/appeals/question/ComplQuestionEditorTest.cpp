@@ -34,6 +34,7 @@
 #include <QAction>
 #include <QSplitter>
 #include <QApplication>
+#include <QLabel>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace reporttest {
 
 // A template of one A4 page: a title with the text given, a data band of rows with the row
@@ -19,7 +21,7 @@ QString Run(const QString& program, const QStringList& arguments, int* code = nu
 
 // Calls the action when the next modal window is up (with that window), from a timer; the
 // window is closed afterwards when the action leaves it open.
-void OnNextModal(std::function<void(class QWidget*)> action);
+void OnNextModal(std::function<void(QWidget*)> action);
 
 // The file dialogs of the report layer answer with these names ("" cancels), in turn.
 class FileDialogAnswers {
