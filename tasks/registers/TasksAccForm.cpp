@@ -46,6 +46,8 @@
 #include "tasks/registers/ActiveEditorMark.h"
 #include "tasks/registers/ServiceTransaction.h"
 #include "tasks/registers/TasksFilterBox.h"
+#include "tasks/registers/TasksRegisterColumns.h"
+#include "tasks/registers/TasksRegisterCommands.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
 
@@ -74,119 +76,9 @@ const ResourceString _strTasksTitle = RS("Реєстр доручень");
 const ResourceString _strTasksBox = RS("Перелік доручень");
 const ResourceString _strLinkedDocumentsBox = RS("Перелік пов’язаних документів");
 const ResourceString _strAccomplicesBox = RS("Співвиконавці доручення");
-const ResourceString _strContentOfList = RS("Зміст низки доручень");
-const ResourceString _strContentOfTask = RS("Зміст поточного доручення");
-const ResourceString _strClose = RS("Зачинити");
-const ResourceString _strTaskContentView = RS("Зміст доручення");
-const ResourceString _strAccomplicesView = RS("Співвиконавці доручення");
-const ResourceString _strLinkedDocsView = RS("Пов’язані документи");
-const ResourceString _strByCurrentTask = RS("Поточне доручення");
-const ResourceString _strByTasksList = RS("Низка доручень");
-const ResourceString _strDescTasksOrder = RS("Формувати у зворотному порядку");
-const ResourceString _strTaskStagesList = RS("Хід виконання доручення");
-const ResourceString _strTaskStagesListII = RS("Хід виконання");
-const ResourceString _strTaskStagesListIIHint = RS("Хід виконання доручення (F7)");
-const ResourceString _strTaskContentTemplate = RS("Шаблон доручення");
 const ResourceString _strTaskContentTemplateCaption = RS("Шаблон формування змісту доручення");
-const ResourceString _strChangeAsManager = RS("Змінити етап - керівник");
-const ResourceString _strChangeAsExecutive = RS("Змінити етап - виконавець");
-const ResourceString _strPersonalTaskDocuments = RS("Відповіді виконавця");
-const ResourceString _strTaskDocuments = RS("Відповіді по дорученню");
-const ResourceString _strExecutiveTypesKeyList = RS("В\nС\nД");
-const ResourceString _strTaskExecutionOverdue = RS("Виконання по дорученню прострочене");
-const ResourceString _strTaskDocumentsHaveOriginals = RS("Присутні оригінали документів по дорученню");
-const ResourceString _strDocStagesKeyList = RS("Ф\nВ\nД\nЗ");
-const ResourceString _strDocStagesList = RS("Формування\nВиконання\nДодатковий контроль\nЗачинене");
-const ResourceString _strHighControlKeys = RS("\n√");
-const ResourceString _strOriginals = RS("Оригінали");
 const ResourceString _strDocTitleTemplate = RS("%s %s від %s");
 
-struct TColumnText {
-    const char* field;
-    const char* expression;   // empty: the field itself
-    ResourceString title;
-    ResourceString hint;
-    int width;
-    bool shown;
-    int tag;
-    bool centred;
-};
-const TColumnText kTaskColumns[] = {
-    {"REG_JOURNAL_CODE", "P.REG_JOURNAL_CODE", RS("Код журналу"), RS("Код реєстраційного журналу"), 80, false, 0, true},
-    {"REG_JOURNAL_NAME", "P.REG_JOURNAL_NAME", RS("Назва журналу"), RS("Назва реєстраційного журналу"), 250, false, 0,
-     false},
-    {"TASK_TYPE", "P.TASK_TYPE", RS("Тд"), RS("Тип доручення"), 19, true, 0, true},
-    {"TASK_SUBTYPE", "P.TASK_SUBTYPE", RS("Вк"), RS("Вид контролю"), 20, true, 0, true},
-    {"TASK_DATE", "P.TASK_DATE", RS("Дата"), RS("Дата та час формування доручення"), 70, true, 0, true},
-    {"TASK_OFFICIAL", "P.TASK_OFFICIAL", RS("Керівник"), RS("Керівник доручення"), 157, true, 0, false},
-    {"EXECUTIVE_CLASS_FOR_GRID", "P.EXECUTIVE_CLASS", RS("К"), RS("Клас виконавця доручення"), 19, false, 0, true},
-    {"TASK_EXECUTIVE_TYPE", "P.TASK_EXECUTIVE_TYPE", RS("Тв"), RS("Тип виконавця"), 20, true, 0, true},
-    {"TASK_EXECUTIVE_CODE", "P.TASK_EXECUTIVE_CODE", RS("Код"), RS("Код виконавця"), 45, false, 0, true},
-    {"TASK_EXECUTIVE_NAME", "P.TASK_EXECUTIVE_NAME", RS("Виконавець"), RS("Назва виконавця"), 280, true, 0, false},
-    {"TASK_EXECUTIVE_OFFICIAL", "P.TASK_EXECUTIVE_OFFICIAL", RS("Керівник"),
-     RS("Прізвище та ініціали керівника виконавця"), 100, false, 0, false},
-    {"TASK_CONTENT", "P.TASK_CONTENT", RS("Зміст"), RS("Зміст доручення"), 400, false, 0, false},
-    {"EXECUTE_DATE", "P.EXECUTE_DATE", RS("ВДВ"), RS("Встановлена дата та час виконання"), 70, true, 0, true},
-    {"EXECUTED", "P.EXECUTED", RS("Виконане"), RS("Дата та час виконання доручення"), 70, false, 0, true},
-    {"GRID_TASK_STAGE_TYPE", "P.TASK_STAGE_TYPE", RS("Ед"), RS("Поточний етап виконання персонального доручення"), 21,
-     true, 0, true},
-    {"TASK_STAGE_DATE", "P.TASK_STAGE_DATE", RS("Встановлений"), RS("Дата та час встановлення поточного етапу доручення"),
-     85, false, 0, true},
-    {"TASK_STAGE_OWNER", "P.TASK_STAGE_OWNER", RS("Встановив"), RS("Особа, яка встановила поточний етап доручення"), 120,
-     false, 0, false},
-    {"IS_GUILT", "G.IS_GUILT", RS("П"), RS("Ознака провини виконавця"), 21, true, 0, true},
-    {"TASK_EXECUTIVE_CATEGORY_NAME", "EC.CATEGORY_NAME", RS("Категорія"), RS("Категорія виконавця"), 250, false, 2,
-     false},
-    {"AP1", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 16, false},
-    {"AP2", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 32, false},
-    {"AP3", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 64, false},
-    {"AP4", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 128, false},
-    {"AP5", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 256, false},
-    {"ORIGINALS", "TDO.ORIGINALS", RS("О"), RS("Ознака наявності оригіналів по документах доручення"), 21, false, 4, true},
-    {"TASK_CORRESPONDENT_NAME", "P.TASK_CORRESPONDENT_NAME", RS("Кореспондент"),
-     RS("Кореспондент, від якого надійшло доручення"), 250, false, 0, false},
-};
-const TColumnText kAccompliceColumns[] = {
-    {"EXECUTIVE_CLASS", "P.EXECUTIVE_CLASS", RS("К"), RS("Клас виконавця"), 19, false, 0, true},
-    {"TASK_EXECUTIVE_TYPE", "P.TASK_EXECUTIVE_TYPE", RS("Тв"), RS("Тип виконавця"), 19, false, 0, true},
-    {"TASK_EXECUTIVE_CODE", "P.TASK_EXECUTIVE_CODE", RS("Код"), RS("Код виконавця"), 45, false, 0, true},
-    {"TASK_EXECUTIVE_NAME", "P.TASK_EXECUTIVE_NAME", RS("Виконавець"), RS("Назва виконавця"), 228, true, 0, false},
-    {"TASK_EXECUTIVE_OFFICIAL", "P.TASK_EXECUTIVE_OFFICIAL", RS("Керівник"),
-     RS("Прізвище та ініціали керівника виконавця"), 100, false, 0, false},
-    {"EXECUTE_DATE", "P.EXECUTE_DATE", RS("ВДВ"), RS("Встановлена дата та час виконання"), 65, false, 0, true},
-    {"EXECUTED", "P.EXECUTED", RS("Виконане"), RS("Дата та час виконання доручення"), 70, false, 0, true},
-    {"TASK_STAGE_TYPE", "P.TASK_STAGE_TYPE", RS("Ед"), RS("Поточний етап виконання персонального доручення"), 21, true, 0,
-     true},
-    {"TASK_STAGE_DATE", "P.TASK_STAGE_DATE", RS("Встановлений"), RS("Дата та час встановлення поточного етапу доручення"),
-     85, false, 0, true},
-    {"TASK_STAGE_OWNER", "P.TASK_STAGE_OWNER", RS("Встановив"), RS("Особа, яка встановила поточний етап доручення"), 120,
-     false, 0, false},
-    {"IS_GUILT", "G.IS_GUILT", RS("П"), RS("Ознака провини виконавця"), 21, false, 0, true},
-    {"AP1", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 16, false},
-    {"AP2", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 32, false},
-    {"AP3", "''", RS("Додатковий реквізит"), RS("Додатковий реквізит"), 140, false, 64, false},
-    {"ORIGINALS", "TDO.ORIGINALS", RS("О"), RS("Ознака наявності оригіналів по документах доручення"), 21, false, 4, true},
-};
-const TColumnText kDocumentColumns[] = {
-    {"DOC_TYPE_NAME", "", RS("Тип документа"), RS("Назва типу документа"), 150, false, 0, false},
-    {"DOC_YEAR", "", RS("Рік"), RS("Рік реєстрації документа"), 40, false, 0, true},
-    {"DOC_DATE", "", RS("Дата"), RS("Дата реєстрації документа"), 65, true, 0, true},
-    {"DOC_ORDINAL_NUM", "", RS("Номер"), RS("Порядковий номер документа"), 60, false, 0, true},
-    {"DOC_NUM", "", RS("Номер"), RS("Реєстраційний номер документа"), 60, false, 0, true},
-    {"DOC_INDEX", "", RS("Індекс"), RS("Реєстраційний індекс документа"), 70, true, 0, true},
-    {"CORRESPONDENT", "", RS("Кореспондент"), RS("Кореспондент"), 200, true, 0, false},
-    {"CORR_ADDRESS", "", RS("Адреса"), RS("Адреса кореспондента"), 150, false, 0, false},
-    {"CORR_DOC_DATE", "", RS("Дата кор."), RS("Дата документа кореспондента"), 65, false, 0, false},
-    {"CORR_DOC_NUM", "", RS("Номер кор."), RS("Номер документа кореспондента"), 100, false, 0, false},
-    {"DIRECT_TO", "", RS("Адресований"), RS("Документ адресований"), 160, false, 0, false},
-    {"DOC_PART_NUM", "", RS("Пункт"), RS("Пункт документа"), 45, false, 0, true},
-    {"DOC_CONTENT", "", RS("Зміст"), RS("Зміст документа"), 400, true, 0, false},
-    {"HIGH_CONTROL", "", RS("К"), RS("Ознака контролю"), 19, false, 0, true},
-    {"DOC_STATE", "", RS("С"), RS("Поточний етап обробки документа"), 21, false, 0, true},
-    {"ORIGINALS", "", RS("О"), RS("Ознака наявності оригіналів документів"), 21, false, 0, true},
-    {"OBTAIN_TYPE_CODE", "", RS("Варіант"), RS("Код варіанта надходження"), 50, false, 0, true},
-    {"OBTAIN_TYPE_NAME", "", RS("Варіант надходження"), RS("Назва варіанта надходження"), 150, false, 0, false},
-};
 #undef RS
 
 const QString kSettingsName = QStringLiteral("TasksAccounting");
@@ -205,8 +97,6 @@ constexpr int kDetailMinHeight = 95;
 constexpr int kContentHeight = 101;
 constexpr int kAccomplicesWidth = 302;
 constexpr int kContentMinWidth = 300;
-
-QStringList lines(const ResourceString& text) { return text.toString().remove(u'\r').split(u'\n'); }
 
 // The value of a field of a fetched row; Empty when the statement has no such field.
 Variant RowValue(TIBQuery* q, int row, const QString& name)
@@ -347,7 +237,7 @@ void TTasksAccForm::buildWindow()
     tasksLayout->addWidget(FilterBox);
     tasksLayout->addWidget(TasksBox, 1);
 
-    TaskContentBox = new QGroupBox(_strContentOfTask);
+    TaskContentBox = new QGroupBox(TasksContentOfTaskText);
     TaskContentBox->setObjectName(QStringLiteral("TaskContentBox"));
     TaskContentMemo = new QTextEdit;
     TaskContentMemo->setObjectName(QStringLiteral("TaskContentMemo"));
@@ -458,81 +348,8 @@ void TTasksAccForm::buildGrids()
     AccomplicesGrid->setProperty("Tag", TasksRegisterQuery::kAccomplices);
     DocumentsGrid->setProperty("Tag", TasksRegisterQuery::kLinkedDocs);
 
-    const auto declare = [this](TDBExtGrid* grid, const auto& columns) {
-        int manager = 0;
-        for (const TColumnText& c : columns) {
-            const QString expression = QString::fromLatin1(c.expression);
-            TDBExtGridColumn* column =
-                grid->AddColumn(QString::fromLatin1(c.field), c.title, expression, c.width);
-            column->Title.Hint = c.hint;
-            column->SetVisible(c.shown);
-            column->DynProps.insert(QStringLiteral("Tag"), c.tag);
-            if (c.centred)
-                column->Alignment = taCenter;
-            column->SetMgrSortIndex(++manager);
-        }
-    };
-    declare(TasksGrid, kTaskColumns);
-    declare(AccomplicesGrid, kAccompliceColumns);
-    declare(DocumentsGrid, kDocumentColumns);
+    DeclareTasksRegisterColumns(TasksGrid, AccomplicesGrid, DocumentsGrid);
 
-    const QList<QIcon>* images = GetCommonImageList();
-    const auto keys = [](int first, int count, int from = 0) {
-        QStringList list(first, QString());
-        for (int k = 0; k < count; ++k)
-            list << QString::number(from + k);
-        return list;
-    };
-    const auto texts = [](TDBExtGridColumn* column, const QStringList& keyList, const ResourceString& pick) {
-        column->KeyList = keyList;
-        column->PickList = lines(pick);
-        column->AutoFitColWidth = false;
-    };
-    texts(FindExtColumn(TasksGrid, QStringLiteral("TASK_TYPE")), keys(0, 4), Csr::_strTaskTypesKeyList);
-    texts(FindExtColumn(TasksGrid, QStringLiteral("TASK_SUBTYPE")), keys(0, 2, 1), Csr::_strTaskSubtypesKeyList);
-    texts(FindExtColumn(TasksGrid, QStringLiteral("EXECUTIVE_CLASS_FOR_GRID")), keys(0, 2),
-          Csr::_strTaskExecutiveClassesKeyList);
-    texts(FindExtColumn(AccomplicesGrid, QStringLiteral("EXECUTIVE_CLASS")), keys(0, 2),
-          Csr::_strTaskExecutiveClassesKeyList);
-    for (TDBExtGrid* g : {TasksGrid, AccomplicesGrid}) {
-        texts(FindExtColumn(g, QStringLiteral("TASK_EXECUTIVE_TYPE")), keys(0, 3), _strExecutiveTypesKeyList);
-        TDBExtGridColumn* stage =
-            FindExtColumn(g, g == TasksGrid ? QStringLiteral("GRID_TASK_STAGE_TYPE") : QStringLiteral("TASK_STAGE_TYPE"));
-        stage->KeyList = keys(8, 7);
-        SetLookupColumnLists(stage, Csr::_strTaskStagesKeyList, Csr::_strTaskStagesList, false, images);
-        stage->ImageList = images;
-        stage->AutoFitColWidth = false;
-        TDBExtGridColumn* guilt = FindExtColumn(g, QStringLiteral("IS_GUILT"));
-        guilt->KeyList = keys(2, 1, 1);
-        SetLookupColumnLists(guilt, QStringLiteral("√"), _strTaskExecutionOverdue, false, images);
-        guilt->ImageList = images;
-        TDBExtGridColumn* originals = FindExtColumn(g, QStringLiteral("ORIGINALS"));
-        originals->KeyList = keys(7, 1, 1);
-        SetLookupColumnLists(originals, QStringLiteral("√"), _strTaskDocumentsHaveOriginals, false, images);
-        originals->ImageList = images;
-        for (const char* date : {"EXECUTE_DATE", "EXECUTED", "TASK_STAGE_DATE"})
-            FindExtColumn(g, QString::fromLatin1(date))->DisplayFormat = QStringLiteral("dd.mm.yyyy");
-    }
-    FindExtColumn(TasksGrid, QStringLiteral("TASK_DATE"))->DisplayFormat = QStringLiteral("dd.mm.yyyy");
-    FindExtColumn(TasksGrid, QStringLiteral("TASK_OFFICIAL"))->IdFieldName = QStringLiteral("P.TASK_OFFICIAL_ID");
-    for (const char* always : {"TASK_EXECUTIVE_NAME", "TASK_CONTENT"})
-        FindExtColumn(TasksGrid, QString::fromLatin1(always))->DontQueriedField = true;
-    for (const char* always : {"EXECUTIVE_CLASS", "TASK_EXECUTIVE_NAME", "TASK_STAGE_TYPE"})
-        FindExtColumn(AccomplicesGrid, QString::fromLatin1(always))->DontQueriedField = true;
-    FindExtColumn(DocumentsGrid, QStringLiteral("DOC_DATE"))->DisplayFormat = QStringLiteral("dd.mm.yyyy");
-    for (const char* always : {"DOC_TYPE_NAME", "DOC_DATE", "DOC_INDEX", "HIGH_CONTROL"})
-        FindExtColumn(DocumentsGrid, QString::fromLatin1(always))->DontQueriedField = true;
-    TDBExtGridColumn* control = FindExtColumn(DocumentsGrid, QStringLiteral("HIGH_CONTROL"));
-    control->KeyList = keys(0, 2);
-    control->PickList = lines(_strHighControlKeys);
-    TDBExtGridColumn* state = FindExtColumn(DocumentsGrid, QStringLiteral("DOC_STATE"));
-    state->KeyList = keys(3, 4);
-    SetLookupColumnLists(state, _strDocStagesKeyList, _strDocStagesList, false, images);
-    state->ImageList = images;
-    TDBExtGridColumn* docOriginals = FindExtColumn(DocumentsGrid, QStringLiteral("ORIGINALS"));
-    docOriginals->KeyList = keys(7, 1, 1);
-    SetLookupColumnLists(docOriginals, QStringLiteral("√"), Csr::_strDocumentHasOriginals, false, images);
-    docOriginals->ImageList = images;
 
     FindExtColumn(TasksGrid, QStringLiteral("GRID_TASK_STAGE_TYPE"))->OnDataHintShow =
         [this](TDBExtGrid* grid, TDBExtGridColumn* column, int row, TDataHintParams& params, bool& processed) {
@@ -566,183 +383,9 @@ void TTasksAccForm::buildGrids()
 
 void TTasksAccForm::buildActions()
 {
-    acEditRecord = new TDBFEditRecord(this);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    acRecordActionsList = new TDBFRecordActionsList(this);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
-    acRecordsCount = new TDBFRecordsCount(this);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    acRefreshRecords = new TDBFRefreshRecords(this);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
-    acClearFilters = new TDBFClearFilters(this);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    acAdvFiltering = new TDBFAdvFiltering(this);
-    acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
-    // The filter box's buttons show only the pictures of their commands.
-    SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
-    acActivateDataGrid = new TDBFActivateDataGrid(this);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
-    acSaveSettings = new TDBFSaveSettings(this);
-    acSaveSettingsAsTemplate = new TDBFSaveSettingsAsTemplate(this);
-    acResetSettings = new TDBFResetSettings(this);
-    acMainButtonsState = new TDBFMainButtonsState(this);
-    acFormTemplates = new TDBFFormTemplates(this);
-    rz::pickers::AddWindowActions(this, {acEditRecord, acRecordActionsList, acRecordsCount, acRefreshRecords,
-                                         acClearFilters, acAdvFiltering, acActivateDataGrid, acSaveSettings,
-                                         acSaveSettingsAsTemplate, acResetSettings, acMainButtonsState,
-                                         acFormTemplates});
-    acSort = new TDBGSortAction(this);
-    acVisible = new TDBGVisibleAction(this);
-    acSortManager = new TDBGSortManagerAction(this);
-    acColManager = new TDBGColManagerAction(this);
-    acSelRowsCount = new TDBGSelRowsCountAction(this);
-    acDataExport = new TDBGDataExportAction(this);
-    acDataAggregate = new TDBGDataAggregateAction(this);
-    rz::pickers::AddGridActions(this, nullptr, {acSort, acVisible, acSortManager, acColManager, acSelRowsCount,
-                                                acDataExport, acDataAggregate});
-    acCommonDocInfo = new TDBFCommonDocInfo(this);
-    rz::pickers::AddWindowActions(this, {acCommonDocInfo});
+    BuildTasksRegisterActions(*this);
+    BuildTasksRegisterMenus(*this);
 
-    acClose = CreateDialogAction(this, "acClose", _strClose, _strClose, QKeySequence(Qt::Key_Escape));
-    connect(acClose, &QAction::triggered, this, &QWidget::close);
-    const auto view = [this](const char* name, const ResourceString& caption, QKeySequence key,
-                             void (TTasksAccForm::*show)(bool)) {
-        QAction* a = CreateDialogAction(this, name, caption, caption, key);
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, a, show](bool checked) {
-            // A part that has no room beside the task list's minimum height stays hidden.
-            if (checked && !DetailPartFits(a == acLinkedDocsView)) {
-                a->setChecked(false);
-                return;
-            }
-            RunUserAction(this, [this, show, checked] { (this->*show)(checked); });
-        });
-        return a;
-    };
-    acTaskContentView = view("acTaskContentView", _strTaskContentView, QKeySequence(Qt::CTRL | Qt::Key_T),
-                             &TTasksAccForm::SetTaskContentVisible);
-    acAccomplicesView = view("acAccomplicesView", _strAccomplicesView, QKeySequence(Qt::CTRL | Qt::Key_M),
-                             &TTasksAccForm::SetAccomplicesVisible);
-    acLinkedDocsView = view("acLinkedDocsView", _strLinkedDocsView, QKeySequence(Qt::CTRL | Qt::Key_D),
-                            &TTasksAccForm::SetLinkedDocsVisible);
-    acByCurrentTask = CreateDialogAction(this, "acByCurrentTask", _strByCurrentTask, _strContentOfTask, QKeySequence());
-    acByTasksList = CreateDialogAction(this, "acByTasksList", _strByTasksList, _strContentOfList, QKeySequence());
-    acDescTasksOrder = CreateDialogAction(this, "acDescTasksOrder", _strDescTasksOrder, _strDescTasksOrder, QKeySequence());
-    auto* scope = new QActionGroup(this);
-    for (QAction* a : {acByCurrentTask, acByTasksList}) {
-        a->setCheckable(true);
-        scope->addAction(a);
-    }
-    acByCurrentTask->setChecked(true);
-    acDescTasksOrder->setCheckable(true);
-    for (QAction* a : {acByCurrentTask, acByTasksList, acDescTasksOrder})
-        connect(a, &QAction::triggered, this, [this] { RunUserAction(this, [this] { UpdateTasksContent(); }); });
-
-    acTaskStagesList = CreateDialogAction(this, "acTaskStagesList", _strTaskStagesList, _strTaskStagesList,
-                                          QKeySequence(Qt::Key_F7));
-    connect(acTaskStagesList, &QAction::triggered, this,
-            [this] { RunUserAction(this, [this] { acTaskStagesListExecute(); }); });
-    // The button's own command: F7 belongs to acTaskStagesList, which Qt would not fire if two
-    // actions of the window shared it, so the key is only named in the hint here.
-    acTaskStagesListII = CreateDialogAction(this, "acTaskStagesListII", _strTaskStagesListII, _strTaskStagesListIIHint,
-                                            QKeySequence());
-    connect(acTaskStagesListII, &QAction::triggered, this,
-            [this] { RunUserAction(this, [this] { acTaskStagesListExecute(); }); });
-    acChangeStageAsManager = CreateDialogAction(this, "acChangeStageAsManager", _strChangeAsManager, _strChangeAsManager,
-                                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
-    SetComponentTag(acChangeStageAsManager, 0);
-    acChangeStageAsExecutive = CreateDialogAction(this, "acChangeStageAsExecutive", _strChangeAsExecutive,
-                                                  _strChangeAsExecutive, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
-    SetComponentTag(acChangeStageAsExecutive, 1);
-    for (QAction* a : {acChangeStageAsManager, acChangeStageAsExecutive})
-        connect(a, &QAction::triggered, this, [this, a] { RunUserAction(this, [this, a] { acChangeStateExecute(a); }); });
-
-    acPersonalTaskDocuments = CreateDialogAction(this, "acPersonalTaskDocuments", _strPersonalTaskDocuments,
-                                                 _strPersonalTaskDocuments, QKeySequence(Qt::Key_F9));
-    acTaskDocuments = CreateDialogAction(this, "acTaskDocuments", _strTaskDocuments, _strTaskDocuments,
-                                         QKeySequence(Qt::SHIFT | Qt::Key_F9));
-    for (QAction* a : {acPersonalTaskDocuments, acTaskDocuments})
-        connect(a, &QAction::triggered, this, [this, a] { RunUserAction(this, [this, a] { acTaskDocumentsExecute(a); }); });
-    acOriginals = CreateDialogAction(this, "acOriginals", _strOriginals, _strOriginals, QKeySequence(Qt::Key_F12));
-    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
-    acOriginals->setEnabled(false);
-    connect(acOriginals, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acOriginalsExecute(); }); });
-
-    TasksPopupMenu = new QMenu(this);
-    TasksPopupMenu->setObjectName(QStringLiteral("TasksPopupMenu"));
-    TasksPopupMenu->addAction(acTaskStagesList);
-    TasksPopupMenu->addSeparator();
-    TasksPopupMenu->addActions({acChangeStageAsManager, acChangeStageAsExecutive});
-    TasksPopupMenu->addSeparator();
-    TasksPopupMenu->addActions({acPersonalTaskDocuments, acTaskDocuments});
-    TasksPopupMenu->addSeparator();
-    TasksPopupMenu->addAction(acRecordActionsList);
-    TasksPopupMenu->addSeparator();
-    TasksPopupMenu->addAction(acRecordsCount);
-    TasksPopupMenu->addSeparator();
-    TasksPopupMenu->addActions({acSortManager, acColManager});
-    TasksPopupMenu->addSeparator();
-    TasksPopupMenu->addActions({acTaskContentView, acAccomplicesView, acLinkedDocsView});
-    TasksPopupMenu->addSeparator();
-    TasksPopupMenu->addAction(acRefreshRecords);
-    AccomplicesPopupMenu = new QMenu(this);
-    AccomplicesPopupMenu->setObjectName(QStringLiteral("AccomplicesPopupMenu"));
-    AccomplicesPopupMenu->addAction(acTaskStagesList);
-    AccomplicesPopupMenu->addSeparator();
-    AccomplicesPopupMenu->addActions({acChangeStageAsManager, acChangeStageAsExecutive});
-    AccomplicesPopupMenu->addSeparator();
-    AccomplicesPopupMenu->addActions({acPersonalTaskDocuments, acTaskDocuments});
-    AccomplicesPopupMenu->addSeparator();
-    AccomplicesPopupMenu->addAction(acRecordActionsList);
-    AccomplicesPopupMenu->addSeparator();
-    AccomplicesPopupMenu->addAction(acRecordsCount);
-    AccomplicesPopupMenu->addSeparator();
-    AccomplicesPopupMenu->addActions({acSortManager, acColManager});
-    AccomplicesPopupMenu->addSeparator();
-    AccomplicesPopupMenu->addAction(acRefreshRecords);
-    DocumentsPopupMenu = new QMenu(this);
-    DocumentsPopupMenu->setObjectName(QStringLiteral("DocumentsPopupMenu"));
-    DocumentsPopupMenu->addActions({acCommonDocInfo, acOriginals});
-    DocumentsPopupMenu->addSeparator();
-    DocumentsPopupMenu->addAction(acRecordsCount);
-    DocumentsPopupMenu->addSeparator();
-    DocumentsPopupMenu->addActions({acSortManager, acColManager});
-    DocumentsPopupMenu->addSeparator();
-    DocumentsPopupMenu->addAction(acRefreshRecords);
-    ContentPopupMenu = new QMenu(this);
-    ContentPopupMenu->setObjectName(QStringLiteral("ContentPopupMenu"));
-    ContentPopupMenu->addActions({acByCurrentTask, acByTasksList});
-    ContentPopupMenu->addSeparator();
-    ContentPopupMenu->addAction(acDescTasksOrder);
-    acTaskContentTemplate = CreateDialogAction(this, "acTaskContentTemplate", _strTaskContentTemplate,
-                                               _strTaskContentTemplate, QKeySequence());
-    connect(acTaskContentTemplate, &QAction::triggered, this,
-            [this] { RunUserAction(this, [this] { acTaskContentTemplateExecute(); }); });
-    ContentPopupMenu->addSeparator();
-    ContentPopupMenu->addAction(acTaskContentTemplate);
-
-    for (auto [grid, menu] : {std::pair{TasksGrid, TasksPopupMenu}, std::pair{AccomplicesGrid, AccomplicesPopupMenu},
-                              std::pair{DocumentsGrid, DocumentsPopupMenu}}) {
-        connect(grid, &QWidget::customContextMenuRequested, this, [grid, menu, this](const QPoint& at) {
-            TDBFCustomAction::UpdateAll();
-            UpdateActions();
-            for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager, acSelRowsCount})
-                a->UpdateTarget(grid);
-            menu->popup(grid->viewport()->mapToGlobal(at));
-        });
-    }
-    connect(TaskContentMemo, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { ContentPopupMenu->popup(TaskContentMemo->viewport()->mapToGlobal(at)); });
-    connect(TasksGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        TDBFCustomAction::UpdateAll();
-        if (acEditRecord->isEnabled())
-            acEditRecord->trigger();
-    });
-    connect(DocumentsGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        UpdateActions();
-        if (acOriginals->isEnabled())
-            acOriginals->trigger();
-    });
     // The export of the list once the data export is there: before, the command stays disabled.
     if (IsDataExportSettingsRegistered())
         TasksGrid->OnDataExport = [this](QObject* sender) { TasksGridDataExport(sender); };
@@ -1060,7 +703,7 @@ void TTasksAccForm::UpdateTasksContent()
         c->ParamByName(QStringLiteral("FULLCONTENT"))
             .SetAsInteger((acByTasksList->isChecked() ? 1 : 0) + (acDescTasksOrder->isChecked() ? 2 : 0));
         c->ParamByName(QStringLiteral("CONTENTTEMPLATE")).SetAsString(TaskContentTemplate);
-        TaskContentBox->setTitle(acByTasksList->isChecked() ? _strContentOfList : _strContentOfTask);
+        TaskContentBox->setTitle(acByTasksList->isChecked() ? TasksContentOfListText : TasksContentOfTaskText);
         c->Open();
         TaskContentMemo->setPlainText(c->IsEmpty() || c->FieldByName(QStringLiteral("TASK_CONTENT")).IsNull()
                                           ? QString()
