@@ -3,6 +3,7 @@
 // looked up in the installed translation each time it is read, so switching the interface
 // language changes every resource string at once.
 #include <QString>
+#include <QStringList>
 
 class ResourceString {
 public:
@@ -13,6 +14,9 @@ public:
     // The untranslated text, for code that must compare with stored values.
     QString source() const { return QString::fromUtf8(text_); }
     const char* unit() const { return unit_; }
+    // The lines of a text that lists items (a combo box's items, a column's codes), without
+    // the carriage returns the sources may hold.
+    QStringList Lines() const;
 
 private:
     const char* unit_;

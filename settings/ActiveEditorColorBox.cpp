@@ -46,7 +46,7 @@ QIcon colorImage(const QColor& color)
 TActiveEditorColorBox::TActiveEditorColorBox(QWidget* parent) : QComboBox(parent)
 {
     setObjectName(QStringLiteral("ActiveEditorColorBox"));
-    const QStringList names = _strColorNames.toString().remove(u'\r').split(u'\n');
+    const QStringList names = _strColorNames.Lines();
     for (int i = 0; i < names.size(); ++i) {
         const QColor color = i < kWindowEntry ? QColor(kEntryColors[i])
                              : i == kWindowEntry ? ColorValueToColor(clWindowValue)

@@ -91,10 +91,6 @@ QString languageName(int language)
     return abbreviation.isEmpty() ? QString::number(language & 0xFFFF) : abbreviation;
 }
 
-QStringList lines(const ResourceString& text)
-{
-    return text.toString().remove(u'\r').split(u'\n');
-}
 
 } // namespace
 
@@ -1286,7 +1282,7 @@ void TApplicationSettingsEditorForm::buildFilterPages()
             executive->UpdateText();
         }
     });
-    QStringList stages = lines(Csr::_strTaskStagesList);
+    QStringList stages = Csr::_strTaskStagesList.Lines();
     bits(106, QStringLiteral("Поточний стан"),
          {{"St00Box", stages.value(0)}, {"St01Box", stages.value(1)}, {"St02Box", stages.value(2)}, {"St03Box", stages.value(3)},
           {"St04Box", stages.value(4)}, {"St05Box", stages.value(5)}, {"St06Box", stages.value(6)}},

@@ -38,10 +38,6 @@ const ResourceString _strScreenHint{"FormTemplates", "Розміри робоч�
 const ResourceString _strOwnerTitle{"FormTemplates", "Власник"};
 const ResourceString _strOwnerHint{"FormTemplates", "Власник шаблона"};
 
-QStringList lines(const ResourceString& text)
-{
-    return text.toString().split(u'\n');
-}
 
 // Runs what the user began with a button; a database error goes to the application's handling,
 // any other is shown over the window.
@@ -108,7 +104,7 @@ void TFormTemplatesForm::buildWindow()
     type->Title.Hint = _strTypeHint;
     type->Alignment = taCenter;
     type->KeyList = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
-    type->PickList = lines(_strFormTemplateTypePL);
+    type->PickList = _strFormTemplateTypePL.Lines();
     TDBExtGridColumn* name = TemplatesGrid->AddColumn(QStringLiteral("FORM_TEMPLATE_NAME"), _strNameTitle, QStringLiteral("FORM_TEMPLATE_NAME"), 250);
     name->Title.Hint = _strNameHint;
     TDBExtGridColumn* screen = TemplatesGrid->AddColumn(QStringLiteral("SCREEN_SIZE"), _strScreenTitle, QStringLiteral("SCREEN_SIZE"), 90);

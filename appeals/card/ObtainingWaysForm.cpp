@@ -132,10 +132,6 @@ constexpr int kTasksHeight = 144;
 constexpr int kWindowCode = 0xF00C;
 constexpr int kHelpContext = 51;
 
-QStringList lines(const ResourceString& text)
-{
-    return text.toString().remove(u'\r').split(u'\n');
-}
 
 int intOf(TField& field)
 {

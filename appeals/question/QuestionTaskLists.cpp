@@ -163,7 +163,7 @@ void TQuestionTaskLists::setUpCodedColumns()
     };
     const auto texts = [&keys](TDBExtGrid* grid, const char* field, int from, const ResourceString& pick) {
         TDBExtGridColumn* column = FindExtColumn(grid, QString::fromLatin1(field));
-        column->PickList = pick.toString().remove(u'\r').split(u'\n');
+        column->PickList = pick.Lines();
         column->KeyList = keys(0, int(column->PickList.size()), from);
         column->AutoFitColWidth = false;
     };

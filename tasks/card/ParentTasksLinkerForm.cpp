@@ -55,7 +55,7 @@ TParentTasksLinkerForm::TParentTasksLinkerForm(QWidget* owner, TTaskData* task, 
     SetTaskStageColumn(Grid);
     // The stage is shown by its full name here.
     TDBExtGridColumn* stage = FindExtColumn(Grid, QStringLiteral("TASK_STAGE_TYPE"));
-    stage->PickList = Csr::_strTaskStagesList.toString().remove(u'\r').split(u'\n');
+    stage->PickList = Csr::_strTaskStagesList.Lines();
     ContentMemo->setToolTip(_strContentHint);
 
     ShowBreakedTasksBox = new QCheckBox(_strShowBreaked, ListBox);

@@ -109,10 +109,6 @@ const QString kGroundsContextClean = QStringLiteral(
     "L2.CHILD_TASK_ID=:CONTEXTTASKID AND L3.PARENT_COMPL_QUESTION_ID=L1.PARENT_COMPL_QUESTION_ID)");
 const QString kGroundsSavepoint = QStringLiteral("TaskLinksState");
 
-QStringList lines(const ResourceString& text)
-{
-    return text.toString().remove(u'\r').split(u'\n');
-}
 
 // A lowest and a highest bound of the task's own date and the documents' column: a missing
 // column keeps the task's date, a missing task's date takes the column.
@@ -146,7 +142,7 @@ TLazyComboBox* listBox(QWidget* parent, const char* name, const ResourceString& 
     auto* box = new TLazyComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(false);
-    box->addItems(lines(items));
+    box->addItems(items.Lines());
     return box;
 }
 

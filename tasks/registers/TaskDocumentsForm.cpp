@@ -150,10 +150,6 @@ constexpr int kButtonsStrip = 31;
 const QString kSavepoint = QStringLiteral("TaskStagesState");
 const QString kDateFormat = QStringLiteral("dd.mm.yyyy");
 
-QStringList lines(const ResourceString& text)
-{
-    return text.toString().remove(u'\r').split(u'\n');
-}
 
 int intOf(TIBQuery* q, const char* field)
 {
@@ -211,7 +207,7 @@ void originalsMark(TDBExtGridColumn* column, const QString& mark, const QList<QI
 void coded(TDBExtGridColumn* column, const ResourceString& texts, int width)
 {
     column->KeyList.clear();
-    for (int k = 0, n = int(lines(texts).size()); k < n; ++k)
+    for (int k = 0, n = int(texts.Lines().size()); k < n; ++k)
         column->KeyList << QString::number(k);
     SetLookupColumnTexts(column, texts);
     column->AutoFitColWidth = false;
@@ -277,7 +273,7 @@ void TTaskDocumentsForm::buildWindow()
         box->setObjectName(QString::fromLatin1(name));
         box->setEditable(false);
         box->setToolTip(hint);
-        box->addItems(lines(items));
+        box->addItems(items.Lines());
         box->setCurrentIndex(index);
         return box;
     };

@@ -133,10 +133,6 @@ constexpr int kDetailDelay = 150;
 const QString kDateFormat = QStringLiteral("dd.mm.yyyy");
 const QString kAny = QStringLiteral("%");
 
-QStringList lines(const ResourceString& text)
-{
-    return text.toString().remove(u'\r').split(u'\n');
-}
 
 bool hasRows(TIBQuery* q)
 {
@@ -315,7 +311,7 @@ void TTaskDocumentsRegistryForm::buildWindow()
         auto* box = new TLazyComboBox(FilterBox);
         box->setObjectName(QString::fromLatin1(name));
         box->setEditable(false);
-        box->addItems(lines(items));
+        box->addItems(items.Lines());
         box->setCurrentIndex(index);
         return box;
     };
@@ -420,8 +416,8 @@ void TTaskDocumentsRegistryForm::buildWindow()
     const auto lower = [this](const char* f) { return FindExtColumn(LinkedDocumentsGrid, QString::fromLatin1(f)); };
     TDBExtGridColumn* kind = lower("REG_JOURNAL_TYPE");
     kind->KeyList = {QStringLiteral("0"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("1")};
-    kind->PickList = {lines(_strRegJournalTypeKeyList).value(0), lines(_strRegJournalTypeKeyList).value(1),
-                      lines(_strRegJournalTypeKeyList).value(2), lines(_strRegJournalTypeKeyList).value(3)};
+    kind->PickList = {_strRegJournalTypeKeyList.Lines().value(0), _strRegJournalTypeKeyList.Lines().value(1),
+                      _strRegJournalTypeKeyList.Lines().value(2), _strRegJournalTypeKeyList.Lines().value(3)};
     kind->DontQueriedField = true;
     lower("DOC_DATE")->DisplayFormat = kDateFormat;
     lower("CORR_DOC_DATE")->DisplayFormat = kDateFormat;

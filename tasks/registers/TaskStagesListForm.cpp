@@ -105,10 +105,6 @@ constexpr std::int32_t kChangeCallerCode = 0x1B01E;
 constexpr std::int32_t kRemovalCallerCode = 0x1B020;
 constexpr int kDetailDelay = 150;
 
-QStringList lines(const ResourceString& text)
-{
-    return text.toString().remove(u'\r').split(u'\n');
-}
 
 // The byte of a stage type in a map: the stage types the performer may go on to from it, and
 // bit 7 the return to it.
@@ -238,7 +234,7 @@ void TTaskStagesListForm::buildWindow()
     TDBExtGridColumn* stageType = stageColumn("TASK_STAGE_TYPE");
     for (int k = 0; k <= 6; ++k)
         stageType->KeyList << QString::number(k);
-    stageType->PickList = lines(Csr::_strTaskStagesList);
+    stageType->PickList = Csr::_strTaskStagesList.Lines();
     stageType->DontQueriedField = true;
     // The first stage without a text of its own shows the task's content.
     stageColumn("TASK_STAGE_CONTENT")->QueryFieldName =

@@ -33,7 +33,6 @@ const ResourceString _strExecutiveClasses = RS("Виконавець\nКурат
 const ResourceString _strManager = RS("Керівник");
 #undef RS
 
-QStringList boxItems(const ResourceString& text) { return text.toString().remove(u'\r').split(u'\n'); }
 
 bool checkDate(QWidget* owner, TLazyEdit* edit, TDateTime* date)
 {
@@ -75,10 +74,10 @@ TTasksFilterBox::TTasksFilterBox(TDBExtForm* form, TTasksFilter* filter)
             e->SetEditMask(QStringLiteral("!99/99/9999;0; "));
     DirectFromBox = new TLazyComboBox(this);
     DirectFromBox->setObjectName(QStringLiteral("DirectFromBox"));
-    DirectFromBox->addItems(boxItems(_strDirectFromItems));
+    DirectFromBox->addItems(_strDirectFromItems.Lines());
     ExecutiveClassBox = new TLazyComboBox(this);
     ExecutiveClassBox->setObjectName(QStringLiteral("ExecutiveClassBox"));
-    ExecutiveClassBox->addItems(boxItems(_strExecutiveClasses));
+    ExecutiveClassBox->addItems(_strExecutiveClasses.Lines());
     ExecutiveEdit = new TLookUpEdit(this);
     ExecutiveEdit->setObjectName(QStringLiteral("ExecutiveEdit"));
     ExecutiveEdit->SetDefaultText(QStringLiteral("%"));
@@ -113,13 +112,13 @@ TTasksFilterBox::TTasksFilterBox(TDBExtForm* form, TTasksFilter* filter)
         ExecutiveEdit->UpdateText();
     });
 
-    const QStringList stages = boxItems(Csr::_strTaskStagesList);
+    const QStringList stages = Csr::_strTaskStagesList.Lines();
     auto* stagesRow = new QHBoxLayout;
     for (int tag = 0; tag < 7; ++tag) {
         auto* box = new TLazyCheckBox(this);
         box->setObjectName(QStringLiteral("St%1Box").arg(tag, 2, 10, QLatin1Char('0')));
         box->setProperty("Tag", tag);
-        box->setText(boxItems(Csr::_strTaskStagesKeyList).value(tag));
+        box->setText(Csr::_strTaskStagesKeyList.Lines().value(tag));
         box->setToolTip(stages.value(tag));
         StageBoxes[tag] = box;
         stagesRow->addWidget(box);

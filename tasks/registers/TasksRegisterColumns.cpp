@@ -106,7 +106,6 @@ const TColumnText kDocumentColumns[] = {
 };
 #undef RS
 
-QStringList lines(const ResourceString& text) { return text.toString().remove(u'\r').split(u'\n'); }
 
 } // namespace
 
@@ -139,7 +138,7 @@ void DeclareTasksRegisterColumns(TDBExtGrid* tasks, TDBExtGrid* accomplices, TDB
     };
     const auto texts = [](TDBExtGridColumn* column, const QStringList& keyList, const ResourceString& pick) {
         column->KeyList = keyList;
-        column->PickList = lines(pick);
+        column->PickList = pick.Lines();
         column->AutoFitColWidth = false;
     };
     texts(FindExtColumn(tasks, QStringLiteral("TASK_TYPE")), keys(0, 4), Csr::_strTaskTypesKeyList);
@@ -178,7 +177,7 @@ void DeclareTasksRegisterColumns(TDBExtGrid* tasks, TDBExtGrid* accomplices, TDB
         FindExtColumn(documents, QString::fromLatin1(always))->DontQueriedField = true;
     TDBExtGridColumn* control = FindExtColumn(documents, QStringLiteral("HIGH_CONTROL"));
     control->KeyList = keys(0, 2);
-    control->PickList = lines(_strHighControlKeys);
+    control->PickList = _strHighControlKeys.Lines();
     TDBExtGridColumn* state = FindExtColumn(documents, QStringLiteral("DOC_STATE"));
     state->KeyList = keys(3, 4);
     SetLookupColumnLists(state, _strDocStagesKeyList, _strDocStagesList, false, images);

@@ -157,25 +157,20 @@ void BuildTasksRegisterMenus(TTasksAccForm& window)
     TTasksAccForm* const w = &window;
     // The lists of tasks and of co-executors share their commands; only the task list shows or
     // hides the detail parts.
-    w->TasksPopupMenu = NewActionGroupsMenu(
-        w, "TasksPopupMenu",
-        {{w->acTaskStagesList},
-         {w->acChangeStageAsManager, w->acChangeStageAsExecutive},
-         {w->acPersonalTaskDocuments, w->acTaskDocuments},
-         {w->acRecordActionsList},
-         {w->acRecordsCount},
-         {w->acSortManager, w->acColManager},
-         {w->acTaskContentView, w->acAccomplicesView, w->acLinkedDocsView},
-         {w->acRefreshRecords}});
-    w->AccomplicesPopupMenu = NewActionGroupsMenu(
-        w, "AccomplicesPopupMenu",
-        {{w->acTaskStagesList},
-         {w->acChangeStageAsManager, w->acChangeStageAsExecutive},
-         {w->acPersonalTaskDocuments, w->acTaskDocuments},
-         {w->acRecordActionsList},
-         {w->acRecordsCount},
-         {w->acSortManager, w->acColManager},
-         {w->acRefreshRecords}});
+    const auto taskCommands = [w](const char* name) {
+        return NewActionGroupsMenu(w, name,
+                                   {{w->acTaskStagesList},
+                                    {w->acChangeStageAsManager, w->acChangeStageAsExecutive},
+                                    {w->acPersonalTaskDocuments, w->acTaskDocuments},
+                                    {w->acRecordActionsList},
+                                    {w->acRecordsCount},
+                                    {w->acSortManager, w->acColManager}});
+    };
+    w->TasksPopupMenu = taskCommands("TasksPopupMenu");
+    AddActionGroups(w->TasksPopupMenu,
+                    {{w->acTaskContentView, w->acAccomplicesView, w->acLinkedDocsView}, {w->acRefreshRecords}});
+    w->AccomplicesPopupMenu = taskCommands("AccomplicesPopupMenu");
+    AddActionGroups(w->AccomplicesPopupMenu, {{w->acRefreshRecords}});
     w->DocumentsPopupMenu = NewActionGroupsMenu(w, "DocumentsPopupMenu",
                                                 {{w->acCommonDocInfo, w->acOriginals},
                                                  {w->acRecordsCount},

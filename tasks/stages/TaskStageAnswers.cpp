@@ -49,10 +49,6 @@ const TColumnText kColumns[] = {
 const ResourceString _strOriginalsTitle{"TaskStageEditor", "О"};
 const ResourceString _strOriginalsColumnHint{"TaskStageEditor", "Ознака наявності оригіналів документа"};
 
-QStringList lines(const ResourceString& text)
-{
-    return text.toString().remove(u'\r').split(u'\n');
-}
 
 } // namespace
 
@@ -67,15 +63,15 @@ void DeclareAnswerColumns(TDBExtGrid* grid, bool withOriginals)
     auto column = [grid](const char* field) { return FindExtColumn(grid, QString::fromLatin1(field)); };
     TDBExtGridColumn* linkType = column("LINK_TYPE");
     linkType->KeyList = {QStringLiteral("301"), QStringLiteral("302")};
-    linkType->PickList = lines(Csr::_strTaskLinkTypesKeyList);
+    linkType->PickList = Csr::_strTaskLinkTypesKeyList.Lines();
     linkType->DontQueriedField = true;
     TDBExtGridColumn* docType = column("TASK_DOCUMENT_TYPE");
     docType->KeyList = {QStringLiteral("0"), QStringLiteral("1")};
-    docType->PickList = lines(Csr::_strTaskDocumentTypesKeyList);
+    docType->PickList = Csr::_strTaskDocumentTypesKeyList.Lines();
     docType->DontQueriedField = true;
     TDBExtGridColumn* executiveClass = column("EXECUTIVE_CLASS");
     executiveClass->KeyList = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
-    executiveClass->PickList = lines(Csr::_strTaskExecutiveClassesKeyList);
+    executiveClass->PickList = Csr::_strTaskExecutiveClassesKeyList.Lines();
     column("TASK_DOCUMENT_DATE")->DisplayFormat = QStringLiteral("dd.mm.yyyy");
     column("CREATION_DATE")->DisplayFormat = QStringLiteral("dd.mm.yyyy");
     column("TASK_DOCUMENT_CONTENT")->SetCanBeHide(false);

@@ -72,10 +72,6 @@ constexpr std::int32_t kStageUpdateKind = 0x80000;
 constexpr std::int32_t kAnswerUpdateKind = 0x80001;
 constexpr std::int32_t kLinkDelete = 0x100001;
 
-QStringList lines(const ResourceString& text)
-{
-    return text.toString().remove(u'\r').split(u'\n');
-}
 
 // The background of an entry: the window colour while it may be changed, else the button face.
 void paintEnabled(QWidget* control, bool enabled)
@@ -368,7 +364,7 @@ void TTaskStageEditorForm::FillStageBox()
         StageBox->addItem(Csr::_strTaskCloseStages);
         return;
     }
-    const QStringList names = lines(Csr::_strTaskStagesList);
+    const QStringList names = Csr::_strTaskStagesList.Lines();
     for (int i = 0; i < 7 && i < names.size(); ++i) {
         const bool own = data_.HasId() && i == data_.FStageType;
         const bool permitted = !data_.ReadOnly && ((data_.FStagesMap >> i) & 1u);
