@@ -50,9 +50,9 @@ protected:
         tr_ = StartTransaction(*database_);
         confirm_ = GetApplicationSettings().Confirmations.DataChanging;
         GetApplicationSettings().Confirmations.DataChanging = false;
-        unit_ = Scalar(*tr_, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (NAME) VALUES ('Район') RETURNING ID")).toInt();
+        unit_ = Scalar(*tr_, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_NAME) VALUES ('Район') RETURNING ID")).toInt();
         otherUnit_ =
-            Scalar(*tr_, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (NAME) VALUES ('Інший') RETURNING ID")).toInt();
+            Scalar(*tr_, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_NAME) VALUES ('Інший') RETURNING ID")).toInt();
         // The database is the suite's: committed types of earlier tests stay, so full names are
         // the test's own.
         static int round = 0;

@@ -20,6 +20,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
+#include "support/CategoryItemTables.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,17 @@ using namespace rz::handbooks;
 using testsupport::TempFolder;
 
 namespace {
+
+// A card that closes at once with OK: what a double of an editor returns to accept.
+class AcceptingCard : public TDBExtForm {
+public:
+    AcceptingCard(TIBDatabase* database, TIBTransaction* transaction)
+        : TDBExtForm(nullptr, false, database, transaction, -1, false, nullptr)
+    {
+        Filters = new TDBFormFilter(nullptr, false);
+        ExecResult = 1;
+    }
+};
 
 class CategoryItemsWindow : public ::testing::Test {
 protected:
@@ -53,6 +65,8 @@ protected:
         CategoryItemsKinds() = DefaultCategoryItemsKinds();
         confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
         GetApplicationSettings().Confirmations.DeleteRecord = false;
+        confirmDuplicate_ = GetApplicationSettings().Confirmations.DuplicateRecord;
+        GetApplicationSettings().Confirmations.DuplicateRecord = false;
         database_ = Connect(*path_);
         auto tr = StartTransaction(*database_);
         Scalar(*tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES ('tester', "
@@ -69,6 +83,7 @@ protected:
         ShowQuestionEditor.Register({});
         ShowAccountableOrgEditor.Register({});
         GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
+        GetApplicationSettings().Confirmations.DuplicateRecord = confirmDuplicate_;
         CategoryItemsKinds() = DefaultCategoryItemsKinds();
     }
 
@@ -89,8 +104,8 @@ protected:
     }
     int item(const char* table, const QString& name, int categoryId)
     {
-        return commit(QStringLiteral("INSERT INTO %1 (CATEGORY_ID, CODE, NAME) VALUES (:P1, '1', :P2) RETURNING ID")
-                          .arg(QString::fromLatin1(table)),
+        return commit(dbtest::CategoryItemInsert(QString::fromLatin1(table), QStringLiteral(":P1, '1', :P2"))
+                          + QStringLiteral(" RETURNING ID"),
                       {categoryId, tag_ + name})
             .toInt();
     }
@@ -154,6 +169,7 @@ protected:
     TCategoryItemsForm* form_ = nullptr;
     QString tag_;
     bool confirmDelete_ = true;
+    bool confirmDuplicate_ = true;
 };
 
 TempFolder* CategoryItemsWindow::folder_ = nullptr;
@@ -241,7 +257,7 @@ TEST_F(CategoryItemsWindow, AnAddThatDoesNotEndInItsWriteLeavesNoRowAndNoLock)
     ShowQuestionEditor.Register([&](TQuestionData& data, QWidget*, TIBDatabase* db, TIBTransaction* tr) -> TDBExtForm* {
         EXPECT_EQ(data.CATEGORY_ID.Key, Variant(a)) << "the new record's category is the node's";
         TIBQuery q(db, tr);
-        q.SetSQLText(QStringLiteral("INSERT INTO QUESTIONS (CATEGORY_ID, CODE, NAME) VALUES (:C, '1', :N) RETURNING ID"));
+        q.SetSQLText(QStringLiteral("INSERT INTO QUESTIONS (CATEGORY_ID, QUESTION_CODE, QUESTION_CONTENT) VALUES (:C, '1', :N) RETURNING ID"));
         q.ParamByName(QStringLiteral("C")).SetValue(data.CATEGORY_ID.Key);
         q.ParamByName(QStringLiteral("N")).SetAsString(tag_ + QStringLiteral("нове"));
         q.Open();
@@ -320,4 +336,112 @@ TEST_F(CategoryItemsWindow, DeleteWithoutTheChangeRightIsRefused)
         EXPECT_EQ(answers.Texts().size(), 1);
     }
     EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", QStringLiteral("одна")), 1);
+}
+
+// Add, edit, duplicate, batch edit and drop through a double of the questions' editor that
+// stores a new record the way the editors do (insert-or-save with an empty key): each ends in
+// one row per record, committed, and no lock is left behind; a cancelled edit writes nothing.
+TEST_F(CategoryItemsWindow, RecordActionsWriteOnceAndLeaveNoLock)
+{
+    const int a = category(QStringLiteral("A"), 5);
+    const int b = category(QStringLiteral("B"), 5);
+    struct {
+        QString name;
+        bool accept = true;
+        Variant category;
+        int calls = 0;
+        int batch = 0;
+    } script;
+    ShowQuestionEditor.Register([&](TQuestionData& data, QWidget*, TIBDatabase* db, TIBTransaction* tr) -> TDBExtForm* {
+        ++script.calls;
+        script.batch = data.BatchEdit;
+        if (!script.name.isEmpty())
+            data.NAME = tag_ + script.name;
+        if (!script.category.IsEmptyOrNull())
+            data.CATEGORY_ID.Key = script.category;
+        if (!data.HasId()) {
+            TIBQuery q(db, tr);
+            q.SetSQLText(QStringLiteral("SELECT QUESTION_ID FROM COMPL$INSQUESTION(NULL, :C, :N, '1', 0, 0, NULL, "
+                                        "CURRENT_DATE, NULL)"));
+            q.ParamByName(QStringLiteral("C")).SetValue(data.CATEGORY_ID.Key);
+            q.ParamByName(QStringLiteral("N")).SetAsString(data.NAME);
+            q.Open();
+            data.Id = q.Fields(0).Value();
+            q.Close();
+        }
+        return script.accept ? new AcceptingCard(db, tr) : nullptr;
+    });
+    const auto inCategory = [&](int categoryId) {
+        auto tr = StartTransaction(*database_);
+        return Scalar(*tr, QStringLiteral("SELECT COUNT(*) FROM QUESTIONS WHERE CATEGORY_ID = :P1"), {categoryId}).toInt();
+    };
+    const auto current = [&] {
+        Variant id;
+        form_->ListGrid->GetRecordId(id);
+        return id.ToInt();
+    };
+    open();
+    select(5, a);
+
+    script.name = QStringLiteral("перше");
+    ASSERT_TRUE(trigger(form_->acAddRecord));
+    EXPECT_EQ(count("QUESTIONS", QStringLiteral("перше")), 1) << "add";
+    const int first = current();
+    ASSERT_GT(first, 0) << "the list shows the new record";
+    EXPECT_TRUE(lockable("QUESTIONS", first));
+
+    script.name = QStringLiteral("друге");
+    ASSERT_TRUE(trigger(form_->acEditRecord));
+    EXPECT_EQ(count("QUESTIONS", QStringLiteral("перше")), 0) << "edit";
+    EXPECT_EQ(count("QUESTIONS", QStringLiteral("друге")), 1);
+    EXPECT_TRUE(lockable("QUESTIONS", first));
+
+    script.name = QStringLiteral("копія");
+    ASSERT_TRUE(trigger(form_->acDuplicateRecord));
+    EXPECT_EQ(count("QUESTIONS", QStringLiteral("друге")), 1) << "duplicate";
+    EXPECT_EQ(count("QUESTIONS", QStringLiteral("копія")), 1);
+    const int copy = current();
+    EXPECT_NE(copy, first);
+    EXPECT_TRUE(lockable("QUESTIONS", copy));
+
+    script.name.clear();
+    script.category = Variant(b);
+    form_->ListGrid->SelectAllRows();
+    ASSERT_TRUE(trigger(form_->acEditRecord));
+    EXPECT_EQ(script.batch, 1) << "two rows edit as a batch";
+    EXPECT_EQ(inCategory(b), 2);
+    EXPECT_EQ(inCategory(a), 0);
+    EXPECT_EQ(count("QUESTIONS", QStringLiteral("друге")), 1) << "a batch writes only the category and the term";
+    EXPECT_TRUE(lockable("QUESTIONS", first));
+    EXPECT_TRUE(lockable("QUESTIONS", copy));
+
+    script.category = Variant();
+    select(5, b);
+    std::unique_ptr<QMimeData> rows(CategoryItemsMimeData(form_, QStringLiteral("%1,%2").arg(first).arg(copy)));
+    form_->ListGrid->SelectAllRows();
+    form_->CategoriesTreeDragDrop(rows.get(), node(a));
+    EXPECT_EQ(inCategory(a), 2) << "dropped on A";
+    EXPECT_TRUE(lockable("QUESTIONS", first));
+
+    // A cancelled edit writes nothing and keeps no lock.
+    select(5, a);
+    const int before = script.calls;
+    script.accept = false;
+    script.name = QStringLiteral("скасоване");
+    ASSERT_TRUE(trigger(form_->acEditRecord));
+    EXPECT_EQ(script.calls, before + 1);
+    EXPECT_EQ(count("QUESTIONS", QStringLiteral("скасоване")), 0);
+    EXPECT_TRUE(lockable("QUESTIONS", current()));
+
+    // A row another connection holds is not opened: the user is told.
+    auto other = Connect(*path_);
+    auto held = StartTransaction(*other);
+    Scalar(*held, QStringLiteral("SELECT ID FROM QUESTIONS WHERE ID = :P1 WITH LOCK"), {current()});
+    {
+        ModalAnswerer answers;
+        ASSERT_TRUE(trigger(form_->acEditRecord));
+        EXPECT_EQ(answers.Texts().size(), 1);
+    }
+    EXPECT_EQ(script.calls, before + 1) << "no editor over a held row";
+    held->Rollback();
 }

@@ -25,6 +25,7 @@
 #include "support/TempDatabase.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
+#include "support/CategoryItemTables.h"
 
 #include <gtest/gtest.h>
 
@@ -514,7 +515,7 @@ TEST(HBDataRepSchemaTest, EveryHandbookPrintsFromItsView)
     const Handbook handbooks[] = {
         {"CITIZEN_PICKUPS", "USED_STOP_DATE", "CURRENT_DATE - 1"},
         {"EXECUTIVES", "USED_STOP_DATE", "CURRENT_DATE - 1"},
-        {"ACCOUNTABLE_ORGANIZATIONS", "DONT_USE", "1"},
+        {"ACCOUNTABLE_ORGANIZATIONS", "IS_PASSIVE", "1"},
         {"ADMINISTRATIVE_UNITS", "USED_STOP_DATE", "CURRENT_DATE"},
         {"QUESTIONS", "USED_STOP_DATE", "CURRENT_DATE - 1"},
         {"HIGHER_ORGANIZATIONS", "USED_STOP_DATE", "CURRENT_DATE - 1"},
@@ -548,10 +549,11 @@ TEST(HBDataRepSchemaTest, EveryHandbookPrintsFromItsView)
                                      .toInt();
             categories << category;
             const QString table = QString::fromLatin1(h.table);
-            dbtest::Scalar(*tr, QStringLiteral("INSERT INTO %1 (CATEGORY_ID, CODE, NAME) VALUES (:C, :CODE, :NAME)").arg(table),
+            dbtest::Scalar(*tr, dbtest::CategoryItemInsert(table, QStringLiteral(":C, :CODE, :NAME")),
                            {category, QStringLiteral("PV-%1").arg(i), QStringLiteral("Чинний запис %1").arg(i)});
-            dbtest::Scalar(*tr, QStringLiteral("INSERT INTO %1 (CATEGORY_ID, CODE, NAME, %2) VALUES (:C, :CODE, :NAME, %3)")
-                                    .arg(table, QString::fromLatin1(h.passiveColumn), QString::fromLatin1(h.passiveValue)),
+            dbtest::Scalar(*tr, dbtest::CategoryItemInsert(table,
+                                                           QStringLiteral(":C, :CODE, :NAME, ") + QString::fromLatin1(h.passiveValue),
+                                                           QString::fromLatin1(h.passiveColumn)),
                            {i + 1, QStringLiteral("PV-%1A").arg(i), QStringLiteral("Застарілий запис %1").arg(i)});
         }
         tr->Commit();
