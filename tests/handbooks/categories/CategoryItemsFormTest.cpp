@@ -7,10 +7,14 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/DBTreeView.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/LookUpEditData.h"
 #include "handbooks/categories/CategoryHandbookWindows.h"
 #include "handbooks/categories/CategoryItemsDragDrop.h"
 #include "handbooks/categories/CategoryItemsForm.h"
 #include "handbooks/categories/CategoryItemsStatements.h"
+#include "handbooks/categories/AccountableOrgEditorForm.h"
+#include "handbooks/categories/AdminUnitEditorForm.h"
 #include "handbooks/categories/CategoryItemsTree.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -21,11 +25,14 @@
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
 #include "support/CategoryItemTables.h"
+#include "support/DialogScript.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QMimeData>
+#include <QScopeGuard>
 
 #include <memory>
 #include <stdexcept>
@@ -444,4 +451,147 @@ TEST_F(CategoryItemsWindow, RecordActionsWriteOnceAndLeaveNoLock)
     }
     EXPECT_EQ(script.calls, before + 1) << "no editor over a held row";
     held->Rollback();
+}
+
+// The real editors of accountable organisations and administrative units, through the window:
+// what the user types is stored once per record, committed, with no lock left; a duplicate is a
+// row of its own; a batch edit of both rows writes the batch's columns to both.
+TEST_F(CategoryItemsWindow, TheEditorsOfOrganisationsAndUnitsStoreOnceThroughTheWindow)
+{
+    const bool confirmChange = GetApplicationSettings().Confirmations.DataChanging;
+    GetApplicationSettings().Confirmations.DataChanging = false;
+    const auto restore = qScopeGuard([&] { GetApplicationSettings().Confirmations.DataChanging = confirmChange; });
+    const int state = commit(QStringLiteral("INSERT INTO DEPARTMENT_CATEGORIES (DEP_CATEGORY_NAME) VALUES (:P1) "
+                                            "RETURNING DEP_CATEGORY_ID"),
+                             {tag_ + QStringLiteral("заклади")})
+                          .toInt();
+    const auto current = [&] {
+        Variant id;
+        form_->ListGrid->GetRecordId(id);
+        return id.ToInt();
+    };
+    const auto value = [&](const QString& sql, int id) {
+        auto tr = StartTransaction(*database_);
+        return Scalar(*tr, sql, {id});
+    };
+
+    // Accountable organisations.
+    const int orgs = category(QStringLiteral("O"), 3);
+    open();
+    select(3, orgs);
+    QString code = QStringLiteral("11111111"), name = QStringLiteral("Школа");
+    bool passive = false;
+    {
+        DialogScript<TAccountableOrgEditorForm> editor([&](TAccountableOrgEditorForm* e) {
+            if (e->IdentCodeEdit->isEnabled()) {
+                e->IdentCodeEdit->setText(code);
+                e->NameEdit->setText(tag_ + name);
+            }
+            if (auto* d = dynamic_cast<TVariantLookUpData*>(e->StateCategoryEdit->Data()); d && !d->HasValue())
+                d->Key = Variant(state);
+            e->DontUseBox->setChecked(passive);
+            e->acCommit->trigger();
+            if (e->isVisible())
+                e->acCancel->trigger();
+        });
+        ModalAnswerer answers;
+        ASSERT_TRUE(trigger(form_->acAddRecord));
+        EXPECT_EQ(editor.Count, 1);
+        EXPECT_EQ(answers.Texts(), QStringList());
+        EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", name), 1) << "add";
+        const int school = current();
+        EXPECT_TRUE(lockable("ACCOUNTABLE_ORGANIZATIONS", school));
+
+        name = QStringLiteral("Гімназія");
+        ASSERT_TRUE(trigger(form_->acEditRecord));
+        EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", QStringLiteral("Школа")), 0) << "edit";
+        EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", name), 1);
+        EXPECT_TRUE(lockable("ACCOUNTABLE_ORGANIZATIONS", school));
+
+        code = QStringLiteral("22222222");
+        name = QStringLiteral("Ліцей");
+        ASSERT_TRUE(trigger(form_->acDuplicateRecord));
+        EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", QStringLiteral("Гімназія")), 1) << "duplicate";
+        EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", name), 1);
+        const int lyceum = current();
+        EXPECT_NE(lyceum, school);
+        EXPECT_EQ(value(QStringLiteral("SELECT DEP_CATEGORY_ID FROM ACCOUNTABLE_ORGANIZATIONS WHERE "
+                                       "ACCOUNTABLE_ORGANIZATION_ID = :P1"),
+                        lyceum)
+                      .toInt(),
+                  state);
+
+        passive = true;
+        form_->ListGrid->SelectAllRows();
+        ASSERT_TRUE(trigger(form_->acEditRecord));
+        EXPECT_EQ(answers.Texts(), QStringList());
+        for (int id : {school, lyceum}) {
+            EXPECT_EQ(value(QStringLiteral("SELECT IS_PASSIVE FROM ACCOUNTABLE_ORGANIZATIONS WHERE "
+                                           "ACCOUNTABLE_ORGANIZATION_ID = :P1"),
+                            id)
+                          .toInt(),
+                      1)
+                << "batch " << id;
+            EXPECT_TRUE(lockable("ACCOUNTABLE_ORGANIZATIONS", id));
+        }
+        EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", QStringLiteral("Гімназія")), 1);
+    }
+    delete form_;
+    form_ = nullptr;
+    formtest::ProcessReleases();
+
+    // Administrative units.
+    const int units = category(QStringLiteral("U"), 4);
+    open();
+    select(4, units);
+    code = QStringLiteral("U1");
+    name = QStringLiteral("Район");
+    QString stop;
+    {
+        DialogScript<TAdminUnitEditorForm> editor([&](TAdminUnitEditorForm* e) {
+            if (e->CodeEdit->isEnabled()) {
+                e->CodeEdit->setText(tag_ + code);
+                e->NameEdit->setText(tag_ + name);
+                e->StartTermEdit->setText(QStringLiteral("01.01.2024"));
+            }
+            e->StopTermEdit->setText(stop);
+            e->acCommit->trigger();
+            if (e->isVisible())
+                e->acCancel->trigger();
+        });
+        // A unit without population figures is stored once the user agrees.
+        ModalAnswerer answers(QStringLiteral("Так"));
+        const QString noPopulation =
+            QStringLiteral("Не визначено населення адміністративної одиниці. Ви дійсно бажаєте внести ці дані?");
+        ASSERT_TRUE(trigger(form_->acAddRecord));
+        EXPECT_EQ(answers.Texts(), QStringList{noPopulation});
+        EXPECT_EQ(count("ADMINISTRATIVE_UNITS", name), 1) << "add";
+        const int first = current();
+        EXPECT_TRUE(lockable("ADMINISTRATIVE_UNITS", first));
+
+        name = QStringLiteral("Округ");
+        ASSERT_TRUE(trigger(form_->acEditRecord));
+        EXPECT_EQ(count("ADMINISTRATIVE_UNITS", QStringLiteral("Район")), 0) << "edit";
+        EXPECT_EQ(count("ADMINISTRATIVE_UNITS", name), 1);
+
+        code = QStringLiteral("U2");
+        name = QStringLiteral("Копія");
+        ASSERT_TRUE(trigger(form_->acDuplicateRecord));
+        EXPECT_EQ(count("ADMINISTRATIVE_UNITS", QStringLiteral("Округ")), 1) << "duplicate";
+        EXPECT_EQ(count("ADMINISTRATIVE_UNITS", name), 1);
+        const int second = current();
+        EXPECT_NE(second, first);
+        EXPECT_TRUE(lockable("ADMINISTRATIVE_UNITS", second));
+
+        stop = QStringLiteral("31.12.2030");
+        form_->ListGrid->SelectAllRows();
+        const int before = editor.Count;
+        ASSERT_TRUE(trigger(form_->acEditRecord));
+        EXPECT_EQ(editor.Count, before + 1);
+        EXPECT_EQ(answers.Texts().count(noPopulation), answers.Texts().size());
+        EXPECT_EQ(count("ADMINISTRATIVE_UNITS", QStringLiteral("Округ")), 1) << "a batch keeps the names";
+        EXPECT_EQ(count("ADMINISTRATIVE_UNITS", QStringLiteral("Копія")), 1);
+        EXPECT_TRUE(lockable("ADMINISTRATIVE_UNITS", first));
+        EXPECT_TRUE(lockable("ADMINISTRATIVE_UNITS", second));
+    }
 }
