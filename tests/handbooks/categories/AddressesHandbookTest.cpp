@@ -2,18 +2,24 @@
 // schema keeps, the subtree and the loop rule, the window's statements (filters, chunked
 // lock, delete and re-parenting, an empty list that runs nothing), the count of geonyms the
 // loop rule keeps in place, and the checks of the address and address-type editors.
+#include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "handbooks/categories/AddressEditorForm.h"
 #include "handbooks/categories/AddressTypeEditorForm.h"
+#include "handbooks/categories/AddressesHBForm.h"
 #include "handbooks/categories/AddressesStatements.h"
 #include "handbooks/categories/CategoryHandbookWindows.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/LookUpEditData.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Handbookrecords.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -23,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QPointer>
 #include <QRadioButton>
 
 using namespace dbtest;
@@ -448,3 +455,27 @@ TEST_F(Geonyms, AddressTypeEditorChecksNamesAndUniqueness)
 }
 
 } // namespace
+
+// The handbook button of the filter's administrative unit opens the data-by-categories window on
+// the administrative units, standing on the unit of the filter.
+TEST_F(Geonyms, TheUnitsButtonOpensTheUnitsByCategories)
+{
+    QList<std::pair<std::int32_t, Variant>> opened;
+    RegisterWindow(wcCategoryItems, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        const auto* f = static_cast<TCategoryItemsSelectFilter*>(a.OpenParams);
+        opened.append({f->CategoryKind, f->Key});
+        return nullptr;
+    });
+    QPointer<TAddressesHBForm> form = CreateDBExtForm<TAddressesHBForm>(nullptr, database_.get(), nullptr, false, nullptr);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->AdminUnitEdit->Data());
+    form->AdminUnitEdit->Data()->Key = Variant(unit_);
+    ASSERT_TRUE(form->AdminUnitEdit->OnLookUpDirectory);
+    form->AdminUnitEdit->OnLookUpDirectory(form->AdminUnitEdit->Data());
+    delete form.data();
+    formtest::ProcessReleases();
+    RegisterCategoryHandbookWindows();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].first, 4);
+    EXPECT_EQ(opened[0].second, Variant(unit_));
+}
