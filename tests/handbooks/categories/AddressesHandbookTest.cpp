@@ -10,6 +10,7 @@
 #include "handbooks/categories/AddressesHBForm.h"
 #include "handbooks/categories/AddressesStatements.h"
 #include "handbooks/categories/CategoryHandbookWindows.h"
+#include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
@@ -29,6 +30,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTimer>
 #include <QPointer>
 #include <QRadioButton>
 
@@ -478,4 +485,52 @@ TEST_F(Geonyms, TheUnitsButtonOpensTheUnitsByCategories)
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0].first, 4);
     EXPECT_EQ(opened[0].second, Variant(unit_));
+}
+
+// The printed handbook lists every geonym with its full text, type, unit and comment. The print
+// dialog is answered with a PDF file, which is read back as text.
+TEST_F(Geonyms, TheHandbookPrintsEveryGeonymToPdf)
+{
+    const int city = geonym(QStringLiteral("Березань"), city_, 0);
+    geonym(QStringLiteral("Шевченка"), street_, 0, city);
+    Scalar(*tr_, QStringLiteral("UPDATE ADDRESSES SET ADDRESS_COMMENT = 'центр' WHERE ADDRESS_ID = :P1"), {city});
+    commit();
+    TempFolder out;
+    const QString file = out.path() + QStringLiteral("/geonyms.pdf");
+    QPointer<TAddressesHBForm> form = CreateDBExtForm<TAddressesHBForm>(nullptr, database_.get(), nullptr, false, nullptr);
+    ASSERT_TRUE(form);
+    form->show();
+    bool asked = false;
+    QTimer printDialog;
+    QObject::connect(&printDialog, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->inherits("QPrintDialog"))
+            return;
+        // The dialog's own choice of a file: the destination list holds the PDF printer.
+        if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers")))
+            for (int i = 0; i < printers->count(); ++i)
+                if (printers->itemText(i).contains(QStringLiteral("PDF")))
+                    printers->setCurrentIndex(i);
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            name->setText(file);
+        asked = true;
+        dialog->accept();
+    });
+    printDialog.start(5);
+    ModalAnswerer errors;
+    form->acPrint->trigger();
+    printDialog.stop();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
+    delete form.data();
+    formtest::ProcessReleases();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Довідник геонімів"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("м. Березань"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("вул. Шевченка"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("центр"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Район"))) << text.toStdString();
 }
