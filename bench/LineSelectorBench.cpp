@@ -72,7 +72,7 @@ int main(int argc, char** argv)
         OpenSchemaBenchDatabase(database, path);
         execute(database, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1) FROM RDB$DATABASE"));
         execute(database, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
-                                         "INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, CODE, NAME) "
+                                         "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CATEGORY_ID, CITIZEN_PICKUP_CODE, LASTNAME) "
                                          "VALUES (:I, 1, :I, 'Посадова особа № ' || :I); I = I + 1; END END")
                               .arg(kRows));
         execute(database, QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUPS (DATA_GROUP_ID, DATA_GROUP_NAME, "

@@ -161,7 +161,7 @@ void fillOfficials(TIBDatabase& db)
     execute(db, QStringLiteral(
                     "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE C INTEGER; BEGIN "
                     "SELECT MIN(CATEGORY_ID) FROM CATEGORIES WHERE PARENT_CATEGORY_ID = 1 INTO :C; "
-                    "WHILE (I <= %1) DO BEGIN INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, CODE, NAME, WHAT_CONSIDER) "
+                    "WHILE (I <= %1) DO BEGIN INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CATEGORY_ID, CITIZEN_PICKUP_CODE, LASTNAME, WHAT_CONSIDER) "
                     "VALUES (:I, :C + MOD(:I, 50), :I, DECODE(MOD(:I, 20), 0, 'Коваленко', 1, 'Шевченко', 2, 'Бондаренко', "
                     "3, 'Ткаченко', 4, 'Кравченко', 5, 'Олійник', 6, 'Шевчук', 7, 'Поліщук', 8, 'Бойко', 9, 'Ткачук', "
                     "10, 'Мельник', 11, 'Коваль', 12, 'Савченко', 13, 'Лисенко', 14, 'Руденко', 15, 'Марченко', "

@@ -128,7 +128,7 @@ int main(int argc, char** argv)
         ExecuteBenchStatement(db, QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
             "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Б', 'Журнал'); "
-            "INSERT INTO QUESTIONS (ID, CODE, NAME) VALUES (1, '01', 'Базове'); "
+            "INSERT INTO QUESTIONS (QUESTION_ID, QUESTION_CODE, QUESTION_CONTENT) VALUES (1, '01', 'Базове'); "
             "WHILE (I <= %1) DO BEGIN "
             "INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME) "
             "VALUES (:I, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00'), :I, 'Прізвище' || MOD(:I, 1000) || ' Ім''я'); "

@@ -161,7 +161,7 @@ int main(int argc, char** argv)
         OpenSchemaBenchDatabase(db, path);
         // One task of one part each; the part's key equals its task's.
         execute(db, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
-                                   "INSERT INTO EXECUTIVES (ID, NAME) VALUES (1, 'Відділ звернень'); "
+                                   "INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (1, 'Відділ звернень'); "
                                    "WHILE (I <= %1) DO BEGIN "
                                    "INSERT INTO TASKS (TASK_ID, TASK_DATE, TASK_CONTENT) VALUES (:I, CURRENT_TIMESTAMP, "
                                    "'Розглянути звернення ' || :I); "

@@ -72,8 +72,8 @@ int main(int argc, char** argv)
         ExecuteBenchStatement(db, QStringLiteral(
             "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
             "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Д', 'Журнал'); "
-            "INSERT INTO CITIZEN_PICKUPS (ID, NAME) VALUES (1, 'Голова'); "
-            "WHILE (I <= 20) DO BEGIN INSERT INTO EXECUTIVES (ID, NAME) VALUES (:I, 'Виконавець ' || :I); I = I + 1; END "
+            "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (1, 'Голова'); "
+            "WHILE (I <= 20) DO BEGIN INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (:I, 'Виконавець ' || :I); I = I + 1; END "
             "I = 1; "
             "WHILE (I <= %1) DO BEGIN "
             "INSERT INTO TASKS (TASK_ID, REG_JOURNAL_ID, TASK_PARAMS, TASK_DATE, TASK_CONTENT, TASK_OFFICIAL_ID) "

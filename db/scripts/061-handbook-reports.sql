@@ -67,7 +67,8 @@ END^
 
 -- The templates of the eight handbooks, from one pattern: the handbook's title, the captions of
 -- its two columns and the columns of its print view take the places of {TITLE}, {CODECAPTION},
--- {NAMECAPTION}, {CODE} and {NAME}.
+-- {NAMECAPTION}, {CODE} and {NAME}. Under the name each record prints the rest of itself (the
+-- DETAILS of every print view).
 EXECUTE BLOCK
 AS
 DECLARE VARIABLE PATTERN VARCHAR(8000);
@@ -88,9 +89,10 @@ BEGIN
     <text name="NameCaption" left="130" width="588" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">{NAMECAPTION}</text>
    </header>
    <text name="CategoryText" width="718" height="22" font="Arial,10,bold" valign="center" fill="#eeeeee" frame="all" autoHeight="1">[Copy("                        ", 1, 4 * &lt;Groups.&quot;CATEGORY_LEVEL&quot;&gt;)][&lt;Groups.&quot;CATEGORY_NAME&quot;&gt;][IIF(&lt;Groups.&quot;DONT_USE&quot;&gt; = 1, " (не використовується)", "")]</text>
-   <data name="DataBand" dataSet="Data" height="20" stretch="1">
-    <text name="CodeText" width="130" height="20" font="Arial,9" valign="center" frame="all">[&lt;Data.&quot;{CODE}&quot;&gt;]</text>
-    <text name="NameText" left="130" width="588" height="20" font="Arial,9" valign="center" frame="all" autoHeight="1">[&lt;Data.&quot;{NAME}&quot;&gt;][IIF(&lt;Data.&quot;DONT_USE&quot;&gt; = 1, " (не використовується)", "")]</text>
+   <data name="DataBand" dataSet="Data" height="36" stretch="1">
+    <text name="CodeText" width="130" height="36" font="Arial,9" valign="center" frame="all">[&lt;Data.&quot;{CODE}&quot;&gt;]</text>
+    <text name="NameText" left="130" width="588" height="20" font="Arial,9" valign="center" frame="left top right" autoHeight="1">[&lt;Data.&quot;{NAME}&quot;&gt;][IIF(&lt;Data.&quot;DONT_USE&quot;&gt; = 1, " (не використовується)", "")]</text>
+    <text name="DetailsText" left="130" top="20" width="588" height="16" font="Arial,8" valign="center" frame="left bottom right" autoHeight="1">[&lt;Data.&quot;DETAILS&quot;&gt;]</text>
    </data>
   </data>
   <reportSummary name="ReportSummary" height="44">

@@ -1,5 +1,6 @@
 #include "handbooks/categories/AddressesHBForm.h"
 
+#include "filters/CategoryItemsHandbook.h"
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -47,7 +48,7 @@ const QString kSettingsName = QStringLiteral("AddressesHB");
 constexpr int kHelpContext = 43;
 constexpr int kRecordActionErrorCode = 0x1F014;
 constexpr int kReadErrorCode = 0xF013;
-constexpr int kNoAdminUnitsWindowCode = 0xF006;
+constexpr int kUnitsCategoryKind = 4;
 constexpr std::uint32_t kExportMask = 0x77FF;
 
 QStringList readParams()
@@ -188,11 +189,9 @@ void TAddressesHBForm::buildWindow()
         params.Key = AddressesFilter()->AddressType.Key;
         OpenWindowByCode(wcAddressTypes, this, true, &params, nullptr, nullptr, false);
     };
-    // The administrative units have no window of their own code: the dispatcher opens nothing.
+    // The administrative units are kept in the handbook of data by categories.
     AdminUnitEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
-        TDBFormFilter params(nullptr, false);
-        params.Key = AddressesFilter()->AdminUnit.Key;
-        OpenWindowByCode(kNoAdminUnitsWindowCode, this, true, &params, nullptr, nullptr, true);
+        OpenCategoryItemsHandbook(this, kUnitsCategoryKind, AddressesFilter()->AdminUnit.Key);
     };
 
     ListBox = new QGroupBox(Hcsr::_strListBox, this);

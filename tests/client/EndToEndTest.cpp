@@ -80,17 +80,17 @@ protected:
         write(QStringLiteral("INSERT INTO DECLARANT_SOCIAL_STATUSES (DECLARANT_SOCIAL_STATUS_ID, SOCIAL_STATUS_CODE, "
                              "SOCIAL_STATUS_NAME) VALUES (:I, 'НП', 'Робітник')"),
               {kStatus});
-        write(QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ID, CODE, NAME) VALUES (:I, 'НП', 'Шевченківський район')"),
+        write(QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_ID, ADMIN_UNIT_CODE, ADMIN_UNIT_NAME) VALUES (:I, 'НП', 'Шевченківський район')"),
               {kUnit});
         write(QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
                              "COMPLAINT_KINDS) VALUES (:I, 'НП', 'Поштою', 2)"),
               {kObtainType});
-        write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, CODE, NAME) VALUES (:I, 1, 'НП1', 'Голова')"),
+        write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CATEGORY_ID, CITIZEN_PICKUP_CODE, LASTNAME) VALUES (:I, 1, 'НП1', 'Голова')"),
               {kOfficial});
-        write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, CODE, NAME) VALUES (:I, 1, 'НП2', 'Заступник')"),
+        write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CATEGORY_ID, CITIZEN_PICKUP_CODE, LASTNAME) VALUES (:I, 1, 'НП2', 'Заступник')"),
               {kOtherOfficial});
-        write(QStringLiteral("INSERT INTO QUESTIONS (ID, CODE, NAME) VALUES (:I, '01.1', 'Благоустрій')"), {kBaseQuestion});
-        write(QStringLiteral("INSERT INTO EXECUTIVES (ID, NAME) VALUES (:I, 'Відділ звернень')"), {kExecutive});
+        write(QStringLiteral("INSERT INTO QUESTIONS (QUESTION_ID, QUESTION_CODE, QUESTION_CONTENT) VALUES (:I, '01.1', 'Благоустрій')"), {kBaseQuestion});
+        write(QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (:I, 'Відділ звернень')"), {kExecutive});
 
         auto& settings = GetApplicationSettings();
         savedAppeal_ = settings.EditorsSettings.ComplaintEditor;

@@ -128,3 +128,62 @@ TEST_F(CategoryEditorsSchema, PopulationRulesAndTheCopyOfAUnit)
 }
 
 } // namespace
+
+// Every value the other six insert-or-save procedures take is stored, and the kind's view reads
+// it back under the names the handbook window reads; the second call with the key changes the
+// same row.
+TEST_F(CategoryEditorsSchema, InsertOrSaveStoresEveryValueTheViewsRead)
+{
+    struct Case {
+        const char* view;
+        const char* insert; // :P1 the key, :P2 the name
+        const char* columns;
+        const char* expected;
+    } cases[] = {
+        {"CITIZEN_PICKUPS_VIEW",
+         "SELECT CITIZEN_PICKUP_ID FROM COMPL$INSCITIZENPICKUP(:P1, 1, :P2, 'Іван', 'Петрович', 'К1', NULL, '123', "
+         "'k@rada.ua', 3, 'земля', NULL, NULL, TIMESTAMP '1899-12-30 09:00', TIMESTAMP '1899-12-30 12:00', 'к. 5', 1, "
+         "'опис', DATE '2020-01-01', NULL)",
+         "NAME, SHORTNAME, CODE, LASTNAME, FIRSTNAME, MIDDLENAME, TELEPHONE, EMAIL, WHAT_CONSIDER, OFFICIAL_COMPETENCE, "
+         "EXTRACT(HOUR FROM RECEPTION_TIME_FROM), EXTRACT(HOUR FROM RECEPTION_TIME_TO), RECEPTION_PLACE, PRERECORD, "
+         "DESCRIPTION, CAST(START_DATE AS VARCHAR(10)), DONT_USE",
+         "Коваль Іван Петрович|Коваль І.П.|К1|Коваль|Іван|Петрович|123|k@rada.ua|3|земля|9|12|к. 5|1|опис|2020-01-01|0"},
+        {"EXECUTIVES_VIEW",
+         "SELECT EXECUTIVE_ID FROM COMPL$INSSELFEXECUTIVE(:P1, 2, :P2, 'В1', 'вул. Липова, 2', '456', 'v@rada.ua', "
+         "'Шевчук', 'Олена', NULL, NULL, 'опис', DATE '2020-01-01', DATE '2000-01-01')",
+         "NAME, CODE, ADDRESS, TELEPHONE, EMAIL, OFFICIAL_LASTNAME, OFFICIAL_FIRSTNAME, OFFICIAL, DESCRIPTION, "
+         "CAST(START_DATE AS VARCHAR(10)), DONT_USE",
+         "Коваль|В1|вул. Липова, 2|456|v@rada.ua|Шевчук|Олена|Шевчук Олена|опис|2020-01-01|1"},
+        {"QUESTIONS_VIEW",
+         "SELECT QUESTION_ID FROM COMPL$INSQUESTION(:P1, 5, :P2, 'П1', 30, 1, 'опис', DATE '2020-01-01', NULL)",
+         "NAME, CODE, MAX_EXECUTE_TERM, EXECUTE_TERM_UNITS, DESCRIPTION, CAST(START_DATE AS VARCHAR(10))",
+         "Коваль|П1|30|1|опис|2020-01-01"},
+        {"HIGHER_ORGANIZATIONS_VIEW",
+         "SELECT HIGHER_ORGANIZATION_ID FROM COMPL$INSHIGHERORGANIZATION(:P1, 6, :P2, 'Мін', 'К1', '00012345', "
+         "'Бойко', 'Петро', NULL, '789', 'вул. Грушевського, 1', 'm@gov.ua', 15, 0, 'опис', DATE '2020-01-01', NULL)",
+         "NAME, SHORT_NAME, CODE, IDENT_CODE, OFFICIAL_LASTNAME, OFFICIAL_FIRSTNAME, OFFICIAL_SHORT_NAME, TELEPHONE, "
+         "ADDRESS, EMAIL, MAX_EXECUTE_TERM, DESCRIPTION, CAST(START_DATE AS VARCHAR(10))",
+         "Коваль|Мін|К1|00012345|Бойко|Петро|Бойко П.|789|вул. Грушевського, 1|m@gov.ua|15|опис|2020-01-01"},
+        {"DOCUMENT_TYPES_VIEW",
+         "SELECT DOC_TYPE_ID FROM WF$INSDOCTYPE(:P1, 7, 'Д1', :P2, 'Лст', 10, 0, 'опис', DATE '2020-01-01', NULL)",
+         "NAME, CODE, SHORT_NAME, MAX_EXECUTE_TERM, DESCRIPTION, CAST(START_DATE AS VARCHAR(10))", "Коваль|Д1|Лст|10|опис|2020-01-01"},
+        {"NOMENCLATURE_OF_AFFAIRS_VIEW",
+         "SELECT NOMENCLATURE_ID FROM WF$INSNOMENCLATUREOFAFFAIR(:P1, 8, 'С1', :P2, 5, 0, 75, 'опис', "
+         "DATE '2020-01-01', NULL)",
+         "NAME, CODE, MAX_EXECUTE_TERM, STORAGE_TERM, DESCRIPTION, CAST(START_DATE AS VARCHAR(10))", "Коваль|С1|5|75|опис|2020-01-01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        const QString insert = QString::fromUtf8(c.insert);
+        const int id = value(insert, {QVariant(), QStringLiteral("Перший")}).toInt();
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(value(insert, {id, QStringLiteral("Коваль")}).toInt(), id);
+        const QString view = QString::fromLatin1(c.view);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = :P1").arg(view), {id}).toInt(), 1);
+        QStringList row;
+        for (const QVariant& v :
+             FirstRow(*tr_, QStringLiteral("SELECT %1 FROM %2 WHERE ID = :P1").arg(QString::fromUtf8(c.columns), view), {id}))
+            row << v.toString();
+        EXPECT_EQ(row.join(u'|').toStdString(), c.expected);
+    }
+}

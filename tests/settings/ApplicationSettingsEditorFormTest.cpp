@@ -232,14 +232,14 @@ TEST_F(SettingsEditorTest, AFailingCheckKeepsTheDialogOpenWithWhatWasReadBeforeI
 
 TEST_F(SettingsEditorTest, StoredCodesResolveOrAreEmptied)
 {
-    execute(QStringLiteral("UPDATE OR INSERT INTO ADMINISTRATIVE_UNITS (ID, CODE, NAME, USED_STOP_DATE) "
-                           "VALUES (990001, 'AU99', 'Старий район', '2001-01-01') MATCHING (ID)"));
+    execute(QStringLiteral("UPDATE OR INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_ID, ADMIN_UNIT_CODE, ADMIN_UNIT_NAME, USED_STOP_DATE) "
+                           "VALUES (990001, 'AU99', 'Старий район', '2001-01-01') MATCHING (ADMIN_UNIT_ID)"));
     execute(QStringLiteral("UPDATE OR INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
                            "COMPLAINT_KINDS) VALUES (990001, 'OT99', 'Поштою', 6) MATCHING (OBTAIN_TYPE_ID)"));
-    execute(QStringLiteral("UPDATE OR INSERT INTO DOCUMENT_TYPES (ID, CODE, NAME) VALUES (990001, 'DT99', 'Лист') "
-                           "MATCHING (ID)"));
-    execute(QStringLiteral("UPDATE OR INSERT INTO CITIZEN_PICKUPS (ID, CODE, NAME, SHORTNAME) "
-                           "VALUES (990001, 'Off99', 'Петренко Іван Петрович', 'Петренко І.П.') MATCHING (ID)"));
+    execute(QStringLiteral("UPDATE OR INSERT INTO DOCUMENT_TYPES (DOC_TYPE_ID, DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES (990001, 'DT99', 'Лист') "
+                           "MATCHING (DOC_TYPE_ID)"));
+    execute(QStringLiteral("UPDATE OR INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CITIZEN_PICKUP_CODE, LASTNAME, SHORTNAME) "
+                           "VALUES (990001, 'Off99', 'Петренко Іван Петрович', 'Петренко І.П.') MATCHING (CITIZEN_PICKUP_ID)"));
     TIncomingDocEditorDefaults& incoming = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
     incoming.DefDocTypeCode = QStringLiteral("DT99");
     incoming.DefDirectToCode = QStringLiteral("off99");
@@ -478,14 +478,14 @@ TEST_F(SettingsEditorTest, ThePagesKeepTheirRules)
 // up every record, Ctrl+Enter what is typed; when nothing is picked the typed text survives.
 TEST_F(SettingsEditorTest, RecordOrPatternEditsKeepTheTypedTextWhenNothingIsPicked)
 {
-    execute(QStringLiteral("UPDATE OR INSERT INTO CITIZEN_PICKUPS (ID, CODE, NAME, SHORTNAME) VALUES "
-                           "(990011, 'Gd1', 'Ґудзенко Олена Іванівна', 'Ґудзенко О.І.') MATCHING (ID)"));
-    execute(QStringLiteral("UPDATE OR INSERT INTO CITIZEN_PICKUPS (ID, CODE, NAME, SHORTNAME) VALUES "
-                           "(990012, 'Gd2', 'Ґудзенко Петро Миколайович', 'Ґудзенко П.М.') MATCHING (ID)"));
-    execute(QStringLiteral("UPDATE OR INSERT INTO HIGHER_ORGANIZATIONS (ID, CODE, NAME) VALUES "
-                           "(990011, 'Gd1', 'Ґудзенко Олена Іванівна') MATCHING (ID)"));
-    execute(QStringLiteral("UPDATE OR INSERT INTO HIGHER_ORGANIZATIONS (ID, CODE, NAME) VALUES "
-                           "(990012, 'Gd2', 'Ґудзенко Петро Миколайович') MATCHING (ID)"));
+    execute(QStringLiteral("UPDATE OR INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CITIZEN_PICKUP_CODE, LASTNAME, SHORTNAME) VALUES "
+                           "(990011, 'Gd1', 'Ґудзенко Олена Іванівна', 'Ґудзенко О.І.') MATCHING (CITIZEN_PICKUP_ID)"));
+    execute(QStringLiteral("UPDATE OR INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CITIZEN_PICKUP_CODE, LASTNAME, SHORTNAME) VALUES "
+                           "(990012, 'Gd2', 'Ґудзенко Петро Миколайович', 'Ґудзенко П.М.') MATCHING (CITIZEN_PICKUP_ID)"));
+    execute(QStringLiteral("UPDATE OR INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, HIGHER_ORG_CODE, HIGHER_ORG_FULL_NAME) VALUES "
+                           "(990011, 'Gd1', 'Ґудзенко Олена Іванівна') MATCHING (HIGHER_ORGANIZATION_ID)"));
+    execute(QStringLiteral("UPDATE OR INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, HIGHER_ORG_CODE, HIGHER_ORG_FULL_NAME) VALUES "
+                           "(990012, 'Gd2', 'Ґудзенко Петро Миколайович') MATCHING (HIGHER_ORGANIZATION_ID)"));
     struct Case {
         const char* edit;
         const char* picked; // the name shown for "Ґудзенко О"

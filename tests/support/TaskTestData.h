@@ -48,21 +48,21 @@ inline int AddJournal(TIBTransaction& tr, int bitParams = 0, std::uint32_t stage
 inline int AddExecutive(TIBTransaction& tr, const QString& name)
 {
     const int id = NextKey();
-    dbtest::Scalar(tr, QStringLiteral("INSERT INTO EXECUTIVES (ID, NAME) VALUES (:P1, :P2)"), {id, name});
+    dbtest::Scalar(tr, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (:P1, :P2)"), {id, name});
     return id;
 }
 
 inline int AddOfficial(TIBTransaction& tr, const QString& name)
 {
     const int id = NextKey();
-    dbtest::Scalar(tr, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (ID, NAME) VALUES (:P1, :P2)"), {id, name});
+    dbtest::Scalar(tr, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (:P1, :P2)"), {id, name});
     return id;
 }
 
 inline int AddCorrespondent(TIBTransaction& tr, const QString& name)
 {
     const int id = NextKey();
-    dbtest::Scalar(tr, QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (ID, NAME) VALUES (:P1, :P2)"), {id, name});
+    dbtest::Scalar(tr, QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, HIGHER_ORG_FULL_NAME) VALUES (:P1, :P2)"), {id, name});
     return id;
 }
 

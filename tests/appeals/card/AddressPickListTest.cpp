@@ -31,7 +31,7 @@ protected:
         tag_ = ++key;
         unit_ = tag_;
         auto tr = StartTransaction(*database_);
-        Scalar(*tr, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ID, CODE, NAME) VALUES (:I, :C, 'Подільський район')"),
+        Scalar(*tr, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_ID, ADMIN_UNIT_CODE, ADMIN_UNIT_NAME) VALUES (:I, :C, 'Подільський район')"),
                {unit_, QString::number(unit_)});
         for (int i = 1; i <= 10; ++i)
             Scalar(*tr, QStringLiteral("INSERT INTO ADDRESSES (ADDRESS_ID, ADDRESS_NAME, ADMIN_UNIT_ID) VALUES (:I, :A, :U)"),

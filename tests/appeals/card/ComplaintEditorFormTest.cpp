@@ -94,12 +94,12 @@ protected:
         write(QStringLiteral("INSERT INTO DECLARANT_SOCIAL_STATUSES (DECLARANT_SOCIAL_STATUS_ID, SOCIAL_STATUS_CODE, "
                              "SOCIAL_STATUS_NAME) VALUES (:I, :C, 'Робітник')"),
               {status_, code});
-        write(QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ID, CODE, NAME) VALUES (:I, :C, 'Шевченківський район')"),
+        write(QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_ID, ADMIN_UNIT_CODE, ADMIN_UNIT_NAME) VALUES (:I, :C, 'Шевченківський район')"),
               {unit_, code});
         write(QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
                              "COMPLAINT_KINDS) VALUES (:I, :C, 'Поштою', 2)"),
               {obtainType_, code.right(10)});
-        write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (ID, NAME) VALUES (:I, 'Голова')"), {official_});
+        write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (:I, 'Голова')"), {official_});
 
         auto& settings = GetApplicationSettings();
         saved_ = settings.EditorsSettings.ComplaintEditor;

@@ -104,9 +104,9 @@ protected:
                                                        "REG_JOURNAL_NAME) VALUES ('ПК', 'Журнал ПК') "
                                                        "RETURNING REG_JOURNAL_ID"))
                        .toInt();
-        dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO QUESTIONS (ID, CODE, NAME) VALUES (:I, '01.1', 'Базове')"),
+        dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO QUESTIONS (QUESTION_ID, QUESTION_CODE, QUESTION_CONTENT) VALUES (:I, '01.1', 'Базове')"),
                        {kBaseQuestion});
-        dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, CODE, NAME) "
+        dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CATEGORY_ID, CITIZEN_PICKUP_CODE, LASTNAME) "
                                             "VALUES (:I, 1, 'ПК1', 'Керівник Тест')"),
                        {kOfficial});
         // Monday 01.03.2027 10:00.

@@ -262,7 +262,7 @@ TEST_F(BatchQuestionToExecute, OkHandsTheQuestionsOverCancelWritesNothing)
                                                            "REG_JOURNAL_NAME) VALUES ('БП', 'Журнал БП') "
                                                            "RETURNING REG_JOURNAL_ID"))
                             .toInt();
-    dbtest::Scalar(*tr, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, CODE, NAME) "
+    dbtest::Scalar(*tr, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CATEGORY_ID, CITIZEN_PICKUP_CODE, LASTNAME) "
                                        "VALUES (9107, 1, 'БП1', 'Керівник Тест')"));
     const auto appeal = [&](int number) {
         const int id = dbtest::Scalar(*tr, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, "

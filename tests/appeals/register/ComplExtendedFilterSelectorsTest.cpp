@@ -196,9 +196,9 @@ TEST(ComplExtendedFilterSelectors, CorrespondentsDialogShowsTheHeadOverTheSchema
     auto database = dbtest::Connect(dbtest::SharedSchemaDatabase());
     {
         auto tr = dbtest::StartTransaction(*database);
-        dbtest::Scalar(*tr, QStringLiteral("UPDATE OR INSERT INTO HIGHER_ORGANIZATIONS (ID, CODE, NAME, LASTNAME, "
+        dbtest::Scalar(*tr, QStringLiteral("UPDATE OR INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, HIGHER_ORG_CODE, HIGHER_ORG_FULL_NAME, LASTNAME, "
                                            "FIRSTNAME, MIDDLENAME) VALUES (9101, 'К-1', 'Обласна рада', 'Коваленко', "
-                                           "'Іван', 'Петрович') MATCHING (ID)"));
+                                           "'Іван', 'Петрович') MATCHING (HIGHER_ORGANIZATION_ID)"));
         tr->Commit();
     }
     FilterDialog form(database.get());

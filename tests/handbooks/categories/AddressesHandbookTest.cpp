@@ -2,18 +2,25 @@
 // schema keeps, the subtree and the loop rule, the window's statements (filters, chunked
 // lock, delete and re-parenting, an empty list that runs nothing), the count of geonyms the
 // loop rule keeps in place, and the checks of the address and address-type editors.
+#include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "handbooks/categories/AddressEditorForm.h"
 #include "handbooks/categories/AddressTypeEditorForm.h"
+#include "handbooks/categories/AddressesHBForm.h"
 #include "handbooks/categories/AddressesStatements.h"
 #include "handbooks/categories/CategoryHandbookWindows.h"
+#include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/LookUpEditData.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Handbookrecords.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -23,6 +30,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTimer>
+#include <QPointer>
 #include <QRadioButton>
 
 using namespace dbtest;
@@ -50,9 +64,9 @@ protected:
         tr_ = StartTransaction(*database_);
         confirm_ = GetApplicationSettings().Confirmations.DataChanging;
         GetApplicationSettings().Confirmations.DataChanging = false;
-        unit_ = Scalar(*tr_, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (NAME) VALUES ('Район') RETURNING ID")).toInt();
+        unit_ = Scalar(*tr_, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_NAME) VALUES ('Район') RETURNING ID")).toInt();
         otherUnit_ =
-            Scalar(*tr_, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (NAME) VALUES ('Інший') RETURNING ID")).toInt();
+            Scalar(*tr_, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_NAME) VALUES ('Інший') RETURNING ID")).toInt();
         // The database is the suite's: committed types of earlier tests stay, so full names are
         // the test's own.
         static int round = 0;
@@ -448,3 +462,75 @@ TEST_F(Geonyms, AddressTypeEditorChecksNamesAndUniqueness)
 }
 
 } // namespace
+
+// The handbook button of the filter's administrative unit opens the data-by-categories window on
+// the administrative units, standing on the unit of the filter.
+TEST_F(Geonyms, TheUnitsButtonOpensTheUnitsByCategories)
+{
+    QList<std::pair<std::int32_t, Variant>> opened;
+    RegisterWindow(wcCategoryItems, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        const auto* f = static_cast<TCategoryItemsSelectFilter*>(a.OpenParams);
+        opened.append({f->CategoryKind, f->Key});
+        return nullptr;
+    });
+    QPointer<TAddressesHBForm> form = CreateDBExtForm<TAddressesHBForm>(nullptr, database_.get(), nullptr, false, nullptr);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->AdminUnitEdit->Data());
+    form->AdminUnitEdit->Data()->Key = Variant(unit_);
+    ASSERT_TRUE(form->AdminUnitEdit->OnLookUpDirectory);
+    form->AdminUnitEdit->OnLookUpDirectory(form->AdminUnitEdit->Data());
+    delete form.data();
+    formtest::ProcessReleases();
+    RegisterCategoryHandbookWindows();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].first, 4);
+    EXPECT_EQ(opened[0].second, Variant(unit_));
+}
+
+// The printed handbook lists every geonym with its full text, type, unit and comment. The print
+// dialog is answered with a PDF file, which is read back as text.
+TEST_F(Geonyms, TheHandbookPrintsEveryGeonymToPdf)
+{
+    const int city = geonym(QStringLiteral("Березань"), city_, 0);
+    geonym(QStringLiteral("Шевченка"), street_, 0, city);
+    Scalar(*tr_, QStringLiteral("UPDATE ADDRESSES SET ADDRESS_COMMENT = 'центр' WHERE ADDRESS_ID = :P1"), {city});
+    commit();
+    TempFolder out;
+    const QString file = out.path() + QStringLiteral("/geonyms.pdf");
+    QPointer<TAddressesHBForm> form = CreateDBExtForm<TAddressesHBForm>(nullptr, database_.get(), nullptr, false, nullptr);
+    ASSERT_TRUE(form);
+    form->show();
+    bool asked = false;
+    QTimer printDialog;
+    QObject::connect(&printDialog, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->inherits("QPrintDialog"))
+            return;
+        // The dialog's own choice of a file: the destination list holds the PDF printer.
+        if (auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers")))
+            for (int i = 0; i < printers->count(); ++i)
+                if (printers->itemText(i).contains(QStringLiteral("PDF")))
+                    printers->setCurrentIndex(i);
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+            name->setText(file);
+        asked = true;
+        dialog->accept();
+    });
+    printDialog.start(5);
+    ModalAnswerer errors;
+    form->acPrint->trigger();
+    printDialog.stop();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
+    delete form.data();
+    formtest::ProcessReleases();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Довідник геонімів"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("м. Березань"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("вул. Шевченка"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("центр"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Район"))) << text.toStdString();
+}

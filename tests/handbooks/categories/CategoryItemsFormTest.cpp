@@ -7,10 +7,14 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/DBTreeView.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/LookUpEditData.h"
 #include "handbooks/categories/CategoryHandbookWindows.h"
 #include "handbooks/categories/CategoryItemsDragDrop.h"
 #include "handbooks/categories/CategoryItemsForm.h"
 #include "handbooks/categories/CategoryItemsStatements.h"
+#include "handbooks/categories/AccountableOrgEditorForm.h"
+#include "handbooks/categories/AdminUnitEditorForm.h"
 #include "handbooks/categories/CategoryItemsTree.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -20,11 +24,15 @@
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
+#include "support/CategoryItemTables.h"
+#include "support/DialogScript.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QMimeData>
+#include <QScopeGuard>
 
 #include <memory>
 #include <stdexcept>
@@ -34,6 +42,17 @@ using namespace rz::handbooks;
 using testsupport::TempFolder;
 
 namespace {
+
+// A card that closes at once with OK: what a double of an editor returns to accept.
+class AcceptingCard : public TDBExtForm {
+public:
+    AcceptingCard(TIBDatabase* database, TIBTransaction* transaction)
+        : TDBExtForm(nullptr, false, database, transaction, -1, false, nullptr)
+    {
+        Filters = new TDBFormFilter(nullptr, false);
+        ExecResult = 1;
+    }
+};
 
 class CategoryItemsWindow : public ::testing::Test {
 protected:
@@ -53,6 +72,8 @@ protected:
         CategoryItemsKinds() = DefaultCategoryItemsKinds();
         confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
         GetApplicationSettings().Confirmations.DeleteRecord = false;
+        confirmDuplicate_ = GetApplicationSettings().Confirmations.DuplicateRecord;
+        GetApplicationSettings().Confirmations.DuplicateRecord = false;
         database_ = Connect(*path_);
         auto tr = StartTransaction(*database_);
         Scalar(*tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES ('tester', "
@@ -69,6 +90,7 @@ protected:
         ShowQuestionEditor.Register({});
         ShowAccountableOrgEditor.Register({});
         GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
+        GetApplicationSettings().Confirmations.DuplicateRecord = confirmDuplicate_;
         CategoryItemsKinds() = DefaultCategoryItemsKinds();
     }
 
@@ -89,8 +111,8 @@ protected:
     }
     int item(const char* table, const QString& name, int categoryId)
     {
-        return commit(QStringLiteral("INSERT INTO %1 (CATEGORY_ID, CODE, NAME) VALUES (:P1, '1', :P2) RETURNING ID")
-                          .arg(QString::fromLatin1(table)),
+        return commit(dbtest::CategoryItemInsert(QString::fromLatin1(table), QStringLiteral(":P1, '1', :P2"))
+                          + QStringLiteral(" RETURNING ID"),
                       {categoryId, tag_ + name})
             .toInt();
     }
@@ -154,6 +176,7 @@ protected:
     TCategoryItemsForm* form_ = nullptr;
     QString tag_;
     bool confirmDelete_ = true;
+    bool confirmDuplicate_ = true;
 };
 
 TempFolder* CategoryItemsWindow::folder_ = nullptr;
@@ -241,7 +264,7 @@ TEST_F(CategoryItemsWindow, AnAddThatDoesNotEndInItsWriteLeavesNoRowAndNoLock)
     ShowQuestionEditor.Register([&](TQuestionData& data, QWidget*, TIBDatabase* db, TIBTransaction* tr) -> TDBExtForm* {
         EXPECT_EQ(data.CATEGORY_ID.Key, Variant(a)) << "the new record's category is the node's";
         TIBQuery q(db, tr);
-        q.SetSQLText(QStringLiteral("INSERT INTO QUESTIONS (CATEGORY_ID, CODE, NAME) VALUES (:C, '1', :N) RETURNING ID"));
+        q.SetSQLText(QStringLiteral("INSERT INTO QUESTIONS (CATEGORY_ID, QUESTION_CODE, QUESTION_CONTENT) VALUES (:C, '1', :N) RETURNING ID"));
         q.ParamByName(QStringLiteral("C")).SetValue(data.CATEGORY_ID.Key);
         q.ParamByName(QStringLiteral("N")).SetAsString(tag_ + QStringLiteral("нове"));
         q.Open();
@@ -320,4 +343,255 @@ TEST_F(CategoryItemsWindow, DeleteWithoutTheChangeRightIsRefused)
         EXPECT_EQ(answers.Texts().size(), 1);
     }
     EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", QStringLiteral("одна")), 1);
+}
+
+// Add, edit, duplicate, batch edit and drop through a double of the questions' editor that
+// stores a new record the way the editors do (insert-or-save with an empty key): each ends in
+// one row per record, committed, and no lock is left behind; a cancelled edit writes nothing.
+TEST_F(CategoryItemsWindow, RecordActionsWriteOnceAndLeaveNoLock)
+{
+    const int a = category(QStringLiteral("A"), 5);
+    const int b = category(QStringLiteral("B"), 5);
+    struct {
+        QString name;
+        bool accept = true;
+        Variant category;
+        int calls = 0;
+        int batch = 0;
+    } script;
+    ShowQuestionEditor.Register([&](TQuestionData& data, QWidget*, TIBDatabase* db, TIBTransaction* tr) -> TDBExtForm* {
+        ++script.calls;
+        script.batch = data.BatchEdit;
+        if (!script.name.isEmpty())
+            data.NAME = tag_ + script.name;
+        if (!script.category.IsEmptyOrNull())
+            data.CATEGORY_ID.Key = script.category;
+        if (!data.HasId()) {
+            TIBQuery q(db, tr);
+            q.SetSQLText(QStringLiteral("SELECT QUESTION_ID FROM COMPL$INSQUESTION(NULL, :C, :N, '1', 0, 0, NULL, "
+                                        "CURRENT_DATE, NULL)"));
+            q.ParamByName(QStringLiteral("C")).SetValue(data.CATEGORY_ID.Key);
+            q.ParamByName(QStringLiteral("N")).SetAsString(data.NAME);
+            q.Open();
+            data.Id = q.Fields(0).Value();
+            q.Close();
+        }
+        return script.accept ? new AcceptingCard(db, tr) : nullptr;
+    });
+    const auto inCategory = [&](int categoryId) {
+        auto tr = StartTransaction(*database_);
+        return Scalar(*tr, QStringLiteral("SELECT COUNT(*) FROM QUESTIONS WHERE CATEGORY_ID = :P1"), {categoryId}).toInt();
+    };
+    const auto current = [&] {
+        Variant id;
+        form_->ListGrid->GetRecordId(id);
+        return id.ToInt();
+    };
+    open();
+    select(5, a);
+
+    script.name = QStringLiteral("перше");
+    ASSERT_TRUE(trigger(form_->acAddRecord));
+    EXPECT_EQ(count("QUESTIONS", QStringLiteral("перше")), 1) << "add";
+    const int first = current();
+    ASSERT_GT(first, 0) << "the list shows the new record";
+    EXPECT_TRUE(lockable("QUESTIONS", first));
+
+    script.name = QStringLiteral("друге");
+    ASSERT_TRUE(trigger(form_->acEditRecord));
+    EXPECT_EQ(count("QUESTIONS", QStringLiteral("перше")), 0) << "edit";
+    EXPECT_EQ(count("QUESTIONS", QStringLiteral("друге")), 1);
+    EXPECT_TRUE(lockable("QUESTIONS", first));
+
+    script.name = QStringLiteral("копія");
+    ASSERT_TRUE(trigger(form_->acDuplicateRecord));
+    EXPECT_EQ(count("QUESTIONS", QStringLiteral("друге")), 1) << "duplicate";
+    EXPECT_EQ(count("QUESTIONS", QStringLiteral("копія")), 1);
+    const int copy = current();
+    EXPECT_NE(copy, first);
+    EXPECT_TRUE(lockable("QUESTIONS", copy));
+
+    script.name.clear();
+    script.category = Variant(b);
+    form_->ListGrid->SelectAllRows();
+    ASSERT_TRUE(trigger(form_->acEditRecord));
+    EXPECT_EQ(script.batch, 1) << "two rows edit as a batch";
+    EXPECT_EQ(inCategory(b), 2);
+    EXPECT_EQ(inCategory(a), 0);
+    EXPECT_EQ(count("QUESTIONS", QStringLiteral("друге")), 1) << "a batch writes only the category and the term";
+    EXPECT_TRUE(lockable("QUESTIONS", first));
+    EXPECT_TRUE(lockable("QUESTIONS", copy));
+
+    script.category = Variant();
+    select(5, b);
+    std::unique_ptr<QMimeData> rows(CategoryItemsMimeData(form_, QStringLiteral("%1,%2").arg(first).arg(copy)));
+    form_->ListGrid->SelectAllRows();
+    form_->CategoriesTreeDragDrop(rows.get(), node(a));
+    EXPECT_EQ(inCategory(a), 2) << "dropped on A";
+    EXPECT_TRUE(lockable("QUESTIONS", first));
+
+    // A cancelled edit writes nothing and keeps no lock.
+    select(5, a);
+    const int before = script.calls;
+    script.accept = false;
+    script.name = QStringLiteral("скасоване");
+    ASSERT_TRUE(trigger(form_->acEditRecord));
+    EXPECT_EQ(script.calls, before + 1);
+    EXPECT_EQ(count("QUESTIONS", QStringLiteral("скасоване")), 0);
+    EXPECT_TRUE(lockable("QUESTIONS", current()));
+
+    // A row another connection holds is not opened: the user is told.
+    auto other = Connect(*path_);
+    auto held = StartTransaction(*other);
+    Scalar(*held, QStringLiteral("SELECT ID FROM QUESTIONS WHERE ID = :P1 WITH LOCK"), {current()});
+    {
+        ModalAnswerer answers;
+        ASSERT_TRUE(trigger(form_->acEditRecord));
+        EXPECT_EQ(answers.Texts().size(), 1);
+    }
+    EXPECT_EQ(script.calls, before + 1) << "no editor over a held row";
+    held->Rollback();
+}
+
+// The real editors of accountable organisations and administrative units, through the window:
+// what the user types is stored once per record, committed, with no lock left; a duplicate is a
+// row of its own; a batch edit of both rows writes the batch's columns to both.
+TEST_F(CategoryItemsWindow, TheEditorsOfOrganisationsAndUnitsStoreOnceThroughTheWindow)
+{
+    const bool confirmChange = GetApplicationSettings().Confirmations.DataChanging;
+    GetApplicationSettings().Confirmations.DataChanging = false;
+    const auto restore = qScopeGuard([&] { GetApplicationSettings().Confirmations.DataChanging = confirmChange; });
+    const int state = commit(QStringLiteral("INSERT INTO DEPARTMENT_CATEGORIES (DEP_CATEGORY_NAME) VALUES (:P1) "
+                                            "RETURNING DEP_CATEGORY_ID"),
+                             {tag_ + QStringLiteral("заклади")})
+                          .toInt();
+    const auto current = [&] {
+        Variant id;
+        form_->ListGrid->GetRecordId(id);
+        return id.ToInt();
+    };
+    const auto value = [&](const QString& sql, int id) {
+        auto tr = StartTransaction(*database_);
+        return Scalar(*tr, sql, {id});
+    };
+
+    // Accountable organisations.
+    const int orgs = category(QStringLiteral("O"), 3);
+    open();
+    select(3, orgs);
+    QString code = QStringLiteral("11111111"), name = QStringLiteral("Школа");
+    bool passive = false;
+    {
+        DialogScript<TAccountableOrgEditorForm> editor([&](TAccountableOrgEditorForm* e) {
+            if (e->IdentCodeEdit->isEnabled()) {
+                e->IdentCodeEdit->setText(code);
+                e->NameEdit->setText(tag_ + name);
+            }
+            if (auto* d = dynamic_cast<TVariantLookUpData*>(e->StateCategoryEdit->Data()); d && !d->HasValue())
+                d->Key = Variant(state);
+            e->DontUseBox->setChecked(passive);
+            e->acCommit->trigger();
+            if (e->isVisible())
+                e->acCancel->trigger();
+        });
+        ModalAnswerer answers;
+        ASSERT_TRUE(trigger(form_->acAddRecord));
+        EXPECT_EQ(editor.Count, 1);
+        EXPECT_EQ(answers.Texts(), QStringList());
+        EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", name), 1) << "add";
+        const int school = current();
+        EXPECT_TRUE(lockable("ACCOUNTABLE_ORGANIZATIONS", school));
+
+        name = QStringLiteral("Гімназія");
+        ASSERT_TRUE(trigger(form_->acEditRecord));
+        EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", QStringLiteral("Школа")), 0) << "edit";
+        EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", name), 1);
+        EXPECT_TRUE(lockable("ACCOUNTABLE_ORGANIZATIONS", school));
+
+        code = QStringLiteral("22222222");
+        name = QStringLiteral("Ліцей");
+        ASSERT_TRUE(trigger(form_->acDuplicateRecord));
+        EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", QStringLiteral("Гімназія")), 1) << "duplicate";
+        EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", name), 1);
+        const int lyceum = current();
+        EXPECT_NE(lyceum, school);
+        EXPECT_EQ(value(QStringLiteral("SELECT DEP_CATEGORY_ID FROM ACCOUNTABLE_ORGANIZATIONS WHERE "
+                                       "ACCOUNTABLE_ORGANIZATION_ID = :P1"),
+                        lyceum)
+                      .toInt(),
+                  state);
+
+        passive = true;
+        form_->ListGrid->SelectAllRows();
+        ASSERT_TRUE(trigger(form_->acEditRecord));
+        EXPECT_EQ(answers.Texts(), QStringList());
+        for (int id : {school, lyceum}) {
+            EXPECT_EQ(value(QStringLiteral("SELECT IS_PASSIVE FROM ACCOUNTABLE_ORGANIZATIONS WHERE "
+                                           "ACCOUNTABLE_ORGANIZATION_ID = :P1"),
+                            id)
+                          .toInt(),
+                      1)
+                << "batch " << id;
+            EXPECT_TRUE(lockable("ACCOUNTABLE_ORGANIZATIONS", id));
+        }
+        EXPECT_EQ(count("ACCOUNTABLE_ORGANIZATIONS", QStringLiteral("Гімназія")), 1);
+    }
+    delete form_;
+    form_ = nullptr;
+    formtest::ProcessReleases();
+
+    // Administrative units.
+    const int units = category(QStringLiteral("U"), 4);
+    open();
+    select(4, units);
+    code = QStringLiteral("U1");
+    name = QStringLiteral("Район");
+    QString stop;
+    {
+        DialogScript<TAdminUnitEditorForm> editor([&](TAdminUnitEditorForm* e) {
+            if (e->CodeEdit->isEnabled()) {
+                e->CodeEdit->setText(tag_ + code);
+                e->NameEdit->setText(tag_ + name);
+                e->StartTermEdit->setText(QStringLiteral("01.01.2024"));
+            }
+            e->StopTermEdit->setText(stop);
+            e->acCommit->trigger();
+            if (e->isVisible())
+                e->acCancel->trigger();
+        });
+        // A unit without population figures is stored once the user agrees.
+        ModalAnswerer answers(QStringLiteral("Так"));
+        const QString noPopulation =
+            QStringLiteral("Не визначено населення адміністративної одиниці. Ви дійсно бажаєте внести ці дані?");
+        ASSERT_TRUE(trigger(form_->acAddRecord));
+        EXPECT_EQ(answers.Texts(), QStringList{noPopulation});
+        EXPECT_EQ(count("ADMINISTRATIVE_UNITS", name), 1) << "add";
+        const int first = current();
+        EXPECT_TRUE(lockable("ADMINISTRATIVE_UNITS", first));
+
+        name = QStringLiteral("Округ");
+        ASSERT_TRUE(trigger(form_->acEditRecord));
+        EXPECT_EQ(count("ADMINISTRATIVE_UNITS", QStringLiteral("Район")), 0) << "edit";
+        EXPECT_EQ(count("ADMINISTRATIVE_UNITS", name), 1);
+
+        code = QStringLiteral("U2");
+        name = QStringLiteral("Копія");
+        ASSERT_TRUE(trigger(form_->acDuplicateRecord));
+        EXPECT_EQ(count("ADMINISTRATIVE_UNITS", QStringLiteral("Округ")), 1) << "duplicate";
+        EXPECT_EQ(count("ADMINISTRATIVE_UNITS", name), 1);
+        const int second = current();
+        EXPECT_NE(second, first);
+        EXPECT_TRUE(lockable("ADMINISTRATIVE_UNITS", second));
+
+        stop = QStringLiteral("31.12.2030");
+        form_->ListGrid->SelectAllRows();
+        const int before = editor.Count;
+        ASSERT_TRUE(trigger(form_->acEditRecord));
+        EXPECT_EQ(editor.Count, before + 1);
+        EXPECT_EQ(answers.Texts().count(noPopulation), answers.Texts().size());
+        EXPECT_EQ(count("ADMINISTRATIVE_UNITS", QStringLiteral("Округ")), 1) << "a batch keeps the names";
+        EXPECT_EQ(count("ADMINISTRATIVE_UNITS", QStringLiteral("Копія")), 1);
+        EXPECT_TRUE(lockable("ADMINISTRATIVE_UNITS", first));
+        EXPECT_TRUE(lockable("ADMINISTRATIVE_UNITS", second));
+    }
 }

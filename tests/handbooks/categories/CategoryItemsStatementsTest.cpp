@@ -150,6 +150,37 @@ TEST_F(CategoryItemsStatements, EveryKindHasItsRecordStatements)
 
 // ---- On the schema ------------------------------------------------------------------------------
 
+// Every statement of every kind, with the grid's full field list, is answered by the schema: the
+// tables hold the columns the record statements write and the views those they read.
+TEST_F(CategoryItemsStatements, EveryKindsStatementsPrepareOnTheSchema)
+{
+    auto database = dbtest::Connect(dbtest::SharedSchemaDatabase());
+    auto tr = dbtest::StartTransaction(*database);
+    for (int k = 0; k < kCategoryItemsKindCount; ++k) {
+        TCategoryItemsListRequest r = request(k);
+        r.Fields = QStringLiteral("D.ID,D.DONT_USE,D.CODE,D.NAME,D.DESCRIPTION,D.PERSONALIZED,D.CATEGORY_ID,"
+                                  "D.START_DATE,D.STOP_DATE,AR.ACCESS_RIGHTS");
+        r.CodeMask = QStringLiteral("1");
+        r.NameMask = QStringLiteral("а");
+        r.ExtraCondition = CategoryItemsIdCondition(QStringLiteral("1,2"));
+        const QStringList texts = {CategoryItemsAccessText(k),
+                                   CategoryItemsListText(r),
+                                   CategoryItemsRefreshText(k, r.Fields),
+                                   CategoryItemsDeleteText(k, QStringLiteral("1,2")),
+                                   CategoryItemsLockText(k, QStringLiteral("1,2")),
+                                   CategoryItemReadText(k),
+                                   CategoryItemInsertText(k),
+                                   CategoryItemUpdateText(k, false, QString()),
+                                   CategoryItemUpdateText(k, true, QStringLiteral("1,2"))};
+        for (const QString& text : texts) {
+            TIBQuery q(database.get(), tr.get());
+            q.SetSQLText(text);
+            EXPECT_NO_THROW(q.Prepare()) << k << ": " << text.toStdString();
+        }
+    }
+    tr->Rollback();
+}
+
 TEST_F(CategoryItemsStatements, ListCountAndAccessCheckRunOnTheSchema)
 {
     auto database = dbtest::Connect(dbtest::SharedSchemaDatabase());
@@ -160,7 +191,7 @@ TEST_F(CategoryItemsStatements, ListCountAndAccessCheckRunOnTheSchema)
             .toString();
     QStringList orgs;
     for (const char* name : {"Перша", "O'Neil", "Третя"})
-        orgs << dbtest::Scalar(*tr, QStringLiteral("INSERT INTO ACCOUNTABLE_ORGANIZATIONS (CATEGORY_ID, CODE, NAME) "
+        orgs << dbtest::Scalar(*tr, QStringLiteral("INSERT INTO ACCOUNTABLE_ORGANIZATIONS (CATEGORY_ID, DEP_IDENT_CODE, ACCOUNTABLE_ORG_NAME) "
                                                    "VALUES (:P1, '1', :P2) RETURNING ID"),
                                {category, QString::fromUtf8(name)})
                     .toString();
@@ -260,7 +291,7 @@ TEST_F(CategoryItemsStatements, InsertOrSaveTwiceLeavesOneRow)
         *tr, QStringLiteral("SELECT CITIZEN_PICKUP_ID FROM COMPL$INSCITIZENPICKUP(NULL, 1, 'Коваль', 'Іван', "
                             "'Петрович', '1', NULL, NULL, NULL, 3, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, "
                             "CURRENT_DATE, NULL)"));
-    EXPECT_EQ(dbtest::FirstRow(*tr, QStringLiteral("SELECT NAME, SHORTNAME FROM CITIZEN_PICKUPS WHERE ID = :P1"),
+    EXPECT_EQ(dbtest::FirstRow(*tr, QStringLiteral("SELECT NAME, SHORTNAME FROM CITIZEN_PICKUPS_VIEW WHERE ID = :P1"),
                                {official}),
               (QVariantList{QStringLiteral("Коваль Іван Петрович"), QStringLiteral("Коваль І.П.")}));
     tr->Rollback();

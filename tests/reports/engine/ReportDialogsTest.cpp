@@ -25,6 +25,7 @@
 #include "support/TempDatabase.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
+#include "support/CategoryItemTables.h"
 
 #include <gtest/gtest.h>
 
@@ -502,24 +503,30 @@ TEST_F(HBDataRepTest, AMissingTemplateIsReportedAndTheDialogStays)
 }
 
 // Each of the eight handbooks prints from its print view over the built-in schema with its own
-// template: a record in use under a category of the handbook, and a record no longer in use
-// (by its stop date, or by its flag for the accountable organisations) only when asked for.
+// template: a record in use under a category of the handbook, with the rest of its row under its
+// name, and a record no longer in use (by its stop date, or by its flag for the accountable
+// organisations) only when asked for.
 TEST(HBDataRepSchemaTest, EveryHandbookPrintsFromItsView)
 {
     struct Handbook {
         const char* table;
         const char* passiveColumn;
         const char* passiveValue;
+        const char* detailColumn; // the record in use gets the value, which prints under its name
+        const char* detailValue;
+        const char* detailPrinted;
     };
     const Handbook handbooks[] = {
-        {"CITIZEN_PICKUPS", "USED_STOP_DATE", "CURRENT_DATE - 1"},
-        {"EXECUTIVES", "USED_STOP_DATE", "CURRENT_DATE - 1"},
-        {"ACCOUNTABLE_ORGANIZATIONS", "DONT_USE", "1"},
-        {"ADMINISTRATIVE_UNITS", "USED_STOP_DATE", "CURRENT_DATE"},
-        {"QUESTIONS", "USED_STOP_DATE", "CURRENT_DATE - 1"},
-        {"HIGHER_ORGANIZATIONS", "USED_STOP_DATE", "CURRENT_DATE - 1"},
-        {"DOCUMENT_TYPES", "USED_STOP_DATE", "CURRENT_DATE - 1"},
-        {"NOMENCLATURE_OF_AFFAIRS", "USED_STOP_DATE", "CURRENT_DATE - 1"},
+        {"CITIZEN_PICKUPS", "USED_STOP_DATE", "CURRENT_DATE - 1", "TELEPHONE", "'235-11-22'", "тел. 235-11-22"},
+        {"EXECUTIVES", "USED_STOP_DATE", "CURRENT_DATE - 1", "OFFICIAL_LASTNAME", "'Коваленко'", "керівник: Коваленко"},
+        {"ACCOUNTABLE_ORGANIZATIONS", "IS_PASSIVE", "1", "ADDRESS", "'вул. Шкільна, 3'", "вул. Шкільна, 3"},
+        {"ADMINISTRATIVE_UNITS", "USED_STOP_DATE", "CURRENT_DATE", "CONTENT_DESCRIPTION", "'північ міста'", "північ міста"},
+        {"QUESTIONS", "USED_STOP_DATE", "CURRENT_DATE - 1", "MAX_EXECUTE_TERM", "15", "термін розгляду: 15 дн."},
+        {"HIGHER_ORGANIZATIONS", "USED_STOP_DATE", "CURRENT_DATE - 1", "HIGHER_ORG_IDENT_CODE", "'00022473'",
+         "ідент. код 00022473"},
+        {"DOCUMENT_TYPES", "USED_STOP_DATE", "CURRENT_DATE - 1", "DOC_TYPE_SHORT_NAME", "'Скарга ск.'", "Скарга ск."},
+        {"NOMENCLATURE_OF_AFFAIRS", "USED_STOP_DATE", "CURRENT_DATE - 1", "AFFAIR_STORAGE_TERM", "75",
+         "зберігання: 75 р."},
     };
     static_assert(std::size(handbooks) == HBDataReportKindCount);
     testsupport::TempRegistry registry;
@@ -548,10 +555,12 @@ TEST(HBDataRepSchemaTest, EveryHandbookPrintsFromItsView)
                                      .toInt();
             categories << category;
             const QString table = QString::fromLatin1(h.table);
-            dbtest::Scalar(*tr, QStringLiteral("INSERT INTO %1 (CATEGORY_ID, CODE, NAME) VALUES (:C, :CODE, :NAME)").arg(table),
+            dbtest::Scalar(*tr, dbtest::CategoryItemInsert(table, QStringLiteral(":C, :CODE, :NAME, ") + QString::fromUtf8(h.detailValue),
+                                                           QString::fromLatin1(h.detailColumn)),
                            {category, QStringLiteral("PV-%1").arg(i), QStringLiteral("Чинний запис %1").arg(i)});
-            dbtest::Scalar(*tr, QStringLiteral("INSERT INTO %1 (CATEGORY_ID, CODE, NAME, %2) VALUES (:C, :CODE, :NAME, %3)")
-                                    .arg(table, QString::fromLatin1(h.passiveColumn), QString::fromLatin1(h.passiveValue)),
+            dbtest::Scalar(*tr, dbtest::CategoryItemInsert(table,
+                                                           QStringLiteral(":C, :CODE, :NAME, ") + QString::fromLatin1(h.passiveValue),
+                                                           QString::fromLatin1(h.passiveColumn)),
                            {i + 1, QStringLiteral("PV-%1A").arg(i), QStringLiteral("Застарілий запис %1").arg(i)});
         }
         tr->Commit();
@@ -588,6 +597,7 @@ TEST(HBDataRepSchemaTest, EveryHandbookPrintsFromItsView)
         EXPECT_TRUE(text.contains(QStringLiteral("Розділ %1").arg(i))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("PV-%1").arg(i))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Чинний запис %1").arg(i))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(handbooks[i].detailPrinted))) << "the full row\n" << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("Застарілий запис"))) << text.toStdString();
         // Sorted by name, with the records no longer in use, marked so.
         form->SortOrderBox->setCurrentIndex(2);

@@ -43,7 +43,7 @@ protected:
         Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
                                     "VALUES (900201, :J, 1)"),
                {journalA_});
-        executive_ = Scalar(*tr_, QStringLiteral("INSERT INTO EXECUTIVES (ID, CODE, NAME) VALUES "
+        executive_ = Scalar(*tr_, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_CODE, EXECUTIVE_NAME) VALUES "
                                                  "(GEN_ID(GEN_EXECUTIVES_ID, 1), 'В1', 'Відділ О''Браєна') RETURNING ID"))
                          .toInt();
         appeal_ = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
