@@ -584,3 +584,21 @@ TEST_F(TreeHandbooks, TheDataByCategoriesWindowOpensTheTreeOfItsKind)
     items.reset();
     formtest::ProcessReleases();
 }
+
+TEST_F(TreeHandbooks, AResetOfItsSettingsOpensTheSameTreeAnew)
+{
+    QList<int> reopened;
+    RegisterWindow(wcQuestionCategories, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        reopened << a.Code;
+        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        window->deleteLater();
+        return window;
+    });
+    open(wcQuestionCategories);
+    SetComponentTag(form_.get(), wcQuestionCategories);
+    ASSERT_TRUE(trigger(form_->acResetSettings));
+    EXPECT_TRUE(form_->ClosedByReset);
+    form_.reset();
+    formtest::ProcessReleases();
+    EXPECT_EQ(reopened, QList<int>{wcQuestionCategories});
+}
