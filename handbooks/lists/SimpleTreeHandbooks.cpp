@@ -138,12 +138,18 @@ void TSimpleTreeHandbooks::GetBaseSQL(QString& text)
 void TSimpleTreeHandbooks::UpdateTreeActions(TDBTreeNode* node)
 {
     TSimpleTreeHandbookForm::UpdateTreeActions(node);
-    if (!node)
-        return;
-    if (isSystemCategory(node->Id))
-        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
+    if (node) {
+        if (isSystemCategory(node->Id))
+            SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
+        else
+            SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>();
+    }
+    // Without the category editor a category can be neither added nor edited.
+    if (ShowCategoryEditor.IsRegistered())
+        SupportedActions.Add<TDBFAddRecord>();
     else
-        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>();
+        SupportedActions.Remove<TDBFAddRecord>().Remove<TDBFEditRecord>();
+    acAddRecord->Update();
     acEditRecord->Update();
     acDeleteRecord->Update();
 }

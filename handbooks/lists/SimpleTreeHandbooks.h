@@ -38,7 +38,8 @@ public:
     // The selected category's use state, summary name and sort order.
     void GetBaseSQL(QString& text) override;
     void InitTree() override;
-    // The base rule, then edit and delete only for a category of the user's own (key 100 on).
+    // The base rule, then edit and delete only for a category of the user's own (key 100 on),
+    // and add and edit only while the category editor is installed.
     void UpdateTreeActions(TDBTreeNode* node) override;
 
     // The statements of the record commands, built from the tree's structure.

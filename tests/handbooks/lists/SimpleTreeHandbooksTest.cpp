@@ -602,3 +602,14 @@ TEST_F(TreeHandbooks, AResetOfItsSettingsOpensTheSameTreeAnew)
     formtest::ProcessReleases();
     EXPECT_EQ(reopened, QList<int>{wcQuestionCategories});
 }
+
+TEST_F(TreeHandbooks, WithoutTheCategoryEditorNoCategoryIsAddedOrEdited)
+{
+    const int id = category(QStringLiteral("Без редактора"), 2);
+    ShowCategoryEditor.Register({});
+    open();
+    ASSERT_TRUE(select(id));
+    EXPECT_FALSE(offers(form_->acAddRecord));
+    EXPECT_FALSE(offers(form_->acEditRecord));
+    EXPECT_TRUE(offers(form_->acDeleteRecord));
+}
