@@ -536,7 +536,9 @@ TEST_F(TreeHandbooks, DeleteOf2500CategoriesRunsAsOneStatement)
     for (int i = 0; i < node(parent)->Count(); ++i)
         node(parent)->Item(i)->setSelected(true);
     ASSERT_EQ(form_->ListTree->SelectionCount(), 2500);
+    ModalAnswerer answers;
     ASSERT_TRUE(trigger(form_->acDeleteRecord));
+    EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
     EXPECT_EQ(read(QStringLiteral("SELECT COUNT(*) FROM CATEGORIES WHERE PARENT_CATEGORY_ID = :P"), {parent}).toInt(), 0);
     EXPECT_FALSE(workActive());
 }
