@@ -1,0 +1,3 @@
+#pragma once
+// Registers the eight category tree handbook windows with the dispatcher.
+void RegisterTreeHandbookWindows();

@@ -1,0 +1,16 @@
+// The client's registration of every subsystem's windows: the windows the main menu's commands
+// open are there once it has run (a command of an unregistered code stays disabled).
+#include "shell/Applicationwindows.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+
+#include <gtest/gtest.h>
+
+TEST(ApplicationWindows, TheCategoryTreesAreRegistered)
+{
+    RegisterApplicationWindows();
+    for (TWindowCode code : {wcExecutiveCategories, wcAccountableOrgsCategories, wcReceptionCategories,
+                             wcQuestionCategories, wcAdminUnitCategories, wcHighOrgCategories, wcDocTypeCategories,
+                             wcNomAffairCategories})
+        EXPECT_TRUE(IsWindowRegistered(code)) << std::hex << code;
+}
