@@ -8,6 +8,7 @@
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
 #include "appeals/register/ComplaintsRegisterWindows.h"
 #include "handbooks/categories/CategoryHandbookWindows.h"
+#include "handbooks/lists/ListHandbookWindows.h"
 #include "reports/engine/ReportEngineWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/ShellWindows.h"
@@ -21,6 +22,7 @@ void RegisterApplicationWindows()
     RegisterSettingsWindows();
     RegisterReportEngineWindows();
     RegisterCategoryHandbookWindows();
+    RegisterListHandbookWindows();
     RegisterTaskStagesWindows();
     RegisterTaskCardWindows();
     RegisterTaskRegistersWindows();
