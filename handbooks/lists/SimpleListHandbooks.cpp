@@ -233,8 +233,17 @@ void TSimpleListHandbooks::UpdateRecordActions(TIBQuery* dataSet)
 {
     TSimpleListHandbookForm::UpdateRecordActions(dataSet);
     const bool rows = dataSet && dataSet->Active() && !dataSet->IsEmpty();
-    if (!CanModify) {
-        SupportedActions.Remove<TDBFAddRecord>().Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>().Remove<TDBFDuplicateRecord>();
+    // Without the right to write, or without the editing of the handbook, the records are only shown.
+    const bool editing = CanModify && rz::lists::HasListHandbookEditing(WindowCode);
+    if (editing)
+        SupportedActions.Add<TDBFAddRecord>();
+    else
+        SupportedActions.Remove<TDBFAddRecord>();
+    acAddRecord->Update();
+    if (!editing) {
+        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDuplicateRecord>();
+        if (!CanModify)
+            SupportedActions.Remove<TDBFDeleteRecord>();
         for (TDBFCustomAction* action : {static_cast<TDBFCustomAction*>(acAddRecord),
                                          static_cast<TDBFCustomAction*>(acEditRecord),
                                          static_cast<TDBFCustomAction*>(acDeleteRecord),
