@@ -216,6 +216,8 @@ void PrintGroupPack(TSimpleListHandbooks& w, TDBActionClass actionClass)
                 ShowMessageBox(&w, message, MB_ICONERROR);
         } else {
             engine.SetStringVariable(QStringLiteral("GroupPackName"), packName);
+            if (w.OnPrepareReportEngine)
+                w.OnPrepareReportEngine(engine);
             done = engine.ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
         }
     } catch (const EIBError& error) {

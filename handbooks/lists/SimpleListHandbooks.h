@@ -14,8 +14,10 @@
 #include "handbooks/lists/ListHandbookStatements.h"
 
 #include <cstdint>
+#include <functional>
 
 class TGroupPacksFilter;
+class TRoradozuroReportEngine;
 class TMailingListTemplateFilter;
 
 class TSimpleListHandbooks : public TSimpleListHandbookForm {
@@ -28,6 +30,9 @@ public:
     // The row of the window in HandbookDescriptors; fixed when the window is made.
     int DescriptorIndex = 0;
     const THandbookDescriptor& Descriptor() const;
+
+    // Told the report engine of a print once its template is loaded, before the report runs.
+    std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
     // Bit 3 of the user's rights on the handbook's logical object: add, edit and delete.
     bool CanModify = true;

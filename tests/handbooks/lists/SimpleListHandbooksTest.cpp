@@ -15,6 +15,8 @@
 #include "handbooks/lists/SimpleListHandbooks.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
+#include "platform/report/Report.h"
+#include "reports/engine/Reportsengine.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Maindatamodule.h"
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <QGroupBox>
+#include <QProcess>
 
 #include <memory>
 
@@ -366,4 +369,41 @@ TEST_F(ListHandbookWindow, TheGroupsOfAPackCarryItsName)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ANALYSIS_DATA_GROUPS WHERE GROUP_PACK_ID = :P1 AND "
                                    "GROUPING_SESSION = 6"), {pack}),
               1);
+}
+
+TEST_F(ListHandbookWindow, APackPrintsItsGroupsUnderItsName)
+{
+    const int pack = commit(QStringLiteral("INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_NAME, GROUPING_SESSION) VALUES "
+                                           "(:P1, 101) RETURNING GROUP_PACK_ID"),
+                            {tag_ + QStringLiteral("друк")}).toInt();
+    commit(QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUPS (GROUP_PACK_ID, GROUP_TYPE, DATA_GROUP_NAME, SORT_ORDER) "
+                          "VALUES (:P1, 1, 'Перша група', 1)"),
+           {pack});
+    TGroupPacksFilter none;
+    open(0xF010, &none);
+    ASSERT_TRUE(locate(pack));
+    TempFolder out;
+    const QString file = out.file(QStringLiteral("pack.pdf"));
+    form_->OnPrepareReportEngine = [&](TRoradozuroReportEngine& engine) {
+        engine.Report()->PrintOptions().ShowDialog = false;
+        engine.Report()->PrintOptions().OutputFileName = file;
+    };
+    const int queries = form_->LocalDataModule->QueryCount();
+    ModalAnswerer errors;
+    form_->DoOtherAction(cls<TDBFPrint>(), nullptr);
+    EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(tag_ + QStringLiteral("друк"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Перша група"))) << text.toStdString();
+    EXPECT_EQ(form_->LocalDataModule->QueryCount(), queries) << "the print's queries are gone";
+
+    // Without its template nothing prints and the user is told.
+    commit(QStringLiteral("UPDATE REPORTS SET REPORT_SYS_CODE = 'GRPPACK-' WHERE REPORT_SYS_CODE = 'GRPPACK'"));
+    form_->DoOtherAction(cls<TDBFPrint>(), nullptr);
+    commit(QStringLiteral("UPDATE REPORTS SET REPORT_SYS_CODE = 'GRPPACK' WHERE REPORT_SYS_CODE = 'GRPPACK-'"));
+    EXPECT_EQ(errors.Texts(), QStringList{QStringLiteral("Відсутній шаблон звіту.")});
+    EXPECT_EQ(form_->LocalDataModule->QueryCount(), queries);
 }
