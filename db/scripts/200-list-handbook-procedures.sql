@@ -1,8 +1,24 @@
 -- The insert procedures of the small list handbooks that the list handbook window writes: each
 -- inserts one record and returns it with its key under the key column's name. The standard
 -- resolutions' procedure inserts with a NULL key and saves the row again with its key.
+-- A geonym type's full name and a resolution's text are unique whatever their case.
+
+CREATE EXCEPTION E_RESOLUTION_TEMPLATE_EXISTS 'Така типова резолюція вже існує.';
+
+CREATE UNIQUE INDEX UK_ADDRESS_TYPES_FULL_NAME ON ADDRESS_TYPES COMPUTED BY (UPPER(ADDRESS_TYPE_FULL_NAME));
 
 SET TERM ^ ;
+
+-- The text is too long for an index key: the trigger compares it.
+CREATE TRIGGER RESOLUTION_TEMPLATES_BIU_UNIQUE FOR RESOLUTION_TEMPLATES
+ACTIVE BEFORE INSERT OR UPDATE POSITION 1
+AS
+BEGIN
+  IF (EXISTS (SELECT 1 FROM RESOLUTION_TEMPLATES T
+      WHERE UPPER(T.RES_TEMPLATE_CONTENT) = UPPER(NEW.RES_TEMPLATE_CONTENT)
+        AND T.RES_TEMPLATE_ID IS DISTINCT FROM NEW.RES_TEMPLATE_ID)) THEN
+    EXCEPTION E_RESOLUTION_TEMPLATE_EXISTS;
+END^
 
 CREATE PROCEDURE COMPL$INSDECLARANTCATEGORY (
   CATEGORYCODE VARCHAR(20),

@@ -1,7 +1,10 @@
 -- The group packs of analysis and their groups as the list handbook window lists and writes
 -- them, and the contents of a pack as its printout "GRPPACK" shows them. A pack whose grouping
 -- session (its kind of data) changes loses the contents of its groups, which belong to the
--- old kind.
+-- old kind. A pack's name is unique among the packs of its report (or of no report).
+
+CREATE UNIQUE INDEX UK_ANALYSIS_GROUP_PACKS_NAME ON ANALYSIS_GROUP_PACKS
+  COMPUTED BY (COALESCE(REPORT_ID, 0) || '.' || UPPER(GROUP_PACK_NAME));
 
 CREATE VIEW ANALYSIS_DATA_GROUPS_VIEW (
   DATA_GROUP_ID, GROUP_PACK_ID, GROUP_TYPE, DATA_GROUP_NAME, GROUPING_SESSION, SORT_ORDER, DATA_GROUP_COMMENT

@@ -202,3 +202,43 @@ TEST_F(ListHandbookSchema, ACodeWithoutAHandbookIsRefused)
     EXPECT_THROW(CreateDBExtForm<TSimpleListHandbooks>(0xF00F, nullptr, database_.get(), nullptr, true, nullptr),
                  Exception);
 }
+
+TEST_F(ListHandbookSchema, UniqueNamesAndInsertOrSave)
+{
+    auto tr = dbtest::StartTransaction(*database_);
+    const auto refused = [&](const QString& sql, const QVariantList& values) {
+        try {
+            dbtest::Scalar(*tr, sql, values);
+        } catch (const Exception&) {
+            return true;
+        }
+        return false;
+    };
+    const QString type = QStringLiteral("INSERT INTO ADDRESS_TYPES (ADDRESS_TYPE_FULL_NAME) VALUES (:P1)");
+    EXPECT_FALSE(refused(type, {QStringLiteral("Узвіз-тест")}));
+    EXPECT_TRUE(refused(type, {QStringLiteral("УЗВІЗ-ТЕСТ")})) << "the same name in another case";
+
+    const QString pack = QStringLiteral("INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_NAME, REPORT_ID) VALUES (:P1, :P2)");
+    EXPECT_FALSE(refused(pack, {QStringLiteral("Пакет-тест"), QVariant()}));
+    EXPECT_TRUE(refused(pack, {QStringLiteral("пакет-тест"), QVariant()}));
+    EXPECT_FALSE(refused(pack, {QStringLiteral("Пакет-тест"), 7})) << "another report may have it";
+
+    // Saved again with its key, a resolution stays one row; another with its text is refused.
+    const int id = dbtest::Scalar(*tr, QStringLiteral("SELECT RES_TEMPLATE_ID FROM COMPL$INSRESOLUTIONTEMPLATE(NULL, "
+                                                      "'Резолюція-тест')")).toInt();
+    EXPECT_EQ(dbtest::Scalar(*tr, QStringLiteral("SELECT RES_TEMPLATE_ID FROM COMPL$INSRESOLUTIONTEMPLATE(:P1, "
+                                                 "'Резолюція-тест 2')"), {id}).toInt(), id);
+    EXPECT_EQ(dbtest::Scalar(*tr, QStringLiteral("SELECT COUNT(*) FROM RESOLUTION_TEMPLATES WHERE RES_TEMPLATE_CONTENT "
+                                                 "STARTING WITH 'Резолюція-тест'")).toInt(), 1);
+    EXPECT_TRUE(refused(QStringLiteral("SELECT * FROM COMPL$INSRESOLUTIONTEMPLATE(NULL, :P1)"),
+                        {QStringLiteral("РЕЗОЛЮЦІЯ-ТЕСТ 2")}));
+
+    // The documents' classifications take the code first; their views show CODE and NAME.
+    const int category = dbtest::Scalar(*tr, QStringLiteral("SELECT ADD_INCOMING_DOC_CLASSIFY_ID FROM "
+                                                            "WF$INSAIDCLASSIFY(NULL, 'К1', 'Категорія')")).toInt();
+    dbtest::Scalar(*tr, QStringLiteral("SELECT * FROM WF$INSAIDCLASSIFY(:P1, 'К2', 'Категорія 2')"), {category});
+    EXPECT_EQ(dbtest::FirstRow(*tr, QStringLiteral("SELECT CODE, NAME FROM AID_CLASSIFY_VIEW WHERE "
+                                                   "ADD_INCOMING_DOC_CLASSIFY_ID = :P1"), {category}),
+              (QVariantList{QStringLiteral("К2"), QStringLiteral("Категорія 2")}));
+    tr->Rollback();
+}
