@@ -5,6 +5,7 @@
 // content of a mailing-list template written in one transaction, and the groups of a pack.
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtDoubleTextEdit.h"
+#include "framework/forms/DBExtSimpleTextEdit.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -406,4 +407,47 @@ TEST_F(ListHandbookWindow, APackPrintsItsGroupsUnderItsName)
     commit(QStringLiteral("UPDATE REPORTS SET REPORT_SYS_CODE = 'GRPPACK' WHERE REPORT_SYS_CODE = 'GRPPACK-'"));
     EXPECT_EQ(errors.Texts(), QStringList{QStringLiteral("Відсутній шаблон звіту.")});
     EXPECT_EQ(form_->LocalDataModule->QueryCount(), queries);
+}
+
+TEST_F(ListHandbookWindow, OneLetterCellsHintTheirWord)
+{
+    const int type = commit(QStringLiteral("INSERT INTO ADDRESS_TYPES (ADDRESS_TYPE_FULL_NAME, ADDRESS_TYPE_POS) VALUES "
+                                           "(:P1, 1) RETURNING ADDRESS_TYPE_ID"),
+                            {tag_ + QStringLiteral("провулок")}).toInt();
+    open(0xF012);
+    ASSERT_TRUE(locate(type));
+    TDBExtGridColumn* position = nullptr;
+    for (int i = 0; i < form_->ListGrid->Columns().Count(); ++i)
+        if (form_->ListGrid->Columns()[i]->FieldName == QStringLiteral("ADDRESS_TYPE_POS"))
+            position = form_->ListGrid->Columns()[i];
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->DisplayText(QStringLiteral("1")), QStringLiteral("П"));
+    TDataHintParams params;
+    bool processed = false;
+    position->OnDataHintShow(form_->ListGrid, position, form_->ListQuery()->Query()->RecNo() - 1, params, processed);
+    EXPECT_TRUE(processed);
+    EXPECT_EQ(params.HintStr, QStringLiteral("Праворуч"));
+}
+
+TEST_F(ListHandbookWindow, ANewTemplatesEntriesOpenBeforeItIsCommitted)
+{
+    open(0xF02C);
+    const QString name = tag_ + QStringLiteral("новий список");
+    DialogScript<TTextEditForm> dialog([&](TTextEditForm* d) {
+        d->DataEdit->setText(name);
+        d->CloseWith(1);
+    });
+    const QString byName = QStringLiteral("SELECT COUNT(*) FROM MAILING_LISTS_TEMPLATES WHERE MAILING_LIST_TEMPLATE_NAME = :P1");
+    int seenByOthers = -1;
+    QString caption;
+    DialogScript<TSimpleListHandbooks> content([&](TSimpleListHandbooks* w) {
+        caption = w->windowTitle();
+        seenByOthers = count(byName, {name});
+        w->close();
+    });
+    act(cls<TDBFAddRecord>());
+    EXPECT_EQ(caption, QStringLiteral("Список розсилання «%1» - склад").arg(name));
+    EXPECT_EQ(seenByOthers, 0) << "uncommitted while its entries are edited";
+    EXPECT_EQ(count(byName, {name}), 1);
+    EXPECT_EQ(form_->ListQuery()->Query()->FieldByName(QStringLiteral("MAILING_LIST_TEMPLATE_NAME")).AsString(), name);
 }
