@@ -100,7 +100,7 @@ bool readRow(TSimpleListHandbooks& w, TRecordRoad& road, bool showOtherErrors)
         if (!showOtherErrors)
             throw;
         w.RollbackWork();
-        ShowMessageBox(&w, QString::fromUtf8(error.what()), MB_OK | MB_ICONERROR);
+        ShowMessageBox(&w, ErrorMessage(error), MB_OK | MB_ICONERROR);
         return false;
     }
 }

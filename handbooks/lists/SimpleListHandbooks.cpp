@@ -287,8 +287,9 @@ void TSimpleListHandbooks::ListGridDataExport()
 {
     if (!ValidateFilters(Filters))
         return;
+    // The export binds the list's parameters as the list does (the state, the pack, the template).
     ShowDataExportSettings(this, LocalDataModule ? LocalDataModule->Database() : nullptr, nullptr, ListGrid,
-                           FormQueryTextBuilder(this), 0, {});
+                           FormQueryTextBuilder(this), 0, FormQueryParamsFiller(this));
 }
 
 void TSimpleListHandbooks::FormClosing()
