@@ -210,6 +210,29 @@ TEST_F(ListHandbookWindow, ACancelledEditOrDuplicateLeavesNoLockAndNoRow)
     EXPECT_EQ(dialog.Count, 2);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CONSIDERATION_RESULTS WHERE CONSIDERATION_RESULT_NAME STARTING "
                                    "WITH :P1"), {tag_}), 1);
+
+    // Deleted by another user meanwhile: told, no dialog, the list read again.
+    commit(QStringLiteral("DELETE FROM CONSIDERATION_RESULTS WHERE CONSIDERATION_RESULT_ID = :P1"), {id});
+    ModalAnswerer answers;
+    act(cls<TDBFEditRecord>());
+    EXPECT_EQ(answers.Texts(),
+              QStringList{QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним.")});
+    EXPECT_EQ(dialog.Count, 2);
+    EXPECT_FALSE(locate(id));
+    EXPECT_FALSE(workActive());
+}
+
+TEST_F(ListHandbookWindow, AConnectionWithoutAnApplicationUserOnlyShows)
+{
+    auto stranger = Connect(*path_);
+    delete form_;
+    form_ = CreateDBExtForm<TSimpleListHandbooks>(0xF021, nullptr, stranger.get(), nullptr, false, nullptr);
+    EXPECT_FALSE(form_->CanModify);
+    TDBFCustomAction::UpdateAll();
+    EXPECT_FALSE(form_->acAddRecord->isEnabled());
+    EXPECT_FALSE(form_->acDeleteRecord->isEnabled());
+    delete form_;
+    form_ = nullptr;
 }
 
 TEST_F(ListHandbookWindow, DeclarantCategoriesGoThroughTheirEditor)
