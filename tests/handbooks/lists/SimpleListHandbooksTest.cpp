@@ -3,7 +3,9 @@
 // edit, delete), the declarant categories through a double of their editor, the standard
 // resolutions (one row per add, read-only while another connection holds the row), the
 // content of a mailing-list template written in one transaction, and the groups of a pack.
+#include "filters/LineMultiSelector.h"
 #include "filters/Localfilters.h"
+#include "filters/TreeMultiSelector.h"
 #include "framework/forms/DBExtDoubleTextEdit.h"
 #include "framework/forms/DBExtSimpleTextEdit.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -473,4 +475,33 @@ TEST_F(ListHandbookWindow, ANewTemplatesEntriesOpenBeforeItIsCommitted)
     EXPECT_EQ(seenByOthers, 0) << "uncommitted while its entries are edited";
     EXPECT_EQ(count(byName, {name}), 1);
     EXPECT_EQ(form_->ListQuery()->Query()->FieldByName(QStringLiteral("MAILING_LIST_TEMPLATE_NAME")).AsString(), name);
+}
+
+TEST_F(ListHandbookWindow, AGroupsContentOpensTheSelectorOfItsSection)
+{
+    struct Case {
+        int section;
+        bool tree;
+    };
+    for (const Case& c : {Case{101, false}, Case{5, true}}) {
+        const int pack = commit(QStringLiteral("INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_NAME, GROUPING_SESSION) VALUES "
+                                               "(:P1, :P2) RETURNING GROUP_PACK_ID"),
+                                {tag_ + QString::number(c.section), c.section}).toInt();
+        const int group = commit(QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUPS (GROUP_PACK_ID, GROUP_TYPE, DATA_GROUP_NAME, "
+                                                "GROUPING_SESSION) VALUES (:P1, 1, 'Група', :P2) RETURNING DATA_GROUP_ID"),
+                                 {pack, c.section}).toInt();
+        TGroupPacksFilter params;
+        params.GroupPackId = pack;
+        params.GroupingSession = c.section;
+        open(0xF011, &params);
+        ASSERT_TRUE(locate(group));
+        DialogScript<TLineMultiSelector> line([](TLineMultiSelector* w) { w->close(); });
+        DialogScript<TTreeMultiSelector> tree([](TTreeMultiSelector* w) { w->close(); });
+        ModalAnswerer answers;
+        form_->EditGroupContent();
+        EXPECT_EQ(line.Count, c.tree ? 0 : 1) << c.section;
+        EXPECT_EQ(tree.Count, c.tree ? 1 : 0) << c.section;
+        EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'\n').toStdString();
+        EXPECT_FALSE(workActive()) << "the group's lock ends with the selector";
+    }
 }
