@@ -53,6 +53,8 @@ TDBExtForm* acceptedEditor()
     return editor;
 }
 
+} // namespace
+
 class ListHandbookWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -129,8 +131,6 @@ protected:
     QString tag_;
     TConfirmationSettings saved_;
 };
-
-} // namespace
 
 TEST_F(ListHandbookWindow, EveryCodeOpensWithItsFace)
 {
