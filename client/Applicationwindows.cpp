@@ -8,6 +8,7 @@
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
 #include "appeals/register/ComplaintsRegisterWindows.h"
 #include "handbooks/categories/CategoryHandbookWindows.h"
+#include "handbooks/lists/ListHandbookWindows.h"
 #include "handbooks/lists/TreeHandbookWindows.h"
 #include "reports/engine/ReportEngineWindows.h"
 #include "settings/SettingsWindows.h"
@@ -22,6 +23,7 @@ void RegisterApplicationWindows()
     RegisterSettingsWindows();
     RegisterReportEngineWindows();
     RegisterCategoryHandbookWindows();
+    RegisterListHandbookWindows();
     RegisterTreeHandbookWindows();
     RegisterTaskStagesWindows();
     RegisterTaskCardWindows();

@@ -33,6 +33,8 @@
 #include "shell/Lookupresultdata.h"
 #include "shell/Maindatamodule.h"
 #include "shell/Regsettingspaths.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -504,6 +506,16 @@ TLookUpEdit* TApplicationSettingsEditorForm::codeEdit(int page, const char* name
     if (const int categoryKind = kind == hkAdminUnits ? 4 : kind == hkDocumentTypes ? 7 : kind == hkNomenclature ? 8 : 0)
         e->OnLookUpDirectory = [this, data, categoryKind](TLookUpEditData*) {
             OpenCategoryItemsHandbook(this, categoryKind, data->Key);
+        };
+    // The list handbooks open on the edit's record too.
+    if (const TWindowCode code = kind == hkObtainingTypes       ? wcObtainingTypes
+                                 : kind == hkControlTypes         ? wcComplControlTypes
+                                 : kind == hkConsiderationResults ? wcConsiderationResults
+                                                                  : TWindowCode(0))
+        e->OnLookUpDirectory = [this, data, code](TLookUpEditData*) {
+            TDBFormFilter params(nullptr, false);
+            params.Key = data->Key;
+            OpenWindowByCode(code, this, true, &params, nullptr, nullptr, false);
         };
     bind(step,
          [this, e, data, kind, &field] {

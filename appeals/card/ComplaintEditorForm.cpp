@@ -331,6 +331,19 @@ QWidget* TComplaintEditorForm::buildMainSheet()
 
 void TComplaintEditorForm::wireLookUps()
 {
+    // The list handbooks open modally on the edit's record; nothing is taken back from them.
+    const auto listHandbook = [this](TWindowCode code) {
+        return [this, code](TLookUpEditData* data) {
+            TDBFormFilter params(nullptr, false);
+            if (data)
+                params.Key = data->Key;
+            OpenWindowByCode(code, this, true, &params, nullptr, nullptr, false);
+        };
+    };
+    DeclarantCategoryEdit->OnLookUpDirectory = listHandbook(wcDeclarantCategories);
+    SocialStatusEdit->OnLookUpDirectory = listHandbook(wcDeclarantSocialStatuses);
+    ObtainTypeEdit->OnLookUpDirectory = listHandbook(wcObtainingTypes);
+    AddClassificationEdit->OnLookUpDirectory = listHandbook(wcAddComplClassify);
     DeclarantCategoryEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TDeclarantCategoriesLookUp>(this, Database, edit);
     };

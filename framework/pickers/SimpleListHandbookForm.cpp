@@ -96,6 +96,19 @@ TSimpleListHandbookForm::~TSimpleListHandbookForm()
     }
 }
 
+void TSimpleListHandbookForm::UseHolderTransaction()
+{
+    if (!LocalDataModule || !LocalDataModule->Database() || !listQuery_)
+        return;
+    ListGrid->SetDataSet(nullptr);
+    LocalDataModule->RemoveQuery(WorkQuery);
+    LocalDataModule->RemoveQuery(listQuery_);
+    listQuery_ = LocalDataModule->AddQuery(true, true, 0);
+    ListGrid->SetDataSet(listQuery_->DataSource()->DataSet());
+    WorkQuery = LocalDataModule->AddQuery(false, true, 0);
+    CommitTransactions = false;
+}
+
 // ---- Building ---------------------------------------------------------------------------------
 
 void TSimpleListHandbookForm::buildWindow()

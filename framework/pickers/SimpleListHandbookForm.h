@@ -129,6 +129,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Makes the list and work queries again on the data holder's transaction (the one the
+    // window was given), for a window that works inside its caller's transaction; the window
+    // then ends no transaction of its own.
+    void UseHolderTransaction();
 
 private:
     void buildWindow();

@@ -7,6 +7,7 @@
 #include "framework/forms/DialogActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/Dbmsr.h"
 #include "framework/pickers/HardMultiSelector.h"
@@ -23,6 +24,7 @@
 #include "reports/engine/Rsr.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -352,6 +354,12 @@ TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
             RegJournalTypeBox->currentIndex() <= 0 ? QStringLiteral("0,1") : QString::number(RegJournalTypeBox->currentIndex() - 1));
         journals->DepartmentId = OrganisationLookUpData->Key;
         lookUp = std::move(journals);
+    };
+    // The registration journals open on the chosen journal; nothing is taken back from them.
+    RegJournalNameEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
+        TDBFormFilter params(nullptr, false);
+        params.Key = RegJournalLookUpData->Key;
+        OpenWindowByCode(wcRegistrationJournals, this, true, &params, nullptr, nullptr, false);
     };
     TargetTypeBoxChange(false);
     DataBoxChange();

@@ -33,6 +33,8 @@ protected:
         path_ = dbtest::SharedSchemaDatabase();
         auto database = dbtest::Connect(path_);
         auto tr = dbtest::StartTransaction(*database);
+        // The handbooks are written by an application user only.
+        dbtest::Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1) FROM RDB$DATABASE"));
         if (dbtest::Scalar(*tr, QStringLiteral("SELECT COUNT(*) FROM CATEGORIES WHERE CATEGORY_ID=500")).toInt() == 0) {
             for (const char* sql : kData)
                 dbtest::Scalar(*tr, QString::fromUtf8(sql));

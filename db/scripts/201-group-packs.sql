@@ -1,0 +1,142 @@
+-- The group packs of analysis and their groups as the list handbook window lists and writes
+-- them, and the contents of a pack as its printout "GRPPACK" shows them. A pack whose grouping
+-- session (its kind of data) changes loses the contents of its groups, which belong to the
+-- old kind. A pack's name is unique among the packs of its report (or of no report).
+
+CREATE UNIQUE INDEX UK_ANALYSIS_GROUP_PACKS_NAME ON ANALYSIS_GROUP_PACKS
+  COMPUTED BY (COALESCE(REPORT_ID, 0) || '.' || UPPER(GROUP_PACK_NAME));
+
+CREATE VIEW ANALYSIS_DATA_GROUPS_VIEW (
+  DATA_GROUP_ID, GROUP_PACK_ID, GROUP_TYPE, DATA_GROUP_NAME, GROUPING_SESSION, SORT_ORDER, DATA_GROUP_COMMENT
+) AS
+SELECT DATA_GROUP_ID, GROUP_PACK_ID, GROUP_TYPE, DATA_GROUP_NAME, GROUPING_SESSION, SORT_ORDER, DATA_GROUP_COMMENT
+FROM ANALYSIS_DATA_GROUPS;
+
+SET TERM ^ ;
+
+-- A group written without an order keeps the order 0 (none).
+CREATE TRIGGER ANALYSIS_DATA_GROUPS_BIU FOR ANALYSIS_DATA_GROUPS
+ACTIVE BEFORE INSERT OR UPDATE POSITION 1
+AS
+BEGIN
+  NEW.SORT_ORDER = COALESCE(NEW.SORT_ORDER, 0);
+END^
+
+CREATE TRIGGER ANALYSIS_GROUP_PACKS_AU FOR ANALYSIS_GROUP_PACKS
+ACTIVE AFTER UPDATE POSITION 0
+AS
+BEGIN
+  IF (NEW.GROUPING_SESSION IS DISTINCT FROM OLD.GROUPING_SESSION) THEN
+  BEGIN
+    DELETE FROM ANALYSIS_DATA_GROUP_MEMBERS M
+    WHERE M.DATA_GROUP_ID IN (SELECT G.DATA_GROUP_ID FROM ANALYSIS_DATA_GROUPS G WHERE G.GROUP_PACK_ID = NEW.GROUP_PACK_ID);
+    UPDATE ANALYSIS_DATA_GROUPS SET GROUPING_SESSION = NEW.GROUPING_SESSION WHERE GROUP_PACK_ID = NEW.GROUP_PACK_ID;
+  END
+END^
+
+CREATE PROCEDURE COMPL$INSANALYSISGROUPPACK (
+  GROUPNAME VARCHAR(250),
+  GROUPINGSESSION INTEGER,
+  REPORTID INTEGER,
+  BYMAINCLASSIFIER SMALLINT
+) RETURNS (
+  GROUP_PACK_ID INTEGER
+)
+AS
+BEGIN
+  INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_NAME, GROUPING_SESSION, REPORT_ID, BY_MAIN_CLASSIFIER)
+  VALUES (:GROUPNAME, COALESCE(:GROUPINGSESSION, 0), :REPORTID, COALESCE(:BYMAINCLASSIFIER, 0))
+  RETURNING GROUP_PACK_ID INTO :GROUP_PACK_ID;
+  SUSPEND;
+END^
+
+-- RESERVED is always 0.
+CREATE PROCEDURE COMPL$INSANALYSISDATAGROUP (
+  GROUPPACKID INTEGER,
+  GROUPTYPE SMALLINT,
+  GROUPNAME VARCHAR(250),
+  RESERVED INTEGER,
+  GROUPINGSESSION INTEGER,
+  GROUPORDER INTEGER,
+  GROUPCOMMENT VARCHAR(1000)
+) RETURNS (
+  DATA_GROUP_ID INTEGER
+)
+AS
+BEGIN
+  INSERT INTO ANALYSIS_DATA_GROUPS (GROUP_PACK_ID, GROUP_TYPE, DATA_GROUP_NAME, GROUPING_SESSION, SORT_ORDER,
+    DATA_GROUP_COMMENT)
+  VALUES (:GROUPPACKID, COALESCE(:GROUPTYPE, 0), :GROUPNAME, :GROUPINGSESSION, :GROUPORDER, :GROUPCOMMENT)
+  RETURNING DATA_GROUP_ID INTO :DATA_GROUP_ID;
+  SUSPEND;
+END^
+
+-- The groups of a pack in their order, each with the number of its members.
+CREATE PROCEDURE COMM$GROUPPACKCONTENTFORPRINT (
+  ID INTEGER
+) RETURNS (
+  GROUP_PACK_ID INTEGER,
+  GROUP_PACK_NAME VARCHAR(250),
+  DATA_GROUP_ID INTEGER,
+  GROUP_TYPE SMALLINT,
+  GROUP_TYPE_NAME VARCHAR(20),
+  DATA_GROUP_NAME VARCHAR(250),
+  SORT_ORDER INTEGER,
+  DATA_GROUP_COMMENT VARCHAR(1000),
+  MEMBERS_COUNT INTEGER
+)
+AS
+BEGIN
+  FOR SELECT P.GROUP_PACK_ID, P.GROUP_PACK_NAME, G.DATA_GROUP_ID, G.GROUP_TYPE, G.DATA_GROUP_NAME, G.SORT_ORDER,
+      G.DATA_GROUP_COMMENT,
+      (SELECT COUNT(*) FROM ANALYSIS_DATA_GROUP_MEMBERS M WHERE M.DATA_GROUP_ID = G.DATA_GROUP_ID)
+    FROM ANALYSIS_GROUP_PACKS P
+    JOIN ANALYSIS_DATA_GROUPS G ON G.GROUP_PACK_ID = P.GROUP_PACK_ID
+    WHERE P.GROUP_PACK_ID = :ID
+    ORDER BY G.SORT_ORDER, G.DATA_GROUP_NAME
+    INTO :GROUP_PACK_ID, :GROUP_PACK_NAME, :DATA_GROUP_ID, :GROUP_TYPE, :DATA_GROUP_NAME, :SORT_ORDER,
+      :DATA_GROUP_COMMENT, :MEMBERS_COUNT
+  DO
+  BEGIN
+    GROUP_TYPE_NAME = CASE GROUP_TYPE WHEN 0 THEN 'Заголовок' WHEN 1 THEN 'Дані' WHEN 2 THEN 'Підсумок' END;
+    SUSPEND;
+  END
+END^
+
+SET TERM ; ^
+
+INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REPORT_TEMPLATE)
+  VALUES ('GRPPACK', 'Пакет груп відбору', '1.0', '<?xml version="1.0" encoding="UTF-8"?>
+<report>
+ <options name="Пакет груп відбору" author="roradozuro" versionMajor="1" versionMinor="0"/>
+ <description>Групи пакета у їх порядку з типом і кількістю даних.</description>
+ <engine doublePass="1"/>
+ <page>
+  <reportTitle name="ReportTitle" height="34">
+   <text name="TitleText" width="718" height="28" font="Arial,14,bold" align="center" valign="center">Пакет груп відбору «[&lt;GroupPackName&gt;]»</text>
+  </reportTitle>
+  <pageHeader name="PageHeader" height="20">
+   <text name="OrderHead" width="60" height="20" font="Arial,9,bold" frame="all">Порядок</text>
+   <text name="TypeHead" left="60" width="90" height="20" font="Arial,9,bold" frame="all">Тип</text>
+   <text name="NameHead" left="150" width="300" height="20" font="Arial,9,bold" frame="all">Назва групи</text>
+   <text name="CountHead" left="450" width="70" height="20" font="Arial,9,bold" frame="all">Даних</text>
+   <text name="CommentHead" left="520" width="198" height="20" font="Arial,9,bold" frame="all">Коментар</text>
+  </pageHeader>
+  <data name="DataBand" dataSet="Data" height="18" stretch="1">
+   <text name="OrderText" width="60" height="18" font="Arial,9" frame="all">[&lt;Data.&quot;SORT_ORDER&quot;&gt;]</text>
+   <text name="TypeText" left="60" width="90" height="18" font="Arial,9" frame="all">[&lt;Data.&quot;GROUP_TYPE_NAME&quot;&gt;]</text>
+   <text name="NameText" left="150" width="300" height="18" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;DATA_GROUP_NAME&quot;&gt;]</text>
+   <text name="CountText" left="450" width="70" height="18" font="Arial,9" frame="all">[&lt;Data.&quot;MEMBERS_COUNT&quot;&gt;]</text>
+   <text name="CommentText" left="520" width="198" height="18" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;DATA_GROUP_COMMENT&quot;&gt;]</text>
+  </data>
+  <reportSummary name="ReportSummary" height="40">
+   <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
+  </reportSummary>
+  <pageFooter name="PageFooter" height="22">
+   <line name="FooterLine" width="718" height="0"/>
+   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
+  </pageFooter>
+ </page>
+</report>');
+
+COMMIT;

@@ -1,0 +1,497 @@
+#include "handbooks/lists/ListHandbookEditing.h"
+
+#include "filters/Localfilters.h"
+#include "framework/forms/DBExtDoubleTextEdit.h"
+#include "framework/forms/DBExtSimpleTextEdit.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "handbooks/lists/ListHandbookTexts.h"
+#include "handbooks/lists/SimpleListHandbooks.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+
+#include <functional>
+
+namespace rz::lists {
+
+namespace {
+
+template <class T> bool is(TDBActionClass c) { return c == TDBActionClass(typeid(T)); }
+
+enum class TMode { Add, Duplicate, Edit };
+
+TIBQuery* work(TSimpleListHandbooks& w) { return w.WorkQuery->Query(); }
+
+// A column of the row read, Null and a missing column read as the default.
+Variant value(TIBQuery* q, const char* name)
+{
+    TField* f = q->FindField(QString::fromLatin1(name));
+    return f ? f->Value() : Variant();
+}
+QString text(TIBQuery* q, const char* name) { return VarToStrDef(value(q, name), QString()); }
+int integer(TIBQuery* q, const char* name) { return VarToIntDef(value(q, name), 0); }
+TDateTime date(TIBQuery* q, const char* name)
+{
+    TField* f = q->FindField(QString::fromLatin1(name));
+    return f && !f->IsNull() ? f->AsDateTime() : TDateTime(0);
+}
+
+void bindText(TIBQuery* q, const char* name, const QString& v) { q->ParamByName(QString::fromLatin1(name)).SetAsString(v); }
+void bindInt(TIBQuery* q, const char* name, int v) { q->ParamByName(QString::fromLatin1(name)).SetAsInteger(v); }
+void bindValue(TIBQuery* q, const char* name, const Variant& v) { q->ParamByName(QString::fromLatin1(name)).SetValue(v); }
+void bindDate(TIBQuery* q, const char* name, TDateTime d) { bindValue(q, name, DateToVariant(d)); }
+void bindKey(TIBQuery* q, const char* name, const Variant& key)
+{
+    if (key.IsEmptyOrNull())
+        q->ParamByName(QString::fromLatin1(name)).Clear();
+    else
+        bindInt(q, name, int(key.ToInt64()));
+}
+
+// What one handbook of the six with duplication gives the common road.
+struct TRecordRoad {
+    QString DuplicateQuestion;
+    std::function<void(TIBQuery*)> Read;         // the row of GetBaseSQL into the holder
+    std::function<void(const Variant&)> SetKey;  // Empty for a new record
+    std::function<void()> SaveOriginal;
+    std::function<int(TMode)> Show;              // the dialog or editor; 1 accepts
+    QString InsertText;
+    std::function<void(TIBQuery*)> BindInsert;
+    QString UpdateText;                          // up to " WHERE "
+    std::function<void(TIBQuery*)> BindUpdate;
+    bool UpdateByIdParam = false;                // the key as :ID, not as a number in the text
+    // Between the insert and its commit (the content of a new mailing-list template).
+    std::function<void(const Variant& newKey)> BeforeInsertCommit;
+    // Errors other than the database's while the row is read are shown, not passed on.
+    bool ShowReadErrors = false;
+};
+
+bool readRow(TSimpleListHandbooks& w, TRecordRoad& road, bool showOtherErrors)
+{
+    TIBQuery* q = work(w);
+    try {
+        QString sql;
+        w.GetBaseSQL(sql);
+        q->Close();
+        q->SetSQLText(sql);
+        q->Open();
+        if (q->IsEmpty()) {
+            w.RollbackWork();
+            ShowMessageBox(&w, Asr::_msgRecordNotExists, MB_OK | MB_ICONWARNING);
+            w.RefreshRecords(Variant(), nullptr, true);
+            return false;
+        }
+        road.Read(q);
+        q->Close();
+        return true;
+    } catch (const EIBError& error) {
+        w.RollbackWork();
+        ProcessDatabaseError(w.LocalDataModule, error, w.WindowCode, &w, {}, true);
+        return false;
+    } catch (const std::exception& error) {
+        if (!showOtherErrors)
+            throw;
+        w.RollbackWork();
+        ShowMessageBox(&w, ErrorMessage(error), MB_OK | MB_ICONERROR);
+        return false;
+    }
+}
+
+void insertRecord(TSimpleListHandbooks& w, TRecordRoad& road)
+{
+    TIBQuery* q = work(w);
+    Variant newKey;
+    try {
+        q->Close();
+        q->SetSQLText(road.InsertText);
+        road.BindInsert(q);
+        q->Open();
+        QString keyField;
+        w.GetKeyFieldName(keyField);
+        newKey = q->FieldByName(keyField).Value();
+        q->Close();
+        if (road.BeforeInsertCommit)
+            road.BeforeInsertCommit(newKey);
+        if (w.Filters)
+            w.Filters->Key = newKey;
+        w.CommitWork();
+    } catch (const EIBError& error) {
+        w.RollbackWork();
+        ProcessDatabaseError(w.LocalDataModule, error, w.WindowCode + 0x10000, &w, {}, true);
+        return;
+    }
+    w.RefreshRecords(Variant(), nullptr, true);
+}
+
+void updateRecord(TSimpleListHandbooks& w, TRecordRoad& road)
+{
+    TIBQuery* q = work(w);
+    const std::int32_t id = w.GetCurrentRecordId();
+    try {
+        QString keyField;
+        w.GetKeyFieldName(keyField);
+        q->Close();
+        q->SetSQLText(road.UpdateText + keyField + (road.UpdateByIdParam ? QStringLiteral("=:ID") : u'=' + QString::number(id)));
+        if (road.UpdateByIdParam)
+            bindInt(q, "ID", id);
+        road.BindUpdate(q);
+        q->ExecSQL();
+        w.CommitWork();
+    } catch (const EIBError& error) {
+        w.RollbackWork();
+        ProcessDatabaseError(w.LocalDataModule, error, w.WindowCode + 0x10001, &w, {}, true);
+        return;
+    }
+    w.RefreshRecords(Variant(w.GetCurrentRecordId()), &w, false);
+}
+
+// The road of the six handbooks with duplication.
+void runRecordRoad(TSimpleListHandbooks& w, TDBActionClass actionClass, TRecordRoad& road)
+{
+    TMode mode;
+    if (is<TDBFAddRecord>(actionClass))
+        mode = TMode::Add;
+    else if (is<TDBFEditRecord>(actionClass))
+        mode = TMode::Edit;
+    else if (is<TDBFDuplicateRecord>(actionClass))
+        mode = TMode::Duplicate;
+    else
+        return;
+    if (!w.WorkQuery)
+        return;
+    try {
+        if (mode == TMode::Edit && !w.LockSelectedRecords())
+            return;
+        if (mode == TMode::Duplicate && GetApplicationSettings().Confirmations.DuplicateRecord
+            && ShowMessageBox(&w, road.DuplicateQuestion, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+            return;
+        if (mode != TMode::Add && !readRow(w, road, road.ShowReadErrors))
+            return;
+        if (mode == TMode::Edit) {
+            QString keyField;
+            w.GetKeyFieldName(keyField);
+            road.SetKey(Variant(w.GetCurrentRecordId()));
+            road.SaveOriginal();
+            if (road.Show(TMode::Edit) != 1) {
+                w.RollbackWork();
+                return;
+            }
+            updateRecord(w, road);
+            return;
+        }
+        road.SetKey(Variant());
+        if (road.Show(TMode::Add) != 1) {
+            // The duplicate read its record in the work transaction: nothing of it stays open.
+            if (mode == TMode::Duplicate)
+                w.RollbackWork();
+            return;
+        }
+        insertRecord(w, road);
+    } catch (...) {
+        // A failed conversion or any other error leaves neither a lock nor a half-done write.
+        w.RollbackWork();
+        throw;
+    }
+}
+
+bool confirmChanges() { return GetApplicationSettings().Confirmations.DataChanging; }
+
+// The two handbooks of a name and a short code in one row.
+void editNameAndCode(TSimpleListHandbooks& w, TDBActionClass actionClass, const QString& box, const QString& addCaption,
+                     const QString& editCaption, const QString& question, const char* nameField, const char* codeField,
+                     const QString& insertText, const QString& updateText)
+{
+    TDoubleTextEditParams params;
+    params.ConfirmChanges = confirmChanges();
+    params.SingleRow = true;
+    params.FirstWidthPercent = 85;
+    params.Width = 400;
+    params.BoxCaption = box;
+    params.FirstLabelCaption = Shsr::_strTextNameLabel;
+    params.SecondLabelCaption = Shsr::_strTextCodeLabel;
+    params.FirstMaxLength = 50;
+    params.SecondMaxLength = 3;
+    params.SecondAlignment = taCenter;
+    TDoubleTextData& data = params.Data;
+    TRecordRoad road;
+    road.DuplicateQuestion = question;
+    road.Read = [&](TIBQuery* q) {
+        data.Text = text(q, nameField);
+        data.SecondText = text(q, codeField);
+    };
+    road.SetKey = [&](const Variant& key) { data.Id = key; };
+    road.SaveOriginal = [&] { data.SaveOriginal(); };
+    road.Show = [&](TMode mode) {
+        params.Caption = mode == TMode::Edit ? editCaption : addCaption;
+        return ShowDoubleTextEditDialog(&w, &params);
+    };
+    road.InsertText = insertText;
+    road.BindInsert = [&](TIBQuery* q) {
+        bindText(q, "NAME", data.Text);
+        bindText(q, "CODE", data.SecondText);
+    };
+    road.UpdateText = updateText;
+    road.BindUpdate = road.BindInsert;
+    runRecordRoad(w, actionClass, road);
+}
+
+void editDeclarantRecord(TSimpleListHandbooks& w, TDBActionClass actionClass, bool socialStatus)
+{
+    TDeclarantCategoryData data;
+    if (socialStatus)
+        data.RecordKind = 1;
+    TRecordRoad road;
+    road.DuplicateQuestion = socialStatus ? Shsr::_strSocialStatusesDupC : Shsr::_strDeclarantCategoriesDupC;
+    road.ShowReadErrors = !socialStatus;
+    road.Read = [&](TIBQuery* q) {
+        if (socialStatus) {
+            data.CODE = text(q, "SOCIAL_STATUS_CODE");
+            data.FULLNAME = text(q, "SOCIAL_STATUS_NAME");
+            data.SHORTNAME = text(q, "SOCIAL_STATUS_SHORT_NAME");
+        } else {
+            data.CODE = text(q, "DECLARANT_CATEGORY_CODE");
+            data.FULLNAME = text(q, "CATEGORY_FULL_NAME");
+            data.SHORTNAME = text(q, "CATEGORY_SHORT_NAME");
+            data.SOCIAL_STATUS_ID.Key = value(q, "DECLARANT_SOCIAL_STATUS_ID");
+            data.SOCIAL_STATUS_ID.SetValue(0, value(q, "SOCIAL_STATUS_NAME"));
+        }
+        data.USED_START_STOP_DATE.StartTerm = date(q, "USED_START_DATE");
+        data.USED_START_STOP_DATE.StopTerm = date(q, "USED_STOP_DATE");
+    };
+    road.SetKey = [&](const Variant& key) { data.Id = key; };
+    road.SaveOriginal = [&] { data.SaveOriginal(); };
+    road.Show = [&](TMode) {
+        return ShowDeclarantCategoryEditor(data, &w, w.LocalDataModule->Database(), nullptr);
+    };
+    const auto bind = [&](TIBQuery* q) {
+        bindText(q, "CODE", data.CODE);
+        bindText(q, "FULLNAME", data.FULLNAME);
+        bindText(q, "SHORTNAME", data.SHORTNAME);
+        if (!socialStatus)
+            bindKey(q, "SOCIAL_STATUS_ID", data.SOCIAL_STATUS_ID.Key);
+        bindDate(q, "STARTDATE", data.USED_START_STOP_DATE.StartTerm);
+        bindDate(q, "STOPDATE", data.USED_START_STOP_DATE.StopTerm);
+    };
+    road.BindInsert = bind;
+    road.BindUpdate = bind;
+    if (socialStatus) {
+        road.InsertText = QStringLiteral("SELECT * FROM COMPL$INSDECLSOCSTATUS(:CODE,:FULLNAME,:SHORTNAME,:STARTDATE,:STOPDATE)");
+        road.UpdateText = QStringLiteral("UPDATE DECLARANT_SOCIAL_STATUSES SET SOCIAL_STATUS_CODE=:CODE,SOCIAL_STATUS_NAME="
+                                         ":FULLNAME,SOCIAL_STATUS_SHORT_NAME=:SHORTNAME,USED_START_DATE=:STARTDATE,"
+                                         "USED_STOP_DATE=:STOPDATE WHERE ");
+    } else {
+        road.InsertText = QStringLiteral("SELECT * FROM COMPL$INSDECLARANTCATEGORY(:CODE,:FULLNAME,:SHORTNAME,"
+                                         ":SOCIAL_STATUS_ID,:STARTDATE,:STOPDATE)");
+        road.UpdateText = QStringLiteral("UPDATE DECLARANT_CATEGORIES SET DECLARANT_CATEGORY_CODE=:CODE,CATEGORY_FULL_NAME="
+                                         ":FULLNAME,CATEGORY_SHORT_NAME=:SHORTNAME,DECLARANT_SOCIAL_STATUS_ID="
+                                         ":SOCIAL_STATUS_ID,USED_START_DATE=:STARTDATE,USED_STOP_DATE=:STOPDATE WHERE ");
+    }
+    runRecordRoad(w, actionClass, road);
+}
+
+} // namespace
+
+void EditComplControlType(TSimpleListHandbooks& w, TDBActionClass actionClass)
+{
+    editNameAndCode(w, actionClass, Shsr::_strComplControlTypeBox, Shsr::_strComplControlTypeAdd,
+                    Shsr::_strComplControlTypeEdit, Shsr::_strComplControlTypesDupC, "COMPL_CONTROL_TYPE_NAME",
+                    "COMPL_CONTROL_TYPE_CODE", QStringLiteral("SELECT * FROM COMPL$INSCOMPLCONTROLTYPE(:NAME,:CODE)"),
+                    QStringLiteral("UPDATE COMPL_CONTROL_TYPES SET COMPL_CONTROL_TYPE_NAME=:NAME,"
+                                   "COMPL_CONTROL_TYPE_CODE=:CODE WHERE "));
+}
+
+void EditConsiderationResult(TSimpleListHandbooks& w, TDBActionClass actionClass)
+{
+    editNameAndCode(w, actionClass, Shsr::_strConsiderationResultBox, Shsr::_strConsiderationResultAdd,
+                    Shsr::_strConsiderationResultEdit, Shsr::_strConsiderationResultsDupC, "CONSIDERATION_RESULT_NAME",
+                    "CONSIDERATION_RESULT_CODE",
+                    QStringLiteral("SELECT * FROM COMPL$INSCONSIDERATIONRESULT(:NAME,:CODE)"),
+                    QStringLiteral("UPDATE CONSIDERATION_RESULTS SET CONSIDERATION_RESULT_NAME=:NAME,"
+                                   "CONSIDERATION_RESULT_CODE=:CODE WHERE "));
+}
+
+void EditDeclarantCategory(TSimpleListHandbooks& w, TDBActionClass actionClass)
+{
+    editDeclarantRecord(w, actionClass, false);
+}
+
+void EditSocialStatus(TSimpleListHandbooks& w, TDBActionClass actionClass) { editDeclarantRecord(w, actionClass, true); }
+
+void EditAddressType(TSimpleListHandbooks& w, TDBActionClass actionClass)
+{
+    TAddressTypeData data;
+    TRecordRoad road;
+    road.DuplicateQuestion = Shsr::_strAddressTypeDupC;
+    road.Read = [&](TIBQuery* q) {
+        data.Text = text(q, "ADDRESS_TYPE_FULL_NAME");
+        data.SecondText = text(q, "ADDRESS_TYPE_SHORT_NAME");
+        data.ADDRESS_TYPE_POS = integer(q, "ADDRESS_TYPE_POS");
+    };
+    road.SetKey = [&](const Variant& key) { data.Id = key; };
+    road.SaveOriginal = [&] { data.SaveOriginal(); };
+    road.Show = [&](TMode) { return ShowAddressTypeEditor(data, &w, w.LocalDataModule->Database(), nullptr); };
+    road.InsertText = QStringLiteral("SELECT * FROM COMPL$INSADDRESSTYPE(:FULLNAME,:SHORTNAME,:POSITION)");
+    road.BindInsert = [&](TIBQuery* q) {
+        bindText(q, "FULLNAME", data.Text);
+        bindText(q, "SHORTNAME", data.SecondText);
+        bindInt(q, "POSITION", data.ADDRESS_TYPE_POS);
+    };
+    road.UpdateText = QStringLiteral("UPDATE ADDRESS_TYPES SET ADDRESS_TYPE_FULL_NAME=:FULLNAME,ADDRESS_TYPE_SHORT_NAME="
+                                     ":SHORTNAME,ADDRESS_TYPE_POS=:POSITION WHERE ");
+    road.BindUpdate = road.BindInsert;
+    runRecordRoad(w, actionClass, road);
+}
+
+void EditMailingListTemplate(TSimpleListHandbooks& w, TDBActionClass actionClass)
+{
+    TTextEditParams params;
+    params.ConfirmChanges = confirmChanges();
+    params.ShowCheckBox = false;
+    params.BoxCaption = Shsr::_strDMLTNameLabel;
+    params.Width = 400;
+    params.MaxLength = 100;
+    TCheckedTextData& data = params.Data;
+    TRecordRoad road;
+    road.DuplicateQuestion = Shsr::_strDMLT_DupC;
+    road.Read = [&](TIBQuery* q) { data.Text = text(q, "MAILING_LIST_TEMPLATE_NAME"); };
+    road.SetKey = [&](const Variant& key) { data.Id = key; };
+    road.SaveOriginal = [&] { data.SaveOriginal(); };
+    road.Show = [&](TMode mode) {
+        params.Caption = mode == TMode::Edit ? Shsr::_strDMLTEdit : Shsr::_strDMLTAdd;
+        return ShowTextEditDialog(&w, &params);
+    };
+    road.InsertText = QStringLiteral("SELECT * FROM WF$INSMAILINGLISTTEMPLATE(:NAME,CURRENT_DATE,NULL)");
+    road.BindInsert = [&](TIBQuery* q) { bindText(q, "NAME", data.Text); };
+    road.UpdateText = QStringLiteral("UPDATE MAILING_LISTS_TEMPLATES SET MAILING_LIST_TEMPLATE_NAME=:NAME WHERE ");
+    road.UpdateByIdParam = true;
+    road.BindUpdate = road.BindInsert;
+    // The new template's entries are written in the same transaction, before anything is committed.
+    road.BeforeInsertCommit = [&](const Variant& newKey) {
+        TMailingListTemplateFilter filter;
+        filter.Template.Key = newKey;
+        filter.Template.SetValue(0, Variant(data.Text));
+        OpenWindowByCode(wcDispositiveMailingList, &w, true, &filter, w.WorkTransaction(), nullptr, false);
+    };
+    runRecordRoad(w, actionClass, road);
+}
+
+void EditGroupPack(TSimpleListHandbooks& w, TDBActionClass actionClass)
+{
+    if (!w.WorkQuery)
+        return;
+    TGroupPackData data;
+    TGroupPacksFilter* filter = w.GroupPacksFilter();
+    data.REPORTID = filter ? filter->ReportId : 0;
+    const auto bind = [&](TIBQuery* q) {
+        bindText(q, "GROUPNAME", data.Text);
+        bindInt(q, "SECTION", data.GROUPING_SESSION);
+        bindInt(q, "BYMAINCLASSIFIER", data.BY_MAIN_CLASSIFIER ? 1 : 0);
+    };
+    try {
+        if (is<TDBFAddRecord>(actionClass)) {
+            if (ShowGroupPackEditor(data, &w, w.LocalDataModule->Database(), nullptr) != 1)
+                return;
+            TRecordRoad road;
+            road.InsertText = QStringLiteral(
+                "SELECT * FROM COMPL$INSANALYSISGROUPPACK(:GROUPNAME,:SECTION,:REPORTID,:BYMAINCLASSIFIER)");
+            road.BindInsert = [&](TIBQuery* q) {
+                bind(q);
+                bindValue(q, "REPORTID", IdToVariant(data.REPORTID));
+            };
+            insertRecord(w, road);
+        } else if (is<TDBFEditRecord>(actionClass)) {
+            if (!w.LockSelectedRecords())
+                return;
+            TRecordRoad road;
+            road.Read = [&](TIBQuery* q) {
+                data.Id = value(q, "GROUP_PACK_ID");
+                data.Text = text(q, "GROUP_PACK_NAME");
+                data.GROUPING_SESSION = integer(q, "GROUPING_SESSION");
+                data.BY_MAIN_CLASSIFIER = std::uint8_t(integer(q, "BY_MAIN_CLASSIFIER") != 0);
+            };
+            if (!readRow(w, road, false))
+                return;
+            data.SaveOriginal();
+            if (ShowGroupPackEditor(data, &w, w.LocalDataModule->Database(), nullptr) != 1 || !data.IsModified()) {
+                w.RollbackWork();
+                return;
+            }
+            road.UpdateText = QStringLiteral("UPDATE ANALYSIS_GROUP_PACKS SET GROUP_PACK_NAME=:GROUPNAME,GROUPING_SESSION="
+                                             ":SECTION,BY_MAIN_CLASSIFIER=:BYMAINCLASSIFIER WHERE ");
+            road.UpdateByIdParam = true;
+            road.BindUpdate = bind;
+            updateRecord(w, road);
+        }
+    } catch (...) {
+        w.RollbackWork();
+        throw;
+    }
+}
+
+void EditDataGroup(TSimpleListHandbooks& w, TDBActionClass actionClass)
+{
+    if (!w.WorkQuery)
+        return;
+    TSelectionGroupData data;
+    TGroupPacksFilter* filter = w.GroupPacksFilter();
+    data.GROUPPACKID = filter ? filter->GroupPackId : 0;
+    const std::int32_t section = filter ? filter->GroupingSession : 0;
+    const auto bind = [&](TIBQuery* q) {
+        bindInt(q, "GROUPTYPE", data.GROUP_TYPE);
+        bindText(q, "GROUPNAME", data.Text);
+        bindInt(q, "SECTION", section);
+        bindValue(q, "ORDER", IdToVariant(data.SORT_ORDER));
+        bindValue(q, "COMMENT", StrToVariant(data.SecondText));
+    };
+    try {
+        if (is<TDBFAddRecord>(actionClass)) {
+            if (ShowGroupEditor(data, &w, w.LocalDataModule->Database(), nullptr) != 1)
+                return;
+            TRecordRoad road;
+            road.InsertText = QStringLiteral("SELECT * FROM COMPL$INSANALYSISDATAGROUP(:GROUPPACKID,:GROUPTYPE,:GROUPNAME,0,"
+                                             ":SECTION,:ORDER,:COMMENT)");
+            road.BindInsert = [&](TIBQuery* q) {
+                bindInt(q, "GROUPPACKID", data.GROUPPACKID);
+                bind(q);
+            };
+            insertRecord(w, road);
+        } else if (is<TDBFEditRecord>(actionClass)) {
+            if (!w.LockSelectedRecords())
+                return;
+            TRecordRoad road;
+            road.Read = [&](TIBQuery* q) {
+                data.Id = value(q, "DATA_GROUP_ID");
+                data.GROUP_TYPE = integer(q, "GROUP_TYPE");
+                data.Text = text(q, "DATA_GROUP_NAME");
+                data.SORT_ORDER = VarToIntDef(value(q, "SORT_ORDER"), data.SORT_ORDER);
+                data.SecondText = VarToStrDef(value(q, "DATA_GROUP_COMMENT"), data.SecondText);
+            };
+            if (!readRow(w, road, false))
+                return;
+            data.SaveOriginal();
+            if (ShowGroupEditor(data, &w, w.LocalDataModule->Database(), nullptr) != 1 || !data.IsModified()) {
+                w.RollbackWork();
+                return;
+            }
+            road.UpdateText = QStringLiteral("UPDATE ANALYSIS_DATA_GROUPS SET GROUP_TYPE=:GROUPTYPE,DATA_GROUP_NAME="
+                                             ":GROUPNAME,GROUPING_SESSION=:SECTION,SORT_ORDER=:ORDER,"
+                                             "DATA_GROUP_COMMENT=:COMMENT WHERE ");
+            road.UpdateByIdParam = true;
+            road.BindUpdate = bind;
+            updateRecord(w, road);
+        }
+    } catch (...) {
+        w.RollbackWork();
+        throw;
+    }
+}
+
+} // namespace rz::lists

@@ -1,0 +1,25 @@
+#pragma once
+// The editing of eight list handbooks: control and consideration variants, consideration
+// results, declarant categories and social statuses, geonym types and mailing-list templates
+// (add, duplicate, edit), group packs and the selection groups of a pack (add, edit). Each
+// fills its record holder, shows its dialog or editor, and writes the record itself in the
+// window's work transaction: a new one through its insert procedure (the list is then queried
+// again on the new key), an existing one under the lock taken before the dialog opened. Every
+// way out that writes nothing rolls the work transaction back, a failure included; a database
+// error is reported with the window code (reading), + 0x10000 (insert) or + 0x10001 (update).
+#include "framework/forms/DBExtActions.h"
+
+class TSimpleListHandbooks;
+
+namespace rz::lists {
+
+void EditComplControlType(TSimpleListHandbooks& window, TDBActionClass actionClass);
+void EditConsiderationResult(TSimpleListHandbooks& window, TDBActionClass actionClass);
+void EditDeclarantCategory(TSimpleListHandbooks& window, TDBActionClass actionClass);
+void EditSocialStatus(TSimpleListHandbooks& window, TDBActionClass actionClass);
+void EditAddressType(TSimpleListHandbooks& window, TDBActionClass actionClass);
+void EditMailingListTemplate(TSimpleListHandbooks& window, TDBActionClass actionClass);
+void EditGroupPack(TSimpleListHandbooks& window, TDBActionClass actionClass);
+void EditDataGroup(TSimpleListHandbooks& window, TDBActionClass actionClass);
+
+} // namespace rz::lists

@@ -1,0 +1,144 @@
+#include "handbooks/lists/ListHandbookTexts.h"
+
+namespace Shsr {
+const ResourceString _strPackGroupDC{"Shsr", "Ви дійсно бажаєте видалити обраний пакет?"};
+const ResourceString _strPackGroupMDC{"Shsr", "Ви дійсно бажаєте видалити обрані пакети?"};
+const ResourceString _strPackGroupDupC{"Shsr", "Ви дійсно бажаєте дублювати обраний пакет?"};
+const ResourceString _strSelectionGroupDC{"Shsr", "Ви дійсно бажаєте видалити обрану групу?"};
+const ResourceString _strSelectionGroupMDC{"Shsr", "Ви дійсно бажаєте видалити обрані групи?"};
+const ResourceString _strSelectionGroupDupC{"Shsr", "Ви дійсно бажаєте дублювати обрану групу?"};
+const ResourceString _strDeclarantCategoriesDC{"Shsr", "Ви дійсно бажаєте видалити обрану категорію заявників?"};
+const ResourceString _strDeclarantCategoriesMDC{"Shsr", "Ви дійсно бажаєте видалити обрані категорії заявників?"};
+const ResourceString _strDeclarantCategoriesDupC{"Shsr", "Ви дійсно бажаєте дублювати обрану категорію заявників?"};
+const ResourceString _strResolutionTemplatesDC{"Shsr", "Ви дійсно бажаєте видалити обрану типову резолюцію?"};
+const ResourceString _strResolutionTemplatesMDC{"Shsr", "Ви дійсно бажаєте видалити обрані типові резолюції?"};
+const ResourceString _strResolutionTemplatesDupC{"Shsr", "Ви дійсно бажаєте дублювати обрану типову резолюцію?"};
+const ResourceString _strAddressTypeDC{"Shsr", "Ви дійсно бажаєте видалити обраний тип геонімів?"};
+const ResourceString _strAddressTypeMDC{"Shsr", "Ви дійсно бажаєте видалити обрані типи геонімів?"};
+const ResourceString _strAddressTypeDupC{"Shsr", "Ви дійсно бажаєте дублювати обраний тип геонімів?"};
+const ResourceString _strAddClassifyCategoryDC{"Shsr", "Ви дійсно бажаєте видалити обрану категорію класифікації?"};
+const ResourceString _strAddClassifyCategoryMDC{"Shsr", "Ви дійсно бажаєте видалити обрані категорії класифікації?"};
+const ResourceString _strAddClassifyCategoryDupC{"Shsr", "Ви дійсно бажаєте дублювати обрану категорію класифікації?"};
+const ResourceString _strRegJournalDC{"Shsr", "Ви дійсно бажаєте видалити обраний журнал?"};
+const ResourceString _strRegJournalMDC{"Shsr", "Ви дійсно бажаєте видалити обрані журнали?"};
+const ResourceString _strObtainTypeDC{"Shsr", "Ви дійсно бажаєте видалити обраний варіант надходження?"};
+const ResourceString _strObtainTypeMDC{"Shsr", "Ви дійсно бажаєте видалити обрані варіанти надходження?"};
+const ResourceString _strPostDC{"Shsr", "Ви дійсно бажаєте видалити обрану посаду?"};
+const ResourceString _strPostMDC{"Shsr", "Ви дійсно бажаєте видалити обрані посади?"};
+const ResourceString _strSocialStatusesDC{"Shsr", "Ви дійсно бажаєте видалити обраний соціальний статус?"};
+const ResourceString _strSocialStatusesMDC{"Shsr", "Ви дійсно бажаєте видалити обрані соціальні статуси?"};
+const ResourceString _strSocialStatusesDupC{"Shsr", "Ви дійсно бажаєте дублювати обраний соціальний статус?"};
+const ResourceString _strComplControlTypesDC{"Shsr", "Ви дійсно бажаєте видалити обраний варіант контролю та розгляду?"};
+const ResourceString _strComplControlTypesMDC{"Shsr", "Ви дійсно бажаєте видалити обрані варіанти контролю та розгляду?"};
+const ResourceString _strComplControlTypesDupC{"Shsr", "Ви дійсно бажаєте дублювати обраний варіант контролю та розгляду?"};
+const ResourceString _strConsiderationResultsDC{"Shsr", "Ви дійсно бажаєте видалити обраний результат розгляду?"};
+const ResourceString _strConsiderationResultsMDC{"Shsr", "Ви дійсно бажаєте видалити обрані результати розгляду?"};
+const ResourceString _strConsiderationResultsDupC{"Shsr", "Ви дійсно бажаєте дублювати обраний результат розгляду?"};
+const ResourceString _strDMLT_DC{"Shsr", "Ви дійсно бажаєте видалити обраний список?"};
+const ResourceString _strDMLT_MDC{"Shsr", "Ви дійсно бажаєте видалити обрані списки?"};
+const ResourceString _strDMLT_DupC{"Shsr", "Ви дійсно бажаєте дублювати обраний список?"};
+const ResourceString _strDeclarantCategoriesSH{"Shsr", "Пошук за повною назвою категорії"};
+const ResourceString _strResolutionTemplatesDFC{"Shsr", "Типові резолюції"};
+const ResourceString _strResolutionTemplatesDBC{"Shsr", "Перелік типових резолюцій"};
+const ResourceString _strResolutionTemplatesSH{"Shsr", "Пошук за змістом типової резолюції"};
+const ResourceString _strPackGroupsDFC{"Shsr", "Пакети груп відбору"};
+const ResourceString _strPackGroupsDBC{"Shsr", "Перелік пакетів"};
+const ResourceString _strPackGroupsSH{"Shsr", "Пошук за назвою пакету"};
+const ResourceString _strSelectionGroupsDFC{"Shsr", "Групи відбору"};
+const ResourceString _strSelectionGroupsDBC{"Shsr", "Перелік груп"};
+const ResourceString _strAddressTypesSH{"Shsr", "Пошук за повною назвою типу геонімів"};
+const ResourceString _strAddClassifyCategorySH{"Shsr", "Пошук за назвою категорії"};
+const ResourceString _strRegJournalsDBC{"Shsr", "Перелік журналів реєстрації"};
+const ResourceString _strRegJournalsSH{"Shsr", "Пошук за назвою журналу"};
+const ResourceString _strPostDFC{"Shsr", "Посади"};
+const ResourceString _strPostDBC{"Shsr", "Перелік посад"};
+const ResourceString _strPostSH{"Shsr", "Пошук за назвою посади"};
+const ResourceString _strSocialStatusesDFC{"Shsr", "Соціальні статуси заявників"};
+const ResourceString _strSocialStatusesDBC{"Shsr", "Перелік соціальних статусів"};
+const ResourceString _strSocialStatusesSH{"Shsr", "Пошук за назвою соціального статусу"};
+const ResourceString _strComplControlTypesDFC{"Shsr", "Варіанти контролю та розгляду"};
+const ResourceString _strComplControlTypesDBC{"Shsr", "Перелік варіантів контролю та розгляду"};
+const ResourceString _strComplControlTypesSH{"Shsr", "Пошук за назвою варіанта контролю та розгляду"};
+const ResourceString _strConsiderationResultsDFC{"Shsr", "Результати розгляду звернень"};
+const ResourceString _strConsiderationResultsDBC{"Shsr", "Перелік результатів розгляду звернень"};
+const ResourceString _strConsiderationResultsSH{"Shsr", "Пошук за назвою результату розгляду звернень"};
+const ResourceString _strDMLT_DFC{"Shsr", "Типові списки розсилання розпорядчих документів"};
+const ResourceString _strDMLT_DBC{"Shsr", "Перелік списків розсилання"};
+const ResourceString _strDMLT_SH{"Shsr", "Пошук за назвою списку розсилання"};
+const ResourceString _strDMLTC_DFC{"Shsr", "Список розсилання «%1» - склад"};
+const ResourceString _strDMLTC_DBC{"Shsr", "Склад списку розсилання"};
+const ResourceString _strDeclarantCategoriesCodeCHH{"Shsr", "Код категорії"};
+const ResourceString _strDeclarantCategoriesSSCH{"Shsr", "Соціальний статус"};
+const ResourceString _strDeclarantCategoriesSSCHH{"Shsr", "Соціальний статус заявників за умовчуванням"};
+const ResourceString _strResolutionContentCHH{"Shsr", "Зміст типової резолюції"};
+const ResourceString _strPackGroupMCCH{"Shsr", "Бк"};
+const ResourceString _strPackGroupMCCHH{"Shsr", "За базовим класифікатором"};
+const ResourceString _strPackGroupNameCHH{"Shsr", "Назва пакету"};
+const ResourceString _strPackGroupsOA{"Shsr", "Групи"};
+const ResourceString _strPackGroupsOAH{"Shsr", "Групи відбору"};
+const ResourceString _strSelectionGroupTypeCH{"Shsr", "Т"};
+const ResourceString _strSelectionGroupTypeCHH{"Shsr", "Тип групи"};
+const ResourceString _strSelectionGroupTypePL{"Shsr", "З\nД\nП"};
+const ResourceString _strSelectionGroupTypePLH{"Shsr", "Заголовок\nДані\nПідсумок"};
+const ResourceString _strSelectionGroupNameCHH{"Shsr", "Назва групи"};
+const ResourceString _strSelectionGroupOrderCH{"Shsr", "Порядок"};
+const ResourceString _strSelectionGroupOrderCHH{"Shsr", "Порядок сортування"};
+const ResourceString _strSelectionGroupsOA{"Shsr", "Дані"};
+const ResourceString _strSelectionGroupsOAH{"Shsr", "Дані для відбору"};
+const ResourceString _strAddressTypeFullNameCHH{"Shsr", "Повна назва типу геонімів"};
+const ResourceString _strAddressTypeShortNameCHH{"Shsr", "Скорочення типу геонімів"};
+const ResourceString _strAddressTypePosCH{"Shsr", "П"};
+const ResourceString _strAddressTypePosCHH{"Shsr", "Позиція"};
+const ResourceString _strAddressTypePosPL{"Shsr", "Л\nП\nВ"};
+const ResourceString _strAddressTypePosPLH{"Shsr", "Ліворуч\nПраворуч\nНе включати"};
+const ResourceString _strRegJournalTypeCH{"Shsr", "Тип"};
+const ResourceString _strRegJournalTypeCHH{"Shsr", "Тип журналу"};
+const ResourceString _strRegJournalTemplateCH{"Shsr", "Шаблон"};
+const ResourceString _strRegJournalTemplateCHH{"Shsr", "Шаблон формування індексу"};
+const ResourceString _strPostNameCHH{"Shsr", "Назва посади"};
+const ResourceString _strPostCodeCHH{"Shsr", "Код посади"};
+const ResourceString _strSocialStatusesNCHH{"Shsr", "Повна назва соціального статусу"};
+const ResourceString _strSocialStatusesCodeCHH{"Shsr", "Код соціального статусу"};
+const ResourceString _strSocialStatusesCodeSNCHH{"Shsr", "Скорочена назва соціального статусу"};
+const ResourceString _strComplControlTypesNCHH{"Shsr", "Назва варіанта контролю та розгляду"};
+const ResourceString _strComplControlTypesCodeCHH{"Shsr", "Код варіанта контролю та розгляду"};
+const ResourceString _strConsiderationResultsNCHH{"Shsr", "Назва результату розгляду"};
+const ResourceString _strConsiderationResultsCodeCHH{"Shsr", "Код результату розгляду"};
+const ResourceString _strDMLT_NCHH{"Shsr", "Назва списку розсилання"};
+const ResourceString _strDMLT_OA{"Shsr", "Склад"};
+const ResourceString _strDMLT_OAH{"Shsr", "Склад списку розсилання"};
+const ResourceString _strDMLTC_TargetNCH{"Shsr", "Виконавець"};
+const ResourceString _strDMLTC_TargetNCHH{"Shsr", "Виконавець"};
+const ResourceString _strDMLTC_CopiesCH{"Shsr", "Копій"};
+const ResourceString _strDMLTC_CopiesCHH{"Shsr", "Кількість примірників"};
+const ResourceString _strComplControlTypeBox{"Shsr", "Варіант контролю та розгляду"};
+const ResourceString _strComplControlTypeAdd{"Shsr", "Додавання варіанта контролю та розгляду"};
+const ResourceString _strComplControlTypeEdit{"Shsr", "Редагування варіанта контролю та розгляду"};
+const ResourceString _strConsiderationResultBox{"Shsr", "Результат розгляду звернень"};
+const ResourceString _strConsiderationResultAdd{"Shsr", "Додавання результату розгляду"};
+const ResourceString _strConsiderationResultEdit{"Shsr", "Редагування результату розгляду"};
+const ResourceString _strTextNameLabel{"Shsr", "Назва"};
+const ResourceString _strTextCodeLabel{"Shsr", "Код"};
+const ResourceString _strDMLTNameLabel{"Shsr", "Назва списку розсилання"};
+const ResourceString _strDMLTAdd{"Shsr", "Додавання типового списку розсилання"};
+const ResourceString _strDMLTEdit{"Shsr", "Редагування типового списку розсилання"};
+const ResourceString _strResolutionTemplateLabel{"Shsr", "Зміст типової резолюції"};
+const ResourceString _strResolutionTemplateAdd{"Shsr", "Додавання типової резолюції"};
+const ResourceString _strResolutionTemplateEdit{"Shsr", "Редагування типової резолюції"};
+const ResourceString _strIncorrectFilterType{"Shsr", "Incorrect filter type"};
+const ResourceString _strListHandbookUnknownCode{"Shsr", "Довідник з кодом вікна 0x%1 не існує."};
+}
+
+namespace Esr {
+const ResourceString _strDocSendListItemDC{"Esr", "Ви дійсно бажаєте видалити обраний елемент списку розсилання?"};
+const ResourceString _strDocSendListItemMDC{"Esr", "Ви дійсно бажаєте видалити обрані елементи списку розсилання?"};
+}
+
+namespace Lusr {
+const ResourceString _strObtainTypeSH{"Lusr", "Пошук за назвою варіанта надходження"};
+}
+
+namespace Csr {
+const ResourceString _strContentCH{"Csr", "Зміст"};
+const ResourceString _strRegJournalTypesList{"Csr", "Звернення\nВхідні\nВихідні\nРозпорядчі"};
+}

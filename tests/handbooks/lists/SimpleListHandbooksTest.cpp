@@ -1,0 +1,507 @@
+// The list handbook window over a database of its own made from the schema, as a registered
+// user: the face of every code, the record roads of the control variants (add, duplicate,
+// edit, delete), the declarant categories through a double of their editor, the standard
+// resolutions (one row per add, read-only while another connection holds the row), the
+// content of a mailing-list template written in one transaction, and the groups of a pack.
+#include "filters/LineMultiSelector.h"
+#include "filters/Localfilters.h"
+#include "filters/TreeMultiSelector.h"
+#include "framework/forms/DBExtDoubleTextEdit.h"
+#include "framework/forms/DBExtSimpleTextEdit.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "handbooks/lists/HandbookDescriptors.h"
+#include "handbooks/lists/ListHandbookWindows.h"
+#include "handbooks/lists/SimpleListHandbooks.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "platform/report/Report.h"
+#include "reports/engine/Reportsengine.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Maindatamodule.h"
+#include "shell/Messageeditor.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QProcess>
+
+#include <memory>
+
+using namespace dbtest;
+using testsupport::TempFolder;
+
+namespace {
+
+template <class T> TDBActionClass cls() { return TDBActionClass(typeid(T)); }
+
+// An editor the user closed with OK: the launcher shows it and answers 1.
+TDBExtForm* acceptedEditor()
+{
+    auto* editor = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+    editor->ExecResult = 1;
+    editor->deleteLater();
+    return editor;
+}
+
+} // namespace
+
+class ListHandbookWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = new TempFolder;
+        path_ = new QString(OwnSchemaDatabase(folder_->path()));
+    }
+    static void TearDownTestSuite()
+    {
+        delete path_;
+        delete folder_;
+    }
+    void SetUp() override
+    {
+        RegisterListHandbookWindows();
+        saved_ = GetApplicationSettings().Confirmations;
+        GetApplicationSettings().Confirmations.DeleteRecord = false;
+        GetApplicationSettings().Confirmations.DuplicateRecord = false;
+        GetApplicationSettings().Confirmations.DataChanging = false;
+        database_ = Connect(*path_);
+        // The windows the dispatcher opens work on the application's database.
+        app_ = std::make_unique<TAppDataModule>();
+        ownDatabase_ = app_->AppDatabase;
+        app_->AppDatabase = database_.get();
+        commit(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES ('tester', "
+                              "'Тестер') MATCHING (USER_LOGIN) RETURNING USER_ID"));
+        auto tr = StartTransaction(*database_);
+        FirstRow(*tr, QStringLiteral("SELECT * FROM SYS$INSERTCONNECTION('host', 1, 'tester', 'roradozuro')"));
+        tr->Commit();
+        static int round = 0;
+        tag_ = QStringLiteral("r%1 ").arg(++round);
+    }
+    void TearDown() override
+    {
+        delete form_;
+        formtest::ProcessReleases();
+        ShowDeclarantCategoryEditor.Register({});
+        GetApplicationSettings().Confirmations = saved_;
+        app_->AppDatabase = ownDatabase_;
+        app_.reset();
+    }
+
+    QVariant commit(const QString& sql, const QVariantList& values = {})
+    {
+        auto tr = StartTransaction(*database_);
+        const QVariant v = Scalar(*tr, sql, values);
+        tr->Commit();
+        return v;
+    }
+    int count(const QString& sql, const QVariantList& values = {})
+    {
+        auto tr = StartTransaction(*database_);
+        return Scalar(*tr, sql, values).toInt();
+    }
+    TSimpleListHandbooks* open(std::int32_t code, TDBFormFilter* params = nullptr)
+    {
+        delete form_;
+        form_ = CreateDBExtForm<TSimpleListHandbooks>(code, nullptr, database_.get(), nullptr, false, params);
+        return form_;
+    }
+    void act(TDBActionClass actionClass) { form_->DoRecordAction(actionClass, nullptr); }
+    bool locate(int id)
+    {
+        return form_->ListQuery()->Query()->Locate(form_->Descriptor().KeyField, Variant(id));
+    }
+    bool workActive() const { return form_->WorkTransaction()->Active(); }
+
+    static inline TempFolder* folder_ = nullptr;
+    static inline QString* path_ = nullptr;
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TAppDataModule> app_;
+    TIBDatabase* ownDatabase_ = nullptr;
+    TSimpleListHandbooks* form_ = nullptr;
+    QString tag_;
+    TConfirmationSettings saved_;
+};
+
+TEST_F(ListHandbookWindow, EveryCodeOpensWithItsFace)
+{
+    for (const THandbookDescriptor& row : HandbookDescriptors()) {
+        TMailingListTemplateFilter entries;
+        TGroupPacksFilter packs;
+        TDBFormFilter* params = row.WindowCode == 0xF02D                          ? static_cast<TDBFormFilter*>(&entries)
+                                : row.WindowCode == 0xF010 || row.WindowCode == 0xF011 ? &packs
+                                                                                       : nullptr;
+        open(row.WindowCode, params);
+        SCOPED_TRACE(QString::number(row.WindowCode, 16).toStdString());
+        EXPECT_FALSE(form_->windowTitle().isEmpty());
+        EXPECT_FALSE(form_->ListBox->title().isEmpty());
+        EXPECT_GT(form_->ListGrid->Columns().Count(), 0);
+        EXPECT_EQ(form_->ListGrid->RecordIdFieldName, row.KeyField);
+        EXPECT_EQ(form_->ShowStateBox(), !row.NotUsedField.isEmpty());
+        EXPECT_TRUE(form_->ListQuery()->Query()->Active());
+        EXPECT_EQ(form_->CanModify, row.AccessCode != QStringLiteral("HB020"))
+            << "a registered user without full rights";
+    }
+    // A window of another kind of opening parameters is refused.
+    TDBFormFilter plain(nullptr, false);
+    EXPECT_ANY_THROW(open(0xF02D, &plain));
+    form_ = nullptr;
+}
+
+TEST_F(ListHandbookWindow, ControlVariantsAreAddedDuplicatedEditedAndDeleted)
+{
+    open(0xF020);
+    QString name = tag_ + QStringLiteral("усний");
+    DialogScript<TDoubleTextEditForm> dialog([&](TDoubleTextEditForm* d) {
+        d->FirstTextEdit->setText(name);
+        d->SecondTextEdit->setText(QStringLiteral("У"));
+        d->CloseWith(1);
+    });
+    act(cls<TDBFAddRecord>());
+    const QString byName = QStringLiteral("SELECT COUNT(*) FROM COMPL_CONTROL_TYPES WHERE COMPL_CONTROL_TYPE_NAME = :P1");
+    EXPECT_EQ(count(byName, {name}), 1);
+    const int id = commit(QStringLiteral("SELECT COMPL_CONTROL_TYPE_ID FROM COMPL_CONTROL_TYPES WHERE "
+                                         "COMPL_CONTROL_TYPE_NAME = :P1"), {name}).toInt();
+    EXPECT_EQ(form_->GetCurrentRecordId(), id) << "the list stands on the new record";
+    EXPECT_FALSE(workActive());
+
+    // The duplicate without its question (switched off) opens the add dialog on the copy.
+    const QString copy = tag_ + QStringLiteral("копія");
+    name = copy;
+    act(cls<TDBFDuplicateRecord>());
+    EXPECT_EQ(count(byName, {copy}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPL_CONTROL_TYPES WHERE COMPL_CONTROL_TYPE_CODE = 'У'")), 2);
+
+    ASSERT_TRUE(locate(id));
+    name = tag_ + QStringLiteral("письмовий");
+    act(cls<TDBFEditRecord>());
+    EXPECT_EQ(count(byName, {name}), 1);
+    EXPECT_FALSE(workActive()) << "the lock ends with the commit";
+    EXPECT_EQ(dialog.Count, 3);
+
+    // With the question switched off the records go without one.
+    ModalAnswerer answers;
+    form_->ListGrid->SelectAllRows();
+    act(cls<TDBFDeleteRecord>());
+    EXPECT_EQ(answers.Texts(), QStringList());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPL_CONTROL_TYPES WHERE COMPL_CONTROL_TYPE_NAME STARTING "
+                                   "WITH :P1"), {tag_}), 0);
+}
+
+TEST_F(ListHandbookWindow, ACancelledEditOrDuplicateLeavesNoLockAndNoRow)
+{
+    const int id = commit(QStringLiteral("INSERT INTO CONSIDERATION_RESULTS (CONSIDERATION_RESULT_NAME, "
+                                         "CONSIDERATION_RESULT_CODE) VALUES (:P1, 'Р') RETURNING CONSIDERATION_RESULT_ID"),
+                          {tag_ + QStringLiteral("розглянуто")}).toInt();
+    open(0xF021);
+    ASSERT_TRUE(locate(id));
+    DialogScript<TDoubleTextEditForm> dialog([](TDoubleTextEditForm* d) { d->CloseWith(2); });
+    act(cls<TDBFEditRecord>());
+    EXPECT_FALSE(workActive());
+    act(cls<TDBFDuplicateRecord>());
+    EXPECT_FALSE(workActive()) << "the duplicate's read is rolled back";
+    EXPECT_EQ(dialog.Count, 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CONSIDERATION_RESULTS WHERE CONSIDERATION_RESULT_NAME STARTING "
+                                   "WITH :P1"), {tag_}), 1);
+
+    // Deleted by another user meanwhile: told, no dialog, the list read again.
+    commit(QStringLiteral("DELETE FROM CONSIDERATION_RESULTS WHERE CONSIDERATION_RESULT_ID = :P1"), {id});
+    ModalAnswerer answers;
+    act(cls<TDBFEditRecord>());
+    EXPECT_EQ(answers.Texts(),
+              QStringList{QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним.")});
+    EXPECT_EQ(dialog.Count, 2);
+    EXPECT_FALSE(locate(id));
+    EXPECT_FALSE(workActive());
+}
+
+TEST_F(ListHandbookWindow, AConnectionWithoutAnApplicationUserOnlyShows)
+{
+    auto stranger = Connect(*path_);
+    delete form_;
+    form_ = CreateDBExtForm<TSimpleListHandbooks>(0xF021, nullptr, stranger.get(), nullptr, false, nullptr);
+    EXPECT_FALSE(form_->CanModify);
+    TDBFCustomAction::UpdateAll();
+    EXPECT_FALSE(form_->acAddRecord->isEnabled());
+    EXPECT_FALSE(form_->acDeleteRecord->isEnabled());
+    delete form_;
+    form_ = nullptr;
+}
+
+TEST_F(ListHandbookWindow, DeclarantCategoriesGoThroughTheirEditor)
+{
+    open(0xF000);
+    TDBFCustomAction::UpdateAll();
+    EXPECT_FALSE(form_->acAddRecord->isEnabled()) << "no editor registered";
+    TDeclarantCategoryData seen;
+    QString name = tag_ + QStringLiteral("ветеран");
+    ShowDeclarantCategoryEditor.Register([&](TDeclarantCategoryData& data, QWidget*, TIBDatabase*, TIBTransaction*) {
+        seen.Assign(data);
+        data.FULLNAME = name;
+        data.CODE = QStringLiteral("В");
+        return acceptedEditor();
+    });
+    form_->RefreshRecords(Variant(), nullptr, true);
+    TDBFCustomAction::UpdateAll();
+    EXPECT_TRUE(form_->acAddRecord->isEnabled());
+    act(cls<TDBFAddRecord>());
+    const QVariantList row = FirstRow(*StartTransaction(*database_),
+                                      QStringLiteral("SELECT DECLARANT_CATEGORY_ID, DECLARANT_SOCIAL_STATUS_ID, "
+                                                     "USED_STOP_DATE FROM DECLARANT_CATEGORIES WHERE CATEGORY_FULL_NAME = :P1"),
+                                      {name});
+    ASSERT_EQ(row.size(), 3);
+    EXPECT_TRUE(row[1].isNull()) << "no social status";
+    EXPECT_TRUE(row[2].isNull()) << "no stop date";
+    EXPECT_EQ(seen.RecordKind, 0);
+
+    ASSERT_TRUE(locate(row[0].toInt()));
+    name = tag_ + QStringLiteral("інвалід");
+    act(cls<TDBFEditRecord>());
+    EXPECT_EQ(seen.Id, Variant(row[0].toInt()));
+    EXPECT_EQ(seen.FULLNAME, tag_ + QStringLiteral("ветеран")) << "the editor got the record read";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DECLARANT_CATEGORIES WHERE CATEGORY_FULL_NAME = :P1"), {name}), 1);
+    EXPECT_FALSE(workActive());
+
+    // An editor that fails leaves neither a lock nor a write.
+    ShowDeclarantCategoryEditor.Register([](TDeclarantCategoryData&, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        throw std::runtime_error("editor failed");
+    });
+    EXPECT_THROW(act(cls<TDBFEditRecord>()), std::runtime_error);
+    EXPECT_FALSE(workActive());
+}
+
+TEST_F(ListHandbookWindow, AResolutionAddedIsOneRowAndAHeldOneOpensReadOnly)
+{
+    open(0xF00E);
+    const QString text = tag_ + QStringLiteral("Розглянути та доповісти");
+    {
+        DialogScript<TMessageEditForm> editor([&](TMessageEditForm* f) {
+            f->Message->setPlainText(text);
+            f->acCommit->trigger();
+        });
+        act(cls<TDBFAddRecord>());
+    }
+    const QString byText = QStringLiteral("SELECT COUNT(*) FROM RESOLUTION_TEMPLATES WHERE RES_TEMPLATE_CONTENT = :P1");
+    EXPECT_EQ(count(byText, {text}), 1);
+    const int id = commit(QStringLiteral("SELECT RES_TEMPLATE_ID FROM RESOLUTION_TEMPLATES WHERE RES_TEMPLATE_CONTENT = :P1"),
+                          {text}).toInt();
+    EXPECT_EQ(form_->GetCurrentRecordId(), id);
+
+    auto other = Connect(*path_);
+    auto held = StartTransaction(*other);
+    Scalar(*held, QStringLiteral("SELECT RES_TEMPLATE_ID FROM RESOLUTION_TEMPLATES WHERE RES_TEMPLATE_ID = :P1 WITH LOCK"),
+           {id});
+    bool readOnly = false;
+    DialogScript<TMessageEditForm> viewer([&](TMessageEditForm* f) {
+        readOnly = f->Message->isReadOnly();
+        f->Message->setPlainText(tag_ + QStringLiteral("інше"));
+        f->acCommit->trigger();
+        if (f->isVisible())
+            f->acCancel->trigger();
+    });
+    ModalAnswerer answers;
+    ASSERT_TRUE(locate(id));
+    act(cls<TDBFEditRecord>());
+    EXPECT_EQ(answers.Texts().size(), 1) << "the lock conflict is told";
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(count(byText, {text}), 1) << "nothing written";
+    EXPECT_FALSE(workActive());
+    held->Rollback();
+}
+
+TEST_F(ListHandbookWindow, TemplateEntriesAreWrittenInTheTemplatesTransaction)
+{
+    const int tmpl = commit(QStringLiteral("INSERT INTO MAILING_LISTS_TEMPLATES (MAILING_LIST_TEMPLATE_NAME) VALUES (:P1) "
+                                           "RETURNING MAILING_LIST_TEMPLATE_ID"),
+                            {tag_ + QStringLiteral("керівникам")}).toInt();
+    const int executive = commit(QStringLiteral("INSERT INTO EXECUTIVES (CODE, NAME) VALUES ('1', :P1) RETURNING ID"),
+                                 {tag_ + QStringLiteral("виконавець")}).toInt();
+    commit(QStringLiteral("INSERT INTO DISPOSITIVE_MAILING_LIST (MAILING_LIST_TEMPLATE_ID, EXECUTIVE_ID) VALUES (:P1, :P2)"),
+           {tmpl, executive});
+    const QString entries =
+        QStringLiteral("SELECT COUNT(*) FROM DISPOSITIVE_MAILING_LIST WHERE MAILING_LIST_TEMPLATE_ID = :P1");
+    const QString touches = QStringLiteral("SELECT COUNT(*) FROM SYS_ACTIONS_LOG L JOIN SYS_PHISICAL_OBJECTS O ON "
+                                           "O.PHIS_OBJECT_ID = L.PHIS_OBJECT_ID WHERE O.PHIS_OBJECT_NAME = "
+                                           "'MAILING_LISTS_TEMPLATES' AND L.RECORD_ID = :P1 AND L.ACTION_TYPE = 2");
+    open(0xF02C);
+    ASSERT_TRUE(locate(tmpl));
+    TDBFCustomAction::UpdateAll();
+    ASSERT_TRUE(form_->acOther->isEnabled());
+
+    // Closed without a change: nothing is written, the transaction is rolled back.
+    QString caption;
+    bool uncommittedSeen = false;
+    DialogScript<TSimpleListHandbooks> content([&](TSimpleListHandbooks* w) {
+        caption = w->windowTitle();
+        if (content.Count == 2) {
+            w->ListGrid->SyncCurrentRecord();
+            w->DoRecordAction(cls<TDBFDeleteRecord>(), nullptr);
+            uncommittedSeen = count(entries, {tmpl}) == 1;
+        }
+        w->close();
+    });
+    form_->acOther->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Список розсилання «%1» - склад").arg(tag_ + QStringLiteral("керівникам")));
+    EXPECT_FALSE(workActive());
+    EXPECT_EQ(count(touches, {tmpl}), 0);
+
+    // An entry deleted: the touch and the deletion are committed together.
+    ASSERT_TRUE(locate(tmpl));
+    form_->acOther->trigger();
+    EXPECT_EQ(content.Count, 2);
+    EXPECT_TRUE(uncommittedSeen) << "the content window commits nothing itself";
+    EXPECT_EQ(count(entries, {tmpl}), 0);
+    EXPECT_EQ(count(touches, {tmpl}), 1);
+    EXPECT_FALSE(workActive());
+}
+
+TEST_F(ListHandbookWindow, TheGroupsOfAPackCarryItsName)
+{
+    const int pack = commit(QStringLiteral("INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_NAME, GROUPING_SESSION) VALUES "
+                                           "(:P1, 5) RETURNING GROUP_PACK_ID"),
+                            {tag_ + QStringLiteral("пакет")}).toInt();
+    commit(QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUPS (GROUP_PACK_ID, GROUP_TYPE, DATA_GROUP_NAME, GROUPING_SESSION) "
+                          "VALUES (:P1, 1, 'Група', 5)"),
+           {pack});
+    TGroupPacksFilter none;
+    open(0xF010, &none);
+    ASSERT_TRUE(locate(pack));
+    form_->DataAfterScroll(form_->ListQuery()->Query());
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFPrint>()) << "a pack not by the main classifier prints";
+    QString caption;
+    int groups = -1;
+    DialogScript<TSimpleListHandbooks> window([&](TSimpleListHandbooks* w) {
+        caption = w->windowTitle();
+        TIBQuery* q = w->ListQuery()->Query();
+        q->FetchAll();
+        groups = q->FetchedCount();
+        w->close();
+    });
+    form_->acOther->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Групи відбору - ") + tag_ + QStringLiteral("пакет"));
+    EXPECT_EQ(groups, 1);
+
+    // A pack given another kind of data loses its groups' contents.
+    commit(QStringLiteral("UPDATE ANALYSIS_GROUP_PACKS SET GROUPING_SESSION = 6 WHERE GROUP_PACK_ID = :P1"), {pack});
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ANALYSIS_DATA_GROUPS WHERE GROUP_PACK_ID = :P1 AND "
+                                   "GROUPING_SESSION = 6"), {pack}),
+              1);
+}
+
+TEST_F(ListHandbookWindow, APackPrintsItsGroupsUnderItsName)
+{
+    const int pack = commit(QStringLiteral("INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_NAME, GROUPING_SESSION) VALUES "
+                                           "(:P1, 101) RETURNING GROUP_PACK_ID"),
+                            {tag_ + QStringLiteral("друк")}).toInt();
+    commit(QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUPS (GROUP_PACK_ID, GROUP_TYPE, DATA_GROUP_NAME, SORT_ORDER) "
+                          "VALUES (:P1, 1, 'Перша група', 1)"),
+           {pack});
+    TGroupPacksFilter none;
+    open(0xF010, &none);
+    ASSERT_TRUE(locate(pack));
+    TempFolder out;
+    const QString file = out.file(QStringLiteral("pack.pdf"));
+    form_->OnPrepareReportEngine = [&](TRoradozuroReportEngine& engine) {
+        engine.Report()->PrintOptions().ShowDialog = false;
+        engine.Report()->PrintOptions().OutputFileName = file;
+    };
+    const int queries = form_->LocalDataModule->QueryCount();
+    ModalAnswerer errors;
+    form_->DoOtherAction(cls<TDBFPrint>(), nullptr);
+    EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(tag_ + QStringLiteral("друк"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Перша група"))) << text.toStdString();
+    EXPECT_EQ(form_->LocalDataModule->QueryCount(), queries) << "the print's queries are gone";
+
+    // Without its template nothing prints and the user is told.
+    commit(QStringLiteral("UPDATE REPORTS SET REPORT_SYS_CODE = 'GRPPACK-' WHERE REPORT_SYS_CODE = 'GRPPACK'"));
+    form_->DoOtherAction(cls<TDBFPrint>(), nullptr);
+    commit(QStringLiteral("UPDATE REPORTS SET REPORT_SYS_CODE = 'GRPPACK' WHERE REPORT_SYS_CODE = 'GRPPACK-'"));
+    EXPECT_EQ(errors.Texts(), QStringList{QStringLiteral("Відсутній шаблон звіту.")});
+    EXPECT_EQ(form_->LocalDataModule->QueryCount(), queries);
+}
+
+TEST_F(ListHandbookWindow, OneLetterCellsHintTheirWord)
+{
+    const int type = commit(QStringLiteral("INSERT INTO ADDRESS_TYPES (ADDRESS_TYPE_FULL_NAME, ADDRESS_TYPE_POS) VALUES "
+                                           "(:P1, 1) RETURNING ADDRESS_TYPE_ID"),
+                            {tag_ + QStringLiteral("провулок")}).toInt();
+    open(0xF012);
+    ASSERT_TRUE(locate(type));
+    TDBExtGridColumn* position = nullptr;
+    for (int i = 0; i < form_->ListGrid->Columns().Count(); ++i)
+        if (form_->ListGrid->Columns()[i]->FieldName == QStringLiteral("ADDRESS_TYPE_POS"))
+            position = form_->ListGrid->Columns()[i];
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->DisplayText(QStringLiteral("1")), QStringLiteral("П"));
+    TDataHintParams params;
+    bool processed = false;
+    position->OnDataHintShow(form_->ListGrid, position, form_->ListQuery()->Query()->RecNo() - 1, params, processed);
+    EXPECT_TRUE(processed);
+    EXPECT_EQ(params.HintStr, QStringLiteral("Праворуч"));
+}
+
+TEST_F(ListHandbookWindow, ANewTemplatesEntriesOpenBeforeItIsCommitted)
+{
+    open(0xF02C);
+    const QString name = tag_ + QStringLiteral("новий список");
+    DialogScript<TTextEditForm> dialog([&](TTextEditForm* d) {
+        d->DataEdit->setText(name);
+        d->CloseWith(1);
+    });
+    const QString byName = QStringLiteral("SELECT COUNT(*) FROM MAILING_LISTS_TEMPLATES WHERE MAILING_LIST_TEMPLATE_NAME = :P1");
+    int seenByOthers = -1;
+    QString caption;
+    DialogScript<TSimpleListHandbooks> content([&](TSimpleListHandbooks* w) {
+        caption = w->windowTitle();
+        seenByOthers = count(byName, {name});
+        w->close();
+    });
+    act(cls<TDBFAddRecord>());
+    EXPECT_EQ(caption, QStringLiteral("Список розсилання «%1» - склад").arg(name));
+    EXPECT_EQ(seenByOthers, 0) << "uncommitted while its entries are edited";
+    EXPECT_EQ(count(byName, {name}), 1);
+    EXPECT_EQ(form_->ListQuery()->Query()->FieldByName(QStringLiteral("MAILING_LIST_TEMPLATE_NAME")).AsString(), name);
+}
+
+TEST_F(ListHandbookWindow, AGroupsContentOpensTheSelectorOfItsSection)
+{
+    struct Case {
+        int section;
+        bool tree;
+    };
+    for (const Case& c : {Case{101, false}, Case{5, true}}) {
+        const int pack = commit(QStringLiteral("INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_NAME, GROUPING_SESSION) VALUES "
+                                               "(:P1, :P2) RETURNING GROUP_PACK_ID"),
+                                {tag_ + QString::number(c.section), c.section}).toInt();
+        const int group = commit(QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUPS (GROUP_PACK_ID, GROUP_TYPE, DATA_GROUP_NAME, "
+                                                "GROUPING_SESSION) VALUES (:P1, 1, 'Група', :P2) RETURNING DATA_GROUP_ID"),
+                                 {pack, c.section}).toInt();
+        TGroupPacksFilter params;
+        params.GroupPackId = pack;
+        params.GroupingSession = c.section;
+        open(0xF011, &params);
+        ASSERT_TRUE(locate(group));
+        DialogScript<TLineMultiSelector> line([](TLineMultiSelector* w) { w->close(); });
+        DialogScript<TTreeMultiSelector> tree([](TTreeMultiSelector* w) { w->close(); });
+        ModalAnswerer answers;
+        form_->EditGroupContent();
+        EXPECT_EQ(line.Count, c.tree ? 0 : 1) << c.section;
+        EXPECT_EQ(tree.Count, c.tree ? 1 : 0) << c.section;
+        EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'\n').toStdString();
+        EXPECT_FALSE(workActive()) << "the group's lock ends with the selector";
+    }
+}
