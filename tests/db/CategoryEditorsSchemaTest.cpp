@@ -1,7 +1,9 @@
 // What the category editor and the editors of accountable organisations and administrative
 // units rely on in the schema: the loop rule of a category's new parent, the insert-or-save
 // procedures (called twice for one new record, one row), the copy of a unit with its figures,
-// and the population's rules (one figure per unit and date, at least one inhabitant).
+// and the population's rules (one figure per unit and date, at least one inhabitant); the
+// server's refusal of writes without an application user.
+#include "support/CategoryItemTables.h"
 #include "support/SchemaTestDatabase.h"
 
 #include "platform/IBError.h"
@@ -186,4 +188,63 @@ TEST_F(CategoryEditorsSchema, InsertOrSaveStoresEveryValueTheViewsRead)
             row << v.toString();
         EXPECT_EQ(row.join(u'|').toStdString(), c.expected);
     }
+}
+
+// The server refuses writes to the eight handbooks and their categories from a connection
+// without an application user, and any change of the system categories from anyone; what a
+// registered user writes is logged with the user.
+TEST(CategoryItemsGuards, WritesNeedAnApplicationUserAndLeaveTheSystemCategoriesAlone)
+{
+    const QString path = SharedSchemaDatabase();
+    auto anonymous = ConnectWithoutUser(path);
+    auto registered = Connect(path);
+    auto tr = StartTransaction(*registered);
+    const int category = Scalar(*tr, QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID) "
+                                                    "VALUES ('Охорона', 5) RETURNING CATEGORY_ID"))
+                             .toInt();
+    const int question = Scalar(*tr, QStringLiteral("INSERT INTO QUESTIONS (CATEGORY_ID, QUESTION_CONTENT) "
+                                                    "VALUES (:P1, 'Вартові') RETURNING ID"),
+                                {category})
+                             .toInt();
+    EXPECT_EQ(Scalar(*tr, QStringLiteral("SELECT COUNT(*) FROM SYS_ACTIONS_LOG L JOIN SYS_USERS U ON U.USER_ID = L.USER_ID "
+                                         "WHERE L.RECORD_ID = :P1 AND L.ACTION_TYPE = 1 AND U.USER_LOGIN = :P2 AND "
+                                         "L.PHIS_OBJECT_ID = (SELECT PHIS_OBJECT_ID FROM SYS$GETPHISOBJECTID('QUESTIONS'))"),
+                     {question, QString::fromLatin1(kTestsUserLogin)})
+                  .toInt(),
+              1);
+    tr->Commit();
+    const auto refused = [](TIBDatabase& database, const QString& sql, const QVariantList& values = {}) {
+        auto t = StartTransaction(database);
+        try {
+            Scalar(*t, sql, values);
+        } catch (const EIBError& e) {
+            t->Rollback();
+            return IsNoPrivilege(e);
+        }
+        t->Rollback();
+        return false;
+    };
+    for (const TCategoryItemTable& t : kCategoryItemTables) {
+        SCOPED_TRACE(t.Table);
+        const int root = int(&t - kCategoryItemTables.data()) + 1;
+        EXPECT_TRUE(refused(*anonymous, CategoryItemInsert(QString::fromLatin1(t.Table), QStringLiteral(":P1, '1', 'Без користувача'")),
+                            {root}));
+        EXPECT_FALSE(refused(*registered, CategoryItemInsert(QString::fromLatin1(t.Table), QStringLiteral(":P1, '1', 'З користувачем'")),
+                             {root}));
+    }
+    EXPECT_TRUE(refused(*anonymous, QStringLiteral("UPDATE QUESTIONS SET QUESTION_CODE = '2' WHERE QUESTION_ID = :P1"), {question}));
+    EXPECT_TRUE(refused(*anonymous, QStringLiteral("DELETE FROM QUESTIONS WHERE QUESTION_ID = :P1"), {question}));
+    EXPECT_TRUE(refused(*anonymous, QStringLiteral("UPDATE CATEGORIES SET CATEGORY_NAME = 'Інше' WHERE CATEGORY_ID = :P1"),
+                        {category}));
+    EXPECT_FALSE(refused(*registered, QStringLiteral("UPDATE CATEGORIES SET CATEGORY_NAME = 'Інше' WHERE CATEGORY_ID = :P1"),
+                         {category}));
+    for (const char* sql : {"UPDATE CATEGORIES SET CATEGORY_NAME = 'Корінь' WHERE CATEGORY_ID = 5",
+                            "DELETE FROM CATEGORIES WHERE CATEGORY_ID = 8",
+                            "INSERT INTO CATEGORIES (CATEGORY_ID, CATEGORY_NAME, PARENT_CATEGORY_ID) VALUES (50, 'Системна', 5)"})
+        EXPECT_TRUE(refused(*registered, QString::fromLatin1(sql))) << sql;
+
+    auto cleanUp = StartTransaction(*registered);
+    Scalar(*cleanUp, QStringLiteral("DELETE FROM QUESTIONS WHERE QUESTION_ID = :P1"), {question});
+    Scalar(*cleanUp, QStringLiteral("DELETE FROM CATEGORIES WHERE CATEGORY_ID = :P1"), {category});
+    cleanUp->Commit();
 }

@@ -24,7 +24,7 @@ class ConnectionRegistration : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        auto database = Connect(SharedSchemaDatabase());
+        auto database = ConnectWithoutUser(SharedSchemaDatabase());
         auto tr = StartTransaction(*database);
         const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
         const QString insert = QStringLiteral(
@@ -65,7 +65,7 @@ class RegistrationResult : public ConnectionRegistration,
 
 TEST_P(RegistrationResult, AcceptsOrRefusesTheUser)
 {
-    auto database = Connect(SharedSchemaDatabase());
+    auto database = ConnectWithoutUser(SharedSchemaDatabase());
     auto tr = StartTransaction(*database);
     const QVariantList row = registerAs(*tr, QString::fromUtf8(GetParam().login));
     ASSERT_EQ(row.size(), 2);
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Users, RegistrationResult,
 
 TEST_F(ConnectionRegistration, ObsoleteProgramIsRefused)
 {
-    auto database = Connect(SharedSchemaDatabase());
+    auto database = ConnectWithoutUser(SharedSchemaDatabase());
     auto tr = StartTransaction(*database);
     Scalar(*tr, QStringLiteral("UPDATE SYS_PROGRAM_UNITS SET IS_OBSOLETE = 1 WHERE UNIT_SYS_CODE = 'CL004'"));
     EXPECT_EQ(registerAs(*tr, QStringLiteral("reg.active")).value(1).toInt(), -1);
@@ -103,7 +103,7 @@ TEST_F(ConnectionRegistration, ObsoleteProgramIsRefused)
 
 TEST_F(ConnectionRegistration, RefusalAfterAcceptanceDropsTheApplicationUser)
 {
-    auto database = Connect(SharedSchemaDatabase());
+    auto database = ConnectWithoutUser(SharedSchemaDatabase());
     auto tr = StartTransaction(*database);
     registerAs(*tr, QStringLiteral("reg.active"));
     ASSERT_FALSE(Scalar(*tr, kCurrentUser).isNull());
@@ -116,7 +116,7 @@ TEST_F(ConnectionRegistration, RefusalAfterAcceptanceDropsTheApplicationUser)
 // waits on conflicts: the report must not touch the lock row, or the client would wait on itself.
 TEST_F(ConnectionRegistration, LockRowIsHeldApartFromTheActivityReport)
 {
-    auto client = Connect(SharedSchemaDatabase());
+    auto client = ConnectWithoutUser(SharedSchemaDatabase());
     auto queryTr = StartTransaction(*client);
     const int connectionId = registerAs(*queryTr, QStringLiteral("reg.ping")).value(0).toInt();
     ASSERT_GT(connectionId, 0);
@@ -130,7 +130,7 @@ TEST_F(ConnectionRegistration, LockRowIsHeldApartFromTheActivityReport)
     updateTr->Commit();
 
     // Another connection cannot take the row while the client holds it.
-    auto other = Connect(SharedSchemaDatabase());
+    auto other = ConnectWithoutUser(SharedSchemaDatabase());
     auto otherTr = StartTransaction(*other);
     try {
         FirstRow(*otherTr, kLock, {connectionId});
@@ -149,7 +149,7 @@ TEST_F(ConnectionRegistration, LockRowIsHeldApartFromTheActivityReport)
 
 TEST_F(ConnectionRegistration, ActivityReportEndsSessionsTheDatabaseNoLongerAllows)
 {
-    auto database = Connect(SharedSchemaDatabase());
+    auto database = ConnectWithoutUser(SharedSchemaDatabase());
     auto tr = StartTransaction(*database);
     const int id = registerAs(*tr, QStringLiteral("reg.active")).value(0).toInt();
     ASSERT_GT(id, 0);
@@ -173,13 +173,13 @@ TEST_F(ConnectionRegistration, ActivityReportEndsSessionsTheDatabaseNoLongerAllo
 // its application user back.
 TEST_F(ConnectionRegistration, ActivityReportRestoresTheApplicationUserOfAReconnection)
 {
-    auto first = Connect(SharedSchemaDatabase());
+    auto first = ConnectWithoutUser(SharedSchemaDatabase());
     auto tr = StartTransaction(*first);
     const int id = registerAs(*tr, QStringLiteral("reg.active")).value(0).toInt();
     const QVariant user = Scalar(*tr, kCurrentUser);
     tr->Commit();
 
-    auto again = Connect(SharedSchemaDatabase());
+    auto again = ConnectWithoutUser(SharedSchemaDatabase());
     auto tr2 = StartTransaction(*again);
     EXPECT_TRUE(Scalar(*tr2, kCurrentUser).isNull());
     EXPECT_EQ(Scalar(*tr2, kActivity, {id, 1}).toInt(), 1);
@@ -203,7 +203,7 @@ TEST_P(AccessTime, BoundsTheTimeOfDay)
     const auto time = [](const char* t) {
         return t ? QStringLiteral("CAST('%1' AS TIME)").arg(QLatin1String(t)) : QStringLiteral("CAST(NULL AS TIME)");
     };
-    auto database = Connect(SharedSchemaDatabase());
+    auto database = ConnectWithoutUser(SharedSchemaDatabase());
     auto tr = StartTransaction(*database);
     EXPECT_EQ(Scalar(*tr, QStringLiteral("SELECT SYS$ISACCESSTIME(%1, %2, %3) FROM RDB$DATABASE")
                               .arg(time(c.begin), time(c.end), time(c.at))).toInt(),

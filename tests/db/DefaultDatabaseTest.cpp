@@ -53,7 +53,7 @@ TEST(DefaultDatabase, IsCreatedOnceWithTheRunningAccountAsFirstUser)
         << "no temporary file is left";
 
     {
-        auto database = Connect(path);
+        auto database = ConnectWithoutUser(path);
         auto tr = StartTransaction(*database);
         const QVariantList row = FirstRow(
             *tr, QStringLiteral("SELECT * FROM SYS$INSERTCONNECTION(:COMPUTERNAME,:OSSESSIONID,:OSUSERNAME,:APPNAME)"),

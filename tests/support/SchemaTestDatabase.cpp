@@ -102,13 +102,30 @@ QString OwnSchemaDatabase(const QString& folder)
     return copyTemplate(folder, QStringLiteral("own-schema.fdb"));
 }
 
-std::unique_ptr<TIBDatabase> Connect(const QString& path)
+std::unique_ptr<TIBDatabase> ConnectWithoutUser(const QString& path)
 {
     auto database = std::make_unique<TIBDatabase>();
     database->SetDatabaseName(path);
     database->Params() << QStringLiteral("user_name=REVIROZE") << QStringLiteral("password=x")
                        << QStringLiteral("lc_ctype=UTF8");
     database->Open();
+    return database;
+}
+
+std::unique_ptr<TIBDatabase> Connect(const QString& path)
+{
+    auto database = ConnectWithoutUser(path);
+    // Databases that tests make of their own have no users' table: their connections get no user.
+    auto transaction = StartTransaction(*database);
+    Scalar(*transaction,
+           QStringLiteral("EXECUTE BLOCK RETURNS (USER_ID INTEGER) AS BEGIN "
+                          "IF (EXISTS(SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'SYS_USERS')) THEN BEGIN "
+                          "EXECUTE STATEMENT 'SELECT USER_ID FROM SYS_USERS WHERE USER_LOGIN = ''%1''' INTO :USER_ID; "
+                          "IF (USER_ID IS NULL) THEN EXECUTE STATEMENT 'INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) "
+                          "VALUES (''%1'', ''%2'') RETURNING USER_ID' INTO :USER_ID; "
+                          "RDB$SET_CONTEXT('USER_SESSION', 'USER_ID', USER_ID); END SUSPEND; END")
+               .arg(QLatin1String(kTestsUserLogin), QStringLiteral("Тести")));
+    transaction->Commit();
     return database;
 }
 

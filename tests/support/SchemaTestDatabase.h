@@ -20,8 +20,15 @@ QString SharedSchemaDatabase();
 // commit in transactions of their own.
 QString OwnSchemaDatabase(const QString& folder);
 
-// A connection as the clients make it (user "REVIROZE", UTF8).
+// The application user the tests' connections register as (created when missing).
+inline constexpr char kTestsUserLogin[] = "rz-tests";
+
+// A connection as the clients make it (user "REVIROZE", UTF8), registered as the tests'
+// application user when the database has users, as the client registers its user: the
+// server refuses writes to the handbooks without one.
 std::unique_ptr<TIBDatabase> Connect(const QString& path);
+// The same connection without an application user, for what the server refuses then.
+std::unique_ptr<TIBDatabase> ConnectWithoutUser(const QString& path);
 
 // The read-committed write transaction the tests use; extra lines are appended ("nowait", …).
 std::unique_ptr<TIBTransaction> StartTransaction(TIBDatabase& database,

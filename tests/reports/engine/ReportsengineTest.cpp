@@ -405,7 +405,8 @@ TEST_F(ReportsengineTest, TheHandbookTemplatesPrintTheirCategoryTrees)
         groups.ParamByName(QStringLiteral("ROOTID")).SetAsInteger(i + 1);
         groups.ParamByName(QStringLiteral("SHOWUNUSED")).SetAsInteger(0);
         TIBQuery data(database_.get(), tr.get());
-        data.SetSQLText(QStringLiteral("SELECT CATEGORY_ID, 'К' || CATEGORY_ID AS %1, 'Запис у ' || CATEGORY_NAME AS %2, DONT_USE "
+        data.SetSQLText(QStringLiteral("SELECT CATEGORY_ID, 'К' || CATEGORY_ID AS %1, 'Запис у ' || CATEGORY_NAME AS %2, DONT_USE, "
+                                       "'Подробиці ' || CATEGORY_ID AS DETAILS "
                                        "FROM CATEGORIES WHERE CATEGORY_ID=:CATEGORY_ID")
                             .arg(QLatin1String(h.codeField), QLatin1String(h.nameField)));
         TIBQuery user(database_.get(), tr.get());
@@ -425,6 +426,7 @@ TEST_F(ReportsengineTest, TheHandbookTemplatesPrintTheirCategoryTrees)
         const int root = i + 1;
         for (const QString& text : {QStringLiteral("Довідник «%1»").arg(title), title,
                                     QStringLiteral("Запис у %1").arg(title),
+                                    QStringLiteral("Подробиці %1").arg(root),
                                     QStringLiteral("    Розділ %1").arg(root),
                                     QStringLiteral("        Закритий %1 (не використовується)").arg(root),
                                     QStringLiteral("Запис у Закритий %1 (не використовується)").arg(root),
