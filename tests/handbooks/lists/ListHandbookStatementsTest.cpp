@@ -205,7 +205,9 @@ TEST_F(ListHandbookSchema, ACodeWithoutAHandbookIsRefused)
 
 TEST_F(ListHandbookSchema, UniqueNamesAndInsertOrSave)
 {
-    auto tr = dbtest::StartTransaction(*database_);
+    // A bare connection, which becomes the application's user 1 below.
+    auto bare = dbtest::ConnectWithoutUser(*path_);
+    auto tr = dbtest::StartTransaction(*bare);
     const auto refused = [&](const QString& sql, const QVariantList& values) {
         try {
             dbtest::Scalar(*tr, sql, values);

@@ -226,7 +226,7 @@ TEST_F(ListHandbookWindow, ACancelledEditOrDuplicateLeavesNoLockAndNoRow)
 
 TEST_F(ListHandbookWindow, AConnectionWithoutAnApplicationUserOnlyShows)
 {
-    auto stranger = Connect(*path_);
+    auto stranger = ConnectWithoutUser(*path_);
     delete form_;
     form_ = CreateDBExtForm<TSimpleListHandbooks>(0xF021, nullptr, stranger.get(), nullptr, false, nullptr);
     EXPECT_FALSE(form_->CanModify);
@@ -323,7 +323,7 @@ TEST_F(ListHandbookWindow, TemplateEntriesAreWrittenInTheTemplatesTransaction)
     const int tmpl = commit(QStringLiteral("INSERT INTO MAILING_LISTS_TEMPLATES (MAILING_LIST_TEMPLATE_NAME) VALUES (:P1) "
                                            "RETURNING MAILING_LIST_TEMPLATE_ID"),
                             {tag_ + QStringLiteral("керівникам")}).toInt();
-    const int executive = commit(QStringLiteral("INSERT INTO EXECUTIVES (CODE, NAME) VALUES ('1', :P1) RETURNING ID"),
+    const int executive = commit(QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_CODE, EXECUTIVE_NAME) VALUES ('1', :P1) RETURNING EXECUTIVE_ID"),
                                  {tag_ + QStringLiteral("виконавець")}).toInt();
     commit(QStringLiteral("INSERT INTO DISPOSITIVE_MAILING_LIST (MAILING_LIST_TEMPLATE_ID, EXECUTIVE_ID) VALUES (:P1, :P2)"),
            {tmpl, executive});
