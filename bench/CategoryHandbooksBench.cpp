@@ -22,7 +22,6 @@
 #include "platform/IBQuery.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -34,59 +33,11 @@ constexpr int kRecords = 100000;
 constexpr int kCategory = 1000;
 const int kRuns = BenchRuns(3);
 
-struct WindowRun {
-    double ms = 0;
-    ScreenStatement statement;
-};
-
-template <class Form>
-WindowRun openWindow(TIBDatabase& db, TDBFormFilter* params, const std::function<TIBQuery*(Form*)>& list)
-{
-    WindowRun r;
-    QElapsedTimer t;
-    t.start();
-    auto* form = CreateDBExtForm<Form>(nullptr, &db, nullptr, false, params);
-    form->resize(1280, 900);
-    ShowAndPaint(form);
-    r.ms = double(t.nsecsElapsed()) / 1e6;
-    TIBQuery* q = list(form);
-    if (!q->Active() || q->IsEmpty())
-        throw Exception(QStringLiteral("the window showed no record"));
-    r.statement = TakeScreenStatement(*q);
-    form->close();
-    delete form;
-    QApplication::processEvents();
-    return r;
-}
-
 void report(const char* title, TIBDatabase& db, const QString& path, const QString& session,
-            const std::function<WindowRun()>& open)
+            const std::function<FirstScreenRun()>& open)
 {
     open(); // warms the caches and the statements' compilation
-    QList<double> window, bare, qt;
-    ScreenStatement statement;
-    QString failure;
-    int qtRows = 0;
-    for (int i = 0; i < kRuns; ++i) {
-        const WindowRun r = open();
-        window << r.ms;
-        statement = r.statement;
-        bare << BareScreen(db, statement);
-        const double q = QtDriverScreen(path, {session}, statement, failure, qtRows);
-        if (q >= 0)
-            qt << q;
-    }
-    std::printf("%s: %d records; the first screen fetched %d rows\n", title, kRecords, statement.rows);
-    std::printf("statement: %s\n", statement.sql.simplified().toUtf8().constData());
-    std::printf("window, first screen:         %8.1f ms\n", Best(window));
-    std::printf("bare SELECT of that screen:   %8.1f ms (window - bare = %.1f ms, target at most 15)\n", Best(bare),
-                Best(window) - Best(bare));
-    if (qt.isEmpty())
-        std::printf("Qt's QIBASE driver: skipped (%s)\n", failure.toUtf8().constData());
-    else
-        std::printf("Qt's QIBASE driver, QTableView: %6.1f ms (%d rows in its model; window / Qt = %.2f, target at "
-                    "most 0.6) %s\n",
-                    Best(qt), qtRows, Best(window) / Best(qt), failure.toUtf8().constData());
+    PrintHandbookFirstScreen(title, kRecords, MeasureFirstScreen(db, path, session, kRuns, open));
 }
 
 }
@@ -129,12 +80,14 @@ int main(int argc, char** argv)
             TCategoryItemsSelectFilter params;
             params.CategoryKind = 3;
             params.Key = Variant(1);
-            return openWindow<TCategoryItemsForm>(db, &params,
-                                                  [](TCategoryItemsForm* f) { return f->ListQuery()->Query(); });
+            return OpenFirstScreen(
+                [&] { return CreateDBExtForm<TCategoryItemsForm>(nullptr, &db, nullptr, false, &params); },
+                [](QWidget* w) { return static_cast<TCategoryItemsForm*>(w)->ListQuery()->Query(); });
         });
         report("handbook of geonyms", db, path, session, [&db] {
-            return openWindow<TAddressesHBForm>(db, nullptr,
-                                                [](TAddressesHBForm* f) { return f->ListQuery()->Query(); });
+            return OpenFirstScreen(
+                [&] { return CreateDBExtForm<TAddressesHBForm>(nullptr, &db, nullptr, false, nullptr); },
+                [](QWidget* w) { return static_cast<TAddressesHBForm*>(w)->ListQuery()->Query(); });
         });
         return 0;
     } catch (const Exception& e) {

@@ -4,6 +4,7 @@
 #include "platform/IBQuery.h"
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
+#include "platform/SysUtils.h"
 #include "shell/ApplicationSettings.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 
@@ -19,6 +20,7 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -150,4 +152,76 @@ void StoreLastJournals(const QString& windowName, int current, const QString& li
 double Best(const QList<double>& times)
 {
     return times.isEmpty() ? 0 : *std::min_element(times.begin(), times.end());
+}
+
+FirstScreenRun OpenFirstScreen(const std::function<QWidget*()>& make, const std::function<TIBQuery*(QWidget*)>& list,
+                               QSize size)
+{
+    FirstScreenRun r;
+    QElapsedTimer t;
+    t.start();
+    QWidget* window = make();
+    r.made = double(t.nsecsElapsed()) / 1e6;
+    window->resize(size);
+    ShowAndPaint(window);
+    r.ms = double(t.nsecsElapsed()) / 1e6;
+    TIBQuery* q = list(window);
+    if (!q->Active() || q->IsEmpty()) {
+        delete window;
+        throw Exception(QStringLiteral("the window showed no record"));
+    }
+    r.statement = TakeScreenStatement(*q);
+    window->close();
+    delete window;
+    QApplication::processEvents();
+    return r;
+}
+
+FirstScreenFigures MeasureFirstScreen(TIBDatabase& db, const QString& databasePath, const QString& session, int runs,
+                                      const std::function<FirstScreenRun()>& open)
+{
+    QList<double> window, made, bare, qt;
+    FirstScreenFigures f;
+    for (int i = 0; i < runs; ++i) {
+        const FirstScreenRun r = open();
+        window << r.ms;
+        made << r.made;
+        f.statement = r.statement;
+        bare << BareScreen(db, f.statement);
+        const double q = QtDriverScreen(databasePath, {session}, f.statement, f.failure, f.qtRows);
+        if (q >= 0)
+            qt << q;
+    }
+    f.window = Best(window);
+    f.made = Best(made);
+    f.bare = Best(bare);
+    f.qt = qt.isEmpty() ? -1 : Best(qt);
+    return f;
+}
+
+void PrintHandbookFirstScreen(const char* title, int records, const FirstScreenFigures& f)
+{
+    std::printf("%s: %d records; the first screen fetched %d rows\n", title, records, f.statement.rows);
+    std::printf("statement: %s\n", f.statement.sql.simplified().toUtf8().constData());
+    std::printf("window, first screen:           %8.1f ms\n", f.window);
+    std::printf("  of which made, first query run: %8.1f ms\n", f.made);
+    std::printf("bare SELECT of that screen:     %8.1f ms (window - bare = %.1f ms, target at most 15)\n", f.bare,
+                f.window - f.bare);
+    if (f.qt < 0)
+        std::printf("Qt's QIBASE driver: skipped (%s)\n", f.failure.toUtf8().constData());
+    else
+        std::printf("Qt's QIBASE driver, QTableView: %8.1f ms (%d rows in its model; window / Qt = %.2f, target at "
+                    "most 0.6) %s\n",
+                    f.qt, f.qtRows, f.window / f.qt, f.failure.toUtf8().constData());
+}
+
+long ResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
 }

@@ -8,8 +8,11 @@
 
 #include <QList>
 #include <QPair>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QWidget;
 class TIBDatabase;
@@ -41,3 +44,32 @@ void UseBenchRegistry(const QString& folder);
 void StoreLastJournals(const QString& windowName, int current, const QString& list);
 // The best of the times.
 double Best(const QList<double>& times);
+// One opening of a window for its first screen: the milliseconds until it was made (its first
+// query run) and until it had painted, and the statement its list ran.
+struct FirstScreenRun {
+    double ms = 0;
+    double made = 0;
+    ScreenStatement statement;
+};
+// Makes the window, shows it at the size until it has painted, takes the statement of its list
+// (which must show a row, else the bench stops with the reason) and closes it.
+FirstScreenRun OpenFirstScreen(const std::function<QWidget*()>& make, const std::function<TIBQuery*(QWidget*)>& list,
+                               QSize size = QSize(1280, 900));
+// The best of the openings against the best of the bare SELECT and of Qt's driver, each opening
+// followed by both; the caller warms the caches first.
+struct FirstScreenFigures {
+    double window = 0;
+    double made = 0;
+    double bare = 0;
+    double qt = -1; // negative: the driver was skipped, failure says why
+    int qtRows = 0;
+    QString failure;
+    ScreenStatement statement;
+};
+FirstScreenFigures MeasureFirstScreen(TIBDatabase& db, const QString& databasePath, const QString& session, int runs,
+                                      const std::function<FirstScreenRun()>& open);
+// Prints the figures under the title, with the targets of a handbook's first screen: within the
+// bare SELECT and 15 ms, and at most 0.6 times Qt's driver.
+void PrintHandbookFirstScreen(const char* title, int records, const FirstScreenFigures& figures);
+// The resident memory of the process in kilobytes, or -1.
+long ResidentKb();

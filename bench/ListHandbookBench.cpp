@@ -19,8 +19,6 @@
 #include "platform/SysUtils.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -30,40 +28,11 @@ namespace {
 constexpr int kRecords = 100000;
 const int kRuns = BenchRuns(5);
 
-struct WindowRun {
-    double ms = 0;
-    double made = 0; // the window made and its first query run, before it is shown
-    ScreenStatement statement;
-};
-
-// The resident set of the process, in kilobytes.
-long residentKb()
+FirstScreenRun openHandbook(TIBDatabase& db)
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLong() * 4 : 0;
-}
-
-WindowRun openHandbook(TIBDatabase& db)
-{
-    WindowRun r;
-    QElapsedTimer t;
-    t.start();
-    auto* form = CreateDBExtForm<TSimpleListHandbooks>(0xF000, nullptr, &db, nullptr, false, nullptr);
-    r.made = double(t.nsecsElapsed()) / 1e6;
-    form->resize(800, 600);
-    ShowAndPaint(form);
-    r.ms = double(t.nsecsElapsed()) / 1e6;
-    TIBQuery* list = form->ListQuery()->Query();
-    if (!list->Active() || list->IsEmpty())
-        throw Exception(QStringLiteral("the handbook showed no record"));
-    r.statement = TakeScreenStatement(*list);
-    form->close();
-    delete form;
-    QApplication::processEvents();
-    return r;
+    return OpenFirstScreen(
+        [&db] { return CreateDBExtForm<TSimpleListHandbooks>(0xF000, nullptr, &db, nullptr, false, nullptr); },
+        [](QWidget* w) { return static_cast<TSimpleListHandbooks*>(w)->ListQuery()->Query(); }, QSize(800, 600));
 }
 
 }
@@ -97,34 +66,10 @@ int main(int argc, char** argv)
         RecomputeIndexStatistics(db);
 
         openHandbook(db); // warms the caches and the statement's compilation
-        const long before = residentKb();
-        QList<double> made, window, bare, qt;
-        ScreenStatement statement;
-        QString failure;
-        int qtRows = 0;
-        for (int i = 0; i < kRuns; ++i) {
-            const WindowRun r = openHandbook(db);
-            window << r.ms;
-            made << r.made;
-            statement = r.statement;
-            bare << BareScreen(db, statement);
-            const double q = QtDriverScreen(path, {session}, statement, failure, qtRows);
-            if (q >= 0)
-                qt << q;
-        }
-        const long after = residentKb();
-        std::printf("declarant categories: %d; the first screen fetched %d rows\n", kRecords, statement.rows);
-        std::printf("statement: %s\n", statement.sql.simplified().toUtf8().constData());
-        std::printf("list handbook, first screen:    %8.1f ms\n", Best(window));
-        std::printf("  of which made, first query run: %8.1f ms\n", Best(made));
-        std::printf("bare SELECT of that screen:     %8.1f ms (window - bare = %.1f ms, target at most 15)\n",
-                    Best(bare), Best(window) - Best(bare));
-        if (qt.isEmpty())
-            std::printf("Qt's QIBASE driver: skipped (%s)\n", failure.toUtf8().constData());
-        else
-            std::printf("Qt's QIBASE driver, QTableView: %8.1f ms (%d rows in its model; window / Qt = %.2f, target "
-                        "at most 0.6) %s\n",
-                        Best(qt), qtRows, Best(window) / Best(qt), failure.toUtf8().constData());
+        const long before = ResidentKb();
+        const FirstScreenFigures figures = MeasureFirstScreen(db, path, session, kRuns, [&db] { return openHandbook(db); });
+        const long after = ResidentKb();
+        PrintHandbookFirstScreen("declarant categories", kRecords, figures);
         std::printf("resident memory after %d more windows: %+ld KB\n", kRuns, after - before);
         return 0;
     } catch (const Exception& e) {

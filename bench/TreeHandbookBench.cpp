@@ -26,7 +26,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -108,17 +107,6 @@ double openWindow(TIBDatabase& db, int& nodes, std::unique_ptr<TSimpleTreeHandbo
     return ms;
 }
 
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -154,12 +142,12 @@ int main(int argc, char** argv)
             qt << QtDriverScreen(path, {}, branches, failure, qtRows);
         }
         // Memory: many openings leave no growth behind.
-        const long before = residentKb();
+        const long before = ResidentKb();
         for (int i = 0; i < 30; ++i) {
             openWindow(database, nodes);
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
-        const long after = residentKb();
+        const long after = ResidentKb();
 
         const double w = Best(window), s = Best(select), q = Best(qt);
         std::printf("category tree handbook, %d categories, %d nodes on the first screen (best of %d runs)\n",
