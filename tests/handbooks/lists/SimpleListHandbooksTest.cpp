@@ -774,3 +774,34 @@ TEST_F(ListHandbookWindow, ObtainingTypesGoThroughTheirEditor)
                     {row[0].toInt(), tag_.left(1) + QStringLiteral("Т3")}), 1);
     EXPECT_FALSE(workActive());
 }
+
+// A category another connection holds opens read-only after the conflict is told; the dialog can
+// only be cancelled, and nothing is written.
+TEST_F(ListHandbookWindow, AHeldClassificationCategoryOpensReadOnly)
+{
+    const QString name = tag_ + QStringLiteral("Зайнята");
+    const int id = commit(QStringLiteral("SELECT ADD_CQ_CLASSIFY_ID FROM COMPL$INSADDCQCLASSIFY(NULL, :P1, :P2)"),
+                          {name, tag_.left(1) + QStringLiteral("З")}).toInt();
+    open(0xF01E);
+    auto other = Connect(*path_);
+    auto held = StartTransaction(*other);
+    Scalar(*held, QStringLiteral("SELECT ADD_CQ_CLASSIFY_ID FROM ADD_COMPL_QUESTION_CLASSIFY WHERE ADD_CQ_CLASSIFY_ID = :P1 "
+                                 "WITH LOCK"), {id});
+    bool readOnly = false;
+    DialogScript<TDoubleTextEditForm> dialog([&](TDoubleTextEditForm* d) {
+        readOnly = d->FirstTextEdit->isReadOnly();
+        d->FirstTextEdit->setText(tag_ + QStringLiteral("Інша"));
+        d->CloseWith(1);
+        if (d->isVisible())
+            d->CloseWith(2);
+    });
+    ModalAnswerer answers;
+    ASSERT_TRUE(locate(id));
+    act(cls<TDBFEditRecord>());
+    EXPECT_EQ(dialog.Count, 1);
+    EXPECT_EQ(answers.Texts().size(), 1) << "the lock conflict is told";
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ADD_CQ_CLASSIFY_VIEW WHERE NAME = :P1"), {name}), 1);
+    EXPECT_FALSE(workActive());
+    held->Rollback();
+}
