@@ -8,6 +8,7 @@
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "handbooks/lists/ListHandbookTexts.h"
+#include "handbooks/lists/ListHandbookValidators.h"
 #include "handbooks/lists/SimpleListHandbooks.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -204,10 +205,19 @@ void runRecordRoad(TSimpleListHandbooks& w, TDBActionClass actionClass, TRecordR
 
 bool confirmChanges() { return GetApplicationSettings().Confirmations.DataChanging; }
 
+using TNameAndCodeCheck = int (*)(TSimpleListHandbooks&, QWidget*, TLazyEdit*, TLazyEdit*, int, TDoubleTextData*);
+
+TDoubleTextEditValidate boundCheck(TSimpleListHandbooks& w, TNameAndCodeCheck check)
+{
+    return [&w, check](TDoubleTextEditForm* dialog, TLazyEdit* first, TLazyEdit* second, TLazyCheckBox*, int field,
+                       TDoubleTextData* data, bool) { return check(w, dialog, first, second, field, data); };
+}
+
 // The two handbooks of a name and a short code in one row.
 void editNameAndCode(TSimpleListHandbooks& w, TDBActionClass actionClass, const QString& box, const QString& addCaption,
                      const QString& editCaption, const QString& question, const char* nameField, const char* codeField,
-                     const QString& insertText, const QString& updateText)
+                     const QString& insertText, const QString& updateText, TNameAndCodeCheck check,
+                     int nameMaxLength = 50)
 {
     TDoubleTextEditParams params;
     params.ConfirmChanges = confirmChanges();
@@ -217,9 +227,10 @@ void editNameAndCode(TSimpleListHandbooks& w, TDBActionClass actionClass, const 
     params.BoxCaption = box;
     params.FirstLabelCaption = Shsr::_strTextNameLabel;
     params.SecondLabelCaption = Shsr::_strTextCodeLabel;
-    params.FirstMaxLength = 50;
+    params.FirstMaxLength = nameMaxLength;
     params.SecondMaxLength = 3;
     params.SecondAlignment = taCenter;
+    params.OnValidate = boundCheck(w, check);
     TDoubleTextData& data = params.Data;
     TRecordRoad road;
     road.DuplicateQuestion = question;
@@ -305,7 +316,8 @@ void EditComplControlType(TSimpleListHandbooks& w, TDBActionClass actionClass)
                     Shsr::_strComplControlTypeEdit, Shsr::_strComplControlTypesDupC, "COMPL_CONTROL_TYPE_NAME",
                     "COMPL_CONTROL_TYPE_CODE", QStringLiteral("SELECT * FROM COMPL$INSCOMPLCONTROLTYPE(:NAME,:CODE)"),
                     QStringLiteral("UPDATE COMPL_CONTROL_TYPES SET COMPL_CONTROL_TYPE_NAME=:NAME,"
-                                   "COMPL_CONTROL_TYPE_CODE=:CODE WHERE "));
+                                   "COMPL_CONTROL_TYPE_CODE=:CODE WHERE "),
+                    CheckControlTypeTexts);
 }
 
 void EditConsiderationResult(TSimpleListHandbooks& w, TDBActionClass actionClass)
@@ -315,7 +327,8 @@ void EditConsiderationResult(TSimpleListHandbooks& w, TDBActionClass actionClass
                     "CONSIDERATION_RESULT_CODE",
                     QStringLiteral("SELECT * FROM COMPL$INSCONSIDERATIONRESULT(:NAME,:CODE)"),
                     QStringLiteral("UPDATE CONSIDERATION_RESULTS SET CONSIDERATION_RESULT_NAME=:NAME,"
-                                   "CONSIDERATION_RESULT_CODE=:CODE WHERE "));
+                                   "CONSIDERATION_RESULT_CODE=:CODE WHERE "),
+                    CheckConsiderationResultTexts);
 }
 
 void EditDeclarantCategory(TSimpleListHandbooks& w, TDBActionClass actionClass)
@@ -358,6 +371,9 @@ void EditMailingListTemplate(TSimpleListHandbooks& w, TDBActionClass actionClass
     params.BoxCaption = Shsr::_strDMLTNameLabel;
     params.Width = 400;
     params.MaxLength = 100;
+    params.OnValidate = [&w](TTextEditForm* dialog, TLazyEdit* edit, TLazyCheckBox*, TCheckedTextData* data, bool) {
+        return CheckMailingListTemplateName(w, dialog, edit, data);
+    };
     TCheckedTextData& data = params.Data;
     TRecordRoad road;
     road.DuplicateQuestion = Shsr::_strDMLT_DupC;
@@ -492,6 +508,42 @@ void EditDataGroup(TSimpleListHandbooks& w, TDBActionClass actionClass)
         w.RollbackWork();
         throw;
     }
+}
+
+void DoPostAction(TSimpleListHandbooks& w, TDBActionClass actionClass)
+{
+    editNameAndCode(w, actionClass, Shsr::_strPost, Shsr::_strPostAdd, Shsr::_strPostEdit, Shsr::_strPostDupC,
+                    "POST_NAME", "POST_CODE", QStringLiteral("SELECT * FROM COMPL$INSPOST(:CODE,:NAME)"),
+                    QStringLiteral("UPDATE POSTS SET POST_NAME=:NAME,POST_CODE=:CODE WHERE "), CheckPostTexts, 60);
+}
+
+void DoObtainTypeAction(TSimpleListHandbooks& w, TDBActionClass actionClass)
+{
+    TObtainTypeData data;
+    TRecordRoad road;
+    road.DuplicateQuestion = Shsr::_strObtainTypeDupC;
+    road.Read = [&](TIBQuery* q) {
+        data.OBTAIN_TYPE_CODE = text(q, "OBTAIN_TYPE_CODE");
+        data.OBTAIN_TYPE_NAME = text(q, "OBTAIN_TYPE_NAME");
+        data.OBTAIN_TYPE_RCC_NAME = text(q, "OBTAIN_TYPE_RCC_NAME");
+        data.COMPLAINT_KINDS = integer(q, "COMPLAINT_KINDS");
+    };
+    road.SetKey = [&](const Variant& key) { data.Id = key; };
+    road.SaveOriginal = [&] { data.SaveOriginal(); };
+    road.Show = [&](TMode) {
+        return ShowObtainTypeEditor(data, &w, w.LocalDataModule->Database(), w.WorkTransaction());
+    };
+    road.InsertText = QStringLiteral("SELECT * FROM COMPL$INSOBTAINTYPE(:CODE,:NAME,:RCCNAME,:KINDS)");
+    road.BindInsert = [&](TIBQuery* q) {
+        bindText(q, "CODE", data.OBTAIN_TYPE_CODE);
+        bindText(q, "NAME", data.OBTAIN_TYPE_NAME);
+        bindValue(q, "RCCNAME", StrToVariant(data.OBTAIN_TYPE_RCC_NAME));
+        bindInt(q, "KINDS", data.COMPLAINT_KINDS);
+    };
+    road.UpdateText = QStringLiteral("UPDATE OBTAINING_TYPES SET OBTAIN_TYPE_CODE=:CODE,OBTAIN_TYPE_NAME=:NAME,"
+                                     "OBTAIN_TYPE_RCC_NAME=:RCCNAME,COMPLAINT_KINDS=:KINDS WHERE ");
+    road.BindUpdate = road.BindInsert;
+    runRecordRoad(w, actionClass, road);
 }
 
 } // namespace rz::lists

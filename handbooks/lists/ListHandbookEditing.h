@@ -1,7 +1,7 @@
 #pragma once
-// The editing of eight list handbooks: control and consideration variants, consideration
-// results, declarant categories and social statuses, geonym types and mailing-list templates
-// (add, duplicate, edit), group packs and the selection groups of a pack (add, edit). Each
+// The editing of ten list handbooks: control and consideration variants, consideration
+// results, posts, obtaining types, declarant categories and social statuses, geonym types and
+// mailing-list templates (add, duplicate, edit), group packs and the selection groups of a pack (add, edit). Each
 // fills its record holder, shows its dialog or editor, and writes the record itself in the
 // window's work transaction: a new one through its insert procedure (the list is then queried
 // again on the new key), an existing one under the lock taken before the dialog opened. Every
@@ -21,5 +21,8 @@ void EditAddressType(TSimpleListHandbooks& window, TDBActionClass actionClass);
 void EditMailingListTemplate(TSimpleListHandbooks& window, TDBActionClass actionClass);
 void EditGroupPack(TSimpleListHandbooks& window, TDBActionClass actionClass);
 void EditDataGroup(TSimpleListHandbooks& window, TDBActionClass actionClass);
+// The posts (name and code in the two-text dialog) and the obtaining types (their editor).
+void DoPostAction(TSimpleListHandbooks& window, TDBActionClass actionClass);
+void DoObtainTypeAction(TSimpleListHandbooks& window, TDBActionClass actionClass);
 
 } // namespace rz::lists

@@ -9,6 +9,7 @@
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "handbooks/lists/ClassificationEditing.h"
 #include "handbooks/lists/ListHandbookEditing.h"
 #include "handbooks/lists/ResolutionTemplateEditing.h"
 #include "handbooks/lists/SimpleListHandbooks.h"
@@ -60,8 +61,8 @@ void openActionLog(TSimpleListHandbooks& w)
 }
 
 // The handbooks whose add, duplicate and edit are not built here yet: the registration
-// journals, obtaining types, posts, the five additional classifications and the entries of a
-// mailing-list template have editing procedures of their own to come.
+// journals and the entries of a mailing-list template have editing procedures of their own
+// to come.
 void laterEditing(TSimpleListHandbooks&, TDBActionClass) {}
 
 } // namespace
@@ -74,6 +75,8 @@ bool HasListHandbookEditing(std::int32_t code)
         return ShowDeclarantCategoryEditor.IsRegistered();
     case 0xF012:
         return ShowAddressTypeEditor.IsRegistered();
+    case 0xF01B:
+        return ShowObtainTypeEditor.IsRegistered();
     case 0xF010:
         return ShowGroupPackEditor.IsRegistered();
     case 0xF011:
@@ -82,6 +85,12 @@ bool HasListHandbookEditing(std::int32_t code)
     case 0xF020:
     case 0xF021:
     case 0xF02C:
+    case 0xF01C:
+    case 0xF015:
+    case 0xF01E:
+    case 0xF022:
+    case 0xF023:
+    case 0xF02B:
         return true;
     default:
         return false;
@@ -129,6 +138,19 @@ void DoListHandbookRecordAction(TSimpleListHandbooks& w, TDBActionClass actionCl
         break;
     case 0xF02C:
         EditMailingListTemplate(w, actionClass);
+        break;
+    case 0xF01C:
+        DoPostAction(w, actionClass);
+        break;
+    case 0xF01B:
+        DoObtainTypeAction(w, actionClass);
+        break;
+    case 0xF015:
+    case 0xF01E:
+    case 0xF022:
+    case 0xF023:
+    case 0xF02B:
+        DoClassifyCategoryAction(w, actionClass);
         break;
     default:
         laterEditing(w, actionClass);

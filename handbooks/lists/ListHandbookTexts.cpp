@@ -127,6 +127,34 @@ const ResourceString _strResolutionTemplateAdd{"Shsr", "Додавання ти�
 const ResourceString _strResolutionTemplateEdit{"Shsr", "Редагування типової резолюції"};
 const ResourceString _strIncorrectFilterType{"Shsr", "Incorrect filter type"};
 const ResourceString _strListHandbookUnknownCode{"Shsr", "Довідник з кодом вікна 0x%1 не існує."};
+const ResourceString _strComplControlTypeEM1{"Shsr", "Невірна назва варіанта контролю та розгляду."};
+const ResourceString _strComplControlTypeEM2{"Shsr", "Варіант контролю та розгляду з назвою «%s» вже існує."};
+const ResourceString _strComplControlTypeEM3{"Shsr", "Невірний код варіанта контролю та розгляду."};
+const ResourceString _strComplControlTypeEM4{"Shsr", "Варіант контролю та розгляду з кодом «%s» вже існує"};
+const ResourceString _strConsiderationResultEM1{"Shsr", "Невірна назва результату розгляду."};
+const ResourceString _strConsiderationResultEM2{"Shsr", "Результат розгляду з назвою «%s» вже існує."};
+const ResourceString _strConsiderationResultEM3{"Shsr", "Невірний код результату розгляду."};
+const ResourceString _strConsiderationResultEM4{"Shsr", "Результат розгляду з кодом «%s» вже існує."};
+const ResourceString _strPostEM1{"Shsr", "Невірна назва посади."};
+const ResourceString _strPostEM2{"Shsr", "Посада з назвою «%s» вже існує."};
+const ResourceString _strPostEM3{"Shsr", "Невірний код посади."};
+const ResourceString _strPostEM4{"Shsr", "Посада з кодом «%s» вже існує."};
+const ResourceString _strAddClassifyCategoryEM1{"Shsr", "Невірна назва категорії класифікації."};
+const ResourceString _strAddClassifyCategoryEM2{"Shsr", "Категорія класифікації «%s» вже існує."};
+const ResourceString _strAddClassifyCategoryEM3{"Shsr", "Невірний код категорії класифікації."};
+const ResourceString _strAddClassifyCategoryEM4{"Shsr", "Категорія класифікації з кодом «%s» вже існує."};
+const ResourceString _strDMLT_EM1{"Shsr", "Невірна назва списку розсилання."};
+const ResourceString _strDMLT_EM2{"Shsr", "Список розсилання з назвою «%s» вже існує."};
+const ResourceString _strResolutionTemplatesEM1{"Shsr", "Невірний зміст типової резолюції."};
+const ResourceString _strResolutionTemplatesEM2{"Shsr", "Типова резолюція із вказаним змістом вже існує."};
+const ResourceString _strAddClassifyCategory{"Shsr", "Категорія класифікації"};
+const ResourceString _strAddClassifyCategoryEC{"Shsr", "Редагування категорії класифікації"};
+const ResourceString _strAddClassifyCategoryAC{"Shsr", "Додавання категорії класифікації"};
+const ResourceString _strPost{"Shsr", "Посада"};
+const ResourceString _strPostEdit{"Shsr", "Редагування посади"};
+const ResourceString _strPostAdd{"Shsr", "Додавання посади"};
+const ResourceString _strPostDupC{"Shsr", "Ви дійсно бажаєте дублювати обрану посаду?"};
+const ResourceString _strObtainTypeDupC{"Shsr", "Ви дійсно бажаєте дублювати обраний варіант надходження?"};
 }
 
 namespace Esr {

@@ -133,6 +133,35 @@ extern const ResourceString _strResolutionTemplateAdd;
 extern const ResourceString _strResolutionTemplateEdit;
 extern const ResourceString _strIncorrectFilterType;
 extern const ResourceString _strListHandbookUnknownCode;
+// The checks of the short records' texts, and the dialogs of the classifications and posts.
+extern const ResourceString _strComplControlTypeEM1;
+extern const ResourceString _strComplControlTypeEM2;
+extern const ResourceString _strComplControlTypeEM3;
+extern const ResourceString _strComplControlTypeEM4;
+extern const ResourceString _strConsiderationResultEM1;
+extern const ResourceString _strConsiderationResultEM2;
+extern const ResourceString _strConsiderationResultEM3;
+extern const ResourceString _strConsiderationResultEM4;
+extern const ResourceString _strPostEM1;
+extern const ResourceString _strPostEM2;
+extern const ResourceString _strPostEM3;
+extern const ResourceString _strPostEM4;
+extern const ResourceString _strAddClassifyCategoryEM1;
+extern const ResourceString _strAddClassifyCategoryEM2;
+extern const ResourceString _strAddClassifyCategoryEM3;
+extern const ResourceString _strAddClassifyCategoryEM4;
+extern const ResourceString _strDMLT_EM1;
+extern const ResourceString _strDMLT_EM2;
+extern const ResourceString _strResolutionTemplatesEM1;
+extern const ResourceString _strResolutionTemplatesEM2;
+extern const ResourceString _strAddClassifyCategory;
+extern const ResourceString _strAddClassifyCategoryEC;
+extern const ResourceString _strAddClassifyCategoryAC;
+extern const ResourceString _strPost;
+extern const ResourceString _strPostEdit;
+extern const ResourceString _strPostAdd;
+extern const ResourceString _strPostDupC;
+extern const ResourceString _strObtainTypeDupC;
 }
 
 namespace Esr {

@@ -5,6 +5,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "handbooks/lists/ListHandbookTexts.h"
+#include "handbooks/lists/ListHandbookValidators.h"
 #include "handbooks/lists/SimpleListHandbooks.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -38,6 +39,10 @@ void EditResolutionTemplate(TSimpleListHandbooks& w, TDBActionClass actionClass)
     data.MaxLength = 200;
     data.ContentCaption = Shsr::_strResolutionTemplateLabel;
     data.ConfirmChanges = GetApplicationSettings().Confirmations.DataChanging ? 1 : 0;
+    // The check inserts a new text on acceptance; the save below writes it again with its key.
+    data.OnCheck = [&w](TMessageEditForm* editor, QTextEdit*, std::int32_t, TRichTextEditorData* checked) {
+        return CheckResolutionTemplate(w, editor, checked);
+    };
     const std::int32_t errorCode = w.WindowCode + (edit ? 0x10001 : 0x10000);
     TIBQuery* q = w.WorkQuery->Query();
     TIBTransaction* transaction = w.WorkTransaction();

@@ -14,6 +14,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "handbooks/lists/HandbookDescriptors.h"
+#include "handbooks/lists/ListHandbookValidators.h"
 #include "handbooks/lists/ListHandbookWindows.h"
 #include "handbooks/lists/SimpleListHandbooks.h"
 #include "platform/IBQuery.h"
@@ -92,6 +93,7 @@ protected:
         delete form_;
         formtest::ProcessReleases();
         ShowDeclarantCategoryEditor.Register({});
+        ShowObtainTypeEditor.Register({});
         GetApplicationSettings().Confirmations = saved_;
         app_->AppDatabase = ownDatabase_;
         app_.reset();
@@ -161,9 +163,10 @@ TEST_F(ListHandbookWindow, ControlVariantsAreAddedDuplicatedEditedAndDeleted)
 {
     open(0xF020);
     QString name = tag_ + QStringLiteral("усний");
+    QString code = tag_.left(1) + QStringLiteral("У");
     DialogScript<TDoubleTextEditForm> dialog([&](TDoubleTextEditForm* d) {
         d->FirstTextEdit->setText(name);
-        d->SecondTextEdit->setText(QStringLiteral("У"));
+        d->SecondTextEdit->setText(code);
         d->CloseWith(1);
     });
     act(cls<TDBFAddRecord>());
@@ -177,12 +180,14 @@ TEST_F(ListHandbookWindow, ControlVariantsAreAddedDuplicatedEditedAndDeleted)
     // The duplicate without its question (switched off) opens the add dialog on the copy.
     const QString copy = tag_ + QStringLiteral("копія");
     name = copy;
+    code = tag_.left(1) + QStringLiteral("К");
     act(cls<TDBFDuplicateRecord>());
     EXPECT_EQ(count(byName, {copy}), 1);
-    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPL_CONTROL_TYPES WHERE COMPL_CONTROL_TYPE_CODE = 'У'")), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPL_CONTROL_TYPES WHERE COMPL_CONTROL_TYPE_CODE = :P1"), {code}), 1);
 
     ASSERT_TRUE(locate(id));
     name = tag_ + QStringLiteral("письмовий");
+    code = tag_.left(1) + QStringLiteral("П");
     act(cls<TDBFEditRecord>());
     EXPECT_EQ(count(byName, {name}), 1);
     EXPECT_FALSE(workActive()) << "the lock ends with the commit";
@@ -504,4 +509,299 @@ TEST_F(ListHandbookWindow, AGroupsContentOpensTheSelectorOfItsSection)
         EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'\n').toStdString();
         EXPECT_FALSE(workActive()) << "the group's lock ends with the selector";
     }
+}
+
+// The checks of the two-text dialogs, called as the dialog calls them: the answer names the
+// field at fault and the message says why; letter case and surrounding blanks do not make
+// another text, inner blanks do; the record itself is never a rival.
+TEST_F(ListHandbookWindow, TheTextChecksAnswerTheFieldAtFault)
+{
+    const QString stored = tag_ + QStringLiteral("Усний контроль");
+    const QString storedCode = tag_.left(1) + QStringLiteral("Ж");
+    const int id = commit(QStringLiteral("INSERT INTO COMPL_CONTROL_TYPES (COMPL_CONTROL_TYPE_NAME, COMPL_CONTROL_TYPE_CODE) "
+                                         "VALUES (:P1, :P2) RETURNING COMPL_CONTROL_TYPE_ID"),
+                          {stored, storedCode}).toInt();
+    const QString postName = tag_ + QStringLiteral("Начальник");
+    const QString postCode = tag_.left(1) + QStringLiteral("Н");
+    const int post = commit(QStringLiteral("INSERT INTO POSTS (POST_NAME, POST_CODE) VALUES (:P1, :P2) RETURNING POST_ID"),
+                            {postName, postCode}).toInt();
+    const QString freeName = tag_ + QStringLiteral("вільна назва");
+    const QString freeCode = tag_.left(1) + QStringLiteral("Ф");
+    struct Case {
+        std::int32_t Code;
+        QString Name;
+        QString CodeText;
+        int Field;
+        int Key;
+        int Answer;
+        QString Message;
+    };
+    const Case cases[] = {
+        {0xF020, QStringLiteral("   "), freeCode, 0, 0, 1, QStringLiteral("Невірна назва варіанта контролю та розгляду.")},
+        {0xF020, u' ' + stored.toLower() + u' ', freeCode, 1, 0, 1,
+         QStringLiteral("Варіант контролю та розгляду з назвою «%1» вже існує.").arg(stored.toLower())},
+        {0xF020, QString(stored).replace(u' ', QStringLiteral("  ")), freeCode, 0, 0, 0, QString()},
+        {0xF020, freeName, storedCode.toLower(), 1, 0, 0, QString()},
+        {0xF020, freeName, storedCode.toLower(), 0, 0, 2,
+         QStringLiteral("Варіант контролю та розгляду з кодом «%1» вже існує").arg(storedCode.toLower())},
+        {0xF020, freeName, QString(), 2, 0, 2, QStringLiteral("Невірний код варіанта контролю та розгляду.")},
+        {0xF020, stored, storedCode, 0, id, 0, QString()},
+        {0xF020, QString(), QString(), 3, 0, 0, QString()},
+        {0xF021, freeName, QString(), 0, 0, 2, QStringLiteral("Невірний код результату розгляду.")},
+        {0xF01C, u' ' + postName.toUpper(), freeCode, 0, 0, 1,
+         QStringLiteral("Посада з назвою «%1» вже існує.").arg(postName.toUpper())},
+        {0xF01C, freeName, postCode, 0, 0, 2, QStringLiteral("Посада з кодом «%1» вже існує.").arg(postCode)},
+        {0xF01C, postName, postCode, 0, post, 0, QString()},
+        {0xF01C, QString(), freeCode, 1, 0, 1, QStringLiteral("Невірна назва посади.")},
+    };
+    TLazyEdit nameEdit;
+    TLazyEdit codeEdit;
+    for (const Case& c : cases) {
+        SCOPED_TRACE((QString::number(c.Code, 16) + u' ' + c.Name + u'/' + c.CodeText + u' ' + QString::number(c.Field))
+                         .toStdString());
+        open(c.Code);
+        nameEdit.setText(c.Name);
+        codeEdit.setText(c.CodeText);
+        TDoubleTextData data;
+        if (c.Key)
+            data.Id = Variant(c.Key);
+        ModalAnswerer answers;
+        const auto check = c.Code == 0xF020   ? rz::lists::CheckControlTypeTexts
+                           : c.Code == 0xF021 ? rz::lists::CheckConsiderationResultTexts
+                                              : rz::lists::CheckPostTexts;
+        EXPECT_EQ(check(*form_, nullptr, &nameEdit, &codeEdit, c.Field, &data), c.Answer);
+        EXPECT_EQ(answers.Texts(), c.Message.isEmpty() ? QStringList() : QStringList{c.Message});
+        EXPECT_FALSE(workActive()) << "a count the check started is ended";
+    }
+}
+
+// The classification check inserts once, only on acceptance and only a new category; the
+// mailing-list and resolution checks refuse a taken text.
+TEST_F(ListHandbookWindow, TheClassificationCheckInsertsANewCategoryOnAcceptanceOnly)
+{
+    open(0xF022);
+    const QString name = tag_ + QStringLiteral("Скарга");
+    const QString code = tag_.left(1) + QStringLiteral("С");
+    TLazyEdit nameEdit;
+    TLazyEdit codeEdit;
+    nameEdit.setText(u' ' + name + u' ');
+    codeEdit.setText(code);
+    TDoubleTextData data;
+    const QString byName = QStringLiteral("SELECT COUNT(*) FROM AID_CLASSIFY_VIEW WHERE NAME = :P1");
+    form_->WorkTransaction()->StartTransaction();
+    for (int field : {1, 2, 3})
+        EXPECT_EQ(rz::lists::CheckClassifyTexts(*form_, nullptr, &nameEdit, &codeEdit, field, &data), 0);
+    EXPECT_FALSE(data.HasId()) << "leaving a field never inserts";
+    EXPECT_EQ(rz::lists::CheckClassifyTexts(*form_, nullptr, &nameEdit, &codeEdit, 0, &data), 0);
+    ASSERT_TRUE(data.HasId());
+    form_->CommitWork();
+    EXPECT_EQ(count(byName, {name}), 1) << "the trimmed name is stored";
+
+    // The same texts in another case are taken; the category itself is no rival.
+    nameEdit.setText(name.toUpper());
+    TDoubleTextData other;
+    {
+        ModalAnswerer answers;
+        EXPECT_EQ(rz::lists::CheckClassifyTexts(*form_, nullptr, &nameEdit, &codeEdit, 0, &other), 1);
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Категорія класифікації «%1» вже існує.").arg(name.toUpper())});
+        nameEdit.setText(tag_ + QStringLiteral("Інша"));
+        codeEdit.setText(code.toLower());
+        EXPECT_EQ(rz::lists::CheckClassifyTexts(*form_, nullptr, &nameEdit, &codeEdit, 0, &other), 2);
+        EXPECT_EQ(answers.Texts().last(), QStringLiteral("Категорія класифікації з кодом «%1» вже існує.").arg(code.toLower()));
+        nameEdit.setText(name);
+        codeEdit.setText(code);
+        EXPECT_EQ(rz::lists::CheckClassifyTexts(*form_, nullptr, &nameEdit, &codeEdit, 0, &data), 0);
+        EXPECT_EQ(answers.Texts().size(), 2);
+    }
+    form_->RollbackWork();
+    EXPECT_EQ(count(byName, {name}), 1) << "an existing category is not inserted again";
+
+    commit(QStringLiteral("INSERT INTO MAILING_LISTS_TEMPLATES (MAILING_LIST_TEMPLATE_NAME) VALUES (:P1)"),
+           {tag_ + QStringLiteral("Розсилка")});
+    open(0xF02C);
+    TCheckedTextData list;
+    nameEdit.setText(QStringLiteral(" ") + (tag_ + QStringLiteral("розсилка")).toUpper());
+    ModalAnswerer answers;
+    EXPECT_EQ(rz::lists::CheckMailingListTemplateName(*form_, nullptr, &nameEdit, &list), 1);
+    nameEdit.setText(QStringLiteral("  "));
+    EXPECT_EQ(rz::lists::CheckMailingListTemplateName(*form_, nullptr, &nameEdit, &list), 1);
+    EXPECT_EQ(answers.Texts(),
+              (QStringList{QStringLiteral("Список розсилання з назвою «%1» вже існує.").arg((tag_ + QStringLiteral("розсилка")).toUpper().trimmed()),
+                           QStringLiteral("Невірна назва списку розсилання.")}));
+
+    const QString resolution = tag_ + QStringLiteral("До виконання");
+    commit(QStringLiteral("INSERT INTO RESOLUTION_TEMPLATES (RES_TEMPLATE_CONTENT) VALUES (:P1)"), {resolution});
+    open(0xF00E);
+    TRichTextEditorData editor;
+    editor.SetText(QStringLiteral("  ") + resolution.toLower() + QStringLiteral("  "));
+    EXPECT_FALSE(rz::lists::CheckResolutionTemplate(*form_, nullptr, &editor));
+    editor.SetText(QStringLiteral(" \r\n "));
+    EXPECT_FALSE(rz::lists::CheckResolutionTemplate(*form_, nullptr, &editor));
+    EXPECT_EQ(answers.Texts().mid(2), (QStringList{QStringLiteral("Типова резолюція із вказаним змістом вже існує."),
+                                                   QStringLiteral("Невірний зміст типової резолюції.")}));
+    EXPECT_FALSE(editor.HasId());
+    form_->RollbackWork();
+}
+
+// Add, duplicate and edit of a classification category and of a post through their dialogs.
+TEST_F(ListHandbookWindow, ClassificationsAndPostsAreAddedDuplicatedAndEdited)
+{
+    open(0xF015);
+    TDBFCustomAction::UpdateAll();
+    EXPECT_TRUE(form_->acAddRecord->isEnabled());
+    QStringList names{tag_ + QStringLiteral("Подяка")};
+    QStringList codes{tag_.left(1) + QStringLiteral("Пд")};
+    QString caption;
+    ModalAnswerer answers;
+    // Each dialog gets the texts in turn until it closes: a refused pair keeps it open.
+    DialogScript<TDoubleTextEditForm> dialog([&](TDoubleTextEditForm* d) {
+        caption = d->windowTitle();
+        for (int i = 0; i < names.size() && d->isVisible(); ++i) {
+            d->FirstTextEdit->setText(names[i]);
+            d->SecondTextEdit->setText(codes[i]);
+            d->CloseWith(1);
+        }
+        if (d->isVisible())
+            d->CloseWith(2);
+    });
+    act(cls<TDBFAddRecord>());
+    EXPECT_EQ(caption, QStringLiteral("Додавання категорії класифікації"));
+    const QString byName = QStringLiteral("SELECT COUNT(*) FROM ADD_COMPL_CLASSIFY_VIEW WHERE NAME = :P1");
+    EXPECT_EQ(count(byName, {names[0]}), 1) << "one row: the second call saves the row the check inserted";
+    const int id = commit(QStringLiteral("SELECT ADD_COMPL_CLASSIFY_ID FROM ADD_COMPL_CLASSIFY_VIEW WHERE NAME = :P1"),
+                          {names[0]}).toInt();
+    EXPECT_EQ(form_->GetCurrentRecordId(), id);
+    EXPECT_FALSE(workActive());
+
+    // A duplicate is accepted only once both texts differ.
+    names = QStringList{names[0], tag_ + QStringLiteral("Подяка 2"), tag_ + QStringLiteral("Подяка 2")};
+    codes = QStringList{codes[0], codes[0], tag_.left(1) + QStringLiteral("П2")};
+    act(cls<TDBFDuplicateRecord>());
+    EXPECT_EQ(answers.Texts().size(), 2);
+    EXPECT_EQ(count(byName, {names[2]}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ADD_COMPL_CLASSIFY_VIEW WHERE NAME STARTING WITH :P1"), {tag_}), 2);
+
+    // An edit without a change writes nothing and ends the lock; a changed one is saved.
+    ASSERT_TRUE(locate(id));
+    names = QStringList{tag_ + QStringLiteral("Подяка")};
+    codes = QStringList{tag_.left(1) + QStringLiteral("Пд")};
+    act(cls<TDBFEditRecord>());
+    EXPECT_EQ(caption, QStringLiteral("Редагування категорії класифікації"));
+    EXPECT_FALSE(workActive());
+    names = QStringList{tag_ + QStringLiteral("Вдячність")};
+    act(cls<TDBFEditRecord>());
+    EXPECT_EQ(count(byName, {names[0]}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ADD_COMPL_CLASSIFY_VIEW WHERE NAME STARTING WITH :P1"), {tag_}), 2);
+    EXPECT_FALSE(workActive());
+
+    // A cancelled add takes back nothing it did not write.
+    names.clear();
+    act(cls<TDBFAddRecord>());
+    EXPECT_FALSE(workActive());
+
+    open(0xF01C);
+    names = QStringList{tag_ + QStringLiteral("Інспектор")};
+    codes = QStringList{tag_.left(1) + QStringLiteral("І")};
+    act(cls<TDBFAddRecord>());
+    EXPECT_EQ(caption, QStringLiteral("Додавання посади"));
+    const int post = commit(QStringLiteral("SELECT POST_ID FROM POSTS WHERE POST_NAME = :P1"), {names[0]}).toInt();
+    ASSERT_GT(post, 0);
+    EXPECT_EQ(form_->GetCurrentRecordId(), post);
+    names = QStringList{names[0], tag_ + QStringLiteral("Старший інспектор")};
+    codes = QStringList{codes[0], tag_.left(1) + QStringLiteral("СІ")};
+    act(cls<TDBFDuplicateRecord>());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM POSTS WHERE POST_NAME STARTING WITH :P1"), {tag_}), 2);
+    ASSERT_TRUE(locate(post));
+    names = QStringList{tag_ + QStringLiteral("Головний інспектор")};
+    codes = QStringList{tag_.left(1) + QStringLiteral("ГІ")};
+    act(cls<TDBFEditRecord>());
+    EXPECT_EQ(caption, QStringLiteral("Редагування посади"));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM POSTS WHERE POST_ID = :P1 AND POST_NAME = :P2"), {post, names[0]}), 1);
+    EXPECT_FALSE(workActive());
+}
+
+// The obtaining types go through their editor: offered only while it is registered; a duplicate
+// copies every value but the key; an empty card name is stored as Null.
+TEST_F(ListHandbookWindow, ObtainingTypesGoThroughTheirEditor)
+{
+    open(0xF01B);
+    TDBFCustomAction::UpdateAll();
+    EXPECT_FALSE(form_->acAddRecord->isEnabled()) << "no editor registered";
+    TObtainTypeData seen;
+    QString code = tag_.left(1) + QStringLiteral("Т1");
+    ShowObtainTypeEditor.Register([&](TObtainTypeData& data, QWidget*, TIBDatabase*, TIBTransaction*) {
+        seen.Assign(data);
+        seen.Id = data.Id;
+        data.OBTAIN_TYPE_CODE = code;
+        data.OBTAIN_TYPE_NAME = tag_ + QStringLiteral("Телефоном");
+        data.COMPLAINT_KINDS = 5;
+        return acceptedEditor();
+    });
+    form_->RefreshRecords(Variant(), nullptr, true);
+    TDBFCustomAction::UpdateAll();
+    EXPECT_TRUE(form_->acAddRecord->isEnabled());
+    act(cls<TDBFAddRecord>());
+    const QVariantList row = FirstRow(*StartTransaction(*database_),
+                                      QStringLiteral("SELECT OBTAIN_TYPE_ID, OBTAIN_TYPE_RCC_NAME, COMPLAINT_KINDS FROM "
+                                                     "OBTAINING_TYPES WHERE OBTAIN_TYPE_CODE = :P1"), {code});
+    ASSERT_EQ(row.size(), 3);
+    EXPECT_TRUE(row[1].isNull()) << "an empty card name";
+    EXPECT_EQ(row[2].toInt(), 5);
+    EXPECT_EQ(form_->GetCurrentRecordId(), row[0].toInt());
+
+    code = tag_.left(1) + QStringLiteral("Т2");
+    act(cls<TDBFDuplicateRecord>());
+    EXPECT_FALSE(seen.HasId()) << "a duplicate has no key";
+    EXPECT_EQ(seen.OBTAIN_TYPE_CODE, tag_.left(1) + QStringLiteral("Т1"));
+    EXPECT_EQ(seen.COMPLAINT_KINDS, 5);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OBTAINING_TYPES WHERE OBTAIN_TYPE_CODE = :P1"), {code}), 1);
+
+    ASSERT_TRUE(locate(row[0].toInt()));
+    code = tag_.left(1) + QStringLiteral("Т3");
+    act(cls<TDBFEditRecord>());
+    EXPECT_EQ(seen.Id, Variant(row[0].toInt()));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OBTAINING_TYPES WHERE OBTAIN_TYPE_ID = :P1 AND OBTAIN_TYPE_CODE = :P2"),
+                    {row[0].toInt(), code}), 1);
+    EXPECT_FALSE(workActive());
+
+    // A code taken by another type is refused by the database too, whatever its case.
+    ModalAnswerer answers;
+    ASSERT_TRUE(locate(row[0].toInt()));
+    code = (tag_.left(1) + QStringLiteral("т2"));
+    act(cls<TDBFEditRecord>());
+    EXPECT_EQ(answers.Texts().size(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OBTAINING_TYPES WHERE OBTAIN_TYPE_ID = :P1 AND OBTAIN_TYPE_CODE = :P2"),
+                    {row[0].toInt(), tag_.left(1) + QStringLiteral("Т3")}), 1);
+    EXPECT_FALSE(workActive());
+}
+
+// A category another connection holds opens read-only after the conflict is told; the dialog can
+// only be cancelled, and nothing is written.
+TEST_F(ListHandbookWindow, AHeldClassificationCategoryOpensReadOnly)
+{
+    const QString name = tag_ + QStringLiteral("Зайнята");
+    const int id = commit(QStringLiteral("SELECT ADD_CQ_CLASSIFY_ID FROM COMPL$INSADDCQCLASSIFY(NULL, :P1, :P2)"),
+                          {name, tag_.left(1) + QStringLiteral("З")}).toInt();
+    open(0xF01E);
+    auto other = Connect(*path_);
+    auto held = StartTransaction(*other);
+    Scalar(*held, QStringLiteral("SELECT ADD_CQ_CLASSIFY_ID FROM ADD_COMPL_QUESTION_CLASSIFY WHERE ADD_CQ_CLASSIFY_ID = :P1 "
+                                 "WITH LOCK"), {id});
+    bool readOnly = false;
+    DialogScript<TDoubleTextEditForm> dialog([&](TDoubleTextEditForm* d) {
+        readOnly = d->FirstTextEdit->isReadOnly();
+        d->FirstTextEdit->setText(tag_ + QStringLiteral("Інша"));
+        d->CloseWith(1);
+        if (d->isVisible())
+            d->CloseWith(2);
+    });
+    ModalAnswerer answers;
+    ASSERT_TRUE(locate(id));
+    act(cls<TDBFEditRecord>());
+    EXPECT_EQ(dialog.Count, 1);
+    EXPECT_EQ(answers.Texts().size(), 1) << "the lock conflict is told";
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ADD_CQ_CLASSIFY_VIEW WHERE NAME = :P1"), {name}), 1);
+    EXPECT_FALSE(workActive());
+    held->Rollback();
 }
