@@ -8,6 +8,7 @@
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
 #include "appeals/register/ComplaintsRegisterWindows.h"
 #include "handbooks/categories/CategoryHandbookWindows.h"
+#include "handbooks/editors/JournalEditorsWindows.h"
 #include "reports/engine/ReportEngineWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/ShellWindows.h"
@@ -20,6 +21,7 @@ void RegisterApplicationWindows()
     RegisterShellWindows();
     RegisterSettingsWindows();
     RegisterReportEngineWindows();
+    RegisterJournalEditors();
     RegisterCategoryHandbookWindows();
     RegisterTaskStagesWindows();
     RegisterTaskCardWindows();
