@@ -11,7 +11,9 @@
 #include "handbooks/editors/RegJournalParamWords.h"
 #include "handbooks/editors/RegJournalSaving.h"
 #include "lookups/CategoryLookUps.h"
+#include "filters/JournalMultiSelector.h"
 #include "lookups/PersonalizedListLookUps.h"
+#include "reports/engine/Reportstemplateselector.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Cardclosing.h"
@@ -127,6 +129,7 @@ void TRegJournalParamsEditForm::buildWindow()
     buildAccountingPage();
     buildOfficialsPage();
     buildImportPage();
+    buildRestrictionsPage();
     PageControl->setCurrentIndex(0);
 
     auto* layout = new QVBoxLayout(this);
@@ -314,13 +317,11 @@ void TRegJournalParamsEditForm::buildAccountingPage()
 
     acReportTemplates = new QAction(Hesr::_strRjList, this);
     acReportTemplates->setObjectName(QStringLiteral("acReportTemplates"));
-    acReportTemplates->setEnabled(false);
+    acReportTemplates->setToolTip(Hesr::_strRjTemplatesHint);
     TemplatesButton = new QPushButton(Hesr::_strRjList, box);
     TemplatesButton->setObjectName(QStringLiteral("TemplatesButton"));
     connect(TemplatesButton, &QPushButton::clicked, acReportTemplates, &QAction::trigger);
-    connect(acReportTemplates, &QAction::changed, TemplatesButton,
-            [this] { TemplatesButton->setEnabled(acReportTemplates->isEnabled()); });
-    TemplatesButton->setEnabled(false);
+    connect(acReportTemplates, &QAction::triggered, this, [this] { acReportTemplatesExecute(); });
     add(box, grid, Hesr::_strRjTemplates, TemplatesButton);
 
     RestrictByMainOfficialAndDeputiesBox = new QCheckBox(Hesr::_strRjRestrict, box);
@@ -426,6 +427,72 @@ void TRegJournalParamsEditForm::buildImportPage()
     };
 }
 
+void TRegJournalParamsEditForm::buildRestrictionsPage()
+{
+    auto* box = RestrictionsSheet->findChild<QGroupBox*>();
+    auto* grid = new QGridLayout(box);
+    int row = 0;
+    const auto list = [&](const char* name, const ResourceString& label, const ResourceString& hint, int groupType) {
+        auto* action = new QAction(Hesr::_strRjList, this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setToolTip(hint);
+        action->setData(groupType);
+        const QString base = QString::fromLatin1(name + 2);
+        auto* button = new QPushButton(Hesr::_strRjList, box);
+        button->setObjectName(base + QStringLiteral("Button"));
+        auto* text = new QLabel(label, box);
+        text->setObjectName(base + QStringLiteral("Label"));
+        text->setWordWrap(true);
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        connect(action, &QAction::changed, button, [action, button] {
+            button->setEnabled(action->isEnabled());
+            button->setVisible(action->isVisible());
+        });
+        connect(action, &QAction::triggered, this, [this, action] { ListActionsExecute(action); });
+        grid->addWidget(text, row, 0);
+        grid->addWidget(button, row++, 1);
+        return action;
+    };
+    acObtainTypes = list("acObtainTypes", Hesr::_strRjObtainTypes, Hesr::_strRjObtainTypesHint, 0x12D80005);
+    acQuestions = list("acQuestions", Hesr::_strRjQuestions, Hesr::_strRjQuestionsHint, 0x0CD80008);
+    acDocumentTypes = list("acDocumentTypes", Hesr::_strRjDocumentTypes, Hesr::_strRjDocumentTypesHint, 0x0CF80006);
+    acNomenclatures = list("acNomenclatures", Hesr::_strRjNomenclatures, Hesr::_strRjNomenclaturesHint, 0x0D080007);
+    acOfficials = list("acOfficials", Hesr::_strRjOfficials, Hesr::_strRjOfficialsHint, 0x0C980009);
+    acExecutives = list("acExecutives", Hesr::_strRjExecutivesList, Hesr::_strRjExecutivesListHint, 0x0CA8000A);
+    acStatReports = list("acStatReports", Hesr::_strRjStatReports, Hesr::_strRjStatReports, 0x00B80004);
+    acUsers = list("acUsers", Hesr::_strRjUsers, Hesr::_strRjUsers, 0);
+    // The users' access is kept elsewhere: the row stays hidden.
+    UsersLabel = box->findChild<QLabel*>(QStringLiteral("UsersLabel"));
+    UsersButton = box->findChild<QPushButton*>(QStringLiteral("UsersButton"));
+    UsersLabel->setVisible(false);
+    UsersButton->setVisible(false);
+    acUsers->setVisible(false);
+    grid->setRowStretch(row, 1);
+}
+
+void TRegJournalParamsEditForm::ListActionsExecute(QAction* action)
+{
+    if (!action || !ReadJournalParams(*this, 4, false))
+        return;
+    TJournalSelectorParams params;
+    InitJournalSelectorParams(params);
+    params.Caption = action->toolTip();
+    params.Journal = &Data;
+    params.GroupType = action->data().toInt();
+    params.AllowedCount = action == acDocumentTypes ? &Data.DOCTYPES : nullptr;
+    params.Action = action;
+    ShowJournalMultiSelector(this, params, Database, Transaction);
+    Data.Changed = Data.Changed || params.Changes;
+}
+
+void TRegJournalParamsEditForm::acReportTemplatesExecute()
+{
+    if (!ReadJournalParams(*this, 4, false))
+        return;
+    auto* selector = CreateDBExtForm<TReportTemplateSelectorForm>(Data, Data.REG_JOURNAL_NAME, this, Database, Transaction);
+    selector->Execute();
+}
+
 void TRegJournalParamsEditForm::loadData()
 {
     loading_ = true;
@@ -497,6 +564,13 @@ void TRegJournalParamsEditForm::UpdateControlStates()
     paintEnabled(FormingBoxes[4], states.MailingListType);
     paintEnabled(ExistsBoxes[3], states.Controlling);
     paintEnabled(FormingBoxes[3], states.Controlling);
+    const int type = Data.REG_JOURNAL_TYPE;
+    acObtainTypes->setEnabled(type == 0 || type == 1);
+    acQuestions->setEnabled(type == 0);
+    acDocumentTypes->setEnabled(type >= 1 && type <= 3);
+    acNomenclatures->setEnabled(type >= 1 && type <= 3);
+    acExecutives->setEnabled(type == 0 || type == 1 || type == 3);
+    acJournals->setEnabled(CanImportDocumentsBox->isChecked());
 }
 
 void TRegJournalParamsEditForm::typeChanged(int type)

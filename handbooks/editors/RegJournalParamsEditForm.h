@@ -86,6 +86,17 @@ public:
     QAction* acReportTemplates = nullptr;
     QAction* acJournals = nullptr;
     std::array<QAction*, 6> acSheets{};  // acFirstSheet ... acSixthSheet
+    // The lists of the restrictions page; each action's data is its access-parameter group type.
+    QAction* acObtainTypes = nullptr;
+    QAction* acQuestions = nullptr;
+    QAction* acDocumentTypes = nullptr;
+    QAction* acNomenclatures = nullptr;
+    QAction* acOfficials = nullptr;
+    QAction* acExecutives = nullptr;
+    QAction* acStatReports = nullptr;
+    QAction* acUsers = nullptr;
+    QLabel* UsersLabel = nullptr;
+    QPushButton* UsersButton = nullptr;
 
     // Enables the controls from the journal's type, its key and the term choices.
     void UpdateControlStates();
@@ -106,6 +117,10 @@ private:
     void buildAccountingPage();
     void buildOfficialsPage();
     void buildImportPage();
+    void buildRestrictionsPage();
+    // Stores a new journal, then edits the action's list in the caller's transaction.
+    void ListActionsExecute(QAction* action);
+    void acReportTemplatesExecute();
     void loadData();
     void typeChanged(int type);
     void onLineChanged();

@@ -3,6 +3,7 @@
 // and focus; the pages left only after their own checks; the type switch and its defaults; the
 // words packed on acceptance; the insert of a new journal and nothing written on Cancel; a
 // stored journal's import flag and unchanged values kept without a question.
+#include "filters/JournalMultiSelector.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "handbooks/editors/Hesr.h"
 #include "handbooks/editors/JournalEditorsWindows.h"
@@ -10,6 +11,8 @@
 #include "handbooks/editors/RegJournalSaving.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Handbookrecords.h"
+#include "reports/engine/Reportstemplateselector.h"
+#include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -310,6 +313,80 @@ TEST_F(RegJournalEditorTest, AStoredJournalKeepsWhatItHolds)
     }
     EXPECT_TRUE(form.isNull() || !form->isVisible());
     EXPECT_EQ(data.CAN_DOC_IMPORT, 1);
+}
+
+// The lists a journal restricts, per type; the users' list is never shown.
+TEST_F(RegJournalEditorTest, RestrictionListsFollowTheJournalType)
+{
+    const struct {
+        int type;
+        bool obtain, questions, docTypes, nomenclature, executives;
+    } cases[] = {
+        {0, true, true, false, false, true},
+        {1, true, false, true, true, true},
+        {2, false, false, true, true, false},
+        {3, false, false, true, true, true},
+    };
+    for (const auto& c : cases) {
+        TRegJournalData data;
+        data.REG_JOURNAL_TYPE = c.type;
+        QPointer<TRegJournalParamsEditForm> form = open(data);
+        EXPECT_EQ(form->acObtainTypes->isEnabled(), c.obtain) << c.type;
+        EXPECT_EQ(form->acQuestions->isEnabled(), c.questions) << c.type;
+        EXPECT_EQ(form->acDocumentTypes->isEnabled(), c.docTypes) << c.type;
+        EXPECT_EQ(form->acNomenclatures->isEnabled(), c.nomenclature) << c.type;
+        EXPECT_EQ(form->acExecutives->isEnabled(), c.executives) << c.type;
+        EXPECT_TRUE(form->acOfficials->isEnabled());
+        EXPECT_TRUE(form->acStatReports->isEnabled());
+        EXPECT_TRUE(form->acReportTemplates->isEnabled());
+        EXPECT_TRUE(form->UsersButton->isHidden());
+        EXPECT_TRUE(form->CanImportDocumentsBox->isHidden());
+        EXPECT_TRUE(form->ImpJournalsButton->isHidden());
+        form->acCancel->trigger();
+        formtest::ProcessReleases();
+    }
+}
+
+// A list of a new journal opens only after its checks, and stores the journal first: its type
+// is fixed from then on; a list closed without a change leaves the journal unchanged. The
+// report templates open on the stored journal as well.
+TEST_F(RegJournalEditorTest, AListOfANewJournalStoresItFirst)
+{
+    TRegJournalData data;
+    QPointer<TRegJournalParamsEditForm> form = open(data);
+    int opened = 0;
+    {
+        ModalAnswerer answerer;
+        DialogScript<TJournalMultiSelector> selector([&](TJournalMultiSelector* s) {
+            ++opened;
+            s->acCancel->trigger();
+        });
+        form->acOfficials->trigger();
+        ASSERT_EQ(answerer.Texts().size(), 1);
+        EXPECT_EQ(answerer.Texts().first(), QString(Hesr::_strRegJournalEM1));
+        EXPECT_EQ(opened, 0);
+        EXPECT_FALSE(data.HasId());
+        fill(form);
+        form->acSheets[5]->trigger();
+        form->acOfficials->trigger();
+        EXPECT_EQ(opened, 1);
+        ASSERT_TRUE(data.HasId());
+        EXPECT_FALSE(form->TypeBox->isEnabled());
+        EXPECT_FALSE(data.Changed);
+        form->acOfficials->trigger();
+        EXPECT_EQ(opened, 2);
+    }
+    EXPECT_EQ(journals(), 3) << "inserted once";
+    {
+        DialogScript<TReportTemplateSelectorForm> templates([](TReportTemplateSelectorForm* t) { t->acCancel->trigger(); });
+        form->acReportTemplates->trigger();
+        EXPECT_EQ(templates.Count, 1);
+    }
+    form->acCancel->trigger();
+    formtest::ProcessReleases();
+    tr_->Rollback();
+    tr_ = StartTransaction(*database_);
+    EXPECT_EQ(journals(), 0) << "the caller's rollback takes the inserted journal back";
 }
 
 } // namespace
