@@ -389,4 +389,32 @@ TEST_F(RegJournalEditorTest, AListOfANewJournalStoresItFirst)
     EXPECT_EQ(journals(), 0) << "the caller's rollback takes the inserted journal back";
 }
 
+// A list accepted in its selector marks the journal changed; the caller's rollback after Cancel
+// takes the list back with the journal.
+TEST_F(RegJournalEditorTest, AnAcceptedListMarksTheJournalAndGoesWithTheCallersRollback)
+{
+    Scalar(*tr_, QStringLiteral("INSERT INTO QUESTIONS (ID, CATEGORY_ID, CODE, NAME) VALUES (990001, 5, 'Ж01', 'Житло')"));
+    TRegJournalData data;
+    QPointer<TRegJournalParamsEditForm> form = open(data);
+    fill(form);
+    {
+        DialogScript<TJournalMultiSelector> selector([](TJournalMultiSelector* s) {
+            s->acMoveAllToRight->trigger();
+            s->acCommit->trigger();
+        });
+        form->acQuestions->trigger();
+        EXPECT_EQ(selector.Count, 1);
+    }
+    ASSERT_TRUE(data.HasId());
+    EXPECT_TRUE(data.Changed);
+    const QString allowed = QStringLiteral("SELECT COUNT(*) FROM ACCESS_PARAMS WHERE REG_JOURNAL_ID=:J");
+    EXPECT_GE(Scalar(*tr_, allowed, {data.Id.ToInt()}).toInt(), 1);
+    form->acCancel->trigger();
+    formtest::ProcessReleases();
+    tr_->Rollback();
+    tr_ = StartTransaction(*database_);
+    EXPECT_EQ(Scalar(*tr_, allowed, {data.Id.ToInt()}).toInt(), 0);
+    EXPECT_EQ(journals(), 0);
+}
+
 } // namespace
