@@ -11,7 +11,9 @@
 #include "handbooks/editors/RegJournalParamWords.h"
 #include "handbooks/editors/RegJournalSaving.h"
 #include "lookups/CategoryLookUps.h"
+#include "filters/Commonlocalfilters.h"
 #include "filters/JournalMultiSelector.h"
+#include "framework/foundation/Dbextfilters.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "reports/engine/Reportstemplateselector.h"
 #include "settings/SettingsDialogParts.h"
@@ -19,6 +21,8 @@
 #include "shell/Cardclosing.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Handbookrecords.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -419,6 +423,22 @@ void TRegJournalParamsEditForm::buildImportPage()
         if (TypeBox->currentIndex() == 0)
             officials->WhatConsider = 2;
         lookUp = std::move(officials);
+    };
+    // The handbook buttons open the handbook on the current value; nothing chosen there comes back.
+    const auto byCategory = [this](int kind) {
+        return [this, kind](TLookUpEditData* value) {
+            TCategoryItemsSelectFilter filter;
+            filter.CategoryKind = kind;
+            filter.Key = value ? value->Key : Variant();
+            OpenWindowByCode(wcCategoryItems, this, true, &filter, nullptr, nullptr, false);
+        };
+    };
+    CorrespondentEdit->OnLookUpDirectory = byCategory(6);
+    CitizenPickupEdit->OnLookUpDirectory = byCategory(1);
+    ObtainingTypeEdit->OnLookUpDirectory = [this](TLookUpEditData* value) {
+        TDBFormFilter filter(nullptr, false);
+        filter.Key = value ? value->Key : Variant();
+        OpenWindowByCode(wcObtainingTypes, this, true, &filter, nullptr, nullptr, false);
     };
     ObtainingTypeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         auto types = std::make_unique<TObtainingTypesLookUp>(this, Database, edit);

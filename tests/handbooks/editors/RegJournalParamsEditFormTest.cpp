@@ -11,6 +11,11 @@
 #include "handbooks/editors/RegJournalSaving.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Handbookrecords.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "framework/foundation/Dbextfilters.h"
+#include "filters/Commonlocalfilters.h"
 #include "reports/engine/Reportstemplateselector.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
@@ -415,6 +420,42 @@ TEST_F(RegJournalEditorTest, AnAcceptedListMarksTheJournalAndGoesWithTheCallersR
     tr_ = StartTransaction(*database_);
     EXPECT_EQ(Scalar(*tr_, allowed, {data.Id.ToInt()}).toInt(), 0);
     EXPECT_EQ(journals(), 0);
+}
+
+// The import page's handbook buttons open their handbooks on the edit's current value.
+TEST_F(RegJournalEditorTest, TheImportHandbooksOpenOnTheCurrentValue)
+{
+    struct Opened {
+        int kind = -1;
+        Variant key;
+    };
+    Opened types, categories;
+    RegisterWindow(wcObtainingTypes, [&types](const TWindowOpenArgs& a) -> TDBExtForm* {
+        types.kind = 0;
+        types.key = a.OpenParams ? a.OpenParams->Key : Variant();
+        return nullptr;
+    });
+    RegisterWindow(wcCategoryItems, [&categories](const TWindowOpenArgs& a) -> TDBExtForm* {
+        auto* filter = dynamic_cast<TCategoryItemsSelectFilter*>(a.OpenParams);
+        categories.kind = filter ? filter->CategoryKind : -2;
+        categories.key = a.OpenParams ? a.OpenParams->Key : Variant();
+        return nullptr;
+    });
+    TRegJournalData data;
+    data.OBTAIN_TYPE_ID.Key = Variant(7);
+    data.HIGHER_ORGANIZATION_ID.Key = Variant(80);
+    QPointer<TRegJournalParamsEditForm> form = open(data);
+    form->ObtainingTypeEdit->OnLookUpDirectory(&data.OBTAIN_TYPE_ID);
+    EXPECT_EQ(types.kind, 0);
+    EXPECT_EQ(types.key, Variant(7));
+    form->CorrespondentEdit->OnLookUpDirectory(&data.HIGHER_ORGANIZATION_ID);
+    EXPECT_EQ(categories.kind, 6);
+    EXPECT_EQ(categories.key, Variant(80));
+    form->CitizenPickupEdit->OnLookUpDirectory(&data.CITIZEN_PICKUP_ID);
+    EXPECT_EQ(categories.kind, 1);
+    RegisterWindow(wcObtainingTypes, {});
+    RegisterWindow(wcCategoryItems, {});
+    form->acCancel->trigger();
 }
 
 } // namespace
