@@ -140,5 +140,18 @@ RS(_strRjStatReports, "Статистичні звіти, для формува�
 RS(_strRjUsers, "Користувачі, що мають доступ до даних журналу");
 RS(_strRjImpJournalsHint, "Журнали, з яких здійснюється імпорт доручень, спрямованих на виконання");
 RS(_strRjTemplatesHint, "Перелік шаблонів звітів, що використовуються для журналу");
+RS(_strRjObjectBox, "Об’єкт прив’язки реквізитів");
+RS(_strRjObjectBoxHint, "Об’єкт прив’язки додаткових реквізитів");
+RS(_strRjObjectDocument, "Документ");
+RS(_strRjObjectDocumentPart, "Складова частина документа");
+RS(_strRjObjectTask, "Доручення по документу");
+RS(_strRjLinksBox, "Перелік додаткових реквізитів об’єкта прив’язки");
+RS(_strRjPropertyCode, "Код");
+RS(_strRjPropertyCodeHint, "Код додаткового реквізиту");
+RS(_strRjPropertyName, "Назва");
+RS(_strRjPropertyNameHint, "Назва додаткового реквізиту");
+RS(_strRjPreview, "Переглянути редактор");
+RS(_strRjPreviewHint, "Попередній перегляд редактора додаткових реквізитів");
+RS(_strAddPropertyLinkDC, "Ви дійсно бажаєте видалити обраний запис?");
 #undef RS
 } // namespace Hesr

@@ -144,4 +144,17 @@ extern const ResourceString _strRjStatReports;
 extern const ResourceString _strRjUsers;
 extern const ResourceString _strRjImpJournalsHint;
 extern const ResourceString _strRjTemplatesHint;
+extern const ResourceString _strRjObjectBox;
+extern const ResourceString _strRjObjectBoxHint;
+extern const ResourceString _strRjObjectDocument;
+extern const ResourceString _strRjObjectDocumentPart;
+extern const ResourceString _strRjObjectTask;
+extern const ResourceString _strRjLinksBox;
+extern const ResourceString _strRjPropertyCode;
+extern const ResourceString _strRjPropertyCodeHint;
+extern const ResourceString _strRjPropertyName;
+extern const ResourceString _strRjPropertyNameHint;
+extern const ResourceString _strRjPreview;
+extern const ResourceString _strRjPreviewHint;
+extern const ResourceString _strAddPropertyLinkDC;
 } // namespace Hesr

@@ -1,6 +1,15 @@
 #include "handbooks/editors/RegJournalParamsEditForm.h"
 
+#include "filters/Commonlocalfilters.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/ListWindowParts.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
@@ -11,7 +20,6 @@
 #include "handbooks/editors/RegJournalParamWords.h"
 #include "handbooks/editors/RegJournalSaving.h"
 #include "lookups/CategoryLookUps.h"
-#include "filters/Commonlocalfilters.h"
 #include "filters/JournalMultiSelector.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "lookups/PersonalizedListLookUps.h"
@@ -31,6 +39,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -78,10 +87,19 @@ TRegJournalParamsEditForm::TRegJournalParamsEditForm(TRegJournalData& data, QWid
     setObjectName(QStringLiteral("RegJournalParamsEditForm"));
     buildWindow();
     if (LocalDataModule && LocalDataModule->Database()) {
-        LocalDataModule->AddQuery(true, true, 0);   // the bindings' list
+        LinksQuery = LocalDataModule->AddQuery(true, true, 0);
+        AddPropertiesGrid->SetDataSet(LinksQuery->Query());
         WorkQuery = LocalDataModule->AddQuery(false, true, 0);
     }
+    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>();
+    SupportedActions.Add<TDBFRecordActionsList>().Add<TDBFRecordsCount>();
+    // Bindings are added and edited by their own editor, when its subsystem installed one.
+    if (ShowAddPropertyLinkEditor.IsRegistered())
+        SupportedActions.Add<TDBFAddRecord>();
+    acAddPropertiesEditPreview->setEnabled(ShowAddPropertyLinkPreview.IsRegistered());
     setWindowTitle(Data.HasId() ? Hesr::_strRegJournalEdit : Hesr::_strRegJournalAdd);
+    if (Data.HasId())
+        FillObjectTypes();
     loadData();
     UpdateControlStates();
     TypeBox->setFocus();
@@ -89,6 +107,8 @@ TRegJournalParamsEditForm::TRegJournalParamsEditForm(TRegJournalData& data, QWid
 
 TRegJournalParamsEditForm::~TRegJournalParamsEditForm()
 {
+    if (LinksQuery)
+        AddPropertiesGrid->SetDataSet(nullptr);
     CorrespondentEdit->SetData(nullptr);
     CitizenPickupEdit->SetData(nullptr);
     ObtainingTypeEdit->SetData(nullptr);
@@ -134,6 +154,7 @@ void TRegJournalParamsEditForm::buildWindow()
     buildOfficialsPage();
     buildImportPage();
     buildRestrictionsPage();
+    buildPropertiesPage();
     PageControl->setCurrentIndex(0);
 
     auto* layout = new QVBoxLayout(this);
@@ -611,6 +632,7 @@ void TRegJournalParamsEditForm::typeChanged(int type)
     loading_ = false;
     LoadBitParams();
     UpdateControlStates();
+    FillObjectTypes();
 }
 
 void TRegJournalParamsEditForm::onLineChanged()
@@ -644,6 +666,293 @@ bool TRegJournalParamsEditForm::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return TDBExtForm::eventFilter(watched, event);
+}
+
+void TRegJournalParamsEditForm::buildPropertiesPage()
+{
+    auto* box = AddPropertiesSheet->findChild<QGroupBox*>();
+    auto* layout = new QVBoxLayout(box);
+    auto* objectLabel = new QLabel(Hesr::_strRjObjectBox, box);
+    AddPropertyObjectBox = comboBox(box, "AddPropertyObjectBox", {&Hesr::_strRjObjectDocument,
+                                                                  &Hesr::_strRjObjectDocumentPart, &Hesr::_strRjObjectTask});
+    AddPropertyObjectBox->setToolTip(Hesr::_strRjObjectBoxHint);
+    objectLabel->setBuddy(AddPropertyObjectBox);
+    layout->addWidget(objectLabel);
+    layout->addWidget(AddPropertyObjectBox);
+    auto* links = new QGroupBox(Hesr::_strRjLinksBox, box);
+    links->setObjectName(QStringLiteral("LinksBox"));
+    layout->addWidget(links, 1);
+    auto* linksLayout = new QVBoxLayout(links);
+    AddPropertiesGrid = new TDBExtGrid(links);
+    AddPropertiesGrid->setObjectName(QStringLiteral("AddPropertiesGrid"));
+    AddPropertiesGrid->RecordIdFieldName = QStringLiteral("ADD_PROPERTY_LINK_ID");
+    AddPropertiesGrid->DefaultSettingsPath = QStringLiteral("AddPropertiesGrid");
+    AddPropertiesGrid->DefaultQueriedFields = QStringLiteral("ADD_PROPERTY_LINK_ID");
+    AddPropertiesGrid->DynamicQueryFields = true;
+    AddPropertiesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    AddPropertiesGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    TDBExtGridColumn* code = AddPropertiesGrid->AddButtonColumn(
+        QStringLiteral("ADD_PROPERTY_CODE"), Hesr::_strRjPropertyCode, Hesr::_strRjPropertyCodeHint, 150, false);
+    code->Alignment = taCenter;
+    code->SetVisible(false);
+    AddPropertiesGrid->AddButtonColumn(QStringLiteral("ADD_PROPERTY_NAME"), Hesr::_strRjPropertyName,
+                                       Hesr::_strRjPropertyNameHint, 312, false);
+    linksLayout->addWidget(AddPropertiesGrid, 1);
+    auto* buttons = new QHBoxLayout;
+    const auto button = [links](const char* name) {
+        auto* b = new QPushButton(links);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    PropertyAddButton = button("PropertyAddButton");
+    PropertyEditButton = button("PropertyEditButton");
+    PropertyDeleteButton = button("PropertyDeleteButton");
+    buttons->addStretch();
+    for (QPushButton* b : {PropertyAddButton, PropertyEditButton, PropertyDeleteButton})
+        buttons->addWidget(b);
+    linksLayout->addLayout(buttons);
+
+    acAddRecord = new TDBFAddRecord(this);
+    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
+    acEditRecord = new TDBFEditRecord(this);
+    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
+    acDeleteRecord = new TDBFDeleteRecord(this);
+    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
+    acRecordActionsList = new TDBFRecordActionsList(this);
+    acRecordActionsList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
+    acRecordsCount = new TDBFRecordsCount(this);
+    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    acRefreshRecords = new TDBFRefreshRecords(this);
+    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
+    rz::pickers::AddWindowActions(this, {acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount,
+                                         acRefreshRecords});
+    acAddPropertiesEditPreview =
+        CreateDialogAction(this, "acAddPropertiesEditPreview", Hesr::_strRjPreview, Hesr::_strRjPreviewHint,
+                           QKeySequence(Qt::Key_F7));
+    connect(acAddPropertiesEditPreview, &QAction::triggered, this, [this] {
+        if (!propertiesPageActive())
+            return;
+        TAddPropertyLinkData preview;
+        preview.RegJournalId = VarToId(Data.Id);
+        preview.ObjectType = ObjectType();
+        ShowAddPropertyLinkPreview(preview, this, Database, Transaction);
+    });
+    acSortManager = new TDBGSortManagerAction(this);
+    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
+    acColManager = new TDBGColManagerAction(this);
+    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
+    rz::pickers::AddGridActions(this, AddPropertiesGrid, {acSortManager, acColManager});
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("AddPropertiesMenu"));
+    menu->addActions({acAddRecord, acEditRecord, acDeleteRecord});
+    menu->addSeparator();
+    menu->addAction(acRecordActionsList);
+    menu->addSeparator();
+    menu->addAction(acAddPropertiesEditPreview);
+    menu->addSeparator();
+    menu->addAction(acRecordsCount);
+    menu->addSeparator();
+    menu->addActions({acSortManager, acColManager});
+    menu->addSeparator();
+    menu->addAction(acRefreshRecords);
+    connect(AddPropertiesGrid, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& at) {
+        TDBFCustomAction::UpdateAll();
+        for (TDBGActions* a : std::initializer_list<TDBGActions*>{acSortManager, acColManager})
+            a->UpdateTarget(AddPropertiesGrid);
+        menu->popup(AddPropertiesGrid->viewport()->mapToGlobal(at));
+    });
+    connect(AddPropertiesGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        TDBFCustomAction::UpdateAll();
+        if (acEditRecord->isEnabled())
+            acEditRecord->trigger();
+    });
+    connect(AddPropertyObjectBox, &QComboBox::activated, this, [this] { RefreshRecords(Variant(), nullptr, true); });
+    AfterAction();
+}
+
+void TRegJournalParamsEditForm::AfterAction()
+{
+    TDBExtForm::AfterAction();
+    if (!PropertyAddButton)
+        return;
+    BindActionButton(PropertyAddButton, acAddRecord);
+    BindActionButton(PropertyEditButton, acEditRecord);
+    BindActionButton(PropertyDeleteButton, acDeleteRecord);
+}
+
+void TRegJournalParamsEditForm::FillObjectTypes()
+{
+    AddPropertyObjectBox->clear();
+    AddPropertyObjectBox->addItem(Hesr::_strRjObjectDocument);
+    if (Data.REG_JOURNAL_TYPE == 0)
+        AddPropertyObjectBox->addItem(Hesr::_strRjObjectDocumentPart);
+    if (Data.REG_JOURNAL_TYPE == 0 || Data.REG_JOURNAL_TYPE == 1)
+        AddPropertyObjectBox->addItem(Hesr::_strRjObjectTask);
+    AddPropertyObjectBox->setCurrentIndex(0);
+}
+
+int TRegJournalParamsEditForm::ObjectType() const
+{
+    // Per journal type, the kind of object of each item of the box.
+    static constexpr int kObjects[4][3] = {{1, 2, 6}, {3, 6, -1}, {4, -1, -1}, {5, -1, -1}};
+    const int type = Data.REG_JOURNAL_TYPE;
+    const int item = AddPropertyObjectBox->currentIndex();
+    if (type < 0 || type > 3 || item < 0 || item > 2)
+        return -1;
+    return kObjects[type][item];
+}
+
+bool TRegJournalParamsEditForm::propertiesPageActive() const
+{
+    return PageControl->currentWidget() == AddPropertiesSheet;
+}
+
+void TRegJournalParamsEditForm::SetSettings(const TDBExtFormSettings& settings)
+{
+    TDBExtForm::SetSettings(settings);
+    // The bindings are listed when the window opens, whatever the user's setting.
+    Settings.AutoDataQuery = true;
+    SaveFlags &= std::uint8_t(~(sfPosition | sfElements | sfMainFilters));
+}
+
+QString TRegJournalParamsEditForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind, TFilterConditions,
+                                                  TJoins, const QString&)
+{
+    QString text = QStringLiteral("SELECT ") + fields
+                   + QStringLiteral(" FROM ADD_PROPERTIES_LINKS_VIEW WHERE REG_JOURNAL_ID=:REGJOURNALID AND "
+                                    "ADD_PROPERTY_OBJECT_TYPE=:OBJECTTYPE");
+    if (orderBy == TOrderBy::With) {
+        const QString order = AddPropertiesGrid->GetOrderByClause();
+        text += order.trimmed().isEmpty() ? QStringLiteral(" ORDER BY SORT_ORDER") : u' ' + order;
+    }
+    return text;
+}
+
+namespace {
+
+// The journal (Null while not stored, which lists nothing) and the kind of object.
+void bindLinkParams(TIBQuery* q, const Variant& journal, int objectType)
+{
+    q->ParamByName(QStringLiteral("REGJOURNALID")).SetValue(journal.IsEmpty() ? Variant::Null() : journal);
+    q->ParamByName(QStringLiteral("OBJECTTYPE")).SetAsInteger(objectType);
+}
+
+} // namespace
+
+void TRegJournalParamsEditForm::QueryData(TDBFormFilter*, const Variant&, QObject*, bool)
+{
+    if (!LinksQuery)
+        return;
+    TIBQuery* q = LinksQuery->Query();
+    AddPropertiesGrid->setUpdatesEnabled(false);
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(AddPropertiesGrid->GetQueryFields(), TOrderBy::With, qkList,
+                                     TFilterConditions::With, TJoins::All, QString()));
+        bindLinkParams(q, Data.Id, ObjectType());
+        q->Open();
+    } catch (const EIBError& error) {
+        AddPropertiesGrid->setUpdatesEnabled(true);
+        ProcessDatabaseError(LocalDataModule, error, 0x1F01C, this, {}, true);
+        return;
+    }
+    if (q->IsEmpty() || !ShowAddPropertyLinkEditor.IsRegistered())
+        SupportedActions.Remove<TDBFEditRecord>();
+    else
+        SupportedActions.Add<TDBFEditRecord>();
+    if (q->IsEmpty())
+        SupportedActions.Remove<TDBFDeleteRecord>();
+    else
+        SupportedActions.Add<TDBFDeleteRecord>();
+    AddPropertiesGrid->SyncCurrentRecord();
+    AddPropertiesGrid->setUpdatesEnabled(true);
+}
+
+void TRegJournalParamsEditForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !propertiesPageActive() || !WorkQuery)
+        return;
+    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+    TIBQuery* q = WorkQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
+                                     TFilterConditions::With, TJoins::All, QString()));
+        bindLinkParams(q, Data.Id, ObjectType());
+        q->Open();
+        report->FormatMessage({Variant::FromInt64(q->FieldByName(QStringLiteral("RESULT")).AsInt64())});
+        q->Close();
+    } catch (const EIBError& error) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, error, 0x1F01C, this, {}, true);
+        return;
+    }
+    report->SetMessageOwner(this);
+    report->SetMessageReady(true);
+}
+
+Variant TRegJournalParamsEditForm::currentLink() const
+{
+    Variant id;
+    AddPropertiesGrid->GetRecordId(id);
+    return id;
+}
+
+void TRegJournalParamsEditForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (!propertiesPageActive() || !ReadJournalParams(*this, 4, false))
+        return;
+    if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList))) {
+        TIBQuery* q = LinksQuery ? LinksQuery->Query() : nullptr;
+        if (!q || !q->Active() || q->IsEmpty())
+            return;
+        TUserActionsFilter filter;
+        filter.ObjectName = QStringLiteral("ADD_PROPERTIES_LINKS");
+        filter.RecordId = currentLink();
+        OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+    } else if (actionClass == TDBActionClass(typeid(TDBFDeleteRecord))) {
+        deleteLink();
+    } else if (actionClass == TDBActionClass(typeid(TDBFAddRecord))) {
+        editLink(true);
+    } else if (actionClass == TDBActionClass(typeid(TDBFEditRecord))) {
+        editLink(false);
+    }
+}
+
+void TRegJournalParamsEditForm::deleteLink()
+{
+    if (GetApplicationSettings().Confirmations.DeleteRecord
+        && ShowMessageBox(this, Hesr::_strAddPropertyLinkDC, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        return;
+    TIBQuery* q = WorkQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("DELETE FROM ADD_PROPERTIES_LINKS WHERE ADD_PROPERTY_LINK_ID=:ID"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(currentLink());
+        q->ExecSQL();
+    } catch (const EIBError& error) {
+        ProcessDatabaseError(LocalDataModule, error, 0x1F01D, this, {}, true);
+        return;
+    }
+    Data.Changed = true;
+    RefreshRecords(Variant(), nullptr, true);
+}
+
+void TRegJournalParamsEditForm::editLink(bool adding)
+{
+    TAddPropertyLinkData link;
+    link.RegJournalId = VarToId(Data.Id);
+    link.ObjectType = ObjectType();
+    link.RecordAction = adding ? TDBActionClass(typeid(TDBFAddRecord)) : TDBActionClass(typeid(TDBFEditRecord));
+    if (!adding)
+        link.Id = currentLink();
+    ShowAddPropertyLinkEditor(link, this, Database, Transaction);
+    if (link.EditResult == 0)
+        return;
+    RefreshRecords(link.Id, this, true);
+    if (link.EditResult > 0)
+        Data.Changed = true;
 }
 
 void RegisterRegJournalParamsEditor()

@@ -17,6 +17,15 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class TDBExtGrid;
+class TDBFAddRecord;
+class TDBFDeleteRecord;
+class TDBFEditRecord;
+class TDBFRecordActionsList;
+class TDBFRecordsCount;
+class TDBFRefreshRecords;
+class TDBGColManagerAction;
+class TDBGSortManagerAction;
 class TEXIBQuery;
 class TLazyComboBox;
 class TLazyEdit;
@@ -33,6 +42,7 @@ public:
     ~TRegJournalParamsEditForm() override;
 
     TRegJournalData& Data;
+    TEXIBQuery* LinksQuery = nullptr;
     TEXIBQuery* WorkQuery = nullptr;
 
     QTabWidget* PageControl = nullptr;
@@ -79,6 +89,21 @@ public:
     QLabel* ImpJournalsLabel = nullptr;
     QPushButton* ImpJournalsButton = nullptr;
 
+    TLazyComboBox* AddPropertyObjectBox = nullptr;
+    TDBExtGrid* AddPropertiesGrid = nullptr;
+    QPushButton* PropertyAddButton = nullptr;
+    QPushButton* PropertyEditButton = nullptr;
+    QPushButton* PropertyDeleteButton = nullptr;
+    TDBFAddRecord* acAddRecord = nullptr;
+    TDBFEditRecord* acEditRecord = nullptr;
+    TDBFDeleteRecord* acDeleteRecord = nullptr;
+    TDBFRecordActionsList* acRecordActionsList = nullptr;
+    TDBFRecordsCount* acRecordsCount = nullptr;
+    TDBFRefreshRecords* acRefreshRecords = nullptr;
+    QAction* acAddPropertiesEditPreview = nullptr;
+    TDBGSortManagerAction* acSortManager = nullptr;
+    TDBGColManagerAction* acColManager = nullptr;
+
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
     QAction* acCommit = nullptr;
@@ -106,10 +131,22 @@ public:
     int PageTag(int index) const;
     int PageOfTag(int tag) const;
     TPageChangeVeto* PageVeto() const { return pageVeto_; }
+    // The kinds of object the journal's type binds properties to, the first chosen.
+    void FillObjectTypes();
+    // The kind of object of the chosen item for the journal's type; -1 for none.
+    int ObjectType() const;
 
 protected:
     bool CloseQuery() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The list of the journal's property bindings of the chosen kind.
+    QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
+                           TJoins joins, const QString& extraCondition) override;
+    void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
+    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void SetSettings(const TDBExtFormSettings& settings) override;
+    void AfterAction() override;
 
 private:
     void buildWindow();
@@ -118,6 +155,11 @@ private:
     void buildOfficialsPage();
     void buildImportPage();
     void buildRestrictionsPage();
+    void buildPropertiesPage();
+    bool propertiesPageActive() const;
+    Variant currentLink() const;
+    void editLink(bool adding);
+    void deleteLink();
     // Stores a new journal, then edits the action's list in the caller's transaction.
     void ListActionsExecute(QAction* action);
     void acReportTemplatesExecute();

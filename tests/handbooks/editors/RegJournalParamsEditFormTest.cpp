@@ -4,7 +4,11 @@
 // words packed on acceptance; the insert of a new journal and nothing written on Cancel; a
 // stored journal's import flag and unchanged values kept without a question.
 #include "filters/JournalMultiSelector.h"
+#include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/grid/DBExtGrid.h"
+#include "shell/Editorlaunchers.h"
+#include "platform/IBQuery.h"
 #include "handbooks/editors/Hesr.h"
 #include "handbooks/editors/JournalEditorsWindows.h"
 #include "handbooks/editors/RegJournalParamsEditForm.h"
@@ -456,6 +460,97 @@ TEST_F(RegJournalEditorTest, TheImportHandbooksOpenOnTheCurrentValue)
     RegisterWindow(wcObtainingTypes, {});
     RegisterWindow(wcCategoryItems, {});
     form->acCancel->trigger();
+}
+
+// The kinds of object a journal's type binds properties to.
+TEST_F(RegJournalEditorTest, PropertyBindingsOfferTheKindsOfTheType)
+{
+    const struct {
+        int type;
+        std::vector<int> objects;
+    } cases[] = {{0, {1, 2, 6}}, {1, {3, 6}}, {2, {4}}, {3, {5}}};
+    for (const auto& c : cases) {
+        TRegJournalData data;
+        data.Id = Variant(1);
+        data.REG_JOURNAL_TYPE = c.type;
+        QPointer<TRegJournalParamsEditForm> form = open(data);
+        ASSERT_EQ(form->AddPropertyObjectBox->count(), int(c.objects.size())) << c.type;
+        for (int i = 0; i < int(c.objects.size()); ++i) {
+            form->AddPropertyObjectBox->setCurrentIndex(i);
+            EXPECT_EQ(form->ObjectType(), c.objects[i]) << c.type << "/" << i;
+        }
+        form->acCancel->trigger();
+        formtest::ProcessReleases();
+    }
+}
+
+// The bindings of the chosen kind are listed, counted and deleted on their page only; a deletion
+// marks the journal changed; an added binding (by the binding's editor) reloads the list, and
+// adding to a new journal stores the journal first.
+TEST_F(RegJournalEditorTest, PropertyBindingsAreListedCountedAddedAndDeleted)
+{
+    const int journal = Scalar(*tr_, QStringLiteral("SELECT REG_JOURNAL_ID FROM REGISTRATION_JOURNALS "
+                                                    "WHERE REG_JOURNAL_CODE='ЗГ'")).toInt();
+    Scalar(*tr_, QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_INFO_ID, ADD_PROPERTY_NAME, ADD_PROPERTY_CODE) "
+                                "VALUES (990001, 'Номер справи', 'НС')"));
+    for (int objectType : {1, 1, 2})
+        Scalar(*tr_, QStringLiteral("INSERT INTO ADD_PROPERTIES_LINKS (REG_JOURNAL_ID, ADD_PROPERTY_OBJECT_TYPE, "
+                                    "ADD_PROPERTY_INFO_ID) VALUES (:J, :T, 990001)"),
+               {journal, objectType});
+    const QString links = QStringLiteral("SELECT COUNT(*) FROM ADD_PROPERTIES_LINKS WHERE REG_JOURNAL_ID=:J");
+    ShowAddPropertyLinkEditor.Register([this](TAddPropertyLinkData& link, QWidget*, TIBDatabase*, TIBTransaction*) {
+        link.Id = Scalar(*tr_, QStringLiteral("INSERT INTO ADD_PROPERTIES_LINKS (REG_JOURNAL_ID, ADD_PROPERTY_OBJECT_TYPE, "
+                                              "ADD_PROPERTY_INFO_ID) VALUES (:J, :T, 990001) RETURNING ADD_PROPERTY_LINK_ID"),
+                         {link.RegJournalId, link.ObjectType})
+                      .toInt();
+        link.EditResult = 1;
+        return static_cast<TDBExtForm*>(nullptr);
+    });
+    TRegJournalData data;
+    data.Id = Variant(journal);
+    data.REG_JOURNAL_CODE = QStringLiteral("ЗГ");
+    data.REG_JOURNAL_NAME = QStringLiteral("Звернення громадян");
+    data.INDEX_TEMPLATE = QStringLiteral("$D-$n");
+    data.USED_START_STOP_DATE = TTerm{EncodeDate(2025, 1, 1), 0};
+    QPointer<TRegJournalParamsEditForm> form = open(data);
+    formtest::ProcessReleases();
+    {
+        ModalAnswerer answerer(QStringLiteral("Так"));
+        form->acRecordsCount->Execute();
+        EXPECT_TRUE(answerer.Texts().isEmpty()) << "no count on another page";
+        form->acSheets[4]->trigger();
+        form->acRecordsCount->Execute();
+        ASSERT_EQ(answerer.Texts().size(), 1);
+        EXPECT_EQ(answerer.Texts().last(), QStringLiteral("Кількість записів: 2"));
+        form->AddPropertyObjectBox->setCurrentIndex(1);
+        form->RefreshRecords(Variant(), nullptr, true);
+        form->acRecordsCount->Execute();
+        EXPECT_EQ(answerer.Texts().last(), QStringLiteral("Кількість записів: 1"));
+        EXPECT_FALSE(data.Changed);
+        form->acDeleteRecord->Execute();
+        ASSERT_EQ(answerer.Texts().size(), 3);
+        EXPECT_EQ(answerer.Texts().at(2), QString(Hesr::_strAddPropertyLinkDC));
+        EXPECT_EQ(Scalar(*tr_, links, {journal}).toInt(), 2);
+        EXPECT_TRUE(data.Changed);
+        EXPECT_TRUE(form->AddPropertiesGrid->DataSet()->IsEmpty());
+        form->acAddRecord->Execute();
+        EXPECT_EQ(Scalar(*tr_, links, {journal}).toInt(), 3);
+        EXPECT_FALSE(form->AddPropertiesGrid->DataSet()->IsEmpty());
+    }
+    form->acCancel->trigger();
+    formtest::ProcessReleases();
+
+    TRegJournalData fresh;
+    form = open(fresh);
+    fill(form);
+    form->acSheets[4]->trigger();
+    form->acAddRecord->Execute();
+    ASSERT_TRUE(fresh.HasId());
+    EXPECT_EQ(Scalar(*tr_, links, {fresh.Id.ToInt()}).toInt(), 1);
+    EXPECT_TRUE(fresh.Changed);
+    form->acCancel->trigger();
+    formtest::ProcessReleases();
+    ShowAddPropertyLinkEditor.Register({});
 }
 
 } // namespace
