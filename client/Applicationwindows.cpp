@@ -8,6 +8,7 @@
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
 #include "appeals/register/ComplaintsRegisterWindows.h"
 #include "handbooks/categories/CategoryHandbookWindows.h"
+#include "handbooks/editors/JournalEditorsWindows.h"
 #include "handbooks/lists/ListHandbookWindows.h"
 #include "handbooks/lists/TreeHandbookWindows.h"
 #include "reports/engine/ReportEngineWindows.h"
@@ -22,6 +23,7 @@ void RegisterApplicationWindows()
     RegisterShellWindows();
     RegisterSettingsWindows();
     RegisterReportEngineWindows();
+    RegisterJournalEditors();
     RegisterCategoryHandbookWindows();
     RegisterListHandbookWindows();
     RegisterTreeHandbookWindows();

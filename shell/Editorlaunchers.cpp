@@ -34,6 +34,8 @@ TRecordCardLauncher<TBatchQuestionCloseData> ShowBatchQuestionCloseEditor(kOnce)
 TRecordCardLauncher<TAddressTypeData> ShowAddressTypeEditor(kOnce);
 TRecordCardLauncher<TAddressData> ShowAddressEditor(kOnce);
 TRecordCardLauncher<TRegJournalData> ShowRegJournalParamsEditor(kOnce);
+TRecordCardLauncher<TAddPropertyLinkData> ShowAddPropertyLinkEditor(kOnce);
+TRecordCardLauncher<TAddPropertyLinkData> ShowAddPropertyLinkPreview(kOnce);
 TRecordCardLauncher<TObtainTypeData> ShowObtainTypeEditor(kOnce);
 TRecordCardLauncher<TReceptionScheduleData> ShowReceptionInfoEditor(kOnce);
 TRecordCardLauncher<TPrerecordComplaintData> ShowPrerecordComplaintEditor(kRecreated);

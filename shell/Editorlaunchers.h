@@ -144,6 +144,10 @@ extern TRecordCardLauncher<TBatchQuestionCloseData> ShowBatchQuestionCloseEditor
 extern TRecordCardLauncher<TAddressTypeData> ShowAddressTypeEditor;
 extern TRecordCardLauncher<TAddressData> ShowAddressEditor;
 extern TRecordCardLauncher<TRegJournalData> ShowRegJournalParamsEditor;
+// The binding of an additional property, and the preview of the properties' editor that a card
+// of the binding's journal and kind of object shows (its key and EditResult unused).
+extern TRecordCardLauncher<TAddPropertyLinkData> ShowAddPropertyLinkEditor;
+extern TRecordCardLauncher<TAddPropertyLinkData> ShowAddPropertyLinkPreview;
 extern TRecordCardLauncher<TObtainTypeData> ShowObtainTypeEditor;
 extern TRecordCardLauncher<TReceptionScheduleData> ShowReceptionInfoEditor;
 extern TRecordCardLauncher<TPrerecordComplaintData> ShowPrerecordComplaintEditor;      // re-created

@@ -9,6 +9,7 @@
 #include "shell/Recorddata.h"
 
 #include <cstdint>
+#include <typeindex>
 
 // One reception of an official (PERSONAL_RECEPTION_SCHEDULES); key RECEPTION_SCHEDULE_ID.
 class TReceptionScheduleData : public TRecordData<TReceptionScheduleData, TBaseIdData> {
@@ -235,5 +236,26 @@ public:
         f(a.ORGANIZATIONS_IN_STRING, b.ORGANIZATIONS_IN_STRING, Compared);
         f(a.REPORTID, b.REPORTID, NotCompared);
         f(a.S_CATEGORY_ID, b.S_CATEGORY_ID, Compared);
+    }
+};
+
+// A binding of an additional property to a registration journal and a kind of object
+// (ADD_PROPERTIES_LINKS); key ADD_PROPERTY_LINK_ID. ObjectType: 1 appeal, 2 question of an
+// appeal, 3 incoming, 4 outgoing, 5 dispositive document, 6 task. The binding's editor reports in
+// EditResult: 1 a new binding stored, 2 the binding changed, 0 nothing stored, -2 the binding had
+// vanished; -1 makes its launcher answer 2 without showing it.
+class TAddPropertyLinkData : public TRecordData<TAddPropertyLinkData, TBaseIdData> {
+public:
+    std::int32_t RegJournalId = 0;
+    std::int32_t ObjectType = 0;
+    std::type_index RecordAction = typeid(void);  // the add or the edit action's class
+    std::int32_t EditResult = 0;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.RegJournalId, b.RegJournalId, Compared);
+        f(a.ObjectType, b.ObjectType, Compared);
+        f(a.RecordAction, b.RecordAction, NotCompared);
+        f(a.EditResult, b.EditResult, NotCompared);
     }
 };

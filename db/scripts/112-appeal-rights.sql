@@ -112,8 +112,12 @@ END^
 -- Whether an appeal may move to the target journal, one row. The appeal's row is locked first,
 -- so that an appeal open in a card (or moved by someone else) is refused by a lock conflict
 -- before anything is judged. RESULT 0 allows; 1 one of its questions is handed over; 4 the user
--- has no access to the target journal; 5 no right to register there. Refusals for the journals'
--- limits on obtaining types, questions and officials (2, 3, 6 to 9) come with those limits.
+-- has no access to the target journal; 5 no right to register there; 2, 3 and 9 the target
+-- journal lists the obtaining types, base questions or officials it takes and the appeal's
+-- obtaining type, one of its base questions or its addressee is not among them; 6, 7 and 8 the
+-- user's own rights on those handbook records do not let him register them in the target
+-- journal (judged by the handbook rights, which give every right until users' handbook rights
+-- are kept).
 CREATE PROCEDURE COMPL$CANCHANGECOMPLREGJOURNAL (
   COMPLAINTID INTEGER,
   TARGETJOURNALID INTEGER
@@ -124,8 +128,12 @@ RETURNS (
 AS
   DECLARE LOCKED INTEGER;
   DECLARE TARGETRIGHTS INTEGER;
+  DECLARE OBTAINTYPEID INTEGER;
+  DECLARE OFFICIALID INTEGER;
+  DECLARE QUESTIONID INTEGER;
 BEGIN
-  SELECT COMPLAINT_ID FROM RORADOZURO WHERE COMPLAINT_ID = :COMPLAINTID WITH LOCK INTO LOCKED;
+  SELECT COMPLAINT_ID, OBTAIN_TYPE_ID, CITIZEN_PICKUP_ID FROM RORADOZURO WHERE COMPLAINT_ID = :COMPLAINTID WITH LOCK
+    INTO LOCKED, OBTAINTYPEID, OFFICIALID;
   RESULT = 0;
   TARGETRIGHTS = COMPL$GETJOURNALRIGHTS(TARGETJOURNALID);
   IF (EXISTS (SELECT 1 FROM COMPLAINT_QUESTIONS
@@ -135,6 +143,42 @@ BEGIN
     RESULT = 4;
   ELSE IF (BIN_AND(TARGETRIGHTS, 2) = 0) THEN
     RESULT = 5;
+  IF (RESULT <> 0) THEN
+  BEGIN
+    SUSPEND;
+    EXIT;
+  END
+  -- The journal's lists: a list of a group type that is not empty takes only what it holds.
+  IF (OBTAINTYPEID IS NOT NULL) THEN
+  BEGIN
+    IF ((SELECT ACCESS_RIGHTS FROM COMM$GETHBACCESSRIGHTS(0x12D80005, :OBTAINTYPEID, NULL, NULL, NULL,
+                                                          :TARGETJOURNALID, 0x12D80005)) = 0) THEN
+      RESULT = 2;
+    ELSE IF ((SELECT ACCESS_RIGHTS FROM COMM$GETHBACCESSRIGHTS(0x12D80005, :OBTAINTYPEID, :TARGETRIGHTS, NULL, 2)) = 0) THEN
+      RESULT = 6;
+  END
+  IF (RESULT = 0) THEN
+    FOR SELECT DISTINCT QUESTION_ID FROM COMPLAINT_QUESTIONS
+        WHERE COMPLAINT_ID = :COMPLAINTID AND QUESTION_ID IS NOT NULL
+        INTO QUESTIONID
+    DO
+    BEGIN
+      IF ((SELECT ACCESS_RIGHTS FROM COMM$GETHBACCESSRIGHTS(0x0CD80008, :QUESTIONID, NULL, NULL, NULL,
+                                                            :TARGETJOURNALID, 0x0CD80008)) = 0) THEN
+        RESULT = 3;
+      ELSE IF ((SELECT ACCESS_RIGHTS FROM COMM$GETHBACCESSRIGHTS(0x0CD80008, :QUESTIONID, :TARGETRIGHTS, NULL, 2)) = 0) THEN
+        RESULT = 7;
+      IF (RESULT <> 0) THEN
+        LEAVE;
+    END
+  IF (RESULT = 0 AND OFFICIALID IS NOT NULL) THEN
+  BEGIN
+    IF ((SELECT ACCESS_RIGHTS FROM COMM$GETHBACCESSRIGHTS(0x0C980009, :OFFICIALID, NULL, NULL, NULL,
+                                                          :TARGETJOURNALID, 0x0C980009)) = 0) THEN
+      RESULT = 9;
+    ELSE IF ((SELECT ACCESS_RIGHTS FROM COMM$GETHBACCESSRIGHTS(0x0C980009, :OFFICIALID, :TARGETRIGHTS, NULL, 2)) = 0) THEN
+      RESULT = 8;
+  END
   SUSPEND;
 END^
 

@@ -14,6 +14,8 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/DBExtGrid.h"
+#include "handbooks/editors/DepartmentInfoForm.h"
+#include "handbooks/editors/RegJournalParamsEditForm.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/Format.h"
 #include "platform/IBQuery.h"
@@ -22,6 +24,8 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Applicationwindows.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -38,6 +42,7 @@
 #include "tasks/stages/Taskeditorlaunchers.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -383,6 +388,63 @@ TEST_F(EndToEnd, AppealRegisteredWithAHandedOverQuestion)
     ASSERT_TRUE(register_);
     EXPECT_EQ(register_->AppealsQuery->Query()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger(), r.id.toInt())
         << "the register stands on the new appeal";
+}
+
+// A journal made in its editor as the journals' handbook opens it (the handbook's transaction,
+// committed after OK), an appeal registered in it with a handed-over question, and the group
+// closing that a user with full rights is offered on the card; the own organisation's form opens
+// by its window code.
+TEST_F(EndToEnd, AJournalMadeInItsEditorTakesAnAppealWhoseQuestionsCanBeClosed)
+{
+    int journal = 0;
+    {
+        auto tr = StartTransaction(*database_);
+        TRegJournalData data;
+        data.DEPARTMENT_INFO_ID.Key = Variant(1);
+        data.INDEX_TEMPLATE = QStringLiteral("$D-$n");
+        ModalAnswerer answers;
+        DialogScript<TRegJournalParamsEditForm> editor([](TRegJournalParamsEditForm* form) {
+            form->CodeEdit->setText(QStringLiteral("НЖ"));
+            form->NameEdit->setText(QStringLiteral("Новий журнал звернень"));
+            // As the other roads' journal: the task's executive keeps the proposed date.
+            form->TermLimitationTypeBox->setCurrentIndex(2);
+            form->acCommit->trigger();
+            if (form->isVisible())
+                form->acCancel->trigger();
+        });
+        ASSERT_EQ(ShowRegJournalParamsEditor(data, nullptr, database_.get(), tr.get()), 1);
+        EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
+        ASSERT_TRUE(data.HasId());
+        tr->Commit();
+        journal = data.Id.ToInt();
+    }
+    auto store = CreateRegistryController(nullptr, false);
+    ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ComplaintAccounting"), false),
+                               true));
+    store->WriteInteger(QStringLiteral("LastJournalId"), journal);
+    store->WriteString(QStringLiteral("LastJournals"), QString::number(journal));
+
+    TQuestionRun question;
+    bool closingOffered = false;
+    const TAppealRun r = registerAppeal(
+        [&](TComplaintEditorForm* card) {
+            question = addQuestion(card, handOver, true);
+            closingOffered = card->acGroupQuestionsClose->isEnabled();
+        },
+        true);
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(question.result, 1);
+    EXPECT_TRUE(closingOffered);
+    ASSERT_TRUE(r.id.isValid());
+    EXPECT_EQ(count(QStringLiteral("SELECT REG_JOURNAL_ID FROM RORADOZURO WHERE COMPLAINT_ID=:P1"), {r.id}), journal);
+
+    // The dispatcher knows the own organisation's form; here it is made on the test's database.
+    EXPECT_TRUE(IsWindowRegistered(wcDepartmentInfo));
+    QPointer<TDepartmentInfoForm> own = CreateDBExtForm<TDepartmentInfoForm>(nullptr, database_.get(), nullptr);
+    own->show();
+    EXPECT_EQ(own->windowTitle(), QStringLiteral("Власна організація"));
+    own->acCancel->trigger();
+    formtest::ProcessReleases();
 }
 
 TEST_F(EndToEnd, CancelOnTheQuestionCardKeepsNoQuestionAndOnTheAppealCardNothing)

@@ -498,6 +498,70 @@ TEST_F(AppealsSchema, JournalTransferChecksAndRenumbers)
     }
 }
 
+// A target journal that lists the obtaining types, base questions or officials it takes refuses
+// an appeal with another one (2, 3, 9), and the move itself refuses it again; a journal without
+// such lists takes any.
+TEST_F(AppealsSchema, JournalTransferKeepsToTheTargetJournalsLists)
+{
+    for (const char* sql :
+         {"INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, COMPLAINT_KINDS) "
+          "VALUES (990001, 'ЛП', 'Листом', 1)",
+          "INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, COMPLAINT_KINDS) "
+          "VALUES (990002, 'ОП', 'Особисто', 1)",
+          "INSERT INTO QUESTIONS (ID, CATEGORY_ID, CODE, NAME) VALUES (990001, 5, 'Ж01', 'Житло')",
+          "INSERT INTO QUESTIONS (ID, CATEGORY_ID, CODE, NAME) VALUES (990002, 5, 'Ш01', 'Шляхи')",
+          "INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, NAME) VALUES (990001, 1, 'Мельник Олег')",
+          "INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, NAME) VALUES (990002, 1, 'Ткач Ольга')"})
+        Scalar(*tr_, QString::fromUtf8(sql));
+    const int limited = journal(QStringLiteral("ЖО1"));
+    const int open = journal(QStringLiteral("ЖО2"));
+    for (int groupType : {0x12D80005, 0x0CD80008, 0x0C980009})
+        Scalar(*tr_, QStringLiteral("INSERT INTO ACCESS_PARAMS (ACCESS_PARAM_GROUP_TYPE, REG_JOURNAL_ID, RECORD_ID) "
+                                    "VALUES (:G, :J, 990001)"),
+               {groupType, limited});
+    const struct {
+        int obtainType, question, official, result;
+    } cases[] = {
+        {990002, 990001, 990001, 2},
+        {990001, 990002, 990001, 3},
+        {990001, 990001, 990002, 9},
+        {990001, 0, 0, 0},
+        {990001, 990001, 990001, 0},
+    };
+    int number = 100;
+    for (const auto& c : cases) {
+        const int id = appeal(journal_, ++number);
+        Scalar(*tr_, QStringLiteral("UPDATE RORADOZURO SET OBTAIN_TYPE_ID=:T, CITIZEN_PICKUP_ID=:O WHERE COMPLAINT_ID=:A"),
+               {c.obtainType, c.official ? QVariant(c.official) : QVariant(), id});
+        if (c.question) {
+            question(id);
+            question(id);
+            Scalar(*tr_, QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET QUESTION_ID = 990001 WHERE COMPLAINT_ID=:A"), {id});
+            Scalar(*tr_, QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET QUESTION_ID = :Q WHERE COMPL_QUESTION_ID = "
+                                        "(SELECT MAX(COMPL_QUESTION_ID) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A)"),
+                   {c.question, id});
+        }
+        const auto check = [&](int target) {
+            return Scalar(*tr_, QStringLiteral("SELECT * FROM COMPL$CANCHANGECOMPLREGJOURNAL(:COMPLAINT_ID,"
+                                               ":TARGET_REG_JOURNAL_ID)"),
+                          {id, target})
+                .toInt();
+        };
+        EXPECT_EQ(check(open), 0) << "appeal " << number;
+        EXPECT_EQ(check(limited), c.result) << "appeal " << number;
+        try {
+            Scalar(*tr_, QStringLiteral("SELECT * FROM COMPL$CHANGECOMPLREGJOURNAL(:COMPLAINT_ID,:TARGET_REG_JOURNAL_ID)"),
+                   {id, limited});
+            EXPECT_EQ(c.result, 0) << "a refused move was made, appeal " << number;
+            EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT REG_JOURNAL_ID FROM RORADOZURO WHERE COMPLAINT_ID=:A"), {id}).toInt(),
+                      limited);
+        } catch (const EIBError& e) {
+            EXPECT_NE(c.result, 0) << e.Message().toStdString();
+            EXPECT_TRUE(IsNoPrivilege(e)) << e.Message().toStdString();
+        }
+    }
+}
+
 // An appeal open in a card elsewhere is locked: the check of the transfer is refused at once
 // with a lock conflict instead of waiting.
 TEST_F(AppealsSchema, JournalTransferRefusesALockedAppeal)

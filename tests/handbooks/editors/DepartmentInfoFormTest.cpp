@@ -1,0 +1,282 @@
+// The own organisation's form over a database made from the schema: the row read and written
+// back whole, the checks of each page with their message, page and focus, the pages left only
+// with valid data, a refusal for a user without full rights and the lock of a second
+// connection that saved meanwhile.
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/LookUpEditData.h"
+#include "handbooks/editors/DepartmentInfoForm.h"
+#include "handbooks/editors/Hesr.h"
+#include "platform/IBQuery.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QTabWidget>
+#include <QLineEdit>
+
+using namespace dbtest;
+
+namespace {
+
+class DepartmentInfoFormTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = std::make_unique<testsupport::TempFolder>();
+        path_ = OwnSchemaDatabase(folder_->path());
+        auto database = Connect(path_);
+        auto t = StartTransaction(*database);
+        Scalar(*t, QStringLiteral("INSERT INTO DEPARTMENT_CATEGORIES (DEP_CATEGORY_ID, DEP_CATEGORY_NAME, IS_SELF) "
+                                  "VALUES (7, 'Органи місцевого самоврядування', 1)"));
+        t->Commit();
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+    void SetUp() override
+    {
+        database_ = Connect(path_);
+        setFullRights(*database_, true);
+        execute(QStringLiteral("UPDATE DEPARTMENT_INFO SET DEP_CATEGORY_ID = 7, DEP_FULL_NAME = 'Міська рада', "
+                               "DEP_IDENT_CODE = NULL, COMPL_EMPLOYEES = 3, COMPL_EMAIL = NULL WHERE DEPARTMENT_INFO_ID = 1"));
+    }
+    void TearDown() override { formtest::ProcessReleases(); }
+
+    static void setFullRights(TIBDatabase& database, bool full)
+    {
+        auto t = StartTransaction(database);
+        Scalar(*t, full ? QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE")
+                        : QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', NULL) FROM RDB$DATABASE"));
+        t->Commit();
+    }
+    void execute(const QString& sql)
+    {
+        auto t = StartTransaction(*database_);
+        Scalar(*t, sql);
+        t->Commit();
+    }
+    QVariantList row()
+    {
+        auto t = StartTransaction(*database_);
+        return FirstRow(*t, QStringLiteral(
+            "SELECT DEP_CATEGORY_ID, DEP_IDENT_CODE, DEP_FULL_NAME, ADDRESS, TELEPHONE, LASTNAME, FIRSTNAME, "
+            "MIDDLENAME, DEP_RCC_NAME, COMPL_DEPT_NAME, COMPL_EMPLOYEES, COMPL_EMAIL, TO_EXECUTE_EMAIL_TEMPLATE, "
+            "ANSWER_EMAIL_TEMPLATE FROM DEPARTMENT_INFO WHERE DEPARTMENT_INFO_ID = 1"));
+    }
+    TDepartmentInfoForm* open(TIBDatabase* database = nullptr)
+    {
+        auto* form = CreateDBExtForm<TDepartmentInfoForm>(nullptr, database ? database : database_.get(), nullptr);
+        form->show();
+        return form;
+    }
+    static QString focused(QWidget* form)
+    {
+        QWidget* w = form->focusWidget();
+        return w ? w->objectName() : QString();
+    }
+
+    static inline std::unique_ptr<testsupport::TempFolder> folder_;
+    static inline QString path_;
+    std::unique_ptr<TIBDatabase> database_;
+};
+
+// Every field goes back to its column: empty texts as Null, a memo without its trailing blanks
+// and line breaks but with its leading ones, the staff count as a number without leading zeros.
+TEST_F(DepartmentInfoFormTest, WritesTheRowBackWhole)
+{
+    QPointer<TDepartmentInfoForm> form = open();
+    EXPECT_EQ(form->CategoryEdit->text(), QStringLiteral("Органи місцевого самоврядування"));
+    EXPECT_EQ(form->FullNameEdit->text(), QStringLiteral("Міська рада"));
+    EXPECT_EQ(form->EmployeesEdit->text(), QStringLiteral("3"));
+    EXPECT_EQ(form->PageControl->currentWidget(), form->MainSheet);
+    form->IdentCodeEdit->setText(QStringLiteral("12345678"));
+    form->FullNameEdit->setText(QStringLiteral("  Виконавчий комітет  "));
+    form->AddressEdit->setText(QStringLiteral("вул. Центральна, 1"));
+    form->TelephoneEdit->setText(QString());
+    form->LastnameEdit->setText(QStringLiteral("Коваль"));
+    form->FirstnameEdit->setText(QStringLiteral("Іван"));
+    form->MiddlenameEdit->setText(QStringLiteral("Петрович"));
+    form->RCCNameEdit->setText(QStringLiteral("Виконком"));
+    form->ComplDepMemo->setPlainText(QStringLiteral("  Відділ звернень \t\r\n\n"));
+    form->EmployeesEdit->setText(QStringLiteral("007"));
+    form->EMailEdit->setText(QStringLiteral("rada@example.org"));
+    form->ToExecuteTemplateMemo->setPlainText(QStringLiteral("\tДоручення [NUMBER]\n"));
+    form->AnswerTemplateMemo->setPlainText(QString());
+    {
+        ModalAnswerer answerer;
+        form->acCommit->trigger();
+        EXPECT_TRUE(answerer.Texts().isEmpty()) << answerer.Texts().join('|').toStdString();
+    }
+    formtest::ProcessReleases();
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+    const QVariantList stored = row();
+    ASSERT_EQ(stored.size(), 14);
+    EXPECT_EQ(stored[0].toInt(), 7);
+    EXPECT_EQ(stored[1].toString(), QStringLiteral("12345678"));
+    EXPECT_EQ(stored[2].toString(), QStringLiteral("Виконавчий комітет"));
+    EXPECT_EQ(stored[3].toString(), QStringLiteral("вул. Центральна, 1"));
+    EXPECT_TRUE(stored[4].isNull());
+    EXPECT_EQ(stored[8].toString(), QStringLiteral("Виконком"));
+    EXPECT_EQ(stored[9].toString(), QStringLiteral("  Відділ звернень"));
+    EXPECT_EQ(stored[10].toInt(), 7);
+    EXPECT_EQ(stored[11].toString(), QStringLiteral("rada@example.org"));
+    EXPECT_EQ(stored[12].toString(), QStringLiteral("\tДоручення [NUMBER]"));
+    EXPECT_TRUE(stored[13].isNull());
+
+    // Read back as written; Cancel then writes nothing.
+    form = open();
+    EXPECT_EQ(form->IdentCodeEdit->text(), QStringLiteral("12345678"));
+    EXPECT_EQ(form->ComplDepMemo->toPlainText(), QStringLiteral("  Відділ звернень"));
+    EXPECT_EQ(form->EmployeesEdit->text(), QStringLiteral("7"));
+    form->FullNameEdit->setText(QStringLiteral("Інша назва"));
+    form->acCancel->trigger();
+    formtest::ProcessReleases();
+    EXPECT_EQ(row()[2].toString(), QStringLiteral("Виконавчий комітет"));
+}
+
+// The checks at acceptance in their order: each shows its message, brings its page forward
+// (the staff count leaves the page as it is) and focuses the control at fault.
+TEST_F(DepartmentInfoFormTest, ChecksAtAcceptanceShowTheirPageAndControl)
+{
+    // The integer check's own refusal of a text that is no number.
+    const QString numberFormat = QStringLiteral("Невірн");
+    const struct {
+        const char* field;
+        const char* value;
+        bool noCategory;
+        bool fromEMailPage;
+        QString message;
+        const char* page;
+        const char* focus;
+    } cases[] = {
+        {nullptr, nullptr, true, true, Hesr::_strDepartmentInfoEM1, "MainSheet", "CategoryEdit"},
+        {"IdentCodeEdit", "1234567", false, false, Hesr::_strDepartmentInfoEM3, "MainSheet", "IdentCodeEdit"},
+        {"FullNameEdit", "   ", false, true, Hesr::_strDepartmentInfoEM2, "MainSheet", "FullNameEdit"},
+        {"EmployeesEdit", "0", false, false, Hesr::_strDepartmentInfoEM4, "MainSheet", "EmployeesEdit"},
+        {"EmployeesEdit", "", false, false, numberFormat, "MainSheet", "EmployeesEdit"},
+        {"EMailEdit", "rada@", false, false, Hesr::_strEMailAddressError, "EMailSheet", "EMailEdit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        QPointer<TDepartmentInfoForm> form = open();
+        if (c.fromEMailPage)
+            form->PageControl->setCurrentWidget(form->EMailSheet);
+        if (c.noCategory)
+            form->Category().Clear(true);
+        if (c.field)
+            form->findChild<QLineEdit*>(QString::fromLatin1(c.field))->setText(QString::fromUtf8(c.value));
+        ModalAnswerer answerer;
+        form->acCommit->trigger();
+        ASSERT_FALSE(form.isNull());
+        EXPECT_TRUE(form->isVisible());
+        ASSERT_EQ(answerer.Texts().size(), 1);
+        EXPECT_TRUE(answerer.Texts().first().startsWith(c.message)) << answerer.Texts().first().toStdString();
+        EXPECT_EQ(form->PageControl->currentWidget()->objectName(), QString::fromLatin1(c.page));
+        EXPECT_EQ(focused(form), QString::fromLatin1(c.focus));
+        form->acCancel->trigger();
+        formtest::ProcessReleases();
+    }
+    EXPECT_EQ(row()[2].toString(), QStringLiteral("Міська рада"));
+    // An empty code, an empty address and a code of eight digits pass.
+    for (const char* code : {"", "87654321"}) {
+        QPointer<TDepartmentInfoForm> form = open();
+        form->IdentCodeEdit->setText(QString::fromLatin1(code));
+        ModalAnswerer answerer;
+        form->acCommit->trigger();
+        formtest::ProcessReleases();
+        EXPECT_TRUE(answerer.Texts().isEmpty()) << code;
+        EXPECT_EQ(row()[1].toString(), QString::fromLatin1(code));
+    }
+}
+
+// Leaving a page checks that page only, by the tab and by Alt+1 and Alt+2 alike.
+TEST_F(DepartmentInfoFormTest, APageIsLeftOnlyWithItsOwnDataValid)
+{
+    QPointer<TDepartmentInfoForm> form = open();
+    form->EMailEdit->setText(QStringLiteral("not an address"));
+    {
+        ModalAnswerer answerer;
+        form->PageControl->setCurrentIndex(1);
+        EXPECT_TRUE(answerer.Texts().isEmpty());
+        EXPECT_EQ(form->PageControl->currentWidget(), form->EMailSheet);
+        form->acMainInfo->trigger();
+        ASSERT_EQ(answerer.Texts().size(), 1);
+        EXPECT_EQ(answerer.Texts().first(), QString(Hesr::_strEMailAddressError));
+        EXPECT_EQ(form->PageControl->currentWidget(), form->EMailSheet);
+        EXPECT_EQ(focused(form), QStringLiteral("EMailEdit"));
+    }
+    form->EMailEdit->setText(QStringLiteral("rada@example.org"));
+    form->FullNameEdit->setText(QString());
+    {
+        ModalAnswerer answerer;
+        EXPECT_EQ(form->acMainInfo->shortcut(), QKeySequence(Qt::ALT | Qt::Key_1));
+        EXPECT_EQ(form->acEMailInfo->shortcut(), QKeySequence(Qt::ALT | Qt::Key_2));
+        form->acMainInfo->trigger();
+        EXPECT_TRUE(answerer.Texts().isEmpty());
+        EXPECT_EQ(form->PageControl->currentWidget(), form->MainSheet);
+        form->acEMailInfo->trigger();
+        form->PageControl->setCurrentIndex(1);
+        ASSERT_EQ(answerer.Texts().size(), 2);
+        EXPECT_EQ(answerer.Texts().first(), QString(Hesr::_strDepartmentInfoEM2));
+        EXPECT_EQ(form->PageControl->currentWidget(), form->MainSheet);
+    }
+    form->acCancel->trigger();
+}
+
+// The server refuses the write of a user without full rights; the form says so and stays open.
+TEST_F(DepartmentInfoFormTest, AUserWithoutFullRightsIsRefusedByTheServer)
+{
+    setFullRights(*database_, false);
+    QPointer<TDepartmentInfoForm> form = open();
+    form->FullNameEdit->setText(QStringLiteral("Чужа назва"));
+    {
+        ModalAnswerer answerer;
+        form->acCommit->trigger();
+        ASSERT_EQ(answerer.Texts().size(), 1);
+        EXPECT_TRUE(answerer.Texts().first().contains(QStringLiteral("no permission"), Qt::CaseInsensitive))
+            << answerer.Texts().first().toStdString();
+    }
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(form->isVisible());
+    form->acCancel->trigger();
+    formtest::ProcessReleases();
+    setFullRights(*database_, true);
+    EXPECT_EQ(row()[2].toString(), QStringLiteral("Міська рада"));
+}
+
+// Two forms read the row; the one that saves second meets the first one's change and is told
+// of the lock, with nothing of its own written.
+TEST_F(DepartmentInfoFormTest, ASecondConnectionThatSavedMeanwhileLocksTheRow)
+{
+    auto other = Connect(path_);
+    setFullRights(*other, true);
+    QPointer<TDepartmentInfoForm> mine = open();
+    QPointer<TDepartmentInfoForm> theirs = open(other.get());
+    theirs->FullNameEdit->setText(QStringLiteral("Їхня назва"));
+    {
+        ModalAnswerer answerer;
+        theirs->acCommit->trigger();
+        EXPECT_TRUE(answerer.Texts().isEmpty());
+    }
+    mine->FullNameEdit->setText(QStringLiteral("Моя назва"));
+    {
+        ModalAnswerer answerer;
+        mine->acCommit->trigger();
+        ASSERT_EQ(answerer.Texts().size(), 1);
+        EXPECT_TRUE(answerer.Texts().first().contains(QStringLiteral("deadlock"), Qt::CaseInsensitive)
+                    || answerer.Texts().first().contains(QStringLiteral("lock"), Qt::CaseInsensitive))
+            << answerer.Texts().first().toStdString();
+    }
+    ASSERT_FALSE(mine.isNull());
+    EXPECT_TRUE(mine->isVisible());
+    mine->acCancel->trigger();
+    formtest::ProcessReleases();
+    EXPECT_EQ(row()[2].toString(), QStringLiteral("Їхня назва"));
+}
+
+} // namespace
