@@ -508,10 +508,10 @@ TEST_F(AppealsSchema, JournalTransferKeepsToTheTargetJournalsLists)
           "VALUES (990001, 'ЛП', 'Листом', 1)",
           "INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_ID, OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, COMPLAINT_KINDS) "
           "VALUES (990002, 'ОП', 'Особисто', 1)",
-          "INSERT INTO QUESTIONS (ID, CATEGORY_ID, CODE, NAME) VALUES (990001, 5, 'Ж01', 'Житло')",
-          "INSERT INTO QUESTIONS (ID, CATEGORY_ID, CODE, NAME) VALUES (990002, 5, 'Ш01', 'Шляхи')",
-          "INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, NAME) VALUES (990001, 1, 'Мельник Олег')",
-          "INSERT INTO CITIZEN_PICKUPS (ID, CATEGORY_ID, NAME) VALUES (990002, 1, 'Ткач Ольга')"})
+          "INSERT INTO QUESTIONS (QUESTION_ID, CATEGORY_ID, QUESTION_CODE, QUESTION_CONTENT) VALUES (990001, 5, 'Ж01', 'Житло')",
+          "INSERT INTO QUESTIONS (QUESTION_ID, CATEGORY_ID, QUESTION_CODE, QUESTION_CONTENT) VALUES (990002, 5, 'Ш01', 'Шляхи')",
+          "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CATEGORY_ID, LASTNAME) VALUES (990001, 1, 'Мельник Олег')",
+          "INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CATEGORY_ID, LASTNAME) VALUES (990002, 1, 'Ткач Ольга')"})
         Scalar(*tr_, QString::fromUtf8(sql));
     const int limited = journal(QStringLiteral("ЖО1"));
     const int open = journal(QStringLiteral("ЖО2"));

@@ -402,7 +402,7 @@ TEST_F(RegJournalEditorTest, AListOfANewJournalStoresItFirst)
 // takes the list back with the journal.
 TEST_F(RegJournalEditorTest, AnAcceptedListMarksTheJournalAndGoesWithTheCallersRollback)
 {
-    Scalar(*tr_, QStringLiteral("INSERT INTO QUESTIONS (ID, CATEGORY_ID, CODE, NAME) VALUES (990001, 5, 'Ж01', 'Житло')"));
+    Scalar(*tr_, QStringLiteral("INSERT INTO QUESTIONS (QUESTION_ID, CATEGORY_ID, QUESTION_CODE, QUESTION_CONTENT) VALUES (990001, 5, 'Ж01', 'Житло')"));
     TRegJournalData data;
     QPointer<TRegJournalParamsEditForm> form = open(data);
     fill(form);
