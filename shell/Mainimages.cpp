@@ -218,9 +218,15 @@ rz::forms::TImageList MainWindowImages()
 
 rz::forms::TImageList CommonGridImages()
 {
-    return imageList(16, "mark-check",
+    // The grids' marks come first; the category trees' nodes keep the places the main window's
+    // list gives them, two a kind (in use, passive).
+    return imageList(60, "mark-check",
                      {{0, "mark-check"},      {1, "mark-cross"},       {2, "mark-overdue"},   {3, "stage-formed"},
                       {4, "stage-executing"}, {5, "stage-done"},       {6, "stage-closed"},   {7, "mark-originals"},
                       {8, "task-stage-0"},    {9, "task-stage-1"},     {10, "task-stage-2"},  {11, "task-stage-3"},
-                      {12, "task-stage-4"},   {13, "task-stage-5"},    {14, "task-stage-6"},  {15, "mark-locked"}});
+                      {12, "task-stage-4"},   {13, "task-stage-5"},    {14, "task-stage-6"},  {15, "mark-locked"},
+                      {24, "node-used"},      {25, "node-unused"},     {26, "node-used"},     {27, "node-unused"},
+                      {28, "node-used"},      {29, "node-unused"},     {36, "node-used"},     {37, "node-unused"},
+                      {46, "node-used"},      {47, "node-unused"},     {49, "node-used"},     {50, "node-unused"},
+                      {53, "node-used"},      {54, "node-unused"},     {58, "node-used"},     {59, "node-unused"}});
 }

@@ -29,6 +29,7 @@ rz::forms::TImageList MainEnabledImages();
 // cards 56 and 57, and for each category tree a pair, the category in use and the one out of
 // use (24/25, 26/27, 28/29, 36/37, 46/47, 49/50, 53/54, 58/59).
 rz::forms::TImageList MainWindowImages();
-// The images of the grids' coded columns: a tick 0, a cross 1, an overdue term 2, the appeal
-// stages 3 to 6, originals present 7, the task stages 0 to 6 at 8 to 14, a locked document 15.
+// The application's common images: those of the grids' coded columns (a tick 0, a cross 1, an
+// overdue term 2, the appeal stages 3 to 6, originals present 7, the task stages 0 to 6 at 8 to
+// 14, a locked document 15) and the category tree nodes of the eight kinds at 24 to 59.
 rz::forms::TImageList CommonGridImages();

@@ -803,6 +803,13 @@ TEST_F(MainWindow, EveryCommandShowsAPictureEnabledAndDisabled)
     ASSERT_EQ(GetCommonImageList(), &form->CommonGridImageList);
     for (int index = 0; index <= 15; ++index)
         EXPECT_FALSE(GetCommonImageList()->at(index).pixmap(16).isNull()) << index;
+    // The data by categories draws its tree nodes from the common list: the pictures of the
+    // main window's nodes, not the grids' filler.
+    ASSERT_GE(GetCommonImageList()->size(), 60);
+    for (int index : {24, 25, 26, 27, 28, 29, 36, 37, 46, 47, 49, 50, 53, 54, 58, 59})
+        EXPECT_EQ(GetCommonImageList()->at(index).pixmap(16).toImage(),
+                  form->MainImageList.at(index).pixmap(16).toImage())
+            << index;
     EXPECT_EQ(form->Action(QStringLiteral("mnuSelMainRegJournal"))->icon().cacheKey(),
               form->MainEnabledImageList.at(34).cacheKey());
 }
