@@ -121,6 +121,8 @@ void TDeclarantCategoryEditorForm::buildWindow()
     SocialStatusEdit->SetDefaultText(QStringLiteral("%"));
     StartTermEdit = lazy("StartTermEdit", Lresr::_strStartTermHint, 10, true);
     StopTermEdit = lazy("StopTermEdit", Lresr::_strStopTermHint, 10, true);
+    for (TLazyEdit* edit : {StartTermEdit, StopTermEdit})
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + ScaleValue(12));
 
     const auto label = [this](const QString& caption, QWidget* buddy) {
         auto* l = new QLabel(caption, CategoryBox);

@@ -64,6 +64,9 @@ void TGroupPackEditorForm::buildWindow()
     GroupTypeBox->setEditable(false);
     GroupTypeBox->addItems(Lresr::_strGroupingTypes.Lines());
     GroupTypeBox->setCurrentIndex(-1);
+    // The longest type shows in the open list; the closed box keeps the dialog's width.
+    GroupTypeBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    GroupTypeBox->setMinimumContentsLength(40);
     ByMainClassifierBox = new TLazyCheckBox(ParamsBox);
     ByMainClassifierBox->setObjectName(QStringLiteral("ByMainClassifierBox"));
     ByMainClassifierBox->setText(Lresr::_strByMainClassifier);
