@@ -125,9 +125,7 @@ void TDeclarantCategoryEditorForm::buildWindow()
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + ScaleValue(12));
 
     const auto label = [this](const QString& caption, QWidget* buddy) {
-        auto* l = new QLabel(caption, CategoryBox);
-        l->setBuddy(buddy);
-        return l;
+        return rz::editors::BuddyLabel(CategoryBox, caption, buddy);
     };
     auto* grid = new QGridLayout(CategoryBox);
     grid->addWidget(label(Lresr::_strFullName, FullNameEdit), 0, 0, 1, 2);
@@ -148,24 +146,18 @@ void TDeclarantCategoryEditorForm::buildWindow()
     grid->setRowStretch(7, 1);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 1);
-    QWidget* order[] = {FullNameEdit, ShortNameEdit, CodeEdit, SocialStatusEdit, StartTermEdit, StopTermEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    rz::editors::ChainTabOrder({FullNameEdit, ShortNameEdit, CodeEdit, SocialStatusEdit, StartTermEdit, StopTermEdit});
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CategoryBox, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    const TCommitCancelParts parts = rz::editors::PlaceBoxAndButtons(this, CategoryBox);
     acCommit = parts.Commit;
     acCancel = parts.Cancel;
     OkButton = parts.CommitButton;
     CancelButton = parts.CancelButton;
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     // A social status has no status of its own: the period row takes the status row's place.
     SocialStatusLabel->setVisible(!isStatus());
     SocialStatusEdit->setVisible(!isStatus());
-    layout->activate();
-    resize(ScaleValue(400), layout->sizeHint().height());
+    layout()->activate();
+    resize(ScaleValue(400), sizeHint().height());
 
     FullNameEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         canSet = RequireText(this, FullNameEdit, texts(isStatus()).EmptyFullName);

@@ -81,10 +81,8 @@ void TGroupEditorForm::buildWindow()
     LimitMemoText(CommentEdit, 300);
     CommentEdit->installEventFilter(this);
 
-    const auto label = [this](const ResourceString& caption, QWidget* buddy) {
-        auto* l = new QLabel(caption, ParamsBox);
-        l->setBuddy(buddy);
-        return l;
+    const auto label = [this](const QString& caption, QWidget* buddy) {
+        return rz::editors::BuddyLabel(ParamsBox, caption, buddy);
     };
     auto* grid = new QGridLayout(ParamsBox);
     grid->addWidget(label(Lresr::_strGroupName, NameEdit), 0, 0, 1, 2);
@@ -96,19 +94,13 @@ void TGroupEditorForm::buildWindow()
     grid->addWidget(CommentEdit, 5, 0, 1, 2);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 1);
-    QWidget* order[] = {NameEdit, HeaderButton, DataButton, ResultButton, SortOrderEdit, CommentEdit};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    rz::editors::ChainTabOrder({NameEdit, HeaderButton, DataButton, ResultButton, SortOrderEdit, CommentEdit});
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ParamsBox, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    const TCommitCancelParts parts = rz::editors::PlaceBoxAndButtons(this, ParamsBox);
     acCommit = parts.Commit;
     acCancel = parts.Cancel;
     OkButton = parts.CommitButton;
     CancelButton = parts.CancelButton;
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(380), ScaleValue(260));
 
     SortOrderEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) { canSet = checkSortOrder(); };

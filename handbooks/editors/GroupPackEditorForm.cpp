@@ -72,10 +72,8 @@ void TGroupPackEditorForm::buildWindow()
     ByMainClassifierBox->setText(Lresr::_strByMainClassifier);
     ByMainClassifierBox->setToolTip(Lresr::_strByMainClassifierHint);
 
-    const auto label = [this](const ResourceString& caption, QWidget* buddy) {
-        auto* l = new QLabel(caption, ParamsBox);
-        l->setBuddy(buddy);
-        return l;
+    const auto label = [this](const QString& caption, QWidget* buddy) {
+        return rz::editors::BuddyLabel(ParamsBox, caption, buddy);
     };
     auto* box = new QVBoxLayout(ParamsBox);
     box->addWidget(label(Lresr::_strPackName, NameEdit));
@@ -85,15 +83,11 @@ void TGroupPackEditorForm::buildWindow()
     box->addWidget(ByMainClassifierBox);
     box->addStretch();
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ParamsBox, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    const TCommitCancelParts parts = rz::editors::PlaceBoxAndButtons(this, ParamsBox);
     acCommit = parts.Commit;
     acCancel = parts.Cancel;
     OkButton = parts.CommitButton;
     CancelButton = parts.CancelButton;
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(440), sizeHint().height());
 }
 

@@ -7,7 +7,11 @@
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace rz::editors {
 
@@ -76,6 +80,33 @@ void TypeInCapitals(QLineEdit* edit)
             edit->setCursorPosition(cursor);
         }
     });
+}
+
+TCommitCancelParts PlaceBoxAndButtons(TDBExtForm* form, QGroupBox* box)
+{
+    auto* layout = new QVBoxLayout(form);
+    layout->addWidget(box, 1);
+    TCommitCancelParts parts = AddCommitCancel(form, layout);
+    parts.CommitButton->setObjectName(QStringLiteral("OkButton"));
+    parts.CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    return parts;
+}
+
+QLabel* BuddyLabel(QWidget* parent, const QString& caption, QWidget* buddy)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+void ChainTabOrder(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 } // namespace rz::editors

@@ -5,10 +5,15 @@
 // transaction of their own (never the caller's), committed after each count, so they see what
 // others committed and lock nothing. A count whose query fails has been reported by the time
 // it throws TCheckRefused, and the editor stays open.
+#include "settings/SettingsDialogParts.h"
+
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QWidget;
 class TDBExtForm;
@@ -39,5 +44,13 @@ bool RequireText(QWidget* owner, QLineEdit* edit, const QString& message);
 
 // What is typed into the edit appears in capitals.
 void TypeInCapitals(QLineEdit* edit);
+
+// The layout of an editor: its one box above the row of "Прийняти" and "Скасувати", whose
+// buttons are named OkButton and CancelButton.
+TCommitCancelParts PlaceBoxAndButtons(TDBExtForm* form, QGroupBox* box);
+// A label in the parent that names the control (its mnemonic focuses it).
+QLabel* BuddyLabel(QWidget* parent, const QString& caption, QWidget* buddy);
+// Tab goes through the controls in this order.
+void ChainTabOrder(std::initializer_list<QWidget*> controls);
 
 } // namespace rz::editors

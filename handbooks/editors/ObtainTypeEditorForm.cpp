@@ -77,10 +77,8 @@ void TObtainTypeEditorForm::buildWindow()
     for (TLazyCheckBox* b : {OralBox, WrittenBox, WOSignatureBox})
         kinds->addWidget(b);
 
-    const auto label = [this](const ResourceString& caption, QWidget* buddy) {
-        auto* l = new QLabel(caption, CategoryBox);
-        l->setBuddy(buddy);
-        return l;
+    const auto label = [this](const QString& caption, QWidget* buddy) {
+        return rz::editors::BuddyLabel(CategoryBox, caption, buddy);
     };
     auto* grid = new QGridLayout(CategoryBox);
     grid->addWidget(label(Lresr::_strTypeName, TypeNameEdit), 0, 0);
@@ -93,20 +91,14 @@ void TObtainTypeEditorForm::buildWindow()
     grid->addWidget(IncomeDocumentsBox, 5, 0, 1, 2);
     grid->setColumnStretch(0, 6);
     grid->setColumnStretch(1, 1);
-    QWidget* order[] = {TypeNameEdit, TypeCodeEdit, RCCTypeNameEdit, OralBox, WrittenBox, WOSignatureBox,
-                        IncomeDocumentsBox};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    rz::editors::ChainTabOrder(
+        {TypeNameEdit, TypeCodeEdit, RCCTypeNameEdit, OralBox, WrittenBox, WOSignatureBox, IncomeDocumentsBox});
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(CategoryBox, 1);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    const TCommitCancelParts parts = rz::editors::PlaceBoxAndButtons(this, CategoryBox);
     acCommit = parts.Commit;
     acCancel = parts.Cancel;
     OkButton = parts.CommitButton;
     CancelButton = parts.CancelButton;
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(380), sizeHint().height());
 
     TypeNameEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {

@@ -2,20 +2,14 @@
 // The fixture of the tests of the list handbooks' record editors: one database made from the
 // schema for the suite, whose rows the tests commit (the editors count in transactions of
 // their own, so they see committed rows only) and remove again, the editors registered, the
-// change question off unless a test asks for it, and a run of one editor through its launcher
-// with what the user does in it and what it told.
+// change question off unless a test asks for it, and a run of one editor through its launcher.
 #include "handbooks/editors/ListRecordEditorsWindows.h"
 #include "shell/ApplicationSettings.h"
-#include "support/DialogScript.h"
-#include "support/FormTestSupport.h"
-#include "support/ModalAnswerer.h"
+#include "support/EditorRun.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
-
-#include <QAction>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -51,40 +45,14 @@ protected:
         return v;
     }
 
-    // What one showing of an editor ended with.
-    struct TOutcome {
-        int result = 0;
-        QStringList messages;
-        QList<QMessageBox::Icon> icons;
-        QStringList defaults;        // the default button of each box
-        QString focus;               // the control with the focus after OK
-    };
+    using TOutcome = TEditorOutcome;
 
-    // Shows the editor through its launcher: `act` types into it, then OK is pressed (unless
-    // pressOk is false); every box is answered with `button`, and an editor still open is
-    // cancelled.
+    // The editor shown through its launcher on the suite's database (see RunEditor).
     template <class TForm, class TLauncher, class TData>
     TOutcome run(TLauncher& launcher, TData& data, const std::function<void(TForm*)>& act,
                  const QString& button = QStringLiteral("ОК"), bool pressOk = true)
     {
-        TOutcome outcome;
-        ModalAnswerer answers(button);
-        DialogScript<TForm> script([&](TForm* editor) {
-            if (act)
-                act(editor);
-            if (pressOk && editor->isVisible())
-                editor->acCommit->trigger();
-            if (QWidget* w = editor->focusWidget())
-                outcome.focus = w->objectName();
-            if (editor->isVisible())
-                editor->acCancel->trigger();
-        });
-        outcome.result = launcher(data, nullptr, database_.get(), nullptr);
-        outcome.messages = answers.Texts();
-        outcome.icons = answers.Icons();
-        outcome.defaults = answers.Defaults();
-        formtest::ProcessReleases();
-        return outcome;
+        return RunEditor<TForm>(launcher, data, database_.get(), nullptr, act, button, pressOk);
     }
 
     static inline std::unique_ptr<testsupport::TempFolder> folder_;
