@@ -5,6 +5,7 @@
 #include "handbooks/editors/ObtainTypeEditorForm.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Handbookrecords.h"
+#include "support/TempDatabase.h"
 #include "ListRecordEditorsFixture.h"
 
 namespace {
@@ -128,6 +129,32 @@ TEST_F(ObtainTypeEditor, TheKindsMaskAndTheOwnKey)
             EXPECT_EQ(data.OBTAIN_TYPE_RCC_NAME, QStringLiteral("пошт."));
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// A count the database cannot answer is told over the editor, which stays open as typed.
+TEST(ObtainTypeEditorCounts, AFailedCountIsToldAndTheEditorStaysOpen)
+{
+    RegisterListRecordEditors();
+    testsupport::TempDatabase empty;
+    TObtainTypeData data;
+    QString typed;
+    const TEditorOutcome outcome = RunEditor<TObtainTypeEditorForm>(
+        ShowObtainTypeEditor, data, &empty.database(), nullptr, [&](TObtainTypeEditorForm* e) {
+            e->TypeNameEdit->setText(QStringLiteral("Поштою"));
+            e->TypeCodeEdit->setText(QStringLiteral("П"));
+            e->OralBox->setChecked(true);
+            e->acCommit->trigger();
+            typed = e->isVisible() ? e->TypeNameEdit->text() : QString();
+        },
+        QStringLiteral("ОК"), false);
+    EXPECT_EQ(outcome.result, 2);
+    ASSERT_EQ(outcome.messages.size(), 1);
+    EXPECT_TRUE(outcome.messages[0].contains(QStringLiteral("OBTAINING_TYPES_VIEW"))) << outcome.messages[0].toStdString();
+    EXPECT_EQ(typed, QStringLiteral("Поштою"));
 }
 
 } // namespace
