@@ -9,6 +9,7 @@
 #include "appeals/register/ComplaintsRegisterWindows.h"
 #include "handbooks/categories/CategoryHandbookWindows.h"
 #include "handbooks/editors/JournalEditorsWindows.h"
+#include "handbooks/editors/ListRecordEditorsWindows.h"
 #include "handbooks/lists/ListHandbookWindows.h"
 #include "handbooks/lists/TreeHandbookWindows.h"
 #include "reports/engine/ReportEngineWindows.h"
@@ -24,6 +25,7 @@ void RegisterApplicationWindows()
     RegisterSettingsWindows();
     RegisterReportEngineWindows();
     RegisterJournalEditors();
+    RegisterListRecordEditors();
     RegisterCategoryHandbookWindows();
     RegisterListHandbookWindows();
     RegisterTreeHandbookWindows();

@@ -7,6 +7,16 @@
 bool AcceptCardClosing(QWidget* card, std::int32_t& execResult, const std::function<bool()>& takeOver,
                        const std::function<bool()>& storedAndChanged)
 {
+    return AcceptCardClosingAsked(card, execResult, takeOver, [&storedAndChanged] {
+        return storedAndChanged() && GetApplicationSettings().Confirmations.DataChanging
+                   ? Dbesr::_strChangeDataConfirm.toString()
+                   : QString();
+    });
+}
+
+bool AcceptCardClosingAsked(QWidget* card, std::int32_t& execResult, const std::function<bool()>& takeOver,
+                            const std::function<QString()>& question)
+{
     if (execResult != 1) {
         execResult = 2;
         return true;
@@ -14,8 +24,9 @@ bool AcceptCardClosing(QWidget* card, std::int32_t& execResult, const std::funct
     execResult = 2;
     if (!takeOver())
         return false;
-    if (storedAndChanged() && GetApplicationSettings().Confirmations.DataChanging) {
-        switch (ShowMessageBox(card, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
+    const QString text = question();
+    if (!text.isEmpty()) {
+        switch (ShowMessageBox(card, text, MB_YESNOCANCEL | MB_ICONWARNING)) {
         case IDYES:
             break;
         case IDNO:

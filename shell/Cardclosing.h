@@ -2,6 +2,8 @@
 // The close of a record card: Cancel, Esc and the close box close at once; OK closes only once
 // the card has taken its entries over, and a stored record that changed is kept only when the
 // user says so (the question is asked when the user's settings ask for it).
+#include <QString>
+
 #include <cstdint>
 #include <functional>
 
@@ -13,3 +15,8 @@ class QWidget;
 // (result 2), Cancel keeps the card open.
 bool AcceptCardClosing(QWidget* card, std::int32_t& execResult, const std::function<bool()>& takeOver,
                        const std::function<bool()>& storedAndChanged);
+
+// The same with the question the card chooses once its entries are taken over: an empty text
+// asks nothing and keeps them; a text is asked with Yes, No and Cancel as above.
+bool AcceptCardClosingAsked(QWidget* card, std::int32_t& execResult, const std::function<bool()>& takeOver,
+                            const std::function<QString()>& question);

@@ -660,3 +660,16 @@ void TLazySplitterHandle::paintEvent(QPaintEvent*)
             painter.drawImage(p, dot);
     }
 }
+
+void LimitMemoText(TLazyMemo* memo, int limit)
+{
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, limit] {
+        const QString text = memo->toPlainText();
+        if (text.size() <= limit)
+            return;
+        memo->setPlainText(text.left(limit));
+        QTextCursor cursor = memo->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        memo->setTextCursor(cursor);
+    });
+}

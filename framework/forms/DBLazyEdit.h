@@ -190,6 +190,9 @@ private:
     bool apostrophePending_ = false;
 };
 
+// A memo that keeps no more than the given number of characters.
+void LimitMemoText(TLazyMemo* memo, int limit);
+
 // A combo box with a check box on every item. The edit part shows the checked items' texts;
 // ticking items keeps the list open. The checked state lives in the items themselves.
 class TLazyCheckedComboBox : public QComboBox {

@@ -17,6 +17,7 @@
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "handbooks/editors/Hesr.h"
+#include "handbooks/editors/ListRecordEditorParts.h"
 #include "handbooks/editors/RegJournalParamWords.h"
 #include "handbooks/editors/RegJournalSaving.h"
 #include "lookups/CategoryLookUps.h"
@@ -206,15 +207,7 @@ void TRegJournalParamsEditForm::buildMainPage()
                                         &Hesr::_strRegJournalOutgoingDoc, &Hesr::_strRegJournalDispositiveDoc});
     TypeBox->setToolTip(Hesr::_strRjTypeHint);
     CodeEdit = edit("CodeEdit", &Hesr::_strRjCodeHint, 20);
-    // The code is typed in capitals.
-    connect(CodeEdit, &QLineEdit::textEdited, CodeEdit, [this](const QString& text) {
-        const QString upper = text.toUpper();
-        if (upper != text) {
-            const int cursor = CodeEdit->cursorPosition();
-            CodeEdit->setText(upper);
-            CodeEdit->setCursorPosition(cursor);
-        }
-    });
+    rz::editors::TypeInCapitals(CodeEdit);
     NameEdit = edit("NameEdit", &Hesr::_strRjNameHint, 100);
     IndexTemplateEdit = edit("IndexTemplateEdit", nullptr, 30);
     LastNumberCalcBox = comboBox(box, "LastNumberCalcBox", {&Hesr::_strRjLastFree, &Hesr::_strRjFirstFree});

@@ -3,6 +3,7 @@
 // captions, list titles and search hints of the eighteen handbooks, their column titles and
 // hints, and the captions of their record dialogs. The namespaces are those of the texts
 // elsewhere in the program, so a text is named the same wherever it is used.
+#include "handbooks/editors/ListRecordEditorTexts.h"
 #include "lookups/Shsr.h"
 #include "platform/ResourceString.h"
 
@@ -103,9 +104,6 @@ extern const ResourceString _strRegJournalTemplateCH;
 extern const ResourceString _strRegJournalTemplateCHH;
 extern const ResourceString _strPostNameCHH;
 extern const ResourceString _strPostCodeCHH;
-extern const ResourceString _strSocialStatusesNCHH;
-extern const ResourceString _strSocialStatusesCodeCHH;
-extern const ResourceString _strSocialStatusesCodeSNCHH;
 extern const ResourceString _strComplControlTypesNCHH;
 extern const ResourceString _strComplControlTypesCodeCHH;
 extern const ResourceString _strConsiderationResultsNCHH;

@@ -68,19 +68,6 @@ void paintDisabled(QWidget* control)
 
 } // namespace
 
-void LimitMemoText(TLazyMemo* memo, int limit)
-{
-    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, limit] {
-        const QString text = memo->toPlainText();
-        if (text.size() <= limit)
-            return;
-        memo->setPlainText(text.left(limit));
-        QTextCursor cursor = memo->textCursor();
-        cursor.movePosition(QTextCursor::End);
-        memo->setTextCursor(cursor);
-    });
-}
-
 TTaskDocumentEditorForm::TTaskDocumentEditorForm(TTaskDocumentData& data, QWidget* owner, TIBDatabase* database,
                                                  TIBTransaction* transaction)
     : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)

@@ -17,9 +17,6 @@ class TLookUpEdit;
 class TLookUpEditData;
 class TTaskDocumentData;
 
-// A memo that keeps no more than the given number of characters.
-void LimitMemoText(TLazyMemo* memo, int limit);
-
 class TTaskDocumentEditorForm : public TDBExtForm {
     Q_OBJECT
 public:

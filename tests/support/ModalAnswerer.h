@@ -21,6 +21,9 @@ public:
     void SetButton(const QString& button) { button_ = button; }
     const QStringList& Texts() const { return texts_; }
     const QStringList& Captions() const { return captions_; }
+    // Each box's icon, and the caption of its default button (empty when it has none).
+    const QList<QMessageBox::Icon>& Icons() const { return icons_; }
+    const QStringList& Defaults() const { return defaults_; }
 
 private:
     void Poll()
@@ -30,6 +33,8 @@ private:
             return;
         texts_ << box->text();
         captions_ << box->windowTitle();
+        icons_ << box->icon();
+        defaults_ << (box->defaultButton() ? box->defaultButton()->text() : QString());
         for (QAbstractButton* b : box->buttons()) {
             if (b->text() == button_) {
                 b->click();
@@ -43,4 +48,6 @@ private:
     QTimer timer_;
     QStringList texts_;
     QStringList captions_;
+    QList<QMessageBox::Icon> icons_;
+    QStringList defaults_;
 };

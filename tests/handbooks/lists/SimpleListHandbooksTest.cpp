@@ -30,6 +30,7 @@
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
+#include "ListHandbookWindowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,6 @@ using testsupport::TempFolder;
 
 namespace {
 
-template <class T> TDBActionClass cls() { return TDBActionClass(typeid(T)); }
-
 // An editor the user closed with OK: the launcher shows it and answers 1.
 TDBExtForm* acceptedEditor()
 {
@@ -55,84 +54,6 @@ TDBExtForm* acceptedEditor()
 }
 
 } // namespace
-
-class ListHandbookWindow : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = new TempFolder;
-        path_ = new QString(OwnSchemaDatabase(folder_->path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete path_;
-        delete folder_;
-    }
-    void SetUp() override
-    {
-        RegisterListHandbookWindows();
-        saved_ = GetApplicationSettings().Confirmations;
-        GetApplicationSettings().Confirmations.DeleteRecord = false;
-        GetApplicationSettings().Confirmations.DuplicateRecord = false;
-        GetApplicationSettings().Confirmations.DataChanging = false;
-        database_ = Connect(*path_);
-        // The windows the dispatcher opens work on the application's database.
-        app_ = std::make_unique<TAppDataModule>();
-        ownDatabase_ = app_->AppDatabase;
-        app_->AppDatabase = database_.get();
-        commit(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES ('tester', "
-                              "'Тестер') MATCHING (USER_LOGIN) RETURNING USER_ID"));
-        auto tr = StartTransaction(*database_);
-        FirstRow(*tr, QStringLiteral("SELECT * FROM SYS$INSERTCONNECTION('host', 1, 'tester', 'roradozuro')"));
-        tr->Commit();
-        static int round = 0;
-        tag_ = QStringLiteral("r%1 ").arg(++round);
-    }
-    void TearDown() override
-    {
-        delete form_;
-        formtest::ProcessReleases();
-        ShowDeclarantCategoryEditor.Register({});
-        ShowObtainTypeEditor.Register({});
-        GetApplicationSettings().Confirmations = saved_;
-        app_->AppDatabase = ownDatabase_;
-        app_.reset();
-    }
-
-    QVariant commit(const QString& sql, const QVariantList& values = {})
-    {
-        auto tr = StartTransaction(*database_);
-        const QVariant v = Scalar(*tr, sql, values);
-        tr->Commit();
-        return v;
-    }
-    int count(const QString& sql, const QVariantList& values = {})
-    {
-        auto tr = StartTransaction(*database_);
-        return Scalar(*tr, sql, values).toInt();
-    }
-    TSimpleListHandbooks* open(std::int32_t code, TDBFormFilter* params = nullptr)
-    {
-        delete form_;
-        form_ = CreateDBExtForm<TSimpleListHandbooks>(code, nullptr, database_.get(), nullptr, false, params);
-        return form_;
-    }
-    void act(TDBActionClass actionClass) { form_->DoRecordAction(actionClass, nullptr); }
-    bool locate(int id)
-    {
-        return form_->ListQuery()->Query()->Locate(form_->Descriptor().KeyField, Variant(id));
-    }
-    bool workActive() const { return form_->WorkTransaction()->Active(); }
-
-    static inline TempFolder* folder_ = nullptr;
-    static inline QString* path_ = nullptr;
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TAppDataModule> app_;
-    TIBDatabase* ownDatabase_ = nullptr;
-    TSimpleListHandbooks* form_ = nullptr;
-    QString tag_;
-    TConfirmationSettings saved_;
-};
 
 TEST_F(ListHandbookWindow, EveryCodeOpensWithItsFace)
 {

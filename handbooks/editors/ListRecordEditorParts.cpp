@@ -1,0 +1,112 @@
+#include "handbooks/editors/ListRecordEditorParts.h"
+
+#include "framework/forms/DBExtForm.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Windowservice.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace rz::editors {
+
+TEXIBQuery* CreateCheckQuery(TDBExtForm* form)
+{
+    if (!form->LocalDataModule || !form->LocalDataModule->Database())
+        return nullptr;
+    TEXIBQuery* query = form->LocalDataModule->AddQuery(false, false, 0);
+    query->Transaction()->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"),
+                                      QStringLiteral("rec_version"), QStringLiteral("nowait")};
+    return query;
+}
+
+int CountResult(TEXIBQuery* query, TDBExtForm* form, int errorCode, const QString& sql,
+                const std::function<void(TIBQuery*)>& bind)
+{
+    if (!query)
+        return 0;
+    TIBQuery* q = query->Query();
+    try {
+        q->Close();
+        q->SetSQLText(sql);
+        bind(q);
+        q->Open();
+        const int result = q->IsEmpty() ? 0 : q->FieldByName(QStringLiteral("RESULT")).AsInteger();
+        q->Close();
+        if (query->Transaction()->Active())
+            query->Transaction()->Commit();
+        return result;
+    } catch (const EIBError& error) {
+        q->Close();
+        if (query->Transaction()->Active())
+            query->Transaction()->Rollback();
+        ProcessDatabaseError(form->LocalDataModule, error, errorCode, form, {}, true);
+        throw TCheckRefused();
+    }
+}
+
+bool RunChecks(const std::function<bool()>& checks)
+{
+    try {
+        return checks();
+    } catch (const TCheckRefused&) {
+        return false;
+    }
+}
+
+bool RefuseEntry(QWidget* owner, const QString& message, QWidget* focus)
+{
+    ShowMessageBox(owner, message, MB_OK | MB_ICONERROR, focus);
+    return false;
+}
+
+bool RequireText(QWidget* owner, QLineEdit* edit, const QString& message)
+{
+    return !edit->text().trimmed().isEmpty() || RefuseEntry(owner, message, edit);
+}
+
+void TypeInCapitals(QLineEdit* edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
+        const QString upper = text.toUpper();
+        if (upper != text) {
+            const int cursor = edit->cursorPosition();
+            edit->setText(upper);
+            edit->setCursorPosition(cursor);
+        }
+    });
+}
+
+TCommitCancelParts PlaceBoxAndButtons(TDBExtForm* form, QGroupBox* box)
+{
+    auto* layout = new QVBoxLayout(form);
+    layout->addWidget(box, 1);
+    TCommitCancelParts parts = AddCommitCancel(form, layout);
+    parts.CommitButton->setObjectName(QStringLiteral("OkButton"));
+    parts.CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    return parts;
+}
+
+QLabel* BuddyLabel(QWidget* parent, const QString& caption, QWidget* buddy)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+void ChainTabOrder(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+} // namespace rz::editors

@@ -1,0 +1,105 @@
+#pragma once
+// The fixture of the list handbook window's tests: a database of its own made from the schema
+// for the suite, a connection registered as a user, the dispatcher's windows on it, the three
+// confirmations off, no record editor registered unless a test registers one, and a tag that
+// keeps the rows of each test apart.
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "handbooks/lists/HandbookDescriptors.h"
+#include "handbooks/lists/ListHandbookWindows.h"
+#include "handbooks/lists/SimpleListHandbooks.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Maindatamodule.h"
+#include "support/FormTestSupport.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// The class of a record action, as the window's actions hand it over.
+template <class T> TDBActionClass cls() { return TDBActionClass(typeid(T)); }
+
+class ListHandbookWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = new testsupport::TempFolder;
+        path_ = new QString(dbtest::OwnSchemaDatabase(folder_->path()));
+    }
+    static void TearDownTestSuite()
+    {
+        delete path_;
+        delete folder_;
+    }
+    void SetUp() override
+    {
+        RegisterListHandbookWindows();
+        saved_ = GetApplicationSettings().Confirmations;
+        GetApplicationSettings().Confirmations.DeleteRecord = false;
+        GetApplicationSettings().Confirmations.DuplicateRecord = false;
+        GetApplicationSettings().Confirmations.DataChanging = false;
+        database_ = dbtest::Connect(*path_);
+        // The windows the dispatcher opens work on the application's database.
+        app_ = std::make_unique<TAppDataModule>();
+        ownDatabase_ = app_->AppDatabase;
+        app_->AppDatabase = database_.get();
+        commit(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES ('tester', "
+                              "'Тестер') MATCHING (USER_LOGIN) RETURNING USER_ID"));
+        auto tr = dbtest::StartTransaction(*database_);
+        dbtest::FirstRow(*tr, QStringLiteral("SELECT * FROM SYS$INSERTCONNECTION('host', 1, 'tester', 'roradozuro')"));
+        tr->Commit();
+        static int round = 0;
+        tag_ = QStringLiteral("r%1 ").arg(++round);
+    }
+    void TearDown() override
+    {
+        delete form_;
+        formtest::ProcessReleases();
+        ShowDeclarantCategoryEditor.Register({});
+        ShowObtainTypeEditor.Register({});
+        ShowGroupPackEditor.Register({});
+        ShowGroupEditor.Register({});
+        GetApplicationSettings().Confirmations = saved_;
+        app_->AppDatabase = ownDatabase_;
+        app_.reset();
+    }
+
+    QVariant commit(const QString& sql, const QVariantList& values = {})
+    {
+        auto tr = dbtest::StartTransaction(*database_);
+        const QVariant v = dbtest::Scalar(*tr, sql, values);
+        tr->Commit();
+        return v;
+    }
+    int count(const QString& sql, const QVariantList& values = {})
+    {
+        auto tr = dbtest::StartTransaction(*database_);
+        return dbtest::Scalar(*tr, sql, values).toInt();
+    }
+    TSimpleListHandbooks* open(std::int32_t code, TDBFormFilter* params = nullptr)
+    {
+        delete form_;
+        form_ = CreateDBExtForm<TSimpleListHandbooks>(code, nullptr, database_.get(), nullptr, false, params);
+        return form_;
+    }
+    void act(TDBActionClass actionClass) { form_->DoRecordAction(actionClass, nullptr); }
+    bool locate(int id)
+    {
+        return form_->ListQuery()->Query()->Locate(form_->Descriptor().KeyField, Variant(id));
+    }
+    bool workActive() const { return form_->WorkTransaction()->Active(); }
+
+    static inline testsupport::TempFolder* folder_ = nullptr;
+    static inline QString* path_ = nullptr;
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TAppDataModule> app_;
+    TIBDatabase* ownDatabase_ = nullptr;
+    TSimpleListHandbooks* form_ = nullptr;
+    QString tag_;
+    TConfirmationSettings saved_;
+};

@@ -1,0 +1,257 @@
+// The list handbook window with the real editors of its records registered: declarant
+// categories and social statuses, obtaining types, group packs and their groups are added,
+// duplicated and edited through their editors, and what is written is what the editors handed
+// back, by the window alone; a refused entry writes nothing and leaves no lock.
+#include "filters/Localfilters.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/LookUpEditData.h"
+#include "handbooks/editors/DeclarantCategoryEditorForm.h"
+#include "handbooks/editors/GroupEditorForm.h"
+#include "handbooks/editors/GroupPackEditorForm.h"
+#include "handbooks/editors/ListRecordEditorsWindows.h"
+#include "handbooks/editors/ObtainTypeEditorForm.h"
+#include "support/DialogScript.h"
+#include "support/ModalAnswerer.h"
+#include "ListHandbookWindowFixture.h"
+
+#include <QRadioButton>
+
+#include <functional>
+
+namespace {
+
+class ListRecordEditorsRoad : public ListHandbookWindow {
+protected:
+    void SetUp() override
+    {
+        ListHandbookWindow::SetUp();
+        RegisterListRecordEditors();
+        // A code of three letters of this test's own.
+        code_ = QStringLiteral("К") + tag_.mid(1).trimmed();
+    }
+    bool offered()
+    {
+        TDBFCustomAction::UpdateAll();
+        return form_->acAddRecord->isEnabled();
+    }
+    QVariantList row(const QString& sql, const QVariantList& values)
+    {
+        auto tr = dbtest::StartTransaction(*database_);
+        return dbtest::FirstRow(*tr, sql, values);
+    }
+
+    QString code_;
+};
+
+TEST_F(ListRecordEditorsRoad, DeclarantCategoriesAndStatuses)
+{
+    const int status = commit(QStringLiteral("SELECT DECLARANT_SOCIAL_STATUS_ID FROM COMPL$INSDECLSOCSTATUS(:P1, :P2, "
+                                             "NULL, '2020-01-01', NULL)"),
+                              {code_, tag_ + QStringLiteral("Пенсіонер")})
+                           .toInt();
+    open(0xF000);
+    ASSERT_TRUE(offered());
+    std::function<void(TDeclarantCategoryEditorForm*)> step;
+    QStringList captions;
+    DialogScript<TDeclarantCategoryEditorForm> editor([&](TDeclarantCategoryEditorForm* e) {
+        captions << e->windowTitle();
+        step(e);
+        if (e->isVisible())
+            e->acCommit->trigger();
+        if (e->isVisible())
+            e->acCancel->trigger();
+    });
+    const QString name = tag_ + QStringLiteral("Ветеран");
+    step = [&](TDeclarantCategoryEditorForm* e) {
+        e->FullNameEdit->setText(QStringLiteral(" ") + name);
+        e->ShortNameEdit->setText(QStringLiteral("вет."));
+        e->CodeEdit->setText(code_);
+        e->StartTermEdit->setText(QStringLiteral("01.01.2024"));
+        TVariantLookUpData chosen(1);
+        chosen.Key = Variant(status);
+        chosen.SetValue(0, Variant(QStringLiteral("Пенсіонер")));
+        e->SocialStatusEdit->Data()->Assign(chosen);
+    };
+    act(cls<TDBFAddRecord>());
+    const QString byName = QStringLiteral("SELECT DECLARANT_CATEGORY_ID, CATEGORY_SHORT_NAME, DECLARANT_SOCIAL_STATUS_ID, "
+                                          "CAST(USED_START_DATE AS VARCHAR(10)), CAST(USED_STOP_DATE AS VARCHAR(10)) FROM "
+                                          "DECLARANT_CATEGORIES WHERE "
+                                          "CATEGORY_FULL_NAME = :P1");
+    QVariantList stored = row(byName, {name});
+    ASSERT_EQ(stored.size(), 5);
+    const int id = stored[0].toInt();
+    EXPECT_EQ(stored[1], QVariant(QStringLiteral("вет.")));
+    EXPECT_EQ(stored[2].toInt(), status);
+    EXPECT_EQ(stored[3], QVariant(QStringLiteral("2024-01-01")));
+    EXPECT_TRUE(stored[4].isNull());
+    EXPECT_EQ(form_->GetCurrentRecordId(), id);
+    EXPECT_FALSE(workActive());
+
+    // The duplicate is the record without its key: its name and code are taken meanwhile.
+    ModalAnswerer answers;
+    step = [](TDeclarantCategoryEditorForm*) {};
+    act(cls<TDBFDuplicateRecord>());
+    EXPECT_EQ(answers.Texts().size(), 1) << "the name in use";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DECLARANT_CATEGORIES WHERE CATEGORY_FULL_NAME = :P1"), {name}), 1);
+    EXPECT_FALSE(workActive());
+
+    // The edit shows the stored record with its status and writes what the editor accepted.
+    GetApplicationSettings().Confirmations.DataChanging = true;
+    answers.SetButton(QStringLiteral("Так"));
+    QString statusShown;
+    step = [&](TDeclarantCategoryEditorForm* e) {
+        statusShown = e->SocialStatusEdit->text();
+        e->StopTermEdit->setText(QStringLiteral("01.01.2030"));
+    };
+    ASSERT_TRUE(locate(id));
+    act(cls<TDBFEditRecord>());
+    EXPECT_EQ(statusShown, tag_ + QStringLiteral("Пенсіонер"));
+    EXPECT_EQ(answers.Texts().value(1), QStringLiteral("Дані було змінено. Ви дійсно бажаєте прийняти зміни?"));
+    stored = row(byName, {name});
+    EXPECT_EQ(stored.value(4), QVariant(QStringLiteral("2030-01-01")));
+    EXPECT_EQ(stored.value(2).toInt(), status) << "the status kept";
+    EXPECT_EQ(stored.value(3), QVariant(QStringLiteral("2024-01-01"))) << "the category's start, not its status's";
+    EXPECT_FALSE(workActive());
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Додавання категорії заявників"),
+                                     QStringLiteral("Додавання категорії заявників"),
+                                     QStringLiteral("Редагування категорії заявників")}));
+
+    // A social status: no status row, its own handbook.
+    open(0xF01F);
+    ASSERT_TRUE(offered());
+    bool statusRow = true;
+    step = [&](TDeclarantCategoryEditorForm* e) {
+        statusRow = e->SocialStatusEdit->isVisible();
+        e->FullNameEdit->setText(tag_ + QStringLiteral("Студент"));
+        e->ShortNameEdit->setText(QStringLiteral("ст."));
+        e->CodeEdit->setText(code_.left(1) + QStringLiteral("С") + code_.mid(1, 1));
+    };
+    act(cls<TDBFAddRecord>());
+    EXPECT_FALSE(statusRow);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DECLARANT_SOCIAL_STATUSES WHERE SOCIAL_STATUS_NAME = :P1 AND "
+                                   "USED_START_DATE = CURRENT_DATE"),
+                    {tag_ + QStringLiteral("Студент")}),
+              1);
+}
+
+TEST_F(ListRecordEditorsRoad, ObtainingTypes)
+{
+    open(0xF01B);
+    ASSERT_TRUE(offered());
+    const QString name = tag_ + QStringLiteral("Факсом");
+    QString code = code_.left(2);
+    std::function<void(TObtainTypeEditorForm*)> step = [&](TObtainTypeEditorForm* e) {
+        e->TypeNameEdit->setText(name);
+        e->TypeCodeEdit->setText(code);
+        e->OralBox->setChecked(true);
+        e->IncomeDocumentsBox->setChecked(true);
+    };
+    DialogScript<TObtainTypeEditorForm> editor([&](TObtainTypeEditorForm* e) {
+        step(e);
+        e->acCommit->trigger();
+        if (e->isVisible())
+            e->acCancel->trigger();
+    });
+    ModalAnswerer answers(QStringLiteral("Так"));
+    act(cls<TDBFAddRecord>());
+    const int id = commit(QStringLiteral("SELECT OBTAIN_TYPE_ID FROM OBTAINING_TYPES WHERE OBTAIN_TYPE_NAME = :P1 AND "
+                                         "COMPLAINT_KINDS = 9"),
+                          {name})
+                       .toInt();
+    ASSERT_NE(id, 0);
+
+    // A duplicate of the same code is refused by the editor; with another code the taken name is
+    // accepted once asked.
+    step = [](TObtainTypeEditorForm*) {};
+    act(cls<TDBFDuplicateRecord>());
+    EXPECT_EQ(answers.Texts().size(), 1);
+    code = QStringLiteral("Ф") + code_.mid(1, 1);
+    step = [&](TObtainTypeEditorForm* e) { e->TypeCodeEdit->setText(code); };
+    act(cls<TDBFDuplicateRecord>());
+    EXPECT_EQ(answers.Texts().size(), 2) << "the name asked about";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM OBTAINING_TYPES WHERE OBTAIN_TYPE_NAME = :P1"), {name}), 2);
+
+    ASSERT_TRUE(locate(id));
+    step = [](TObtainTypeEditorForm* e) { e->WrittenBox->setChecked(true); };
+    act(cls<TDBFEditRecord>());
+    EXPECT_EQ(count(QStringLiteral("SELECT COMPLAINT_KINDS FROM OBTAINING_TYPES WHERE OBTAIN_TYPE_ID = :P1"), {id}), 11);
+    EXPECT_FALSE(workActive());
+}
+
+TEST_F(ListRecordEditorsRoad, GroupPacksAndTheirGroups)
+{
+    TGroupPacksFilter none;
+    open(0xF010, &none);
+    ASSERT_TRUE(offered());
+    const QString name = tag_ + QStringLiteral("За питаннями");
+    std::function<void(TGroupPackEditorForm*)> packStep = [&](TGroupPackEditorForm* e) {
+        e->NameEdit->setText(name);
+        e->GroupTypeBox->setCurrentIndex(4);
+    };
+    DialogScript<TGroupPackEditorForm> packEditor([&](TGroupPackEditorForm* e) {
+        packStep(e);
+        e->acCommit->trigger();
+        if (e->isVisible())
+            e->acCancel->trigger();
+    });
+    act(cls<TDBFAddRecord>());
+    const QString byName = QStringLiteral("SELECT GROUP_PACK_ID, GROUPING_SESSION, REPORT_ID FROM ANALYSIS_GROUP_PACKS "
+                                          "WHERE GROUP_PACK_NAME = :P1");
+    QVariantList pack = row(byName, {name});
+    ASSERT_EQ(pack.size(), 3);
+    EXPECT_EQ(pack[1].toInt(), 5) << "item 4 stands for the base questions";
+    EXPECT_TRUE(pack[2].isNull());
+    const int packId = pack[0].toInt();
+
+    TGroupPacksFilter ofPack;
+    ofPack.GroupPackId = packId;
+    ofPack.GroupPackName = name;
+    ofPack.GroupingSession = 5;
+    open(0xF011, &ofPack);
+    ASSERT_TRUE(offered());
+    std::function<void(TGroupEditorForm*)> groupStep = [&](TGroupEditorForm* e) {
+        e->NameEdit->setText(QStringLiteral(" Разом "));
+        e->ResultButton->setChecked(true);
+        e->SortOrderEdit->setText(QStringLiteral("03"));
+        e->CommentEdit->setPlainText(QStringLiteral("підсумок\n\n"));
+    };
+    DialogScript<TGroupEditorForm> groupEditor([&](TGroupEditorForm* e) {
+        groupStep(e);
+        e->acCommit->trigger();
+        if (e->isVisible())
+            e->acCancel->trigger();
+    });
+    act(cls<TDBFAddRecord>());
+    const QString groupRow = QStringLiteral("SELECT DATA_GROUP_ID, GROUP_TYPE, SORT_ORDER, DATA_GROUP_COMMENT, "
+                                            "GROUPING_SESSION FROM ANALYSIS_DATA_GROUPS WHERE GROUP_PACK_ID = :P1");
+    QVariantList group = row(groupRow, {packId});
+    ASSERT_EQ(group.size(), 5);
+    EXPECT_EQ(group[1].toInt(), 2);
+    EXPECT_EQ(group[2].toInt(), 3);
+    EXPECT_EQ(group[3], QVariant(QStringLiteral("підсумок")));
+    EXPECT_EQ(group[4].toInt(), 5);
+    ASSERT_TRUE(locate(group[0].toInt()));
+    groupStep = [](TGroupEditorForm* e) { e->CommentEdit->setPlainText(QString()); };
+    act(cls<TDBFEditRecord>());
+    EXPECT_TRUE(row(groupRow, {packId}).value(3).isNull()) << "an empty comment is stored as none";
+    EXPECT_FALSE(workActive());
+
+    // A new grouping type is asked about although the change question is off.
+    open(0xF010, &none);
+    ASSERT_TRUE(locate(packId));
+    ModalAnswerer answers(QStringLiteral("Так"));
+    packStep = [](TGroupPackEditorForm* e) { e->GroupTypeBox->setCurrentIndex(7); };
+    act(cls<TDBFEditRecord>());
+    EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Зміна типа групування у пакеті приведе до видалення "
+                                                          "існуючого групування. Ви дійсно бажаєте внести ці зміни?")});
+    EXPECT_EQ(row(byName, {name}).value(1).toInt(), 101);
+    EXPECT_EQ(row(groupRow, {packId}).value(4).toInt(), 101) << "the groups follow their pack";
+    // Unchanged: nothing asked, nothing written, nothing held.
+    packStep = [](TGroupPackEditorForm*) {};
+    act(cls<TDBFEditRecord>());
+    EXPECT_EQ(answers.Texts().size(), 1);
+    EXPECT_FALSE(workActive());
+}
+
+} // namespace

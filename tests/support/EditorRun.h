@@ -1,0 +1,50 @@
+#pragma once
+// One showing of a modal record editor through its launcher, as a user goes through it: the
+// test types into it, OK is pressed, every message box is answered with one button, and an
+// editor still open is cancelled. What it ended with: the result, the boxes (texts, icons,
+// default buttons) and the control that had the focus after OK.
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include <functional>
+
+class TIBDatabase;
+class TIBTransaction;
+
+struct TEditorOutcome {
+    int result = 0;
+    QStringList messages;
+    QList<QMessageBox::Icon> icons;
+    QStringList defaults;
+    QString focus;
+};
+
+// The editor class has the actions acCommit and acCancel; pressOk false leaves OK to `act`.
+template <class TForm, class TLauncher, class TData>
+TEditorOutcome RunEditor(TLauncher& launcher, TData& data, TIBDatabase* database, TIBTransaction* transaction,
+                         const std::function<void(TForm*)>& act, const QString& button = QStringLiteral("ОК"),
+                         bool pressOk = true)
+{
+    TEditorOutcome outcome;
+    ModalAnswerer answers(button);
+    DialogScript<TForm> script([&](TForm* editor) {
+        if (act)
+            act(editor);
+        if (pressOk && editor->isVisible())
+            editor->acCommit->trigger();
+        if (QWidget* w = editor->focusWidget())
+            outcome.focus = w->objectName();
+        if (editor->isVisible())
+            editor->acCancel->trigger();
+    });
+    outcome.result = launcher(data, nullptr, database, transaction);
+    outcome.messages = answers.Texts();
+    outcome.icons = answers.Icons();
+    outcome.defaults = answers.Defaults();
+    formtest::ProcessReleases();
+    return outcome;
+}
