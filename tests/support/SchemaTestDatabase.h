@@ -36,6 +36,8 @@ std::unique_ptr<TIBDatabase> ConnectWithoutUser(const QString& path);
 class FullRights {
 public:
     explicit FullRights(TIBDatabase& database);
+    // The connection of the transaction.
+    explicit FullRights(TIBTransaction& transaction) : FullRights(*transaction.DefaultDatabase()) {}
     ~FullRights();
     FullRights(const FullRights&) = delete;
     FullRights& operator=(const FullRights&) = delete;
