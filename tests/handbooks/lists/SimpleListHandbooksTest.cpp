@@ -2,7 +2,8 @@
 // user: the face of every code, the record roads of the control variants (add, duplicate,
 // edit, delete), the declarant categories through a double of their editor, the standard
 // resolutions (one row per add, read-only while another connection holds the row), the
-// content of a mailing-list template written in one transaction, and the groups of a pack.
+// content of a mailing-list template written in one transaction, the groups of a pack, and the
+// registration journals through their editor.
 #include "filters/LineMultiSelector.h"
 #include "filters/Localfilters.h"
 #include "filters/TreeMultiSelector.h"
