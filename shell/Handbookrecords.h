@@ -137,7 +137,7 @@ public:
     std::uint8_t CAN_DOC_IMPORT = 0;             // parameter CANIMPORT
     QString REG_JOURNAL_CODE;                    // parameter CODE
     QString REG_JOURNAL_NOTE;                    // parameter NOTE
-    QString INDEX_TEMPLATE;                      // parameter TEMPLATE
+    QString INDEX_TEMPLATE = QStringLiteral("$D-$n"); // parameter TEMPLATE: the date, a dash, the number
     std::int32_t NUMBER_CALC_TYPE = 0;           // parameter NUMGENTYPE
     QString REG_JOURNAL_NAME;                    // parameter NAME
     TTextLUData DEPARTMENT_INFO_ID;              // parameter DEPID: DEP_FULL_NAME

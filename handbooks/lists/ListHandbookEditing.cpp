@@ -308,7 +308,127 @@ void editDeclarantRecord(TSimpleListHandbooks& w, TDBActionClass actionClass, bo
     runRecordRoad(w, actionClass, road);
 }
 
+// The journal of the current row as its SELECT gives it, into the editor's record.
+void readJournal(TIBQuery* q, TRegJournalData& d)
+{
+    d.CAN_DOC_IMPORT = std::uint8_t(integer(q, "CAN_DOC_IMPORT") != 0);
+    d.REG_JOURNAL_CODE = text(q, "REG_JOURNAL_CODE");
+    d.REG_JOURNAL_NAME = text(q, "REG_JOURNAL_NAME");
+    d.REG_JOURNAL_TYPE = integer(q, "REG_JOURNAL_TYPE");
+    d.DEPARTMENT_INFO_ID.Key = value(q, "DEPARTMENT_INFO_ID");
+    d.DEPARTMENT_INFO_ID.Text = text(q, "DEP_FULL_NAME");
+    d.INDEX_TEMPLATE = text(q, "INDEX_TEMPLATE");
+    d.NUMBER_CALC_TYPE = integer(q, "NUMBER_CALC_TYPE");
+    d.TASK_CONTENT_TEMPLATE = text(q, "TASK_CONTENT_TEMPLATE");
+    d.REG_JOURNAL_NOTE = text(q, "REG_JOURNAL_NOTE");
+    d.USED_START_STOP_DATE.StartTerm = date(q, "USED_START_DATE");
+    d.REG_JOURNAL_BIT_PARAMS = integer(q, "REG_JOURNAL_BIT_PARAMS");
+    d.REG_JOURNAL_TERM_LIMITS = integer(q, "REG_JOURNAL_TERM_LIMITS");
+    d.USED_START_STOP_DATE.StopTerm = date(q, "USED_STOP_DATE");
+    d.USERS = integer(q, "USERS");
+    d.JOURNALS = integer(q, "JOURNALS");
+    d.DOCTYPES = integer(q, "DOCTYPES");
+    if (!value(q, "HIGHER_ORGANIZATION_ID").IsEmptyOrNull()) {
+        d.HIGHER_ORGANIZATION_ID.Key = value(q, "HIGHER_ORGANIZATION_ID");
+        d.HIGHER_ORGANIZATION_ID.Text = text(q, "CORRESPONDENT");
+    }
+    if (!value(q, "CITIZEN_PICKUP_ID").IsEmptyOrNull()) {
+        d.CITIZEN_PICKUP_ID.Key = value(q, "CITIZEN_PICKUP_ID");
+        d.CITIZEN_PICKUP_ID.Text = text(q, "CPNAME");
+        d.CITIZEN_PICKUP_ID.Number = integer(q, "WHAT_CONSIDER");
+    }
+    if (!value(q, "OBTAIN_TYPE_ID").IsEmptyOrNull()) {
+        d.OBTAIN_TYPE_ID.Key = value(q, "OBTAIN_TYPE_ID");
+        d.OBTAIN_TYPE_ID.SetValue(0, value(q, "OBTAIN_TYPE_NAME"));
+    }
+}
+
+// The accepted journal written over its row: a new one the editor has just inserted in the same
+// transaction, so that one commit keeps the row, its lists and these values together.
+bool writeJournal(TSimpleListHandbooks& w, const TRegJournalData& d)
+{
+    TIBQuery* q = work(w);
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral(
+            "UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_CODE=:CODE,REG_JOURNAL_NAME=:NAME,REG_JOURNAL_TYPE=:TYPE,"
+            "DEPARTMENT_INFO_ID=:OWNER,INDEX_TEMPLATE=:TEMPLATE,NUMBER_CALC_TYPE=:NUMGENTYPE,REG_JOURNAL_BIT_PARAMS="
+            ":BITPARAMS,REG_JOURNAL_TERM_LIMITS=:TERMLIMITS,HIGHER_ORGANIZATION_ID=:CORRESPONDENT,CAN_DOC_IMPORT="
+            ":CANIMPORT,CITIZEN_PICKUP_ID=:CITIZENPICKUP,OBTAIN_TYPE_ID=:OBTAINTYPEID,TASK_CONTENT_TEMPLATE="
+            ":TASKCONTENTTEMPLATE,REG_JOURNAL_NOTE=:NOTE,USED_START_DATE=:STARTDATE,USED_STOP_DATE=:STOPDATE WHERE "
+            "REG_JOURNAL_ID=:ID"));
+        bindKey(q, "ID", d.Id);
+        bindText(q, "CODE", d.REG_JOURNAL_CODE);
+        bindText(q, "NAME", d.REG_JOURNAL_NAME);
+        bindInt(q, "TYPE", d.REG_JOURNAL_TYPE);
+        bindKey(q, "OWNER", d.DEPARTMENT_INFO_ID.Key);
+        bindValue(q, "TEMPLATE", StrToVariant(d.INDEX_TEMPLATE));
+        bindInt(q, "NUMGENTYPE", d.NUMBER_CALC_TYPE);
+        bindInt(q, "BITPARAMS", d.REG_JOURNAL_BIT_PARAMS);
+        bindInt(q, "TERMLIMITS", d.REG_JOURNAL_TERM_LIMITS);
+        bindKey(q, "CORRESPONDENT", d.HIGHER_ORGANIZATION_ID.Key);
+        bindInt(q, "CANIMPORT", d.CAN_DOC_IMPORT ? 1 : 0);
+        bindKey(q, "CITIZENPICKUP", d.CITIZEN_PICKUP_ID.Key);
+        bindKey(q, "OBTAINTYPEID", d.OBTAIN_TYPE_ID.Key);
+        bindValue(q, "TASKCONTENTTEMPLATE", StrToVariant(d.TASK_CONTENT_TEMPLATE));
+        bindValue(q, "NOTE", StrToVariant(d.REG_JOURNAL_NOTE));
+        q->ParamByName(QStringLiteral("STARTDATE")).SetAsDate(d.USED_START_STOP_DATE.StartTerm);
+        bindDate(q, "STOPDATE", d.USED_START_STOP_DATE.StopTerm);
+        q->ExecSQL();
+        w.CommitWork();
+        return true;
+    } catch (const EIBError& error) {
+        w.RollbackWork();
+        ProcessDatabaseError(w.LocalDataModule, error, w.WindowCode + 0x10001, &w, {}, true);
+        return false;
+    }
+}
+
 } // namespace
+
+void DoRegJournalAction(TSimpleListHandbooks& w, TDBActionClass actionClass)
+{
+    const bool adding = is<TDBFAddRecord>(actionClass);
+    // The journals have no duplicate.
+    if ((!adding && !is<TDBFEditRecord>(actionClass)) || !w.WorkQuery)
+        return;
+    TRegJournalData data;
+    try {
+        if (adding) {
+            data.DEPARTMENT_INFO_ID.Key = Variant(1);
+        } else {
+            if (!w.LockSelectedRecords())
+                return;
+            TRecordRoad road;
+            road.Read = [&](TIBQuery* q) { readJournal(q, data); };
+            if (!readRow(w, road, false))
+                return;
+            data.Id = Variant(w.GetCurrentRecordId());
+            data.SaveOriginal();
+        }
+        TIBTransaction* transaction = w.WorkTransaction();
+        if (!transaction->Active())
+            transaction->StartTransaction();
+        // A new journal is inserted by the editor; a cancel drops it with all it wrote after it.
+        if (ShowRegJournalParamsEditor(data, &w, w.LocalDataModule->Database(), transaction) != 1
+            || !data.IsModified()) {
+            w.RollbackWork();
+            return;
+        }
+        if (!writeJournal(w, data))
+            return;
+    } catch (...) {
+        w.RollbackWork();
+        throw;
+    }
+    if (adding) {
+        if (w.Filters)
+            w.Filters->Key = data.Id;
+        w.RefreshRecords(Variant(), nullptr, true);
+    } else {
+        w.RefreshRecords(data.Id, &w, false);
+    }
+}
 
 void EditComplControlType(TSimpleListHandbooks& w, TDBActionClass actionClass)
 {

@@ -1,12 +1,13 @@
 #pragma once
-// The editing of ten list handbooks: control and consideration variants, consideration
+// The editing of eleven list handbooks: control and consideration variants, consideration
 // results, posts, obtaining types, declarant categories and social statuses, geonym types and
-// mailing-list templates (add, duplicate, edit), group packs and the selection groups of a pack (add, edit). Each
-// fills its record holder, shows its dialog or editor, and writes the record itself in the
-// window's work transaction: a new one through its insert procedure (the list is then queried
-// again on the new key), an existing one under the lock taken before the dialog opened. Every
-// way out that writes nothing rolls the work transaction back, a failure included; a database
-// error is reported with the window code (reading), + 0x10000 (insert) or + 0x10001 (update).
+// mailing-list templates (add, duplicate, edit), registration journals, group packs and the
+// selection groups of a pack (add, edit). Each fills its record holder, shows its dialog or
+// editor, and writes the record itself in the window's work transaction: a new one through its
+// insert procedure (the list is then queried again on the new key), an existing one under the
+// lock taken before the dialog opened. Every way out that writes nothing rolls the work
+// transaction back, a failure included; a database error is reported with the window code
+// (reading), + 0x10000 (insert) or + 0x10001 (update).
 #include "framework/forms/DBExtActions.h"
 
 class TSimpleListHandbooks;
@@ -24,5 +25,9 @@ void EditDataGroup(TSimpleListHandbooks& window, TDBActionClass actionClass);
 // The posts (name and code in the two-text dialog) and the obtaining types (their editor).
 void DoPostAction(TSimpleListHandbooks& window, TDBActionClass actionClass);
 void DoObtainTypeAction(TSimpleListHandbooks& window, TDBActionClass actionClass);
+// The registration journals (add and edit through the journal's editor, which inserts a new
+// journal itself in the work transaction; the row is then written once more with what was
+// accepted and everything committed together).
+void DoRegJournalAction(TSimpleListHandbooks& window, TDBActionClass actionClass);
 
 } // namespace rz::lists

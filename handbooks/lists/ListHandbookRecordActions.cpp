@@ -60,9 +60,8 @@ void openActionLog(TSimpleListHandbooks& w)
     OpenWindowByCode(wcUserActions, &w, true, &filter, transaction, nullptr, false);
 }
 
-// The handbooks whose add, duplicate and edit are not built here yet: the registration
-// journals and the entries of a mailing-list template have editing procedures of their own
-// to come.
+// The handbooks whose add, duplicate and edit are not built here yet: the entries of a
+// mailing-list template have an editing procedure of their own to come.
 void laterEditing(TSimpleListHandbooks&, TDBActionClass) {}
 
 } // namespace
@@ -77,6 +76,8 @@ bool HasListHandbookEditing(std::int32_t code)
         return ShowAddressTypeEditor.IsRegistered();
     case 0xF01B:
         return ShowObtainTypeEditor.IsRegistered();
+    case 0xF017:
+        return ShowRegJournalParamsEditor.IsRegistered();
     case 0xF010:
         return ShowGroupPackEditor.IsRegistered();
     case 0xF011:
@@ -144,6 +145,9 @@ void DoListHandbookRecordAction(TSimpleListHandbooks& w, TDBActionClass actionCl
         break;
     case 0xF01B:
         DoObtainTypeAction(w, actionClass);
+        break;
+    case 0xF017:
+        DoRegJournalAction(w, actionClass);
         break;
     case 0xF015:
     case 0xF01E:

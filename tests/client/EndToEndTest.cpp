@@ -16,6 +16,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "handbooks/editors/DepartmentInfoForm.h"
 #include "handbooks/editors/RegJournalParamsEditForm.h"
+#include "handbooks/lists/SimpleListHandbooks.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/Format.h"
 #include "platform/IBQuery.h"
@@ -390,7 +391,7 @@ TEST_F(EndToEnd, AppealRegisteredWithAHandedOverQuestion)
         << "the register stands on the new appeal";
 }
 
-// A journal made in its editor as the journals' handbook opens it (the handbook's transaction,
+// A journal added in the journals' handbook through its editor (the handbook's transaction,
 // committed after OK), an appeal registered in it with a handed-over question, and the group
 // closing that a user with full rights is offered on the card; the own organisation's form opens
 // by its window code.
@@ -398,10 +399,11 @@ TEST_F(EndToEnd, AJournalMadeInItsEditorTakesAnAppealWhoseQuestionsCanBeClosed)
 {
     int journal = 0;
     {
-        auto tr = StartTransaction(*database_);
-        TRegJournalData data;
-        data.DEPARTMENT_INFO_ID.Key = Variant(1);
-        data.INDEX_TEMPLATE = QStringLiteral("$D-$n");
+        QPointer<TSimpleListHandbooks> journals = CreateDBExtForm<TSimpleListHandbooks>(
+            wcRegistrationJournals, nullptr, database_.get(), nullptr, false, nullptr);
+        journals->show();
+        TDBFCustomAction::UpdateAll();
+        ASSERT_TRUE(journals->acAddRecord->isEnabled()) << "a user with full rights adds journals";
         ModalAnswerer answers;
         DialogScript<TRegJournalParamsEditForm> editor([](TRegJournalParamsEditForm* form) {
             form->CodeEdit->setText(QStringLiteral("НЖ"));
@@ -412,11 +414,17 @@ TEST_F(EndToEnd, AJournalMadeInItsEditorTakesAnAppealWhoseQuestionsCanBeClosed)
             if (form->isVisible())
                 form->acCancel->trigger();
         });
-        ASSERT_EQ(ShowRegJournalParamsEditor(data, nullptr, database_.get(), tr.get()), 1);
+        journals->acAddRecord->trigger();
+        EXPECT_EQ(editor.Count, 1);
         EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
-        ASSERT_TRUE(data.HasId());
-        tr->Commit();
-        journal = data.Id.ToInt();
+        journal = journals->GetCurrentRecordId();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID=:P1 AND "
+                                       "REG_JOURNAL_CODE='НЖ' AND DEPARTMENT_INFO_ID=1"), {journal}),
+                  1)
+            << "committed, the list standing on it";
+        journals->close();
+        delete journals.data();
+        formtest::ProcessReleases();
     }
     auto store = CreateRegistryController(nullptr, false);
     ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ComplaintAccounting"), false),

@@ -356,6 +356,47 @@ TEST_F(AppealsSchema, RightsTriggersRefuseByUser)
 // The rights the cards test (tasks 0x040, closing the control 0x400 beside the appeal's own) are
 // held: by a user whose parameters in the journal give them, and by every user with full rights,
 // with or without parameters of his own; the restriction bits above the rights are no rights.
+// A journal is added, changed and removed by a user with full rights only; a registered user
+// without them gets the engine's no-privilege error and the journal stays as it was.
+TEST_F(AppealsSchema, OnlyFullRightsUsersWriteTheJournals)
+{
+    const QString name = QStringLiteral("SELECT REG_JOURNAL_NAME FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID = :J");
+    struct Case {
+        const char* what;
+        QString sql;
+        QVariantList values;
+    };
+    const Case cases[] = {
+        {"insert", QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES ('Ж2', 'Ж2')"), {}},
+        {"insert through the procedure",
+         QStringLiteral("SELECT REG_JOURNAL_ID FROM SYS$INSREGJOURNAL('Ж3', 'Ж3', 0, 1, NULL, 0, NULL, 0, NULL, NULL, NULL, "
+                        "NULL, 0, 0, CURRENT_DATE, NULL)"),
+         {}},
+        {"update", QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_NAME = 'Інший' WHERE REG_JOURNAL_ID = :J"),
+         {journal_}},
+        {"delete", QStringLiteral("DELETE FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID = :J"), {journal_}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString before = Scalar(*tr_, name, {journal_}).toString();
+        actAs(2, false);
+        Scalar(*tr_, QStringLiteral("SAVEPOINT REFUSED"));
+        try {
+            Scalar(*tr_, c.sql, c.values);
+            ADD_FAILURE() << "written without full rights";
+        } catch (const EIBError& error) {
+            EXPECT_TRUE(error.IBErrorCode() == 335544352 || error.HasGdsCode(335544352)) << error.what();
+        }
+        Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT REFUSED"));
+        EXPECT_EQ(Scalar(*tr_, name, {journal_}).toString(), before);
+        actAs(1, true);
+        EXPECT_NO_THROW(Scalar(*tr_, c.sql, c.values));
+        if (QString::fromLatin1(c.what) == QStringLiteral("update"))
+            EXPECT_EQ(Scalar(*tr_, name, {journal_}).toString(), QStringLiteral("Інший"));
+    }
+    EXPECT_FALSE(Scalar(*tr_, name, {journal_}).isValid()) << "deleted with full rights";
+}
+
 TEST_F(AppealsSchema, JournalRightsHoldEveryBitTheCardsTest)
 {
     const int id = appeal(journal_, 1);

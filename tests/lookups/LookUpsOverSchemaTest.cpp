@@ -277,6 +277,7 @@ TEST_F(LookUpsOverSchemaTest, JournalParametersLoadOncePerIdentifier)
     {
         auto writer = dbtest::Connect(dbtest::SharedSchemaDatabase());
         auto tr = dbtest::StartTransaction(*writer);
+        const dbtest::FullRights admin(*writer);
         dbtest::Scalar(*tr, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_NAME='Звернення' WHERE REG_JOURNAL_ID=1"));
         tr->Commit();
     }
@@ -290,6 +291,7 @@ TEST_F(LookUpsOverSchemaTest, JournalParametersLoadOncePerIdentifier)
     {
         auto writer = dbtest::Connect(dbtest::SharedSchemaDatabase());
         auto tr = dbtest::StartTransaction(*writer);
+        const dbtest::FullRights admin(*writer);
         dbtest::Scalar(*tr, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_NAME='Звернення громадян' WHERE REG_JOURNAL_ID=1"));
         tr->Commit();
     }

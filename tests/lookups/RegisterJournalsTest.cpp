@@ -39,6 +39,7 @@ protected:
     {
         static int next = 700000;
         const int id = ++next;
+        const dbtest::FullRights admin(*tr_);
         dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, "
                                             "REG_JOURNAL_NAME, REG_JOURNAL_TYPE) VALUES (:P1, :P2, :P3, :P4)"),
                        {id, code(id), name(id), type});

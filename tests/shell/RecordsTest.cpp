@@ -406,6 +406,7 @@ TEST_F(Records, HandbookJournalAndStatisticalReportRecords)
     EXPECT_EQ(journal.REG_JOURNAL_BIT_PARAMS, 0x00A49230);
     EXPECT_EQ(journal.REG_JOURNAL_TERM_LIMITS, 0xE8);
     EXPECT_EQ(journal.TASK_CONTENT_TEMPLATE, QStringLiteral("\t[FULLDATE] - [AUTHOR]\r\n[CONTENT]"));
+    EXPECT_EQ(journal.INDEX_TEMPLATE, QStringLiteral("$D-$n"));
     EXPECT_EQ(journal.USED_START_STOP_DATE.StartTerm, Date());
     EXPECT_EQ(journal.USED_START_STOP_DATE.StopTerm, 0);
     // The defaults are what the journal parameters read as a hard control of a 30-day term.

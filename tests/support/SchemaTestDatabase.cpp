@@ -129,6 +129,27 @@ std::unique_ptr<TIBDatabase> Connect(const QString& path)
     return database;
 }
 
+// The rights live in the connection's context, apart from any transaction: the short
+// transactions here only carry the statements.
+FullRights::FullRights(TIBDatabase& database) : database_(database)
+{
+    auto transaction = StartTransaction(database_);
+    before_ = Scalar(*transaction, QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', 'FULL_RIGHTS') FROM RDB$DATABASE"));
+    Scalar(*transaction, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
+    transaction->Commit();
+}
+
+FullRights::~FullRights()
+{
+    if (!database_.Connected())
+        return;
+    auto transaction = StartTransaction(database_);
+    Scalar(*transaction,
+           QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', CAST(:P1 AS VARCHAR(10))) FROM RDB$DATABASE"),
+           {before_});
+    transaction->Commit();
+}
+
 std::unique_ptr<TIBTransaction> StartTransaction(TIBDatabase& database, const QStringList& params)
 {
     auto transaction = std::make_unique<TIBTransaction>(&database);

@@ -30,6 +30,23 @@ std::unique_ptr<TIBDatabase> Connect(const QString& path);
 // The same connection without an application user, for what the server refuses then.
 std::unique_ptr<TIBDatabase> ConnectWithoutUser(const QString& path);
 
+// While it lives, the connection writes as a user with full rights does (the registration
+// journals, their access lists, the own organisation), as an administrator's client; the rights
+// it had before come back after. The connection must outlive it.
+class FullRights {
+public:
+    explicit FullRights(TIBDatabase& database);
+    // The connection of the transaction.
+    explicit FullRights(TIBTransaction& transaction) : FullRights(*transaction.DefaultDatabase()) {}
+    ~FullRights();
+    FullRights(const FullRights&) = delete;
+    FullRights& operator=(const FullRights&) = delete;
+
+private:
+    TIBDatabase& database_;
+    QVariant before_;
+};
+
 // The read-committed write transaction the tests use; extra lines are appended ("nowait", …).
 std::unique_ptr<TIBTransaction> StartTransaction(TIBDatabase& database,
                                                  const QStringList& params = {QStringLiteral("nowait")});

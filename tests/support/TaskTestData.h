@@ -24,11 +24,12 @@ inline int NextKey()
 }
 
 // A registration journal with its option bits (0x40: dates with their time of day) and the
-// stage-date restriction word. The restrictions are a user's own in a journal: a restriction
+// stage-date restriction word, written with full rights as an administrator writes it. The restrictions are a user's own in a journal: a restriction
 // makes this connection a registered user with its access parameters in the journal.
 inline int AddJournal(TIBTransaction& tr, int bitParams = 0, std::uint32_t stageRestriction = 0)
 {
     const int id = NextKey();
+    dbtest::FullRights admin(tr);
     dbtest::Scalar(tr,
                    QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
                                   "REG_JOURNAL_BIT_PARAMS) VALUES (:P1, :P2, :P3, :P4)"),

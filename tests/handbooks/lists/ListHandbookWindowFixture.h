@@ -64,6 +64,7 @@ protected:
         ShowObtainTypeEditor.Register({});
         ShowGroupPackEditor.Register({});
         ShowGroupEditor.Register({});
+        ShowRegJournalParamsEditor.Register({});
         GetApplicationSettings().Confirmations = saved_;
         app_->AppDatabase = ownDatabase_;
         app_.reset();

@@ -2,7 +2,8 @@
 // user: the face of every code, the record roads of the control variants (add, duplicate,
 // edit, delete), the declarant categories through a double of their editor, the standard
 // resolutions (one row per add, read-only while another connection holds the row), the
-// content of a mailing-list template written in one transaction, and the groups of a pack.
+// content of a mailing-list template written in one transaction, the groups of a pack, and the
+// registration journals through their editor.
 #include "filters/LineMultiSelector.h"
 #include "filters/Localfilters.h"
 #include "filters/TreeMultiSelector.h"
@@ -13,6 +14,8 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "handbooks/editors/JournalEditorsWindows.h"
+#include "handbooks/editors/RegJournalParamsEditForm.h"
 #include "handbooks/lists/HandbookDescriptors.h"
 #include "handbooks/lists/ListHandbookValidators.h"
 #include "handbooks/lists/ListHandbookWindows.h"
@@ -44,14 +47,15 @@ using testsupport::TempFolder;
 
 namespace {
 
-// An editor the user closed with OK: the launcher shows it and answers 1.
-TDBExtForm* acceptedEditor()
+// An editor the user closed with OK (1) or Cancel (2): the launcher shows it and answers that.
+TDBExtForm* closedEditor(int result)
 {
     auto* editor = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
-    editor->ExecResult = 1;
+    editor->ExecResult = result;
     editor->deleteLater();
     return editor;
 }
+TDBExtForm* acceptedEditor() { return closedEditor(1); }
 
 } // namespace
 
@@ -725,4 +729,125 @@ TEST_F(ListHandbookWindow, AHeldClassificationCategoryOpensReadOnly)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ADD_CQ_CLASSIFY_VIEW WHERE NAME = :P1"), {name}), 1);
     EXPECT_FALSE(workActive());
     held->Rollback();
+}
+
+// The journals, for a user with full rights: a new one made in the real editor (its insert and
+// the window's rewrite in one commit), an edit through a double that sees the row as read and
+// writes Null back for emptied members, an unchanged acceptance that keeps nothing, the lists the
+// editor wrote kept only when it says so, a cancel after the editor's insert that leaves no
+// journal, and no duplicate.
+TEST_F(ListHandbookWindow, JournalsAreAddedAndEditedThroughTheirEditor)
+{
+    FullRights admin(*database_);
+    open(0xF017);
+    ASSERT_TRUE(form_->CanModify);
+    TDBFCustomAction::UpdateAll();
+    EXPECT_FALSE(form_->acAddRecord->isEnabled()) << "no editor registered";
+
+    RegisterJournalEditors();
+    form_->RefreshRecords(Variant(), nullptr, true);
+    TDBFCustomAction::UpdateAll();
+    EXPECT_TRUE(form_->acAddRecord->isEnabled());
+    const QString code = tag_.left(2) + QStringLiteral("НЖ");
+    const QString name = tag_ + QStringLiteral("Журнал звернень");
+    ModalAnswerer answers;
+    DialogScript<TRegJournalParamsEditForm> editor([&](TRegJournalParamsEditForm* f) {
+        f->CodeEdit->setText(code);
+        f->NameEdit->setText(name);
+        f->acCommit->trigger();
+        if (f->isVisible())
+            f->acCancel->trigger();
+    });
+    act(cls<TDBFAddRecord>());
+    EXPECT_EQ(editor.Count, 1);
+    EXPECT_EQ(answers.Texts(), QStringList()) << "a new journal asks nothing";
+    const QVariantList row = FirstRow(*StartTransaction(*database_),
+                                      QStringLiteral("SELECT REG_JOURNAL_ID, DEPARTMENT_INFO_ID, REG_JOURNAL_NOTE, "
+                                                     "USED_STOP_DATE, HIGHER_ORGANIZATION_ID, INDEX_TEMPLATE FROM "
+                                                     "REGISTRATION_JOURNALS WHERE REG_JOURNAL_CODE = :P1"), {code});
+    ASSERT_EQ(row.size(), 6);
+    const int id = row[0].toInt();
+    EXPECT_EQ(row[1].toInt(), 1) << "the own organisation owns a new journal";
+    EXPECT_TRUE(row[2].isNull() && row[3].isNull() && row[4].isNull()) << "empty members are Null";
+    EXPECT_EQ(row[5].toString(), QStringLiteral("$D-$n"));
+    EXPECT_EQ(form_->GetCurrentRecordId(), id) << "the list stands on the new journal";
+    EXPECT_FALSE(workActive());
+
+    // An edit gets the row as read, under its lock, and writes what the editor hands back.
+    const int official = commit(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CATEGORY_ID, CITIZEN_PICKUP_CODE, LASTNAME, "
+                                               "WHAT_CONSIDER) VALUES (1, :P1, 'Коваленко', 3) RETURNING CITIZEN_PICKUP_ID"),
+                                {code}).toInt();
+    commit(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_NOTE = 'n', CITIZEN_PICKUP_ID = :P1, "
+                          "USED_STOP_DATE = DATE '2099-01-01' WHERE REG_JOURNAL_ID = :P2"), {official, id});
+    TRegJournalData seen;
+    bool held = false;
+    std::function<void(TRegJournalData&, TIBTransaction*)> change;
+    int result = 1;
+    ShowRegJournalParamsEditor.Register([&](TRegJournalData& data, QWidget*, TIBDatabase*, TIBTransaction* tr) {
+        seen.Assign(data);
+        seen.Id = data.Id;
+        auto other = Connect(*path_);
+        try {
+            Scalar(*StartTransaction(*other), QStringLiteral("SELECT 1 FROM REGISTRATION_JOURNALS WHERE "
+                                                             "REG_JOURNAL_ID = :P1 WITH LOCK"), {id});
+        } catch (const std::exception&) {
+            held = true;
+        }
+        change(data, tr);
+        return closedEditor(result);
+    });
+    change = [&](TRegJournalData& data, TIBTransaction*) {
+        data.REG_JOURNAL_NAME = name + QStringLiteral(" 2");
+        data.REG_JOURNAL_NOTE.clear();
+        data.USED_START_STOP_DATE.StopTerm = 0;
+    };
+    ASSERT_TRUE(locate(id));
+    act(cls<TDBFEditRecord>());
+    EXPECT_TRUE(held) << "the journal is locked while its editor is open";
+    EXPECT_EQ(seen.Id, Variant(id));
+    EXPECT_EQ(seen.REG_JOURNAL_CODE, code);
+    EXPECT_EQ(seen.REG_JOURNAL_NOTE, QStringLiteral("n"));
+    EXPECT_NE(seen.USED_START_STOP_DATE.StopTerm, 0);
+    EXPECT_EQ(seen.DEPARTMENT_INFO_ID.Key, Variant(1));
+    EXPECT_FALSE(seen.DEPARTMENT_INFO_ID.Text.isEmpty());
+    EXPECT_EQ(seen.CITIZEN_PICKUP_ID.Key, Variant(official));
+    EXPECT_EQ(seen.CITIZEN_PICKUP_ID.Text, QStringLiteral("Коваленко"));
+    EXPECT_EQ(seen.CITIZEN_PICKUP_ID.Number, 3);
+    EXPECT_TRUE(seen.HIGHER_ORGANIZATION_ID.Key.IsEmptyOrNull());
+    EXPECT_TRUE(seen.OBTAIN_TYPE_ID.Key.IsEmptyOrNull());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID = :P1 AND "
+                                   "REG_JOURNAL_NAME = :P2 AND REG_JOURNAL_NOTE IS NULL AND USED_STOP_DATE IS NULL AND "
+                                   "HIGHER_ORGANIZATION_ID IS NULL AND CITIZEN_PICKUP_ID = :P3"),
+                    {id, name + QStringLiteral(" 2"), official}),
+              1);
+    EXPECT_FALSE(workActive());
+
+    // The lists the editor writes are kept only with the journal's change flag.
+    const QString access = QStringLiteral("SELECT COUNT(*) FROM ACCESS_PARAMS WHERE REG_JOURNAL_ID = :P1");
+    for (const bool flagged : {false, true}) {
+        SCOPED_TRACE(flagged);
+        change = [&](TRegJournalData& data, TIBTransaction* tr) {
+            Scalar(*tr, QStringLiteral("INSERT INTO ACCESS_PARAMS (REG_JOURNAL_ID, ACCESS_PARAM_GROUP_TYPE, RECORD_ID) "
+                                       "VALUES (:P1, 0x0CF80006, 1)"), {id});
+            data.Changed = flagged;
+        };
+        ASSERT_TRUE(locate(id));
+        act(cls<TDBFEditRecord>());
+        EXPECT_EQ(count(access, {id}), flagged ? 1 : 0);
+        EXPECT_FALSE(workActive());
+    }
+
+    // A new journal the editor inserted before it was cancelled is gone with everything after it.
+    const QString other = tag_.left(2) + QStringLiteral("СК");
+    result = 2;
+    change = [&](TRegJournalData& data, TIBTransaction* tr) {
+        data.Id = Variant(Scalar(*tr, QStringLiteral("SELECT REG_JOURNAL_ID FROM SYS$INSREGJOURNAL(:P1, 'x', 0, 1, "
+                                                     "NULL, 0, NULL, 0, NULL, NULL, NULL, NULL, 0, 0, CURRENT_DATE, NULL)"),
+                                 {other}).toInt());
+    };
+    act(cls<TDBFAddRecord>());
+    act(cls<TDBFDuplicateRecord>());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_CODE = :P1"), {other}), 0);
+    EXPECT_FALSE(workActive());
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDuplicateRecord>()) << "journals have no duplicate";
 }

@@ -708,6 +708,7 @@ TEST_F(TasksAcc, AdditionalJournalsJoinTheListWhenChosen)
     formtest::ProcessReleases();
     tr_->Rollback();
     auto w = StartTransaction(*database_);
+    const FullRights admin(*database_);
     Scalar(*w, QStringLiteral("DELETE FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID = :J"), {other});
     w->Commit();
     tr_->StartTransaction();

@@ -257,8 +257,11 @@ TEST_F(TasksAnalysisPrint, PrintsTheCountsIntoAPdf)
     settings.DateMaskedEdit = false;
     settings.CloseRepSettingsAfterPrint = false;
     const int executive = AddExecutive(*tr_, QStringLiteral("Відділ аналізу звернень"));
-    dbtest::Scalar(*tr_, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET DEPARTMENT_INFO_ID = 1 WHERE REG_JOURNAL_ID = :P1"),
-                   {journal_});
+    {
+        const dbtest::FullRights admin(*tr_);
+        dbtest::Scalar(*tr_, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET DEPARTMENT_INFO_ID = 1 WHERE REG_JOURNAL_ID = :P1"),
+                       {journal_});
+    }
     dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'RZ_SYSTEM_STAGES', '1') FROM RDB$DATABASE"));
     for (int i = 0; i < 3; ++i) {
         const int task = AddTask(*tr_, journal_, official_);

@@ -57,8 +57,11 @@ protected:
     void SetUp() override
     {
         TaskSchemaTest::SetUp();
-        dbtest::Scalar(*tr_, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET DEPARTMENT_INFO_ID = 1 WHERE REG_JOURNAL_ID = :P1"),
-                       {journal_});
+        {
+            const dbtest::FullRights admin(*tr_);
+            dbtest::Scalar(*tr_, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET DEPARTMENT_INFO_ID = 1 WHERE REG_JOURNAL_ID = :P1"),
+                           {journal_});
+        }
         dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_TRANSACTION', 'RZ_SYSTEM_STAGES', '1') FROM RDB$DATABASE"));
     }
 
