@@ -1,0 +1,30 @@
+#pragma once
+// The task part of a document register's extended selection, shared by the registers of appeals
+// and of incoming documents: whether it restricts the list, the sub-select over the tasks linked
+// to the document that a document must have one of, and the values of its parameters. Every
+// value reaches the statement as a bound parameter or a fixed text of its own.
+#include <QString>
+
+#include <functional>
+
+class TExtTasksFilter;
+class TParam;
+
+namespace DocumentTaskConditions {
+
+// ") L LEFT JOIN TASK_PARTS_VIEW P ON …": the task parts of the links selected before it.
+const QString& TaskPartsOfLinksJoin();
+// "LEFT JOIN COMPL$GETTASKEXECUTIVEGUILT(…) G ON 1=1 ".
+const QString& ExecutiveGuiltJoin();
+
+// Whether any condition of the task part is chosen.
+bool Restricts(const TExtTasksFilter& tasks);
+
+// "SELECT * FROM (" + links + ") L LEFT JOIN TASK_PARTS_VIEW P … G ON 1=1 " and the conditions of
+// the task part on P and G, the first one after " WHERE ".
+QString TasksSubSelect(const TExtTasksFilter& tasks, const QString& links);
+
+// Sets each parameter of the task part the statement has.
+void SetParams(const TExtTasksFilter& tasks, const std::function<TParam*(const QString&)>& findParam);
+
+}
