@@ -86,4 +86,12 @@ const ResourceString _strRegJournalSelect{"Shsr", "Вибір реєстраці
 const ResourceString _strMainRegJournalSelect{"Shsr", "Вибір поточного реєстраційного журналу"};
 const ResourceString _strAddRegJournalsDFC{"Shsr", "Додаткові журнали реєстрації кореспонденції"};
 const ResourceString _strDontSelectRegJournal{"Shsr", "Не визначено поточний реєстраційний журнал"};
+const ResourceString _strDocumentDC{"Shsr", "Ви дійсно бажаєте видалити обраний документ?"};
+const ResourceString _strDocumentMDC{"Shsr", "Ви дійсно бажаєте видалити обрані документи?"};
+const ResourceString _strDocumentDCAcc{"Shsr", "Ви не маєте прав на видалення обраного документа."};
+const ResourceString _strDocumentMDCAcc{"Shsr", "Ви не маєте прав на видалення одного з обраних документів."};
+const ResourceString _strDocumentEM1{"Shsr", "Обраний документ не може бути видалений тому, що по ньому вже сформовані доручення."};
+const ResourceString _strDocumentEM2{"Shsr", "Деякі з обраних документів не можуть бути видалені тому, що по них вже сформовані доручення."};
+const ResourceString _strDocumentEM3{"Shsr", "Обраний документ не може бути видалений тому, що на нього є посилання інших документів."};
+const ResourceString _strDocumentEM4{"Shsr", "Деякі з обраних документів не можуть бути видалені тому, що на них є посилання інших документів."};
 }

@@ -102,4 +102,13 @@ extern const ResourceString _strRegJournalSelect;
 extern const ResourceString _strMainRegJournalSelect;
 extern const ResourceString _strAddRegJournalsDFC;
 extern const ResourceString _strDontSelectRegJournal;
+// The deletion of a register's chosen documents.
+extern const ResourceString _strDocumentDC;
+extern const ResourceString _strDocumentMDC;
+extern const ResourceString _strDocumentDCAcc;
+extern const ResourceString _strDocumentMDCAcc;
+extern const ResourceString _strDocumentEM1;
+extern const ResourceString _strDocumentEM2;
+extern const ResourceString _strDocumentEM3;
+extern const ResourceString _strDocumentEM4;
 }

@@ -29,6 +29,7 @@
 #include "framework/pickers/MultiDataSelectorForm.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "lookups/CommonListLookUps.h"
+#include "lookups/DocumentsDeletion.h"
 #include "lookups/Disr.h"
 #include "lookups/RegJournalsChoice.h"
 #include "lookups/Shsr.h"
@@ -90,18 +91,6 @@ const ResourceString _strCurrentExecutives = RS("Поточні дорученн
 const ResourceString _strAllExecutives = RS("Всі доручення");
 const ResourceString _strExecutivesByQuesion = RS("по питанню");
 const ResourceString _strExecutivesByComplaint = RS("по зверненню");
-const ResourceString _strDocumentMDC = RS("Ви дійсно бажаєте видалити обрані документи?");
-const ResourceString _strDocumentDC = RS("Ви дійсно бажаєте видалити обраний документ?");
-const ResourceString _strDocumentMDCAcc = RS("Ви не маєте прав на видалення одного з обраних документів.");
-const ResourceString _strDocumentDCAcc = RS("Ви не маєте прав на видалення обраного документа.");
-const ResourceString _strDocumentEM4 =
-    RS("Деякі з обраних документів не можуть бути видалені тому, що на них є посилання інших документів.");
-const ResourceString _strDocumentEM3 =
-    RS("Обраний документ не може бути видалений тому, що на нього є посилання інших документів.");
-const ResourceString _strDocumentEM2 =
-    RS("Деякі з обраних документів не можуть бути видалені тому, що по них вже сформовані доручення.");
-const ResourceString _strDocumentEM1 =
-    RS("Обраний документ не може бути видалений тому, що по ньому вже сформовані доручення.");
 const ResourceString _strDocumentDupC = RS("Ви дійсно бажаєте дублювати обраний документ?");
 #undef RS
 
@@ -1040,70 +1029,20 @@ void TComplaintAccountingForm::showRecordActions()
 
 void TComplaintAccountingForm::deleteRecords()
 {
-    if (!HasRows(AppealsQuery))
+    if (!WriteQuery)
         return;
-    const bool several = RoradozuroGrid->SelectionType() == gstAll || RoradozuroGrid->SelectedRows().size() > 1;
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(this, several ? _strDocumentMDC : _strDocumentDC, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
-               != IDYES)
-        return;
-    // The ids come from the rows the grid holds, as integers: never a text of the user's.
-    const QString ids = IntegerListText(RoradozuroGrid->GetSelectedIds());
-    if (ids.isEmpty())
-        return;
-    const QString condition = MakeInCondition(QString(), QStringLiteral("C.COMPLAINT_ID"), ids).trimmed();
-    TIBQuery* q = WriteQuery->Query();
-    int count = 0, depends = 0, noAccess = 0;
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS CNT,MAX((SELECT RESULT FROM "
-                                                    "COMPL$CANDELETECOMPLAINTPART(C.COMPLAINT_ID))) AS DEPENDS, "
-                                                    "SUM(IIF(BIN_AND(ACCESS_RIGHTS,:DEL_RIGHT)=:DEL_RIGHT,0,1)) AS "
-                                                    "NODELETEACCESS"),
-                                     TOrderBy::Without, qkList, TFilterConditions::Without, TJoins::OfVisibleColumns,
-                                     condition));
-        SetQueryParams(q, qkList, Variant(), Variant());
-        q->ParamByName(QStringLiteral("DEL_RIGHT")).SetValue(Variant(8));
-        q->Open();
-        if (!q->IsEmpty()) {
-            count = IntOf(q, "CNT");
-            depends = IntOf(q, "DEPENDS");
-            noAccess = IntOf(q, "NODELETEACCESS");
-        }
-        q->Close();
-    } catch (const EIBError& error) {
-        rollbackWrite();
-        ProcessDatabaseError(LocalDataModule, error, kDeleteCode, this, {}, true);
-        return;
-    }
-    if (count == 0) {
-        ShowMessageBox(this, several ? Asr::_msgRecordsNotExists : Asr::_msgRecordNotExists, MB_ICONWARNING);
-        RefreshRecords(Variant(), nullptr, true);
-        return;
-    }
-    if (noAccess > 0) {
-        ShowMessageBox(this, several ? _strDocumentMDCAcc : _strDocumentDCAcc, MB_ICONERROR);
-        return;
-    }
-    if (depends & 4) {
-        ShowMessageBox(this, several ? _strDocumentEM4 : _strDocumentEM3, MB_ICONERROR);
-        return;
-    }
-    if (depends & 2) {
-        ShowMessageBox(this, several ? _strDocumentEM2 : _strDocumentEM1, MB_ICONERROR);
-        return;
-    }
-    try {
-        q->SetSQLText(QStringLiteral("DELETE FROM RORADOZURO ")
-                      + MakeInCondition(QStringLiteral("WHERE"), QStringLiteral("COMPLAINT_ID"), ids).trimmed());
-        q->ExecSQL();
-        WriteQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        rollbackWrite();
-        ProcessDatabaseError(LocalDataModule, error, kDeleteCode, this, {}, true);
-        return;
-    }
-    RefreshRecords(Variant(), nullptr, true);
+    rz::lookups::TDocumentsDeletion deletion;
+    deletion.Table = QStringLiteral("RORADOZURO");
+    deletion.KeyField = QStringLiteral("COMPLAINT_ID");
+    deletion.ListKeyField = QStringLiteral("C.COMPLAINT_ID");
+    deletion.DependsCheck = QStringLiteral("COMPL$CANDELETECOMPLAINTPART(C.COMPLAINT_ID)");
+    deletion.CallerCode = kDeleteCode;
+    deletion.CheckStatement = [this](const QString& fields, const QString& condition) {
+        return BuildQueryText(fields, TOrderBy::Without, qkList, TFilterConditions::Without, TJoins::OfVisibleColumns,
+                              condition);
+    };
+    deletion.CheckParams = [this](TIBQuery& q) { SetQueryParams(&q, qkList, Variant(), Variant()); };
+    rz::lookups::DeleteChosenDocuments(*this, *RoradozuroGrid, *WriteQuery, deletion);
 }
 
 void TComplaintAccountingForm::editRecord(TDBActionClass actionClass)
