@@ -56,6 +56,7 @@
 #include "shell/Windowdispatcher.h"
 #include "lookups/PersonalizedLookUps.h"
 #include "shell/Appealrecords.h"
+#include "tasks/registers/DocumentTaskConditions.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 
@@ -640,20 +641,10 @@ bool TComplaintAccountingForm::runCooperativeTaskCreation(const Variant& appealI
 {
     TIBQuery* q = WriteQuery->Query();
     try {
-        q->Close();
-        if (wholeJournals) {
-            // The whole list reaches the procedure, however long: a cut list would lose journals.
-            q->SetSQLText(QStringLiteral(
-                "SELECT * FROM COMPL$COOPERATIVETASKCREATION(2,(SELECT LIST(DISTINCT REG_JOURNAL_ID) FROM "
-                "(SELECT ITEM AS REG_JOURNAL_ID FROM SYS$GETINTEGERLISTITEMS(:JOURNALSLIST,',',0) UNION SELECT "
-                "AP.PARENT_REG_JOURNAL_ID FROM ACCESS_PARAMS AP WHERE AP.ACCESS_PARAM_GROUP_TYPE=0X00080001 AND "
-                "AP.REG_JOURNAL_ID=:TARGETJOURNALID)))"));
-            q->ParamByName(QStringLiteral("JOURNALSLIST")).SetValue(Variant(IntegerListText(LastJournals)));
-            q->ParamByName(QStringLiteral("TARGETJOURNALID")).SetValue(CurrentJournal.Key);
-        } else {
-            q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$COOPERATIVETASKCREATION(3,:DOCID)"));
-            q->ParamByName(QStringLiteral("DOCID")).SetValue(appealId.IsEmpty() ? Variant::Null() : appealId);
-        }
+        if (wholeJournals)
+            DocumentTaskConditions::PrepareJournalsCooperativeTasks(*q, LastJournals, CurrentJournal.Key);
+        else
+            DocumentTaskConditions::PrepareDocumentCooperativeTasks(*q, 3, appealId);
         q->Open();
         q->Close();
         WriteQuery->Transaction()->Commit();

@@ -3,6 +3,8 @@
 #include "filters/Localfilters.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "platform/IBParam.h"
+#include "platform/IBQuery.h"
+#include "platform/Variants.h"
 
 #include <cmath>
 
@@ -112,6 +114,26 @@ void SetParams(const TExtTasksFilter& t, const std::function<TParam*(const QStri
     date("TASKEXECUTEDSTOPDATE", t.TaskExecuted.StopTerm);
     date("TASKSTAGESTARTDATE", t.CurrentStageTerm.StartTerm);
     date("TASKSTAGESTOPDATE", t.CurrentStageTerm.StopTerm);
+}
+
+void PrepareJournalsCooperativeTasks(TIBQuery& q, const QString& journals, const Variant& currentJournal)
+{
+    q.Close();
+    q.SetSQLText(QStringLiteral(
+        "SELECT * FROM COMPL$COOPERATIVETASKCREATION(2,(SELECT LIST(DISTINCT REG_JOURNAL_ID) FROM "
+        "(SELECT ITEM AS REG_JOURNAL_ID FROM SYS$GETINTEGERLISTITEMS(:JOURNALSLIST,',',0) UNION SELECT "
+        "AP.PARENT_REG_JOURNAL_ID FROM ACCESS_PARAMS AP WHERE AP.ACCESS_PARAM_GROUP_TYPE=0X00080001 AND "
+        "AP.REG_JOURNAL_ID=:TARGETJOURNALID)))"));
+    q.ParamByName(QStringLiteral("JOURNALSLIST")).SetValue(Variant(IntegerListText(journals)));
+    q.ParamByName(QStringLiteral("TARGETJOURNALID")).SetValue(currentJournal);
+}
+
+void PrepareDocumentCooperativeTasks(TIBQuery& q, int kind, const Variant& document)
+{
+    q.Close();
+    q.SetSQLText(QStringLiteral("SELECT * FROM COMPL$COOPERATIVETASKCREATION(") + QString::number(kind)
+                 + QStringLiteral(",:DOCID)"));
+    q.ParamByName(QStringLiteral("DOCID")).SetValue(document.IsEmpty() ? Variant::Null() : document);
 }
 
 }

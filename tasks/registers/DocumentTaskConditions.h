@@ -8,7 +8,9 @@
 #include <functional>
 
 class TExtTasksFilter;
+class TIBQuery;
 class TParam;
+class Variant;
 
 namespace DocumentTaskConditions {
 
@@ -26,5 +28,12 @@ QString TasksSubSelect(const TExtTasksFilter& tasks, const QString& links);
 
 // Sets each parameter of the task part the statement has.
 void SetParams(const TExtTasksFilter& tasks, const std::function<TParam*(const QString&)>& findParam);
+
+// The creation of the cooperative tasks before a document register reads its lists, on query
+// (its statement and parameters set, not opened): over the shown journals and the parent
+// journals of the current one's access parameters, the list passed whole however long; or over
+// one document of a kind (3 an appeal, 4 an incoming document; an empty id passes NULL).
+void PrepareJournalsCooperativeTasks(TIBQuery& query, const QString& journals, const Variant& currentJournal);
+void PrepareDocumentCooperativeTasks(TIBQuery& query, int kind, const Variant& document);
 
 }

@@ -1,0 +1,393 @@
+// The incoming documents register over a database of its own (the window commits in transactions
+// of its own): the journals it restores and names, the listing with the record group it gives and
+// withdraws, the deletion after the server's checks, the card that only a registered launcher
+// opens, the content following the row, the filter box, the settings of the content and the
+// window registered for the menu command.
+#include "documents/incoming/register/IncomingDocumentsAccForm.h"
+#include "documents/incoming/register/IncomingRegisterWindows.h"
+
+#include "filters/Localfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/grid/DBExtGrid.h"
+#include "platform/IBQuery.h"
+#include "shell/Appealrecords.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Windowdispatcher.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempFolder.h"
+#include "support/TempRegistry.h"
+
+#include <QGroupBox>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace dbtest;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Реєстр вхідних документів");
+const QString kSettings = QStringLiteral("IncomingDocAccounting");
+
+class IncomingRegister : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = Connect(OwnSchemaDatabase(folder_.path()));
+        write([](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                      "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        });
+        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
+        GetApplicationSettings().Confirmations.DeleteRecord = false;
+        savedHandler_ = DatabaseErrorHandler;
+        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
+            errors_ << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
+            return false;
+        };
+    }
+    void TearDown() override
+    {
+        if (form_)
+            form_->close();
+        delete form_.data();
+        formtest::ProcessReleases();
+        DatabaseErrorHandler = savedHandler_;
+        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
+    }
+
+    template <class Work> void write(Work&& work)
+    {
+        auto tr = StartTransaction(*database_);
+        work(*tr);
+        tr->Commit();
+    }
+    int scalar(const QString& sql, const QVariantList& values = {})
+    {
+        int n = 0;
+        write([&](TIBTransaction& tr) { n = Scalar(tr, sql, values).toInt(); });
+        return n;
+    }
+    int journal(const QString& code)
+    {
+        return scalar(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
+                                     "VALUES (:C, :N, 1) RETURNING REG_JOURNAL_ID"),
+                      {code, QStringLiteral("Вхідні ") + code});
+    }
+    int document(int journal, int number, const QString& content = QStringLiteral("Лист"))
+    {
+        return scalar(QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, INCOMING_DOC_NUM, "
+                                     "DOC_FILLING_PHASE, DOC_CONTENT) VALUES (:J, TIMESTAMP '2026-03-10 10:00', :N, 1, :C) "
+                                     "RETURNING INCOMING_DOC_ID"),
+                      {journal, number, content});
+    }
+    void task(int journal, int document)
+    {
+        const int t = scalar(QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_CONTENT) VALUES "
+                                            "(:J, TIMESTAMP '2026-03-11 09:00', 'Розглянути') RETURNING TASK_ID"),
+                             {journal});
+        write([&](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                                      "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
+                   {journal, document, t});
+        });
+    }
+    void storeJournals(int current, const QString& list)
+    {
+        auto store = CreateRegistryController(nullptr, false);
+        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), true));
+        store->WriteInteger(QStringLiteral("LastJournalId"), current);
+        store->WriteString(QStringLiteral("LastJournals"), list);
+    }
+    TIncomingDocumentsAccForm* open()
+    {
+        form_ = CreateDBExtForm<TIncomingDocumentsAccForm>(nullptr, database_.get(), nullptr, false, nullptr);
+        return form_;
+    }
+    TIBQuery* documents() const { return form_->DocumentsQuery->Query(); }
+    void act(TDBActionClass actionClass)
+    {
+        RunBetweenActions(form_.data(), [&] { form_->DoRecordAction(actionClass, nullptr); });
+    }
+    bool locate(int id)
+    {
+        const bool found = documents()->Locate(QStringLiteral("INCOMING_DOC_ID"), Variant(id));
+        form_->DocumentsGrid->SyncCurrentRecord();
+        return found;
+    }
+
+    testsupport::TempRegistry registry_;
+    testsupport::TempFolder folder_;
+    std::unique_ptr<TIBDatabase> database_;
+    QPointer<TIncomingDocumentsAccForm> form_;
+    QStringList errors_;
+    TDatabaseErrorEvent savedHandler_;
+    bool confirmDelete_ = true;
+};
+
+TEST_F(IncomingRegister, ListsTheDocumentsOfItsJournalsAndNamesThem)
+{
+    const int first = journal(QStringLiteral("А1"));
+    const int second = journal(QStringLiteral("Б2"));
+    const int empty = journal(QStringLiteral("В3"));
+    document(first, 1);
+    document(second, 1);
+    document(second, 2);
+    storeJournals(first, QStringLiteral("%1,%2").arg(first).arg(second));
+    open();
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Вхідні А1, Б2"));
+    EXPECT_EQ(documents()->RecordCount(), 3);
+    for (bool present : {form_->SupportedActions.Contains<TDBFAddRecord>(), form_->SupportedActions.Contains<TDBFEditRecord>(),
+                         form_->SupportedActions.Contains<TDBFDeleteRecord>()})
+        EXPECT_TRUE(present);
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDuplicateRecord>());
+    {
+        SCOPED_TRACE("the records count of the listed documents");
+        TDBFRecordsCount records;
+        form_->DoLocalReportAction(TDBActionClass(typeid(TDBFRecordsCount)), &records);
+        EXPECT_EQ(records.MessageText(), QStringLiteral("Кількість записів: 3"));
+    }
+    {
+        SCOPED_TRACE("an empty journal withdraws the record group, the add stays");
+        form_->Journals.SetCurrent(Variant(empty), QStringLiteral("Вхідні В3"));
+        form_->AdditionalJournals = QString::number(empty);
+        form_->RefreshRecords(Variant(), nullptr, true);
+        EXPECT_TRUE(documents()->IsEmpty());
+        EXPECT_FALSE(form_->SupportedActions.Contains<TDBFEditRecord>());
+        EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDeleteRecord>());
+        EXPECT_TRUE(form_->SupportedActions.Contains<TDBFAddRecord>());
+    }
+}
+
+TEST_F(IncomingRegister, DeletesOnlyWhatTheServersChecksAllow)
+{
+    const int j = journal(QStringLiteral("Д1"));
+    const int plain = document(j, 1);
+    const int withTask = document(j, 2);
+    task(j, withTask);
+    const int referred = document(j, 3);
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_INCOMING_DOC_ID) VALUES (110, :D)"), {referred});
+    });
+    const int vanishing = document(j, 4);
+    storeJournals(j, QString::number(j));
+    open();
+    ASSERT_EQ(documents()->RecordCount(), 4);
+
+    const struct {
+        const char* name;
+        QList<int> chosen;
+        int goneBefore; // deleted by another user after the list was read
+        QString message;
+        QList<int> deleted;
+    } cases[] = {
+        {"tasks formed on the document", {withTask}, 0,
+         QStringLiteral("Обраний документ не може бути видалений тому, що по ньому вже сформовані доручення."), {}},
+        {"a reference outweighs the tasks", {withTask, referred}, 0,
+         QStringLiteral("Деякі з обраних документів не можуть бути видалені тому, що на них є посилання інших документів."), {}},
+        {"one of two chosen vanished: nothing goes", {plain, vanishing}, vanishing,
+         QStringLiteral("Обрані записи були видалені іншим користувачем (користувачами) або стали недосяжними."), {}},
+        {"a plain document goes", {plain}, 0, QString(), {plain}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form_->RefreshRecords(Variant(), nullptr, true);
+        form_->DocumentsGrid->clearSelection();
+        for (int id : c.chosen) {
+            ASSERT_TRUE(locate(id));
+            if (c.chosen.size() > 1)
+                form_->DocumentsGrid->selectionModel()->select(form_->DocumentsGrid->model()->index(documents()->RecNo() - 1, 0),
+                                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        if (c.goneBefore)
+            write([&](TIBTransaction& tr) {
+                Scalar(tr, QStringLiteral("DELETE FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D"), {c.goneBefore});
+            });
+        ModalAnswerer answerer;
+        act(TDBActionClass(typeid(TDBFDeleteRecord)));
+        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+        if (c.message.isEmpty())
+            EXPECT_TRUE(answerer.Texts().isEmpty());
+        else
+            EXPECT_EQ(answerer.Texts(), QStringList{c.message});
+        for (int id : c.chosen)
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D"), {id}),
+                      c.deleted.contains(id) || id == c.goneBefore ? 0 : 1);
+    }
+    EXPECT_EQ(documents()->RecordCount(), 2);
+}
+
+TEST_F(IncomingRegister, CardOpensOnlyThroughItsRegisteredLauncher)
+{
+    const int j = journal(QStringLiteral("К1"));
+    const int id = document(j, 1);
+    storeJournals(j, QString::number(j));
+    open();
+    ASSERT_FALSE(ShowIncomingDocEditor.IsRegistered());
+    act(TDBActionClass(typeid(TDBFEditRecord)));
+    EXPECT_EQ(documents()->FieldByName(QStringLiteral("INCOMING_DOC_ID")).AsInteger(), id);
+
+    // A card double that stores a new document: the register re-reads and stands on it.
+    int added = 0;
+    QList<int> seen;
+    ShowIncomingDocEditor.Register([&](TSimpleDocEditData& data, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        seen << data.Id.ToInt();
+        EXPECT_EQ(data.RegJournal.Key.ToInt(), j);
+        // The edit hands the row's rights over, the add none.
+        EXPECT_EQ(data.ACCESS_RIGHTS >= 0, !data.Id.IsEmpty());
+        if (data.Id.IsEmpty()) {
+            added = document(j, 2);
+            data.Id = Variant(added);
+            data.RefreshMode = 1;
+        } else {
+            data.RefreshMode = 2;
+        }
+        auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
+        QTimer::singleShot(0, card, [card] {
+            card->ExecResult = 1;
+            card->close();
+        });
+        return card;
+    });
+    act(TDBActionClass(typeid(TDBFEditRecord)));
+    act(TDBActionClass(typeid(TDBFAddRecord)));
+    ShowIncomingDocEditor.Register({});
+    EXPECT_EQ(seen, (QList<int>{id, 0}));
+    EXPECT_EQ(documents()->RecordCount(), 2);
+    EXPECT_EQ(documents()->FieldByName(QStringLiteral("INCOMING_DOC_ID")).AsInteger(), added);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(IncomingRegister, ContentFollowsTheRowOnceAfterFastMoves)
+{
+    const int j = journal(QStringLiteral("З1"));
+    for (int n = 1; n <= 8; ++n)
+        document(j, n, QStringLiteral("Зміст %1").arg(n));
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->activateWindow();
+    form_->SetDetailsVisible(true);
+    ASSERT_TRUE(form_->DetailPanel->isVisible());
+    EXPECT_TRUE(form_->TasksQuery->Query()->Active());
+    const int before = form_->ContentReads();
+    for (int i = 0; i < 7; ++i)
+        documents()->Next();
+    EXPECT_EQ(form_->ContentReads(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form_->ContentReads() > before; }, 3000));
+    QTest::qWait(50);
+    EXPECT_EQ(form_->ContentReads(), before + 1);
+    EXPECT_TRUE(form_->ContentMemo->toPlainText().contains(
+        documents()->FieldByName(QStringLiteral("INCOMING_DOC_NUM")).AsString()))
+        << form_->ContentMemo->toPlainText().toStdString();
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+
+    // Hidden details close the content; nothing follows the row then.
+    form_->SetDetailsVisible(false);
+    EXPECT_FALSE(form_->ContentQuery->Query()->Active());
+    documents()->First();
+    QTest::qWait(200);
+    EXPECT_EQ(form_->ContentReads(), before + 1);
+}
+
+TEST_F(IncomingRegister, StoredContentKindLoadsWithTheDefaultScope)
+{
+    const struct {
+        int stored;
+        int loaded;
+        const char* caption;
+    } cases[] = {
+        {2, 0x4B, "Хід та результати виконання"},
+        {0x4A, 0x4A, "Хід та результати виконання"},
+        {0x54, 0x54, "Зміст доручень по документу"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto store = CreateRegistryController(nullptr, false);
+        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), true));
+        store->WriteInteger(QStringLiteral("ContentType"), c.stored);
+        store->WriteBool(QStringLiteral("ShowDetails"), true);
+        open();
+        EXPECT_EQ(form_->ContentType, c.loaded);
+        EXPECT_EQ(form_->ContentBox->title().trimmed(), QString::fromUtf8(c.caption));
+        EXPECT_TRUE(form_->acDetailsView->isChecked());
+        form_->close();
+        formtest::ProcessReleases();
+    }
+}
+
+TEST_F(IncomingRegister, FilterBoxKeepsItsRules)
+{
+    open();
+    TIncomingFilterBox& box = form_->FilterPanel;
+    {
+        SCOPED_TRACE("the number takes digits and wildcards only");
+        box.DocNumEdit->clear();
+        QTest::keyClicks(box.DocNumEdit, QStringLiteral("1a2_%b 3"));
+        EXPECT_EQ(box.DocNumEdit->text(), QStringLiteral("12_% 3"));
+    }
+    {
+        SCOPED_TRACE("the last state box unchecked hands over to the next in the ring");
+        const struct {
+            TLazyCheckBox* clicked;
+            TLazyCheckBox* takes;
+        } ring[] = {{box.DefinitionBox, box.ExecutionBox}, {box.ExecutionBox, box.ClosedBox}, {box.ClosedBox, box.DefinitionBox}};
+        for (const auto& r : ring) {
+            for (TLazyCheckBox* b : {box.DefinitionBox, box.ExecutionBox, box.ClosedBox})
+                b->setChecked(b == r.clicked);
+            r.clicked->click();
+            EXPECT_FALSE(r.clicked->isChecked());
+            EXPECT_TRUE(r.takes->isChecked());
+        }
+    }
+    {
+        SCOPED_TRACE("the box reaches the filter; a wrong stop date refuses, the start date taken");
+        box.CorrespondentEdit->setText(QStringLiteral(" Міськрада "));
+        box.TermStartEdit->setText(QStringLiteral("01.03.2026"));
+        box.TermStopEdit->setText(QStringLiteral("31.13.2026"));
+        ModalAnswerer answerer;
+        EXPECT_FALSE(form_->ValidateFilters(form_->Filters));
+        EXPECT_EQ(form_->Filter->Correspondent, QStringLiteral("Міськрада"));
+        EXPECT_NE(form_->Filter->Registration.StartTerm, 0);
+        EXPECT_EQ(answerer.Texts().size(), 1);
+    }
+    {
+        SCOPED_TRACE("an extended selection of states disables the boxes");
+        form_->Filter->ExtendedFilter.DocsPart.DocumentState = 2;
+        form_->ApplyFilters(form_->Filters);
+        for (TLazyCheckBox* b : {box.DefinitionBox, box.ExecutionBox, box.ClosedBox})
+            EXPECT_FALSE(b->isEnabled());
+        EXPECT_TRUE(box.CorrespondentEdit->isEnabled());
+    }
+    box.TermStopEdit->clear();
+}
+
+TEST_F(IncomingRegister, RegisteredForTheMenuCommand)
+{
+    RegisterIncomingRegisterWindows();
+    EXPECT_TRUE(IsWindowRegistered(wcIncomingDocumentsAcc));
+    formtest::MdiHost main;
+    QWidget* opened = nullptr;
+    EXPECT_NE(OpenWindowByCode(wcIncomingDocumentsAcc, &main, false, nullptr, nullptr, &opened, false), wrException);
+    auto* form = qobject_cast<TIncomingDocumentsAccForm*>(opened);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(ComponentTag(form), wcIncomingDocumentsAcc);
+    EXPECT_EQ(form->windowTitle(), kTitle);
+    form->close();
+    formtest::ProcessReleases();
+    RegisterWindow(wcIncomingDocumentsAcc, {});
+}
+
+} // namespace
