@@ -278,6 +278,9 @@ void TIncomingDocumentsAccForm::buildWindow()
     AnswersButton = button("AnswersButton");
     DeleteButton = button("DeleteButton");
     CloseButton = button("CloseButton");
+    // The originals and the answers come with the tasks' operations: until then their buttons stay hidden.
+    OriginalsButton->setVisible(false);
+    AnswersButton->setVisible(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {AddButton, EditButton, OriginalsButton, AnswersButton, DeleteButton, CloseButton})
@@ -329,6 +332,7 @@ void TIncomingDocumentsAccForm::buildActions()
 
     acClose = plainAction(w, "acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
     connect(acClose, &QAction::triggered, w, &QWidget::close);
+    BindActionButton(CloseButton, acClose);
     acDetailsView = plainAction(w, "acDetailsView", QStringLiteral("Зміст, доручення"), QKeySequence(Qt::CTRL | Qt::Key_D));
     acDetailsView->setCheckable(true);
     connect(acDetailsView, &QAction::triggered, w, [w] {
@@ -954,7 +958,7 @@ void TIncomingDocumentsAccForm::SetShowMainButtons(bool show)
     if (show == MainButtonsShown)
         return;
     const int row = ScaleValue(kButtonsRow);
-    for (QPushButton* b : {AddButton, EditButton, OriginalsButton, AnswersButton, DeleteButton, CloseButton})
+    for (QPushButton* b : {AddButton, EditButton, DeleteButton, CloseButton})
         b->setVisible(show);
     if (isVisible())
         resize(width(), height() + (show ? row : -row));

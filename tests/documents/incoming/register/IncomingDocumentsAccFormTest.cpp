@@ -24,12 +24,14 @@
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace dbtest;
@@ -91,7 +93,7 @@ protected:
                                      "RETURNING INCOMING_DOC_ID"),
                       {journal, number, content});
     }
-    void task(int journal, int document)
+    int task(int journal, int document)
     {
         const int t = scalar(QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_CONTENT) VALUES "
                                             "(:J, TIMESTAMP '2026-03-11 09:00', 'Розглянути') RETURNING TASK_ID"),
@@ -101,6 +103,7 @@ protected:
                                       "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
                    {journal, document, t});
         });
+        return t;
     }
     void storeJournals(int current, const QString& list)
     {
@@ -372,6 +375,43 @@ TEST_F(IncomingRegister, FilterBoxKeepsItsRules)
         EXPECT_TRUE(box.CorrespondentEdit->isEnabled());
     }
     box.TermStopEdit->clear();
+}
+
+// Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the register with its details is
+// saved as a picture, as a person would see it.
+TEST_F(IncomingRegister, Screenshot)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the picture";
+    const int j = journal(QStringLiteral("ВХ"));
+    for (int n = 1; n <= 6; ++n) {
+        const int id = document(j, n, QStringLiteral("Про надання інформації щодо звернення №%1").arg(n));
+        write([&](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("INSERT INTO OBTAINING_WAYS (INCOMING_DOC_ID, CORRESPONDENT_NAME, DOC_NUM, IS_PRINTED) "
+                                      "VALUES (:D, 'Обласна державна адміністрація', :N, 1)"),
+                   {id, QStringLiteral("%1/01-12").arg(n)});
+        });
+        if (n == 1) {
+            const int t = task(j, id);
+            write([&](TIBTransaction& tr) {
+                const QVariant executive = Scalar(tr, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_NAME) VALUES "
+                                                                     "('Відділ звернень громадян') RETURNING EXECUTIVE_ID"));
+                Scalar(tr, QStringLiteral("INSERT INTO TASK_PARTS (TASK_ID, EXECUTIVE_ID, EXECUTE_DATE) VALUES "
+                                          "(:T, :E, TIMESTAMP '2026-04-01 00:00')"),
+                       {t, executive});
+            });
+        }
+    }
+    storeJournals(j, QString::number(j));
+    open();
+    form_->resize(900, 560);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->activateWindow();
+    form_->SetDetailsVisible(true);
+    documents()->First();
+    QTest::qWait(400);
+    EXPECT_TRUE(form_->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath("incoming-register.png")));
 }
 
 TEST_F(IncomingRegister, RegisteredForTheMenuCommand)
