@@ -1,5 +1,6 @@
 #include "documents/incoming/register/IncomingDocumentsAccForm.h"
 
+#include "documents/incoming/register/IncomingJournalTransfer.h"
 #include "documents/incoming/register/IncomingRegisterColumns.h"
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
@@ -320,9 +321,11 @@ void TIncomingDocumentsAccForm::buildActions()
     acMainButtonsState = new TDBFMainButtonsState(w);
     acRegJournals = new TDBFRegJournals(w);
     acAddRegJournals = new TDBFAddRegJournals(w);
+    acChangeDocRegJournal = new TDBFChangeDocRegJournal(w);
     rz::pickers::AddWindowActions(w, {acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount,
                                       acActivateDataGrid, acRefreshRecords, acClearFilters, acAdvFiltering, acSaveSettings,
-                                      acResetSettings, acMainButtonsState, acRegJournals, acAddRegJournals});
+                                      acResetSettings, acMainButtonsState, acRegJournals, acAddRegJournals,
+                                      acChangeDocRegJournal});
     acSelRowsCount = new TDBGSelRowsCountAction(w);
     acSortManager = new TDBGSortManagerAction(w);
     acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
@@ -395,6 +398,8 @@ void TIncomingDocumentsAccForm::buildMenus()
     m->addActions({acRegJournals, acAddRegJournals});
     m->addSeparator();
     m->addActions({acRecordsCount, acSelRowsCount});
+    m->addSeparator();
+    m->addMenu(QStringLiteral("Додаткова обробка"))->addAction(acChangeDocRegJournal);
     m->addSeparator();
     m->addActions({acSortManager, acColManager, acAdvFiltering});
     m->addSeparator();
@@ -574,6 +579,23 @@ void TIncomingDocumentsAccForm::DoOtherAction(TDBActionClass actionClass, TDBFCu
         SelectCurrentJournal();
     else if (actionClass == TDBActionClass(typeid(TDBFAddRegJournals)))
         SelectAdditionalJournals();
+    else if (actionClass == TDBActionClass(typeid(TDBFChangeDocRegJournal)))
+        ChangeDocumentsRegJournal();
+}
+
+void TIncomingDocumentsAccForm::ChangeDocumentsRegJournal()
+{
+    TJournalTransferRequest request;
+    request.Owner = this;
+    request.Database = Database;
+    request.DataModule = LocalDataModule;
+    request.WriteQuery = ServiceQuery;
+    request.CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
+    request.SelectedIds = IntegerListText(DocumentsGrid->GetSelectedIds());
+    request.PickTarget = OnPickTargetJournal;
+    request.ShowReport = OnShowTransferReport;
+    request.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
+    TransferToJournal(IncomingJournalTransfer(), request);
 }
 
 // ---- Data cycle -------------------------------------------------------------------------------
@@ -640,9 +662,9 @@ bool TIncomingDocumentsAccForm::runCooperativeTaskCreation(bool ofDocument)
 void TIncomingDocumentsAccForm::updateRecordGroup(bool present)
 {
     if (present)
-        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>();
+        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>().Add<TDBFChangeDocRegJournal>();
     else
-        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
+        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>().Remove<TDBFChangeDocRegJournal>();
 }
 
 void TIncomingDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)

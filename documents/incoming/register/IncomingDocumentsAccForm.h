@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -47,6 +48,8 @@ class TDBFResetSettings;
 class TDBFSaveSettings;
 class TDBFRegJournals;
 class TDBFAddRegJournals;
+class TDBFChangeDocRegJournal;
+class TTextLUData;
 class TDBGColManagerAction;
 class TDBGSelRowsCountAction;
 class TDBGSortManagerAction;
@@ -107,6 +110,7 @@ public:
     TDBFMainButtonsState* acMainButtonsState = nullptr;
     TDBFRegJournals* acRegJournals = nullptr;
     TDBFAddRegJournals* acAddRegJournals = nullptr;
+    TDBFChangeDocRegJournal* acChangeDocRegJournal = nullptr;
     TDBGSelRowsCountAction* acSelRowsCount = nullptr;
     TDBGSortManagerAction* acSortManager = nullptr;
     TDBGColManagerAction* acColManager = nullptr;
@@ -172,6 +176,12 @@ public:
     void RefreshJournals();
     void SelectCurrentJournal();
     void SelectAdditionalJournals();
+    // The move of the chosen documents into another journal.
+    void ChangeDocumentsRegJournal();
+    // The choice of the transfer's target journal; empty: the journals lookup.
+    std::function<bool(TTextLUData& target)> OnPickTargetJournal;
+    // Shows the transfer's report of several documents; empty: the read-only message window.
+    std::function<void(const QString& text)> OnShowTransferReport;
     void SetDetailsVisible(bool show);
     // The choice of the content by one of the content actions.
     void ContentTypeChange(QAction* action);

@@ -15,8 +15,10 @@
 #include "framework/grid/DBExtGrid.h"
 #include "platform/IBQuery.h"
 #include "shell/Appealrecords.h"
+#include "shell/Clientactions.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Lookupresultdata.h"
 #include "shell/Windowdispatcher.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -86,12 +88,32 @@ protected:
                                      "VALUES (:C, :N, 1) RETURNING REG_JOURNAL_ID"),
                       {code, QStringLiteral("Вхідні ") + code});
     }
-    int document(int journal, int number, const QString& content = QStringLiteral("Лист"))
+    int document(int journal, int number, const QString& content = QStringLiteral("Лист"), int phase = 1)
     {
         return scalar(QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, INCOMING_DOC_NUM, "
-                                     "DOC_FILLING_PHASE, DOC_CONTENT) VALUES (:J, TIMESTAMP '2026-03-10 10:00', :N, 1, :C) "
+                                     "DOC_FILLING_PHASE, DOC_CONTENT) VALUES (:J, TIMESTAMP '2026-03-10 10:00', :N, :P, :C) "
                                      "RETURNING INCOMING_DOC_ID"),
-                      {journal, number, content});
+                      {journal, number, phase, content});
+    }
+    // The document's journal and bare number.
+    QVariantList where(int id)
+    {
+        QVariantList row;
+        write([&](TIBTransaction& tr) {
+            row = FirstRow(tr, QStringLiteral("SELECT REG_JOURNAL_ID, INCOMING_DOC_NUM FROM INCOMING_DOCUMENTS "
+                                              "WHERE INCOMING_DOC_ID=:D"),
+                           {id});
+        });
+        return row;
+    }
+    void choose(const QList<int>& ids)
+    {
+        form_->DocumentsGrid->clearSelection();
+        for (int id : ids) {
+            ASSERT_TRUE(locate(id));
+            form_->DocumentsGrid->selectionModel()->select(form_->DocumentsGrid->model()->index(documents()->RecNo() - 1, 0),
+                                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
     }
     int task(int journal, int document)
     {
@@ -206,13 +228,7 @@ TEST_F(IncomingRegister, DeletesOnlyWhatTheServersChecksAllow)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         form_->RefreshRecords(Variant(), nullptr, true);
-        form_->DocumentsGrid->clearSelection();
-        for (int id : c.chosen) {
-            ASSERT_TRUE(locate(id));
-            if (c.chosen.size() > 1)
-                form_->DocumentsGrid->selectionModel()->select(form_->DocumentsGrid->model()->index(documents()->RecNo() - 1, 0),
-                                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
+        choose(c.chosen);
         if (c.goneBefore)
             write([&](TIBTransaction& tr) {
                 Scalar(tr, QStringLiteral("DELETE FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D"), {c.goneBefore});
@@ -375,6 +391,69 @@ TEST_F(IncomingRegister, FilterBoxKeepsItsRules)
         EXPECT_TRUE(box.CorrespondentEdit->isEnabled());
     }
     box.TermStopEdit->clear();
+}
+
+// The chosen documents move to another journal through the journal transfer: several with a
+// report of the refused and renumbered ones (one open in a card elsewhere refused at once), one
+// renumbered told as moved.
+TEST_F(IncomingRegister, TransfersTheChosenDocumentsToAnotherJournal)
+{
+    const int source = journal(QStringLiteral("Т1"));
+    const int target = journal(QStringLiteral("Т2"));
+    const int free = document(source, 1, QStringLiteral("Лист"), 0);
+    const int clash = document(source, 2, QStringLiteral("Лист"), 0);
+    const int handed = document(source, 3, QStringLiteral("Лист"), 1);
+    const int locked = document(source, 4, QStringLiteral("Лист"), 0);
+    const int single = document(source, 5, QStringLiteral("Лист"), 0);
+    for (int number : {2, 5, 7})
+        document(target, number, QStringLiteral("Лист"), 0);
+    storeJournals(source, QString::number(source));
+    open();
+    form_->OnPickTargetJournal = [&](TTextLUData& data) {
+        data.Key = Variant(target);
+        data.Text = QStringLiteral("Цільовий");
+        return true;
+    };
+    QString report;
+    form_->OnShowTransferReport = [&](const QString& text) { report = text; };
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>());
+
+    auto card = Connect(database_->DatabaseName());
+    auto cardTr = StartTransaction(*card);
+    Scalar(*cardTr, QStringLiteral("SELECT INCOMING_DOC_ID FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D WITH LOCK"), {locked});
+    {
+        SCOPED_TRACE("several documents");
+        choose({free, clash, handed, locked});
+        ModalAnswerer answers(QStringLiteral("Так"));
+        form_->DoOtherAction(TDBActionClass(typeid(TDBFChangeDocRegJournal)), nullptr);
+        EXPECT_EQ(answers.Texts().size(), 1);
+        const QStringList lines = report.split(u'\n');
+        EXPECT_EQ(lines.size(), 3) << report.toStdString();
+        for (const char* reason : {"змінено на 8", "документ переданий на розгляд та виконання", "документ редагує інший користувач"})
+            EXPECT_TRUE(report.contains(QString::fromUtf8(reason))) << reason;
+    }
+    cardTr->Rollback();
+    const struct {
+        int document;
+        int journal;
+        int number;
+    } placed[] = {{free, target, 1}, {clash, target, 8}, {handed, source, 3}, {locked, source, 4}};
+    for (const auto& p : placed)
+        EXPECT_EQ(where(p.document), (QVariantList{qlonglong(p.journal), qlonglong(p.number)}));
+    {
+        SCOPED_TRACE("one renumbered document is told as moved");
+        report.clear();
+        choose({single});
+        ModalAnswerer answers(QStringLiteral("Так"));
+        form_->DoOtherAction(TDBActionClass(typeid(TDBFChangeDocRegJournal)), nullptr);
+        ASSERT_EQ(answers.Texts().size(), 2);
+        EXPECT_EQ(answers.Texts()[1], QStringLiteral("Документ перенесено до журналу «Цільовий». Його реєстраційний номер у "
+                                                     "цьому журналі змінено на 9."));
+        EXPECT_TRUE(report.isEmpty());
+        EXPECT_EQ(where(single), (QVariantList{qlonglong(target), qlonglong(9)}));
+    }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_EQ(documents()->RecordCount(), 2);
 }
 
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the register with its details is
