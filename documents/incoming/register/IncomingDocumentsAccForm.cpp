@@ -36,10 +36,12 @@
 #include "shell/Systemversionchecker.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/registers/DocumentTaskConditions.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -380,6 +382,75 @@ void TIncomingDocumentsAccForm::buildActions()
     for (QAction* a : {acDocContent, acConsiderationResults, acTasksContent, acTCByDocument, acTCByTask, acByExternalTasks,
                        acBySelfTasks, acByAbortedTasks, acDescTasksOrder})
         connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ContentTypeChange(a); }); });
+
+    // The tasks. F7 is the course of execution's in the tasks list only; Ctrl+Shift+E is the
+    // execution filter's, so the change of stage as executive shows no key.
+    acTaskStagesList = plainAction(w, "acTaskStagesList", QStringLiteral("Хід виконання доручення"));
+    removeAction(acTaskStagesList);
+    acTaskStagesList->setShortcut(QKeySequence(Qt::Key_F7));
+    acTaskStagesList->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    TasksGrid->addAction(acTaskStagesList);
+    connect(acTaskStagesList, &QAction::triggered, w, [w] { RunUserAction(w, [w] { rz::tasks::ShowTaskStages(w->taskList()); }); });
+    acChaneStageAsManager = plainAction(w, "acChaneStageAsManager", QStringLiteral("Змінити етап - керівник"),
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    acChaneStageAsExecutive = plainAction(w, "acChaneStageAsExecutive", QStringLiteral("Змінити етап - виконавець"));
+    for (auto [a, executive] : {std::pair{acChaneStageAsManager, false}, std::pair{acChaneStageAsExecutive, true}})
+        connect(a, &QAction::triggered, w, [w, executive = executive] {
+            RunUserAction(w, [w, executive] { rz::tasks::ChangeTaskStage(w->taskList(), executive); });
+        });
+    const auto filterAction = [w](const char* name, const QString& caption, int tag) {
+        QAction* a = contentAction(w, name, caption, tag, nullptr);
+        connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ChangeTasksFilter(a); }); });
+        return a;
+    };
+    acShowAppointTasks = filterAction("acShowAppointTasks", QStringLiteral("Призначені доручення"), 0);
+    acShowOnExecutionTasks = filterAction("acShowOnExecutionTasks", QStringLiteral("Доручення, що виконуються"), 1);
+    acShowRejectedTasks = filterAction("acShowRejectedTasks", QStringLiteral("Відхилені доручення"), 2);
+    acShowExecutedTasks = filterAction("acShowExecutedTasks", QStringLiteral("Виконані доручення"), 3);
+    acShowFinishOffTasks = filterAction("acShowFinishOffTasks", QStringLiteral("Доручення на доопрацюванні"), 4);
+    acShowClosedTasks = filterAction("acShowClosedTasks", QStringLiteral("Завершені доручення"), 5);
+    acShowAbortedTasks = filterAction("acShowAbortedTasks", QStringLiteral("Скасовані доручення"), 6);
+    acShowExecutiveTasks = filterAction("acShowExecutiveTasks", QStringLiteral("Доручення виконавцям"), 8);
+    acShowCuratorTasks = filterAction("acShowCuratorTasks", QStringLiteral("Доручення кураторам"), 9);
+    acShowExternalTasks = filterAction("acShowExternalTasks", QStringLiteral("Зовнішні доручення"), 10);
+    for (QAction* a : tasksFilterActions())
+        a->setChecked(TasksFilter & (1 << ComponentTag(a)));
+}
+
+QList<QAction*> TIncomingDocumentsAccForm::tasksFilterActions() const
+{
+    return {acShowAppointTasks, acShowOnExecutionTasks, acShowRejectedTasks, acShowExecutedTasks, acShowFinishOffTasks,
+            acShowClosedTasks,  acShowAbortedTasks,     acShowExecutiveTasks, acShowCuratorTasks,  acShowExternalTasks};
+}
+
+rz::tasks::TRegisterTaskList TIncomingDocumentsAccForm::taskList() const
+{
+    return {const_cast<TIncomingDocumentsAccForm*>(this), TasksGrid, TasksQuery, DocumentsQuery, ServiceQuery, kCallerCode,
+            IncomingRegisterQuery::kTasks};
+}
+
+void TIncomingDocumentsAccForm::TaskActionsUpdate()
+{
+    const bool inTasks = isFocused(TasksGrid) && HasRows(TasksQuery);
+    acTaskStagesList->setEnabled(inTasks && IsWindowRegistered(wcTaskStagesList));
+    const rz::tasks::TRegisterTaskList tasks = taskList();
+    acChaneStageAsExecutive->setEnabled(inTasks && rz::tasks::CanChangeTaskStage(tasks, "CX_EXECUTIVE_TASK_STAGES_MAP"));
+    acChaneStageAsManager->setEnabled(inTasks && rz::tasks::CanChangeTaskStage(tasks, "CX_MANAGER_TASK_STAGES_MAP"));
+}
+
+void TIncomingDocumentsAccForm::ChangeTasksFilter(QAction* action)
+{
+    const int bit = 1 << ComponentTag(action);
+    TasksFilter = action->isChecked() ? TasksFilter | bit : TasksFilter & ~bit;
+    RefreshRecords(Variant(), nullptr, true);
+}
+
+bool TIncomingDocumentsAccForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == DocumentsGrid || watched == TasksGrid)
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        QTimer::singleShot(0, this, [this] { TaskActionsUpdate(); });
+    return TDBExtForm::eventFilter(watched, event);
 }
 
 void TIncomingDocumentsAccForm::buildMenus()
@@ -409,11 +480,23 @@ void TIncomingDocumentsAccForm::buildMenus()
 
     TasksListPopupMenu = menu("TasksListPopupMenu");
     m = TasksListPopupMenu;
+    m->addAction(acTaskStagesList);
+    m->addSeparator();
+    m->addActions({acChaneStageAsManager, acChaneStageAsExecutive});
+    m->addSeparator();
     m->addAction(acRecordActionsList);
     m->addSeparator();
     m->addAction(acRecordsCount);
     m->addSeparator();
     m->addActions({acSortManager, acColManager});
+    m->addSeparator();
+    QMenu* filter = m->addMenu(QStringLiteral("Фільтр доручень"));
+    filter->addAction(acShowExternalTasks);
+    filter->addSeparator();
+    filter->addActions({acShowCuratorTasks, acShowExecutiveTasks});
+    filter->addSeparator();
+    filter->addActions({acShowAppointTasks, acShowOnExecutionTasks, acShowRejectedTasks, acShowExecutedTasks,
+                        acShowFinishOffTasks, acShowClosedTasks, acShowAbortedTasks});
     m->addSeparator();
     m->addAction(acRefreshRecords);
 
@@ -429,8 +512,10 @@ void TIncomingDocumentsAccForm::buildMenus()
     more->addAction(acDescTasksOrder);
 
     for (auto [grid, popup] : {std::pair{DocumentsGrid, RoradozuroListPopupMenu}, std::pair{TasksGrid, TasksListPopupMenu}}) {
+        grid->installEventFilter(this);
         connect(grid, &QWidget::customContextMenuRequested, this, [this, grid = grid, popup = popup](const QPoint& at) {
             TDBFCustomAction::UpdateAll();
+            TaskActionsUpdate();
             for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager, acSelRowsCount})
                 a->UpdateTarget(grid);
             popup->popup(grid->viewport()->mapToGlobal(at));
@@ -438,6 +523,13 @@ void TIncomingDocumentsAccForm::buildMenus()
     }
     connect(ContentMemo, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ContentPopupMenu->popup(ContentMemo->mapToGlobal(at)); });
+    connect(TasksGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        RunUserAction(this, [this] {
+            TaskActionsUpdate();
+            if (acTaskStagesList->isEnabled())
+                acTaskStagesList->trigger();
+        });
+    });
     // A double click edits the document (the originals, with Ctrl, come with their window).
     connect(DocumentsGrid, &QAbstractItemView::doubleClicked, this, [this] {
         RunUserAction(this, [this] {
@@ -741,6 +833,7 @@ void TIncomingDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key, QO
     if (start <= 1 && details)
         ContentUpdate();
     updateRecordGroup(!documents->IsEmpty());
+    TaskActionsUpdate();
     if (start == 0 && !documents->IsEmpty()) {
         Variant& filterKey = Filters->Key;
         const Variant target = filterKey.IsEmpty() ? key : filterKey;
@@ -846,6 +939,8 @@ void TIncomingDocumentsAccForm::ContentUpdate()
 
 void TIncomingDocumentsAccForm::ContentAfterScroll(TIBQuery* dataSet)
 {
+    if (TasksQuery && dataSet == TasksQuery->Query())
+        TaskActionsUpdate();
     TEXIBQuery* followed = followedList();
     if (!followed || dataSet != followed->Query())
         return;
@@ -1058,8 +1153,11 @@ void TIncomingDocumentsAccForm::LoadSettings(TBaseRegistryController* store)
         if (ContentType <= 7)
             ContentType |= kDefaultContentType;
     }
-    if (SaveFlags & sfMainFilters)
+    if (SaveFlags & sfMainFilters) {
         store->ReadIntegerDef(QStringLiteral("TasksFilter"), TasksFilter, kDefaultTasksFilter);
+        for (QAction* a : tasksFilterActions())
+            a->setChecked(TasksFilter & (1 << ComponentTag(a)));
+    }
     UpdateContentCaption();
 }
 

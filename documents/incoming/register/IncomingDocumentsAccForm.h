@@ -15,6 +15,7 @@
 #include "documents/incoming/register/IncomingRegisterQuery.h"
 #include "framework/forms/DBExtForm.h"
 #include "lookups/RegisterJournals.h"
+#include "tasks/registers/RegisterTaskStages.h"
 
 #include <QHash>
 #include <QString>
@@ -132,6 +133,21 @@ public:
     QAction* acBySelfTasks = nullptr;
     QAction* acByAbortedTasks = nullptr;
     QAction* acDescTasksOrder = nullptr;
+    // The tasks: their course of execution, the change of stage (Tag 0 manager, 1 executive),
+    // and the tasks filter by its bit (Tag) of TasksFilter.
+    QAction* acTaskStagesList = nullptr;
+    QAction* acChaneStageAsManager = nullptr;
+    QAction* acChaneStageAsExecutive = nullptr;
+    QAction* acShowAppointTasks = nullptr;
+    QAction* acShowOnExecutionTasks = nullptr;
+    QAction* acShowRejectedTasks = nullptr;
+    QAction* acShowExecutedTasks = nullptr;
+    QAction* acShowFinishOffTasks = nullptr;
+    QAction* acShowClosedTasks = nullptr;
+    QAction* acShowAbortedTasks = nullptr;
+    QAction* acShowExecutiveTasks = nullptr;
+    QAction* acShowCuratorTasks = nullptr;
+    QAction* acShowExternalTasks = nullptr;
 
     // ---- State ----
     TIncomeDocumentsFilter* Filter = nullptr;   // the form's filters object
@@ -193,8 +209,13 @@ public:
     int ContentReads() const { return contentReads_; }
     // The caption of the content box by ContentType's content kind.
     void UpdateContentCaption();
+    // The enabled states of the task commands by the focused list and its row.
+    void TaskActionsUpdate();
+    // A tasks filter action toggled: its bit of TasksFilter follows, the lists are read again.
+    void ChangeTasksFilter(QAction* action);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool CloseQuery() override;
     void DoClose(TCloseAction& action) override;
@@ -214,6 +235,9 @@ private:
     void journalsChanged();
     bool isFocused(const QWidget* widget) const;
     TEXIBQuery* followedList() const;
+    QList<QAction*> tasksFilterActions() const;
+
+    rz::tasks::TRegisterTaskList taskList() const;
 
     std::unique_ptr<IncomingRegisterQuery> query_;
     QHash<const TDBExtGridColumn*, int> columnTags_;

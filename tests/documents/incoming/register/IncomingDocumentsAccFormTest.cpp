@@ -20,9 +20,12 @@
 #include "shell/Editorlaunchers.h"
 #include "shell/Lookupresultdata.h"
 #include "shell/Windowdispatcher.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/Taskstagedata.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/TaskTestData.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 
@@ -454,6 +457,76 @@ TEST_F(IncomingRegister, TransfersTheChosenDocumentsToAnotherJournal)
     }
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
     EXPECT_EQ(documents()->RecordCount(), 2);
+}
+
+// The tasks of the current document: the filter of executive classes empties and refills the
+// list; a change of stage is committed after a stored change and rolled back after a cancel.
+TEST_F(IncomingRegister, TasksFollowTheFilterAndTheirStageChangesCommitOrRollBack)
+{
+    const int j = journal(QStringLiteral("Е1"));
+    const int d = document(j, 1);
+    int task = 0;
+    write([&](TIBTransaction& tr) {
+        task = tasktest::AddTask(tr, j, tasktest::AddOfficial(tr, QStringLiteral("Коваль")));
+        const int part = tasktest::AddPart(tr, task, tasktest::AddExecutive(tr, QStringLiteral("Відділ")));
+        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                                  "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, CHILD_TASK_PART_ID) VALUES (103, :J, :D, :J, :T, :P)"),
+               {j, d, task, part});
+    });
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->activateWindow();
+    form_->SetDetailsVisible(true);
+    TIBQuery* tasks = form_->TasksQuery->Query();
+    ASSERT_EQ(tasks->RecordCount(), 1);
+    for (QAction* a : {form_->acShowExecutiveTasks, form_->acShowCuratorTasks})
+        if (a->isChecked())
+            a->trigger();
+    EXPECT_EQ(form_->TasksFilter & 0x300, 0);
+    EXPECT_TRUE(tasks->IsEmpty());
+    form_->acShowExecutiveTasks->trigger();
+    ASSERT_EQ(tasks->RecordCount(), 1);
+
+    const struct {
+        const char* name;
+        int result;
+        const char* content;
+    } cases[] = {{"stored", 1, "Змінено"}, {"cancelled", 2, "Лист"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write([&](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_CONTENT='Лист' WHERE INCOMING_DOC_ID=:D"), {d});
+        });
+        bool shown = false;
+        ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction* transaction) -> TDBExtForm* {
+            shown = transaction->Active();
+            Scalar(*transaction, QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_CONTENT='Змінено' WHERE INCOMING_DOC_ID=:D"),
+                   {d});
+            auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
+            QTimer::singleShot(0, card, [card, result = c.result] {
+                card->ExecResult = result;
+                card->close();
+            });
+            return card;
+        });
+        form_->TasksGrid->setFocus();
+        QApplication::processEvents();
+        form_->TaskActionsUpdate();
+        EXPECT_TRUE(form_->acChaneStageAsManager->isEnabled());
+        form_->acChaneStageAsManager->trigger();
+        ShowTaskStageEditor.Register({});
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(form_->ServiceQuery->Transaction()->Active());
+        QString content;
+        write([&](TIBTransaction& tr) {
+            content = Scalar(tr, QStringLiteral("SELECT DOC_CONTENT FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D"), {d})
+                          .toString();
+        });
+        EXPECT_EQ(content, QString::fromUtf8(c.content));
+    }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the register with its details is
