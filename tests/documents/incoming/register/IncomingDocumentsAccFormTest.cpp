@@ -198,6 +198,29 @@ TEST_F(IncomingRegister, ListsTheDocumentsOfItsJournalsAndNamesThem)
     }
 }
 
+// A database error while the journals are checked is shown, and the journals stay as they were.
+TEST_F(IncomingRegister, AFailedJournalsCheckKeepsTheJournals)
+{
+    const int first = journal(QStringLiteral("Ж1"));
+    const int second = journal(QStringLiteral("Ж2"));
+    storeJournals(first, QStringLiteral("%1,%2").arg(first).arg(second));
+    open();
+    ASSERT_TRUE(errors_.isEmpty());
+    write([](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("ALTER VIEW REG_JOURNALS_SELECT_VIEW (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                                  "REG_JOURNAL_TYPE, DEPARTMENT_INFO_ID, DEP_FULL_NAME, STOP_DATE, DONT_USE) AS SELECT "
+                                  "REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE, DEPARTMENT_INFO_ID, "
+                                  "DEP_FULL_NAME, STOP_DATE, DONT_USE FROM REGISTRATION_JOURNALS_VIEW "
+                                  "WHERE 1/(REG_JOURNAL_ID-REG_JOURNAL_ID)=1"));
+    });
+    form_->RefreshJournals();
+    EXPECT_EQ(errors_.size(), 1);
+    EXPECT_EQ(form_->CurrentJournal.Key.ToInt(), first);
+    EXPECT_EQ(form_->CurrentJournal.GetValue(0).ToString(), QStringLiteral("Вхідні Ж1"));
+    EXPECT_EQ(form_->AdditionalJournals, QStringLiteral("%1,%2").arg(first).arg(second));
+    EXPECT_FALSE(form_->ServiceQuery->Transaction()->Active());
+}
+
 TEST_F(IncomingRegister, DeletesOnlyWhatTheServersChecksAllow)
 {
     const int j = journal(QStringLiteral("Д1"));
@@ -564,6 +587,29 @@ TEST_F(IncomingRegister, Screenshot)
     documents()->First();
     QTest::qWait(400);
     EXPECT_TRUE(form_->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath("incoming-register.png")));
+}
+
+// Each shortcut of the filter box takes the focus to its edit; Ctrl+Shift+E is the execution
+// filter's alone.
+TEST_F(IncomingRegister, FilterShortcutsFocusTheirEdits)
+{
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    TIncomingFilterBox& box = form_->FilterPanel;
+    EXPECT_TRUE(form_->acChaneStageAsExecutive->shortcut().isEmpty());
+    const struct {
+        Qt::Key key;
+        QWidget* edit;
+    } keys[] = {{Qt::Key_T, box.TermStartEdit},     {Qt::Key_N, box.DocNumEdit},     {Qt::Key_E, box.ExecutionStartEdit},
+                {Qt::Key_O, box.CorrespondentEdit}, {Qt::Key_D, box.CorrDocNumEdit}, {Qt::Key_C, box.ContentEdit}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.edit->objectName().toStdString());
+        form_->DocumentsGrid->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(form_->DocumentsGrid, k.key, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), k.edit);
+    }
 }
 
 TEST_F(IncomingRegister, RegisteredForTheMenuCommand)
