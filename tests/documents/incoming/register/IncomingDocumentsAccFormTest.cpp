@@ -373,6 +373,21 @@ TEST_F(IncomingRegister, StoredContentKindLoadsWithTheDefaultScope)
     }
 }
 
+// A window without settings of its own looks for the screen's default template; a template
+// without a stored key is only read, never made.
+TEST_F(IncomingRegister, TheTemplateStoreIsOpenedNotMade)
+{
+    write([](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("INSERT INTO SYS_FORM_TEMPLATES (FORM_TEMPLATE_ID, FORM_CODE, FORM_TEMPLATE_NAME) "
+                                  "VALUES (7001, 'IncomingDocAccounting', 'Типовий')"));
+    });
+    const int keys = scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_REG_KEYS"));
+    open();
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_REG_KEYS")), keys);
+    EXPECT_EQ(form_->ContentType, TIncomingDocumentsAccForm::kDefaultContentType);
+}
+
 TEST_F(IncomingRegister, FilterBoxKeepsItsRules)
 {
     open();
