@@ -153,12 +153,14 @@ TIncomingDocumentsAccForm::TIncomingDocumentsAccForm(QWidget* owner, TIBDatabase
         .Add<TDBFAddRecord>()
         .Add<TDBFRecordActionsList>()
         .Add<TDBFRecordsCount>()
-        .Add<TDBFAdvFiltering>()
         .Add<TDBFMainButtonsState>()
         .Add<TDBFSaveSettingsAsTemplate>()
         .Add<TDBFFormTemplates>()
         .Add<TDBFRegJournals>()
         .Add<TDBFAddRegJournals>();
+    // The extended selection once its dialog is there: before, its command stays disabled.
+    if (ShowIncomingDocsExtendedFilter.IsRegistered())
+        SupportedActions.Add<TDBFAdvFiltering>();
 
     if (LocalDataModule && LocalDataModule->Database()) {
         DocumentsQuery = LocalDataModule->AddQuery(true, true, 0);

@@ -180,6 +180,8 @@ TEST_F(IncomingRegister, ListsTheDocumentsOfItsJournalsAndNamesThem)
                          form_->SupportedActions.Contains<TDBFDeleteRecord>()})
         EXPECT_TRUE(present);
     EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDuplicateRecord>());
+    // The extended selection waits for its dialog.
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFAdvFiltering>());
     {
         SCOPED_TRACE("the records count of the listed documents");
         TDBFRecordsCount records;
