@@ -24,6 +24,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/RegisterColumns.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/HardMultiSelector.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
@@ -483,25 +484,13 @@ QString TComplaintAccountingForm::GetSettingsPath(bool forSaving)
     return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
 }
 
-int TComplaintAccountingForm::joinMask(const TDBExtGrid* grid) const
-{
-    int mask = 0;
-    const TDBExtGridColumns& columns = grid->Columns();
-    for (int i = 0; i < columns.Count(); ++i) {
-        const TDBExtGridColumn* c = columns[i];
-        if (c->Visible() || c->Title.SortMarker != smNoneEh)
-            mask |= columnTags_.value(c, 1);
-    }
-    return mask;
-}
-
 void TComplaintAccountingForm::syncQueryState() const
 {
     ComplaintsRegisterQuery& q = *query_;
     q.Journals = IntegerListText(LastJournals);
-    q.AppealsJoinMask = joinMask(RoradozuroGrid);
-    q.QuestionsJoinMask = joinMask(QuestionsGrid);
-    q.TasksJoinMask = joinMask(TasksGrid);
+    q.AppealsJoinMask = rz::grid::ColumnsJoinMask(RoradozuroGrid, columnTags_, 1);
+    q.QuestionsJoinMask = rz::grid::ColumnsJoinMask(QuestionsGrid, columnTags_, 1);
+    q.TasksJoinMask = rz::grid::ColumnsJoinMask(TasksGrid, columnTags_, 1);
     q.AppealsOrderBy = RoradozuroGrid->GetOrderByClause();
     q.QuestionsOrderBy = QuestionsGrid->GetOrderByClause();
     q.TasksOrderBy = TasksGrid->GetOrderByClause();
@@ -1313,29 +1302,13 @@ void TComplaintAccountingForm::LoadSettings(TBaseRegistryController* store)
         store = own.get();
     }
     // A window without a saved state takes the database's default template for this screen.
-    std::unique_ptr<TFBRegistryController> templateStore;
+    std::unique_ptr<TBaseRegistryController> templateStore;
     if (WriteQuery && store->GetTotalItemsCount() <= 2) {
-        TIBQuery* q = WriteQuery->Query();
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT * FROM SYS$GETDEFTEMPLATEID(:CODE, :WIDTH, :HEIGHT)"));
-        const QSize screen = this->screen() ? this->screen()->size() : QSize(1024, 768);
-        q->ParamByName(QStringLiteral("CODE")).SetValue(Variant(GetTemplatesName()));
-        q->ParamByName(QStringLiteral("WIDTH")).SetValue(Variant(screen.width()));
-        q->ParamByName(QStringLiteral("HEIGHT")).SetValue(Variant(screen.height()));
-        q->Open();
-        TField* id = q->IsEmpty() ? nullptr : q->FindField(QStringLiteral("FORM_TEMPLATE_ID"));
-        if (id && !id->IsNull()) {
-            templateStore = std::make_unique<TFBRegistryController>(Database);
-            templateStore->SetShowWaitCursor(false);
-            if (templateStore->OpenKey(QString(Csr::_strRegistryClientDBPath) + QStringLiteral("\\FormTemplates\\")
-                                           + GetTemplatesName() + u'\\' + QString::number(id->AsInt64()),
-                                       true)) {
-                own.reset();
-                store = templateStore.get();
-            }
+        templateStore = OpenDefaultFormTemplate(*this, *WriteQuery, GetTemplatesName());
+        if (templateStore) {
+            own.reset();
+            store = templateStore.get();
         }
-        q->Close();
-        WriteQuery->Transaction()->Commit();
     }
     TDBExtForm::LoadSettings(store);
     store->ReadStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, DefaultTaskContentTemplate());

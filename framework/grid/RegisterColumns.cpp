@@ -18,6 +18,18 @@ void DeclareRegisterColumn(TDBExtGrid* grid, const TRegisterColumn& c, QHash<con
     tags.insert(column, c.Tag);
 }
 
+int ColumnsJoinMask(const TDBExtGrid* grid, const QHash<const TDBExtGridColumn*, int>& tags, int defaultTag)
+{
+    int mask = 0;
+    const TDBExtGridColumns& columns = grid->Columns();
+    for (int i = 0; i < columns.Count(); ++i) {
+        const TDBExtGridColumn* c = columns[i];
+        if (c->Visible() || c->Title.SortMarker != smNoneEh)
+            mask |= tags.value(c, defaultTag);
+    }
+    return mask;
+}
+
 void SetCodedColumn(TDBExtGrid* grid, const char* field, const QString& texts)
 {
     TDBExtGridColumn* column = FindExtColumn(grid, QString::fromLatin1(field));

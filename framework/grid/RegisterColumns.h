@@ -31,6 +31,10 @@ template <std::size_t N>
 void DeclareRegisterColumns(TDBExtGrid* grid, const TRegisterColumn (&columns)[N], QHash<const TDBExtGridColumn*, int>& tags);
 void DeclareRegisterColumn(TDBExtGrid* grid, const TRegisterColumn& column, QHash<const TDBExtGridColumn*, int>& tags);
 
+// The OR of the join tags of the grid's shown or sorted columns (a column without a tag gives
+// defaultTag): the joins the register's statement carries.
+int ColumnsJoinMask(const TDBExtGrid* grid, const QHash<const TDBExtGridColumn*, int>& tags, int defaultTag);
+
 // Codes 0..n-1 shown as the texts' lines (the server returns the text).
 void SetCodedColumn(TDBExtGrid* grid, const char* field, const QString& texts);
 // Codes first..first+count-1 at the images' positions from position, with short and long texts.

@@ -18,6 +18,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/RegisterColumns.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "lookups/DocumentsDeletion.h"
 #include "lookups/Shsr.h"
@@ -583,24 +584,12 @@ QString TIncomingDocumentsAccForm::GetSettingsPath(bool forSaving)
     return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
 }
 
-int TIncomingDocumentsAccForm::joinMask(const TDBExtGrid* grid) const
-{
-    int mask = 0;
-    const TDBExtGridColumns& columns = grid->Columns();
-    for (int i = 0; i < columns.Count(); ++i) {
-        const TDBExtGridColumn* c = columns[i];
-        if (c->Visible() || c->Title.SortMarker != smNoneEh)
-            mask |= columnTags_.value(c, 0);
-    }
-    return mask;
-}
-
 void TIncomingDocumentsAccForm::syncQueryState() const
 {
     IncomingRegisterQuery& q = *query_;
     q.AdditionalJournals = IntegerListText(AdditionalJournals);
-    q.DocumentsJoinMask = joinMask(DocumentsGrid) | 1;
-    q.TasksJoinMask = joinMask(TasksGrid);
+    q.DocumentsJoinMask = rz::grid::ColumnsJoinMask(DocumentsGrid, columnTags_, 0) | 1;
+    q.TasksJoinMask = rz::grid::ColumnsJoinMask(TasksGrid, columnTags_, 0);
     q.DocumentsOrderBy = DocumentsGrid->GetOrderByClause();
     q.TasksOrderBy = TasksGrid->GetOrderByClause();
     q.TasksFilter = TasksFilter;
@@ -1109,33 +1098,17 @@ void TIncomingDocumentsAccForm::LoadSettings(TBaseRegistryController* store)
     }
     // A window without a saved state of its own takes the database's default template for the
     // screen; the template's key is opened, never made.
-    std::unique_ptr<TFBRegistryController> templateStore;
+    std::unique_ptr<TBaseRegistryController> templateStore;
     if (ServiceQuery && store->GetTotalItemsCount() <= 2) {
-        TIBQuery* q = ServiceQuery->Query();
         try {
-            q->Close();
-            q->SetSQLText(QStringLiteral("SELECT * FROM SYS$GETDEFTEMPLATEID(:CODE, :WIDTH, :HEIGHT)"));
-            const QSize screen = this->screen() ? this->screen()->size() : QSize(1024, 768);
-            q->ParamByName(QStringLiteral("CODE")).SetValue(Variant(GetTemplatesName()));
-            q->ParamByName(QStringLiteral("WIDTH")).SetValue(Variant(screen.width()));
-            q->ParamByName(QStringLiteral("HEIGHT")).SetValue(Variant(screen.height()));
-            q->Open();
-            TField* id = q->IsEmpty() ? nullptr : q->FindField(QStringLiteral("FORM_TEMPLATE_ID"));
-            if (id && !id->IsNull()) {
-                templateStore = std::make_unique<TFBRegistryController>(Database);
-                templateStore->SetShowWaitCursor(false);
-                if (templateStore->OpenKey(QString(Csr::_strRegistryClientDBPath) + QStringLiteral("\\FormTemplates\\")
-                                               + GetTemplatesName() + u'\\' + QString::number(id->AsInt64()),
-                                           false)) {
-                    own.reset();
-                    store = templateStore.get();
-                }
-            }
-            q->Close();
-            ServiceQuery->Transaction()->Commit();
+            templateStore = OpenDefaultFormTemplate(*this, *ServiceQuery, GetTemplatesName());
         } catch (const EIBError& error) {
             rollbackService();
             ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+        }
+        if (templateStore) {
+            own.reset();
+            store = templateStore.get();
         }
     }
     TDBExtForm::LoadSettings(store);

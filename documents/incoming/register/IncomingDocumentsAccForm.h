@@ -224,7 +224,6 @@ private:
     void buildWindow();
     void buildActions();
     void buildMenus();
-    int joinMask(const TDBExtGrid* grid) const;
     void syncQueryState() const;
     bool runCooperativeTaskCreation(bool ofDocument);
     void updateRecordGroup(bool present);
