@@ -869,9 +869,15 @@ void TIncomingDocumentsAccForm::UpdateContentCaption()
         if (ContentType & (1 << ComponentTag(a)))
             caption = a->text();
     ContentBox->setTitle(u' ' + caption + u' ');
+    // The parameters of the tasks' content only while it is shown: the chosen task while the tasks
+    // list is there, the kinds of tasks while the content is of the whole document.
+    const bool tasks = ContentType & 0x4;
     for (QAction* a : {acDocContent, acConsiderationResults, acTasksContent, acTCByDocument, acTCByTask, acByExternalTasks,
-                       acBySelfTasks, acByAbortedTasks, acDescTasksOrder})
-        a->setChecked(ContentType & (1 << ComponentTag(a)));
+                       acBySelfTasks, acByAbortedTasks, acDescTasksOrder}) {
+        const int tag = ComponentTag(a);
+        a->setChecked(ContentType & (1 << tag));
+        a->setEnabled(tag < 3 || (tasks && (tag != 4 || !TasksPanel->isHidden()) && (tag < 5 || (ContentType & 0x8))));
+    }
 }
 
 void TIncomingDocumentsAccForm::ContentTypeChange(QAction* action)
@@ -890,6 +896,9 @@ void TIncomingDocumentsAccForm::ContentTypeChange(QAction* action)
     } else {
         ContentType &= ~bit;
     }
+    const QString caption = ContentBox->title();
+    UpdateContentCaption();
+    ContentBox->setTitle(caption);
     ContentUpdate();
 }
 

@@ -355,10 +355,12 @@ TEST_F(IncomingRegister, StoredContentKindLoadsWithTheDefaultScope)
         int stored;
         int loaded;
         const char* caption;
+        bool taskKinds; // the kinds of tasks of the content offered
     } cases[] = {
-        {2, 0x4B, "Хід та результати виконання"},
-        {0x4A, 0x4A, "Хід та результати виконання"},
-        {0x54, 0x54, "Зміст доручень по документу"},
+        {2, 0x4B, "Хід та результати виконання", false},
+        {0x4A, 0x4A, "Хід та результати виконання", false},
+        {0x54, 0x54, "Зміст доручень по документу", false},
+        {0x4C, 0x4C, "Зміст доручень по документу", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -370,6 +372,8 @@ TEST_F(IncomingRegister, StoredContentKindLoadsWithTheDefaultScope)
         EXPECT_EQ(form_->ContentType, c.loaded);
         EXPECT_EQ(form_->ContentBox->title().trimmed(), QString::fromUtf8(c.caption));
         EXPECT_TRUE(form_->acDetailsView->isChecked());
+        EXPECT_EQ(form_->acBySelfTasks->isEnabled(), c.taskKinds);
+        EXPECT_TRUE(form_->acDocContent->isEnabled());
         form_->close();
         formtest::ProcessReleases();
     }
