@@ -957,17 +957,8 @@ void TComplaintAccountingForm::ChangeTaskContentUpdate()
 
 void TComplaintAccountingForm::acTaskContentTemplateExecute()
 {
-    TRichTextEditorData data;
-    data.Caption = QStringLiteral("Шаблон формування змісту доручення");
-    data.ContentCaption = data.Caption;
-    data.IconIndex = 39;
-    data.MaxLength = 100;
-    data.SetText(TaskContentTemplate);
-    data.SaveOriginal();
-    if (ShowMessageEditor(this, &data) == 1 && data.IsModified()) {
-        TaskContentTemplate = data.GetText();
+    if (EditTaskContentTemplate(this, TaskContentTemplate))
         UpdateTasksContent();
-    }
 }
 
 void TComplaintAccountingForm::UpdateTasksContent()

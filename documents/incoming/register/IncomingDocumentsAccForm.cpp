@@ -26,6 +26,7 @@
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "platform/ResourceString.h"
+#include "platform/SysUtils.h"
 #include "settings/FormTemplateSaver.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
@@ -33,6 +34,7 @@
 #include "shell/Csr.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Mainimages.h"
+#include "shell/Messageeditor.h"
 #include "shell/Reportdialoglaunchers.h"
 #include "shell/Systemversionchecker.h"
 #include "shell/Windowdispatcher.h"
@@ -418,6 +420,79 @@ void TIncomingDocumentsAccForm::buildActions()
     acShowExternalTasks = filterAction("acShowExternalTasks", QStringLiteral("Зовнішні доручення"), 10);
     for (QAction* a : tasksFilterActions())
         a->setChecked(TasksFilter & (1 << ComponentTag(a)));
+    const auto tasksAction = [w](const char* name, const QString& caption, const QKeySequence& key, int tag) {
+        QAction* a = plainAction(w, name, caption, key);
+        SetComponentTag(a, tag);
+        a->setEnabled(false);
+        connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ShowDocumentTasks(a); }); });
+        return a;
+    };
+    acSelfTasks = tasksAction("acSelfTasks", QStringLiteral("Власні доручення"), QKeySequence(Qt::CTRL | Qt::Key_F9), 1);
+    acExternalTasks = tasksAction("acExternalTasks", QStringLiteral("Зовнішні доручення"),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), 2);
+    acAllTasks = tasksAction("acAllTasks", QStringLiteral("Будь-які доручення"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F9), 0);
+    acTaskContentTemplate = plainAction(w, "acTaskContentTemplate", QStringLiteral("Шаблон доручення"));
+    connect(acTaskContentTemplate, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->EditTaskContentTemplate(); }); });
+}
+
+bool TIncomingDocumentsAccForm::GetRecordTitle(QString& title)
+{
+    if (!HasRows(DocumentsQuery) || !ServiceQuery)
+        return false;
+    Variant id;
+    DocumentsGrid->GetRecordId(id);
+    TIBQuery* q = ServiceQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT D.DOC_TYPE_NAME, D.INCOMING_DOC_INDEX, D.INCOMING_DOC_DATE, D.CORRESPONDENT_NAME "
+                                     "FROM INCOMING_DOCUMENTS_VIEW D WHERE D.INCOMING_DOC_ID=:ID"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->Open();
+        const bool found = !q->IsEmpty();
+        if (found)
+            title = QStringLiteral("%1 %2 від %3, %4")
+                        .arg(q->FieldByName(QStringLiteral("DOC_TYPE_NAME")).AsString(),
+                             q->FieldByName(QStringLiteral("INCOMING_DOC_INDEX")).AsString(),
+                             DateToStr(q->FieldByName(QStringLiteral("INCOMING_DOC_DATE")).AsDateTime()),
+                             q->FieldByName(QStringLiteral("CORRESPONDENT_NAME")).AsString())
+                        .trimmed();
+        q->Close();
+        ServiceQuery->Transaction()->Commit();
+        return found;
+    } catch (const EIBError& error) {
+        rollbackService();
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+        return false;
+    }
+}
+
+void TIncomingDocumentsAccForm::ShowDocumentTasks(QAction* action)
+{
+    if (!isActiveWindow())
+        return;
+    DocumentsGrid->clearSelection();
+    QString title;
+    if (!GetRecordTitle(title))
+        return;
+    TIBQuery* d = DocumentsQuery->Query();
+    TTasksFilter filter(LocalDataModule, false);
+    filter.DirectFrom = ComponentTag(action);
+    filter.OpenMode = 1;
+    filter.Document.Key = d->FieldByName(QStringLiteral("INCOMING_DOC_ID")).Value();
+    filter.Document.SetValue(0, Variant(title));
+    filter.Document.SetValue(1, Variant(1));
+    filter.Document.SetValue(3, d->FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value());
+    OpenWindowByCode(wcTasksAcc, this, true, &filter, nullptr, nullptr, false);
+    if (filter.Changed) {
+        update();
+        RefreshRecords(Variant(), nullptr, true);
+    }
+}
+
+void TIncomingDocumentsAccForm::EditTaskContentTemplate()
+{
+    if (::EditTaskContentTemplate(this, TaskContentTemplate))
+        ContentUpdate();
 }
 
 QList<QAction*> TIncomingDocumentsAccForm::tasksFilterActions() const
@@ -473,6 +548,8 @@ void TIncomingDocumentsAccForm::buildMenus()
     m->addSeparator();
     m->addActions({acRecordsCount, acSelRowsCount});
     m->addSeparator();
+    m->addMenu(QStringLiteral("Доручення"))->addActions({acSelfTasks, acExternalTasks, acAllTasks});
+    m->addSeparator();
     m->addMenu(QStringLiteral("Додаткова обробка"))->addAction(acChangeDocRegJournal);
     m->addSeparator();
     m->addActions({acSortManager, acColManager, acAdvFiltering});
@@ -513,6 +590,8 @@ void TIncomingDocumentsAccForm::buildMenus()
     more->addActions({acByExternalTasks, acBySelfTasks, acByAbortedTasks});
     more->addSeparator();
     more->addAction(acDescTasksOrder);
+    more->addSeparator();
+    more->addAction(acTaskContentTemplate);
 
     for (auto [grid, popup] : {std::pair{DocumentsGrid, RoradozuroListPopupMenu}, std::pair{TasksGrid, TasksListPopupMenu}}) {
         grid->installEventFilter(this);
@@ -824,6 +903,9 @@ void TIncomingDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key, QO
     if (start <= 1 && details)
         ContentUpdate();
     updateRecordGroup(!documents->IsEmpty());
+    // The tasks register over the document once its window is there.
+    for (QAction* a : {acSelfTasks, acExternalTasks, acAllTasks})
+        a->setEnabled(!documents->IsEmpty() && IsWindowRegistered(wcTasksAcc));
     TaskActionsUpdate();
     if (start == 0 && !documents->IsEmpty()) {
         Variant& filterKey = Filters->Key;

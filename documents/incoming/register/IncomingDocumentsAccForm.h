@@ -148,6 +148,11 @@ public:
     QAction* acShowExecutiveTasks = nullptr;
     QAction* acShowCuratorTasks = nullptr;
     QAction* acShowExternalTasks = nullptr;
+    // The tasks register over the current document: any (Tag 0), own (1), external (2) tasks.
+    QAction* acSelfTasks = nullptr;
+    QAction* acExternalTasks = nullptr;
+    QAction* acAllTasks = nullptr;
+    QAction* acTaskContentTemplate = nullptr;
 
     // ---- State ----
     TIncomeDocumentsFilter* Filter = nullptr;   // the form's filters object
@@ -211,6 +216,13 @@ public:
     void UpdateContentCaption();
     // The enabled states of the task commands by the focused list and its row.
     void TaskActionsUpdate();
+    // The one-line title of the current document ("type index від date, correspondent"); false
+    // for an empty list or a database error (shown).
+    bool GetRecordTitle(QString& title);
+    // The tasks register over the current document's tasks of the action's kind (its Tag).
+    void ShowDocumentTasks(QAction* action);
+    // The template of the tasks' content in the message editor.
+    void EditTaskContentTemplate();
     // A tasks filter action toggled: its bit of TasksFilter follows, the lists are read again.
     void ChangeTasksFilter(QAction* action);
 

@@ -6,6 +6,7 @@
 #include "documents/incoming/register/IncomingDocumentsAccForm.h"
 #include "documents/incoming/register/IncomingRegisterWindows.h"
 
+#include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -570,6 +571,50 @@ TEST_F(IncomingRegister, TasksFollowTheFilterAndTheirStageChangesCommitOrRollBac
         });
         EXPECT_EQ(content, QString::fromUtf8(c.content));
     }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// The tasks register opens over the current document, with the kind of tasks of the command,
+// once its window is there.
+TEST_F(IncomingRegister, TasksRegisterOpensOverTheCurrentDocument)
+{
+    const int j = journal(QStringLiteral("Р1"));
+    const int d = document(j, 3);
+    storeJournals(j, QString::number(j));
+    open();
+    EXPECT_FALSE(form_->acSelfTasks->isEnabled());
+    struct TOpened {
+        int directFrom = -1;
+        int document = 0;
+        int kind = -1;
+        int journal = 0;
+        QString title;
+    } opened;
+    RegisterWindow(wcTasksAcc, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
+        if (auto* filter = dynamic_cast<TTasksFilter*>(args.OpenParams))
+            opened = {filter->DirectFrom, filter->Document.Key.ToInt(), filter->Document.GetValue(1).ToInt(),
+                      filter->Document.GetValue(3).ToInt(), filter->Document.GetValue(0).ToString()};
+        return nullptr;
+    });
+    form_->RefreshRecords(Variant(), nullptr, true);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    const struct {
+        QAction* action;
+        int directFrom;
+    } commands[] = {{form_->acAllTasks, 0}, {form_->acSelfTasks, 1}, {form_->acExternalTasks, 2}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.action->objectName().toStdString());
+        opened = {};
+        ASSERT_TRUE(c.action->isEnabled());
+        c.action->trigger();
+        EXPECT_EQ(opened.directFrom, c.directFrom);
+        EXPECT_EQ(opened.document, d);
+        EXPECT_EQ(opened.kind, 1);
+        EXPECT_EQ(opened.journal, j);
+        EXPECT_TRUE(opened.title.contains(QStringLiteral("3"))) << opened.title.toStdString();
+    }
+    RegisterWindow(wcTasksAcc, {});
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
