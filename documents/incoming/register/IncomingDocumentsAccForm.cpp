@@ -273,6 +273,11 @@ void TIncomingDocumentsAccForm::buildWindow()
                      "P.TASK_STAGE_TYPE,P.TASK_PART_PARAMS,CS.CLOSED AS IS_CLOSED_DOCS",
                      2);
     DeclareIncomingRegisterColumns(DocumentsGrid, TasksGrid, columnTags_);
+    // The stage's hint adds the stage's content.
+    FindExtColumn(TasksGrid, QStringLiteral("TASK_STAGE_TYPE"))->OnDataHintShow =
+        [](TDBExtGrid* grid, TDBExtGridColumn* column, int row, TDataHintParams& params, bool& processed) {
+            processed = AppendFieldToDataHint(grid, column, row, QStringLiteral("TASK_STAGE_CONTENT"), params);
+        };
 
     const auto button = [this](const char* name) {
         auto* b = new QPushButton(this);
