@@ -86,4 +86,43 @@ const ResourceString _strRegJournalSelect{"Shsr", "Вибір реєстраці
 const ResourceString _strMainRegJournalSelect{"Shsr", "Вибір поточного реєстраційного журналу"};
 const ResourceString _strAddRegJournalsDFC{"Shsr", "Додаткові журнали реєстрації кореспонденції"};
 const ResourceString _strDontSelectRegJournal{"Shsr", "Не визначено поточний реєстраційний журнал"};
+const ResourceString _strDocumentDC{"Shsr", "Ви дійсно бажаєте видалити обраний документ?"};
+const ResourceString _strDocumentMDC{"Shsr", "Ви дійсно бажаєте видалити обрані документи?"};
+const ResourceString _strDocumentDCAcc{"Shsr", "Ви не маєте прав на видалення обраного документа."};
+const ResourceString _strDocumentMDCAcc{"Shsr", "Ви не маєте прав на видалення одного з обраних документів."};
+const ResourceString _strDocumentEM1{"Shsr", "Обраний документ не може бути видалений тому, що по ньому вже сформовані доручення."};
+const ResourceString _strDocumentEM2{"Shsr", "Деякі з обраних документів не можуть бути видалені тому, що по них вже сформовані доручення."};
+const ResourceString _strDocumentEM3{"Shsr", "Обраний документ не може бути видалений тому, що на нього є посилання інших документів."};
+const ResourceString _strDocumentEM4{"Shsr", "Деякі з обраних документів не можуть бути видалені тому, що на них є посилання інших документів."};
+// The transfer of documents to another journal.
+const ResourceString _strChangeRegJournalEM4{"Shsr", "документ переданий на розгляд та виконання"};
+const ResourceString _strChangeRegJournalEM5{
+    "Shsr", "варіант надходження документа недоступний для обраного цільового реєстраційного журналу"};
+const ResourceString _strChangeRegJournalEM7{"Shsr", "ви не маєте права доступу до цільового реєстраційного журналу"};
+const ResourceString _strChangeRegJournalEM8{
+    "Shsr", "ви не маєте права на реєстрацію документів у цільовому реєстраційному журналі"};
+const ResourceString _strChangeRegJournalEM9{
+    "Shsr", "ви не маєте права на реєстрацію документів у цільовому реєстраційному журналі з варіантом надходження, "
+            "вказаним в документі"};
+const ResourceString _strChangeRegJournalEM11{
+    "Shsr", "ви не маєте права на реєстрацію документів у цільовому реєстраційному журналі які адресовано посадовій "
+            "особі, вказаній в документі"};
+const ResourceString _strChangeRegJournalEM16{
+    "Shsr", "посадова особа, якій адресовано документ, недоступна для цільового реєстраційного журналу"};
+const ResourceString _strChangeRegJournalEM12{"Shsr", "тип документа недоступний для обраного цільового реєстраційного журналу"};
+const ResourceString _strChangeRegJournalEM13{
+    "Shsr", "номенклатура справ документа недоступна для обраного цільового реєстраційного журналу"};
+const ResourceString _strChangeRegJournalEM14{
+    "Shsr", "ви не маєте права на реєстрацію документів у цільовому реєстраційному журналі з типом документів, вказаним "
+            "в документі"};
+const ResourceString _strChangeRegJournalEM15{
+    "Shsr", "ви не маєте права на реєстрацію документів у цільовому реєстраційному журналі з номенклатурою справ, "
+            "вказаною в документі"};
+const ResourceString _strIncomingDocsEM1{"Shsr", "Не можна здійснити перенос документа в поточний журнал."};
+const ResourceString _strIncomingDocsEM2{
+    "Shsr", "Увага! Під час перенесення документів до журналу «%1» їхні реєстраційні номери можуть бути змінені. "
+            "Ви дійсно бажаєте виконати перенос?"};
+const ResourceString _strIncomingDocsEM3{"Shsr", "Перелік документів із зміненими номерами"};
+const ResourceString _strIncomingDocMovedRenumbered{
+    "Shsr", "Документ перенесено до журналу «%1». Його реєстраційний номер у цьому журналі змінено на %2."};
 }

@@ -102,4 +102,30 @@ extern const ResourceString _strRegJournalSelect;
 extern const ResourceString _strMainRegJournalSelect;
 extern const ResourceString _strAddRegJournalsDFC;
 extern const ResourceString _strDontSelectRegJournal;
+// The deletion of a register's chosen documents.
+extern const ResourceString _strDocumentDC;
+extern const ResourceString _strDocumentMDC;
+extern const ResourceString _strDocumentDCAcc;
+extern const ResourceString _strDocumentMDCAcc;
+extern const ResourceString _strDocumentEM1;
+extern const ResourceString _strDocumentEM2;
+extern const ResourceString _strDocumentEM3;
+extern const ResourceString _strDocumentEM4;
+// The transfer of a register's documents to another journal: the refusal codes of the database
+// the registers share, those of incoming documents, and the incoming register's texts.
+extern const ResourceString _strChangeRegJournalEM4;
+extern const ResourceString _strChangeRegJournalEM5;
+extern const ResourceString _strChangeRegJournalEM7;
+extern const ResourceString _strChangeRegJournalEM8;
+extern const ResourceString _strChangeRegJournalEM9;
+extern const ResourceString _strChangeRegJournalEM11;
+extern const ResourceString _strChangeRegJournalEM16;
+extern const ResourceString _strChangeRegJournalEM12;
+extern const ResourceString _strChangeRegJournalEM13;
+extern const ResourceString _strChangeRegJournalEM14;
+extern const ResourceString _strChangeRegJournalEM15;
+extern const ResourceString _strIncomingDocsEM1;            // the target is the current journal
+extern const ResourceString _strIncomingDocsEM2;            // the question (%1: the target)
+extern const ResourceString _strIncomingDocsEM3;            // the title of the report window
+extern const ResourceString _strIncomingDocMovedRenumbered; // %1 the target, %2 the number
 }

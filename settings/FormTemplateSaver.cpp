@@ -6,6 +6,11 @@
 #include "framework/forms/DBExtForm.h"
 #include "settings/TemplateData.h"
 #include "settings/TemplateEditorForm.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "shell/Csr.h"
+
+#include <QScreen>
 
 TFormTemplateSaver::TFormTemplateSaver(TDBExtForm* form, TIBTransaction* transaction, TIBDatabase* database)
 {
@@ -60,4 +65,30 @@ TFormTemplateSaver::TFormTemplateSaver(TDBExtForm* form, TIBTransaction* transac
 void SaveFormTemplate(TDBExtForm* form, TIBDatabase* database, TIBTransaction* transaction)
 {
     RunBetweenActions(form, [&] { TFormTemplateSaver saver(form, transaction, database); });
+}
+
+std::unique_ptr<TBaseRegistryController> OpenDefaultFormTemplate(TDBExtForm& form, TEXIBQuery& query,
+                                                                const QString& templatesName)
+{
+    TIBQuery* q = query.Query();
+    q->Close();
+    q->SetSQLText(QStringLiteral("SELECT * FROM SYS$GETDEFTEMPLATEID(:CODE, :WIDTH, :HEIGHT)"));
+    const QSize screen = form.screen() ? form.screen()->size() : QSize(1024, 768);
+    q->ParamByName(QStringLiteral("CODE")).SetValue(Variant(templatesName));
+    q->ParamByName(QStringLiteral("WIDTH")).SetValue(Variant(screen.width()));
+    q->ParamByName(QStringLiteral("HEIGHT")).SetValue(Variant(screen.height()));
+    q->Open();
+    TField* id = q->IsEmpty() ? nullptr : q->FindField(QStringLiteral("FORM_TEMPLATE_ID"));
+    std::unique_ptr<TFBRegistryController> store;
+    if (id && !id->IsNull()) {
+        store = std::make_unique<TFBRegistryController>(form.Database);
+        store->SetShowWaitCursor(false);
+        if (!store->OpenKey(QString(Csr::_strRegistryClientDBPath) + QStringLiteral("\\FormTemplates\\") + templatesName
+                                + u'\\' + QString::number(id->AsInt64()),
+                            false))
+            store.reset();
+    }
+    q->Close();
+    query.Transaction()->Commit();
+    return store;
 }

@@ -4,7 +4,12 @@
 // SYS$INSFORMTEMPLATE, or the row of the same name the user chose to replace), and the window
 // writes its state for those elements under the template's key of the database settings store,
 // which is made anew. A window without a template code saves nothing.
+#include <memory>
+
+class QString;
+class TBaseRegistryController;
 class TDBExtForm;
+class TEXIBQuery;
 class TIBDatabase;
 class TIBTransaction;
 
@@ -17,3 +22,10 @@ public:
 // The body of the registers' "Зберегти стан вікна як шаблон": the saver between the window's
 // BeforeAction and AfterAction.
 void SaveFormTemplate(TDBExtForm* form, TIBDatabase* database, TIBTransaction* transaction);
+
+// The store of the database's default template for the window's screen (SYS$GETDEFTEMPLATEID
+// over the window's template code and the screen's size, on query, whose transaction it
+// commits): a window without settings of its own loads from it. The template's key is opened,
+// never made; none without a template or its key. Database errors pass to the caller.
+std::unique_ptr<TBaseRegistryController> OpenDefaultFormTemplate(TDBExtForm& form, TEXIBQuery& query,
+                                                                const QString& templatesName);

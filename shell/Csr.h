@@ -24,6 +24,13 @@ extern const ResourceString _strTaskDocumentTypesKeyList;    // answer, draft an
 extern const ResourceString _strTaskLinkTypesKeyList;        // links 301 and 302 of task documents
 extern const ResourceString _strTaskDocumentIsLocked;
 extern const ResourceString _strDocumentHasOriginals;
+extern const ResourceString _strTaskExecutiveTypesKeyList;   // executive types 0-2
+extern const ResourceString _strTaskExecutionOverdue;
+extern const ResourceString _strTaskSelfExecutionOverdue;
+extern const ResourceString _strTaskExtExecutionOverdue;
+extern const ResourceString _strTaskDocumentsHaveOriginals;
+extern const ResourceString _strIncomingDocStagesKeyList;    // stages 0-2 of an incoming document
+extern const ResourceString _strIncomingDocStagesList;
 // Column captions, hints and check boxes that many handbooks share.
 extern const ResourceString _strStateCH;
 extern const ResourceString _strStateCHH;

@@ -356,3 +356,18 @@ std::int32_t ShowMessageEditor(QWidget* owner, TRichTextEditorData* data)
     TMessageEditForm* form = CreateDBExtForm<TMessageEditForm>(owner, data);
     return form->Execute();
 }
+
+bool EditTaskContentTemplate(QWidget* owner, QString& templateText)
+{
+    TRichTextEditorData data;
+    data.Caption = QStringLiteral("Шаблон формування змісту доручення");
+    data.ContentCaption = data.Caption;
+    data.IconIndex = 39;
+    data.MaxLength = 100;
+    data.SetText(templateText);
+    data.SaveOriginal();
+    if (ShowMessageEditor(owner, &data) != 1 || !data.IsModified())
+        return false;
+    templateText = data.GetText();
+    return true;
+}

@@ -157,3 +157,7 @@ private:
 // Shows the editor for the record modally (the calling window's before- and after-action
 // hooks around it); 1 OK, 2 Cancel.
 std::int32_t ShowMessageEditor(QWidget* owner, TRichTextEditorData* data);
+
+// The template by which a register forms the content of tasks, in the message editor (up to 100
+// characters); true when the user changed it (the text then holds the new template).
+bool EditTaskContentTemplate(QWidget* owner, QString& templateText);

@@ -24,11 +24,13 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/RegisterColumns.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/HardMultiSelector.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "lookups/CommonListLookUps.h"
+#include "lookups/DocumentsDeletion.h"
 #include "lookups/Disr.h"
 #include "lookups/RegJournalsChoice.h"
 #include "lookups/Shsr.h"
@@ -55,6 +57,7 @@
 #include "shell/Windowdispatcher.h"
 #include "lookups/PersonalizedLookUps.h"
 #include "shell/Appealrecords.h"
+#include "tasks/registers/DocumentTaskConditions.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 
@@ -90,18 +93,6 @@ const ResourceString _strCurrentExecutives = RS("Поточні дорученн
 const ResourceString _strAllExecutives = RS("Всі доручення");
 const ResourceString _strExecutivesByQuesion = RS("по питанню");
 const ResourceString _strExecutivesByComplaint = RS("по зверненню");
-const ResourceString _strDocumentMDC = RS("Ви дійсно бажаєте видалити обрані документи?");
-const ResourceString _strDocumentDC = RS("Ви дійсно бажаєте видалити обраний документ?");
-const ResourceString _strDocumentMDCAcc = RS("Ви не маєте прав на видалення одного з обраних документів.");
-const ResourceString _strDocumentDCAcc = RS("Ви не маєте прав на видалення обраного документа.");
-const ResourceString _strDocumentEM4 =
-    RS("Деякі з обраних документів не можуть бути видалені тому, що на них є посилання інших документів.");
-const ResourceString _strDocumentEM3 =
-    RS("Обраний документ не може бути видалений тому, що на нього є посилання інших документів.");
-const ResourceString _strDocumentEM2 =
-    RS("Деякі з обраних документів не можуть бути видалені тому, що по них вже сформовані доручення.");
-const ResourceString _strDocumentEM1 =
-    RS("Обраний документ не може бути видалений тому, що по ньому вже сформовані доручення.");
 const ResourceString _strDocumentDupC = RS("Ви дійсно бажаєте дублювати обраний документ?");
 #undef RS
 
@@ -493,25 +484,13 @@ QString TComplaintAccountingForm::GetSettingsPath(bool forSaving)
     return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
 }
 
-int TComplaintAccountingForm::joinMask(const TDBExtGrid* grid) const
-{
-    int mask = 0;
-    const TDBExtGridColumns& columns = grid->Columns();
-    for (int i = 0; i < columns.Count(); ++i) {
-        const TDBExtGridColumn* c = columns[i];
-        if (c->Visible() || c->Title.SortMarker != smNoneEh)
-            mask |= columnTags_.value(c, 1);
-    }
-    return mask;
-}
-
 void TComplaintAccountingForm::syncQueryState() const
 {
     ComplaintsRegisterQuery& q = *query_;
     q.Journals = IntegerListText(LastJournals);
-    q.AppealsJoinMask = joinMask(RoradozuroGrid);
-    q.QuestionsJoinMask = joinMask(QuestionsGrid);
-    q.TasksJoinMask = joinMask(TasksGrid);
+    q.AppealsJoinMask = rz::grid::ColumnsJoinMask(RoradozuroGrid, columnTags_, 1);
+    q.QuestionsJoinMask = rz::grid::ColumnsJoinMask(QuestionsGrid, columnTags_, 1);
+    q.TasksJoinMask = rz::grid::ColumnsJoinMask(TasksGrid, columnTags_, 1);
     q.AppealsOrderBy = RoradozuroGrid->GetOrderByClause();
     q.QuestionsOrderBy = QuestionsGrid->GetOrderByClause();
     q.TasksOrderBy = TasksGrid->GetOrderByClause();
@@ -651,20 +630,10 @@ bool TComplaintAccountingForm::runCooperativeTaskCreation(const Variant& appealI
 {
     TIBQuery* q = WriteQuery->Query();
     try {
-        q->Close();
-        if (wholeJournals) {
-            // The whole list reaches the procedure, however long: a cut list would lose journals.
-            q->SetSQLText(QStringLiteral(
-                "SELECT * FROM COMPL$COOPERATIVETASKCREATION(2,(SELECT LIST(DISTINCT REG_JOURNAL_ID) FROM "
-                "(SELECT ITEM AS REG_JOURNAL_ID FROM SYS$GETINTEGERLISTITEMS(:JOURNALSLIST,',',0) UNION SELECT "
-                "AP.PARENT_REG_JOURNAL_ID FROM ACCESS_PARAMS AP WHERE AP.ACCESS_PARAM_GROUP_TYPE=0X00080001 AND "
-                "AP.REG_JOURNAL_ID=:TARGETJOURNALID)))"));
-            q->ParamByName(QStringLiteral("JOURNALSLIST")).SetValue(Variant(IntegerListText(LastJournals)));
-            q->ParamByName(QStringLiteral("TARGETJOURNALID")).SetValue(CurrentJournal.Key);
-        } else {
-            q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$COOPERATIVETASKCREATION(3,:DOCID)"));
-            q->ParamByName(QStringLiteral("DOCID")).SetValue(appealId.IsEmpty() ? Variant::Null() : appealId);
-        }
+        if (wholeJournals)
+            DocumentTaskConditions::PrepareJournalsCooperativeTasks(*q, LastJournals, CurrentJournal.Key);
+        else
+            DocumentTaskConditions::PrepareDocumentCooperativeTasks(*q, 3, appealId);
         q->Open();
         q->Close();
         WriteQuery->Transaction()->Commit();
@@ -988,17 +957,8 @@ void TComplaintAccountingForm::ChangeTaskContentUpdate()
 
 void TComplaintAccountingForm::acTaskContentTemplateExecute()
 {
-    TRichTextEditorData data;
-    data.Caption = QStringLiteral("Шаблон формування змісту доручення");
-    data.ContentCaption = data.Caption;
-    data.IconIndex = 39;
-    data.MaxLength = 100;
-    data.SetText(TaskContentTemplate);
-    data.SaveOriginal();
-    if (ShowMessageEditor(this, &data) == 1 && data.IsModified()) {
-        TaskContentTemplate = data.GetText();
+    if (EditTaskContentTemplate(this, TaskContentTemplate))
         UpdateTasksContent();
-    }
 }
 
 void TComplaintAccountingForm::UpdateTasksContent()
@@ -1040,70 +1000,20 @@ void TComplaintAccountingForm::showRecordActions()
 
 void TComplaintAccountingForm::deleteRecords()
 {
-    if (!HasRows(AppealsQuery))
+    if (!WriteQuery)
         return;
-    const bool several = RoradozuroGrid->SelectionType() == gstAll || RoradozuroGrid->SelectedRows().size() > 1;
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(this, several ? _strDocumentMDC : _strDocumentDC, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
-               != IDYES)
-        return;
-    // The ids come from the rows the grid holds, as integers: never a text of the user's.
-    const QString ids = IntegerListText(RoradozuroGrid->GetSelectedIds());
-    if (ids.isEmpty())
-        return;
-    const QString condition = MakeInCondition(QString(), QStringLiteral("C.COMPLAINT_ID"), ids).trimmed();
-    TIBQuery* q = WriteQuery->Query();
-    int count = 0, depends = 0, noAccess = 0;
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS CNT,MAX((SELECT RESULT FROM "
-                                                    "COMPL$CANDELETECOMPLAINTPART(C.COMPLAINT_ID))) AS DEPENDS, "
-                                                    "SUM(IIF(BIN_AND(ACCESS_RIGHTS,:DEL_RIGHT)=:DEL_RIGHT,0,1)) AS "
-                                                    "NODELETEACCESS"),
-                                     TOrderBy::Without, qkList, TFilterConditions::Without, TJoins::OfVisibleColumns,
-                                     condition));
-        SetQueryParams(q, qkList, Variant(), Variant());
-        q->ParamByName(QStringLiteral("DEL_RIGHT")).SetValue(Variant(8));
-        q->Open();
-        if (!q->IsEmpty()) {
-            count = IntOf(q, "CNT");
-            depends = IntOf(q, "DEPENDS");
-            noAccess = IntOf(q, "NODELETEACCESS");
-        }
-        q->Close();
-    } catch (const EIBError& error) {
-        rollbackWrite();
-        ProcessDatabaseError(LocalDataModule, error, kDeleteCode, this, {}, true);
-        return;
-    }
-    if (count == 0) {
-        ShowMessageBox(this, several ? Asr::_msgRecordsNotExists : Asr::_msgRecordNotExists, MB_ICONWARNING);
-        RefreshRecords(Variant(), nullptr, true);
-        return;
-    }
-    if (noAccess > 0) {
-        ShowMessageBox(this, several ? _strDocumentMDCAcc : _strDocumentDCAcc, MB_ICONERROR);
-        return;
-    }
-    if (depends & 4) {
-        ShowMessageBox(this, several ? _strDocumentEM4 : _strDocumentEM3, MB_ICONERROR);
-        return;
-    }
-    if (depends & 2) {
-        ShowMessageBox(this, several ? _strDocumentEM2 : _strDocumentEM1, MB_ICONERROR);
-        return;
-    }
-    try {
-        q->SetSQLText(QStringLiteral("DELETE FROM RORADOZURO ")
-                      + MakeInCondition(QStringLiteral("WHERE"), QStringLiteral("COMPLAINT_ID"), ids).trimmed());
-        q->ExecSQL();
-        WriteQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        rollbackWrite();
-        ProcessDatabaseError(LocalDataModule, error, kDeleteCode, this, {}, true);
-        return;
-    }
-    RefreshRecords(Variant(), nullptr, true);
+    rz::lookups::TDocumentsDeletion deletion;
+    deletion.Table = QStringLiteral("RORADOZURO");
+    deletion.KeyField = QStringLiteral("COMPLAINT_ID");
+    deletion.ListKeyField = QStringLiteral("C.COMPLAINT_ID");
+    deletion.DependsCheck = QStringLiteral("COMPL$CANDELETECOMPLAINTPART(C.COMPLAINT_ID)");
+    deletion.CallerCode = kDeleteCode;
+    deletion.CheckStatement = [this](const QString& fields, const QString& condition) {
+        return BuildQueryText(fields, TOrderBy::Without, qkList, TFilterConditions::Without, TJoins::OfVisibleColumns,
+                              condition);
+    };
+    deletion.CheckParams = [this](TIBQuery& q) { SetQueryParams(&q, qkList, Variant(), Variant()); };
+    rz::lookups::DeleteChosenDocuments(*this, *RoradozuroGrid, *WriteQuery, deletion);
 }
 
 void TComplaintAccountingForm::editRecord(TDBActionClass actionClass)
@@ -1383,29 +1293,13 @@ void TComplaintAccountingForm::LoadSettings(TBaseRegistryController* store)
         store = own.get();
     }
     // A window without a saved state takes the database's default template for this screen.
-    std::unique_ptr<TFBRegistryController> templateStore;
+    std::unique_ptr<TBaseRegistryController> templateStore;
     if (WriteQuery && store->GetTotalItemsCount() <= 2) {
-        TIBQuery* q = WriteQuery->Query();
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT * FROM SYS$GETDEFTEMPLATEID(:CODE, :WIDTH, :HEIGHT)"));
-        const QSize screen = this->screen() ? this->screen()->size() : QSize(1024, 768);
-        q->ParamByName(QStringLiteral("CODE")).SetValue(Variant(GetTemplatesName()));
-        q->ParamByName(QStringLiteral("WIDTH")).SetValue(Variant(screen.width()));
-        q->ParamByName(QStringLiteral("HEIGHT")).SetValue(Variant(screen.height()));
-        q->Open();
-        TField* id = q->IsEmpty() ? nullptr : q->FindField(QStringLiteral("FORM_TEMPLATE_ID"));
-        if (id && !id->IsNull()) {
-            templateStore = std::make_unique<TFBRegistryController>(Database);
-            templateStore->SetShowWaitCursor(false);
-            if (templateStore->OpenKey(QString(Csr::_strRegistryClientDBPath) + QStringLiteral("\\FormTemplates\\")
-                                           + GetTemplatesName() + u'\\' + QString::number(id->AsInt64()),
-                                       true)) {
-                own.reset();
-                store = templateStore.get();
-            }
+        templateStore = OpenDefaultFormTemplate(*this, *WriteQuery, GetTemplatesName());
+        if (templateStore) {
+            own.reset();
+            store = templateStore.get();
         }
-        q->Close();
-        WriteQuery->Transaction()->Commit();
     }
     TDBExtForm::LoadSettings(store);
     store->ReadStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, DefaultTaskContentTemplate());

@@ -360,7 +360,6 @@ protected:
 private:
     void buildWindow();
     void buildGrids();
-    int joinMask(const TDBExtGrid* grid) const;
     void syncQueryState() const;
     void deleteRecords();
     void editRecord(TDBActionClass actionClass);

@@ -1,6 +1,7 @@
 #include "appeals/register/ComplaintsJournalTransfer.h"
 
 #include "appeals/register/Crsr.h"
+#include "lookups/Shsr.h"
 
 const TJournalTransferDescription& ComplaintsJournalTransfer()
 {
@@ -13,9 +14,9 @@ const TJournalTransferDescription& ComplaintsJournalTransfer()
         d.CheckProcedure = QStringLiteral("COMPL$CANCHANGECOMPLREGJOURNAL");
         d.MoveProcedure = QStringLiteral("COMPL$CHANGECOMPLREGJOURNAL");
         d.TargetJournalTypes = QStringLiteral("0");
-        d.RefusalTexts = {Crsr::_strChangeRegJournalEM4,  Crsr::_strChangeRegJournalEM5,  Crsr::_strChangeRegJournalEM6,
-                          Crsr::_strChangeRegJournalEM7,  Crsr::_strChangeRegJournalEM8,  Crsr::_strChangeRegJournalEM9,
-                          Crsr::_strChangeRegJournalEM10, Crsr::_strChangeRegJournalEM11, Crsr::_strChangeRegJournalEM16};
+        d.RefusalTexts = {Shsr::_strChangeRegJournalEM4,  Shsr::_strChangeRegJournalEM5,  Crsr::_strChangeRegJournalEM6,
+                          Shsr::_strChangeRegJournalEM7,  Shsr::_strChangeRegJournalEM8,  Shsr::_strChangeRegJournalEM9,
+                          Crsr::_strChangeRegJournalEM10, Shsr::_strChangeRegJournalEM11, Shsr::_strChangeRegJournalEM16};
         d.ReadCode = 0xB000;
         d.ChangeCode = 0x1B001;
         d.SameJournalText = Crsr::_strComplaintEM5;

@@ -3,6 +3,7 @@
 #include "appeals/register/ComplaintsRegisterRows.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/RegisterColumns.h"
 #include "platform/ResourceString.h"
 #include "shell/Csr.h"
 #include "shell/Commontypes.h"
@@ -21,55 +22,38 @@ const ResourceString _strGenderKeyList = RS("Ч\r\nЖ\r\nН");
 const ResourceString _strRoradozurOtagesKeyList = RS("Ф\r\nВ\r\nД\r\nЗ");
 const ResourceString _strRoradozurOtagesList = RS("Формування\r\nВиконання\r\nДодатковий контроль\r\nЗачинене");
 const ResourceString _strComplaintExecutionOverdue = RS("Виконання по зверненню прострочене");
-const ResourceString _strTaskExtExecutionOverdue = RS("Виконання по зовнішніх дорученнях прострочене");
 const ResourceString _strTaskMCExecutionOverdue = RS("Виконання по дорученнях основного контролю прострочене");
 const ResourceString _strTaskACExecutionOverdue = RS("Виконання по дорученнях додаткового контролю прострочене");
 const ResourceString _strComplaintHasOriginals = RS("Присутні оригінали звернення");
 const ResourceString _strComplQuestionExecutionOverdue = RS("Виконання по питанню звернення прострочене");
-const ResourceString _strTaskExecutionOverdue = RS("Виконання по дорученню прострочене");
-const ResourceString _strTaskDocumentsHaveOriginals = RS("Присутні оригінали документів по дорученню");
-const ResourceString _strTaskExecutiveTypesKeyList = RS("В\r\nС\r\nД");
 const ResourceString _strAddProperty = RS("Додатковий реквізит");
 #undef RS
 
 
 void setUpLookupColumns(TDBExtGrid* appeals, TDBExtGrid* questions, TDBExtGrid* tasks)
 {
+    using rz::grid::SetCodedColumn;
+    using rz::grid::SetPickColumn;
     const QList<QIcon>* images = GetCommonImageList();
-    // A codes-only column: the key list 0..n-1 shown as its codes.
-    const auto codes = [](TDBExtGrid* grid, const char* field, const QString& texts) {
-        TDBExtGridColumn* column = FindExtColumn(grid, QString::fromLatin1(field));
-        column->KeyList.clear();
-        for (int k = 0; k < ResourceLines(texts).size(); ++k)
-            column->KeyList << QString::number(k);
-        SetLookupColumnTexts(column, texts);
-    };
-    // A column with images: the keys from `first` at image positions from `position`.
     const auto images_ = [images](TDBExtGrid* grid, const char* field, int first, int count, int position,
                                   const QString& codeTexts, const QString& texts) {
-        TDBExtGridColumn* column = FindExtColumn(grid, QString::fromLatin1(field));
-        column->KeyList = QStringList(position, QString());
-        for (int k = 0; k < count; ++k)
-            column->KeyList << QString::number(first + k);
-        SetLookupColumnLists(column, codeTexts, texts, false, images);
-        column->ImageList = images;
-        column->AutoFitColWidth = false;
+        rz::grid::SetPictureColumn(grid, field, first, count, position, codeTexts, texts, images);
     };
     const QString tick = QString(QChar(0x221A));
-    codes(appeals, "COMPLAINT_KIND", _strComplaintKindKeyList);
-    codes(appeals, "COMPLAINT_MODE", _strComplaintModeKeyList);
-    codes(appeals, "COMPLAINT_TYPE", _strComplaintTypeKeyList);
-    codes(appeals, "HAVE_REPEATEDLY", _strComplQuestionRepeatedlyKeyList);
-    codes(appeals, "DECLARANT_SEX", _strGenderKeyList);
+    SetCodedColumn(appeals, "COMPLAINT_KIND", _strComplaintKindKeyList);
+    SetCodedColumn(appeals, "COMPLAINT_MODE", _strComplaintModeKeyList);
+    SetCodedColumn(appeals, "COMPLAINT_TYPE", _strComplaintTypeKeyList);
+    SetCodedColumn(appeals, "HAVE_REPEATEDLY", _strComplQuestionRepeatedlyKeyList);
+    SetCodedColumn(appeals, "DECLARANT_SEX", _strGenderKeyList);
     images_(appeals, "COMPLAINT_STATE", 0, 4, 3, _strRoradozurOtagesKeyList, _strRoradozurOtagesList);
     images_(appeals, "COMPLAINT_IS_OVERDUE", 1, 1, 2, tick, _strComplaintExecutionOverdue);
     for (const char* f : {"PARENT_TASK_STAGE_TYPE", "MAIN_TASK_STAGE_TYPE", "ADD_TASK_STAGE_TYPE"})
         images_(appeals, f, 0, 7, 8, Csr::_strTaskStagesKeyList, Csr::_strTaskStagesList);
-    images_(appeals, "PARENT_IS_OVERDUE", 1, 1, 2, tick, _strTaskExtExecutionOverdue);
+    images_(appeals, "PARENT_IS_OVERDUE", 1, 1, 2, tick, Csr::_strTaskExtExecutionOverdue);
     images_(appeals, "MAIN_IS_OVERDUE", 1, 1, 2, tick, _strTaskMCExecutionOverdue);
     images_(appeals, "ADD_IS_OVERDUE", 1, 1, 2, tick, _strTaskACExecutionOverdue);
     images_(appeals, "ORIGINALS", 1, 1, 7, tick, _strComplaintHasOriginals);
-    codes(questions, "REPEATEDLY", _strComplQuestionRepeatedlyKeyList);
+    SetCodedColumn(questions, "REPEATEDLY", _strComplQuestionRepeatedlyKeyList);
     images_(questions, "COMPL_QUESTION_STATE", 0, 4, 3, _strRoradozurOtagesKeyList, _strRoradozurOtagesList);
     images_(questions, "COMPL_QUESTION_IS_OVERDUE", 1, 1, 2, tick, _strComplQuestionExecutionOverdue);
     for (const char* f : {"MAIN_TASK_STAGE_TYPE", "ADD_TASK_STAGE_TYPE"})
@@ -77,19 +61,12 @@ void setUpLookupColumns(TDBExtGrid* appeals, TDBExtGrid* questions, TDBExtGrid* 
     images_(questions, "MAIN_IS_OVERDUE", 1, 1, 2, tick, _strTaskMCExecutionOverdue);
     images_(questions, "ADD_IS_OVERDUE", 1, 1, 2, tick, _strTaskACExecutionOverdue);
     images_(tasks, "TASK_STAGE_TYPE", 0, 7, 8, Csr::_strTaskStagesKeyList, Csr::_strTaskStagesList);
-    images_(tasks, "IS_GUILT", 1, 1, 2, tick, _strTaskExecutionOverdue);
-    images_(tasks, "ORIGINALS", 1, 1, 7, tick, _strTaskDocumentsHaveOriginals);
-    const auto picks = [tasks](const char* field, int first, const QString& texts) {
-        TDBExtGridColumn* column = FindExtColumn(tasks, QString::fromLatin1(field));
-        column->KeyList.clear();
-        column->PickList = ResourceLines(texts);
-        for (int k = 0; k < column->PickList.size(); ++k)
-            column->KeyList << QString::number(first + k);
-    };
-    picks("TASK_TYPE", 0, Csr::_strTaskTypesKeyList);
-    picks("TASK_SUBTYPE", 1, Csr::_strTaskSubtypesKeyList);
-    picks("EXECUTIVE_CLASS", 0, Csr::_strTaskExecutiveClassesKeyList);
-    picks("TASK_EXECUTIVE_TYPE", 0, _strTaskExecutiveTypesKeyList);
+    images_(tasks, "IS_GUILT", 1, 1, 2, tick, Csr::_strTaskExecutionOverdue);
+    images_(tasks, "ORIGINALS", 1, 1, 7, tick, Csr::_strTaskDocumentsHaveOriginals);
+    SetPickColumn(tasks, "TASK_TYPE", 0, Csr::_strTaskTypesKeyList);
+    SetPickColumn(tasks, "TASK_SUBTYPE", 1, Csr::_strTaskSubtypesKeyList);
+    SetPickColumn(tasks, "EXECUTIVE_CLASS", 0, Csr::_strTaskExecutiveClassesKeyList);
+    SetPickColumn(tasks, "TASK_EXECUTIVE_TYPE", 0, Csr::_strTaskExecutiveTypesKeyList);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/foundation/Dsqlservice.h"
 #include "platform/IBParam.h"
 #include "shell/ApplicationSettings.h"
+#include "tasks/registers/DocumentTaskConditions.h"
 
 #include <cmath>
 
@@ -54,12 +55,8 @@ QString ItemAlias(const QString& item)
 const QString kQuestionStatesJoin = QStringLiteral(
     "LEFT JOIN COMPL$GETCOMPLQUESTIONSTATES(Q.COMPL_QUESTION_ID,Q.COMPL_QUESTION_FILLING_PHASE,Q.FIRST_OFFICIAL_DATE,"
     "Q.DESIRED_CONSIDERATION_DATE,Q.MAIN_CLOSE_DATE,Q.AC_CLOSE_DATE) S ON 1=1");
-const QString kGuiltJoin = QStringLiteral(
-    "LEFT JOIN COMPL$GETTASKEXECUTIVEGUILT(P.TASK_ID,P.TASK_PART_ID,P.TASK_EXECUTIVE_TYPE,P.EXECUTE_DATE,"
-    "P.TASK_STAGE_TYPE,P.REG_JOURNAL_BIT_PARAMS) G ON 1=1 ");
-const QString kTaskPartsJoin = QStringLiteral(
-    ") L LEFT JOIN TASK_PARTS_VIEW P ON P.REG_JOURNAL_ID=L.REG_JOURNAL_ID AND P.TASK_ID=L.TASK_ID AND "
-    "(L.TASK_PART_ID IS NULL OR P.TASK_PART_ID=L.TASK_PART_ID) ");
+const QString& kGuiltJoin = DocumentTaskConditions::ExecutiveGuiltJoin();
+const QString& kTaskPartsJoin = DocumentTaskConditions::TaskPartsOfLinksJoin();
 
 } // namespace
 
@@ -74,12 +71,7 @@ bool ComplaintsRegisterQuery::questionPartRestricts() const
 
 bool ComplaintsRegisterQuery::taskPartRestricts() const
 {
-    const TExtTasksFilter& t = filter_.ExtendedFilter.TasksPart;
-    auto term = [](const TTerm& x) { return x.StartTerm != 0 || x.StopTerm != 0; };
-    return t.TaskStages != 0 || t.TaskExpired != 0 || t.TaskDocuments != 0 || t.TaskSubtypes != 0 ||
-           t.TaskTypes != 0 || t.ExecutiveTypes != 0 || t.TaskContents.HasSelection() ||
-           t.TaskCurators.HasSelection() || t.TaskExecutives.HasSelection() || t.TaskManagers.HasSelection() ||
-           term(t.TaskTerm) || term(t.TaskExecute) || term(t.TaskExecuted) || term(t.CurrentStageTerm);
+    return DocumentTaskConditions::Restricts(filter_.ExtendedFilter.TasksPart);
 }
 
 bool ComplaintsRegisterQuery::HasExtendedConditions() const
@@ -377,49 +369,7 @@ void ComplaintsRegisterQuery::appendExtendedTasks(QString& sql, bool& where) con
         links += QStringLiteral(" UNION SELECT DISTINCT 1 AS IS_EXTERNAL,L.PARENT_REG_JOURNAL_ID,L.PARENT_TASK_ID,"
                                 "L.PARENT_TASK_PART_ID FROM LINKS L WHERE L.LINK_TYPE=107 AND "
                                 "L.CHILD_COMPLAINT_ID=C.COMPLAINT_ID");
-    QString sub = QStringLiteral("SELECT * FROM (") + links + kTaskPartsJoin + kGuiltJoin;
-    bool inner = false;
-    auto add = [&](bool when, const QString& condition) {
-        if (when)
-            sub += GetWhereOrAnd(inner) + condition;
-    };
-    auto pick = [&](const THardMultiSelectorData& data, const QString& field, bool isText) {
-        sub += data.GetCondition(GetWhereOrAnd, inner, field, isText);
-    };
-    add(t.AggregationLevel != 0 && SetRestricts(t.TaskStages, 127),
-        QStringLiteral("BIN_AND(BIN_SHL(1,P.TASK_STAGE_TYPE),:TASKSTAGES)!=0"));
-    add(SetRestricts(t.TaskTypes, 15), QStringLiteral("(BIN_AND(BIN_SHL(1,P.TASK_TYPE),:TASKTYPES)!=0") +
-                                           ((t.TaskTypes & 1) != 0 ? QStringLiteral(" OR L.IS_EXTERNAL=1") : QString()) +
-                                           QLatin1Char(')'));
-    add(SetRestricts(t.TaskSubtypes, 3), QStringLiteral("P.TASK_SUBTYPE=:TASKSUBTYPE"));
-    pick(t.TaskContents, QStringLiteral("P.TASK_CONTENT"), true);
-    add(PairSet(t.TaskExpired), QStringLiteral("G.IS_GUILT=:TASKGUILT"));
-    add(PairSet(t.TaskDocuments),
-        (t.TaskDocuments == 2 ? QStringLiteral("NOT ") : QString()) +
-            QStringLiteral("EXISTS(SELECT * FROM LINKS LL WHERE LL.LINK_TYPE IN (301,302) AND LL.CHILD_TASK_ID=P.TASK_ID "
-                           "AND ((P.TASK_PART_ID IS NULL AND LL.CHILD_TASK_PART_ID+0 IS NULL) OR (P.TASK_PART_ID IS "
-                           "NOT NULL AND LL.CHILD_TASK_PART_ID=P.TASK_PART_ID)))"));
-    pick(t.TaskManagers, QStringLiteral("P.TASK_OFFICIAL_ID"), false);
-    add(SetRestricts(t.ExecutiveTypes, 7),
-        QStringLiteral("BIN_AND(BIN_SHL(1,P.TASK_EXECUTIVE_TYPE),:TASKEXECUTIVETYPES)!=0"));
-    if (t.TaskCurators.HasSelection() || t.TaskExecutives.HasSelection()) {
-        QString people;
-        if (t.TaskCurators.HasSelection())
-            people += t.TaskCurators.BuildCondition(QStringLiteral("P.CURATOR_ID"), false);
-        if (t.TaskCurators.HasSelection() && t.TaskExecutives.HasSelection())
-            people += QStringLiteral(" OR ");
-        if (t.TaskExecutives.HasSelection())
-            people += t.TaskExecutives.BuildCondition(QStringLiteral("P.EXECUTIVE_ID"), false);
-        add(true, QLatin1Char('(') + people + QLatin1Char(')'));
-    }
-    auto term = [&](const TTerm& range, const QString& field, const QString& param) {
-        add(DateSet(range.StartTerm), field + QStringLiteral(">=:") + param + QStringLiteral("STARTDATE"));
-        add(DateSet(range.StopTerm), field + QStringLiteral("<:") + param + QStringLiteral("STOPDATE"));
-    };
-    term(t.TaskTerm, QStringLiteral("P.TASK_DATE"), QStringLiteral("TASK"));
-    term(t.TaskExecute, QStringLiteral("P.EXECUTE_DATE"), QStringLiteral("TASKEXECUTE"));
-    term(t.TaskExecuted, QStringLiteral("P.EXECUTED"), QStringLiteral("TASKEXECUTED"));
-    term(t.CurrentStageTerm, QStringLiteral("P.TASK_STAGE_DATE"), QStringLiteral("TASKSTAGE"));
+    const QString sub = DocumentTaskConditions::TasksSubSelect(t, links);
     sql += Where(where) + QStringLiteral("EXISTS(") + sub + QLatin1Char(')');
 }
 
@@ -456,17 +406,5 @@ void ComplaintsRegisterQuery::SetQueryParams(const std::function<TParam*(const Q
     integer("DIRECTLYBYRECEPTION", 2 - q.DPR);
     integer("SELFCONTROL", 2 - q.SelfControl);
     integer("VALIDITY", 2 - q.Validity);
-    integer("TASKSTAGES", t.TaskStages);
-    integer("TASKTYPES", t.TaskTypes);
-    integer("TASKSUBTYPE", t.TaskSubtypes);
-    integer("TASKGUILT", 2 - t.TaskExpired);
-    integer("TASKEXECUTIVETYPES", t.ExecutiveTypes);
-    date("TASKSTARTDATE", t.TaskTerm.StartTerm);
-    date("TASKSTOPDATE", t.TaskTerm.StopTerm);
-    date("TASKEXECUTESTARTDATE", t.TaskExecute.StartTerm);
-    date("TASKEXECUTESTOPDATE", t.TaskExecute.StopTerm);
-    date("TASKEXECUTEDSTARTDATE", t.TaskExecuted.StartTerm);
-    date("TASKEXECUTEDSTOPDATE", t.TaskExecuted.StopTerm);
-    date("TASKSTAGESTARTDATE", t.CurrentStageTerm.StartTerm);
-    date("TASKSTAGESTOPDATE", t.CurrentStageTerm.StopTerm);
+    DocumentTaskConditions::SetParams(t, findParam);
 }

@@ -20,6 +20,7 @@
 #include "shell/Clientactions.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowdispatcher.h"
+#include "tasks/registers/RegisterTaskStages.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 
@@ -48,19 +49,8 @@ void TComplaintsTaskOperations::UpdateActions()
     const bool appeals = HasRows(w->AppealsQuery);
     const bool inTasks = w->isFocused(w->TasksGrid) && HasRows(w->TasksQuery);
     w->acTaskStagesList->setEnabled(inTasks && IsWindowRegistered(wcTaskStagesList));
-    const auto stageChange = [&](QAction* a, const char* map) {
-        if (!inTasks || !ShowTaskStageEditor.IsRegistered()) {
-            a->setEnabled(false);
-            return;
-        }
-        // Several rows go to the preparation, which checks each of them itself.
-        if (w->TasksGrid->SelectionType() == gstAll || w->TasksGrid->SelectedRows().size() > 1) {
-            a->setEnabled(true);
-            return;
-        }
-        TIBQuery* t = w->TasksQuery->Query();
-        a->setEnabled(IntOf(t, "IS_LOCKED_BY_CHILD") == 0 && IntOf(t, "IS_CLOSED_DOCS") == 0 && IntOf(t, map) != 0);
-    };
+    const rz::tasks::TRegisterTaskList tasks = taskList();
+    const auto stageChange = [&](QAction* a, const char* map) { a->setEnabled(inTasks && rz::tasks::CanChangeTaskStage(tasks, map)); };
     stageChange(w->acChangeStageAsExecutive, "CX_EXECUTIVE_TASK_STAGES_MAP");
     stageChange(w->acChangeStageAsManager, "CX_MANAGER_TASK_STAGES_MAP");
     w->acToExecute->setEnabled(active && w->isFocused(w->RoradozuroGrid) && appeals && IntOf(w->AppealsQuery->Query(), "COMPL_STATE", -1) == 0 &&
@@ -75,74 +65,20 @@ void TComplaintsTaskOperations::UpdateActions()
     w->acAllDocMaterials->setEnabled(documents && active && appeals);
 }
 
-void TComplaintsTaskOperations::ShowStagesList()
+rz::tasks::TRegisterTaskList TComplaintsTaskOperations::taskList() const
 {
     TComplaintAccountingForm* const w = &w_;
-    if (!w->isActiveWindow() || !HasRows(w->TasksQuery))
-        return;
-    TIBQuery* t = w->TasksQuery->Query();
-    TTaskStagesFilter filter(w->LocalDataModule, false);
-    // The list reads the task's own data for this one task.
-    filter.LoadTaskHeader = true;
-    filter.TaskData.Key = t->FieldByName(QStringLiteral("TASK_ID")).Value();
-    filter.TaskData.SetValue(7, t->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
-    OpenWindowByCode(wcTaskStagesList, w, true, &filter, nullptr, nullptr, false);
-    if (filter.Changed)
-        w->RefreshRecords(Variant(), w, false);
+    return {w, w->TasksGrid, w->TasksQuery, w->QuestionsQuery, w->WriteQuery, ComplaintsCallerCode, 2};
+}
+
+void TComplaintsTaskOperations::ShowStagesList()
+{
+    rz::tasks::ShowTaskStages(taskList());
 }
 
 void TComplaintsTaskOperations::ChangeStage(QAction* action)
 {
-    TComplaintAccountingForm* const w = &w_;
-    if (!HasRows(w->TasksQuery))
-        return;
-    TTaskStageData data;
-    data.FAsExecutive = ComponentTag(action) == 1;
-    TIBQuery* questions = w->QuestionsQuery->Query();
-    const QString condition = data.GetSelectedTaskPartsCondition(w->TasksGrid, QStringLiteral("P"));
-    if (condition.isEmpty())
-        return;
-    const bool several = w->TasksGrid->SelectionType() != gstNon;
-    const int index = w->LocalDataModule->IndexOfQuery(w->WriteQuery);
-    const auto build = [w](const QString& fields, const QString& extra, std::int32_t kind, bool filters) {
-        return w->BuildQueryText(fields, TOrderBy::Without, TQueryKind::FromCode(kind),
-                              filters ? TFilterConditions::With : TFilterConditions::Without, TJoins::All, extra);
-    };
-    // The tasks statement takes the current question's row, as the tasks list does.
-    const auto params = [questions](TIBQuery* q, std::int32_t, bool) { BindFromRow(q, questions); };
-    TIBTransaction* transaction = w->WriteQuery->Transaction();
-    const auto commit = [transaction] {
-        if (transaction->Active())
-            transaction->Commit();
-    };
-    const auto rollback = [transaction] {
-        if (transaction->Active())
-            transaction->Rollback();
-    };
-    if (!data.PrepareRegisterTaskStageChange(w, w->LocalDataModule, ComplaintsCallerCode, index, build, params, 2, true, false,
-                                             condition, several)) {
-        w->WriteQuery->Query()->Close();
-        commit();
-        return;
-    }
-    w->WriteQuery->Query()->Close();
-    w->BeforeAction();
-    int result = 0;
-    try {
-        result = ShowTaskStageEditor(data, w, w->Database, transaction);
-    } catch (...) {
-        // The locks the preparation took must not outlive a failed editor.
-        rollback();
-        w->AfterAction();
-        throw;
-    }
-    if (result == 1) {
-        commit();
-        w->RefreshRecords(Variant(), w, several);
-    } else {
-        rollback();
-    }
-    w->AfterAction();
+    rz::tasks::ChangeTaskStage(taskList(), ComponentTag(action) == 1);
 }
 
 void TComplaintsTaskOperations::ShowTasks(QAction* action)

@@ -6,6 +6,8 @@
 // materials of the focused object, the read-only task card and the appeal's originals. Every
 // window it opens is reached through its registered code; a command whose window is not
 // registered stays disabled.
+#include "tasks/registers/RegisterTaskStages.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -34,5 +36,7 @@ public:
                           bool withoutExecutive);
 
 private:
+    rz::tasks::TRegisterTaskList taskList() const;
+
     TComplaintAccountingForm& w_;
 };

@@ -9,25 +9,11 @@ const ResourceString _strComplaintEM6{
     "Crsr", "Увага! Під час перенесення звернень до журналу «%1» їхні реєстраційні номери можуть бути змінені. "
             "Ви дійсно бажаєте виконати перенос?"};
 const ResourceString _strComplaintEM7{"Crsr", "Перелік звернень із зміненими номерами."};
-const ResourceString _strChangeRegJournalEM4{"Crsr", "документ переданий на розгляд та виконання"};
-const ResourceString _strChangeRegJournalEM5{
-    "Crsr", "варіант надходження документа недоступний для обраного цільового реєстраційного журналу"};
 const ResourceString _strChangeRegJournalEM6{
     "Crsr", "одне з базових питань документа недоступне для обраного цільового реєстраційного журналу"};
-const ResourceString _strChangeRegJournalEM7{"Crsr", "ви не маєте права доступу до цільового реєстраційного журналу"};
-const ResourceString _strChangeRegJournalEM8{
-    "Crsr", "ви не маєте права на реєстрацію документів у цільовому реєстраційному журналі"};
-const ResourceString _strChangeRegJournalEM9{
-    "Crsr", "ви не маєте права на реєстрацію документів у цільовому реєстраційному журналі з варіантом надходження, "
-            "вказаним в документі"};
 const ResourceString _strChangeRegJournalEM10{
     "Crsr", "ви не маєте права на реєстрацію документів у цільовому реєстраційному журналі з одним з базових питань, "
             "вказаних в документі"};
-const ResourceString _strChangeRegJournalEM11{
-    "Crsr", "ви не маєте права на реєстрацію документів у цільовому реєстраційному журналі які адресовано посадовій "
-            "особі, вказаній в документі"};
-const ResourceString _strChangeRegJournalEM16{
-    "Crsr", "посадова особа, якій адресовано документ, недоступна для цільового реєстраційного журналу"};
 const ResourceString _strChangeRegJournalMovedRenumbered{
     "Crsr", "Звернення перенесено до журналу «%1». Його реєстраційний номер у цьому журналі змінено на %2."};
 

@@ -8,16 +8,9 @@ namespace Crsr {
 extern const ResourceString _strComplaintEM5;            // the target is the current journal
 extern const ResourceString _strComplaintEM6;            // the question before the transfer (%1: the target)
 extern const ResourceString _strComplaintEM7;            // the title of the report window
-// The refusal codes 1 to 9 of the database, in order.
-extern const ResourceString _strChangeRegJournalEM4;
-extern const ResourceString _strChangeRegJournalEM5;
+// The refusal codes of the database only appeals have (the others are Shsr's).
 extern const ResourceString _strChangeRegJournalEM6;
-extern const ResourceString _strChangeRegJournalEM7;
-extern const ResourceString _strChangeRegJournalEM8;
-extern const ResourceString _strChangeRegJournalEM9;
 extern const ResourceString _strChangeRegJournalEM10;
-extern const ResourceString _strChangeRegJournalEM11;
-extern const ResourceString _strChangeRegJournalEM16;
 // One appeal moved with a new number (%1: the target's name, %2: the number).
 extern const ResourceString _strChangeRegJournalMovedRenumbered;
 

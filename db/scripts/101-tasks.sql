@@ -206,6 +206,25 @@ BEGIN
     NEW.LINK_ID = NEXT VALUE FOR GEN_LINKS_ID;
 END^
 
+-- The journal, state and rights of one incoming document, one row (none for an unknown
+-- document). The task lists below show the incoming documents their tasks are given on, but the
+-- documents' table comes with its own area later: this first form answers no row, and the
+-- incoming documents' script gives the body.
+CREATE PROCEDURE WF$GETINCOMINGDOCBRIEF (
+  DOCUMENTID INTEGER
+)
+RETURNS (
+  REG_JOURNAL_ID INTEGER,
+  DOC_STATE SMALLINT,
+  ACCESS_RIGHTS INTEGER
+)
+AS
+BEGIN
+  -- Selectable like its body, with no row.
+  IF (1 = 0) THEN
+    SUSPEND;
+END^
+
 SET TERM ; ^
 
 -- One row per task part, or one row for a task without parts (TASK_PART_ID NULL), with the

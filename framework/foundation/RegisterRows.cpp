@@ -1,4 +1,4 @@
-#include "appeals/register/ComplaintsRegisterRows.h"
+#include "framework/foundation/RegisterRows.h"
 
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "platform/IBQuery.h"

@@ -1,0 +1,1268 @@
+#include "documents/incoming/register/IncomingDocumentsAccForm.h"
+
+#include "documents/incoming/register/IncomingJournalTransfer.h"
+#include "documents/incoming/register/IncomingRegisterColumns.h"
+#include "filters/Commonlocalfilters.h"
+#include "filters/Localfilters.h"
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/RegisterRows.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/DetailPanels.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/RegisterColumns.h"
+#include "framework/pickers/ListWindowParts.h"
+#include "lookups/DocumentsDeletion.h"
+#include "lookups/Shsr.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "platform/ResourceString.h"
+#include "platform/SysUtils.h"
+#include "settings/FormTemplateSaver.h"
+#include "shell/Appealrecords.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Clientactions.h"
+#include "shell/Csr.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Mainimages.h"
+#include "shell/Messageeditor.h"
+#include "shell/Reportdialoglaunchers.h"
+#include "shell/Systemversionchecker.h"
+#include "shell/Windowdispatcher.h"
+#include "tasks/registers/DocumentTaskConditions.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+#define RS(text) ResourceString("IncomingDocAccounting", text)
+const ResourceString _strIncomingTitle = RS("Реєстр вхідних документів");
+const ResourceString _strDocumentsBox = RS("Перелік вхідних документів");
+const ResourceString _strTasksBox = RS("Виконавці за дорученнями по документу");
+const ResourceString _strTasksBoxHint = RS("Перелік виконавців за дорученнями по документу");
+#undef RS
+
+const QString kSettingsName = QStringLiteral("IncomingDocAccounting");
+const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
+constexpr std::int32_t kCallerCode = 0xB014;
+constexpr std::int32_t kDeleteCode = 0x1B014;
+constexpr int kContentDelay = 150;
+constexpr int kButtonsRow = 31;
+
+QAction* plainAction(QWidget* form, const char* name, const QString& caption, const QKeySequence& shortcut = {})
+{
+    auto* a = new QAction(caption, form);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty()) {
+        a->setShortcut(shortcut);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    form->addAction(a);
+    return a;
+}
+
+QAction* contentAction(QWidget* form, const char* name, const QString& caption, int tag, QActionGroup* group)
+{
+    auto* a = new QAction(caption, form);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setCheckable(true);
+    SetComponentTag(a, tag);
+    if (group)
+        group->addAction(a);
+    return a;
+}
+
+} // namespace
+
+QString TIncomingDocumentsAccForm::DefaultTaskContentTemplate()
+{
+    return QStringLiteral("\t[FULLDATE] - [AUTHOR]\r\n[CONTENT]\r\n");
+}
+
+TIncomingDocumentsAccForm::TIncomingDocumentsAccForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
+                                                     bool modal, TDBFormFilter* openParams)
+    : TDBExtForm(owner, database != nullptr, database, transaction, 56, modal, openParams),
+      FilterPanel(*this, [this]() -> TIncomeDocumentsFilter& { return *Filter; }),
+      Journals(*this, {_strIncomingTitle, QStringLiteral("1"), false})
+{
+    setObjectName(QStringLiteral("IncomingDocumentsAccForm"));
+    HelpContext = 54;
+    TaskContentTemplate = DefaultTaskContentTemplate();
+
+    buildWindow();
+    buildActions();
+    buildMenus();
+
+    OriginalsModule = database && CheckProgramUnitVersion(database, QStringLiteral("ORIG2"), 1) == puvEqual;
+    Filter = new TIncomeDocumentsFilter(LocalDataModule, Settings.StoreKind != 0);
+    Filters = Filter;
+    query_ = std::make_unique<IncomingRegisterQuery>(*Filter);
+
+    // Documents under control are drawn red, and so are external tasks.
+    const auto redWhen = [](const char* field) {
+        return [name = QString::fromLatin1(field)](TDBExtGrid* grid, TDBExtGridColumn*, int row, TGridCellParams& params) {
+            TIBQuery* q = grid->DataSet();
+            TField* f = q && !q->IsEmpty() ? q->FindField(name) : nullptr;
+            if (f && q->RowValue(row, f->Index()).ToInt() == 1)
+                params.FontColor = Qt::red;
+        };
+    };
+    DocumentsGrid->OnGetCellParams = redWhen("DOC_CONTROL_TYPE");
+    TasksGrid->OnGetCellParams = redWhen("IS_EXTERNAL");
+    // The export and the analysis of the list once they are there: before, their commands stay disabled.
+    if (IsDataExportSettingsRegistered())
+        DocumentsGrid->OnDataExport = [this](QObject*) {
+            if (ValidateFilters(Filters))
+                ShowFormGridDataExport(this, DocumentsGrid);
+        };
+    if (ShowAggregatePreview.IsRegistered())
+        DocumentsGrid->OnDataAggregate = [this](QObject*) {
+            RunUserAction(this, [this] {
+                if (ValidateFilters(Filters))
+                    ShowAggregatePreview(FormGridAggregateArgs(this, DocumentsGrid));
+            });
+        };
+
+    if (GetApplicationSettings().DateMaskedEdit)
+        FilterPanel.SetDateMask(kDateMask);
+
+    SupportedActions.Add<TDBFRefreshRecords>()
+        .Add<TDBFSaveSettings>()
+        .Add<TDBFResetSettings>()
+        .Add<TDBFClearFilters>()
+        .Add<TDBFAddRecord>()
+        .Add<TDBFRecordActionsList>()
+        .Add<TDBFRecordsCount>()
+        .Add<TDBFMainButtonsState>()
+        .Add<TDBFSaveSettingsAsTemplate>()
+        .Add<TDBFFormTemplates>()
+        .Add<TDBFRegJournals>()
+        .Add<TDBFAddRegJournals>();
+    // The extended selection once its dialog is there: before, its command stays disabled.
+    if (ShowIncomingDocsExtendedFilter.IsRegistered())
+        SupportedActions.Add<TDBFAdvFiltering>();
+
+    if (LocalDataModule && LocalDataModule->Database()) {
+        DocumentsQuery = LocalDataModule->AddQuery(true, true, 0);
+        ContentQuery = LocalDataModule->AddQuery(true, true, 2);
+        TasksQuery = LocalDataModule->AddQuery(true, true, 2);
+        ServiceQuery = LocalDataModule->AddQuery(false, false, 0);
+        DocumentsQuery->Query()->SetKeyFields(QStringLiteral("INCOMING_DOC_ID"));
+        TasksQuery->Query()->SetKeyFields(QStringLiteral("TASK_ID;TASK_PART_ID"));
+        for (TEXIBQuery* q : {ContentQuery, TasksQuery})
+            q->Query()->ShowWaitCursor = false;
+        ContentQuery->Query()->SetSQLText(BuildQueryText({}, TOrderBy::Without, TQueryKind::FromCode(IncomingRegisterQuery::kContent),
+                                                         TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
+        DocumentsGrid->SetDataSet(DocumentsQuery->Query());
+        TasksGrid->SetDataSet(TasksQuery->Query());
+        LocalDataModule->GetTransaction()->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"),
+                                                       QStringLiteral("rec_version"), QStringLiteral("nowait")};
+        ServiceQuery->Transaction()->Params() = {QStringLiteral("write"), QStringLiteral("read_committed"),
+                                                 QStringLiteral("rec_version"), QStringLiteral("nowait")};
+        for (TEXIBQuery* q : {DocumentsQuery, TasksQuery})
+            q->Query()->AfterScroll = [this](TIBQuery* dataSet) { ContentAfterScroll(dataSet); };
+    }
+
+    Journals.Restore();
+    RefreshJournals();
+}
+
+TIncomingDocumentsAccForm::~TIncomingDocumentsAccForm()
+{
+    ContentUpdateTimer->stop();
+    for (TEXIBQuery* q : {DocumentsQuery, TasksQuery})
+        if (q)
+            q->Query()->AfterScroll = nullptr;
+    if (DocumentsQuery) {
+        DocumentsGrid->SetDataSet(nullptr);
+        TasksGrid->SetDataSet(nullptr);
+    }
+}
+
+// ---- Building ---------------------------------------------------------------------------------
+
+void TIncomingDocumentsAccForm::buildWindow()
+{
+    setWindowTitle(_strIncomingTitle);
+    resize(ScaleValue(739), ScaleValue(392));
+
+    DocumentsBox = new QGroupBox(_strDocumentsBox);
+    DocumentsBox->setObjectName(QStringLiteral("DocumentsBox"));
+    DocumentsPanel = new QWidget;
+    DocumentsPanel->setObjectName(QStringLiteral("DocumentsPanel"));
+    DocumentsPanel->setMinimumHeight(ScaleValue(206));
+    auto* top = new QVBoxLayout(DocumentsPanel);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(FilterBox);
+    top->addWidget(DocumentsBox, 1);
+
+    ContentBox = new QGroupBox;
+    ContentBox->setObjectName(QStringLiteral("ContentBox"));
+    ContentMemo = new QTextEdit(ContentBox);
+    ContentMemo->setObjectName(QStringLiteral("ContentMemo"));
+    ContentMemo->setReadOnly(true);
+    ContentMemo->setContextMenuPolicy(Qt::CustomContextMenu);
+    ContentMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    (new QVBoxLayout(ContentBox))->addWidget(ContentMemo);
+    ContentPanel = rz::forms::MakePane("ContentPanel", ContentBox);
+    ContentPanel->setMinimumWidth(ScaleValue(350));
+
+    TasksGroupBox = new QGroupBox(_strTasksBox);
+    TasksGroupBox->setObjectName(QStringLiteral("TasksGroupBox"));
+    TasksGroupBox->setToolTip(_strTasksBoxHint);
+    TasksPanel = rz::forms::MakePane("TasksPanel", TasksGroupBox);
+    TasksPanel->setMinimumWidth(ScaleValue(100));
+
+    QSplitter* executives = rz::forms::MakePanelSplitter(Qt::Horizontal, "ExecutivesSplitter", ContentPanel, TasksPanel, 3);
+    executives->setSizes({ScaleValue(500), ScaleValue(239)});
+    DetailPanel = rz::forms::MakePane("DetailPanel", executives);
+    DetailPanel->setMinimumHeight(ScaleValue(110));
+    DetailPanel->setVisible(false);
+    QSplitter* detail = rz::forms::MakePanelSplitter(Qt::Vertical, "DetailSplitter", DocumentsPanel, DetailPanel, 3);
+    detail->setSizes({ScaleValue(260), ScaleValue(110)});
+
+    MainPanel = new QWidget(this);
+    MainPanel->setObjectName(QStringLiteral("MainPanel"));
+    (new QVBoxLayout(MainPanel))->addWidget(detail);
+    MainPanel->layout()->setContentsMargins(0, 0, 0, 0);
+
+    const auto grid = [this](QGroupBox* box, const char* name, const char* idField, const char* queried, int tag) {
+        auto* g = new TDBExtGrid(box);
+        g->setObjectName(QString::fromLatin1(name));
+        g->DefaultSettingsPath = QString::fromLatin1(name);
+        g->RecordIdFieldName = QString::fromLatin1(idField);
+        g->DefaultQueriedFields = QString::fromLatin1(queried);
+        g->DynamicQueryFields = true;
+        g->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        SetComponentTag(g, tag);
+        (new QVBoxLayout(box))->addWidget(g);
+        box->layout()->setContentsMargins(2, 2, 2, 2);
+        return g;
+    };
+    DocumentsGrid = grid(DocumentsBox, "DocumentsGrid", "D.INCOMING_DOC_ID AS INCOMING_DOC_ID",
+                         "D.REG_JOURNAL_ID,D.FIRST_OFFICIAL_ID,D.DOC_CONTROL_TYPE,D.DOC_STATE,AR.ACCESS_RIGHTS,CURRENT_DATE", 0);
+    TasksGrid = grid(TasksGroupBox, "TasksGrid", "P.TASK_PART_ID",
+                     "L.IS_EXTERNAL,L.INCOMING_DOC_ID,P.REG_JOURNAL_ID,P.TASK_ID,P.EXECUTIVE_CLASS,P.TASK_EXECUTIVE_NAME,"
+                     "P.TASK_STAGE_CONTENT,P.IS_LOCKED_BY_CHILD,AR.MANAGER_TASK_STAGES_MAP,AR.CX_MANAGER_TASK_STAGES_MAP,"
+                     "AR.MANAGER_TERM_CHANGES_MAP,AR.CX_MANAGER_TERM_CHANGES_MAP,AR.MANAGER_TS_DATE_RESTRICTION,"
+                     "AR.EXECUTIVE_TASK_STAGES_MAP,AR.CX_EXECUTIVE_TASK_STAGES_MAP,AR.EXECUTIVE_TS_DATE_RESTRICTION,"
+                     "P.TASK_STAGE_TYPE,P.TASK_PART_PARAMS,CS.CLOSED AS IS_CLOSED_DOCS",
+                     2);
+    DeclareIncomingRegisterColumns(DocumentsGrid, TasksGrid, columnTags_);
+    // The stage's hint adds the stage's content.
+    FindExtColumn(TasksGrid, QStringLiteral("TASK_STAGE_TYPE"))->OnDataHintShow =
+        [](TDBExtGrid* grid, TDBExtGridColumn* column, int row, TDataHintParams& params, bool& processed) {
+            processed = AppendFieldToDataHint(grid, column, row, QStringLiteral("TASK_STAGE_CONTENT"), params);
+        };
+
+    const auto button = [this](const char* name) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    AddButton = button("AddButton");
+    EditButton = button("EditButton");
+    OriginalsButton = button("OriginalsButton");
+    AnswersButton = button("AnswersButton");
+    DeleteButton = button("DeleteButton");
+    CloseButton = button("CloseButton");
+    // The originals and the answers come with the tasks' operations: until then their buttons stay hidden.
+    OriginalsButton->setVisible(false);
+    AnswersButton->setVisible(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {AddButton, EditButton, OriginalsButton, AnswersButton, DeleteButton, CloseButton})
+        buttons->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(MainPanel, 1);
+    layout->addLayout(buttons);
+
+    ContentUpdateTimer = (new rz::forms::TRowFollower(this, kContentDelay, [this] { ContentUpdate(); }))->Timer();
+}
+
+void TIncomingDocumentsAccForm::buildActions()
+{
+    TIncomingDocumentsAccForm* const w = this;
+    acAddRecord = new TDBFAddRecord(w);
+    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
+    acEditRecord = new TDBFEditRecord(w);
+    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
+    acDeleteRecord = new TDBFDeleteRecord(w);
+    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
+    acRecordActionsList = new TDBFRecordActionsList(w);
+    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    acRecordsCount = new TDBFRecordsCount(w);
+    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    acActivateDataGrid = new TDBFActivateDataGrid(w);
+    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
+    acRefreshRecords = new TDBFRefreshRecords(w);
+    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
+    acClearFilters = new TDBFClearFilters(w);
+    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    acAdvFiltering = new TDBFAdvFiltering(w);
+    acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+    SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
+    acSaveSettings = new TDBFSaveSettings(w);
+    acResetSettings = new TDBFResetSettings(w);
+    acMainButtonsState = new TDBFMainButtonsState(w);
+    acRegJournals = new TDBFRegJournals(w);
+    acAddRegJournals = new TDBFAddRegJournals(w);
+    acChangeDocRegJournal = new TDBFChangeDocRegJournal(w);
+    rz::pickers::AddWindowActions(w, {acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount,
+                                      acActivateDataGrid, acRefreshRecords, acClearFilters, acAdvFiltering, acSaveSettings,
+                                      acResetSettings, acMainButtonsState, acRegJournals, acAddRegJournals,
+                                      acChangeDocRegJournal});
+    acSelRowsCount = new TDBGSelRowsCountAction(w);
+    acSortManager = new TDBGSortManagerAction(w);
+    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
+    acColManager = new TDBGColManagerAction(w);
+    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
+    rz::pickers::AddGridActions(w, nullptr, {acSelRowsCount, acSortManager, acColManager});
+
+    acClose = plainAction(w, "acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
+    connect(acClose, &QAction::triggered, w, &QWidget::close);
+    BindActionButton(CloseButton, acClose);
+    acDetailsView = plainAction(w, "acDetailsView", QStringLiteral("Зміст, доручення"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    acDetailsView->setCheckable(true);
+    connect(acDetailsView, &QAction::triggered, w, [w] {
+        if (w->isVisible() && !w->isActiveWindow()) {
+            w->acDetailsView->setChecked(!w->acDetailsView->isChecked());
+            return;
+        }
+        RunUserAction(w, [w] { w->SetDetailsVisible(w->acDetailsView->isChecked()); });
+    });
+
+    // The focus shortcuts of the filter box, each only while this window is the active one.
+    const auto focusAction = [w](const char* name, Qt::Key key, TLazyEdit* edit, bool caretAtEnd) {
+        QAction* a = plainAction(w, name, QString(), QKeySequence(Qt::CTRL | Qt::SHIFT | key));
+        connect(a, &QAction::triggered, w, [w, edit, caretAtEnd] {
+            if (!w->isActiveWindow() || !edit->isEnabled())
+                return;
+            edit->setFocus();
+            if (caretAtEnd)
+                edit->setCursorPosition(edit->text().size());
+        });
+        return a;
+    };
+    acTermFiltering = focusAction("acTermFiltering", Qt::Key_T, FilterPanel.TermStartEdit, false);
+    acNumberFiltering = focusAction("acNumberFiltering", Qt::Key_N, FilterPanel.DocNumEdit, true);
+    acExecutionFiltering = focusAction("acExecutionFiltering", Qt::Key_E, FilterPanel.ExecutionStartEdit, false);
+    acCorrespondentFiltering = focusAction("acCorrespondentFiltering", Qt::Key_O, FilterPanel.CorrespondentEdit, true);
+    acCorrDocFiltering = focusAction("acCorrDocFiltering", Qt::Key_D, FilterPanel.CorrDocNumEdit, false);
+    acContentFiltering = focusAction("acContentFiltering", Qt::Key_C, FilterPanel.ContentEdit, true);
+
+    // The content choice: the kind (group 20), the scope of the tasks (group 30) and the toggles.
+    auto* kind = new QActionGroup(w);
+    auto* scope = new QActionGroup(w);
+    acDocContent = contentAction(w, "acDocContent", QStringLiteral("Стислий зміст документа"), 0, kind);
+    acConsiderationResults = contentAction(w, "acConsiderationResults", QStringLiteral("Хід та результати виконання"), 1, kind);
+    acTasksContent = contentAction(w, "acTasksContent", QStringLiteral("Зміст доручень по документу"), 2, kind);
+    acTCByDocument = contentAction(w, "acTCByDocument", QStringLiteral("Доручення по документу"), 3, scope);
+    acTCByTask = contentAction(w, "acTCByTask", QStringLiteral("Обране доручення"), 4, scope);
+    acByExternalTasks = contentAction(w, "acByExternalTasks", QStringLiteral("Зовнішні доручення"), 5, nullptr);
+    acBySelfTasks = contentAction(w, "acBySelfTasks", QStringLiteral("Власні доручення"), 6, nullptr);
+    acByAbortedTasks = contentAction(w, "acByAbortedTasks", QStringLiteral("Скасовані доручення"), 7, nullptr);
+    acDescTasksOrder = contentAction(w, "acDescTasksOrder", QStringLiteral("Формувати у зворотному порядку"), 8, nullptr);
+    for (QAction* a : {acDocContent, acConsiderationResults, acTasksContent, acTCByDocument, acTCByTask, acByExternalTasks,
+                       acBySelfTasks, acByAbortedTasks, acDescTasksOrder})
+        connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ContentTypeChange(a); }); });
+
+    // The tasks. F7 is the course of execution's in the tasks list only; Ctrl+Shift+E is the
+    // execution filter's, so the change of stage as executive shows no key.
+    acTaskStagesList = plainAction(w, "acTaskStagesList", QStringLiteral("Хід виконання доручення"));
+    removeAction(acTaskStagesList);
+    acTaskStagesList->setShortcut(QKeySequence(Qt::Key_F7));
+    acTaskStagesList->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    TasksGrid->addAction(acTaskStagesList);
+    connect(acTaskStagesList, &QAction::triggered, w, [w] { RunUserAction(w, [w] { rz::tasks::ShowTaskStages(w->taskList()); }); });
+    acChaneStageAsManager = plainAction(w, "acChaneStageAsManager", QStringLiteral("Змінити етап - керівник"),
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    acChaneStageAsExecutive = plainAction(w, "acChaneStageAsExecutive", QStringLiteral("Змінити етап - виконавець"));
+    for (auto [a, executive] : {std::pair{acChaneStageAsManager, false}, std::pair{acChaneStageAsExecutive, true}})
+        connect(a, &QAction::triggered, w, [w, executive = executive] {
+            RunUserAction(w, [w, executive] { rz::tasks::ChangeTaskStage(w->taskList(), executive); });
+        });
+    const auto filterAction = [w](const char* name, const QString& caption, int tag) {
+        QAction* a = contentAction(w, name, caption, tag, nullptr);
+        connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ChangeTasksFilter(a); }); });
+        return a;
+    };
+    acShowAppointTasks = filterAction("acShowAppointTasks", QStringLiteral("Призначені доручення"), 0);
+    acShowOnExecutionTasks = filterAction("acShowOnExecutionTasks", QStringLiteral("Доручення, що виконуються"), 1);
+    acShowRejectedTasks = filterAction("acShowRejectedTasks", QStringLiteral("Відхилені доручення"), 2);
+    acShowExecutedTasks = filterAction("acShowExecutedTasks", QStringLiteral("Виконані доручення"), 3);
+    acShowFinishOffTasks = filterAction("acShowFinishOffTasks", QStringLiteral("Доручення на доопрацюванні"), 4);
+    acShowClosedTasks = filterAction("acShowClosedTasks", QStringLiteral("Завершені доручення"), 5);
+    acShowAbortedTasks = filterAction("acShowAbortedTasks", QStringLiteral("Скасовані доручення"), 6);
+    acShowExecutiveTasks = filterAction("acShowExecutiveTasks", QStringLiteral("Доручення виконавцям"), 8);
+    acShowCuratorTasks = filterAction("acShowCuratorTasks", QStringLiteral("Доручення кураторам"), 9);
+    acShowExternalTasks = filterAction("acShowExternalTasks", QStringLiteral("Зовнішні доручення"), 10);
+    for (QAction* a : tasksFilterActions())
+        a->setChecked(TasksFilter & (1 << ComponentTag(a)));
+    const auto tasksAction = [w](const char* name, const QString& caption, const QKeySequence& key, int tag) {
+        QAction* a = plainAction(w, name, caption, key);
+        SetComponentTag(a, tag);
+        a->setEnabled(false);
+        connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ShowDocumentTasks(a); }); });
+        return a;
+    };
+    acSelfTasks = tasksAction("acSelfTasks", QStringLiteral("Власні доручення"), QKeySequence(Qt::CTRL | Qt::Key_F9), 1);
+    acExternalTasks = tasksAction("acExternalTasks", QStringLiteral("Зовнішні доручення"),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9), 2);
+    acAllTasks = tasksAction("acAllTasks", QStringLiteral("Будь-які доручення"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F9), 0);
+    acTaskContentTemplate = plainAction(w, "acTaskContentTemplate", QStringLiteral("Шаблон доручення"));
+    connect(acTaskContentTemplate, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->EditTaskContentTemplate(); }); });
+}
+
+bool TIncomingDocumentsAccForm::GetRecordTitle(QString& title)
+{
+    if (!HasRows(DocumentsQuery) || !ServiceQuery)
+        return false;
+    Variant id;
+    DocumentsGrid->GetRecordId(id);
+    TIBQuery* q = ServiceQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT D.DOC_TYPE_NAME, D.INCOMING_DOC_INDEX, D.INCOMING_DOC_DATE, D.CORRESPONDENT_NAME "
+                                     "FROM INCOMING_DOCUMENTS_VIEW D WHERE D.INCOMING_DOC_ID=:ID"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->Open();
+        const bool found = !q->IsEmpty();
+        if (found)
+            title = QStringLiteral("%1 %2 від %3, %4")
+                        .arg(q->FieldByName(QStringLiteral("DOC_TYPE_NAME")).AsString(),
+                             q->FieldByName(QStringLiteral("INCOMING_DOC_INDEX")).AsString(),
+                             DateToStr(q->FieldByName(QStringLiteral("INCOMING_DOC_DATE")).AsDateTime()),
+                             q->FieldByName(QStringLiteral("CORRESPONDENT_NAME")).AsString())
+                        .trimmed();
+        q->Close();
+        ServiceQuery->Transaction()->Commit();
+        return found;
+    } catch (const EIBError& error) {
+        rollbackService();
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+        return false;
+    }
+}
+
+void TIncomingDocumentsAccForm::ShowDocumentTasks(QAction* action)
+{
+    if (!isActiveWindow())
+        return;
+    DocumentsGrid->clearSelection();
+    QString title;
+    if (!GetRecordTitle(title))
+        return;
+    TIBQuery* d = DocumentsQuery->Query();
+    TTasksFilter filter(LocalDataModule, false);
+    filter.DirectFrom = ComponentTag(action);
+    filter.OpenMode = 1;
+    filter.Document.Key = d->FieldByName(QStringLiteral("INCOMING_DOC_ID")).Value();
+    filter.Document.SetValue(0, Variant(title));
+    filter.Document.SetValue(1, Variant(1));
+    filter.Document.SetValue(3, d->FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value());
+    OpenWindowByCode(wcTasksAcc, this, true, &filter, nullptr, nullptr, false);
+    if (filter.Changed) {
+        update();
+        RefreshRecords(Variant(), nullptr, true);
+    }
+}
+
+void TIncomingDocumentsAccForm::EditTaskContentTemplate()
+{
+    if (::EditTaskContentTemplate(this, TaskContentTemplate))
+        ContentUpdate();
+}
+
+QList<QAction*> TIncomingDocumentsAccForm::tasksFilterActions() const
+{
+    return {acShowAppointTasks, acShowOnExecutionTasks, acShowRejectedTasks, acShowExecutedTasks, acShowFinishOffTasks,
+            acShowClosedTasks,  acShowAbortedTasks,     acShowExecutiveTasks, acShowCuratorTasks,  acShowExternalTasks};
+}
+
+rz::tasks::TRegisterTaskList TIncomingDocumentsAccForm::taskList() const
+{
+    return {const_cast<TIncomingDocumentsAccForm*>(this), TasksGrid, TasksQuery, DocumentsQuery, ServiceQuery, kCallerCode,
+            IncomingRegisterQuery::kTasks};
+}
+
+void TIncomingDocumentsAccForm::TaskActionsUpdate()
+{
+    const bool inTasks = isFocused(TasksGrid) && HasRows(TasksQuery);
+    acTaskStagesList->setEnabled(inTasks && IsWindowRegistered(wcTaskStagesList));
+    const rz::tasks::TRegisterTaskList tasks = taskList();
+    acChaneStageAsExecutive->setEnabled(inTasks && rz::tasks::CanChangeTaskStage(tasks, "CX_EXECUTIVE_TASK_STAGES_MAP"));
+    acChaneStageAsManager->setEnabled(inTasks && rz::tasks::CanChangeTaskStage(tasks, "CX_MANAGER_TASK_STAGES_MAP"));
+}
+
+void TIncomingDocumentsAccForm::ChangeTasksFilter(QAction* action)
+{
+    const int bit = 1 << ComponentTag(action);
+    TasksFilter = action->isChecked() ? TasksFilter | bit : TasksFilter & ~bit;
+    RefreshRecords(Variant(), nullptr, true);
+}
+
+bool TIncomingDocumentsAccForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == DocumentsGrid || watched == TasksGrid)
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        QTimer::singleShot(0, this, [this] { TaskActionsUpdate(); });
+    return TDBExtForm::eventFilter(watched, event);
+}
+
+void TIncomingDocumentsAccForm::buildMenus()
+{
+    const auto menu = [this](const char* name) {
+        auto* m = new QMenu(this);
+        m->setObjectName(QString::fromLatin1(name));
+        return m;
+    };
+    RoradozuroListPopupMenu = menu("RoradozuroListPopupMenu");
+    QMenu* m = RoradozuroListPopupMenu;
+    m->addActions({acAddRecord, acEditRecord, acDeleteRecord});
+    m->addSeparator();
+    m->addAction(acRecordActionsList);
+    m->addSeparator();
+    m->addActions({acRegJournals, acAddRegJournals});
+    m->addSeparator();
+    m->addActions({acRecordsCount, acSelRowsCount});
+    m->addSeparator();
+    m->addMenu(QStringLiteral("Доручення"))->addActions({acSelfTasks, acExternalTasks, acAllTasks});
+    m->addSeparator();
+    m->addMenu(QStringLiteral("Додаткова обробка"))->addAction(acChangeDocRegJournal);
+    m->addSeparator();
+    m->addActions({acSortManager, acColManager, acAdvFiltering});
+    m->addSeparator();
+    m->addAction(acDetailsView);
+    m->addSeparator();
+    m->addAction(acRefreshRecords);
+
+    TasksListPopupMenu = menu("TasksListPopupMenu");
+    m = TasksListPopupMenu;
+    m->addAction(acTaskStagesList);
+    m->addSeparator();
+    m->addActions({acChaneStageAsManager, acChaneStageAsExecutive});
+    m->addSeparator();
+    m->addAction(acRecordActionsList);
+    m->addSeparator();
+    m->addAction(acRecordsCount);
+    m->addSeparator();
+    m->addActions({acSortManager, acColManager});
+    m->addSeparator();
+    QMenu* filter = m->addMenu(QStringLiteral("Фільтр доручень"));
+    filter->addAction(acShowExternalTasks);
+    filter->addSeparator();
+    filter->addActions({acShowCuratorTasks, acShowExecutiveTasks});
+    filter->addSeparator();
+    filter->addActions({acShowAppointTasks, acShowOnExecutionTasks, acShowRejectedTasks, acShowExecutedTasks,
+                        acShowFinishOffTasks, acShowClosedTasks, acShowAbortedTasks});
+    m->addSeparator();
+    m->addAction(acRefreshRecords);
+
+    ContentPopupMenu = menu("ContentPopupMenu");
+    m = ContentPopupMenu;
+    m->addActions({acDocContent, acTasksContent, acConsiderationResults});
+    m->addSeparator();
+    QMenu* more = m->addMenu(QStringLiteral("Додаткові параметри"));
+    more->addActions({acTCByDocument, acTCByTask});
+    more->addSeparator();
+    more->addActions({acByExternalTasks, acBySelfTasks, acByAbortedTasks});
+    more->addSeparator();
+    more->addAction(acDescTasksOrder);
+    more->addSeparator();
+    more->addAction(acTaskContentTemplate);
+
+    for (auto [grid, popup] : {std::pair{DocumentsGrid, RoradozuroListPopupMenu}, std::pair{TasksGrid, TasksListPopupMenu}}) {
+        grid->installEventFilter(this);
+        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid = grid, popup = popup](const QPoint& at) {
+            TDBFCustomAction::UpdateAll();
+            TaskActionsUpdate();
+            for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager, acSelRowsCount})
+                a->UpdateTarget(grid);
+            popup->popup(grid->viewport()->mapToGlobal(at));
+        });
+    }
+    connect(ContentMemo, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ContentPopupMenu->popup(ContentMemo->mapToGlobal(at)); });
+    connect(TasksGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        RunUserAction(this, [this] {
+            TaskActionsUpdate();
+            if (acTaskStagesList->isEnabled())
+                acTaskStagesList->trigger();
+        });
+    });
+    // A double click edits the document (the originals, with Ctrl, come with their window).
+    connect(DocumentsGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        RunUserAction(this, [this] {
+            TDBFCustomAction::UpdateAll();
+            if (acEditRecord->isEnabled())
+                acEditRecord->trigger();
+        });
+    });
+}
+
+// ---- Filters and statements -------------------------------------------------------------------
+
+bool TIncomingDocumentsAccForm::ValidateFilters(TDBFormFilter*)
+{
+    return FilterPanel.Read(*Filter);
+}
+
+bool TIncomingDocumentsAccForm::CloseQuery()
+{
+    return ValidateFilters(Filters) && TDBExtForm::CloseQuery();
+}
+
+void TIncomingDocumentsAccForm::ApplyFilters(TDBFormFilter*)
+{
+    FilterPanel.Show(*Filter);
+}
+
+bool TIncomingDocumentsAccForm::ShowExtendedFilter()
+{
+    if (!ValidateFilters(Filters))
+        return false;
+    return ShowIncomingDocsExtendedFilter(this, Filter->ExtendedFilter, Database, 0) == 1;
+}
+
+void TIncomingDocumentsAccForm::ShowFormTemplates()
+{
+    OpenWindowByCode(wcFormTemplates, this, false, nullptr, nullptr, nullptr, false);
+}
+
+bool TIncomingDocumentsAccForm::IsExtendedFilterActive()
+{
+    return Filter && Filter->ExtendedFilter.IsActive();
+}
+
+QString TIncomingDocumentsAccForm::GetTemplatesName() { return kSettingsName; }
+
+QString TIncomingDocumentsAccForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
+}
+
+void TIncomingDocumentsAccForm::syncQueryState() const
+{
+    IncomingRegisterQuery& q = *query_;
+    q.AdditionalJournals = IntegerListText(AdditionalJournals);
+    q.DocumentsJoinMask = rz::grid::ColumnsJoinMask(DocumentsGrid, columnTags_, 0) | 1;
+    q.TasksJoinMask = rz::grid::ColumnsJoinMask(TasksGrid, columnTags_, 0);
+    q.DocumentsOrderBy = DocumentsGrid->GetOrderByClause();
+    q.TasksOrderBy = TasksGrid->GetOrderByClause();
+    q.TasksFilter = TasksFilter;
+}
+
+QString TIncomingDocumentsAccForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
+                                                  TFilterConditions conditions, TJoins joins, const QString& extraCondition)
+{
+    syncQueryState();
+    return query_->BuildQueryText(fields, orderBy == TOrderBy::With, queryKind.Code(), conditions == TFilterConditions::With,
+                                  joins == TJoins::All, extraCondition);
+}
+
+void TIncomingDocumentsAccForm::SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant&, const Variant&)
+{
+    if (!query || queryKind.List() != 0)
+        return;
+    syncQueryState();
+    query_->SetQueryParams([query](const QString& name) { return query->FindParam(name); });
+}
+
+// ---- Journals ---------------------------------------------------------------------------------
+
+void TIncomingDocumentsAccForm::RefreshJournals()
+{
+    if (!ServiceQuery) {
+        setWindowTitle(_strIncomingTitle);
+        return;
+    }
+    const Variant key = CurrentJournal.Key;
+    const QString name = CurrentJournal.GetValue(0).ToString();
+    const QString list = AdditionalJournals;
+    try {
+        Journals.Update(*ServiceQuery->Query());
+        if (ServiceQuery->Transaction()->Active())
+            ServiceQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        // The stored journals stay: a failed check must not lose the user's choice.
+        rollbackService();
+        Journals.SetCurrent(key, name);
+        AdditionalJournals = list;
+        setWindowTitle(_strIncomingTitle);
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+    }
+}
+
+void TIncomingDocumentsAccForm::SelectCurrentJournal()
+{
+    if (Journals.ChooseCurrent())
+        journalsChanged();
+}
+
+void TIncomingDocumentsAccForm::SelectAdditionalJournals()
+{
+    if (Journals.ChooseAdditional())
+        journalsChanged();
+}
+
+void TIncomingDocumentsAccForm::journalsChanged()
+{
+    RefreshJournals();
+    DocumentsGrid->setFocus();
+    update();
+    RefreshRecords(Variant(), nullptr, true);
+}
+
+void TIncomingDocumentsAccForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass == TDBActionClass(typeid(TDBFRegJournals)))
+        SelectCurrentJournal();
+    else if (actionClass == TDBActionClass(typeid(TDBFAddRegJournals)))
+        SelectAdditionalJournals();
+    else if (actionClass == TDBActionClass(typeid(TDBFChangeDocRegJournal)))
+        ChangeDocumentsRegJournal();
+}
+
+void TIncomingDocumentsAccForm::ChangeDocumentsRegJournal()
+{
+    TJournalTransferRequest request;
+    request.Owner = this;
+    request.Database = Database;
+    request.DataModule = LocalDataModule;
+    request.WriteQuery = ServiceQuery;
+    request.CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
+    request.SelectedIds = IntegerListText(DocumentsGrid->GetSelectedIds());
+    request.PickTarget = OnPickTargetJournal;
+    request.ShowReport = OnShowTransferReport;
+    request.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
+    TransferToJournal(IncomingJournalTransfer(), request);
+}
+
+// ---- Data cycle -------------------------------------------------------------------------------
+
+void TIncomingDocumentsAccForm::BeforeAction()
+{
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{AddButton, EditButton, DeleteButton, FilterPanel.FindButton,
+                                                                      FilterPanel.ClearFilterButton, FilterPanel.AdvFilteringButton})
+        UnbindActionButton(b);
+}
+
+void TIncomingDocumentsAccForm::AfterAction()
+{
+    BindPictureButton(FilterPanel.FindButton, acRefreshRecords);
+    BindPictureButton(FilterPanel.ClearFilterButton, acClearFilters);
+    FilterPanel.AdvFilteringButton->setIcon(QIcon());
+    acAdvFiltering->Update();
+    BindPictureButton(FilterPanel.AdvFilteringButton, acAdvFiltering);
+    if (MainButtonsShown) {
+        BindActionButton(AddButton, acAddRecord);
+        BindActionButton(EditButton, acEditRecord);
+        BindActionButton(DeleteButton, acDeleteRecord);
+    }
+}
+
+void TIncomingDocumentsAccForm::rollbackService()
+{
+    if (ServiceQuery) {
+        ServiceQuery->Query()->Close();
+        if (ServiceQuery->Transaction()->Active())
+            ServiceQuery->Transaction()->Rollback();
+    }
+}
+
+bool TIncomingDocumentsAccForm::isFocused(const QWidget* widget) const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == widget || widget->isAncestorOf(focus));
+}
+
+bool TIncomingDocumentsAccForm::runCooperativeTaskCreation(bool ofDocument)
+{
+    TIBQuery* q = ServiceQuery->Query();
+    try {
+        if (ofDocument) {
+            Variant id;
+            if (HasRows(DocumentsQuery))
+                DocumentsGrid->GetRecordId(id);
+            DocumentTaskConditions::PrepareDocumentCooperativeTasks(*q, 4, id);
+        } else {
+            DocumentTaskConditions::PrepareJournalsCooperativeTasks(*q, AdditionalJournals, CurrentJournal.Key);
+        }
+        q->Open();
+        q->Close();
+        ServiceQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        rollbackService();
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, isVisible());
+        return false;
+    }
+    return true;
+}
+
+void TIncomingDocumentsAccForm::updateRecordGroup(bool present)
+{
+    if (present)
+        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>().Add<TDBFChangeDocRegJournal>();
+    else
+        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>().Remove<TDBFChangeDocRegJournal>();
+}
+
+void TIncomingDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
+{
+    if (!DocumentsQuery)
+        return;
+    if (CurrentJournal.HasValue()) {
+        SupportedActions.Add<TDBFAddRecord>();
+    } else {
+        SupportedActions.Remove<TDBFAddRecord>();
+        for (TEXIBQuery* q : {DocumentsQuery, ContentQuery, TasksQuery})
+            q->Query()->Close();
+        if (isVisible())
+            ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
+        return;
+    }
+    TWaitCursor cursor(crSQLWait);
+    const int start = isFocused(ContentMemo) ? 1 : isFocused(TasksGrid) ? 2 : 0;
+    if (!AdditionalJournals.isEmpty() && !runCooperativeTaskCreation(start == 2))
+        return;
+    DocumentsGrid->clearSelection();
+    TIBQuery* documents = DocumentsQuery->Query();
+    TIBQuery* tasks = TasksQuery->Query();
+    TIBQuery* refreshed = start == 2 ? tasks : documents;
+    const bool refreshable = !rebuild && refreshed->Active() && !refreshed->RefreshSQL().join(QString()).trimmed().isEmpty();
+    const bool details = DetailPanel->isVisible();
+    const auto statements = [this](TEXIBQuery* list, TDBExtGrid* grid, int kind) {
+        const QString fields = grid->GetQueryFields();
+        list->Query()->SetSQLText(BuildQueryText(fields, TOrderBy::With, TQueryKind::FromCode(kind), TFilterConditions::With,
+                                                 TJoins::OfVisibleColumns, {}));
+        list->Query()->RefreshSQL() = QStringList{BuildQueryText(fields, TOrderBy::Without,
+                                                                 TQueryKind::FromCode(kind | IncomingRegisterQuery::kRefresh),
+                                                                 TFilterConditions::With, TJoins::OfVisibleColumns, {})};
+    };
+    try {
+        TEXIBQuery* lists[] = {DocumentsQuery, ContentQuery, TasksQuery};
+        for (int i = start; i < 3; ++i)
+            if (lists[i]->Query()->Active() && (i == 1 || !refreshable))
+                lists[i]->Query()->Close();
+        if (start == 0 && !refreshable) {
+            statements(DocumentsQuery, DocumentsGrid, IncomingRegisterQuery::kDocuments);
+            SetQueryParams(documents, qkList, Variant(), Variant());
+        }
+        if (details && (start != 2 || !refreshable))
+            statements(TasksQuery, TasksGrid, IncomingRegisterQuery::kTasks);
+        if (start == 0) {
+            if (refreshable)
+                documents->Refresh();
+            else
+                documents->Open();
+        }
+        documents->IsEmpty();
+    } catch (const EIBError& error) {
+        if (LocalDataModule->GetTransaction()->Active())
+            LocalDataModule->GetTransaction()->Rollback();
+        updateRecordGroup(false);
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, isVisible());
+        return;
+    }
+    try {
+        if (details) {
+            if (start != 2 || !refreshable) {
+                tasks->Close();
+                BindFromRow(tasks, documents);
+                tasks->Open();
+            } else {
+                tasks->Refresh();
+            }
+            documents->Refresh();
+        }
+    } catch (const EIBError& error) {
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, isVisible());
+    }
+    if (start <= 1 && details)
+        ContentUpdate();
+    updateRecordGroup(!documents->IsEmpty());
+    // The tasks register over the document once its window is there.
+    for (QAction* a : {acSelfTasks, acExternalTasks, acAllTasks})
+        a->setEnabled(!documents->IsEmpty() && IsWindowRegistered(wcTasksAcc));
+    TaskActionsUpdate();
+    if (start == 0 && !documents->IsEmpty()) {
+        Variant& filterKey = Filters->Key;
+        const Variant target = filterKey.IsEmpty() ? key : filterKey;
+        if (!filterKey.IsEmpty())
+            filterKey = Variant();
+        if (!target.IsEmpty())
+            documents->Locate(QStringLiteral("INCOMING_DOC_ID"), target);
+        if (isVisible())
+            DocumentsGrid->setFocus();
+    }
+    DocumentsGrid->SyncCurrentRecord();
+    TasksGrid->SyncCurrentRecord();
+}
+
+// ---- Details and content ----------------------------------------------------------------------
+
+void TIncomingDocumentsAccForm::SetDetailsVisible(bool show)
+{
+    if (DetailPanel->isVisible() == show && isVisible())
+        return;
+    DetailPanel->setVisible(show);
+    acDetailsView->setChecked(show);
+    if (!show) {
+        ContentUpdateTimer->stop();
+        if (ContentQuery)
+            ContentQuery->Query()->Close();
+        ContentMemo->clear();
+        return;
+    }
+    if (isVisible() && DocumentsQuery) {
+        Variant id;
+        if (HasRows(DocumentsQuery))
+            DocumentsGrid->GetRecordId(id);
+        RefreshRecords(id, nullptr, true);
+    }
+}
+
+void TIncomingDocumentsAccForm::UpdateContentCaption()
+{
+    QString caption;
+    for (QAction* a : {acDocContent, acConsiderationResults, acTasksContent})
+        if (ContentType & (1 << ComponentTag(a)))
+            caption = a->text();
+    ContentBox->setTitle(u' ' + caption + u' ');
+    // The parameters of the tasks' content only while it is shown: the chosen task while the tasks
+    // list is there, the kinds of tasks while the content is of the whole document.
+    const bool tasks = ContentType & 0x4;
+    for (QAction* a : {acDocContent, acConsiderationResults, acTasksContent, acTCByDocument, acTCByTask, acByExternalTasks,
+                       acBySelfTasks, acByAbortedTasks, acDescTasksOrder}) {
+        const int tag = ComponentTag(a);
+        a->setChecked(ContentType & (1 << tag));
+        a->setEnabled(tag < 3 || (tasks && (tag != 4 || !TasksPanel->isHidden()) && (tag < 5 || (ContentType & 0x8))));
+    }
+}
+
+void TIncomingDocumentsAccForm::ContentTypeChange(QAction* action)
+{
+    const int bit = 1 << ComponentTag(action);
+    QActionGroup* group = action->actionGroup();
+    if (group && group == acDocContent->actionGroup()) {
+        if (action->isChecked() || !(ContentType & 0x7))
+            ContentType = (ContentType & ~0x7) | bit;
+        ContentBox->setTitle(u' ' + action->text() + u' ');
+    } else if (group && group == acTCByDocument->actionGroup()) {
+        if (action->isChecked() || !(ContentType & 0x18))
+            ContentType = (ContentType & ~0x18) | bit;
+    } else if (action->isChecked()) {
+        ContentType |= bit;
+    } else {
+        ContentType &= ~bit;
+    }
+    const QString caption = ContentBox->title();
+    UpdateContentCaption();
+    ContentBox->setTitle(caption);
+    ContentUpdate();
+}
+
+TEXIBQuery* TIncomingDocumentsAccForm::followedList() const
+{
+    return (ContentType & 0x10) ? TasksQuery : DocumentsQuery;
+}
+
+void TIncomingDocumentsAccForm::ContentUpdate()
+{
+    ContentUpdateTimer->stop();
+    if (!ContentQuery)
+        return;
+    TIBQuery* q = ContentQuery->Query();
+    q->Close();
+    ContentMemo->clear();
+    TEXIBQuery* followed = followedList();
+    if (!HasRows(followed))
+        return;
+    Variant element;
+    if (followed == TasksQuery)
+        element = TasksQuery->Query()->FieldByName(QStringLiteral("TASK_ID")).Value();
+    else
+        DocumentsGrid->GetRecordId(element);
+    try {
+        q->ParamByName(QStringLiteral("CONTENTTYPE")).SetAsInteger(ContentType);
+        q->ParamByName(QStringLiteral("CONTENTELEMENTID")).SetValue(element);
+        q->ParamByName(QStringLiteral("CONTENTTEMPLATE")).SetAsString(TaskContentTemplate);
+        q->Open();
+        ++contentReads_;
+        TField* f = q->IsEmpty() ? nullptr : q->FindField(QStringLiteral("CONTENT"));
+        ContentMemo->setPlainText(f ? f->AsString() : QString());
+    } catch (const EIBError& error) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+    }
+}
+
+void TIncomingDocumentsAccForm::ContentAfterScroll(TIBQuery* dataSet)
+{
+    if (TasksQuery && dataSet == TasksQuery->Query())
+        TaskActionsUpdate();
+    TEXIBQuery* followed = followedList();
+    if (!followed || dataSet != followed->Query())
+        return;
+    ContentUpdateTimer->stop();
+    if (DetailPanel->isVisible()) {
+        ContentQuery->Query()->Close();
+        ContentUpdateTimer->start();
+    }
+}
+
+// ---- Record actions and counts ----------------------------------------------------------------
+
+void TIncomingDocumentsAccForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass == TDBActionClass(typeid(TDBFDeleteRecord))) {
+        deleteRecords();
+        return;
+    }
+    DocumentsGrid->clearSelection();
+    if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList)))
+        showRecordActions();
+    else if (actionClass == TDBActionClass(typeid(TDBFAddRecord)) || actionClass == TDBActionClass(typeid(TDBFEditRecord)))
+        editRecord(actionClass);
+}
+
+void TIncomingDocumentsAccForm::showRecordActions()
+{
+    TUserActionsFilter filter;
+    Variant id;
+    if (isFocused(TasksGrid)) {
+        filter.ObjectName = QStringLiteral("TASK_PARTS");
+        filter.RecordId = TasksGrid->GetRecordId(id);
+    } else {
+        filter.ObjectName = QStringLiteral("INCOMING_DOCUMENTS");
+        filter.RecordId = DocumentsGrid->GetRecordId(id);
+    }
+    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+}
+
+void TIncomingDocumentsAccForm::deleteRecords()
+{
+    if (!ServiceQuery)
+        return;
+    rz::lookups::TDocumentsDeletion deletion;
+    deletion.Table = QStringLiteral("INCOMING_DOCUMENTS");
+    deletion.KeyField = QStringLiteral("INCOMING_DOC_ID");
+    deletion.ListKeyField = QStringLiteral("D.INCOMING_DOC_ID");
+    deletion.DependsCheck = QStringLiteral("WF$CANDELETEINCOMINGDOCUMENT(D.INCOMING_DOC_ID,D.DOC_STATE)");
+    deletion.CallerCode = kDeleteCode;
+    deletion.CheckStatement = [this](const QString& fields, const QString& condition) {
+        return BuildQueryText(fields, TOrderBy::Without, qkList, TFilterConditions::Without, TJoins::OfVisibleColumns,
+                              condition);
+    };
+    deletion.CheckParams = [this](TIBQuery& q) { SetQueryParams(&q, qkList, Variant(), Variant()); };
+    rz::lookups::DeleteChosenDocuments(*this, *DocumentsGrid, *ServiceQuery, deletion);
+}
+
+void TIncomingDocumentsAccForm::editRecord(TDBActionClass actionClass)
+{
+    // The card is the incoming card's: until its launcher is there the commands stay disabled.
+    if (!ShowIncomingDocEditor.IsRegistered())
+        return;
+    const bool add = actionClass == TDBActionClass(typeid(TDBFAddRecord));
+    TSimpleDocEditData data;
+    data.Action = actionClass;
+    data.RegJournal.Assign(CurrentJournal);
+    if (!add) {
+        if (!HasRows(DocumentsQuery))
+            return;
+        DocumentsGrid->GetRecordId(data.Id);
+        // A row without rights gives the card none.
+        data.ACCESS_RIGHTS = IntOf(DocumentsQuery->Query(), "ACCESS_RIGHTS");
+        if (!runCooperativeTaskCreation(true))
+            return;
+    }
+    const int result = ShowIncomingDocEditor(data, this, Database, nullptr);
+    if (result == 1 && data.RefreshMode > 0) {
+        update();
+        DocumentsGrid->setFocus();
+        RefreshRecords(data.Id, this, data.RefreshMode == 1);
+    } else if (data.RefreshMode < -1) {
+        DocumentsGrid->setFocus();
+        RefreshRecords(Variant(), nullptr, true);
+    }
+}
+
+void TIncomingDocumentsAccForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (!ValidateFilters(Filters) || !ServiceQuery || actionClass != TDBActionClass(typeid(TDBFRecordsCount)))
+        return;
+    if (!CurrentJournal.HasValue()) {
+        ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
+        return;
+    }
+    const bool tasks = isFocused(TasksGrid);
+    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+    TIBQuery* q = ServiceQuery->Query();
+    std::int64_t result = 0;
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
+                                     TQueryKind::FromCode(tasks ? IncomingRegisterQuery::kTasks : IncomingRegisterQuery::kDocuments),
+                                     TFilterConditions::With, TJoins::OfVisibleColumns, {}));
+        if (tasks)
+            BindFromRow(q, DocumentsQuery->Query());
+        else
+            SetQueryParams(q, qkList, Variant(), Variant());
+        q->Open();
+        TField* f = q->FindField(QStringLiteral("RESULT"));
+        result = f && !f->IsNull() ? f->AsInt64() : 0;
+        q->Close();
+        ServiceQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        rollbackService();
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+        return;
+    }
+    report->FormatMessage({Variant::FromInt64(result)});
+    report->SetMessageReady(true);
+    report->SetMessageOwner(this);
+}
+
+// ---- Settings ---------------------------------------------------------------------------------
+
+void TIncomingDocumentsAccForm::SetSettings(const TDBExtFormSettings&)
+{
+    SaveFlags |= sfExtendedFilters;
+}
+
+void TIncomingDocumentsAccForm::SetShowMainButtons(bool show)
+{
+    if (show == MainButtonsShown)
+        return;
+    const int row = ScaleValue(kButtonsRow);
+    for (QPushButton* b : {AddButton, EditButton, DeleteButton, CloseButton})
+        b->setVisible(show);
+    if (isVisible())
+        resize(width(), height() + (show ? row : -row));
+    MainButtonsShown = show;
+    AfterAction();
+}
+
+void TIncomingDocumentsAccForm::SaveSettingsAsTemplate()
+{
+    SaveFormTemplate(this, Database, nullptr);
+}
+
+void TIncomingDocumentsAccForm::showEvent(QShowEvent* event)
+{
+    TDBExtForm::showEvent(event);
+}
+
+void TIncomingDocumentsAccForm::LoadSettings(TBaseRegistryController* store)
+{
+    std::unique_ptr<TBaseRegistryController> own;
+    if (!store) {
+        const QString path = GetSettingsPath(false);
+        if (path.isEmpty())
+            return;
+        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        if (!own || !own->OpenKey(path, true))
+            return;
+        store = own.get();
+    }
+    // A window without a saved state of its own takes the database's default template for the
+    // screen; the template's key is opened, never made.
+    std::unique_ptr<TBaseRegistryController> templateStore;
+    if (ServiceQuery && store->GetTotalItemsCount() <= 2) {
+        try {
+            templateStore = OpenDefaultFormTemplate(*this, *ServiceQuery, GetTemplatesName());
+        } catch (const EIBError& error) {
+            rollbackService();
+            ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+        }
+        if (templateStore) {
+            own.reset();
+            store = templateStore.get();
+        }
+    }
+    TDBExtForm::LoadSettings(store);
+    store->ReadStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, DefaultTaskContentTemplate());
+    if (SaveFlags & sfSize) {
+        if (store->ValueExists(QStringLiteral("DetailsHeight")))
+            DetailPanel->resize(DetailPanel->width(), ScaleValue(store->ReadInteger(QStringLiteral("DetailsHeight"))));
+        if (store->ValueExists(QStringLiteral("ExecutivesWidth")))
+            TasksPanel->resize(ScaleValue(store->ReadInteger(QStringLiteral("ExecutivesWidth"))), TasksPanel->height());
+    }
+    if (SaveFlags & sfElements) {
+        if (store->ValueExists(QStringLiteral("ShowDetails"))
+            && store->ReadBool(QStringLiteral("ShowDetails")) != acDetailsView->isChecked())
+            SetDetailsVisible(!acDetailsView->isChecked());
+        store->ReadIntegerDef(QStringLiteral("ContentType"), ContentType, kDefaultContentType);
+        // A stored content kind alone keeps the default scope and own tasks beside it.
+        if (ContentType <= 7)
+            ContentType |= kDefaultContentType;
+    }
+    if (SaveFlags & sfMainFilters) {
+        store->ReadIntegerDef(QStringLiteral("TasksFilter"), TasksFilter, kDefaultTasksFilter);
+        for (QAction* a : tasksFilterActions())
+            a->setChecked(TasksFilter & (1 << ComponentTag(a)));
+    }
+    UpdateContentCaption();
+}
+
+void TIncomingDocumentsAccForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags)
+        return;
+    const QString path = GetSettingsPath(true);
+    if (!store && path.isEmpty())
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    if (!SupportedActions.Contains<TDBFSaveSettings>() || !Settings.SaveFormSize)
+        return;
+    std::unique_ptr<TBaseRegistryController> own;
+    if (!store) {
+        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        if (!own || !own->OpenKey(path, true))
+            return;
+        store = own.get();
+    }
+    store->WriteStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, DefaultTaskContentTemplate());
+    if (flags & sfSize) {
+        store->WriteInteger(QStringLiteral("DetailsHeight"), UnscaleValue(DetailPanel->height()));
+        store->WriteInteger(QStringLiteral("ExecutivesWidth"), UnscaleValue(TasksPanel->width()));
+    }
+    if (flags & sfElements) {
+        store->WriteBool(QStringLiteral("ShowDetails"), acDetailsView->isChecked());
+        store->WriteIntegerDef(QStringLiteral("ContentType"), ContentType, kDefaultContentType);
+    }
+    if (SaveFlags & sfMainFilters)
+        store->WriteIntegerDef(QStringLiteral("TasksFilter"), TasksFilter, kDefaultTasksFilter);
+}
+
+void TIncomingDocumentsAccForm::DoClose(TCloseAction&)
+{
+    Journals.Save();
+}

@@ -1,0 +1,256 @@
+#pragma once
+// The register of incoming documents (window code wcIncomingDocumentsAcc): the documents of the
+// current and the additional registration journals, narrowed by the filter box above the list
+// and by the extended selection; below the list, on demand, the content of the current document
+// (or of its tasks) and the executives of the tasks given on it. From the register documents are
+// added and edited through the incoming card's launcher (the commands stay disabled until it is
+// registered), deleted after the server's checks, and counted.
+//
+// Three lists live in the window's data holder in a fixed order (documents, content, tasks) on
+// one read-only transaction; the service query has a write transaction of its own that fails at
+// once on a lock, for the journal checks, the cooperative tasks, the deletion and the counts. The
+// content is re-read 150 ms after the last move of the row it follows, so that scrolling fast
+// runs one statement, not one per row passed.
+#include "documents/incoming/register/IncomingFilterBox.h"
+#include "documents/incoming/register/IncomingRegisterQuery.h"
+#include "framework/forms/DBExtForm.h"
+#include "lookups/RegisterJournals.h"
+#include "tasks/registers/RegisterTaskStages.h"
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QMenu;
+class QPushButton;
+class QShowEvent;
+class QTextEdit;
+class QTimer;
+class QToolButton;
+class QWidget;
+class TDBExtGrid;
+class TDBExtGridColumn;
+class TDBFActivateDataGrid;
+class TDBFAddRecord;
+class TDBFAdvFiltering;
+class TDBFClearFilters;
+class TDBFDeleteRecord;
+class TDBFEditRecord;
+class TDBFMainButtonsState;
+class TDBFRecordActionsList;
+class TDBFRecordsCount;
+class TDBFRefreshRecords;
+class TDBFResetSettings;
+class TDBFSaveSettings;
+class TDBFRegJournals;
+class TDBFAddRegJournals;
+class TDBFChangeDocRegJournal;
+class TTextLUData;
+class TDBGColManagerAction;
+class TDBGSelRowsCountAction;
+class TDBGSortManagerAction;
+class TEXIBQuery;
+class TIBQuery;
+class TIncomeDocumentsFilter;
+
+class TIncomingDocumentsAccForm : public TDBExtForm {
+    Q_OBJECT
+public:
+    TIncomingDocumentsAccForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
+                              TDBFormFilter* openParams);
+    ~TIncomingDocumentsAccForm() override;
+
+    static QString DefaultTaskContentTemplate();
+    static constexpr std::int32_t kDefaultContentType = 0x49;
+    static constexpr std::int32_t kDefaultTasksFilter = 0x13F;
+
+    // The filter box, first of the members: the window's names of its controls refer to it.
+    TIncomingFilterBox FilterPanel;
+
+    // ---- Layout ----
+    QWidget* MainPanel = nullptr;
+    QWidget* DocumentsPanel = nullptr;
+    QGroupBox*& FilterBox = FilterPanel.Box;
+    QGroupBox* DocumentsBox = nullptr;
+    TDBExtGrid* DocumentsGrid = nullptr;
+    QWidget* DetailPanel = nullptr;
+    QWidget* ContentPanel = nullptr;
+    QGroupBox* ContentBox = nullptr;
+    QTextEdit* ContentMemo = nullptr;
+    QWidget* TasksPanel = nullptr;
+    QGroupBox* TasksGroupBox = nullptr;
+    TDBExtGrid* TasksGrid = nullptr;
+    QPushButton* AddButton = nullptr;
+    QPushButton* EditButton = nullptr;
+    QPushButton* OriginalsButton = nullptr;
+    QPushButton* AnswersButton = nullptr;
+    QPushButton* DeleteButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+    QMenu* RoradozuroListPopupMenu = nullptr;
+    QMenu* TasksListPopupMenu = nullptr;
+    QMenu* ContentPopupMenu = nullptr;
+    QTimer* ContentUpdateTimer = nullptr;
+
+    // ---- Commands ----
+    TDBFAddRecord* acAddRecord = nullptr;
+    TDBFEditRecord* acEditRecord = nullptr;
+    TDBFDeleteRecord* acDeleteRecord = nullptr;
+    TDBFRecordActionsList* acRecordActionsList = nullptr;
+    TDBFRecordsCount* acRecordsCount = nullptr;
+    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
+    TDBFRefreshRecords* acRefreshRecords = nullptr;
+    TDBFClearFilters* acClearFilters = nullptr;
+    TDBFAdvFiltering* acAdvFiltering = nullptr;
+    TDBFSaveSettings* acSaveSettings = nullptr;
+    TDBFResetSettings* acResetSettings = nullptr;
+    TDBFMainButtonsState* acMainButtonsState = nullptr;
+    TDBFRegJournals* acRegJournals = nullptr;
+    TDBFAddRegJournals* acAddRegJournals = nullptr;
+    TDBFChangeDocRegJournal* acChangeDocRegJournal = nullptr;
+    TDBGSelRowsCountAction* acSelRowsCount = nullptr;
+    TDBGSortManagerAction* acSortManager = nullptr;
+    TDBGColManagerAction* acColManager = nullptr;
+    QAction* acClose = nullptr;
+    QAction* acDetailsView = nullptr;
+    QAction* acTermFiltering = nullptr;
+    QAction* acNumberFiltering = nullptr;
+    QAction* acExecutionFiltering = nullptr;
+    QAction* acCorrespondentFiltering = nullptr;
+    QAction* acCorrDocFiltering = nullptr;
+    QAction* acContentFiltering = nullptr;
+    // The content choice, each by its bit (Tag) of ContentType.
+    QAction* acDocContent = nullptr;
+    QAction* acConsiderationResults = nullptr;
+    QAction* acTasksContent = nullptr;
+    QAction* acTCByDocument = nullptr;
+    QAction* acTCByTask = nullptr;
+    QAction* acByExternalTasks = nullptr;
+    QAction* acBySelfTasks = nullptr;
+    QAction* acByAbortedTasks = nullptr;
+    QAction* acDescTasksOrder = nullptr;
+    // The tasks: their course of execution, the change of stage (Tag 0 manager, 1 executive),
+    // and the tasks filter by its bit (Tag) of TasksFilter.
+    QAction* acTaskStagesList = nullptr;
+    QAction* acChaneStageAsManager = nullptr;
+    QAction* acChaneStageAsExecutive = nullptr;
+    QAction* acShowAppointTasks = nullptr;
+    QAction* acShowOnExecutionTasks = nullptr;
+    QAction* acShowRejectedTasks = nullptr;
+    QAction* acShowExecutedTasks = nullptr;
+    QAction* acShowFinishOffTasks = nullptr;
+    QAction* acShowClosedTasks = nullptr;
+    QAction* acShowAbortedTasks = nullptr;
+    QAction* acShowExecutiveTasks = nullptr;
+    QAction* acShowCuratorTasks = nullptr;
+    QAction* acShowExternalTasks = nullptr;
+    // The tasks register over the current document: any (Tag 0), own (1), external (2) tasks.
+    QAction* acSelfTasks = nullptr;
+    QAction* acExternalTasks = nullptr;
+    QAction* acAllTasks = nullptr;
+    QAction* acTaskContentTemplate = nullptr;
+
+    // ---- State ----
+    TIncomeDocumentsFilter* Filter = nullptr;   // the form's filters object
+    rz::lookups::TRegisterJournals Journals;    // the current and the listed journals
+    TVariantLookUpData& CurrentJournal = Journals.Current;
+    QString& AdditionalJournals = Journals.List;
+    QString TaskContentTemplate;
+    std::int32_t ContentType = kDefaultContentType;
+    std::int32_t TasksFilter = kDefaultTasksFilter;
+    bool OriginalsModule = false;
+    TEXIBQuery* DocumentsQuery = nullptr;
+    TEXIBQuery* ContentQuery = nullptr;
+    TEXIBQuery* TasksQuery = nullptr;
+    TEXIBQuery* ServiceQuery = nullptr;
+
+    // ---- Hooks ----
+    bool ValidateFilters(TDBFormFilter* filters) override;
+    QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
+                           TJoins joins, const QString& extraCondition) override;
+    void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
+    void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
+    void BeforeAction() override;
+    void AfterAction() override;
+    void ShowFormTemplates() override;
+    bool IsExtendedFilterActive() override;
+    QString GetTemplatesName() override;
+    QString GetSettingsPath(bool forSaving) override;
+    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    bool ShowExtendedFilter() override;
+    void SetSettings(const TDBExtFormSettings& settings) override;
+    void ApplyFilters(TDBFormFilter* filters) override;
+    void SetShowMainButtons(bool show) override;
+    void LoadSettings(TBaseRegistryController* store) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
+    void SaveSettingsAsTemplate() override;
+
+    // ---- Operations ----
+    // Checks the journals against the database and writes the caption; a database error is
+    // shown and the journals stay as they were.
+    void RefreshJournals();
+    void SelectCurrentJournal();
+    void SelectAdditionalJournals();
+    // The move of the chosen documents into another journal.
+    void ChangeDocumentsRegJournal();
+    // The choice of the transfer's target journal; empty: the journals lookup.
+    std::function<bool(TTextLUData& target)> OnPickTargetJournal;
+    // Shows the transfer's report of several documents; empty: the read-only message window.
+    std::function<void(const QString& text)> OnShowTransferReport;
+    void SetDetailsVisible(bool show);
+    // The choice of the content by one of the content actions.
+    void ContentTypeChange(QAction* action);
+    // The content of the followed row, read at once.
+    void ContentUpdate();
+    // After a move of the documents or the tasks list.
+    void ContentAfterScroll(TIBQuery* dataSet);
+    // The number of statements the content ran (each read opens one).
+    int ContentReads() const { return contentReads_; }
+    // The caption of the content box by ContentType's content kind.
+    void UpdateContentCaption();
+    // The enabled states of the task commands by the focused list and its row.
+    void TaskActionsUpdate();
+    // The one-line title of the current document ("type index від date, correspondent"); false
+    // for an empty list or a database error (shown).
+    bool GetRecordTitle(QString& title);
+    // The tasks register over the current document's tasks of the action's kind (its Tag).
+    void ShowDocumentTasks(QAction* action);
+    // The template of the tasks' content in the message editor.
+    void EditTaskContentTemplate();
+    // A tasks filter action toggled: its bit of TasksFilter follows, the lists are read again.
+    void ChangeTasksFilter(QAction* action);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool CloseQuery() override;
+    void DoClose(TCloseAction& action) override;
+
+private:
+    void buildWindow();
+    void buildActions();
+    void buildMenus();
+    void syncQueryState() const;
+    bool runCooperativeTaskCreation(bool ofDocument);
+    void updateRecordGroup(bool present);
+    void deleteRecords();
+    void editRecord(TDBActionClass actionClass);
+    void showRecordActions();
+    void rollbackService();
+    void journalsChanged();
+    bool isFocused(const QWidget* widget) const;
+    TEXIBQuery* followedList() const;
+    QList<QAction*> tasksFilterActions() const;
+
+    rz::tasks::TRegisterTaskList taskList() const;
+
+    std::unique_ptr<IncomingRegisterQuery> query_;
+    QHash<const TDBExtGridColumn*, int> columnTags_;
+    int contentReads_ = 0;
+};

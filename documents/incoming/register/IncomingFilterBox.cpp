@@ -1,0 +1,190 @@
+#include "documents/incoming/register/IncomingFilterBox.h"
+
+#include "filters/Localfilters.h"
+#include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "platform/ResourceString.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+
+#include <utility>
+
+namespace {
+
+const ResourceString _strFilterBox{"IncomingDocAccounting", "Фільтр"};
+
+} // namespace
+
+TIncomingFilterBox::TIncomingFilterBox(TDBExtForm& window, std::function<TIncomeDocumentsFilter&()> filter)
+    : window_(window), filter_(std::move(filter))
+{
+    build();
+}
+
+void TIncomingFilterBox::build()
+{
+    Box = new QGroupBox(_strFilterBox);
+    Box->setObjectName(QStringLiteral("FilterBox"));
+    auto* grid = new QGridLayout(Box);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setVerticalSpacing(2);
+    const auto edit = [this](const char* name, const QString& hint, int width, const QString& text = {}) {
+        auto* e = new TLazyEdit(Box);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setToolTip(hint);
+        e->setText(text);
+        e->setMaximumWidth(window_.ScaleValue(width));
+        return e;
+    };
+    const auto label = [this](const QString& text) { return new QLabel(text, Box); };
+    const QString termHint = QStringLiteral("Ctrl+Shift+T – фільтр за терміном реєстрації");
+    const QString executionHint = QStringLiteral("Ctrl+Shift+E – фільтр за терміном виконання");
+    TermStartEdit = edit("TermStartEdit", termHint, 80);
+    TermStopEdit = edit("TermStopEdit", termHint, 80);
+    DocNumEdit = edit("DocNumEdit", QStringLiteral("Ctrl+Shift+N – фільтр за реєстраційним номером документа"), 80);
+    // The number takes the digits and the search's wildcards; any other character is dropped.
+    DocNumEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9_% ]*")), DocNumEdit));
+    ExecutionStartEdit = edit("ExecutionStartEdit", executionHint, 80);
+    ExecutionStopEdit = edit("ExecutionStopEdit", executionHint, 80);
+    for (TLazyEdit* e : {TermStartEdit, TermStopEdit, ExecutionStartEdit, ExecutionStopEdit})
+        e->setAlignment(Qt::AlignCenter);
+    CorrespondentEdit = edit("CorrespondentEdit", QStringLiteral("Ctrl+Shift+O – фільтр за назвою кореспондента"), 400,
+                             QStringLiteral("%"));
+    CorrDocNumEdit = edit("CorrDocNumEdit",
+                          QStringLiteral("Ctrl+Shift+D – фільтр за вихідним номером документа кореспондента"), 120,
+                          QStringLiteral("%"));
+    // The hint names the key with the Latin letter the shortcut has.
+    ContentEdit = edit("ContentEdit", QStringLiteral("Ctrl+Shift+C – фільтр за змістом документа"), 400,
+                       QStringLiteral("%"));
+    const auto stateBox = [this](const char* name, const QString& hint) {
+        auto* b = new TLazyCheckBox(Box);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(hint);
+        QObject::connect(b, &QCheckBox::clicked, &window_, [this, b] { stateBoxClicked(b); });
+        return b;
+    };
+    DefinitionBox = stateBox("DefinitionBox", QStringLiteral("Формування"));
+    ExecutionBox = stateBox("ExecutionBox", QStringLiteral("Виконання"));
+    ClosedBox = stateBox("ClosedBox", QStringLiteral("Зачинені"));
+    OnlyCurrentDocumentsBox = new TLazyCheckBox(Box);
+    OnlyCurrentDocumentsBox->setObjectName(QStringLiteral("OnlyCurrentDocumentsBox"));
+    OnlyCurrentDocumentsBox->setText(QStringLiteral("Тільки документи, спрямовані до виконання або прийняття рішень"));
+    OnlyCurrentDocumentsBox->setToolTip(
+        QStringLiteral("Відображати тільки ті документи, які спрямовані до виконання або прийняття рішень"));
+
+    const auto tool = [this](const char* name) {
+        auto* b = new QToolButton(Box);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFixedSize(window_.ScaleValue(26), window_.ScaleValue(26));
+        return b;
+    };
+    FindButton = tool("FindButton");
+    ClearFilterButton = tool("ClearFilterButton");
+    AdvFilteringButton = tool("AdvFilteringButton");
+
+    auto* first = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{label(QStringLiteral("Дата реєстрації з")), TermStartEdit,
+                                                      label(QStringLiteral("по")), TermStopEdit,
+                                                      label(QStringLiteral("Номер")), DocNumEdit,
+                                                      label(QStringLiteral("Виконання з")), ExecutionStartEdit,
+                                                      label(QStringLiteral("по")), ExecutionStopEdit})
+        first->addWidget(w);
+    first->addStretch();
+    first->addWidget(FindButton);
+    first->addWidget(ClearFilterButton);
+    grid->addLayout(first, 0, 0);
+
+    auto* states = new QFrame(Box);
+    states->setFrameShape(QFrame::StyledPanel);
+    states->setFrameShadow(QFrame::Raised);
+    auto* statesLayout = new QHBoxLayout(states);
+    statesLayout->setContentsMargins(4, 0, 4, 0);
+    for (TLazyCheckBox* b : {DefinitionBox, ExecutionBox, ClosedBox})
+        statesLayout->addWidget(b);
+    auto* second = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{label(QStringLiteral("Кореспондент")), CorrespondentEdit,
+                                                      label(QStringLiteral("Документ кор-та")), CorrDocNumEdit,
+                                                      label(QStringLiteral("Зміст")), ContentEdit, states})
+        second->addWidget(w);
+    second->addStretch();
+    second->addWidget(AdvFilteringButton);
+    grid->addLayout(second, 1, 0);
+    grid->addWidget(OnlyCurrentDocumentsBox, 2, 0);
+
+    // Enter in a date edit goes on only when its date reads.
+    for (auto [e, bound] : {std::pair{TermStartEdit, 0}, std::pair{TermStopEdit, 1}, std::pair{ExecutionStartEdit, 2},
+                            std::pair{ExecutionStopEdit, 3}}) {
+        e->OnCanSetNextControl = [this, e = e, bound = bound](QObject*, bool& canSet) {
+            TTerm& term = bound < 2 ? filter_().Registration : filter_().Execution;
+            canSet = checkDate(e, bound % 2 == 0 ? term.StartTerm : term.StopTerm);
+        };
+    }
+    QWidget::setTabOrder(TermStartEdit, TermStopEdit);
+    QWidget* previous = TermStopEdit;
+    for (QWidget* w : std::initializer_list<QWidget*>{DocNumEdit, ExecutionStartEdit, ExecutionStopEdit, CorrespondentEdit,
+                                                      CorrDocNumEdit, ContentEdit, DefinitionBox, ExecutionBox, ClosedBox,
+                                                      OnlyCurrentDocumentsBox}) {
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+bool TIncomingFilterBox::checkDate(TLazyEdit* edit, TDateTime& date)
+{
+    return CheckDateEdit(&window_, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes, nullptr, TSilent::No);
+}
+
+void TIncomingFilterBox::SetDateMask(const QString& mask)
+{
+    for (TLazyEdit* edit : {TermStartEdit, TermStopEdit, ExecutionStartEdit, ExecutionStopEdit})
+        edit->SetEditMask(mask);
+}
+
+bool TIncomingFilterBox::Read(TIncomeDocumentsFilter& f)
+{
+    f.Number = DocNumEdit->text().trimmed();
+    f.Correspondent = CorrespondentEdit->text().trimmed();
+    f.CorrDocNum = CorrDocNumEdit->text().trimmed();
+    f.DocContent = ContentEdit->text().trimmed();
+    f.DocState = (DefinitionBox->isChecked() ? 1 : 0) | (ExecutionBox->isChecked() ? 2 : 0) | (ClosedBox->isChecked() ? 4 : 0);
+    f.OnlyCurrentDocuments = OnlyCurrentDocumentsBox->isChecked();
+    return checkDate(TermStartEdit, f.Registration.StartTerm) && checkDate(TermStopEdit, f.Registration.StopTerm)
+           && checkDate(ExecutionStartEdit, f.Execution.StartTerm) && checkDate(ExecutionStopEdit, f.Execution.StopTerm);
+}
+
+void TIncomingFilterBox::Show(const TIncomeDocumentsFilter& f)
+{
+    f.Registration.ShowDates(TermStartEdit, TermStopEdit);
+    f.Execution.ShowDates(ExecutionStartEdit, ExecutionStopEdit);
+    DocNumEdit->setText(f.Number);
+    CorrespondentEdit->setText(f.Correspondent);
+    CorrDocNumEdit->setText(f.CorrDocNum);
+    ContentEdit->setText(f.DocContent);
+    DefinitionBox->setChecked(f.DocState & 1);
+    ExecutionBox->setChecked(f.DocState & 2);
+    ClosedBox->setChecked(f.DocState & 4);
+    OnlyCurrentDocumentsBox->setChecked(f.OnlyCurrentDocuments);
+    const TExtIncomeDocFilter& ext = f.ExtendedFilter.DocsPart;
+    CorrespondentEdit->setEnabled(!ext.Correspondents.HasSelection());
+    ContentEdit->setEnabled(!ext.DocContent.HasSelection());
+    for (TLazyCheckBox* b : {DefinitionBox, ExecutionBox, ClosedBox})
+        b->setEnabled(ext.DocumentState == 0);
+}
+
+// The state boxes never end all unchecked: the next one in the ring takes over.
+void TIncomingFilterBox::stateBoxClicked(TLazyCheckBox* box)
+{
+    const QList<TLazyCheckBox*> ring = {DefinitionBox, ExecutionBox, ClosedBox};
+    for (TLazyCheckBox* b : ring)
+        if (b->isChecked())
+            return;
+    ring[(ring.indexOf(box) + 1) % ring.size()]->setChecked(true);
+}

@@ -1,0 +1,139 @@
+#include "tasks/registers/DocumentTaskConditions.h"
+
+#include "filters/Localfilters.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "platform/IBParam.h"
+#include "platform/IBQuery.h"
+#include "platform/Variants.h"
+
+#include <cmath>
+
+namespace {
+
+bool DateSet(TDateTime value) { return std::trunc(value) != 0; }
+bool PairSet(std::int32_t value) { return value == 1 || value == 2; }
+bool SetRestricts(std::int32_t value, std::int32_t all) { return value != 0 && value != all; }
+bool TermSet(const TTerm& term) { return term.StartTerm != 0 || term.StopTerm != 0; }
+
+}
+
+namespace DocumentTaskConditions {
+
+const QString& TaskPartsOfLinksJoin()
+{
+    static const QString text = QStringLiteral(
+        ") L LEFT JOIN TASK_PARTS_VIEW P ON P.REG_JOURNAL_ID=L.REG_JOURNAL_ID AND P.TASK_ID=L.TASK_ID AND "
+        "(L.TASK_PART_ID IS NULL OR P.TASK_PART_ID=L.TASK_PART_ID) ");
+    return text;
+}
+
+const QString& ExecutiveGuiltJoin()
+{
+    static const QString text = QStringLiteral(
+        "LEFT JOIN COMPL$GETTASKEXECUTIVEGUILT(P.TASK_ID,P.TASK_PART_ID,P.TASK_EXECUTIVE_TYPE,P.EXECUTE_DATE,"
+        "P.TASK_STAGE_TYPE,P.REG_JOURNAL_BIT_PARAMS) G ON 1=1 ");
+    return text;
+}
+
+bool Restricts(const TExtTasksFilter& t)
+{
+    return t.TaskStages != 0 || t.TaskExpired != 0 || t.TaskDocuments != 0 || t.TaskSubtypes != 0 ||
+           t.TaskTypes != 0 || t.ExecutiveTypes != 0 || t.TaskContents.HasSelection() ||
+           t.TaskCurators.HasSelection() || t.TaskExecutives.HasSelection() || t.TaskManagers.HasSelection() ||
+           TermSet(t.TaskTerm) || TermSet(t.TaskExecute) || TermSet(t.TaskExecuted) || TermSet(t.CurrentStageTerm);
+}
+
+QString TasksSubSelect(const TExtTasksFilter& t, const QString& links)
+{
+    QString sub = QStringLiteral("SELECT * FROM (") + links + TaskPartsOfLinksJoin() + ExecutiveGuiltJoin();
+    bool inner = false;
+    auto add = [&](bool when, const QString& condition) {
+        if (when)
+            sub += GetWhereOrAnd(inner) + condition;
+    };
+    auto pick = [&](const THardMultiSelectorData& data, const QString& field, bool isText) {
+        sub += data.GetCondition(GetWhereOrAnd, inner, field, isText);
+    };
+    add(t.AggregationLevel != 0 && SetRestricts(t.TaskStages, 127),
+        QStringLiteral("BIN_AND(BIN_SHL(1,P.TASK_STAGE_TYPE),:TASKSTAGES)!=0"));
+    add(SetRestricts(t.TaskTypes, 15), QStringLiteral("(BIN_AND(BIN_SHL(1,P.TASK_TYPE),:TASKTYPES)!=0") +
+                                           ((t.TaskTypes & 1) != 0 ? QStringLiteral(" OR L.IS_EXTERNAL=1") : QString()) +
+                                           QLatin1Char(')'));
+    add(SetRestricts(t.TaskSubtypes, 3), QStringLiteral("P.TASK_SUBTYPE=:TASKSUBTYPE"));
+    pick(t.TaskContents, QStringLiteral("P.TASK_CONTENT"), true);
+    add(PairSet(t.TaskExpired), QStringLiteral("G.IS_GUILT=:TASKGUILT"));
+    add(PairSet(t.TaskDocuments),
+        (t.TaskDocuments == 2 ? QStringLiteral("NOT ") : QString()) +
+            QStringLiteral("EXISTS(SELECT * FROM LINKS LL WHERE LL.LINK_TYPE IN (301,302) AND LL.CHILD_TASK_ID=P.TASK_ID "
+                           "AND ((P.TASK_PART_ID IS NULL AND LL.CHILD_TASK_PART_ID+0 IS NULL) OR (P.TASK_PART_ID IS "
+                           "NOT NULL AND LL.CHILD_TASK_PART_ID=P.TASK_PART_ID)))"));
+    pick(t.TaskManagers, QStringLiteral("P.TASK_OFFICIAL_ID"), false);
+    add(SetRestricts(t.ExecutiveTypes, 7),
+        QStringLiteral("BIN_AND(BIN_SHL(1,P.TASK_EXECUTIVE_TYPE),:TASKEXECUTIVETYPES)!=0"));
+    if (t.TaskCurators.HasSelection() || t.TaskExecutives.HasSelection()) {
+        QString people;
+        if (t.TaskCurators.HasSelection())
+            people += t.TaskCurators.BuildCondition(QStringLiteral("P.CURATOR_ID"), false);
+        if (t.TaskCurators.HasSelection() && t.TaskExecutives.HasSelection())
+            people += QStringLiteral(" OR ");
+        if (t.TaskExecutives.HasSelection())
+            people += t.TaskExecutives.BuildCondition(QStringLiteral("P.EXECUTIVE_ID"), false);
+        add(true, QLatin1Char('(') + people + QLatin1Char(')'));
+    }
+    auto term = [&](const TTerm& range, const QString& field, const QString& param) {
+        add(DateSet(range.StartTerm), field + QStringLiteral(">=:") + param + QStringLiteral("STARTDATE"));
+        add(DateSet(range.StopTerm), field + QStringLiteral("<:") + param + QStringLiteral("STOPDATE"));
+    };
+    term(t.TaskTerm, QStringLiteral("P.TASK_DATE"), QStringLiteral("TASK"));
+    term(t.TaskExecute, QStringLiteral("P.EXECUTE_DATE"), QStringLiteral("TASKEXECUTE"));
+    term(t.TaskExecuted, QStringLiteral("P.EXECUTED"), QStringLiteral("TASKEXECUTED"));
+    term(t.CurrentStageTerm, QStringLiteral("P.TASK_STAGE_DATE"), QStringLiteral("TASKSTAGE"));
+    return sub;
+}
+
+void SetParams(const TExtTasksFilter& t, const std::function<TParam*(const QString&)>& findParam)
+{
+    auto date = [&](const char* name, TDateTime value) {
+        if (TParam* p = findParam(QString::fromLatin1(name)))
+            p->SetAsDateTime(value);
+    };
+    auto integer = [&](const char* name, int value) {
+        if (TParam* p = findParam(QString::fromLatin1(name)))
+            p->SetAsInteger(value);
+    };
+    integer("TASKSTAGES", t.TaskStages);
+    integer("TASKTYPES", t.TaskTypes);
+    integer("TASKSUBTYPE", t.TaskSubtypes);
+    integer("TASKGUILT", 2 - t.TaskExpired);
+    integer("TASKEXECUTIVETYPES", t.ExecutiveTypes);
+    date("TASKSTARTDATE", t.TaskTerm.StartTerm);
+    date("TASKSTOPDATE", t.TaskTerm.StopTerm);
+    date("TASKEXECUTESTARTDATE", t.TaskExecute.StartTerm);
+    date("TASKEXECUTESTOPDATE", t.TaskExecute.StopTerm);
+    date("TASKEXECUTEDSTARTDATE", t.TaskExecuted.StartTerm);
+    date("TASKEXECUTEDSTOPDATE", t.TaskExecuted.StopTerm);
+    date("TASKSTAGESTARTDATE", t.CurrentStageTerm.StartTerm);
+    date("TASKSTAGESTOPDATE", t.CurrentStageTerm.StopTerm);
+}
+
+void PrepareJournalsCooperativeTasks(TIBQuery& q, const QString& journals, const Variant& currentJournal)
+{
+    q.Close();
+    q.SetSQLText(QStringLiteral(
+        "SELECT * FROM COMPL$COOPERATIVETASKCREATION(2,(SELECT LIST(DISTINCT REG_JOURNAL_ID) FROM "
+        "(SELECT ITEM AS REG_JOURNAL_ID FROM SYS$GETINTEGERLISTITEMS(:JOURNALSLIST,',',0) UNION SELECT "
+        "AP.PARENT_REG_JOURNAL_ID FROM ACCESS_PARAMS AP WHERE AP.ACCESS_PARAM_GROUP_TYPE=0X00080001 AND "
+        "AP.REG_JOURNAL_ID=:TARGETJOURNALID)))"));
+    q.ParamByName(QStringLiteral("JOURNALSLIST")).SetValue(Variant(IntegerListText(journals)));
+    q.ParamByName(QStringLiteral("TARGETJOURNALID")).SetValue(currentJournal);
+}
+
+void PrepareDocumentCooperativeTasks(TIBQuery& q, int kind, const Variant& document)
+{
+    q.Close();
+    q.SetSQLText(QStringLiteral("SELECT * FROM COMPL$COOPERATIVETASKCREATION(") + QString::number(kind)
+                 + QStringLiteral(",:DOCID)"));
+    q.ParamByName(QStringLiteral("DOCID")).SetValue(document.IsEmpty() ? Variant::Null() : document);
+}
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The stages of the tasks listed under a document register's current document, as the registers
+// of appeals and of incoming documents work them: whether a change of stage may be offered for
+// the focused task row, the course of execution of the current task, and the change of stage of
+// the chosen tasks as manager or executive. The change is prepared in the register's write
+// transaction, which holds its locks while the stage editor is open; it is committed only after
+// a stored change and rolled back otherwise (also when the editor fails).
+#include <cstdint>
+
+class TDBExtForm;
+class TDBExtGrid;
+class TEXIBQuery;
+
+namespace rz::tasks {
+
+struct TRegisterTaskList {
+    TDBExtForm* Window = nullptr;
+    TDBExtGrid* Grid = nullptr;       // the tasks list
+    TEXIBQuery* Tasks = nullptr;      // its query
+    TEXIBQuery* Master = nullptr;     // the row whose tasks it lists (its parameters' source)
+    TEXIBQuery* WriteQuery = nullptr; // the register's query with the write transaction
+    std::int32_t CallerCode = 0;
+    std::int32_t TasksKind = 2;       // the register's statement kind of the tasks list
+};
+
+// Whether a change of stage with the map (CX_EXECUTIVE_TASK_STAGES_MAP or
+// CX_MANAGER_TASK_STAGES_MAP) may be offered: the stage editor is there and the rows are tasks;
+// several chosen rows are each judged by the preparation.
+bool CanChangeTaskStage(const TRegisterTaskList& list, const char* map);
+
+// The course of execution of the current task; the register is re-read when it changed there.
+void ShowTaskStages(const TRegisterTaskList& list);
+
+// The change of stage of the chosen tasks (the current one without a choice).
+void ChangeTaskStage(const TRegisterTaskList& list, bool asExecutive);
+
+} // namespace rz::tasks

@@ -1,0 +1,397 @@
+// The incoming documents as the register, the card and the transfer write and read them: the
+// rights the server holds to whoever writes, the number unique in a journal and year across
+// connections, what stands in the way of a deletion, the transfer judged twice, and the reports
+// that print nothing the user may not view.
+#include "support/SchemaTestDatabase.h"
+
+#include "platform/IBError.h"
+#include "platform/IBSQL.h"
+
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+
+namespace {
+
+class IncomingDocumentsSchema : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = Connect(SharedSchemaDatabase());
+        tr_ = StartTransaction(*database_);
+        actAs(1, true);
+        journal_ = journal(QStringLiteral("ВХ1"));
+    }
+    void TearDown() override
+    {
+        if (tr_ && tr_->InTransaction())
+            tr_->Rollback();
+    }
+
+    void actAs(int userId, bool fullRights)
+    {
+        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:U), "
+                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
+               {userId, fullRights ? QStringLiteral("1") : QStringLiteral("0")});
+    }
+
+    void addUser(int userId, int rights)
+    {
+        Scalar(*tr_, QStringLiteral("INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, :L, 'К')"),
+               {userId, QStringLiteral("incoming%1").arg(userId)});
+        if (rights >= 0)
+            Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+                                        "VALUES (:U, :J, :R)"),
+                   {userId, journal_, rights});
+    }
+
+    int journal(const QString& code)
+    {
+        return Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                                           "REG_JOURNAL_TYPE) VALUES (:C, :N, 1) RETURNING REG_JOURNAL_ID"),
+                      {code, QStringLiteral("Журнал ") + code})
+            .toInt();
+    }
+
+    int document(int journal, int number, int phase = 0, const QString& date = QStringLiteral("2026-03-10 10:00"))
+    {
+        return Scalar(*tr_, QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
+                                           "INCOMING_DOC_NUM, DOC_FILLING_PHASE, DOC_CONTENT) "
+                                           "VALUES (:J, :D, :N, :P, 'Зміст') RETURNING INCOMING_DOC_ID"),
+                      {journal, date, number, phase})
+            .toInt();
+    }
+
+    // A task of the journal given on the document (103) or an external one (101).
+    int task(int journal, int document, int linkType = 103)
+    {
+        const int id = Scalar(*tr_, QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_PARAMS, "
+                                                   "TASK_CONTENT) VALUES (:J, CURRENT_TIMESTAMP, 1, 'Доручення') "
+                                                   "RETURNING TASK_ID"),
+                              {journal})
+                           .toInt();
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                                    "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (:L, :J, :D, :J2, :T)"),
+               {linkType, journal, document, journal, id});
+        return id;
+    }
+
+    bool allowed(const QString& sql, const QVariantList& values)
+    {
+        Scalar(*tr_, QStringLiteral("SAVEPOINT RZ_TRY"));
+        try {
+            Scalar(*tr_, sql, values);
+            Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT RZ_TRY"));
+            return true;
+        } catch (const EIBError& e) {
+            EXPECT_TRUE(IsNoPrivilege(e)) << e.Message().toStdString();
+            Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT RZ_TRY"));
+            return false;
+        }
+    }
+
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBTransaction> tr_;
+    int journal_ = 0;
+};
+
+TEST_F(IncomingDocumentsSchema, TheViewDerivesTheYearIndexStateAndCorrespondent)
+{
+    const int id = document(journal_, 12, 1);
+    Scalar(*tr_, QStringLiteral("INSERT INTO OBTAINING_WAYS (INCOMING_DOC_ID, CORRESPONDENT_NAME, IS_PRINTED) "
+                                "VALUES (:D, 'Посередник', 0)"),
+           {id});
+    Scalar(*tr_, QStringLiteral("INSERT INTO OBTAINING_WAYS (INCOMING_DOC_ID, CORRESPONDENT_NAME, DOC_NUM, IS_PRINTED) "
+                                "VALUES (:D, 'Відправник', '7/1', 1)"),
+           {id});
+    const QVariantList row = FirstRow(*tr_, QStringLiteral("SELECT INCOMING_DOC_YEAR, INCOMING_DOC_INDEX, DOC_STATE, "
+                                                          "CORRESPONDENT_NAME, CORR_DOC_NUM FROM INCOMING_DOCUMENTS_VIEW "
+                                                          "WHERE INCOMING_DOC_ID=:ID"),
+                                      {id});
+    ASSERT_EQ(row.size(), 5);
+    EXPECT_EQ(row[0].toInt(), 2026);
+    EXPECT_EQ(row[1].toString(), QStringLiteral("ВХ1-12"));
+    EXPECT_EQ(row[2].toInt(), 1);
+    EXPECT_EQ(row[3].toString(), QStringLiteral("Відправник"));
+    EXPECT_EQ(row[4].toString(), QStringLiteral("7/1"));
+    // A text search of the register is case-insensitive.
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM INCOMING_DOCUMENTS_VIEW WHERE INCOMING_DOC_ID=:ID AND "
+                                          "DOC_CONTENT LIKE 'ЗМІСТ%' AND CORRESPONDENT_NAME LIKE 'відп%'"),
+                     {id})
+                  .toInt(),
+              1);
+}
+
+TEST_F(IncomingDocumentsSchema, RightsTriggerRefusesByUser)
+{
+    const int forming = document(journal_, 1, 0);
+    const int executing = document(journal_, 2, 1);
+    struct Case {
+        int user;
+        int rights; // -1: no parameters in the journal
+        bool insert, registerForming, registerExecuting, handOver, close, remove;
+    };
+    const Case cases[] = {
+        {21, -1, false, false, false, false, false, false},
+        {22, 0x1, false, false, false, false, false, false},
+        {23, 0x1 | 0x2, true, true, false, false, false, false},
+        {24, 0x1 | 0x4, false, true, true, false, false, false},
+        {25, 0x1 | 0x20, false, false, false, true, false, false},
+        {26, 0x1 | 0x400, false, false, false, false, true, false},
+        {27, 0x1 | 0x8, false, false, false, false, false, true},
+        // Without the right to view, nothing of a document changes but its deletion.
+        {28, 0x2 | 0x4 | 0x8 | 0x20 | 0x400, true, false, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        actAs(1, true);
+        addUser(c.user, c.rights);
+        actAs(c.user, false);
+        const QString who = QStringLiteral("user %1").arg(c.user);
+        EXPECT_EQ(allowed(QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
+                                         "INCOMING_DOC_NUM) VALUES (:J, CURRENT_TIMESTAMP, :N)"),
+                          {journal_, 100 + c.user}),
+                  c.insert)
+            << "insert, " << who.toStdString();
+        EXPECT_EQ(allowed(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_CONTENT='Інший' WHERE INCOMING_DOC_ID=:ID"),
+                          {forming}),
+                  c.registerForming)
+            << "registration of a forming document, " << who.toStdString();
+        EXPECT_EQ(allowed(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET PAGES_COUNT=3 WHERE INCOMING_DOC_ID=:ID"),
+                          {executing}),
+                  c.registerExecuting)
+            << "registration of a handed-over document, " << who.toStdString();
+        EXPECT_EQ(allowed(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_FILLING_PHASE=1, "
+                                         "FIRST_OFFICIAL_DATE=CURRENT_TIMESTAMP WHERE INCOMING_DOC_ID=:ID"),
+                          {forming}),
+                  c.handOver)
+            << "hand-over, " << who.toStdString();
+        EXPECT_EQ(allowed(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_FILLING_PHASE=2, CLOSE_DATE=CURRENT_TIMESTAMP, "
+                                         "CONSIDERATION_CONTENT='Розглянуто' WHERE INCOMING_DOC_ID=:ID"),
+                          {executing}),
+                  c.close)
+            << "closing, " << who.toStdString();
+        EXPECT_EQ(allowed(QStringLiteral("DELETE FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID"), {forming}), c.remove)
+            << "delete, " << who.toStdString();
+    }
+    // A document with a task is not deleted even with every right.
+    actAs(1, true);
+    task(journal_, forming);
+    EXPECT_FALSE(allowed(QStringLiteral("DELETE FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID"), {forming}));
+    // The connection without an application user may write nothing.
+    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',NULL) FROM RDB$DATABASE"));
+    EXPECT_FALSE(allowed(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_CONTENT='Х' WHERE INCOMING_DOC_ID=:ID"),
+                         {executing}));
+}
+
+TEST_F(IncomingDocumentsSchema, DeletionIsBlockedByTasksAndReferences)
+{
+    const int plain = document(journal_, 1);
+    const int withTask = document(journal_, 2);
+    task(journal_, withTask);
+    const int external = document(journal_, 3);
+    task(journal_, external, 101);
+    const int referred = document(journal_, 4);
+    const int both = document(journal_, 5);
+    task(journal_, both);
+    for (const int id : {referred, both})
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_INCOMING_DOC_ID, CHILD_COMPLAINT_ID) "
+                                    "VALUES (110, :D, NULL)"),
+               {id});
+    // The task a document was registered from is no reference.
+    const int registeredFrom = document(journal_, 6);
+    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, CHILD_INCOMING_DOC_ID) VALUES (106, :D)"), {registeredFrom});
+    const struct {
+        int document;
+        int result;
+    } cases[] = {{plain, 0}, {withTask, 2}, {external, 2}, {referred, 4}, {both, 6}, {registeredFrom, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT RESULT FROM WF$CANDELETEINCOMINGDOCUMENT(:D,0)"), {c.document}).toInt(),
+                  c.result)
+            << "document " << c.document;
+    // A deleted document takes its correspondents and links with it.
+    Scalar(*tr_, QStringLiteral("INSERT INTO OBTAINING_WAYS (INCOMING_DOC_ID, CORRESPONDENT_NAME) VALUES (:D, 'К')"),
+           {registeredFrom});
+    Scalar(*tr_, QStringLiteral("DELETE FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D"), {registeredFrom});
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT (SELECT COUNT(*) FROM OBTAINING_WAYS WHERE INCOMING_DOC_ID=:D) + "
+                                          "(SELECT COUNT(*) FROM LINKS WHERE CHILD_INCOMING_DOC_ID=:D2) FROM RDB$DATABASE"),
+                     {registeredFrom, registeredFrom})
+                  .toInt(),
+              0);
+}
+
+// A number another connection has taken, committed or not, is not stored again in the journal
+// and year; another year takes it.
+TEST_F(IncomingDocumentsSchema, ASecondConnectionCannotTakeANumberOfTheJournalAndYear)
+{
+    tr_->Rollback();
+    tr_ = StartTransaction(*database_);
+    actAs(1, true);
+    const int journal = this->journal(QStringLiteral("ВХН"));
+    tr_->Commit();
+    tr_ = StartTransaction(*database_);
+    actAs(1, true);
+    document(journal, 5, 0, QStringLiteral("2026-02-01 10:00"));
+
+    auto other = Connect(SharedSchemaDatabase());
+    auto otherTr = StartTransaction(*other);
+    Scalar(*otherTr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    const QString insert = QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
+                                          "INCOMING_DOC_NUM) VALUES (:J, :D, 5)");
+    EXPECT_THROW(Scalar(*otherTr, insert, {journal, QStringLiteral("2026-11-01 10:00")}), EIBError) << "not committed";
+    tr_->Commit();
+    EXPECT_THROW(Scalar(*otherTr, insert, {journal, QStringLiteral("2026-11-02 10:00")}), EIBError) << "committed";
+    EXPECT_NO_THROW(Scalar(*otherTr, insert, {journal, QStringLiteral("2027-01-02 10:00")})) << "another year";
+    otherTr->Rollback();
+    tr_ = StartTransaction(*database_);
+    actAs(1, true);
+    Scalar(*tr_, QStringLiteral("DELETE FROM INCOMING_DOCUMENTS WHERE REG_JOURNAL_ID=:J"), {journal});
+    tr_->Commit();
+}
+
+// The move refuses whatever the check refuses, with the no-privilege error; a number taken in
+// the target journal is replaced by the next free one there.
+TEST_F(IncomingDocumentsSchema, TransferIsJudgedAgainWhenItMoves)
+{
+    const int target = journal(QStringLiteral("ВХ2"));
+    const int free = document(journal_, 1);
+    const int taken = document(journal_, 2);
+    document(target, 2);
+    document(target, 3);
+    const int handedOver = document(journal_, 4, 1);
+    const int typed = document(journal_, 5);
+    const int type = Scalar(*tr_, QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_NAME) VALUES ('Лист') "
+                                                 "RETURNING DOC_TYPE_ID"))
+                         .toInt();
+    const int otherType = Scalar(*tr_, QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_NAME) VALUES ('Скарга') "
+                                                      "RETURNING DOC_TYPE_ID"))
+                              .toInt();
+    Scalar(*tr_, QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_TYPE_ID=:T WHERE INCOMING_DOC_ID=:D"), {type, typed});
+    // The target journal takes only another type of documents.
+    Scalar(*tr_, QStringLiteral("INSERT INTO ACCESS_PARAMS (ACCESS_PARAM_GROUP_TYPE, REG_JOURNAL_ID, RECORD_ID) "
+                                "VALUES (0x0CF80006, :J, :T)"),
+           {target, otherType});
+    const struct {
+        int document;
+        int result;
+        int newNumber; // when moved; 0: it keeps its number
+    } cases[] = {
+        {free, 0, 0},
+        {taken, 0, 4},
+        {handedOver, 1, 0},
+        {typed, 3, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT * FROM WF$CANCHANGEINCOMEINGREGJOURNAL(:INCOMING_DOC_ID,"
+                                              ":TARGET_REG_JOURNAL_ID)"),
+                         {c.document, target})
+                      .toInt(),
+                  c.result)
+            << "document " << c.document;
+        if (c.result != 0) {
+            EXPECT_FALSE(allowed(QStringLiteral("SELECT * FROM WF$CHANGEINCOMEINGREGJOURNAL(:INCOMING_DOC_ID,"
+                                                ":TARGET_REG_JOURNAL_ID)"),
+                                 {c.document, target}))
+                << "document " << c.document;
+            continue;
+        }
+        EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COALESCE(NEWNUMBER, 0) FROM WF$CHANGEINCOMEINGREGJOURNAL("
+                                              ":INCOMING_DOC_ID,:TARGET_REG_JOURNAL_ID)"),
+                         {c.document, target})
+                      .toInt(),
+                  c.newNumber)
+            << "document " << c.document;
+        EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT INCOMING_DOC_INDEX FROM INCOMING_DOCUMENTS_VIEW WHERE "
+                                              "INCOMING_DOC_ID=:D AND REG_JOURNAL_ID=:J"),
+                         {c.document, target})
+                      .toString(),
+                  QStringLiteral("ВХ2-%1").arg(c.newNumber != 0 ? c.newNumber : 1));
+    }
+    // A user without the right to register in the target journal is refused by both.
+    addUser(31, 0x1 | 0x4);
+    const int mine = document(journal_, 9);
+    actAs(31, false);
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT RESULT FROM WF$CANCHANGEINCOMEINGREGJOURNAL(:D,:J)"), {mine, target})
+                  .toInt(),
+              5);
+    EXPECT_FALSE(allowed(QStringLiteral("SELECT * FROM WF$CHANGEINCOMEINGREGJOURNAL(:D,:J)"), {mine, target}));
+}
+
+TEST_F(IncomingDocumentsSchema, TransferRefusesADocumentOpenInACardAtOnce)
+{
+    tr_->Rollback();
+    tr_ = StartTransaction(*database_);
+    actAs(1, true);
+    const int source = journal(QStringLiteral("ВХЗ1"));
+    const int target = journal(QStringLiteral("ВХЗ2"));
+    const int id = document(source, 1);
+    tr_->Commit();
+
+    auto card = Connect(SharedSchemaDatabase());
+    auto cardTr = StartTransaction(*card);
+    Scalar(*cardTr, QStringLiteral("SELECT INCOMING_DOC_ID FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID WITH LOCK"),
+           {id});
+    tr_ = StartTransaction(*database_);
+    actAs(1, true);
+    try {
+        Scalar(*tr_, QStringLiteral("SELECT * FROM WF$CANCHANGEINCOMEINGREGJOURNAL(:INCOMING_DOC_ID,:TARGET_REG_JOURNAL_ID)"),
+               {id, target});
+        ADD_FAILURE() << "the locked document was judged";
+    } catch (const EIBError& e) {
+        EXPECT_TRUE(IsLockConflict(e)) << e.Message().toStdString();
+    }
+    cardTr->Rollback();
+    tr_->Rollback();
+    tr_ = StartTransaction(*database_);
+    actAs(1, true);
+    Scalar(*tr_, QStringLiteral("DELETE FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID"), {id});
+    tr_->Commit();
+}
+
+// The document information and its tasks are printed only for a document the user may view; a
+// task on closed documents only counts their documents as closed.
+TEST_F(IncomingDocumentsSchema, ReportsAndTaskStatesAnswerIncomingDocuments)
+{
+    const int id = document(journal_, 1, 1);
+    const int t = task(journal_, id);
+    task(journal_, id, 101);
+    const int other = journal(QStringLiteral("ВХ4"));
+    const int hidden = document(other, 1);
+    task(other, hidden);
+    addUser(41, 0x1);
+    actAs(41, false);
+    const struct {
+        int document;
+        int infoRows;
+        int taskRows;
+    } cases[] = {{id, 1, 2}, {hidden, 0, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM WF$GETINCOMINGDOCINFOREPORT(:INCOMING_DOC_ID)"),
+                         {c.document})
+                      .toInt(),
+                  c.infoRows)
+            << "document " << c.document;
+        EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM COMPL$GETDOCTASKSREPORT(1,:INCOMING_DOC_ID,1)"),
+                         {c.document})
+                      .toInt(),
+                  c.taskRows)
+            << "document " << c.document;
+        EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM WF$GETINCOMINGDOCPRINTDATA(:ITEM,7) "
+                                              "WHERE INCOMING_DOC_ID IS NOT NULL"),
+                         {c.document})
+                      .toInt(),
+                  c.infoRows)
+            << "document " << c.document;
+    }
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM COMPL$GETDOCTASKSREPORT(1,:D,0)"), {id}).toInt(), 1)
+        << "without the external tasks";
+    actAs(1, true);
+    const QString closed = QStringLiteral("SELECT CLOSED FROM COMPL$GETLINKEDDOCSSTATE(:T,1)");
+    EXPECT_EQ(Scalar(*tr_, closed, {t}).toInt(), 0);
+    Scalar(*tr_, QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_FILLING_PHASE=2, CLOSE_DATE=CURRENT_TIMESTAMP "
+                                "WHERE INCOMING_DOC_ID=:D"),
+           {id});
+    EXPECT_EQ(Scalar(*tr_, closed, {t}).toInt(), 1);
+}
+
+}

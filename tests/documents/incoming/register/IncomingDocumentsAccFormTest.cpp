@@ -1,0 +1,697 @@
+// The incoming documents register over a database of its own (the window commits in transactions
+// of its own): the journals it restores and names, the listing with the record group it gives and
+// withdraws, the deletion after the server's checks, the card that only a registered launcher
+// opens, the content following the row, the filter box, the settings of the content and the
+// window registered for the menu command.
+#include "documents/incoming/register/IncomingDocumentsAccForm.h"
+#include "documents/incoming/register/IncomingRegisterWindows.h"
+
+#include "filters/Commonlocalfilters.h"
+#include "filters/Localfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/grid/DBExtGrid.h"
+#include "platform/IBQuery.h"
+#include "shell/Appealrecords.h"
+#include "shell/Clientactions.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Lookupresultdata.h"
+#include "shell/Windowdispatcher.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/Taskstagedata.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TaskTestData.h"
+#include "support/TempFolder.h"
+#include "support/TempRegistry.h"
+
+#include <QDir>
+#include <QGroupBox>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+using namespace dbtest;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Реєстр вхідних документів");
+const QString kSettings = QStringLiteral("IncomingDocAccounting");
+
+class IncomingRegister : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = Connect(OwnSchemaDatabase(folder_.path()));
+        write([](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                      "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        });
+        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
+        GetApplicationSettings().Confirmations.DeleteRecord = false;
+        savedHandler_ = DatabaseErrorHandler;
+        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
+            errors_ << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
+            return false;
+        };
+    }
+    void TearDown() override
+    {
+        if (form_)
+            form_->close();
+        delete form_.data();
+        formtest::ProcessReleases();
+        DatabaseErrorHandler = savedHandler_;
+        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
+    }
+
+    template <class Work> void write(Work&& work)
+    {
+        auto tr = StartTransaction(*database_);
+        work(*tr);
+        tr->Commit();
+    }
+    int scalar(const QString& sql, const QVariantList& values = {})
+    {
+        int n = 0;
+        write([&](TIBTransaction& tr) { n = Scalar(tr, sql, values).toInt(); });
+        return n;
+    }
+    int journal(const QString& code)
+    {
+        return scalar(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
+                                     "VALUES (:C, :N, 1) RETURNING REG_JOURNAL_ID"),
+                      {code, QStringLiteral("Вхідні ") + code});
+    }
+    int document(int journal, int number, const QString& content = QStringLiteral("Лист"), int phase = 1)
+    {
+        return scalar(QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, INCOMING_DOC_NUM, "
+                                     "DOC_FILLING_PHASE, DOC_CONTENT) VALUES (:J, TIMESTAMP '2026-03-10 10:00', :N, :P, :C) "
+                                     "RETURNING INCOMING_DOC_ID"),
+                      {journal, number, phase, content});
+    }
+    // The document's journal and bare number.
+    QVariantList where(int id)
+    {
+        QVariantList row;
+        write([&](TIBTransaction& tr) {
+            row = FirstRow(tr, QStringLiteral("SELECT REG_JOURNAL_ID, INCOMING_DOC_NUM FROM INCOMING_DOCUMENTS "
+                                              "WHERE INCOMING_DOC_ID=:D"),
+                           {id});
+        });
+        return row;
+    }
+    void choose(const QList<int>& ids)
+    {
+        form_->DocumentsGrid->clearSelection();
+        for (int id : ids) {
+            ASSERT_TRUE(locate(id));
+            form_->DocumentsGrid->selectionModel()->select(form_->DocumentsGrid->model()->index(documents()->RecNo() - 1, 0),
+                                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+    int task(int journal, int document)
+    {
+        const int t = scalar(QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_CONTENT) VALUES "
+                                            "(:J, TIMESTAMP '2026-03-11 09:00', 'Розглянути') RETURNING TASK_ID"),
+                             {journal});
+        write([&](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                                      "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
+                   {journal, document, t});
+        });
+        return t;
+    }
+    void storeJournals(int current, const QString& list)
+    {
+        auto store = CreateRegistryController(nullptr, false);
+        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), true));
+        store->WriteInteger(QStringLiteral("LastJournalId"), current);
+        store->WriteString(QStringLiteral("LastJournals"), list);
+    }
+    TIncomingDocumentsAccForm* open()
+    {
+        form_ = CreateDBExtForm<TIncomingDocumentsAccForm>(nullptr, database_.get(), nullptr, false, nullptr);
+        return form_;
+    }
+    TIBQuery* documents() const { return form_->DocumentsQuery->Query(); }
+    void act(TDBActionClass actionClass)
+    {
+        RunBetweenActions(form_.data(), [&] { form_->DoRecordAction(actionClass, nullptr); });
+    }
+    bool locate(int id)
+    {
+        const bool found = documents()->Locate(QStringLiteral("INCOMING_DOC_ID"), Variant(id));
+        form_->DocumentsGrid->SyncCurrentRecord();
+        return found;
+    }
+
+    testsupport::TempRegistry registry_;
+    testsupport::TempFolder folder_;
+    std::unique_ptr<TIBDatabase> database_;
+    QPointer<TIncomingDocumentsAccForm> form_;
+    QStringList errors_;
+    TDatabaseErrorEvent savedHandler_;
+    bool confirmDelete_ = true;
+};
+
+TEST_F(IncomingRegister, ListsTheDocumentsOfItsJournalsAndNamesThem)
+{
+    const int first = journal(QStringLiteral("А1"));
+    const int second = journal(QStringLiteral("Б2"));
+    const int empty = journal(QStringLiteral("В3"));
+    document(first, 1);
+    document(second, 1);
+    document(second, 2);
+    storeJournals(first, QStringLiteral("%1,%2").arg(first).arg(second));
+    open();
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Вхідні А1, Б2"));
+    EXPECT_EQ(documents()->RecordCount(), 3);
+    for (bool present : {form_->SupportedActions.Contains<TDBFAddRecord>(), form_->SupportedActions.Contains<TDBFEditRecord>(),
+                         form_->SupportedActions.Contains<TDBFDeleteRecord>()})
+        EXPECT_TRUE(present);
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDuplicateRecord>());
+    // The extended selection waits for its dialog.
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFAdvFiltering>());
+    {
+        SCOPED_TRACE("the records count of the listed documents");
+        TDBFRecordsCount records;
+        form_->DoLocalReportAction(TDBActionClass(typeid(TDBFRecordsCount)), &records);
+        EXPECT_EQ(records.MessageText(), QStringLiteral("Кількість записів: 3"));
+    }
+    {
+        SCOPED_TRACE("an empty journal withdraws the record group, the add stays");
+        form_->Journals.SetCurrent(Variant(empty), QStringLiteral("Вхідні В3"));
+        form_->AdditionalJournals = QString::number(empty);
+        form_->RefreshRecords(Variant(), nullptr, true);
+        EXPECT_TRUE(documents()->IsEmpty());
+        EXPECT_FALSE(form_->SupportedActions.Contains<TDBFEditRecord>());
+        EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDeleteRecord>());
+        EXPECT_TRUE(form_->SupportedActions.Contains<TDBFAddRecord>());
+    }
+}
+
+// A database error while the journals are checked is shown, and the journals stay as they were.
+TEST_F(IncomingRegister, AFailedJournalsCheckKeepsTheJournals)
+{
+    const int first = journal(QStringLiteral("Ж1"));
+    const int second = journal(QStringLiteral("Ж2"));
+    storeJournals(first, QStringLiteral("%1,%2").arg(first).arg(second));
+    open();
+    ASSERT_TRUE(errors_.isEmpty());
+    write([](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("ALTER VIEW REG_JOURNALS_SELECT_VIEW (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                                  "REG_JOURNAL_TYPE, DEPARTMENT_INFO_ID, DEP_FULL_NAME, STOP_DATE, DONT_USE) AS SELECT "
+                                  "REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE, DEPARTMENT_INFO_ID, "
+                                  "DEP_FULL_NAME, STOP_DATE, DONT_USE FROM REGISTRATION_JOURNALS_VIEW "
+                                  "WHERE 1/(REG_JOURNAL_ID-REG_JOURNAL_ID)=1"));
+    });
+    form_->RefreshJournals();
+    EXPECT_EQ(errors_.size(), 1);
+    EXPECT_EQ(form_->CurrentJournal.Key.ToInt(), first);
+    EXPECT_EQ(form_->CurrentJournal.GetValue(0).ToString(), QStringLiteral("Вхідні Ж1"));
+    EXPECT_EQ(form_->AdditionalJournals, QStringLiteral("%1,%2").arg(first).arg(second));
+    EXPECT_FALSE(form_->ServiceQuery->Transaction()->Active());
+}
+
+TEST_F(IncomingRegister, DeletesOnlyWhatTheServersChecksAllow)
+{
+    const int j = journal(QStringLiteral("Д1"));
+    const int plain = document(j, 1);
+    const int withTask = document(j, 2);
+    task(j, withTask);
+    const int referred = document(j, 3);
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_INCOMING_DOC_ID) VALUES (110, :D)"), {referred});
+    });
+    const int vanishing = document(j, 4);
+    storeJournals(j, QString::number(j));
+    open();
+    ASSERT_EQ(documents()->RecordCount(), 4);
+
+    const struct {
+        const char* name;
+        QList<int> chosen;
+        int goneBefore; // deleted by another user after the list was read
+        QString message;
+        QList<int> deleted;
+    } cases[] = {
+        {"tasks formed on the document", {withTask}, 0,
+         QStringLiteral("Обраний документ не може бути видалений тому, що по ньому вже сформовані доручення."), {}},
+        {"a reference outweighs the tasks", {withTask, referred}, 0,
+         QStringLiteral("Деякі з обраних документів не можуть бути видалені тому, що на них є посилання інших документів."), {}},
+        {"one of two chosen vanished: nothing goes", {plain, vanishing}, vanishing,
+         QStringLiteral("Обрані записи були видалені іншим користувачем (користувачами) або стали недосяжними."), {}},
+        {"a plain document goes", {plain}, 0, QString(), {plain}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form_->RefreshRecords(Variant(), nullptr, true);
+        choose(c.chosen);
+        if (c.goneBefore)
+            write([&](TIBTransaction& tr) {
+                Scalar(tr, QStringLiteral("DELETE FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D"), {c.goneBefore});
+            });
+        ModalAnswerer answerer;
+        act(TDBActionClass(typeid(TDBFDeleteRecord)));
+        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+        if (c.message.isEmpty())
+            EXPECT_TRUE(answerer.Texts().isEmpty());
+        else
+            EXPECT_EQ(answerer.Texts(), QStringList{c.message});
+        for (int id : c.chosen)
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D"), {id}),
+                      c.deleted.contains(id) || id == c.goneBefore ? 0 : 1);
+    }
+    EXPECT_EQ(documents()->RecordCount(), 2);
+}
+
+TEST_F(IncomingRegister, CardOpensOnlyThroughItsRegisteredLauncher)
+{
+    const int j = journal(QStringLiteral("К1"));
+    const int id = document(j, 1);
+    storeJournals(j, QString::number(j));
+    open();
+    ASSERT_FALSE(ShowIncomingDocEditor.IsRegistered());
+    act(TDBActionClass(typeid(TDBFEditRecord)));
+    EXPECT_EQ(documents()->FieldByName(QStringLiteral("INCOMING_DOC_ID")).AsInteger(), id);
+
+    // A card double that stores a new document: the register re-reads and stands on it.
+    int added = 0;
+    QList<int> seen;
+    ShowIncomingDocEditor.Register([&](TSimpleDocEditData& data, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        seen << data.Id.ToInt();
+        EXPECT_EQ(data.RegJournal.Key.ToInt(), j);
+        // The edit hands the row's rights over, the add none.
+        EXPECT_EQ(data.ACCESS_RIGHTS >= 0, !data.Id.IsEmpty());
+        if (data.Id.IsEmpty()) {
+            added = document(j, 2);
+            data.Id = Variant(added);
+            data.RefreshMode = 1;
+        } else {
+            data.RefreshMode = 2;
+        }
+        auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
+        QTimer::singleShot(0, card, [card] {
+            card->ExecResult = 1;
+            card->close();
+        });
+        return card;
+    });
+    act(TDBActionClass(typeid(TDBFEditRecord)));
+    act(TDBActionClass(typeid(TDBFAddRecord)));
+    ShowIncomingDocEditor.Register({});
+    EXPECT_EQ(seen, (QList<int>{id, 0}));
+    EXPECT_EQ(documents()->RecordCount(), 2);
+    EXPECT_EQ(documents()->FieldByName(QStringLiteral("INCOMING_DOC_ID")).AsInteger(), added);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(IncomingRegister, ContentFollowsTheRowOnceAfterFastMoves)
+{
+    const int j = journal(QStringLiteral("З1"));
+    for (int n = 1; n <= 8; ++n)
+        document(j, n, QStringLiteral("Зміст %1").arg(n));
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->activateWindow();
+    form_->SetDetailsVisible(true);
+    ASSERT_TRUE(form_->DetailPanel->isVisible());
+    EXPECT_TRUE(form_->TasksQuery->Query()->Active());
+    const int before = form_->ContentReads();
+    for (int i = 0; i < 7; ++i)
+        documents()->Next();
+    EXPECT_EQ(form_->ContentReads(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form_->ContentReads() > before; }, 3000));
+    QTest::qWait(50);
+    EXPECT_EQ(form_->ContentReads(), before + 1);
+    EXPECT_TRUE(form_->ContentMemo->toPlainText().contains(
+        documents()->FieldByName(QStringLiteral("INCOMING_DOC_NUM")).AsString()))
+        << form_->ContentMemo->toPlainText().toStdString();
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+
+    // Hidden details close the content; nothing follows the row then.
+    form_->SetDetailsVisible(false);
+    EXPECT_FALSE(form_->ContentQuery->Query()->Active());
+    documents()->First();
+    QTest::qWait(200);
+    EXPECT_EQ(form_->ContentReads(), before + 1);
+}
+
+TEST_F(IncomingRegister, StoredContentKindLoadsWithTheDefaultScope)
+{
+    const struct {
+        int stored;
+        int loaded;
+        const char* caption;
+        bool taskKinds; // the kinds of tasks of the content offered
+    } cases[] = {
+        {2, 0x4B, "Хід та результати виконання", false},
+        {0x4A, 0x4A, "Хід та результати виконання", false},
+        {0x54, 0x54, "Зміст доручень по документу", false},
+        {0x4C, 0x4C, "Зміст доручень по документу", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        auto store = CreateRegistryController(nullptr, false);
+        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), true));
+        store->WriteInteger(QStringLiteral("ContentType"), c.stored);
+        store->WriteBool(QStringLiteral("ShowDetails"), true);
+        open();
+        EXPECT_EQ(form_->ContentType, c.loaded);
+        EXPECT_EQ(form_->ContentBox->title().trimmed(), QString::fromUtf8(c.caption));
+        EXPECT_TRUE(form_->acDetailsView->isChecked());
+        EXPECT_EQ(form_->acBySelfTasks->isEnabled(), c.taskKinds);
+        EXPECT_TRUE(form_->acDocContent->isEnabled());
+        form_->close();
+        formtest::ProcessReleases();
+    }
+}
+
+// A window without settings of its own looks for the screen's default template; a template
+// without a stored key is only read, never made.
+TEST_F(IncomingRegister, TheTemplateStoreIsOpenedNotMade)
+{
+    write([](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("INSERT INTO SYS_FORM_TEMPLATES (FORM_TEMPLATE_ID, FORM_CODE, FORM_TEMPLATE_NAME) "
+                                  "VALUES (7001, 'IncomingDocAccounting', 'Типовий')"));
+    });
+    const int keys = scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_REG_KEYS"));
+    open();
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_REG_KEYS")), keys);
+    EXPECT_EQ(form_->ContentType, TIncomingDocumentsAccForm::kDefaultContentType);
+}
+
+TEST_F(IncomingRegister, FilterBoxKeepsItsRules)
+{
+    open();
+    TIncomingFilterBox& box = form_->FilterPanel;
+    {
+        SCOPED_TRACE("the number takes digits and wildcards only");
+        box.DocNumEdit->clear();
+        QTest::keyClicks(box.DocNumEdit, QStringLiteral("1a2_%b 3"));
+        EXPECT_EQ(box.DocNumEdit->text(), QStringLiteral("12_% 3"));
+    }
+    {
+        SCOPED_TRACE("the last state box unchecked hands over to the next in the ring");
+        const struct {
+            TLazyCheckBox* clicked;
+            TLazyCheckBox* takes;
+        } ring[] = {{box.DefinitionBox, box.ExecutionBox}, {box.ExecutionBox, box.ClosedBox}, {box.ClosedBox, box.DefinitionBox}};
+        for (const auto& r : ring) {
+            for (TLazyCheckBox* b : {box.DefinitionBox, box.ExecutionBox, box.ClosedBox})
+                b->setChecked(b == r.clicked);
+            r.clicked->click();
+            EXPECT_FALSE(r.clicked->isChecked());
+            EXPECT_TRUE(r.takes->isChecked());
+        }
+    }
+    {
+        SCOPED_TRACE("the box reaches the filter; a wrong stop date refuses, the start date taken");
+        box.CorrespondentEdit->setText(QStringLiteral(" Міськрада "));
+        box.TermStartEdit->setText(QStringLiteral("01.03.2026"));
+        box.TermStopEdit->setText(QStringLiteral("31.13.2026"));
+        ModalAnswerer answerer;
+        EXPECT_FALSE(form_->ValidateFilters(form_->Filters));
+        EXPECT_EQ(form_->Filter->Correspondent, QStringLiteral("Міськрада"));
+        EXPECT_NE(form_->Filter->Registration.StartTerm, 0);
+        EXPECT_EQ(answerer.Texts().size(), 1);
+    }
+    {
+        SCOPED_TRACE("an extended selection of states disables the boxes");
+        form_->Filter->ExtendedFilter.DocsPart.DocumentState = 2;
+        form_->ApplyFilters(form_->Filters);
+        for (TLazyCheckBox* b : {box.DefinitionBox, box.ExecutionBox, box.ClosedBox})
+            EXPECT_FALSE(b->isEnabled());
+        EXPECT_TRUE(box.CorrespondentEdit->isEnabled());
+    }
+    box.TermStopEdit->clear();
+}
+
+// The chosen documents move to another journal through the journal transfer: several with a
+// report of the refused and renumbered ones (one open in a card elsewhere refused at once), one
+// renumbered told as moved.
+TEST_F(IncomingRegister, TransfersTheChosenDocumentsToAnotherJournal)
+{
+    const int source = journal(QStringLiteral("Т1"));
+    const int target = journal(QStringLiteral("Т2"));
+    const int free = document(source, 1, QStringLiteral("Лист"), 0);
+    const int clash = document(source, 2, QStringLiteral("Лист"), 0);
+    const int handed = document(source, 3, QStringLiteral("Лист"), 1);
+    const int locked = document(source, 4, QStringLiteral("Лист"), 0);
+    const int single = document(source, 5, QStringLiteral("Лист"), 0);
+    for (int number : {2, 5, 7})
+        document(target, number, QStringLiteral("Лист"), 0);
+    storeJournals(source, QString::number(source));
+    open();
+    form_->OnPickTargetJournal = [&](TTextLUData& data) {
+        data.Key = Variant(target);
+        data.Text = QStringLiteral("Цільовий");
+        return true;
+    };
+    QString report;
+    form_->OnShowTransferReport = [&](const QString& text) { report = text; };
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>());
+
+    auto card = Connect(database_->DatabaseName());
+    auto cardTr = StartTransaction(*card);
+    Scalar(*cardTr, QStringLiteral("SELECT INCOMING_DOC_ID FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D WITH LOCK"), {locked});
+    {
+        SCOPED_TRACE("several documents");
+        choose({free, clash, handed, locked});
+        ModalAnswerer answers(QStringLiteral("Так"));
+        form_->DoOtherAction(TDBActionClass(typeid(TDBFChangeDocRegJournal)), nullptr);
+        EXPECT_EQ(answers.Texts().size(), 1);
+        const QStringList lines = report.split(u'\n');
+        EXPECT_EQ(lines.size(), 3) << report.toStdString();
+        for (const char* reason : {"змінено на 8", "документ переданий на розгляд та виконання", "документ редагує інший користувач"})
+            EXPECT_TRUE(report.contains(QString::fromUtf8(reason))) << reason;
+    }
+    cardTr->Rollback();
+    const struct {
+        int document;
+        int journal;
+        int number;
+    } placed[] = {{free, target, 1}, {clash, target, 8}, {handed, source, 3}, {locked, source, 4}};
+    for (const auto& p : placed)
+        EXPECT_EQ(where(p.document), (QVariantList{qlonglong(p.journal), qlonglong(p.number)}));
+    {
+        SCOPED_TRACE("one renumbered document is told as moved");
+        report.clear();
+        choose({single});
+        ModalAnswerer answers(QStringLiteral("Так"));
+        form_->DoOtherAction(TDBActionClass(typeid(TDBFChangeDocRegJournal)), nullptr);
+        ASSERT_EQ(answers.Texts().size(), 2);
+        EXPECT_EQ(answers.Texts()[1], QStringLiteral("Документ перенесено до журналу «Цільовий». Його реєстраційний номер у "
+                                                     "цьому журналі змінено на 9."));
+        EXPECT_TRUE(report.isEmpty());
+        EXPECT_EQ(where(single), (QVariantList{qlonglong(target), qlonglong(9)}));
+    }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_EQ(documents()->RecordCount(), 2);
+}
+
+// The tasks of the current document: the filter of executive classes empties and refills the
+// list; a change of stage is committed after a stored change and rolled back after a cancel.
+TEST_F(IncomingRegister, TasksFollowTheFilterAndTheirStageChangesCommitOrRollBack)
+{
+    const int j = journal(QStringLiteral("Е1"));
+    const int d = document(j, 1);
+    int task = 0;
+    write([&](TIBTransaction& tr) {
+        task = tasktest::AddTask(tr, j, tasktest::AddOfficial(tr, QStringLiteral("Коваль")));
+        const int part = tasktest::AddPart(tr, task, tasktest::AddExecutive(tr, QStringLiteral("Відділ")));
+        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                                  "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, CHILD_TASK_PART_ID) VALUES (103, :J, :D, :J, :T, :P)"),
+               {j, d, task, part});
+    });
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->activateWindow();
+    form_->SetDetailsVisible(true);
+    TIBQuery* tasks = form_->TasksQuery->Query();
+    ASSERT_EQ(tasks->RecordCount(), 1);
+    for (QAction* a : {form_->acShowExecutiveTasks, form_->acShowCuratorTasks})
+        if (a->isChecked())
+            a->trigger();
+    EXPECT_EQ(form_->TasksFilter & 0x300, 0);
+    EXPECT_TRUE(tasks->IsEmpty());
+    form_->acShowExecutiveTasks->trigger();
+    ASSERT_EQ(tasks->RecordCount(), 1);
+
+    const struct {
+        const char* name;
+        int result;
+        const char* content;
+    } cases[] = {{"stored", 1, "Змінено"}, {"cancelled", 2, "Лист"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write([&](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_CONTENT='Лист' WHERE INCOMING_DOC_ID=:D"), {d});
+        });
+        bool shown = false;
+        ShowTaskStageEditor.Register([&](TTaskStageData&, QWidget*, TIBDatabase*, TIBTransaction* transaction) -> TDBExtForm* {
+            shown = transaction->Active();
+            Scalar(*transaction, QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_CONTENT='Змінено' WHERE INCOMING_DOC_ID=:D"),
+                   {d});
+            auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
+            QTimer::singleShot(0, card, [card, result = c.result] {
+                card->ExecResult = result;
+                card->close();
+            });
+            return card;
+        });
+        form_->TasksGrid->setFocus();
+        QApplication::processEvents();
+        form_->TaskActionsUpdate();
+        EXPECT_TRUE(form_->acChaneStageAsManager->isEnabled());
+        form_->acChaneStageAsManager->trigger();
+        ShowTaskStageEditor.Register({});
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(form_->ServiceQuery->Transaction()->Active());
+        QString content;
+        write([&](TIBTransaction& tr) {
+            content = Scalar(tr, QStringLiteral("SELECT DOC_CONTENT FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D"), {d})
+                          .toString();
+        });
+        EXPECT_EQ(content, QString::fromUtf8(c.content));
+    }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// The tasks register opens over the current document, with the kind of tasks of the command,
+// once its window is there.
+TEST_F(IncomingRegister, TasksRegisterOpensOverTheCurrentDocument)
+{
+    const int j = journal(QStringLiteral("Р1"));
+    const int d = document(j, 3);
+    storeJournals(j, QString::number(j));
+    open();
+    EXPECT_FALSE(form_->acSelfTasks->isEnabled());
+    struct TOpened {
+        int directFrom = -1;
+        int document = 0;
+        int kind = -1;
+        int journal = 0;
+        QString title;
+    } opened;
+    RegisterWindow(wcTasksAcc, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
+        if (auto* filter = dynamic_cast<TTasksFilter*>(args.OpenParams))
+            opened = {filter->DirectFrom, filter->Document.Key.ToInt(), filter->Document.GetValue(1).ToInt(),
+                      filter->Document.GetValue(3).ToInt(), filter->Document.GetValue(0).ToString()};
+        return nullptr;
+    });
+    form_->RefreshRecords(Variant(), nullptr, true);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    const struct {
+        QAction* action;
+        int directFrom;
+    } commands[] = {{form_->acAllTasks, 0}, {form_->acSelfTasks, 1}, {form_->acExternalTasks, 2}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.action->objectName().toStdString());
+        opened = {};
+        ASSERT_TRUE(c.action->isEnabled());
+        c.action->trigger();
+        EXPECT_EQ(opened.directFrom, c.directFrom);
+        EXPECT_EQ(opened.document, d);
+        EXPECT_EQ(opened.kind, 1);
+        EXPECT_EQ(opened.journal, j);
+        EXPECT_TRUE(opened.title.contains(QStringLiteral("3"))) << opened.title.toStdString();
+    }
+    RegisterWindow(wcTasksAcc, {});
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the register with its details is
+// saved as a picture, as a person would see it.
+TEST_F(IncomingRegister, Screenshot)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the picture";
+    const int j = journal(QStringLiteral("ВХ"));
+    for (int n = 1; n <= 6; ++n) {
+        const int id = document(j, n, QStringLiteral("Про надання інформації щодо звернення №%1").arg(n));
+        write([&](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("INSERT INTO OBTAINING_WAYS (INCOMING_DOC_ID, CORRESPONDENT_NAME, DOC_NUM, IS_PRINTED) "
+                                      "VALUES (:D, 'Обласна державна адміністрація', :N, 1)"),
+                   {id, QStringLiteral("%1/01-12").arg(n)});
+        });
+        if (n == 1) {
+            const int t = task(j, id);
+            write([&](TIBTransaction& tr) {
+                const QVariant executive = Scalar(tr, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_NAME) VALUES "
+                                                                     "('Відділ звернень громадян') RETURNING EXECUTIVE_ID"));
+                Scalar(tr, QStringLiteral("INSERT INTO TASK_PARTS (TASK_ID, EXECUTIVE_ID, EXECUTE_DATE) VALUES "
+                                          "(:T, :E, TIMESTAMP '2026-04-01 00:00')"),
+                       {t, executive});
+            });
+        }
+    }
+    storeJournals(j, QString::number(j));
+    open();
+    form_->resize(900, 560);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->activateWindow();
+    form_->SetDetailsVisible(true);
+    documents()->First();
+    QTest::qWait(400);
+    EXPECT_TRUE(form_->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath("incoming-register.png")));
+}
+
+// Each shortcut of the filter box takes the focus to its edit; Ctrl+Shift+E is the execution
+// filter's alone.
+TEST_F(IncomingRegister, FilterShortcutsFocusTheirEdits)
+{
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    TIncomingFilterBox& box = form_->FilterPanel;
+    EXPECT_TRUE(form_->acChaneStageAsExecutive->shortcut().isEmpty());
+    const struct {
+        Qt::Key key;
+        QWidget* edit;
+    } keys[] = {{Qt::Key_T, box.TermStartEdit},     {Qt::Key_N, box.DocNumEdit},     {Qt::Key_E, box.ExecutionStartEdit},
+                {Qt::Key_O, box.CorrespondentEdit}, {Qt::Key_D, box.CorrDocNumEdit}, {Qt::Key_C, box.ContentEdit}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.edit->objectName().toStdString());
+        form_->DocumentsGrid->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(form_->DocumentsGrid, k.key, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), k.edit);
+    }
+}
+
+TEST_F(IncomingRegister, RegisteredForTheMenuCommand)
+{
+    RegisterIncomingRegisterWindows();
+    EXPECT_TRUE(IsWindowRegistered(wcIncomingDocumentsAcc));
+    formtest::MdiHost main;
+    QWidget* opened = nullptr;
+    EXPECT_NE(OpenWindowByCode(wcIncomingDocumentsAcc, &main, false, nullptr, nullptr, &opened, false), wrException);
+    auto* form = qobject_cast<TIncomingDocumentsAccForm*>(opened);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(ComponentTag(form), wcIncomingDocumentsAcc);
+    EXPECT_EQ(form->windowTitle(), kTitle);
+    form->close();
+    formtest::ProcessReleases();
+    RegisterWindow(wcIncomingDocumentsAcc, {});
+}
+
+} // namespace
