@@ -8,6 +8,7 @@
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
 #include "appeals/register/ComplaintsRegisterWindows.h"
 #include "handbooks/categories/CategoryHandbookWindows.h"
+#include "handbooks/editors/HandbookEditorsWindows.h"
 #include "handbooks/editors/JournalEditorsWindows.h"
 #include "handbooks/lists/ListHandbookWindows.h"
 #include "handbooks/lists/TreeHandbookWindows.h"
@@ -24,6 +25,7 @@ void RegisterApplicationWindows()
     RegisterSettingsWindows();
     RegisterReportEngineWindows();
     RegisterJournalEditors();
+    RegisterHandbookEditors();
     RegisterCategoryHandbookWindows();
     RegisterListHandbookWindows();
     RegisterTreeHandbookWindows();
