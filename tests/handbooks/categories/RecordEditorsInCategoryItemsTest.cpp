@@ -18,6 +18,7 @@
 #include "handbooks/editors/NomAffairEditorForm.h"
 #include "handbooks/editors/QuestionEditorForm.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Editorlaunchers.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -56,6 +57,12 @@ protected:
     {
         delete form_;
         formtest::ProcessReleases();
+        // The other tests of the window expect these kinds without editors.
+        ShowCorrespondentEditor.Register({});
+        ShowDocTypeEditor.Register({});
+        ShowQuestionEditor.Register({});
+        ShowExecutiveEditor.Register({});
+        ShowNomAffairEditor.Register({});
         GetApplicationSettings().Confirmations.DataChanging = saved_.first;
         GetApplicationSettings().Confirmations.DuplicateRecord = saved_.second;
     }
