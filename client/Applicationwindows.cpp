@@ -9,6 +9,7 @@
 #include "appeals/register/ComplaintsRegisterWindows.h"
 #include "documents/incoming/register/IncomingRegisterWindows.h"
 #include "handbooks/categories/CategoryHandbookWindows.h"
+#include "handbooks/editors/HandbookEditorsWindows.h"
 #include "handbooks/editors/JournalEditorsWindows.h"
 #include "handbooks/editors/ListRecordEditorsWindows.h"
 #include "handbooks/lists/ListHandbookWindows.h"
@@ -26,6 +27,7 @@ void RegisterApplicationWindows()
     RegisterSettingsWindows();
     RegisterReportEngineWindows();
     RegisterJournalEditors();
+    RegisterHandbookEditors();
     RegisterListRecordEditors();
     RegisterCategoryHandbookWindows();
     RegisterListHandbookWindows();

@@ -1,10 +1,17 @@
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the six pages of the journal's
-// editor and the two pages of the own organisation's form are saved as pictures.
+// editor, the two pages of the own organisation's form and the editors of the records kept by
+// categories are saved as pictures.
 #include "framework/forms/PageChangeVeto.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "handbooks/editors/CorrespondentEditorForm.h"
 #include "handbooks/editors/DepartmentInfoForm.h"
+#include "handbooks/editors/DocTypeEditorForm.h"
+#include "handbooks/editors/ExecutiveEditorForm.h"
+#include "handbooks/editors/NomAffairEditorForm.h"
+#include "handbooks/editors/QuestionEditorForm.h"
 #include "handbooks/editors/RegJournalParamsEditForm.h"
+#include "shell/Categoryrecords.h"
 #include "shell/Handbookrecords.h"
 #include "support/FormTestSupport.h"
 #include "support/SchemaTestDatabase.h"
@@ -27,6 +34,13 @@ void shoot(QWidget* window, const QString& name)
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
     QTest::qWait(200);
     EXPECT_TRUE(window->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(name)));
+}
+
+template <class TForm> void shootEditor(TForm* editor, const QString& name)
+{
+    shoot(editor, name);
+    editor->acCancel->trigger();
+    formtest::ProcessReleases();
 }
 
 TEST(EditorsScreenshots, Windows)
@@ -63,6 +77,50 @@ TEST(EditorsScreenshots, Windows)
     }
     own->acCancel->trigger();
     formtest::ProcessReleases();
+
+    // The record editors, each on a filled record of its kind.
+    auto records = dbtest::StartTransaction(*database);
+    const auto category = [](TBaseDataByCategory& d) {
+        d.CATEGORY_ID.Key = Variant(6);
+        d.CATEGORY_ID.SetValue(0, Variant(QStringLiteral("Кореспонденти")));
+    };
+    TCorrespondentData correspondent;
+    category(correspondent);
+    correspondent.CODE = QStringLiteral("ОДА");
+    correspondent.NAME = QStringLiteral("Обласна державна адміністрація");
+    correspondent.SHORT_NAME = QStringLiteral("ОДА");
+    correspondent.IDENT_CODE = QStringLiteral("12345678");
+    correspondent.EMAIL = QStringLiteral("oda@oda.gov.ua");
+    correspondent.MAX_EXECUTE_TERM = 15;
+    shootEditor(CreateDBExtForm<TCorrespondentEditorForm>(correspondent, nullptr, database.get(), records.get()),
+                QStringLiteral("CorrespondentEditor.png"));
+    TDocTypeData docType;
+    category(docType);
+    docType.CODE = QStringLiteral("Л");
+    docType.NAME = QStringLiteral("Лист");
+    shootEditor(CreateDBExtForm<TDocTypeEditorForm>(docType, nullptr, database.get(), records.get()),
+                QStringLiteral("DocTypeEditor.png"));
+    TQuestionData question;
+    category(question);
+    question.CODE = QStringLiteral("01.01");
+    question.NAME = QStringLiteral("Ремонт доріг");
+    shootEditor(CreateDBExtForm<TQuestionEditorForm>(question, nullptr, database.get(), records.get()),
+                QStringLiteral("QuestionEditor.png"));
+    TExecutiveData executive;
+    category(executive);
+    executive.CODE = QStringLiteral("ВО");
+    executive.NAME = QStringLiteral("Відділ освіти");
+    executive.QREFCOUNT = 3;
+    shootEditor(CreateDBExtForm<TExecutiveEditorForm>(executive, nullptr, database.get(), records.get()),
+                QStringLiteral("ExecutiveEditor.png"));
+    TNomAffairData affair;
+    category(affair);
+    affair.CODE = QStringLiteral("01-05");
+    affair.NAME = QStringLiteral("Листування з громадянами з питань, віднесених до компетенції");
+    affair.STORAGE_TERM = 5;
+    shootEditor(CreateDBExtForm<TNomAffairEditorForm>(affair, nullptr, database.get(), records.get()),
+                QStringLiteral("NomAffairEditor.png"));
+    records->Rollback();
 }
 
 } // namespace
