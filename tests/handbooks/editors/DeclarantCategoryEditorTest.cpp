@@ -54,7 +54,7 @@ const QString kDateError = QStringLiteral("Невірний формат дат�
 const QString kTermError =
     QStringLiteral("Дата припинення дії даних не може бути раніш або дорівнювати даті початку.");
 
-struct TCheckCase {
+struct TCategoryCheckCase {
     const char* name;
     int kind;
     QString full, shortName, code, start, stop;
@@ -64,7 +64,7 @@ struct TCheckCase {
 
 TEST_F(DeclarantCategoryEditor, ChecksAtOkInTheirOrderForBothKinds)
 {
-    const TCheckCase cases[] = {
+    const TCategoryCheckCase cases[] = {
         {"a full name of blanks first", 0, QStringLiteral("  "), {}, {}, {}, {},
          QStringLiteral("Невірна повна назва категорії заявників."), "FullNameEdit"},
         {"no short name", 0, QStringLiteral("Нова"), QStringLiteral(" "), {}, {}, {},
@@ -107,7 +107,7 @@ TEST_F(DeclarantCategoryEditor, ChecksAtOkInTheirOrderForBothKinds)
         {"a new status", 1, QStringLiteral(" Студент "), QStringLiteral(" ст. "), QStringLiteral(" СТ "),
          QStringLiteral("01.01.2024"), {}, {}, nullptr},
     };
-    for (const TCheckCase& c : cases) {
+    for (const TCategoryCheckCase& c : cases) {
         SCOPED_TRACE(c.name);
         const int before = rows();
         TDeclarantCategoryData data;
