@@ -159,6 +159,8 @@ private:
     bool rowData(int row, int index, const unsigned char*& data, unsigned& length) const;
     void layout(const std::vector<ibx::FieldDesc>& descs);
     bool fetchOne();
+    // Tells the listeners of the rows just read.
+    void rowsFetched(int first, int count);
     // Builds a stored row from get(field, data, length) -> present, texts without padding
     // rules of the source (a CHAR is padded or cut to its slot).
     template <class Get>
