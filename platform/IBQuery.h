@@ -56,6 +56,8 @@ public:
 
     QStringList& SQL() { return statement_.SQL(); }
     void SetSQLText(const QString& text) { statement_.SetSQLText(text); }
+    // See TIBSQL::SetKeepPrepared.
+    void SetKeepPrepared(bool keep) { statement_.SetKeepPrepared(keep); }
     // The statement that re-reads the current row; its parameters take the values of the
     // current row's fields of the same names (a prefix "OLD_" is allowed).
     QStringList& RefreshSQL() { return refreshSQL_; }
