@@ -133,6 +133,7 @@ TCategoryItemsForm::TCategoryItemsForm(QWidget* owner, TIBDatabase* database, TI
     if (LocalDataModule && LocalDataModule->Database()) {
         listQuery_ = LocalDataModule->AddQuery(true, false, 0);
         listQuery_->Transaction()->Params() = readParams();
+        listQuery_->Query()->SetKeepPrepared(true);
         ListGrid->SetDataSet(listQuery_->Query());
         workQuery_ = LocalDataModule->AddQuery(false, false, 0);
         workQuery_->Transaction()->Params() = writeParams();
@@ -486,6 +487,7 @@ bool TCategoryItemsForm::RefreshKindAccess(int kind)
             std::unique_ptr<TIBSQL>& s = accessStatements_[size_t(k)];
             if (!s) {
                 s = std::make_unique<TIBSQL>(LocalDataModule->Database(), transaction);
+                s->SetKeepPrepared(true);
                 s->SetSQLText(CategoryItemsAccessText(k));
             }
             if (!transaction->Active())

@@ -186,8 +186,8 @@ private:
 
     TEXIBQuery* listQuery_ = nullptr;
     TEXIBQuery* workQuery_ = nullptr;
-    // The access statements of the kinds, each prepared once for the window: every refresh
-    // reads all eight, the list's as well as the tree's.
+    // The access statements of the kinds, each prepared once (and kept by the connection for
+    // the next window): every refresh reads all eight, the list's as well as the tree's.
     TEXIBQuery* accessQuery_ = nullptr;
     std::array<std::unique_ptr<TIBSQL>, 8> accessStatements_;
     TDBExtGridColumn* codeColumn_ = nullptr;
