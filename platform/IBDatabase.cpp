@@ -14,6 +14,7 @@ TIBDatabase::~TIBDatabase()
     if (attachment_) {
         try {
             notifyClosing(true);
+            freeKeptStatements();
             for (TIBTransaction* t : std::vector<TIBTransaction*>(transactions_)) {
                 if (t->InTransaction())
                     t->Rollback();
@@ -126,6 +127,7 @@ void TIBDatabase::Close()
     if (BeforeDisconnect)
         BeforeDisconnect(this);
     notifyClosing(false);
+    freeKeptStatements();
     for (TIBTransaction* t : std::vector<TIBTransaction*>(transactions_)) {
         if (t->InTransaction())
             t->Rollback();
@@ -138,6 +140,7 @@ void TIBDatabase::ForceClose()
     if (!attachment_)
         return;
     notifyClosing(false);
+    freeKeptStatements();
     for (TIBTransaction* t : std::vector<TIBTransaction*>(transactions_)) {
         if (t->InTransaction()) {
             try {
@@ -201,6 +204,59 @@ void TIBDatabase::releaseAttachment(bool force)
         }
         ibx::ReleaseQuietly(attachment_);
     }
+}
+
+namespace {
+
+// Enough for the statements of a few windows opened again and again.
+constexpr std::size_t kKeptStatements = 48;
+
+void freeStatement(IStatement* statement)
+{
+    ibx::ClientStatus status;
+    try {
+        statement->free(status.get());
+    } catch (const FbException&) {
+        ibx::ReleaseQuietly(statement);
+    }
+}
+
+} // namespace
+
+IStatement* TIBDatabase::TakeKeptStatement(const QByteArray& text)
+{
+    for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) {
+        if (it->text == text) {
+            IStatement* statement = it->statement;
+            kept_.erase(std::next(it).base());
+            return statement;
+        }
+    }
+    return nullptr;
+}
+
+void TIBDatabase::KeepStatement(const QByteArray& text, IStatement* statement)
+{
+    if (!statement)
+        return;
+    if (!attachment_) {
+        freeStatement(statement);
+        return;
+    }
+    kept_.push_back({text, statement});
+    if (kept_.size() > kKeptStatements) {
+        freeStatement(kept_.front().statement);
+        kept_.erase(kept_.begin());
+    }
+}
+
+void TIBDatabase::freeKeptStatements()
+{
+    // Cleared first: a statement freed here must not be kept again meanwhile.
+    std::vector<KeptStatement> kept;
+    kept.swap(kept_);
+    for (const KeptStatement& k : kept)
+        freeStatement(k.statement);
 }
 
 void TIBDatabase::notifyClosing(bool destroyed)

@@ -2,6 +2,7 @@
 // The connection to one database file through the embedded Firebird engine: its name, its
 // connection parameters as text lines ("user_name=…", "password=…", "lc_ctype=UTF8"), the
 // transactions that work on it and the hooks around connecting and disconnecting.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,7 @@
 
 namespace Firebird {
 class IAttachment;
+class IStatement;
 }
 class TIBTransaction;
 class TIBDatabase;
@@ -75,11 +77,22 @@ public:
     Firebird::IAttachment* Attachment() const;
     void AddObserver(ibx::DatabaseObserver* observer);
     void RemoveObserver(ibx::DatabaseObserver* observer);
+    // Prepared statements that their last user let go, kept for the next one of the same text
+    // (TIBSQL::SetKeepPrepared): the latest few, freed when the connection closes. Take removes
+    // the statement it returns, so no two users share one.
+    Firebird::IStatement* TakeKeptStatement(const QByteArray& text);
+    void KeepStatement(const QByteArray& text, Firebird::IStatement* statement);
 
 private:
     void attach(bool create);
     void releaseAttachment(bool force);
     void notifyClosing(bool destroyed);
+    void freeKeptStatements();
+
+    struct KeptStatement {
+        QByteArray text; // as the engine is given it
+        Firebird::IStatement* statement;
+    };
 
     QString databaseName_;
     QStringList params_;
@@ -87,4 +100,5 @@ private:
     Firebird::IAttachment* attachment_ = nullptr;
     std::vector<TIBTransaction*> transactions_;
     std::vector<ibx::DatabaseObserver*> observers_;
+    std::vector<KeptStatement> kept_; // the latest last
 };

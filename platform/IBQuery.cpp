@@ -394,11 +394,16 @@ int TIBQuery::FetchMore(int count)
     int got = 0;
     while (got < count && fetchOne())
         ++got;
-    if (got > 0) {
-        for (ibx::QueryListener* l : std::vector<ibx::QueryListener*>(listeners_))
-            l->RowsFetched(this, first, got);
-    }
+    rowsFetched(first, got);
     return got;
+}
+
+void TIBQuery::rowsFetched(int first, int count)
+{
+    if (count <= 0)
+        return;
+    for (ibx::QueryListener* l : std::vector<ibx::QueryListener*>(listeners_))
+        l->RowsFetched(this, first, count);
 }
 
 void TIBQuery::FetchAll()
@@ -617,9 +622,14 @@ bool TIBQuery::Locate(const QString& fields, const Variant& values)
         wanted.append(values);
     if (size_t(wanted.size()) != indexes.size())
         ibx::RaiseClientError(QString(_strIBFieldNotFound).arg(fields));
-    for (int row = 0;; ++row) {
-        if (row >= FetchedCount() && FetchMore(1) == 0)
-            return false;
+    // The rows read on the way are announced once, at the end: a view told of each row alone
+    // would spend far longer on the news than the search on the rows.
+    const int first = FetchedCount();
+    int row = 0;
+    bool found = false;
+    for (;; ++row) {
+        if (row >= FetchedCount() && !fetchOne())
+            break;
         bool match = true;
         for (size_t k = 0; k < indexes.size() && match; ++k) {
             const Variant v = RowValue(row, indexes[k]);
@@ -627,10 +637,14 @@ bool TIBQuery::Locate(const QString& fields, const Variant& values)
             match = (v.IsNull() && w.IsEmptyOrNull()) || v == w;
         }
         if (match) {
-            SetRecNo(row + 1);
-            return true;
+            found = true;
+            break;
         }
     }
+    rowsFetched(first, FetchedCount() - first);
+    if (found)
+        SetRecNo(row + 1);
+    return found;
 }
 
 void TIBQuery::Refresh()

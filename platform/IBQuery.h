@@ -56,6 +56,8 @@ public:
 
     QStringList& SQL() { return statement_.SQL(); }
     void SetSQLText(const QString& text) { statement_.SetSQLText(text); }
+    // See TIBSQL::SetKeepPrepared.
+    void SetKeepPrepared(bool keep) { statement_.SetKeepPrepared(keep); }
     // The statement that re-reads the current row; its parameters take the values of the
     // current row's fields of the same names (a prefix "OLD_" is allowed).
     QStringList& RefreshSQL() { return refreshSQL_; }
@@ -159,6 +161,8 @@ private:
     bool rowData(int row, int index, const unsigned char*& data, unsigned& length) const;
     void layout(const std::vector<ibx::FieldDesc>& descs);
     bool fetchOne();
+    // Tells the listeners of the rows just read.
+    void rowsFetched(int first, int count);
     // Builds a stored row from get(field, data, length) -> present, texts without padding
     // rules of the source (a CHAR is padded or cut to its slot).
     template <class Get>

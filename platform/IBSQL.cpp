@@ -135,14 +135,17 @@ void TIBSQL::Prepare()
     IAttachment* attachment = db->Attachment();
     ITransaction* handle = tr->Handle();
     ThrowStatusWrapper* st = status_->get();
+    IStatement* kept = keepPrepared_ ? db->TakeKeptStatement(parsed_.text) : nullptr;
     ibx::Guarded([&] {
-        statement_ = attachment->prepare(st, handle, unsigned(parsed_.text.size()), parsed_.text.constData(),
-                                         SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
+        statement_ = kept ? kept
+                          : attachment->prepare(st, handle, unsigned(parsed_.text.size()), parsed_.text.constData(),
+                                                SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
         statementType_ = int(statement_->getType(st));
         inDescribed_ = statement_->getInputMetadata(st);
         outMeta_ = statement_->getOutputMetadata(st);
     });
     preparedDatabase_ = db;
+    preparedText_ = parsed_.text;
     if (db != database_)
         db->AddObserver(this);
     describeOutput();
@@ -191,7 +194,10 @@ void TIBSQL::FreeHandle()
     ibx::ReleaseQuietly(inDescribed_);
     ibx::ReleaseQuietly(outMeta_);
     inWires_.clear();
-    if (statement_) {
+    if (statement_ && keepPrepared_ && preparedDatabase_) {
+        preparedDatabase_->KeepStatement(preparedText_, statement_);
+        statement_ = nullptr;
+    } else if (statement_) {
         try {
             statement_->free(status_->get());
             statement_ = nullptr;

@@ -50,6 +50,10 @@ public:
     void Prepare();
     bool Prepared() const { return statement_ != nullptr; }
     void FreeHandle();
+    // On: the prepared statement goes to its connection when it is let go, and the next
+    // statement of the same text there takes it instead of preparing anew (for texts that
+    // windows run at each opening).
+    void SetKeepPrepared(bool keep) { keepPrepared_ = keep; }
 
     void ExecQuery();
     void Close();
@@ -121,6 +125,8 @@ private:
     ibx::ParsedSQL parsed_;
     std::vector<std::unique_ptr<TParam>> params_;
 
+    bool keepPrepared_ = false;
+    QByteArray preparedText_;
     TIBDatabase* preparedDatabase_ = nullptr;
     TIBTransaction* execTransaction_ = nullptr;
     Firebird::IStatement* statement_ = nullptr;

@@ -32,7 +32,10 @@ CREATE TABLE CATEGORIES (
     OR (CATEGORY_ID NOT BETWEEN 1 AND 8 AND PARENT_CATEGORY_ID IS NOT NULL))
 );
 
-CREATE INDEX IX_CATEGORIES_TOP_LEVEL ON CATEGORIES (TOP_LEVEL_CATEGORY_ID);
+-- The root first: a tree's view narrows every read to its root, and a level of that tree is read
+-- by its parent. With the root alone the engine would join the whole tree's index entries to
+-- each parent lookup of a level, once per category counted.
+CREATE INDEX IX_CATEGORIES_TOP_LEVEL_PARENT ON CATEGORIES (TOP_LEVEL_CATEGORY_ID, PARENT_CATEGORY_ID);
 
 SET TERM ^ ;
 
@@ -139,6 +142,11 @@ BEGIN
     DO SUSPEND;
     EXIT;
   END
+  -- A category without children (most of them) has nothing below it: the trees ask this of
+  -- every category they count, and the recursive query costs far more than the look.
+  IF (INCLUDESELF IS DISTINCT FROM 1
+      AND NOT EXISTS(SELECT 1 FROM CATEGORIES WHERE PARENT_CATEGORY_ID = :CATEGORYID)) THEN
+    EXIT;
   FOR WITH RECURSIVE BRANCH AS (
       SELECT C.CATEGORY_ID, C.CATEGORY_NAME, C.PARENT_CATEGORY_ID, C.DONT_USE, C.SORT_ORDER,
         C.SUMMARY_CATEGORY_NAME, C.TOP_LEVEL_CATEGORY_ID

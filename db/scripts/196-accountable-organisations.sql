@@ -1,6 +1,11 @@
 -- The insert-or-save procedure of the accountable organisations: the organisation editor
 -- inserts a new one with a NULL key and the handbook window saves it again with its key.
 
+-- The editor's look for another organisation of the same code or name, by UPPER over the
+-- handbook's view, must not read the whole handbook.
+CREATE INDEX IX_ACCOUNTABLE_ORGS_UPPER_CODE ON ACCOUNTABLE_ORGANIZATIONS COMPUTED BY (UPPER(DEP_IDENT_CODE));
+CREATE INDEX IX_ACCOUNTABLE_ORGS_UPPER_NAME ON ACCOUNTABLE_ORGANIZATIONS COMPUTED BY (UPPER(ACCOUNTABLE_ORG_NAME));
+
 SET TERM ^ ;
 
 -- NULL ID inserts the organisation, a key updates that row; the key is returned either way.

@@ -377,7 +377,8 @@ void TDBTreeView::rebuildDataModule()
     module_.reset();
     if (database_) {
         module_ = std::make_unique<TLocalDataModule>(database_, transaction_, this);
-        module_->AddQuery(false, true, 0);
+        // A tree reads the same few levels each time its window opens.
+        module_->AddQuery(false, true, 0)->Query()->SetKeepPrepared(true);
     } else {
         module_ = std::make_unique<TLocalDataModule>(this);
     }

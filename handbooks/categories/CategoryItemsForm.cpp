@@ -20,6 +20,7 @@
 #include "handbooks/categories/Shsr.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
+#include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
@@ -132,6 +133,7 @@ TCategoryItemsForm::TCategoryItemsForm(QWidget* owner, TIBDatabase* database, TI
     if (LocalDataModule && LocalDataModule->Database()) {
         listQuery_ = LocalDataModule->AddQuery(true, false, 0);
         listQuery_->Transaction()->Params() = readParams();
+        listQuery_->Query()->SetKeepPrepared(true);
         ListGrid->SetDataSet(listQuery_->Query());
         workQuery_ = LocalDataModule->AddQuery(false, false, 0);
         workQuery_->Transaction()->Params() = writeParams();
@@ -141,6 +143,9 @@ TCategoryItemsForm::TCategoryItemsForm(QWidget* owner, TIBDatabase* database, TI
 
 TCategoryItemsForm::~TCategoryItemsForm()
 {
+    // Before the data holder frees their transaction.
+    for (std::unique_ptr<TIBSQL>& s : accessStatements_)
+        s.reset();
     CategoriesTree->OnChange = nullptr;
     if (listQuery_)
         ListGrid->SetDataSet(nullptr);
@@ -456,34 +461,48 @@ bool TCategoryItemsForm::KindEditorRegistered(int kind)
     }
 }
 
+static_assert(kCategoryItemsKindCount == 8, "one access statement a kind");
+
 bool TCategoryItemsForm::RefreshKindAccess(int kind)
 {
     if (!LocalDataModule || !LocalDataModule->Database())
         return true;
     auto& kinds = CategoryItemsKinds();
-    TEXIBQuery* access = LocalDataModule->AddQuery(false, false, 0);
-    access->Transaction()->Params() = readParams();
+    if (!accessQuery_) {
+        accessQuery_ = LocalDataModule->AddQuery(false, false, 0);
+        accessQuery_->Transaction()->Params() = readParams();
+    }
+    TIBTransaction* transaction = accessQuery_->Transaction();
     const auto release = [&] {
-        access->Query()->Close();
-        if (access->Transaction()->Active())
-            access->Transaction()->Commit();
-        LocalDataModule->RemoveQuery(access);
+        for (const std::unique_ptr<TIBSQL>& s : accessStatements_)
+            if (s)
+                s->Close();
+        if (transaction->Active())
+            transaction->Commit();
     };
     try {
         const int first = kind < 0 ? 0 : kind;
         const int last = kind < 0 ? kCategoryItemsKindCount - 1 : kind;
         for (int k = first; k <= last && IsCategoryItemsKind(k); ++k) {
-            TIBQuery* q = access->Query();
-            q->SetSQLText(CategoryItemsAccessText(k));
-            q->ParamByName(QStringLiteral("OBJECTCODE")).SetAsString(QString::fromLatin1(kinds[k].AccessCode));
-            q->Open();
-            kinds[k].AccessGroup = VarToIntDef(q->FieldByName(QStringLiteral("LOGICAL_OBJECT_ACCESS_GROUP")).Value(),
-                                               kinds[k].AccessGroup);
-            kinds[k].AccessRights =
-                VarToIntDef(q->FieldByName(QStringLiteral("LOGICAL_OBJECT_PRIV")).Value(), kinds[k].AccessRights);
-            kinds[k].AccessParams =
-                VarToIntDef(q->FieldByName(QStringLiteral("LOGICAL_OBJECT_PARAMS")).Value(), kinds[k].AccessParams);
-            q->Close();
+            std::unique_ptr<TIBSQL>& s = accessStatements_[size_t(k)];
+            if (!s) {
+                s = std::make_unique<TIBSQL>(LocalDataModule->Database(), transaction);
+                s->SetKeepPrepared(true);
+                s->SetSQLText(CategoryItemsAccessText(k));
+            }
+            if (!transaction->Active())
+                transaction->StartTransaction();
+            s->ParamByName(QStringLiteral("OBJECTCODE")).SetAsString(QString::fromLatin1(kinds[k].AccessCode));
+            s->ExecQuery();
+            if (!s->Eof()) {
+                kinds[k].AccessGroup = VarToIntDef(s->FieldByName(QStringLiteral("LOGICAL_OBJECT_ACCESS_GROUP")).Value(),
+                                                   kinds[k].AccessGroup);
+                kinds[k].AccessRights =
+                    VarToIntDef(s->FieldByName(QStringLiteral("LOGICAL_OBJECT_PRIV")).Value(), kinds[k].AccessRights);
+                kinds[k].AccessParams =
+                    VarToIntDef(s->FieldByName(QStringLiteral("LOGICAL_OBJECT_PARAMS")).Value(), kinds[k].AccessParams);
+            }
+            s->Close();
         }
     } catch (...) {
         release();

@@ -13,6 +13,9 @@
 // records are edited read-only and never written.
 #include "framework/forms/DBExtForm.h"
 
+#include <array>
+#include <memory>
+
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -45,6 +48,7 @@ class TDBGSortManagerAction;
 class TDBTreeCommands;
 class TDBTreeNode;
 class TEXIBQuery;
+class TIBSQL;
 class TLazyEdit;
 
 class TCategoryItemsForm : public TDBExtForm {
@@ -182,6 +186,10 @@ private:
 
     TEXIBQuery* listQuery_ = nullptr;
     TEXIBQuery* workQuery_ = nullptr;
+    // The access statements of the kinds, each prepared once (and kept by the connection for
+    // the next window): every refresh reads all eight, the list's as well as the tree's.
+    TEXIBQuery* accessQuery_ = nullptr;
+    std::array<std::unique_ptr<TIBSQL>, 8> accessStatements_;
     TDBExtGridColumn* codeColumn_ = nullptr;
     TDBExtGridColumn* nameColumn_ = nullptr;
     int rootCategoryId_ = 0;

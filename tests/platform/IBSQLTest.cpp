@@ -1,5 +1,6 @@
 // Statements on a temporary embedded database: binding and reading every type, named
-// parameters, procedures, savepoints and the rows a statement affects.
+// parameters, procedures, savepoints, the rows a statement affects and statements kept
+// prepared by their connection.
 #include "platform/IBError.h"
 #include "platform/IBSQL.h"
 #include "support/TempDatabase.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -241,6 +243,60 @@ TEST_F(IBSQLTest, FailuresAreEIBError)
     TIBSQL orphan;
     orphan.SetSQLText(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
     EXPECT_THROW(orphan.ExecQuery(), EIBError);
+}
+
+TEST_F(IBSQLTest, KeptStatementsServeOneUserAtATimeAndEndWithTheConnection)
+{
+    run(QStringLiteral("INSERT INTO T (ID, VC) SELECT 1, 'a' FROM RDB$DATABASE UNION ALL SELECT 2, 'b' FROM "
+                       "RDB$DATABASE UNION ALL SELECT 3, 'c' FROM RDB$DATABASE"));
+    const QString text = QStringLiteral("SELECT VC FROM T WHERE ID >= :FROM_ID ORDER BY ID");
+    const auto kept = [&] {
+        auto s = std::make_unique<TIBSQL>(&db_.database(), &tr_);
+        s->SetKeepPrepared(true);
+        s->SetSQLText(text);
+        return s;
+    };
+    const auto rows = [](TIBSQL& s, int from) {
+        s.ParamByName(QStringLiteral("FROM_ID")).SetAsInteger(from);
+        s.ExecQuery();
+        QStringList texts;
+        for (; !s.Eof(); s.Next())
+            texts << s.Fields(0).AsString();
+        s.Close();
+        return texts;
+    };
+
+    // Two users of one text at once each have a statement of their own: their cursors run apart.
+    auto first = kept();
+    first->ParamByName(QStringLiteral("FROM_ID")).SetAsInteger(1);
+    first->ExecQuery();
+    auto second = kept();
+    EXPECT_EQ(rows(*second, 3), QStringList{QStringLiteral("c")});
+    second.reset();
+    auto third = kept();
+    EXPECT_EQ(rows(*third, 2), (QStringList{QStringLiteral("b"), QStringLiteral("c")}));
+    EXPECT_EQ(first->Fields(0).AsString(), QStringLiteral("a"));
+    ASSERT_TRUE(first->Next());
+    EXPECT_EQ(first->Fields(0).AsString(), QStringLiteral("b"));
+    first.reset();
+    third.reset();
+
+    // The same statement under other parameter names is the same text for the engine.
+    TIBSQL renamed(&db_.database(), &tr_);
+    renamed.SetKeepPrepared(true);
+    renamed.SetSQLText(QStringLiteral("SELECT VC FROM T WHERE ID >= :LOWEST ORDER BY ID"));
+    renamed.ParamByName(QStringLiteral("LOWEST")).SetAsInteger(3);
+    renamed.ExecQuery();
+    EXPECT_EQ(renamed.Fields(0).AsString(), QStringLiteral("c"));
+    renamed.FreeHandle();
+
+    // Kept statements end with the connection: a new one prepares its own.
+    tr_.Commit();
+    db_.database().Close();
+    db_.database().Open();
+    tr_.StartTransaction();
+    auto after = kept();
+    EXPECT_EQ(rows(*after, 1), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
 }
 
 }
