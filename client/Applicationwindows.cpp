@@ -7,6 +7,7 @@
 #include "appeals/register/BatchQuestionCloseEditorForm.h"
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
 #include "appeals/register/ComplaintsRegisterWindows.h"
+#include "documents/outgoing/register/OutgoingDocumentsWindows.h"
 #include "handbooks/categories/CategoryHandbookWindows.h"
 #include "handbooks/editors/JournalEditorsWindows.h"
 #include "handbooks/lists/ListHandbookWindows.h"
@@ -37,4 +38,5 @@ void RegisterApplicationWindows()
     RegisterAppealCardWindows();
     RegisterObtainingWaysWindows();
     RegisterQuestionCardWindows();
+    RegisterOutgoingDocumentsWindows();
 }

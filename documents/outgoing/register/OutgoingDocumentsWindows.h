@@ -1,0 +1,3 @@
+#pragma once
+// The outgoing documents register made known to the window dispatcher under its window code.
+void RegisterOutgoingDocumentsWindows();
