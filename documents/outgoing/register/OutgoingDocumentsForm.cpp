@@ -2,6 +2,7 @@
 
 #include "documents/outgoing/register/OutgoingDocumentsColumns.h"
 #include "documents/outgoing/register/OutgoingDocumentsQuery.h"
+#include "documents/outgoing/register/OutgoingJournalTransfer.h"
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/foundation/DBExtFBRegistry.h"
@@ -677,6 +678,22 @@ void TOutgoingDocumentsForm::DoOtherAction(TDBActionClass actionClass, TDBFCusto
         SelectCurrentJournal();
     else if (actionClass == TDBActionClass(typeid(TDBFAddRegJournals)))
         SelectAdditionalJournals();
+    else if (actionClass == TDBActionClass(typeid(TDBFChangeDocRegJournal)))
+        ChangeDocRegJournal();
+}
+
+void TOutgoingDocumentsForm::ChangeDocRegJournal()
+{
+    TJournalTransferRequest request;
+    request.Owner = this;
+    request.Database = Database;
+    request.DataModule = LocalDataModule;
+    request.WriteQuery = ServiceQuery;
+    request.CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
+    request.SelectedIds = IntegerListText(DocumentsGrid->GetSelectedIds());
+    request.PickTarget = OnPickTargetJournal;
+    request.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
+    TransferToJournal(OutgoingJournalTransfer(), request);
 }
 
 // ---- Data cycle -------------------------------------------------------------------------------
@@ -706,9 +723,9 @@ void TOutgoingDocumentsForm::updateRecordGroup(bool present)
 {
     // The card's commands wait for the card; the registration-control card for its printout.
     if (present)
-        SupportedActions.Add<TDBFDeleteRecord>();
+        SupportedActions.Add<TDBFDeleteRecord>().Add<TDBFChangeDocRegJournal>();
     else
-        SupportedActions.Remove<TDBFDeleteRecord>();
+        SupportedActions.Remove<TDBFDeleteRecord>().Remove<TDBFChangeDocRegJournal>();
     if (present && ShowOutgoingDocEditor.IsRegistered())
         SupportedActions.Add<TDBFEditRecord>();
     else

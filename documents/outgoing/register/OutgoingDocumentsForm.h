@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -62,6 +63,7 @@ class TLazyComboBox;
 class TLazyEdit;
 class TLookUpEdit;
 class TOutgoingDocData;
+class TTextLUData;
 class TOutgoingDocFilter;
 class TUserActionsSelectorFilter;
 
@@ -190,6 +192,10 @@ public:
     void SelectCurrentJournal();
     void SelectAdditionalJournals();
     void SetCurrentJournal(const Variant& id, const QString& name);
+    // The move of the chosen documents into another journal of outgoing documents.
+    void ChangeDocRegJournal();
+    // The choice of the transfer's target journal; empty: the journals lookup.
+    std::function<bool(TTextLUData& target)> OnPickTargetJournal;
     // Shows or hides the signatures and the mailing list.
     void SetDetailsVisible(bool show);
     // The detail lists re-read at once for the current document (what the delay does).

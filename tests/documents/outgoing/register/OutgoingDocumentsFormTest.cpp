@@ -16,8 +16,10 @@
 #include "platform/IBTransaction.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
+#include "shell/Clientactions.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Lookupresultdata.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/FormTestSupport.h"
@@ -475,6 +477,58 @@ TEST_F(OutgoingRegister, EditingLocksTheDocumentAndStoresOnlyChanges)
         EXPECT_FALSE(workTransactionOpen());
         EXPECT_TRUE(documents()->IsEmpty());
     }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(OutgoingRegister, TransferMovesRenumbersAndRefuses)
+{
+    const int source = journal(QStringLiteral("Т1"));
+    const int target = journal(QStringLiteral("Т2"));
+    const int taken = document(target, 1);
+    storeJournals(source, QString::number(source));
+    struct Case {
+        const char* name;
+        bool full;           // all rights; otherwise none in the target journal
+        int number;
+        QString told;        // a part of the one message after the question
+        int journalAfter;
+    } cases[] = {
+        {"moved under its number", true, 5, QString(), 0},
+        {"moved under the next number after those taken (1 and 5)", true, 1, QStringLiteral("змінено на 6"), 0},
+        {"refused: no access to the target", false, 6, QStringLiteral("ви не маєте права доступу до цільового"), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rights(true);
+        const int doc = document(source, c.number);
+        write([&](TIBTransaction& tr) { Scalar(tr, QStringLiteral("DELETE FROM USER_ACCESS_PARAMS")); });
+        grant(source, 15);
+        rights(c.full);
+        open();
+        ASSERT_TRUE(documents()->Locate(QStringLiteral("OUTGOING_DOC_ID"), Variant(doc)));
+        EXPECT_TRUE(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>());
+        form_->OnPickTargetJournal = [&](TTextLUData& picked) {
+            picked.Key = Variant(target);
+            picked.Text = QStringLiteral("Журнал Т2");
+            return true;
+        };
+        ModalAnswerer answerer(QStringLiteral("Так"));
+        form_->DoOtherAction(TDBActionClass(typeid(TDBFChangeDocRegJournal)), nullptr);
+        ASSERT_GE(answerer.Texts().size(), 1);
+        EXPECT_TRUE(answerer.Texts().first().contains(QStringLiteral("«Журнал Т2»")));
+        if (c.told.isEmpty())
+            EXPECT_EQ(answerer.Texts().size(), 1) << answerer.Texts().join(u'\n').toStdString();
+        else
+            EXPECT_TRUE(answerer.Texts().value(1).contains(c.told)) << answerer.Texts().join(u'\n').toStdString();
+        rights(true);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT REG_JOURNAL_ID FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {doc}),
+                  c.journalAfter == 0 ? target : source);
+        EXPECT_FALSE(workTransactionOpen());
+        form_->close();
+        delete form_.data();
+        formtest::ProcessReleases();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT OUTGOING_DOC_NUM FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {taken}), 1);
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
