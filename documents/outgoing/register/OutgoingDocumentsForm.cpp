@@ -29,6 +29,9 @@
 #include "platform/IBTransaction.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "reports/engine/CardsSelector.h"
+#include "reports/engine/DocumentReports.h"
+#include "reports/engine/Periodselectorrep.h"
 #include "settings/DefaultFormTemplate.h"
 #include "settings/FormTemplateSaver.h"
 #include "shell/ApplicationSettings.h"
@@ -723,9 +726,15 @@ void TOutgoingDocumentsForm::updateRecordGroup(bool present)
 {
     // The card's commands wait for the card; the registration-control card for its printout.
     if (present)
-        SupportedActions.Add<TDBFDeleteRecord>().Add<TDBFChangeDocRegJournal>();
+        SupportedActions.Add<TDBFDeleteRecord>()
+            .Add<TDBFChangeDocRegJournal>()
+            .Add<TDBFCommonDocInfo>()
+            .Add<TDBFDocumentsRegistry>();
     else
-        SupportedActions.Remove<TDBFDeleteRecord>().Remove<TDBFChangeDocRegJournal>();
+        SupportedActions.Remove<TDBFDeleteRecord>()
+            .Remove<TDBFChangeDocRegJournal>()
+            .Remove<TDBFCommonDocInfo>()
+            .Remove<TDBFDocumentsRegistry>();
     if (present && ShowOutgoingDocEditor.IsRegistered())
         SupportedActions.Add<TDBFEditRecord>();
     else
@@ -849,6 +858,91 @@ void TOutgoingDocumentsForm::SetDetailsVisible(bool show)
         for (TEXIBQuery* q : {SignaturesQuery, MailingListQuery})
             if (q)
                 q->Query()->Close();
+    }
+}
+
+// ---- Reports ----------------------------------------------------------------------------------
+
+TDocumentReports& TOutgoingDocumentsForm::Reports()
+{
+    if (!reports_) {
+        TDocumentReportsDescription d;
+        d.ListKeyField = QStringLiteral("D.OUTGOING_DOC_ID");
+        d.ListJournalField = QStringLiteral("D.REG_JOURNAL_ID");
+        d.InfoTemplate = QStringLiteral("ODCINFOREP");
+        d.RegistryTemplate = QStringLiteral("ODCREGREP");
+        d.InfoStatement = QStringLiteral("SELECT * FROM WF$GETOUTGOINGDOCINFOREPORT(:OUTGOING_DOC_ID)");
+        d.ListservStatement = QStringLiteral("SELECT * FROM WF$GETOUTGOINGLISTSERVREPORT(:OUTGOING_DOC_ID)");
+        d.PrintView = QStringLiteral("OUTGOING_DOCUMENTS_PRINT_VIEW");
+        d.DateField = QStringLiteral("OUTGOING_DOC_DATE");
+        d.NumberField = QStringLiteral("OUTGOING_DOC_NUM");
+        d.SignaturesStatement = QStringLiteral(
+            "SELECT SIGNATURES_LIST FROM WF$GETDOCUMENTSIGNATURESLIST(:DOCUMENTID,NULL,:FILTER,:MAXITEMS,:NAMEFORMAT)");
+        d.ListservFunctionStatement = QStringLiteral("SELECT MAILING_LIST FROM WF$GETOUTGOINGDOCCORRLIST(:DOCUMENTID)");
+        d.WindowCode = kCallerCode;
+        d.ReadCode = 0x1B019;
+        TDocumentReportsContext c;
+        c.Database = Database;
+        c.DataModule = LocalDataModule;
+        c.WriteQuery = ServiceQuery;
+        c.BuildQueryText = [this](const QString& fields, bool order, int kind, bool filters, bool joins, const QString& extra) {
+            return BuildQueryText(fields, order ? TOrderBy::With : TOrderBy::Without, TQueryKind::FromCode(kind),
+                                  filters ? TFilterConditions::With : TFilterConditions::Without,
+                                  joins ? TJoins::All : TJoins::OfVisibleColumns, extra);
+        };
+        c.SetQueryParams = [this](TIBQuery& q) { SetQueryParams(&q, qkList, Variant(), Variant()); };
+        c.PrepareEngine = [this](TRoradozuroReportEngine& engine) {
+            if (OnPrepareReportEngine)
+                OnPrepareReportEngine(engine);
+        };
+        reports_ = std::make_unique<TDocumentReports>(d, c);
+    }
+    reports_->Context().CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
+    return *reports_;
+}
+
+void TOutgoingDocumentsForm::DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (isVisible() && !isActiveWindow())
+        return;
+    if (!CurrentJournal.HasValue()) {
+        ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
+        return;
+    }
+    if (actionClass == TDBActionClass(typeid(TDBFCommonDocInfo))) {
+        TCardsSelectorParams params;
+        InitCardsSelectorParams(params);
+        const QString journals = IntegerListText(LastJournals);
+        params.BaseCondition = journals.isEmpty() ? QStringLiteral("D.REG_JOURNAL_ID IS NULL")
+                                                  : MakeInCondition(QString(), QStringLiteral("D.REG_JOURNAL_ID"), journals);
+        params.Grid = DocumentsGrid;
+        params.DateField = QStringLiteral("OUTGOING_DOC_DATE");
+        params.IdField = QStringLiteral("OUTGOING_DOC_ID");
+        params.NumberField = QStringLiteral("OUTGOING_DOC_NUM");
+        params.Alias = QStringLiteral("D");
+        params.Caption = action ? action->toolTip() : acCommonDocInfo->toolTip();
+        params.QueryTextBuilder = [this](const QString& fields, TOrderBy orderBy, TQueryKind kind, TFilterConditions conditions,
+                                         TJoins joins, const QString& extra) {
+            return BuildQueryText(fields, orderBy, kind, conditions, joins, extra);
+        };
+        params.QueryParamsSetter = [this](TIBQuery* query, TQueryKind kind, const Variant& v1, const Variant& v2) {
+            SetQueryParams(query, kind, v1, v2);
+        };
+        params.QueryFlags = qkList;
+        params.PrintRoutine = [this](QWidget* dialog, TDBActionClass chosen, const QString& ids) {
+            return Reports().PrintDocumentInfo(dialog, chosen, ids);
+        };
+        CreateDBExtForm<TCardsSelectorForm>(this, Database, params)->Execute();
+    } else if (actionClass == TDBActionClass(typeid(TDBFDocumentsRegistry))) {
+        TReportPeriodParams params;
+        InitReportPeriodParams(params);
+        params.Caption = action ? action->text() : acDocumentsRegistry->text();
+        params.PrintRoutine = [this](QWidget* dialog, TDBActionClass chosen, const TTerm& period) {
+            return Reports().PrintDocumentsRegistry(dialog, chosen, period.StartTerm, period.StopTerm);
+        };
+        params.Period.StartTerm = Date();
+        params.Period.StopTerm = Date() + 1;
+        CreateDBExtForm<TReportPeriodForm>(this, params)->Execute();
     }
 }
 

@@ -62,7 +62,9 @@ class TIBQuery;
 class TLazyComboBox;
 class TLazyEdit;
 class TLookUpEdit;
+class TDocumentReports;
 class TOutgoingDocData;
+class TRoradozuroReportEngine;
 class TTextLUData;
 class TOutgoingDocFilter;
 class TUserActionsSelectorFilter;
@@ -184,6 +186,7 @@ public:
     void ApplyFilters(TDBFormFilter* filters) override;
     void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
     void SaveSettingsAsTemplate() override;
+    void DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
     // ---- Operations ----
     // Checks the journals against the database and writes the caption; a database error goes on
@@ -207,6 +210,10 @@ public:
     int SignatureFilter() const;
     void SetSignatureFilter(int bits);
     rz::lookups::TRegisterRecordActions& RecordActions() { return records_; }
+    // The document information and the registry (made on first use, living with the window).
+    TDocumentReports& Reports();
+    // Where a printout goes before its action runs (a file, no dialog); empty: as the user set it.
+    std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
 protected:
     void DoClose(TCloseAction& action) override;
@@ -226,6 +233,7 @@ private:
     void showRecordLog();
 
     std::unique_ptr<OutgoingDocumentsQuery> query_;
+    std::unique_ptr<TDocumentReports> reports_;
     rz::lookups::TRegisterRecordActions records_;
     QHash<const TDBExtGridColumn*, int> columnGroups_;
     rz::forms::TDetailPanel details_{nullptr, nullptr};

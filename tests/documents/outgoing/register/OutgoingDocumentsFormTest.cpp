@@ -12,9 +12,13 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/MultiDataSelectorForm.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "shell/ApplicationSettings.h"
+#include "platform/report/Report.h"
+#include "reports/engine/DocumentReports.h"
+#include "reports/engine/Reportsengine.h"
 #include "shell/Asr.h"
 #include "shell/Clientactions.h"
 #include "shell/Documentrecords.h"
@@ -22,6 +26,7 @@
 #include "shell/Lookupresultdata.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -31,6 +36,7 @@
 #include <QAction>
 #include <QDir>
 #include <QPointer>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -188,6 +194,26 @@ TEST_F(OutgoingRegister, JournalsAreCheckedAndNamedInTheCaption)
     EXPECT_EQ(form_->CurrentJournal.Key.ToInt(), first);
     EXPECT_EQ(form_->LastJournals, QString::number(first));
     EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Журнал В1"));
+
+    // The additional journals are the other journals of outgoing documents, the current one kept.
+    const int second = journal(QStringLiteral("В3"));
+    QString possible;
+    DialogScript<TMultiDataSelectorForm> script([&](TMultiDataSelectorForm* d) {
+        possible = d->PossibleQueryText();
+        d->acMoveAllToRight->trigger();
+        d->acCommit->trigger();
+    });
+    form_->DoOtherAction(TDBActionClass(typeid(TDBFAddRegJournals)), nullptr);
+    EXPECT_EQ(script.Count, 1);
+    EXPECT_TRUE(possible.contains(QStringLiteral("REG_JOURNAL_TYPE=2 AND REG_JOURNAL_ID!=%1").arg(first)))
+        << possible.toStdString();
+    QStringList listed = form_->LastJournals.split(u',');
+    listed.sort();
+    QStringList expected{QString::number(first), QString::number(second)};
+    expected.sort();
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Журнал В1, В3"));
+    form_->LastJournals = QString::number(first);
     form_->close();
     formtest::ProcessReleases();
     auto store = CreateRegistryController(nullptr, false);
@@ -529,6 +555,72 @@ TEST_F(OutgoingRegister, TransferMovesRenumbersAndRefuses)
         formtest::ProcessReleases();
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT OUTGOING_DOC_NUM FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {taken}), 1);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// The document information and the registry printed to PDF and read back; the template's
+// functions answer from the database.
+TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
+{
+    const int j = journal(QStringLiteral("ЗВ"));
+    const int other = journal(QStringLiteral("ІН"));
+    const int first = document(j, 1, QStringLiteral("Відповідь О'Нейлу"));
+    const int second = document(j, 2, QStringLiteral("Запрошення на нараду"));
+    const int foreign = document(other, 3, QStringLiteral("Чужий журнал"));
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
+                                  "VALUES (:D, 1, 'Коваль')"),
+               {first});
+        Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
+                                  "VALUES (:D, 'Обласна рада', 1)"),
+               {first});
+        Scalar(tr, QStringLiteral("UPDATE OUTGOING_DOCUMENTS SET OUTGOING_DOC_DATE=CURRENT_DATE WHERE OUTGOING_DOC_ID=:D"),
+               {second});
+    });
+    storeJournals(j, QStringLiteral("%1,%2").arg(j).arg(other));
+    open();
+    testsupport::TempFolder out;
+    int prints = 0;
+    form_->OnPrepareReportEngine = [&](TRoradozuroReportEngine& engine) {
+        engine.Report()->PrintOptions().ShowDialog = false;
+        engine.Report()->PrintOptions().OutputFileName = out.file(QStringLiteral("p%1.pdf").arg(++prints));
+    };
+    const auto pdf = [&] {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), out.file(QStringLiteral("p%1.pdf").arg(prints)),
+                                              QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const TDBActionClass print(typeid(TDBFPrint));
+    TDocumentReports& reports = form_->Reports();
+    {
+        SCOPED_TRACE("information of one document");
+        ASSERT_TRUE(reports.PrintDocumentInfo(form_.data(), print, QString::number(first)));
+        const QString text = pdf();
+        for (const char* part : {"ЗВ-1", "Відповідь О'Нейлу", "Коваль", "Обласна рада", "поштою"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    }
+    {
+        SCOPED_TRACE("documents of two journals are refused, an empty choice prints nothing");
+        ModalAnswerer answerer;
+        EXPECT_FALSE(reports.PrintDocumentInfo(form_.data(), print, QStringLiteral("%1,%2").arg(first).arg(foreign)));
+        EXPECT_EQ(answerer.Texts().size(), 1);
+        EXPECT_FALSE(reports.PrintDocumentInfo(form_.data(), print, QStringLiteral("x")));
+        EXPECT_EQ(prints, 1);
+    }
+    {
+        SCOPED_TRACE("the registry of today");
+        ASSERT_TRUE(reports.PrintDocumentsRegistry(form_.data(), print, Date(), Date() + 1));
+        const QString text = pdf();
+        EXPECT_TRUE(text.contains(QStringLiteral("Запрошення на нараду"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Відповідь О'Нейлу"))) << text.toStdString();
+    }
+    {
+        SCOPED_TRACE("the template's function of the mailing list");
+        EXPECT_EQ(reports.ReportUserFunction(QStringLiteral("UNKNOWN"), {}).IsEmpty(), true);
+    }
+    EXPECT_FALSE(workTransactionOpen());
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
