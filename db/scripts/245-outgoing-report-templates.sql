@@ -1,5 +1,6 @@
 -- The templates of the outgoing register's printed forms: the document information
--- ("ODCINFOREP") and the documents registry ("ODCREGREP"). The engine tries a journal's own row
+-- ("ODCINFOREP"), the documents registry ("ODCREGREP") and both sides of the
+-- registration-control card ("RCC5", "RCC6"). The engine tries a journal's own row
 -- ("CODE_<journal>") first. REG_JOURNAL_TYPE 4: the journals of outgoing documents.
 
 INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
@@ -75,5 +76,53 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
    <line name="FooterLine" width="718" height="0"/>
    <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
   </pageFooter>
+ </page>
+</report>');
+
+INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
+  VALUES ('RCC5', 'Реєстраційно-контрольна картка', '1.0', 4, 0, '<?xml version="1.0" encoding="UTF-8"?>
+<report>
+ <options name="Реєстраційно-контрольна картка" author="roradozuro" versionMajor="1" versionMinor="0"/>
+ <description>Лицьовий бік реєстраційно-контрольної картки вихідного документа.</description>
+ <engine doublePass="1"/>
+ <page>
+  <data name="CardsBand" dataSet="Cards" height="0" startNewPage="1">
+   <data name="CardBand" dataSet="Data" height="160" stretch="1">
+   <text name="TitleText" width="718" height="26" font="Arial,12,bold" align="center">Реєстраційно-контрольна картка [&lt;Data.&quot;DEP_RCC_NAME&quot;&gt;]</text>
+   <text name="IndexCaption" top="30" left="0" width="200" height="20" font="Arial,9,bold">Реєстраційний індекс</text>
+   <text name="IndexValue" top="30" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;OUTGOING_DOC_INDEX&quot;&gt;] від [DateToStr(&lt;Data.&quot;OUTGOING_DOC_DATE&quot;&gt;)]</text>
+   <text name="TypeCaption" top="52" left="0" width="200" height="20" font="Arial,9,bold">Тип документа</text>
+   <text name="TypeValue" top="52" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;DOC_TYPE_NAME&quot;&gt;]</text>
+   <text name="ContentCaption" top="74" left="0" width="200" height="20" font="Arial,9,bold">Стислий зміст</text>
+   <text name="ContentValue" top="74" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;DOC_CONTENT&quot;&gt;]</text>
+   <text name="MailingCaption" top="96" left="0" width="200" height="20" font="Arial,9,bold">Кому надіслано</text>
+   <text name="MailingValue" top="96" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;MAILING_LIST&quot;&gt;]</text>
+   <text name="PagesCaption" top="118" left="0" width="200" height="20" font="Arial,9,bold">Аркушів</text>
+   <text name="PagesValue" top="118" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;PAGES_COUNT&quot;&gt;]</text>
+   </data>
+  </data>
+ </page>
+</report>');
+
+INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
+  VALUES ('RCC6', 'Реєстраційно-контрольна картка (зворот)', '1.0', 4, 0, '<?xml version="1.0" encoding="UTF-8"?>
+<report>
+ <options name="Реєстраційно-контрольна картка (зворот)" author="roradozuro" versionMajor="1" versionMinor="0"/>
+ <description>Зворотний бік реєстраційно-контрольної картки вихідного документа: підписи.</description>
+ <engine doublePass="1"/>
+ <page>
+  <data name="CardsBand" dataSet="Cards" height="0" startNewPage="1">
+   <data name="CardBand" dataSet="Data" height="160" stretch="1">
+   <text name="TitleText" width="718" height="26" font="Arial,12,bold" align="center">Зворотний бік картки [&lt;Data.&quot;OUTGOING_DOC_INDEX&quot;&gt;]</text>
+   <text name="AffirmationCaption" top="30" left="0" width="200" height="20" font="Arial,9,bold">Засвідчив</text>
+   <text name="AffirmationValue" top="30" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;AFFIRMATION_SIGN&quot;&gt;]</text>
+   <text name="ExecutiveCaption" top="52" left="0" width="200" height="20" font="Arial,9,bold">Підготував</text>
+   <text name="ExecutiveValue" top="52" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;EXECUTIVE_SIGN&quot;&gt;]</text>
+   <text name="AdjustmentCaption" top="74" left="0" width="200" height="20" font="Arial,9,bold">Узгодив</text>
+   <text name="AdjustmentValue" top="74" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;ADJUSTMENT_SIGN&quot;&gt;]</text>
+   <text name="FileCaption" top="96" left="0" width="200" height="20" font="Arial,9,bold">Справа</text>
+   <text name="FileValue" top="96" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;FILE_NUMBER&quot;&gt;]</text>
+   </data>
+  </data>
  </page>
 </report>');

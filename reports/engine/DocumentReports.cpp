@@ -10,6 +10,7 @@
 #include "platform/ResourceString.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataSet.h"
+#include "platform/report/ReportTemplate.h"
 #include "reports/engine/Frreportengine.h"
 #include "reports/engine/Reportsengine.h"
 
@@ -23,6 +24,8 @@ const ResourceString _strAddDocProperties = RS("Додаткові реквіз�
 const ResourceString _strGetDocumentSignaturesList = RS("Повертає перелік осіб, що підписали документ");
 const ResourceString _strGetDocumentListserv = RS("Повертає список розсилання документа");
 const ResourceString _strGetDocumentAddProperty = RS("Повертає додатковий реквізит документа");
+const ResourceString _msgOverturnPage =
+    RS("Для продовження друку будь ласка перегорніть картки та натисніть \"ОК\".");
 const ResourceString _strMultiJournalReportError =
     RS("Звіт не може бути сформований водночас для кількох документів з різних реєстраційних журналів.");
 #undef RS
@@ -147,6 +150,25 @@ bool TDocumentReports::execute(TRoradozuroReportEngine& engine, TDBActionClass a
     return engine.ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
 }
 
+// The documents of the condition belong to one journal; false (the user told, the work
+// transaction ended) when they do not.
+bool TDocumentReports::oneJournal(QWidget* dialog, const QString& condition)
+{
+    TIBQuery& q = *context_.WriteQuery->Query();
+    q.SetSQLText(context_.BuildQueryText(QStringLiteral("COUNT(DISTINCT ") + description_.ListJournalField
+                                             + QStringLiteral(") AS RESULT"),
+                                         false, 0, false, false, condition));
+    context_.SetQueryParams(q);
+    q.Open();
+    const bool several = !q.IsEmpty() && q.Fields(0).AsInteger() > 1;
+    q.Close();
+    if (several) {
+        commit(context_.WriteQuery->Transaction());
+        ShowMessageBox(dialog, _strMultiJournalReportError, MB_OK | MB_ICONERROR);
+    }
+    return !several;
+}
+
 bool TDocumentReports::PrintDocumentInfo(QWidget* dialog, TDBActionClass actionClass, const QString& chosen)
 {
     // An empty choice prints nothing: never the whole register.
@@ -159,20 +181,8 @@ bool TDocumentReports::PrintDocumentInfo(QWidget* dialog, TDBActionClass actionC
     TRun run(*this);
     try {
         pages.Close();
-        if (ids.contains(u',')) {
-            pages.SetSQLText(context_.BuildQueryText(QStringLiteral("COUNT(DISTINCT ") + description_.ListJournalField
-                                                         + QStringLiteral(") AS RESULT"),
-                                                     false, 0, false, false, condition));
-            context_.SetQueryParams(pages);
-            pages.Open();
-            const bool several = !pages.IsEmpty() && pages.Fields(0).AsInteger() > 1;
-            pages.Close();
-            if (several) {
-                commit(work);
-                ShowMessageBox(dialog, _strMultiJournalReportError, MB_OK | MB_ICONERROR);
-                return false;
-            }
-        }
+        if (ids.contains(u',') && !oneJournal(dialog, condition))
+            return false;
         pages.SetSQLText(context_.BuildQueryText(description_.ListJournalField + u',' + description_.ListKeyField, true, 0,
                                                  false, false, condition));
         context_.SetQueryParams(pages);
@@ -291,4 +301,128 @@ Variant TDocumentReports::ReportUserFunction(const QString& name, const QList<Va
         return result;
     }
     return {};
+}
+
+bool TDocumentReports::PrintRegisterCards(QWidget* dialog, TDBActionClass actionClass, const QString& chosen)
+{
+    CardPrinted = false;
+    const QString ids = IntegerListText(chosen);
+    if (ids.isEmpty() || !context_.WriteQuery)
+        return false;
+    const TApplicationSettings& settings = GetApplicationSettings();
+    const TCardsPrintSettings& cards =
+        description_.CardSettings ? settings.*(description_.CardSettings) : settings.RCCOutPrintSettings;
+    const QString condition = MakeInCondition(QString(), description_.ListKeyField, ids).trimmed();
+    TIBQuery& pages = *context_.WriteQuery->Query();
+    TIBTransaction* work = context_.WriteQuery->Transaction();
+    Variant journal;
+    QString list;
+    try {
+        pages.Close();
+        if (ids.contains(u',') && !oneJournal(dialog, condition))
+            return false;
+        // The cards in the order of the register's list.
+        pages.SetSQLText(context_.BuildQueryText(description_.ListJournalField + u',' + description_.ListKeyField, true, 0,
+                                                 false, false, condition));
+        context_.SetQueryParams(pages);
+        pages.Open();
+        if (pages.IsEmpty()) {
+            pages.Close();
+            commit(work);
+            return false;
+        }
+        journal = pages.Fields(0).Value();
+        for (pages.First(); !pages.Eof(); pages.Next())
+            AppendSQLPart(list, pages.Fields(1).AsString(), QStringLiteral(","), TPartPlacement::SeparatorBefore);
+        pages.Close();
+    } catch (const EIBError& error) {
+        pages.Close();
+        rollback(work);
+        ProcessDatabaseError(context_.DataModule, error, description_.ReadCode, dialog, {}, true);
+        return false;
+    }
+    TRun run(*this);
+    TIBQuery* data = run.add(description_.CardDataStatement);
+    addPropertyQuery_ = run.add(kAddPropertySql);
+    const auto openCards = [&](bool reverse) {
+        pages.Close();
+        pages.SetSQLText(QStringLiteral("SELECT * FROM SYS$GETINTEGERLISTITEMS(:CARDSIDSTR,',',:REVERSE)"));
+        pages.ParamByName(QStringLiteral("CARDSIDSTR")).SetAsString(list);
+        pages.ParamByName(QStringLiteral("REVERSE")).SetAsInteger(reverse ? 1 : 0);
+        pages.Open();
+    };
+    // Every card that reached a printer is logged, whatever ends the run after the front side.
+    const auto finish = [&](bool result) {
+        data->Close();
+        if (CardPrinted) {
+            try {
+                commit(&run.transaction);
+                run.transaction.Params() = {QStringLiteral("write"), QStringLiteral("read_committed"),
+                                            QStringLiteral("rec_version"), QStringLiteral("nowait")};
+                TIBQuery* log = run.add(QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'") + description_.LogTable
+                                        + QStringLiteral("',8,:ITEM,'РКК')"));
+                openCards(false);
+                for (pages.First(); !pages.Eof(); pages.Next()) {
+                    log->ParamByName(QStringLiteral("ITEM")).SetValue(pages.Fields(0).Value());
+                    log->ExecSQL();
+                }
+            } catch (const EIBError& error) {
+                pages.Close();
+                rollback(&run.transaction);
+                commit(work);
+                ProcessDatabaseError(context_.DataModule, error, description_.WindowCode, dialog, {}, true);
+                return false;
+            }
+        }
+        pages.Close();
+        commit(&run.transaction);
+        commit(work);
+        return result;
+    };
+    try {
+        openCards(false);
+        data->Prepare();
+        addPropertyQuery_->Prepare();
+        auto engine = newEngine();
+        engine->OnReportNotify = [this](std::int32_t action, const QString&, QIODevice*, std::int32_t flag, const QString&) {
+            if (action == rnPrinted && flag == 0)
+                CardPrinted = true;
+        };
+        engine->AddDataSet(QStringLiteral("Cards"), &pages, true);
+        engine->DataSet(engine->AddDataSet(QStringLiteral("Data"), data, true))->SetMasterSource(&pages);
+        if (!loaded(*engine, dialog, description_.CardFrontTemplate, journal))
+            return finish(false);
+        TReport& report = *engine->Report();
+        // The print options chosen once stay for the next cards of this register.
+        if (cardPrintOptions_)
+            report.PrintOptions() = *cardPrintOptions_;
+        const bool printing = actionClass == TDBActionClass(typeid(TDBFPrint));
+        if (printing || actionClass == TDBActionClass(typeid(TDBFPrintPreview)))
+            report.PrintOptions().Copies = cards.CardsCopies;
+        if (printing) {
+            if (cards.ShowPrintDialog && !engine->ShowPrintDialog(dialog, &report, 1))
+                return finish(false);
+            report.PrintOptions().ShowDialog = false;
+        }
+        if (!execute(*engine, actionClass))
+            return finish(false);
+        cardPrintOptions_ = std::make_unique<TPrintOptions>(report.PrintOptions());
+        if (printing && !CardPrinted)
+            return finish(settings.CloseRepSettingsAfterPrint);
+        if (cards.PrintUnderside && ShowMessageBox(dialog, _msgOverturnPage, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK) {
+            const TPrintOptions front = report.PrintOptions();
+            if (!loaded(*engine, dialog, description_.CardBackTemplate, journal))
+                return finish(false);
+            report.PrintOptions() = front;
+            openCards(settings.RevercePrintingBottomCards);
+            if (!execute(*engine, actionClass))
+                return finish(false);
+        }
+        return finish(true);
+    } catch (const EIBError& error) {
+        rollback(&run.transaction);
+        const bool result = finish(false);
+        ProcessDatabaseError(context_.DataModule, error, description_.WindowCode, dialog, {}, true);
+        return result;
+    }
 }

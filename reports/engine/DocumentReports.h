@@ -11,6 +11,7 @@
 // database error is shown over the dialog with the register's codes.
 #include "framework/forms/DBExtActions.h"
 #include "platform/SysUtils.h"
+#include "shell/ApplicationSettings.h"
 #include "platform/Variants.h"
 
 #include <QList>
@@ -26,6 +27,7 @@ class TIBDatabase;
 class TIBQuery;
 class TLocalDataModule;
 class TRoradozuroReportEngine;
+struct TPrintOptions;
 
 struct TDocumentReportsDescription {
     QString ListKeyField;        // the key in the register's list statement: "D.OUTGOING_DOC_ID"
@@ -41,6 +43,13 @@ struct TDocumentReportsDescription {
     // (DOCUMENTID) -> MAILING_LIST.
     QString SignaturesStatement;
     QString ListservFunctionStatement;
+    // The registration-control card: its front and back templates, the print data of one card
+    // over :ITEM, the table its log entries name and the print settings it follows.
+    QString CardFrontTemplate;   // "RCC5"
+    QString CardBackTemplate;    // "RCC6"
+    QString CardDataStatement;
+    QString LogTable;            // "OUTGOING_DOCUMENTS"
+    TCardsPrintSettings TApplicationSettings::*CardSettings = nullptr;
     std::int32_t WindowCode = 0; // told to the engine; the code of the preparation errors
     std::int32_t ReadCode = 0;   // the code of an error reading the chosen documents
 };
@@ -68,6 +77,13 @@ public:
     // The print callbacks: the dialog owns the messages; ids are keys joined by ",".
     bool PrintDocumentInfo(QWidget* dialog, TDBActionClass actionClass, const QString& ids);
     bool PrintDocumentsRegistry(QWidget* dialog, TDBActionClass actionClass, TDateTime start, TDateTime stop);
+    // The registration-control cards of the chosen documents in the list's order, the back side
+    // after the user turned the cards over; every card that reached a printer gets one entry in
+    // the users' action log, whatever happens after the front side. The print options chosen
+    // once stay for the next cards of this register.
+    bool PrintRegisterCards(QWidget* dialog, TDBActionClass actionClass, const QString& ids);
+    // Set once a report of the last card run reached a printer.
+    bool CardPrinted = false;
 
     // The functions of the templates' scripts (the name in upper case); Empty for another name.
     Variant ReportUserFunction(const QString& name, const QList<Variant>& arguments);
@@ -78,7 +94,10 @@ private:
     bool loaded(TRoradozuroReportEngine& engine, QWidget* dialog, const QString& code, const Variant& suffix);
     bool execute(TRoradozuroReportEngine& engine, TDBActionClass actionClass);
 
+    bool oneJournal(QWidget* dialog, const QString& condition);
+
     TDocumentReportsDescription description_;
+    std::unique_ptr<TPrintOptions> cardPrintOptions_;
     TDocumentReportsContext context_;
     // The queries of the script functions while a callback runs; null otherwise.
     TIBQuery* addPropertyQuery_ = nullptr;

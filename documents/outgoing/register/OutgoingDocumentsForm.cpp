@@ -683,6 +683,11 @@ void TOutgoingDocumentsForm::DoOtherAction(TDBActionClass actionClass, TDBFCusto
         SelectAdditionalJournals();
     else if (actionClass == TDBActionClass(typeid(TDBFChangeDocRegJournal)))
         ChangeDocRegJournal();
+    else if (actionClass == TDBActionClass(typeid(TDBFPrint)) || actionClass == TDBActionClass(typeid(TDBFPrintPreview)))
+        showCardsSelector(acPrint->toolTip(),
+                          [this](QWidget* dialog, TDBActionClass chosen, const QString& ids) {
+                              return Reports().PrintRegisterCards(dialog, chosen, ids);
+                          });
 }
 
 void TOutgoingDocumentsForm::ChangeDocRegJournal()
@@ -725,6 +730,10 @@ void TOutgoingDocumentsForm::AfterAction()
 void TOutgoingDocumentsForm::updateRecordGroup(bool present)
 {
     // The card's commands wait for the card; the registration-control card for its printout.
+    if (present)
+        SupportedActions.Add<TDBFPrint>().Add<TDBFPrintPreview>();
+    else
+        SupportedActions.Remove<TDBFPrint>().Remove<TDBFPrintPreview>();
     if (present)
         SupportedActions.Add<TDBFDeleteRecord>()
             .Add<TDBFChangeDocRegJournal>()
@@ -879,6 +888,11 @@ TDocumentReports& TOutgoingDocumentsForm::Reports()
         d.SignaturesStatement = QStringLiteral(
             "SELECT SIGNATURES_LIST FROM WF$GETDOCUMENTSIGNATURESLIST(:DOCUMENTID,NULL,:FILTER,:MAXITEMS,:NAMEFORMAT)");
         d.ListservFunctionStatement = QStringLiteral("SELECT MAILING_LIST FROM WF$GETOUTGOINGDOCCORRLIST(:DOCUMENTID)");
+        d.CardFrontTemplate = QStringLiteral("RCC5");
+        d.CardBackTemplate = QStringLiteral("RCC6");
+        d.CardDataStatement = QStringLiteral("SELECT * FROM WF$GETOUTGOINGDOCPRINTDATA(:ITEM)");
+        d.LogTable = QStringLiteral("OUTGOING_DOCUMENTS");
+        d.CardSettings = &TApplicationSettings::RCCOutPrintSettings;
         d.WindowCode = kCallerCode;
         d.ReadCode = 0x1B019;
         TDocumentReportsContext c;
@@ -901,6 +915,38 @@ TDocumentReports& TOutgoingDocumentsForm::Reports()
     return *reports_;
 }
 
+void TOutgoingDocumentsForm::showCardsSelector(const QString& caption,
+                                               std::function<bool(QWidget*, TDBActionClass, const QString&)> print)
+{
+    if (isVisible() && !isActiveWindow())
+        return;
+    if (!CurrentJournal.HasValue()) {
+        ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
+        return;
+    }
+    TCardsSelectorParams params;
+    InitCardsSelectorParams(params);
+    const QString journals = IntegerListText(LastJournals);
+    params.BaseCondition = journals.isEmpty() ? QStringLiteral("D.REG_JOURNAL_ID IS NULL")
+                                              : MakeInCondition(QString(), QStringLiteral("D.REG_JOURNAL_ID"), journals);
+    params.Grid = DocumentsGrid;
+    params.DateField = QStringLiteral("OUTGOING_DOC_DATE");
+    params.IdField = QStringLiteral("OUTGOING_DOC_ID");
+    params.NumberField = QStringLiteral("OUTGOING_DOC_NUM");
+    params.Alias = QStringLiteral("D");
+    params.Caption = caption;
+    params.QueryTextBuilder = [this](const QString& fields, TOrderBy orderBy, TQueryKind kind, TFilterConditions conditions,
+                                     TJoins joins, const QString& extra) {
+        return BuildQueryText(fields, orderBy, kind, conditions, joins, extra);
+    };
+    params.QueryParamsSetter = [this](TIBQuery* query, TQueryKind kind, const Variant& v1, const Variant& v2) {
+        SetQueryParams(query, kind, v1, v2);
+    };
+    params.QueryFlags = qkList;
+    params.PrintRoutine = std::move(print);
+    CreateDBExtForm<TCardsSelectorForm>(this, Database, params)->Execute();
+}
+
 void TOutgoingDocumentsForm::DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
 {
     if (isVisible() && !isActiveWindow())
@@ -910,29 +956,10 @@ void TOutgoingDocumentsForm::DoReportAction(TDBActionClass actionClass, TDBFCust
         return;
     }
     if (actionClass == TDBActionClass(typeid(TDBFCommonDocInfo))) {
-        TCardsSelectorParams params;
-        InitCardsSelectorParams(params);
-        const QString journals = IntegerListText(LastJournals);
-        params.BaseCondition = journals.isEmpty() ? QStringLiteral("D.REG_JOURNAL_ID IS NULL")
-                                                  : MakeInCondition(QString(), QStringLiteral("D.REG_JOURNAL_ID"), journals);
-        params.Grid = DocumentsGrid;
-        params.DateField = QStringLiteral("OUTGOING_DOC_DATE");
-        params.IdField = QStringLiteral("OUTGOING_DOC_ID");
-        params.NumberField = QStringLiteral("OUTGOING_DOC_NUM");
-        params.Alias = QStringLiteral("D");
-        params.Caption = action ? action->toolTip() : acCommonDocInfo->toolTip();
-        params.QueryTextBuilder = [this](const QString& fields, TOrderBy orderBy, TQueryKind kind, TFilterConditions conditions,
-                                         TJoins joins, const QString& extra) {
-            return BuildQueryText(fields, orderBy, kind, conditions, joins, extra);
-        };
-        params.QueryParamsSetter = [this](TIBQuery* query, TQueryKind kind, const Variant& v1, const Variant& v2) {
-            SetQueryParams(query, kind, v1, v2);
-        };
-        params.QueryFlags = qkList;
-        params.PrintRoutine = [this](QWidget* dialog, TDBActionClass chosen, const QString& ids) {
-            return Reports().PrintDocumentInfo(dialog, chosen, ids);
-        };
-        CreateDBExtForm<TCardsSelectorForm>(this, Database, params)->Execute();
+        showCardsSelector(action ? action->toolTip() : acCommonDocInfo->toolTip(),
+                          [this](QWidget* dialog, TDBActionClass chosen, const QString& ids) {
+                              return Reports().PrintDocumentInfo(dialog, chosen, ids);
+                          });
     } else if (actionClass == TDBActionClass(typeid(TDBFDocumentsRegistry))) {
         TReportPeriodParams params;
         InitReportPeriodParams(params);

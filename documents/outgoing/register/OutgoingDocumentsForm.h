@@ -223,6 +223,7 @@ private:
     void buildGrids();
     void buildActions();
     void buildMenus();
+    void showCardsSelector(const QString& caption, std::function<bool(QWidget*, TDBActionClass, const QString&)> print);
     int joinMask() const;
     void syncQueryState() const;
     void updateRecordGroup(bool present);

@@ -624,6 +624,81 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
+// The registration-control cards printed to PDF: the back side after the turn-over in reverse
+// order, and the log line 'РКК' for every card that reached the printer, also when the back side
+// is declined.
+TEST_F(OutgoingRegister, CardsPrintBothSidesAndLogOnlyWhatWasPrinted)
+{
+    const int j = journal(QStringLiteral("РК"));
+    const int first = document(j, 1, QStringLiteral("Перший лист"));
+    const int second = document(j, 2, QStringLiteral("Другий лист"));
+    storeJournals(j, QString::number(j));
+    TApplicationSettings& settings = GetApplicationSettings();
+    const TApplicationSettings saved = settings;
+    settings.RCCOutPrintSettings.ShowPrintDialog = false;
+    settings.RCCOutPrintSettings.PrintUnderside = true;
+    settings.RevercePrintingBottomCards = true;
+    open();
+    testsupport::TempFolder out;
+    int prints = 0;
+    form_->OnPrepareReportEngine = [&](TRoradozuroReportEngine& engine) {
+        engine.Report()->PrintOptions().ShowDialog = false;
+        engine.Report()->PrintOptions().OutputFileName = out.file(QStringLiteral("c%1.pdf").arg(++prints));
+    };
+    const auto pdf = [&](int n) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), out.file(QStringLiteral("c%1.pdf").arg(n)),
+                                              QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const auto logged = [&](int id) {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_ACTIONS_LOG L JOIN SYS_PHISICAL_OBJECTS O ON "
+                                     "O.PHIS_OBJECT_ID=L.PHIS_OBJECT_ID WHERE O.PHIS_OBJECT_NAME='OUTGOING_DOCUMENTS' AND "
+                                     "L.RECORD_ID=:ID AND L.ACTION_TYPE=8 AND CAST(L.ADD_ACTION_INFO AS VARCHAR(20))='РКК'"),
+                      {id});
+    };
+    const QString ids = QStringLiteral("%1,%2").arg(first).arg(second);
+    const TDBActionClass print(typeid(TDBFPrint));
+    {
+        SCOPED_TRACE("both sides");
+        ModalAnswerer answerer(QStringLiteral("ОК"));
+        ASSERT_TRUE(form_->Reports().PrintRegisterCards(form_.data(), print, ids));
+        ASSERT_EQ(prints, 2);
+        EXPECT_EQ(answerer.Texts().size(), 1);
+        const QString front = pdf(1);
+        const QString back = pdf(2);
+        const int a = front.indexOf(QStringLiteral("РК-1")), b = front.indexOf(QStringLiteral("РК-2"));
+        const int c = back.indexOf(QStringLiteral("РК-1")), d = back.indexOf(QStringLiteral("РК-2"));
+        ASSERT_TRUE(a >= 0 && b >= 0 && c >= 0 && d >= 0) << front.toStdString() << back.toStdString();
+        EXPECT_EQ(a < b, c > d) << "the back side runs the other way";
+        EXPECT_TRUE(front.contains(QStringLiteral("Перший лист")));
+        EXPECT_EQ(logged(first), 1);
+        EXPECT_EQ(logged(second), 1);
+    }
+    {
+        SCOPED_TRACE("the back side declined: the front is logged all the same");
+        ModalAnswerer answerer(QStringLiteral("Скасувати"));
+        ASSERT_TRUE(form_->Reports().PrintRegisterCards(form_.data(), print, QString::number(first)));
+        EXPECT_EQ(prints, 3);
+        EXPECT_EQ(logged(first), 2);
+        EXPECT_EQ(logged(second), 1);
+    }
+    {
+        SCOPED_TRACE("the back side's template gone: the printed front is logged");
+        write([](TIBTransaction& tr) { Scalar(tr, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE='RCC6'")); });
+        ModalAnswerer answerer(QStringLiteral("ОК"));
+        EXPECT_FALSE(form_->Reports().PrintRegisterCards(form_.data(), print, QString::number(first)));
+        EXPECT_EQ(prints, 4);
+        EXPECT_EQ(answerer.Texts().size(), 2) << answerer.Texts().join(u'\n').toStdString();
+        EXPECT_EQ(logged(first), 3);
+    }
+    EXPECT_FALSE(form_->Reports().PrintRegisterCards(form_.data(), print, QString()));
+    EXPECT_FALSE(workTransactionOpen());
+    settings = saved;
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
 TEST_F(OutgoingRegister, NumberEditTakesDigitsAndWildcardsOnly)
 {
     struct Case {
