@@ -2,6 +2,7 @@
 // transaction of its own): the journals it checks and names, the data cycle with the commands it
 // gives and withdraws, the details following the document, its settings, the deletion and the
 // record actions through a double of the outgoing card, and the window registered for the menu.
+#include "documents/outgoing/register/OutgoingDocsExtendedFilterForm.h"
 #include "documents/outgoing/register/OutgoingDocumentsFilterBox.h"
 #include "documents/outgoing/register/OutgoingDocumentsForm.h"
 #include "documents/outgoing/register/OutgoingDocumentsWindows.h"
@@ -699,6 +700,71 @@ TEST_F(OutgoingRegister, CardsPrintBothSidesAndLogOnlyWhatWasPrinted)
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
+// The extended selection through the register's command: what the user ticks comes back into
+// the register's filter only on acceptance, and the list then follows it.
+TEST_F(OutgoingRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
+{
+    const int j = journal(QStringLiteral("РВ"));
+    const int byFax = document(j, 1);
+    document(j, 2);
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
+                                  "VALUES (:D, 'Міністерство', 4)"),
+               {byFax});
+    });
+    storeJournals(j, QString::number(j));
+    RegisterOutgoingDocumentsWindows();
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    TComplexOutDocFilter& part = form_->Filter->ExtendedFilter;
+    struct Case {
+        const char* name;
+        std::function<void(TOutgoingDocsExtendedFilterForm*)> act;
+        int sendType;
+        int originals;
+        int rows;
+    } cases[] = {
+        {"fax and both originals boxes, accepted",
+         [](TOutgoingDocsExtendedFilterForm* d) {
+             d->ByFaxBox->setChecked(true);
+             d->OriginalsExistsBox->setChecked(true);
+             d->OriginalsNotExistsBox->setChecked(true);
+             d->acCommit->trigger();
+         },
+         2, 3, 1},
+        {"accepted untouched: the same",
+         [](TOutgoingDocsExtendedFilterForm* d) { d->acCommit->trigger(); }, 2, 3, 1},
+        {"cleared, then cancelled: the register's part stays",
+         [](TOutgoingDocsExtendedFilterForm* d) {
+             d->acClear->trigger();
+             EXPECT_FALSE(d->ByFaxBox->isChecked());
+             d->acCancel->trigger();
+         },
+         2, 3, 1},
+        {"cleared and accepted", [](TOutgoingDocsExtendedFilterForm* d) {
+             d->acClear->trigger();
+             d->acCommit->trigger();
+         },
+         0, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogScript<TOutgoingDocsExtendedFilterForm> script(c.act);
+        form_->activateWindow();
+        if (form_->ShowExtendedFilter())
+            form_->RefreshRecords(Variant(), nullptr, true);
+        EXPECT_EQ(script.Count, 1);
+        EXPECT_EQ(int(part.DocSendType), c.sendType);
+        EXPECT_EQ(part.DocOriginals, c.originals);
+        form_->RefreshRecords(Variant(), nullptr, true);
+        EXPECT_EQ(documents()->RecordCount(), c.rows);
+    }
+    ShowOutgoingDocsExtendedFilter.Register({});
+    RegisterWindow(wcOutgoingDocuments, {});
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
 TEST_F(OutgoingRegister, NumberEditTakesDigitsAndWildcardsOnly)
 {
     struct Case {
@@ -741,6 +807,7 @@ TEST_F(OutgoingRegister, RegisteredForTheMenuCommand)
 {
     RegisterOutgoingDocumentsWindows();
     EXPECT_TRUE(IsWindowRegistered(wcOutgoingDocuments));
+    EXPECT_TRUE(ShowOutgoingDocsExtendedFilter.IsRegistered());
     formtest::MdiHost main;
     QWidget* opened = nullptr;
     EXPECT_NE(OpenWindowByCode(wcOutgoingDocuments, &main, false, nullptr, nullptr, &opened, false), wrException);
@@ -751,6 +818,7 @@ TEST_F(OutgoingRegister, RegisteredForTheMenuCommand)
     form->close();
     formtest::ProcessReleases();
     RegisterWindow(wcOutgoingDocuments, {});
+    ShowOutgoingDocsExtendedFilter.Register({});
 }
 
 } // namespace
