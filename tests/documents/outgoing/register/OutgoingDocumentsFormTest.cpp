@@ -776,7 +776,7 @@ TEST_F(OutgoingRegister, NumberEditTakesDigitsAndWildcardsOnly)
 }
 
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the register with its details is
-// saved as a picture, as a person would see it.
+// saved as a picture, as a person would see it, and so is its extended selection dialog.
 TEST_F(OutgoingRegister, Screenshot)
 {
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
@@ -801,6 +801,19 @@ TEST_F(OutgoingRegister, Screenshot)
     QTest::qWait(300);
     EXPECT_TRUE(form_->grab().save(
         QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(QStringLiteral("outgoing-register.png"))));
+    RegisterOutgoingDocumentsWindows();
+    DialogScript<TOutgoingDocsExtendedFilterForm> script([](TOutgoingDocsExtendedFilterForm* d) {
+        d->ByFaxBox->setChecked(true);
+        d->OriginalsExistsBox->setChecked(true);
+        QTest::qWait(200);
+        EXPECT_TRUE(d->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")))
+                                       .filePath(QStringLiteral("outgoing-extended-filter.png"))));
+        d->acCancel->trigger();
+    });
+    form_->ShowExtendedFilter();
+    EXPECT_EQ(script.Count, 1);
+    ShowOutgoingDocsExtendedFilter.Register({});
+    RegisterWindow(wcOutgoingDocuments, {});
 }
 
 TEST_F(OutgoingRegister, RegisteredForTheMenuCommand)
