@@ -30,9 +30,6 @@ const ResourceString _strMultiJournalReportError =
     RS("Звіт не може бути сформований водночас для кількох документів з різних реєстраційних журналів.");
 #undef RS
 
-const QString kAddPropertySql =
-    QStringLiteral("SELECT * FROM COMPL$GETADDPROPERTYDATA(:PCODE,:REGJOURNALID,:POBJECTTYPE,:POBJECTID)");
-
 void rollback(TIBTransaction* transaction)
 {
     if (transaction && transaction->InTransaction())
@@ -71,6 +68,45 @@ Variant AddPropertyValue(TIBQuery& q, bool useSubstitution)
     }
 }
 
+void AddDocumentAddPropertyFunction(TRoradozuroReportEngine& engine)
+{
+    engine.Report()->AddFunction(QStringLiteral("function GetDocumentAddProperty(Code: String; RegJournalId: Integer; "
+                                                "ObjectType: Integer; ObjectId: Integer; UseSubst: Boolean = false): Variant"),
+                                 _strAddDocProperties, _strGetDocumentAddProperty);
+}
+
+QString DocumentAddPropertyStatement()
+{
+    return QStringLiteral("SELECT * FROM COMPL$GETADDPROPERTYDATA(:PCODE,:REGJOURNALID,:POBJECTTYPE,:POBJECTID)");
+}
+
+Variant DocumentAddProperty(TIBQuery& q, const QList<Variant>& arguments)
+{
+    const auto argument = [&](int index) { return index < arguments.size() ? arguments[index] : Variant(); };
+    q.ParamByName(QStringLiteral("PCODE")).SetValue(argument(0));
+    q.ParamByName(QStringLiteral("REGJOURNALID")).SetValue(argument(1));
+    q.ParamByName(QStringLiteral("POBJECTTYPE")).SetValue(argument(2));
+    q.ParamByName(QStringLiteral("POBJECTID")).SetValue(argument(3));
+    q.Open();
+    const Variant useSubst = argument(4);
+    const Variant result = AddPropertyValue(q, !useSubst.IsEmptyOrNull() && useSubst.ToBool());
+    q.Close();
+    return result;
+}
+
+bool LoadRegisterTemplate(TRoradozuroReportEngine& engine, QWidget* dialog, const QString& code, const Variant& suffix,
+                          int mode)
+{
+    if (engine.LoadTemplate(code, suffix, mode)) {
+        engine.Report()->OnReportError = [dialog](const QString& message) { ShowMessageBox(dialog, message, MB_OK | MB_ICONERROR); };
+        return true;
+    }
+    const QString text = engine.GetErrorText();
+    if (!text.isEmpty())
+        ShowMessageBox(dialog, text, MB_OK | MB_ICONERROR);
+    return false;
+}
+
 // The queries of one callback on a read-only transaction of their own, freed when it returns.
 struct TDocumentReports::TRun {
     explicit TRun(TDocumentReports& reports) : reports_(reports), transaction(reports.context_.Database)
@@ -98,7 +134,7 @@ struct TDocumentReports::TRun {
     {
         reports_.listservQuery_ = add(reports_.description_.ListservFunctionStatement);
         reports_.signaturesQuery_ = add(reports_.description_.SignaturesStatement);
-        reports_.addPropertyQuery_ = add(kAddPropertySql);
+        reports_.addPropertyQuery_ = add(DocumentAddPropertyStatement());
     }
 
     TDocumentReports& reports_;
@@ -125,22 +161,13 @@ std::unique_ptr<TRoradozuroReportEngine> TDocumentReports::newEngine()
                                   _strAddDocProperties, _strGetDocumentSignaturesList);
     engine->Report()->AddFunction(QStringLiteral("function GetDocumentListserv(DocumentId: Integer): String"),
                                   _strAddDocProperties, _strGetDocumentListserv);
-    engine->Report()->AddFunction(QStringLiteral("function GetDocumentAddProperty(Code: String; RegJournalId: Integer; "
-                                                 "ObjectType: Integer; ObjectId: Integer; UseSubst: Boolean = false): Variant"),
-                                  _strAddDocProperties, _strGetDocumentAddProperty);
+    AddDocumentAddPropertyFunction(*engine);
     return engine;
 }
 
 bool TDocumentReports::loaded(TRoradozuroReportEngine& engine, QWidget* dialog, const QString& code, const Variant& suffix)
 {
-    if (engine.LoadTemplate(code, suffix, DefaultTemplateMode)) {
-        engine.Report()->OnReportError = [dialog](const QString& message) { ShowMessageBox(dialog, message, MB_OK | MB_ICONERROR); };
-        return true;
-    }
-    const QString text = engine.GetErrorText();
-    if (!text.isEmpty())
-        ShowMessageBox(dialog, text, MB_OK | MB_ICONERROR);
-    return false;
+    return LoadRegisterTemplate(engine, dialog, code, suffix, DefaultTemplateMode);
 }
 
 bool TDocumentReports::execute(TRoradozuroReportEngine& engine, TDBActionClass actionClass)
@@ -288,18 +315,8 @@ Variant TDocumentReports::ReportUserFunction(const QString& name, const QList<Va
         signaturesQuery_->ParamByName(QStringLiteral("MAXITEMS")).SetValue(argument(3));
         return first(signaturesQuery_, QStringLiteral("SIGNATURES_LIST"));
     }
-    if (name == QLatin1String("GETDOCUMENTADDPROPERTY") && addPropertyQuery_) {
-        TIBQuery* q = addPropertyQuery_;
-        q->ParamByName(QStringLiteral("PCODE")).SetValue(argument(0));
-        q->ParamByName(QStringLiteral("REGJOURNALID")).SetValue(argument(1));
-        q->ParamByName(QStringLiteral("POBJECTTYPE")).SetValue(argument(2));
-        q->ParamByName(QStringLiteral("POBJECTID")).SetValue(argument(3));
-        q->Open();
-        const Variant useSubst = argument(4);
-        const Variant result = AddPropertyValue(*q, !useSubst.IsEmptyOrNull() && useSubst.ToBool());
-        q->Close();
-        return result;
-    }
+    if (name == QLatin1String("GETDOCUMENTADDPROPERTY") && addPropertyQuery_)
+        return DocumentAddProperty(*addPropertyQuery_, arguments);
     return {};
 }
 
@@ -343,7 +360,7 @@ bool TDocumentReports::PrintRegisterCards(QWidget* dialog, TDBActionClass action
     }
     TRun run(*this);
     TIBQuery* data = run.add(description_.CardDataStatement);
-    addPropertyQuery_ = run.add(kAddPropertySql);
+    addPropertyQuery_ = run.add(DocumentAddPropertyStatement());
     const auto openCards = [&](bool reverse) {
         pages.Close();
         pages.SetSQLText(QStringLiteral("SELECT * FROM SYS$GETINTEGERLISTITEMS(:CARDSIDSTR,',',:REVERSE)"));
