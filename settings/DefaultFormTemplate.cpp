@@ -2,7 +2,7 @@
 
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "platform/IBQuery.h"
-#include "shell/Csr.h"
+#include "settings/TemplateData.h"
 
 std::unique_ptr<TBaseRegistryController> OpenDefaultFormTemplate(TIBQuery& query, TIBDatabase* database,
                                                                  const QString& templateCode, QSize screen)
@@ -13,16 +13,15 @@ std::unique_ptr<TBaseRegistryController> OpenDefaultFormTemplate(TIBQuery& query
     query.ParamByName(QStringLiteral("WIDTH")).SetValue(Variant(screen.width()));
     query.ParamByName(QStringLiteral("HEIGHT")).SetValue(Variant(screen.height()));
     query.Open();
-    TField* id = query.IsEmpty() ? nullptr : query.FindField(QStringLiteral("FORM_TEMPLATE_ID"));
-    const QString key = id && !id->IsNull() ? QString::number(id->AsInt64()) : QString();
+    TField* field = query.IsEmpty() ? nullptr : query.FindField(QStringLiteral("FORM_TEMPLATE_ID"));
+    const Variant id = field && !field->IsNull() ? Variant::FromInt64(field->AsInt64()) : Variant();
     query.Close();
-    if (key.isEmpty() || !database)
+    if (id.IsEmptyOrNull() || !database)
         return nullptr;
     auto store = std::make_unique<TFBRegistryController>(database);
     store->SetShowWaitCursor(false);
-    if (!store->OpenKey(QString(Csr::_strRegistryClientDBPath) + QStringLiteral("\\FormTemplates\\") + templateCode + u'\\'
-                            + key,
-                        true))
+    // Read only: a template removed meanwhile is not made anew.
+    if (!store->OpenKey(FormTemplateSettingsPath(templateCode, id), false))
         return nullptr;
     return store;
 }

@@ -40,6 +40,7 @@
 #include "platform/SysUtils.h"
 #include "reports/engine/CardsSelector.h"
 #include "reports/engine/Periodselectorrep.h"
+#include "settings/DefaultFormTemplate.h"
 #include "settings/FormTemplateSaver.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
@@ -1383,29 +1384,15 @@ void TComplaintAccountingForm::LoadSettings(TBaseRegistryController* store)
         store = own.get();
     }
     // A window without a saved state takes the database's default template for this screen.
-    std::unique_ptr<TFBRegistryController> templateStore;
+    std::unique_ptr<TBaseRegistryController> templateStore;
     if (WriteQuery && store->GetTotalItemsCount() <= 2) {
-        TIBQuery* q = WriteQuery->Query();
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT * FROM SYS$GETDEFTEMPLATEID(:CODE, :WIDTH, :HEIGHT)"));
         const QSize screen = this->screen() ? this->screen()->size() : QSize(1024, 768);
-        q->ParamByName(QStringLiteral("CODE")).SetValue(Variant(GetTemplatesName()));
-        q->ParamByName(QStringLiteral("WIDTH")).SetValue(Variant(screen.width()));
-        q->ParamByName(QStringLiteral("HEIGHT")).SetValue(Variant(screen.height()));
-        q->Open();
-        TField* id = q->IsEmpty() ? nullptr : q->FindField(QStringLiteral("FORM_TEMPLATE_ID"));
-        if (id && !id->IsNull()) {
-            templateStore = std::make_unique<TFBRegistryController>(Database);
-            templateStore->SetShowWaitCursor(false);
-            if (templateStore->OpenKey(QString(Csr::_strRegistryClientDBPath) + QStringLiteral("\\FormTemplates\\")
-                                           + GetTemplatesName() + u'\\' + QString::number(id->AsInt64()),
-                                       true)) {
-                own.reset();
-                store = templateStore.get();
-            }
-        }
-        q->Close();
+        templateStore = OpenDefaultFormTemplate(*WriteQuery->Query(), Database, GetTemplatesName(), screen);
         WriteQuery->Transaction()->Commit();
+        if (templateStore) {
+            own.reset();
+            store = templateStore.get();
+        }
     }
     TDBExtForm::LoadSettings(store);
     store->ReadStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, DefaultTaskContentTemplate());
