@@ -694,6 +694,15 @@ TEST_F(OutgoingRegister, CardsPrintBothSidesAndLogOnlyWhatWasPrinted)
         EXPECT_EQ(answerer.Texts().size(), 2) << answerer.Texts().join(u'\n').toStdString();
         EXPECT_EQ(logged(first), 3);
     }
+    {
+        SCOPED_TRACE("two copies of the front side only");
+        settings.RCCOutPrintSettings.PrintUnderside = false;
+        settings.RCCOutPrintSettings.CardsCopies = 2;
+        ASSERT_TRUE(form_->Reports().PrintRegisterCards(form_.data(), print, QString::number(second)));
+        EXPECT_EQ(prints, 5);
+        EXPECT_EQ(pdf(5).count(QStringLiteral("Другий лист")), 2) << pdf(5).toStdString();
+        EXPECT_EQ(logged(second), 2);
+    }
     EXPECT_FALSE(form_->Reports().PrintRegisterCards(form_.data(), print, QString()));
     EXPECT_FALSE(workTransactionOpen());
     settings = saved;
