@@ -8,6 +8,7 @@
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
 #include "appeals/register/ComplaintsRegisterWindows.h"
 #include "documents/incoming/register/IncomingRegisterWindows.h"
+#include "documents/outgoing/register/OutgoingDocumentsWindows.h"
 #include "handbooks/categories/CategoryHandbookWindows.h"
 #include "handbooks/editors/HandbookEditorsWindows.h"
 #include "handbooks/editors/JournalEditorsWindows.h"
@@ -43,4 +44,5 @@ void RegisterApplicationWindows()
     RegisterObtainingWaysWindows();
     RegisterQuestionCardWindows();
     RegisterIncomingRegisterWindows();
+    RegisterOutgoingDocumentsWindows();
 }

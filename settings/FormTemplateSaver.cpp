@@ -1,5 +1,7 @@
 #include "settings/FormTemplateSaver.h"
 
+#include "settings/DefaultFormTemplate.h"
+
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
@@ -70,25 +72,8 @@ void SaveFormTemplate(TDBExtForm* form, TIBDatabase* database, TIBTransaction* t
 std::unique_ptr<TBaseRegistryController> OpenDefaultFormTemplate(TDBExtForm& form, TEXIBQuery& query,
                                                                 const QString& templatesName)
 {
-    TIBQuery* q = query.Query();
-    q->Close();
-    q->SetSQLText(QStringLiteral("SELECT * FROM SYS$GETDEFTEMPLATEID(:CODE, :WIDTH, :HEIGHT)"));
     const QSize screen = form.screen() ? form.screen()->size() : QSize(1024, 768);
-    q->ParamByName(QStringLiteral("CODE")).SetValue(Variant(templatesName));
-    q->ParamByName(QStringLiteral("WIDTH")).SetValue(Variant(screen.width()));
-    q->ParamByName(QStringLiteral("HEIGHT")).SetValue(Variant(screen.height()));
-    q->Open();
-    TField* id = q->IsEmpty() ? nullptr : q->FindField(QStringLiteral("FORM_TEMPLATE_ID"));
-    std::unique_ptr<TFBRegistryController> store;
-    if (id && !id->IsNull()) {
-        store = std::make_unique<TFBRegistryController>(form.Database);
-        store->SetShowWaitCursor(false);
-        if (!store->OpenKey(QString(Csr::_strRegistryClientDBPath) + QStringLiteral("\\FormTemplates\\") + templatesName
-                                + u'\\' + QString::number(id->AsInt64()),
-                            false))
-            store.reset();
-    }
-    q->Close();
+    auto store = OpenDefaultFormTemplate(*query.Query(), form.Database, templatesName, screen);
     query.Transaction()->Commit();
     return store;
 }

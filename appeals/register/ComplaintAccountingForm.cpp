@@ -42,6 +42,7 @@
 #include "platform/SysUtils.h"
 #include "reports/engine/CardsSelector.h"
 #include "reports/engine/Periodselectorrep.h"
+#include "settings/DefaultFormTemplate.h"
 #include "settings/FormTemplateSaver.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"

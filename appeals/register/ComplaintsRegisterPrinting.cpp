@@ -9,6 +9,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataSet.h"
+#include "reports/engine/DocumentReports.h"
 #include "reports/engine/Reportsengine.h"
 #include "shell/ApplicationSettings.h"
 
@@ -17,8 +18,6 @@
 namespace {
 
 constexpr std::int32_t kWindowCode = 0xB000;
-const QString kAddPropertySql =
-    QStringLiteral("SELECT * FROM COMPL$GETADDPROPERTYDATA(:PCODE,:REGJOURNALID,:POBJECTTYPE,:POBJECTID)");
 
 const QStringList& readParams()
 {
@@ -100,9 +99,7 @@ std::unique_ptr<TRoradozuroReportEngine> TComplaintsRegisterPrinter::newEngine(b
     engine->Report()->OnUserFunction = [this](const QString& name, const QList<Variant>& arguments) {
         return ReportUserFunction(name, arguments);
     };
-    engine->Report()->AddFunction(QStringLiteral("function GetDocumentAddProperty(Code: String; RegJournalId: Integer; "
-                                                 "ObjectType: Integer; ObjectId: Integer; UseSubst: Boolean = false): Variant"),
-                                  Crsr::_strAddDocProperties, Crsr::_strGetDocumentAddProperty);
+    AddDocumentAddPropertyFunction(*engine);
     if (withNotification)
         engine->OnReportNotify = [this](std::int32_t action, const QString& target, QIODevice* pages, std::int32_t flag,
                                         const QString& text) { ReportPrintNotification(action, target, pages, flag, text); };
@@ -112,15 +109,7 @@ std::unique_ptr<TRoradozuroReportEngine> TComplaintsRegisterPrinter::newEngine(b
 bool TComplaintsRegisterPrinter::loaded(TRoradozuroReportEngine& engine, QWidget* dialog, const QString& code,
                                         const Variant& suffix, int mode)
 {
-    if (engine.LoadTemplate(code, suffix, mode)) {
-        // A preparation or preview error reaches the user over the dialog, not only the log.
-        engine.Report()->OnReportError = [dialog](const QString& message) { ShowMessageBox(dialog, message, MB_OK | MB_ICONERROR); };
-        return true;
-    }
-    const QString text = engine.GetErrorText();
-    if (!text.isEmpty())
-        ShowMessageBox(dialog, text, MB_OK | MB_ICONERROR);
-    return false;
+    return LoadRegisterTemplate(engine, dialog, code, suffix, mode);
 }
 
 bool TComplaintsRegisterPrinter::execute(TRoradozuroReportEngine& engine, TDBActionClass actionClass)
@@ -179,7 +168,7 @@ bool TComplaintsRegisterPrinter::PrintDocumentInfo(QWidget* dialog, TDBActionCla
         TIBQuery* tasks = run.add(QStringLiteral("SELECT * FROM COMPL$GETDOCTASKSREPORT(:REG_JOURNAL_TYPE,:COMPLAINT_ID,1)"));
         TIBQuery* parts = run.add(QStringLiteral("SELECT * FROM COMPL$GETDOCTASKPARTSREPORT(:TASK_ID,:TASK_TYPE)"));
         TIBQuery* user = run.add(QStringLiteral("SELECT * FROM SYS$GETACTIONIDENTIFICATION"));
-        addPropertyQuery_ = run.add(kAddPropertySql);
+        addPropertyQuery_ = run.add(DocumentAddPropertyStatement());
         for (TIBQuery* q : {doc, tasks, parts, user, addPropertyQuery_})
             q->Prepare();
         user->Open();
@@ -227,7 +216,7 @@ bool TComplaintsRegisterPrinter::PrintDocumentsRegistry(QWidget* dialog, TDBActi
         tasksListQuery_ = run.add(QStringLiteral("SELECT CONTENT FROM COMPL$GETCOMPLAINTCONTENT(:TYPE,:ELEMENTID,:TEMPLATE)"));
         executivesListQuery_ = run.add(
             QStringLiteral("SELECT EXECUTIVES_LIST FROM COMPL$GETCQEXECUTIVESLIST(:DOCUMENTID,NULL,:FILTER,:TASKDATETEMPLATE)"));
-        addPropertyQuery_ = run.add(kAddPropertySql);
+        addPropertyQuery_ = run.add(DocumentAddPropertyStatement());
         for (TIBQuery* q : {data, user, questionsListQuery_, tasksListQuery_, executivesListQuery_, addPropertyQuery_})
             q->Prepare();
         data->Open();
@@ -307,7 +296,7 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
         data->ParamByName(QStringLiteral("TASKTODATE")).SetValue(DateTimeToVariant(choice.TaskTo));
         data->ParamByName(QStringLiteral("TASKSTAGESMASK")).SetAsInteger(choice.TaskStagesMask);
         data->ParamByName(QStringLiteral("TASKTYPESMASK")).SetAsInteger(choice.TaskTypesMask);
-        addPropertyQuery_ = run.add(kAddPropertySql);
+        addPropertyQuery_ = run.add(DocumentAddPropertyStatement());
         const auto openPages = [&](int reverse) {
             pages.Close();
             if (given) {
@@ -419,7 +408,7 @@ bool TComplaintsRegisterPrinter::PrintAffairCovers(QWidget* dialog, TDBActionCla
         pages.FetchAll();
         pages.First();
         TIBQuery* data = run.add(QStringLiteral("SELECT * FROM COMPL$GETAFFAIRPRINTDATA(:COMPLAINT_ID)"));
-        addPropertyQuery_ = run.add(kAddPropertySql);
+        addPropertyQuery_ = run.add(DocumentAddPropertyStatement());
         data->Prepare();
         addPropertyQuery_->Prepare();
         auto engine = newEngine(true);
@@ -485,32 +474,8 @@ Variant TComplaintsRegisterPrinter::ReportUserFunction(const QString& name, cons
             .SetValue(StrToVariant(VarToStrDef(argument(2), QString())));
         return first(executivesListQuery_, QStringLiteral("EXECUTIVES_LIST"));
     }
-    if (name == QLatin1String("GETDOCUMENTADDPROPERTY") && addPropertyQuery_) {
-        TIBQuery* q = addPropertyQuery_;
-        q->ParamByName(QStringLiteral("PCODE")).SetValue(argument(0));
-        q->ParamByName(QStringLiteral("REGJOURNALID")).SetValue(argument(1));
-        q->ParamByName(QStringLiteral("POBJECTTYPE")).SetValue(argument(2));
-        q->ParamByName(QStringLiteral("POBJECTID")).SetValue(argument(3));
-        q->Open();
-        Variant result;
-        if (!q->IsEmpty() && !q->FieldByName(QStringLiteral("ADD_PROPERTY_ATTRIBUTES")).IsNull()) {
-            const int attributes = q->FieldByName(QStringLiteral("ADD_PROPERTY_ATTRIBUTES")).AsInteger();
-            const Variant useSubst = argument(4);
-            if ((attributes & 0x30) == 0x20 && !useSubst.IsEmptyOrNull() && useSubst.ToBool())
-                result = q->FieldByName(QStringLiteral("SUBSTITUTION_DATA")).Value();
-            else {
-                switch (attributes & 0x0F) {
-                case 1: case 2: case 3: result = q->FieldByName(QStringLiteral("TIMESTAMP_DATA")).Value(); break;
-                case 4: result = q->FieldByName(QStringLiteral("STRING_DATA")).Value(); break;
-                case 5: result = q->FieldByName(QStringLiteral("INTEGER_DATA")).Value(); break;
-                case 6: result = q->FieldByName(QStringLiteral("NUMERIC_DATA")).Value(); break;
-                default: break;
-                }
-            }
-        }
-        q->Close();
-        return result;
-    }
+    if (name == QLatin1String("GETDOCUMENTADDPROPERTY") && addPropertyQuery_)
+        return DocumentAddProperty(*addPropertyQuery_, arguments);
     return {};
 }
 

@@ -25,7 +25,6 @@ const ResourceString _strComplaintEM3{"Crsr", "Обране звернення �
 const ResourceString _strComplaintEM4{"Crsr", "Жодне з обраних звернень не знаходиться на додатковому контролі."};
 const ResourceString _msgOverturnPage{"Crsr", "Для продовження друку будь ласка перегорніть картки та натисніть \"ОК\"."};
 const ResourceString _strAddDocProperties{"Crsr", "Додаткові реквізити документа"};
-const ResourceString _strGetDocumentAddProperty{"Crsr", "Повертає додатковий реквізит документа"};
 const ResourceString _strGetDocumentQuestionsList{"Crsr", "Повертає перелік питань по документу"};
 const ResourceString _strGetDocumentTasksList{"Crsr", "Повертає перелік доручень по документу"};
 const ResourceString _strGetDocumentExecutivesList{"Crsr", "Повертає перелік виконавців по документу"};

@@ -26,7 +26,6 @@ extern const ResourceString _strComplaintEM3;   // one appeal: not under additio
 extern const ResourceString _strComplaintEM4;   // several appeals: none under additional control
 extern const ResourceString _msgOverturnPage;
 extern const ResourceString _strAddDocProperties;
-extern const ResourceString _strGetDocumentAddProperty;
 extern const ResourceString _strGetDocumentQuestionsList;
 extern const ResourceString _strGetDocumentTasksList;
 extern const ResourceString _strGetDocumentExecutivesList;

@@ -30,6 +30,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataSet.h"
 #include "reports/engine/Reportsengine.h"
+#include "settings/DefaultFormTemplate.h"
 #include "settings/FormTemplateSaver.h"
 #include "settings/TemplateData.h"
 #include "shell/ApplicationSettings.h"
@@ -1135,30 +1136,15 @@ void TTasksAccForm::SaveSettingsAsTemplate()
 
 std::unique_ptr<TBaseRegistryController> TTasksAccForm::defaultTemplateStore()
 {
-    TIBQuery* q = ServiceQuery->Query();
-    Variant id;
     try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT * FROM SYS$GETDEFTEMPLATEID(:CODE, :WIDTH, :HEIGHT)"));
-        q->ParamByName(QStringLiteral("CODE")).SetAsString(GetTemplatesName());
-        q->ParamByName(QStringLiteral("WIDTH")).SetAsInteger(CurrentScreenWidth());
-        q->ParamByName(QStringLiteral("HEIGHT")).SetAsInteger(CurrentScreenHeight());
-        q->Open();
-        if (!q->IsEmpty())
-            id = q->FieldByName(QStringLiteral("FORM_TEMPLATE_ID")).Value();
-        q->Close();
+        auto store = OpenDefaultFormTemplate(*ServiceQuery->Query(), Database, GetTemplatesName(),
+                                             QSize(CurrentScreenWidth(), CurrentScreenHeight()));
         commitService();
+        return store;
     } catch (const EIBError& error) {
         reportDatabaseError(error, kCallerCode);
         return nullptr;
     }
-    if (id.IsEmptyOrNull())
-        return nullptr;
-    auto store = std::make_unique<TFBRegistryController>(Database);
-    store->SetShowWaitCursor(false);
-    if (!store->OpenKey(FormTemplateSettingsPath(GetTemplatesName(), id), false))
-        return nullptr;
-    return store;
 }
 
 // ---- Course of execution and change of stage --------------------------------------------------

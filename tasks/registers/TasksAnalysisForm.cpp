@@ -1,5 +1,5 @@
 #include "tasks/registers/TasksAnalysisForm.h"
-#include "tasks/registers/SelectorColumns.h"
+#include "lookups/SelectorColumns.h"
 
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"

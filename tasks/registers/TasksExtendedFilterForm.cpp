@@ -1,5 +1,5 @@
 #include "tasks/registers/TasksExtendedFilterForm.h"
-#include "tasks/registers/SelectorColumns.h"
+#include "lookups/SelectorColumns.h"
 
 #include "filters/Localfilters.h"
 #include "framework/forms/PageChangeVeto.h"
@@ -15,6 +15,7 @@
 #include "framework/pickers/Dbmsr.h"
 #include "framework/pickers/FlexMultiSelector.h"
 #include "framework/pickers/HardMultiSelector.h"
+#include "lookups/FilterSelectors.h"
 #include "lookups/Lusr.h"
 #include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
@@ -38,29 +39,11 @@ constexpr ResourceString S(const char* text) { return ResourceString{"TasksExten
 const ResourceString _strNone = S("");
 const ResourceString _strExist = S("Є");
 const ResourceString _strNotExist = S("Нема");
-const ResourceString _strPassiveRows = S("Включаючи пасивні");
 
 constexpr int kSelectorHelpContext = 1011;
 constexpr const char* kDateMask = "!99/99/9999;0; ";
 constexpr int kStateWidth = 19;
 constexpr int kCodeWidth = 45;
-
-using TBitBoxes = std::initializer_list<std::pair<QCheckBox*, std::int32_t>>;
-
-void ShowBits(TBitBoxes boxes, std::int32_t value)
-{
-    for (const auto& [box, flag] : boxes)
-        box->setChecked((value & flag) != 0);
-}
-
-std::int32_t ReadBits(TBitBoxes boxes)
-{
-    std::int32_t value = 0;
-    for (const auto& [box, flag] : boxes)
-        if (box->isChecked())
-            value |= flag;
-    return value;
-}
 
 // An empty edit is no bound; a date keeps no time of day.
 bool CheckTermDate(QWidget* owner, QLineEdit* edit, TDateTime& date)
@@ -77,75 +60,6 @@ TLazyEdit* DateEdit(QWidget* parent, const char* name, const ResourceString& hin
     edit->setAlignment(Qt::AlignCenter);
     edit->setMaximumWidth(90);
     return edit;
-}
-
-struct THardSelectorDef {
-    const char* Name;
-    ResourceString Caption;
-    ResourceString Hint;
-    const char* TableName;
-    const char* IdFieldName;
-    const char* SearchFieldName;
-    bool PassiveRows;
-    int DisplayedFieldsCount;
-    ResourceString WindowHeader;
-    int DialogHeight;
-    int DialogWidth;
-};
-
-THardMultiSelector* HardSelector(QWidget* parent, const THardSelectorDef& d)
-{
-    auto* selector = new THardMultiSelector(parent);
-    selector->setObjectName(QString::fromLatin1(d.Name));
-    selector->setTitle(d.Caption);
-    selector->setToolTip(d.Hint);
-    selector->SelectorBox()->SetCaption(Dbmsr::_strItemsList);
-    selector->ExcludeBox()->SetCaption(Dbmsr::_strItemsExclude);
-    selector->SetShowAllCheckBox(false);
-    selector->SetShowEmptyCheckBox(false);
-    selector->SetShowOtherCheckBox(false);
-    THardMultiSelectorSettings& s = selector->Settings();
-    s.TableName = QString::fromLatin1(d.TableName);
-    s.IdFieldName = QString::fromLatin1(d.IdFieldName);
-    s.SearchFieldName = QString::fromLatin1(d.SearchFieldName);
-    s.DisplayedFieldsCount = d.DisplayedFieldsCount;
-    s.CanSorted = true;
-    s.IconIndex = -1;
-    s.WindowHeader = d.WindowHeader;
-    s.SetSelWinowWidth(d.DialogWidth);
-    s.SetSelWinowHeight(d.DialogHeight);
-    if (d.PassiveRows) {
-        s.StateFieldName = QStringLiteral("DONT_USE");
-        s.ShowStateBox = true;
-        s.StateBoxCaption = _strPassiveRows;
-    }
-    selector->setMinimumSize(selector->size());
-    return selector;
-}
-
-TFlexMultiSelector* FlexSelector(QWidget* parent, const char* name, const ResourceString& caption,
-                                 const ResourceString& hint, const ResourceString& columnHeader,
-                                 const ResourceString& columnHint, const ResourceString& windowHeader)
-{
-    auto* selector = new TFlexMultiSelector(parent);
-    selector->setObjectName(QString::fromLatin1(name));
-    selector->setTitle(caption);
-    selector->setToolTip(hint);
-    selector->SelectorBox()->SetCaption(Dbmsr::_strItemsList);
-    selector->AsLikeBox()->SetCaption(Dbmsr::_strItemsLike);
-    selector->ExcludeBox()->SetCaption(Dbmsr::_strItemsExclude);
-    selector->SetShowAllCheckBox(false);
-    selector->SetShowEmptyCheckBox(false);
-    TFlexMultiSelectorSettings& s = selector->Settings();
-    s.ColumnHeader = columnHeader;
-    s.ColumnHint = columnHint;
-    s.WindowHeader = windowHeader;
-    s.SetSelWinowWidth(265);
-    s.SetSelWinowHeight(264);
-    s.Triming = TSqlTrimMode::Both;
-    s.IconIndex = -1;
-    selector->setMinimumSize(selector->size());
-    return selector;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Form-layout templates on a sample data window over a database made from the schema scripts:
 // the saver and the editor, the list's edit, delete and apply, and the template administrator's
 // rights, in the windows and in plain SQL.
+#include "settings/DefaultFormTemplate.h"
 #include "settings/FormTemplateSaver.h"
 #include "settings/FormTemplatesForm.h"
 #include "settings/TemplateData.h"
@@ -11,6 +12,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
 #include "platform/IBError.h"
+#include "platform/IBQuery.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -22,6 +24,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+
+#include <functional>
 
 namespace {
 
@@ -321,3 +325,52 @@ TEST_F(FormTemplatesTest, AWindowWithoutATemplateCodeSavesNothing)
 }
 
 } // namespace
+
+// The default template of a window at a screen size: the typical one before a common one, a
+// personal one never; one kept for no size serves every screen; a missing one is not made anew.
+TEST_F(FormTemplatesTest, TheDefaultTemplateFollowsTheCodeTheScreenAndTheType)
+{
+    const auto mark = [this](const QString& name) {
+        save(name, name == QStringLiteral("Особистий") ? 1 : name == QStringLiteral("Типовий") ? 2 : 0);
+        TFBRegistryController store(database_.get());
+        ASSERT_TRUE(store.OpenKey(FormTemplateSettingsPath(kCode, Variant(templateId(name).toString())), false));
+        store.WriteString(QStringLiteral("Name"), name);
+    };
+    const QSize screen(CurrentScreenWidth(), CurrentScreenHeight());
+    const QSize other(screen.width() + 1, screen.height());
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        QString code;
+        QSize size;
+        const char* found;   // nullptr: none
+    } cases[] = {
+        {"a personal one only", [&] { mark(QStringLiteral("Особистий")); }, kCode, screen, nullptr},
+        {"a common one", [&] { mark(QStringLiteral("Загальний")); }, kCode, screen, "Загальний"},
+        {"the typical one first", [&] { mark(QStringLiteral("Типовий")); }, kCode, screen, "Типовий"},
+        {"another screen", [] {}, kCode, other, nullptr},
+        {"another window", [] {}, QStringLiteral("Other"), screen, nullptr},
+        {"the common one for every screen",
+         [&] { execute(QStringLiteral("UPDATE SYS_FORM_TEMPLATES SET SCREEN_WIDTH=NULL, SCREEN_HEIGHT=NULL "
+                                      "WHERE FORM_TEMPLATE_NAME='Загальний'")); },
+         kCode, other, "Загальний"},
+        {"its state gone", [&] { TFBRegistryController(database_.get()).DeleteKey(
+                                     FormTemplateSettingsPath(kCode, Variant(templateId(QStringLiteral("Загальний")).toString()))); },
+         kCode, other, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        auto tr = dbtest::StartTransaction(*database_);
+        TIBQuery q(database_.get(), tr.get());
+        auto store = OpenDefaultFormTemplate(q, database_.get(), c.code, c.size);
+        EXPECT_FALSE(q.Active());
+        if (c.found) {
+            ASSERT_TRUE(store);
+            EXPECT_EQ(store->ReadString(QStringLiteral("Name")), QString::fromUtf8(c.found));
+        } else {
+            EXPECT_FALSE(store);
+        }
+    }
+    EXPECT_FALSE(stateStored(templateId(QStringLiteral("Загальний"))));
+}

@@ -1,5 +1,5 @@
 #pragma once
-// The columns of the handbook selectors of the task windows: the state of a record, its code
+// The columns of the handbook selectors of the filter windows: the state of a record, its code
 // (hidden until the user shows it) and its name, and the three columns of the officials.
 #include <QString>
 

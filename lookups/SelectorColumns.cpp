@@ -1,4 +1,4 @@
-#include "tasks/registers/SelectorColumns.h"
+#include "lookups/SelectorColumns.h"
 
 #include "framework/grid/DBExtGridColumns.h"
 #include "lookups/Lusr.h"

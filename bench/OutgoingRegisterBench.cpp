@@ -1,0 +1,150 @@
+// The outgoing documents register over 100,000 documents of one journal, each with a signature
+// and a correspondent: its first screen shown and painted against the bare SELECT of that screen
+// and Qt's own Firebird driver (targets: within the bare SELECT and 15 ms, at most 0.6 times the
+// driver), with the resident memory the openings add; then the registry of another journal's
+// 1,000 documents printed into a PDF file (target: under 2 s).
+//
+// Run:
+//   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
+//   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_outgoing_register
+#include "BenchDatabase.h"
+#include "BenchSchemaDatabase.h"
+#include "FirstScreenBench.h"
+#include "documents/outgoing/register/OutgoingDocumentsForm.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "platform/FirebirdEnvironment.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "platform/IBSQL.h"
+#include "platform/report/Report.h"
+#include "reports/engine/DocumentReports.h"
+#include "reports/engine/Reportsengine.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kDocuments = 100000;
+constexpr int kRegistryDocuments = 1000;
+const int kRuns = BenchRuns(3);
+
+TOutgoingDocumentsForm* makeRegister(TIBDatabase& db)
+{
+    return CreateDBExtForm<TOutgoingDocumentsForm>(nullptr, &db, nullptr, false, nullptr);
+}
+
+FirstScreenRun openRegister(TIBDatabase& db)
+{
+    return OpenFirstScreen([&db] { return makeRegister(db); },
+                           [](QWidget* w) { return static_cast<TOutgoingDocumentsForm*>(w)->DocumentsQuery->Query(); });
+}
+
+// Journal 1 holds the many documents of 2027, five minutes apart; journal 2 the registry's, one
+// day of 2027 a minute apart. Every document has a signature and a correspondent.
+QString fillStatement()
+{
+    return QStringLiteral(
+               "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
+               "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
+               "VALUES (1, 'В', 'Вихідні', 2); "
+               "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
+               "VALUES (2, 'Р', 'Реєстр', 2); "
+               "WHILE (I <= %1) DO BEGIN "
+               "INSERT INTO OUTGOING_DOCUMENTS (OUTGOING_DOC_ID, REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_NUM, DOC_CONTENT) "
+               "VALUES (:I, IIF(:I > %2, 2, 1), IIF(:I > %2, DATEADD((:I - %2) MINUTE TO TIMESTAMP '2027-03-01 00:00'), "
+               "DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00')), IIF(:I > %2, :I - %2, :I), "
+               "'Відповідь на звернення ' || :I); "
+               "INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
+               "VALUES (:I, 1, 'Посадовець ' || MOD(:I, 100)); "
+               "INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
+               "VALUES (:I, 'Кореспондент ' || MOD(:I, 1000), 1); "
+               "I = I + 1; END END")
+        .arg(kDocuments + kRegistryDocuments)
+        .arg(kDocuments);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    try {
+        platform::PrepareFirebirdEnvironment();
+        QTemporaryDir dir;
+        UseBenchRegistry(dir.path());
+        const QString path = dir.filePath(QStringLiteral("outgoing.fdb"));
+        TIBDatabase db;
+        OpenSchemaBenchDatabase(db, path);
+        const QString session = QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE");
+        ExecuteBenchStatement(db, session);
+        ExecuteBenchStatement(db, fillStatement());
+        RecomputeIndexStatistics(db);
+        const QString settings = QStringLiteral("OutgiongDocAccounting");
+        StoreLastJournals(settings, 1, QStringLiteral("1"));
+
+        openRegister(db); // warms the caches and the statement's compilation
+        const long before = ResidentKb();
+        const FirstScreenFigures figures = MeasureFirstScreen(db, path, session, kRuns, [&db] { return openRegister(db); });
+        const long after = ResidentKb();
+        PrintHandbookFirstScreen("outgoing documents", kDocuments, figures);
+        std::printf("resident memory after %d more windows: %+ld KB\n", kRuns, after - before);
+
+        std::fflush(stdout);
+
+        // The registry's rows with their lists of signatures and correspondents, fetched bare.
+        {
+            QElapsedTimer t;
+            t.start();
+            TIBTransaction tr(&db);
+            tr.Params() = {QStringLiteral("read"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
+                           QStringLiteral("nowait")};
+            tr.StartTransaction();
+            TIBSQL s(&db, &tr);
+            s.SetSQLText(QStringLiteral("SELECT D.* FROM OUTGOING_DOCUMENTS_PRINT_VIEW D WHERE D.REG_JOURNAL_ID=2 AND "
+                                        "D.OUTGOING_DOC_DATE>='2027-03-01' AND D.OUTGOING_DOC_DATE<'2027-03-02' "
+                                        "ORDER BY CAST(D.OUTGOING_DOC_DATE AS DATE),D.OUTGOING_DOC_NUM"));
+            s.ExecQuery();
+            int rows = 0;
+            for (; !s.Eof(); s.Next())
+                ++rows;
+            s.Close();
+            tr.Commit();
+            std::printf("the registry's %d rows bare:   %8.1f ms\n", rows, double(t.nsecsElapsed()) / 1e6);
+            std::fflush(stdout);
+        }
+
+        StoreLastJournals(settings, 2, QStringLiteral("2"));
+        TOutgoingDocumentsForm* form = makeRegister(db);
+        const QString pdf = dir.filePath(QStringLiteral("registry.pdf"));
+        form->OnPrepareReportEngine = [&pdf](TRoradozuroReportEngine& engine) {
+            engine.Report()->PrintOptions().ShowDialog = false;
+            engine.Report()->PrintOptions().OutputFileName = pdf;
+        };
+        QList<double> registry;
+        for (int i = 0; i < kRuns; ++i) {
+            QElapsedTimer t;
+            t.start();
+            if (!form->Reports().PrintDocumentsRegistry(form, TDBActionClass(typeid(TDBFPrint)),
+                                                        EncodeDate(2027, 3, 1), EncodeDate(2027, 3, 2)))
+                throw Exception(QStringLiteral("the registry was not printed"));
+            registry << double(t.nsecsElapsed()) / 1e6;
+        }
+        std::printf("registry of %d documents into a PDF file: %8.1f ms (target under 2000), %lld bytes\n",
+                    kRegistryDocuments, Best(registry), (long long)QFileInfo(pdf).size());
+        delete form;
+        return 0;
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 1;
+}

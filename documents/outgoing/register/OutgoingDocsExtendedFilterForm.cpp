@@ -1,0 +1,274 @@
+#include "documents/outgoing/register/OutgoingDocsExtendedFilterForm.h"
+
+#include "filters/Localfilters.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/forms/FilterBoxControls.h"
+#include "framework/forms/WindowButtonStrip.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/FlexMultiSelector.h"
+#include "framework/pickers/HardMultiSelector.h"
+#include "lookups/FilterSelectors.h"
+#include "lookups/SelectorColumns.h"
+#include "platform/ResourceString.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Csr.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+constexpr ResourceString S(const char* text) { return ResourceString{"OutgoingDocsExtendedFilter", text}; }
+
+const ResourceString _strNone = S("");
+constexpr int kSelectorHelpContext = 1011;
+
+bool checkDate(QWidget* owner, TLazyEdit* edit, TDateTime& date)
+{
+    date = 0;
+    return CheckDateEdit(owner, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes);
+}
+
+} // namespace
+
+TOutgoingDocsExtendedFilterForm::TOutgoingDocsExtendedFilterForm(QWidget* owner, TDBFormFilter* filter,
+                                                                 TIBTransaction* transaction, TIBDatabase* database)
+    : TDBExtForm(owner, false, nullptr, nullptr, -1, true, filter)
+{
+    ExecResult = mrCancel; // closing the window is a cancel
+    filter_ = new TComplexOutDocFilter(nullptr, false);
+    Filters = filter_;
+    buildWindow();
+    if (GetApplicationSettings().DateMaskedEdit)
+        for (TLazyEdit* edit : {SentFromEdit, SentToEdit})
+            edit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+    connectSelectors(database, transaction);
+}
+
+TOutgoingDocsExtendedFilterForm::~TOutgoingDocsExtendedFilterForm() = default;
+
+void TOutgoingDocsExtendedFilterForm::buildWindow()
+{
+    setObjectName(QStringLiteral("OutgoingDocsExtendedFilterForm"));
+    setWindowTitle(S("Формування розширеної вибірки вихідних документів"));
+    SetBorderStyle(bsDialog);
+    resize(ScaleValue(584), ScaleValue(470));
+
+    auto* box = MakeFilterGroup(this, "FilterBox", S("Параметри формування розширеної вибірки"), _strNone);
+    delete box->layout();
+    auto* grid = new QGridLayout(box);
+    grid->setSpacing(4);
+    DocContentSelector = FlexSelector(box, "DocContentSelector", S(" Стислий зміст документа "),
+                                      S("Відбір за стислим змістом документа"), S("Стислий зміст"),
+                                      S("Стислий зміст документа"), S("Формування вибірки за стислим змістом документів"));
+    AffirmationSelector = FlexSelector(box, "AffirmationSelector", S(" Особи що засвідчили документ "),
+                                       S("Відбір за особами що засвідчили документ"), S("ПІБ посадової особи"),
+                                       S("ПІБ посадової особи"), S("Формування вибірки за особами що засвідчили документ"));
+    ExecutiveSelector = FlexSelector(box, "ExecutiveSelector", S(" Особи що підготували документ "),
+                                     S("Відбір за особами що підготували документ"), S("Виконавець"), S("ПІБ виконавця"),
+                                     S("Формування вибірки за виконавцями"));
+    AdjustmentSelector = FlexSelector(box, "AdjustmentSelector", S(" Особи що погодили документ "),
+                                      S("Відбір за особами що погодили документ"), S("ПІБ посадової особи"),
+                                      S("ПІБ посадової особи"), S("Формування вибірки за особами що погодили документ"));
+    CorrespondentSelector = FlexSelector(box, "CorrespondentSelector", S(" Кореспонденти "), S("Відбір за кореспондентами"),
+                                         S("Кореспондент"), S("Кореспондент"), S("Формування вибірки за кореспондентами"));
+    DocumentTypesSelector = HardSelector(box, {"DocumentTypesSelector", S(" Типи документів "), S("Відбір за типами документів"),
+                                               "DOCUMENT_TYPES_VIEW D", "ID", "NAME", true, 3,
+                                               S("Формування вибірки за типами документів"), 220, 260});
+    NomenclatureSelector = HardSelector(box, {"NomenclatureSelector", S(" Номенклатура справ "),
+                                              S("Відбір за номенклатурою справ"), "NOMENCLATURE_OF_AFFAIRS_VIEW", "ID", "NAME",
+                                              true, 3, S("Формування вибірки за номенклатурою справ"), 220, 260});
+    AddClassificationSelector = HardSelector(box, {"AddClassificationSelector", S(" Додаткова класифікація "),
+                                                   S("Відбір за додатковою класифікацією"), "AOD_CLASSIFY_VIEW",
+                                                   "ADD_OUTGOING_DOC_CLASSIFY_ID", "NAME", false, 2,
+                                                   S("Формування вибірки за додатковою класифікацією документів"), 224, 280});
+    SendTypesBox = MakeFilterGroup(box, "SendTypesBox", S("Варіанти відправлення документа"),
+                                   S("Відбір за варіантами відправлення документа"));
+    ByMailBox = AddFilterCheck(SendTypesBox, "ByMailBox", S("Поштою"));
+    ByFaxBox = AddFilterCheck(SendTypesBox, "ByFaxBox", S("Факсом"));
+    ByEMailBox = AddFilterCheck(SendTypesBox, "ByEMailBox", S("По E-Mail"));
+    ByCourierBox = AddFilterCheck(SendTypesBox, "ByCourierBox", S("Нарочним"));
+    ByOtherBox = AddFilterCheck(SendTypesBox, "ByOtherBox", S("Інший"));
+    DocOriginalsBox = MakeFilterGroup(box, "DocOriginalsBox", S("Оригнали"), S("Відбір за наявністю оригіналів"));
+    OriginalsExistsBox = AddFilterCheck(DocOriginalsBox, "OriginalsExistsBox", S("Є"));
+    OriginalsNotExistsBox = AddFilterCheck(DocOriginalsBox, "OriginalsNotExistsBox", S("Нема"));
+    const auto dateEdit = [box](const char* name) {
+        auto* edit = new TLazyEdit(box);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setToolTip(S("Дата відправлення документа"));
+        edit->setAlignment(Qt::AlignCenter);
+        edit->setMaximumWidth(90);
+        return edit;
+    };
+    SentFromEdit = dateEdit("SentFromEdit");
+    SentToEdit = dateEdit("SentToEdit");
+    auto* sent = new QHBoxLayout;
+    sent->addWidget(new QLabel(S("Відправлений з"), box));
+    sent->addWidget(SentFromEdit);
+    sent->addWidget(new QLabel(S("по"), box));
+    sent->addWidget(SentToEdit);
+    sent->addStretch();
+
+    grid->addWidget(DocContentSelector, 0, 0);
+    grid->addWidget(CorrespondentSelector, 0, 1);
+    grid->addWidget(AffirmationSelector, 1, 0);
+    grid->addWidget(DocumentTypesSelector, 1, 1);
+    grid->addWidget(ExecutiveSelector, 2, 0);
+    grid->addWidget(NomenclatureSelector, 2, 1);
+    grid->addWidget(AdjustmentSelector, 3, 0);
+    grid->addWidget(AddClassificationSelector, 3, 1);
+    grid->addWidget(SendTypesBox, 4, 0, 1, 2, Qt::AlignLeft);
+    auto* last = new QHBoxLayout;
+    last->addWidget(DocOriginalsBox);
+    last->addLayout(sent, 1);
+    grid->addLayout(last, 5, 0, 1, 2);
+    grid->setRowStretch(6, 1);
+
+    acCommit = CreateDialogAction(this, "acCommit", S("Прийняти"), S("Прийняти поточні дані"), QKeySequence(QStringLiteral("Ctrl+S")));
+    acCommit->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    acClear = CreateDialogAction(this, "acClear", S("Очистити"), S("Очистити умови формування вибірки"), {});
+    acClear->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    acCancel = CreateDialogAction(this, "acCancel", S("Скасувати"), S("Скасувати поточні дані"), QKeySequence(Qt::Key_Escape));
+    acCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    connect(acCommit, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCommitExecute(); }); });
+    connect(acClear, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acClearExecute(); }); });
+    connect(acCancel, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acCancelExecute(); }); });
+    LayOutPanelAndButtons(this, box, {{ClearButton, "ClearButton"}}, {{OkButton, "OkButton"}, {CancelButton, "CancelButton"}});
+    BindActionButton(OkButton, acCommit);
+    BindActionButton(ClearButton, acClear);
+    BindActionButton(CancelButton, acCancel);
+
+    for (auto [edit, start] : {std::pair{SentFromEdit, true}, std::pair{SentToEdit, false}})
+        edit->OnCanSetNextControl = [this, edit = edit, start = start](QObject*, bool& canSet) {
+            canSet = checkDate(this, edit, start ? filter_->SentDate.StartTerm : filter_->SentDate.StopTerm);
+        };
+}
+
+void TOutgoingDocsExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransaction* transaction)
+{
+    for (THardMultiSelector* selector : findChildren<THardMultiSelector*>()) {
+        selector->SetIBDatabase(database);
+        selector->SetIBTransaction(transaction);
+        selector->Settings().SetHelpContext(kSelectorHelpContext);
+    }
+    const TConfirmationSettings& confirmations = GetApplicationSettings().Confirmations;
+    for (TFlexMultiSelector* selector : findChildren<TFlexMultiSelector*>()) {
+        selector->Settings().ChangeConfirm = confirmations.DataChanging;
+        selector->Settings().DeleteConfirm = confirmations.DeleteRecord;
+    }
+    const auto scale = [this](int value) { return ScaleValue(value); };
+    // The types and the nomenclature: state, code, name; the classification: code, name.
+    const auto stateCodeName = [scale](const ResourceString& codeHint, const ResourceString& nameHint) {
+        return [scale, codeHint, nameHint](int index, TDBExtGridColumn* column, TSelectorGridType) {
+            if (!column)
+                return;
+            switch (index) {
+            case 0: StateColumn(column, scale(19)); break;
+            case 1: CodeColumn(column, "CODE", codeHint, scale(45)); break;
+            case 2: NameColumn(column, "NAME", Csr::_strNameCH, nameHint, scale(199)); break;
+            default: break;
+            }
+        };
+    };
+    DocumentTypesSelector->OnGetColumnSettings = stateCodeName(S("Код типу документів"), S("Назва типу документів"));
+    NomenclatureSelector->OnGetColumnSettings = stateCodeName(S("Код справи"), S("Назва справи"));
+    AddClassificationSelector->OnGetColumnSettings = [scale](int index, TDBExtGridColumn* column, TSelectorGridType) {
+        if (!column)
+            return;
+        if (index == 0)
+            CodeColumn(column, "CODE", S("Код категорії"), scale(60));
+        else if (index == 1)
+            NameColumn(column, "NAME", Csr::_strNameCH, S("Назва категорії"), scale(239));
+    };
+    const auto path = [](const char* key) {
+        return [key](QString& out, bool forSaving) {
+            out = GetApplicationSettings().GetWindowSettingsPath(QString::fromLatin1(key), !forSaving);
+        };
+    };
+    DocumentTypesSelector->OnGetSettingsPath = path("MultiSelectors\\DocumentTypes");
+    NomenclatureSelector->OnGetSettingsPath = path("MultiSelectors\\NomenclatureOfAffairs");
+    AddClassificationSelector->OnGetSettingsPath = path("MultiSelectors\\AIDClassifications");
+}
+
+QString TOutgoingDocsExtendedFilterForm::GetSettingsPath(bool) { return QString(); }
+
+bool TOutgoingDocsExtendedFilterForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
+{
+    if (auto* caller = dynamic_cast<TComplexOutDocFilter*>(params)) {
+        filter_->Assign(*caller);
+        return true;
+    }
+    return TDBExtForm::ApplyParamsToFilters(params, filters);
+}
+
+void TOutgoingDocsExtendedFilterForm::ApplyFilters(TDBFormFilter*)
+{
+    const TComplexOutDocFilter& f = *filter_;
+    DocContentSelector->SetData(f.DocContent);
+    AffirmationSelector->SetData(f.Affirmations);
+    ExecutiveSelector->SetData(f.Executives);
+    AdjustmentSelector->SetData(f.Adjustments);
+    CorrespondentSelector->SetData(f.Correspondents);
+    DocumentTypesSelector->SetData(f.DocTypes);
+    NomenclatureSelector->SetData(f.NomenclatureTypes);
+    AddClassificationSelector->SetData(f.AddClassifications);
+    ShowBits({{ByMailBox, 1}, {ByFaxBox, 2}, {ByEMailBox, 4}, {ByCourierBox, 8}, {ByOtherBox, 16}}, f.DocSendType);
+    ShowBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}}, f.DocOriginals);
+    f.SentDate.ShowDates(SentFromEdit, SentToEdit);
+}
+
+bool TOutgoingDocsExtendedFilterForm::ValidateFilters(TDBFormFilter*)
+{
+    TComplexOutDocFilter& f = *filter_;
+    f.Clear(1, true);
+    f.DocContent = DocContentSelector->GetData();
+    f.DocTypes = DocumentTypesSelector->GetData();
+    f.Affirmations = AffirmationSelector->GetData();
+    f.Correspondents = CorrespondentSelector->GetData();
+    f.Executives = ExecutiveSelector->GetData();
+    f.Adjustments = AdjustmentSelector->GetData();
+    f.AddClassifications = AddClassificationSelector->GetData();
+    f.NomenclatureTypes = NomenclatureSelector->GetData();
+    f.DocSendType = std::uint8_t(ReadBits({{ByMailBox, 1}, {ByFaxBox, 2}, {ByEMailBox, 4}, {ByCourierBox, 8}, {ByOtherBox, 16}}));
+    f.DocOriginals = ReadBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}});
+    return checkDate(this, SentFromEdit, f.SentDate.StartTerm) && checkDate(this, SentToEdit, f.SentDate.StopTerm);
+}
+
+void TOutgoingDocsExtendedFilterForm::acCommitExecute()
+{
+    ExecResult = mrOk;
+    close();
+}
+
+void TOutgoingDocsExtendedFilterForm::acCancelExecute()
+{
+    ExecResult = mrCancel;
+    close();
+}
+
+void TOutgoingDocsExtendedFilterForm::acClearExecute()
+{
+    filter_->Clear(1, true);
+    ApplyFilters(Filters);
+}
+
+bool TOutgoingDocsExtendedFilterForm::CloseQuery()
+{
+    // Cancelling closes whatever the edits hold: nothing is read and the caller's object stays.
+    if (ExecResult != mrOk)
+        return true;
+    if (!ValidateFilters(Filters)) {
+        ExecResult = mrCancel;
+        return false;
+    }
+    if (auto* caller = dynamic_cast<TComplexOutDocFilter*>(OpenParams))
+        caller->Assign(*filter_);
+    return true;
+}

@@ -1,0 +1,83 @@
+#include "lookups/FilterSelectors.h"
+
+#include "framework/pickers/Dbmsr.h"
+#include "framework/pickers/FlexMultiSelector.h"
+#include "framework/pickers/HardMultiSelector.h"
+
+#include <QCheckBox>
+
+namespace {
+
+const ResourceString _strPassiveRows{"FilterSelectors", "Включаючи пасивні"};
+
+} // namespace
+
+THardMultiSelector* HardSelector(QWidget* parent, const THardSelectorDef& d)
+{
+    auto* selector = new THardMultiSelector(parent);
+    selector->setObjectName(QString::fromLatin1(d.Name));
+    selector->setTitle(d.Caption);
+    selector->setToolTip(d.Hint);
+    selector->SelectorBox()->SetCaption(Dbmsr::_strItemsList);
+    selector->ExcludeBox()->SetCaption(Dbmsr::_strItemsExclude);
+    selector->SetShowAllCheckBox(false);
+    selector->SetShowEmptyCheckBox(false);
+    selector->SetShowOtherCheckBox(false);
+    THardMultiSelectorSettings& s = selector->Settings();
+    s.TableName = QString::fromLatin1(d.TableName);
+    s.IdFieldName = QString::fromLatin1(d.IdFieldName);
+    s.SearchFieldName = QString::fromLatin1(d.SearchFieldName);
+    s.DisplayedFieldsCount = d.DisplayedFieldsCount;
+    s.CanSorted = true;
+    s.IconIndex = -1;
+    s.WindowHeader = d.WindowHeader;
+    s.SetSelWinowWidth(d.DialogWidth);
+    s.SetSelWinowHeight(d.DialogHeight);
+    if (d.PassiveRows) {
+        s.StateFieldName = QStringLiteral("DONT_USE");
+        s.ShowStateBox = true;
+        s.StateBoxCaption = _strPassiveRows;
+    }
+    selector->setMinimumSize(selector->size());
+    return selector;
+}
+
+TFlexMultiSelector* FlexSelector(QWidget* parent, const char* name, const ResourceString& caption,
+                                 const ResourceString& hint, const ResourceString& columnHeader,
+                                 const ResourceString& columnHint, const ResourceString& windowHeader)
+{
+    auto* selector = new TFlexMultiSelector(parent);
+    selector->setObjectName(QString::fromLatin1(name));
+    selector->setTitle(caption);
+    selector->setToolTip(hint);
+    selector->SelectorBox()->SetCaption(Dbmsr::_strItemsList);
+    selector->AsLikeBox()->SetCaption(Dbmsr::_strItemsLike);
+    selector->ExcludeBox()->SetCaption(Dbmsr::_strItemsExclude);
+    selector->SetShowAllCheckBox(false);
+    selector->SetShowEmptyCheckBox(false);
+    TFlexMultiSelectorSettings& s = selector->Settings();
+    s.ColumnHeader = columnHeader;
+    s.ColumnHint = columnHint;
+    s.WindowHeader = windowHeader;
+    s.SetSelWinowWidth(265);
+    s.SetSelWinowHeight(264);
+    s.Triming = TSqlTrimMode::Both;
+    s.IconIndex = -1;
+    selector->setMinimumSize(selector->size());
+    return selector;
+}
+
+void ShowBits(TBitBoxes boxes, std::int32_t value)
+{
+    for (const auto& [box, flag] : boxes)
+        box->setChecked((value & flag) != 0);
+}
+
+std::int32_t ReadBits(TBitBoxes boxes)
+{
+    std::int32_t value = 0;
+    for (const auto& [box, flag] : boxes)
+        if (box->isChecked())
+            value |= flag;
+    return value;
+}

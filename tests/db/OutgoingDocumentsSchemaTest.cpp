@@ -1,0 +1,393 @@
+// The outgoing documents as their register and card write and read them: one row whether the
+// document is inserted and then saved under its key, numbers unique per journal and year across
+// connections, the users' rights refused on the server, the lists that go with their document,
+// their summaries, and the transfer to another journal with its refusals and renumbering.
+#include "support/SchemaTestDatabase.h"
+
+#include "platform/IBError.h"
+#include "platform/IBSQL.h"
+
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+
+namespace {
+
+const QString kInsertOutgoing = QStringLiteral(
+    "SELECT * FROM WF$INSOUTGOINGDOCUMENT(NULL,:JOURNALID,:DOCDATE,:DOCNUM,:NOMENCLATUREID,:DOCTYPEID,:ADDCLASSIFYID,"
+    ":INCOMENUM,:INCOMEDATE,:CONTENT,:PAGES,:ATTACHMENT,:FILENUM,:VOLUMENUM,:PAGENUM,:VENALITY,:CREATIONDATE)");
+const QString kSaveOutgoing = QStringLiteral(
+    "EXECUTE PROCEDURE WF$INSOUTGOINGDOCUMENT(:ID,:JOURNALID,:DOCDATE,:DOCNUM,:NOMENCLATUREID,:DOCTYPEID,"
+    ":ADDCLASSIFYID,:INCOMENUM,:INCOMEDATE,:CONTENT,:PAGES,:ATTACHMENT,:FILENUM,:VOLUMENUM,:PAGENUM,:VENALITY)");
+
+class OutgoingDocumentsSchema : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = Connect(SharedSchemaDatabase());
+        tr_ = StartTransaction(*database_);
+        actAs(1, true);
+        journal_ = journal(QStringLiteral("В1"));
+    }
+    void TearDown() override
+    {
+        if (tr_->InTransaction())
+            tr_->Rollback();
+    }
+
+    static void actAs(TIBTransaction& tr, int userId, bool fullRights)
+    {
+        Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:U), "
+                                  "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
+               {userId, fullRights ? QStringLiteral("1") : QStringLiteral("0")});
+    }
+    void actAs(int userId, bool fullRights) { actAs(*tr_, userId, fullRights); }
+
+    int journal(const QString& code)
+    {
+        return Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                                           "REG_JOURNAL_TYPE) VALUES (:C, :N, 2) RETURNING REG_JOURNAL_ID"),
+                      {code, QStringLiteral("Журнал ") + code})
+            .toInt();
+    }
+
+    int document(int journal, int number, const QString& date = QStringLiteral("2026-04-01 09:30"))
+    {
+        return Scalar(*tr_, QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
+                                           "OUTGOING_DOC_NUM, DOC_CONTENT, IS_COMPLITE_RECORD) VALUES (:J, :D, :N, 'Відповідь', 1) "
+                                           "RETURNING OUTGOING_DOC_ID"),
+                      {journal, date, number})
+            .toInt();
+    }
+
+    int official(const QString& last, const QString& first, const QString& middle)
+    {
+        return Scalar(*tr_, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (LASTNAME, FIRSTNAME, MIDDLENAME) "
+                                           "VALUES (:L, :F, :M) RETURNING CITIZEN_PICKUP_ID"),
+                      {last, first, middle})
+            .toInt();
+    }
+
+    void sign(int doc, int type, const QVariant& officialId, const QVariant& typedName = {})
+    {
+        Scalar(*tr_, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_ID, "
+                                    "OFFICIAL_NAME) VALUES (:D, :T, :O, :N)"),
+               {doc, type, officialId, typedName});
+    }
+
+    void grant(int user, int journal, int rights)
+    {
+        actAs(1, true);
+        Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+                                    "VALUES (:U, :L, 'К') MATCHING (USER_ID)"),
+               {user, QStringLiteral("out%1").arg(user)});
+        Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+                                    "VALUES (:U, :J, :R) MATCHING (USER_ID, REG_JOURNAL_ID)"),
+               {user, journal, rights});
+    }
+
+    bool allowed(const QString& sql, const QVariantList& values)
+    {
+        Scalar(*tr_, QStringLiteral("SAVEPOINT RZ_TRY"));
+        try {
+            Scalar(*tr_, sql, values);
+            Scalar(*tr_, QStringLiteral("RELEASE SAVEPOINT RZ_TRY"));
+            return true;
+        } catch (const EIBError& e) {
+            EXPECT_TRUE(IsNoPrivilege(e)) << e.Message().toStdString();
+            Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT RZ_TRY"));
+            return false;
+        }
+    }
+
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBTransaction> tr_;
+    int journal_ = 0;
+};
+
+QVariantList documentValues(const QVariant& journal, int number, const QString& content)
+{
+    return {journal, QStringLiteral("2026-05-04"), number, QVariant(), QVariant(), QVariant(), QVariant(),
+            QVariant(), content, 2, QVariant(), QVariant(), QVariant(), QVariant(), 0};
+}
+
+TEST_F(OutgoingDocumentsSchema, InsertThenSaveUnderTheKeyLeavesOneRow)
+{
+    QVariantList first = documentValues(journal_, 5, QStringLiteral("Чернетка"));
+    first << QVariant();
+    const int id = Scalar(*tr_, kInsertOutgoing, first).toInt();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT IS_COMPLITE_RECORD FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:ID"),
+                     {id})
+                  .toInt(),
+              0);
+
+    // The register saves with the key and no journal: the journal stays, the record is complete.
+    QVariantList second = documentValues(QVariant(), 5, QStringLiteral("Остаточний зміст"));
+    second.prepend(id);
+    Scalar(*tr_, kSaveOutgoing, second);
+    const QVariantList row = FirstRow(*tr_, QStringLiteral("SELECT COUNT(*), MAX(REG_JOURNAL_ID), MAX(DOC_CONTENT), "
+                                                           "MAX(IS_COMPLITE_RECORD), MAX(OUTGOING_DOC_YEAR) "
+                                                           "FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:ID"),
+                                      {id});
+    EXPECT_EQ(row.value(0).toInt(), 1);
+    EXPECT_EQ(row.value(1).toInt(), journal_);
+    EXPECT_EQ(row.value(2).toString(), QStringLiteral("Остаточний зміст"));
+    EXPECT_EQ(row.value(3).toInt(), 1);
+    EXPECT_EQ(row.value(4).toInt(), 2026) << "the year follows the date";
+
+    // A key whose document was deleted meanwhile is refused, not inserted again.
+    Scalar(*tr_, QStringLiteral("DELETE FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:ID"), {id});
+    EXPECT_THROW(Scalar(*tr_, kSaveOutgoing, second), EIBError);
+}
+
+TEST_F(OutgoingDocumentsSchema, ASecondConnectionCannotStoreATakenNumber)
+{
+    tr_->Commit();
+    tr_ = StartTransaction(*database_);
+    actAs(1, true);
+    const int id = document(journal_, 7);
+
+    auto other = Connect(SharedSchemaDatabase());
+    auto otherTr = StartTransaction(*other);
+    actAs(*otherTr, 1, true);
+    const QString insert = QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
+                                          "OUTGOING_DOC_NUM) VALUES (:J, '2026-11-20', 7)");
+    EXPECT_THROW(Scalar(*otherTr, insert, {journal_}), EIBError) << "taken by an uncommitted document";
+    tr_->Commit();
+    otherTr->Rollback();
+    otherTr = StartTransaction(*other);
+    actAs(*otherTr, 1, true);
+    EXPECT_THROW(Scalar(*otherTr, insert, {journal_}), EIBError) << "taken by a committed document";
+    Scalar(*otherTr, QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
+                                    "OUTGOING_DOC_NUM) VALUES (:J, '2027-01-10', 7)"),
+           {journal_});
+    otherTr->Rollback();
+
+    tr_ = StartTransaction(*database_);
+    actAs(1, true);
+    Scalar(*tr_, QStringLiteral("DELETE FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:ID"), {id});
+    Scalar(*tr_, QStringLiteral("DELETE FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID=:J"), {journal_});
+    tr_->Commit();
+}
+
+TEST_F(OutgoingDocumentsSchema, RightsAreRefusedOnTheServer)
+{
+    const int id = document(journal_, 1);
+    struct Case {
+        int user;
+        int rights; // -1: no parameters in the journal
+        int seen;   // ACCESS_RIGHTS of the document
+        bool insert, edit, list, remove;
+    };
+    const Case cases[] = {
+        {21, -1, 0, false, false, false, false},
+        {22, 1, 1, false, false, false, false},
+        {23, 1 | 2, 3, true, false, true, false},
+        {24, 1 | 4, 5, false, true, true, false},
+        {25, 1 | 8, 9, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        actAs(1, true);
+        sign(id, 1, QVariant(), QStringLiteral("Підписант %1").arg(c.user));
+        if (c.rights >= 0)
+            grant(c.user, journal_, c.rights);
+        else
+            Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+                                        "VALUES (:U, 'out-none', 'К') MATCHING (USER_ID)"),
+                   {c.user});
+        actAs(c.user, false);
+        EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT ACCESS_RIGHTS FROM WF$GETOUTGOINGDOCACCESSRIGHTS(:J,:D,"
+                                              "CAST('2026-04-01' AS TIMESTAMP),NULL,NULL)"),
+                         {journal_, id})
+                      .toInt(),
+                  c.seen)
+            << "user " << c.user;
+        EXPECT_EQ(allowed(QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
+                                         "OUTGOING_DOC_NUM) VALUES (:J, CURRENT_TIMESTAMP, :N)"),
+                          {journal_, 100 + c.user}),
+                  c.insert)
+            << "insert, user " << c.user;
+        EXPECT_EQ(allowed(QStringLiteral("UPDATE OUTGOING_DOCUMENTS SET DOC_CONTENT=:C WHERE OUTGOING_DOC_ID=:ID"),
+                          {QStringLiteral("Зміна %1").arg(c.user), id}),
+                  c.edit)
+            << "edit, user " << c.user;
+        EXPECT_EQ(allowed(QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME) "
+                                         "VALUES (:D, 'Адресат')"),
+                          {id}),
+                  c.list)
+            << "mailing list, user " << c.user;
+        EXPECT_EQ(allowed(QStringLiteral("DELETE FROM DOCUMENT_SIGNATURES_LIST WHERE OUTGOING_DOC_ID=:D"), {id}), c.list)
+            << "signatures, user " << c.user;
+        EXPECT_EQ(allowed(QStringLiteral("DELETE FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:ID"), {id}), c.remove)
+            << "delete, user " << c.user;
+    }
+}
+
+// The card fills a new document's lists with the right to register alone, and saves the record
+// it created until the register completes it.
+TEST_F(OutgoingDocumentsSchema, ANewDocumentIsCompletedWithTheRightToRegister)
+{
+    grant(31, journal_, 1 | 2);
+    actAs(31, false);
+    QVariantList values = documentValues(journal_, 9, QStringLiteral("Новий"));
+    values << QVariant();
+    const int id = Scalar(*tr_, kInsertOutgoing, values).toInt();
+    EXPECT_TRUE(allowed(QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME) "
+                                       "VALUES (:D, 'Адресат')"),
+                        {id}));
+    values = documentValues(QVariant(), 9, QStringLiteral("Збережений"));
+    values.prepend(id);
+    EXPECT_TRUE(allowed(kSaveOutgoing, values)) << "completing the new record";
+    EXPECT_FALSE(allowed(kSaveOutgoing, values)) << "a complete record needs the right to edit";
+}
+
+TEST_F(OutgoingDocumentsSchema, ListsGoWithTheirDocumentAndSummariseIt)
+{
+    const int id = document(journal_, 3);
+    const int petrenko = official(QStringLiteral("Петренко"), QStringLiteral("Іван"), QStringLiteral("Васильович"));
+    const int koval = official(QStringLiteral("Коваль"), QStringLiteral("Олена"), QString());
+    sign(id, 0, petrenko);
+    sign(id, 1, koval);
+    sign(id, 2, QVariant(), QStringLiteral("Сидоренко О. П."));
+    sign(id, 0, koval);
+    Scalar(*tr_, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
+                                "VALUES (:D, 'Міністерство', 1)"),
+           {id});
+    Scalar(*tr_, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
+                                "VALUES (:D, 'Управління', 6)"),
+           {id});
+
+    const auto signatures = [&](const QVariant& types, const QVariant& maxItems, const QVariant& format) {
+        return Scalar(*tr_, QStringLiteral("SELECT SIGNATURES_LIST FROM WF$GETDOCUMENTSIGNATURESLIST(:DOCUMENTID,NULL,"
+                                           ":FILTER,:MAXITEMS,:NAMEFORMAT)"),
+                      {id, types, maxItems, format})
+            .toString();
+    };
+    EXPECT_EQ(signatures(1, QVariant(), QVariant()), QStringLiteral("Петренко Іван Васильович, Коваль Олена"));
+    EXPECT_EQ(signatures(1, QVariant(), QStringLiteral("$Ln$Fi$Mi")), QStringLiteral("Петренко І.В., Коваль О."));
+    EXPECT_EQ(signatures(4, QVariant(), QStringLiteral("$Ln$Fi$Mi")), QStringLiteral("Сидоренко О. П."))
+        << "a typed name stands as it is";
+    EXPECT_EQ(signatures(1 | 2 | 4, 2, QVariant()), QStringLiteral("Петренко Іван Васильович, Коваль Олена"));
+    EXPECT_EQ(signatures(8, QVariant(), QVariant()), QString());
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT SIGNATURES_LIST FROM WF$GETDOCUMENTSIGNATURESLIST(:ID,NULL,2)"), {id})
+                  .toString(),
+              QStringLiteral("Коваль Олена"))
+        << "the register's three-argument form";
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT MAILING_LIST FROM WF$GETOUTGOINGDOCCORRLIST(:DOCUMENTID)"), {id})
+                  .toString(),
+              QStringLiteral("Міністерство, Управління"));
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM WF$GETOUTGOINGLISTSERVREPORT(:ID)"), {id}).toInt(), 2);
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT ORIGINALS FROM COMPL$HASDOCUMENTORIGINALS(2,:ID)"), {id}).toInt(), 0);
+
+    // A signature names one document, by an official or a typed name.
+    EXPECT_THROW(Scalar(*tr_, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE) "
+                                             "VALUES (:D, 1)"),
+                        {id}),
+                 EIBError);
+
+    Scalar(*tr_, QStringLiteral("DELETE FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:ID"), {id});
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT (SELECT COUNT(*) FROM OUTGOING_MAILING_LIST WHERE OUTGOING_DOC_ID=:A)"
+                                          " + (SELECT COUNT(*) FROM DOCUMENT_SIGNATURES_LIST WHERE OUTGOING_DOC_ID=:B) "
+                                          "FROM RDB$DATABASE"),
+                     {id, id})
+                  .toInt(),
+              0);
+}
+
+TEST_F(OutgoingDocumentsSchema, JournalTransferChecksAndRenumbers)
+{
+    const int target = journal(QStringLiteral("В2"));
+    const int restricted = journal(QStringLiteral("В3"));
+    const int incomingJournal = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, "
+                                                            "REG_JOURNAL_NAME, REG_JOURNAL_TYPE) VALUES ('ВХ1', 'Вхідні', 1) "
+                                                            "RETURNING REG_JOURNAL_ID"))
+                                    .toInt();
+    const int type = Scalar(*tr_, QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_NAME) VALUES ('Лист') "
+                                                 "RETURNING DOC_TYPE_ID"))
+                         .toInt();
+    const int nomenclature = Scalar(*tr_, QStringLiteral("INSERT INTO NOMENCLATURE_OF_AFFAIRS (NOMENCLATURE_NAME) "
+                                                         "VALUES ('Справа') RETURNING NOMENCLATURE_ID"))
+                                 .toInt();
+    const int signer = official(QStringLiteral("Бондар"), QStringLiteral("Петро"), QString());
+    const int other = official(QStringLiteral("Лисенко"), QStringLiteral("Анна"), QString());
+    // The restricted journal takes another type, another case and another official only.
+    for (const auto& [group, record] :
+         {std::pair{0x0CF80006, other}, std::pair{0x0D080007, other}, std::pair{0x0C980009, other}})
+        Scalar(*tr_, QStringLiteral("INSERT INTO ACCESS_PARAMS (ACCESS_PARAM_GROUP_TYPE, REG_JOURNAL_ID, RECORD_ID) "
+                                    "VALUES (:G, :J, :R)"),
+               {group, restricted, record});
+
+    const auto check = [&](int doc, int journal) {
+        return Scalar(*tr_, QStringLiteral("SELECT * FROM WF$CANCHANGEOUTGOINGREGJOURNAL(:OUTGOING_DOC_ID,"
+                                           ":TARGET_REG_JOURNAL_ID)"),
+                      {doc, journal})
+            .toInt();
+    };
+    const auto move = [&](int doc, int journal) {
+        return Scalar(*tr_, QStringLiteral("SELECT * FROM WF$CHANGEOUTGOINGREGJOURNAL(:OUTGOING_DOC_ID,"
+                                           ":TARGET_REG_JOURNAL_ID)"),
+                      {doc, journal});
+    };
+    const int typed = document(journal_, 1);
+    Scalar(*tr_, QStringLiteral("UPDATE OUTGOING_DOCUMENTS SET DOC_TYPE_ID=:T WHERE OUTGOING_DOC_ID=:D"), {type, typed});
+    const int filed = document(journal_, 2);
+    Scalar(*tr_, QStringLiteral("UPDATE OUTGOING_DOCUMENTS SET NOMENCLATURE_ID=:N WHERE OUTGOING_DOC_ID=:D"),
+           {nomenclature, filed});
+    const int signedDoc = document(journal_, 3);
+    sign(signedDoc, 0, signer);
+    const int plain = document(journal_, 4);
+    EXPECT_EQ(check(typed, restricted), 1);
+    EXPECT_EQ(check(filed, restricted), 2);
+    EXPECT_EQ(check(plain, incomingJournal), 3) << "not an outgoing journal";
+    EXPECT_EQ(check(signedDoc, restricted), 7);
+    EXPECT_EQ(check(plain, restricted), 0);
+    EXPECT_THROW(move(typed, restricted), EIBError) << "the move judges again";
+
+    grant(41, journal_, 1 | 4);
+    grant(41, target, 1);
+    actAs(41, false);
+    EXPECT_EQ(check(plain, target), 4) << "no right to register in the target";
+    actAs(1, true);
+
+    // The number 4 is free in the target, the number 1 is taken there.
+    document(target, 1);
+    EXPECT_TRUE(move(plain, target).isNull()) << "kept its number";
+    EXPECT_EQ(move(typed, target).toInt(), 5) << "renumbered after the target's highest";
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM OUTGOING_DOCUMENTS_VIEW WHERE REG_JOURNAL_ID=:J"),
+                     {target})
+                  .toInt(),
+              3);
+}
+
+TEST_F(OutgoingDocumentsSchema, JournalTransferRefusesALockedDocument)
+{
+    const int target = journal(QStringLiteral("ВБ2"));
+    const int id = document(journal_, 1);
+    tr_->Commit();
+
+    auto card = Connect(SharedSchemaDatabase());
+    auto cardTr = StartTransaction(*card);
+    actAs(*cardTr, 1, true);
+    Scalar(*cardTr, QStringLiteral("SELECT OUTGOING_DOC_ID FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:ID WITH LOCK"),
+           {id});
+
+    tr_ = StartTransaction(*database_);
+    actAs(1, true);
+    try {
+        Scalar(*tr_, QStringLiteral("SELECT * FROM WF$CANCHANGEOUTGOINGREGJOURNAL(:OUTGOING_DOC_ID,:TARGET_REG_JOURNAL_ID)"),
+               {id, target});
+        ADD_FAILURE() << "the locked document was judged";
+    } catch (const EIBError& e) {
+        EXPECT_TRUE(IsLockConflict(e)) << e.Message().toStdString();
+    }
+    cardTr->Rollback();
+    tr_->Rollback();
+    tr_ = StartTransaction(*database_);
+    actAs(1, true);
+    Scalar(*tr_, QStringLiteral("DELETE FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:ID"), {id});
+    Scalar(*tr_, QStringLiteral("DELETE FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID IN (:A, :B)"), {journal_, target});
+    tr_->Commit();
+}
+
+} // namespace

@@ -1,0 +1,846 @@
+// The outgoing documents register over a database of its own (the window commits in a
+// transaction of its own): the journals it checks and names, the data cycle with the commands it
+// gives and withdraws, the details following the document, its settings, the deletion and the
+// record actions through a double of the outgoing card, and the window registered for the menu.
+#include "documents/outgoing/register/OutgoingDocsExtendedFilterForm.h"
+#include "documents/outgoing/register/OutgoingDocumentsFilterBox.h"
+#include "documents/outgoing/register/OutgoingDocumentsForm.h"
+#include "documents/outgoing/register/OutgoingDocumentsWindows.h"
+
+#include "filters/Localfilters.h"
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/MultiDataSelectorForm.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "shell/ApplicationSettings.h"
+#include "platform/report/Report.h"
+#include "reports/engine/DocumentReports.h"
+#include "reports/engine/Reportsengine.h"
+#include "shell/Asr.h"
+#include "shell/Clientactions.h"
+#include "shell/Documentrecords.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Lookupresultdata.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempFolder.h"
+#include "support/TempRegistry.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPointer>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+using namespace dbtest;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Реєстр вихідних документів");
+const QString kSettings = QStringLiteral("OutgiongDocAccounting");
+
+class OutgoingRegister : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path_ = OwnSchemaDatabase(folder_.path());
+        database_ = Connect(path_);
+        rights(true);
+        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
+        GetApplicationSettings().Confirmations.DeleteRecord = false;
+        savedHandler_ = DatabaseErrorHandler;
+        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
+            errors_ << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
+            return false;
+        };
+    }
+    void TearDown() override
+    {
+        ShowOutgoingDocEditor.Register({});
+        if (form_)
+            form_->close();
+        delete form_.data();
+        formtest::ProcessReleases();
+        DatabaseErrorHandler = savedHandler_;
+        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
+    }
+
+    // Full rights lift every check; without them the user has the rights of USER_ACCESS_PARAMS.
+    void rights(bool full)
+    {
+        write([full](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
+                   {full ? QStringLiteral("1") : QStringLiteral("0")});
+        });
+    }
+    void grant(int journal, int rights)
+    {
+        write([&](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES "
+                                      "(SYS$GETCURRENTUSERID(), :J, :R)"),
+                   {journal, rights});
+        });
+    }
+    template <class Work> void write(Work&& work)
+    {
+        auto tr = StartTransaction(*database_);
+        work(*tr);
+        tr->Commit();
+    }
+    int scalar(const QString& sql, const QVariantList& values = {})
+    {
+        int n = 0;
+        write([&](TIBTransaction& tr) { n = Scalar(tr, sql, values).toInt(); });
+        return n;
+    }
+    int journal(const QString& code, int type = 2)
+    {
+        return scalar(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
+                                     "VALUES (:C, :N, :T) RETURNING REG_JOURNAL_ID"),
+                      {code, QStringLiteral("Журнал ") + code, type});
+    }
+    int document(int journal, int number, const QString& content = QStringLiteral("Відповідь"))
+    {
+        return scalar(QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_NUM, "
+                                     "DOC_CONTENT) VALUES (:J, TIMESTAMP '2026-04-01 10:00', :N, :C) RETURNING OUTGOING_DOC_ID"),
+                      {journal, number, content});
+    }
+    void storeJournals(const QVariant& current, const QString& list)
+    {
+        auto store = CreateRegistryController(nullptr, false);
+        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), true));
+        if (current.isValid())
+            store->WriteInteger(QStringLiteral("LastJournalId"), current.toInt());
+        if (!list.isNull())
+            store->WriteString(QStringLiteral("LastJournals"), list);
+    }
+    TOutgoingDocumentsForm* open()
+    {
+        form_ = CreateDBExtForm<TOutgoingDocumentsForm>(nullptr, database_.get(), nullptr, false, nullptr);
+        return form_;
+    }
+    TIBQuery* documents() const { return form_->DocumentsQuery->Query(); }
+    bool workTransactionOpen() const { return form_->ServiceQuery->Transaction()->Active(); }
+    void act(TDBActionClass actionClass)
+    {
+        RunBetweenActions(form_.data(), [&] { form_->DoRecordAction(actionClass, nullptr); });
+    }
+    // A double of the outgoing card: it sees the record, may change it (and, for a new document,
+    // creates the row in the register's transaction as the card does), and closes with result.
+    void registerCard(std::function<void(TOutgoingDocData&, TIBTransaction*)> work, int result)
+    {
+        ShowOutgoingDocEditor.Register([this, work, result](TOutgoingDocData& data, QWidget*, TIBDatabase*,
+                                                              TIBTransaction* tr) -> TDBExtForm* {
+            ++cards_;
+            work(data, tr);
+            auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
+            QTimer::singleShot(0, card, [card, result] {
+                card->ExecResult = result;
+                card->close();
+            });
+            return card;
+        });
+    }
+    // Whether another connection can lock the document at once.
+    bool lockableElsewhere(int id)
+    {
+        auto other = Connect(path_);
+        auto tr = StartTransaction(*other);
+        try {
+            Scalar(*tr, QStringLiteral("SELECT OUTGOING_DOC_ID FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D WITH LOCK"), {id});
+        } catch (const std::exception&) {
+            return false;
+        }
+        tr->Rollback();
+        return true;
+    }
+
+    testsupport::TempRegistry registry_;
+    testsupport::TempFolder folder_;
+    QString path_;
+    std::unique_ptr<TIBDatabase> database_;
+    QPointer<TOutgoingDocumentsForm> form_;
+    QStringList errors_;
+    TDatabaseErrorEvent savedHandler_;
+    bool confirmDelete_ = true;
+    int cards_ = 0;
+};
+
+TEST_F(OutgoingRegister, JournalsAreCheckedAndNamedInTheCaption)
+{
+    const int first = journal(QStringLiteral("В1"));
+    const int gone = journal(QStringLiteral("В2"));
+    const int appeals = journal(QStringLiteral("З1"), 0);
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("DELETE FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID=:J"), {gone});
+    });
+    // A malformed stored list keeps its integers; journals of other types and deleted ones go.
+    storeJournals(first, QStringLiteral("x,%1,%2,%3,").arg(first).arg(gone).arg(appeals));
+    open();
+    EXPECT_EQ(form_->CurrentJournal.Key.ToInt(), first);
+    EXPECT_EQ(form_->LastJournals, QString::number(first));
+    EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Журнал В1"));
+
+    // The additional journals are the other journals of outgoing documents, the current one kept.
+    const int second = journal(QStringLiteral("В3"));
+    QString possible;
+    DialogScript<TMultiDataSelectorForm> script([&](TMultiDataSelectorForm* d) {
+        possible = d->PossibleQueryText();
+        d->acMoveAllToRight->trigger();
+        d->acCommit->trigger();
+    });
+    form_->DoOtherAction(TDBActionClass(typeid(TDBFAddRegJournals)), nullptr);
+    EXPECT_EQ(script.Count, 1);
+    EXPECT_TRUE(possible.contains(QStringLiteral("REG_JOURNAL_TYPE=2 AND REG_JOURNAL_ID!=%1").arg(first)))
+        << possible.toStdString();
+    QStringList listed = form_->LastJournals.split(u',');
+    listed.sort();
+    QStringList expected{QString::number(first), QString::number(second)};
+    expected.sort();
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Журнал В1, В3"));
+    form_->LastJournals = QString::number(first);
+    form_->close();
+    formtest::ProcessReleases();
+    auto store = CreateRegistryController(nullptr, false);
+    ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), false));
+    EXPECT_EQ(store->ReadInteger(QStringLiteral("LastJournalId")), first);
+    EXPECT_EQ(store->ReadString(QStringLiteral("LastJournals")), QString::number(first));
+}
+
+TEST_F(OutgoingRegister, CommandsFollowTheListAndTheCard)
+{
+    const int full = journal(QStringLiteral("П1"));
+    const int empty = journal(QStringLiteral("П2"));
+    document(full, 1);
+    const int located = document(full, 2);
+    storeJournals(full, QString::number(full));
+    struct Case {
+        const char* name;
+        int journal;
+        bool card;
+        bool add, edit, remove;
+    } cases[] = {
+        {"rows without the card: delete only", full, false, false, false, true},
+        {"rows with the card", full, true, true, true, true},
+        {"no rows with the card: add only", empty, true, true, false, false},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.card)
+            registerCard([](TOutgoingDocData&, TIBTransaction*) {}, 2);
+        else
+            ShowOutgoingDocEditor.Register({});
+        form_->SetCurrentJournal(Variant(c.journal), QString());
+        form_->LastJournals = QString::number(c.journal);
+        form_->RefreshRecords(Variant(located), nullptr, true);
+        EXPECT_EQ(form_->SupportedActions.Contains<TDBFAddRecord>(), c.add);
+        EXPECT_EQ(form_->SupportedActions.Contains<TDBFEditRecord>(), c.edit);
+        EXPECT_EQ(form_->SupportedActions.Contains<TDBFDeleteRecord>(), c.remove);
+        EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDuplicateRecord>());
+        // The originals list is not there yet: its command waits for it.
+        EXPECT_FALSE(form_->acOriginals->isEnabled());
+        if (c.remove)
+            EXPECT_EQ(documents()->FieldByName(QStringLiteral("OUTGOING_DOC_ID")).AsInteger(), located);
+    }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(OutgoingRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
+{
+    const int j = journal(QStringLiteral("Д1"));
+    const int doc = document(j, 1);
+    document(j, 2);
+    write([&](TIBTransaction& tr) {
+        for (int type : {0, 1, 2})
+            Scalar(tr, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
+                                      "VALUES (:D, :T, 'Петренко')"),
+                   {doc, type});
+        Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
+                                  "VALUES (:D, 'Міністерство', 1)"),
+               {doc});
+    });
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    ASSERT_TRUE(documents()->Locate(QStringLiteral("OUTGOING_DOC_ID"), Variant(doc)));
+    form_->acDetailsView->setChecked(true);
+    form_->SetDetailsVisible(true);
+    ASSERT_TRUE(documents()->Locate(QStringLiteral("OUTGOING_DOC_ID"), Variant(doc)));
+    form_->RefreshDetails();
+    struct Case {
+        int filter;
+        int signatures;
+    } cases[] = {{1, 1}, {2 | 4, 2}, {7, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        form_->SetSignatureFilter(c.filter);
+        form_->RefreshRecords(Variant(doc), nullptr, true);
+        EXPECT_EQ(form_->SignaturesQuery->Query()->RecordCount(), c.signatures);
+        EXPECT_EQ(form_->MailingListQuery->Query()->RecordCount(), 1);
+    }
+    form_->SetDetailsVisible(false);
+    EXPECT_FALSE(form_->SignaturesQuery->Query()->Active());
+    EXPECT_FALSE(form_->MailingListQuery->Query()->Active());
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(OutgoingRegister, SettingsOfTheDetailsAndSignatureTypes)
+{
+    const int j = journal(QStringLiteral("Н1"));
+    struct Case {
+        const char* name;
+        QVariant stored;  // SignatureFilter; invalid: absent
+        QVariant details; // ShowDetails; invalid: absent
+        int filter;
+        bool shown;
+    } cases[] = {
+        {"nothing stored: affirmations only, details hidden", {}, {}, 1, false},
+        {"all three types, details shown", 7, true, 7, true},
+        {"bit 3 is no type", 8 | 2, false, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            auto store = CreateRegistryController(nullptr, false);
+            const QString path = GetApplicationSettings().GetWindowSettingsPath(kSettings, false);
+            store->DeleteKey(path);
+            ASSERT_TRUE(store->OpenKey(path, true));
+            store->WriteInteger(QStringLiteral("LastJournalId"), j);
+            store->WriteString(QStringLiteral("LastJournals"), QString::number(j));
+            store->WriteString(QStringLiteral("Padding"), QStringLiteral("no default template"));
+            if (c.stored.isValid())
+                store->WriteInteger(QStringLiteral("SignatureFilter"), c.stored.toInt());
+            if (c.details.isValid())
+                store->WriteBool(QStringLiteral("ShowDetails"), c.details.toBool());
+        }
+        open();
+        EXPECT_EQ(form_->SignatureFilter(), c.filter);
+        EXPECT_EQ(form_->acDetailsView->isChecked(), c.shown);
+        // Saved again as they are now.
+        form_->SetSignatureFilter(c.filter ^ 4);
+        form_->SaveSettings(sfElements | sfSize, nullptr);
+        auto store = CreateRegistryController(nullptr, false);
+        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), false));
+        EXPECT_EQ(store->ReadInteger(QStringLiteral("SignatureFilter")), c.filter ^ 4);
+        EXPECT_EQ(store->ReadBool(QStringLiteral("ShowDetails")), c.shown);
+        EXPECT_TRUE(store->ValueExists(QStringLiteral("DetailsHeight")));
+        form_->close();
+        delete form_.data();
+        formtest::ProcessReleases();
+    }
+}
+
+TEST_F(OutgoingRegister, DeletionChecksTheServerAndEndsItsTransaction)
+{
+    const int j = journal(QStringLiteral("Х1"));
+    storeJournals(j, QString::number(j));
+    struct Case {
+        const char* name;
+        int rights;
+        bool vanished;
+        QString message;
+        bool deleted;
+    } cases[] = {
+        {"without the delete right", 1 | 4, false, QStringLiteral("Ви не маєте прав на видалення обраного документа."), false},
+        {"deleted by another user", 15, true, QString(Asr::_msgRecordNotExists), false},
+        {"with the delete right", 15, false, QString(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rights(true);
+        const int doc = document(j, 10 + int(&c - cases));
+        write([&](TIBTransaction& tr) { Scalar(tr, QStringLiteral("DELETE FROM USER_ACCESS_PARAMS")); });
+        grant(j, c.rights);
+        rights(false);
+        open();
+        ASSERT_TRUE(documents()->Locate(QStringLiteral("OUTGOING_DOC_ID"), Variant(doc)));
+        if (c.vanished) {
+            auto other = Connect(path_);
+            auto tr = StartTransaction(*other);
+            Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+            Scalar(*tr, QStringLiteral("DELETE FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {doc});
+            tr->Commit();
+        }
+        ModalAnswerer answerer;
+        act(TDBActionClass(typeid(TDBFDeleteRecord)));
+        EXPECT_EQ(answerer.Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        rights(true);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {doc}),
+                  c.deleted || c.vanished ? 0 : 1);
+        EXPECT_FALSE(workTransactionOpen());
+        if (!c.deleted && !c.vanished)
+            EXPECT_TRUE(lockableElsewhere(doc));
+        // An empty list runs nothing.
+        EXPECT_FALSE(form_->RecordActions().Delete(QStringLiteral("x,"), false));
+        form_->close();
+        delete form_.data();
+        formtest::ProcessReleases();
+    }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(OutgoingRegister, AddingStoresWhatTheCardCreated)
+{
+    const int j = journal(QStringLiteral("Р1"));
+    storeJournals(j, QString::number(j));
+    open();
+    const auto creating = [j](const QString& content) {
+        return [j, content](TOutgoingDocData& data, TIBTransaction* tr) {
+            data.Id = Variant(Scalar(*tr, QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
+                                                          "OUTGOING_DOC_NUM, DOC_CONTENT, IS_COMPLITE_RECORD) VALUES (:J, "
+                                                          "CURRENT_TIMESTAMP, 7, '', 0) RETURNING OUTGOING_DOC_ID"),
+                                     {j})
+                                  .toInt());
+            data.OUTGOING_DOC_NUM = 7;
+            data.DOC_CONTENT = content;
+        };
+    };
+    struct Case {
+        const char* name;
+        int result;
+        int stored;
+    } cases[] = {{"cancelled: the row the card made goes", 2, 0}, {"accepted: completed and shown", 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        registerCard(creating(QStringLiteral("Лист О'Нейлу")), c.result);
+        form_->RefreshRecords(Variant(), nullptr, true);
+        act(TDBActionClass(typeid(TDBFAddRecord)));
+        EXPECT_FALSE(workTransactionOpen());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM OUTGOING_DOCUMENTS WHERE DOC_CONTENT='Лист О''Нейлу' AND "
+                                        "IS_COMPLITE_RECORD=1")),
+                  c.stored);
+    }
+    EXPECT_EQ(documents()->FieldByName(QStringLiteral("OUTGOING_DOC_NUM")).AsInteger(), 7);
+
+    // Without the right to register in the journal the card never opens.
+    write([&](TIBTransaction& tr) { Scalar(tr, QStringLiteral("DELETE FROM USER_ACCESS_PARAMS")); });
+    grant(j, 1);
+    rights(false);
+    cards_ = 0;
+    ModalAnswerer answerer;
+    act(TDBActionClass(typeid(TDBFAddRecord)));
+    EXPECT_EQ(cards_, 0);
+    EXPECT_EQ(answerer.Texts().size(), 1);
+    EXPECT_FALSE(workTransactionOpen());
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(OutgoingRegister, EditingLocksTheDocumentAndStoresOnlyChanges)
+{
+    const int j = journal(QStringLiteral("Е1"));
+    const int doc = document(j, 3, QStringLiteral("Було"));
+    storeJournals(j, QString::number(j));
+    open();
+    bool readOnly = false;
+    std::uint32_t rights = 0;
+    const auto editing = [&](const QString& content) {
+        return [&, content](TOutgoingDocData& data, TIBTransaction*) {
+            readOnly = data.ReadOnly;
+            rights = data.RegJournalParams.FMainAccessRights;
+            EXPECT_EQ(data.Id.ToInt(), doc);
+            EXPECT_EQ(data.OUTGOING_DOC_NUM, 3);
+            data.DOC_CONTENT = content;
+        };
+    };
+    {
+        SCOPED_TRACE("unchanged: nothing stored, the lock released");
+        registerCard(editing(QStringLiteral("Було")), 1);
+        act(TDBActionClass(typeid(TDBFEditRecord)));
+        EXPECT_FALSE(readOnly);
+        EXPECT_EQ(rights & 6u, 6u);
+        EXPECT_FALSE(workTransactionOpen());
+        EXPECT_TRUE(lockableElsewhere(doc));
+    }
+    {
+        SCOPED_TRACE("changed: stored");
+        registerCard(editing(QStringLiteral("Стало")), 1);
+        act(TDBActionClass(typeid(TDBFEditRecord)));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM OUTGOING_DOCUMENTS WHERE DOC_CONTENT='Стало'")), 1);
+    }
+    {
+        SCOPED_TRACE("locked by another user: told once, a read-only card, nothing stored");
+        auto other = Connect(path_);
+        auto tr = StartTransaction(*other);
+        Scalar(*tr, QStringLiteral("SELECT OUTGOING_DOC_ID FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D WITH LOCK"), {doc});
+        registerCard(editing(QStringLiteral("Інше")), 1);
+        act(TDBActionClass(typeid(TDBFEditRecord)));
+        tr->Rollback();
+        EXPECT_EQ(errors_.size(), 1);
+        EXPECT_TRUE(errors_.value(0).startsWith(QStringLiteral("1b016"))) << errors_.join(u'\n').toStdString();
+        EXPECT_TRUE(readOnly);
+        EXPECT_EQ(rights & 6u, 0u);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM OUTGOING_DOCUMENTS WHERE DOC_CONTENT='Інше'")), 0);
+        EXPECT_FALSE(workTransactionOpen());
+        errors_.clear();
+    }
+    {
+        SCOPED_TRACE("deleted by another user: told, the list read again");
+        write([&](TIBTransaction& t) {
+            Scalar(t, QStringLiteral("DELETE FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {doc});
+        });
+        cards_ = 0;
+        ModalAnswerer answerer;
+        act(TDBActionClass(typeid(TDBFEditRecord)));
+        EXPECT_EQ(cards_, 0);
+        EXPECT_EQ(answerer.Texts(), QStringList{QString(Asr::_msgRecordNotExists)});
+        EXPECT_FALSE(workTransactionOpen());
+        EXPECT_TRUE(documents()->IsEmpty());
+    }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(OutgoingRegister, TransferMovesRenumbersAndRefuses)
+{
+    const int source = journal(QStringLiteral("Т1"));
+    const int target = journal(QStringLiteral("Т2"));
+    const int taken = document(target, 1);
+    storeJournals(source, QString::number(source));
+    struct Case {
+        const char* name;
+        bool full;           // all rights; otherwise none in the target journal
+        int number;
+        QString told;        // a part of the one message after the question
+        int journalAfter;
+    } cases[] = {
+        {"moved under its number", true, 5, QString(), 0},
+        {"moved under the next number after those taken (1 and 5)", true, 1, QStringLiteral("змінено на 6"), 0},
+        {"refused: no access to the target", false, 6, QStringLiteral("ви не маєте права доступу до цільового"), 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rights(true);
+        const int doc = document(source, c.number);
+        write([&](TIBTransaction& tr) { Scalar(tr, QStringLiteral("DELETE FROM USER_ACCESS_PARAMS")); });
+        grant(source, 15);
+        rights(c.full);
+        open();
+        ASSERT_TRUE(documents()->Locate(QStringLiteral("OUTGOING_DOC_ID"), Variant(doc)));
+        EXPECT_TRUE(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>());
+        form_->OnPickTargetJournal = [&](TTextLUData& picked) {
+            picked.Key = Variant(target);
+            picked.Text = QStringLiteral("Журнал Т2");
+            return true;
+        };
+        ModalAnswerer answerer(QStringLiteral("Так"));
+        form_->DoOtherAction(TDBActionClass(typeid(TDBFChangeDocRegJournal)), nullptr);
+        ASSERT_GE(answerer.Texts().size(), 1);
+        EXPECT_TRUE(answerer.Texts().first().contains(QStringLiteral("«Журнал Т2»")));
+        if (c.told.isEmpty())
+            EXPECT_EQ(answerer.Texts().size(), 1) << answerer.Texts().join(u'\n').toStdString();
+        else
+            EXPECT_TRUE(answerer.Texts().value(1).contains(c.told)) << answerer.Texts().join(u'\n').toStdString();
+        rights(true);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT REG_JOURNAL_ID FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {doc}),
+                  c.journalAfter == 0 ? target : source);
+        EXPECT_FALSE(workTransactionOpen());
+        form_->close();
+        delete form_.data();
+        formtest::ProcessReleases();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT OUTGOING_DOC_NUM FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {taken}), 1);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// The document information and the registry printed to PDF and read back; the template's
+// functions answer from the database.
+TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
+{
+    const int j = journal(QStringLiteral("ЗВ"));
+    const int other = journal(QStringLiteral("ІН"));
+    const int first = document(j, 1, QStringLiteral("Відповідь О'Нейлу"));
+    const int second = document(j, 2, QStringLiteral("Запрошення на нараду"));
+    const int foreign = document(other, 3, QStringLiteral("Чужий журнал"));
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
+                                  "VALUES (:D, 1, 'Коваль')"),
+               {first});
+        Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
+                                  "VALUES (:D, 'Обласна рада', 1)"),
+               {first});
+        Scalar(tr, QStringLiteral("UPDATE OUTGOING_DOCUMENTS SET OUTGOING_DOC_DATE=CURRENT_DATE WHERE OUTGOING_DOC_ID=:D"),
+               {second});
+    });
+    storeJournals(j, QStringLiteral("%1,%2").arg(j).arg(other));
+    open();
+    testsupport::TempFolder out;
+    int prints = 0;
+    form_->OnPrepareReportEngine = [&](TRoradozuroReportEngine& engine) {
+        engine.Report()->PrintOptions().ShowDialog = false;
+        engine.Report()->PrintOptions().OutputFileName = out.file(QStringLiteral("p%1.pdf").arg(++prints));
+    };
+    const auto pdf = [&] {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), out.file(QStringLiteral("p%1.pdf").arg(prints)),
+                                              QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const TDBActionClass print(typeid(TDBFPrint));
+    TDocumentReports& reports = form_->Reports();
+    {
+        SCOPED_TRACE("information of one document");
+        ASSERT_TRUE(reports.PrintDocumentInfo(form_.data(), print, QString::number(first)));
+        const QString text = pdf();
+        for (const char* part : {"ЗВ-1", "Відповідь О'Нейлу", "Коваль", "Обласна рада", "поштою"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    }
+    {
+        SCOPED_TRACE("documents of two journals are refused, an empty choice prints nothing");
+        ModalAnswerer answerer;
+        EXPECT_FALSE(reports.PrintDocumentInfo(form_.data(), print, QStringLiteral("%1,%2").arg(first).arg(foreign)));
+        EXPECT_EQ(answerer.Texts().size(), 1);
+        EXPECT_FALSE(reports.PrintDocumentInfo(form_.data(), print, QStringLiteral("x")));
+        EXPECT_EQ(prints, 1);
+    }
+    {
+        SCOPED_TRACE("the registry of today");
+        ASSERT_TRUE(reports.PrintDocumentsRegistry(form_.data(), print, Date(), Date() + 1));
+        const QString text = pdf();
+        EXPECT_TRUE(text.contains(QStringLiteral("Запрошення на нараду"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Відповідь О'Нейлу"))) << text.toStdString();
+    }
+    {
+        SCOPED_TRACE("the template's function of the mailing list");
+        EXPECT_EQ(reports.ReportUserFunction(QStringLiteral("UNKNOWN"), {}).IsEmpty(), true);
+    }
+    EXPECT_FALSE(workTransactionOpen());
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// The registration-control cards printed to PDF: the back side after the turn-over in reverse
+// order, and the log line 'РКК' for every card that reached the printer, also when the back side
+// is declined.
+TEST_F(OutgoingRegister, CardsPrintBothSidesAndLogOnlyWhatWasPrinted)
+{
+    const int j = journal(QStringLiteral("РК"));
+    const int first = document(j, 1, QStringLiteral("Перший лист"));
+    const int second = document(j, 2, QStringLiteral("Другий лист"));
+    storeJournals(j, QString::number(j));
+    TApplicationSettings& settings = GetApplicationSettings();
+    const TApplicationSettings saved = settings;
+    settings.RCCOutPrintSettings.ShowPrintDialog = false;
+    settings.RCCOutPrintSettings.PrintUnderside = true;
+    settings.RevercePrintingBottomCards = true;
+    open();
+    testsupport::TempFolder out;
+    int prints = 0;
+    form_->OnPrepareReportEngine = [&](TRoradozuroReportEngine& engine) {
+        engine.Report()->PrintOptions().ShowDialog = false;
+        engine.Report()->PrintOptions().OutputFileName = out.file(QStringLiteral("c%1.pdf").arg(++prints));
+    };
+    const auto pdf = [&](int n) {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), out.file(QStringLiteral("c%1.pdf").arg(n)),
+                                              QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const auto logged = [&](int id) {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_ACTIONS_LOG L JOIN SYS_PHISICAL_OBJECTS O ON "
+                                     "O.PHIS_OBJECT_ID=L.PHIS_OBJECT_ID WHERE O.PHIS_OBJECT_NAME='OUTGOING_DOCUMENTS' AND "
+                                     "L.RECORD_ID=:ID AND L.ACTION_TYPE=8 AND CAST(L.ADD_ACTION_INFO AS VARCHAR(20))='РКК'"),
+                      {id});
+    };
+    const QString ids = QStringLiteral("%1,%2").arg(first).arg(second);
+    const TDBActionClass print(typeid(TDBFPrint));
+    {
+        SCOPED_TRACE("both sides");
+        ModalAnswerer answerer(QStringLiteral("ОК"));
+        ASSERT_TRUE(form_->Reports().PrintRegisterCards(form_.data(), print, ids));
+        ASSERT_EQ(prints, 2);
+        EXPECT_EQ(answerer.Texts().size(), 1);
+        const QString front = pdf(1);
+        const QString back = pdf(2);
+        const int a = front.indexOf(QStringLiteral("РК-1")), b = front.indexOf(QStringLiteral("РК-2"));
+        const int c = back.indexOf(QStringLiteral("РК-1")), d = back.indexOf(QStringLiteral("РК-2"));
+        ASSERT_TRUE(a >= 0 && b >= 0 && c >= 0 && d >= 0) << front.toStdString() << back.toStdString();
+        EXPECT_EQ(a < b, c > d) << "the back side runs the other way";
+        EXPECT_TRUE(front.contains(QStringLiteral("Перший лист")));
+        EXPECT_EQ(logged(first), 1);
+        EXPECT_EQ(logged(second), 1);
+    }
+    {
+        SCOPED_TRACE("the back side declined: the front is logged all the same");
+        ModalAnswerer answerer(QStringLiteral("Скасувати"));
+        ASSERT_TRUE(form_->Reports().PrintRegisterCards(form_.data(), print, QString::number(first)));
+        EXPECT_EQ(prints, 3);
+        EXPECT_EQ(logged(first), 2);
+        EXPECT_EQ(logged(second), 1);
+    }
+    {
+        SCOPED_TRACE("the back side's template gone: the printed front is logged");
+        write([](TIBTransaction& tr) { Scalar(tr, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE='RCC6'")); });
+        ModalAnswerer answerer(QStringLiteral("ОК"));
+        EXPECT_FALSE(form_->Reports().PrintRegisterCards(form_.data(), print, QString::number(first)));
+        EXPECT_EQ(prints, 4);
+        EXPECT_EQ(answerer.Texts().size(), 2) << answerer.Texts().join(u'\n').toStdString();
+        EXPECT_EQ(logged(first), 3);
+    }
+    {
+        SCOPED_TRACE("two copies of the front side only");
+        settings.RCCOutPrintSettings.PrintUnderside = false;
+        settings.RCCOutPrintSettings.CardsCopies = 2;
+        ASSERT_TRUE(form_->Reports().PrintRegisterCards(form_.data(), print, QString::number(second)));
+        EXPECT_EQ(prints, 5);
+        EXPECT_EQ(pdf(5).count(QStringLiteral("Другий лист")), 2) << pdf(5).toStdString();
+        EXPECT_EQ(logged(second), 2);
+    }
+    EXPECT_FALSE(form_->Reports().PrintRegisterCards(form_.data(), print, QString()));
+    EXPECT_FALSE(workTransactionOpen());
+    settings = saved;
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// The extended selection through the register's command: what the user ticks comes back into
+// the register's filter only on acceptance, and the list then follows it.
+TEST_F(OutgoingRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
+{
+    const int j = journal(QStringLiteral("РВ"));
+    const int byFax = document(j, 1);
+    document(j, 2);
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
+                                  "VALUES (:D, 'Міністерство', 4)"),
+               {byFax});
+    });
+    storeJournals(j, QString::number(j));
+    RegisterOutgoingDocumentsWindows();
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    TComplexOutDocFilter& part = form_->Filter->ExtendedFilter;
+    struct Case {
+        const char* name;
+        std::function<void(TOutgoingDocsExtendedFilterForm*)> act;
+        int sendType;
+        int originals;
+        int rows;
+    } cases[] = {
+        {"fax and both originals boxes, accepted",
+         [](TOutgoingDocsExtendedFilterForm* d) {
+             d->ByFaxBox->setChecked(true);
+             d->OriginalsExistsBox->setChecked(true);
+             d->OriginalsNotExistsBox->setChecked(true);
+             d->acCommit->trigger();
+         },
+         2, 3, 1},
+        {"accepted untouched: the same",
+         [](TOutgoingDocsExtendedFilterForm* d) { d->acCommit->trigger(); }, 2, 3, 1},
+        {"cleared, then cancelled: the register's part stays",
+         [](TOutgoingDocsExtendedFilterForm* d) {
+             d->acClear->trigger();
+             EXPECT_FALSE(d->ByFaxBox->isChecked());
+             d->acCancel->trigger();
+         },
+         2, 3, 1},
+        {"cleared and accepted", [](TOutgoingDocsExtendedFilterForm* d) {
+             d->acClear->trigger();
+             d->acCommit->trigger();
+         },
+         0, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogScript<TOutgoingDocsExtendedFilterForm> script(c.act);
+        form_->activateWindow();
+        if (form_->ShowExtendedFilter())
+            form_->RefreshRecords(Variant(), nullptr, true);
+        EXPECT_EQ(script.Count, 1);
+        EXPECT_EQ(int(part.DocSendType), c.sendType);
+        EXPECT_EQ(part.DocOriginals, c.originals);
+        form_->RefreshRecords(Variant(), nullptr, true);
+        EXPECT_EQ(documents()->RecordCount(), c.rows);
+    }
+    ShowOutgoingDocsExtendedFilter.Register({});
+    RegisterWindow(wcOutgoingDocuments, {});
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(OutgoingRegister, NumberEditTakesDigitsAndWildcardsOnly)
+{
+    struct Case {
+        const char* text;
+        bool accepted;
+    } cases[] = {{"12", true}, {"1_%", true}, {"1 2", true}, {"", true}, {"1a", false}, {"-", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TOutgoingDocumentsFilterBox::NumberKeyAccepted(QString::fromUtf8(c.text)), c.accepted) << c.text;
+}
+
+// Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the register with its details is
+// saved as a picture, as a person would see it, and so is its extended selection dialog.
+TEST_F(OutgoingRegister, Screenshot)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the picture";
+    const int j = journal(QStringLiteral("ВХ"));
+    const int doc = document(j, 1, QStringLiteral("Відповідь на запит щодо ремонту дороги"));
+    document(j, 2, QStringLiteral("Лист про проведення наради"));
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
+                                  "VALUES (:D, 0, 'Петренко Іван Олексійович')"),
+               {doc});
+        Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
+                                  "VALUES (:D, 'Міністерство інфраструктури', 3)"),
+               {doc});
+    });
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->activateWindow();
+    form_->acDetailsView->trigger();
+    QTest::qWait(300);
+    EXPECT_TRUE(form_->grab().save(
+        QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(QStringLiteral("outgoing-register.png"))));
+    RegisterOutgoingDocumentsWindows();
+    DialogScript<TOutgoingDocsExtendedFilterForm> script([](TOutgoingDocsExtendedFilterForm* d) {
+        d->ByFaxBox->setChecked(true);
+        d->OriginalsExistsBox->setChecked(true);
+        QTest::qWait(200);
+        EXPECT_TRUE(d->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")))
+                                       .filePath(QStringLiteral("outgoing-extended-filter.png"))));
+        d->acCancel->trigger();
+    });
+    form_->ShowExtendedFilter();
+    EXPECT_EQ(script.Count, 1);
+    ShowOutgoingDocsExtendedFilter.Register({});
+    RegisterWindow(wcOutgoingDocuments, {});
+}
+
+TEST_F(OutgoingRegister, RegisteredForTheMenuCommand)
+{
+    RegisterOutgoingDocumentsWindows();
+    EXPECT_TRUE(IsWindowRegistered(wcOutgoingDocuments));
+    EXPECT_TRUE(ShowOutgoingDocsExtendedFilter.IsRegistered());
+    formtest::MdiHost main;
+    QWidget* opened = nullptr;
+    EXPECT_NE(OpenWindowByCode(wcOutgoingDocuments, &main, false, nullptr, nullptr, &opened, false), wrException);
+    auto* form = qobject_cast<TOutgoingDocumentsForm*>(opened);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(ComponentTag(form), wcOutgoingDocuments);
+    EXPECT_EQ(form->windowTitle(), kTitle);
+    form->close();
+    formtest::ProcessReleases();
+    RegisterWindow(wcOutgoingDocuments, {});
+    ShowOutgoingDocsExtendedFilter.Register({});
+}
+
+} // namespace
