@@ -3,6 +3,7 @@
 #include "appeals/card/AppealCardWindows.h"
 #include "appeals/card/ObtainingWaysWindows.h"
 #include "appeals/question/ComplQuestionEditorForm.h"
+#include "appeals/reception/ReceptionWindows.h"
 #include "appeals/register/AppealsExtendedFilterWindows.h"
 #include "appeals/register/BatchQuestionCloseEditorForm.h"
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
@@ -37,4 +38,5 @@ void RegisterApplicationWindows()
     RegisterAppealCardWindows();
     RegisterObtainingWaysWindows();
     RegisterQuestionCardWindows();
+    RegisterReceptionWindows();
 }

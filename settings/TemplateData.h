@@ -9,8 +9,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
+class TBaseRegistryController;
 class TDBExtForm;
+class TIBDatabase;
+class TIBQuery;
 
 // The element bits a template may store.
 inline constexpr std::uint8_t TemplateElementsMask = 0x7F;
@@ -42,3 +46,9 @@ public:
 
 // The key of the database settings store under which a template's window state lives.
 QString FormTemplateSettingsPath(const QString& templateCode, const Variant& templateId);
+
+// The settings of the database's default template of a window (templateCode) for the current
+// screen, opened on the database; null when the database names none. The statement runs on the
+// work query in its transaction, which the caller ends; a database error goes to the caller.
+std::unique_ptr<TBaseRegistryController> OpenDefaultFormTemplate(TIBDatabase* database, TIBQuery& work,
+                                                                 const QString& templateCode);

@@ -1135,29 +1135,14 @@ void TTasksAccForm::SaveSettingsAsTemplate()
 
 std::unique_ptr<TBaseRegistryController> TTasksAccForm::defaultTemplateStore()
 {
-    TIBQuery* q = ServiceQuery->Query();
-    Variant id;
+    std::unique_ptr<TBaseRegistryController> store;
     try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT * FROM SYS$GETDEFTEMPLATEID(:CODE, :WIDTH, :HEIGHT)"));
-        q->ParamByName(QStringLiteral("CODE")).SetAsString(GetTemplatesName());
-        q->ParamByName(QStringLiteral("WIDTH")).SetAsInteger(CurrentScreenWidth());
-        q->ParamByName(QStringLiteral("HEIGHT")).SetAsInteger(CurrentScreenHeight());
-        q->Open();
-        if (!q->IsEmpty())
-            id = q->FieldByName(QStringLiteral("FORM_TEMPLATE_ID")).Value();
-        q->Close();
+        store = OpenDefaultFormTemplate(Database, *ServiceQuery->Query(), GetTemplatesName());
         commitService();
     } catch (const EIBError& error) {
         reportDatabaseError(error, kCallerCode);
         return nullptr;
     }
-    if (id.IsEmptyOrNull())
-        return nullptr;
-    auto store = std::make_unique<TFBRegistryController>(Database);
-    store->SetShowWaitCursor(false);
-    if (!store->OpenKey(FormTemplateSettingsPath(GetTemplatesName(), id), false))
-        return nullptr;
     return store;
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+// Resource strings of the personal reception: the pre-registration register, its stages and
+// record actions.
+#include "platform/ResourceString.h"
+
+namespace Rcsr {
+extern const ResourceString _strPrerecordedRoradozuroTitle;
+extern const ResourceString _strDontSelectDepartment;
+extern const ResourceString _strPrerecordedRoradozurOT1;  // change the stage of one pre-record?
+extern const ResourceString _strPrerecordedRoradozurOT2;  // of several?
+// Nothing chosen may take the transition: one and several pre-records for each kind 0-3.
+extern const ResourceString _strPrerecordedComplaintEM1;
+extern const ResourceString _strPrerecordedComplaintEM2;
+extern const ResourceString _strPrerecordedComplaintEM3;
+extern const ResourceString _strPrerecordedComplaintEM4;
+extern const ResourceString _strPrerecordedComplaintEM5;
+extern const ResourceString _strPrerecordedComplaintEM6;
+extern const ResourceString _strPrerecordedComplaintEM7;
+extern const ResourceString _strPrerecordedComplaintEM8;
+extern const ResourceString _strPrerecordedComplaintEM11; // delete refused: one
+extern const ResourceString _strPrerecordedComplaintEM12; // several
+extern const ResourceString _strPrerecordedComplaintDC;   // delete one?
+extern const ResourceString _strPrerecordedComplaintMDC;  // delete several?
+extern const ResourceString _strNoReceptionOfficial;      // the reception look-up without an official
+} // namespace Rcsr
