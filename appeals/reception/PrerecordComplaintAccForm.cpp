@@ -106,7 +106,6 @@ TPrerecordComplaintAccForm::TPrerecordComplaintAccForm(QWidget* owner, TIBDataba
         .Add<TDBFSaveSettings>()
         .Add<TDBFResetSettings>()
         .Add<TDBFClearFilters>()
-        .Add<TDBFAddRecord>()
         .Add<TDBFRecordActionsList>()
         .Add<TDBFRecordsCount>()
         .Add<TDBFQuestionsCount>()
@@ -240,8 +239,8 @@ void TPrerecordComplaintAccForm::buildGrids()
     const Col prerecordColumns[] = {
         {"DIRECT_TO", "Розглянуто", false, 1, "C.DIRECT_TO", 120},
         {"DIRECT_TO_POST_NAME", "Посада", false, 1, "C.DIRECT_TO_POST_NAME", 100},
-        {"RECEPTION_DATE", "Прийом", true, 0, "C.RECEPTION_DATE", 70},
-        {"REGISTER_DATE", "Дата", false, 1, "C.REGISTER_DATE", 70},
+        {"RECEPTION_DATE", "Прийом", true, 0, "C.RECEPTION_DATE", 80},
+        {"REGISTER_DATE", "Дата", false, 1, "C.REGISTER_DATE", 80},
         {"REGISTER_YEAR", "Рік", false, 1, "EXTRACT(YEAR FROM C.REGISTER_DATE)", 40},
         {"REGISTER_MONTH", "Місяць", false, 1, "EXTRACT(MONTH FROM C.REGISTER_DATE)", 30},
         {"REGISTER_QUARTER", "Квартал", false, 1, "CEIL(EXTRACT(MONTH FROM C.REGISTER_DATE)/3.0)", 30},
@@ -650,9 +649,14 @@ void TPrerecordComplaintAccForm::openDetail(TEXIBQuery* detail, TEXIBQuery* mast
 void TPrerecordComplaintAccForm::updateRecordGroup(bool present)
 {
     if (present)
-        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>();
+        SupportedActions.Add<TDBFDeleteRecord>();
     else
-        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
+        SupportedActions.Remove<TDBFDeleteRecord>();
+    // The card edits pre-records once it is there.
+    if (present && ShowPrerecordComplaintEditor.IsRegistered())
+        SupportedActions.Add<TDBFEditRecord>();
+    else
+        SupportedActions.Remove<TDBFEditRecord>();
     // The control cards are printed once their printing is there.
     SupportedActions.Remove<TDBFPrint>().Remove<TDBFPrintPreview>();
     updateStageCommands();
@@ -671,7 +675,7 @@ void TPrerecordComplaintAccForm::QueryData(TDBFormFilter*, const Variant& key, Q
             ShowMessageBox(this, Rcsr::_strDontSelectDepartment, MB_ICONERROR);
             return;
         }
-    } else {
+    } else if (ShowPrerecordComplaintEditor.IsRegistered()) {
         SupportedActions.Add<TDBFAddRecord>();
     }
     TWaitCursor cursor(crSQLWait);

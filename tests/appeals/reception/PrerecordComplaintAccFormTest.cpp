@@ -265,7 +265,11 @@ TEST_F(PrerecordsRegister, APreparedPrerecordIsNotDeletedARegisteredOneIs)
 TEST_F(PrerecordsRegister, AddAndEditGoThroughTheCardInTheRegistersTransaction)
 {
     rememberDepartment(data_.Department);
+    // Without a card there is nothing to add or edit with.
     open();
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFAddRecord>());
+    form_->close();
+    formtest::ProcessReleases();
     int accept = 1;
     ShowPrerecordComplaintEditor.Register(
         [&](TPrerecordComplaintData& data, QWidget*, TIBDatabase*, TIBTransaction* tr) -> TDBExtForm* {
@@ -286,6 +290,7 @@ TEST_F(PrerecordsRegister, AddAndEditGoThroughTheCardInTheRegistersTransaction)
             });
             return card;
         });
+    open();
     accept = 2;
     act(TDBActionClass(typeid(TDBFAddRecord)));
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_RORADOZURO")), 0); // cancelled: rolled back
