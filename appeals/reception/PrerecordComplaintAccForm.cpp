@@ -1,5 +1,6 @@
 #include "appeals/reception/PrerecordComplaintAccForm.h"
 
+#include "appeals/reception/PrerecordCardsPrinting.h"
 #include "appeals/reception/PrerecordStages.h"
 #include "appeals/reception/Rcsr.h"
 #include "appeals/register/ComplaintsRegisterRows.h"
@@ -37,6 +38,7 @@
 #include "shell/Editorlaunchers.h"
 #include "shell/Mainimages.h"
 #include "shell/Receptionrecords.h"
+#include "reports/engine/CardsSelector.h"
 #include "shell/Windowdispatcher.h"
 
 #include <QAction>
@@ -657,8 +659,10 @@ void TPrerecordComplaintAccForm::updateRecordGroup(bool present)
         SupportedActions.Add<TDBFEditRecord>();
     else
         SupportedActions.Remove<TDBFEditRecord>();
-    // The control cards are printed once their printing is there.
-    SupportedActions.Remove<TDBFPrint>().Remove<TDBFPrintPreview>();
+    if (present)
+        SupportedActions.Add<TDBFPrint>().Add<TDBFPrintPreview>();
+    else
+        SupportedActions.Remove<TDBFPrint>().Remove<TDBFPrintPreview>();
     updateStageCommands();
 }
 
@@ -905,7 +909,39 @@ void TPrerecordComplaintAccForm::valueToFilter(const char* field, QString TPrere
     ApplyFilters(Filters);
 }
 
-void TPrerecordComplaintAccForm::DoOtherAction(TDBActionClass, TDBFCustomAction*) {}
+void TPrerecordComplaintAccForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFPrint)) && actionClass != TDBActionClass(typeid(TDBFPrintPreview)))
+        return;
+    if (!CurrentDepartment.HasValue()) {
+        ShowMessageBox(this, Rcsr::_strDontSelectDepartment, MB_ICONERROR);
+        return;
+    }
+    TCardsSelectorParams params;
+    InitCardsSelectorParams(params);
+    params.Grid = RoradozuroGrid;
+    params.DateField = QStringLiteral("REGISTER_DATE");
+    params.IdField = QStringLiteral("PRERECORD_ID");
+    params.NumberField = QStringLiteral("REGISTER_NUMBER");
+    params.Alias = QStringLiteral("C");
+    params.BaseCondition = QStringLiteral("C.DEPARTMENT_INFO_ID=%1").arg(VarToId(CurrentDepartment.Key));
+    params.Caption = acPrint->toolTip();
+    params.HelpContext = 20;
+    params.ReportActionClass = TDBActionClass(typeid(TDBFPrint));
+    params.PrintRoutine = [this](QWidget* dialog, TDBActionClass chosen, const QString& ids) {
+        rz::reception::TPrerecordCardsContext context;
+        context.Database = Database;
+        context.DataModule = LocalDataModule;
+        context.WorkQuery = WorkQuery;
+        context.Grid = RoradozuroGrid;
+        context.PrepareEngine = OnPrepareReportEngine;
+        return rz::reception::PrintPrerecordCards(context, dialog, chosen, ids);
+    };
+    params.QueryTextBuilder = FormQueryTextBuilder(this);
+    params.QueryParamsSetter = FormQueryParamsFiller(this);
+    params.QueryFlags = qkList;
+    CreateDBExtForm<TCardsSelectorForm>(this, Database, params)->Execute();
+}
 
 // ---- Buttons ----------------------------------------------------------------------------------
 

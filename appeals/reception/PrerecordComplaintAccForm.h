@@ -17,6 +17,7 @@
 
 #include <QHash>
 
+#include <functional>
 #include <memory>
 
 class EIBError;
@@ -27,6 +28,7 @@ class QPushButton;
 class QSplitter;
 class QToolButton;
 class TDBExtGrid;
+class TRoradozuroReportEngine;
 class TDBExtGridColumn;
 class TDBFActivateDataGrid;
 class TDBFAddRecord;
@@ -130,6 +132,8 @@ public:
     TEXIBQuery* QuestionsQuery = nullptr;
     TEXIBQuery* ExecutivesQuery = nullptr;
     TEXIBQuery* WorkQuery = nullptr;
+    // Called with the report engine of the control cards before it runs (where to print, say).
+    std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
     // ---- Hooks ----
     bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;

@@ -21,5 +21,7 @@ extern const ResourceString _strPrerecordedComplaintEM11; // delete refused: one
 extern const ResourceString _strPrerecordedComplaintEM12; // several
 extern const ResourceString _strPrerecordedComplaintDC;   // delete one?
 extern const ResourceString _strPrerecordedComplaintMDC;  // delete several?
+extern const ResourceString _strPrerecordedComplaintEM9;  // no control card: one
+extern const ResourceString _strPrerecordedComplaintEM10; // several
 extern const ResourceString _strNoReceptionOfficial;      // the reception look-up without an official
 } // namespace Rcsr

@@ -134,6 +134,7 @@ TEST_F(PrerecordsRegister, TheRememberedDepartmentElseTheFirstNamesTheCaption)
     EXPECT_EQ(form_->CurrentDepartment.Key.ToInt(), data_.Department);
     EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Громадська приймальня"));
     EXPECT_EQ(list()->RecordCount(), 1);
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFPrint>());
     form_->close();
     formtest::ProcessReleases();
 
