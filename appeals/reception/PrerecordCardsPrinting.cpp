@@ -4,13 +4,13 @@
 #include "appeals/register/ComplaintsRegisterPrinting.h"
 #include "appeals/register/Crsr.h"
 #include "framework/foundation/DBExtFormDataModule.h"
-#include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Windowservice.h"
-#include "framework/grid/DBExtGrid.h"
 #include "lookups/DocumentIdList.h"
 #include "platform/IBQuery.h"
 #include "reports/engine/Reportsengine.h"
 #include "shell/ApplicationSettings.h"
+
+#include <QSet>
 
 namespace rz::reception {
 
@@ -41,37 +41,43 @@ bool PrintPrerecordCards(const TPrerecordCardsContext& context, QWidget* dialog,
     TIBTransaction* work = context.WorkQuery->Transaction();
     Variant journal;
     QString cards;
+    QStringList items;
+    QList<int> chosen;
+    if (SplitIdList(ids, &items))
+        for (const QString& item : items)
+            chosen << item.toInt();
+    const auto refuse = [&](const QString& message) {
+        ShowMessageBox(dialog, message, MB_OK | MB_ICONERROR);
+        return false;
+    };
+    // No chosen id prints nothing (an empty list would select every prepared pre-record).
+    if (chosen.isEmpty())
+        return refuse(Rcsr::_strPrerecordedComplaintEM9);
     try {
         pages.Close();
-        const QString order = context.Grid ? context.Grid->GetOrderByClause() : QString();
-        pages.SetSQLText(QStringLiteral("SELECT LIST(DISTINCT RESERVED_REG_JOURNAL_ID) AS REG_JOURNAL_ID, LIST(PRERECORD_ID) "
-                                        "AS WORK_LIST FROM (SELECT C.RESERVED_REG_JOURNAL_ID,C.PRERECORD_ID FROM "
-                                        "PRERECORDED_RORADOZURO_VIEW C WHERE C.PRERECORD_STATE=1")
-                         + MakeInCondition(QStringLiteral("AND"), QStringLiteral("C.PRERECORD_ID"), ids) + u' ' + order
-                         + u')');
-        if (!work->InTransaction())
-            work->StartTransaction();
+        pages.SetSQLText(QStringLiteral("SELECT C.PRERECORD_ID, C.RESERVED_REG_JOURNAL_ID FROM PRERECORDED_RORADOZURO_VIEW C "
+                                        "WHERE C.PRERECORD_STATE=1 AND ")
+                         + StoreIdListCondition(work, QStringLiteral("C.PRERECORD_ID"), ids));
         pages.Open();
-        const TField& list = pages.FieldByName(QStringLiteral("WORK_LIST"));
-        if (list.IsNull()) {
-            pages.Close();
-            commit(work);
-            QStringList chosen;
-            SplitIdList(ids, &chosen);
-            ShowMessageBox(dialog, chosen.size() < 2 ? Rcsr::_strPrerecordedComplaintEM9 : Rcsr::_strPrerecordedComplaintEM10,
-                           MB_OK | MB_ICONERROR);
-            return false;
+        QSet<int> prepared;
+        QSet<QString> journals;
+        for (; !pages.Eof(); pages.Next()) {
+            prepared.insert(pages.Fields(0).AsInteger());
+            journals.insert(pages.Fields(1).AsString());
+            journal = pages.Fields(1).Value();
         }
-        const QString journals = pages.FieldByName(QStringLiteral("REG_JOURNAL_ID")).AsString();
-        if (journals.contains(u',')) {
-            pages.Close();
-            commit(work);
-            ShowMessageBox(dialog, Crsr::_strMultiJournalReportError, MB_OK | MB_ICONERROR);
-            return false;
-        }
-        journal = pages.FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
-        cards = list.AsString();
         pages.Close();
+        commit(work);
+        // The cards keep the order in which they were chosen, as the list shows them.
+        QStringList kept;
+        for (int id : chosen)
+            if (prepared.contains(id) && !kept.contains(QString::number(id)))
+                kept << QString::number(id);
+        if (kept.isEmpty())
+            return refuse(chosen.size() < 2 ? Rcsr::_strPrerecordedComplaintEM9 : Rcsr::_strPrerecordedComplaintEM10);
+        if (journals.size() > 1)
+            return refuse(Crsr::_strMultiJournalReportError);
+        cards = kept.join(u',');
     } catch (const EIBError& error) {
         pages.Close();
         rollback(work);

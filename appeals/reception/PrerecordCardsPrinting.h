@@ -1,7 +1,7 @@
 #pragma once
 // The registration-control cards of prepared pre-records, as the cards dialog of the register
-// calls them back: the chosen pre-records that are prepared print in the order the list shows
-// them, all of one journal (the one their numbers are reserved in, whose own templates win),
+// calls them back: the chosen pre-records that are prepared print in the order they were chosen
+// (the list's), all of one journal (the one their numbers are reserved in, whose own templates win),
 // the front ("RCC1") and, when the cards are turned over, the back ("RCC2"); once the cards
 // reached a printer each gets an entry in the users' action log.
 #include "framework/forms/DBExtActions.h"
@@ -11,7 +11,6 @@
 #include <functional>
 
 class QWidget;
-class TDBExtGrid;
 class TEXIBQuery;
 class TIBDatabase;
 class TLocalDataModule;
@@ -23,7 +22,6 @@ struct TPrerecordCardsContext {
     TIBDatabase* Database = nullptr;
     TLocalDataModule* DataModule = nullptr;
     TEXIBQuery* WorkQuery = nullptr; // the register's, on its work transaction
-    TDBExtGrid* Grid = nullptr;      // its order is the order of the cards
     // Called with the engine before each side runs (where to print, say); may be empty.
     std::function<void(TRoradozuroReportEngine&)> PrepareEngine;
 };

@@ -933,7 +933,6 @@ void TPrerecordComplaintAccForm::DoOtherAction(TDBActionClass actionClass, TDBFC
         context.Database = Database;
         context.DataModule = LocalDataModule;
         context.WorkQuery = WorkQuery;
-        context.Grid = RoradozuroGrid;
         context.PrepareEngine = OnPrepareReportEngine;
         return rz::reception::PrintPrerecordCards(context, dialog, chosen, ids);
     };

@@ -112,6 +112,7 @@ TEST_F(PrerecordCards, OnlyPreparedOnesOfOneJournalPrint)
         const char* message;
     };
     const Case cases[] = {
+        {"none", {}, "Для обраного запису РКК не може бути сформована."},
         {"one, not prepared", {registered_}, "Для обраного запису РКК не може бути сформована."},
         {"several, none prepared", {registered_, registered_ + 1000}, "Для жодного з обраних записів не РКК не може бути сформована."},
         {"two journals", {first_, elsewhere_}, "Звіт не може бути сформований водночас для кількох документів з різних "
@@ -128,30 +129,55 @@ TEST_F(PrerecordCards, OnlyPreparedOnesOfOneJournalPrint)
     EXPECT_FALSE(work_->Transaction()->InTransaction());
 }
 
-TEST_F(PrerecordCards, PreparedOnesPrintBothSidesTheBackReversedAndAreLoggedOnce)
+// The cards go in the order chosen (the list's), whatever the ids; the back side in reverse,
+// with the front's copies.
+TEST_F(PrerecordCards, PreparedOnesPrintBothSidesInTheChosenOrderAndAreLoggedOnce)
 {
     TApplicationSettings& s = GetApplicationSettings();
     s.ACCPrintSettings.PrintUnderside = true;
     s.RevercePrintingBottomCards = true;
-    {
-        ModalAnswerer answerer;
-        ASSERT_TRUE(print(ids({first_, registered_, second_})));
-        ASSERT_EQ(answerer.Texts().size(), 1) << "the turn-over question";
-    }
-    ASSERT_EQ(prints_, 2);
-    const QString front = pdf(1);
-    const QString back = pdf(2);
-    EXPECT_TRUE(front.contains(QStringLiteral("Реєстраційно-контрольна картка особистого прийому")));
-    EXPECT_FALSE(front.contains(QStringLiteral("Іваненко")));
-    EXPECT_TRUE(back.contains(QStringLiteral("Виконавці")));
-    const auto order = [](const QString& text) {
-        return text.indexOf(QStringLiteral("Петренко")) < text.indexOf(QStringLiteral("Сидоренко"));
+    s.RCCPrintSettings.FormPhaseCopies = 2;
+    QList<int> copies;
+    const auto prepare = context_.PrepareEngine;
+    context_.PrepareEngine = [&](TRoradozuroReportEngine& engine) {
+        copies << engine.Report()->PrintOptions().Copies;
+        prepare(engine);
     };
-    ASSERT_GE(front.indexOf(QStringLiteral("Петренко")), 0);
-    ASSERT_GE(back.indexOf(QStringLiteral("Сидоренко")), 0);
-    EXPECT_NE(order(front), order(back));
-    EXPECT_EQ(logged(first_), 1);
-    EXPECT_EQ(logged(second_), 1);
+    const auto before = [](const QString& text, const char* first, const char* second) {
+        const auto a = text.indexOf(QString::fromUtf8(first));
+        const auto b = text.indexOf(QString::fromUtf8(second));
+        return a >= 0 && b >= 0 && a < b;
+    };
+    struct Case {
+        const char* name;
+        std::initializer_list<int> chosen;
+        const char* front;
+        const char* then;
+    };
+    const Case cases[] = {
+        {"as inserted", {first_, registered_, second_}, "Петренко", "Сидоренко"},
+        {"the other way", {second_, first_}, "Сидоренко", "Петренко"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int start = prints_;
+        {
+            ModalAnswerer answerer;
+            ASSERT_TRUE(print(ids(c.chosen)));
+            ASSERT_EQ(answerer.Texts().size(), 1) << "the turn-over question";
+        }
+        ASSERT_EQ(prints_, start + 2);
+        const QString front = pdf(start + 1);
+        const QString back = pdf(start + 2);
+        EXPECT_TRUE(front.contains(QStringLiteral("Реєстраційно-контрольна картка особистого прийому")));
+        EXPECT_FALSE(front.contains(QStringLiteral("Іваненко")));
+        EXPECT_TRUE(back.contains(QStringLiteral("Виконавці")));
+        EXPECT_TRUE(before(front, c.front, c.then));
+        EXPECT_TRUE(before(back, c.then, c.front));
+    }
+    EXPECT_EQ(copies, QList<int>({2, 2, 2, 2}));
+    EXPECT_EQ(logged(first_), 2);
+    EXPECT_EQ(logged(second_), 2);
     EXPECT_EQ(logged(registered_), 0);
 }
 
