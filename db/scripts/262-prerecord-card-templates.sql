@@ -9,7 +9,7 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
  <engine doublePass="1"/>
  <page>
   <data name="CardsBand" dataSet="Cards" height="0" startNewPage="1">
-   <data name="CardBand" dataSet="Data" height="206" stretch="1">
+   <data name="CardBand" dataSet="Data" height="228" stretch="1">
    <text name="DepartmentText" width="718" height="20" font="Arial,9" align="center" autoHeight="1">[&lt;Data.&quot;DEP_FULL_NAME&quot;&gt;]</text>
    <text name="TitleText" top="22" width="718" height="26" font="Arial,12,bold" align="center">Реєстраційно-контрольна картка особистого прийому</text>
    <text name="IndexCaption" top="52" left="0" width="200" height="20" font="Arial,9,bold">Реєстраційний індекс</text>
@@ -19,11 +19,13 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
    <text name="OfficialCaption" top="96" left="0" width="200" height="20" font="Arial,9,bold">Адресоване</text>
    <text name="OfficialCaptionValue" top="96" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;OFFICIAL_NAME&quot;&gt;] [&lt;Data.&quot;OFFICIAL_POST_NAME&quot;&gt;]</text>
    <text name="DeclarantCaption" top="118" left="0" width="200" height="20" font="Arial,9,bold">Заявник</text>
-   <text name="DeclarantCaptionValue" top="118" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;], [&lt;Data.&quot;CATEGORY_NAME&quot;&gt;]</text>
-   <text name="AddressCaption" top="140" left="0" width="200" height="20" font="Arial,9,bold">Адреса</text>
-   <text name="AddressCaptionValue" top="140" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;ADDRESS&quot;&gt;] [&lt;Data.&quot;TELEPHONE&quot;&gt;]</text>
-   <text name="QuestionsCaption" top="162" left="0" width="200" height="20" font="Arial,9,bold">Питання</text>
-   <text name="QuestionsCaptionValue" top="162" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;QUESTIONSLIST&quot;&gt;]</text>
+   <text name="DeclarantCaptionValue" top="118" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
+   <text name="CategoryCaption" top="140" left="0" width="200" height="20" font="Arial,9,bold">Категорія</text>
+   <text name="CategoryCaptionValue" top="140" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;CATEGORY_NAME&quot;&gt;]</text>
+   <text name="AddressCaption" top="162" left="0" width="200" height="20" font="Arial,9,bold">Адреса</text>
+   <text name="AddressCaptionValue" top="162" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;ADDRESS&quot;&gt;] [&lt;Data.&quot;TELEPHONE&quot;&gt;]</text>
+   <text name="QuestionsCaption" top="184" left="0" width="200" height="20" font="Arial,9,bold">Питання</text>
+   <text name="QuestionsCaptionValue" top="184" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;QUESTIONSLIST&quot;&gt;]</text>
    </data>
   </data>
  </page>
