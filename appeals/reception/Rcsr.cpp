@@ -24,4 +24,8 @@ RS(_strPrerecordedComplaintEM12,
 RS(_strPrerecordedComplaintDC, "Ви дійсно бажаєте видалити обраний попередній запис?");
 RS(_strPrerecordedComplaintMDC, "Ви дійсно бажаєте видалити обрані попередні записи?");
 RS(_strNoReceptionOfficial, "Не вказано посадову особу, на прийом до якої здійснюється запис.");
+RS(_strPrerecordedExecutiveAdd, "Додавання даних про виконавця");
+RS(_strPrerecordedExecutiveEdit, "Редагування даних про виконавця");
+RS(_strPrerecordedExecutiveEM1, "Не вказано виконавця по питанню.");
+RS(_strPrerecordedExecutiveEM2, "Виконавця «%s» вже призначено по цьому питанню.\r\nВи дійсно бажаєте внести ці дані?");
 } // namespace Rcsr

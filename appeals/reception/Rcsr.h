@@ -1,6 +1,6 @@
 #pragma once
 // Resource strings of the personal reception: the pre-registration register, its stages and
-// record actions.
+// record actions, its control cards, the executive of a pre-recorded question.
 #include "platform/ResourceString.h"
 
 namespace Rcsr {
@@ -23,5 +23,9 @@ extern const ResourceString _strPrerecordedComplaintDC;   // delete one?
 extern const ResourceString _strPrerecordedComplaintMDC;  // delete several?
 extern const ResourceString _strPrerecordedComplaintEM9;  // no control card: one
 extern const ResourceString _strPrerecordedComplaintEM10; // several
-extern const ResourceString _strNoReceptionOfficial;      // the reception look-up without an official
+extern const ResourceString _strNoReceptionOfficial;
+extern const ResourceString _strPrerecordedExecutiveAdd;
+extern const ResourceString _strPrerecordedExecutiveEdit;
+extern const ResourceString _strPrerecordedExecutiveEM1; // no executive
+extern const ResourceString _strPrerecordedExecutiveEM2; // the question has it already: %s      // the reception look-up without an official
 } // namespace Rcsr

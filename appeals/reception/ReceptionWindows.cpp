@@ -1,9 +1,12 @@
 #include "appeals/reception/ReceptionWindows.h"
 
 #include "appeals/reception/PrerecordComplaintAccForm.h"
+#include "appeals/reception/PrerecordExecutiveEditorForm.h"
+#include "shell/Editorlaunchers.h"
 #include "shell/Windowdispatcher.h"
 
 void RegisterReceptionWindows()
 {
     RegisterWindow(wcPrerecordComplaintAcc, WindowFactoryS<TPrerecordComplaintAccForm>());
+    ShowPrerecordExecutiveEditor.RegisterCard<TPrerecordExecutiveEditorForm>();
 }
