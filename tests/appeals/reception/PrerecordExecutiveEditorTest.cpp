@@ -121,8 +121,9 @@ TEST_F(PrerecordExecutiveEditor, ChecksAtAcceptance)
         const TOutcome outcome = accept(row, [](TPrerecordExecutiveEditorForm*) {}, QString::fromUtf8(c.button));
         EXPECT_EQ(outcome.open, c.open);
         EXPECT_EQ(outcome.messages.value(0), c.message);
-        if (!c.open)
+        if (!c.open) {
             EXPECT_EQ(outcome.result, 1);
+        }
     }
 }
 
