@@ -1,6 +1,7 @@
 #include "appeals/reception/PrerecordExecutiveEditorForm.h"
 
 #include "appeals/reception/Rcsr.h"
+#include "appeals/reception/ReceptionEditing.h"
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -37,14 +38,6 @@ constexpr std::int32_t kWindowCode = 0xB01A;
 constexpr int kAddInfoLength = 60;
 constexpr int kErrandsLength = 200;
 
-// The text without the blanks that end it (those that begin it stay).
-QString trimmedRight(const QString& text)
-{
-    auto end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
-}
 
 } // namespace
 
@@ -87,15 +80,7 @@ void TPrerecordExecutiveEditorForm::buildWindow()
     ErrandsMemo->setToolTip(_strErrandsHint);
     ErrandsMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ErrandsMemo->installEventFilter(this);
-    // The memo takes no more than its column holds.
-    connect(ErrandsMemo, &QPlainTextEdit::textChanged, this, [this] {
-        const QString text = ErrandsMemo->toPlainText();
-        if (text.size() > kErrandsLength) {
-            const QSignalBlocker blocker(ErrandsMemo);
-            ErrandsMemo->setPlainText(text.left(kErrandsLength));
-            ErrandsMemo->moveCursor(QTextCursor::End);
-        }
-    });
+    rz::reception::LimitMemoLength(ErrandsMemo, kErrandsLength);
 
     auto* box = new QVBoxLayout(ExecutiveBox);
     const auto labelled = [&](const ResourceString& text, QWidget* buddy) {
@@ -175,7 +160,7 @@ bool TPrerecordExecutiveEditorForm::takeOver()
             return false;
     }
     data_.ADD_CE_INFO = AddInfoEdit->text().trimmed();
-    data_.ERRANDS = trimmedRight(ErrandsMemo->toPlainText());
+    data_.ERRANDS = rz::reception::TrimmedRight(ErrandsMemo->toPlainText());
     return true;
 }
 

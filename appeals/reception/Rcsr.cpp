@@ -24,8 +24,16 @@ RS(_strPrerecordedComplaintEM12,
 RS(_strPrerecordedComplaintDC, "Ви дійсно бажаєте видалити обраний попередній запис?");
 RS(_strPrerecordedComplaintMDC, "Ви дійсно бажаєте видалити обрані попередні записи?");
 RS(_strNoReceptionOfficial, "Не вказано посадову особу, на прийом до якої здійснюється запис.");
+RS(_strPrerecordedQuestionAdd, "Додавання даних про питання");
+RS(_strPrerecordedQuestionEdit, "Редагування даних про питання");
+RS(_strPrerecordedQuestionEM1, "Не вказано код питання.");
+RS(_strPrerecordedQuestionEM2, "Не вказано зміст питання.");
+RS(_strPrerecordedQuestionEM16, "Не визначено класифікацію порушеного питання за додатковим класифікатором.");
+RS(_strPrerecordedExecutiveDC, "Ви дійсно бажаєте видалити обраного виконавця?");
 RS(_strPrerecordedExecutiveAdd, "Додавання даних про виконавця");
 RS(_strPrerecordedExecutiveEdit, "Редагування даних про виконавця");
 RS(_strPrerecordedExecutiveEM1, "Не вказано виконавця по питанню.");
 RS(_strPrerecordedExecutiveEM2, "Виконавця «%s» вже призначено по цьому питанню.\r\nВи дійсно бажаєте внести ці дані?");
 } // namespace Rcsr
+
+#undef RS

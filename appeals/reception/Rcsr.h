@@ -1,6 +1,6 @@
 #pragma once
 // Resource strings of the personal reception: the pre-registration register, its stages and
-// record actions, its control cards, the executive of a pre-recorded question.
+// record actions, its control cards, the card of a pre-recorded question and its executives.
 #include "platform/ResourceString.h"
 
 namespace Rcsr {
@@ -24,6 +24,12 @@ extern const ResourceString _strPrerecordedComplaintMDC;  // delete several?
 extern const ResourceString _strPrerecordedComplaintEM9;  // no control card: one
 extern const ResourceString _strPrerecordedComplaintEM10; // several
 extern const ResourceString _strNoReceptionOfficial;
+extern const ResourceString _strPrerecordedQuestionAdd;
+extern const ResourceString _strPrerecordedQuestionEdit;
+extern const ResourceString _strPrerecordedQuestionEM1;  // no base question
+extern const ResourceString _strPrerecordedQuestionEM2;  // no wording
+extern const ResourceString _strPrerecordedQuestionEM16; // no additional classification
+extern const ResourceString _strPrerecordedExecutiveDC;  // delete the executive?
 extern const ResourceString _strPrerecordedExecutiveAdd;
 extern const ResourceString _strPrerecordedExecutiveEdit;
 extern const ResourceString _strPrerecordedExecutiveEM1; // no executive

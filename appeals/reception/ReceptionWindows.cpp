@@ -1,5 +1,6 @@
 #include "appeals/reception/ReceptionWindows.h"
 
+#include "appeals/reception/PrerecordCQEditorForm.h"
 #include "appeals/reception/PrerecordComplaintAccForm.h"
 #include "appeals/reception/PrerecordExecutiveEditorForm.h"
 #include "shell/Editorlaunchers.h"
@@ -8,5 +9,6 @@
 void RegisterReceptionWindows()
 {
     RegisterWindow(wcPrerecordComplaintAcc, WindowFactoryS<TPrerecordComplaintAccForm>());
+    ShowPrerecordCQEditor.RegisterCard<TPrerecordCQEditorForm>();
     ShowPrerecordExecutiveEditor.RegisterCard<TPrerecordExecutiveEditorForm>();
 }
