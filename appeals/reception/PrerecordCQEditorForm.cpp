@@ -29,7 +29,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -442,17 +441,8 @@ void TPrerecordCQEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryContr
 
 bool TPrerecordCQEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ErrandsMemo && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape) {
-            acCancel->trigger();
-            return true;
-        }
-        if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier))) {
-            ExecutivesGrid->setFocus();
-            return true;
-        }
-    }
+    if (watched == ErrandsMemo && rz::reception::MemoKeyLeavesCard(event, acCancel, ExecutivesGrid))
+        return true;
     return TDBExtForm::eventFilter(watched, event);
 }
 

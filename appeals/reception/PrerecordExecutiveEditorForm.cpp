@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -116,17 +115,8 @@ void TPrerecordExecutiveEditorForm::buildWindow()
 // Esc in the errands cancels the editor; Shift+Tab goes back to the note.
 bool TPrerecordExecutiveEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ErrandsMemo && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape) {
-            acCancel->trigger();
-            return true;
-        }
-        if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier))) {
-            AddInfoEdit->setFocus();
-            return true;
-        }
-    }
+    if (watched == ErrandsMemo && rz::reception::MemoKeyLeavesCard(event, acCancel, AddInfoEdit))
+        return true;
     return TDBExtForm::eventFilter(watched, event);
 }
 

@@ -2,6 +2,8 @@
 
 #include "framework/forms/DBLazyEdit.h"
 
+#include <QAction>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTextCursor>
 
@@ -25,6 +27,22 @@ void LimitMemoLength(TLazyMemo* memo, int length)
         memo->setPlainText(text.left(length));
         memo->moveCursor(QTextCursor::End);
     });
+}
+
+bool MemoKeyLeavesCard(QEvent* event, QAction* cancel, QWidget* back)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) {
+        cancel->trigger();
+        return true;
+    }
+    if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier))) {
+        back->setFocus();
+        return true;
+    }
+    return false;
 }
 
 } // namespace rz::reception

@@ -2,6 +2,9 @@
 // What the cards of the personal reception do alike with their texts.
 #include <QString>
 
+class QAction;
+class QEvent;
+class QWidget;
 class TLazyMemo;
 
 namespace rz::reception {
@@ -10,5 +13,8 @@ namespace rz::reception {
 QString TrimmedRight(const QString& text);
 // Keeps the memo within the length its column holds, cutting what is typed or pasted beyond.
 void LimitMemoLength(TLazyMemo* memo, int length);
+// The keys of a card's last memo: Esc cancels the card, Shift+Tab goes back to the control
+// before it. True when the event was one of them (it goes no further).
+bool MemoKeyLeavesCard(QEvent* event, QAction* cancel, QWidget* back);
 
 } // namespace rz::reception
