@@ -19,6 +19,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -219,6 +220,24 @@ TEST_F(PrerecordCQEditor, ExecutivesAreWrittenAtOnceUnderTheirStoredQuestion)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_QUESTIONS WHERE PRERECORD_ID=:P"),
                     {VarToId(prerecord_.Id)}),
               1);
+}
+
+// The general errands take Tab as text; Esc there cancels the card, which keeps nothing typed.
+TEST_F(PrerecordCQEditor, TheErrandsTakeTabAndEscapeCancels)
+{
+    TPrerecordQuestionData q;
+    newQuestion(q, true);
+    open(q);
+    form_->ErrandsMemo->setFocus();
+    QTest::keyClicks(form_->ErrandsMemo, QStringLiteral("a"));
+    QTest::keyClick(form_->ErrandsMemo, Qt::Key_Tab);
+    QTest::keyClicks(form_->ErrandsMemo, QStringLiteral("b"));
+    EXPECT_EQ(form_->ErrandsMemo->toPlainText(), QStringLiteral("a\tb"));
+    QTest::keyClick(form_->ErrandsMemo, Qt::Key_Escape);
+    formtest::ProcessReleases();
+    EXPECT_TRUE(!form_ || !form_->isVisible());
+    EXPECT_TRUE(q.ERRANDS.isEmpty());
+    EXPECT_FALSE(q.HasId());
 }
 
 } // namespace
