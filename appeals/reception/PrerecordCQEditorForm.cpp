@@ -65,10 +65,6 @@ constexpr std::int32_t kDelete = 0x100000;
 bool isClass(TDBActionClass actionClass, const std::type_info& type) { return actionClass == TDBActionClass(type); }
 
 
-Variant textOrNull(const QString& text) { return text.isEmpty() ? Variant::Null() : Variant(text); }
-
-Variant keyOrNull(const Variant& key) { return key.IsEmptyOrNull() ? Variant::Null() : Variant(VarToId(key)); }
-
 } // namespace
 
 TPrerecordCQEditorForm::TPrerecordCQEditorForm(TPrerecordQuestionData& data, QWidget* owner, TIBDatabase* database,
@@ -477,11 +473,11 @@ bool TPrerecordCQEditorForm::InsertQuestion()
         q->Close();
         q->SetSQLText(BuildQueryText({}, TOrderBy::Without, TQueryKind::FromCode(kNewQuestion), TFilterConditions::Without,
                                      TJoins::OfVisibleColumns, {}));
-        q->ParamByName(QStringLiteral("PRERECORDID")).SetValue(data_.Prerecord ? keyOrNull(data_.Prerecord->Id) : Variant::Null());
-        q->ParamByName(QStringLiteral("QUESTIONID")).SetValue(keyOrNull(data_.QUESTION_ID.Key));
+        q->ParamByName(QStringLiteral("PRERECORDID")).SetValue(data_.Prerecord ? rz::reception::KeyOrNull(data_.Prerecord->Id) : Variant::Null());
+        q->ParamByName(QStringLiteral("QUESTIONID")).SetValue(rz::reception::KeyOrNull(data_.QUESTION_ID.Key));
         q->ParamByName(QStringLiteral("CONTENT")).SetAsString(data_.COMPL_QUESTION_CONTENT);
-        q->ParamByName(QStringLiteral("ADDCLASSIFYID")).SetValue(keyOrNull(data_.ADD_CQ_CLASSIFY_ID.Key));
-        q->ParamByName(QStringLiteral("ERRANDS")).SetValue(textOrNull(data_.ERRANDS));
+        q->ParamByName(QStringLiteral("ADDCLASSIFYID")).SetValue(rz::reception::KeyOrNull(data_.ADD_CQ_CLASSIFY_ID.Key));
+        q->ParamByName(QStringLiteral("ERRANDS")).SetValue(rz::reception::TextOrNull(data_.ERRANDS));
         q->Open();
         data_.Id = Variant(q->FieldByName(QStringLiteral("PRERECORDED_QUESTION_ID")).AsInteger());
         q->Close();
@@ -600,14 +596,14 @@ void TPrerecordCQEditorForm::editExecutive(bool add)
                                      TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
         if (add) {
             q->ParamByName(QStringLiteral("PRERECORDID"))
-                .SetValue(data_.Prerecord ? keyOrNull(data_.Prerecord->Id) : Variant::Null());
+                .SetValue(data_.Prerecord ? rz::reception::KeyOrNull(data_.Prerecord->Id) : Variant::Null());
             q->ParamByName(QStringLiteral("PRERECORDEDQUESTIONID")).SetAsInteger(VarToId(data_.Id));
         } else {
             q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(executive.Id));
         }
-        q->ParamByName(QStringLiteral("EXECUTIVEID")).SetValue(keyOrNull(executive.EXECUTIVE_ID.Key));
-        q->ParamByName(QStringLiteral("ADDINFO")).SetValue(textOrNull(executive.ADD_CE_INFO));
-        q->ParamByName(QStringLiteral("ERRANDS")).SetValue(textOrNull(executive.ERRANDS));
+        q->ParamByName(QStringLiteral("EXECUTIVEID")).SetValue(rz::reception::KeyOrNull(executive.EXECUTIVE_ID.Key));
+        q->ParamByName(QStringLiteral("ADDINFO")).SetValue(rz::reception::TextOrNull(executive.ADD_CE_INFO));
+        q->ParamByName(QStringLiteral("ERRANDS")).SetValue(rz::reception::TextOrNull(executive.ERRANDS));
         if (add) {
             q->Open();
             executive.Id = Variant(q->FieldByName(QStringLiteral("PRERECORDED_ERRAND_ID")).AsInteger());

@@ -24,6 +24,11 @@ RS(_strPrerecordedComplaintEM12,
 RS(_strPrerecordedComplaintDC, "Ви дійсно бажаєте видалити обраний попередній запис?");
 RS(_strPrerecordedComplaintMDC, "Ви дійсно бажаєте видалити обрані попередні записи?");
 RS(_strNoReceptionOfficial, "Не вказано посадову особу, на прийом до якої здійснюється запис.");
+RS(_strPrerecordedComplaintAdd, "Додавання даних про попередній запис");
+RS(_strPrerecordedComplaintEdit, "Редагування даних про попередній запис");
+RS(_strNoReceptionDate, "Не вказано дату особистого прийому, на яку здійснюється запис.");
+RS(_strWrongPrerecordNumber, "Невірний номер попереднього запису.");
+RS(_strPrerecordNumberTaken, "Попередній запис з номером %u на %s вже зареєстровано.");
 RS(_strPrerecordedQuestionAdd, "Додавання даних про питання");
 RS(_strPrerecordedQuestionEdit, "Редагування даних про питання");
 RS(_strPrerecordedQuestionEM1, "Не вказано код питання.");

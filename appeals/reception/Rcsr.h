@@ -24,6 +24,11 @@ extern const ResourceString _strPrerecordedComplaintMDC;  // delete several?
 extern const ResourceString _strPrerecordedComplaintEM9;  // no control card: one
 extern const ResourceString _strPrerecordedComplaintEM10; // several
 extern const ResourceString _strNoReceptionOfficial;
+extern const ResourceString _strPrerecordedComplaintAdd;
+extern const ResourceString _strPrerecordedComplaintEdit;
+extern const ResourceString _strNoReceptionDate;         // the card has no reception
+extern const ResourceString _strWrongPrerecordNumber;    // a number below 1
+extern const ResourceString _strPrerecordNumberTaken;    // %u on %s is registered already
 extern const ResourceString _strPrerecordedQuestionAdd;
 extern const ResourceString _strPrerecordedQuestionEdit;
 extern const ResourceString _strPrerecordedQuestionEM1;  // no base question

@@ -1,6 +1,7 @@
 #include "appeals/reception/ReceptionEditing.h"
 
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/Variantservice.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -44,5 +45,9 @@ bool MemoKeyLeavesCard(QEvent* event, QAction* cancel, QWidget* back)
     }
     return false;
 }
+
+Variant KeyOrNull(const Variant& key) { return key.IsEmptyOrNull() ? Variant::Null() : Variant(VarToId(key)); }
+
+Variant TextOrNull(const QString& text) { return text.isEmpty() ? Variant::Null() : Variant(text); }
 
 } // namespace rz::reception
