@@ -2,6 +2,7 @@
 
 #include "appeals/card/Acsr.h"
 #include "appeals/card/AddressPickList.h"
+#include "appeals/card/DeclarantSearch.h"
 #include "appeals/reception/Rcsr.h"
 #include "appeals/reception/ReceptionEditing.h"
 #include "filters/CategoryItemsHandbook.h"
@@ -100,7 +101,8 @@ TPrerecordComplaintEditorForm::TPrerecordComplaintEditorForm(TPrerecordComplaint
     AddClassificationEdit->setEnabled(classified);
     if (LocalDataModule && LocalDataModule->Database()) {
         ListQuery = LocalDataModule->AddQuery(true, true, 0);
-        WorkQuery = LocalDataModule->AddQuery(false, true, 0);
+        // With a data source: the earlier declarants are chosen from its rows.
+        WorkQuery = LocalDataModule->AddQuery(true, true, 0);
         ListQuery->Query()->SetKeyFields(QStringLiteral("PRERECORDED_QUESTION_ID"));
         QuestionsGrid->SetDataSet(ListQuery->Query());
         AddressPickList->OnTake = [this](const TAddressPickList::TPick& pick) {
@@ -431,14 +433,45 @@ void TPrerecordComplaintEditorForm::wireEntry()
         if (!canSet && !AddressPickList->IsShown())
             ShowMessageBox(this, Acsr::_strComplaintEM5, MB_ICONERROR, FullAddressEdit);
     };
-    for (TLazyEdit* e : {NumberEdit, CitizenNumEdit, SortOrderEdit})
+    for (TLazyEdit* e : {NumberEdit, CitizenNumEdit, SortOrderEdit, DeclarantNameEdit})
         e->installEventFilter(this);
     connect(ComplTypeBox, &QComboBox::activated, this, [this] { applyCitizenCount(); });
 }
 
-// Only digits and deleting reach the numbers; Ctrl+Enter in the number computes it.
+// Only digits and deleting reach the numbers; Ctrl+Enter in the number computes it; Enter in the
+// declarant's name of a new pre-record (Ctrl+Enter in any) offers the earlier declarants of the
+// organisation.
 bool TPrerecordComplaintEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched == DeclarantNameEdit) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool ctrl = key->modifiers() & Qt::ControlModifier;
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && WorkQuery
+            && (ctrl || (CurrentEditorsSettings().PrerecordEditor.DeclAutoCompliteByDef && !data_.HasId()))) {
+            TDeclarantSearchCard search;
+            search.Owner = this;
+            search.Query = WorkQuery;
+            search.ScopeField = QStringLiteral("DEPARTMENT_INFO_ID");
+            search.ScopeKey = rz::reception::KeyOrNull(data_.DEPARTMENT_INFO_ID.Key);
+            search.ErrorCode = recordErrorCode();
+            search.NameEdit = DeclarantNameEdit;
+            search.SexBox = DeclarantSexBox;
+            search.FullAddressEdit = FullAddressEdit;
+            search.TelephoneEdit = TelephoneEdit;
+            search.Category = &data_.DECLARANT_CATEGORY_ID;
+            search.Status = &data_.DECLARANT_SOCIAL_STATUS_ID;
+            search.Address = &data_.ADDRESS_ID;
+            search.SetAdminUnit = [this](const Variant& unit, const QString& name) {
+                data_.ADMIN_UNIT_ID.Key = unit;
+                data_.ADMIN_UNIT_ID.Text = name;
+                data_.ADMIN_UNIT_ID.UpdateEditors(nullptr);
+            };
+            bool handled = false;
+            SearchEarlierDeclarants(search, ctrl, handled);
+            return handled;
+        }
+        return TDBExtForm::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::KeyPress
         && (watched == NumberEdit || watched == CitizenNumEdit || watched == SortOrderEdit)) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -13,6 +13,9 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Receptionrecords.h"
+#include "appeals/card/DeclarantAutoCompliteForm.h"
+#include "framework/grid/DBExtGrid.h"
+#include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/PrerecordTestData.h"
@@ -20,6 +23,7 @@
 
 #include <QAction>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -298,6 +302,38 @@ TEST_F(PrerecordComplaintEditor, APrerecordInWorkIsNotAccepted)
     form_->close();
     formtest::ProcessReleases();
     EXPECT_TRUE(form_ && form_->isVisible());
+}
+
+// Enter in the name of a new pre-record offers the organisation's earlier declarants whose names
+// begin with the typed words; the one chosen fills the declarant's fields.
+TEST_F(PrerecordComplaintEditor, EnterInTheNameOffersTheEarlierDeclarants)
+{
+    for (const char* name : {"Петренко Петро", "Петрук Іван"})
+        Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME, "
+                                    "ADDRESS, DECLARANT_CATEGORY_ID, DECLARANT_SOCIAL_STATUS_ID, ADMIN_UNIT_ID) VALUES "
+                                    "(:J, '2027-01-10 10:00', (SELECT COALESCE(MAX(COMPLAINT_NUM), 0) + 1 FROM RORADOZURO), "
+                                    ":N, 'вул. Лісова, 2', :C, :S, :U)"),
+               {data_.Journal, QString::fromUtf8(name), category_, status_, unit_});
+    TPrerecordComplaintData p;
+    complete(p);
+    p.DECLARANT_CATEGORY_ID.Clear(false);
+    p.ADMIN_UNIT_ID.Clear(false);
+    open(p);
+    int rows = -1;
+    DialogScript<TDeclarantAutoCompliteForm> chooser([&](TDeclarantAutoCompliteForm* list) {
+        TIBQuery* q = list->ListGrid->DataSet();
+        rows = q ? q->RecordCount() : -1;
+        list->acCommit->trigger();
+    });
+    form_->DeclarantNameEdit->setText(QStringLiteral("пет п"));
+    form_->DeclarantNameEdit->setFocus();
+    QTest::keyClick(form_->DeclarantNameEdit, Qt::Key_Return);
+    EXPECT_EQ(chooser.Count, 1);
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(form_->DeclarantNameEdit->text(), QStringLiteral("Петренко Петро"));
+    EXPECT_EQ(form_->FullAddressEdit->text(), QStringLiteral("вул. Лісова, 2"));
+    EXPECT_EQ(p.DECLARANT_CATEGORY_ID.Key.ToInt(), category_);
+    EXPECT_EQ(p.ADMIN_UNIT_ID.Key.ToInt(), unit_);
 }
 
 } // namespace
