@@ -58,6 +58,8 @@ const ResourceString _strSexes = RS("Чоловіча\nЖіноча\nНе виз
 constexpr std::int32_t kNewCode = 0x1B01A;
 constexpr std::int32_t kStoredCode = 0x1B01B;
 constexpr std::int32_t kQuestionDeleteCode = 0x1B01C;
+const QString kPopupRows = QStringLiteral("AddressesPopupRows");
+const QString kPopupWidth = QStringLiteral("AddressesPopupWidth");
 const QString kCardDateMask = QStringLiteral("!99/99/9999;0; ");
 
 constexpr std::int32_t kQuestions = 0;
@@ -872,6 +874,47 @@ void TPrerecordComplaintEditorForm::SetSettings(const TDBExtFormSettings& settin
     TDBExtForm::SetSettings(settings);
     Settings.AutoDataQuery = true;
     SaveFlags &= std::uint8_t(~(sfPosition | sfElements | sfMainFilters));
+}
+
+void TPrerecordComplaintEditorForm::LoadSettings(TBaseRegistryController* store)
+{
+    if (!store && GetSettingsPath(false).isEmpty())
+        return;
+    TDBExtForm::LoadSettings(store);
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = store;
+    if (!s) {
+        own = CreateSettingsStore();
+        s = own.get();
+        if (!s || !s->OpenKey(GetSettingsPath(false), false))
+            return;
+    }
+    if (!(GetSaveFlags() & sfSize))
+        return;
+    std::int32_t value = 0;
+    if (s->ValueExists(kPopupRows) && s->ReadIntegerDef(kPopupRows, value, 7) && value > 0)
+        AddressPickList->Rows = value;
+    if (s->ValueExists(kPopupWidth) && s->ReadIntegerDef(kPopupWidth, value, 0) && value > 0)
+        AddressPickList->Width = ScaleValue(value);
+}
+
+void TPrerecordComplaintEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = store;
+    if (!s) {
+        own = CreateSettingsStore();
+        s = own.get();
+        if (!s || !s->OpenKey(GetSettingsPath(true), true))
+            return;
+    }
+    if (!(flags & sfSize))
+        return;
+    s->WriteInteger(kPopupRows, AddressPickList->Rows);
+    s->WriteInteger(kPopupWidth, UnscaleValue(AddressPickList->Width > 0 ? AddressPickList->Width : FullAddressEdit->width()));
 }
 
 void TPrerecordComplaintEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)

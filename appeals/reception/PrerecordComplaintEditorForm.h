@@ -96,6 +96,9 @@ protected:
     void AfterAction() override;
     QString GetSettingsPath(bool forSaving) override;
     void SetSettings(const TDBExtFormSettings& settings) override;
+    // Beside the base's values, the rows and the width of the address pick list.
+    void LoadSettings(TBaseRegistryController* store) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     bool CloseQuery() override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -19,7 +19,9 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/PrerecordTestData.h"
+#include "appeals/card/AddressPickList.h"
 #include "support/TempFolder.h"
+#include "support/TempRegistry.h"
 
 #include <QAction>
 #include <QPointer>
@@ -128,6 +130,7 @@ protected:
         RunBetweenActions(form_.data(), [&] { form_->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
     }
 
+    testsupport::TempRegistry registry_;
     testsupport::TempFolder folder_;
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TIBTransaction> tr_;
@@ -334,6 +337,24 @@ TEST_F(PrerecordComplaintEditor, EnterInTheNameOffersTheEarlierDeclarants)
     EXPECT_EQ(form_->FullAddressEdit->text(), QStringLiteral("вул. Лісова, 2"));
     EXPECT_EQ(p.DECLARANT_CATEGORY_ID.Key.ToInt(), category_);
     EXPECT_EQ(p.ADMIN_UNIT_ID.Key.ToInt(), unit_);
+}
+
+// The address pick list opens with the rows and width it had when the card was last closed.
+TEST_F(PrerecordComplaintEditor, ThePickListKeepsItsRowsAndWidth)
+{
+    TPrerecordComplaintData p;
+    complete(p);
+    open(p);
+    form_->AddressPickList->Rows = 9;
+    form_->AddressPickList->Width = form_->ScaleValue(333);
+    form_->close();
+    formtest::ProcessReleases();
+    delete form_.data();
+    TPrerecordComplaintData again;
+    complete(again);
+    open(again);
+    EXPECT_EQ(form_->AddressPickList->Rows, 9);
+    EXPECT_EQ(form_->AddressPickList->Width, form_->ScaleValue(333));
 }
 
 } // namespace
