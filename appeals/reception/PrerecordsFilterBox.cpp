@@ -1,6 +1,7 @@
 #include "appeals/reception/PrerecordsFilterBox.h"
 
 #include "appeals/reception/Rcsr.h"
+#include "filters/CategoryItemsHandbook.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -137,6 +138,9 @@ void TPrerecordsFilterBox::build()
         officials->DepartmentId = department_().Key;
         officials->AccessMask = 8;
         lookUp = std::move(officials);
+    };
+    OfficialEdit->OnLookUpDirectory = [this](TLookUpEditData* data) {
+        OpenCategoryItemsHandbook(&window_, 1, data ? data->Key : Variant(), nullptr);
     };
     ReceptionEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         const TVariantLookUpData& official = filter_().Official;

@@ -6,6 +6,7 @@
 #include "appeals/reception/ReceptionWindows.h"
 #include "appeals/reception/PrerecordStages.h"
 
+#include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -19,6 +20,7 @@
 #include "shell/Clientactions.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Receptionrecords.h"
+#include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -318,6 +320,23 @@ TEST_F(PrerecordsRegister, RegisteredForTheMenuCommand)
     form->close();
     formtest::ProcessReleases();
     RegisterWindow(wcPrerecordComplaintAcc, {});
+}
+
+// The official's directory button opens the officials of the handbook of data by categories.
+TEST_F(PrerecordsRegister, TheOfficialsButtonOpensTheirHandbook)
+{
+    rememberDepartment(data_.Department);
+    open();
+    QList<std::pair<std::int32_t, int>> opened;
+    RegisterWindow(wcCategoryItems, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        const auto* f = static_cast<TCategoryItemsSelectFilter*>(a.OpenParams);
+        opened.append({f->CategoryKind, f->Key.ToInt()});
+        return nullptr;
+    });
+    form_->PrerecordsFilter->Official.Key = Variant(data_.Official);
+    form_->QuickFilter.OfficialEdit->OnLookUpDirectory(&form_->PrerecordsFilter->Official);
+    RegisterWindow(wcCategoryItems, {});
+    EXPECT_EQ(opened, (QList<std::pair<std::int32_t, int>>{{1, data_.Official}}));
 }
 
 } // namespace

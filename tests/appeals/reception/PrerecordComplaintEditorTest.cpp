@@ -11,7 +11,10 @@
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
 #include "shell/ApplicationSettings.h"
+#include "filters/Commonlocalfilters.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "shell/Receptionrecords.h"
 #include "appeals/card/DeclarantAutoCompliteForm.h"
 #include "framework/grid/DBExtGrid.h"
@@ -355,6 +358,25 @@ TEST_F(PrerecordComplaintEditor, ThePickListKeepsItsRowsAndWidth)
     open(again);
     EXPECT_EQ(form_->AddressPickList->Rows, 9);
     EXPECT_EQ(form_->AddressPickList->Width, form_->ScaleValue(333));
+}
+
+// The directory buttons of the official and the unit open the handbook of data by categories
+// on the edit's item, of the officials and of the units.
+TEST_F(PrerecordComplaintEditor, DirectoryButtonsOpenTheHandbookOfTheirKind)
+{
+    QList<std::pair<std::int32_t, int>> opened;
+    RegisterWindow(wcCategoryItems, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        const auto* f = static_cast<TCategoryItemsSelectFilter*>(a.OpenParams);
+        opened.append({f->CategoryKind, f->Key.ToInt()});
+        return nullptr;
+    });
+    TPrerecordComplaintData p;
+    complete(p);
+    open(p);
+    form_->OfficialEdit->OnLookUpDirectory(&p.CITIZEN_PICKUP_ID);
+    form_->AdminUnitEdit->OnLookUpDirectory(&p.ADMIN_UNIT_ID);
+    RegisterWindow(wcCategoryItems, {});
+    EXPECT_EQ(opened, (QList<std::pair<std::int32_t, int>>{{1, data_.Official}, {4, unit_}}));
 }
 
 } // namespace
