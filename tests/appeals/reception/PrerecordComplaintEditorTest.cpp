@@ -108,10 +108,12 @@ protected:
     }
     int count(const QString& sql, const QVariantList& values = {}) { return Scalar(*tr_, sql, values).toInt(); }
     // A question card that writes a question and an executive of it, then answers `result`.
-    void questionCardWrites(int result)
+    void questionCardWrites(int result, int baseQuestion = 0)
     {
         ShowPrerecordCQEditor.Register(
-            [this, result](TPrerecordQuestionData& q, QWidget*, TIBDatabase*, TIBTransaction* tr) -> TDBExtForm* {
+            [this, result, baseQuestion](TPrerecordQuestionData& q, QWidget*, TIBDatabase*, TIBTransaction* tr) -> TDBExtForm* {
+                if (baseQuestion)
+                    q.QUESTION_ID.Key = Variant(baseQuestion);
                 const int prerecord = VarToId(q.Prerecord->Id);
                 q.Id = Variant(Scalar(*tr, QStringLiteral("SELECT PRERECORDED_QUESTION_ID FROM COMPL$INSPRERECORDEDQUESTION("
                                                           ":P,NULL,'Ремонт даху',NULL,NULL)"),
@@ -377,6 +379,31 @@ TEST_F(PrerecordComplaintEditor, DirectoryButtonsOpenTheHandbookOfTheirKind)
     form_->AdminUnitEdit->OnLookUpDirectory(&p.ADMIN_UNIT_ID);
     RegisterWindow(wcCategoryItems, {});
     EXPECT_EQ(opened, (QList<std::pair<std::int32_t, int>>{{1, data_.Official}, {4, unit_}}));
+}
+
+// A failing write of an accepted question takes back everything under the savepoint (the
+// question card's executives too) and clears it before the error is shown; the next question
+// sets it again.
+TEST_F(PrerecordComplaintEditor, AFailedQuestionWriteGoesBackToTheSavepoint)
+{
+    TPrerecordComplaintData p;
+    complete(p);
+    open(p);
+    fill();
+    questionCardWrites(1, 999999); // a base question that is not there
+    {
+        ModalAnswerer answers;
+        addQuestion();
+        EXPECT_EQ(answers.Texts().size(), 1) << "the database's refusal is shown";
+    }
+    ASSERT_TRUE(p.HasId());
+    const QVariantList id{VarToId(p.Id)};
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_QUESTIONS WHERE PRERECORD_ID=:P"), id), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_ERRANDS WHERE PRERECORD_ID=:P"), id), 0);
+    EXPECT_FALSE(form_->WorkQuery->SavepointSet());
+    questionCardWrites(1);
+    addQuestion();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_QUESTIONS WHERE PRERECORD_ID=:P"), id), 1);
 }
 
 } // namespace
