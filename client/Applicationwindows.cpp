@@ -3,6 +3,7 @@
 #include "appeals/card/AppealCardWindows.h"
 #include "appeals/card/ObtainingWaysWindows.h"
 #include "appeals/question/ComplQuestionEditorForm.h"
+#include "appeals/reception/ReceptionWindows.h"
 #include "appeals/register/AppealsExtendedFilterWindows.h"
 #include "appeals/register/BatchQuestionCloseEditorForm.h"
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
@@ -45,4 +46,5 @@ void RegisterApplicationWindows()
     RegisterQuestionCardWindows();
     RegisterIncomingRegisterWindows();
     RegisterOutgoingDocumentsWindows();
+    RegisterReceptionWindows();
 }

@@ -17,6 +17,11 @@ const ResourceString _strTaskStagesList{
 const ResourceString _strTaskPartStagesList{
     "Csr", "Призначений\nВ роботі\nВідхилив\nВиконав\nДоопрацювання\nЗавершив\nСкасований"};
 const ResourceString _strTaskStagesKeyList{"Csr", "Пр\nВр\nВх\nВк\nДо\nЗв\nСк"};
+const ResourceString _strComplaintTypeKeyList{"Csr", "І\r\nК\r\nА"};
+const ResourceString _strComplaintModeKeyList{"Csr", "П\r\nЗ\r\nС\r\nІ"};
+const ResourceString _strGenderKeyList{"Csr", "Ч\r\nЖ\r\nН"};
+const ResourceString _strPrerecordComplStagesKeyList{"Csr", "С\r\nЗ\r\nП\r\nР"};
+const ResourceString _strPrerecordComplStagesList{"Csr", "Скасоване\r\nЗареєстроване\r\nПідготовка\r\nВ роботі"};
 const ResourceString _strTaskCloseStages{"Csr", "Завершене/скасоване"};
 const ResourceString _strTaskExecutiveClassesKeyList{"Csr", "В\nК\nЗ"};
 const ResourceString _strTaskDocumentTypesKeyList{"Csr", "Д\nП"};

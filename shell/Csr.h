@@ -18,6 +18,14 @@ extern const ResourceString _strTaskSubtypesKeyList;         // control kinds 1-
 extern const ResourceString _strTaskStagesList;              // stages 0-6 of a task
 extern const ResourceString _strTaskPartStagesList;          // the same for one executive
 extern const ResourceString _strTaskStagesKeyList;
+// The codes of an appeal's subject type, mode and the declarant's sex, and the letters and texts
+// of a pre-record's stages (registered, prepared, in work, discarded, shown as their images stand:
+// discarded first).
+extern const ResourceString _strComplaintTypeKeyList;
+extern const ResourceString _strComplaintModeKeyList;
+extern const ResourceString _strGenderKeyList;
+extern const ResourceString _strPrerecordComplStagesKeyList;
+extern const ResourceString _strPrerecordComplStagesList;
 extern const ResourceString _strTaskCloseStages;             // stages 5 and 6 together
 extern const ResourceString _strTaskExecutiveClassesKeyList; // executive, curator, correspondent
 extern const ResourceString _strTaskDocumentTypesKeyList;    // answer, draft answer

@@ -17,10 +17,8 @@
 #include "filters/Localfilters.h"
 #include "tasks/stages/Taskstagedata.h"
 
+#include <QComboBox>
 #include <QKeyEvent>
-
-
-
 
 using namespace ComplaintCardStatements;
 
@@ -100,24 +98,47 @@ void TDeclarantSearch::NameKey(QKeyEvent* event, bool& handled)
     TComplaintData& c = *card_.complaint_;
     if (!ctrl && (!GetApplicationSettings().EditorsSettings.ComplaintEditor.DeclAutoCompliteByDef || c.HasId()))
         return;
-    const QString name = card_.DeclarantNameEdit->text().trimmed();
+    TDeclarantSearchCard search;
+    search.Owner = &card_;
+    search.Query = card_.mainQuery_;
+    search.ScopeField = QStringLiteral("REG_JOURNAL_ID");
+    search.ScopeKey = c.RegJournalParams.Id;
+    search.ErrorCode = card_.existing_ ? kChangeContext : kAddContext;
+    search.NameEdit = card_.DeclarantNameEdit;
+    search.SexBox = card_.DeclarantSexBox;
+    search.FullAddressEdit = card_.FullAddressEdit;
+    search.TelephoneEdit = card_.TelephoneEdit;
+    search.Category = &c.DECLARANT_CATEGORY_ID;
+    search.Status = &c.DECLARANT_SOCIAL_STATUS_ID;
+    search.Address = &c.ADDRESS_ID;
+    search.SetAdminUnit = [&c](const Variant& key, const QString& name) {
+        c.ADMIN_UNIT_ID.Key = key;
+        c.ADMIN_UNIT_ID.SetValue(0, Variant(name));
+        c.ADMIN_UNIT_ID.UpdateEditors(nullptr);
+    };
+    SearchEarlierDeclarants(search, ctrl, handled);
+}
+
+void SearchEarlierDeclarants(const TDeclarantSearchCard& card, bool ctrl, bool& handled)
+{
+    const QString name = card.NameEdit->text().trimmed();
     if (name.isEmpty())
         return;
     // The typed words are the beginnings of the name's words, in their order.
     QString pattern = name;
     pattern.replace(u' ', u'%');
     pattern += u'%';
-    TIBQuery* q = card_.mainQuery_->Query();
+    TIBQuery* q = card.Query->Query();
     try {
         q->Close();
         q->SetSQLText(QStringLiteral(
             "SELECT DECLARANT_NAME,DECLARANT_SEX,ADDRESS_ID,ADDRESS,DECLARANT_CATEGORY_ID,CATEGORY_SHORT_NAME,"
             "CATEGORY_FULL_NAME,DECLARANT_SOCIAL_STATUS_ID,SOCIAL_STATUS_NAME,ADMIN_UNIT_ID,ADMIN_UNIT_NAME,TELEPHONE,"
-            "COUNT(*) AS REC_COUNT FROM DECLARANT_AUTO_COMPLITE_VIEW WHERE REG_JOURNAL_ID=:ID AND DECLARANT_NAME LIKE "
+            "COUNT(*) AS REC_COUNT FROM DECLARANT_AUTO_COMPLITE_VIEW WHERE %1=:ID AND DECLARANT_NAME LIKE "
             ":DECLARANT_NAME GROUP BY DECLARANT_NAME,DECLARANT_SEX,ADDRESS_ID,ADDRESS,DECLARANT_CATEGORY_ID,"
             "CATEGORY_SHORT_NAME,CATEGORY_FULL_NAME,DECLARANT_SOCIAL_STATUS_ID,SOCIAL_STATUS_NAME,ADMIN_UNIT_ID,"
-            "ADMIN_UNIT_NAME,TELEPHONE ORDER BY 13 DESC, 1"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(c.RegJournalParams.Id);
+            "ADMIN_UNIT_NAME,TELEPHONE ORDER BY 13 DESC, 1").arg(card.ScopeField));
+        q->ParamByName(QStringLiteral("ID")).SetValue(card.ScopeKey);
         q->ParamByName(QStringLiteral("DECLARANT_NAME")).SetAsString(pattern);
         {
             // The grouping and the sort read every row of the view before the first one comes,
@@ -133,7 +154,7 @@ void TDeclarantSearch::NameKey(QKeyEvent* event, bool& handled)
         }
         int result = 0;
         for (;;) {
-            auto* chooser = CreateDBExtForm<TDeclarantAutoCompliteForm>(&card_, card_.mainQuery_->DataSource());
+            auto* chooser = CreateDBExtForm<TDeclarantAutoCompliteForm>(card.Owner, card.Query->DataSource());
             result = chooser->Execute();
             const bool again = chooser->ClosedByReset;
             delete chooser;
@@ -146,37 +167,35 @@ void TDeclarantSearch::NameKey(QKeyEvent* event, bool& handled)
             return;
         }
         auto field = [q](const char* f) -> TField& { return q->FieldByName(QString::fromLatin1(f)); };
-        card_.DeclarantNameEdit->setText(field("DECLARANT_NAME").AsString());
-        card_.DeclarantSexBox->setCurrentIndex(field("DECLARANT_SEX").IsNull() ? 2 : field("DECLARANT_SEX").AsInteger());
-        c.DECLARANT_CATEGORY_ID.Key = field("DECLARANT_CATEGORY_ID").AsVariant();
-        c.DECLARANT_CATEGORY_ID.SetValue(1, field("CATEGORY_FULL_NAME").AsVariant());
-        c.DECLARANT_CATEGORY_ID.UpdateEditors(nullptr);
-        c.DECLARANT_SOCIAL_STATUS_ID.Key = field("DECLARANT_SOCIAL_STATUS_ID").AsVariant();
-        c.DECLARANT_SOCIAL_STATUS_ID.SetValue(0, field("SOCIAL_STATUS_NAME").AsVariant());
-        c.DECLARANT_SOCIAL_STATUS_ID.UpdateEditors(nullptr);
-        card_.FullAddressEdit->setText(field("ADDRESS").IsNull() ? QString() : field("ADDRESS").AsString());
+        card.NameEdit->setText(field("DECLARANT_NAME").AsString());
+        card.SexBox->setCurrentIndex(field("DECLARANT_SEX").IsNull() ? 2 : field("DECLARANT_SEX").AsInteger());
+        card.Category->Key = field("DECLARANT_CATEGORY_ID").AsVariant();
+        card.Category->SetValue(1, field("CATEGORY_FULL_NAME").AsVariant());
+        card.Category->UpdateEditors(nullptr);
+        card.Status->Key = field("DECLARANT_SOCIAL_STATUS_ID").AsVariant();
+        card.Status->SetValue(0, field("SOCIAL_STATUS_NAME").AsVariant());
+        card.Status->UpdateEditors(nullptr);
+        card.FullAddressEdit->setText(field("ADDRESS").IsNull() ? QString() : field("ADDRESS").AsString());
         // A known telephone is never wiped by a row without one.
         if (!field("TELEPHONE").IsNull())
-            card_.TelephoneEdit->setText(field("TELEPHONE").AsString());
-        c.ADMIN_UNIT_ID.Key = field("ADMIN_UNIT_ID").AsVariant();
-        c.ADMIN_UNIT_ID.SetValue(0, field("ADMIN_UNIT_NAME").AsVariant());
-        c.ADMIN_UNIT_ID.UpdateEditors(nullptr);
+            card.TelephoneEdit->setText(field("TELEPHONE").AsString());
+        card.SetAdminUnit(field("ADMIN_UNIT_ID").AsVariant(), field("ADMIN_UNIT_NAME").AsString());
         const Variant addressId = field("ADDRESS_ID").AsVariant();
         q->Close();
         if (!addressId.IsEmptyOrNull()) {
             q->SetSQLText(QStringLiteral("SELECT * FROM COMPL$GETFULLADDRESSNAME(:ID)"));
             q->ParamByName(QStringLiteral("ID")).SetValue(addressId);
             q->Open();
-            c.ADDRESS_ID.Key = addressId;
-            c.ADDRESS_ID.Text = q->FieldByName(QStringLiteral("ADDRESS")).AsString();
-            c.ADDRESS_ID.AdminUnit.Key = q->FieldByName(QStringLiteral("ADMIN_UNIT_ID")).AsVariant();
-            c.ADDRESS_ID.AdminUnit.Text = q->FieldByName(QStringLiteral("ADMIN_UNIT_NAME")).AsString();
-            c.ADDRESS_ID.UpdateEditors(nullptr);
+            card.Address->Key = addressId;
+            card.Address->Text = q->FieldByName(QStringLiteral("ADDRESS")).AsString();
+            card.Address->AdminUnit.Key = q->FieldByName(QStringLiteral("ADMIN_UNIT_ID")).AsVariant();
+            card.Address->AdminUnit.Text = q->FieldByName(QStringLiteral("ADMIN_UNIT_NAME")).AsString();
+            card.Address->UpdateEditors(nullptr);
             q->Close();
         }
     } catch (const EIBError& e) {
         q->Close();
         handled = true;
-        ProcessDatabaseError(card_.LocalDataModule, e, card_.existing_ ? kChangeContext : kAddContext, &card_, {}, true);
+        ProcessDatabaseError(card.Owner->LocalDataModule, e, card.ErrorCode, card.Owner, {}, true);
     }
 }

@@ -111,8 +111,6 @@ const TColumn kQuestionColumns[] = {
 
 // The coded columns: the texts of their values and, where the column shows images, the hints
 // and the image positions (the value's line in the key list after `position` empty lines).
-const ResourceString _strComplaintTypeKeyList{kContext, "І\r\nК\r\nА"};
-const ResourceString _strComplaintModeKeyList{kContext, "П\r\nЗ\r\nС\r\nІ"};
 const ResourceString _strStatesKeyList{kContext, "Ф\r\nВ\r\nД\r\nЗ"};
 const ResourceString _strStatesList{kContext, "Формування\r\nВиконання\r\nДодатковий контроль\r\nЗачинене"};
 const ResourceString _strRepeatedlyKeyList{kContext, "Пр\r\nПв\r\nНр"};
@@ -139,8 +137,8 @@ void setCodedColumn(TDBExtGrid* grid, const char* field, const QString& keyTexts
 
 void setCodedColumns(TDBExtGrid* appeals, TDBExtGrid* questions)
 {
-    setCodedColumn(appeals, "COMPLAINT_TYPE", _strComplaintTypeKeyList);
-    setCodedColumn(appeals, "COMPLAINT_MODE", _strComplaintModeKeyList);
+    setCodedColumn(appeals, "COMPLAINT_TYPE", Csr::_strComplaintTypeKeyList);
+    setCodedColumn(appeals, "COMPLAINT_MODE", Csr::_strComplaintModeKeyList);
     setCodedColumn(appeals, "COMPLAINT_STATE", _strStatesKeyList, _strStatesList, 0, 3);
     setCodedColumn(questions, "COMPL_QUESTION_STATE", _strStatesKeyList, _strStatesList, 0, 3);
     setCodedColumn(questions, "REPEATEDLY", _strRepeatedlyKeyList);

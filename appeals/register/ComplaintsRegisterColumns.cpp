@@ -15,10 +15,7 @@ namespace {
 
 #define RS(text) ResourceString("ComplaintAccounting", text)
 const ResourceString _strComplaintKindKeyList = RS("У\r\nП\r\nТ");
-const ResourceString _strComplaintModeKeyList = RS("П\r\nЗ\r\nС\r\nІ");
-const ResourceString _strComplaintTypeKeyList = RS("І\r\nК\r\nА");
 const ResourceString _strComplQuestionRepeatedlyKeyList = RS("Пр\r\nПв\r\nНр");
-const ResourceString _strGenderKeyList = RS("Ч\r\nЖ\r\nН");
 const ResourceString _strRoradozurOtagesKeyList = RS("Ф\r\nВ\r\nД\r\nЗ");
 const ResourceString _strRoradozurOtagesList = RS("Формування\r\nВиконання\r\nДодатковий контроль\r\nЗачинене");
 const ResourceString _strComplaintExecutionOverdue = RS("Виконання по зверненню прострочене");
@@ -41,10 +38,10 @@ void setUpLookupColumns(TDBExtGrid* appeals, TDBExtGrid* questions, TDBExtGrid* 
     };
     const QString tick = QString(QChar(0x221A));
     SetCodedColumn(appeals, "COMPLAINT_KIND", _strComplaintKindKeyList);
-    SetCodedColumn(appeals, "COMPLAINT_MODE", _strComplaintModeKeyList);
-    SetCodedColumn(appeals, "COMPLAINT_TYPE", _strComplaintTypeKeyList);
+    SetCodedColumn(appeals, "COMPLAINT_MODE", Csr::_strComplaintModeKeyList);
+    SetCodedColumn(appeals, "COMPLAINT_TYPE", Csr::_strComplaintTypeKeyList);
     SetCodedColumn(appeals, "HAVE_REPEATEDLY", _strComplQuestionRepeatedlyKeyList);
-    SetCodedColumn(appeals, "DECLARANT_SEX", _strGenderKeyList);
+    SetCodedColumn(appeals, "DECLARANT_SEX", Csr::_strGenderKeyList);
     images_(appeals, "COMPLAINT_STATE", 0, 4, 3, _strRoradozurOtagesKeyList, _strRoradozurOtagesList);
     images_(appeals, "COMPLAINT_IS_OVERDUE", 1, 1, 2, tick, _strComplaintExecutionOverdue);
     for (const char* f : {"PARENT_TASK_STAGE_TYPE", "MAIN_TASK_STAGE_TYPE", "ADD_TASK_STAGE_TYPE"})

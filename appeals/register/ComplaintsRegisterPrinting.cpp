@@ -310,67 +310,103 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
         };
         openPages(0);
         addPropertyQuery_->Prepare();
-        auto engine = newEngine(true);
-        engine->AddDataSet(QStringLiteral("Pages"), &pages, true);
-        engine->DataSet(engine->AddDataSet(QStringLiteral("Data"), data, true))->SetMasterSource(&pages);
-        const auto finish = [&](bool result) {
-            pages.Close();
-            commit(&run.transaction);
-            commit(pagesTransaction);
-            return result;
-        };
-        if (!loaded(*engine, dialog, QStringLiteral("ADDC1"), journal, DefaultTemplateMode))
-            return finish(false);
-        TReport& report = *engine->Report();
-        report.Variables().Set(QStringLiteral("IsAddCard"), Variant((choice.Flags & 1) != 0));
-        const bool printing = isClass(actionClass, typeid(TDBFPrint));
-        if (printing || isClass(actionClass, typeid(TDBFPrintPreview)))
-            report.PrintOptions().Copies = settings.ACCPrintSettings.CardsCopies;
-        if (printing) {
-            if (!given || settings.ACCPrintSettings.ShowPrintDialog) {
-                if (!engine->ShowPrintDialog(dialog, &report, 1))
-                    return finish(false);
-            }
-            QCoreApplication::processEvents();
-            report.PrintOptions().ShowDialog = false;
-        }
-        if (!execute(*engine, actionClass))
-            return finish(false);
-        if (settings.ACCPrintSettings.PrintUnderside &&
-            ShowMessageBox(dialog, Crsr::_msgOverturnPage, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK) {
-            const TPrintOptions firstSide = report.PrintOptions();
-            // The reverse side belongs to the same journal as the front: its template is looked
-            // up with the journal as suffix too.
-            if (!loaded(*engine, dialog, QStringLiteral("ADDC2"), journal, 3)) {
-                finish(false);
-                return false;
-            }
+        TCardSides sides;
+        sides.Dialog = dialog;
+        sides.ActionClass = actionClass;
+        sides.PagesName = QStringLiteral("Pages");
+        sides.Pages = &pages;
+        sides.PagesTransaction = pagesTransaction;
+        sides.OpenPages = openPages;
+        sides.DataName = QStringLiteral("Data");
+        sides.Data = data;
+        sides.DataTransaction = &run.transaction;
+        sides.FrontCode = QStringLiteral("ADDC1");
+        sides.FrontMode = DefaultTemplateMode;
+        sides.BackCode = QStringLiteral("ADDC2");
+        sides.Journal = journal;
+        sides.Copies = settings.ACCPrintSettings.CardsCopies;
+        sides.PrintDialog = !given || settings.ACCPrintSettings.ShowPrintDialog;
+        sides.PrintUnderside = settings.ACCPrintSettings.PrintUnderside;
+        sides.ReverseBack = given && settings.RevercePrintingBottomCards;
+        sides.SetVariables = [&choice](TReport& report, bool back) {
             report.Variables().Set(QStringLiteral("IsAddCard"), Variant((choice.Flags & 1) != 0));
-            report.Variables().Set(QStringLiteral("PrintOfficialsList"), Variant((choice.Flags & 2) != 0));
-            report.Variables().Set(QStringLiteral("PrintToExecuteDates"), Variant((choice.Flags & 4) != 0));
-            report.PrintOptions() = firstSide;
-            openPages(given && settings.RevercePrintingBottomCards ? 1 : 0);
-            if (!execute(*engine, actionClass))
-                return finish(false);
-        }
-        if (given && ReportPrinted) {
-            pages.Close();
-            commit(&run.transaction);
-            run.transaction.Params() = writeParams();
-            data->SetSQLText(QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'RORADOZURO',8,:ITEM,'КДК')"));
-            openPages(0);
-            for (pages.First(); !pages.Eof(); pages.Next()) {
-                data->ParamByName(QStringLiteral("ITEM")).SetValue(pages.Fields(0).Value());
-                data->ExecSQL();
+            if (back) {
+                report.Variables().Set(QStringLiteral("PrintOfficialsList"), Variant((choice.Flags & 2) != 0));
+                report.Variables().Set(QStringLiteral("PrintToExecuteDates"), Variant((choice.Flags & 4) != 0));
             }
-        }
-        return finish(true);
+        };
+        if (given)
+            sides.LogStatement = QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'RORADOZURO',8,:ITEM,'КДК')");
+        return PrintCardSides(sides);
     } catch (const EIBError& error) {
         pages.Close();
         rollback(&run.transaction);
         databaseError(dialog, error);
         return false;
     }
+}
+
+bool TComplaintsRegisterPrinter::PrintCardSides(const TCardSides& sides)
+{
+    TIBQuery& pages = *sides.Pages;
+    TIBQuery* data = sides.Data;
+    auto engine = newEngine(true);
+    if (sides.WindowCode != 0)
+        engine->WindowCode = sides.WindowCode;
+    engine->AddDataSet(sides.PagesName, &pages, true);
+    engine->DataSet(engine->AddDataSet(sides.DataName, data, true))->SetMasterSource(&pages);
+    const auto finish = [&](bool result) {
+        pages.Close();
+        commit(sides.DataTransaction);
+        commit(sides.PagesTransaction);
+        return result;
+    };
+    if (!loaded(*engine, sides.Dialog, sides.FrontCode, sides.Journal, sides.FrontMode))
+        return finish(false);
+    TReport& report = *engine->Report();
+    if (sides.SetVariables)
+        sides.SetVariables(report, false);
+    const bool printing = isClass(sides.ActionClass, typeid(TDBFPrint));
+    if (printing || isClass(sides.ActionClass, typeid(TDBFPrintPreview)))
+        report.PrintOptions().Copies = sides.Copies;
+    if (printing) {
+        if (sides.PrintDialog && !engine->ShowPrintDialog(sides.Dialog, &report, 1))
+            return finish(false);
+        QCoreApplication::processEvents();
+        report.PrintOptions().ShowDialog = false;
+    }
+    if (!execute(*engine, sides.ActionClass))
+        return finish(false);
+    if (sides.PrintUnderside &&
+        ShowMessageBox(sides.Dialog, Crsr::_msgOverturnPage, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK) {
+        const TPrintOptions firstSide = report.PrintOptions();
+        if (!loaded(*engine, sides.Dialog, sides.BackCode, sides.Journal, sides.BackMode)) {
+            finish(false);
+            return false;
+        }
+        if (sides.SetVariables)
+            sides.SetVariables(report, true);
+        report.PrintOptions() = firstSide;
+        if (!sides.BackData.isEmpty()) {
+            data->Close();
+            data->SetSQLText(sides.BackData);
+        }
+        sides.OpenPages(sides.ReverseBack ? 1 : 0);
+        if (!execute(*engine, sides.ActionClass))
+            return finish(false);
+    }
+    if (!sides.LogStatement.isEmpty() && ReportPrinted) {
+        pages.Close();
+        commit(sides.DataTransaction);
+        sides.DataTransaction->Params() = writeParams();
+        data->SetSQLText(sides.LogStatement);
+        sides.OpenPages(0);
+        for (pages.First(); !pages.Eof(); pages.Next()) {
+            data->ParamByName(QStringLiteral("ITEM")).SetValue(pages.Fields(0).Value());
+            data->ExecSQL();
+        }
+    }
+    return finish(true);
 }
 
 bool TComplaintsRegisterPrinter::PrintAffairCovers(QWidget* dialog, TDBActionClass actionClass, const QString& ids)

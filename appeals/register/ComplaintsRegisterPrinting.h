@@ -24,7 +24,9 @@ class TEXIBQuery;
 class TIBDatabase;
 class TIBQuery;
 class TLocalDataModule;
+class TReport;
 class TRoradozuroReportEngine;
+class TIBTransaction;
 
 // What the register gives its printouts.
 struct TRegisterPrintContext {
@@ -51,6 +53,36 @@ struct TAddControlCardsChoice {
     std::int32_t Flags = 0;
 };
 
+// Cards with a front and a back side over a list of cards (a column ITEM) and one card's data
+// (its master the list): the front template is printed with its copies (and the print dialog
+// when asked), then, when the user turns the printed cards over, the back template with the
+// same print options, the list in reverse when asked; once the cards reached a printer the log
+// statement runs once per card. Both templates are looked up with the journal as suffix.
+struct TCardSides {
+    QWidget* Dialog = nullptr;
+    TDBActionClass ActionClass{typeid(void)};
+    QString PagesName;
+    TIBQuery* Pages = nullptr;
+    TIBTransaction* PagesTransaction = nullptr;
+    std::function<void(int reverse)> OpenPages;
+    QString DataName;
+    TIBQuery* Data = nullptr;
+    TIBTransaction* DataTransaction = nullptr;
+    QString FrontCode;
+    int FrontMode = 0;
+    QString BackCode;
+    int BackMode = 3;
+    QString BackData;                   // the data statement of the back side; empty: the front's
+    Variant Journal;
+    int Copies = 1;
+    bool PrintDialog = false;
+    bool PrintUnderside = false;
+    bool ReverseBack = false;
+    std::function<void(TReport&, bool back)> SetVariables;
+    QString LogStatement;               // with the parameter ITEM; empty: nothing logged
+    std::int32_t WindowCode = 0;        // the engine's code of its errors; 0: the register's
+};
+
 class TComplaintsRegisterPrinter {
 public:
     explicit TComplaintsRegisterPrinter(TRegisterPrintContext context);
@@ -67,6 +99,9 @@ public:
     bool PrintAddControlCards(QWidget* dialog, TDBActionClass actionClass, const TAddControlCardsChoice& choice,
                               const QString& ids);
     bool PrintAffairCovers(QWidget* dialog, TDBActionClass actionClass, const QString& ids);
+    // Prints the cards (the pages open) and answers whether it ran; both transactions are
+    // committed. Database errors are the caller's.
+    bool PrintCardSides(const TCardSides& sides);
 
     // The functions of the templates' scripts (the name in upper case); Empty for another name.
     Variant ReportUserFunction(const QString& name, const QList<Variant>& arguments);

@@ -23,6 +23,7 @@
 #include "shell/Reportdialoglaunchers.h"
 #include "tasks/stages/Taskdata.h"
 #include "shell/Windowdispatcher.h"
+#include "support/PdfText.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -809,14 +810,6 @@ template <class T, class Work> void onDialog(Work work)
     timer->start(10);
 }
 
-QString pdfText(const QString& file)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 class RegisterPrintingThroughTheWindow : public ComplaintsRegister {
 protected:
     void SetUp() override
@@ -848,7 +841,7 @@ protected:
         form_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
     }
-    QString lastPdf() { return prints_ ? pdfText(folder_.file(QStringLiteral("p%1.pdf").arg(prints_))) : QString(); }
+    QString lastPdf() { return prints_ ? testsupport::PdfText(folder_.file(QStringLiteral("p%1.pdf").arg(prints_))) : QString(); }
 
     TApplicationSettings saved_;
     int prints_ = 0;

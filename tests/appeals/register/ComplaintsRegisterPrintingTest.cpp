@@ -11,6 +11,7 @@
 #include "platform/report/Report.h"
 #include "reports/engine/Reportsengine.h"
 #include "shell/ApplicationSettings.h"
+#include "support/PdfText.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TaskTestData.h"
@@ -24,14 +25,6 @@
 namespace {
 
 using dbtest::Scalar;
-
-QString pdfText(const QString& file)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class RegisterPrinting : public ::testing::Test {
 protected:
@@ -111,7 +104,7 @@ protected:
         return n;
     }
 
-    QString lastPdf() { return pdfText(out_.file(QStringLiteral("p%1.pdf").arg(prints_))); }
+    QString lastPdf() { return testsupport::PdfText(out_.file(QStringLiteral("p%1.pdf").arg(prints_))); }
 
     std::unique_ptr<TIBDatabase> database_;
     TLocalDataModule module_;
@@ -177,7 +170,7 @@ TEST_F(RegisterPrinting, AdditionalControlCardsAndTheirReverseSide)
         EXPECT_EQ(answers.Texts().size(), 1);
     }
     EXPECT_EQ(prints_, 2);
-    EXPECT_TRUE(pdfText(out_.file(QStringLiteral("p1.pdf"))).contains(QStringLiteral("Control Declarant")));
+    EXPECT_TRUE(testsupport::PdfText(out_.file(QStringLiteral("p1.pdf"))).contains(QStringLiteral("Control Declarant")));
     EXPECT_TRUE(lastPdf().contains(QStringLiteral("JOURNAL BACK %1").arg(control_))) << lastPdf().toStdString();
     EXPECT_EQ(logged(control_, QStringLiteral("КДК")), 1);
 

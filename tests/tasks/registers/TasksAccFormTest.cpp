@@ -22,6 +22,7 @@
 #include "shell/Reportdialoglaunchers.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
+#include "support/PdfText.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempFolder.h"
@@ -726,14 +727,6 @@ TEST_F(TasksAcc, AdditionalJournalsNeedACurrentJournal)
     EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Не визначено поточний реєстраційний журнал")});
 }
 
-QString pdfText(const QString& file)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The information of the linked appeal: previewed from the template of the appeal's journal
 // (the journal id as suffix, not the journal type) and printed into a PDF from the preview.
 TEST_F(TasksAcc, DocumentInformationOfTheLinkedAppealIsPreviewedAndPrinted)
@@ -788,7 +781,7 @@ TEST_F(TasksAcc, DocumentInformationOfTheLinkedAppealIsPreviewedAndPrinted)
     EXPECT_EQ(previews, 1);
     EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
     EXPECT_TRUE(errors_.isEmpty());
-    const QString text = pdfText(file);
+    const QString text = testsupport::PdfText(file);
     EXPECT_TRUE(text.contains(QStringLiteral("JOURNAL INFO Коваль"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("TASK Доручення 1"))) << text.toStdString();
 
@@ -799,7 +792,7 @@ TEST_F(TasksAcc, DocumentInformationOfTheLinkedAppealIsPreviewedAndPrinted)
     printer.start(20);
     form_->DoReportAction(TDBActionClass(typeid(TDBFCommonDocInfo)), nullptr);
     EXPECT_EQ(previews, 2);
-    const QString delivered = pdfText(file);
+    const QString delivered = testsupport::PdfText(file);
     EXPECT_TRUE(delivered.contains(QStringLiteral("Інформація про документ"))) << delivered.toStdString();
     EXPECT_TRUE(delivered.contains(QStringLiteral("Доручення 1"))) << delivered.toStdString();
 }

@@ -1,0 +1,628 @@
+#include "appeals/reception/PrerecordCQEditorForm.h"
+
+#include "appeals/reception/Rcsr.h"
+#include "appeals/reception/ReceptionEditing.h"
+#include "filters/CategoryItemsHandbook.h"
+#include "filters/Commonlocalfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "lookups/CategoryLookUps.h"
+#include "lookups/PersonalizedListLookUps.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/SysUtils.h"
+#include "settings/SettingsDialogParts.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Cardclosing.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Receptionrecords.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+
+#define RS(text) ResourceString("PrerecordCQEditor", text)
+const ResourceString _strQuestionBox = RS("Дані про порушуване питання");
+const ResourceString _strBaseQuestion = RS("Базове питання");
+const ResourceString _strContent = RS("Зміст");
+const ResourceString _strAddClassify = RS("Додаткова класифікація питання");
+const ResourceString _strExecutives = RS("Перелік виконавців");
+const ResourceString _strGeneralErrands = RS("Загальні доручення");
+#undef RS
+
+constexpr std::int32_t kCardListCode = 0xB01A;
+constexpr std::int32_t kCardInsertCode = 0x1B01A;
+constexpr std::int32_t kCardEditCode = 0x1B01B;
+constexpr std::int32_t kCardDeleteCode = 0x1B01C;
+constexpr int kContentLength = 200;
+constexpr int kCardErrandsLength = 1000;
+const QString kGridsHeight = QStringLiteral("GridsHeight");
+
+constexpr std::int32_t kList = 0;
+constexpr std::int32_t kRefresh = 0x10000;
+constexpr std::int32_t kOne = 0x20000;
+constexpr std::int32_t kNewExecutive = 0x40000;
+constexpr std::int32_t kNewQuestion = 0x40001;
+constexpr std::int32_t kUpdate = 0x80000;
+constexpr std::int32_t kDelete = 0x100000;
+
+bool isClass(TDBActionClass actionClass, const std::type_info& type) { return actionClass == TDBActionClass(type); }
+
+
+} // namespace
+
+TPrerecordCQEditorForm::TPrerecordCQEditorForm(TPrerecordQuestionData& data, QWidget* owner, TIBDatabase* database,
+                                               TIBTransaction* transaction)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
+{
+    setObjectName(QStringLiteral("PrerecordCQEditorForm"));
+    buildWindow();
+    buildActions();
+    wireLookUps();
+    if (LocalDataModule && LocalDataModule->Database()) {
+        ListQuery = LocalDataModule->AddQuery(true, true, 0);
+        WorkQuery = LocalDataModule->AddQuery(false, true, 0);
+        ListQuery->Query()->SetKeyFields(QStringLiteral("PRERECORDED_ERRAND_ID"));
+        ExecutivesGrid->SetDataSet(ListQuery->Query());
+    }
+    const bool classified = data_.ADD_CLASSIFY_REQ != 0;
+    AddClassifyLabel->setVisible(classified);
+    AddClassifyEdit->setVisible(classified);
+    setWindowTitle(data_.HasId() ? Rcsr::_strPrerecordedQuestionEdit : Rcsr::_strPrerecordedQuestionAdd);
+    CodeEdit->SetData(&data_.QUESTION_ID);
+    QuestionNameEdit->SetData(&data_.QUESTION_ID);
+    AddClassifyEdit->SetData(&data_.ADD_CQ_CLASSIFY_ID);
+    for (TLookUpEdit* edit : {CodeEdit, QuestionNameEdit, AddClassifyEdit})
+        edit->UpdateText();
+    ContentEdit->setText(data_.COMPL_QUESTION_CONTENT);
+    ErrandsMemo->setPlainText(data_.ERRANDS);
+    SupportedActions.Add<TDBFRefreshRecords>()
+        .Add<TDBFSaveSettings>()
+        .Add<TDBFResetSettings>()
+        .Add<TDBFAddRecord>()
+        .Add<TDBFRecordsCount>()
+        .Add<TDBFRecordActionsList>();
+}
+
+TPrerecordCQEditorForm::~TPrerecordCQEditorForm()
+{
+    if (ListQuery)
+        ExecutivesGrid->SetDataSet(nullptr);
+}
+
+void TPrerecordCQEditorForm::buildWindow()
+{
+    QuestionBox = new QGroupBox(_strQuestionBox, this);
+    QuestionBox->setObjectName(QStringLiteral("QuestionBox"));
+    const auto lookUp = [this](const char* name) {
+        auto* edit = new TLookUpEdit(QuestionBox);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->SetDefaultText(QStringLiteral("%"));
+        return edit;
+    };
+    CodeEdit = lookUp("CodeEdit");
+    CodeEdit->SetTextIndex(0);
+    CodeEdit->SetAlignment(taCenter);
+    CodeEdit->SetDataNeeded(true);
+    QuestionNameEdit = lookUp("QuestionNameEdit");
+    QuestionNameEdit->SetTextIndex(1);
+    QuestionNameEdit->SetDataNeeded(true);
+    ContentEdit = new TLazyEdit(QuestionBox);
+    ContentEdit->setObjectName(QStringLiteral("ContentEdit"));
+    ContentEdit->setMaxLength(kContentLength);
+    AddClassifyEdit = lookUp("AddClassifyEdit");
+    AddClassifyLabel = new QLabel(_strAddClassify, QuestionBox);
+    AddClassifyLabel->setBuddy(AddClassifyEdit);
+
+    GridsPanel = new QGroupBox(_strExecutives);
+    GridsPanel->setObjectName(QStringLiteral("GridsPanel"));
+    GridsPanel->setMinimumHeight(ScaleValue(146));
+    ExecutivesGrid = new TDBExtGrid(GridsPanel);
+    ExecutivesGrid->setObjectName(QStringLiteral("ExecutivesGrid"));
+    ExecutivesGrid->RecordIdFieldName = QStringLiteral("PRERECORDED_ERRAND_ID");
+    ExecutivesGrid->DefaultQueriedFields = QStringLiteral("EXECUTIVE_OFFICIAL_NAME");
+    ExecutivesGrid->DefaultSettingsPath = QStringLiteral("ExecutivesGrid");
+    ExecutivesGrid->DynamicQueryFields = true;
+    ExecutivesGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    ExecutivesGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    struct Col {
+        const char* field;
+        const char* caption;
+        int width;
+        bool visible;
+        const char* expression;
+    };
+    const Col columns[] = {
+        {"EXECUTIVE_CODE", "Код", 45, false, ""},
+        {"EXECUTIVE_OFFICIAL_NAME", "Керівник", 120, false, ""},
+        {"EXECUTIVE_NAME", "Назва виконавця", 220, true, ""},
+        {"ADD_CE_INFO", "Додатково", 170, false, "ADD_CE_INFO"},
+        {"ERRANDS", "Доручення", 260, true, "ERRANDS"},
+    };
+    for (const Col& c : columns) {
+        TDBExtGridColumn* column = ExecutivesGrid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.caption),
+                                                             QString::fromLatin1(c.expression), c.width);
+        column->SetVisible(c.visible);
+        if (QLatin1String(c.field) == QLatin1String("EXECUTIVE_CODE"))
+            column->Alignment = taCenter;
+        if (QLatin1String(c.field) == QLatin1String("EXECUTIVE_NAME"))
+            column->SetCanBeHide(false);
+    }
+    const auto button = [this](const char* name) {
+        auto* b = new QPushButton(GridsPanel);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    AddButton = button("AddButton");
+    EditButton = button("EditButton");
+    DeleteButton = button("DeleteButton");
+    auto* buttons = new QVBoxLayout;
+    for (QPushButton* b : {AddButton, EditButton, DeleteButton})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    auto* grids = new QHBoxLayout(GridsPanel);
+    grids->setContentsMargins(2, 2, 2, 2);
+    grids->addWidget(ExecutivesGrid, 1);
+    grids->addLayout(buttons);
+
+    ErrandsPanel = new QWidget;
+    ErrandsPanel->setObjectName(QStringLiteral("ErrandsPanel"));
+    ErrandsPanel->setMinimumHeight(ScaleValue(71));
+    ErrandsMemo = new TLazyMemo(ErrandsPanel);
+    ErrandsMemo->setObjectName(QStringLiteral("ErrandsMemo"));
+    ErrandsMemo->setTabChangesFocus(false);
+    ErrandsMemo->installEventFilter(this);
+    rz::reception::LimitMemoLength(ErrandsMemo, kCardErrandsLength);
+    auto* errands = new QVBoxLayout(ErrandsPanel);
+    errands->setContentsMargins(0, 0, 0, 0);
+    auto* errandsLabel = new QLabel(_strGeneralErrands, ErrandsPanel);
+    errandsLabel->setBuddy(ErrandsMemo);
+    errands->addWidget(errandsLabel);
+    errands->addWidget(ErrandsMemo, 1);
+
+    ResolutionSplitter = new QSplitter(Qt::Vertical);
+    ResolutionSplitter->setObjectName(QStringLiteral("ResolutionSplitter"));
+    ResolutionSplitter->setChildrenCollapsible(false);
+    ResolutionSplitter->addWidget(GridsPanel);
+    ResolutionSplitter->addWidget(ErrandsPanel);
+    ResolutionSplitter->setStretchFactor(0, 1);
+
+    auto* grid = new QGridLayout(QuestionBox);
+    const auto label = [this](const ResourceString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, QuestionBox);
+        l->setBuddy(buddy);
+        return l;
+    };
+    grid->addWidget(label(_strBaseQuestion, CodeEdit), 0, 0, 1, 2);
+    grid->addWidget(CodeEdit, 1, 0);
+    grid->addWidget(QuestionNameEdit, 1, 1);
+    grid->addWidget(label(_strContent, ContentEdit), 2, 0, 1, 2);
+    grid->addWidget(ContentEdit, 3, 0, 1, 2);
+    grid->addWidget(AddClassifyLabel, 4, 0, 1, 2);
+    grid->addWidget(AddClassifyEdit, 5, 0, 1, 2);
+    grid->addWidget(ResolutionSplitter, 6, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(6, 1);
+    CodeEdit->setMaximumWidth(ScaleValue(90));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(QuestionBox, 1);
+    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    acCommit = parts.Commit;
+    acCancel = parts.Cancel;
+    OkButton = parts.CommitButton;
+    CancelButton = parts.CancelButton;
+    acCommit->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    resize(ScaleValue(560), ScaleValue(460));
+    connect(ExecutivesGrid, &QAbstractItemView::doubleClicked, this,
+            [this] { RunUserAction(this, [this] { acEditRecord->trigger(); }); });
+}
+
+void TPrerecordCQEditorForm::buildActions()
+{
+    acAddRecord = new TDBFAddRecord(this);
+    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
+    acEditRecord = new TDBFEditRecord(this);
+    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
+    acDeleteRecord = new TDBFDeleteRecord(this);
+    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
+    acRecordActionsList = new TDBFRecordActionsList(this);
+    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    acRecordsCount = new TDBFRecordsCount(this);
+    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    acRefreshRecords = new TDBFRefreshRecords(this);
+    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
+    addActions({acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount, acRefreshRecords});
+    auto* menu = new QMenu(this);
+    menu->addActions({acAddRecord, acEditRecord, acDeleteRecord});
+    menu->addSeparator();
+    menu->addAction(acRecordActionsList);
+    menu->addSeparator();
+    menu->addAction(acRecordsCount);
+    menu->addSeparator();
+    menu->addAction(acRefreshRecords);
+    connect(ExecutivesGrid, &QWidget::customContextMenuRequested, this,
+            [this, menu](const QPoint& at) { menu->popup(ExecutivesGrid->viewport()->mapToGlobal(at)); });
+    AfterAction();
+}
+
+void TPrerecordCQEditorForm::wireLookUps()
+{
+    const auto questions = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        prevQuestionName_ = data_.QUESTION_ID.GetText(1);
+        lookUp = std::make_unique<TQuestionsLookUp>(this, Database, edit);
+    };
+    CodeEdit->OnSelectData = questions;
+    QuestionNameEdit->OnSelectData = questions;
+    const auto handbook = [this](TLookUpEditData* data) {
+        OpenCategoryItemsHandbook(this, 5, data ? data->Key : Variant(), nullptr);
+    };
+    CodeEdit->OnLookUpDirectory = handbook;
+    QuestionNameEdit->OnLookUpDirectory = handbook;
+    // The wording follows the chosen base question until the user typed wording of their own.
+    CodeEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
+        if (!changed)
+            return;
+        const QString content = ContentEdit->text();
+        if (content.isEmpty() || content == prevQuestionName_)
+            ContentEdit->setText(data_.QUESTION_ID.GetText(1));
+        CodeEdit->UpdateText();
+        QuestionNameEdit->UpdateText();
+    };
+    QuestionNameEdit->OnAfterSelectData = CodeEdit->OnAfterSelectData;
+    CodeEdit->OnGetNextControl = [this](QObject*, QWidget*& next) {
+        if (data_.QUESTION_ID.HasValue())
+            next = ContentEdit;
+    };
+    AddClassifyEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        lookUp = std::make_unique<TAddCQClassifyLookUp>(this, Database, edit);
+    };
+    AddClassifyEdit->OnLookUpDirectory = [this](TLookUpEditData* data) {
+        TDBFormFilter filter(nullptr, false);
+        if (data)
+            filter.Key = data->Key;
+        OpenWindowByCode(wcAddComplQuestionClassify, this, true, &filter, nullptr, nullptr, false);
+    };
+}
+
+std::int32_t TPrerecordCQEditorForm::recordErrorCode() const { return questionInserted_ ? kCardInsertCode : kCardEditCode; }
+
+QString TPrerecordCQEditorForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
+                                               TFilterConditions, TJoins, const QString&)
+{
+    switch (queryKind.Code()) {
+    case kList: {
+        QString text = QStringLiteral("SELECT ") + fields
+                       + QStringLiteral(" FROM PRERECORDED_ERRANDS_VIEW WHERE PRERECORDED_QUESTION_ID=")
+                       + QString::number(VarToId(data_.Id));
+        const QString order = orderBy == TOrderBy::With ? ExecutivesGrid->GetOrderByClause() : QString();
+        if (!order.isEmpty())
+            text += u' ' + order;
+        return text;
+    }
+    case kRefresh:
+        return QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM PRERECORDED_ERRANDS_VIEW WHERE ")
+               + ExecutivesGrid->RecordIdFieldName + QStringLiteral("=:") + ExecutivesGrid->RecordIdFieldName;
+    case kOne:
+        return QStringLiteral("SELECT * FROM PRERECORDED_ERRANDS_VIEW WHERE PRERECORDED_ERRAND_ID=:ID");
+    case kNewExecutive:
+        return QStringLiteral("SELECT * FROM COMPL$INSPRERECORDEDERRAND(:PRERECORDID,:PRERECORDEDQUESTIONID,:EXECUTIVEID,"
+                              ":ADDINFO,:ERRANDS)");
+    case kNewQuestion:
+        return QStringLiteral("SELECT * FROM COMPL$INSPRERECORDEDQUESTION(:PRERECORDID,:QUESTIONID,:CONTENT,"
+                              ":ADDCLASSIFYID,:ERRANDS)");
+    case kUpdate:
+        return QStringLiteral("UPDATE PRERECORDED_ERRANDS SET EXECUTIVE_ID=:EXECUTIVEID,ADD_CE_INFO=:ADDINFO,"
+                              "ERRANDS=:ERRANDS WHERE PRERECORDED_ERRAND_ID=:ID");
+    case kDelete:
+        return QStringLiteral("DELETE FROM PRERECORDED_ERRANDS WHERE PRERECORDED_ERRAND_ID=:ID");
+    default:
+        return QString();
+    }
+}
+
+void TPrerecordCQEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
+{
+    if (!ListQuery)
+        return;
+    TIBQuery* list = ListQuery->Query();
+    try {
+        if (rebuild || !list->Active()) {
+            list->Close();
+            const QString fields = ExecutivesGrid->GetQueryFields();
+            list->SetSQLText(BuildQueryText(fields, TOrderBy::With, TQueryKind::FromCode(kList), TFilterConditions::With,
+                                            TJoins::OfVisibleColumns, {}));
+            list->RefreshSQL() = QStringList{BuildQueryText(fields, TOrderBy::Without, TQueryKind::FromCode(kRefresh),
+                                                            TFilterConditions::With, TJoins::OfVisibleColumns, {})};
+            list->Open();
+        } else if (!key.IsEmpty() && list->Locate(QStringLiteral("PRERECORDED_ERRAND_ID"), key)) {
+            list->Refresh();
+        }
+    } catch (const EIBError& error) {
+        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
+        ProcessDatabaseError(LocalDataModule, error, kCardListCode, this, {}, true);
+        return;
+    }
+    const bool rows = list->Active() && !list->IsEmpty();
+    if (rows)
+        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>();
+    else
+        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
+    if (rows && !key.IsEmpty())
+        list->Locate(QStringLiteral("PRERECORDED_ERRAND_ID"), key);
+    ExecutivesGrid->SyncCurrentRecord();
+}
+
+void TPrerecordCQEditorForm::BeforeAction()
+{
+    for (QPushButton* b : {AddButton, EditButton, DeleteButton})
+        UnbindActionButton(b);
+}
+
+void TPrerecordCQEditorForm::AfterAction()
+{
+    // The record actions have no pictures of their own: the buttons keep their captions.
+    BindActionButton(AddButton, acAddRecord);
+    BindActionButton(EditButton, acEditRecord);
+    BindActionButton(DeleteButton, acDeleteRecord);
+}
+
+QString TPrerecordCQEditorForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("PrerecordedQuestionEditor"), !forSaving);
+}
+
+void TPrerecordCQEditorForm::SetSettings(const TDBExtFormSettings& settings)
+{
+    TDBExtForm::SetSettings(settings);
+    Settings.AutoDataQuery = true;
+    SaveFlags &= std::uint8_t(~(sfPosition | sfElements | sfMainFilters));
+}
+
+void TPrerecordCQEditorForm::LoadSettings(TBaseRegistryController* store)
+{
+    if (!store && GetSettingsPath(false).isEmpty())
+        return;
+    TDBExtForm::LoadSettings(store);
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = store;
+    if (!s) {
+        own = CreateSettingsStore();
+        s = own.get();
+        if (!s || !s->OpenKey(GetSettingsPath(false), false))
+            return;
+    }
+    std::int32_t height = 0;
+    if ((GetSaveFlags() & sfSize) && s->ValueExists(kGridsHeight) && s->ReadIntegerDef(kGridsHeight, height, 0)
+        && height > 0) {
+        const int total = ResolutionSplitter->height() > 0 ? ResolutionSplitter->height() : ScaleValue(300);
+        const int grids = std::max(ScaleValue(height), GridsPanel->minimumHeight());
+        ResolutionSplitter->setSizes({grids, std::max(total - grids, ErrandsPanel->minimumHeight())});
+    }
+}
+
+void TPrerecordCQEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = store;
+    if (!s) {
+        own = CreateSettingsStore();
+        s = own.get();
+        if (!s || !s->OpenKey(GetSettingsPath(true), true))
+            return;
+    }
+    if (flags & sfSize)
+        s->WriteInteger(kGridsHeight, UnscaleValue(GridsPanel->height()));
+}
+
+bool TPrerecordCQEditorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ErrandsMemo && rz::reception::MemoKeyLeavesCard(event, acCancel, ExecutivesGrid))
+        return true;
+    return TDBExtForm::eventFilter(watched, event);
+}
+
+bool TPrerecordCQEditorForm::CheckQuestionData(int mode)
+{
+    if (!data_.QUESTION_ID.HasValue()) {
+        ShowMessageBox(this, Rcsr::_strPrerecordedQuestionEM1, MB_OK | MB_ICONERROR, CodeEdit);
+        return false;
+    }
+    const QString content = ContentEdit->text().trimmed();
+    if (content.isEmpty()) {
+        ShowMessageBox(this, Rcsr::_strPrerecordedQuestionEM2, MB_OK | MB_ICONERROR, ContentEdit);
+        return false;
+    }
+    data_.COMPL_QUESTION_CONTENT = content;
+    if (data_.ADD_CLASSIFY_REQ == 2 && !data_.ADD_CQ_CLASSIFY_ID.HasValue()) {
+        ShowMessageBox(this, Rcsr::_strPrerecordedQuestionEM16, MB_OK | MB_ICONERROR, AddClassifyEdit);
+        return false;
+    }
+    data_.ERRANDS = rz::reception::TrimmedRight(ErrandsMemo->toPlainText());
+    return mode == 1 || InsertQuestion();
+}
+
+bool TPrerecordCQEditorForm::InsertQuestion()
+{
+    if (data_.HasId())
+        return true;
+    if (!WorkQuery)
+        return false;
+    TIBQuery* q = WorkQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText({}, TOrderBy::Without, TQueryKind::FromCode(kNewQuestion), TFilterConditions::Without,
+                                     TJoins::OfVisibleColumns, {}));
+        q->ParamByName(QStringLiteral("PRERECORDID")).SetValue(data_.Prerecord ? rz::reception::KeyOrNull(data_.Prerecord->Id) : Variant::Null());
+        q->ParamByName(QStringLiteral("QUESTIONID")).SetValue(rz::reception::KeyOrNull(data_.QUESTION_ID.Key));
+        q->ParamByName(QStringLiteral("CONTENT")).SetAsString(data_.COMPL_QUESTION_CONTENT);
+        q->ParamByName(QStringLiteral("ADDCLASSIFYID")).SetValue(rz::reception::KeyOrNull(data_.ADD_CQ_CLASSIFY_ID.Key));
+        q->ParamByName(QStringLiteral("ERRANDS")).SetValue(rz::reception::TextOrNull(data_.ERRANDS));
+        q->Open();
+        data_.Id = Variant(q->FieldByName(QStringLiteral("PRERECORDED_QUESTION_ID")).AsInteger());
+        q->Close();
+    } catch (const EIBError& error) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, error, kCardInsertCode, this, {}, true);
+        return false;
+    }
+    questionInserted_ = true;
+    return true;
+}
+
+void TPrerecordCQEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (!isClass(actionClass, typeid(TDBFRecordsCount)) || !WorkQuery)
+        return;
+    TIBQuery* q = WorkQuery->Query();
+    std::int64_t result = 0;
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, TQueryKind::FromCode(kList),
+                                     TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
+        q->Open();
+        result = q->FieldByName(QStringLiteral("RESULT")).AsInt64();
+        q->Close();
+    } catch (const EIBError& error) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, error, recordErrorCode(), this, {}, true);
+        return;
+    }
+    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+    report->FormatMessage({Variant::FromInt64(result)});
+    report->SetMessageReady(true);
+    report->SetMessageOwner(this);
+}
+
+void TPrerecordCQEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    // The executives need their question: it is checked and, when new, stored first.
+    if (!CheckQuestionData(2))
+        return;
+    if (isClass(actionClass, typeid(TDBFRecordActionsList))) {
+        TUserActionsFilter filter;
+        Variant id;
+        ExecutivesGrid->GetRecordId(id);
+        filter.ObjectName = QStringLiteral("PRERECORDED_ERRANDS");
+        filter.RecordId = Variant(VarToId(id));
+        OpenWindowByCode(wcUserActions, this, true, &filter, Transaction, nullptr, false);
+    } else if (isClass(actionClass, typeid(TDBFDeleteRecord))) {
+        deleteExecutive();
+    } else if (isClass(actionClass, typeid(TDBFAddRecord))) {
+        editExecutive(true);
+    } else if (isClass(actionClass, typeid(TDBFEditRecord))) {
+        editExecutive(false);
+    }
+}
+
+void TPrerecordCQEditorForm::deleteExecutive()
+{
+    Variant id;
+    ExecutivesGrid->GetRecordId(id);
+    if (id.IsEmptyOrNull())
+        return;
+    if (GetApplicationSettings().Confirmations.DeleteRecord
+        && ShowMessageBox(this, Rcsr::_strPrerecordedExecutiveDC, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        return;
+    TIBQuery* q = WorkQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText({}, TOrderBy::Without, TQueryKind::FromCode(kDelete), TFilterConditions::Without,
+                                     TJoins::OfVisibleColumns, {}));
+        q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(id));
+        q->ExecSQL();
+    } catch (const EIBError& error) {
+        ProcessDatabaseError(LocalDataModule, error, kCardDeleteCode, this, {}, true);
+        return;
+    }
+    data_.QuestionFlag = 1;
+    RefreshRecords(Variant(), this, true);
+}
+
+void TPrerecordCQEditorForm::editExecutive(bool add)
+{
+    TPrerecordExecutiveData executive;
+    executive.Question = &data_;
+    TIBQuery* q = WorkQuery->Query();
+    if (!add) {
+        Variant id;
+        ExecutivesGrid->GetRecordId(id);
+        if (id.IsEmptyOrNull())
+            return;
+        try {
+            q->Close();
+            q->SetSQLText(BuildQueryText({}, TOrderBy::Without, TQueryKind::FromCode(kOne), TFilterConditions::Without,
+                                         TJoins::OfVisibleColumns, {}));
+            q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(id));
+            q->Open();
+            executive.Id = Variant(VarToId(id));
+            executive.EXECUTIVE_ID.Key = q->FieldByName(QStringLiteral("EXECUTIVE_ID")).Value();
+            executive.EXECUTIVE_ID.Text = q->FieldByName(QStringLiteral("EXECUTIVE_NAME")).AsString();
+            executive.ADD_CE_INFO = q->FieldByName(QStringLiteral("ADD_CE_INFO")).AsString();
+            executive.ERRANDS = q->FieldByName(QStringLiteral("ERRANDS")).AsString();
+            q->Close();
+        } catch (const EIBError& error) {
+            q->Close();
+            ProcessDatabaseError(LocalDataModule, error, recordErrorCode(), this, {}, true);
+            return;
+        }
+        executive.SaveOriginal();
+    }
+    if (ShowPrerecordExecutiveEditor(executive, this, Database, Transaction) != 1 || !executive.IsModified())
+        return;
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText({}, TOrderBy::Without, TQueryKind::FromCode(add ? kNewExecutive : kUpdate),
+                                     TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
+        if (add) {
+            q->ParamByName(QStringLiteral("PRERECORDID"))
+                .SetValue(data_.Prerecord ? rz::reception::KeyOrNull(data_.Prerecord->Id) : Variant::Null());
+            q->ParamByName(QStringLiteral("PRERECORDEDQUESTIONID")).SetAsInteger(VarToId(data_.Id));
+        } else {
+            q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(executive.Id));
+        }
+        q->ParamByName(QStringLiteral("EXECUTIVEID")).SetValue(rz::reception::KeyOrNull(executive.EXECUTIVE_ID.Key));
+        q->ParamByName(QStringLiteral("ADDINFO")).SetValue(rz::reception::TextOrNull(executive.ADD_CE_INFO));
+        q->ParamByName(QStringLiteral("ERRANDS")).SetValue(rz::reception::TextOrNull(executive.ERRANDS));
+        if (add) {
+            q->Open();
+            executive.Id = Variant(q->FieldByName(QStringLiteral("PRERECORDED_ERRAND_ID")).AsInteger());
+            q->Close();
+        } else {
+            q->ExecSQL();
+        }
+    } catch (const EIBError& error) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, error, recordErrorCode(), this, {}, true);
+        return;
+    }
+    data_.QuestionFlag = 1;
+    RefreshRecords(executive.Id, this, add);
+}
+
+bool TPrerecordCQEditorForm::CloseQuery()
+{
+    return AcceptCardClosing(
+        this, ExecResult, [this] { return CheckQuestionData(3); },
+        [this] { return data_.HasOriginalId() && data_.IsModified(); });
+}

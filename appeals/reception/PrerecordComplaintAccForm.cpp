@@ -1,0 +1,1390 @@
+#include "appeals/reception/PrerecordComplaintAccForm.h"
+
+#include "appeals/reception/PrerecordCardsPrinting.h"
+#include "appeals/reception/PrerecordStages.h"
+#include "appeals/reception/Rcsr.h"
+#include "appeals/register/ComplaintsRegisterRows.h"
+#include "filters/Commonlocalfilters.h"
+#include "filters/Localfilters.h"
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/DirectoryLookUp.h"
+#include "framework/pickers/ListWindowParts.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "lookups/CommonListLookUps.h"
+#include "lookups/Shsr.h"
+#include "platform/IBError.h"
+#include "platform/IBField.h"
+#include "platform/IBParam.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "settings/DefaultFormTemplate.h"
+#include "settings/FormTemplateSaver.h"
+#include "settings/TemplateData.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
+#include "shell/Clientactions.h"
+#include "shell/Commontypes.h"
+#include "shell/Csr.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Mainimages.h"
+#include "shell/Receptionrecords.h"
+#include "reports/engine/CardsSelector.h"
+#include "shell/Windowdispatcher.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using rz::reception::TStageTransition;
+
+namespace {
+
+const QString kSettingsName = QStringLiteral("PrerecordAccounting");
+const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
+constexpr std::int32_t kCallerCode = 0xB01A;
+constexpr std::int32_t kAddCode = 0x1B01A;
+constexpr std::int32_t kEditCode = 0x1B01B;
+constexpr std::int32_t kDeleteCode = 0x1B01C;
+// The detail lists follow their master after a short pause of its moves.
+constexpr int kDetailDelay = 60;
+
+const QStringList& readParams()
+{
+    static const QStringList params{QStringLiteral("read"), QStringLiteral("read_committed"),
+                                    QStringLiteral("rec_version"), QStringLiteral("nowait")};
+    return params;
+}
+
+const QStringList& writeParams()
+{
+    static const QStringList params{QStringLiteral("write"), QStringLiteral("read_committed"),
+                                    QStringLiteral("rec_version"), QStringLiteral("nowait")};
+    return params;
+}
+
+bool IsClass(TDBActionClass actionClass, const std::type_info& type) { return actionClass == TDBActionClass(type); }
+
+} // namespace
+
+TPrerecordComplaintAccForm::TPrerecordComplaintAccForm(QWidget* owner, TIBDatabase* database,
+                                                       TIBTransaction* transaction, bool modal,
+                                                       TDBFormFilter* openParams)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams),
+      QuickFilter(*this, [this]() -> TPrerecordsFilter& { return *PrerecordsFilter; },
+                  [this]() -> const TVariantLookUpData& { return CurrentDepartment; })
+{
+    setObjectName(QStringLiteral("PrerecordComplaintAccForm"));
+    HelpContext = 66;
+    buildWindow();
+    buildActions();
+    buildMenus();
+
+    PrerecordsFilter = new TPrerecordsFilter(LocalDataModule, Settings.StoreKind != 0);
+    Filters = PrerecordsFilter;
+    QuickFilter.BindFilter();
+    query_ = std::make_unique<TPrerecordsRegisterQuery>(*PrerecordsFilter);
+
+    if (GetApplicationSettings().DateMaskedEdit)
+        QuickFilter.SetDateMask(kDateMask);
+
+    SupportedActions.Add<TDBFRefreshRecords>()
+        .Add<TDBFSaveSettings>()
+        .Add<TDBFResetSettings>()
+        .Add<TDBFClearFilters>()
+        .Add<TDBFRecordActionsList>()
+        .Add<TDBFRecordsCount>()
+        .Add<TDBFQuestionsCount>()
+        .Add<TDBFDeclarantsCount>()
+        .Add<TDBFMainButtonsState>()
+        .Add<TDBFSaveSettingsAsTemplate>()
+        .Add<TDBFFormTemplates>();
+
+    if (LocalDataModule && LocalDataModule->Database()) {
+        PrerecordsQuery = LocalDataModule->AddQuery(true, true, 0);
+        QuestionsQuery = LocalDataModule->AddQuery(true, true, 2);
+        ExecutivesQuery = LocalDataModule->AddQuery(true, true, 2);
+        WorkQuery = LocalDataModule->AddQuery(false, false, 0);
+        PrerecordsQuery->Query()->SetKeyFields(QStringLiteral("PRERECORD_ID"));
+        QuestionsQuery->Query()->SetKeyFields(QStringLiteral("PRERECORDED_QUESTION_ID"));
+        RoradozuroGrid->SetDataSet(PrerecordsQuery->Query());
+        QuestionsGrid->SetDataSet(QuestionsQuery->Query());
+        ExecutivesGrid->SetDataSet(ExecutivesQuery->Query());
+        LocalDataModule->GetTransaction()->Params() = readParams();
+        WorkQuery->Transaction()->Params() = writeParams();
+        for (TEXIBQuery* q : {PrerecordsQuery, QuestionsQuery, ExecutivesQuery})
+            q->Query()->AfterScroll = [this](TIBQuery* dataSet) { detailMoved(dataSet); };
+        findDepartment();
+    }
+    updateCaption();
+}
+
+TPrerecordComplaintAccForm::~TPrerecordComplaintAccForm()
+{
+    detailFollower_->Stop();
+    for (TEXIBQuery* q : {PrerecordsQuery, QuestionsQuery, ExecutivesQuery})
+        if (q)
+            q->Query()->AfterScroll = nullptr;
+    if (PrerecordsQuery) {
+        RoradozuroGrid->SetDataSet(nullptr);
+        QuestionsGrid->SetDataSet(nullptr);
+        ExecutivesGrid->SetDataSet(nullptr);
+    }
+}
+
+// ---- Building ---------------------------------------------------------------------------------
+
+void TPrerecordComplaintAccForm::buildWindow()
+{
+    resize(ScaleValue(760), ScaleValue(460));
+    setMinimumWidth(ScaleValue(600));
+    auto* listPanel = new QWidget;
+    listPanel->setObjectName(QStringLiteral("RoradozuroPanel"));
+    listPanel->setMinimumHeight(ScaleValue(200));
+    RoradozuroBox = new QGroupBox(QStringLiteral("Перелік громадян, записаних на прийом"), listPanel);
+    RoradozuroBox->setObjectName(QStringLiteral("RoradozuroBox"));
+    auto* top = new QVBoxLayout(listPanel);
+    top->setContentsMargins(0, 0, 0, 0);
+    top->addWidget(FilterBox);
+    top->addWidget(RoradozuroBox, 1);
+
+    QuestionsBox = new QGroupBox(QStringLiteral("Перелік порушених питань"));
+    QuestionsBox->setObjectName(QStringLiteral("QuestionsBox"));
+    QuestionsPanel = rz::forms::MakePane("QuestionsPanel", QuestionsBox);
+    QuestionsPanel->setMinimumWidth(ScaleValue(250));
+    ExecutivesBox = new QGroupBox(QStringLiteral("Виконавці"));
+    ExecutivesBox->setObjectName(QStringLiteral("ExecutivesBox"));
+    ExecutivesPanel = rz::forms::MakePane("ExecutivesPanel", ExecutivesBox);
+    ExecutivesPanel->setMinimumWidth(ScaleValue(100));
+    ExecutivesPanel->setVisible(false);
+    QSplitter* executivesSplitter =
+        rz::forms::MakePanelSplitter(Qt::Horizontal, "ExecutivesSplitter", QuestionsPanel, ExecutivesPanel, 3);
+    executivesPanel_ = rz::forms::TDetailPanel(executivesSplitter, ExecutivesPanel, ScaleValue(250));
+    DetailPanel = rz::forms::MakePane("DetailPanel", executivesSplitter);
+    DetailPanel->setMinimumHeight(ScaleValue(90));
+    DetailPanel->setVisible(false);
+    QSplitter* detailSplitter = rz::forms::MakePanelSplitter(Qt::Vertical, "DetailSplitter", listPanel, DetailPanel, 3);
+    questionsPanel_ = rz::forms::TDetailPanel(detailSplitter, DetailPanel, ScaleValue(120));
+
+    MainPanel = new QWidget(this);
+    MainPanel->setObjectName(QStringLiteral("MainPanel"));
+    (new QVBoxLayout(MainPanel))->addWidget(detailSplitter);
+    MainPanel->layout()->setContentsMargins(0, 0, 0, 0);
+
+    buildGrids();
+
+    const auto button = [this](const char* name) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    AddButton = button("AddButton");
+    EditButton = button("EditButton");
+    DeleteButton = button("DeleteButton");
+    CloseButton = button("CloseButton");
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {AddButton, EditButton, DeleteButton, CloseButton})
+        buttons->addWidget(b);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(MainPanel, 1);
+    layout->addLayout(buttons);
+    detailFollower_ = new rz::forms::TRowFollower(this, kDetailDelay, [this] { refreshDetails(); });
+}
+
+void TPrerecordComplaintAccForm::buildGrids()
+{
+    const auto grid = [this](QGroupBox* box, const char* name, const char* idField, const char* queried, bool several) {
+        auto* g = new TDBExtGrid(box);
+        g->setObjectName(QString::fromLatin1(name));
+        g->DefaultSettingsPath = QString::fromLatin1(name);
+        g->RecordIdFieldName = QString::fromLatin1(idField);
+        g->DefaultQueriedFields = QString::fromLatin1(queried);
+        g->DynamicQueryFields = true;
+        g->setSelectionMode(several ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
+        (new QVBoxLayout(box))->addWidget(g);
+        box->layout()->setContentsMargins(2, 2, 2, 2);
+        return g;
+    };
+    RoradozuroGrid = grid(RoradozuroBox, "RoradozuroGrid", "C.PRERECORD_ID AS PRERECORD_ID",
+                          "C.PRERECORD_STATE AS STATE", true);
+    QuestionsGrid = grid(QuestionsBox, "QuestionsGrid", "PRERECORDED_QUESTION_ID", "PRERECORD_ID", false);
+    ExecutivesGrid = grid(ExecutivesBox, "ExecutivesGrid", "", "EXECUTIVE_ID", false);
+
+    struct Col {
+        const char* field;
+        const char* caption;
+        bool visible;
+        int tag;
+        const char* expression;
+        int width;
+    };
+    const Col prerecordColumns[] = {
+        {"DIRECT_TO", "Розглянуто", false, 1, "C.DIRECT_TO", 120},
+        {"DIRECT_TO_POST_NAME", "Посада", false, 1, "C.DIRECT_TO_POST_NAME", 100},
+        {"RECEPTION_DATE", "Прийом", true, 0, "C.RECEPTION_DATE", 80},
+        {"REGISTER_DATE", "Дата", false, 1, "C.REGISTER_DATE", 80},
+        {"REGISTER_YEAR", "Рік", false, 1, "EXTRACT(YEAR FROM C.REGISTER_DATE)", 40},
+        {"REGISTER_MONTH", "Місяць", false, 1, "EXTRACT(MONTH FROM C.REGISTER_DATE)", 30},
+        {"REGISTER_QUARTER", "Квартал", false, 1, "CEIL(EXTRACT(MONTH FROM C.REGISTER_DATE)/3.0)", 30},
+        {"REGISTER_NUMBER", "Номер", true, 1, "C.REGISTER_NUMBER", 50},
+        {"COMPLAINT_TYPE", "Сб", false, 1, "C.COMPLAINT_TYPE", 22},
+        {"COMPLAINT_MODE", "В", false, 1, "C.COMPLAINT_MODE", 22},
+        {"DECLARANT_NAME", "Заявник", true, 1, "C.DECLARANT_NAME", 180},
+        {"DECLARANT_SEX", "Ст", false, 0, "C.DECLARANT_SEX", 22},
+        {"CATEGORY_SHORT_NAME", "Категорія", true, 1, "C.CATEGORY_SHORT_NAME", 90},
+        {"CATEGORY_FULL_NAME", "Категорія", false, 0, "C.CATEGORY_FULL_NAME", 120},
+        {"SOCIAL_STATUS_SHORT_NAME", "Соціальний статус", false, 0, "C.SOCIAL_STATUS_SHORT_NAME", 100},
+        {"SOCIAL_STATUS_NAME", "Соціальний статус", false, 0, "C.SOCIAL_STATUS_NAME", 120},
+        {"DECLARANT_COUNT", "Заявників", false, 1, "C.DECLARANT_COUNT", 40},
+        {"ADMIN_UNIT_NAME", "Адміністративна одиниця", false, 1, "C.ADMIN_UNIT_NAME", 120},
+        {"ADDRESS", "Адреса", true, 1, "C.ADDRESS", 200},
+        {"BASE_ADDRESS", "Базова адреса", false, 2, "A.ADDRESS", 150},
+        {"TELEPHONE", "Телефон", false, 1, "C.TELEPHONE", 80},
+        {"OBTAIN_TYPE_CODE", "Варіант", false, 0, "C.OBTAIN_TYPE_CODE", 40},
+        {"OBTAIN_TYPE_NAME", "Варіант надходження", false, 0, "C.OBTAIN_TYPE_NAME", 120},
+        {"ADD_RECEIVE_INFO", "Додатково", false, 1, "C.ADD_RECEIVE_INFO", 120},
+        {"CLASSIFY_CODE", "КДК", false, 0, "C.CLASSIFY_CODE", 50},
+        {"CLASSIFY_NAME", "Назва ДК", false, 0, "C.CLASSIFY_NAME", 120},
+        {"QUESTIONS_COUNT", "Питань", false, 1, "C.QUESTIONS_COUNT", 40},
+        {"PRERECORD_STATE", "С", true, 1, "C.PRERECORD_STATE", 22},
+        {"RESERVED_COMPLAINT_NUM", "Номер звернення", false, 0, "C.RESERVED_COMPLAINT_NUM", 60},
+        {"COMPLAINT_INDEX", "Індекс", false, 4, "J.COMPLAINT_INDEX", 80},
+        {"REG_JOURNAL_CODE", "Код журналу", false, 4, "J.REG_JOURNAL_CODE", 60},
+        {"REG_JOURNAL_NAME", "Назава журналу", false, 4, "J.REG_JOURNAL_NAME", 120},
+        {"QUESTIONSLIST", "Питання", false, 8, "Q.QUESTIONSLIST", 200},
+        {"SORT_ORDER", "Порядок", true, 0, "C.SORT_ORDER", 40},
+    };
+    for (const Col& c : prerecordColumns) {
+        TDBExtGridColumn* column = RoradozuroGrid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.caption),
+                                                             QString::fromLatin1(c.expression), c.width);
+        column->SetVisible(c.visible);
+        columnTags_.insert(column, c.tag);
+    }
+    const auto add = [](TDBExtGrid* g, const char* field, const char* caption, bool visible, int width,
+                        bool canHide = true) {
+        TDBExtGridColumn* column = g->AddColumn(QString::fromLatin1(field), QString::fromUtf8(caption), QString(), width);
+        column->SetVisible(visible);
+        if (!canHide)
+            column->SetCanBeHide(false);
+    };
+    add(QuestionsGrid, "COMPL_QUESTION_NUM", "№", true, 30);
+    add(QuestionsGrid, "QUESTION_CODE", "Код", false, 50);
+    add(QuestionsGrid, "COMPL_QUESTION_CONTENT", "Зміст питання", true, 300, false);
+    add(QuestionsGrid, "ADD_CQ_CLASSIFY_CODE", "Код ДК", false, 50);
+    add(QuestionsGrid, "ADD_CQ_CLASSIFY_NAME", "Назва ДК", false, 120);
+    add(ExecutivesGrid, "EXECUTIVE_CODE", "Код", false, 50);
+    add(ExecutivesGrid, "EXECUTIVE_NAME", "Назва виконавця", true, 200, false);
+    add(ExecutivesGrid, "EXECUTIVE_OFFICIAL_NAME", "Керівник", false, 120);
+    add(ExecutivesGrid, "ADD_CE_INFO", "Додатково", false, 120);
+
+    // The codes of the subject type, the mode and the sex; the stages as their images and letters.
+    const auto codes = [this](const char* field, const QString& texts) {
+        TDBExtGridColumn* column = FindExtColumn(RoradozuroGrid, QString::fromLatin1(field));
+        column->KeyList.clear();
+        for (int k = 0; k < ResourceLines(texts).size(); ++k)
+            column->KeyList << QString::number(k);
+        SetLookupColumnTexts(column, texts);
+    };
+    codes("COMPLAINT_TYPE", Csr::_strComplaintTypeKeyList);
+    codes("COMPLAINT_MODE", Csr::_strComplaintModeKeyList);
+    codes("DECLARANT_SEX", Csr::_strGenderKeyList);
+    TDBExtGridColumn* stage = FindExtColumn(RoradozuroGrid, QStringLiteral("PRERECORD_STATE"));
+    stage->KeyList = QStringList{QString(), QString(), QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("1"),
+                                 QString(), QStringLiteral("2")};
+    SetLookupColumnLists(stage, Csr::_strPrerecordComplStagesKeyList, Csr::_strPrerecordComplStagesList, false,
+                         GetCommonImageList());
+    stage->ImageList = GetCommonImageList();
+    stage->AutoFitColWidth = false;
+
+    connect(RoradozuroGrid, &QAbstractItemView::doubleClicked, this,
+            [this] { RunUserAction(this, [this] { acEditRecord->trigger(); }); });
+    connect(QuestionsGrid, &QAbstractItemView::doubleClicked, this,
+            [this] { RunUserAction(this, [this] { acEditRecord->trigger(); }); });
+}
+
+void TPrerecordComplaintAccForm::buildActions()
+{
+    TPrerecordComplaintAccForm* const w = this;
+    acAddRecord = new TDBFAddRecord(w);
+    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
+    acEditRecord = new TDBFEditRecord(w);
+    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
+    acDeleteRecord = new TDBFDeleteRecord(w);
+    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
+    acRecordActionsList = new TDBFRecordActionsList(w);
+    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    acRecordsCount = new TDBFRecordsCount(w);
+    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    acQuestionsCount = new TDBFQuestionsCount(w);
+    acDeclarantsCount = new TDBFDeclarantsCount(w);
+    acActivateDataGrid = new TDBFActivateDataGrid(w);
+    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
+    acRefreshRecords = new TDBFRefreshRecords(w);
+    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
+    acClearFilters = new TDBFClearFilters(w);
+    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    acAdvFiltering = new TDBFAdvFiltering(w);
+    acAdvFiltering->setVisible(false);
+    SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
+    acSaveSettings = new TDBFSaveSettings(w);
+    acResetSettings = new TDBFResetSettings(w);
+    acMainButtonsState = new TDBFMainButtonsState(w);
+    acPrint = new TDBFPrint(w);
+    acPrint->setText(QStringLiteral("Друк РКК"));
+    acPrint->setToolTip(QStringLiteral("Друк реєстраційно-контрольної картки"));
+    acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    acPrintPreview = new TDBFPrintPreview(w);
+    acPrintPreview->setText(QStringLiteral("Попередній перегляд РКК"));
+    acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    rz::pickers::AddWindowActions(
+        w, {acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount, acQuestionsCount,
+            acDeclarantsCount, acActivateDataGrid, acRefreshRecords, acClearFilters, acAdvFiltering, acSaveSettings,
+            acResetSettings, acMainButtonsState, acPrint, acPrintPreview});
+    acSelRowsCount = new TDBGSelRowsCountAction(w);
+    acSortManager = new TDBGSortManagerAction(w);
+    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
+    acColManager = new TDBGColManagerAction(w);
+    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
+    rz::pickers::AddGridActions(w, nullptr, {acSelRowsCount, acSortManager, acColManager});
+
+    const auto plain = [w](const char* name, const QString& caption, const QKeySequence& key) {
+        auto* a = new QAction(caption, w);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!key.isEmpty()) {
+            a->setShortcut(key);
+            a->setShortcutContext(Qt::WindowShortcut);
+        }
+        w->addAction(a);
+        return a;
+    };
+    const auto checkable = [&plain](const char* name, const QString& caption, const QKeySequence& key) {
+        QAction* a = plain(name, caption, key);
+        a->setCheckable(true);
+        return a;
+    };
+    acQuestionsView = checkable("acQuestionsView", QStringLiteral("Питання"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    acExecutivesView = checkable("acExecutivesView", QStringLiteral("Виконавці"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    acExecutivesView->setEnabled(false);
+    connect(acQuestionsView, &QAction::triggered, w, [w](bool on) { RunUserAction(w, [w, on] { w->setQuestionsShown(on); }); });
+    connect(acExecutivesView, &QAction::triggered, w,
+            [w](bool on) { RunUserAction(w, [w, on] { w->setExecutivesShown(on); }); });
+    auto* mode = new QActionGroup(w);
+    acByComplaint = checkable("acByComplaint", QStringLiteral("За попереднім записом вцілому"), {});
+    acByComplQuestion = checkable("acByComplQuestion", QStringLiteral("Окремо по кожному питанню"), {});
+    mode->addAction(acByComplaint);
+    mode->addAction(acByComplQuestion);
+    acByComplaint->setChecked(true);
+    for (QAction* a : {acByComplaint, acByComplQuestion})
+        connect(a, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->executivesModeChanged(); }); });
+
+    const auto stageAction = [&](const char* name, const QString& caption, const QString& hint, const QKeySequence& key,
+                                 TStageTransition kind) {
+        QAction* a = plain(name, caption, key);
+        a->setToolTip(hint);
+        connect(a, &QAction::triggered, w, [w, kind] {
+            if (w->isActiveWindow() || !w->isVisible())
+                RunUserAction(w, [w, kind] { w->ChangeProcessingStage(kind); });
+        });
+        return a;
+    };
+    acToReception = stageAction("acToReception", QStringLiteral("Зарезервувати"),
+                                QStringLiteral("Зарезервувати реєстраційний номер"), QKeySequence(Qt::Key_F7),
+                                TStageTransition::ToReception);
+    acToWork = stageAction("acToWork", QStringLiteral("На обробку"),
+                           QStringLiteral("Перенести дані попереднього запису в журнал реєстрації звернень"),
+                           QKeySequence(Qt::SHIFT | Qt::Key_F7), TStageTransition::ToWork);
+    acToDiscard = stageAction("acToDiscard", QStringLiteral("Скасувати"), QStringLiteral("Скасувати попередній запис"),
+                              QKeySequence(Qt::ALT | Qt::Key_F7), TStageTransition::ToDiscard);
+    acToRegister = stageAction("acToRegister", QStringLiteral("Первинний стан"),
+                               QStringLiteral("Повернути попередній запис у первинний стан"),
+                               QKeySequence(Qt::CTRL | Qt::Key_F7), TStageTransition::ToRegister);
+
+    // Focus shortcuts of the filter and the row values taken into it.
+    const auto focus = [&](const char* name, const QKeySequence& key, QWidget* edit, bool caretAtEnd) {
+        QAction* a = plain(name, QString(), key);
+        connect(a, &QAction::triggered, w, [w, edit, caretAtEnd] {
+            if (!w->isActiveWindow() || !edit->isEnabled())
+                return;
+            edit->setFocus();
+            if (auto* line = qobject_cast<QLineEdit*>(edit); line && caretAtEnd)
+                line->end(false);
+        });
+        return a;
+    };
+    acTermFiltering = focus("acTermFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), QuickFilter.TermStartEdit,
+                            false);
+    acNumberFiltering =
+        focus("acNumberFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), QuickFilter.PrerecordNumEdit, true);
+    acDeclarantFiltering =
+        focus("acDeclarantFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QuickFilter.DeclarantEdit, true);
+    acAddressFiltering =
+        focus("acAddressFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A), QuickFilter.AddressEdit, true);
+    acDeclarantToFilter = plain("acDeclarantToFilter", QString(), QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_Z));
+    acAddressToFilter = plain("acAddressToFilter", QString(), QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_A));
+    connect(acDeclarantToFilter, &QAction::triggered, w, [w] {
+        if (w->isActiveWindow())
+            w->valueToFilter("DECLARANT_NAME", &TPrerecordsFilter::Declarant);
+    });
+    connect(acAddressToFilter, &QAction::triggered, w, [w] {
+        if (w->isActiveWindow())
+            w->valueToFilter("ADDRESS", &TPrerecordsFilter::Address);
+    });
+    acClose = plain("acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
+    connect(acClose, &QAction::triggered, w, &QWidget::close);
+    BindActionButton(CloseButton, acClose);
+}
+
+void TPrerecordComplaintAccForm::buildMenus()
+{
+    RoradozuroPopupMenu = new QMenu(this);
+    RoradozuroPopupMenu->addActions({acAddRecord, acEditRecord, acDeleteRecord});
+    RoradozuroPopupMenu->addSeparator();
+    RoradozuroPopupMenu->addAction(acRecordActionsList);
+    RoradozuroPopupMenu->addSeparator();
+    RoradozuroPopupMenu->addActions({acRecordsCount, acSelRowsCount});
+    QMenu* local = RoradozuroPopupMenu->addMenu(QStringLiteral("Локальні звіти"));
+    local->addActions({acQuestionsCount, acDeclarantsCount});
+    QMenu* stages = RoradozuroPopupMenu->addMenu(QStringLiteral("Етапи обробки"));
+    stages->addActions({acToReception, acToWork, acToDiscard, acToRegister});
+    connect(stages, &QMenu::aboutToShow, this, [this] { updateStageCommands(); });
+    RoradozuroPopupMenu->addSeparator();
+    RoradozuroPopupMenu->addActions({acPrint, acPrintPreview});
+    RoradozuroPopupMenu->addSeparator();
+    RoradozuroPopupMenu->addActions({acSortManager, acColManager});
+    RoradozuroPopupMenu->addSeparator();
+    RoradozuroPopupMenu->addActions({acQuestionsView, acRefreshRecords});
+
+    QuestionsPopupMenu = new QMenu(this);
+    QuestionsPopupMenu->addActions({acRecordActionsList, acRecordsCount});
+    QuestionsPopupMenu->addSeparator();
+    QuestionsPopupMenu->addActions({acSortManager, acColManager});
+    QuestionsPopupMenu->addSeparator();
+    QuestionsPopupMenu->addActions({acQuestionsView, acExecutivesView, acRefreshRecords});
+
+    ExecutivesPopupMenu = new QMenu(this);
+    ExecutivesPopupMenu->addActions({acRecordActionsList, acRecordsCount});
+    ExecutivesPopupMenu->addSeparator();
+    ExecutivesPopupMenu->addActions({acSortManager, acColManager});
+    ExecutivesPopupMenu->addSeparator();
+    ExecutivesPopupMenu->addActions({acExecutivesView, acByComplaint, acByComplQuestion, acRefreshRecords});
+
+    for (auto [grid, menu] : {std::pair{RoradozuroGrid, RoradozuroPopupMenu}, std::pair{QuestionsGrid, QuestionsPopupMenu},
+                              std::pair{ExecutivesGrid, ExecutivesPopupMenu}})
+        connect(grid, &QWidget::customContextMenuRequested, this,
+                [this, grid = grid, menu = menu](const QPoint& at) {
+                    EndAction();
+                    updateStageCommands();
+                    menu->popup(grid->viewport()->mapToGlobal(at));
+                });
+}
+
+// ---- Department and caption -------------------------------------------------------------------
+
+void TPrerecordComplaintAccForm::findDepartment()
+{
+    const QString path = GetSettingsPath(false);
+    if (!path.isEmpty()) {
+        std::unique_ptr<TBaseRegistryController> store = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        if (store && store->OpenKey(path, false) && store->ValueExists(QStringLiteral("LastDepartmentId")))
+            CurrentDepartment.Key = Variant(store->ReadInteger(QStringLiteral("LastDepartmentId")));
+    }
+    TIBQuery* q = WorkQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT DEP_FULL_NAME FROM DEPARTMENT_INFO_SELECT_VIEW WHERE DEPARTMENT_INFO_ID=:ID"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(CurrentDepartment.HasValue() ? CurrentDepartment.Key : Variant::Null());
+        q->Open();
+        if (!q->IsEmpty()) {
+            CurrentDepartment.SetValue(0, q->FieldByName(QStringLiteral("DEP_FULL_NAME")).Value());
+        } else {
+            CurrentDepartment.Clear(false);
+            q->Close();
+            q->SetSQLText(QStringLiteral("SELECT FIRST 1 DEPARTMENT_INFO_ID,DEP_FULL_NAME FROM DEPARTMENT_INFO_SELECT_VIEW"));
+            q->Open();
+            if (!q->IsEmpty()) {
+                CurrentDepartment.Key = q->FieldByName(QStringLiteral("DEPARTMENT_INFO_ID")).Value();
+                CurrentDepartment.SetValue(0, q->FieldByName(QStringLiteral("DEP_FULL_NAME")).Value());
+            }
+        }
+        q->Close();
+        WorkQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        rollbackWork();
+        CurrentDepartment.Clear(false);
+        reportDatabaseError(error, kCallerCode, true);
+    }
+}
+
+void TPrerecordComplaintAccForm::updateCaption()
+{
+    const QString name = CurrentDepartment.HasValue() ? CurrentDepartment.GetValue(0).ToString() : QString();
+    setWindowTitle(name.isEmpty() ? QString(Rcsr::_strPrerecordedRoradozuroTitle)
+                                  : Rcsr::_strPrerecordedRoradozuroTitle + QStringLiteral(" - ") + name);
+}
+
+// ---- Filters and statements -------------------------------------------------------------------
+
+bool TPrerecordComplaintAccForm::ApplyParamsToFilters(TDBFormFilter*, TDBFormFilter*) { return true; }
+
+bool TPrerecordComplaintAccForm::ValidateFilters(TDBFormFilter*) { return QuickFilter.Read(*PrerecordsFilter); }
+
+void TPrerecordComplaintAccForm::ApplyFilters(TDBFormFilter*) { QuickFilter.Show(*PrerecordsFilter); }
+
+void TPrerecordComplaintAccForm::ClearFilters()
+{
+    TDBExtForm::ClearFilters();
+    UnbindActionButton(AdvFilteringButton);
+    AdvFilteringButton->setIcon(QIcon());
+    acAdvFiltering->Update();
+    BindPictureButton(AdvFilteringButton, acAdvFiltering);
+    AdvFilteringButton->setText(QString());
+}
+
+bool TPrerecordComplaintAccForm::ShowExtendedFilter() { return false; }
+
+bool TPrerecordComplaintAccForm::IsExtendedFilterActive() { return false; }
+
+void TPrerecordComplaintAccForm::ShowFormTemplates()
+{
+    OpenWindowByCode(wcFormTemplates, this, false, nullptr, nullptr, nullptr, false);
+}
+
+QString TPrerecordComplaintAccForm::GetTemplatesName() { return kSettingsName; }
+
+QString TPrerecordComplaintAccForm::GetSettingsPath(bool)
+{
+    // Every caller of this window reads the path as for reading.
+    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, true);
+}
+
+int TPrerecordComplaintAccForm::joinMask() const
+{
+    int mask = 0;
+    const TDBExtGridColumns& columns = RoradozuroGrid->Columns();
+    for (int i = 0; i < columns.Count(); ++i) {
+        const TDBExtGridColumn* c = columns[i];
+        if (c->Visible() || c->Title.SortMarker != smNoneEh)
+            mask |= columnTags_.value(c, 0);
+    }
+    return mask & ~1;
+}
+
+void TPrerecordComplaintAccForm::syncQueryState() const
+{
+    TPrerecordsRegisterQuery& q = *query_;
+    q.DepartmentId = VarToId(CurrentDepartment.Key);
+    q.JoinMask = joinMask();
+    q.PrerecordsOrderBy = RoradozuroGrid->GetOrderByClause();
+    q.QuestionsOrderBy = QuestionsGrid->GetOrderByClause();
+    q.ExecutivesOrderBy = ExecutivesGrid->GetOrderByClause();
+    q.ExecutivesByQuestion = acByComplQuestion->isChecked();
+}
+
+QString TPrerecordComplaintAccForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
+                                                   TFilterConditions conditions, TJoins joins,
+                                                   const QString& extraCondition)
+{
+    syncQueryState();
+    QString sql;
+    query_->BuildQueryText(fields, orderBy == TOrderBy::With, queryKind.Code(), conditions == TFilterConditions::With,
+                           joins == TJoins::All, extraCondition, sql);
+    return sql;
+}
+
+// ---- Data cycle -------------------------------------------------------------------------------
+
+void TPrerecordComplaintAccForm::rollbackWork()
+{
+    if (!WorkQuery)
+        return;
+    WorkQuery->Query()->Close();
+    if (WorkQuery->Transaction()->Active())
+        WorkQuery->Transaction()->Rollback();
+}
+
+void TPrerecordComplaintAccForm::reportDatabaseError(const EIBError& error, int code, bool show)
+{
+    ProcessDatabaseError(LocalDataModule, error, code, this, {}, show);
+}
+
+int TPrerecordComplaintAccForm::FocusLevel() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    const auto within = [focus](const QWidget* grid) { return focus && (focus == grid || grid->isAncestorOf(focus)); };
+    if (within(QuestionsGrid))
+        return 1;
+    if (within(ExecutivesGrid))
+        return 2;
+    return 0;
+}
+
+void TPrerecordComplaintAccForm::openDetail(TEXIBQuery* detail, TEXIBQuery* master)
+{
+    TIBQuery* q = detail->Query();
+    q->Close();
+    if (q->SQL().join(QString()).trimmed().isEmpty())
+        return;
+    BindFromRow(q, master->Query());
+    q->Open();
+}
+
+void TPrerecordComplaintAccForm::updateRecordGroup(bool present)
+{
+    if (present)
+        SupportedActions.Add<TDBFDeleteRecord>();
+    else
+        SupportedActions.Remove<TDBFDeleteRecord>();
+    // The card edits pre-records once it is there.
+    if (present && ShowPrerecordComplaintEditor.IsRegistered())
+        SupportedActions.Add<TDBFEditRecord>();
+    else
+        SupportedActions.Remove<TDBFEditRecord>();
+    if (present)
+        SupportedActions.Add<TDBFPrint>().Add<TDBFPrintPreview>();
+    else
+        SupportedActions.Remove<TDBFPrint>().Remove<TDBFPrintPreview>();
+    updateStageCommands();
+}
+
+void TPrerecordComplaintAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
+{
+    if (!PrerecordsQuery)
+        return;
+    if (!CurrentDepartment.HasValue()) {
+        SupportedActions.Remove<TDBFAddRecord>();
+        for (TEXIBQuery* q : {PrerecordsQuery, QuestionsQuery, ExecutivesQuery})
+            q->Query()->Close();
+        if (isVisible()) {
+            updateRecordGroup(false);
+            ShowMessageBox(this, Rcsr::_strDontSelectDepartment, MB_ICONERROR);
+            return;
+        }
+    } else if (ShowPrerecordComplaintEditor.IsRegistered()) {
+        SupportedActions.Add<TDBFAddRecord>();
+    }
+    TWaitCursor cursor(crSQLWait);
+    detailFollower_->Stop();
+    RoradozuroGrid->clearSelection();
+    const int level = FocusLevel();
+    TIBQuery* list = PrerecordsQuery->Query();
+    const bool refreshMode = !rebuild && !key.IsEmpty() && list->Active()
+                             && !list->RefreshSQL().join(QString()).trimmed().isEmpty();
+    const bool details = DetailPanel->isVisible();
+    const bool executives = details && ExecutivesPanel->isVisible();
+    const bool suspend = level == 0;
+    if (suspend)
+        RoradozuroGrid->setUpdatesEnabled(false);
+    const auto resume = [&] {
+        if (suspend) {
+            RoradozuroGrid->SyncCurrentRecord();
+            RoradozuroGrid->setUpdatesEnabled(true);
+        }
+    };
+    try {
+        TEXIBQuery* lists[] = {PrerecordsQuery, QuestionsQuery, ExecutivesQuery};
+        for (int i = level; i < 3; ++i)
+            if (!(i == 0 && refreshMode))
+                lists[i]->Query()->Close();
+        const auto statements = [this](TEXIBQuery* target, TDBExtGrid* grid, int kind) {
+            const QString fields = grid->GetQueryFields();
+            target->Query()->SetSQLText(BuildQueryText(fields, TOrderBy::With, TQueryKind::FromCode(kind),
+                                                       TFilterConditions::With, TJoins::OfVisibleColumns, {}));
+            target->Query()->RefreshSQL() = QStringList{BuildQueryText(
+                fields, TOrderBy::Without, TQueryKind::FromCode(kind | TPrerecordsRegisterQuery::kRefresh),
+                TFilterConditions::With, TJoins::OfVisibleColumns, {})};
+        };
+        if (level == 0 && !refreshMode)
+            statements(PrerecordsQuery, RoradozuroGrid, TPrerecordsRegisterQuery::kPrerecords);
+        if (details && level <= 1)
+            statements(QuestionsQuery, QuestionsGrid, TPrerecordsRegisterQuery::kQuestions);
+        if (executives)
+            statements(ExecutivesQuery, ExecutivesGrid, TPrerecordsRegisterQuery::kExecutives);
+    } catch (const EIBError& error) {
+        if (LocalDataModule->GetTransaction()->Active())
+            LocalDataModule->GetTransaction()->Rollback();
+        updateRecordGroup(false);
+        resume();
+        reportDatabaseError(error, kCallerCode, isVisible());
+        return;
+    }
+    try {
+        if (level == 0) {
+            if (refreshMode && list->Locate(QStringLiteral("PRERECORD_ID"), key))
+                list->Refresh();
+            else
+                list->Open();
+        }
+        if (details && level <= 1)
+            openDetail(QuestionsQuery, PrerecordsQuery);
+        if (executives)
+            openDetail(ExecutivesQuery, acByComplQuestion->isChecked() ? QuestionsQuery : PrerecordsQuery);
+    } catch (const EIBError& error) {
+        reportDatabaseError(error, kCallerCode, isVisible());
+    }
+    detailFollower_->Stop();
+    updateRecordGroup(list->Active() && !list->IsEmpty());
+    if (level == 0 && list->Active() && !list->IsEmpty()) {
+        Variant& filterKey = Filters->Key;
+        const Variant target = filterKey.IsEmpty() ? key : filterKey;
+        if (!filterKey.IsEmpty())
+            filterKey = Variant();
+        if (!target.IsEmpty() && list->Locate(QStringLiteral("PRERECORD_ID"), target) && details)
+            refreshDetails();
+        if (isVisible())
+            RoradozuroGrid->setFocus();
+    }
+    resume();
+    QuestionsGrid->SyncCurrentRecord();
+    ExecutivesGrid->SyncCurrentRecord();
+}
+
+void TPrerecordComplaintAccForm::refreshDetails()
+{
+    detailFollower_->Stop();
+    if (!PrerecordsQuery || !DetailPanel->isVisible())
+        return;
+    try {
+        if (QuestionsQuery->Query()->Active() || !QuestionsQuery->Query()->SQL().isEmpty())
+            openDetail(QuestionsQuery, PrerecordsQuery);
+        if (ExecutivesPanel->isVisible() && !ExecutivesQuery->Query()->SQL().isEmpty())
+            openDetail(ExecutivesQuery, acByComplQuestion->isChecked() ? QuestionsQuery : PrerecordsQuery);
+    } catch (const EIBError& error) {
+        reportDatabaseError(error, kCallerCode, isVisible());
+    }
+    QuestionsGrid->SyncCurrentRecord();
+    ExecutivesGrid->SyncCurrentRecord();
+}
+
+void TPrerecordComplaintAccForm::detailMoved(TIBQuery* dataSet)
+{
+    if (dataSet == PrerecordsQuery->Query())
+        updateStageCommands();
+    if (!DetailPanel->isVisible())
+        return;
+    if (dataSet == PrerecordsQuery->Query()
+        || (dataSet == QuestionsQuery->Query() && ExecutivesPanel->isVisible() && acByComplQuestion->isChecked()))
+        detailFollower_->Moved();
+}
+
+// ---- Detail panels ----------------------------------------------------------------------------
+
+void TPrerecordComplaintAccForm::setQuestionsShown(bool shown)
+{
+    if (questionsPanel_.SetShown(shown)) {
+        if (shown && isVisible()) {
+            Variant id;
+            RefreshRecords(RoradozuroGrid->GetRecordId(id), nullptr, true);
+        } else if (!shown) {
+            QuestionsQuery->Query()->Close();
+            ExecutivesQuery->Query()->Close();
+        }
+    }
+    acExecutivesView->setEnabled(shown);
+}
+
+void TPrerecordComplaintAccForm::setExecutivesShown(bool shown)
+{
+    if (!executivesPanel_.SetShown(shown))
+        return;
+    if (shown && isVisible()) {
+        Variant id;
+        RefreshRecords(RoradozuroGrid->GetRecordId(id), nullptr, true);
+    } else if (!shown) {
+        ExecutivesQuery->Query()->Close();
+    }
+}
+
+void TPrerecordComplaintAccForm::executivesModeChanged()
+{
+    ExecutivesGrid->RecordIdFieldName =
+        acByComplQuestion->isChecked() ? QStringLiteral("PRERECORDED_ERRAND_ID") : QString();
+    if (isVisible())
+        RefreshRecords(Variant(), nullptr, true);
+}
+
+// ---- Counts, lock and the shortcuts into the filter -------------------------------------------
+
+void TPrerecordComplaintAccForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (!ValidateFilters(Filters) || !WorkQuery)
+        return;
+    const int level = FocusLevel();
+    const bool records = IsClass(actionClass, typeid(TDBFRecordsCount));
+    const bool questions = IsClass(actionClass, typeid(TDBFQuestionsCount));
+    const bool declarants = IsClass(actionClass, typeid(TDBFDeclarantsCount));
+    if (!records && !((questions || declarants) && level == 0))
+        return;
+    if (!CurrentDepartment.HasValue()) {
+        ShowMessageBox(this, Rcsr::_strDontSelectDepartment, MB_ICONERROR);
+        return;
+    }
+    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+    TIBQuery* q = WorkQuery->Query();
+    std::int64_t result = 0;
+    try {
+        q->Close();
+        syncQueryState();
+        if (records && level > 0) {
+            TDBExtGrid* grid = level == 1 ? QuestionsGrid : ExecutivesGrid;
+            q->SetSQLText(query_->CountText(level, grid->GetQueryFields()));
+            BindFromRow(q, (level == 1 || acByComplQuestion->isChecked() ? (level == 1 ? PrerecordsQuery : QuestionsQuery)
+                                                                          : PrerecordsQuery)
+                               ->Query());
+        } else {
+            const QString select = records ? QStringLiteral("COUNT(*) AS RESULT")
+                                   : questions ? QStringLiteral("SUM(C.QUESTIONS_COUNT) AS RESULT")
+                                               : QStringLiteral("SUM(C.DECLARANT_COUNT) AS RESULT");
+            q->SetSQLText(BuildQueryText(select, TOrderBy::Without, qkList, TFilterConditions::With,
+                                         TJoins::OfVisibleColumns, {}));
+        }
+        q->Open();
+        TField* f = q->FindField(QStringLiteral("RESULT"));
+        result = f && !f->IsNull() ? f->AsInt64() : 0;
+        q->Close();
+        WorkQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        rollbackWork();
+        reportDatabaseError(error, kCallerCode, true);
+        return;
+    }
+    report->FormatMessage({Variant::FromInt64(result)});
+    report->SetMessageReady(true);
+    report->SetMessageOwner(this);
+}
+
+bool TPrerecordComplaintAccForm::LockSelectedRecords()
+{
+    TIBQuery* q = WorkQuery->Query();
+    Variant id;
+    RoradozuroGrid->GetRecordId(id);
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT PRERECORD_ID FROM PRERECORDED_RORADOZURO WHERE PRERECORD_ID=:ID WITH LOCK"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(Variant(VarToId(id)));
+        q->Open();
+        const bool found = !q->IsEmpty();
+        q->Close();
+        if (found)
+            return true;
+        WorkQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        rollbackWork();
+        reportDatabaseError(error, kCallerCode, true);
+        return false;
+    }
+    ShowMessageBox(this, Asr::_msgRecordNotExists, MB_ICONWARNING);
+    RefreshRecords(Variant(), nullptr, true);
+    return false;
+}
+
+void TPrerecordComplaintAccForm::valueToFilter(const char* field, QString TPrerecordsFilter::*member)
+{
+    TIBQuery* q = PrerecordsQuery ? PrerecordsQuery->Query() : nullptr;
+    if (!q || !q->Active() || q->IsEmpty())
+        return;
+    TField* f = q->FindField(QString::fromLatin1(field));
+    if (!f)
+        return;
+    PrerecordsFilter->*member = f->AsString();
+    ApplyFilters(Filters);
+}
+
+void TPrerecordComplaintAccForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFPrint)) && actionClass != TDBActionClass(typeid(TDBFPrintPreview)))
+        return;
+    if (!CurrentDepartment.HasValue()) {
+        ShowMessageBox(this, Rcsr::_strDontSelectDepartment, MB_ICONERROR);
+        return;
+    }
+    TCardsSelectorParams params;
+    InitCardsSelectorParams(params);
+    params.Grid = RoradozuroGrid;
+    params.DateField = QStringLiteral("REGISTER_DATE");
+    params.IdField = QStringLiteral("PRERECORD_ID");
+    params.NumberField = QStringLiteral("REGISTER_NUMBER");
+    params.Alias = QStringLiteral("C");
+    params.BaseCondition = QStringLiteral("C.DEPARTMENT_INFO_ID=%1").arg(VarToId(CurrentDepartment.Key));
+    params.Caption = acPrint->toolTip();
+    params.HelpContext = 20;
+    params.ReportActionClass = TDBActionClass(typeid(TDBFPrint));
+    params.PrintRoutine = [this](QWidget* dialog, TDBActionClass chosen, const QString& ids) {
+        rz::reception::TPrerecordCardsContext context;
+        context.Database = Database;
+        context.DataModule = LocalDataModule;
+        context.WorkQuery = WorkQuery;
+        context.PrepareEngine = OnPrepareReportEngine;
+        return rz::reception::PrintPrerecordCards(context, dialog, chosen, ids);
+    };
+    params.QueryTextBuilder = FormQueryTextBuilder(this);
+    params.QueryParamsSetter = FormQueryParamsFiller(this);
+    params.QueryFlags = qkList;
+    CreateDBExtForm<TCardsSelectorForm>(this, Database, params)->Execute();
+}
+
+// ---- Buttons ----------------------------------------------------------------------------------
+
+void TPrerecordComplaintAccForm::BeforeAction()
+{
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{AddButton, EditButton, DeleteButton, FindButton,
+                                                                      ClearFilterButton, AdvFilteringButton})
+        UnbindActionButton(b);
+}
+
+void TPrerecordComplaintAccForm::AfterAction()
+{
+    BindPictureButton(FindButton, acRefreshRecords);
+    BindPictureButton(ClearFilterButton, acClearFilters);
+    AdvFilteringButton->setIcon(QIcon());
+    acAdvFiltering->Update();
+    BindPictureButton(AdvFilteringButton, acAdvFiltering);
+    for (QToolButton* b : {FindButton, ClearFilterButton, AdvFilteringButton})
+        b->setText(QString());
+    if (MainButtonsShown) {
+        BindActionButton(AddButton, acAddRecord);
+        BindActionButton(EditButton, acEditRecord);
+        BindActionButton(DeleteButton, acDeleteRecord);
+    }
+    updateStageCommands();
+}
+
+// ---- Stages -----------------------------------------------------------------------------------
+
+bool TPrerecordComplaintAccForm::SeveralChosen() const
+{
+    return RoradozuroGrid->SelectionType() == gstAll || RoradozuroGrid->SelectedRows().size() > 1;
+}
+
+bool TPrerecordComplaintAccForm::StageCommandEnabled(TStageTransition kind) const
+{
+    TIBQuery* q = PrerecordsQuery ? PrerecordsQuery->Query() : nullptr;
+    if (!q || !q->Active() || q->IsEmpty())
+        return false;
+    if (SeveralChosen())
+        return true;
+    return rz::reception::StageAllows(kind, IntOf(q, "STATE", -1));
+}
+
+void TPrerecordComplaintAccForm::updateStageCommands()
+{
+    acToReception->setEnabled(StageCommandEnabled(TStageTransition::ToReception));
+    acToWork->setEnabled(StageCommandEnabled(TStageTransition::ToWork));
+    acToDiscard->setEnabled(StageCommandEnabled(TStageTransition::ToDiscard));
+    acToRegister->setEnabled(StageCommandEnabled(TStageTransition::ToRegister));
+}
+
+void TPrerecordComplaintAccForm::ChangeProcessingStage(TStageTransition kind)
+{
+    if (!CurrentDepartment.HasValue()) {
+        ShowMessageBox(this, Rcsr::_strDontSelectDepartment, MB_ICONERROR);
+        return;
+    }
+    TIBQuery* list = PrerecordsQuery ? PrerecordsQuery->Query() : nullptr;
+    if (!list || !list->Active() || list->IsEmpty())
+        return;
+    const bool several = SeveralChosen();
+    if (ShowMessageBox(this, several ? Rcsr::_strPrerecordedRoradozurOT2 : Rcsr::_strPrerecordedRoradozurOT1,
+                       MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
+        != IDYES)
+        return;
+    rz::reception::TStageChangeRequest request;
+    request.Owner = this;
+    request.DataModule = LocalDataModule;
+    request.Work = WorkQuery->Query();
+    request.Ids = RoradozuroGrid->GetSelectedIds();
+    request.Several = several;
+    request.ChooseJournal = [this](Variant& journalId) {
+        TTextLUData chosen;
+        TLookUpRequest lookUpRequest;
+        lookUpRequest.AlwaysShowForm = true;
+        lookUpRequest.Data = &chosen;
+        lookUpRequest.TextIndex = 0;
+        lookUpRequest.SearchText = QStringLiteral("%");
+        TRegJournalsLookUp lookUp(this, Database, lookUpRequest, QStringLiteral("0"));
+        lookUp.DepartmentId = CurrentDepartment.Key;
+        lookUp.FormCaption = Shsr::_strRegJournalSelect;
+        if (!lookUp.Execute(true) || !chosen.HasValue())
+            return false;
+        journalId = Variant(VarToId(chosen.Key));
+        return true;
+    };
+    update();
+    const QStringList worked = rz::reception::ChangeStage(kind, request);
+    if (worked.isEmpty())
+        return;
+    RoradozuroGrid->clearSelection();
+    RefreshProcessedRecords(worked);
+}
+
+void TPrerecordComplaintAccForm::RefreshProcessedRecords(const QStringList& ids)
+{
+    TIBQuery* list = PrerecordsQuery->Query();
+    if (ids.isEmpty() || !list->Active())
+        return;
+    Variant current;
+    RoradozuroGrid->GetRecordId(current);
+    RoradozuroGrid->setUpdatesEnabled(false);
+    try {
+        for (const QString& id : ids)
+            if (list->Locate(QStringLiteral("PRERECORD_ID"), Variant(id.toInt())))
+                list->Refresh();
+    } catch (const EIBError& error) {
+        reportDatabaseError(error, kCallerCode, true);
+    }
+    if (!current.IsEmpty())
+        list->Locate(QStringLiteral("PRERECORD_ID"), current);
+    RoradozuroGrid->SyncCurrentRecord();
+    RoradozuroGrid->setUpdatesEnabled(true);
+    updateStageCommands();
+}
+
+// ---- Record actions ---------------------------------------------------------------------------
+
+void TPrerecordComplaintAccForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    const bool remove = IsClass(actionClass, typeid(TDBFDeleteRecord));
+    if (!remove)
+        RoradozuroGrid->clearSelection();
+    if (IsClass(actionClass, typeid(TDBFRecordActionsList)))
+        showRecordActions();
+    else if (remove)
+        deleteRecords();
+    else if (IsClass(actionClass, typeid(TDBFAddRecord)))
+        editRecord(true);
+    else if (IsClass(actionClass, typeid(TDBFEditRecord)))
+        editRecord(false);
+}
+
+void TPrerecordComplaintAccForm::showRecordActions()
+{
+    TUserActionsFilter filter;
+    Variant id;
+    const int level = FocusLevel();
+    if (level == 1) {
+        filter.ObjectName = QStringLiteral("PRERECORDED_QUESTIONS");
+        QuestionsGrid->GetRecordId(id);
+    } else if (level == 2) {
+        filter.ObjectName = QStringLiteral("PRERECORDED_ERRANDS");
+        if (!ExecutivesGrid->RecordIdFieldName.isEmpty())
+            ExecutivesGrid->GetRecordId(id);
+    } else {
+        filter.ObjectName = QStringLiteral("PRERECORDED_RORADOZURO");
+        RoradozuroGrid->GetRecordId(id);
+    }
+    filter.RecordId = Variant(VarToId(id));
+    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+}
+
+void TPrerecordComplaintAccForm::deleteRecords()
+{
+    TIBQuery* list = PrerecordsQuery ? PrerecordsQuery->Query() : nullptr;
+    if (!list || !list->Active() || list->IsEmpty())
+        return;
+    const bool several = SeveralChosen();
+    if (GetApplicationSettings().Confirmations.DeleteRecord
+        && ShowMessageBox(this, several ? Rcsr::_strPrerecordedComplaintMDC : Rcsr::_strPrerecordedComplaintDC,
+                          MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
+               != IDYES)
+        return;
+    // The ids come from the rows the grid holds, as integers; an empty choice deletes nothing.
+    const QString ids = IntegerListText(RoradozuroGrid->GetSelectedIds());
+    if (ids.isEmpty())
+        return;
+    TIBQuery* q = WorkQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("DELETE FROM PRERECORDED_RORADOZURO ")
+                      + MakeInCondition(QStringLiteral("WHERE"), QStringLiteral("PRERECORD_ID"), ids).trimmed());
+        q->ExecSQL();
+        WorkQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        rollbackWork();
+        if (error.IBErrorCode() == 335544466)
+            ShowMessageBox(this, several ? Rcsr::_strPrerecordedComplaintEM12 : Rcsr::_strPrerecordedComplaintEM11,
+                           MB_ICONERROR);
+        else
+            reportDatabaseError(error, kDeleteCode, true);
+        return;
+    }
+    RefreshRecords(Variant(), nullptr, true);
+}
+
+bool TPrerecordComplaintAccForm::readRecord(TPrerecordComplaintData& data)
+{
+    TIBQuery* q = WorkQuery->Query();
+    q->Close();
+    q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind(TQueryOperation::ReadRecord),
+                                 TFilterConditions::Without, TJoins::All, {}));
+    q->ParamByName(QStringLiteral("ID")).SetValue(data.Id);
+    q->Open();
+    if (q->IsEmpty()) {
+        q->Close();
+        return false;
+    }
+    const auto value = [q](const char* name) { return q->FieldByName(QString::fromLatin1(name)).Value(); };
+    const auto text = [q](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsString(); };
+    const auto integer = [q](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsInteger(); };
+    data.DEPARTMENT_INFO_ID.Key = value("DEPARTMENT_INFO_ID");
+    data.CITIZEN_PICKUP_ID.Key = value("CITIZEN_PICKUP_ID");
+    data.CITIZEN_PICKUP_ID.Text = text("SHORTNAME");
+    data.CITIZEN_PICKUP_ID.Number = integer("WHAT_CONSIDER");
+    data.RECEPTION_SCHEDULE_ID.Key = value("RECEPTION_SCHEDULE_ID");
+    data.RECEPTION_SCHEDULE_ID.SetValue(0, value("RECEPTION_DATE_STR"));
+    data.REGISTER_DATE = q->FieldByName(QStringLiteral("REGISTER_DATE")).AsDateTime();
+    data.REGISTER_NUMBER = integer("REGISTER_NUMBER");
+    data.DECLARANT_NAME = text("DECLARANT_NAME");
+    data.DECLARANT_SEX = integer("DECLARANT_SEX");
+    data.COMPLAINT_TYPE = integer("COMPLAINT_TYPE");
+    data.DECLARANT_COUNT = integer("DECLARANT_COUNT");
+    data.DECLARANT_CATEGORY_ID.Key = value("DECLARANT_CATEGORY_ID");
+    data.DECLARANT_CATEGORY_ID.SetValue(1, value("CATEGORY_FULL_NAME"));
+    data.DECLARANT_SOCIAL_STATUS_ID.Key = value("DECLARANT_SOCIAL_STATUS_ID");
+    data.DECLARANT_SOCIAL_STATUS_ID.SetValue(0, value("SOCIAL_STATUS_NAME"));
+    data.ADDRESS_ID.Key = value("ADDRESS_ID");
+    if (!data.ADDRESS_ID.Key.IsNull()) {
+        data.ADDRESS_ID.Text = text("BASE_ADDRESS");
+        data.ADDRESS_ID.AdminUnit.Key = value("BASE_ADMIN_UNIT_ID");
+        data.ADDRESS_ID.AdminUnit.Text = text("BASE_ADMIN_UNIT_NAME");
+    }
+    data.ADDRESS = text("ADDRESS");
+    data.TELEPHONE = text("TELEPHONE");
+    data.ADMIN_UNIT_ID.Key = value("ADMIN_UNIT_ID");
+    data.ADMIN_UNIT_ID.Text = text("ADMIN_UNIT_NAME");
+    data.COMPLAINT_MODE = integer("COMPLAINT_MODE");
+    data.OBTAIN_TYPE_ID.Key = value("OBTAIN_TYPE_ID");
+    data.OBTAIN_TYPE_ID.SetValue(1, value("OBTAIN_TYPE_NAME"));
+    data.OBTAIN_TYPE_ID.SetValue(2, value("COMPLAINT_KINDS"));
+    data.ADD_RECEIVE_INFO = text("ADD_RECEIVE_INFO");
+    data.ADD_COMPL_CLASSIFY_ID.Key = value("ADD_COMPL_CLASSIFY_ID");
+    if (!data.ADD_COMPL_CLASSIFY_ID.Key.IsNull())
+        data.ADD_COMPL_CLASSIFY_ID.Text = text("ADD_COMPL_CLASSIFY_NAME");
+    data.SORT_ORDER = integer("SORT_ORDER");
+    data.PRERECORD_STATE = integer("PRERECORD_STATE");
+    data.QUESTIONS_COUNT = integer("QUESTIONS_COUNT");
+    if (!value("ADD_CLASSIFY_REQ").IsNull())
+        data.ADD_CLASSIFY_REQ = integer("ADD_CLASSIFY_REQ");
+    q->Close();
+    return true;
+}
+
+bool TPrerecordComplaintAccForm::storeRecord(TPrerecordComplaintData& data, bool add)
+{
+    TIBQuery* q = WorkQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind(TQueryOperation::Update),
+                                     TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
+        const auto set = [q](const char* name, const Variant& v) { q->ParamByName(QString::fromLatin1(name)).SetValue(v); };
+        set("OFFICIALID", data.CITIZEN_PICKUP_ID.Key);
+        set("SCHEDULEID", data.RECEPTION_SCHEDULE_ID.Key);
+        set("DATE", Variant::FromDateTime(data.REGISTER_DATE));
+        set("NUMBER", Variant(data.REGISTER_NUMBER));
+        set("NAME", Variant(data.DECLARANT_NAME));
+        set("SEX", Variant(data.DECLARANT_SEX));
+        set("TYPE", Variant(data.COMPLAINT_TYPE));
+        set("DECLARANTCOUNT", Variant(data.DECLARANT_COUNT));
+        set("CATEGORYID", data.DECLARANT_CATEGORY_ID.Key);
+        set("SOCIALSTATUSID", data.DECLARANT_SOCIAL_STATUS_ID.Key);
+        set("ADDRESSID", data.ADDRESS_ID.Key);
+        set("ADDRESS", Variant(data.ADDRESS));
+        set("TELEPHONE", StrToVariant(data.TELEPHONE));
+        set("ADMINUNITID", data.ADMIN_UNIT_ID.Key);
+        set("MODE", Variant(data.COMPLAINT_MODE));
+        set("OBTAINTYPEID", data.OBTAIN_TYPE_ID.Key);
+        set("ADDRECIVEINFO", StrToVariant(data.ADD_RECEIVE_INFO));
+        set("ADDCOMPLCLASSIFYID", data.ADD_COMPL_CLASSIFY_ID.Key);
+        set("NOTE", Variant::Null());
+        set("SORTORDER", IdToVariant(data.SORT_ORDER));
+        set("ID", data.Id);
+        q->ExecSQL();
+        WorkQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        rollbackWork();
+        reportDatabaseError(error, add ? kAddCode : kEditCode, true);
+        return false;
+    }
+    return true;
+}
+
+void TPrerecordComplaintAccForm::editRecord(bool add)
+{
+    TPrerecordComplaintData data;
+    TIBQuery* q = WorkQuery->Query();
+    if (add) {
+        data.DEPARTMENT_INFO_ID.Assign(CurrentDepartment);
+        try {
+            q->Close();
+            q->SetSQLText(QStringLiteral("SELECT PR.PARAM_INT_VALUE AS ADD_CLASSIFY_REQ FROM SYS_GLOBAL_PARAMS PR "
+                                         "WHERE PR.GLOBAL_PARAM_NAME='ADDCOMPLCLASSIFYREQ'"));
+            q->Open();
+            if (!q->IsEmpty() && !q->FieldByName(QStringLiteral("ADD_CLASSIFY_REQ")).IsNull())
+                data.ADD_CLASSIFY_REQ = q->FieldByName(QStringLiteral("ADD_CLASSIFY_REQ")).AsInteger();
+            q->Close();
+            if (GetApplicationSettings().EditorsSettings.DataAutoComplite) {
+                if (PrerecordsFilter->Official.HasValue()) {
+                    q->SetSQLText(QStringLiteral("SELECT C.SHORTNAME, C.WHAT_CONSIDER FROM CITIZEN_PICKUPS_VIEW C "
+                                                 "WHERE ID=:OFFICIALID"));
+                    q->ParamByName(QStringLiteral("OFFICIALID")).SetValue(Variant(VarToId(PrerecordsFilter->Official.Key)));
+                    q->Open();
+                    data.CITIZEN_PICKUP_ID.Key = PrerecordsFilter->Official.Key;
+                    if (!q->IsEmpty()) {
+                        data.CITIZEN_PICKUP_ID.Text = q->FieldByName(QStringLiteral("SHORTNAME")).AsString();
+                        data.CITIZEN_PICKUP_ID.Number = q->FieldByName(QStringLiteral("WHAT_CONSIDER")).AsInteger();
+                    }
+                    q->Close();
+                }
+                data.RECEPTION_SCHEDULE_ID.Assign(PrerecordsFilter->Reception);
+            }
+            WorkQuery->Transaction()->Commit();
+        } catch (const EIBError& error) {
+            rollbackWork();
+            reportDatabaseError(error, kCallerCode, true);
+            return;
+        }
+    } else {
+        TIBQuery* list = PrerecordsQuery->Query();
+        if (!list->Active() || list->IsEmpty() || !LockSelectedRecords())
+            return;
+        RoradozuroGrid->GetRecordId(data.Id);
+        data.Id = Variant(VarToId(data.Id));
+        try {
+            if (!readRecord(data)) {
+                rollbackWork();
+                return;
+            }
+        } catch (const EIBError& error) {
+            rollbackWork();
+            reportDatabaseError(error, kCallerCode, true);
+            return;
+        }
+        if (FocusLevel() == 1) {
+            Variant question;
+            data.FirstQuestionId = VarToId(QuestionsGrid->GetRecordId(question));
+        }
+        data.SaveOriginal();
+    }
+    if (!WorkQuery->Transaction()->Active())
+        WorkQuery->Transaction()->StartTransaction();
+    const int result = ShowPrerecordComplaintEditor(data, this, Database, WorkQuery->Transaction());
+    if (result == 1 && data.IsModified() && data.HasId()) {
+        if (!storeRecord(data, add))
+            return;
+        RoradozuroGrid->setFocus();
+        RefreshRecords(data.Id, this, add);
+        return;
+    }
+    rollbackWork();
+}
+
+// ---- Settings ---------------------------------------------------------------------------------
+
+void TPrerecordComplaintAccForm::LoadSettings(TBaseRegistryController* store)
+{
+    std::unique_ptr<TBaseRegistryController> own;
+    if (!store) {
+        const QString path = GetSettingsPath(false);
+        if (path.isEmpty())
+            return;
+        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        if (!own || !own->OpenKey(path, true))
+            return;
+        store = own.get();
+    }
+    // A window without a saved state takes the database's default template for this screen.
+    if (WorkQuery && store->GetTotalItemsCount() <= 1) {
+        try {
+            if (std::unique_ptr<TBaseRegistryController> fromTemplate =
+                    OpenDefaultFormTemplate(*WorkQuery->Query(), Database, GetTemplatesName(),
+                                            QSize(CurrentScreenWidth(), CurrentScreenHeight()))) {
+                own = std::move(fromTemplate);
+                store = own.get();
+            }
+            WorkQuery->Transaction()->Commit();
+        } catch (const EIBError& error) {
+            rollbackWork();
+            reportDatabaseError(error, kCallerCode, true);
+        }
+    }
+    TDBExtForm::LoadSettings(store);
+    if (SaveFlags & sfSize) {
+        if (store->ValueExists(QStringLiteral("QuestionsHeight")))
+            questionsPanel_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("QuestionsHeight")));
+        if (store->ValueExists(QStringLiteral("ExecutivesWidth")))
+            executivesPanel_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("ExecutivesWidth")));
+    }
+    if (SaveFlags & sfElements) {
+        const auto toggle = [store](const char* name, QAction* action) {
+            if (action->isEnabled() && store->ValueExists(QString::fromLatin1(name))
+                && store->ReadBool(QString::fromLatin1(name)) != action->isChecked())
+                action->trigger();
+        };
+        toggle("ShowQuestions", acQuestionsView);
+        toggle("ShowExecutives", acExecutivesView);
+        if (store->ValueExists(QStringLiteral("ExecutivesByComplaint"))
+            && !store->ReadBool(QStringLiteral("ExecutivesByComplaint")))
+            acByComplQuestion->trigger();
+    }
+}
+
+void TPrerecordComplaintAccForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags)
+        return;
+    const QString path = GetSettingsPath(false);
+    if (!store && path.isEmpty())
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    if (!SupportedActions.Contains<TDBFSaveSettings>() || !Settings.SaveFormSize)
+        return;
+    std::unique_ptr<TBaseRegistryController> own;
+    if (!store) {
+        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        if (!own || !own->OpenKey(path, true))
+            return;
+        store = own.get();
+    }
+    if (flags & sfElements) {
+        store->WriteBool(QStringLiteral("ShowQuestions"), acQuestionsView->isChecked());
+        store->WriteBool(QStringLiteral("ShowExecutives"), acExecutivesView->isChecked());
+        store->WriteBool(QStringLiteral("ExecutivesByComplaint"), acByComplaint->isChecked());
+    }
+    if (flags & sfSize) {
+        store->WriteInteger(QStringLiteral("QuestionsHeight"), UnscaleValue(questionsPanel_.Size()));
+        store->WriteInteger(QStringLiteral("ExecutivesWidth"), UnscaleValue(executivesPanel_.Size()));
+    }
+}
+
+void TPrerecordComplaintAccForm::SaveSettingsAsTemplate() { SaveFormTemplate(this, Database, nullptr); }
+
+// The department is remembered at every close, whatever the saving of the settings; without
+// one the value goes.
+void TPrerecordComplaintAccForm::DoClose(TCloseAction&)
+{
+    const QString path = GetSettingsPath(false);
+    if (path.isEmpty())
+        return;
+    std::unique_ptr<TBaseRegistryController> store = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+    if (store && store->OpenKey(path, true))
+        CurrentDepartment.SaveToStore(store.get(), QStringLiteral("LastDepartmentId"));
+}

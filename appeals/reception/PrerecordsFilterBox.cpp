@@ -1,0 +1,203 @@
+#include "appeals/reception/PrerecordsFilterBox.h"
+
+#include "appeals/reception/Rcsr.h"
+#include "filters/CategoryItemsHandbook.h"
+#include "filters/Localfilters.h"
+#include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "lookups/CategoryLookUps.h"
+#include "lookups/RecordBoundLookUps.h"
+#include "platform/ResourceString.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+
+#include <utility>
+
+namespace {
+
+const ResourceString _strFilterBox{"PrerecordAccounting", "Фільтр"};
+
+} // namespace
+
+TPrerecordsFilterBox::TPrerecordsFilterBox(TDBExtForm& window, std::function<TPrerecordsFilter&()> filter,
+                                           std::function<const TVariantLookUpData&()> department)
+    : window_(window), filter_(std::move(filter)), department_(std::move(department))
+{
+    build();
+}
+
+void TPrerecordsFilterBox::build()
+{
+    Box = new QGroupBox(_strFilterBox);
+    Box->setObjectName(QStringLiteral("FilterBox"));
+    auto* grid = new QGridLayout(Box);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setVerticalSpacing(2);
+    const auto edit = [this](const char* name, const QString& hint, int width) {
+        auto* e = new TLazyEdit(Box);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setToolTip(hint);
+        e->setMaximumWidth(window_.ScaleValue(width));
+        return e;
+    };
+    const auto lookUp = [this](const char* name, const QString& hint, int width) {
+        auto* e = new TLookUpEdit(Box);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setToolTip(hint);
+        e->SetDefaultText(QStringLiteral("%"));
+        e->SetLookUp(true);
+        e->setMaximumWidth(window_.ScaleValue(width));
+        return e;
+    };
+    const auto label = [this](const QString& text) { return new QLabel(text, Box); };
+    const QString termHint = QStringLiteral("Ctrl+Shift+T – фільтр за терміном реєстрації");
+    TermStartEdit = edit("TermStartEdit", termHint, 80);
+    TermStopEdit = edit("TermStopEdit", termHint, 80);
+    for (TLazyEdit* e : {TermStartEdit, TermStopEdit})
+        e->setAlignment(Qt::AlignCenter);
+    PrerecordNumEdit =
+        edit("PrerecordNumEdit", QStringLiteral("Ctrl+Shift+N – фільтр за порядковим номером попереднього запису"), 80);
+    // Numbers, the blank between them and the wildcard; any other key is dropped.
+    PrerecordNumEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 %]*")), PrerecordNumEdit));
+    OfficialEdit = lookUp("OfficialEdit", QStringLiteral("Посадова особа, на прийом до якої здійснюється попередній запис"),
+                          300);
+    ReceptionEdit = lookUp("ReceptionEdit", QStringLiteral("Дата проведення особистого прийому"), 120);
+    DeclarantEdit = edit("DeclarantEdit", QStringLiteral("Ctrl+Shift+Z – фільтр за заявником"), 400);
+    AddressEdit = edit("AddressEdit", QStringLiteral("Ctrl+Shift+A – фільтр за адресою"), 400);
+    DeclarantEdit->setText(QStringLiteral("%"));
+    AddressEdit->setText(QStringLiteral("%"));
+    const auto stateBox = [this](const char* name, const QString& hint) {
+        auto* b = new TLazyCheckBox(Box);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(hint);
+        b->setText(hint);
+        QObject::connect(b, &QCheckBox::clicked, &window_, [this, b] { stateBoxClicked(b); });
+        return b;
+    };
+    RegisteredBox = stateBox("RegisteredBox", QStringLiteral("Зареєстровані"));
+    PreparedBox = stateBox("PreparedBox", QStringLiteral("Підготовка"));
+    InWorkBox = stateBox("InWorkBox", QStringLiteral("В роботі"));
+    DiscardedBox = stateBox("DiscardedBox", QStringLiteral("Скасовані"));
+
+    grid->addWidget(label(QStringLiteral("Дата з")), 0, 0);
+    grid->addWidget(TermStartEdit, 0, 1);
+    grid->addWidget(label(QStringLiteral("по")), 0, 2);
+    grid->addWidget(TermStopEdit, 0, 3);
+    grid->addWidget(label(QStringLiteral("Номер")), 0, 4);
+    grid->addWidget(PrerecordNumEdit, 0, 5);
+    grid->addWidget(label(QStringLiteral("Адресоване")), 1, 0);
+    grid->addWidget(OfficialEdit, 1, 1, 1, 3);
+    grid->addWidget(label(QStringLiteral("Прийом")), 1, 4);
+    grid->addWidget(ReceptionEdit, 1, 5);
+    grid->addWidget(label(QStringLiteral("Заявник")), 2, 0);
+    grid->addWidget(DeclarantEdit, 2, 1, 1, 5);
+    grid->addWidget(label(QStringLiteral("Адреса")), 3, 0);
+    grid->addWidget(AddressEdit, 3, 1, 1, 5);
+    auto* states = new QHBoxLayout;
+    for (TLazyCheckBox* b : {RegisteredBox, PreparedBox, InWorkBox, DiscardedBox})
+        states->addWidget(b);
+    states->addStretch();
+    grid->addLayout(states, 0, 6, 1, 2);
+
+    const auto tool = [this](const char* name) {
+        auto* b = new QToolButton(Box);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFixedSize(window_.ScaleValue(26), window_.ScaleValue(26));
+        return b;
+    };
+    FindButton = tool("FindButton");
+    ClearFilterButton = tool("ClearFilterButton");
+    AdvFilteringButton = tool("AdvFilteringButton");
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(FindButton);
+    tools->addWidget(ClearFilterButton);
+    tools->addWidget(AdvFilteringButton);
+    grid->addLayout(tools, 0, 8, 2, 1, Qt::AlignTop | Qt::AlignRight);
+    grid->setColumnStretch(7, 1);
+
+    for (auto [e, start] : {std::pair{TermStartEdit, true}, std::pair{TermStopEdit, false}})
+        e->OnCanSetNextControl = [this, e = e, start = start](QObject*, bool& canSet) {
+            TTerm& term = filter_().Registration;
+            canSet = checkDate(e, start ? term.StartTerm : term.StopTerm);
+        };
+    // Only officials who receive pre-registered citizens, within the window's department.
+    OfficialEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto officials = std::make_unique<TOfficialsLookUp>(&window_, window_.Database, edit);
+        officials->WhatConsider = 1;
+        officials->ExtraCondition = QStringLiteral("PRERECORD=1");
+        officials->DepartmentId = department_().Key;
+        officials->AccessMask = 8;
+        lookUp = std::move(officials);
+    };
+    OfficialEdit->OnLookUpDirectory = [this](TLookUpEditData* data) {
+        OpenCategoryItemsHandbook(&window_, 1, data ? data->Key : Variant(), nullptr);
+    };
+    ReceptionEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        const TVariantLookUpData& official = filter_().Official;
+        if (!official.HasValue()) {
+            ShowMessageBox(&window_, Rcsr::_strNoReceptionOfficial, MB_ICONERROR, OfficialEdit);
+            return;
+        }
+        lookUp = std::make_unique<TReceptionsScheduleLookUp>(&window_, window_.Database, edit, &official);
+    };
+}
+
+void TPrerecordsFilterBox::BindFilter()
+{
+    OfficialEdit->SetData(&filter_().Official);
+    ReceptionEdit->SetData(&filter_().Reception);
+}
+
+bool TPrerecordsFilterBox::checkDate(TLazyEdit* edit, TDateTime& date)
+{
+    return CheckDateEdit(&window_, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes, nullptr, TSilent::No);
+}
+
+void TPrerecordsFilterBox::SetDateMask(const QString& mask)
+{
+    for (TLazyEdit* edit : {TermStartEdit, TermStopEdit})
+        edit->SetEditMask(mask);
+}
+
+bool TPrerecordsFilterBox::Read(TPrerecordsFilter& f)
+{
+    f.Declarant = DeclarantEdit->text().trimmed();
+    f.Address = AddressEdit->text().trimmed();
+    f.Number = PrerecordNumEdit->text().trimmed();
+    f.PrerecordState = (RegisteredBox->isChecked() ? 1 : 0) | (PreparedBox->isChecked() ? 2 : 0)
+                       | (InWorkBox->isChecked() ? 4 : 0) | (DiscardedBox->isChecked() ? 8 : 0);
+    return checkDate(TermStartEdit, f.Registration.StartTerm) && checkDate(TermStopEdit, f.Registration.StopTerm);
+}
+
+void TPrerecordsFilterBox::Show(const TPrerecordsFilter& f)
+{
+    f.Registration.ShowDates(TermStartEdit, TermStopEdit);
+    PrerecordNumEdit->setText(f.Number);
+    DeclarantEdit->setText(f.Declarant);
+    AddressEdit->setText(f.Address);
+    RegisteredBox->setChecked(f.PrerecordState & 1);
+    PreparedBox->setChecked(f.PrerecordState & 2);
+    InWorkBox->setChecked(f.PrerecordState & 4);
+    DiscardedBox->setChecked(f.PrerecordState & 8);
+    OfficialEdit->update();
+    ReceptionEdit->update();
+}
+
+void TPrerecordsFilterBox::stateBoxClicked(TLazyCheckBox* box)
+{
+    const QList<TLazyCheckBox*> ring = {RegisteredBox, PreparedBox, InWorkBox, DiscardedBox};
+    for (TLazyCheckBox* b : ring)
+        if (b->isChecked())
+            return;
+    ring[(ring.indexOf(box) + 1) % ring.size()]->setChecked(true);
+}

@@ -1,0 +1,53 @@
+#include "appeals/reception/ReceptionEditing.h"
+
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/Variantservice.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+#include <QTextCursor>
+
+namespace rz::reception {
+
+QString TrimmedRight(const QString& text)
+{
+    auto end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
+void LimitMemoLength(TLazyMemo* memo, int length)
+{
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, length] {
+        const QString text = memo->toPlainText();
+        if (text.size() <= length)
+            return;
+        const QSignalBlocker blocker(memo);
+        memo->setPlainText(text.left(length));
+        memo->moveCursor(QTextCursor::End);
+    });
+}
+
+bool MemoKeyLeavesCard(QEvent* event, QAction* cancel, QWidget* back)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape) {
+        cancel->trigger();
+        return true;
+    }
+    if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier))) {
+        back->setFocus();
+        return true;
+    }
+    return false;
+}
+
+Variant KeyOrNull(const Variant& key) { return key.IsEmptyOrNull() ? Variant::Null() : Variant(VarToId(key)); }
+
+Variant TextOrNull(const QString& text) { return text.isEmpty() ? Variant::Null() : Variant(text); }
+
+} // namespace rz::reception

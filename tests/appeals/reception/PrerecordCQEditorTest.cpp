@@ -1,0 +1,243 @@
+// The card of a pre-recorded question over a schema database, in the transaction the pre-record
+// card hands it: its checks at acceptance, the question stored once (at the first action on its
+// executives or at acceptance), the executives written at once through their editor, and their
+// deletion asked about as an executive's.
+#include "appeals/reception/PrerecordCQEditorForm.h"
+
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "platform/IBQuery.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Receptionrecords.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/PrerecordTestData.h"
+#include "support/TempFolder.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+
+namespace {
+
+class PrerecordCQEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = Connect(OwnSchemaDatabase(folder_.path()));
+        tr_ = StartTransaction(*database_);
+        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        data_.Create(*tr_);
+        prerecord_.Id = Variant(data_.Prerecord(*tr_, data_.Reception, 1, QStringLiteral("Петренко")));
+        base_ = Scalar(*tr_, QStringLiteral("INSERT INTO QUESTIONS (QUESTION_CODE, QUESTION_CONTENT) VALUES ('01', "
+                                            "'Ремонт даху') RETURNING QUESTION_ID"))
+                    .toInt();
+        auto& s = GetApplicationSettings();
+        confirmDelete_ = s.Confirmations.DeleteRecord;
+        confirmChange_ = s.Confirmations.DataChanging;
+        s.Confirmations.DeleteRecord = true;
+        s.Confirmations.DataChanging = false;
+    }
+    void TearDown() override
+    {
+        ShowPrerecordExecutiveEditor.Register({});
+        auto& s = GetApplicationSettings();
+        s.Confirmations.DeleteRecord = confirmDelete_;
+        s.Confirmations.DataChanging = confirmChange_;
+        delete form_.data();
+        formtest::ProcessReleases();
+    }
+
+    void newQuestion(TPrerecordQuestionData& q, bool withBase, int classifyReq = 1)
+    {
+        q.Prerecord = &prerecord_;
+        q.ADD_CLASSIFY_REQ = classifyReq;
+        if (withBase) {
+            q.QUESTION_ID.Key = Variant(base_);
+            q.QUESTION_ID.SetValue(0, Variant(QStringLiteral("01")));
+            q.QUESTION_ID.SetValue(1, Variant(QStringLiteral("Ремонт даху")));
+        }
+    }
+    TPrerecordCQEditorForm* open(TPrerecordQuestionData& q)
+    {
+        form_ = CreateDBExtForm<TPrerecordCQEditorForm>(q, nullptr, database_.get(), tr_.get());
+        form_->show();
+        formtest::ProcessReleases();
+        return form_;
+    }
+    // Presses "Прийняти", answering the messages with the button; the texts shown.
+    QStringList commit(const QString& button = QStringLiteral("ОК"))
+    {
+        ModalAnswerer answers(button);
+        form_->acCommit->trigger();
+        formtest::ProcessReleases();
+        return answers.Texts();
+    }
+    void act(TDBActionClass actionClass)
+    {
+        RunBetweenActions(form_.data(), [&] { form_->DoRecordAction(actionClass, nullptr); });
+    }
+    int count(const QString& sql, const QVariantList& values = {}) { return Scalar(*tr_, sql, values).toInt(); }
+    // An executive editor that picks the fixture's executive with the errands and accepts.
+    void executiveEditorTakes(const QString& errands)
+    {
+        ShowPrerecordExecutiveEditor.Register(
+            [this, errands](TPrerecordExecutiveData& row, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+                ++editorOpened_;
+                row.EXECUTIVE_ID.Key = Variant(data_.Executive);
+                row.EXECUTIVE_ID.Text = QStringLiteral("Відділ житла");
+                row.ERRANDS = errands;
+                auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
+                QTimer::singleShot(0, card, [card] {
+                    card->ExecResult = 1;
+                    card->close();
+                });
+                return card;
+            });
+    }
+
+    testsupport::TempFolder folder_;
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBTransaction> tr_;
+    TPrerecordTestData data_;
+    TPrerecordComplaintData prerecord_;
+    QPointer<TPrerecordCQEditorForm> form_;
+    int base_ = 0;
+    int editorOpened_ = 0;
+    bool confirmDelete_ = true, confirmChange_ = true;
+};
+
+TEST_F(PrerecordCQEditor, ChecksAtAcceptanceThenTheQuestionIsStored)
+{
+    struct Case {
+        const char* name;
+        bool withBase;
+        const char* content;
+        int classifyReq;
+        const char* message; // empty: accepted
+    };
+    const Case cases[] = {
+        {"no base question", false, "Протікає дах", 1, "Не вказано код питання."},
+        {"no wording", true, "   ", 1, "Не вказано зміст питання."},
+        {"classification required", true, "Протікає дах", 2,
+         "Не визначено класифікацію порушеного питання за додатковим класифікатором."},
+        {"complete, classification optional", true, "  Протікає дах ", 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPrerecordQuestionData q;
+        newQuestion(q, c.withBase, c.classifyReq);
+        open(q);
+        form_->ContentEdit->setText(QString::fromUtf8(c.content));
+        form_->ErrandsMemo->setPlainText(QStringLiteral("  Перевірити \n"));
+        const QStringList messages = commit();
+        if (*c.message) {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages[0], QString::fromUtf8(c.message));
+            EXPECT_TRUE(form_ && form_->isVisible());
+            EXPECT_FALSE(q.HasId());
+        } else {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+            EXPECT_TRUE(!form_ || !form_->isVisible());
+            ASSERT_TRUE(q.HasId());
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_QUESTIONS WHERE PRERECORDED_QUESTION_ID=:Q "
+                                           "AND PRERECORD_ID=:P AND QUESTION_ID=:B AND COMPL_QUESTION_CONTENT='Протікає дах' "
+                                           "AND ERRANDS='  Перевірити'"),
+                            {VarToId(q.Id), VarToId(prerecord_.Id), base_}),
+                      1);
+        }
+        delete form_.data();
+        formtest::ProcessReleases();
+    }
+}
+
+TEST_F(PrerecordCQEditor, TheClassificationRowShowsOnlyWhenItIsUsed)
+{
+    for (int req : {0, 1}) {
+        TPrerecordQuestionData q;
+        newQuestion(q, true, req);
+        open(q);
+        EXPECT_EQ(form_->AddClassifyEdit->isVisible(), req != 0) << req;
+        EXPECT_EQ(form_->AddClassifyLabel->isVisible(), req != 0) << req;
+        delete form_.data();
+    }
+}
+
+// The first executive stores the new question before its own row; deleting one asks about the
+// executive, and No keeps it.
+TEST_F(PrerecordCQEditor, ExecutivesAreWrittenAtOnceUnderTheirStoredQuestion)
+{
+    TPrerecordQuestionData q;
+    newQuestion(q, true);
+    open(q);
+    executiveEditorTakes(QStringLiteral("Оглянути дах"));
+    // Without the wording neither the question nor its executive is written.
+    {
+        ModalAnswerer answers;
+        act(TDBActionClass(typeid(TDBFAddRecord)));
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Не вказано зміст питання.")});
+    }
+    EXPECT_EQ(editorOpened_, 0);
+    EXPECT_FALSE(q.HasId());
+
+    form_->ContentEdit->setText(QStringLiteral("Протікає дах"));
+    act(TDBActionClass(typeid(TDBFAddRecord)));
+    EXPECT_EQ(editorOpened_, 1);
+    ASSERT_TRUE(q.HasId());
+    EXPECT_TRUE(form_->QuestionInserted());
+    EXPECT_EQ(q.QuestionFlag, 1);
+    const QString rows = QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_ERRANDS WHERE PRERECORDED_QUESTION_ID=:Q AND "
+                                        "EXECUTIVE_ID=:E AND ERRANDS='Оглянути дах'");
+    EXPECT_EQ(count(rows, {VarToId(q.Id), data_.Executive}), 1);
+    EXPECT_EQ(form_->ListQuery->Query()->RecordCount(), 1);
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFDeleteRecord>());
+
+    {
+        ModalAnswerer answers(QStringLiteral("Ні"));
+        act(TDBActionClass(typeid(TDBFDeleteRecord)));
+        ASSERT_EQ(answers.Texts().size(), 1);
+        EXPECT_EQ(answers.Texts()[0], QStringLiteral("Ви дійсно бажаєте видалити обраного виконавця?"));
+    }
+    EXPECT_EQ(count(rows, {VarToId(q.Id), data_.Executive}), 1);
+    {
+        ModalAnswerer answers(QStringLiteral("Так"));
+        act(TDBActionClass(typeid(TDBFDeleteRecord)));
+    }
+    EXPECT_EQ(count(rows, {VarToId(q.Id), data_.Executive}), 0);
+    EXPECT_EQ(form_->ListQuery->Query()->RecordCount(), 0);
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDeleteRecord>());
+    // Accepting now stores nothing again.
+    EXPECT_TRUE(commit().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_QUESTIONS WHERE PRERECORD_ID=:P"),
+                    {VarToId(prerecord_.Id)}),
+              1);
+}
+
+// The general errands take Tab as text; Esc there cancels the card, which keeps nothing typed.
+TEST_F(PrerecordCQEditor, TheErrandsTakeTabAndEscapeCancels)
+{
+    TPrerecordQuestionData q;
+    newQuestion(q, true);
+    open(q);
+    form_->ErrandsMemo->setFocus();
+    QTest::keyClicks(form_->ErrandsMemo, QStringLiteral("a"));
+    QTest::keyClick(form_->ErrandsMemo, Qt::Key_Tab);
+    QTest::keyClicks(form_->ErrandsMemo, QStringLiteral("b"));
+    EXPECT_EQ(form_->ErrandsMemo->toPlainText(), QStringLiteral("a\tb"));
+    QTest::keyClick(form_->ErrandsMemo, Qt::Key_Escape);
+    formtest::ProcessReleases();
+    EXPECT_TRUE(!form_ || !form_->isVisible());
+    EXPECT_TRUE(q.ERRANDS.isEmpty());
+    EXPECT_FALSE(q.HasId());
+}
+
+} // namespace

@@ -1,0 +1,342 @@
+// The pre-registration register over a database of its own (the window commits in its own
+// transactions): the department it remembers and names in its caption, the filter box, the
+// counts, the stage commands with their enabling, the deletion with its refusal, the add and the
+// edit through the pre-record card's launcher, and the window registered for the menu command.
+#include "appeals/reception/PrerecordComplaintAccForm.h"
+#include "appeals/reception/ReceptionWindows.h"
+#include "appeals/reception/PrerecordStages.h"
+
+#include "filters/Commonlocalfilters.h"
+#include "filters/Localfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "platform/IBQuery.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Clientactions.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Receptionrecords.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/PrerecordTestData.h"
+#include "support/TempFolder.h"
+#include "support/TempRegistry.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Реєстр попереднього запису на особистий прийом");
+
+class PrerecordsRegister : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = Connect(OwnSchemaDatabase(folder_.path()));
+        write([&](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                      "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+            data_.Create(tr);
+        });
+        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
+        GetApplicationSettings().Confirmations.DeleteRecord = false;
+        savedHandler_ = DatabaseErrorHandler;
+        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
+            errors_ << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
+            return false;
+        };
+    }
+    void TearDown() override
+    {
+        if (form_)
+            form_->close();
+        delete form_.data();
+        formtest::ProcessReleases();
+        DatabaseErrorHandler = savedHandler_;
+        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
+    }
+
+    template <class Work> void write(Work&& work)
+    {
+        auto tr = StartTransaction(*database_);
+        work(*tr);
+        tr->Commit();
+    }
+    int prerecord(int number, const QString& declarant = QStringLiteral("Петренко"))
+    {
+        int id = 0;
+        write([&](TIBTransaction& tr) { id = data_.Prerecord(tr, data_.Reception, number, declarant); });
+        return id;
+    }
+    int count(const QString& sql, const QVariantList& values = {})
+    {
+        int n = 0;
+        write([&](TIBTransaction& tr) { n = Scalar(tr, sql, values).toInt(); });
+        return n;
+    }
+    QString settingsPath() const
+    {
+        return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("PrerecordAccounting"), true);
+    }
+    void rememberDepartment(int id)
+    {
+        auto store = CreateRegistryController(nullptr, false);
+        ASSERT_TRUE(store->OpenKey(settingsPath(), true));
+        store->WriteInteger(QStringLiteral("LastDepartmentId"), id);
+    }
+    TPrerecordComplaintAccForm* open()
+    {
+        form_ = CreateDBExtForm<TPrerecordComplaintAccForm>(nullptr, database_.get(), nullptr, false, nullptr);
+        return form_;
+    }
+    TIBQuery* list() const { return form_->PrerecordsQuery->Query(); }
+    void act(TDBActionClass actionClass)
+    {
+        RunBetweenActions(form_.data(), [&] { form_->DoRecordAction(actionClass, nullptr); });
+    }
+    void stand(int id)
+    {
+        ASSERT_TRUE(list()->Locate(QStringLiteral("PRERECORD_ID"), Variant(id)));
+        form_->RoradozuroGrid->SyncCurrentRecord();
+    }
+    QString counted(TDBFCustomLocalReportAction& action, TDBActionClass actionClass)
+    {
+        form_->DoLocalReportAction(actionClass, &action);
+        return action.MessageText();
+    }
+
+    testsupport::TempRegistry registry_;
+    testsupport::TempFolder folder_;
+    std::unique_ptr<TIBDatabase> database_;
+    TPrerecordTestData data_;
+    QPointer<TPrerecordComplaintAccForm> form_;
+    QStringList errors_;
+    TDatabaseErrorEvent savedHandler_;
+    bool confirmDelete_ = true;
+};
+
+TEST_F(PrerecordsRegister, TheRememberedDepartmentElseTheFirstNamesTheCaption)
+{
+    prerecord(1);
+    rememberDepartment(data_.Department);
+    open();
+    EXPECT_EQ(form_->CurrentDepartment.Key.ToInt(), data_.Department);
+    EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Громадська приймальня"));
+    EXPECT_EQ(list()->RecordCount(), 1);
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFPrint>());
+    form_->close();
+    formtest::ProcessReleases();
+
+    // A department that is gone gives way to the first one; closing remembers that one.
+    rememberDepartment(data_.Department + 1000);
+    open();
+    const int first = count(QStringLiteral("SELECT FIRST 1 DEPARTMENT_INFO_ID FROM DEPARTMENT_INFO_SELECT_VIEW"));
+    EXPECT_EQ(form_->CurrentDepartment.Key.ToInt(), first);
+    form_->close();
+    formtest::ProcessReleases();
+    auto store = CreateRegistryController(nullptr, false);
+    ASSERT_TRUE(store->OpenKey(settingsPath(), false));
+    EXPECT_EQ(store->ReadInteger(QStringLiteral("LastDepartmentId")), first);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(PrerecordsRegister, TheFilterBoxKeepsAStageAndAsksForTheOfficialFirst)
+{
+    rememberDepartment(data_.Department);
+    open();
+    TPrerecordsFilterBox& box = form_->QuickFilter;
+    const QList<QCheckBox*> ring = {box.RegisteredBox, box.PreparedBox, box.InWorkBox, box.DiscardedBox};
+    // The default: registered and prepared.
+    EXPECT_TRUE(box.RegisteredBox->isChecked() && box.PreparedBox->isChecked());
+    EXPECT_FALSE(box.InWorkBox->isChecked() || box.DiscardedBox->isChecked());
+    for (int i = 0; i < ring.size(); ++i) {
+        SCOPED_TRACE(i);
+        for (QCheckBox* b : ring)
+            b->setChecked(b == ring[i]);
+        ring[i]->click(); // the last one unchecked: the next of the ring takes over
+        EXPECT_FALSE(ring[i]->isChecked());
+        EXPECT_TRUE(ring[(i + 1) % ring.size()]->isChecked());
+    }
+    // Digits, blanks and the wildcard only.
+    box.PrerecordNumEdit->clear();
+    QTest::keyClicks(box.PrerecordNumEdit, QStringLiteral("1a2 %;"));
+    EXPECT_EQ(box.PrerecordNumEdit->text(), QStringLiteral("12 %"));
+    // The reception is chosen among the official's receptions: without one the user is told.
+    ModalAnswerer answerer;
+    std::unique_ptr<TDirectoryLookUp> lookUp;
+    box.ReceptionEdit->OnSelectData(box.ReceptionEdit, lookUp);
+    EXPECT_EQ(lookUp, nullptr);
+    ASSERT_EQ(answerer.Texts().size(), 1);
+    EXPECT_EQ(answerer.Texts()[0], QStringLiteral("Не вказано посадову особу, на прийом до якої здійснюється запис."));
+    form_->PrerecordsFilter->Official.Key = Variant(data_.Official);
+    box.ReceptionEdit->OnSelectData(box.ReceptionEdit, lookUp);
+    EXPECT_NE(lookUp, nullptr);
+}
+
+TEST_F(PrerecordsRegister, CountsOfRecordsQuestionsAndDeclarants)
+{
+    const int first = prerecord(1);
+    prerecord(2);
+    write([&](TIBTransaction& tr) {
+        data_.Question(tr, first, QStringLiteral("Ремонт"));
+        data_.Question(tr, first, QStringLiteral("Опалення"));
+    });
+    rememberDepartment(data_.Department);
+    open();
+    TDBFRecordsCount records;
+    TDBFQuestionsCount questions;
+    TDBFDeclarantsCount declarants;
+    EXPECT_EQ(counted(records, TDBActionClass(typeid(TDBFRecordsCount))), QStringLiteral("Кількість записів: 2"));
+    EXPECT_TRUE(counted(questions, TDBActionClass(typeid(TDBFQuestionsCount))).contains(QStringLiteral("2")));
+    EXPECT_TRUE(counted(declarants, TDBActionClass(typeid(TDBFDeclarantsCount))).contains(QStringLiteral("2")));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(PrerecordsRegister, StageCommandsFollowTheCurrentRowAndChangeIt)
+{
+    const int id = prerecord(1);
+    rememberDepartment(data_.Department);
+    open();
+    stand(id);
+    RunBetweenActions(form_.data(), [] {});
+    EXPECT_TRUE(form_->acToReception->isEnabled());
+    EXPECT_TRUE(form_->acToWork->isEnabled());
+    EXPECT_TRUE(form_->acToDiscard->isEnabled());
+    EXPECT_FALSE(form_->acToRegister->isEnabled());
+    {
+        ModalAnswerer answerer(QStringLiteral("Так"));
+        form_->ChangeProcessingStage(rz::reception::TStageTransition::ToDiscard);
+        ASSERT_EQ(answerer.Texts().size(), 1);
+        EXPECT_EQ(answerer.Texts()[0], QStringLiteral("Ви дійсно бажаєте змінити етап обробки обраного попереднього запису?"));
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT PRERECORD_STATE FROM PRERECORDED_RORADOZURO WHERE PRERECORD_ID=:P"), {id}), 3);
+    // Re-read in place, the row shows its new stage though the filter would no longer list it.
+    ASSERT_EQ(list()->FieldByName(QStringLiteral("PRERECORD_ID")).AsInteger(), id);
+    EXPECT_EQ(list()->FieldByName(QStringLiteral("STATE")).AsInteger(), 3);
+    RunBetweenActions(form_.data(), [] {});
+    EXPECT_FALSE(form_->acToDiscard->isEnabled());
+    EXPECT_TRUE(form_->acToRegister->isEnabled());
+    // "No" changes nothing.
+    {
+        ModalAnswerer answerer(QStringLiteral("Ні"));
+        form_->ChangeProcessingStage(rz::reception::TStageTransition::ToRegister);
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT PRERECORD_STATE FROM PRERECORDED_RORADOZURO WHERE PRERECORD_ID=:P"), {id}), 3);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(PrerecordsRegister, APreparedPrerecordIsNotDeletedARegisteredOneIs)
+{
+    const int prepared = prerecord(1);
+    const int registered = prerecord(2);
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("SELECT ISCHANGED FROM COMPL$RESERVECOMPLAINTNUMBER(:P,:J,2027)"),
+               {prepared, data_.Journal});
+    });
+    rememberDepartment(data_.Department);
+    open();
+    stand(prepared);
+    {
+        ModalAnswerer answerer;
+        act(TDBActionClass(typeid(TDBFDeleteRecord)));
+        ASSERT_EQ(answerer.Texts().size(), 1);
+        EXPECT_EQ(answerer.Texts()[0],
+                  QStringLiteral("Дані про обраний попередній запис не можуть бути видалені на поточному етапі обробки."));
+    }
+    stand(registered);
+    act(TDBActionClass(typeid(TDBFDeleteRecord)));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_RORADOZURO")), 1);
+    EXPECT_EQ(list()->RecordCount(), 1);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// A card double that stores a new pre-record (or renames an edited one) in the register's
+// transaction and accepts, or cancels.
+TEST_F(PrerecordsRegister, AddAndEditGoThroughTheCardInTheRegistersTransaction)
+{
+    rememberDepartment(data_.Department);
+    // Without a card there is nothing to add or edit with.
+    open();
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFAddRecord>());
+    form_->close();
+    formtest::ProcessReleases();
+    int accept = 1;
+    ShowPrerecordComplaintEditor.Register(
+        [&](TPrerecordComplaintData& data, QWidget*, TIBDatabase*, TIBTransaction* tr) -> TDBExtForm* {
+            EXPECT_EQ(data.DEPARTMENT_INFO_ID.Key.ToInt(), data_.Department);
+            if (!data.HasId())
+                data.Id = Variant(Scalar(*tr, QStringLiteral("SELECT PRERECORD_ID FROM COMPL$INSPRERECORDERCOMPLAINT(:D,"
+                                                             "NULL,:S,'2027-03-01',9,'Новий',2,0,1,NULL,NULL,NULL,NULL,"
+                                                             "NULL,NULL,0,NULL,NULL,NULL,NULL,NULL)"),
+                                         {data_.Department, data_.Reception})
+                                      .toInt());
+            data.RECEPTION_SCHEDULE_ID.Key = Variant(data_.Reception);
+            data.REGISTER_NUMBER = 9;
+            data.DECLARANT_NAME = data.DECLARANT_NAME.isEmpty() ? QStringLiteral("Новий") : QStringLiteral("Змінений");
+            auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
+            QTimer::singleShot(0, card, [card, accept] {
+                card->ExecResult = accept;
+                card->close();
+            });
+            return card;
+        });
+    open();
+    accept = 2;
+    act(TDBActionClass(typeid(TDBFAddRecord)));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_RORADOZURO")), 0); // cancelled: rolled back
+    accept = 1;
+    act(TDBActionClass(typeid(TDBFAddRecord)));
+    ASSERT_EQ(list()->RecordCount(), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT IS_COMPLITE_RECORD FROM PRERECORDED_RORADOZURO")), 1);
+    act(TDBActionClass(typeid(TDBFEditRecord)));
+    ShowPrerecordComplaintEditor.Register({});
+    EXPECT_EQ(list()->FieldByName(QStringLiteral("DECLARANT_NAME")).AsString(), QStringLiteral("Змінений"));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(PrerecordsRegister, RegisteredForTheMenuCommand)
+{
+    RegisterReceptionWindows();
+    EXPECT_TRUE(IsWindowRegistered(wcPrerecordComplaintAcc));
+    formtest::MdiHost main;
+    QWidget* opened = nullptr;
+    EXPECT_NE(OpenWindowByCode(wcPrerecordComplaintAcc, &main, false, nullptr, nullptr, &opened, false), wrException);
+    auto* form = qobject_cast<TPrerecordComplaintAccForm*>(opened);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), kTitle);
+    form->close();
+    formtest::ProcessReleases();
+    RegisterWindow(wcPrerecordComplaintAcc, {});
+}
+
+// The official's directory button opens the officials of the handbook of data by categories.
+TEST_F(PrerecordsRegister, TheOfficialsButtonOpensTheirHandbook)
+{
+    rememberDepartment(data_.Department);
+    open();
+    QList<std::pair<std::int32_t, int>> opened;
+    RegisterWindow(wcCategoryItems, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        const auto* f = static_cast<TCategoryItemsSelectFilter*>(a.OpenParams);
+        opened.append({f->CategoryKind, f->Key.ToInt()});
+        return nullptr;
+    });
+    form_->PrerecordsFilter->Official.Key = Variant(data_.Official);
+    form_->QuickFilter.OfficialEdit->OnLookUpDirectory(&form_->PrerecordsFilter->Official);
+    RegisterWindow(wcCategoryItems, {});
+    EXPECT_EQ(opened, (QList<std::pair<std::int32_t, int>>{{1, data_.Official}}));
+}
+
+} // namespace

@@ -1,0 +1,409 @@
+// The pre-record card over a schema database, in the transaction the register hands it: the
+// defaults a new pre-record takes by code, its number, the checks at acceptance in their order,
+// the pre-record stored once (at its first question or at acceptance), the questions under the
+// savepoint "PrerecordState", and pre-records in work that cannot be accepted.
+#include "appeals/reception/PrerecordComplaintEditorForm.h"
+
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "platform/IBQuery.h"
+#include "platform/SysUtils.h"
+#include "shell/ApplicationSettings.h"
+#include "filters/Commonlocalfilters.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+#include "shell/Receptionrecords.h"
+#include "appeals/card/DeclarantAutoCompliteForm.h"
+#include "framework/grid/DBExtGrid.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/PrerecordTestData.h"
+#include "appeals/card/AddressPickList.h"
+#include "support/TempFolder.h"
+#include "support/TempRegistry.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+
+namespace {
+
+class PrerecordComplaintEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = Connect(OwnSchemaDatabase(folder_.path()));
+        tr_ = StartTransaction(*database_);
+        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        data_.Create(*tr_);
+        category_ = Scalar(*tr_, QStringLiteral("INSERT INTO DECLARANT_CATEGORIES (DECLARANT_CATEGORY_CODE, "
+                                                "CATEGORY_FULL_NAME) VALUES ('К', 'Пенсіонер') RETURNING DECLARANT_CATEGORY_ID"))
+                        .toInt();
+        status_ = Scalar(*tr_, QStringLiteral("INSERT INTO DECLARANT_SOCIAL_STATUSES (SOCIAL_STATUS_CODE, SOCIAL_STATUS_NAME) "
+                                              "VALUES ('С', 'Непрацюючий') RETURNING DECLARANT_SOCIAL_STATUS_ID"))
+                      .toInt();
+        unit_ = Scalar(*tr_, QStringLiteral("INSERT INTO ADMINISTRATIVE_UNITS (ADMIN_UNIT_CODE, ADMIN_UNIT_NAME) VALUES ('Р1', "
+                                            "'Центральний') RETURNING ADMIN_UNIT_ID"))
+                    .toInt();
+        obtain_ = Scalar(*tr_, QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, COMPLAINT_KINDS) "
+                                              "VALUES ('О', 'Особисто', 1) RETURNING OBTAIN_TYPE_ID"))
+                      .toInt();
+        auto& s = GetApplicationSettings();
+        saved_ = s;
+        s.DateMaskedEdit = false;
+        s.Confirmations.DataChanging = false;
+        s.EditorsSettings.PrerecordEditor = TPrerecordEditorDefaults();
+        s.EditorsSettings.PrerecordEditor.DeclSexControl = false;
+    }
+    void TearDown() override
+    {
+        ShowPrerecordCQEditor.Register({});
+        GetApplicationSettings() = saved_;
+        delete form_.data();
+        formtest::ProcessReleases();
+    }
+
+    // A new pre-record of the department at the reception, every field the checks need filled.
+    void complete(TPrerecordComplaintData& p)
+    {
+        p.DEPARTMENT_INFO_ID.Key = Variant(data_.Department);
+        p.CITIZEN_PICKUP_ID.Key = Variant(data_.Official);
+        p.CITIZEN_PICKUP_ID.Text = QStringLiteral("Коваль");
+        p.RECEPTION_SCHEDULE_ID.Key = Variant(data_.Reception);
+        p.RECEPTION_SCHEDULE_ID.SetValue(0, Variant(QStringLiteral("05.03.2027")));
+        p.DECLARANT_CATEGORY_ID.Key = Variant(category_);
+        p.DECLARANT_SOCIAL_STATUS_ID.Key = Variant(status_);
+        p.ADMIN_UNIT_ID.Key = Variant(unit_);
+        p.OBTAIN_TYPE_ID.Key = Variant(obtain_);
+        p.OBTAIN_TYPE_ID.SetValue(2, Variant(1));
+    }
+    TPrerecordComplaintEditorForm* open(TPrerecordComplaintData& p)
+    {
+        form_ = CreateDBExtForm<TPrerecordComplaintEditorForm>(p, nullptr, database_.get(), tr_.get());
+        form_->show();
+        formtest::ProcessReleases();
+        return form_;
+    }
+    void fill(const QString& name = QStringLiteral("Петренко"), const QString& address = QStringLiteral("вул. Садова, 1"))
+    {
+        form_->DeclarantNameEdit->setText(name);
+        form_->FullAddressEdit->setText(address);
+    }
+    QStringList commit(const QString& button = QStringLiteral("ОК"))
+    {
+        ModalAnswerer answers(button);
+        form_->acCommit->trigger();
+        formtest::ProcessReleases();
+        return answers.Texts();
+    }
+    int count(const QString& sql, const QVariantList& values = {}) { return Scalar(*tr_, sql, values).toInt(); }
+    // A question card that writes a question and an executive of it, then answers `result`.
+    void questionCardWrites(int result, int baseQuestion = 0)
+    {
+        ShowPrerecordCQEditor.Register(
+            [this, result, baseQuestion](TPrerecordQuestionData& q, QWidget*, TIBDatabase*, TIBTransaction* tr) -> TDBExtForm* {
+                if (baseQuestion)
+                    q.QUESTION_ID.Key = Variant(baseQuestion);
+                const int prerecord = VarToId(q.Prerecord->Id);
+                q.Id = Variant(Scalar(*tr, QStringLiteral("SELECT PRERECORDED_QUESTION_ID FROM COMPL$INSPRERECORDEDQUESTION("
+                                                          ":P,NULL,'Ремонт даху',NULL,NULL)"),
+                                      {prerecord})
+                                   .toInt());
+                Scalar(*tr, QStringLiteral("SELECT PRERECORDED_ERRAND_ID FROM COMPL$INSPRERECORDEDERRAND(:P,:Q,:E,NULL,NULL)"),
+                       {prerecord, VarToId(q.Id), data_.Executive});
+                q.COMPL_QUESTION_CONTENT = QStringLiteral("Ремонт даху");
+                auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
+                QTimer::singleShot(0, card, [card, result] {
+                    card->ExecResult = result;
+                    card->close();
+                });
+                return card;
+            });
+    }
+    void addQuestion()
+    {
+        RunBetweenActions(form_.data(), [&] { form_->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
+    }
+
+    testsupport::TempRegistry registry_;
+    testsupport::TempFolder folder_;
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBTransaction> tr_;
+    TPrerecordTestData data_;
+    QPointer<TPrerecordComplaintEditorForm> form_;
+    int category_ = 0, status_ = 0, unit_ = 0, obtain_ = 0;
+    TApplicationSettings saved_;
+};
+
+// The official of the default code: the one in use, else the one stopped last.
+TEST_F(PrerecordComplaintEditor, ANewPrerecordTakesTheDefaultsByCode)
+{
+    const auto official = [&](const char* name, const QVariant& stopped) {
+        return Scalar(*tr_, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_CODE, LASTNAME, SHORTNAME, USE_PRERECORD, "
+                                           "USED_STOP_DATE) VALUES ('К1', :N, :N, 1, :S) RETURNING CITIZEN_PICKUP_ID"),
+                      {QString::fromUtf8(name), stopped})
+            .toInt();
+    };
+    official("Старий", QStringLiteral("2020-01-01"));
+    const int later = official("Пізніший", QStringLiteral("2021-01-01"));
+    GetApplicationSettings().EditorsSettings.PrerecordEditor.DefOfficialCode = QStringLiteral(" к1 ");
+    GetApplicationSettings().EditorsSettings.PrerecordEditor.DefAdminUnitCode = QStringLiteral("р1");
+    GetApplicationSettings().EditorsSettings.PrerecordEditor.DefObtainTypeCode = QStringLiteral("о");
+    {
+        TPrerecordComplaintData p;
+        p.DEPARTMENT_INFO_ID.Key = Variant(data_.Department);
+        open(p);
+        EXPECT_EQ(p.CITIZEN_PICKUP_ID.Key.ToInt(), later);
+        EXPECT_EQ(p.ADMIN_UNIT_ID.Key.ToInt(), unit_);
+        EXPECT_EQ(p.OBTAIN_TYPE_ID.Key.ToInt(), obtain_);
+        EXPECT_EQ(form_->OfficialEdit->text(), QStringLiteral("Пізніший"));
+        delete form_.data();
+    }
+    const int inUse = official("Чинний", QVariant());
+    TPrerecordComplaintData p;
+    p.DEPARTMENT_INFO_ID.Key = Variant(data_.Department);
+    open(p);
+    EXPECT_EQ(p.CITIZEN_PICKUP_ID.Key.ToInt(), inUse);
+}
+
+// The next number of the reception (1 for an empty one) on opening and on Ctrl+Enter; a stored
+// pre-record keeps its own.
+TEST_F(PrerecordComplaintEditor, TheNumberIsTheReceptionsNext)
+{
+    data_.Prerecord(*tr_, data_.Reception, 4, QStringLiteral("Іваненко"));
+    struct Case {
+        const char* name;
+        int reception;
+        const char* number;
+    };
+    const Case cases[] = {{"taken up to 4", data_.Reception, "5"}, {"empty", data_.LaterReception, "1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPrerecordComplaintData p;
+        complete(p);
+        p.RECEPTION_SCHEDULE_ID.Key = Variant(c.reception);
+        open(p);
+        EXPECT_EQ(form_->NumberEdit->text(), QString::fromUtf8(c.number));
+        EXPECT_EQ(form_->SortOrderEdit->text(), QString::fromUtf8(c.number));
+        form_->NumberEdit->clear();
+        bool handled = false;
+        form_->ComputeNumber(handled);
+        EXPECT_EQ(form_->NumberEdit->text(), QString::fromUtf8(c.number));
+        delete form_.data();
+    }
+    TPrerecordComplaintData stored;
+    complete(stored);
+    stored.Id = Variant(77);
+    stored.REGISTER_NUMBER = 2;
+    open(stored);
+    EXPECT_EQ(form_->NumberEdit->text(), QStringLiteral("2"));
+}
+
+TEST_F(PrerecordComplaintEditor, ChecksAtAcceptanceInTheirOrder)
+{
+    data_.Prerecord(*tr_, data_.Reception, 3, QStringLiteral("Іваненко"));
+    struct Case {
+        const char* name;
+        std::function<void(TPrerecordComplaintData&)> spoil;
+        std::function<void(TPrerecordComplaintEditorForm*)> type;
+        const char* message;
+    };
+    const auto none = [](TPrerecordComplaintEditorForm*) {};
+    const Case cases[] = {
+        {"no official", [](TPrerecordComplaintData& p) { p.CITIZEN_PICKUP_ID.Clear(false); }, none,
+         "Не вказано посадову особу, на прийом до якої здійснюється запис."},
+        {"no reception", [](TPrerecordComplaintData& p) { p.RECEPTION_SCHEDULE_ID.Clear(false); }, none,
+         "Не вказано дату особистого прийому, на яку здійснюється запис."},
+        {"a number taken", {}, [](TPrerecordComplaintEditorForm* f) { f->NumberEdit->setText(QStringLiteral("3")); },
+         "Попередній запис з номером 3 на 05.03.2027 вже зареєстровано."},
+        {"number 0", {}, [](TPrerecordComplaintEditorForm* f) { f->NumberEdit->setText(QStringLiteral("0")); },
+         "Невірний номер попереднього запису."},
+        {"no declarant", {}, [](TPrerecordComplaintEditorForm* f) { f->DeclarantNameEdit->setText(QStringLiteral("  ")); },
+         "Не вказано ПІБ або назву заявника."},
+        {"one of a collective", {},
+         [](TPrerecordComplaintEditorForm* f) {
+             f->ComplTypeBox->setCurrentIndex(1);
+             f->CitizenNumEdit->setEnabled(true);
+             f->CitizenNumEdit->setText(QStringLiteral("1"));
+         },
+         "Кількість осіб, що звернулися для колективних звернень не може бути менше двох."},
+        {"no category", [](TPrerecordComplaintData& p) { p.DECLARANT_CATEGORY_ID.Clear(false); }, none,
+         "Не вказано категорію заявника."},
+        {"no status", [](TPrerecordComplaintData& p) { p.DECLARANT_SOCIAL_STATUS_ID.Clear(false); }, none,
+         "Не вказано соціальний статус заявника."},
+        {"no address", {}, [](TPrerecordComplaintEditorForm* f) { f->FullAddressEdit->setText(QString()); },
+         "Не вказано адресу заявника."},
+        {"no unit", [](TPrerecordComplaintData& p) { p.ADMIN_UNIT_ID.Clear(false); }, none,
+         "Не вказано адміністративну одиницю, до якої належить заявник."},
+        {"an obtaining type of other kinds", [](TPrerecordComplaintData& p) { p.OBTAIN_TYPE_ID.SetValue(2, Variant(2)); },
+         none, "Вказаний варіант надходження не відповідає виду звернення ."},
+        {"classification required", [](TPrerecordComplaintData& p) { p.ADD_CLASSIFY_REQ = 2; }, none,
+         "Не визначено класифікацію звернення за додатковим класифікатором."},
+        {"no question, the pre-record stored", {}, none, "Не вказано жодне питання."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPrerecordComplaintData p;
+        complete(p);
+        if (c.spoil)
+            c.spoil(p);
+        open(p);
+        fill();
+        c.type(form_);
+        const QStringList messages = commit();
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        EXPECT_EQ(messages[0], QString::fromUtf8(c.message));
+        EXPECT_TRUE(form_ && form_->isVisible());
+        EXPECT_EQ(p.HasId(), std::string(c.name) == "no question, the pre-record stored");
+        delete form_.data();
+        formtest::ProcessReleases();
+    }
+}
+
+// The first question stores the pre-record once; a question card cancelled takes back what it
+// wrote (its executives too); one accepted keeps it, and the card then closes.
+TEST_F(PrerecordComplaintEditor, QuestionsGoUnderTheSavepointOfTheStoredPrerecord)
+{
+    TPrerecordComplaintData p;
+    complete(p);
+    open(p);
+    fill();
+    questionCardWrites(2);
+    addQuestion();
+    ASSERT_TRUE(p.HasId());
+    EXPECT_TRUE(form_->PrerecordInserted());
+    const QVariantList id{VarToId(p.Id)};
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_QUESTIONS WHERE PRERECORD_ID=:P"), id), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_ERRANDS WHERE PRERECORD_ID=:P"), id), 0);
+
+    questionCardWrites(1);
+    addQuestion();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_QUESTIONS WHERE PRERECORD_ID=:P"), id), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_ERRANDS WHERE PRERECORD_ID=:P"), id), 1);
+    EXPECT_EQ(form_->ListQuery->Query()->RecordCount(), 1);
+    EXPECT_EQ(p.PrerecordFlag, 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_RORADOZURO WHERE DECLARANT_NAME='Петренко'")), 1);
+    EXPECT_TRUE(commit().isEmpty());
+    EXPECT_TRUE(!form_ || !form_->isVisible());
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_RORADOZURO")), 1) << "stored once";
+}
+
+TEST_F(PrerecordComplaintEditor, APrerecordInWorkIsNotAccepted)
+{
+    TPrerecordComplaintData p;
+    complete(p);
+    p.Id = Variant(data_.Prerecord(*tr_, data_.Reception, 1, QStringLiteral("Петренко")));
+    p.PRERECORD_STATE = 2;
+    open(p);
+    EXPECT_FALSE(form_->acCommit->isEnabled());
+    form_->ExecResult = 1;
+    form_->close();
+    formtest::ProcessReleases();
+    EXPECT_TRUE(form_ && form_->isVisible());
+}
+
+// Enter in the name of a new pre-record offers the organisation's earlier declarants whose names
+// begin with the typed words; the one chosen fills the declarant's fields.
+TEST_F(PrerecordComplaintEditor, EnterInTheNameOffersTheEarlierDeclarants)
+{
+    for (const char* name : {"Петренко Петро", "Петрук Іван"})
+        Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME, "
+                                    "ADDRESS, DECLARANT_CATEGORY_ID, DECLARANT_SOCIAL_STATUS_ID, ADMIN_UNIT_ID) VALUES "
+                                    "(:J, '2027-01-10 10:00', (SELECT COALESCE(MAX(COMPLAINT_NUM), 0) + 1 FROM RORADOZURO), "
+                                    ":N, 'вул. Лісова, 2', :C, :S, :U)"),
+               {data_.Journal, QString::fromUtf8(name), category_, status_, unit_});
+    TPrerecordComplaintData p;
+    complete(p);
+    p.DECLARANT_CATEGORY_ID.Clear(false);
+    p.ADMIN_UNIT_ID.Clear(false);
+    open(p);
+    int rows = -1;
+    DialogScript<TDeclarantAutoCompliteForm> chooser([&](TDeclarantAutoCompliteForm* list) {
+        TIBQuery* q = list->ListGrid->DataSet();
+        rows = q ? q->RecordCount() : -1;
+        list->acCommit->trigger();
+    });
+    form_->DeclarantNameEdit->setText(QStringLiteral("пет п"));
+    form_->DeclarantNameEdit->setFocus();
+    QTest::keyClick(form_->DeclarantNameEdit, Qt::Key_Return);
+    EXPECT_EQ(chooser.Count, 1);
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(form_->DeclarantNameEdit->text(), QStringLiteral("Петренко Петро"));
+    EXPECT_EQ(form_->FullAddressEdit->text(), QStringLiteral("вул. Лісова, 2"));
+    EXPECT_EQ(p.DECLARANT_CATEGORY_ID.Key.ToInt(), category_);
+    EXPECT_EQ(p.ADMIN_UNIT_ID.Key.ToInt(), unit_);
+}
+
+// The address pick list opens with the rows and width it had when the card was last closed.
+TEST_F(PrerecordComplaintEditor, ThePickListKeepsItsRowsAndWidth)
+{
+    TPrerecordComplaintData p;
+    complete(p);
+    open(p);
+    form_->AddressPickList->Rows = 9;
+    form_->AddressPickList->Width = form_->ScaleValue(333);
+    form_->close();
+    formtest::ProcessReleases();
+    delete form_.data();
+    TPrerecordComplaintData again;
+    complete(again);
+    open(again);
+    EXPECT_EQ(form_->AddressPickList->Rows, 9);
+    EXPECT_EQ(form_->AddressPickList->Width, form_->ScaleValue(333));
+}
+
+// The directory buttons of the official and the unit open the handbook of data by categories
+// on the edit's item, of the officials and of the units.
+TEST_F(PrerecordComplaintEditor, DirectoryButtonsOpenTheHandbookOfTheirKind)
+{
+    QList<std::pair<std::int32_t, int>> opened;
+    RegisterWindow(wcCategoryItems, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        const auto* f = static_cast<TCategoryItemsSelectFilter*>(a.OpenParams);
+        opened.append({f->CategoryKind, f->Key.ToInt()});
+        return nullptr;
+    });
+    TPrerecordComplaintData p;
+    complete(p);
+    open(p);
+    form_->OfficialEdit->OnLookUpDirectory(&p.CITIZEN_PICKUP_ID);
+    form_->AdminUnitEdit->OnLookUpDirectory(&p.ADMIN_UNIT_ID);
+    RegisterWindow(wcCategoryItems, {});
+    EXPECT_EQ(opened, (QList<std::pair<std::int32_t, int>>{{1, data_.Official}, {4, unit_}}));
+}
+
+// A failing write of an accepted question takes back everything under the savepoint (the
+// question card's executives too) and clears it before the error is shown; the next question
+// sets it again.
+TEST_F(PrerecordComplaintEditor, AFailedQuestionWriteGoesBackToTheSavepoint)
+{
+    TPrerecordComplaintData p;
+    complete(p);
+    open(p);
+    fill();
+    questionCardWrites(1, 999999); // a base question that is not there
+    {
+        ModalAnswerer answers;
+        addQuestion();
+        EXPECT_EQ(answers.Texts().size(), 1) << "the database's refusal is shown";
+    }
+    ASSERT_TRUE(p.HasId());
+    const QVariantList id{VarToId(p.Id)};
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_QUESTIONS WHERE PRERECORD_ID=:P"), id), 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_ERRANDS WHERE PRERECORD_ID=:P"), id), 0);
+    EXPECT_FALSE(form_->WorkQuery->SavepointSet());
+    questionCardWrites(1);
+    addQuestion();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRERECORDED_QUESTIONS WHERE PRERECORD_ID=:P"), id), 1);
+}
+
+} // namespace

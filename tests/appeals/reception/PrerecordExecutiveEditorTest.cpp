@@ -1,0 +1,171 @@
+// The executive of a pre-recorded question over a schema database, in the transaction the
+// question card hands it: the required executive, the warning on an executive the question
+// already has (its own row not counted), the entries as they are kept, and Esc in the errands.
+#include "appeals/reception/PrerecordExecutiveEditorForm.h"
+
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Receptionrecords.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/PrerecordTestData.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+
+namespace {
+
+const QString kNoExecutive = QStringLiteral("Не вказано виконавця по питанню.");
+const QString kAssigned = QStringLiteral("Виконавця «Відділ житла» вже призначено по цьому питанню.\r\n"
+                                         "Ви дійсно бажаєте внести ці дані?");
+
+class PrerecordExecutiveEditor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = Connect(OwnSchemaDatabase(folder_.path()));
+        tr_ = StartTransaction(*database_);
+        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        data_.Create(*tr_);
+        const int prerecord = data_.Prerecord(*tr_, data_.Reception, 1, QStringLiteral("Петренко"));
+        question_.Id = Variant(data_.Question(*tr_, prerecord, QStringLiteral("Ремонт даху")));
+        errand_ = data_.Errand(*tr_, prerecord, VarToId(question_.Id));
+        confirm_ = GetApplicationSettings().Confirmations.DataChanging;
+        GetApplicationSettings().Confirmations.DataChanging = true;
+    }
+    void TearDown() override
+    {
+        GetApplicationSettings().Confirmations.DataChanging = confirm_;
+        formtest::ProcessReleases();
+    }
+
+    struct TOutcome {
+        bool open = false;
+        int result = 0;
+        QStringList messages;
+    };
+    // Shows the editor, lets `act` fill it, presses "Прийняти" answering with the button, and
+    // tells what came of it.
+    TOutcome accept(TPrerecordExecutiveData& row, const std::function<void(TPrerecordExecutiveEditorForm*)>& act,
+                    const QString& button = QStringLiteral("ОК"))
+    {
+        TOutcome outcome;
+        QPointer<TPrerecordExecutiveEditorForm> form =
+            CreateDBExtForm<TPrerecordExecutiveEditorForm>(row, nullptr, database_.get(), tr_.get());
+        form->show();
+        act(form);
+        {
+            ModalAnswerer answers(button);
+            form->acCommit->trigger();
+            outcome.messages = answers.Texts();
+        }
+        outcome.open = form && form->isVisible();
+        if (form) {
+            outcome.result = form->ExecResult;
+            delete form.data();
+        }
+        formtest::ProcessReleases();
+        return outcome;
+    }
+    void executive(TPrerecordExecutiveData& row, int id)
+    {
+        row.Question = &question_;
+        if (id) {
+            row.EXECUTIVE_ID.Key = Variant(id);
+            row.EXECUTIVE_ID.Text = QStringLiteral("Відділ житла");
+        }
+    }
+
+    testsupport::TempFolder folder_;
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBTransaction> tr_;
+    TPrerecordTestData data_;
+    TPrerecordQuestionData question_;
+    int errand_ = 0;
+    bool confirm_ = true;
+};
+
+TEST_F(PrerecordExecutiveEditor, ChecksAtAcceptance)
+{
+    struct Case {
+        const char* name;
+        bool existing;      // the question's own row is edited
+        bool withExecutive;
+        const char* button; // the answer to the messages
+        bool open;
+        QString message;    // empty: none
+    };
+    const Case cases[] = {
+        {"no executive", false, false, "ОК", true, kNoExecutive},
+        {"already assigned, no", false, true, "Ні", true, kAssigned},
+        {"already assigned, yes", false, true, "Так", false, kAssigned},
+        {"its own row is not counted", true, true, "ОК", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPrerecordExecutiveData row;
+        executive(row, c.withExecutive ? data_.Executive : 0);
+        if (c.existing) {
+            row.Id = Variant(errand_);
+            row.SaveOriginal();
+        }
+        const TOutcome outcome = accept(row, [](TPrerecordExecutiveEditorForm*) {}, QString::fromUtf8(c.button));
+        EXPECT_EQ(outcome.open, c.open);
+        EXPECT_EQ(outcome.messages.value(0), c.message);
+        if (!c.open) {
+            EXPECT_EQ(outcome.result, 1);
+        }
+    }
+}
+
+TEST_F(PrerecordExecutiveEditor, EntriesAreKeptTrimmedAndAChangedRowIsConfirmed)
+{
+    TPrerecordExecutiveData row;
+    executive(row, data_.Executive);
+    row.Id = Variant(errand_);
+    row.SaveOriginal();
+    // Unchanged: closed without a question.
+    TOutcome outcome = accept(row, [](TPrerecordExecutiveEditorForm*) {});
+    EXPECT_FALSE(outcome.open);
+    EXPECT_TRUE(outcome.messages.isEmpty()) << outcome.messages.join(u'|').toStdString();
+
+    outcome = accept(
+        row,
+        [](TPrerecordExecutiveEditorForm* form) {
+            form->AddInfoEdit->setText(QStringLiteral("  заступник  "));
+            form->ErrandsMemo->setPlainText(QStringLiteral("  Перевірити дах \n "));
+        },
+        QStringLiteral("Так"));
+    EXPECT_FALSE(outcome.open);
+    EXPECT_EQ(outcome.result, 1);
+    ASSERT_EQ(outcome.messages.size(), 1) << "the change is confirmed";
+    EXPECT_EQ(row.ADD_CE_INFO, QStringLiteral("заступник"));
+    EXPECT_EQ(row.ERRANDS, QStringLiteral("  Перевірити дах"));
+}
+
+TEST_F(PrerecordExecutiveEditor, EscapeInTheErrandsCancels)
+{
+    TPrerecordExecutiveData row;
+    executive(row, data_.Executive);
+    QPointer<TPrerecordExecutiveEditorForm> form =
+        CreateDBExtForm<TPrerecordExecutiveEditorForm>(row, nullptr, database_.get(), tr_.get());
+    form->show();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Додавання даних про виконавця"));
+    form->ErrandsMemo->setPlainText(QStringLiteral("Перевірити"));
+    QTest::keyClick(form->ErrandsMemo, Qt::Key_Escape);
+    formtest::ProcessReleases();
+    EXPECT_TRUE(!form || !form->isVisible());
+    EXPECT_TRUE(row.ERRANDS.isEmpty()) << "cancelled, nothing taken over";
+    delete form.data();
+}
+
+} // namespace
