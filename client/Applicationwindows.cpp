@@ -3,6 +3,7 @@
 #include "appeals/card/AppealCardWindows.h"
 #include "appeals/card/ObtainingWaysWindows.h"
 #include "appeals/question/ComplQuestionEditorForm.h"
+#include "appeals/reception/OfficialWindows.h"
 #include "appeals/reception/ReceptionWindows.h"
 #include "appeals/register/AppealsExtendedFilterWindows.h"
 #include "appeals/register/BatchQuestionCloseEditorForm.h"
@@ -39,4 +40,5 @@ void RegisterApplicationWindows()
     RegisterObtainingWaysWindows();
     RegisterQuestionCardWindows();
     RegisterReceptionWindows();
+    RegisterOfficialWindows();
 }

@@ -1,0 +1,454 @@
+// The official card and the editor of one reception over a database of its own made from the
+// schema: the checks at OK in their order with their messages, pages and focus; a new official
+// inserted once, before his first reception; the schedule's entries with their checks; the
+// data by categories adding, copying, editing and batch-editing officials through the card;
+// and the schedule procedures of the database.
+#include "appeals/reception/OfficialEditorForm.h"
+#include "appeals/reception/OfficialWindows.h"
+#include "appeals/reception/ReceptionInfoEditorForm.h"
+#include "filters/Commonlocalfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/DBTreeView.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "handbooks/categories/CategoryHandbookWindows.h"
+#include "handbooks/categories/CategoryItemsDragDrop.h"
+#include "handbooks/categories/CategoryItemsForm.h"
+#include "handbooks/categories/CategoryItemsStatements.h"
+#include "handbooks/categories/CategoryItemsTree.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Categoryrecords.h"
+#include "shell/Editorlaunchers.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include <functional>
+#include <memory>
+
+using namespace dbtest;
+
+namespace {
+
+class OfficialCard : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        folder_ = std::make_unique<testsupport::TempFolder>();
+        path_ = OwnSchemaDatabase(folder_->path());
+        auto database = Connect(path_);
+        auto tr = StartTransaction(*database);
+        Scalar(*tr, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME) VALUES ('tester', "
+                                   "'Тестер') MATCHING (USER_LOGIN) RETURNING USER_ID"));
+        tr->Commit();
+    }
+    static void TearDownTestSuite() { folder_.reset(); }
+    void SetUp() override
+    {
+        RegisterCategoryHandbookWindows();
+        RegisterOfficialWindows();
+        settings_ = GetApplicationSettings().Confirmations;
+        dateMask_ = GetApplicationSettings().DateMaskedEdit;
+        GetApplicationSettings().Confirmations.DataChanging = false;
+        GetApplicationSettings().Confirmations.DeleteRecord = false;
+        GetApplicationSettings().Confirmations.DuplicateRecord = false;
+        GetApplicationSettings().DateMaskedEdit = false;
+        database_ = Connect(path_);
+        tr_ = StartTransaction(*database_);
+        FirstRow(*tr_, QStringLiteral("SELECT * FROM SYS$INSERTCONNECTION('host', 1, 'tester', 'roradozuro')"));
+        category_ = Scalar(*tr_, QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID) "
+                                                "VALUES ('Керівництво', 1) RETURNING CATEGORY_ID"))
+                        .toInt();
+        official(QStringLiteral("ІВН"), QStringLiteral("Іваненко"), QStringLiteral("2020-01-01"), {});
+    }
+    void TearDown() override
+    {
+        GetApplicationSettings().Confirmations = settings_;
+        GetApplicationSettings().DateMaskedEdit = dateMask_;
+        if (tr_ && tr_->InTransaction())
+            tr_->Rollback();
+        formtest::ProcessReleases();
+    }
+
+    int official(const QString& code, const QString& last, const QString& start, const QVariant& stop)
+    {
+        return Scalar(*tr_,
+                      QStringLiteral("SELECT CITIZEN_PICKUP_ID FROM COMPL$INSCITIZENPICKUP(NULL, :P1, :P2, 'Іван', "
+                                     "'Іванович', :P3, NULL, NULL, NULL, 3, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, "
+                                     "CAST(:P4 AS DATE), CAST(:P5 AS DATE))"),
+                      {category_, last, code, start, stop})
+            .toInt();
+    }
+    int count(const QString& sql, const QVariantList& values = {}) { return Scalar(*tr_, sql, values).toInt(); }
+    void valid(TOfficialData& d)
+    {
+        d.CATEGORY_ID.Key = Variant(category_);
+        d.CATEGORY_ID.SetValue(0, Variant(QStringLiteral("Керівництво")));
+    }
+    static void type(TOfficialEditorForm* e, const QString& code, const QString& last)
+    {
+        e->CodeEdit->setText(code);
+        e->LastnameEdit->setText(last);
+        e->FirstnameEdit->setText(QStringLiteral("Петро"));
+        e->MiddlenameEdit->setText(QStringLiteral("Петрович"));
+        e->StartTermEdit->setText(QStringLiteral("01.01.2024"));
+    }
+
+    struct TOutcome {
+        int result = 0;
+        QStringList messages;
+        QString focus;
+        int page = -1;
+    };
+    TOutcome run(TOfficialData& data, const std::function<void(TOfficialEditorForm*)>& act,
+                 const QString& button = QStringLiteral("Так"))
+    {
+        TOutcome outcome;
+        ModalAnswerer answers(button);
+        DialogScript<TOfficialEditorForm> script([&](TOfficialEditorForm* card) {
+            if (act)
+                act(card);
+            if (card->isVisible())
+                card->acCommit->trigger();
+            if (QWidget* w = card->focusWidget())
+                outcome.focus = w->objectName();
+            outcome.page = card->PageControl->currentIndex();
+            if (card->isVisible())
+                card->acCancel->trigger();
+        });
+        outcome.result = ShowOfficialEditor(data, nullptr, database_.get(), tr_.get());
+        outcome.messages = answers.Texts();
+        formtest::ProcessReleases();
+        return outcome;
+    }
+    // Adds one reception through the entry editor with the texts typed; the messages it showed.
+    static QStringList addReception(TOfficialEditorForm* card, QAction* action, const QString& date,
+                                    const QString& from, const QString& to)
+    {
+        ModalAnswerer answers;
+        DialogScript<TReceptionInfoEditorForm> entry([&](TReceptionInfoEditorForm* e) {
+            if (!date.isNull())
+                e->ReceptionDateEdit->setText(date);
+            e->ReceptionTimeFromEdit->setText(from);
+            e->ReceptionTimeToEdit->setText(to);
+            e->acCommit->trigger();
+            if (e->isVisible())
+                e->acCancel->trigger();
+        });
+        TDBFCustomAction::UpdateAll();
+        if (action->isEnabled())
+            action->trigger();
+        return answers.Texts();
+    }
+
+    static inline std::unique_ptr<testsupport::TempFolder> folder_;
+    static inline QString path_;
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBTransaction> tr_;
+    TConfirmationSettings settings_;
+    bool dateMask_ = true;
+    int category_ = 0;
+};
+
+TEST_F(OfficialCard, ChecksAtOkInTheirOrder)
+{
+    const QString sameName = QStringLiteral("Посадова особа «Іваненко Іван Іванович» вже існує у заданому інтервалі "
+                                            "часу.\nВи дійсно бажаєте внести ці дані?");
+    struct TCase {
+        const char* name;
+        bool category;
+        QString code, last, first, email, start, stop, from, to;
+        QStringList messages;
+        const char* focus;
+        int page;
+        int result;
+        QString button = QStringLiteral("Так");
+    } cases[] = {
+        {"no category", false, "A1", "Петренко", "Петро", "", "01.01.2024", "", "", "",
+         {"Не визначено категорію посадової особи."}, "CategoryEdit", 0, 2},
+        {"no code", true, "", "Петренко", "Петро", "", "01.01.2024", "", "", "", {"Не визначений код посадової особи."},
+         "CodeEdit", 0, 2},
+        {"no last name", true, "A1", "", "Петро", "", "01.01.2024", "", "", "",
+         {"Не визначена фамілія посадової особи."}, "LastnameEdit", 0, 2},
+        {"no first name", true, "A1", "Петренко", "", "", "01.01.2024", "", "", "",
+         {"Не визначено ім’я посадової особи."}, "FirstnameEdit", 0, 2},
+        {"a wrong address in the list", true, "A1", "Петренко", "Петро", "a@b.ua, ні", "01.01.2024", "", "", "",
+         {"Невірна електронна адреса."}, "EMailEdit", 0, 2},
+        {"a stop on the start", true, "A1", "Петренко", "Петро", "", "01.01.2024", "01.01.2024", "", "",
+         {"Дата припинення дії даних не може бути раніш або дорівнювати даті початку."}, "StartTermEdit", 0, 2},
+        {"a code in use in an overlapping term", true, "іВн", "Петренко", "Петро", "", "01.01.2024", "", "", "",
+         {"Код посадової особи «іВн» вже використовується у заданому інтервалі часу."}, "CodeEdit", 0, 2},
+        {"a code in use before the term only", true, "ІВН", "Петренко", "Петро", "", "01.01.2010", "01.01.2015", "", "",
+         {}, "", -1, 1},
+        {"the same name declined", true, "B2", "Іваненко", "Іван", "", "01.01.2024", "", "", "", {sameName},
+         "LastnameEdit", 0, 2, QStringLiteral("Ні")},
+        {"the same name kept", true, "B2", "Іваненко", "Іван", "", "01.01.2024", "", "", "", {sameName}, "", -1, 1},
+        {"equal hours", true, "A1", "Петренко", "Петро", "", "01.01.2024", "", "10:00", "10:00",
+         {"Кінцевий час проведення прийому не може бути раніш або дорівнювати початковому."}, "ReceptionTimeToEdit", 2,
+         2},
+        {"a list of valid addresses and no end hour", true, "A1", "Петренко", "Петро", "a@b.ua,в@г.укр",
+         "01.01.2024", "", "10:00", "", {}, "", -1, 1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TOfficialData data;
+        if (c.category)
+            valid(data);
+        const TOutcome outcome = run(
+            data,
+            [&](TOfficialEditorForm* e) {
+                e->CodeEdit->setText(c.code);
+                e->LastnameEdit->setText(c.last);
+                e->FirstnameEdit->setText(c.first);
+                e->MiddlenameEdit->setText(c.last.isEmpty() || c.first.isEmpty() ? QStringLiteral("Петрович")
+                                           : c.last == QStringLiteral("Іваненко") ? QStringLiteral("Іванович")
+                                                                                  : QStringLiteral("Петрович"));
+                e->EMailEdit->setText(c.email);
+                e->StartTermEdit->setText(c.start);
+                e->StopTermEdit->setText(c.stop);
+                e->ReceptionTimeFromEdit->setText(c.from);
+                e->ReceptionTimeToEdit->setText(c.to);
+            },
+            c.button);
+        EXPECT_EQ(outcome.messages, c.messages);
+        EXPECT_EQ(outcome.result, c.result);
+        if (c.result == 2) {
+            EXPECT_EQ(outcome.focus, QString::fromLatin1(c.focus));
+            EXPECT_EQ(outcome.page, c.page);
+            EXPECT_FALSE(data.HasId()) << "nothing stored";
+        } else {
+            ASSERT_TRUE(data.HasId()) << "a new official is stored on OK";
+            EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CITIZEN_PICKUPS WHERE CITIZEN_PICKUP_ID = :P1"),
+                            {data.Id.ToInt()}),
+                      1);
+        }
+    }
+}
+
+TEST_F(OfficialCard, ReadOnlyAndBatchCardsWriteNothingAndCheckOnlyTheCategory)
+{
+    const int before = count(QStringLiteral("SELECT COUNT(*) FROM CITIZEN_PICKUPS"));
+    TOfficialData readOnly;
+    readOnly.Id = Variant(official(QStringLiteral("RO"), QStringLiteral("Сидоренко"), QStringLiteral("2020-01-01"), {}));
+    readOnly.ReadOnly = 1;
+    bool okEnabled = true, codeReadOnly = false;
+    EXPECT_EQ(run(readOnly,
+                  [&](TOfficialEditorForm* e) {
+                      okEnabled = e->acCommit->isEnabled();
+                      codeReadOnly = e->CodeEdit->isReadOnly();
+                      e->ExecResult = 1;
+                      e->close();
+                  })
+                  .result,
+              1);
+    EXPECT_FALSE(okEnabled);
+    EXPECT_TRUE(codeReadOnly);
+
+    TOfficialData batch;
+    valid(batch);
+    batch.Id = readOnly.Id;
+    batch.BatchEdit = 1;
+    bool receptionPage = true, lastName = true;
+    const TOutcome outcome = run(batch, [&](TOfficialEditorForm* e) {
+        receptionPage = e->PageControl->isTabEnabled(TOfficialEditorForm::pgReception);
+        lastName = e->LastnameEdit->isEnabled();
+        EXPECT_EQ(e->windowTitle(), QStringLiteral("Пакетне редагування посадових осіб"));
+    });
+    EXPECT_EQ(outcome.result, 1);
+    EXPECT_EQ(outcome.messages, QStringList());
+    EXPECT_FALSE(receptionPage);
+    EXPECT_FALSE(lastName);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CITIZEN_PICKUPS")), before + 1);
+}
+
+TEST_F(OfficialCard, TheScheduleIsWrittenAtOnceForAnOfficialInsertedFirst)
+{
+    TOfficialData data;
+    valid(data);
+    QStringList first, duplicate, second, taken;
+    int rows = -1;
+    bool duplicateOffered = false;
+    DialogScript<TOfficialEditorForm> script([&](TOfficialEditorForm* e) {
+        type(e, QStringLiteral("NEW"), QStringLiteral("Коваленко"));
+        e->acSchedulePage->trigger();
+        first = addReception(e, e->acAddRecord, QStringLiteral("10.03.2025"), QStringLiteral("09:00"),
+                             QStringLiteral("11:00"));
+        TDBFCustomAction::UpdateAll();
+        duplicateOffered = e->acDuplicateRecord->isEnabled();
+        // A copy keeps the date, which the official has taken already.
+        duplicate = addReception(e, e->acDuplicateRecord, QString(), QStringLiteral("09:00"), QStringLiteral("11:00"));
+        second = addReception(e, e->acAddRecord, QStringLiteral("17.03.2025"), QStringLiteral("12:00"),
+                              QStringLiteral("11:00"));
+        taken = addReception(e, e->acAddRecord, QStringLiteral("17.03.2025"), QStringLiteral("10:00"),
+                             QStringLiteral("11:00"));
+        rows = e->ReceptionsGrid->model()->rowCount();
+        e->acCancel->trigger();
+    });
+    EXPECT_EQ(ShowOfficialEditor(data, nullptr, database_.get(), tr_.get()), 2);
+    EXPECT_EQ(first, QStringList());
+    EXPECT_TRUE(duplicateOffered);
+    EXPECT_EQ(duplicate, QStringList{QStringLiteral("Дані про прийом 10.03.2025 вже існують.")});
+    EXPECT_EQ(second, QStringList{QStringLiteral(
+                          "Кінцевий час проведення прийому не може бути раніш або дорівнювати початковому.")});
+    EXPECT_EQ(taken, QStringList());
+    EXPECT_EQ(rows, 2);
+    ASSERT_TRUE(data.HasId()) << "inserted before its first reception";
+    EXPECT_TRUE(data.Changed);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRS_VIEW WHERE CITIZEN_PICKUP_ID = :P1"), {data.Id.ToInt()}), 2);
+    tr_->Rollback();
+    tr_ = StartTransaction(*database_);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CITIZEN_PICKUPS WHERE CITIZEN_PICKUP_ID = :P1"),
+                    {data.Id.ToInt()}),
+              0)
+        << "the caller's rollback takes the official and his schedule";
+}
+
+TEST_F(OfficialCard, TheScheduleProceduresKeepOneReceptionADay)
+{
+    const int id = official(QStringLiteral("GEN"), QStringLiteral("Генеренко"), QStringLiteral("2020-01-01"), {});
+    // The insert-or-save of the handbook saves the row the card inserted.
+    Scalar(*tr_, QStringLiteral("EXECUTE PROCEDURE COMPL$INSCITIZENPICKUP(:P1, :P2, 'Генеренко', 'Г', 'Г', 'GEN', NULL, "
+                                "NULL, NULL, 1, NULL, NULL, NULL, NULL, NULL, NULL, 0, NULL, DATE '2020-01-01', NULL)"),
+           {id, category_});
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CITIZEN_PICKUPS WHERE CITIZEN_PICKUP_CODE = 'GEN'")), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT WHAT_CONSIDER FROM CITIZEN_PICKUPS WHERE CITIZEN_PICKUP_ID = :P1"), {id}), 1);
+
+    Scalar(*tr_, QStringLiteral("SELECT * FROM COMPL$INSPRS(:P1, DATE '2026-01-06', TIME '10:00', TIME '11:00', NULL, "
+                                "NULL, NULL)"),
+           {id});
+    EXPECT_THROW(Scalar(*tr_, QStringLiteral("SELECT * FROM COMPL$INSPRS(:P1, DATE '2026-01-06', TIME '12:00', "
+                                             "TIME '13:00', NULL, NULL, NULL)"),
+                        {id}),
+                 EIBError);
+    struct TCase {
+        const char* name;
+        qint64 word;
+        QString start, stop;
+        int created;
+        QString dates;
+    } cases[] = {
+        // Monthly, by weeks: the second week's Tuesday; January's was taken above by hand? no: 13th.
+        {"second Tuesday of each month", 4 + 16 + 65536 + (1 << 18) + (1LL << 23), "2026-01-01 10:00:00",
+         "2026-04-01", 3, "2026-01-13,2026-02-10,2026-03-10"},
+        {"last day of the month", 4 + 16 + (1LL << 48), "2026-01-01 10:00:00", "2026-04-01", 3,
+         "2026-01-31,2026-02-28,2026-03-31"},
+        {"every other week on Tuesday, the taken day skipped", 3 + 16 + (1LL << 14), "2026-01-05 10:00:00",
+         "2026-02-03", 1, "2026-01-20"},
+        {"every third day", 2 + 24, "2026-05-01 00:00:00", "2026-05-10", 3, "2026-05-01,2026-05-04,2026-05-07"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int created =
+            Scalar(*tr_, QStringLiteral("SELECT RECEPTIONS_COUNT FROM COMPL$GENERATEPRS(:P1, :P2, CAST(:P3 AS TIMESTAMP), "
+                                        "CAST(:P4 AS TIMESTAMP), TIME '10:00', TIME '12:00', NULL, NULL, NULL)"),
+                   {id, c.word, c.start, c.stop})
+                .toInt();
+        EXPECT_EQ(created, c.created);
+        QStringList dates;
+        for (const QString& d : c.dates.split(u','))
+            if (count(QStringLiteral("SELECT COUNT(*) FROM PERSONAL_RECEPTION_SCHEDULES WHERE CITIZEN_PICKUP_ID = :P1 "
+                                     "AND RECEPTION_DATE = CAST(:P2 AS DATE)"),
+                      {id, d})
+                == 1)
+                dates << d;
+        EXPECT_EQ(dates.join(u','), c.dates);
+    }
+}
+
+// The data by categories stores what the card accepted: one row for an add, the edit saved, a
+// copy of its own, and the category of several officials changed at once.
+TEST_F(OfficialCard, TheDataByCategoriesAddsCopiesAndEditsOfficialsThroughTheCard)
+{
+    tr_->Commit();
+    tr_.reset();
+    const auto committed = [&](const QString& sql, const QVariantList& values = {}) {
+        auto tr = StartTransaction(*database_);
+        const QVariant v = Scalar(*tr, sql, values);
+        tr->Commit();
+        return v;
+    };
+    const int categoryId = committed(QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID) VALUES "
+                                                    "('Заступники голови', 1) RETURNING CATEGORY_ID"))
+                               .toInt();
+    const int otherCategory = committed(QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID) "
+                                                       "VALUES ('Радники', 1) RETURNING CATEGORY_ID"))
+                                  .toInt();
+    const auto cleanup = [&] {
+        auto tr = StartTransaction(*database_);
+        Scalar(*tr, QStringLiteral("DELETE FROM CITIZEN_PICKUPS WHERE CATEGORY_ID IN (:P1, :P2)"),
+               {categoryId, otherCategory});
+        tr->Commit();
+    };
+    const auto rows = [&](const QString& condition) {
+        return committed(QStringLiteral("SELECT COUNT(*) FROM CITIZEN_PICKUPS WHERE ") + condition, {categoryId}).toInt();
+    };
+    TCategoryItemsSelectFilter params;
+    params.CategoryKind = 1;
+    auto* form = CreateDBExtForm<TCategoryItemsForm>(nullptr, database_.get(), nullptr, false, nullptr);
+    const std::unique_ptr<TCategoryItemsForm> owner(form);
+    form->CategoriesTree->SetSelected(nullptr);
+    for (TDBTreeNode* node : form->CategoriesTree->Items())
+        if (node->Id == Variant(1))
+            form->CategoriesTree->SetSelected(node);
+    rz::handbooks::SelectCategoryPath(form->CategoriesTree, QStringLiteral("1,%1").arg(categoryId));
+    const auto trigger = [](QAction* action) {
+        TDBFCustomAction::UpdateAll();
+        if (!action->isEnabled())
+            return false;
+        action->trigger();
+        return true;
+    };
+
+    QString code = QStringLiteral("Z1"), last = QStringLiteral("Мельник");
+    bool toOther = false;
+    ModalAnswerer answers;
+    DialogScript<TOfficialEditorForm> card([&](TOfficialEditorForm* e) {
+        if (e->CodeEdit->isEnabled())
+            type(e, code, last);
+        if (toOther) {
+            auto* category = dynamic_cast<TVariantLookUpData*>(e->CategoryEdit->Data());
+            category->Key = Variant(otherCategory);
+        }
+        e->acCommit->trigger();
+        if (e->isVisible())
+            e->acCancel->trigger();
+    });
+    ASSERT_TRUE(trigger(form->acAddRecord)) << "officials are added once their card is registered";
+    EXPECT_EQ(card.Count, 1);
+    EXPECT_EQ(rows(QStringLiteral("CATEGORY_ID = :P1 AND LASTNAME = 'Мельник'")), 1) << "add leaves one row";
+
+    last = QStringLiteral("Мельничук");
+    ASSERT_TRUE(trigger(form->acEditRecord));
+    EXPECT_EQ(rows(QStringLiteral("CATEGORY_ID = :P1 AND LASTNAME = 'Мельник'")), 0) << "edit";
+    EXPECT_EQ(rows(QStringLiteral("CATEGORY_ID = :P1 AND LASTNAME = 'Мельничук'")), 1);
+
+    code = QStringLiteral("Z2");
+    last = QStringLiteral("Шевчук");
+    ASSERT_TRUE(trigger(form->acDuplicateRecord));
+    EXPECT_EQ(rows(QStringLiteral("CATEGORY_ID = :P1")), 2) << "duplicate";
+    EXPECT_EQ(rows(QStringLiteral("CATEGORY_ID = :P1 AND CITIZEN_PICKUP_CODE = 'Z2'")), 1);
+
+    toOther = true;
+    form->ListGrid->SelectAllRows();
+    ASSERT_TRUE(trigger(form->acEditRecord));
+    EXPECT_EQ(card.Count, 4);
+    EXPECT_EQ(committed(QStringLiteral("SELECT COUNT(*) FROM CITIZEN_PICKUPS WHERE CATEGORY_ID = :P1"), {otherCategory})
+                  .toInt(),
+              2)
+        << "batch edit moves both";
+    EXPECT_EQ(answers.Texts(), QStringList());
+    cleanup();
+}
+
+} // namespace
