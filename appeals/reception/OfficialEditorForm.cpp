@@ -1,6 +1,7 @@
 #include "appeals/reception/OfficialEditorForm.h"
 
 #include "appeals/reception/Ofsr.h"
+#include "appeals/reception/ReceptionScheduleGenegatorForm.h"
 #include "filters/Commonlocalfilters.h"
 #include "filters/LineMultiSelector.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -46,6 +47,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -134,7 +136,7 @@ TOfficialEditorForm::TOfficialEditorForm(TOfficialData& data, QWidget* owner, TI
         setReadOnly();
     acCommit->setEnabled(!data_.ReadOnly);
     acEditDeputyList->setEnabled(!data_.ReadOnly && !data_.BatchEdit);
-    acGenerateSchedule->setEnabled(false);
+    acGenerateSchedule->setEnabled(!data_.ReadOnly && !data_.BatchEdit);
     SetActiveDataGrid(agNone, false);
     ApplyEditState();
 }
@@ -1151,5 +1153,21 @@ void TOfficialEditorForm::editDeputyList()
     }
 }
 
-// The generator of a schedule over a period is not in the client yet: its command stays off.
-void TOfficialEditorForm::generateSchedule() {}
+void TOfficialEditorForm::generateSchedule()
+{
+    if (data_.ReadOnly || data_.BatchEdit || !CheckOfficial(2))
+        return;
+    TReceptionScheduleData entry;
+    entry.Official = &data_;
+    entry.RECEPTION_PLACE = data_.RECEPTION_PLACE;
+    entry.RECEPTION_TIME_FROM_TO = data_.RECEPTION_TIME_FROM_TO;
+    // Freed here whether or not its closing asked to free it later.
+    const QPointer<TReceptionScheduleGenegatorForm> generator(CreateDBExtForm<TReceptionScheduleGenegatorForm>(
+        entry, this, LocalDataModule->Database(), LocalDataModule->GetTransaction()));
+    const int result = generator->Execute();
+    delete generator.data();
+    if (result == 1 && entry.Changed) {
+        data_.Changed = true;
+        RefreshRecords(Variant(), this, false);
+    }
+}

@@ -75,4 +75,12 @@ RS(_strReceptionDate, "Дата");
 RS(_strHoursFrom, "Години з");
 RS(_strObtainType, "Варіант надходження");
 RS(_strPlace, "Місце проведення");
+RS(_strGeneratorTitle, " Генератор розкладу особистих прийомів");
+RS(_strGeneratorParams, "Параметри генерації розкладу прийомів");
+RS(_strScheduleBox, "Розклад");
+RS(_strGeneratorHoursFrom, "Години проведення з");
+RS(_strGenerate, "Сформувати");
+RS(_strGenerateHint, "Сформувати розклад прийомів");
+RS(_strOfficialCreateReceptionSchFrom, "Формувати з");
+RS(_strOfficialCreateReceptionSchTo, "Припинити формування з");
 } // namespace Ofsr

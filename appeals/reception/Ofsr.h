@@ -77,4 +77,13 @@ extern const ResourceString _strReceptionDate;
 extern const ResourceString _strHoursFrom;
 extern const ResourceString _strObtainType;
 extern const ResourceString _strPlace;
+// The schedule generator.
+extern const ResourceString _strGeneratorTitle;
+extern const ResourceString _strGeneratorParams;
+extern const ResourceString _strScheduleBox;
+extern const ResourceString _strGeneratorHoursFrom;
+extern const ResourceString _strGenerate;
+extern const ResourceString _strGenerateHint;
+extern const ResourceString _strOfficialCreateReceptionSchFrom;
+extern const ResourceString _strOfficialCreateReceptionSchTo;
 } // namespace Ofsr

@@ -6,6 +6,7 @@
 #include "appeals/reception/OfficialEditorForm.h"
 #include "appeals/reception/OfficialWindows.h"
 #include "appeals/reception/ReceptionInfoEditorForm.h"
+#include "appeals/reception/ReceptionScheduleGenegatorForm.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -19,6 +20,7 @@
 #include "handbooks/categories/CategoryItemsTree.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
+#include "platform/SysUtils.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Categoryrecords.h"
 #include "shell/Editorlaunchers.h"
@@ -27,10 +29,12 @@
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
+#include "tasks/card/Scheduleparamseditor.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -150,6 +154,15 @@ protected:
         if (action->isEnabled())
             action->trigger();
         return answers.Texts();
+    }
+
+    // The rows of the grid's list, all of them fetched.
+    static int shownRows(TDBExtGrid* grid)
+    {
+        QAbstractItemModel* model = grid->model();
+        while (model->canFetchMore(QModelIndex()))
+            model->fetchMore(QModelIndex());
+        return model->rowCount();
     }
 
     static inline std::unique_ptr<testsupport::TempFolder> folder_;
@@ -292,7 +305,7 @@ TEST_F(OfficialCard, TheScheduleIsWrittenAtOnceForAnOfficialInsertedFirst)
                               QStringLiteral("11:00"));
         taken = addReception(e, e->acAddRecord, QStringLiteral("17.03.2025"), QStringLiteral("10:00"),
                              QStringLiteral("11:00"));
-        rows = e->ReceptionsGrid->model()->rowCount();
+        rows = shownRows(e->ReceptionsGrid);
         e->acCancel->trigger();
     });
     EXPECT_EQ(ShowOfficialEditor(data, nullptr, database_.get(), tr_.get()), 2);
@@ -312,6 +325,61 @@ TEST_F(OfficialCard, TheScheduleIsWrittenAtOnceForAnOfficialInsertedFirst)
                     {data.Id.ToInt()}),
               0)
         << "the caller's rollback takes the official and his schedule";
+}
+
+TEST_F(OfficialCard, TheGeneratorFillsAPeriodSkippingTakenDays)
+{
+    TOfficialData data;
+    valid(data);
+    QStringList types, refused, generated;
+    QString caption, stop;
+    int rows = -1;
+    DialogScript<TOfficialEditorForm> script([&](TOfficialEditorForm* e) {
+        type(e, QStringLiteral("GEN"), QStringLiteral("Бондар"));
+        e->acSchedulePage->trigger();
+        addReception(e, e->acAddRecord, QStringLiteral("03.03.2025"), QStringLiteral("09:00"), QStringLiteral("11:00"));
+        const auto generate = [&](const std::function<void(TReceptionScheduleGenegatorForm*)>& act) {
+            ModalAnswerer answers;
+            DialogScript<TReceptionScheduleGenegatorForm> generator([&](TReceptionScheduleGenegatorForm* g) {
+                act(g);
+                g->acCommit->trigger();
+                if (g->isVisible())
+                    g->acCancel->trigger();
+            });
+            TDBFCustomAction::UpdateAll();
+            e->acGenerateSchedule->trigger();
+            return answers.Texts();
+        };
+        // As it opens: monthly by weeks with none chosen, the stop on the next new year.
+        refused = generate([&](TReceptionScheduleGenegatorForm* g) {
+            caption = g->windowTitle();
+            for (int i = 0; i < g->ScheduleFrame->TypeBox->count(); ++i)
+                types << g->ScheduleFrame->TypeBox->itemText(i);
+            stop = g->ScheduleFrame->StopDateEdit->text();
+        });
+        generated = generate([&](TReceptionScheduleGenegatorForm* g) {
+            g->ScheduleFrame->TypeBox->setCurrentIndex(0);
+            g->ScheduleFrame->StartDateEdit->setText(QStringLiteral("01.03.2025"));
+            g->ScheduleFrame->StopDateEdit->setText(QStringLiteral("08.03.2025"));
+            g->ReceptionTimeFromEdit->setText(QStringLiteral("10:00"));
+            g->ReceptionTimeToEdit->setText(QStringLiteral("12:00"));
+        });
+        rows = shownRows(e->ReceptionsGrid);
+        e->acCancel->trigger();
+    });
+    ShowOfficialEditor(data, nullptr, database_.get(), tr_.get());
+    EXPECT_EQ(caption, QStringLiteral("Генератор розкладу особистих прийомів - Бондар Петро Петрович"));
+    EXPECT_EQ(types, (QStringList{QStringLiteral("Щодня"), QStringLiteral("Щотижня"), QStringLiteral("Щомісяця")}));
+    int year = 0, month = 0, day = 0;
+    DecodeDate(Date(), year, month, day);
+    EXPECT_EQ(stop, QStringLiteral("01.01.%1").arg(year + 1));
+    EXPECT_EQ(refused, QStringList{QStringLiteral("Не заданий жоден день місяця.")});
+    EXPECT_EQ(generated, QStringList());
+    EXPECT_EQ(rows, 7) << "seven days, of which the third was taken";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM PRS_VIEW WHERE CITIZEN_PICKUP_ID = :P1 AND "
+                                   "RECEPTION_TIME_FROM = TIME '10:00'"),
+                    {data.Id.ToInt()}),
+              6);
 }
 
 TEST_F(OfficialCard, TheScheduleProceduresKeepOneReceptionADay)
