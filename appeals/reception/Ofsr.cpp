@@ -83,4 +83,14 @@ RS(_strGenerate, "Сформувати");
 RS(_strGenerateHint, "Сформувати розклад прийомів");
 RS(_strOfficialCreateReceptionSchFrom, "Формувати з");
 RS(_strOfficialCreateReceptionSchTo, "Припинити формування з");
+RS(_strReceptionListTitle, "Списки особистого прийому");
+RS(_strSettingsBox, " Параметри формування ");
+RS(_strOrganization, "Організація");
+RS(_strOrganizationHint, "Організація для побудови звіту");
+RS(_strListOfficial, "Посадова особа");
+RS(_strListOfficialHint, "Посадова особа, на прийом до якої здійснюється попередній запис");
+RS(_strListReception, "Прийом");
+RS(_strListReceptionHint, "Дата проведення особистого прийому");
+RS(_strNoOfficial, "Не вказано посадову особу.");
+RS(_strNoReception, "Не вказано дату особистого прийому.");
 } // namespace Ofsr

@@ -86,4 +86,15 @@ extern const ResourceString _strGenerate;
 extern const ResourceString _strGenerateHint;
 extern const ResourceString _strOfficialCreateReceptionSchFrom;
 extern const ResourceString _strOfficialCreateReceptionSchTo;
+// The personal reception lists.
+extern const ResourceString _strReceptionListTitle;
+extern const ResourceString _strSettingsBox;
+extern const ResourceString _strOrganization;
+extern const ResourceString _strOrganizationHint;
+extern const ResourceString _strListOfficial;
+extern const ResourceString _strListOfficialHint;
+extern const ResourceString _strListReception;
+extern const ResourceString _strListReceptionHint;
+extern const ResourceString _strNoOfficial;
+extern const ResourceString _strNoReception;
 } // namespace Ofsr
