@@ -233,7 +233,7 @@ void TOfficialEditorForm::buildWindow()
     CancelButton = parts.CancelButton;
     OkButton->setObjectName(QStringLiteral("OkButton"));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    resize(ScaleValue(500), ScaleValue(430));
+    resize(ScaleValue(560), ScaleValue(430));
 }
 
 QWidget* TOfficialEditorForm::buildMainPage()
@@ -339,22 +339,23 @@ QWidget* TOfficialEditorForm::buildDeputiesPage()
     auto* boxLayout = new QHBoxLayout(DeputiesBox);
     DeputiesGrid = pageGrid(DeputiesBox, "DeputiesGrid", "ID", "DeputiesGrid");
     const auto column = [this](const char* field, const char* expression, const QString& title, const QString& hint,
-                               bool shown, bool canHide) {
-        TDBExtGridColumn* c = DeputiesGrid->AddButtonColumn(QString::fromLatin1(field), title, hint, 0, canHide);
+                               bool shown, bool canHide, int width) {
+        TDBExtGridColumn* c =
+            DeputiesGrid->AddButtonColumn(QString::fromLatin1(field), title, hint, ScaleValue(width), canHide);
         c->QueryFieldName = QString::fromLatin1(expression);
         c->SetVisible(shown);
         return c;
     };
-    TDBExtGridColumn* dontUse = column("DONT_USE", "O.DONT_USE", Ofsr::_strDontUseCH, Ofsr::_strDontUseHint, true, true);
-    dontUse->SetWidth(ScaleValue(19));
+    TDBExtGridColumn* dontUse =
+        column("DONT_USE", "O.DONT_USE", Ofsr::_strDontUseCH, Ofsr::_strDontUseHint, true, true, 19);
     dontUse->Alignment = taCenter;
     dontUse->KeyList = QStringList{QStringLiteral("0"), QStringLiteral("1")};
     dontUse->PickList = QStringList{QString(), QStringLiteral("×")};
-    column("CODE", "O.CODE", Ofsr::_strCode, Ofsr::_strCodeHint, false, true);
-    column("NAME", "O.NAME", Ofsr::_strNameCH, Ofsr::_strNameHint, true, false);
-    column("POST_NAME", "O.POST_NAME", Ofsr::_strPost, Ofsr::_strPostHint, false, true);
-    column("TELEPHONE", "O.TELEPHONE", Ofsr::_strTelephone, Ofsr::_strTelephoneHint, false, true);
-    column("EMAIL", "O.EMAIL", Ofsr::_strEMail, Ofsr::_strEMailHint, false, true);
+    column("CODE", "O.CODE", Ofsr::_strCode, Ofsr::_strCodeHint, false, true, 50);
+    column("NAME", "O.NAME", Ofsr::_strNameCH, Ofsr::_strNameHint, true, false, 300);
+    column("POST_NAME", "O.POST_NAME", Ofsr::_strPost, Ofsr::_strPostHint, false, true, 150);
+    column("TELEPHONE", "O.TELEPHONE", Ofsr::_strTelephone, Ofsr::_strTelephoneHint, false, true, 100);
+    column("EMAIL", "O.EMAIL", Ofsr::_strEMail, Ofsr::_strEMailHint, false, true, 150);
     DeputiesGrid->DefaultQueriedFields = QStringLiteral("O.ID");
     boxLayout->addWidget(DeputiesGrid, 1);
     auto* buttons = new QVBoxLayout;
@@ -417,17 +418,18 @@ QWidget* TOfficialEditorForm::buildSchedulePage()
     page->setObjectName(QStringLiteral("SchedulePage"));
     auto* layout = new QHBoxLayout(page);
     ReceptionsGrid = pageGrid(page, "ReceptionsGrid", "RECEPTION_SCHEDULE_ID", "ReceptionsGrid");
-    const auto column = [this](const char* field, const QString& title, const QString& hint, bool fixed) {
-        TDBExtGridColumn* c = ReceptionsGrid->AddButtonColumn(QString::fromLatin1(field), title, hint, 0, !fixed);
+    const auto column = [this](const char* field, const QString& title, const QString& hint, bool fixed, int width) {
+        TDBExtGridColumn* c =
+            ReceptionsGrid->AddButtonColumn(QString::fromLatin1(field), title, hint, ScaleValue(width), !fixed);
         if (fixed)
             c->Alignment = taCenter;
         return c;
     };
-    column("RECEPTION_DATE", Ofsr::_strDateCH, Ofsr::_strDateHint, true)->SetMgrSortIndex(1);
-    column("RECEPTION_TIME_FROM", Ofsr::_strStartCH, Ofsr::_strStartHint, true);
-    column("RECEPTION_TIME_TO", Ofsr::_strEndCH, Ofsr::_strEndHint, true);
-    column("RECEPTION_PLACE", Ofsr::_strPlaceCH, Ofsr::_strPlaceHint, false);
-    TDBExtGridColumn* type = column("OBTAIN_TYPE_NAME", Ofsr::_strObtainTypeCH, Ofsr::_strObtainTypeHint, false);
+    column("RECEPTION_DATE", Ofsr::_strDateCH, Ofsr::_strDateHint, true, 80)->SetMgrSortIndex(1);
+    column("RECEPTION_TIME_FROM", Ofsr::_strStartCH, Ofsr::_strStartHint, true, 60)->DisplayFormat = QStringLiteral("hh:nn");
+    column("RECEPTION_TIME_TO", Ofsr::_strEndCH, Ofsr::_strEndHint, true, 60)->DisplayFormat = QStringLiteral("hh:nn");
+    column("RECEPTION_PLACE", Ofsr::_strPlaceCH, Ofsr::_strPlaceHint, false, 180);
+    TDBExtGridColumn* type = column("OBTAIN_TYPE_NAME", Ofsr::_strObtainTypeCH, Ofsr::_strObtainTypeHint, false, 150);
     type->IdFieldName = QStringLiteral("OBTAIN_TYPE_ID");
     type->SetVisible(false);
     layout->addWidget(ReceptionsGrid, 1);

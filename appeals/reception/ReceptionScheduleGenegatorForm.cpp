@@ -92,6 +92,7 @@ void TReceptionScheduleGenegatorForm::buildWindow()
     auto* scheduleLayout = new QVBoxLayout(ScheduleBox);
     ScheduleFrame = new TScheduleParamsEditFrame(this, ScheduleBox, &ScheduleParams);
     scheduleLayout->addWidget(ScheduleFrame);
+    ScheduleBox->setMinimumHeight(ScheduleFrame->sizeHint().height() + ScaleValue(24));
     params->addWidget(ScheduleBox, 1);
 
     ReceptionBox = new QGroupBox(Ofsr::_strReceptionBox, ParamsBox);
@@ -113,6 +114,8 @@ void TReceptionScheduleGenegatorForm::buildWindow()
     ReceptionPlaceMemo->setObjectName(QStringLiteral("ReceptionPlaceMemo"));
     CommentMemo = new TLazyMemo(ReceptionBox);
     CommentMemo->setObjectName(QStringLiteral("CommentMemo"));
+    for (TLazyMemo* memo : {ReceptionPlaceMemo, CommentMemo})
+        memo->setFixedHeight(ScaleValue(48));
     grid->addWidget(new QLabel(Ofsr::_strGeneratorHoursFrom, ReceptionBox), 0, 0);
     grid->addWidget(ReceptionTimeFromEdit, 0, 1);
     grid->addWidget(new QLabel(Ofsr::_strTimeTo, ReceptionBox), 0, 2);
@@ -137,7 +140,7 @@ void TReceptionScheduleGenegatorForm::buildWindow()
     OkButton->setObjectName(QStringLiteral("OkButton"));
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     OkButton->setText(Ofsr::_strGenerate);
-    resize(ScaleValue(420), ScaleValue(560));
+    resize(ScaleValue(460), sizeHint().height());
 
     ReceptionTimeFromEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         canSet = CheckTimeEdit(this, ReceptionTimeFromEdit, &data_.RECEPTION_TIME_FROM_TO.StartTerm, TAllowEmpty::No,
