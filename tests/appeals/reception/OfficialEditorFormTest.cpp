@@ -8,6 +8,7 @@
 #include "appeals/reception/ReceptionInfoEditorForm.h"
 #include "appeals/reception/ReceptionScheduleGenegatorForm.h"
 #include "filters/Commonlocalfilters.h"
+#include "filters/LineMultiSelector.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/grid/DBExtGrid.h"
@@ -380,6 +381,49 @@ TEST_F(OfficialCard, TheGeneratorFillsAPeriodSkippingTakenDays)
                                    "RECEPTION_TIME_FROM = TIME '10:00'"),
                     {data.Id.ToInt()}),
               6);
+}
+
+TEST_F(OfficialCard, TheDeputiesAreChosenInTheirGroupMadeOnTheFirstEdit)
+{
+    const int deputy = official(QStringLiteral("ЗАС"), QStringLiteral("Заступенко"), QStringLiteral("2020-01-01"), {});
+    TOfficialData data;
+    valid(data);
+    QString caption;
+    QStringList offered;
+    int rows = -1;
+    DialogScript<TOfficialEditorForm> script([&](TOfficialEditorForm* e) {
+        type(e, QStringLiteral("ГОЛ"), QStringLiteral("Головенко"));
+        e->acDeputyPage->trigger();
+        DialogScript<TLineMultiSelector> selector([&](TLineMultiSelector* s) {
+            caption = s->windowTitle();
+            s->acMoveAllToRight->trigger();
+            s->acCommit->trigger();
+            if (s->isVisible())
+                s->acCancel->trigger();
+        });
+        TDBFCustomAction::UpdateAll();
+        e->acEditRecord->trigger();
+        rows = shownRows(e->DeputiesGrid);
+        e->ExecResult = 1;
+        e->acCommit->trigger();
+    });
+    EXPECT_EQ(ShowOfficialEditor(data, nullptr, database_.get(), tr_.get()), 1);
+    ASSERT_TRUE(data.HasId());
+    ASSERT_FALSE(data.DEPUTY_GROUP_ID.IsEmptyOrNull()) << "the group is made on the first edit";
+    EXPECT_EQ(caption, QStringLiteral("Перелік безпосередніх заступників - Головенко Петро Петрович"));
+    EXPECT_EQ(rows, count(QStringLiteral("SELECT COUNT(*) FROM CITIZEN_PICKUPS")) - 1);
+    EXPECT_GE(rows, 2);
+    const QVariantList group{data.DEPUTY_GROUP_ID.ToInt()};
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TEST_BY_CITIZENPICKUPS_VIEW WHERE DATA_GROUP_ID = :P1 AND "
+                                   "CITIZEN_PICKUP_ID = :P2"),
+                    {group[0], deputy}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TEST_BY_CITIZENPICKUPS_VIEW WHERE DATA_GROUP_ID = :P1 AND "
+                                   "CITIZEN_PICKUP_ID = :P2"),
+                    {group[0], data.Id.ToInt()}),
+              0)
+        << "never his own deputy";
+    EXPECT_TRUE(data.IsModified());
 }
 
 TEST_F(OfficialCard, TheScheduleProceduresKeepOneReceptionADay)
