@@ -2,11 +2,33 @@
 -- considering a kind of appeal, one reception entered by hand and the receptions generated
 -- over a period from a periodic schedule word. One reception per official and date: the
 -- unique key of the schedule table holds it for every writer, and the procedures here refuse
--- a taken date with a message of their own (the generator skips such a date instead).
+-- a taken date with a message of their own (the generator skips such a date instead). The
+-- schedule is written under the officials handbook's rule: by a registered application user
+-- only, every change logged.
 
 CREATE EXCEPTION E_RECEPTION_DATE_TAKEN 'Дані про прийом на цю дату вже існують.';
 
 SET TERM ^ ;
+
+CREATE TRIGGER PRS_BIUD_USER FOR PERSONAL_RECEPTION_SCHEDULES
+ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 5
+AS
+BEGIN
+  IF (SYS$GETCURRENTUSERID() IS NULL) THEN
+    EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
+END^
+
+CREATE TRIGGER PRS_AIUD_LOG FOR PERSONAL_RECEPTION_SCHEDULES
+ACTIVE AFTER INSERT OR UPDATE OR DELETE POSITION 10
+AS
+BEGIN
+  IF (INSERTING) THEN
+    EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL, 'PERSONAL_RECEPTION_SCHEDULES', 1, NEW.RECEPTION_SCHEDULE_ID, NULL);
+  ELSE IF (UPDATING) THEN
+    EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL, 'PERSONAL_RECEPTION_SCHEDULES', 2, NEW.RECEPTION_SCHEDULE_ID, NULL);
+  ELSE
+    EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL, 'PERSONAL_RECEPTION_SCHEDULES', 4, OLD.RECEPTION_SCHEDULE_ID, NULL);
+END^
 
 -- 1 while no appeal registered with the official is of a kind (bit 0 verbal, bit 1 written)
 -- that the new mask no longer considers; 0 otherwise.

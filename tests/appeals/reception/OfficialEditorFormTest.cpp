@@ -443,6 +443,14 @@ TEST_F(OfficialCard, TheScheduleProceduresKeepOneReceptionADay)
                                              "TIME '13:00', NULL, NULL, NULL)"),
                         {id}),
                  EIBError);
+    {
+        // A connection no application user registered writes no schedule.
+        auto anonymous = ConnectWithoutUser(path_);
+        auto tr = StartTransaction(*anonymous);
+        EXPECT_THROW(Scalar(*tr, QStringLiteral("SELECT * FROM COMPL$INSPRS(1, DATE '2026-01-07', NULL, NULL, NULL, "
+                                                "NULL, NULL)")),
+                     EIBError);
+    }
     struct TCase {
         const char* name;
         qint64 word;
