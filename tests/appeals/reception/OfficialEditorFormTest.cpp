@@ -439,10 +439,16 @@ TEST_F(OfficialCard, TheScheduleProceduresKeepOneReceptionADay)
     Scalar(*tr_, QStringLiteral("SELECT * FROM COMPL$INSPRS(:P1, DATE '2026-01-06', TIME '10:00', TIME '11:00', NULL, "
                                 "NULL, NULL)"),
            {id});
-    EXPECT_THROW(Scalar(*tr_, QStringLiteral("SELECT * FROM COMPL$INSPRS(:P1, DATE '2026-01-06', TIME '12:00', "
-                                             "TIME '13:00', NULL, NULL, NULL)"),
-                        {id}),
-                 EIBError);
+    // A second reception on the date, whoever enters it, is refused in the system's words.
+    QString refusal;
+    try {
+        Scalar(*tr_, QStringLiteral("SELECT * FROM COMPL$INSPRS(:P1, DATE '2026-01-06', TIME '12:00', TIME '13:00', "
+                                    "NULL, NULL, NULL)"),
+               {id});
+    } catch (const EIBError& error) {
+        refusal = error.Message();
+    }
+    EXPECT_TRUE(refusal.contains(QStringLiteral("Дані про прийом на цю дату вже існують."))) << refusal.toStdString();
     {
         // A connection no application user registered writes no schedule.
         auto anonymous = ConnectWithoutUser(path_);
