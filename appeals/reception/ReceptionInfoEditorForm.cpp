@@ -1,6 +1,7 @@
 #include "appeals/reception/ReceptionInfoEditorForm.h"
 
 #include "appeals/reception/Ofsr.h"
+#include "appeals/reception/ReceptionEntryParts.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -74,7 +75,6 @@ TReceptionInfoEditorForm::TReceptionInfoEditorForm(TReceptionScheduleData& data,
     if (int(data_.RECEPTION_DATE) != 0)
         ReceptionDateEdit->setText(DateToStr(data_.RECEPTION_DATE));
     data_.RECEPTION_TIME_FROM_TO.ShowTimes(ReceptionTimeFromEdit, ReceptionTimeToEdit, false);
-    ObtainTypeEdit->SetData(&data_.OBTAIN_TYPE_ID);
     ReceptionPlaceMemo->setPlainText(data_.RECEPTION_PLACE);
     CommentMemo->setPlainText(data_.RECEPTION_COMMENT);
     if (data_.ReadOnly) {
@@ -149,24 +149,8 @@ void TReceptionInfoEditorForm::buildWindow()
     ReceptionDateEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         canSet = CheckDateEdit(this, ReceptionDateEdit, &data_.RECEPTION_DATE, TAllowEmpty::No, nullptr, TClearTime::Yes);
     };
-    ReceptionTimeFromEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckTimeEdit(this, ReceptionTimeFromEdit, &data_.RECEPTION_TIME_FROM_TO.StartTerm, TAllowEmpty::No,
-                               nullptr, TClearDate::Yes);
-    };
-    ReceptionTimeToEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckTimeEdit(this, ReceptionTimeToEdit, &data_.RECEPTION_TIME_FROM_TO.StopTerm, TAllowEmpty::No,
-                               nullptr, TClearDate::Yes);
-    };
-    ObtainTypeEdit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        auto types = std::make_unique<TObtainingTypesLookUp>(this, Database, e);
-        types->ComplaintKinds = 1;
-        lookUp = std::move(types);
-    };
-    ObtainTypeEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
-        TDBFormFilter filter(nullptr, false);
-        filter.Key = data_.OBTAIN_TYPE_ID.Key;
-        OpenWindowByCode(wcObtainingTypes, this, true, &filter, nullptr, nullptr, false);
-    };
+    rz::reception::BindReceptionHours(this, ReceptionTimeFromEdit, ReceptionTimeToEdit, data_.RECEPTION_TIME_FROM_TO);
+    rz::reception::BindObtainTypeEdit(this, ObtainTypeEdit, data_.OBTAIN_TYPE_ID);
 }
 
 // Esc in the memos cancels the editor.
@@ -184,13 +168,8 @@ bool TReceptionInfoEditorForm::checkEntry()
 {
     TTerm& hours = data_.RECEPTION_TIME_FROM_TO;
     if (!CheckDateEdit(this, ReceptionDateEdit, &data_.RECEPTION_DATE, TAllowEmpty::No, nullptr, TClearTime::Yes)
-        || !CheckTimeEdit(this, ReceptionTimeFromEdit, &hours.StartTerm, TAllowEmpty::No, nullptr, TClearDate::Yes)
-        || !CheckTimeEdit(this, ReceptionTimeToEdit, &hours.StopTerm, TAllowEmpty::No, nullptr, TClearDate::Yes))
+        || !rz::reception::CheckReceptionHours(this, ReceptionTimeFromEdit, ReceptionTimeToEdit, hours))
         return false;
-    if (hours.StartTerm >= hours.StopTerm) {
-        RefuseEntry(this, Ofsr::_strOfficialEM9, ReceptionTimeToEdit);
-        return false;
-    }
     data_.RECEPTION_PLACE = ReceptionPlaceMemo->toPlainText().trimmed();
     data_.RECEPTION_COMMENT = CommentMemo->toPlainText().trimmed();
     if (!query_)

@@ -1,6 +1,7 @@
 #include "appeals/reception/ReceptionScheduleGenegatorForm.h"
 
 #include "appeals/reception/Ofsr.h"
+#include "appeals/reception/ReceptionEntryParts.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -70,7 +71,6 @@ TReceptionScheduleGenegatorForm::TReceptionScheduleGenegatorForm(TReceptionSched
                    + QStringList{data_.Official->LASTNAME, data_.Official->FIRSTNAME, data_.Official->MIDDLENAME}.join(u' ');
     setWindowTitle(caption.trimmed());
     data_.RECEPTION_TIME_FROM_TO.ShowTimes(ReceptionTimeFromEdit, ReceptionTimeToEdit, false);
-    ObtainTypeEdit->SetData(&data_.OBTAIN_TYPE_ID);
     ReceptionPlaceMemo->setPlainText(data_.RECEPTION_PLACE);
     CommentMemo->setPlainText(data_.RECEPTION_COMMENT);
     if (LocalDataModule && LocalDataModule->Database()) {
@@ -142,24 +142,8 @@ void TReceptionScheduleGenegatorForm::buildWindow()
     OkButton->setText(Ofsr::_strGenerate);
     resize(ScaleValue(460), sizeHint().height());
 
-    ReceptionTimeFromEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckTimeEdit(this, ReceptionTimeFromEdit, &data_.RECEPTION_TIME_FROM_TO.StartTerm, TAllowEmpty::No,
-                               nullptr, TClearDate::Yes);
-    };
-    ReceptionTimeToEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
-        canSet = CheckTimeEdit(this, ReceptionTimeToEdit, &data_.RECEPTION_TIME_FROM_TO.StopTerm, TAllowEmpty::No,
-                               nullptr, TClearDate::Yes);
-    };
-    ObtainTypeEdit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        auto types = std::make_unique<TObtainingTypesLookUp>(this, Database, e);
-        types->ComplaintKinds = 1;
-        lookUp = std::move(types);
-    };
-    ObtainTypeEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
-        TDBFormFilter filter(nullptr, false);
-        filter.Key = data_.OBTAIN_TYPE_ID.Key;
-        OpenWindowByCode(wcObtainingTypes, this, true, &filter, nullptr, nullptr, false);
-    };
+    rz::reception::BindReceptionHours(this, ReceptionTimeFromEdit, ReceptionTimeToEdit, data_.RECEPTION_TIME_FROM_TO);
+    rz::reception::BindObtainTypeEdit(this, ObtainTypeEdit, data_.OBTAIN_TYPE_ID);
 }
 
 bool TReceptionScheduleGenegatorForm::generate()
@@ -167,13 +151,8 @@ bool TReceptionScheduleGenegatorForm::generate()
     if (!ScheduleFrame->CheckScheduleParams())
         return false;
     TTerm& hours = data_.RECEPTION_TIME_FROM_TO;
-    if (!CheckTimeEdit(this, ReceptionTimeFromEdit, &hours.StartTerm, TAllowEmpty::No, nullptr, TClearDate::Yes)
-        || !CheckTimeEdit(this, ReceptionTimeToEdit, &hours.StopTerm, TAllowEmpty::No, nullptr, TClearDate::Yes))
+    if (!rz::reception::CheckReceptionHours(this, ReceptionTimeFromEdit, ReceptionTimeToEdit, hours))
         return false;
-    if (hours.StartTerm >= hours.StopTerm) {
-        rz::handbooks::RefuseEntry(this, Ofsr::_strOfficialEM9, ReceptionTimeToEdit);
-        return false;
-    }
     data_.RECEPTION_PLACE = ReceptionPlaceMemo->toPlainText().trimmed();
     data_.RECEPTION_COMMENT = CommentMemo->toPlainText().trimmed();
     if (!workQuery_)
