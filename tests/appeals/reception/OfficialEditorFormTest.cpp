@@ -250,6 +250,34 @@ TEST_F(OfficialCard, ChecksAtOkInTheirOrder)
     }
 }
 
+TEST_F(OfficialCard, PreRegistrationWithoutAScheduleIsAskedAbout)
+{
+    for (const QString& answer : {QStringLiteral("Ні"), QStringLiteral("Так")}) {
+        SCOPED_TRACE(answer.toStdString());
+        TOfficialData data;
+        valid(data);
+        const TOutcome outcome = run(
+            data,
+            [&](TOfficialEditorForm* e) {
+                type(e, answer.left(1) + QStringLiteral("P"), QStringLiteral("Записенко") + answer);
+                e->UsePrerecordBox->setChecked(true);
+            },
+            answer);
+        EXPECT_EQ(outcome.messages, QStringList{QStringLiteral("Не визначено розклад особистих прийомів посадової "
+                                                               "особи. Ви дійсно бажаєте зберегти введені дані?")});
+        if (answer == QStringLiteral("Ні")) {
+            EXPECT_EQ(outcome.result, 2);
+            EXPECT_EQ(outcome.page, TOfficialEditorForm::pgSchedule);
+            EXPECT_EQ(outcome.focus, QStringLiteral("ReceptionsGrid"));
+        } else {
+            EXPECT_EQ(outcome.result, 1);
+            EXPECT_EQ(data.PRERECORD, 1);
+        }
+        // The official was inserted before the question either way; the caller's rollback drops him.
+        EXPECT_TRUE(data.HasId());
+    }
+}
+
 TEST_F(OfficialCard, ReadOnlyAndBatchCardsWriteNothingAndCheckOnlyTheCategory)
 {
     const int before = count(QStringLiteral("SELECT COUNT(*) FROM CITIZEN_PICKUPS"));
