@@ -114,6 +114,15 @@ TEST_F(ReceptionLists, TheChoiceIsCheckedBeforeAnythingIsRead)
     form_->Official->Key = Variant(data_.Official);
     EXPECT_EQ(print(), QStringList{QStringLiteral("Не вказано дату особистого прийому.")});
     EXPECT_FALSE(QFile::exists(folder_.file(QStringLiteral("list.pdf"))));
+
+    // Without its template nothing is printed, and no read transaction stays open behind it.
+    auto tr = StartTransaction(*database_);
+    Scalar(*tr, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE STARTING WITH 'RECLIST001'"));
+    tr->Commit();
+    choose(data_.Official, data_.Reception);
+    EXPECT_EQ(print(), QStringList{QStringLiteral("Відсутній шаблон звіту.")});
+    EXPECT_FALSE(form_->LocalDataModule->GetTransaction()->InTransaction());
+    EXPECT_FALSE(QFile::exists(folder_.file(QStringLiteral("list.pdf"))));
 }
 
 TEST_F(ReceptionLists, PrintsWhoComesToTheReceptionOfTheRegistersDepartment)
