@@ -312,19 +312,22 @@ QWidget* TOfficialEditorForm::buildMainPage()
     CategoryEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TCategoriesLookUp>(wcReceptionCategories, this, Database, edit);
     };
-    CategoryEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
-        TDBFormFilter filter(nullptr, false);
-        filter.Key = data_.CATEGORY_ID.Key;
-        OpenWindowByCode(wcReceptionCategories, this, true, &filter, nullptr, nullptr, false);
-    };
+    // A handbook's command is offered once its window is registered.
+    if (IsWindowRegistered(wcReceptionCategories))
+        CategoryEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
+            TDBFormFilter filter(nullptr, false);
+            filter.Key = data_.CATEGORY_ID.Key;
+            OpenWindowByCode(wcReceptionCategories, this, true, &filter, nullptr, nullptr, false);
+        };
     PostEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TPostsLookUp>(this, Database, edit);
     };
-    PostEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
-        TDBFormFilter filter(nullptr, false);
-        filter.Key = data_.POST_ID.Key;
-        OpenWindowByCode(wcPosts, this, true, &filter, nullptr, nullptr, false);
-    };
+    if (IsWindowRegistered(wcPosts))
+        PostEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
+            TDBFormFilter filter(nullptr, false);
+            filter.Key = data_.POST_ID.Key;
+            OpenWindowByCode(wcPosts, this, true, &filter, nullptr, nullptr, false);
+        };
     return page;
 }
 

@@ -44,11 +44,12 @@ void BindObtainTypeEdit(TDBExtForm* form, TLookUpEdit* edit, TVariantLookUpData&
         types->ComplaintKinds = 1;
         lookUp = std::move(types);
     };
-    edit->OnLookUpDirectory = [form, &type](TLookUpEditData*) {
-        TDBFormFilter filter(nullptr, false);
-        filter.Key = type.Key;
-        OpenWindowByCode(wcObtainingTypes, form, true, &filter, nullptr, nullptr, false);
-    };
+    if (IsWindowRegistered(wcObtainingTypes))
+        edit->OnLookUpDirectory = [form, &type](TLookUpEditData*) {
+            TDBFormFilter filter(nullptr, false);
+            filter.Key = type.Key;
+            OpenWindowByCode(wcObtainingTypes, form, true, &filter, nullptr, nullptr, false);
+        };
 }
 
 } // namespace rz::reception

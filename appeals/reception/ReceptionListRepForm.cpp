@@ -134,12 +134,13 @@ void TReceptionListRepForm::buildWindow()
         if (changed && Reception->HasValue())
             Reception->Clear(true);
     };
-    OfficialEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
-        TCategoryItemsSelectFilter filter;
-        filter.CategoryKind = 1;
-        filter.Key = Official->Key;
-        OpenWindowByCode(wcCategoryItems, this, true, &filter, nullptr, nullptr, false);
-    };
+    if (IsWindowRegistered(wcCategoryItems))
+        OfficialEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
+            TCategoryItemsSelectFilter filter;
+            filter.CategoryKind = 1;
+            filter.Key = Official->Key;
+            OpenWindowByCode(wcCategoryItems, this, true, &filter, nullptr, nullptr, false);
+        };
     ReceptionEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         if (!Official->HasValue()) {
             ShowMessageBox(this, Ofsr::_strNoOfficial, MB_ICONERROR, OfficialEdit);

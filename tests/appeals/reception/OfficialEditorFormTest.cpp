@@ -25,6 +25,8 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Categoryrecords.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -305,6 +307,9 @@ TEST_F(OfficialCard, ReadOnlyAndBatchCardsWriteNothingAndCheckOnlyTheCategory)
     const TOutcome outcome = run(batch, [&](TOfficialEditorForm* e) {
         receptionPage = e->PageControl->isTabEnabled(TOfficialEditorForm::pgReception);
         lastName = e->LastnameEdit->isEnabled();
+        // A handbook's command only once its window is there.
+        EXPECT_EQ(bool(e->PostEdit->OnLookUpDirectory), IsWindowRegistered(wcPosts));
+        EXPECT_EQ(bool(e->CategoryEdit->OnLookUpDirectory), IsWindowRegistered(wcReceptionCategories));
         EXPECT_EQ(e->windowTitle(), QStringLiteral("Пакетне редагування посадових осіб"));
     });
     EXPECT_EQ(outcome.result, 1);
