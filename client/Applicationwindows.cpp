@@ -3,6 +3,7 @@
 #include "appeals/card/AppealCardWindows.h"
 #include "appeals/card/ObtainingWaysWindows.h"
 #include "appeals/question/ComplQuestionEditorForm.h"
+#include "appeals/reception/OfficialWindows.h"
 #include "appeals/reception/ReceptionWindows.h"
 #include "appeals/register/AppealsExtendedFilterWindows.h"
 #include "appeals/register/BatchQuestionCloseEditorForm.h"
@@ -47,4 +48,5 @@ void RegisterApplicationWindows()
     RegisterIncomingRegisterWindows();
     RegisterOutgoingDocumentsWindows();
     RegisterReceptionWindows();
+    RegisterOfficialWindows();
 }
