@@ -77,6 +77,25 @@ protected:
         }
     }
 
+    // A task of the journal given on the document (a link of type 103).
+    int task(int document)
+    {
+        const int id = Scalar(*tr_, QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_PARAMS, "
+                                                   "TASK_CONTENT) VALUES (:J, CURRENT_TIMESTAMP, 1, 'Доручення') "
+                                                   "RETURNING TASK_ID"),
+                              {journal_})
+                           .toInt();
+        if (document)
+            link(103, document, id);
+        return id;
+    }
+    void link(int type, int document, int task)
+    {
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                                    "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (:L, :J, :D, :J, :T)"),
+               {type, journal_, document, task});
+    }
+
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TIBTransaction> tr_;
     int journal_ = 0;
@@ -201,17 +220,6 @@ TEST_F(IncomingCardSchema, WaysAndTaskDeletionsFollowTheDocumentsRights)
     const int closed = save(QVariant(), 3, QStringLiteral("Зміст"), 2).toInt();
     const QString addWay = QStringLiteral("SELECT OBTAIN_WAY_ID FROM COMPL$INSOBTAININGWAY(NULL,:D,NULL,'1',NULL,"
                                           "'Кореспондент',NULL,1,NULL)");
-    auto task = [&](int document) {
-        const int id = Scalar(*tr_, QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_PARAMS, "
-                                                   "TASK_CONTENT) VALUES (:J, CURRENT_TIMESTAMP, 1, 'Доручення') "
-                                                   "RETURNING TASK_ID"),
-                              {journal_})
-                           .toInt();
-        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
-                                    "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
-               {journal_, document, id});
-        return id;
-    };
     const int formingTask = task(forming);
     const int closedTask = task(closed);
     const int linkedTask = task(executing);
@@ -242,6 +250,34 @@ TEST_F(IncomingCardSchema, WaysAndTaskDeletionsFollowTheDocumentsRights)
         EXPECT_FALSE(allowed(removeTask, {closedTask})) << who;
         EXPECT_FALSE(allowed(removeTask, {linkedTask})) << who;
     }
+}
+
+TEST_F(IncomingCardSchema, TheDocumentsLinkerOffersTheIncomingDocumentsOfTheBaseTasks)
+{
+    const int document = save(QVariant(), 1, QStringLiteral("Лист про ремонт")).toInt();
+    way(document, QStringLiteral("ТОВ Промінь"), QStringLiteral("9"), QStringLiteral("2026-03-30"));
+    const int base = task(document);
+    const int next = task(0);
+    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_TASK_ID, "
+                                "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (203, :J, :B, :J, :T)"),
+           {journal_, base, next});
+    const QString offered = QStringLiteral("SELECT LINK_TYPE, REG_JOURNAL_TYPE, INCOMING_DOC_ID, DOC_INDEX, "
+                                           "CORRESPONDENT, DOC_CONTENT FROM COMPL$GETAVAILABLETASKDOCS(:T,NULL,1,1,"
+                                           "NULL) WHERE INCOMING_DOC_ID IS NOT NULL");
+    const QVariantList row = FirstRow(*tr_, offered, {next});
+    ASSERT_EQ(row.size(), 6);
+    EXPECT_EQ(row[0].toInt(), 103);
+    EXPECT_EQ(row[1].toInt(), 3);
+    EXPECT_EQ(row[2].toInt(), document);
+    EXPECT_EQ(row[3].toString(), QStringLiteral("ВК-1"));
+    EXPECT_EQ(row[4].toString(), QStringLiteral("ТОВ Промінь"));
+    EXPECT_EQ(row[5].toString(), QStringLiteral("Лист про ремонт"));
+    // Not to a user who may not view it, and no longer once the task is linked with it.
+    actAsUserWith(51, 0x2);
+    EXPECT_TRUE(FirstRow(*tr_, offered, {next}).isEmpty());
+    actAs(1, true);
+    link(103, document, next);
+    EXPECT_TRUE(FirstRow(*tr_, offered, {next}).isEmpty());
 }
 
 } // namespace
