@@ -7,6 +7,7 @@
 #include "appeals/register/BatchQuestionCloseEditorForm.h"
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
 #include "appeals/register/ComplaintsRegisterWindows.h"
+#include "documents/incoming/card/IncomingCardWindows.h"
 #include "documents/incoming/register/IncomingRegisterWindows.h"
 #include "handbooks/categories/CategoryHandbookWindows.h"
 #include "handbooks/editors/JournalEditorsWindows.h"
@@ -39,4 +40,5 @@ void RegisterApplicationWindows()
     RegisterObtainingWaysWindows();
     RegisterQuestionCardWindows();
     RegisterIncomingRegisterWindows();
+    RegisterIncomingCardWindows();
 }

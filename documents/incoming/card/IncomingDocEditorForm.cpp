@@ -1,0 +1,804 @@
+#include "documents/incoming/card/IncomingDocEditorForm.h"
+
+#include "appeals/card/Acsr.h"
+#include "appeals/card/ComplaintCardStatements.h"
+#include "documents/incoming/card/IncomingCardStatements.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/Dbesr.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/RecordLock.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "platform/Format.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "settings/SettingsDialogParts.h"
+#include "shell/Appealrecords.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
+#include "shell/Documentrecords.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace IncomingCardStatements;
+using ComplaintCardStatements::YearOf;
+
+namespace {
+
+const QString kOwnTransaction = QStringLiteral("write\r\nread_committed\r\nrec_version\r\nnowait");
+const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
+const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
+
+const ResourceString _strIncomingDocEdit{"IncomingDocEditor", "Редагування даних про вхідний документ"};
+const ResourceString _strIncomingDocAdd{"IncomingDocEditor", "Додавання даних про вхідний документ"};
+const ResourceString _strMainSheet{"IncomingDocEditor", "Загальна інформація"};
+const ResourceString _strExecutionSheet{"IncomingDocEditor", "Доручення"};
+const ResourceString _strResultsSheet{"IncomingDocEditor", "Результати виконання"};
+const ResourceString _strAddPropertiesSheet{"IncomingDocEditor", "Додаткові реквізити"};
+const ResourceString _strMainGroup{"IncomingDocEditor", "Інформація про зміст та шлях надходження документа"};
+const ResourceString _strExecutionGroup{"IncomingDocEditor", "Інформація про доручення по документу"};
+const ResourceString _strResultsGroup{"IncomingDocEditor", "Інформація про результати виконання"};
+const ResourceString _strAddPropertiesGroup{"IncomingDocEditor", "Інформація про додаткові реквізити"};
+const ResourceString _strDate{"IncomingDocEditor", "Дата"};
+const ResourceString _strNumber{"IncomingDocEditor", "Номер"};
+const ResourceString _strType{"IncomingDocEditor", "Тип"};
+const ResourceString _strCase{"IncomingDocEditor", "Справа"};
+const ResourceString _strAddClassify{"IncomingDocEditor", "Додаткова класифікація документа"};
+const ResourceString _strObtainType{"IncomingDocEditor", "Варіант надходження"};
+const ResourceString _strDirectTo{"IncomingDocEditor", "Адресований"};
+const ResourceString _strReceivedFrom{"IncomingDocEditor", "Надійшов від"};
+const ResourceString _strCorrespondent{"IncomingDocEditor", "Кореспондент"};
+const ResourceString _strOutgoingNum{"IncomingDocEditor", "Вихідний номер"};
+const ResourceString _strAddress{"IncomingDocEditor", "Адреса"};
+const ResourceString _strAddInfo{"IncomingDocEditor", "Додаткова інформація"};
+const ResourceString _strContent{"IncomingDocEditor", "Стислий зміст"};
+const ResourceString _strPages{"IncomingDocEditor", "Аркушів"};
+const ResourceString _strAddins{"IncomingDocEditor", "Додатки"};
+const ResourceString _strControl{"IncomingDocEditor", "Контроль"};
+const ResourceString _strVenality{"IncomingDocEditor", "Корупція"};
+const ResourceString _strToExecution{"IncomingDocEditor", "Переданий на розгляд керівнику"};
+const ResourceString _strOfficial{"IncomingDocEditor", "Керівник"};
+const ResourceString _strToExecutionDate{"IncomingDocEditor", "Дата передачі на розгляд"};
+const ResourceString _strDesiredDate{"IncomingDocEditor", "Вирішити до"};
+const ResourceString _strResults{"IncomingDocEditor", "Узагальнені дані про хід та результати виконання"};
+const ResourceString _strClosed{"IncomingDocEditor", "Зачинений"};
+const ResourceString _strOutgoingDoc{"IncomingDocEditor", "Вихідний документ"};
+const ResourceString _strFileNum{"IncomingDocEditor", "Справа №"};
+const ResourceString _strVolumeNum{"IncomingDocEditor", "Том №"};
+const ResourceString _strPageNum{"IncomingDocEditor", "Аркуш №"};
+const ResourceString _strOriginals{"IncomingDocEditor", "Оригінали"};
+const ResourceString _strRegisterDocDateEM1{"IncomingDocEditor", "Дата реєстрації документа не може бути раніш за %s."};
+const ResourceString _strRegisterDocDateEM2{"IncomingDocEditor",
+                                            "Дата реєстрації документа не може бути пізніша за %s."};
+const ResourceString _strIncomingDocEM1{"IncomingDocEditor", "Невірний номер вхідного документа."};
+const ResourceString _strIncomingDocEM2{"IncomingDocEditor", "Вхідний документ з номером %u вже зареєстровано у %u році."};
+const ResourceString _strIncomingDocEM8{"IncomingDocEditor", "Не визначено зміст документа."};
+const ResourceString _strIncomingDocEM9{"IncomingDocEditor", "Не визначено кількість сторінок вхідного документа."};
+
+TLazyEdit* lazyEdit(QWidget* parent, const char* name, const char* hint, int width = 0)
+{
+    auto* edit = new TLazyEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setToolTip(QString::fromUtf8(hint));
+    if (width > 0) {
+        edit->setFixedWidth(width);
+        edit->setAlignment(Qt::AlignCenter);
+    }
+    return edit;
+}
+
+TLookUpEdit* lookUpEdit(QWidget* parent, const char* name, const char* hint)
+{
+    auto* edit = new TLookUpEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setToolTip(QString::fromUtf8(hint));
+    edit->SetDefaultText(QStringLiteral("%"));
+    edit->SetButtonWidth(15);
+    return edit;
+}
+
+TLazyCheckBox* checkBox(QWidget* parent, const char* name, const ResourceString& caption, const char* hint)
+{
+    auto* box = new TLazyCheckBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setText(caption);
+    box->setToolTip(QString::fromUtf8(hint));
+    return box;
+}
+
+TLazyMemo* memo(QWidget* parent, const char* name, const char* hint)
+{
+    auto* m = new TLazyMemo(parent);
+    m->setObjectName(QString::fromLatin1(name));
+    m->setToolTip(QString::fromUtf8(hint));
+    return m;
+}
+
+QLabel* label(QWidget* parent, const ResourceString& text, QWidget* buddy)
+{
+    auto* l = new QLabel(text, parent);
+    l->setBuddy(buddy);
+    return l;
+}
+
+// A group box that fills its page.
+QGroupBox* pageGroup(QWidget* sheet, const char* name, const ResourceString& title)
+{
+    auto* box = new QGroupBox(title, sheet);
+    box->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addWidget(box);
+    return box;
+}
+
+void setDate(TLazyEdit* edit, TDateTime value)
+{
+    if (Trunc(value) != 0)
+        edit->setText(DateToStr(value));
+}
+
+void setTime(TLazyEdit* edit, TDateTime value, bool onLine)
+{
+    if (Frac(value) != 0 || onLine)
+        edit->setText(TimeToStr(value));
+}
+
+} // namespace
+
+TIncomingDocEditorForm::TIncomingDocEditorForm(TSimpleDocEditData& data, QWidget* owner, TIBDatabase* database,
+                                               TIBTransaction* transaction)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data),
+      card_(std::make_unique<TIncomingDocData>()),
+      number_({QStringLiteral("SELECT * FROM WF$GETFREEINCOMINGNUMBER(:JOURNAL,:YEAR)"),
+               QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:JOURNAL,:YEAR,:NUM,NULL)")},
+              kAddContext)
+{
+    setObjectName(QStringLiteral("IncomingDocEditorForm"));
+    HelpContext = 55;
+    ownTransaction_ = transaction == nullptr;
+    buildWindow();
+    data_.RefreshMode = 0;
+    if (!LocalDataModule) {
+        refused_ = true;
+        data_.RefreshMode = -1;
+        return;
+    }
+    workQuery_ = LocalDataModule->AddQuery(false, true, 0);
+    if (ownTransaction_)
+        workQuery_->Transaction()->Params() = kOwnTransaction.split(QStringLiteral("\r\n"));
+    if (!construct()) {
+        refused_ = true;
+        return;
+    }
+    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFRecordActionsList>();
+    if (ownTransaction_)
+        SupportedActions.Add<TDBFResetSettings>();
+    PageControl->setCurrentWidget(MainSheet);
+}
+
+TIncomingDocEditorForm::~TIncomingDocEditorForm()
+{
+    // A card freed without closing (a refusal, an error) holds no number back either.
+    if (LocalDataModule && card_)
+        number_.Release(LocalDataModule, card_->RegJournalParams.Id, this, false);
+}
+
+// ---- The window ---------------------------------------------------------------------------------
+
+void TIncomingDocEditorForm::buildWindow()
+{
+    setMinimumSize(ScaleValue(686), ScaleValue(466));
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    MainSheet = buildMainSheet();
+    ExecutionSheet = buildExecutionSheet();
+    ResultsSheet = buildResultsSheet();
+    AddPropertiesSheet = new QWidget(this);
+    AddPropertiesSheet->setObjectName(QStringLiteral("AddPropertiesSheet"));
+    pageGroup(AddPropertiesSheet, "AddPropertiesBox", _strAddPropertiesGroup);
+    PageControl->addTab(MainSheet, _strMainSheet);
+    PageControl->addTab(ExecutionSheet, _strExecutionSheet);
+    PageControl->addTab(ResultsSheet, _strResultsSheet);
+    PageControl->addTab(AddPropertiesSheet, _strAddPropertiesSheet);
+    // No additional properties are kept for incoming documents yet: the page stays hidden.
+    PageControl->setTabVisible(PageControl->indexOf(AddPropertiesSheet), false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl);
+    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    acCommit = parts.Commit;
+    acCancel = parts.Cancel;
+    OkButton = parts.CommitButton;
+    CancelButton = parts.CancelButton;
+    OriginalsButton = new QPushButton(_strOriginals, this);
+    OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
+    OriginalsButton->setEnabled(false);
+    if (auto* row = qobject_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
+        row->insertWidget(0, OriginalsButton);
+    resize(ScaleValue(670), ScaleValue(487));
+}
+
+QWidget* TIncomingDocEditorForm::buildMainSheet()
+{
+    auto* sheet = new QWidget(this);
+    sheet->setObjectName(QStringLiteral("MainSheet"));
+    MainGroupBox = pageGroup(sheet, "MainGroupBox", _strMainGroup);
+    auto* grid = new QGridLayout(MainGroupBox);
+    DocDateEdit = lazyEdit(MainGroupBox, "DocDateEdit", "Дата реєстрації вхідного документа", ScaleValue(70));
+    DocDateEdit->setMaxLength(10);
+    DocTimeEdit = lazyEdit(MainGroupBox, "DocTimeEdit", "Час реєстрації вхідного документа", ScaleValue(55));
+    DocNumberEdit = lazyEdit(MainGroupBox, "DocNumberEdit", "Порядковий номер вхідного документа", ScaleValue(70));
+    DocTypeEdit = lookUpEdit(MainGroupBox, "DocTypeEdit", "Тип вхідного документа");
+    DocTypeEdit->SetDataNeeded(true);
+    DocTypeEdit->SetTextIndex(1);
+    auto* first = new QHBoxLayout;
+    first->addWidget(DocDateEdit);
+    first->addWidget(DocTimeEdit);
+    first->addWidget(label(MainGroupBox, _strNumber, DocNumberEdit));
+    first->addWidget(DocNumberEdit);
+    first->addWidget(label(MainGroupBox, _strType, DocTypeEdit));
+    first->addWidget(DocTypeEdit, 1);
+    grid->addWidget(label(MainGroupBox, _strDate, DocDateEdit), 0, 0);
+    grid->addLayout(first, 0, 1);
+
+    NomenclatureCodeEdit = lookUpEdit(MainGroupBox, "NomenclatureCodeEdit", "Код справи за номенклатурою справ");
+    NomenclatureCodeEdit->setFixedWidth(ScaleValue(136));
+    NomenclatureCodeEdit->SetDataNeeded(true);
+    NomenclatureNameEdit = lookUpEdit(MainGroupBox, "NomenclatureNameEdit", "Назва справи за номенклатурою справ");
+    NomenclatureNameEdit->SetDataNeeded(true);
+    NomenclatureNameEdit->SetTextIndex(1);
+    auto* second = new QHBoxLayout;
+    second->addWidget(NomenclatureCodeEdit);
+    second->addWidget(NomenclatureNameEdit, 1);
+    grid->addWidget(label(MainGroupBox, _strCase, NomenclatureCodeEdit), 1, 0);
+    grid->addLayout(second, 1, 1);
+
+    AddClassifyEdit = lookUpEdit(MainGroupBox, "AddClassifyEdit", "Класифікація документа за додатковим класифікатором");
+    AddClassifyLabel = label(MainGroupBox, _strAddClassify, AddClassifyEdit);
+    AddClassifyLabel->setObjectName(QStringLiteral("AddClassifyLabel"));
+    grid->addWidget(AddClassifyLabel, 2, 0);
+    grid->addWidget(AddClassifyEdit, 2, 1);
+
+    ObtainTypeEdit = lookUpEdit(MainGroupBox, "ObtainTypeEdit", "Варіант надходження документа");
+    ObtainTypeEdit->SetDataNeeded(true);
+    ObtainTypeEdit->setFixedWidth(ScaleValue(178));
+    DirectToEdit = lookUpEdit(MainGroupBox, "DirectToEdit", "Документ адресований");
+    DirectToEdit->setMaxLength(150);
+    auto* fourth = new QHBoxLayout;
+    fourth->addWidget(ObtainTypeEdit);
+    fourth->addWidget(label(MainGroupBox, _strDirectTo, DirectToEdit));
+    fourth->addWidget(DirectToEdit, 1);
+    grid->addWidget(label(MainGroupBox, _strObtainType, ObtainTypeEdit), 3, 0);
+    grid->addLayout(fourth, 3, 1);
+
+    CorrespondentBox = new QGroupBox(_strReceivedFrom, MainGroupBox);
+    CorrespondentBox->setObjectName(QStringLiteral("CorrespondentBox"));
+    auto* corr = new QGridLayout(CorrespondentBox);
+    CorrespondentEdit = lookUpEdit(CorrespondentBox, "CorrespondentEdit", "Кореспондент, від якого надійшов документ");
+    CorrespondentEdit->setMaxLength(100);
+    CorrespondentEdit->SetTextIndex(1);
+    OutgoingDateEdit = lazyEdit(CorrespondentBox, "OutgoingDateEdit", "Вихідна дата документа", ScaleValue(70));
+    OutgoingNumEdit = lazyEdit(CorrespondentBox, "OutgoingNumEdit", "Вихідний номер документа");
+    OutgoingNumEdit->setMaxLength(30);
+    AddressEdit = lazyEdit(CorrespondentBox, "AddressEdit", "Адреса кореспондента");
+    AddInfoEdit = lazyEdit(CorrespondentBox, "AddInfoEdit", "Додаткова інформація про надходження");
+    auto* corrLine = new QHBoxLayout;
+    corrLine->addWidget(CorrespondentEdit, 1);
+    corrLine->addWidget(label(CorrespondentBox, _strDate, OutgoingDateEdit));
+    corrLine->addWidget(OutgoingDateEdit);
+    corrLine->addWidget(label(CorrespondentBox, _strOutgoingNum, OutgoingNumEdit));
+    corrLine->addWidget(OutgoingNumEdit);
+    corr->addWidget(label(CorrespondentBox, _strCorrespondent, CorrespondentEdit), 0, 0);
+    corr->addLayout(corrLine, 0, 1);
+    corr->addWidget(label(CorrespondentBox, _strAddress, AddressEdit), 1, 0);
+    corr->addWidget(AddressEdit, 1, 1);
+    corr->addWidget(label(CorrespondentBox, _strAddInfo, AddInfoEdit), 2, 0);
+    corr->addWidget(AddInfoEdit, 2, 1);
+    grid->addWidget(CorrespondentBox, 4, 0, 1, 2);
+
+    ContentMemo = memo(MainGroupBox, "ContentMemo", "Стислий зміст документа");
+    grid->addWidget(label(MainGroupBox, _strContent, ContentMemo), 5, 0, Qt::AlignTop);
+    grid->addWidget(ContentMemo, 5, 1);
+    grid->setRowStretch(5, 1);
+
+    PagesEdit = lazyEdit(MainGroupBox, "PagesEdit", "Кількість аркушів", ScaleValue(40));
+    AddinsEdit = lazyEdit(MainGroupBox, "AddinsEdit", "Перелік додатків");
+    AddinsEdit->setMaxLength(100);
+    ControlTypeBox = checkBox(MainGroupBox, "ControlTypeBox", _strControl, "Ознака контролю документа");
+    VenalityInfoBox = checkBox(MainGroupBox, "VenalityInfoBox", _strVenality, "Містить інформацію про факти корупції");
+    auto* last = new QHBoxLayout;
+    last->addWidget(PagesEdit);
+    last->addWidget(label(MainGroupBox, _strAddins, AddinsEdit));
+    last->addWidget(AddinsEdit, 1);
+    last->addWidget(ControlTypeBox);
+    last->addWidget(VenalityInfoBox);
+    grid->addWidget(label(MainGroupBox, _strPages, PagesEdit), 6, 0);
+    grid->addLayout(last, 6, 1);
+    return sheet;
+}
+
+QWidget* TIncomingDocEditorForm::buildExecutionSheet()
+{
+    auto* sheet = new QWidget(this);
+    sheet->setObjectName(QStringLiteral("ExecutionSheet"));
+    QGroupBox* box = pageGroup(sheet, "GroupBox2", _strExecutionGroup);
+    auto* grid = new QGridLayout(box);
+    ExecutionCheckBox = checkBox(box, "ExecutionCheckBox", _strToExecution,
+                                 "Ознака передачі документа на розгляд та виконання");
+    FirstOfficialEdit = lookUpEdit(box, "FirstOfficialEdit", "Посадова особа, що здійснює первинний розгляд документа");
+    FirstOfficialEdit->SetDataNeeded(true);
+    auto* first = new QHBoxLayout;
+    first->addWidget(ExecutionCheckBox);
+    first->addWidget(label(box, _strOfficial, FirstOfficialEdit));
+    first->addWidget(FirstOfficialEdit, 1);
+    grid->addLayout(first, 0, 0, 1, 4);
+    FirstOfficialDateEdit = lazyEdit(box, "FirstOfficialDateEdit", "Дата передачі на розгляд", ScaleValue(75));
+    FirstOfficialTimeEdit = lazyEdit(box, "FirstOfficialTimeEdit", "Час передачі на розгляд", ScaleValue(65));
+    DesiredExecuteDateEdit = lazyEdit(box, "DesiredExecuteDateEdit", "Бажана дата виконання по документу", ScaleValue(75));
+    DesiredExecuteTimeEdit = lazyEdit(box, "DesiredExecuteTimeEdit", "Бажаний час виконання по документу", ScaleValue(65));
+    auto* second = new QHBoxLayout;
+    second->addWidget(label(box, _strToExecutionDate, FirstOfficialDateEdit));
+    second->addWidget(FirstOfficialDateEdit);
+    second->addWidget(FirstOfficialTimeEdit);
+    second->addSpacing(ScaleValue(16));
+    second->addWidget(label(box, _strDesiredDate, DesiredExecuteDateEdit));
+    second->addWidget(DesiredExecuteDateEdit);
+    second->addWidget(DesiredExecuteTimeEdit);
+    second->addStretch(1);
+    grid->addLayout(second, 1, 0, 1, 4);
+    grid->setRowStretch(2, 1);
+    return sheet;
+}
+
+QWidget* TIncomingDocEditorForm::buildResultsSheet()
+{
+    auto* sheet = new QWidget(this);
+    sheet->setObjectName(QStringLiteral("ResultsSheet"));
+    QGroupBox* box = pageGroup(sheet, "ResultsGroupBox", _strResultsGroup);
+    auto* grid = new QGridLayout(box);
+    ConsiderationContentMemo = memo(box, "ConsiderationContentMemo", "Дані про хід та результати виконання по документу");
+    grid->addWidget(label(box, _strResults, ConsiderationContentMemo), 0, 0, 1, 2);
+    grid->addWidget(ConsiderationContentMemo, 1, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    ClosedCheckBox = checkBox(box, "ClosedCheckBox", _strClosed, "Ознака зачинення документа");
+    CloseDateEdit = lazyEdit(box, "CloseDateEdit", "Дата зачинення документа", ScaleValue(75));
+    CloseTimeEdit = lazyEdit(box, "CloseTimeEdit", "Час зачинення документа", ScaleValue(65));
+    auto* closing = new QHBoxLayout;
+    closing->addWidget(ClosedCheckBox);
+    closing->addWidget(CloseDateEdit);
+    closing->addWidget(CloseTimeEdit);
+    closing->addStretch(1);
+    grid->addLayout(closing, 2, 0);
+    auto* outgoing = new QGroupBox(_strOutgoingDoc, box);
+    outgoing->setObjectName(QStringLiteral("OutgoingDocBox"));
+    auto* out = new QHBoxLayout(outgoing);
+    OutgoingDocDateEdit = lazyEdit(outgoing, "OutgoingDocDateEdit", "Дата вихідного документа", ScaleValue(75));
+    OutgoingDocNumEdit = lazyEdit(outgoing, "OutgoingDocNumEdit", "Номер вихідного документа");
+    OutgoingDocNumEdit->setAlignment(Qt::AlignCenter);
+    out->addWidget(label(outgoing, _strDate, OutgoingDocDateEdit));
+    out->addWidget(OutgoingDocDateEdit);
+    out->addWidget(label(outgoing, _strNumber, OutgoingDocNumEdit));
+    out->addWidget(OutgoingDocNumEdit, 1);
+    grid->addWidget(outgoing, 3, 0);
+    FileNumEdit = lazyEdit(box, "FileNumEdit", "Номер справи");
+    FileNumEdit->setMaxLength(20);
+    VolumeNumEdit = lazyEdit(box, "VolumeNumEdit", "Номер тома");
+    VolumeNumEdit->setMaxLength(10);
+    PageNumEdit = lazyEdit(box, "PageNumEdit", "Номер аркуша");
+    auto* files = new QHBoxLayout;
+    files->addWidget(label(box, _strFileNum, FileNumEdit));
+    files->addWidget(FileNumEdit);
+    files->addWidget(label(box, _strVolumeNum, VolumeNumEdit));
+    files->addWidget(VolumeNumEdit);
+    files->addWidget(label(box, _strPageNum, PageNumEdit));
+    files->addWidget(PageNumEdit);
+    grid->addLayout(files, 4, 0);
+    return sheet;
+}
+
+// ---- Opening ------------------------------------------------------------------------------------
+
+bool TIncomingDocEditorForm::construct()
+{
+    const auto& action = data_.Action;
+    const bool adding = action && *action == TDBActionClass(typeid(TDBFAddRecord));
+    const bool editing = action && *action == TDBActionClass(typeid(TDBFEditRecord));
+    // Only adding and editing open the card; a copy of a document is not offered.
+    if (!adding && !editing) {
+        data_.RefreshMode = -1;
+        return false;
+    }
+    try {
+        if (!(adding ? openNew() : openExisting()))
+            return false;
+    } catch (const EIBError& e) {
+        return refuseOpening(e);
+    }
+    workQuery_->Query()->Close();
+    if (existing_ && !(rights_ & 1u)) {
+        ShowMessageBox(OwnerForm(), Acsr::_strDocumentEditAcc, MB_OK | MB_ICONERROR);
+        data_.RefreshMode = -3;
+        return false;
+    }
+    card_->ACCESS_RIGHTS = rights_;
+    shapeCard();
+    if (!existing_ && GetApplicationSettings().EditorsSettings.IncomingDocsEditor.CalculateDocNum
+        && Trunc(card_->INCOMING_DOC_DATE) != 0 && card_->INCOMING_DOC_NUM == 0) {
+        const std::int32_t number = TakeFreeIncomingNumber(YearOf(card_->INCOMING_DOC_DATE));
+        card_->INCOMING_DOC_NUM = number < 0 ? 0 : number;
+    }
+    showRecord();
+    applyReadOnly();
+    return true;
+}
+
+void TIncomingDocEditorForm::rollbackOwn()
+{
+    if (ownTransaction_ && workQuery_->Transaction()->InTransaction())
+        workQuery_->Transaction()->Rollback();
+}
+
+bool TIncomingDocEditorForm::refuseOpening(const EIBError& e)
+{
+    workQuery_->Query()->Close();
+    rollbackOwn();
+    ProcessDatabaseError(LocalDataModule, e, kReadContext, OwnerForm(), {}, true);
+    data_.RefreshMode = -1;
+    return false;
+}
+
+bool TIncomingDocEditorForm::openNew()
+{
+    TIBQuery* q = workQuery_->Query();
+    card_->RegJournalParams.Id = data_.RegJournal.Key;
+    q->SetSQLText(NewDocumentText());
+    q->ParamByName(QStringLiteral("ID")).SetValue(data_.RegJournal.Key);
+    q->Open();
+    const std::uint32_t journalRights =
+        q->IsEmpty() ? 0u : std::uint32_t(q->FieldByName(QStringLiteral("RJ_MAIN_ACCESS_RIGHTS")).AsInteger());
+    if (!(journalRights & 2u)) {
+        q->Close();
+        ShowMessageBox(OwnerForm(), Acsr::_strDocumentAddAcc, MB_OK | MB_ICONERROR);
+        data_.RefreshMode = -1;
+        return false;
+    }
+    const TDateTime serverTime = q->FieldByName(QStringLiteral("CTS")).AsDateTime();
+    card_->CREATION_DATE = serverTime;
+    ComplaintCardStatements::ReadRegJournal(q, card_->RegJournalParams);
+    const TRegJournalWorkParams& journal = card_->RegJournalParams;
+    const auto& settings = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
+    if (journal.FRegisterDateRestriction.IsFixedToCurrent()) {
+        card_->INCOMING_DOC_DATE = journal.UseOnLineAccounting() ? serverTime : Trunc(serverTime);
+    } else {
+        const TDateTime datePart = Trunc(settings.DefRegDate != 0 ? settings.DefRegDateTime : serverTime);
+        const TDateTime timePart = Frac(settings.DefRegTime != 0 ? settings.DefRegDateTime : serverTime);
+        card_->INCOMING_DOC_DATE = datePart + timePart;
+    }
+    rights_ = std::uint32_t(data_.ACCESS_RIGHTS) & journal.FMainAccessRights;
+    return true;
+}
+
+bool TIncomingDocEditorForm::openExisting()
+{
+    existing_ = true;
+    // Whoever may change anything of the document holds it: an unlocked card would write its
+    // whole row over another user's work.
+    if (std::uint32_t(data_.ACCESS_RIGHTS) & kChangeRights) {
+        const TRecordLock lock = LockCardRecord(workQuery_, LockText(), data_.Id, LocalDataModule, kChangeContext,
+                                                OwnerForm(), [this] { rollbackOwn(); });
+        if (lock == TRecordLock::Failed) {
+            data_.RefreshMode = -1;
+            return false;
+        }
+        lockRefused_ = lock == TRecordLock::ReadOnly;
+    }
+    card_->Id = data_.Id;
+    TIBQuery* q = workQuery_->Query();
+    q->Close();
+    q->SetSQLText(Text(kReadDocument));
+    SetParams(q, kReadDocument, *card_);
+    q->Open();
+    if (q->IsEmpty()) {
+        q->Close();
+        rollbackOwn();
+        ShowMessageBox(OwnerForm(), Asr::_msgRecordNotExists, MB_OK | MB_ICONWARNING);
+        data_.RefreshMode = -2;
+        return false;
+    }
+    ReadDocument(q, *card_);
+    card_->OBTAIN_WAY_ID.INCOMING_DOC_ID = card_->Id.ToInt();
+    const TField& rights = q->FieldByName(QStringLiteral("ACCESS_RIGHTS"));
+    // A document without rights of its own has none beyond those of the row and the journal.
+    const std::uint32_t rowRights = rights.IsNull() ? 0u : std::uint32_t(rights.AsInteger());
+    rights_ = rowRights & std::uint32_t(data_.ACCESS_RIGHTS) & card_->RegJournalParams.FMainAccessRights;
+    if (lockRefused_)
+        rights_ &= ~kChangeRights;
+    card_->SaveOriginal();
+    return true;
+}
+
+void TIncomingDocEditorForm::shapeCard()
+{
+    const TRegJournalWorkParams& journal = card_->RegJournalParams;
+    const auto& settings = GetApplicationSettings();
+    if (settings.DateMaskedEdit)
+        for (TLazyEdit* e : {DocDateEdit, OutgoingDateEdit, FirstOfficialDateEdit, DesiredExecuteDateEdit, CloseDateEdit,
+                             OutgoingDocDateEdit})
+            e->SetEditMask(kDateMask);
+    if (settings.TimeMaskedEdit)
+        for (TLazyEdit* e : {DocTimeEdit, FirstOfficialTimeEdit, DesiredExecuteTimeEdit, CloseTimeEdit})
+            e->SetEditMask(kTimeMask);
+    const std::int32_t classifyMode = journal.GetAddDocClassifyMode();
+    AddClassifyLabel->setVisible(classifyMode != 0);
+    AddClassifyEdit->setVisible(classifyMode != 0);
+    AddClassifyEdit->SetDataNeeded(classifyMode == 3);
+    const Qt::FocusPolicy timeFocus = journal.UseOnLineAccounting() ? Qt::StrongFocus : Qt::ClickFocus;
+    for (TLazyEdit* e : {DocTimeEdit, FirstOfficialTimeEdit, DesiredExecuteTimeEdit, CloseTimeEdit})
+        e->setFocusPolicy(timeFocus);
+    if (!journal.GetIncCorrByHandbook())
+        CorrespondentEdit->SetButtonWidth(0);
+    if (!journal.GetAddresseeByHandbook())
+        DirectToEdit->SetButtonWidth(0);
+    setWindowTitle((card_->HasId() ? _strIncomingDocEdit : _strIncomingDocAdd).toString() + QStringLiteral(" - ")
+                   + journal.FName);
+    TIncomingDocData& d = *card_;
+    DocTypeEdit->SetData(&d.DOC_TYPE_ID);
+    NomenclatureCodeEdit->SetData(&d.NOMENCLATURE_ID);
+    NomenclatureNameEdit->SetData(&d.NOMENCLATURE_ID);
+    AddClassifyEdit->SetData(&d.ADD_INCOMING_DOC_CLASSIFY_ID);
+    ObtainTypeEdit->SetData(&d.OBTAIN_TYPE_ID);
+    DirectToEdit->SetData(&d.DIRECT_TO_ID);
+    CorrespondentEdit->SetData(&d.OBTAIN_WAY_ID.CORR_ID);
+    FirstOfficialEdit->SetData(&d.FIRST_OFFICIAL_ID);
+}
+
+void TIncomingDocEditorForm::showRecord()
+{
+    const TIncomingDocData& d = *card_;
+    const bool onLine = d.RegJournalParams.UseOnLineAccounting();
+    setDate(DocDateEdit, d.INCOMING_DOC_DATE);
+    setTime(DocTimeEdit, d.INCOMING_DOC_DATE, onLine);
+    if (d.INCOMING_DOC_NUM != 0)
+        DocNumberEdit->setText(QString::number(std::uint32_t(d.INCOMING_DOC_NUM)));
+    for (TLookUpEdit* e : {DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit, AddClassifyEdit, ObtainTypeEdit,
+                           DirectToEdit, CorrespondentEdit, FirstOfficialEdit})
+        e->UpdateText();
+    const TObtainingWayData& w = d.OBTAIN_WAY_ID;
+    setDate(OutgoingDateEdit, w.CORR_DOC_DATE);
+    OutgoingNumEdit->setText(w.CORR_DOC_NUM);
+    AddressEdit->setText(w.CORR_ADDRESS);
+    AddInfoEdit->setText(w.ADD_OBTAIN_INFO);
+    ContentMemo->setPlainText(d.DOC_CONTENT);
+    AddinsEdit->setText(d.DOC_ATTACHMENT);
+    if (d.PAGES_COUNT != 0)
+        PagesEdit->setText(QString::number(d.PAGES_COUNT));
+    // The boxes are set as the record stands: their handlers must not take it for the user's click.
+    const QSignalBlocker blockControl(ControlTypeBox), blockVenality(VenalityInfoBox), blockExecution(ExecutionCheckBox),
+        blockClosed(ClosedCheckBox);
+    ControlTypeBox->setChecked(d.DOC_CONTROL_TYPE != 0);
+    VenalityInfoBox->setChecked(d.VENALITY_INFO != 0);
+    ExecutionCheckBox->setChecked(d.DOC_FILLING_PHASE > 0);
+    setDate(FirstOfficialDateEdit, d.FIRST_OFFICIAL_DATE);
+    setTime(FirstOfficialTimeEdit, d.FIRST_OFFICIAL_DATE, false);
+    setDate(DesiredExecuteDateEdit, d.DESIRED_CONSIDERATION_DATE);
+    setTime(DesiredExecuteTimeEdit, d.DESIRED_CONSIDERATION_DATE, false);
+    ConsiderationContentMemo->setPlainText(d.CONSIDERATION_CONTENT);
+    ClosedCheckBox->setChecked(d.DOC_FILLING_PHASE > 1);
+    setDate(CloseDateEdit, d.CLOSE_DATE);
+    if (Trunc(d.CLOSE_DATE) != 0)
+        setTime(CloseTimeEdit, d.CLOSE_DATE, onLine);
+    setDate(OutgoingDocDateEdit, d.OUTGOING_DOC_DATE);
+    OutgoingDocNumEdit->setText(d.OUTGOING_DOC_NUM);
+    FileNumEdit->setText(d.FILE_NUMBER);
+    VolumeNumEdit->setText(d.VOLUME_NUMBER);
+    if (d.PAGE_NUMBER != 0)
+        PageNumEdit->setText(QString::number(d.PAGE_NUMBER));
+}
+
+// The registration data is open to change while the document is forming with the right to
+// register, and afterwards with the right to change it; the hand-over and the results are not
+// changed here yet.
+void TIncomingDocEditorForm::applyReadOnly()
+{
+    const std::int32_t phase = card_->DOC_FILLING_PHASE;
+    const bool registration = (rights_ & 4u) || (phase == 0 && (rights_ & 2u));
+    readOnly_ = !registration;
+    for (TLazyEdit* e : {DocDateEdit, DocTimeEdit, DocNumberEdit, OutgoingDateEdit, OutgoingNumEdit, AddressEdit,
+                         AddInfoEdit, PagesEdit, AddinsEdit})
+        e->setReadOnly(!registration);
+    for (TLookUpEdit* e : {DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit, AddClassifyEdit, ObtainTypeEdit,
+                           DirectToEdit, CorrespondentEdit})
+        e->setReadOnly(!registration);
+    ContentMemo->setReadOnly(!registration);
+    ControlTypeBox->setEnabled(registration);
+    VenalityInfoBox->setEnabled(registration);
+    for (QWidget* w : std::initializer_list<QWidget*>{ExecutionCheckBox, FirstOfficialEdit, FirstOfficialDateEdit,
+                                                      FirstOfficialTimeEdit, DesiredExecuteDateEdit,
+                                                      DesiredExecuteTimeEdit, ConsiderationContentMemo, ClosedCheckBox,
+                                                      CloseDateEdit, CloseTimeEdit, OutgoingDocDateEdit,
+                                                      OutgoingDocNumEdit, FileNumEdit, VolumeNumEdit, PageNumEdit})
+        w->setEnabled(false);
+    OkButton->setEnabled(!readOnly_);
+}
+
+std::int32_t TIncomingDocEditorForm::TakeFreeIncomingNumber(std::int32_t year)
+{
+    return number_.Take(LocalDataModule, card_->RegJournalParams.Id, year, this, true);
+}
+
+// ---- Checks -------------------------------------------------------------------------------------
+
+bool TIncomingDocEditorForm::refuse(QWidget* page, const QString& message, QWidget* focus)
+{
+    PageControl->setCurrentWidget(page);
+    ShowMessageBox(this, message, MB_OK | MB_ICONERROR, focus);
+    return false;
+}
+
+bool TIncomingDocEditorForm::ValidateMainPage()
+{
+    TIncomingDocData& d = *card_;
+    const TRegJournalWorkParams& journal = d.RegJournalParams;
+    PageControl->setCurrentWidget(MainSheet);
+    if (!CheckDateEdit(this, DocDateEdit, &d.INCOMING_DOC_DATE, TAllowEmpty::No, nullptr, TClearTime::No)
+        || !CheckTimeEdit(this, DocTimeEdit, &d.INCOMING_DOC_DATE,
+                          journal.UseOnLineAccounting() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr, TClearDate::No))
+        return false;
+    if (Trunc(journal.FDocViewTerm.StartTerm) != 0 && journal.FDocViewTerm.StartTerm > d.INCOMING_DOC_DATE)
+        return refuse(MainSheet, Format(_strRegisterDocDateEM1, {Variant(DateToStr(journal.FDocViewTerm.StartTerm))}),
+                      DocDateEdit);
+    if (Trunc(journal.FDocViewTerm.StopTerm) != 0 && d.INCOMING_DOC_DATE > journal.FDocViewTerm.StopTerm)
+        return refuse(MainSheet, Format(_strRegisterDocDateEM2, {Variant(DateToStr(journal.FDocViewTerm.StopTerm))}),
+                      DocDateEdit);
+    TIntegerLimits positive;
+    positive.CheckMin = true;
+    positive.MinValue = 0;
+    positive.MinInclusive = false;
+    positive.MinMessage = _strIncomingDocEM1;
+    if (!CheckIntegerEdit(this, DocNumberEdit, QStringLiteral("%u"), &d.INCOMING_DOC_NUM, TAllowEmpty::No, nullptr,
+                          positive))
+        return false;
+    TIBQuery* q = workQuery_->Query();
+    q->Close();
+    q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS RESULT FROM INCOMING_DOCUMENTS_VIEW WHERE INCOMING_DOC_ID!=:ID "
+                                 "AND REG_JOURNAL_ID=:JOURNAL AND INCOMING_DOC_YEAR=:YEAR AND INCOMING_DOC_NUM=:NUM"));
+    q->ParamByName(QStringLiteral("ID")).SetValue(Variant(d.Id.IsEmptyOrNull() ? 0 : d.Id.ToInt()));
+    q->ParamByName(QStringLiteral("JOURNAL")).SetValue(journal.Id);
+    q->ParamByName(QStringLiteral("YEAR")).SetValue(Variant(YearOf(d.INCOMING_DOC_DATE)));
+    q->ParamByName(QStringLiteral("NUM")).SetValue(Variant(d.INCOMING_DOC_NUM));
+    q->Open();
+    const int taken = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
+    q->Close();
+    if (taken != 0)
+        return refuse(MainSheet,
+                      Format(_strIncomingDocEM2, {Variant(d.INCOMING_DOC_NUM), Variant(YearOf(d.INCOMING_DOC_DATE))}),
+                      DocNumberEdit);
+    TObtainingWayData& w = d.OBTAIN_WAY_ID;
+    if (!CheckDateEdit(this, OutgoingDateEdit, &w.CORR_DOC_DATE, TAllowEmpty::Yes, nullptr, TClearTime::Yes))
+        return false;
+    w.CORR_DOC_NUM = OutgoingNumEdit->text().trimmed();
+    w.CORR_ADDRESS = AddressEdit->text().trimmed();
+    w.ADD_OBTAIN_INFO = AddInfoEdit->text().trimmed();
+    if (w.CORR_ID.Key.IsEmptyOrNull() && !journal.GetIncCorrByHandbook()) {
+        const QString name = CorrespondentEdit->text().trimmed();
+        w.CORR_ID.SetValue(1, name.isEmpty() ? Variant::Null() : Variant(name));
+    }
+    if (d.DIRECT_TO_ID.Key.IsEmptyOrNull() && !journal.GetAddresseeByHandbook())
+        d.DIRECT_TO_ID.SetValue(0, StrToVariant(DirectToEdit->text().trimmed()));
+    QString content = ContentMemo->toPlainText();
+    while (!content.isEmpty() && content.back().isSpace())
+        content.chop(1);
+    d.DOC_CONTENT = content;
+    if (content.isEmpty())
+        return refuse(MainSheet, _strIncomingDocEM8, ContentMemo);
+    TIntegerLimits pages = positive;
+    pages.MinMessage = _strIncomingDocEM9;
+    if (!CheckIntegerEdit(this, PagesEdit, QString(), &d.PAGES_COUNT, TAllowEmpty::No, nullptr, pages))
+        return false;
+    d.DOC_ATTACHMENT = AddinsEdit->text().trimmed();
+    d.DOC_CONTROL_TYPE = ControlTypeBox->isChecked() ? 1 : 0;
+    d.VENALITY_INFO = VenalityInfoBox->isChecked() ? 1 : 0;
+    return true;
+}
+
+// ---- Storing and closing ------------------------------------------------------------------------
+
+bool TIncomingDocEditorForm::storeDocument()
+{
+    TIncomingDocData& d = *card_;
+    TIBQuery* q = workQuery_->Query();
+    try {
+        q->Close();
+        const std::int32_t documentStatement = existing_ ? kUpdateDocument : kInsertDocument;
+        q->SetSQLText(Text(documentStatement));
+        SetParams(q, documentStatement, d);
+        if (existing_) {
+            q->ExecSQL();
+        } else {
+            q->Open();
+            d.Id = q->FieldByName(QStringLiteral("INCOMING_DOC_ID")).AsVariant();
+            q->Close();
+        }
+        TObtainingWayData& w = d.OBTAIN_WAY_ID;
+        const bool hasWay = !w.Id.IsEmptyOrNull();
+        if (hasWay || !w.CORR_ID.Key.IsEmptyOrNull() || !w.CORR_ID.GetText(1).isEmpty()) {
+            const std::int32_t wayStatement = hasWay ? kUpdateWay : kInsertWay;
+            q->SetSQLText(Text(wayStatement));
+            SetParams(q, wayStatement, d);
+            if (hasWay) {
+                q->ExecSQL();
+            } else {
+                q->Open();
+                w.Id = q->FieldByName(QStringLiteral("OBTAIN_WAY_ID")).AsVariant();
+                q->Close();
+            }
+        }
+        if (ownTransaction_)
+            workQuery_->Transaction()->Commit();
+    } catch (const EIBError& e) {
+        q->Close();
+        // The card stays open with its entries and its number; a document inserted before the
+        // failure keeps its key, so that the next try saves that row again instead of a second.
+        ProcessDatabaseError(LocalDataModule, e, existing_ ? kChangeContext : kAddContext, this, {}, true);
+        return false;
+    }
+    return true;
+}
+
+void TIncomingDocEditorForm::dropWork()
+{
+    number_.Release(LocalDataModule, card_->RegJournalParams.Id, this, isVisible());
+    rollbackOwn();
+    data_.RefreshMode = 0;
+}
+
+bool TIncomingDocEditorForm::CloseQuery()
+{
+    if (refused_)
+        return true;
+    if (ExecResult != 1 || readOnly_) {
+        ExecResult = 2;
+        dropWork();
+        return true;
+    }
+    ExecResult = 2;
+    if (!ValidateMainPage())
+        return false;
+    if (existing_ && !card_->IsModified()) {
+        dropWork();
+        return true;
+    }
+    if (existing_ && GetApplicationSettings().Confirmations.DataChanging) {
+        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
+        case IDYES:
+            break;
+        case IDNO:
+            dropWork();
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (!number_.StoreThenRelease([this] { return storeDocument(); }, LocalDataModule, card_->RegJournalParams.Id, this,
+                                  isVisible()))
+        return false;
+    data_.Id = card_->Id;
+    data_.RefreshMode = existing_ ? 2 : 1;
+    data_.Changed = true;
+    ExecResult = 1;
+    return true;
+}
+
+QString TIncomingDocEditorForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("IncomingDocEditor"), !forSaving);
+}
