@@ -9,6 +9,7 @@
 #include "framework/forms/Dbesr.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/RecordLock.h"
+#include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/Format.h"
@@ -544,10 +545,15 @@ void TIncomingDocEditorForm::shapeCard()
     const Qt::FocusPolicy timeFocus = journal.UseOnLineAccounting() ? Qt::StrongFocus : Qt::ClickFocus;
     for (TLazyEdit* e : {DocTimeEdit, FirstOfficialTimeEdit, DesiredExecuteTimeEdit, CloseTimeEdit})
         e->setFocusPolicy(timeFocus);
-    if (!journal.GetIncCorrByHandbook())
+    // Typed freely, the correspondent and the addressee have no handbook button and no "%".
+    if (!journal.GetIncCorrByHandbook()) {
         CorrespondentEdit->SetButtonWidth(0);
-    if (!journal.GetAddresseeByHandbook())
+        CorrespondentEdit->SetDefaultText(QString());
+    }
+    if (!journal.GetAddresseeByHandbook()) {
         DirectToEdit->SetButtonWidth(0);
+        DirectToEdit->SetDefaultText(QString());
+    }
     setWindowTitle((card_->HasId() ? _strIncomingDocEdit : _strIncomingDocAdd).toString() + QStringLiteral(" - ")
                    + journal.FName);
     TIncomingDocData& d = *card_;
@@ -573,6 +579,10 @@ void TIncomingDocEditorForm::showRecord()
                            DirectToEdit, CorrespondentEdit, FirstOfficialEdit})
         e->UpdateText();
     const TObtainingWayData& w = d.OBTAIN_WAY_ID;
+    if (w.CORR_ID.Key.IsEmptyOrNull() && !d.RegJournalParams.GetIncCorrByHandbook())
+        CorrespondentEdit->setText(VarToStrDef(w.CORR_ID.GetValue(1), QString()));
+    if (d.DIRECT_TO_ID.Key.IsEmptyOrNull() && !d.RegJournalParams.GetAddresseeByHandbook())
+        DirectToEdit->setText(VarToStrDef(d.DIRECT_TO_ID.GetValue(0), QString()));
     setDate(OutgoingDateEdit, w.CORR_DOC_DATE);
     OutgoingNumEdit->setText(w.CORR_DOC_NUM);
     AddressEdit->setText(w.CORR_ADDRESS);
@@ -627,6 +637,7 @@ void TIncomingDocEditorForm::applyReadOnly()
                                                       CloseDateEdit, CloseTimeEdit, OutgoingDocDateEdit,
                                                       OutgoingDocNumEdit, FileNumEdit, VolumeNumEdit, PageNumEdit})
         w->setEnabled(false);
+    acCommit->setEnabled(!readOnly_);
     OkButton->setEnabled(!readOnly_);
 }
 

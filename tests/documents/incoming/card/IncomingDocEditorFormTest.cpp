@@ -1,0 +1,398 @@
+// The incoming document card on a schema database, with a second connection standing for another
+// user: a new document opens with the journal's defaults and a reserved number that is given
+// back only after OK committed the document, and at once on Cancel; an unchanged document writes
+// nothing and a changed one is updated with its way; a document locked elsewhere opens
+// read-only; the refusals to open, with their result codes and messages; the checks of the main
+// page keep the card open.
+#include "documents/incoming/card/IncomingCardWindows.h"
+#include "documents/incoming/card/IncomingDocEditorForm.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "platform/IBError.h"
+#include "shell/Appealrecords.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
+#include "shell/Documentrecords.h"
+#include "shell/Editorlaunchers.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTabWidget>
+
+#include <atomic>
+#include <functional>
+
+using namespace dbtest;
+
+namespace {
+
+int nextKey()
+{
+    static std::atomic<int> key{810000};
+    return ++key;
+}
+
+void actAs(TIBDatabase& database, int user, bool fullRights)
+{
+    auto tr = StartTransaction(database);
+    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:U), "
+                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
+           {user, fullRights ? QStringLiteral("1") : QStringLiteral("0")});
+    tr->Commit();
+}
+
+class IncomingCard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterIncomingCardWindows();
+        database_ = Connect(SharedSchemaDatabase());
+        other_ = Connect(SharedSchemaDatabase());
+        actAs(*database_, 1, true);
+        actAs(*other_, 1, true);
+        journal_ = nextKey();
+        write(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (1, "
+                             "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
+        write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                             "REG_JOURNAL_TYPE) VALUES (:I, :C, 'Вхідні документи', 1)"),
+              {journal_, QStringLiteral("В%1").arg(journal_)});
+        auto& settings = GetApplicationSettings();
+        saved_ = settings.EditorsSettings.IncomingDocsEditor;
+        savedConfirm_ = settings.Confirmations.DataChanging;
+        savedDateMask_ = settings.DateMaskedEdit;
+        savedTimeMask_ = settings.TimeMaskedEdit;
+        settings.DateMaskedEdit = false;
+        settings.TimeMaskedEdit = false;
+        auto& editor = settings.EditorsSettings.IncomingDocsEditor;
+        editor.DefRegDate = 1;
+        editor.DefRegTime = 1;
+        editor.DefRegDateTime = EncodeDate(2026, 4, 2) + EncodeTime(9, 30, 0, 0);
+        editor.CalculateDocNum = true;
+        settings.Confirmations.DataChanging = true;
+    }
+    void TearDown() override
+    {
+        auto& settings = GetApplicationSettings();
+        settings.EditorsSettings.IncomingDocsEditor = saved_;
+        settings.Confirmations.DataChanging = savedConfirm_;
+        settings.DateMaskedEdit = savedDateMask_;
+        settings.TimeMaskedEdit = savedTimeMask_;
+        ShowIncomingDocEditor.Register({});
+        DatabaseErrorHandler = nullptr;
+        formtest::ProcessReleases();
+    }
+
+    // A statement of the other user, committed at once.
+    QVariant write(const QString& sql, const QVariantList& values = {})
+    {
+        auto tr = StartTransaction(*other_);
+        const QVariant result = Scalar(*tr, sql, values);
+        tr->Commit();
+        return result;
+    }
+    int count(const QString& table)
+    {
+        return write(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE REG_JOURNAL_ID=:J").arg(table), {journal_}).toInt();
+    }
+    int documents() { return count(QStringLiteral("INCOMING_DOCUMENTS")); }
+    int reservations() { return count(QStringLiteral("SYS_COMPL_NUMBER_RESERVING")); }
+
+    // A committed document of the journal that came from a correspondent.
+    int storedDocument(int number, int phase = 0)
+    {
+        const int id = write(QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
+                                            "INCOMING_DOC_NUM, DOC_CONTENT, PAGES_COUNT, DOC_FILLING_PHASE, "
+                                            "FIRST_OFFICIAL_DATE) VALUES (:J, TIMESTAMP '2026-03-10 10:00', :N, "
+                                            "'Про ремонт', 2, :P, TIMESTAMP '2026-03-11 09:00') "
+                                            "RETURNING INCOMING_DOC_ID"),
+                             {journal_, number, phase})
+                           .toInt();
+        write(QStringLiteral("INSERT INTO OBTAINING_WAYS (INCOMING_DOC_ID, CORRESPONDENT_NAME, DOC_NUM, DOC_DATE, "
+                             "IS_PRINTED) VALUES (:D, 'ТОВ Промінь', '15/2', DATE '2026-03-05', 1)"),
+              {id});
+        return id;
+    }
+
+    static void asNew(TSimpleDocEditData& data, int journal)
+    {
+        data.Action = TDBActionClass(typeid(TDBFAddRecord));
+        data.RegJournal.Key = Variant(journal);
+    }
+    static void asEdit(TSimpleDocEditData& data, int id, std::int64_t rights = -1)
+    {
+        data.Action = TDBActionClass(typeid(TDBFEditRecord));
+        data.Id = Variant(id);
+        data.ACCESS_RIGHTS = rights;
+    }
+
+    struct TRun {
+        int result = 0;
+        int shown = 0;
+        QStringList messages;
+    };
+    TRun run(TSimpleDocEditData& data, const std::function<void(TIncomingDocEditorForm*)>& act,
+             const QString& button = QStringLiteral("ОК"))
+    {
+        TRun r;
+        ModalAnswerer answers(button);
+        DialogScript<TIncomingDocEditorForm> script([&](TIncomingDocEditorForm* card) {
+            act(card);
+            if (card->isVisible())
+                card->acCancel->trigger();
+        });
+        r.result = ShowIncomingDocEditor(data, nullptr, database_.get(), nullptr);
+        r.shown = script.Count;
+        r.messages = answers.Texts();
+        return r;
+    }
+
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBDatabase> other_;
+    int journal_ = 0;
+    TIncomingDocEditorDefaults saved_;
+    bool savedConfirm_ = true, savedDateMask_ = false, savedTimeMask_ = false;
+};
+
+TEST_F(IncomingCard, ANewDocumentIsCommittedOnceByOkAndItsNumberGivenBackAfterwards)
+{
+    storedDocument(1);
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    int reserved = 0;
+    int otherUsersNumber = 0;
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        EXPECT_EQ(card->windowTitle(), QStringLiteral("Додавання даних про вхідний документ - Вхідні документи"));
+        EXPECT_EQ(card->DocDateEdit->text(), QStringLiteral("02.04.2026"));
+        reserved = card->ReservedNumber();
+        EXPECT_EQ(reserved, 2) << "the numbers in use are skipped";
+        EXPECT_EQ(card->ReservedNumberYear(), 2026);
+        EXPECT_EQ(card->DocNumberEdit->text(), QStringLiteral("2"));
+        EXPECT_EQ(reservations(), 1) << "the reservation is seen by everybody at once";
+        EXPECT_FALSE(card->AddClassifyEdit->isVisibleTo(card)) << "the journal does not use it";
+        card->CorrespondentEdit->setText(QStringLiteral("ТОВ Світанок"));
+        card->OutgoingDateEdit->setText(QStringLiteral("30.03.2026"));
+        card->OutgoingNumEdit->setText(QStringLiteral("77"));
+        card->ContentMemo->setPlainText(QStringLiteral("Про благоустрій  "));
+        card->PagesEdit->setText(QStringLiteral("3"));
+        // Another user asking while the document is being stored is not handed its number.
+        card->acCommit->trigger();
+        otherUsersNumber =
+            write(QStringLiteral("SELECT FREENUMBER FROM WF$GETFREEINCOMINGNUMBER(:J,2026)"), {journal_}).toInt();
+    });
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(data.RefreshMode, 1);
+    EXPECT_NE(otherUsersNumber, reserved);
+    ASSERT_FALSE(data.Id.IsEmptyOrNull());
+    const QVariantList row = FirstRow(*StartTransaction(*other_),
+                                      QStringLiteral("SELECT D.INCOMING_DOC_NUM, D.DOC_CONTENT, D.PAGES_COUNT, "
+                                                     "X.IS_COMPLITE_RECORD, D.CORR_NAME, D.CORR_DOC_NUM FROM "
+                                                     "WF$GETFULLINCOMINGDOCINFO(:ID) D JOIN INCOMING_DOCUMENTS X "
+                                                     "ON X.INCOMING_DOC_ID=D.INCOMING_DOC_ID"),
+                                      {data.Id.ToInt()});
+    ASSERT_EQ(row.size(), 6);
+    EXPECT_EQ(row[0].toInt(), reserved);
+    EXPECT_EQ(row[1].toString(), QStringLiteral("Про благоустрій"));
+    EXPECT_EQ(row[2].toInt(), 3);
+    EXPECT_EQ(row[3].toInt(), 1);
+    EXPECT_EQ(row[4].toString(), QStringLiteral("ТОВ Світанок"));
+    EXPECT_EQ(row[5].toString(), QStringLiteral("77"));
+    EXPECT_EQ(documents(), 2);
+    // The card's reservation is gone; the other user's own stays his.
+    EXPECT_EQ(reservations(), 1);
+}
+
+TEST_F(IncomingCard, CancelLeavesNothingAndGivesTheNumberBackAtOnce)
+{
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        EXPECT_EQ(reservations(), 1);
+        card->ContentMemo->setPlainText(QStringLiteral("Чернетка"));
+        card->acCancel->trigger();
+        EXPECT_EQ(reservations(), 0);
+    });
+    EXPECT_EQ(r.result, 2);
+    EXPECT_EQ(data.RefreshMode, 0);
+    EXPECT_EQ(documents(), 0);
+}
+
+TEST_F(IncomingCard, TheChecksOfTheMainPageKeepTheCardOpenWithItsNumber)
+{
+    storedDocument(5);
+    struct Case {
+        const char* what;
+        const char* number;
+        const char* content;
+        const char* pages;
+        QString message;  // empty: the field check's own text
+    };
+    const Case cases[] = {
+        {"no number", "", "Зміст", "1", QString()},
+        {"a number taken", "5", "Зміст", "1", QStringLiteral("Вхідний документ з номером 5 вже зареєстровано у 2026 році.")},
+        {"no content", "9", "  ", "1", QStringLiteral("Не визначено зміст документа.")},
+        {"no pages", "9", "Зміст", "0", QStringLiteral("Не визначено кількість сторінок вхідного документа.")},
+    };
+    for (const Case& c : cases) {
+        TSimpleDocEditData data;
+        asNew(data, journal_);
+        bool stillOpen = false;
+        int held = 0;
+        const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+            card->DocNumberEdit->setText(QString::fromUtf8(c.number));
+            card->ContentMemo->setPlainText(QString::fromUtf8(c.content));
+            card->PagesEdit->setText(QString::fromUtf8(c.pages));
+            card->acCommit->trigger();
+            stillOpen = card->isVisible();
+            held = card->ReservedNumber();
+        });
+        EXPECT_TRUE(stillOpen) << c.what;
+        EXPECT_NE(held, 0) << c.what;
+        ASSERT_EQ(r.messages.size(), 1) << c.what;
+        if (!c.message.isEmpty())
+            EXPECT_EQ(r.messages.first(), c.message) << c.what;
+        EXPECT_EQ(data.RefreshMode, 0) << c.what;
+        EXPECT_EQ(documents(), 1) << c.what;
+    }
+}
+
+TEST_F(IncomingCard, AnUnchangedDocumentWritesNothingAndAChangedOneIsUpdatedWithItsWay)
+{
+    const int id = storedDocument(7);
+    TSimpleDocEditData unchanged;
+    asEdit(unchanged, id);
+    TRun r = run(unchanged, [&](TIncomingDocEditorForm* card) {
+        EXPECT_EQ(card->windowTitle(), QStringLiteral("Редагування даних про вхідний документ - Вхідні документи"));
+        EXPECT_EQ(card->CorrespondentEdit->text(), QStringLiteral("ТОВ Промінь"));
+        EXPECT_TRUE(card->FirstOfficialDateEdit->text().isEmpty()) << "a forming document shows no hand-over";
+        card->acCommit->trigger();
+    });
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(unchanged.RefreshMode, 0);
+
+    TSimpleDocEditData changed;
+    asEdit(changed, id);
+    r = run(
+        changed,
+        [&](TIncomingDocEditorForm* card) {
+            card->ContentMemo->setPlainText(QStringLiteral("Про ремонт даху"));
+            card->OutgoingNumEdit->setText(QStringLiteral("15/3"));
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    EXPECT_EQ(r.messages, QStringList{QStringLiteral("Дані було змінено. Ви дійсно бажаєте прийняти зміни?")});
+    EXPECT_EQ(changed.RefreshMode, 2);
+    EXPECT_EQ(write(QStringLiteral("SELECT DOC_CONTENT FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID"), {id}),
+              QStringLiteral("Про ремонт даху"));
+    EXPECT_EQ(write(QStringLiteral("SELECT LIST(DOC_NUM) FROM OBTAINING_WAYS WHERE INCOMING_DOC_ID=:ID"), {id}),
+              QStringLiteral("15/3"))
+        << "the way is updated, not added";
+}
+
+TEST_F(IncomingCard, ADocumentLockedElsewhereOpensReadOnlyWithTheLockMessageAndStoresNothing)
+{
+    const int id = storedDocument(8);
+    DatabaseErrorHandler = [](const EIBError& error, std::int32_t, QObject* owner, const TDatabaseErrorRaiseProc&,
+                              bool show) {
+        if (show)
+            ShowMessageBox(qobject_cast<QWidget*>(owner),
+                           IsLockConflict(error) ? Asr::_msgRecordIsLock.toString() : error.Message(),
+                           MB_OK | MB_ICONERROR);
+        return false;
+    };
+    auto holder = StartTransaction(*other_);
+    Scalar(*holder, QStringLiteral("SELECT INCOMING_DOC_ID FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID WITH LOCK"),
+           {id});
+    TSimpleDocEditData data;
+    // Rights to the tasks alone are enough to need the lock.
+    asEdit(data, id, 0x1 | 0x40);
+    bool readOnly = false, contentReadOnly = false, commitOffered = true;
+    std::uint32_t rights = ~0u;
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        readOnly = card->ReadOnly();
+        contentReadOnly = card->ContentMemo->isReadOnly();
+        commitOffered = card->acCommit->isEnabled();
+        rights = card->DocAccessRights();
+        card->ContentMemo->setPlainText(QStringLiteral("Чужа правка"));
+        card->acCommit->trigger();
+    });
+    holder->Rollback();
+    EXPECT_EQ(r.messages, QStringList{Asr::_msgRecordIsLock.toString()});
+    EXPECT_EQ(r.shown, 1);
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(contentReadOnly);
+    EXPECT_FALSE(commitOffered);
+    EXPECT_EQ(rights & TIncomingDocEditorForm::kChangeRights, 0u);
+    EXPECT_EQ(data.RefreshMode, 0);
+    EXPECT_EQ(write(QStringLiteral("SELECT DOC_CONTENT FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID"), {id}),
+              QStringLiteral("Про ремонт"));
+}
+
+TEST_F(IncomingCard, RefusalsToOpenShowNoCard)
+{
+    const int deleted = storedDocument(11);
+    write(QStringLiteral("DELETE FROM OBTAINING_WAYS WHERE INCOMING_DOC_ID=:ID"), {deleted});
+    write(QStringLiteral("DELETE FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID"), {deleted});
+    const int hidden = storedDocument(12);
+    struct Case {
+        const char* what;
+        std::function<void(TSimpleDocEditData&)> request;
+        bool ordinaryUser;
+        int result;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"a copy", [&](TSimpleDocEditData& d) {
+             d.Action = TDBActionClass(typeid(TDBFDuplicateRecord));
+             d.Id = Variant(hidden);
+         }, false, -1, {}},
+        {"no right to register", [&](TSimpleDocEditData& d) { asNew(d, journal_); }, true, -1,
+         {QStringLiteral("Ви не маєте прав на реєстрацію документів у поточному журналі.")}},
+        {"deleted meanwhile", [&](TSimpleDocEditData& d) { asEdit(d, deleted, 0x1); }, false, -2,
+         {QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним.")}},
+        {"not to be viewed", [&](TSimpleDocEditData& d) { asEdit(d, hidden, 0x1); }, true, -3,
+         {QStringLiteral("Ви не маєте прав на перегляд даних про цей документ.")}},
+    };
+    for (const Case& c : cases) {
+        actAs(*database_, c.ordinaryUser ? 2 : 1, !c.ordinaryUser);
+        TSimpleDocEditData data;
+        c.request(data);
+        const TRun r = run(data, [](TIncomingDocEditorForm*) {});
+        EXPECT_EQ(r.shown, 0) << c.what;
+        EXPECT_EQ(data.RefreshMode, c.result) << c.what;
+        EXPECT_EQ(r.messages, c.messages) << c.what;
+        EXPECT_EQ(reservations(), 0) << c.what;
+    }
+    actAs(*database_, 1, true);
+}
+
+// The card's pages as the user sees them, under a real display only.
+TEST_F(IncomingCard, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("RZ_SCREENSHOTS");
+    if (folder.isEmpty() || QGuiApplication::platformName() == u"offscreen")
+        GTEST_SKIP() << "set RZ_SCREENSHOTS and run under a display";
+    const int id = storedDocument(21, 1);
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    run(data, [&](TIncomingDocEditorForm* card) {
+        for (int page = 0; page < card->PageControl->count(); ++page) {
+            card->PageControl->setCurrentIndex(page);
+            QApplication::processEvents();
+            card->grab().save(QDir(folder).filePath(QStringLiteral("incoming-card-%1.png").arg(page)));
+        }
+    });
+}
+
+} // namespace
