@@ -31,6 +31,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace IncomingCardStatements;
 using ComplaintCardStatements::YearOf;
 
@@ -92,7 +94,9 @@ TLazyEdit* lazyEdit(QWidget* parent, const char* name, const char* hint, int wid
     edit->setObjectName(QString::fromLatin1(name));
     edit->setToolTip(QString::fromUtf8(hint));
     if (width > 0) {
-        edit->setFixedWidth(width);
+        // The design's widths fit its narrow font; a date or time must show whole in any font.
+        const int sample = edit->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000"));
+        edit->setFixedWidth(std::max(width, width < 50 ? 0 : sample));
         edit->setAlignment(Qt::AlignCenter);
     }
     return edit;
@@ -290,6 +294,7 @@ QWidget* TIncomingDocEditorForm::buildMainSheet()
     OutgoingDateEdit = lazyEdit(CorrespondentBox, "OutgoingDateEdit", "Вихідна дата документа", ScaleValue(70));
     OutgoingNumEdit = lazyEdit(CorrespondentBox, "OutgoingNumEdit", "Вихідний номер документа");
     OutgoingNumEdit->setMaxLength(30);
+    OutgoingNumEdit->setFixedWidth(ScaleValue(110));
     AddressEdit = lazyEdit(CorrespondentBox, "AddressEdit", "Адреса кореспондента");
     AddInfoEdit = lazyEdit(CorrespondentBox, "AddInfoEdit", "Додаткова інформація про надходження");
     auto* corrLine = new QHBoxLayout;

@@ -377,12 +377,12 @@ TEST_F(IncomingCard, RefusalsToOpenShowNoCard)
     actAs(*database_, 1, true);
 }
 
-// The card's pages as the user sees them, under a real display only.
+// The card's pages as the user sees them, saved for a look.
 TEST_F(IncomingCard, Screenshots)
 {
-    const QString folder = qEnvironmentVariable("RZ_SCREENSHOTS");
-    if (folder.isEmpty() || QGuiApplication::platformName() == u"offscreen")
-        GTEST_SKIP() << "set RZ_SCREENSHOTS and run under a display";
+    const QString folder = qEnvironmentVariable("RZ_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
     const int id = storedDocument(21, 1);
     TSimpleDocEditData data;
     asEdit(data, id);
