@@ -57,11 +57,6 @@ QString LockText()
     return QStringLiteral("SELECT INCOMING_DOC_ID FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID WITH LOCK");
 }
 
-QString NewDocumentText()
-{
-    return QStringLiteral("SELECT CURRENT_TIMESTAMP(0) AS CTS,J.* FROM SYS$GETREGJOURNALPARAMS(:ID) J");
-}
-
 QString Text(std::int32_t code)
 {
     switch (code) {

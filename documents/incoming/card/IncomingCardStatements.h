@@ -28,8 +28,6 @@ constexpr std::int32_t kUpdateWay = 0x80003;
 
 // The lock of an existing document in the card's transaction.
 QString LockText();
-// The journal's parameters with the server's time, for a new document.
-QString NewDocumentText();
 // The statement of the code; empty for an unknown code.
 QString Text(std::int32_t code);
 // The parameters of the statement from the document; each is set only when the statement has it.

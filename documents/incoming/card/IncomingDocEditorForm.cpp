@@ -464,30 +464,21 @@ bool TIncomingDocEditorForm::refuseOpening(const EIBError& e)
 
 bool TIncomingDocEditorForm::openNew()
 {
-    TIBQuery* q = workQuery_->Query();
-    card_->RegJournalParams.Id = data_.RegJournal.Key;
-    q->SetSQLText(NewDocumentText());
-    q->ParamByName(QStringLiteral("ID")).SetValue(data_.RegJournal.Key);
-    q->Open();
-    const std::uint32_t journalRights =
-        q->IsEmpty() ? 0u : std::uint32_t(q->FieldByName(QStringLiteral("RJ_MAIN_ACCESS_RIGHTS")).AsInteger());
-    if (!(journalRights & 2u)) {
-        q->Close();
+    TDateTime serverTime = 0;
+    if (!ComplaintCardStatements::ReadNewDocumentJournal(workQuery_->Query(), data_.RegJournal.Key,
+                                                         card_->RegJournalParams, serverTime)) {
         ShowMessageBox(OwnerForm(), Acsr::_strDocumentAddAcc, MB_OK | MB_ICONERROR);
         data_.RefreshMode = -1;
         return false;
     }
-    const TDateTime serverTime = q->FieldByName(QStringLiteral("CTS")).AsDateTime();
     card_->CREATION_DATE = serverTime;
-    ComplaintCardStatements::ReadRegJournal(q, card_->RegJournalParams);
     const TRegJournalWorkParams& journal = card_->RegJournalParams;
     const auto& settings = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
     if (journal.FRegisterDateRestriction.IsFixedToCurrent()) {
         card_->INCOMING_DOC_DATE = journal.UseOnLineAccounting() ? serverTime : Trunc(serverTime);
     } else {
-        const TDateTime datePart = Trunc(settings.DefRegDate != 0 ? settings.DefRegDateTime : serverTime);
-        const TDateTime timePart = Frac(settings.DefRegTime != 0 ? settings.DefRegDateTime : serverTime);
-        card_->INCOMING_DOC_DATE = datePart + timePart;
+        card_->INCOMING_DOC_DATE =
+            DefaultRegistrationDateTime(settings.DefRegDate, settings.DefRegTime, settings.DefRegDateTime, serverTime);
     }
     rights_ = std::uint32_t(data_.ACCESS_RIGHTS) & journal.FMainAccessRights;
     return true;
