@@ -267,6 +267,38 @@ TEST_F(IncomingCard, TheChecksOfTheMainPageKeepTheCardOpenWithItsNumber)
     }
 }
 
+TEST_F(IncomingCard, AFailedStoreKeepsTheCardOpenWithItsWorkAndNumber)
+{
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    // Another user registers number 30 meanwhile, not committed yet: the card's check cannot see
+    // it, the store meets it.
+    auto meanwhile = StartTransaction(*other_);
+    Scalar(*meanwhile, QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
+                                      "INCOMING_DOC_NUM) VALUES (:J, TIMESTAMP '2026-04-01 08:00', 30)"),
+           {journal_});
+    bool stillOpen = false;
+    int held = 0;
+    QString content;
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        card->DocNumberEdit->setText(QStringLiteral("30"));
+        card->ContentMemo->setPlainText(QStringLiteral("Про освітлення"));
+        card->PagesEdit->setText(QStringLiteral("1"));
+        card->acCommit->trigger();
+        stillOpen = card->isVisible();
+        held = card->ReservedNumber();
+        content = card->ContentMemo->toPlainText();
+    });
+    meanwhile->Rollback();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_NE(held, 0) << "the reservation is kept for the next try";
+    EXPECT_EQ(content, QStringLiteral("Про освітлення"));
+    ASSERT_EQ(r.messages.size(), 1);
+    EXPECT_TRUE(r.messages.first().contains(QStringLiteral("з таким реєстраційним номером"))) << r.messages.first().toStdString();
+    EXPECT_EQ(data.RefreshMode, 0);
+    EXPECT_EQ(documents(), 0);
+}
+
 TEST_F(IncomingCard, AnUnchangedDocumentWritesNothingAndAChangedOneIsUpdatedWithItsWay)
 {
     const int id = storedDocument(7);
