@@ -7,6 +7,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
+#include "framework/forms/PageChangeVeto.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/RecordLock.h"
 #include "framework/foundation/Variantservice.h"
@@ -24,7 +25,9 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QAction>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -146,6 +149,16 @@ QGroupBox* pageGroup(QWidget* sheet, const char* name, const ResourceString& tit
     return box;
 }
 
+// The first entry of the page in tab order that can take the focus.
+void focusFirstEntry(QWidget* page)
+{
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(page) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
 void setDate(TLazyEdit* edit, TDateTime value)
 {
     if (Trunc(value) != 0)
@@ -188,7 +201,7 @@ TIncomingDocEditorForm::TIncomingDocEditorForm(TSimpleDocEditData& data, QWidget
     SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFRecordActionsList>();
     if (ownTransaction_)
         SupportedActions.Add<TDBFResetSettings>();
-    PageControl->setCurrentWidget(MainSheet);
+    pageVeto_->Show(PageControl->indexOf(MainSheet));
 }
 
 TIncomingDocEditorForm::~TIncomingDocEditorForm()
@@ -230,6 +243,23 @@ void TIncomingDocEditorForm::buildWindow()
     if (auto* row = qobject_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
         row->insertWidget(0, OriginalsButton);
     resize(ScaleValue(670), ScaleValue(487));
+    pageVeto_ = new TPageChangeVeto(PageControl, [this](int left) {
+        const TStepRange range = PageStepRanges[std::clamp(left, 0, 3)];
+        return refused_ || ValidateCardData(range.First, range.Last);
+    });
+    // Alt+1 ... Alt+4 change the page as its tab does; the first entry of the new page takes the focus.
+    int page = 0;
+    for (QAction** action : {&acMain, &acExecution, &acResults, &acAddProperties}) {
+        *action = new QAction(this);
+        (*action)->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + page)));
+        (*action)->setShortcutContext(Qt::WindowShortcut);
+        connect(*action, &QAction::triggered, this, [this, page] {
+            if (SwitchToPage(page))
+                focusFirstEntry(PageControl->widget(page));
+        });
+        addAction(*action);
+        ++page;
+    }
 }
 
 QWidget* TIncomingDocEditorForm::buildMainSheet()
@@ -646,16 +676,16 @@ std::int32_t TIncomingDocEditorForm::TakeFreeIncomingNumber(std::int32_t year)
 
 bool TIncomingDocEditorForm::refuse(QWidget* page, const QString& message, QWidget* focus)
 {
-    PageControl->setCurrentWidget(page);
+    pageVeto_->Show(PageControl->indexOf(page));
     ShowMessageBox(this, message, MB_OK | MB_ICONERROR, focus);
     return false;
 }
 
-bool TIncomingDocEditorForm::ValidateMainPage()
+bool TIncomingDocEditorForm::checkRegistration()
 {
     TIncomingDocData& d = *card_;
     const TRegJournalWorkParams& journal = d.RegJournalParams;
-    PageControl->setCurrentWidget(MainSheet);
+    pageVeto_->Show(PageControl->indexOf(MainSheet));
     if (!CheckDateEdit(this, DocDateEdit, &d.INCOMING_DOC_DATE, TAllowEmpty::No, nullptr, TClearTime::No)
         || !CheckTimeEdit(this, DocTimeEdit, &d.INCOMING_DOC_DATE,
                           journal.UseOnLineAccounting() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr, TClearDate::No))
@@ -689,6 +719,16 @@ bool TIncomingDocEditorForm::ValidateMainPage()
         return refuse(MainSheet,
                       Format(_strIncomingDocEM2, {Variant(d.INCOMING_DOC_NUM), Variant(YearOf(d.INCOMING_DOC_DATE))}),
                       DocNumberEdit);
+    if (d.DIRECT_TO_ID.Key.IsEmptyOrNull() && !journal.GetAddresseeByHandbook())
+        d.DIRECT_TO_ID.SetValue(0, StrToVariant(DirectToEdit->text().trimmed()));
+    return true;
+}
+
+bool TIncomingDocEditorForm::checkReceipt()
+{
+    TIncomingDocData& d = *card_;
+    const TRegJournalWorkParams& journal = d.RegJournalParams;
+    pageVeto_->Show(PageControl->indexOf(MainSheet));
     TObtainingWayData& w = d.OBTAIN_WAY_ID;
     if (!CheckDateEdit(this, OutgoingDateEdit, &w.CORR_DOC_DATE, TAllowEmpty::Yes, nullptr, TClearTime::Yes))
         return false;
@@ -699,15 +739,15 @@ bool TIncomingDocEditorForm::ValidateMainPage()
         const QString name = CorrespondentEdit->text().trimmed();
         w.CORR_ID.SetValue(1, name.isEmpty() ? Variant::Null() : Variant(name));
     }
-    if (d.DIRECT_TO_ID.Key.IsEmptyOrNull() && !journal.GetAddresseeByHandbook())
-        d.DIRECT_TO_ID.SetValue(0, StrToVariant(DirectToEdit->text().trimmed()));
     QString content = ContentMemo->toPlainText();
     while (!content.isEmpty() && content.back().isSpace())
         content.chop(1);
     d.DOC_CONTENT = content;
     if (content.isEmpty())
         return refuse(MainSheet, _strIncomingDocEM8, ContentMemo);
-    TIntegerLimits pages = positive;
+    TIntegerLimits pages;
+    pages.CheckMin = true;
+    pages.MinInclusive = false;
     pages.MinMessage = _strIncomingDocEM9;
     if (!CheckIntegerEdit(this, PagesEdit, QString(), &d.PAGES_COUNT, TAllowEmpty::No, nullptr, pages))
         return false;
@@ -715,6 +755,55 @@ bool TIncomingDocEditorForm::ValidateMainPage()
     d.DOC_CONTROL_TYPE = ControlTypeBox->isChecked() ? 1 : 0;
     d.VENALITY_INFO = VenalityInfoBox->isChecked() ? 1 : 0;
     return true;
+}
+
+bool TIncomingDocEditorForm::ValidateCardData(int firstStep, int lastStep)
+{
+    // A card that may change nothing has nothing to take over or to check.
+    if (readOnly_)
+        return true;
+    try {
+        if (firstStep == 1 && !checkRegistration())
+            return false;
+        if (firstStep <= 2 && lastStep >= 2 && !EnsureDocumentInserted(true))
+            return false;
+        if (firstStep <= 3 && lastStep >= 3 && !checkReceipt())
+            return false;
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(LocalDataModule, e, existing_ ? kChangeContext : kAddContext, this, {}, true);
+        return false;
+    }
+    // The hand-over, the results and the additional properties are shown read-only: their steps
+    // have nothing to take over yet.
+    return true;
+}
+
+bool TIncomingDocEditorForm::EnsureDocumentInserted(bool validated)
+{
+    if (card_->HasId())
+        return true;
+    if (!validated && !ValidateCardData(1, 1))
+        return false;
+    TIBQuery* q = workQuery_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(Text(kInsertDocument));
+        SetParams(q, kInsertDocument, *card_);
+        q->Open();
+        card_->Id = q->FieldByName(QStringLiteral("INCOMING_DOC_ID")).AsVariant();
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, kAddContext, this, {}, true);
+        return false;
+    }
+    documentInserted_ = true;
+    return true;
+}
+
+bool TIncomingDocEditorForm::SwitchToPage(int index)
+{
+    return pageVeto_->Select(index);
 }
 
 // ---- Storing and closing ------------------------------------------------------------------------
@@ -778,7 +867,7 @@ bool TIncomingDocEditorForm::CloseQuery()
         return true;
     }
     ExecResult = 2;
-    if (!ValidateMainPage())
+    if (!ValidateCardData(1, 7))
         return false;
     if (existing_ && !card_->IsModified()) {
         dropWork();

@@ -86,6 +86,10 @@ public:
     QPushButton* CancelButton = nullptr;
     QAction* acCommit = nullptr;
     QAction* acCancel = nullptr;
+    QAction* acMain = nullptr;
+    QAction* acExecution = nullptr;
+    QAction* acResults = nullptr;
+    QAction* acAddProperties = nullptr;
 
     TIncomingDocData& CardData() { return *card_; }
     std::uint32_t DocAccessRights() const { return rights_; }
@@ -94,9 +98,23 @@ public:
     std::int32_t ReservedNumberYear() const { return number_.Year(); }
     bool ReadOnly() const { return readOnly_; }
 
-    // The main page's entries into the card's data, stopping at the first fault with its message
-    // and the focus on the faulty entry.
-    bool ValidateMainPage();
+    // The first and last check step of each page, by the index of the page being left.
+    struct TStepRange {
+        int First;
+        int Last;
+    };
+    static constexpr TStepRange PageStepRanges[4] = {{1, 3}, {4, 5}, {5, 6}, {7, 7}};
+
+    // The checks of the steps first ... last, moving the entries into the card's data and
+    // stopping at the first fault with its message, its page and the focus on the faulty entry:
+    // 1 the registration, 2 the insertion of a new document, 3 the receipt and the content.
+    bool ValidateCardData(int firstStep, int lastStep);
+    // Makes the page current when the page being left passes its checks.
+    bool SwitchToPage(int index);
+    // A new document is inserted in the card's transaction, so that what the later pages add can
+    // refer to it; nothing for a document that has its key.
+    bool EnsureDocumentInserted(bool validated);
+    bool DocumentInserted() const { return documentInserted_; }
     // A free number of the card's journal for the year, reserved until the card gives it back;
     // -1 when none could be had.
     std::int32_t TakeFreeIncomingNumber(std::int32_t year);
@@ -119,6 +137,8 @@ private:
     void showRecord();
     void applyReadOnly();
     bool refuse(QWidget* page, const QString& message, QWidget* focus);
+    bool checkRegistration();
+    bool checkReceipt();
     bool storeDocument();
     void dropWork();
 
@@ -126,6 +146,8 @@ private:
     std::unique_ptr<TIncomingDocData> card_;
     TFreeNumberReservation number_;
     class TEXIBQuery* workQuery_ = nullptr;
+    class TPageChangeVeto* pageVeto_ = nullptr;
+    bool documentInserted_ = false;
     std::uint32_t rights_ = 0;
     bool ownTransaction_ = false;
     bool existing_ = false;

@@ -213,6 +213,32 @@ TEST_F(IncomingCard, ANewDocumentIsCommittedOnceByOkAndItsNumberGivenBackAfterwa
     EXPECT_EQ(reservations(), 1);
 }
 
+TEST_F(IncomingCard, LeavingTheMainPageChecksItAndInsertsTheDocumentInTheCardsTransaction)
+{
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        // An empty content keeps the user on the main page, whichever way he leaves it.
+        card->PagesEdit->setText(QStringLiteral("1"));
+        card->PageControl->setCurrentWidget(card->ResultsSheet);
+        EXPECT_EQ(card->PageControl->currentWidget(), card->MainSheet);
+        EXPECT_FALSE(card->SwitchToPage(1));
+        // The registration passed: the document is inserted before the content is checked.
+        EXPECT_TRUE(card->DocumentInserted());
+        EXPECT_EQ(documents(), 0) << "inserted in the card's transaction only";
+        card->ContentMemo->setPlainText(QStringLiteral("Про ремонт"));
+        EXPECT_TRUE(card->SwitchToPage(1));
+        EXPECT_EQ(card->PageControl->currentWidget(), card->ExecutionSheet);
+        // The hidden page of the additional properties is not offered.
+        EXPECT_FALSE(card->SwitchToPage(3));
+        card->acCommit->trigger();
+    });
+    ASSERT_EQ(r.messages.size(), 2);
+    EXPECT_EQ(r.messages[0], QStringLiteral("Не визначено зміст документа."));
+    EXPECT_EQ(data.RefreshMode, 1);
+    EXPECT_EQ(documents(), 1) << "the early insertion and OK leave one document";
+}
+
 TEST_F(IncomingCard, CancelLeavesNothingAndGivesTheNumberBackAtOnce)
 {
     TSimpleDocEditData data;
