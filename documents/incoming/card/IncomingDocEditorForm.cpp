@@ -696,6 +696,15 @@ bool TIncomingDocEditorForm::checkRegistration()
     if (Trunc(journal.FDocViewTerm.StopTerm) != 0 && d.INCOMING_DOC_DATE > journal.FDocViewTerm.StopTerm)
         return refuse(MainSheet, Format(_strRegisterDocDateEM2, {Variant(DateToStr(journal.FDocViewTerm.StopTerm))}),
                       DocDateEdit);
+    // The window the journal opens for the registration around the time the document was created.
+    TDateTime bound = 0;
+    const bool keepsTimes = journal.UseOnLineAccounting();
+    const int place = journal.FRegisterDateRestriction.Place(d.INCOMING_DOC_DATE, d.CREATION_DATE, keepsTimes, bound);
+    if (place != 0)
+        return refuse(MainSheet,
+                      Format(place < 0 ? _strRegisterDocDateEM1 : _strRegisterDocDateEM2,
+                             {Variant(keepsTimes ? DateTimeToStr(bound) : DateToStr(bound))}),
+                      DocDateEdit);
     TIntegerLimits positive;
     positive.CheckMin = true;
     positive.MinValue = 0;
