@@ -88,6 +88,12 @@ const ResourceString _strRegisterDocDateEM2{"IncomingDocEditor",
                                             "Дата реєстрації документа не може бути пізніша за %s."};
 const ResourceString _strIncomingDocEM1{"IncomingDocEditor", "Невірний номер вхідного документа."};
 const ResourceString _strIncomingDocEM2{"IncomingDocEditor", "Вхідний документ з номером %u вже зареєстровано у %u році."};
+const ResourceString _strIncomingDocEM7{
+    "IncomingDocEditor", "Не визначена адреса кореспондента. Ви дійсно бажаєте зберегти ці дані?"};
+const ResourceString _strIncomingDocEM29{"IncomingDocEditor",
+                                         "Документ від кореспондента \"%s\" за номером %s вже зареєстрований в "
+                                         "поточному реєстраційному журналі %s під номером %s."};
+const ResourceString _strConfirmEnteredData{"IncomingDocEditor", "\r\nВи дійсно бажаєте зберегти ці дані?"};
 const ResourceString _strIncomingDocEM8{"IncomingDocEditor", "Не визначено зміст документа."};
 const ResourceString _strIncomingDocEM9{"IncomingDocEditor", "Не визначено кількість сторінок вхідного документа."};
 
@@ -742,12 +748,20 @@ bool TIncomingDocEditorForm::checkReceipt()
     if (!CheckDateEdit(this, OutgoingDateEdit, &w.CORR_DOC_DATE, TAllowEmpty::Yes, nullptr, TClearTime::Yes))
         return false;
     w.CORR_DOC_NUM = OutgoingNumEdit->text().trimmed();
-    w.CORR_ADDRESS = AddressEdit->text().trimmed();
-    w.ADD_OBTAIN_INFO = AddInfoEdit->text().trimmed();
     if (w.CORR_ID.Key.IsEmptyOrNull() && !journal.GetIncCorrByHandbook()) {
         const QString name = CorrespondentEdit->text().trimmed();
         w.CORR_ID.SetValue(1, name.isEmpty() ? Variant::Null() : Variant(name));
     }
+    const auto& settings = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
+    w.CORR_ADDRESS = AddressEdit->text().trimmed();
+    if (w.CORR_ADDRESS.isEmpty() && !ExecutionCheckBox->isChecked() && settings.CheckCorrAddress
+        && ShowMessageBox(this, _strIncomingDocEM7, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
+        AddressEdit->setFocus();
+        return false;
+    }
+    if (settings.CheckCorrDocNum && !w.CORR_DOC_NUM.isEmpty() && !isRegisteredBefore(settings.CheckCorrDocNumWD))
+        return false;
+    w.ADD_OBTAIN_INFO = AddInfoEdit->text().trimmed();
     QString content = ContentMemo->toPlainText();
     while (!content.isEmpty() && content.back().isSpace())
         content.chop(1);
@@ -764,6 +778,48 @@ bool TIncomingDocEditorForm::checkReceipt()
     d.DOC_CONTROL_TYPE = ControlTypeBox->isChecked() ? 1 : 0;
     d.VENALITY_INFO = VenalityInfoBox->isChecked() ? 1 : 0;
     return true;
+}
+
+// The same document from the same correspondent registered before in the journal: the user
+// decides whether it is registered again. An existing document whose correspondent and number
+// stand as loaded is not searched again.
+bool TIncomingDocEditorForm::isRegisteredBefore(bool withDate)
+{
+    const TIncomingDocData& d = *card_;
+    const TObtainingWayData& w = d.OBTAIN_WAY_ID;
+    const QString name = VarToStrDef(w.CORR_ID.GetValue(1), QString());
+    if (const TIncomingDocData* loaded = d.GetOriginal())
+        if (loaded->OBTAIN_WAY_ID.CORR_ID.GetValue(1) == w.CORR_ID.GetValue(1)
+            && loaded->OBTAIN_WAY_ID.CORR_DOC_NUM == w.CORR_DOC_NUM)
+            return true;
+    TIBQuery* q = workQuery_->Query();
+    q->Close();
+    q->SetSQLText(QStringLiteral(
+        "SELECT * FROM WF$FINDINCDOCDUPLICATE(:JOURNALID,:CURRDOCID,:CURRDOCDATE,:CORRNAME,:CORRNUM,:CORRDATE)"));
+    q->ParamByName(QStringLiteral("JOURNALID")).SetValue(d.RegJournalParams.Id);
+    q->ParamByName(QStringLiteral("CURRDOCID")).SetValue(d.Id);
+    q->ParamByName(QStringLiteral("CURRDOCDATE")).SetValue(DateToVariant(d.INCOMING_DOC_DATE));
+    // The blanks of the name match any run of characters, so that spacing does not hide it.
+    q->ParamByName(QStringLiteral("CORRNAME")).SetValue(Variant(QString(name).replace(u' ', u'%')));
+    q->ParamByName(QStringLiteral("CORRNUM")).SetValue(Variant(w.CORR_DOC_NUM));
+    q->ParamByName(QStringLiteral("CORRDATE")).SetValue(withDate ? DateToVariant(w.CORR_DOC_DATE) : Variant::Null());
+    q->Open();
+    const bool found = !q->IsEmpty() && !q->FieldByName(QStringLiteral("INCOMING_DOC_ID")).IsNull();
+    QString text;
+    if (found)
+        text = Format(_strIncomingDocEM29,
+                      {Variant(name), Variant(w.CORR_DOC_NUM),
+                       Variant(DateToStr(q->FieldByName(QStringLiteral("INCOMING_DOC_DATE")).AsDateTime())),
+                       Variant(q->FieldByName(QStringLiteral("INCOMING_DOC_INDEX")).AsString())});
+    q->Close();
+    if (!found)
+        return true;
+    if (ShowMessageBox(this, text + _strConfirmEnteredData.toString(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
+        == IDYES)
+        return true;
+    pageVeto_->Show(PageControl->indexOf(MainSheet));
+    OutgoingNumEdit->setFocus();
+    return false;
 }
 
 bool TIncomingDocEditorForm::ValidateCardData(int firstStep, int lastStep)

@@ -139,6 +139,7 @@ private:
     bool refuse(QWidget* page, const QString& message, QWidget* focus);
     bool checkRegistration();
     bool checkReceipt();
+    bool isRegisteredBefore(bool withDate);
     bool storeDocument();
     void dropWork();
 

@@ -79,6 +79,9 @@ protected:
         editor.DefRegTime = 1;
         editor.DefRegDateTime = EncodeDate(2026, 4, 2) + EncodeTime(9, 30, 0, 0);
         editor.CalculateDocNum = true;
+        editor.CheckCorrAddress = false;
+        editor.CheckCorrDocNum = true;
+        editor.CheckCorrDocNumWD = false;
         settings.Confirmations.DataChanging = true;
     }
     void TearDown() override
@@ -290,6 +293,56 @@ TEST_F(IncomingCard, TheChecksOfTheMainPageKeepTheCardOpenWithItsNumber)
             EXPECT_EQ(r.messages.first(), c.message) << c.what;
         EXPECT_EQ(data.RefreshMode, 0) << c.what;
         EXPECT_EQ(documents(), 1) << c.what;
+    }
+}
+
+TEST_F(IncomingCard, TheQuestionsOfTheReceiptLetTheUserDecide)
+{
+    storedDocument(3);
+    const QString duplicate = QStringLiteral("Документ від кореспондента \"ТОВ  Промінь\" за номером 15/2 вже "
+                                             "зареєстрований в поточному реєстраційному журналі 10.03.2026 під "
+                                             "номером В%1-3.\r\nВи дійсно бажаєте зберегти ці дані?")
+                                  .arg(journal_);
+    const QString noAddress = QStringLiteral("Не визначена адреса кореспондента. Ви дійсно бажаєте зберегти ці дані?");
+    struct Case {
+        const char* what;
+        bool checkAddress;
+        const char* address;
+        const char* number;
+        const char* button;
+        bool stored;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"the same document, No", false, "вул. Садова, 3", "15/2", "Ні", false, {duplicate}},
+        {"the same document, Yes", false, "вул. Садова, 3", "15/2", "Так", true, {duplicate}},
+        {"another number", false, "вул. Садова, 3", "15/3", "Ні", true, {}},
+        {"no address, No", true, "", "15/4", "Ні", false, {noAddress}},
+        {"no address, Yes", true, "", "15/5", "Так", true, {noAddress}},
+        {"no address, not asked", false, "", "15/6", "Ні", true, {}},
+    };
+    for (const Case& c : cases) {
+        GetApplicationSettings().EditorsSettings.IncomingDocsEditor.CheckCorrAddress = c.checkAddress;
+        TSimpleDocEditData data;
+        asNew(data, journal_);
+        bool stillOpen = false;
+        const TRun r = run(
+            data,
+            [&](TIncomingDocEditorForm* card) {
+                // Blanks of the name as typed match the name as registered.
+                card->CorrespondentEdit->setText(QStringLiteral("ТОВ  Промінь"));
+                card->OutgoingDateEdit->setText(QStringLiteral("05.03.2026"));
+                card->OutgoingNumEdit->setText(QString::fromUtf8(c.number));
+                card->AddressEdit->setText(QString::fromUtf8(c.address));
+                card->ContentMemo->setPlainText(QStringLiteral("Зміст"));
+                card->PagesEdit->setText(QStringLiteral("1"));
+                card->acCommit->trigger();
+                stillOpen = card->isVisible();
+            },
+            QString::fromUtf8(c.button));
+        EXPECT_EQ(r.messages.join(u'|').toStdString(), c.messages.join(u'|').toStdString()) << c.what;
+        EXPECT_EQ(data.RefreshMode == 1, c.stored) << c.what;
+        EXPECT_EQ(stillOpen, !c.stored) << c.what;
     }
 }
 
