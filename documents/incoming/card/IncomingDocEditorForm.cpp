@@ -12,7 +12,10 @@
 #include "framework/foundation/RecordLock.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "lookups/CategoryLookUps.h"
+#include "lookups/PersonalizedListLookUps.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -597,6 +600,53 @@ void TIncomingDocEditorForm::shapeCard()
     DirectToEdit->SetData(&d.DIRECT_TO_ID);
     CorrespondentEdit->SetData(&d.OBTAIN_WAY_ID.CORR_ID);
     FirstOfficialEdit->SetData(&d.FIRST_OFFICIAL_ID);
+    wireLookUps();
+}
+
+// The handbook choices of the card, each within the journal's restrictions and the user's rights.
+void TIncomingDocEditorForm::wireLookUps()
+{
+    const TRegJournalWorkParams& journal = card_->RegJournalParams;
+    DocTypeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto types = std::make_unique<TDocumentTypesLookUp>(this, Database, edit);
+        types->RegJournalParams = card_->RegJournalParams;
+        lookUp = std::move(types);
+    };
+    const auto cases = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto affairs = std::make_unique<TNomOfAffairssLookUp>(this, Database, edit);
+        affairs->RegJournalParams = card_->RegJournalParams;
+        lookUp = std::move(affairs);
+    };
+    NomenclatureCodeEdit->OnSelectData = cases;
+    NomenclatureNameEdit->OnSelectData = cases;
+    // The code and the name show one choice.
+    NomenclatureCodeEdit->OnAfterSelectData = [this](TLookUpEdit*, bool) { NomenclatureNameEdit->UpdateText(); };
+    NomenclatureNameEdit->OnAfterSelectData = [this](TLookUpEdit*, bool) { NomenclatureCodeEdit->UpdateText(); };
+    AddClassifyEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto classify = std::make_unique<TAddIncomingDocClassifyLookUp>(this, Database, edit);
+        classify->JournalId = card_->RegJournalParams.Id;
+        lookUp = std::move(classify);
+    };
+    ObtainTypeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto types = std::make_unique<TObtainingTypesLookUp>(this, Database, edit);
+        types->ComplaintKinds = 8;
+        types->JournalId = card_->RegJournalParams.Id;
+        lookUp = std::move(types);
+    };
+    const auto officials = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto list = std::make_unique<TOfficialsLookUp>(this, Database, edit);
+        list->SetUseShortName(false);
+        list->RegJournalParams = card_->RegJournalParams;
+        lookUp = std::move(list);
+    };
+    FirstOfficialEdit->OnSelectData = officials;
+    // Typed freely, the addressee and the correspondent are texts of their own.
+    if (journal.GetAddresseeByHandbook())
+        DirectToEdit->OnSelectData = officials;
+    if (journal.GetIncCorrByHandbook())
+        CorrespondentEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+            lookUp = std::make_unique<TCorrespondentsLookUp>(this, Database, edit);
+        };
 }
 
 void TIncomingDocEditorForm::showRecord()

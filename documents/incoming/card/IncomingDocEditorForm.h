@@ -134,6 +134,7 @@ private:
     bool refuseOpening(const class EIBError& e);
     void rollbackOwn();
     void shapeCard();
+    void wireLookUps();
     void showRecord();
     void applyReadOnly();
     bool refuse(QWidget* page, const QString& message, QWidget* focus);

@@ -170,6 +170,10 @@ protected:
 TEST_F(IncomingCard, ANewDocumentIsCommittedOnceByOkAndItsNumberGivenBackAfterwards)
 {
     storedDocument(1);
+    const int type = write(QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES (:C, "
+                                          "'Лист-запит') RETURNING DOC_TYPE_ID"),
+                           {QString::number(journal_)})
+                         .toInt();
     TSimpleDocEditData data;
     asNew(data, journal_);
     int reserved = 0;
@@ -183,6 +187,10 @@ TEST_F(IncomingCard, ANewDocumentIsCommittedOnceByOkAndItsNumberGivenBackAfterwa
         EXPECT_EQ(card->DocNumberEdit->text(), QStringLiteral("2"));
         EXPECT_EQ(reservations(), 1) << "the reservation is seen by everybody at once";
         EXPECT_FALSE(card->AddClassifyEdit->isVisibleTo(card)) << "the journal does not use it";
+        // A handbook record chosen by its typed name.
+        card->DocTypeEdit->setText(QStringLiteral("Лист-запит"));
+        EXPECT_TRUE(card->DocTypeEdit->ExecuteLookUp(false));
+        EXPECT_EQ(card->CardData().DOC_TYPE_ID.Key.ToInt(), type);
         card->CorrespondentEdit->setText(QStringLiteral("ТОВ Світанок"));
         card->OutgoingDateEdit->setText(QStringLiteral("30.03.2026"));
         card->OutgoingNumEdit->setText(QStringLiteral("77"));
@@ -200,17 +208,18 @@ TEST_F(IncomingCard, ANewDocumentIsCommittedOnceByOkAndItsNumberGivenBackAfterwa
     ASSERT_FALSE(data.Id.IsEmptyOrNull());
     const QVariantList row = FirstRow(*StartTransaction(*other_),
                                       QStringLiteral("SELECT D.INCOMING_DOC_NUM, D.DOC_CONTENT, D.PAGES_COUNT, "
-                                                     "X.IS_COMPLITE_RECORD, D.CORR_NAME, D.CORR_DOC_NUM FROM "
+                                                     "X.IS_COMPLITE_RECORD, D.CORR_NAME, D.CORR_DOC_NUM, D.DOC_TYPE_ID FROM "
                                                      "WF$GETFULLINCOMINGDOCINFO(:ID) D JOIN INCOMING_DOCUMENTS X "
                                                      "ON X.INCOMING_DOC_ID=D.INCOMING_DOC_ID"),
                                       {data.Id.ToInt()});
-    ASSERT_EQ(row.size(), 6);
+    ASSERT_EQ(row.size(), 7);
     EXPECT_EQ(row[0].toInt(), reserved);
     EXPECT_EQ(row[1].toString(), QStringLiteral("Про благоустрій"));
     EXPECT_EQ(row[2].toInt(), 3);
     EXPECT_EQ(row[3].toInt(), 1);
     EXPECT_EQ(row[4].toString(), QStringLiteral("ТОВ Світанок"));
     EXPECT_EQ(row[5].toString(), QStringLiteral("77"));
+    EXPECT_EQ(row[6].toInt(), type);
     EXPECT_EQ(documents(), 2);
     // The card's reservation is gone; the other user's own stays his.
     EXPECT_EQ(reservations(), 1);
