@@ -15,6 +15,7 @@
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/Lusr.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
@@ -91,6 +92,13 @@ const ResourceString _strRegisterDocDateEM2{"IncomingDocEditor",
                                             "Дата реєстрації документа не може бути пізніша за %s."};
 const ResourceString _strIncomingDocEM1{"IncomingDocEditor", "Невірний номер вхідного документа."};
 const ResourceString _strIncomingDocEM2{"IncomingDocEditor", "Вхідний документ з номером %u вже зареєстровано у %u році."};
+const ResourceString _strIncomingDocEM3{"IncomingDocEditor", "Не визначено тип вхідного документа."};
+const ResourceString _strIncomingDocEM5{"IncomingDocEditor", "Не визначено кореспондента."};
+const ResourceString _strIncomingDocEM23{
+    "IncomingDocEditor", "Не визначено класифікацію вхідного документа за додатковим класифікатором."};
+const ResourceString _strIncomingDocEM24{"IncomingDocEditor",
+                                         "Не визначено справу вхідного документа за номенклатурою справ."};
+const ResourceString _strDocObtainTypeEM1{"IncomingDocEditor", "Не вказано варіант надходження документа."};
 const ResourceString _strIncomingDocEM7{
     "IncomingDocEditor", "Не визначена адреса кореспондента. Ви дійсно бажаєте зберегти ці дані?"};
 const ResourceString _strIncomingDocEM29{"IncomingDocEditor",
@@ -784,8 +792,35 @@ bool TIncomingDocEditorForm::checkRegistration()
         return refuse(MainSheet,
                       Format(_strIncomingDocEM2, {Variant(d.INCOMING_DOC_NUM), Variant(YearOf(d.INCOMING_DOC_DATE))}),
                       DocNumberEdit);
-    if (d.DIRECT_TO_ID.Key.IsEmptyOrNull() && !journal.GetAddresseeByHandbook())
-        d.DIRECT_TO_ID.SetValue(0, StrToVariant(DirectToEdit->text().trimmed()));
+    const auto chosen = [](TLookUpEdit* edit, const TLookUpEditData& data) {
+        return edit->isReadOnly() || !data.Key.IsEmptyOrNull();
+    };
+    if (!chosen(DocTypeEdit, d.DOC_TYPE_ID))
+        return refuse(MainSheet, _strIncomingDocEM3, DocTypeEdit);
+    if (!chosen(NomenclatureCodeEdit, d.NOMENCLATURE_ID))
+        return refuse(MainSheet, _strIncomingDocEM24, NomenclatureCodeEdit);
+    if (AddClassifyEdit->isVisibleTo(this) && !chosen(AddClassifyEdit, d.ADD_INCOMING_DOC_CLASSIFY_ID)) {
+        const std::int32_t mode = journal.GetAddDocClassifyMode();
+        if (mode == 3)
+            return refuse(MainSheet, _strIncomingDocEM23, AddClassifyEdit);
+        if (mode == 2
+            && ShowMessageBox(this, _strIncomingDocEM23.toString() + _strConfirmEnteredData.toString(),
+                              MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+            AddClassifyEdit->setFocus();
+            return false;
+        }
+    }
+    if (!chosen(ObtainTypeEdit, d.OBTAIN_TYPE_ID))
+        return refuse(MainSheet, _strDocObtainTypeEM1, ObtainTypeEdit);
+    if (!DirectToEdit->isReadOnly() && d.DIRECT_TO_ID.Key.IsEmptyOrNull()) {
+        const QString typed = DirectToEdit->text().trimmed();
+        if (!journal.GetAddresseeByHandbook())
+            d.DIRECT_TO_ID.SetValue(0, StrToVariant(typed));
+        else if (!typed.isEmpty() && typed != QStringLiteral("%"))
+            return refuse(MainSheet, Format(Lusr::_strOfficialLEM1, {Variant(typed)}), DirectToEdit);
+        else
+            d.DIRECT_TO_ID.Clear(false);
+    }
     return true;
 }
 
@@ -798,9 +833,11 @@ bool TIncomingDocEditorForm::checkReceipt()
     if (!CheckDateEdit(this, OutgoingDateEdit, &w.CORR_DOC_DATE, TAllowEmpty::Yes, nullptr, TClearTime::Yes))
         return false;
     w.CORR_DOC_NUM = OutgoingNumEdit->text().trimmed();
-    if (w.CORR_ID.Key.IsEmptyOrNull() && !journal.GetIncCorrByHandbook()) {
+    if (!CorrespondentEdit->isReadOnly() && w.CORR_ID.Key.IsEmptyOrNull()) {
         const QString name = CorrespondentEdit->text().trimmed();
-        w.CORR_ID.SetValue(1, name.isEmpty() ? Variant::Null() : Variant(name));
+        if (journal.GetIncCorrByHandbook() || name.isEmpty())
+            return refuse(MainSheet, _strIncomingDocEM5, CorrespondentEdit);
+        w.CORR_ID.SetValue(1, Variant(name));
     }
     const auto& settings = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
     w.CORR_ADDRESS = AddressEdit->text().trimmed();

@@ -67,6 +67,19 @@ protected:
         write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
                              "REG_JOURNAL_TYPE) VALUES (:I, :C, 'Вхідні документи', 1)"),
               {journal_, QStringLiteral("В%1").arg(journal_)});
+        const QString code = QString::number(journal_);
+        type_ = write(QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES (:C, 'Лист') "
+                                     "RETURNING DOC_TYPE_ID"),
+                      {code})
+                    .toInt();
+        case_ = write(QStringLiteral("INSERT INTO NOMENCLATURE_OF_AFFAIRS (NOMENCLATURE_CODE, NOMENCLATURE_NAME) VALUES "
+                                     "(:C, 'Листування') RETURNING NOMENCLATURE_ID"),
+                      {code})
+                    .toInt();
+        obtainType_ = write(QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
+                                           "COMPLAINT_KINDS) VALUES (:C, 'Поштою', 8) RETURNING OBTAIN_TYPE_ID"),
+                          {code.right(10)})
+                          .toInt();
         auto& settings = GetApplicationSettings();
         saved_ = settings.EditorsSettings.IncomingDocsEditor;
         savedConfirm_ = settings.Confirmations.DataChanging;
@@ -116,15 +129,25 @@ protected:
     {
         const int id = write(QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
                                             "INCOMING_DOC_NUM, DOC_CONTENT, PAGES_COUNT, DOC_FILLING_PHASE, "
-                                            "FIRST_OFFICIAL_DATE) VALUES (:J, TIMESTAMP '2026-03-10 10:00', :N, "
-                                            "'Про ремонт', 2, :P, TIMESTAMP '2026-03-11 09:00') "
-                                            "RETURNING INCOMING_DOC_ID"),
-                             {journal_, number, phase})
+                                            "FIRST_OFFICIAL_DATE, DOC_TYPE_ID, NOMENCLATURE_ID, OBTAIN_TYPE_ID) "
+                                            "VALUES (:J, TIMESTAMP '2026-03-10 10:00', :N, 'Про ремонт', 2, :P, "
+                                            "TIMESTAMP '2026-03-11 09:00', :T, :C, :O) RETURNING INCOMING_DOC_ID"),
+                             {journal_, number, phase, type_, case_, obtainType_})
                            .toInt();
         write(QStringLiteral("INSERT INTO OBTAINING_WAYS (INCOMING_DOC_ID, CORRESPONDENT_NAME, DOC_NUM, DOC_DATE, "
                              "IS_PRINTED) VALUES (:D, 'ТОВ Промінь', '15/2', DATE '2026-03-05', 1)"),
               {id});
         return id;
+    }
+
+    // The handbook choices and the correspondent of a new document, all acceptable.
+    void choose(TIncomingDocEditorForm* card)
+    {
+        TIncomingDocData& d = card->CardData();
+        d.DOC_TYPE_ID.Key = Variant(type_);
+        d.NOMENCLATURE_ID.Key = Variant(case_);
+        d.OBTAIN_TYPE_ID.Key = Variant(obtainType_);
+        card->CorrespondentEdit->setText(QStringLiteral("ТОВ Світанок"));
     }
 
     static void asNew(TSimpleDocEditData& data, int journal)
@@ -162,7 +185,7 @@ protected:
 
     std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<TIBDatabase> other_;
-    int journal_ = 0;
+    int journal_ = 0, type_ = 0, case_ = 0, obtainType_ = 0;
     TIncomingDocEditorDefaults saved_;
     bool savedConfirm_ = true, savedDateMask_ = false, savedTimeMask_ = false;
 };
@@ -191,6 +214,8 @@ TEST_F(IncomingCard, ANewDocumentIsCommittedOnceByOkAndItsNumberGivenBackAfterwa
         card->DocTypeEdit->setText(QStringLiteral("Лист-запит"));
         EXPECT_TRUE(card->DocTypeEdit->ExecuteLookUp(false));
         EXPECT_EQ(card->CardData().DOC_TYPE_ID.Key.ToInt(), type);
+        card->CardData().NOMENCLATURE_ID.Key = Variant(case_);
+        card->CardData().OBTAIN_TYPE_ID.Key = Variant(obtainType_);
         card->CorrespondentEdit->setText(QStringLiteral("ТОВ Світанок"));
         card->OutgoingDateEdit->setText(QStringLiteral("30.03.2026"));
         card->OutgoingNumEdit->setText(QStringLiteral("77"));
@@ -231,6 +256,7 @@ TEST_F(IncomingCard, LeavingTheMainPageChecksItAndInsertsTheDocumentInTheCardsTr
     asNew(data, journal_);
     const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
         // An empty content keeps the user on the main page, whichever way he leaves it.
+        choose(card);
         card->PagesEdit->setText(QStringLiteral("1"));
         card->PageControl->setCurrentWidget(card->ResultsSheet);
         EXPECT_EQ(card->PageControl->currentWidget(), card->MainSheet);
@@ -275,11 +301,20 @@ TEST_F(IncomingCard, TheChecksOfTheMainPageKeepTheCardOpenWithItsNumber)
         const char* content;
         const char* pages;
         QString message;  // empty: the field check's own text
+        std::function<void(TIncomingDocEditorForm*)> clear = {};
     };
     const Case cases[] = {
         {"no number", "", "Зміст", "1", QString()},
         {"a number taken", "5", "Зміст", "1", QStringLiteral("Вхідний документ з номером 5 вже зареєстровано у 2026 році.")},
         {"no content", "9", "  ", "1", QStringLiteral("Не визначено зміст документа.")},
+        {"no type", "9", "Зміст", "1", QStringLiteral("Не визначено тип вхідного документа."),
+         [](TIncomingDocEditorForm* card) { card->CardData().DOC_TYPE_ID.Key = Variant(); }},
+        {"no case", "9", "Зміст", "1", QStringLiteral("Не визначено справу вхідного документа за номенклатурою справ."),
+         [](TIncomingDocEditorForm* card) { card->CardData().NOMENCLATURE_ID.Key = Variant(); }},
+        {"no obtaining type", "9", "Зміст", "1", QStringLiteral("Не вказано варіант надходження документа."),
+         [](TIncomingDocEditorForm* card) { card->CardData().OBTAIN_TYPE_ID.Key = Variant(); }},
+        {"no correspondent", "9", "Зміст", "1", QStringLiteral("Не визначено кореспондента."),
+         [](TIncomingDocEditorForm* card) { card->CorrespondentEdit->setText(QStringLiteral("  ")); }},
         {"no pages", "9", "Зміст", "0", QStringLiteral("Не визначено кількість сторінок вхідного документа.")},
     };
     for (const Case& c : cases) {
@@ -289,6 +324,9 @@ TEST_F(IncomingCard, TheChecksOfTheMainPageKeepTheCardOpenWithItsNumber)
         int held = 0;
         const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
             card->DocNumberEdit->setText(QString::fromUtf8(c.number));
+            choose(card);
+            if (c.clear)
+                c.clear(card);
             card->ContentMemo->setPlainText(QString::fromUtf8(c.content));
             card->PagesEdit->setText(QString::fromUtf8(c.pages));
             card->acCommit->trigger();
@@ -338,6 +376,7 @@ TEST_F(IncomingCard, TheQuestionsOfTheReceiptLetTheUserDecide)
         const TRun r = run(
             data,
             [&](TIncomingDocEditorForm* card) {
+                choose(card);
                 // Blanks of the name as typed match the name as registered.
                 card->CorrespondentEdit->setText(QStringLiteral("ТОВ  Промінь"));
                 card->OutgoingDateEdit->setText(QStringLiteral("05.03.2026"));
@@ -369,6 +408,7 @@ TEST_F(IncomingCard, AFailedStoreKeepsTheCardOpenWithItsWorkAndNumber)
     int held = 0;
     QString content;
     const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        choose(card);
         card->DocNumberEdit->setText(QStringLiteral("30"));
         card->ContentMemo->setPlainText(QStringLiteral("Про освітлення"));
         card->PagesEdit->setText(QStringLiteral("1"));
