@@ -484,6 +484,8 @@ bool TIncomingDocEditorForm::construct()
     }
     card_->ACCESS_RIGHTS = rights_;
     shapeCard();
+    if (!existing_)
+        applyDefaults();
     if (!existing_ && GetApplicationSettings().EditorsSettings.IncomingDocsEditor.CalculateDocNum
         && Trunc(card_->INCOMING_DOC_DATE) != 0 && card_->INCOMING_DOC_NUM == 0) {
         const std::int32_t number = TakeFreeIncomingNumber(YearOf(card_->INCOMING_DOC_DATE));
@@ -609,6 +611,45 @@ void TIncomingDocEditorForm::shapeCard()
     CorrespondentEdit->SetData(&d.OBTAIN_WAY_ID.CORR_ID);
     FirstOfficialEdit->SetData(&d.FIRST_OFFICIAL_ID);
     wireLookUps();
+}
+
+// The handbook records the editor settings name by their codes; a code that finds nothing leaves
+// its field empty, and an addressee typed freely takes the settings' text.
+void TIncomingDocEditorForm::applyDefaults()
+{
+    const auto& settings = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
+    TIncomingDocData& d = *card_;
+    const auto code = [](const QString& text) { return Variant(text.trimmed().toUpper()); };
+    try {
+        if (!settings.DefDocTypeCode.trimmed().isEmpty()) {
+            TDocumentTypesLookUp types(this, Database, DocTypeEdit);
+            types.RegJournalParams = d.RegJournalParams;
+            types.LoadByKey(code(settings.DefDocTypeCode), 1, true);
+        }
+        if (!settings.DefNomenclatureCode.trimmed().isEmpty()) {
+            TNomOfAffairssLookUp affairs(this, Database, NomenclatureCodeEdit);
+            affairs.RegJournalParams = d.RegJournalParams;
+            affairs.LoadByKey(code(settings.DefNomenclatureCode), 1, true);
+        }
+        if (!settings.DefObtainTypeCode.trimmed().isEmpty()) {
+            TObtainingTypesLookUp types(this, Database, ObtainTypeEdit);
+            types.ComplaintKinds = 8;
+            types.JournalId = d.RegJournalParams.Id;
+            types.LoadByKey(code(settings.DefObtainTypeCode), 1, true);
+        }
+        if (d.RegJournalParams.GetAddresseeByHandbook() || !settings.DefDirectToCode.trimmed().isEmpty()) {
+            if (!settings.DefDirectToCode.trimmed().isEmpty()) {
+                TOfficialsLookUp officials(this, Database, DirectToEdit);
+                officials.SetUseShortName(false);
+                officials.RegJournalParams = d.RegJournalParams;
+                officials.LoadByKey(code(settings.DefDirectToCode), 1, true);
+            }
+        } else {
+            d.DIRECT_TO_ID.SetValue(0, StrToVariant(settings.DefDirectTo));
+        }
+    } catch (const EIBError&) {
+        // A default that cannot be read leaves its field for the user.
+    }
 }
 
 // The handbook choices of the card, each within the journal's restrictions and the user's rights.

@@ -135,6 +135,7 @@ private:
     void rollbackOwn();
     void shapeCard();
     void wireLookUps();
+    void applyDefaults();
     void showRecord();
     void applyReadOnly();
     bool refuse(QWidget* page, const QString& message, QWidget* focus);

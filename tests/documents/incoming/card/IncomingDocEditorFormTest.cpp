@@ -277,6 +277,25 @@ TEST_F(IncomingCard, LeavingTheMainPageChecksItAndInsertsTheDocumentInTheCardsTr
     EXPECT_EQ(documents(), 1) << "the early insertion and OK leave one document";
 }
 
+TEST_F(IncomingCard, ANewDocumentTakesTheHandbookRecordsOfTheDefaultCodes)
+{
+    auto& editor = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
+    editor.DefDocTypeCode = QString::number(journal_);
+    editor.DefNomenclatureCode = QString::number(journal_);
+    editor.DefObtainTypeCode = QStringLiteral("none");
+    editor.DefDirectTo = QStringLiteral("Голові ради");
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    run(data, [&](TIncomingDocEditorForm* card) {
+        const TIncomingDocData& d = card->CardData();
+        EXPECT_EQ(d.DOC_TYPE_ID.Key.ToInt(), type_);
+        EXPECT_EQ(card->DocTypeEdit->text(), QStringLiteral("Лист"));
+        EXPECT_EQ(d.NOMENCLATURE_ID.Key.ToInt(), case_);
+        EXPECT_TRUE(d.OBTAIN_TYPE_ID.Key.IsEmptyOrNull()) << "a code that finds nothing";
+        EXPECT_EQ(card->DirectToEdit->text(), QStringLiteral("Голові ради"));
+    });
+}
+
 TEST_F(IncomingCard, CancelLeavesNothingAndGivesTheNumberBackAtOnce)
 {
     TSimpleDocEditData data;
