@@ -3,6 +3,7 @@
 #include "appeals/card/Acsr.h"
 #include "appeals/card/ComplaintCardStatements.h"
 #include "documents/incoming/card/IncomingCardStatements.h"
+#include "documents/incoming/card/IncomingDesiredDate.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
@@ -104,6 +105,21 @@ const ResourceString _strIncomingDocEM7{
 const ResourceString _strIncomingDocEM29{"IncomingDocEditor",
                                          "Документ від кореспондента \"%s\" за номером %s вже зареєстрований в "
                                          "поточному реєстраційному журналі %s під номером %s."};
+const ResourceString _strFirstOfficialDateEM1{"IncomingDocEditor", "Дата передачі на виконання не може бути раніш за %s."};
+const ResourceString _strFirstOfficialDateEM2{"IncomingDocEditor", "Дата передачі на виконання не може бути пізніша за %s."};
+const ResourceString _strFirstOfficialDateEM3{"IncomingDocEditor",
+                                              "Дата передачі на виконання не повинна бути раніш за дату реєстрації документа."};
+const ResourceString _strFirstOfficialDateEM4{"IncomingDocEditor",
+                                              "Не визначено посадову особу, яка здійснює первинний розгляд документа."};
+const ResourceString _strIncomingDocEM26{"IncomingDocEditor",
+                                         "Бажана дата вирішення не може бути раніш за дату реєстрації документа."};
+const ResourceString _strIncomingDocEM27{
+    "IncomingDocEditor", "Бажана дата вирішення не може бути пізніша за %s (%u %s від дати реєстрації документа)."};
+const ResourceString _strIncomingDocEM28{"IncomingDocEditor",
+                                         "Бажана дата вирішення пізніша за %s (%u %s від дати реєстрації документа). "
+                                         "Ви дійсно бажаєте зберегти ці дані?"};
+const ResourceString _strTermInHours{"IncomingDocEditor", "годин"};
+const ResourceString _strTermInDays{"IncomingDocEditor", "діб"};
 const ResourceString _strConfirmEnteredData{"IncomingDocEditor", "\r\nВи дійсно бажаєте зберегти ці дані?"};
 const ResourceString _strIncomingDocEM8{"IncomingDocEditor", "Не визначено зміст документа."};
 const ResourceString _strIncomingDocEM9{"IncomingDocEditor", "Не визначено кількість сторінок вхідного документа."};
@@ -387,6 +403,10 @@ QWidget* TIncomingDocEditorForm::buildExecutionSheet()
     auto* grid = new QGridLayout(box);
     ExecutionCheckBox = checkBox(box, "ExecutionCheckBox", _strToExecution,
                                  "Ознака передачі документа на розгляд та виконання");
+    connect(ExecutionCheckBox, &QCheckBox::clicked, this, [this](bool checked) {
+        if (!clickGuard_ && !ExecutionCheckBox->ReadOnly())
+            SetTransferForConsideration(checked);
+    });
     FirstOfficialEdit = lookUpEdit(box, "FirstOfficialEdit", "Посадова особа, що здійснює первинний розгляд документа");
     FirstOfficialEdit->SetDataNeeded(true);
     auto* first = new QHBoxLayout;
@@ -762,14 +782,191 @@ void TIncomingDocEditorForm::applyReadOnly()
     ContentMemo->setReadOnly(!registration);
     ControlTypeBox->setEnabled(registration);
     VenalityInfoBox->setEnabled(registration);
-    for (QWidget* w : std::initializer_list<QWidget*>{ExecutionCheckBox, FirstOfficialEdit, FirstOfficialDateEdit,
-                                                      FirstOfficialTimeEdit, DesiredExecuteDateEdit,
-                                                      DesiredExecuteTimeEdit, ConsiderationContentMemo, ClosedCheckBox,
-                                                      CloseDateEdit, CloseTimeEdit, OutgoingDocDateEdit,
-                                                      OutgoingDocNumEdit, FileNumEdit, VolumeNumEdit, PageNumEdit})
+    for (QWidget* w : std::initializer_list<QWidget*>{ClosedCheckBox, CloseDateEdit, CloseTimeEdit,
+                                                      OutgoingDocDateEdit, OutgoingDocNumEdit, FileNumEdit,
+                                                      VolumeNumEdit, PageNumEdit})
         w->setEnabled(false);
-    acCommit->setEnabled(!readOnly_);
-    OkButton->setEnabled(!readOnly_);
+    updateTransferStates();
+    acCommit->setEnabled(!readOnly_ || !ExecutionCheckBox->ReadOnly());
+    OkButton->setEnabled(acCommit->isEnabled());
+}
+
+// The transfer is changed with the right 0x20 on a document that is not closed; the first
+// official and the dates are open while the document is transferred.
+void TIncomingDocEditorForm::updateTransferStates()
+{
+    const bool transferred = ExecutionCheckBox->isChecked();
+    const bool fixed = (rights_ & 0x20u) == 0 || card_->DOC_FILLING_PHASE > 1;
+    ExecutionCheckBox->SetReadOnly(fixed);
+    ExecutionCheckBox->setEnabled(!fixed || transferred);
+    const bool toCurrent = card_->RegJournalParams.FToExecuteDateRestriction.IsFixedToCurrent();
+    FirstOfficialEdit->setEnabled(transferred);
+    FirstOfficialEdit->setReadOnly(fixed);
+    for (TLazyEdit* e : {FirstOfficialDateEdit, FirstOfficialTimeEdit}) {
+        e->setEnabled(transferred);
+        e->setReadOnly(fixed || toCurrent);
+    }
+    for (TLazyEdit* e : {DesiredExecuteDateEdit, DesiredExecuteTimeEdit}) {
+        e->setEnabled(transferred);
+        e->setReadOnly(fixed);
+    }
+    ConsiderationContentMemo->setEnabled(transferred);
+}
+
+bool TIncomingDocEditorForm::ReadServerTime(TDateTime& time)
+{
+    TIBQuery* q = workQuery_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT CURRENT_TIMESTAMP AS CTS FROM RDB$DATABASE"));
+        q->Open();
+        time = q->FieldByName(QStringLiteral("CTS")).AsDateTime();
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
+        return false;
+    }
+    return true;
+}
+
+void TIncomingDocEditorForm::SetTransferForConsideration(bool on)
+{
+    TIncomingDocData& d = *card_;
+    const auto setBox = [this](bool checked) {
+        if (ExecutionCheckBox->isChecked() == checked)
+            return;
+        clickGuard_ = true;
+        ExecutionCheckBox->setChecked(checked);
+        clickGuard_ = false;
+    };
+    if (on) {
+        TDateTime now = 0;
+        if (!ReadServerTime(now)) {
+            setBox(false);
+            updateTransferStates();
+            return;
+        }
+        d.FIRST_OFFICIAL_CREATION_DATE = now;
+        d.FIRST_OFFICIAL_DATE = now;
+        setDate(FirstOfficialDateEdit, now);
+        setTime(FirstOfficialTimeEdit, now, d.RegJournalParams.UseOnLineAccounting());
+        const auto& settings = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
+        if (settings.SetFirstOfficial && (d.DIRECT_TO_ID.HasValue() || !settings.DefFirstOfficialCode.isEmpty())) {
+            TLookUpRequest request;
+            request.Data = &d.FIRST_OFFICIAL_ID;
+            TOfficialsLookUp officials(this, Database, request);
+            officials.SetUseShortName(false);
+            officials.RegJournalParams = d.RegJournalParams;
+            officials.MainOfficial = std::make_unique<TVariantLookUpData>(d.DIRECT_TO_ID.GetCount());
+            officials.MainOfficial->Assign(d.DIRECT_TO_ID);
+            if (d.DIRECT_TO_ID.HasValue())
+                officials.LoadByKey(d.DIRECT_TO_ID.Key, 0, true);
+            else
+                officials.LoadByKey(Variant(settings.DefFirstOfficialCode), 1, true);
+            if (d.FIRST_OFFICIAL_ID.HasValue())
+                d.FIRST_OFFICIAL_ID.UpdateEditors(nullptr);
+        }
+        setBox(true);
+        ProposeDesiredDate();
+    } else {
+        d.FIRST_OFFICIAL_ID.Clear(true);
+        d.DESIRED_CONSIDERATION_DATE = 0;
+        d.FIRST_OFFICIAL_CREATION_DATE = 0;
+        d.FIRST_OFFICIAL_DATE = 0;
+        for (TLazyEdit* e : {FirstOfficialDateEdit, FirstOfficialTimeEdit, DesiredExecuteDateEdit, DesiredExecuteTimeEdit})
+            e->clear();
+        setBox(false);
+    }
+    updateTransferStates();
+    if (ExecutionCheckBox->isEnabled())
+        ExecutionCheckBox->setFocus();
+}
+
+namespace {
+
+double termOf(const TVariantLookUpData& data, std::int32_t index)
+{
+    if (!data.HasValue() || index >= data.GetCount())
+        return 0;
+    const Variant v = data.GetValue(index);
+    return VarToIntDef(v, 0) == 0 ? 0 : v.ToDouble();
+}
+
+} // namespace
+
+void TIncomingDocEditorForm::ProposeDesiredDate()
+{
+    TIncomingDocData& d = *card_;
+    if (!GetApplicationSettings().EditorsSettings.IncomingDocsEditor.GenExecutionDate
+        || !DesiredExecuteDateEdit->text().trimmed().isEmpty())
+        return;
+    const TRegJournalWorkParams& journal = d.RegJournalParams;
+    TIBQuery* q = workQuery_->Query();
+    Variant earliestTask;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral(
+            "SELECT (SELECT MIN(DOC_DATE) FROM OBTAINING_WAYS_VIEW WHERE INCOMING_DOC_ID=:DOCID) AS D1, "
+            "(SELECT MIN(EXECUTE_DATE) FROM COMPL$GETDOCUMENTTASKSLIST(2,:DOCID,NULL,3,1) WHERE TASK_DATE<:DOCDATE ) "
+            "AS D2 FROM RDB$DATABASE"));
+        q->ParamByName(QStringLiteral("DOCID")).SetValue(d.Id.IsEmptyOrNull() ? Variant(0) : d.Id);
+        q->ParamByName(QStringLiteral("DOCDATE")).SetValue(Variant::FromDateTime(Trunc(d.INCOMING_DOC_DATE)));
+        q->Open();
+        if (!q->FieldByName(QStringLiteral("D2")).IsNull())
+            earliestTask = Variant::FromDateTime(q->FieldByName(QStringLiteral("D2")).AsDateTime());
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, kChangeContext, this, {}, true);
+        return;
+    }
+    if (!earliestTask.IsEmptyOrNull() && earliestTask.ToDouble() > d.INCOMING_DOC_DATE) {
+        d.DESIRED_CONSIDERATION_DATE = earliestTask.ToDouble();
+    } else {
+        TIncomingDesiredTerms terms;
+        terms.Registered = d.INCOMING_DOC_DATE;
+        terms.JournalTermDays = journal.GetTermDays();
+        terms.TermLimitationType = journal.GetTermLimitationType();
+        terms.CorrespondentTermDays = termOf(d.OBTAIN_WAY_ID.CORR_ID, 4);
+        terms.DocTypeTermDays = termOf(d.DOC_TYPE_ID, 2);
+        terms.CaseTermDays = termOf(d.NOMENCLATURE_ID, 2);
+        terms.KeepsTimes = journal.UseOnLineAccounting();
+        d.DESIRED_CONSIDERATION_DATE = ProposeIncomingDesiredDate(terms);
+    }
+    DesiredExecuteDateEdit->clear();
+    DesiredExecuteTimeEdit->clear();
+    setDate(DesiredExecuteDateEdit, d.DESIRED_CONSIDERATION_DATE);
+    setTime(DesiredExecuteTimeEdit, d.DESIRED_CONSIDERATION_DATE, journal.UseOnLineAccounting());
+}
+
+bool TIncomingDocEditorForm::CheckDesiredDateTerm()
+{
+    const TIncomingDocData& d = *card_;
+    const TRegJournalWorkParams& journal = d.RegJournalParams;
+    const TDateTime desired = d.DESIRED_CONSIDERATION_DATE;
+    if (desired == 0)
+        return true;
+    if (Trunc(d.INCOMING_DOC_DATE) > Trunc(desired))
+        return refuse(ExecutionSheet, _strIncomingDocEM26, DesiredExecuteDateEdit);
+    const TDateTime limit = d.INCOMING_DOC_DATE + journal.GetTermDays();
+    if (journal.GetTermLimitationType() == 2)
+        return true;
+    const bool keepsTimes = journal.UseOnLineAccounting();
+    if ((keepsTimes ? desired : Trunc(desired)) <= (keepsTimes ? limit : Trunc(limit)))
+        return true;
+    const std::initializer_list<Variant> args{
+        Variant(keepsTimes ? DateTimeToStr(limit) : DateToStr(limit)), Variant(journal.GetMaxExecutionTerm()),
+        Variant((journal.GetTermUnitsFlag() ? _strTermInHours : _strTermInDays).toString())};
+    bool passes = false;
+    if (journal.GetTermLimitationType() == 1)
+        passes = ShowMessageBox(this, Format(_strIncomingDocEM28, args), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
+                 == IDYES;
+    else
+        ShowMessageBox(this, Format(_strIncomingDocEM27, args), MB_OK | MB_ICONERROR);
+    if (!passes && DesiredExecuteDateEdit->isEnabled() && DesiredExecuteDateEdit->isVisible())
+        DesiredExecuteDateEdit->setFocus();
+    return passes;
 }
 
 std::int32_t TIncomingDocEditorForm::TakeFreeIncomingNumber(std::int32_t year)
@@ -950,24 +1147,75 @@ bool TIncomingDocEditorForm::isRegisteredBefore(bool withDate)
     return false;
 }
 
+bool TIncomingDocEditorForm::checkTransfer()
+{
+    TIncomingDocData& d = *card_;
+    if (ExecutionCheckBox->ReadOnly() || !ExecutionCheckBox->isEnabled())
+        return true;
+    if (!ExecutionCheckBox->isChecked()) {
+        d.DOC_FILLING_PHASE = 0;
+        d.FIRST_OFFICIAL_DATE = 0;
+        d.DESIRED_CONSIDERATION_DATE = 0;
+        return true;
+    }
+    d.DOC_FILLING_PHASE = 1;
+    if (!d.FIRST_OFFICIAL_ID.HasValue())
+        return refuse(ExecutionSheet, _strFirstOfficialDateEM4, FirstOfficialEdit);
+    const bool keepsTimes = d.RegJournalParams.UseOnLineAccounting();
+    const auto timeMayBeEmpty = [keepsTimes](TDateTime date) {
+        return !keepsTimes || Trunc(date) == 0 ? TAllowEmpty::Yes : TAllowEmpty::No;
+    };
+    if (!FirstOfficialDateEdit->isReadOnly()) {
+        pageVeto_->Show(PageControl->indexOf(ExecutionSheet));
+        if (!CheckDateEdit(this, FirstOfficialDateEdit, &d.FIRST_OFFICIAL_DATE, TAllowEmpty::Yes, nullptr,
+                           TClearTime::No)
+            || !CheckTimeEdit(this, FirstOfficialTimeEdit, &d.FIRST_OFFICIAL_DATE,
+                              timeMayBeEmpty(d.FIRST_OFFICIAL_DATE), nullptr, TClearDate::No))
+            return false;
+        TDateTime bound = 0;
+        const int place = d.RegJournalParams.FToExecuteDateRestriction.Place(
+            d.FIRST_OFFICIAL_DATE, d.FIRST_OFFICIAL_CREATION_DATE, keepsTimes, bound);
+        if (place != 0)
+            return refuse(ExecutionSheet,
+                          Format(place < 0 ? _strFirstOfficialDateEM1 : _strFirstOfficialDateEM2,
+                                 {Variant(keepsTimes ? DateTimeToStr(bound) : DateToStr(bound))}),
+                          FirstOfficialDateEdit);
+    }
+    if (Trunc(d.INCOMING_DOC_DATE) > Trunc(d.FIRST_OFFICIAL_DATE))
+        return refuse(ExecutionSheet, _strFirstOfficialDateEM3, FirstOfficialDateEdit);
+    if (!DesiredExecuteDateEdit->isReadOnly()) {
+        pageVeto_->Show(PageControl->indexOf(ExecutionSheet));
+        if (!CheckDateEdit(this, DesiredExecuteDateEdit, &d.DESIRED_CONSIDERATION_DATE, TAllowEmpty::Yes, nullptr,
+                           TClearTime::No)
+            || !CheckTimeEdit(this, DesiredExecuteTimeEdit, &d.DESIRED_CONSIDERATION_DATE,
+                              timeMayBeEmpty(d.DESIRED_CONSIDERATION_DATE), nullptr, TClearDate::No))
+            return false;
+        if (!CheckDesiredDateTerm())
+            return false;
+    }
+    return true;
+}
+
 bool TIncomingDocEditorForm::ValidateCardData(int firstStep, int lastStep)
 {
     // A card that may change nothing has nothing to take over or to check.
-    if (readOnly_)
+    if (readOnly_ && ExecutionCheckBox->ReadOnly())
         return true;
     try {
-        if (firstStep == 1 && !checkRegistration())
+        if (!readOnly_ && firstStep == 1 && !checkRegistration())
             return false;
-        if (firstStep <= 2 && lastStep >= 2 && !EnsureDocumentInserted(true))
+        if (!readOnly_ && firstStep <= 2 && lastStep >= 2 && !EnsureDocumentInserted(true))
             return false;
-        if (firstStep <= 3 && lastStep >= 3 && !checkReceipt())
+        if (!readOnly_ && firstStep <= 3 && lastStep >= 3 && !checkReceipt())
+            return false;
+        if (firstStep <= 4 && lastStep >= 4 && !checkTransfer())
             return false;
     } catch (const EIBError& e) {
         ProcessDatabaseError(LocalDataModule, e, existing_ ? kChangeContext : kAddContext, this, {}, true);
         return false;
     }
-    // The hand-over, the results and the additional properties are shown read-only: their steps
-    // have nothing to take over yet.
+    // The results and the additional properties are shown read-only: their steps have nothing to
+    // take over yet.
     return true;
 }
 

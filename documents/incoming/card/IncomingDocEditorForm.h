@@ -115,6 +115,16 @@ public:
     // refer to it; nothing for a document that has its key.
     bool EnsureDocumentInserted(bool validated);
     bool DocumentInserted() const { return documentInserted_; }
+
+    // The server's time now; false after the error was shown.
+    bool ReadServerTime(TDateTime& time);
+    // Switches the transfer for consideration on (the transfer time from the server, the resolve-by
+    // date proposed) or off (the first official and the dates cleared).
+    void SetTransferForConsideration(bool on);
+    // The resolve-by date the card fills in when the document is transferred, unless one is typed.
+    void ProposeDesiredDate();
+    // The resolve-by date against the registration and the journal's term.
+    bool CheckDesiredDateTerm();
     // A free number of the card's journal for the year, reserved until the card gives it back;
     // -1 when none could be had.
     std::int32_t TakeFreeIncomingNumber(std::int32_t year);
@@ -141,6 +151,8 @@ private:
     bool refuse(QWidget* page, const QString& message, QWidget* focus);
     bool checkRegistration();
     bool checkReceipt();
+    bool checkTransfer();
+    void updateTransferStates();
     bool isRegisteredBefore(bool withDate);
     bool storeDocument();
     void dropWork();
@@ -151,6 +163,8 @@ private:
     class TEXIBQuery* workQuery_ = nullptr;
     class TPageChangeVeto* pageVeto_ = nullptr;
     bool documentInserted_ = false;
+    // Set while the card sets its boxes itself, so that their handlers take it for no user's click.
+    bool clickGuard_ = false;
     std::uint32_t rights_ = 0;
     bool ownTransaction_ = false;
     bool existing_ = false;

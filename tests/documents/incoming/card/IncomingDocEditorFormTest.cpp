@@ -362,6 +362,56 @@ TEST_F(IncomingCard, TheChecksOfTheMainPageKeepTheCardOpenWithItsNumber)
     }
 }
 
+TEST_F(IncomingCard, TheTransferTakesTheServerTimeProposesTheOfficialAndTheResolveByDateAndNeedsTheOfficial)
+{
+    const int official = nextKey();
+    write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CITIZEN_PICKUP_CODE, LASTNAME) VALUES (:I, :C, "
+                         "'Коваленко Петро Іванович')"),
+          {official, QStringLiteral("К%1").arg(official)});
+    auto& editor = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
+    editor.SetFirstOfficial = true;
+    editor.DefFirstOfficialCode = QStringLiteral("К%1").arg(official);
+    editor.GenExecutionDate = true;
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        TIncomingDocData& d = card->CardData();
+        card->DocDateEdit->setText(DateToStr(Date() - 1));
+        choose(card);
+        card->ContentMemo->setPlainText(QStringLiteral("Про ремонт"));
+        card->PagesEdit->setText(QStringLiteral("1"));
+        ASSERT_TRUE(card->SwitchToPage(1));
+        EXPECT_FALSE(card->FirstOfficialDateEdit->isEnabled());
+        card->ExecutionCheckBox->click();
+        EXPECT_TRUE(card->ExecutionCheckBox->isChecked());
+        EXPECT_EQ(card->FirstOfficialDateEdit->text(), DateToStr(Date()));
+        EXPECT_GT(d.FIRST_OFFICIAL_CREATION_DATE, 0);
+        EXPECT_EQ(d.FIRST_OFFICIAL_ID.Key.ToInt(), official) << "the default code's official is proposed";
+        EXPECT_FALSE(card->DesiredExecuteDateEdit->text().isEmpty()) << "the resolve-by date is proposed";
+        // Without the first official the page is not left and nothing is stored.
+        d.FIRST_OFFICIAL_ID.Clear(true);
+        card->acCommit->trigger();
+        EXPECT_TRUE(card->isVisible());
+        EXPECT_EQ(card->PageControl->currentWidget(), card->ExecutionSheet);
+        // Withdrawn, the transfer leaves nothing of its own; switched on again, it proposes again.
+        card->ExecutionCheckBox->click();
+        EXPECT_TRUE(card->FirstOfficialDateEdit->text().isEmpty());
+        EXPECT_TRUE(card->DesiredExecuteDateEdit->text().isEmpty());
+        EXPECT_EQ(d.FIRST_OFFICIAL_DATE, 0);
+        card->ExecutionCheckBox->click();
+        card->acCommit->trigger();
+    });
+    ASSERT_GE(r.messages.size(), 1);
+    EXPECT_EQ(r.messages[0], QStringLiteral("Не визначено посадову особу, яка здійснює первинний розгляд документа."));
+    EXPECT_EQ(data.RefreshMode, 1);
+    EXPECT_EQ(write(QStringLiteral("SELECT DOC_FILLING_PHASE || ':' || FIRST_OFFICIAL_ID || ':' || "
+                                   "IIF(FIRST_OFFICIAL_DATE IS NULL OR DESIRED_CONSIDERATION_DATE IS NULL, 'no', 'yes') "
+                                   "FROM INCOMING_DOCUMENTS WHERE REG_JOURNAL_ID=:J"),
+                    {journal_})
+                  .toString(),
+              QStringLiteral("1:%1:yes").arg(official));
+}
+
 TEST_F(IncomingCard, TheQuestionsOfTheReceiptLetTheUserDecide)
 {
     storedDocument(3);
