@@ -192,6 +192,13 @@ void focusFirstEntry(QWidget* page)
         }
 }
 
+QString trimmedRight(QString text)
+{
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
 void setDate(TLazyEdit* edit, TDateTime value)
 {
     if (Trunc(value) != 0)
@@ -1087,9 +1094,7 @@ bool TIncomingDocEditorForm::checkReceipt()
     if (settings.CheckCorrDocNum && !w.CORR_DOC_NUM.isEmpty() && !isRegisteredBefore(settings.CheckCorrDocNumWD))
         return false;
     w.ADD_OBTAIN_INFO = AddInfoEdit->text().trimmed();
-    QString content = ContentMemo->toPlainText();
-    while (!content.isEmpty() && content.back().isSpace())
-        content.chop(1);
+    const QString content = trimmedRight(ContentMemo->toPlainText());
     d.DOC_CONTENT = content;
     if (content.isEmpty())
         return refuse(MainSheet, _strIncomingDocEM8, ContentMemo);
@@ -1210,6 +1215,9 @@ bool TIncomingDocEditorForm::ValidateCardData(int firstStep, int lastStep)
             return false;
         if (firstStep <= 4 && lastStep >= 4 && !checkTransfer())
             return false;
+        if (firstStep <= 5 && lastStep >= 5)
+            card_->CONSIDERATION_CONTENT =
+                ExecutionCheckBox->isChecked() ? trimmedRight(ConsiderationContentMemo->toPlainText()) : QString();
     } catch (const EIBError& e) {
         ProcessDatabaseError(LocalDataModule, e, existing_ ? kChangeContext : kAddContext, this, {}, true);
         return false;

@@ -399,17 +399,19 @@ TEST_F(IncomingCard, TheTransferTakesTheServerTimeProposesTheOfficialAndTheResol
         EXPECT_TRUE(card->DesiredExecuteDateEdit->text().isEmpty());
         EXPECT_EQ(d.FIRST_OFFICIAL_DATE, 0);
         card->ExecutionCheckBox->click();
+        card->ConsiderationContentMemo->setPlainText(QStringLiteral("  Розглянуто \n"));
         card->acCommit->trigger();
     });
     ASSERT_GE(r.messages.size(), 1);
     EXPECT_EQ(r.messages[0], QStringLiteral("Не визначено посадову особу, яка здійснює первинний розгляд документа."));
     EXPECT_EQ(data.RefreshMode, 1);
     EXPECT_EQ(write(QStringLiteral("SELECT DOC_FILLING_PHASE || ':' || FIRST_OFFICIAL_ID || ':' || "
-                                   "IIF(FIRST_OFFICIAL_DATE IS NULL OR DESIRED_CONSIDERATION_DATE IS NULL, 'no', 'yes') "
+                                   "IIF(FIRST_OFFICIAL_DATE IS NULL OR DESIRED_CONSIDERATION_DATE IS NULL, 'no', 'yes') || ':' || "
+                                   "CONSIDERATION_CONTENT "
                                    "FROM INCOMING_DOCUMENTS WHERE REG_JOURNAL_ID=:J"),
                     {journal_})
                   .toString(),
-              QStringLiteral("1:%1:yes").arg(official));
+              QStringLiteral("1:%1:yes:  Розглянуто").arg(official));
 }
 
 TEST_F(IncomingCard, TheQuestionsOfTheReceiptLetTheUserDecide)
