@@ -596,6 +596,14 @@ bool TIncomingDocEditorForm::openExisting()
     if (lockRefused_)
         rights_ &= ~kChangeRights;
     card_->SaveOriginal();
+    // A document with tasks keeps its transfer.
+    q->Close();
+    q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS TASKS FROM COMPL$GETDOCUMENTTASKSLIST(2,:DOC_ID,:FIRST_OFFICIAL_ID) T"));
+    q->ParamByName(QStringLiteral("DOC_ID")).SetValue(card_->Id);
+    q->ParamByName(QStringLiteral("FIRST_OFFICIAL_ID")).SetValue(card_->FIRST_OFFICIAL_ID.Key);
+    q->Open();
+    hasTasks_ = q->FieldByName(QStringLiteral("TASKS")).AsInteger() > 0;
+    q->Close();
     return true;
 }
 
@@ -798,12 +806,13 @@ void TIncomingDocEditorForm::applyReadOnly()
     OkButton->setEnabled(acCommit->isEnabled());
 }
 
-// The transfer is changed with the right 0x20 on a document that is not closed; the first
-// official and the dates are open while the document is transferred.
+// The transfer is changed with the right 0x20 on a document that is not closed, and, once the
+// document is transferred, only while it has no task; the first official and the dates are open
+// while the document is transferred.
 void TIncomingDocEditorForm::updateTransferStates()
 {
     const bool transferred = ExecutionCheckBox->isChecked();
-    const bool fixed = (rights_ & 0x20u) == 0 || card_->DOC_FILLING_PHASE > 1;
+    const bool fixed = (rights_ & 0x20u) == 0 || card_->DOC_FILLING_PHASE > 1 || (transferred && hasTasks_);
     ExecutionCheckBox->SetReadOnly(fixed);
     ExecutionCheckBox->setEnabled(!fixed || transferred);
     const bool toCurrent = card_->RegJournalParams.FToExecuteDateRestriction.IsFixedToCurrent();

@@ -165,6 +165,7 @@ private:
     bool documentInserted_ = false;
     // Set while the card sets its boxes itself, so that their handlers take it for no user's click.
     bool clickGuard_ = false;
+    bool hasTasks_ = false;
     std::uint32_t rights_ = 0;
     bool ownTransaction_ = false;
     bool existing_ = false;

@@ -414,6 +414,43 @@ TEST_F(IncomingCard, TheTransferTakesTheServerTimeProposesTheOfficialAndTheResol
               QStringLiteral("1:%1:yes:  Розглянуто").arg(official));
 }
 
+TEST_F(IncomingCard, TheTransferIsChangedWithItsRightOnADocumentNeitherClosedNorWithTasks)
+{
+    struct Case {
+        const char* what;
+        int phase;
+        bool task;
+        std::int64_t rights;
+        bool changeable;
+    };
+    const Case cases[] = {
+        {"not transferred", 0, false, -1, true},
+        {"transferred without tasks", 1, false, -1, true},
+        {"transferred with a task", 1, true, -1, false},
+        {"closed", 2, false, -1, false},
+        {"no right to transfer", 0, false, -1 & ~0x20, false},
+    };
+    int number = 40;
+    for (const Case& c : cases) {
+        const int id = storedDocument(++number, c.phase);
+        if (c.task) {
+            const int task = write(QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_PARAMS, "
+                                                  "TASK_CONTENT) VALUES (:J, CURRENT_TIMESTAMP, 1, 'Доручення') "
+                                                  "RETURNING TASK_ID"),
+                                   {journal_})
+                                 .toInt();
+            write(QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                                 "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
+                  {journal_, id, task});
+        }
+        TSimpleDocEditData data;
+        asEdit(data, id, c.rights);
+        bool changeable = !c.changeable;
+        run(data, [&](TIncomingDocEditorForm* card) { changeable = !card->ExecutionCheckBox->ReadOnly(); });
+        EXPECT_EQ(changeable, c.changeable) << c.what;
+    }
+}
+
 TEST_F(IncomingCard, TheQuestionsOfTheReceiptLetTheUserDecide)
 {
     storedDocument(3);
