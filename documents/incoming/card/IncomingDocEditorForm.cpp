@@ -300,6 +300,16 @@ void TIncomingDocEditorForm::buildWindow()
         addAction(*action);
         ++page;
     }
+    // Ctrl+E ticks or unticks the transfer on its page, as a click does.
+    acSetExecution = new QAction(this);
+    acSetExecution->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    acSetExecution->setShortcutContext(Qt::WindowShortcut);
+    connect(acSetExecution, &QAction::triggered, this, [this] {
+        if (PageControl->currentWidget() == ExecutionSheet && ExecutionCheckBox->isEnabled()
+            && !ExecutionCheckBox->ReadOnly())
+            ExecutionCheckBox->click();
+    });
+    addAction(acSetExecution);
 }
 
 QWidget* TIncomingDocEditorForm::buildMainSheet()

@@ -90,6 +90,7 @@ public:
     QAction* acExecution = nullptr;
     QAction* acResults = nullptr;
     QAction* acAddProperties = nullptr;
+    QAction* acSetExecution = nullptr;
 
     TIncomingDocData& CardData() { return *card_; }
     std::uint32_t DocAccessRights() const { return rights_; }

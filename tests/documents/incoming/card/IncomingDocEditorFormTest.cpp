@@ -382,8 +382,9 @@ TEST_F(IncomingCard, TheTransferTakesTheServerTimeProposesTheOfficialAndTheResol
         card->PagesEdit->setText(QStringLiteral("1"));
         ASSERT_TRUE(card->SwitchToPage(1));
         EXPECT_FALSE(card->FirstOfficialDateEdit->isEnabled());
-        card->ExecutionCheckBox->click();
+        card->acSetExecution->trigger();
         EXPECT_TRUE(card->ExecutionCheckBox->isChecked());
+        EXPECT_TRUE(card->FirstOfficialDateEdit->isEnabled());
         EXPECT_EQ(card->FirstOfficialDateEdit->text(), DateToStr(Date()));
         EXPECT_GT(d.FIRST_OFFICIAL_CREATION_DATE, 0);
         EXPECT_EQ(d.FIRST_OFFICIAL_ID.Key.ToInt(), official) << "the default code's official is proposed";
