@@ -4,6 +4,9 @@
 #include "appeals/card/ComplaintCardStatements.h"
 #include "documents/incoming/card/IncomingCardStatements.h"
 #include "documents/incoming/card/IncomingDesiredDate.h"
+#include "appeals/question/QuestionControlClosing.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/Taskstagedata.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
@@ -118,6 +121,16 @@ const ResourceString _strIncomingDocEM27{
 const ResourceString _strIncomingDocEM28{"IncomingDocEditor",
                                          "Бажана дата вирішення пізніша за %s (%u %s від дати реєстрації документа). "
                                          "Ви дійсно бажаєте зберегти ці дані?"};
+const ResourceString _strIncomingDocEM13{"IncomingDocEditor",
+                                         "Дата зачинення документа не може бути раніш за дату передачі на виконання."};
+const ResourceString _strIncomingDocEM14{"IncomingDocEditor", "Не вказано дату вихідного документа."};
+const ResourceString _strIncomingDocEM15{"IncomingDocEditor",
+                                         "Дата вихідного документа не може бути раніш за дату реєстрації документа."};
+const ResourceString _strIncomingDocEM16{"IncomingDocEditor", "Не вказано номер вихідного документа."};
+const ResourceString _strCloseUnclosedSelfDocTasks{
+    "IncomingDocEditor",
+    "По документу існують незавершені власні доручення. Для зачинення документа необхідно завершити або скасувати ці "
+    "доручення. Бажаєте виконати автоматичне завершення/скасування власних незавершених доручень по документу?"};
 const ResourceString _strTermInHours{"IncomingDocEditor", "годин"};
 const ResourceString _strTermInDays{"IncomingDocEditor", "діб"};
 const ResourceString _strConfirmEnteredData{"IncomingDocEditor", "\r\nВи дійсно бажаєте зберегти ці дані?"};
@@ -460,6 +473,14 @@ QWidget* TIncomingDocEditorForm::buildResultsSheet()
     grid->addWidget(ConsiderationContentMemo, 1, 0, 1, 2);
     grid->setRowStretch(1, 1);
     ClosedCheckBox = checkBox(box, "ClosedCheckBox", _strClosed, "Ознака зачинення документа");
+    connect(ClosedCheckBox, &QCheckBox::clicked, this, [this](bool checked) {
+        if (clickGuard_ || ClosedCheckBox->ReadOnly())
+            return;
+        if (checked)
+            CloseDocument();
+        else
+            updateTransferStates();
+    });
     CloseDateEdit = lazyEdit(box, "CloseDateEdit", "Дата зачинення документа", ScaleValue(75));
     CloseTimeEdit = lazyEdit(box, "CloseTimeEdit", "Час зачинення документа", ScaleValue(65));
     auto* closing = new QHBoxLayout;
@@ -807,12 +828,8 @@ void TIncomingDocEditorForm::applyReadOnly()
     ContentMemo->setReadOnly(!registration);
     ControlTypeBox->setEnabled(registration);
     VenalityInfoBox->setEnabled(registration);
-    for (QWidget* w : std::initializer_list<QWidget*>{ClosedCheckBox, CloseDateEdit, CloseTimeEdit,
-                                                      OutgoingDocDateEdit, OutgoingDocNumEdit, FileNumEdit,
-                                                      VolumeNumEdit, PageNumEdit})
-        w->setEnabled(false);
     updateTransferStates();
-    acCommit->setEnabled(!readOnly_ || !ExecutionCheckBox->ReadOnly());
+    acCommit->setEnabled((rights_ & kChangeRights) != 0);
     OkButton->setEnabled(acCommit->isEnabled());
 }
 
@@ -822,7 +839,7 @@ void TIncomingDocEditorForm::applyReadOnly()
 void TIncomingDocEditorForm::updateTransferStates()
 {
     const bool transferred = ExecutionCheckBox->isChecked();
-    const bool fixed = (rights_ & 0x20u) == 0 || card_->DOC_FILLING_PHASE > 1 || (transferred && hasTasks_);
+    const bool fixed = (rights_ & 0x20u) == 0 || ClosedCheckBox->isChecked() || (transferred && hasTasks_);
     ExecutionCheckBox->SetReadOnly(fixed);
     ExecutionCheckBox->setEnabled(!fixed || transferred);
     const bool toCurrent = card_->RegJournalParams.FToExecuteDateRestriction.IsFixedToCurrent();
@@ -837,6 +854,92 @@ void TIncomingDocEditorForm::updateTransferStates()
         e->setReadOnly(fixed);
     }
     ConsiderationContentMemo->setEnabled(transferred);
+    // Closing: open while the document is transferred, changed with the right 0x400.
+    ClosedCheckBox->setEnabled(transferred);
+    if (!transferred && ClosedCheckBox->isChecked()) {
+        clickGuard_ = true;
+        ClosedCheckBox->setChecked(false);
+        clickGuard_ = false;
+    }
+    const bool closingFixed = transferred && (rights_ & 0x400u) == 0;
+    ClosedCheckBox->SetReadOnly(closingFixed);
+    const bool closed = transferred && ClosedCheckBox->isChecked();
+    for (TLazyEdit* e : {CloseDateEdit, CloseTimeEdit, OutgoingDocDateEdit, OutgoingDocNumEdit, FileNumEdit,
+                         VolumeNumEdit, PageNumEdit}) {
+        e->setEnabled(closed);
+        e->setReadOnly(closingFixed);
+    }
+}
+
+// Closing needs the document's own task parts completed or cancelled, which the stage editor
+// does in one change; the close date becomes the last execution among them.
+void TIncomingDocEditorForm::CloseDocument()
+{
+    TIncomingDocData& d = *card_;
+    const auto untick = [this] {
+        clickGuard_ = true;
+        ClosedCheckBox->setChecked(false);
+        clickGuard_ = false;
+    };
+    TIBQuery* q = workQuery_->Query();
+    QList<std::pair<Variant, Variant>> parts;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral(
+            "SELECT DISTINCT P.TASK_ID, P.TASK_PART_ID FROM LINKS L LEFT JOIN TASK_PARTS_VIEW P ON "
+            "P.TASK_ID=L.CHILD_TASK_ID WHERE L.LINK_TYPE=103 AND P.TASK_STAGE_TYPE<5 AND L.PARENT_INCOMING_DOC_ID=:ID"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(d.Id.IsEmptyOrNull() ? Variant(0) : d.Id);
+        q->Open();
+        if (!q->Eof()
+            && ShowMessageBox(this, _strCloseUnclosedSelfDocTasks, MB_YESNO | MB_ICONWARNING) != IDYES) {
+            q->Close();
+            untick();
+            updateTransferStates();
+            return;
+        }
+        parts = ReadTaskParts(*q);
+    } catch (const EIBError& e) {
+        q->Close();
+        untick();
+        ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
+        updateTransferStates();
+        return;
+    }
+    if (!parts.isEmpty()) {
+        TTaskStageData stage;
+        stage.FCloseMode = true;
+        if (!stage.PrepareTaskStageChange(TaskPartsCondition(parts), parts.size() > 1, LocalDataModule,
+                                          LocalDataModule->IndexOfQuery(workQuery_), this, 0xB014)
+            || ShowTaskStageEditor(stage, this, Database, workQuery_->Transaction()) != 1) {
+            untick();
+            updateTransferStates();
+            return;
+        }
+        try {
+            q->Close();
+            q->SetSQLText(QStringLiteral(
+                "SELECT MAX(S.TASK_STAGE_DATE) AS LAST_ANSWER_DATE FROM LINKS L LEFT JOIN TASK_PARTS_VIEW P ON "
+                "P.TASK_ID=L.CHILD_TASK_ID LEFT JOIN TASK_STAGES_VIEW S ON S.TASK_ID=P.TASK_ID AND "
+                "S.TASK_PART_ID=P.TASK_PART_ID WHERE L.LINK_TYPE=103 AND L.PARENT_INCOMING_DOC_ID=:ID AND "
+                "P.TASK_STAGE_TYPE=5 AND S.TASK_STAGE_AS_EXECUTIVE=1 AND S.TASK_STAGE_TYPE=3"));
+            q->ParamByName(QStringLiteral("ID")).SetValue(d.Id);
+            q->Open();
+            if (!q->Eof()) {
+                const TField& last = q->FieldByName(QStringLiteral("LAST_ANSWER_DATE"));
+                d.CLOSE_DATE = last.IsNull() ? 0 : last.AsDateTime();
+            }
+            q->Close();
+        } catch (const EIBError& e) {
+            q->Close();
+            ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
+        }
+        CloseDateEdit->clear();
+        CloseTimeEdit->clear();
+        setDate(CloseDateEdit, d.CLOSE_DATE);
+        if (Trunc(d.CLOSE_DATE) != 0)
+            setTime(CloseTimeEdit, d.CLOSE_DATE, d.RegJournalParams.UseOnLineAccounting());
+    }
+    updateTransferStates();
 }
 
 bool TIncomingDocEditorForm::ReadServerTime(TDateTime& time)
@@ -1220,6 +1323,39 @@ bool TIncomingDocEditorForm::checkTransfer()
     return true;
 }
 
+bool TIncomingDocEditorForm::checkClosing()
+{
+    TIncomingDocData& d = *card_;
+    if (!ClosedCheckBox->isChecked()) {
+        d.DOC_FILLING_PHASE = ExecutionCheckBox->isChecked() ? 1 : 0;
+        return true;
+    }
+    d.DOC_FILLING_PHASE = 2;
+    pageVeto_->Show(PageControl->indexOf(ResultsSheet));
+    if (!CheckDateEdit(this, CloseDateEdit, &d.CLOSE_DATE, TAllowEmpty::No, nullptr, TClearTime::No)
+        || !CheckTimeEdit(this, CloseTimeEdit, &d.CLOSE_DATE,
+                          d.RegJournalParams.UseOnLineAccounting() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr,
+                          TClearDate::No))
+        return false;
+    if (Trunc(d.FIRST_OFFICIAL_DATE) > Trunc(d.CLOSE_DATE))
+        return refuse(ResultsSheet, _strIncomingDocEM13, CloseDateEdit);
+    pageVeto_->Show(PageControl->indexOf(ResultsSheet));
+    if (!CheckDateEdit(this, OutgoingDocDateEdit, &d.OUTGOING_DOC_DATE, TAllowEmpty::Yes, nullptr, TClearTime::Yes))
+        return false;
+    if (Trunc(d.OUTGOING_DOC_DATE) != 0 && Trunc(d.INCOMING_DOC_DATE) > Trunc(d.OUTGOING_DOC_DATE))
+        return refuse(ResultsSheet, _strIncomingDocEM15, OutgoingDocDateEdit);
+    d.OUTGOING_DOC_NUM = OutgoingDocNumEdit->text().trimmed();
+    if (!d.OUTGOING_DOC_NUM.isEmpty() && Trunc(d.OUTGOING_DOC_DATE) == 0)
+        return refuse(ResultsSheet, _strIncomingDocEM14, OutgoingDocDateEdit);
+    if (d.OUTGOING_DOC_NUM.isEmpty() && Trunc(d.OUTGOING_DOC_DATE) != 0)
+        return refuse(ResultsSheet, _strIncomingDocEM16, OutgoingDocNumEdit);
+    d.FILE_NUMBER = FileNumEdit->text().trimmed();
+    d.VOLUME_NUMBER = VolumeNumEdit->text().trimmed();
+    pageVeto_->Show(PageControl->indexOf(ResultsSheet));
+    return CheckIntegerEdit(this, PageNumEdit, QStringLiteral("%d"), &d.PAGE_NUMBER, TAllowEmpty::Yes, nullptr,
+                            TIntegerLimits{});
+}
+
 bool TIncomingDocEditorForm::ValidateCardData(int firstStep, int lastStep)
 {
     // A card that may change nothing has nothing to take over or to check.
@@ -1237,6 +1373,8 @@ bool TIncomingDocEditorForm::ValidateCardData(int firstStep, int lastStep)
         if (firstStep <= 5 && lastStep >= 5)
             card_->CONSIDERATION_CONTENT =
                 ExecutionCheckBox->isChecked() ? trimmedRight(ConsiderationContentMemo->toPlainText()) : QString();
+        if (firstStep <= 6 && lastStep >= 6 && !checkClosing())
+            return false;
     } catch (const EIBError& e) {
         ProcessDatabaseError(LocalDataModule, e, existing_ ? kChangeContext : kAddContext, this, {}, true);
         return false;

@@ -126,6 +126,10 @@ public:
     void ProposeDesiredDate();
     // The resolve-by date against the registration and the journal's term.
     bool CheckDesiredDateTerm();
+    // Ticking "closed": the document's own open task parts are completed or cancelled through the
+    // stage editor after a question, and the close date follows the last execution; the box is
+    // unticked again when the user declines.
+    void CloseDocument();
     // A free number of the card's journal for the year, reserved until the card gives it back;
     // -1 when none could be had.
     std::int32_t TakeFreeIncomingNumber(std::int32_t year);
@@ -153,6 +157,7 @@ private:
     bool checkRegistration();
     bool checkReceipt();
     bool checkTransfer();
+    bool checkClosing();
     void updateTransferStates();
     bool isRegisteredBefore(bool withDate);
     bool storeDocument();

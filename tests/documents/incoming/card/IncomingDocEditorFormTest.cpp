@@ -452,6 +452,71 @@ TEST_F(IncomingCard, TheTransferIsChangedWithItsRightOnADocumentNeitherClosedNor
     }
 }
 
+TEST_F(IncomingCard, ClosingATransferredDocumentChecksItsDatesAndTheAnswer)
+{
+    const int official = nextKey();
+    write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (:I, 'Коваленко Петро')"),
+          {official});
+    struct Case {
+        const char* what;
+        const char* closed;
+        const char* outgoingDate;
+        const char* outgoingNumber;
+        QString message;  // empty: stored
+    };
+    const Case cases[] = {
+        {"closed before the transfer", "10.03.2026", "", "",
+         QStringLiteral("Дата зачинення документа не може бути раніш за дату передачі на виконання.")},
+        {"an answer before the registration", "12.03.2026", "09.03.2026", "7",
+         QStringLiteral("Дата вихідного документа не може бути раніш за дату реєстрації документа.")},
+        {"an answer's number without its date", "12.03.2026", "", "7",
+         QStringLiteral("Не вказано дату вихідного документа.")},
+        {"an answer's date without its number", "12.03.2026", "12.03.2026", "",
+         QStringLiteral("Не вказано номер вихідного документа.")},
+        {"all given", "12.03.2026", "12.03.2026", " 7/1 ", QString()},
+    };
+    int number = 60;
+    for (const Case& c : cases) {
+        const int id = storedDocument(++number, 1);
+        write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET FIRST_OFFICIAL_ID=:O WHERE INCOMING_DOC_ID=:D"),
+              {official, id});
+        TSimpleDocEditData data;
+        asEdit(data, id);
+        bool stillOpen = false;
+        const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+            EXPECT_FALSE(card->CloseDateEdit->isEnabled()) << c.what;
+            card->ClosedCheckBox->click();
+            EXPECT_TRUE(card->ClosedCheckBox->isChecked()) << c.what << ": no open task of its own, no question";
+            EXPECT_TRUE(card->CloseDateEdit->isEnabled()) << c.what;
+            EXPECT_TRUE(card->ExecutionCheckBox->ReadOnly()) << c.what << ": a closed document keeps its transfer";
+            card->CloseDateEdit->setText(QString::fromUtf8(c.closed));
+            card->OutgoingDocDateEdit->setText(QString::fromUtf8(c.outgoingDate));
+            card->OutgoingDocNumEdit->setText(QString::fromUtf8(c.outgoingNumber));
+            card->FileNumEdit->setText(QStringLiteral("02-15"));
+            card->PageNumEdit->setText(QStringLiteral("4"));
+            card->acCommit->trigger();
+            stillOpen = card->isVisible();
+            if (stillOpen)
+                EXPECT_EQ(card->PageControl->currentWidget(), card->ResultsSheet) << c.what;
+        }, c.message.isEmpty() ? QStringLiteral("Так") : QStringLiteral("ОК"));
+        const QString stored =
+            write(QStringLiteral("SELECT DOC_FILLING_PHASE || ':' || COALESCE(CAST(CLOSE_DATE AS DATE), '-') || ':' || "
+                                 "COALESCE(OUTGOING_DOC_NUM, '-') || ':' || COALESCE(FILE_NUMBER, '-') || ':' || "
+                                 "COALESCE(PAGE_NUMBER, 0) FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D"),
+                  {id})
+                .toString();
+        if (c.message.isEmpty()) {
+            EXPECT_FALSE(stillOpen) << c.what;
+            EXPECT_EQ(stored, QStringLiteral("2:2026-03-12:7/1:02-15:4")) << c.what;
+        } else {
+            EXPECT_TRUE(stillOpen) << c.what;
+            ASSERT_FALSE(r.messages.isEmpty()) << c.what;
+            EXPECT_EQ(r.messages.first(), c.message) << c.what;
+            EXPECT_EQ(stored.left(2), QStringLiteral("1:")) << c.what;
+        }
+    }
+}
+
 TEST_F(IncomingCard, TheQuestionsOfTheReceiptLetTheUserDecide)
 {
     storedDocument(3);
