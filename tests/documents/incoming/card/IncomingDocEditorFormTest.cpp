@@ -517,6 +517,39 @@ TEST_F(IncomingCard, ClosingATransferredDocumentChecksItsDatesAndTheAnswer)
     }
 }
 
+TEST_F(IncomingCard, ClosingADocumentWithItsOwnOpenTaskAsksAndDeclinedLeavesItOpen)
+{
+    const int official = nextKey();
+    write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (:I, 'Коваленко Петро')"),
+          {official});
+    const int id = storedDocument(80, 1);
+    write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET FIRST_OFFICIAL_ID=:O WHERE INCOMING_DOC_ID=:D"), {official, id});
+    const int task = write(QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_PARAMS, TASK_CONTENT) "
+                                          "VALUES (:J, CURRENT_TIMESTAMP, 1, 'Доручення') RETURNING TASK_ID"),
+                           {journal_})
+                         .toInt();
+    write(QStringLiteral("INSERT INTO TASK_PARTS (TASK_ID) VALUES (:T)"), {task});
+    write(QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                         "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
+          {journal_, id, task});
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    bool ticked = true, closeDate = true;
+    const TRun r = run(
+        data,
+        [&](TIncomingDocEditorForm* card) {
+            card->ClosedCheckBox->click();
+            ticked = card->ClosedCheckBox->isChecked();
+            closeDate = card->CloseDateEdit->isEnabled();
+        },
+        QStringLiteral("Ні"));
+    ASSERT_FALSE(r.messages.isEmpty());
+    EXPECT_TRUE(r.messages.first().startsWith(QStringLiteral("По документу існують незавершені власні доручення.")));
+    EXPECT_FALSE(ticked);
+    EXPECT_FALSE(closeDate);
+    EXPECT_EQ(write(QStringLiteral("SELECT MAX(TASK_STAGE_TYPE) FROM TASK_PARTS WHERE TASK_ID=:T"), {task}).toInt(), 0);
+}
+
 TEST_F(IncomingCard, TheQuestionsOfTheReceiptLetTheUserDecide)
 {
     storedDocument(3);
