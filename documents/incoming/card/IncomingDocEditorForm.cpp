@@ -35,6 +35,7 @@
 #include <QGroupBox>
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
@@ -405,6 +406,7 @@ QWidget* TIncomingDocEditorForm::buildMainSheet()
     grid->addWidget(CorrespondentBox, 4, 0, 1, 2);
 
     ContentMemo = memo(MainGroupBox, "ContentMemo", "Стислий зміст документа");
+    ContentMemo->installEventFilter(this);
     grid->addWidget(label(MainGroupBox, _strContent, ContentMemo), 5, 0, Qt::AlignTop);
     grid->addWidget(ContentMemo, 5, 1);
     grid->setRowStretch(5, 1);
@@ -469,6 +471,7 @@ QWidget* TIncomingDocEditorForm::buildResultsSheet()
     QGroupBox* box = pageGroup(sheet, "ResultsGroupBox", _strResultsGroup);
     auto* grid = new QGridLayout(box);
     ConsiderationContentMemo = memo(box, "ConsiderationContentMemo", "Дані про хід та результати виконання по документу");
+    ConsiderationContentMemo->installEventFilter(this);
     grid->addWidget(label(box, _strResults, ConsiderationContentMemo), 0, 0, 1, 2);
     grid->addWidget(ConsiderationContentMemo, 1, 0, 1, 2);
     grid->setRowStretch(1, 1);
@@ -1405,6 +1408,23 @@ bool TIncomingDocEditorForm::EnsureDocumentInserted(bool validated)
     }
     documentInserted_ = true;
     return true;
+}
+
+bool TIncomingDocEditorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == ContentMemo || watched == ConsiderationContentMemo)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            acCancel->trigger();
+            return true;
+        }
+        if (watched == ContentMemo
+            && (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier)))) {
+            AddInfoEdit->setFocus();
+            return true;
+        }
+    }
+    return TDBExtForm::eventFilter(watched, event);
 }
 
 bool TIncomingDocEditorForm::SwitchToPage(int index)

@@ -136,6 +136,9 @@ public:
 
 protected:
     bool CloseQuery() override;
+    // Escape in the memos cancels the card; Shift+Tab in the content goes back to the additional
+    // information.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QString GetSettingsPath(bool forSaving) override;
 
 private:

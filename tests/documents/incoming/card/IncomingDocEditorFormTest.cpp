@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QTabWidget>
 
@@ -303,7 +304,10 @@ TEST_F(IncomingCard, CancelLeavesNothingAndGivesTheNumberBackAtOnce)
     const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
         EXPECT_EQ(reservations(), 1);
         card->ContentMemo->setPlainText(QStringLiteral("Чернетка"));
-        card->acCancel->trigger();
+        // Escape in the content cancels the card as its button does.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(card->ContentMemo, &escape);
+        EXPECT_FALSE(card->isVisible());
         EXPECT_EQ(reservations(), 0);
     });
     EXPECT_EQ(r.result, 2);
