@@ -755,6 +755,10 @@ TEST_F(IncomingCard, Screenshots)
     if (folder.isEmpty())
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
     const int id = storedDocument(21, 1);
+    const int official = nextKey();
+    write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (:I, 'Коваленко Петро')"),
+          {official});
+    write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET FIRST_OFFICIAL_ID=:O WHERE INCOMING_DOC_ID=:D"), {official, id});
     TSimpleDocEditData data;
     asEdit(data, id);
     run(data, [&](TIncomingDocEditorForm* card) {
