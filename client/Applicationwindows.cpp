@@ -9,6 +9,7 @@
 #include "appeals/register/BatchQuestionCloseEditorForm.h"
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
 #include "appeals/register/ComplaintsRegisterWindows.h"
+#include "documents/incoming/card/IncomingCardWindows.h"
 #include "documents/incoming/register/IncomingRegisterWindows.h"
 #include "documents/outgoing/register/OutgoingDocumentsWindows.h"
 #include "handbooks/categories/CategoryHandbookWindows.h"
@@ -49,4 +50,5 @@ void RegisterApplicationWindows()
     RegisterOutgoingDocumentsWindows();
     RegisterReceptionWindows();
     RegisterOfficialWindows();
+    RegisterIncomingCardWindows();
 }

@@ -2,7 +2,12 @@
 
 TDateTime DefaultRegistrationDateTime(std::int32_t useFixedDate, std::int32_t useFixedTime, TDateTime fixed)
 {
-    const TDateTime now = Now();
+    return DefaultRegistrationDateTime(useFixedDate, useFixedTime, fixed, Now());
+}
+
+TDateTime DefaultRegistrationDateTime(std::int32_t useFixedDate, std::int32_t useFixedTime, TDateTime fixed,
+                                      TDateTime now)
+{
     const TDateTime date = useFixedDate != 0 ? Trunc(fixed) : Trunc(now);
     const TDateTime time = useFixedTime != 0 ? Frac(fixed) : Frac(now);
     return date + time;

@@ -36,8 +36,11 @@ public:
 };
 
 // The registration date and time of a new record from the card's settings: the date of the
-// fixed value when useFixedDate, else today; its time when useFixedTime, else the current time.
+// fixed value when useFixedDate, else today; its time when useFixedTime, else the current time
+// (the local one, or the server's time a card read).
 TDateTime DefaultRegistrationDateTime(std::int32_t useFixedDate, std::int32_t useFixedTime, TDateTime fixed);
+TDateTime DefaultRegistrationDateTime(std::int32_t useFixedDate, std::int32_t useFixedTime, TDateTime fixed,
+                                      TDateTime now);
 
 // An appeal (RORADOZURO, loaded from COMPL$GETFULLCOMPLAINTINFO, inserted with
 // COMPL$INSCOMPLAINT); the appeal card's working copy. A new one takes the defaults of the

@@ -80,6 +80,20 @@ bool IsPublicHoliday(TDateTime date)
     return false;
 }
 
+TDateTime MoveBackOverDaysOfRest(TDateTime date, TDateTime earliest, bool stopAtEarliest)
+{
+    constexpr int kSunday = 1, kSaturday = 7; // DayOfWeek: 1 Sunday ... 7 Saturday
+    for (;;) {
+        const int day = DayOfWeek(date);
+        if ((day == kSaturday || IsPublicHoliday(date)) && (!stopAtEarliest || date - 1 >= earliest))
+            date -= 1;
+        else if (day == kSunday && (!stopAtEarliest || date - 2 >= earliest))
+            date -= 2;
+        else
+            return date;
+    }
+}
+
 QString ForeignKeyConstraintName(const QString& message)
 {
     const qsizetype p = message.indexOf(kConstraintMarker, 0, Qt::CaseInsensitive);

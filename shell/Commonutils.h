@@ -11,6 +11,11 @@ class QTextEdit;
 class TIBDatabase;
 
 bool IsPublicHoliday(TDateTime date);
+// A proposed term moved back over the days of rest, each move tested again from the start: a
+// Saturday or a public holiday steps back one day, a Sunday two. With stopAtEarliest a step
+// that would go before `earliest` is not taken (the day of rest stays); without it the steps
+// go on and the caller bounds the result.
+TDateTime MoveBackOverDaysOfRest(TDateTime date, TDateTime earliest, bool stopAtEarliest);
 
 // The names a foreign-key or lock-conflict message of the engine carries, found without regard
 // to case in the message itself: the constraint between `FOREIGN KEY constraint "` and `" on

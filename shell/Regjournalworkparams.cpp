@@ -1,5 +1,7 @@
 #include "shell/Regjournalworkparams.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double kUnitsPerDay[4] = {1.0, 24.0, 1440.0, 34560.0};
@@ -18,6 +20,24 @@ double TDateRestriction::UpperLimitDays() const
     if (!HasUpperLimit())
         return 0;
     return double((Word >> 15) & 0xFFFu) / kUnitsPerDay[(Word >> 27) & 3u];
+}
+
+int TDateRestriction::Place(TDateTime date, TDateTime base, bool keepsTimes, TDateTime& bound) const
+{
+    const auto days = [keepsTimes](double limit) { return keepsTimes ? limit : std::ceil(limit); };
+    if (!keepsTimes) {
+        date = Trunc(date);
+        base = Trunc(base);
+    }
+    if (HasLowerLimit() && base - days(LowerLimitDays()) > date) {
+        bound = base - days(LowerLimitDays());
+        return -1;
+    }
+    if (HasUpperLimit() && date > base + days(UpperLimitDays())) {
+        bound = base + days(UpperLimitDays());
+        return 1;
+    }
+    return 0;
 }
 
 TRegJournalWorkParams::TRegJournalWorkParams()

@@ -29,6 +29,11 @@ public:
     double UpperLimitDays() const;
     // The user cannot edit the date: the server's current date and time is taken.
     bool IsFixedToCurrent() const { return (Word >> 31) & 1u; }
+
+    // Where a date lies against the window the limits open around a base time: -1 before the
+    // lower bound, 1 after the upper one, 0 inside; `bound` receives the bound passed. Without
+    // times whole days count: the limits are rounded up and both times cut to their day.
+    int Place(TDateTime date, TDateTime base, bool keepsTimes, TDateTime& bound) const;
 };
 
 class TRegJournalWorkParams : public TBaseIdData {

@@ -218,6 +218,23 @@ void ReadRegJournal(TIBQuery* q, TRegJournalWorkParams& journal)
         TDateRestriction(std::uint32_t(integer("RJ_CLOSE_DATE_RESTRICTION"))), std::uint32_t(integer("RJ_TERM_LIMITS")));
 }
 
+bool ReadNewDocumentJournal(TIBQuery* q, const Variant& journalId, TRegJournalWorkParams& journal,
+                            TDateTime& serverTime)
+{
+    journal.Id = journalId;
+    q->Close();
+    q->SetSQLText(QStringLiteral("SELECT CURRENT_TIMESTAMP(0) AS CTS,J.* FROM SYS$GETREGJOURNALPARAMS(:ID) J"));
+    q->ParamByName(QStringLiteral("ID")).SetValue(journalId);
+    q->Open();
+    const TField& rights = q->FieldByName(QStringLiteral("RJ_MAIN_ACCESS_RIGHTS"));
+    if (q->IsEmpty() || rights.IsNull() || !(std::uint32_t(rights.AsInteger()) & 2u)) {
+        q->Close();
+        return false;
+    }
+    serverTime = q->FieldByName(QStringLiteral("CTS")).AsDateTime();
+    ReadRegJournal(q, journal);
+    return true;
+}
 
 void ReadComplQuestion(TIBQuery* q, const Variant& key, TComplQuestionData& question)
 {

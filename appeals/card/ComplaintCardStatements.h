@@ -47,6 +47,10 @@ void SetParams(TIBQuery* query, std::int32_t code, const TComplaintData& complai
 void ReadComplaint(TIBQuery* q, TComplaintData& complaint, bool existing);
 // The journal's parameters of a row with the RJ_ fields.
 void ReadRegJournal(TIBQuery* q, TRegJournalWorkParams& journal);
+// The journal in which a new document of any kind is registered, with the server's time (whole
+// seconds): false, with the query closed, when the user may not register documents there.
+bool ReadNewDocumentJournal(TIBQuery* q, const Variant& journalId, TRegJournalWorkParams& journal,
+                            TDateTime& serverTime);
 // Reads the question by its key (nothing when it is gone).
 void ReadComplQuestion(TIBQuery* q, const Variant& key, TComplQuestionData& question);
 // Writes the question as the question card left it.

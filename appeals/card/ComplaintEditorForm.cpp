@@ -583,26 +583,16 @@ bool TComplaintEditorForm::refuseOpening(const EIBError& e, std::int32_t context
 
 bool TComplaintEditorForm::openNew()
 {
-    TIBQuery* q = mainQuery_->Query();
-    complaint_->RegJournalParams.Id = data_.RegJournal.Key;
-    q->SetSQLText(QStringLiteral("SELECT CURRENT_TIMESTAMP(0) AS CTS,J.* FROM SYS$GETREGJOURNALPARAMS(:ID) J"));
-    q->ParamByName(QStringLiteral("ID")).SetValue(data_.RegJournal.Key);
-    q->Open();
-    const std::uint32_t journalRights =
-        q->IsEmpty() ? 0u : std::uint32_t(q->FieldByName(QStringLiteral("RJ_MAIN_ACCESS_RIGHTS")).AsInteger());
-    if (!(journalRights & 2u)) {
-        q->Close();
+    TDateTime serverTime = 0;
+    if (!ReadNewDocumentJournal(mainQuery_->Query(), data_.RegJournal.Key, complaint_->RegJournalParams, serverTime)) {
         ShowMessageBox(OwnerForm(), Acsr::_strDocumentAddAcc, MB_OK | MB_ICONERROR);
         data_.RefreshMode = -1;
         return false;
     }
-    const TDateTime serverTime = q->FieldByName(QStringLiteral("CTS")).AsDateTime();
     complaint_->CREATION_DATE = serverTime;
     const auto& settings = GetApplicationSettings().EditorsSettings.ComplaintEditor;
-    const TDateTime datePart = Trunc(settings.DefRegDate != 0 ? settings.DefRegDateTime : serverTime);
-    const TDateTime timePart = Frac(settings.DefRegTime != 0 ? settings.DefRegDateTime : serverTime);
-    complaint_->COMPLAINT_DATE = datePart + timePart;
-    loadJournal(q);
+    complaint_->COMPLAINT_DATE =
+        DefaultRegistrationDateTime(settings.DefRegDate, settings.DefRegTime, settings.DefRegDateTime, serverTime);
     rights_ = std::uint32_t(data_.ACCESS_RIGHTS) & complaint_->RegJournalParams.FMainAccessRights;
     return true;
 }

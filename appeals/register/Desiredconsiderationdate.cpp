@@ -5,13 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-constexpr int kSaturday = 7; // DayOfWeek: 1 Sunday ... 7 Saturday
-constexpr int kSunday = 1;
-
-} // namespace
-
 TDateTime ProposeDesiredDate(const TDesiredDateTerms& terms)
 {
     double term = terms.TermLimitationType == 2 ? 30.0 : terms.JournalTermDays;
@@ -30,15 +23,5 @@ TDateTime ProposeDesiredDate(const TDesiredDateTerms& terms)
         (fromCorrespondent ? Trunc(terms.FirstCorrespondentRegistration) : terms.Registered) + offset;
     if (candidate < terms.Registered)
         return terms.Registered;
-    // Days of rest, each move tested again from the start: a Saturday and a holiday step back one
-    // day, a Sunday two.
-    for (;;) {
-        if (DayOfWeek(candidate) == kSaturday || IsPublicHoliday(candidate))
-            candidate -= 1;
-        else if (DayOfWeek(candidate) == kSunday)
-            candidate -= 2;
-        else
-            break;
-    }
-    return std::max(candidate, terms.Registered);
+    return std::max(MoveBackOverDaysOfRest(candidate, terms.Registered, false), terms.Registered);
 }

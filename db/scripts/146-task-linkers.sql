@@ -1,6 +1,6 @@
 -- What the linkers of the task card offer and write: the tasks that may become a task's base or
 -- previous tasks, one row per part, with the code their link gets; the documents (questions of
--- appeals) that may be linked with a task; and the server's keeping of the links they insert:
+-- appeals and incoming documents) that may be linked with a task; and the server's keeping of the links they insert:
 -- one link of a kind between the same ends, written only with the right on the task's journal.
 --
 -- A task's candidates share its context: the same appeal question (105) or the same incoming
@@ -80,9 +80,40 @@ BEGIN
   END
 END^
 
+-- One incoming document as the documents linker lists it, one row (none for an unknown
+-- document). The documents' table comes with its own area later: this first form answers no
+-- row, and the incoming card's script gives the body.
+CREATE PROCEDURE WF$GETINCOMINGDOCLINKINFO (
+  DOCUMENTID INTEGER
+) RETURNS (
+  REG_JOURNAL_ID INTEGER,
+  DOC_TYPE_NAME VARCHAR(250),
+  DOC_YEAR SMALLINT,
+  DOC_DATE TIMESTAMP,
+  DOC_ORDINAL_NUM INTEGER,
+  DOC_NUM VARCHAR(30),
+  DOC_INDEX VARCHAR(60),
+  CORRESPONDENT VARCHAR(250),
+  CORR_ADDRESS VARCHAR(250),
+  CORR_DOC_DATE TIMESTAMP,
+  CORR_DOC_NUM VARCHAR(100),
+  DIRECT_TO VARCHAR(250),
+  DOC_CONTENT VARCHAR(4000),
+  HIGH_CONTROL SMALLINT,
+  DOC_STATE SMALLINT,
+  ACCESS_RIGHTS INTEGER
+)
+AS
+BEGIN
+  -- Selectable like its body, with no row.
+  IF (1 = 0) THEN
+    SUSPEND;
+END^
+
 -- The questions a task may be linked with: the other questions of the appeals it is given on,
 -- and the questions its base and previous tasks are given on, as long as the task has no link
--- to them yet; only of appeals the application user may view.
+-- to them yet; only of appeals the application user may view. Then, in the same way, the
+-- incoming documents its base and previous tasks are given on (REG_JOURNAL_TYPE 3, link 103).
 CREATE PROCEDURE COMPL$GETAVAILABLETASKDOCS (
   TASKID INTEGER,
   TASKDATE TIMESTAMP,
@@ -153,6 +184,31 @@ BEGIN
     CORR_DOC_NUM = NULL;
     SUSPEND;
   END
+  FOR SELECT DISTINCT PI.PARENT_INCOMING_DOC_ID
+      FROM LINKS G
+      INNER JOIN LINKS PI ON PI.LINK_TYPE = 103 AND PI.CHILD_TASK_ID = G.PARENT_TASK_ID
+      WHERE G.LINK_TYPE IN (202, 203, 205) AND G.CHILD_TASK_ID = :TASKID
+        AND NOT EXISTS(SELECT 1 FROM LINKS X WHERE X.LINK_TYPE = 103 AND X.CHILD_TASK_ID = :TASKID
+          AND X.PARENT_INCOMING_DOC_ID = PI.PARENT_INCOMING_DOC_ID)
+      INTO INCOMING_DOC_ID
+  DO
+    FOR SELECT I.REG_JOURNAL_ID, I.DOC_TYPE_NAME, I.DOC_YEAR, I.DOC_DATE, I.DOC_ORDINAL_NUM, I.DOC_NUM, I.DOC_INDEX,
+          I.CORRESPONDENT, I.CORR_ADDRESS, I.CORR_DOC_DATE, I.CORR_DOC_NUM, I.DIRECT_TO, I.DOC_CONTENT,
+          I.HIGH_CONTROL, I.DOC_STATE
+        FROM WF$GETINCOMINGDOCLINKINFO(:INCOMING_DOC_ID) I
+        WHERE BIN_AND(I.ACCESS_RIGHTS, 1) = 1
+        INTO REG_JOURNAL_ID, DOC_TYPE_NAME, DOC_YEAR, DOC_DATE, DOC_ORDINAL_NUM, DOC_NUM, DOC_INDEX, CORRESPONDENT,
+          CORR_ADDRESS, CORR_DOC_DATE, CORR_DOC_NUM, DIRECT_TO, DOC_CONTENT, HIGH_CONTROL, DOC_STATE
+    DO
+    BEGIN
+      LINK_TYPE = 103;
+      REG_JOURNAL_TYPE = 3;
+      COMPLAINT_ID = NULL;
+      COMPL_QUESTION_ID = NULL;
+      DOC_PART_NUM = NULL;
+      ORIGINALS = 0;
+      SUSPEND;
+    END
 END^
 
 -- A task's links to its grounds and documents: one of a kind between the same ends (a NULL part

@@ -2,7 +2,9 @@
 -- whoever writes: a way of a stored appeal is added, changed or removed only by a user who may
 -- change that appeal (at registration or after the hand-over); removing it is also allowed to
 -- one who may delete the appeal, whose deletion takes its ways along. A refusal is the engine's
--- no-privilege error. Ways of incoming documents follow the rights of those documents' area.
+-- no-privilege error. A way of an incoming document is written only by a user who may change
+-- that document's registration: while it is forming the right to register serves, afterwards
+-- the right to change it is needed.
 
 SET TERM ^ ;
 
@@ -13,6 +15,9 @@ AS
   DECLARE JOURNAL INTEGER;
   DECLARE APPEALDATE TIMESTAMP;
   DECLARE NEEDED INTEGER;
+  DECLARE DOCUMENT INTEGER;
+  DECLARE PHASE SMALLINT;
+  DECLARE RIGHTS INTEGER;
 BEGIN
   NEEDED = IIF(DELETING, 14, 6);
   APPEAL = IIF(DELETING, OLD.COMPLAINT_ID, NEW.COMPLAINT_ID);
@@ -27,6 +32,19 @@ BEGIN
         INTO JOURNAL, APPEALDATE
     DO
       IF (BIN_AND(COMPL$GETAPPEALRIGHTS(JOURNAL, APPEALDATE), NEEDED) = 0) THEN
+        EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
+  -- The incoming documents come later in the schema: their journal, phase and rights are read
+  -- through the brief of the task lists, which has no row for an unknown or deleted document.
+  DOCUMENT = IIF(DELETING, OLD.INCOMING_DOC_ID, NEW.INCOMING_DOC_ID);
+  IF (UPDATING AND OLD.INCOMING_DOC_ID IS DISTINCT FROM NEW.INCOMING_DOC_ID AND OLD.INCOMING_DOC_ID IS NOT NULL) THEN
+    FOR SELECT DOC_STATE, ACCESS_RIGHTS FROM WF$GETINCOMINGDOCBRIEF(OLD.INCOMING_DOC_ID) INTO PHASE, RIGHTS
+    DO
+      IF (BIN_AND(COALESCE(RIGHTS, 0), IIF(PHASE = 0, 6, 4)) = 0) THEN
+        EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
+  IF (DOCUMENT IS NOT NULL) THEN
+    FOR SELECT DOC_STATE, ACCESS_RIGHTS FROM WF$GETINCOMINGDOCBRIEF(:DOCUMENT) INTO PHASE, RIGHTS
+    DO
+      IF (BIN_AND(COALESCE(RIGHTS, 0), IIF(PHASE = 0, 6, 4)) = 0) THEN
         EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
 END^
 

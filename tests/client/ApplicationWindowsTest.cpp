@@ -1,6 +1,7 @@
 // The client's registration of every subsystem's windows: the windows the main menu's commands
 // open are there once it has run (a command of an unregistered code stays disabled).
 #include "shell/Applicationwindows.h"
+#include "shell/Editorlaunchers.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 
@@ -13,4 +14,11 @@ TEST(ApplicationWindows, TheCategoryTreesAreRegistered)
                              wcQuestionCategories, wcAdminUnitCategories, wcHighOrgCategories, wcDocTypeCategories,
                              wcNomAffairCategories})
         EXPECT_TRUE(IsWindowRegistered(code)) << std::hex << code;
+}
+
+TEST(ApplicationWindows, TheRegistersOpenTheirCards)
+{
+    RegisterApplicationWindows();
+    EXPECT_TRUE(ShowComplaintEditor.IsRegistered());
+    EXPECT_TRUE(ShowIncomingDocEditor.IsRegistered());
 }

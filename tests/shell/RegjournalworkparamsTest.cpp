@@ -127,6 +127,38 @@ TEST(RegJournalWorkParams, DateRestrictions)
     }
 }
 
+TEST(RegJournalWorkParams, TheWindowOfADateRestriction)
+{
+    // Two days back (in days) and 36 hours ahead, around the 10th of April at noon.
+    const TDateRestriction r(2u | (1u << 14) | (36u << 15) | (1u << 27) | (1u << 29));
+    const TDateTime base = EncodeDate(2026, 4, 10) + 0.5;
+    struct Case {
+        const char* what;
+        TDateTime date;
+        bool keepsTimes;
+        int place;
+        TDateTime bound;
+    };
+    const Case cases[] = {
+        {"inside", base, true, 0, 0},
+        {"the lower bound itself", base - 2, true, 0, 0},
+        {"an hour too early", base - 2 - 1.0 / 24, true, -1, base - 2},
+        {"the same day is whole without times", base - 2 - 1.0 / 24, false, 0, 0},
+        {"a day too early", base - 3, false, -1, EncodeDate(2026, 4, 8)},
+        {"an hour too late", base + 1.5 + 1.0 / 24, true, 1, base + 1.5},
+        {"36 hours are two days without times", EncodeDate(2026, 4, 12) + 0.9, false, 0, 0},
+        {"the third day is too late", EncodeDate(2026, 4, 13), false, 1, EncodeDate(2026, 4, 12)},
+    };
+    for (const Case& c : cases) {
+        TDateTime bound = 0;
+        EXPECT_EQ(r.Place(c.date, base, c.keepsTimes, bound), c.place) << c.what;
+        if (c.place != 0)
+            EXPECT_DOUBLE_EQ(bound, c.bound) << c.what;
+    }
+    TDateTime untouched = 0;
+    EXPECT_EQ(TDateRestriction().Place(base - 1000, base, true, untouched), 0) << "no restriction";
+}
+
 TEST(RegJournalWorkParams, InitAssignAndCompare)
 {
     TRegJournalWorkParams p;

@@ -1,0 +1,1526 @@
+#include "documents/incoming/card/IncomingDocEditorForm.h"
+
+#include "appeals/card/Acsr.h"
+#include "appeals/card/ComplaintCardStatements.h"
+#include "documents/incoming/card/IncomingCardStatements.h"
+#include "documents/incoming/card/IncomingDesiredDate.h"
+#include "appeals/question/QuestionControlClosing.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/Taskstagedata.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/Dbesr.h"
+#include "framework/forms/PageChangeVeto.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/RecordLock.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/pickers/DirectoryLookUp.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "lookups/CategoryLookUps.h"
+#include "lookups/Lusr.h"
+#include "lookups/PersonalizedListLookUps.h"
+#include "platform/Format.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "settings/SettingsDialogParts.h"
+#include "shell/Appealrecords.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
+#include "shell/Documentrecords.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace IncomingCardStatements;
+using ComplaintCardStatements::YearOf;
+
+namespace {
+
+const QString kOwnTransaction = QStringLiteral("write\r\nread_committed\r\nrec_version\r\nnowait");
+const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
+const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
+
+const ResourceString _strIncomingDocEdit{"IncomingDocEditor", "Редагування даних про вхідний документ"};
+const ResourceString _strIncomingDocAdd{"IncomingDocEditor", "Додавання даних про вхідний документ"};
+const ResourceString _strMainSheet{"IncomingDocEditor", "Загальна інформація"};
+const ResourceString _strExecutionSheet{"IncomingDocEditor", "Доручення"};
+const ResourceString _strResultsSheet{"IncomingDocEditor", "Результати виконання"};
+const ResourceString _strAddPropertiesSheet{"IncomingDocEditor", "Додаткові реквізити"};
+const ResourceString _strMainGroup{"IncomingDocEditor", "Інформація про зміст та шлях надходження документа"};
+const ResourceString _strExecutionGroup{"IncomingDocEditor", "Інформація про доручення по документу"};
+const ResourceString _strResultsGroup{"IncomingDocEditor", "Інформація про результати виконання"};
+const ResourceString _strAddPropertiesGroup{"IncomingDocEditor", "Інформація про додаткові реквізити"};
+const ResourceString _strDate{"IncomingDocEditor", "Дата"};
+const ResourceString _strNumber{"IncomingDocEditor", "Номер"};
+const ResourceString _strType{"IncomingDocEditor", "Тип"};
+const ResourceString _strCase{"IncomingDocEditor", "Справа"};
+const ResourceString _strAddClassify{"IncomingDocEditor", "Додаткова класифікація документа"};
+const ResourceString _strObtainType{"IncomingDocEditor", "Варіант надходження"};
+const ResourceString _strDirectTo{"IncomingDocEditor", "Адресований"};
+const ResourceString _strReceivedFrom{"IncomingDocEditor", "Надійшов від"};
+const ResourceString _strCorrespondent{"IncomingDocEditor", "Кореспондент"};
+const ResourceString _strOutgoingNum{"IncomingDocEditor", "Вихідний номер"};
+const ResourceString _strAddress{"IncomingDocEditor", "Адреса"};
+const ResourceString _strAddInfo{"IncomingDocEditor", "Додаткова інформація"};
+const ResourceString _strContent{"IncomingDocEditor", "Стислий зміст"};
+const ResourceString _strPages{"IncomingDocEditor", "Аркушів"};
+const ResourceString _strAddins{"IncomingDocEditor", "Додатки"};
+const ResourceString _strControl{"IncomingDocEditor", "Контроль"};
+const ResourceString _strVenality{"IncomingDocEditor", "Корупція"};
+const ResourceString _strToExecution{"IncomingDocEditor", "Переданий на розгляд керівнику"};
+const ResourceString _strOfficial{"IncomingDocEditor", "Керівник"};
+const ResourceString _strToExecutionDate{"IncomingDocEditor", "Дата передачі на розгляд"};
+const ResourceString _strDesiredDate{"IncomingDocEditor", "Вирішити до"};
+const ResourceString _strResults{"IncomingDocEditor", "Узагальнені дані про хід та результати виконання"};
+const ResourceString _strClosed{"IncomingDocEditor", "Зачинений"};
+const ResourceString _strOutgoingDoc{"IncomingDocEditor", "Вихідний документ"};
+const ResourceString _strFileNum{"IncomingDocEditor", "Справа №"};
+const ResourceString _strVolumeNum{"IncomingDocEditor", "Том №"};
+const ResourceString _strPageNum{"IncomingDocEditor", "Аркуш №"};
+const ResourceString _strOriginals{"IncomingDocEditor", "Оригінали"};
+const ResourceString _strRegisterDocDateEM1{"IncomingDocEditor", "Дата реєстрації документа не може бути раніш за %s."};
+const ResourceString _strRegisterDocDateEM2{"IncomingDocEditor",
+                                            "Дата реєстрації документа не може бути пізніша за %s."};
+const ResourceString _strIncomingDocEM1{"IncomingDocEditor", "Невірний номер вхідного документа."};
+const ResourceString _strIncomingDocEM2{"IncomingDocEditor", "Вхідний документ з номером %u вже зареєстровано у %u році."};
+const ResourceString _strIncomingDocEM3{"IncomingDocEditor", "Не визначено тип вхідного документа."};
+const ResourceString _strIncomingDocEM5{"IncomingDocEditor", "Не визначено кореспондента."};
+const ResourceString _strIncomingDocEM23{
+    "IncomingDocEditor", "Не визначено класифікацію вхідного документа за додатковим класифікатором."};
+const ResourceString _strIncomingDocEM24{"IncomingDocEditor",
+                                         "Не визначено справу вхідного документа за номенклатурою справ."};
+const ResourceString _strDocObtainTypeEM1{"IncomingDocEditor", "Не вказано варіант надходження документа."};
+const ResourceString _strIncomingDocEM7{
+    "IncomingDocEditor", "Не визначена адреса кореспондента. Ви дійсно бажаєте зберегти ці дані?"};
+const ResourceString _strIncomingDocEM29{"IncomingDocEditor",
+                                         "Документ від кореспондента \"%s\" за номером %s вже зареєстрований в "
+                                         "поточному реєстраційному журналі %s під номером %s."};
+const ResourceString _strFirstOfficialDateEM1{"IncomingDocEditor", "Дата передачі на виконання не може бути раніш за %s."};
+const ResourceString _strFirstOfficialDateEM2{"IncomingDocEditor", "Дата передачі на виконання не може бути пізніша за %s."};
+const ResourceString _strFirstOfficialDateEM3{"IncomingDocEditor",
+                                              "Дата передачі на виконання не повинна бути раніш за дату реєстрації документа."};
+const ResourceString _strFirstOfficialDateEM4{"IncomingDocEditor",
+                                              "Не визначено посадову особу, яка здійснює первинний розгляд документа."};
+const ResourceString _strIncomingDocEM26{"IncomingDocEditor",
+                                         "Бажана дата вирішення не може бути раніш за дату реєстрації документа."};
+const ResourceString _strIncomingDocEM27{
+    "IncomingDocEditor", "Бажана дата вирішення не може бути пізніша за %s (%u %s від дати реєстрації документа)."};
+const ResourceString _strIncomingDocEM28{"IncomingDocEditor",
+                                         "Бажана дата вирішення пізніша за %s (%u %s від дати реєстрації документа). "
+                                         "Ви дійсно бажаєте зберегти ці дані?"};
+const ResourceString _strIncomingDocEM13{"IncomingDocEditor",
+                                         "Дата зачинення документа не може бути раніш за дату передачі на виконання."};
+const ResourceString _strIncomingDocEM14{"IncomingDocEditor", "Не вказано дату вихідного документа."};
+const ResourceString _strIncomingDocEM15{"IncomingDocEditor",
+                                         "Дата вихідного документа не може бути раніш за дату реєстрації документа."};
+const ResourceString _strIncomingDocEM16{"IncomingDocEditor", "Не вказано номер вихідного документа."};
+const ResourceString _strCloseUnclosedSelfDocTasks{
+    "IncomingDocEditor",
+    "По документу існують незавершені власні доручення. Для зачинення документа необхідно завершити або скасувати ці "
+    "доручення. Бажаєте виконати автоматичне завершення/скасування власних незавершених доручень по документу?"};
+const ResourceString _strTermInHours{"IncomingDocEditor", "годин"};
+const ResourceString _strTermInDays{"IncomingDocEditor", "діб"};
+const ResourceString _strConfirmEnteredData{"IncomingDocEditor", "\r\nВи дійсно бажаєте зберегти ці дані?"};
+const ResourceString _strIncomingDocEM8{"IncomingDocEditor", "Не визначено зміст документа."};
+const ResourceString _strIncomingDocEM9{"IncomingDocEditor", "Не визначено кількість сторінок вхідного документа."};
+
+TLazyEdit* lazyEdit(QWidget* parent, const char* name, const char* hint, int width = 0)
+{
+    auto* edit = new TLazyEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setToolTip(QString::fromUtf8(hint));
+    if (width > 0) {
+        // The design's widths fit its narrow font; a date or time must show whole in any font.
+        const int sample = edit->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000"));
+        edit->setFixedWidth(std::max(width, width < 50 ? 0 : sample));
+        edit->setAlignment(Qt::AlignCenter);
+    }
+    return edit;
+}
+
+TLookUpEdit* lookUpEdit(QWidget* parent, const char* name, const char* hint)
+{
+    auto* edit = new TLookUpEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setToolTip(QString::fromUtf8(hint));
+    edit->SetDefaultText(QStringLiteral("%"));
+    edit->SetButtonWidth(15);
+    return edit;
+}
+
+TLazyCheckBox* checkBox(QWidget* parent, const char* name, const ResourceString& caption, const char* hint)
+{
+    auto* box = new TLazyCheckBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setText(caption);
+    box->setToolTip(QString::fromUtf8(hint));
+    return box;
+}
+
+TLazyMemo* memo(QWidget* parent, const char* name, const char* hint)
+{
+    auto* m = new TLazyMemo(parent);
+    m->setObjectName(QString::fromLatin1(name));
+    m->setToolTip(QString::fromUtf8(hint));
+    return m;
+}
+
+QLabel* label(QWidget* parent, const ResourceString& text, QWidget* buddy)
+{
+    auto* l = new QLabel(text, parent);
+    l->setBuddy(buddy);
+    return l;
+}
+
+// A group box that fills its page.
+QGroupBox* pageGroup(QWidget* sheet, const char* name, const ResourceString& title)
+{
+    auto* box = new QGroupBox(title, sheet);
+    box->setObjectName(QString::fromLatin1(name));
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addWidget(box);
+    return box;
+}
+
+// The first entry of the page in tab order that can take the focus.
+void focusFirstEntry(QWidget* page)
+{
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && w->isEnabled() && w->isVisibleTo(page) && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+QString trimmedRight(QString text)
+{
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
+void setDate(TLazyEdit* edit, TDateTime value)
+{
+    if (Trunc(value) != 0)
+        edit->setText(DateToStr(value));
+}
+
+void setTime(TLazyEdit* edit, TDateTime value, bool onLine)
+{
+    if (Frac(value) != 0 || onLine)
+        edit->setText(TimeToStr(value));
+}
+
+} // namespace
+
+TIncomingDocEditorForm::TIncomingDocEditorForm(TSimpleDocEditData& data, QWidget* owner, TIBDatabase* database,
+                                               TIBTransaction* transaction)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data),
+      card_(std::make_unique<TIncomingDocData>()),
+      number_({QStringLiteral("SELECT * FROM WF$GETFREEINCOMINGNUMBER(:JOURNAL,:YEAR)"),
+               QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:JOURNAL,:YEAR,:NUM,NULL)")},
+              kAddContext)
+{
+    setObjectName(QStringLiteral("IncomingDocEditorForm"));
+    HelpContext = 55;
+    ownTransaction_ = transaction == nullptr;
+    buildWindow();
+    data_.RefreshMode = 0;
+    if (!LocalDataModule) {
+        refused_ = true;
+        data_.RefreshMode = -1;
+        return;
+    }
+    workQuery_ = LocalDataModule->AddQuery(false, true, 0);
+    if (ownTransaction_)
+        workQuery_->Transaction()->Params() = kOwnTransaction.split(QStringLiteral("\r\n"));
+    if (!construct()) {
+        refused_ = true;
+        return;
+    }
+    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFRecordActionsList>();
+    if (ownTransaction_)
+        SupportedActions.Add<TDBFResetSettings>();
+    pageVeto_->Show(PageControl->indexOf(MainSheet));
+}
+
+TIncomingDocEditorForm::~TIncomingDocEditorForm()
+{
+    // A card freed without closing (a refusal, an error) holds no number back either.
+    if (LocalDataModule && card_)
+        number_.Release(LocalDataModule, card_->RegJournalParams.Id, this, false);
+}
+
+// ---- The window ---------------------------------------------------------------------------------
+
+void TIncomingDocEditorForm::buildWindow()
+{
+    setMinimumSize(ScaleValue(686), ScaleValue(466));
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    MainSheet = buildMainSheet();
+    ExecutionSheet = buildExecutionSheet();
+    ResultsSheet = buildResultsSheet();
+    AddPropertiesSheet = new QWidget(this);
+    AddPropertiesSheet->setObjectName(QStringLiteral("AddPropertiesSheet"));
+    pageGroup(AddPropertiesSheet, "AddPropertiesBox", _strAddPropertiesGroup);
+    PageControl->addTab(MainSheet, _strMainSheet);
+    PageControl->addTab(ExecutionSheet, _strExecutionSheet);
+    PageControl->addTab(ResultsSheet, _strResultsSheet);
+    PageControl->addTab(AddPropertiesSheet, _strAddPropertiesSheet);
+    // No additional properties are kept for incoming documents yet: the page stays hidden.
+    PageControl->setTabVisible(PageControl->indexOf(AddPropertiesSheet), false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl);
+    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    acCommit = parts.Commit;
+    acCancel = parts.Cancel;
+    OkButton = parts.CommitButton;
+    CancelButton = parts.CancelButton;
+    OriginalsButton = new QPushButton(_strOriginals, this);
+    OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
+    OriginalsButton->setEnabled(false);
+    if (auto* row = qobject_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
+        row->insertWidget(0, OriginalsButton);
+    resize(ScaleValue(670), ScaleValue(487));
+    pageVeto_ = new TPageChangeVeto(PageControl, [this](int left) {
+        const TStepRange range = PageStepRanges[std::clamp(left, 0, 3)];
+        return refused_ || ValidateCardData(range.First, range.Last);
+    });
+    // Alt+1 ... Alt+4 change the page as its tab does; the first entry of the new page takes the focus.
+    int page = 0;
+    for (QAction** action : {&acMain, &acExecution, &acResults, &acAddProperties}) {
+        *action = new QAction(this);
+        (*action)->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + page)));
+        (*action)->setShortcutContext(Qt::WindowShortcut);
+        connect(*action, &QAction::triggered, this, [this, page] {
+            if (SwitchToPage(page))
+                focusFirstEntry(PageControl->widget(page));
+        });
+        addAction(*action);
+        ++page;
+    }
+    // Ctrl+E ticks or unticks the transfer on its page, as a click does.
+    acSetExecution = new QAction(this);
+    acSetExecution->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    acSetExecution->setShortcutContext(Qt::WindowShortcut);
+    connect(acSetExecution, &QAction::triggered, this, [this] {
+        if (PageControl->currentWidget() == ExecutionSheet && ExecutionCheckBox->isEnabled()
+            && !ExecutionCheckBox->ReadOnly())
+            ExecutionCheckBox->click();
+    });
+    addAction(acSetExecution);
+}
+
+QWidget* TIncomingDocEditorForm::buildMainSheet()
+{
+    auto* sheet = new QWidget(this);
+    sheet->setObjectName(QStringLiteral("MainSheet"));
+    MainGroupBox = pageGroup(sheet, "MainGroupBox", _strMainGroup);
+    auto* grid = new QGridLayout(MainGroupBox);
+    DocDateEdit = lazyEdit(MainGroupBox, "DocDateEdit", "Дата реєстрації вхідного документа", ScaleValue(70));
+    DocDateEdit->setMaxLength(10);
+    DocTimeEdit = lazyEdit(MainGroupBox, "DocTimeEdit", "Час реєстрації вхідного документа", ScaleValue(55));
+    DocNumberEdit = lazyEdit(MainGroupBox, "DocNumberEdit", "Порядковий номер вхідного документа", ScaleValue(70));
+    DocTypeEdit = lookUpEdit(MainGroupBox, "DocTypeEdit", "Тип вхідного документа");
+    DocTypeEdit->SetDataNeeded(true);
+    DocTypeEdit->SetTextIndex(1);
+    auto* first = new QHBoxLayout;
+    first->addWidget(DocDateEdit);
+    first->addWidget(DocTimeEdit);
+    first->addWidget(label(MainGroupBox, _strNumber, DocNumberEdit));
+    first->addWidget(DocNumberEdit);
+    first->addWidget(label(MainGroupBox, _strType, DocTypeEdit));
+    first->addWidget(DocTypeEdit, 1);
+    grid->addWidget(label(MainGroupBox, _strDate, DocDateEdit), 0, 0);
+    grid->addLayout(first, 0, 1);
+
+    NomenclatureCodeEdit = lookUpEdit(MainGroupBox, "NomenclatureCodeEdit", "Код справи за номенклатурою справ");
+    NomenclatureCodeEdit->setFixedWidth(ScaleValue(136));
+    NomenclatureCodeEdit->SetDataNeeded(true);
+    NomenclatureNameEdit = lookUpEdit(MainGroupBox, "NomenclatureNameEdit", "Назва справи за номенклатурою справ");
+    NomenclatureNameEdit->SetDataNeeded(true);
+    NomenclatureNameEdit->SetTextIndex(1);
+    auto* second = new QHBoxLayout;
+    second->addWidget(NomenclatureCodeEdit);
+    second->addWidget(NomenclatureNameEdit, 1);
+    grid->addWidget(label(MainGroupBox, _strCase, NomenclatureCodeEdit), 1, 0);
+    grid->addLayout(second, 1, 1);
+
+    AddClassifyEdit = lookUpEdit(MainGroupBox, "AddClassifyEdit", "Класифікація документа за додатковим класифікатором");
+    AddClassifyLabel = label(MainGroupBox, _strAddClassify, AddClassifyEdit);
+    AddClassifyLabel->setObjectName(QStringLiteral("AddClassifyLabel"));
+    grid->addWidget(AddClassifyLabel, 2, 0);
+    grid->addWidget(AddClassifyEdit, 2, 1);
+
+    ObtainTypeEdit = lookUpEdit(MainGroupBox, "ObtainTypeEdit", "Варіант надходження документа");
+    ObtainTypeEdit->SetDataNeeded(true);
+    ObtainTypeEdit->setFixedWidth(ScaleValue(178));
+    DirectToEdit = lookUpEdit(MainGroupBox, "DirectToEdit", "Документ адресований");
+    DirectToEdit->setMaxLength(150);
+    auto* fourth = new QHBoxLayout;
+    fourth->addWidget(ObtainTypeEdit);
+    fourth->addWidget(label(MainGroupBox, _strDirectTo, DirectToEdit));
+    fourth->addWidget(DirectToEdit, 1);
+    grid->addWidget(label(MainGroupBox, _strObtainType, ObtainTypeEdit), 3, 0);
+    grid->addLayout(fourth, 3, 1);
+
+    CorrespondentBox = new QGroupBox(_strReceivedFrom, MainGroupBox);
+    CorrespondentBox->setObjectName(QStringLiteral("CorrespondentBox"));
+    auto* corr = new QGridLayout(CorrespondentBox);
+    CorrespondentEdit = lookUpEdit(CorrespondentBox, "CorrespondentEdit", "Кореспондент, від якого надійшов документ");
+    CorrespondentEdit->setMaxLength(100);
+    CorrespondentEdit->SetTextIndex(1);
+    OutgoingDateEdit = lazyEdit(CorrespondentBox, "OutgoingDateEdit", "Вихідна дата документа", ScaleValue(70));
+    OutgoingNumEdit = lazyEdit(CorrespondentBox, "OutgoingNumEdit", "Вихідний номер документа");
+    OutgoingNumEdit->setMaxLength(30);
+    OutgoingNumEdit->setFixedWidth(ScaleValue(110));
+    AddressEdit = lazyEdit(CorrespondentBox, "AddressEdit", "Адреса кореспондента");
+    AddInfoEdit = lazyEdit(CorrespondentBox, "AddInfoEdit", "Додаткова інформація про надходження");
+    auto* corrLine = new QHBoxLayout;
+    corrLine->addWidget(CorrespondentEdit, 1);
+    corrLine->addWidget(label(CorrespondentBox, _strDate, OutgoingDateEdit));
+    corrLine->addWidget(OutgoingDateEdit);
+    corrLine->addWidget(label(CorrespondentBox, _strOutgoingNum, OutgoingNumEdit));
+    corrLine->addWidget(OutgoingNumEdit);
+    corr->addWidget(label(CorrespondentBox, _strCorrespondent, CorrespondentEdit), 0, 0);
+    corr->addLayout(corrLine, 0, 1);
+    corr->addWidget(label(CorrespondentBox, _strAddress, AddressEdit), 1, 0);
+    corr->addWidget(AddressEdit, 1, 1);
+    corr->addWidget(label(CorrespondentBox, _strAddInfo, AddInfoEdit), 2, 0);
+    corr->addWidget(AddInfoEdit, 2, 1);
+    grid->addWidget(CorrespondentBox, 4, 0, 1, 2);
+
+    ContentMemo = memo(MainGroupBox, "ContentMemo", "Стислий зміст документа");
+    ContentMemo->installEventFilter(this);
+    grid->addWidget(label(MainGroupBox, _strContent, ContentMemo), 5, 0, Qt::AlignTop);
+    grid->addWidget(ContentMemo, 5, 1);
+    grid->setRowStretch(5, 1);
+
+    PagesEdit = lazyEdit(MainGroupBox, "PagesEdit", "Кількість аркушів", ScaleValue(40));
+    AddinsEdit = lazyEdit(MainGroupBox, "AddinsEdit", "Перелік додатків");
+    AddinsEdit->setMaxLength(100);
+    ControlTypeBox = checkBox(MainGroupBox, "ControlTypeBox", _strControl, "Ознака контролю документа");
+    VenalityInfoBox = checkBox(MainGroupBox, "VenalityInfoBox", _strVenality, "Містить інформацію про факти корупції");
+    auto* last = new QHBoxLayout;
+    last->addWidget(PagesEdit);
+    last->addWidget(label(MainGroupBox, _strAddins, AddinsEdit));
+    last->addWidget(AddinsEdit, 1);
+    last->addWidget(ControlTypeBox);
+    last->addWidget(VenalityInfoBox);
+    grid->addWidget(label(MainGroupBox, _strPages, PagesEdit), 6, 0);
+    grid->addLayout(last, 6, 1);
+    return sheet;
+}
+
+QWidget* TIncomingDocEditorForm::buildExecutionSheet()
+{
+    auto* sheet = new QWidget(this);
+    sheet->setObjectName(QStringLiteral("ExecutionSheet"));
+    QGroupBox* box = pageGroup(sheet, "GroupBox2", _strExecutionGroup);
+    auto* grid = new QGridLayout(box);
+    ExecutionCheckBox = checkBox(box, "ExecutionCheckBox", _strToExecution,
+                                 "Ознака передачі документа на розгляд та виконання");
+    connect(ExecutionCheckBox, &QCheckBox::clicked, this, [this](bool checked) {
+        if (!clickGuard_ && !ExecutionCheckBox->ReadOnly())
+            SetTransferForConsideration(checked);
+    });
+    FirstOfficialEdit = lookUpEdit(box, "FirstOfficialEdit", "Посадова особа, що здійснює первинний розгляд документа");
+    FirstOfficialEdit->SetDataNeeded(true);
+    auto* first = new QHBoxLayout;
+    first->addWidget(ExecutionCheckBox);
+    first->addWidget(label(box, _strOfficial, FirstOfficialEdit));
+    first->addWidget(FirstOfficialEdit, 1);
+    grid->addLayout(first, 0, 0, 1, 4);
+    FirstOfficialDateEdit = lazyEdit(box, "FirstOfficialDateEdit", "Дата передачі на розгляд", ScaleValue(75));
+    FirstOfficialTimeEdit = lazyEdit(box, "FirstOfficialTimeEdit", "Час передачі на розгляд", ScaleValue(65));
+    DesiredExecuteDateEdit = lazyEdit(box, "DesiredExecuteDateEdit", "Бажана дата виконання по документу", ScaleValue(75));
+    DesiredExecuteTimeEdit = lazyEdit(box, "DesiredExecuteTimeEdit", "Бажаний час виконання по документу", ScaleValue(65));
+    auto* second = new QHBoxLayout;
+    second->addWidget(label(box, _strToExecutionDate, FirstOfficialDateEdit));
+    second->addWidget(FirstOfficialDateEdit);
+    second->addWidget(FirstOfficialTimeEdit);
+    second->addSpacing(ScaleValue(16));
+    second->addWidget(label(box, _strDesiredDate, DesiredExecuteDateEdit));
+    second->addWidget(DesiredExecuteDateEdit);
+    second->addWidget(DesiredExecuteTimeEdit);
+    second->addStretch(1);
+    grid->addLayout(second, 1, 0, 1, 4);
+    grid->setRowStretch(2, 1);
+    return sheet;
+}
+
+QWidget* TIncomingDocEditorForm::buildResultsSheet()
+{
+    auto* sheet = new QWidget(this);
+    sheet->setObjectName(QStringLiteral("ResultsSheet"));
+    QGroupBox* box = pageGroup(sheet, "ResultsGroupBox", _strResultsGroup);
+    auto* grid = new QGridLayout(box);
+    ConsiderationContentMemo = memo(box, "ConsiderationContentMemo", "Дані про хід та результати виконання по документу");
+    ConsiderationContentMemo->installEventFilter(this);
+    grid->addWidget(label(box, _strResults, ConsiderationContentMemo), 0, 0, 1, 2);
+    grid->addWidget(ConsiderationContentMemo, 1, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    ClosedCheckBox = checkBox(box, "ClosedCheckBox", _strClosed, "Ознака зачинення документа");
+    connect(ClosedCheckBox, &QCheckBox::clicked, this, [this](bool checked) {
+        if (clickGuard_ || ClosedCheckBox->ReadOnly())
+            return;
+        if (checked)
+            CloseDocument();
+        else
+            updateTransferStates();
+    });
+    CloseDateEdit = lazyEdit(box, "CloseDateEdit", "Дата зачинення документа", ScaleValue(75));
+    CloseTimeEdit = lazyEdit(box, "CloseTimeEdit", "Час зачинення документа", ScaleValue(65));
+    auto* closing = new QHBoxLayout;
+    closing->addWidget(ClosedCheckBox);
+    closing->addWidget(CloseDateEdit);
+    closing->addWidget(CloseTimeEdit);
+    closing->addStretch(1);
+    grid->addLayout(closing, 2, 0);
+    auto* outgoing = new QGroupBox(_strOutgoingDoc, box);
+    outgoing->setObjectName(QStringLiteral("OutgoingDocBox"));
+    auto* out = new QHBoxLayout(outgoing);
+    OutgoingDocDateEdit = lazyEdit(outgoing, "OutgoingDocDateEdit", "Дата вихідного документа", ScaleValue(75));
+    OutgoingDocNumEdit = lazyEdit(outgoing, "OutgoingDocNumEdit", "Номер вихідного документа");
+    OutgoingDocNumEdit->setAlignment(Qt::AlignCenter);
+    out->addWidget(label(outgoing, _strDate, OutgoingDocDateEdit));
+    out->addWidget(OutgoingDocDateEdit);
+    out->addWidget(label(outgoing, _strNumber, OutgoingDocNumEdit));
+    out->addWidget(OutgoingDocNumEdit, 1);
+    grid->addWidget(outgoing, 3, 0);
+    FileNumEdit = lazyEdit(box, "FileNumEdit", "Номер справи");
+    FileNumEdit->setMaxLength(20);
+    VolumeNumEdit = lazyEdit(box, "VolumeNumEdit", "Номер тома");
+    VolumeNumEdit->setMaxLength(10);
+    PageNumEdit = lazyEdit(box, "PageNumEdit", "Номер аркуша");
+    auto* files = new QHBoxLayout;
+    files->addWidget(label(box, _strFileNum, FileNumEdit));
+    files->addWidget(FileNumEdit);
+    files->addWidget(label(box, _strVolumeNum, VolumeNumEdit));
+    files->addWidget(VolumeNumEdit);
+    files->addWidget(label(box, _strPageNum, PageNumEdit));
+    files->addWidget(PageNumEdit);
+    grid->addLayout(files, 4, 0);
+    return sheet;
+}
+
+// ---- Opening ------------------------------------------------------------------------------------
+
+bool TIncomingDocEditorForm::construct()
+{
+    const auto& action = data_.Action;
+    const bool adding = action && *action == TDBActionClass(typeid(TDBFAddRecord));
+    const bool editing = action && *action == TDBActionClass(typeid(TDBFEditRecord));
+    // Only adding and editing open the card; a copy of a document is not offered.
+    if (!adding && !editing) {
+        data_.RefreshMode = -1;
+        return false;
+    }
+    try {
+        if (!(adding ? openNew() : openExisting()))
+            return false;
+    } catch (const EIBError& e) {
+        return refuseOpening(e);
+    }
+    workQuery_->Query()->Close();
+    if (existing_ && !(rights_ & 1u)) {
+        ShowMessageBox(OwnerForm(), Acsr::_strDocumentEditAcc, MB_OK | MB_ICONERROR);
+        data_.RefreshMode = -3;
+        return false;
+    }
+    card_->ACCESS_RIGHTS = rights_;
+    shapeCard();
+    if (!existing_)
+        applyDefaults();
+    if (!existing_ && GetApplicationSettings().EditorsSettings.IncomingDocsEditor.CalculateDocNum
+        && Trunc(card_->INCOMING_DOC_DATE) != 0 && card_->INCOMING_DOC_NUM == 0) {
+        const std::int32_t number = TakeFreeIncomingNumber(YearOf(card_->INCOMING_DOC_DATE));
+        card_->INCOMING_DOC_NUM = number < 0 ? 0 : number;
+    }
+    showRecord();
+    applyReadOnly();
+    return true;
+}
+
+void TIncomingDocEditorForm::rollbackOwn()
+{
+    if (ownTransaction_ && workQuery_->Transaction()->InTransaction())
+        workQuery_->Transaction()->Rollback();
+}
+
+bool TIncomingDocEditorForm::refuseOpening(const EIBError& e)
+{
+    workQuery_->Query()->Close();
+    rollbackOwn();
+    ProcessDatabaseError(LocalDataModule, e, kReadContext, OwnerForm(), {}, true);
+    data_.RefreshMode = -1;
+    return false;
+}
+
+bool TIncomingDocEditorForm::openNew()
+{
+    TDateTime serverTime = 0;
+    if (!ComplaintCardStatements::ReadNewDocumentJournal(workQuery_->Query(), data_.RegJournal.Key,
+                                                         card_->RegJournalParams, serverTime)) {
+        ShowMessageBox(OwnerForm(), Acsr::_strDocumentAddAcc, MB_OK | MB_ICONERROR);
+        data_.RefreshMode = -1;
+        return false;
+    }
+    card_->CREATION_DATE = serverTime;
+    const TRegJournalWorkParams& journal = card_->RegJournalParams;
+    const auto& settings = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
+    if (journal.FRegisterDateRestriction.IsFixedToCurrent()) {
+        card_->INCOMING_DOC_DATE = journal.UseOnLineAccounting() ? serverTime : Trunc(serverTime);
+    } else {
+        card_->INCOMING_DOC_DATE =
+            DefaultRegistrationDateTime(settings.DefRegDate, settings.DefRegTime, settings.DefRegDateTime, serverTime);
+    }
+    rights_ = std::uint32_t(data_.ACCESS_RIGHTS) & journal.FMainAccessRights;
+    return true;
+}
+
+bool TIncomingDocEditorForm::openExisting()
+{
+    existing_ = true;
+    // Whoever may change anything of the document holds it: an unlocked card would write its
+    // whole row over another user's work.
+    if (std::uint32_t(data_.ACCESS_RIGHTS) & kChangeRights) {
+        const TRecordLock lock = LockCardRecord(workQuery_, LockText(), data_.Id, LocalDataModule, kChangeContext,
+                                                OwnerForm(), [this] { rollbackOwn(); });
+        if (lock == TRecordLock::Failed) {
+            data_.RefreshMode = -1;
+            return false;
+        }
+        lockRefused_ = lock == TRecordLock::ReadOnly;
+    }
+    card_->Id = data_.Id;
+    TIBQuery* q = workQuery_->Query();
+    q->Close();
+    q->SetSQLText(Text(kReadDocument));
+    SetParams(q, kReadDocument, *card_);
+    q->Open();
+    if (q->IsEmpty()) {
+        q->Close();
+        rollbackOwn();
+        ShowMessageBox(OwnerForm(), Asr::_msgRecordNotExists, MB_OK | MB_ICONWARNING);
+        data_.RefreshMode = -2;
+        return false;
+    }
+    ReadDocument(q, *card_);
+    card_->OBTAIN_WAY_ID.INCOMING_DOC_ID = card_->Id.ToInt();
+    const TField& rights = q->FieldByName(QStringLiteral("ACCESS_RIGHTS"));
+    // A document without rights of its own has none beyond those of the row and the journal.
+    const std::uint32_t rowRights = rights.IsNull() ? 0u : std::uint32_t(rights.AsInteger());
+    rights_ = rowRights & std::uint32_t(data_.ACCESS_RIGHTS) & card_->RegJournalParams.FMainAccessRights;
+    if (lockRefused_)
+        rights_ &= ~kChangeRights;
+    card_->SaveOriginal();
+    // A document with tasks keeps its transfer.
+    q->Close();
+    q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS TASKS FROM COMPL$GETDOCUMENTTASKSLIST(2,:DOC_ID,:FIRST_OFFICIAL_ID) T"));
+    q->ParamByName(QStringLiteral("DOC_ID")).SetValue(card_->Id);
+    q->ParamByName(QStringLiteral("FIRST_OFFICIAL_ID")).SetValue(card_->FIRST_OFFICIAL_ID.Key);
+    q->Open();
+    hasTasks_ = q->FieldByName(QStringLiteral("TASKS")).AsInteger() > 0;
+    q->Close();
+    return true;
+}
+
+void TIncomingDocEditorForm::shapeCard()
+{
+    const TRegJournalWorkParams& journal = card_->RegJournalParams;
+    const auto& settings = GetApplicationSettings();
+    if (settings.DateMaskedEdit)
+        for (TLazyEdit* e : {DocDateEdit, OutgoingDateEdit, FirstOfficialDateEdit, DesiredExecuteDateEdit, CloseDateEdit,
+                             OutgoingDocDateEdit})
+            e->SetEditMask(kDateMask);
+    if (settings.TimeMaskedEdit)
+        for (TLazyEdit* e : {DocTimeEdit, FirstOfficialTimeEdit, DesiredExecuteTimeEdit, CloseTimeEdit})
+            e->SetEditMask(kTimeMask);
+    const std::int32_t classifyMode = journal.GetAddDocClassifyMode();
+    AddClassifyLabel->setVisible(classifyMode != 0);
+    AddClassifyEdit->setVisible(classifyMode != 0);
+    AddClassifyEdit->SetDataNeeded(classifyMode == 3);
+    const Qt::FocusPolicy timeFocus = journal.UseOnLineAccounting() ? Qt::StrongFocus : Qt::ClickFocus;
+    for (TLazyEdit* e : {DocTimeEdit, FirstOfficialTimeEdit, DesiredExecuteTimeEdit, CloseTimeEdit})
+        e->setFocusPolicy(timeFocus);
+    // Typed freely, the correspondent and the addressee have no handbook button and no "%".
+    if (!journal.GetIncCorrByHandbook()) {
+        CorrespondentEdit->SetButtonWidth(0);
+        CorrespondentEdit->SetDefaultText(QString());
+    }
+    if (!journal.GetAddresseeByHandbook()) {
+        DirectToEdit->SetButtonWidth(0);
+        DirectToEdit->SetDefaultText(QString());
+    }
+    setWindowTitle((card_->HasId() ? _strIncomingDocEdit : _strIncomingDocAdd).toString() + QStringLiteral(" - ")
+                   + journal.FName);
+    TIncomingDocData& d = *card_;
+    DocTypeEdit->SetData(&d.DOC_TYPE_ID);
+    NomenclatureCodeEdit->SetData(&d.NOMENCLATURE_ID);
+    NomenclatureNameEdit->SetData(&d.NOMENCLATURE_ID);
+    AddClassifyEdit->SetData(&d.ADD_INCOMING_DOC_CLASSIFY_ID);
+    ObtainTypeEdit->SetData(&d.OBTAIN_TYPE_ID);
+    DirectToEdit->SetData(&d.DIRECT_TO_ID);
+    CorrespondentEdit->SetData(&d.OBTAIN_WAY_ID.CORR_ID);
+    FirstOfficialEdit->SetData(&d.FIRST_OFFICIAL_ID);
+    wireLookUps();
+}
+
+// The handbook records the editor settings name by their codes; a code that finds nothing leaves
+// its field empty, and an addressee typed freely takes the settings' text.
+void TIncomingDocEditorForm::applyDefaults()
+{
+    const auto& settings = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
+    TIncomingDocData& d = *card_;
+    const auto code = [](const QString& text) { return Variant(text.trimmed().toUpper()); };
+    try {
+        if (!settings.DefDocTypeCode.trimmed().isEmpty()) {
+            TDocumentTypesLookUp types(this, Database, DocTypeEdit);
+            types.RegJournalParams = d.RegJournalParams;
+            types.LoadByKey(code(settings.DefDocTypeCode), 1, true);
+        }
+        if (!settings.DefNomenclatureCode.trimmed().isEmpty()) {
+            TNomOfAffairssLookUp affairs(this, Database, NomenclatureCodeEdit);
+            affairs.RegJournalParams = d.RegJournalParams;
+            affairs.LoadByKey(code(settings.DefNomenclatureCode), 1, true);
+        }
+        if (!settings.DefObtainTypeCode.trimmed().isEmpty()) {
+            TObtainingTypesLookUp types(this, Database, ObtainTypeEdit);
+            types.ComplaintKinds = 8;
+            types.JournalId = d.RegJournalParams.Id;
+            types.LoadByKey(code(settings.DefObtainTypeCode), 1, true);
+        }
+        if (d.RegJournalParams.GetAddresseeByHandbook() || !settings.DefDirectToCode.trimmed().isEmpty()) {
+            if (!settings.DefDirectToCode.trimmed().isEmpty()) {
+                TOfficialsLookUp officials(this, Database, DirectToEdit);
+                officials.SetUseShortName(false);
+                officials.RegJournalParams = d.RegJournalParams;
+                officials.LoadByKey(code(settings.DefDirectToCode), 1, true);
+            }
+        } else {
+            d.DIRECT_TO_ID.SetValue(0, StrToVariant(settings.DefDirectTo));
+        }
+    } catch (const EIBError&) {
+        // A default that cannot be read leaves its field for the user.
+    }
+}
+
+// The handbook choices of the card, each within the journal's restrictions and the user's rights.
+void TIncomingDocEditorForm::wireLookUps()
+{
+    const TRegJournalWorkParams& journal = card_->RegJournalParams;
+    DocTypeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto types = std::make_unique<TDocumentTypesLookUp>(this, Database, edit);
+        types->RegJournalParams = card_->RegJournalParams;
+        lookUp = std::move(types);
+    };
+    const auto cases = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto affairs = std::make_unique<TNomOfAffairssLookUp>(this, Database, edit);
+        affairs->RegJournalParams = card_->RegJournalParams;
+        lookUp = std::move(affairs);
+    };
+    NomenclatureCodeEdit->OnSelectData = cases;
+    NomenclatureNameEdit->OnSelectData = cases;
+    // The code and the name show one choice.
+    NomenclatureCodeEdit->OnAfterSelectData = [this](TLookUpEdit*, bool) { NomenclatureNameEdit->UpdateText(); };
+    NomenclatureNameEdit->OnAfterSelectData = [this](TLookUpEdit*, bool) { NomenclatureCodeEdit->UpdateText(); };
+    AddClassifyEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto classify = std::make_unique<TAddIncomingDocClassifyLookUp>(this, Database, edit);
+        classify->JournalId = card_->RegJournalParams.Id;
+        lookUp = std::move(classify);
+    };
+    ObtainTypeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto types = std::make_unique<TObtainingTypesLookUp>(this, Database, edit);
+        types->ComplaintKinds = 8;
+        types->JournalId = card_->RegJournalParams.Id;
+        lookUp = std::move(types);
+    };
+    const auto officials = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto list = std::make_unique<TOfficialsLookUp>(this, Database, edit);
+        list->SetUseShortName(false);
+        list->RegJournalParams = card_->RegJournalParams;
+        lookUp = std::move(list);
+    };
+    FirstOfficialEdit->OnSelectData = officials;
+    // Typed freely, the addressee and the correspondent are texts of their own.
+    if (journal.GetAddresseeByHandbook())
+        DirectToEdit->OnSelectData = officials;
+    if (journal.GetIncCorrByHandbook())
+        CorrespondentEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+            lookUp = std::make_unique<TCorrespondentsLookUp>(this, Database, edit);
+        };
+}
+
+void TIncomingDocEditorForm::showRecord()
+{
+    const TIncomingDocData& d = *card_;
+    const bool onLine = d.RegJournalParams.UseOnLineAccounting();
+    setDate(DocDateEdit, d.INCOMING_DOC_DATE);
+    setTime(DocTimeEdit, d.INCOMING_DOC_DATE, onLine);
+    if (d.INCOMING_DOC_NUM != 0)
+        DocNumberEdit->setText(QString::number(std::uint32_t(d.INCOMING_DOC_NUM)));
+    for (TLookUpEdit* e : {DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit, AddClassifyEdit, ObtainTypeEdit,
+                           DirectToEdit, CorrespondentEdit, FirstOfficialEdit})
+        e->UpdateText();
+    const TObtainingWayData& w = d.OBTAIN_WAY_ID;
+    if (w.CORR_ID.Key.IsEmptyOrNull() && !d.RegJournalParams.GetIncCorrByHandbook())
+        CorrespondentEdit->setText(VarToStrDef(w.CORR_ID.GetValue(1), QString()));
+    if (d.DIRECT_TO_ID.Key.IsEmptyOrNull() && !d.RegJournalParams.GetAddresseeByHandbook())
+        DirectToEdit->setText(VarToStrDef(d.DIRECT_TO_ID.GetValue(0), QString()));
+    setDate(OutgoingDateEdit, w.CORR_DOC_DATE);
+    OutgoingNumEdit->setText(w.CORR_DOC_NUM);
+    AddressEdit->setText(w.CORR_ADDRESS);
+    AddInfoEdit->setText(w.ADD_OBTAIN_INFO);
+    ContentMemo->setPlainText(d.DOC_CONTENT);
+    AddinsEdit->setText(d.DOC_ATTACHMENT);
+    if (d.PAGES_COUNT != 0)
+        PagesEdit->setText(QString::number(d.PAGES_COUNT));
+    // The boxes are set as the record stands: their handlers must not take it for the user's click.
+    const QSignalBlocker blockControl(ControlTypeBox), blockVenality(VenalityInfoBox), blockExecution(ExecutionCheckBox),
+        blockClosed(ClosedCheckBox);
+    ControlTypeBox->setChecked(d.DOC_CONTROL_TYPE != 0);
+    VenalityInfoBox->setChecked(d.VENALITY_INFO != 0);
+    ExecutionCheckBox->setChecked(d.DOC_FILLING_PHASE > 0);
+    setDate(FirstOfficialDateEdit, d.FIRST_OFFICIAL_DATE);
+    setTime(FirstOfficialTimeEdit, d.FIRST_OFFICIAL_DATE, false);
+    setDate(DesiredExecuteDateEdit, d.DESIRED_CONSIDERATION_DATE);
+    setTime(DesiredExecuteTimeEdit, d.DESIRED_CONSIDERATION_DATE, false);
+    ConsiderationContentMemo->setPlainText(d.CONSIDERATION_CONTENT);
+    ClosedCheckBox->setChecked(d.DOC_FILLING_PHASE > 1);
+    setDate(CloseDateEdit, d.CLOSE_DATE);
+    if (Trunc(d.CLOSE_DATE) != 0)
+        setTime(CloseTimeEdit, d.CLOSE_DATE, onLine);
+    setDate(OutgoingDocDateEdit, d.OUTGOING_DOC_DATE);
+    OutgoingDocNumEdit->setText(d.OUTGOING_DOC_NUM);
+    FileNumEdit->setText(d.FILE_NUMBER);
+    VolumeNumEdit->setText(d.VOLUME_NUMBER);
+    if (d.PAGE_NUMBER != 0)
+        PageNumEdit->setText(QString::number(d.PAGE_NUMBER));
+}
+
+// The registration data is open to change while the document is forming with the right to
+// register, and afterwards with the right to change it; the hand-over and the results are not
+// changed here yet.
+void TIncomingDocEditorForm::applyReadOnly()
+{
+    const std::int32_t phase = card_->DOC_FILLING_PHASE;
+    const bool registration = (rights_ & 4u) || (phase == 0 && (rights_ & 2u));
+    readOnly_ = !registration;
+    for (TLazyEdit* e : {DocDateEdit, DocTimeEdit, DocNumberEdit, OutgoingDateEdit, OutgoingNumEdit, AddressEdit,
+                         AddInfoEdit, PagesEdit, AddinsEdit})
+        e->setReadOnly(!registration);
+    for (TLookUpEdit* e : {DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit, AddClassifyEdit, ObtainTypeEdit,
+                           DirectToEdit, CorrespondentEdit})
+        e->setReadOnly(!registration);
+    ContentMemo->setReadOnly(!registration);
+    ControlTypeBox->setEnabled(registration);
+    VenalityInfoBox->setEnabled(registration);
+    updateTransferStates();
+    acCommit->setEnabled((rights_ & kChangeRights) != 0);
+    OkButton->setEnabled(acCommit->isEnabled());
+}
+
+// The transfer is changed with the right 0x20 on a document that is not closed, and, once the
+// document is transferred, only while it has no task; the first official and the dates are open
+// while the document is transferred.
+void TIncomingDocEditorForm::updateTransferStates()
+{
+    const bool transferred = ExecutionCheckBox->isChecked();
+    const bool fixed = (rights_ & 0x20u) == 0 || ClosedCheckBox->isChecked() || (transferred && hasTasks_);
+    ExecutionCheckBox->SetReadOnly(fixed);
+    ExecutionCheckBox->setEnabled(!fixed || transferred);
+    const bool toCurrent = card_->RegJournalParams.FToExecuteDateRestriction.IsFixedToCurrent();
+    FirstOfficialEdit->setEnabled(transferred);
+    FirstOfficialEdit->setReadOnly(fixed);
+    for (TLazyEdit* e : {FirstOfficialDateEdit, FirstOfficialTimeEdit}) {
+        e->setEnabled(transferred);
+        e->setReadOnly(fixed || toCurrent);
+    }
+    for (TLazyEdit* e : {DesiredExecuteDateEdit, DesiredExecuteTimeEdit}) {
+        e->setEnabled(transferred);
+        e->setReadOnly(fixed);
+    }
+    ConsiderationContentMemo->setEnabled(transferred);
+    // Closing: open while the document is transferred, changed with the right 0x400.
+    ClosedCheckBox->setEnabled(transferred);
+    if (!transferred && ClosedCheckBox->isChecked()) {
+        clickGuard_ = true;
+        ClosedCheckBox->setChecked(false);
+        clickGuard_ = false;
+    }
+    const bool closingFixed = transferred && (rights_ & 0x400u) == 0;
+    ClosedCheckBox->SetReadOnly(closingFixed);
+    const bool closed = transferred && ClosedCheckBox->isChecked();
+    for (TLazyEdit* e : {CloseDateEdit, CloseTimeEdit, OutgoingDocDateEdit, OutgoingDocNumEdit, FileNumEdit,
+                         VolumeNumEdit, PageNumEdit}) {
+        e->setEnabled(closed);
+        e->setReadOnly(closingFixed);
+    }
+}
+
+// Closing needs the document's own task parts completed or cancelled, which the stage editor
+// does in one change; the close date becomes the last execution among them.
+void TIncomingDocEditorForm::CloseDocument()
+{
+    TIncomingDocData& d = *card_;
+    const auto untick = [this] {
+        clickGuard_ = true;
+        ClosedCheckBox->setChecked(false);
+        clickGuard_ = false;
+    };
+    TIBQuery* q = workQuery_->Query();
+    QList<std::pair<Variant, Variant>> parts;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral(
+            "SELECT DISTINCT P.TASK_ID, P.TASK_PART_ID FROM LINKS L LEFT JOIN TASK_PARTS_VIEW P ON "
+            "P.TASK_ID=L.CHILD_TASK_ID WHERE L.LINK_TYPE=103 AND P.TASK_STAGE_TYPE<5 AND L.PARENT_INCOMING_DOC_ID=:ID"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(d.Id.IsEmptyOrNull() ? Variant(0) : d.Id);
+        q->Open();
+        if (!q->Eof()
+            && ShowMessageBox(this, _strCloseUnclosedSelfDocTasks, MB_YESNO | MB_ICONWARNING) != IDYES) {
+            q->Close();
+            untick();
+            updateTransferStates();
+            return;
+        }
+        parts = ReadTaskParts(*q);
+    } catch (const EIBError& e) {
+        q->Close();
+        untick();
+        ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
+        updateTransferStates();
+        return;
+    }
+    if (!parts.isEmpty()) {
+        TTaskStageData stage;
+        stage.FCloseMode = true;
+        if (!stage.PrepareTaskStageChange(TaskPartsCondition(parts), parts.size() > 1, LocalDataModule,
+                                          LocalDataModule->IndexOfQuery(workQuery_), this, 0xB014)
+            || ShowTaskStageEditor(stage, this, Database, workQuery_->Transaction()) != 1) {
+            untick();
+            updateTransferStates();
+            return;
+        }
+        try {
+            q->Close();
+            q->SetSQLText(QStringLiteral(
+                "SELECT MAX(S.TASK_STAGE_DATE) AS LAST_ANSWER_DATE FROM LINKS L LEFT JOIN TASK_PARTS_VIEW P ON "
+                "P.TASK_ID=L.CHILD_TASK_ID LEFT JOIN TASK_STAGES_VIEW S ON S.TASK_ID=P.TASK_ID AND "
+                "S.TASK_PART_ID=P.TASK_PART_ID WHERE L.LINK_TYPE=103 AND L.PARENT_INCOMING_DOC_ID=:ID AND "
+                "P.TASK_STAGE_TYPE=5 AND S.TASK_STAGE_AS_EXECUTIVE=1 AND S.TASK_STAGE_TYPE=3"));
+            q->ParamByName(QStringLiteral("ID")).SetValue(d.Id);
+            q->Open();
+            if (!q->Eof()) {
+                const TField& last = q->FieldByName(QStringLiteral("LAST_ANSWER_DATE"));
+                d.CLOSE_DATE = last.IsNull() ? 0 : last.AsDateTime();
+            }
+            q->Close();
+        } catch (const EIBError& e) {
+            q->Close();
+            ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
+        }
+        CloseDateEdit->clear();
+        CloseTimeEdit->clear();
+        setDate(CloseDateEdit, d.CLOSE_DATE);
+        if (Trunc(d.CLOSE_DATE) != 0)
+            setTime(CloseTimeEdit, d.CLOSE_DATE, d.RegJournalParams.UseOnLineAccounting());
+    }
+    updateTransferStates();
+}
+
+bool TIncomingDocEditorForm::ReadServerTime(TDateTime& time)
+{
+    TIBQuery* q = workQuery_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT CURRENT_TIMESTAMP AS CTS FROM RDB$DATABASE"));
+        q->Open();
+        time = q->FieldByName(QStringLiteral("CTS")).AsDateTime();
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
+        return false;
+    }
+    return true;
+}
+
+void TIncomingDocEditorForm::SetTransferForConsideration(bool on)
+{
+    TIncomingDocData& d = *card_;
+    const auto setBox = [this](bool checked) {
+        if (ExecutionCheckBox->isChecked() == checked)
+            return;
+        clickGuard_ = true;
+        ExecutionCheckBox->setChecked(checked);
+        clickGuard_ = false;
+    };
+    if (on) {
+        TDateTime now = 0;
+        if (!ReadServerTime(now)) {
+            setBox(false);
+            updateTransferStates();
+            return;
+        }
+        d.FIRST_OFFICIAL_CREATION_DATE = now;
+        d.FIRST_OFFICIAL_DATE = now;
+        setDate(FirstOfficialDateEdit, now);
+        setTime(FirstOfficialTimeEdit, now, d.RegJournalParams.UseOnLineAccounting());
+        const auto& settings = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
+        if (settings.SetFirstOfficial && (d.DIRECT_TO_ID.HasValue() || !settings.DefFirstOfficialCode.isEmpty())) {
+            TLookUpRequest request;
+            request.Data = &d.FIRST_OFFICIAL_ID;
+            TOfficialsLookUp officials(this, Database, request);
+            officials.SetUseShortName(false);
+            officials.RegJournalParams = d.RegJournalParams;
+            officials.MainOfficial = std::make_unique<TVariantLookUpData>(d.DIRECT_TO_ID.GetCount());
+            officials.MainOfficial->Assign(d.DIRECT_TO_ID);
+            if (d.DIRECT_TO_ID.HasValue())
+                officials.LoadByKey(d.DIRECT_TO_ID.Key, 0, true);
+            else
+                officials.LoadByKey(Variant(settings.DefFirstOfficialCode), 1, true);
+            if (d.FIRST_OFFICIAL_ID.HasValue())
+                d.FIRST_OFFICIAL_ID.UpdateEditors(nullptr);
+        }
+        setBox(true);
+        ProposeDesiredDate();
+    } else {
+        d.FIRST_OFFICIAL_ID.Clear(true);
+        d.DESIRED_CONSIDERATION_DATE = 0;
+        d.FIRST_OFFICIAL_CREATION_DATE = 0;
+        d.FIRST_OFFICIAL_DATE = 0;
+        for (TLazyEdit* e : {FirstOfficialDateEdit, FirstOfficialTimeEdit, DesiredExecuteDateEdit, DesiredExecuteTimeEdit})
+            e->clear();
+        setBox(false);
+    }
+    updateTransferStates();
+    if (ExecutionCheckBox->isEnabled())
+        ExecutionCheckBox->setFocus();
+}
+
+namespace {
+
+double termOf(const TVariantLookUpData& data, std::int32_t index)
+{
+    if (!data.HasValue() || index >= data.GetCount())
+        return 0;
+    const Variant v = data.GetValue(index);
+    return VarToIntDef(v, 0) == 0 ? 0 : v.ToDouble();
+}
+
+} // namespace
+
+void TIncomingDocEditorForm::ProposeDesiredDate()
+{
+    TIncomingDocData& d = *card_;
+    if (!GetApplicationSettings().EditorsSettings.IncomingDocsEditor.GenExecutionDate
+        || !DesiredExecuteDateEdit->text().trimmed().isEmpty())
+        return;
+    const TRegJournalWorkParams& journal = d.RegJournalParams;
+    TIBQuery* q = workQuery_->Query();
+    Variant earliestTask;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral(
+            "SELECT (SELECT MIN(DOC_DATE) FROM OBTAINING_WAYS_VIEW WHERE INCOMING_DOC_ID=:DOCID) AS D1, "
+            "(SELECT MIN(EXECUTE_DATE) FROM COMPL$GETDOCUMENTTASKSLIST(2,:DOCID,NULL,3,1) WHERE TASK_DATE<:DOCDATE ) "
+            "AS D2 FROM RDB$DATABASE"));
+        q->ParamByName(QStringLiteral("DOCID")).SetValue(d.Id.IsEmptyOrNull() ? Variant(0) : d.Id);
+        q->ParamByName(QStringLiteral("DOCDATE")).SetValue(Variant::FromDateTime(Trunc(d.INCOMING_DOC_DATE)));
+        q->Open();
+        if (!q->FieldByName(QStringLiteral("D2")).IsNull())
+            earliestTask = Variant::FromDateTime(q->FieldByName(QStringLiteral("D2")).AsDateTime());
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, kChangeContext, this, {}, true);
+        return;
+    }
+    if (!earliestTask.IsEmptyOrNull() && earliestTask.ToDouble() > d.INCOMING_DOC_DATE) {
+        d.DESIRED_CONSIDERATION_DATE = earliestTask.ToDouble();
+    } else {
+        TIncomingDesiredTerms terms;
+        terms.Registered = d.INCOMING_DOC_DATE;
+        terms.JournalTermDays = journal.GetTermDays();
+        terms.TermLimitationType = journal.GetTermLimitationType();
+        terms.CorrespondentTermDays = termOf(d.OBTAIN_WAY_ID.CORR_ID, 4);
+        terms.DocTypeTermDays = termOf(d.DOC_TYPE_ID, 2);
+        terms.CaseTermDays = termOf(d.NOMENCLATURE_ID, 2);
+        terms.KeepsTimes = journal.UseOnLineAccounting();
+        d.DESIRED_CONSIDERATION_DATE = ProposeIncomingDesiredDate(terms);
+    }
+    DesiredExecuteDateEdit->clear();
+    DesiredExecuteTimeEdit->clear();
+    setDate(DesiredExecuteDateEdit, d.DESIRED_CONSIDERATION_DATE);
+    setTime(DesiredExecuteTimeEdit, d.DESIRED_CONSIDERATION_DATE, journal.UseOnLineAccounting());
+}
+
+bool TIncomingDocEditorForm::CheckDesiredDateTerm()
+{
+    const TIncomingDocData& d = *card_;
+    const TRegJournalWorkParams& journal = d.RegJournalParams;
+    const TDateTime desired = d.DESIRED_CONSIDERATION_DATE;
+    if (desired == 0)
+        return true;
+    if (Trunc(d.INCOMING_DOC_DATE) > Trunc(desired))
+        return refuse(ExecutionSheet, _strIncomingDocEM26, DesiredExecuteDateEdit);
+    const TDateTime limit = d.INCOMING_DOC_DATE + journal.GetTermDays();
+    if (journal.GetTermLimitationType() == 2)
+        return true;
+    const bool keepsTimes = journal.UseOnLineAccounting();
+    if ((keepsTimes ? desired : Trunc(desired)) <= (keepsTimes ? limit : Trunc(limit)))
+        return true;
+    const std::initializer_list<Variant> args{
+        Variant(keepsTimes ? DateTimeToStr(limit) : DateToStr(limit)), Variant(journal.GetMaxExecutionTerm()),
+        Variant((journal.GetTermUnitsFlag() ? _strTermInHours : _strTermInDays).toString())};
+    bool passes = false;
+    if (journal.GetTermLimitationType() == 1)
+        passes = ShowMessageBox(this, Format(_strIncomingDocEM28, args), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2)
+                 == IDYES;
+    else
+        ShowMessageBox(this, Format(_strIncomingDocEM27, args), MB_OK | MB_ICONERROR);
+    if (!passes && DesiredExecuteDateEdit->isEnabled() && DesiredExecuteDateEdit->isVisible())
+        DesiredExecuteDateEdit->setFocus();
+    return passes;
+}
+
+std::int32_t TIncomingDocEditorForm::TakeFreeIncomingNumber(std::int32_t year)
+{
+    return number_.Take(LocalDataModule, card_->RegJournalParams.Id, year, this, true);
+}
+
+// ---- Checks -------------------------------------------------------------------------------------
+
+bool TIncomingDocEditorForm::refuse(QWidget* page, const QString& message, QWidget* focus)
+{
+    pageVeto_->Show(PageControl->indexOf(page));
+    ShowMessageBox(this, message, MB_OK | MB_ICONERROR, focus);
+    return false;
+}
+
+bool TIncomingDocEditorForm::checkRegistration()
+{
+    TIncomingDocData& d = *card_;
+    const TRegJournalWorkParams& journal = d.RegJournalParams;
+    pageVeto_->Show(PageControl->indexOf(MainSheet));
+    if (!CheckDateEdit(this, DocDateEdit, &d.INCOMING_DOC_DATE, TAllowEmpty::No, nullptr, TClearTime::No)
+        || !CheckTimeEdit(this, DocTimeEdit, &d.INCOMING_DOC_DATE,
+                          journal.UseOnLineAccounting() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr, TClearDate::No))
+        return false;
+    if (Trunc(journal.FDocViewTerm.StartTerm) != 0 && journal.FDocViewTerm.StartTerm > d.INCOMING_DOC_DATE)
+        return refuse(MainSheet, Format(_strRegisterDocDateEM1, {Variant(DateToStr(journal.FDocViewTerm.StartTerm))}),
+                      DocDateEdit);
+    if (Trunc(journal.FDocViewTerm.StopTerm) != 0 && d.INCOMING_DOC_DATE > journal.FDocViewTerm.StopTerm)
+        return refuse(MainSheet, Format(_strRegisterDocDateEM2, {Variant(DateToStr(journal.FDocViewTerm.StopTerm))}),
+                      DocDateEdit);
+    // The window the journal opens for the registration around the time the document was created.
+    TDateTime bound = 0;
+    const bool keepsTimes = journal.UseOnLineAccounting();
+    const int place = journal.FRegisterDateRestriction.Place(d.INCOMING_DOC_DATE, d.CREATION_DATE, keepsTimes, bound);
+    if (place != 0)
+        return refuse(MainSheet,
+                      Format(place < 0 ? _strRegisterDocDateEM1 : _strRegisterDocDateEM2,
+                             {Variant(keepsTimes ? DateTimeToStr(bound) : DateToStr(bound))}),
+                      DocDateEdit);
+    TIntegerLimits positive;
+    positive.CheckMin = true;
+    positive.MinValue = 0;
+    positive.MinInclusive = false;
+    positive.MinMessage = _strIncomingDocEM1;
+    if (!CheckIntegerEdit(this, DocNumberEdit, QStringLiteral("%u"), &d.INCOMING_DOC_NUM, TAllowEmpty::No, nullptr,
+                          positive))
+        return false;
+    TIBQuery* q = workQuery_->Query();
+    q->Close();
+    q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS RESULT FROM INCOMING_DOCUMENTS_VIEW WHERE INCOMING_DOC_ID!=:ID "
+                                 "AND REG_JOURNAL_ID=:JOURNAL AND INCOMING_DOC_YEAR=:YEAR AND INCOMING_DOC_NUM=:NUM"));
+    q->ParamByName(QStringLiteral("ID")).SetValue(Variant(d.Id.IsEmptyOrNull() ? 0 : d.Id.ToInt()));
+    q->ParamByName(QStringLiteral("JOURNAL")).SetValue(journal.Id);
+    q->ParamByName(QStringLiteral("YEAR")).SetValue(Variant(YearOf(d.INCOMING_DOC_DATE)));
+    q->ParamByName(QStringLiteral("NUM")).SetValue(Variant(d.INCOMING_DOC_NUM));
+    q->Open();
+    const int taken = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
+    q->Close();
+    if (taken != 0)
+        return refuse(MainSheet,
+                      Format(_strIncomingDocEM2, {Variant(d.INCOMING_DOC_NUM), Variant(YearOf(d.INCOMING_DOC_DATE))}),
+                      DocNumberEdit);
+    const auto chosen = [](TLookUpEdit* edit, const TLookUpEditData& data) {
+        return edit->isReadOnly() || !data.Key.IsEmptyOrNull();
+    };
+    if (!chosen(DocTypeEdit, d.DOC_TYPE_ID))
+        return refuse(MainSheet, _strIncomingDocEM3, DocTypeEdit);
+    if (!chosen(NomenclatureCodeEdit, d.NOMENCLATURE_ID))
+        return refuse(MainSheet, _strIncomingDocEM24, NomenclatureCodeEdit);
+    if (AddClassifyEdit->isVisibleTo(this) && !chosen(AddClassifyEdit, d.ADD_INCOMING_DOC_CLASSIFY_ID)) {
+        const std::int32_t mode = journal.GetAddDocClassifyMode();
+        if (mode == 3)
+            return refuse(MainSheet, _strIncomingDocEM23, AddClassifyEdit);
+        if (mode == 2
+            && ShowMessageBox(this, _strIncomingDocEM23.toString() + _strConfirmEnteredData.toString(),
+                              MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES) {
+            AddClassifyEdit->setFocus();
+            return false;
+        }
+    }
+    if (!chosen(ObtainTypeEdit, d.OBTAIN_TYPE_ID))
+        return refuse(MainSheet, _strDocObtainTypeEM1, ObtainTypeEdit);
+    if (!DirectToEdit->isReadOnly() && d.DIRECT_TO_ID.Key.IsEmptyOrNull()) {
+        const QString typed = DirectToEdit->text().trimmed();
+        if (!journal.GetAddresseeByHandbook())
+            d.DIRECT_TO_ID.SetValue(0, StrToVariant(typed));
+        else if (!typed.isEmpty() && typed != QStringLiteral("%"))
+            return refuse(MainSheet, Format(Lusr::_strOfficialLEM1, {Variant(typed)}), DirectToEdit);
+        else
+            d.DIRECT_TO_ID.Clear(false);
+    }
+    return true;
+}
+
+bool TIncomingDocEditorForm::checkReceipt()
+{
+    TIncomingDocData& d = *card_;
+    const TRegJournalWorkParams& journal = d.RegJournalParams;
+    pageVeto_->Show(PageControl->indexOf(MainSheet));
+    TObtainingWayData& w = d.OBTAIN_WAY_ID;
+    if (!CheckDateEdit(this, OutgoingDateEdit, &w.CORR_DOC_DATE, TAllowEmpty::Yes, nullptr, TClearTime::Yes))
+        return false;
+    w.CORR_DOC_NUM = OutgoingNumEdit->text().trimmed();
+    if (!CorrespondentEdit->isReadOnly() && w.CORR_ID.Key.IsEmptyOrNull()) {
+        const QString name = CorrespondentEdit->text().trimmed();
+        if (journal.GetIncCorrByHandbook() || name.isEmpty())
+            return refuse(MainSheet, _strIncomingDocEM5, CorrespondentEdit);
+        w.CORR_ID.SetValue(1, Variant(name));
+    }
+    const auto& settings = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
+    w.CORR_ADDRESS = AddressEdit->text().trimmed();
+    if (w.CORR_ADDRESS.isEmpty() && !ExecutionCheckBox->isChecked() && settings.CheckCorrAddress
+        && ShowMessageBox(this, _strIncomingDocEM7, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
+        AddressEdit->setFocus();
+        return false;
+    }
+    if (settings.CheckCorrDocNum && !w.CORR_DOC_NUM.isEmpty() && !isRegisteredBefore(settings.CheckCorrDocNumWD))
+        return false;
+    w.ADD_OBTAIN_INFO = AddInfoEdit->text().trimmed();
+    const QString content = trimmedRight(ContentMemo->toPlainText());
+    d.DOC_CONTENT = content;
+    if (content.isEmpty())
+        return refuse(MainSheet, _strIncomingDocEM8, ContentMemo);
+    TIntegerLimits pages;
+    pages.CheckMin = true;
+    pages.MinInclusive = false;
+    pages.MinMessage = _strIncomingDocEM9;
+    if (!CheckIntegerEdit(this, PagesEdit, QString(), &d.PAGES_COUNT, TAllowEmpty::No, nullptr, pages))
+        return false;
+    d.DOC_ATTACHMENT = AddinsEdit->text().trimmed();
+    d.DOC_CONTROL_TYPE = ControlTypeBox->isChecked() ? 1 : 0;
+    d.VENALITY_INFO = VenalityInfoBox->isChecked() ? 1 : 0;
+    return true;
+}
+
+// The same document from the same correspondent registered before in the journal: the user
+// decides whether it is registered again. An existing document whose correspondent and number
+// stand as loaded is not searched again.
+bool TIncomingDocEditorForm::isRegisteredBefore(bool withDate)
+{
+    const TIncomingDocData& d = *card_;
+    const TObtainingWayData& w = d.OBTAIN_WAY_ID;
+    const QString name = VarToStrDef(w.CORR_ID.GetValue(1), QString());
+    if (const TIncomingDocData* loaded = d.GetOriginal())
+        if (loaded->OBTAIN_WAY_ID.CORR_ID.GetValue(1) == w.CORR_ID.GetValue(1)
+            && loaded->OBTAIN_WAY_ID.CORR_DOC_NUM == w.CORR_DOC_NUM)
+            return true;
+    TIBQuery* q = workQuery_->Query();
+    q->Close();
+    q->SetSQLText(QStringLiteral(
+        "SELECT * FROM WF$FINDINCDOCDUPLICATE(:JOURNALID,:CURRDOCID,:CURRDOCDATE,:CORRNAME,:CORRNUM,:CORRDATE)"));
+    q->ParamByName(QStringLiteral("JOURNALID")).SetValue(d.RegJournalParams.Id);
+    q->ParamByName(QStringLiteral("CURRDOCID")).SetValue(d.Id);
+    q->ParamByName(QStringLiteral("CURRDOCDATE")).SetValue(DateToVariant(d.INCOMING_DOC_DATE));
+    // The blanks of the name match any run of characters, so that spacing does not hide it.
+    q->ParamByName(QStringLiteral("CORRNAME")).SetValue(Variant(QString(name).replace(u' ', u'%')));
+    q->ParamByName(QStringLiteral("CORRNUM")).SetValue(Variant(w.CORR_DOC_NUM));
+    q->ParamByName(QStringLiteral("CORRDATE")).SetValue(withDate ? DateToVariant(w.CORR_DOC_DATE) : Variant::Null());
+    q->Open();
+    const bool found = !q->IsEmpty() && !q->FieldByName(QStringLiteral("INCOMING_DOC_ID")).IsNull();
+    QString text;
+    if (found)
+        text = Format(_strIncomingDocEM29,
+                      {Variant(name), Variant(w.CORR_DOC_NUM),
+                       Variant(DateToStr(q->FieldByName(QStringLiteral("INCOMING_DOC_DATE")).AsDateTime())),
+                       Variant(q->FieldByName(QStringLiteral("INCOMING_DOC_INDEX")).AsString())});
+    q->Close();
+    if (!found)
+        return true;
+    if (ShowMessageBox(this, text + _strConfirmEnteredData.toString(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
+        == IDYES)
+        return true;
+    pageVeto_->Show(PageControl->indexOf(MainSheet));
+    OutgoingNumEdit->setFocus();
+    return false;
+}
+
+bool TIncomingDocEditorForm::checkTransfer()
+{
+    TIncomingDocData& d = *card_;
+    if (ExecutionCheckBox->ReadOnly() || !ExecutionCheckBox->isEnabled())
+        return true;
+    if (!ExecutionCheckBox->isChecked()) {
+        d.DOC_FILLING_PHASE = 0;
+        d.FIRST_OFFICIAL_DATE = 0;
+        d.DESIRED_CONSIDERATION_DATE = 0;
+        return true;
+    }
+    d.DOC_FILLING_PHASE = 1;
+    if (!d.FIRST_OFFICIAL_ID.HasValue())
+        return refuse(ExecutionSheet, _strFirstOfficialDateEM4, FirstOfficialEdit);
+    const bool keepsTimes = d.RegJournalParams.UseOnLineAccounting();
+    const auto timeMayBeEmpty = [keepsTimes](TDateTime date) {
+        return !keepsTimes || Trunc(date) == 0 ? TAllowEmpty::Yes : TAllowEmpty::No;
+    };
+    if (!FirstOfficialDateEdit->isReadOnly()) {
+        pageVeto_->Show(PageControl->indexOf(ExecutionSheet));
+        if (!CheckDateEdit(this, FirstOfficialDateEdit, &d.FIRST_OFFICIAL_DATE, TAllowEmpty::Yes, nullptr,
+                           TClearTime::No)
+            || !CheckTimeEdit(this, FirstOfficialTimeEdit, &d.FIRST_OFFICIAL_DATE,
+                              timeMayBeEmpty(d.FIRST_OFFICIAL_DATE), nullptr, TClearDate::No))
+            return false;
+        TDateTime bound = 0;
+        const int place = d.RegJournalParams.FToExecuteDateRestriction.Place(
+            d.FIRST_OFFICIAL_DATE, d.FIRST_OFFICIAL_CREATION_DATE, keepsTimes, bound);
+        if (place != 0)
+            return refuse(ExecutionSheet,
+                          Format(place < 0 ? _strFirstOfficialDateEM1 : _strFirstOfficialDateEM2,
+                                 {Variant(keepsTimes ? DateTimeToStr(bound) : DateToStr(bound))}),
+                          FirstOfficialDateEdit);
+    }
+    if (Trunc(d.INCOMING_DOC_DATE) > Trunc(d.FIRST_OFFICIAL_DATE))
+        return refuse(ExecutionSheet, _strFirstOfficialDateEM3, FirstOfficialDateEdit);
+    if (!DesiredExecuteDateEdit->isReadOnly()) {
+        pageVeto_->Show(PageControl->indexOf(ExecutionSheet));
+        if (!CheckDateEdit(this, DesiredExecuteDateEdit, &d.DESIRED_CONSIDERATION_DATE, TAllowEmpty::Yes, nullptr,
+                           TClearTime::No)
+            || !CheckTimeEdit(this, DesiredExecuteTimeEdit, &d.DESIRED_CONSIDERATION_DATE,
+                              timeMayBeEmpty(d.DESIRED_CONSIDERATION_DATE), nullptr, TClearDate::No))
+            return false;
+        if (!CheckDesiredDateTerm())
+            return false;
+    }
+    return true;
+}
+
+bool TIncomingDocEditorForm::checkClosing()
+{
+    TIncomingDocData& d = *card_;
+    if (!ClosedCheckBox->isChecked()) {
+        d.DOC_FILLING_PHASE = ExecutionCheckBox->isChecked() ? 1 : 0;
+        return true;
+    }
+    d.DOC_FILLING_PHASE = 2;
+    pageVeto_->Show(PageControl->indexOf(ResultsSheet));
+    if (!CheckDateEdit(this, CloseDateEdit, &d.CLOSE_DATE, TAllowEmpty::No, nullptr, TClearTime::No)
+        || !CheckTimeEdit(this, CloseTimeEdit, &d.CLOSE_DATE,
+                          d.RegJournalParams.UseOnLineAccounting() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr,
+                          TClearDate::No))
+        return false;
+    if (Trunc(d.FIRST_OFFICIAL_DATE) > Trunc(d.CLOSE_DATE))
+        return refuse(ResultsSheet, _strIncomingDocEM13, CloseDateEdit);
+    pageVeto_->Show(PageControl->indexOf(ResultsSheet));
+    if (!CheckDateEdit(this, OutgoingDocDateEdit, &d.OUTGOING_DOC_DATE, TAllowEmpty::Yes, nullptr, TClearTime::Yes))
+        return false;
+    if (Trunc(d.OUTGOING_DOC_DATE) != 0 && Trunc(d.INCOMING_DOC_DATE) > Trunc(d.OUTGOING_DOC_DATE))
+        return refuse(ResultsSheet, _strIncomingDocEM15, OutgoingDocDateEdit);
+    d.OUTGOING_DOC_NUM = OutgoingDocNumEdit->text().trimmed();
+    if (!d.OUTGOING_DOC_NUM.isEmpty() && Trunc(d.OUTGOING_DOC_DATE) == 0)
+        return refuse(ResultsSheet, _strIncomingDocEM14, OutgoingDocDateEdit);
+    if (d.OUTGOING_DOC_NUM.isEmpty() && Trunc(d.OUTGOING_DOC_DATE) != 0)
+        return refuse(ResultsSheet, _strIncomingDocEM16, OutgoingDocNumEdit);
+    d.FILE_NUMBER = FileNumEdit->text().trimmed();
+    d.VOLUME_NUMBER = VolumeNumEdit->text().trimmed();
+    pageVeto_->Show(PageControl->indexOf(ResultsSheet));
+    return CheckIntegerEdit(this, PageNumEdit, QStringLiteral("%d"), &d.PAGE_NUMBER, TAllowEmpty::Yes, nullptr,
+                            TIntegerLimits{});
+}
+
+bool TIncomingDocEditorForm::ValidateCardData(int firstStep, int lastStep)
+{
+    // A card that may change nothing has nothing to take over or to check.
+    if (readOnly_ && ExecutionCheckBox->ReadOnly())
+        return true;
+    try {
+        if (!readOnly_ && firstStep == 1 && !checkRegistration())
+            return false;
+        if (!readOnly_ && firstStep <= 2 && lastStep >= 2 && !EnsureDocumentInserted(true))
+            return false;
+        if (!readOnly_ && firstStep <= 3 && lastStep >= 3 && !checkReceipt())
+            return false;
+        if (firstStep <= 4 && lastStep >= 4 && !checkTransfer())
+            return false;
+        if (firstStep <= 5 && lastStep >= 5)
+            card_->CONSIDERATION_CONTENT =
+                ExecutionCheckBox->isChecked() ? trimmedRight(ConsiderationContentMemo->toPlainText()) : QString();
+        if (firstStep <= 6 && lastStep >= 6 && !checkClosing())
+            return false;
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(LocalDataModule, e, existing_ ? kChangeContext : kAddContext, this, {}, true);
+        return false;
+    }
+    // The results and the additional properties are shown read-only: their steps have nothing to
+    // take over yet.
+    return true;
+}
+
+bool TIncomingDocEditorForm::EnsureDocumentInserted(bool validated)
+{
+    if (card_->HasId())
+        return true;
+    if (!validated && !ValidateCardData(1, 1))
+        return false;
+    TIBQuery* q = workQuery_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(Text(kInsertDocument));
+        SetParams(q, kInsertDocument, *card_);
+        q->Open();
+        card_->Id = q->FieldByName(QStringLiteral("INCOMING_DOC_ID")).AsVariant();
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, kAddContext, this, {}, true);
+        return false;
+    }
+    documentInserted_ = true;
+    return true;
+}
+
+bool TIncomingDocEditorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == ContentMemo || watched == ConsiderationContentMemo)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            acCancel->trigger();
+            return true;
+        }
+        if (watched == ContentMemo
+            && (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier)))) {
+            AddInfoEdit->setFocus();
+            return true;
+        }
+    }
+    return TDBExtForm::eventFilter(watched, event);
+}
+
+bool TIncomingDocEditorForm::SwitchToPage(int index)
+{
+    return pageVeto_->Select(index);
+}
+
+// ---- Storing and closing ------------------------------------------------------------------------
+
+bool TIncomingDocEditorForm::storeDocument()
+{
+    TIncomingDocData& d = *card_;
+    TIBQuery* q = workQuery_->Query();
+    try {
+        q->Close();
+        const std::int32_t documentStatement = existing_ ? kUpdateDocument : kInsertDocument;
+        q->SetSQLText(Text(documentStatement));
+        SetParams(q, documentStatement, d);
+        if (existing_) {
+            q->ExecSQL();
+        } else {
+            q->Open();
+            d.Id = q->FieldByName(QStringLiteral("INCOMING_DOC_ID")).AsVariant();
+            q->Close();
+        }
+        TObtainingWayData& w = d.OBTAIN_WAY_ID;
+        const bool hasWay = !w.Id.IsEmptyOrNull();
+        if (hasWay || !w.CORR_ID.Key.IsEmptyOrNull() || !w.CORR_ID.GetText(1).isEmpty()) {
+            const std::int32_t wayStatement = hasWay ? kUpdateWay : kInsertWay;
+            q->SetSQLText(Text(wayStatement));
+            SetParams(q, wayStatement, d);
+            if (hasWay) {
+                q->ExecSQL();
+            } else {
+                q->Open();
+                w.Id = q->FieldByName(QStringLiteral("OBTAIN_WAY_ID")).AsVariant();
+                q->Close();
+            }
+        }
+        if (ownTransaction_)
+            workQuery_->Transaction()->Commit();
+    } catch (const EIBError& e) {
+        q->Close();
+        // The card stays open with its entries and its number; a document inserted before the
+        // failure keeps its key, so that the next try saves that row again instead of a second.
+        ProcessDatabaseError(LocalDataModule, e, existing_ ? kChangeContext : kAddContext, this, {}, true);
+        return false;
+    }
+    return true;
+}
+
+void TIncomingDocEditorForm::dropWork()
+{
+    number_.Release(LocalDataModule, card_->RegJournalParams.Id, this, isVisible());
+    rollbackOwn();
+    data_.RefreshMode = 0;
+}
+
+bool TIncomingDocEditorForm::CloseQuery()
+{
+    if (refused_)
+        return true;
+    if (ExecResult != 1 || readOnly_) {
+        ExecResult = 2;
+        dropWork();
+        return true;
+    }
+    ExecResult = 2;
+    if (!ValidateCardData(1, 7))
+        return false;
+    if (existing_ && !card_->IsModified()) {
+        dropWork();
+        return true;
+    }
+    if (existing_ && GetApplicationSettings().Confirmations.DataChanging) {
+        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
+        case IDYES:
+            break;
+        case IDNO:
+            dropWork();
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (!number_.StoreThenRelease([this] { return storeDocument(); }, LocalDataModule, card_->RegJournalParams.Id, this,
+                                  isVisible()))
+        return false;
+    data_.Id = card_->Id;
+    data_.RefreshMode = existing_ ? 2 : 1;
+    data_.Changed = true;
+    ExecResult = 1;
+    return true;
+}
+
+QString TIncomingDocEditorForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("IncomingDocEditor"), !forSaving);
+}

@@ -1,0 +1,773 @@
+// The incoming document card on a schema database, with a second connection standing for another
+// user: a new document opens with the journal's defaults and a reserved number that is given
+// back only after OK committed the document, and at once on Cancel; an unchanged document writes
+// nothing and a changed one is updated with its way; a document locked elsewhere opens
+// read-only; the refusals to open, with their result codes and messages; the checks of the main
+// page keep the card open.
+#include "documents/incoming/card/IncomingCardWindows.h"
+#include "documents/incoming/card/IncomingDocEditorForm.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "platform/IBError.h"
+#include "shell/Appealrecords.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
+#include "shell/Documentrecords.h"
+#include "shell/Editorlaunchers.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTabWidget>
+
+#include <atomic>
+#include <functional>
+
+using namespace dbtest;
+
+namespace {
+
+int nextKey()
+{
+    static std::atomic<int> key{810000};
+    return ++key;
+}
+
+void actAs(TIBDatabase& database, int user, bool fullRights)
+{
+    auto tr = StartTransaction(database);
+    Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:U), "
+                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
+           {user, fullRights ? QStringLiteral("1") : QStringLiteral("0")});
+    tr->Commit();
+}
+
+class IncomingCard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterIncomingCardWindows();
+        database_ = Connect(SharedSchemaDatabase());
+        other_ = Connect(SharedSchemaDatabase());
+        actAs(*database_, 1, true);
+        actAs(*other_, 1, true);
+        journal_ = nextKey();
+        write(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (1, "
+                             "'card-tests', 'Перевірка картки') MATCHING (USER_ID)"));
+        write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                             "REG_JOURNAL_TYPE) VALUES (:I, :C, 'Вхідні документи', 1)"),
+              {journal_, QStringLiteral("В%1").arg(journal_)});
+        const QString code = QString::number(journal_);
+        type_ = write(QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES (:C, 'Лист') "
+                                     "RETURNING DOC_TYPE_ID"),
+                      {code})
+                    .toInt();
+        case_ = write(QStringLiteral("INSERT INTO NOMENCLATURE_OF_AFFAIRS (NOMENCLATURE_CODE, NOMENCLATURE_NAME) VALUES "
+                                     "(:C, 'Листування') RETURNING NOMENCLATURE_ID"),
+                      {code})
+                    .toInt();
+        obtainType_ = write(QStringLiteral("INSERT INTO OBTAINING_TYPES (OBTAIN_TYPE_CODE, OBTAIN_TYPE_NAME, "
+                                           "COMPLAINT_KINDS) VALUES (:C, 'Поштою', 8) RETURNING OBTAIN_TYPE_ID"),
+                          {code.right(10)})
+                          .toInt();
+        auto& settings = GetApplicationSettings();
+        saved_ = settings.EditorsSettings.IncomingDocsEditor;
+        savedConfirm_ = settings.Confirmations.DataChanging;
+        savedDateMask_ = settings.DateMaskedEdit;
+        savedTimeMask_ = settings.TimeMaskedEdit;
+        settings.DateMaskedEdit = false;
+        settings.TimeMaskedEdit = false;
+        auto& editor = settings.EditorsSettings.IncomingDocsEditor;
+        editor.DefRegDate = 1;
+        editor.DefRegTime = 1;
+        editor.DefRegDateTime = EncodeDate(2026, 4, 2) + EncodeTime(9, 30, 0, 0);
+        editor.CalculateDocNum = true;
+        editor.CheckCorrAddress = false;
+        editor.CheckCorrDocNum = true;
+        editor.CheckCorrDocNumWD = false;
+        settings.Confirmations.DataChanging = true;
+    }
+    void TearDown() override
+    {
+        auto& settings = GetApplicationSettings();
+        settings.EditorsSettings.IncomingDocsEditor = saved_;
+        settings.Confirmations.DataChanging = savedConfirm_;
+        settings.DateMaskedEdit = savedDateMask_;
+        settings.TimeMaskedEdit = savedTimeMask_;
+        ShowIncomingDocEditor.Register({});
+        DatabaseErrorHandler = nullptr;
+        formtest::ProcessReleases();
+    }
+
+    // A statement of the other user, committed at once.
+    QVariant write(const QString& sql, const QVariantList& values = {})
+    {
+        auto tr = StartTransaction(*other_);
+        const QVariant result = Scalar(*tr, sql, values);
+        tr->Commit();
+        return result;
+    }
+    int count(const QString& table)
+    {
+        return write(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE REG_JOURNAL_ID=:J").arg(table), {journal_}).toInt();
+    }
+    int documents() { return count(QStringLiteral("INCOMING_DOCUMENTS")); }
+    int reservations() { return count(QStringLiteral("SYS_COMPL_NUMBER_RESERVING")); }
+
+    // A committed document of the journal that came from a correspondent.
+    int storedDocument(int number, int phase = 0)
+    {
+        const int id = write(QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
+                                            "INCOMING_DOC_NUM, DOC_CONTENT, PAGES_COUNT, DOC_FILLING_PHASE, "
+                                            "FIRST_OFFICIAL_DATE, DOC_TYPE_ID, NOMENCLATURE_ID, OBTAIN_TYPE_ID) "
+                                            "VALUES (:J, TIMESTAMP '2026-03-10 10:00', :N, 'Про ремонт', 2, :P, "
+                                            "TIMESTAMP '2026-03-11 09:00', :T, :C, :O) RETURNING INCOMING_DOC_ID"),
+                             {journal_, number, phase, type_, case_, obtainType_})
+                           .toInt();
+        write(QStringLiteral("INSERT INTO OBTAINING_WAYS (INCOMING_DOC_ID, CORRESPONDENT_NAME, DOC_NUM, DOC_DATE, "
+                             "IS_PRINTED) VALUES (:D, 'ТОВ Промінь', '15/2', DATE '2026-03-05', 1)"),
+              {id});
+        return id;
+    }
+
+    // The handbook choices and the correspondent of a new document, all acceptable.
+    void choose(TIncomingDocEditorForm* card)
+    {
+        TIncomingDocData& d = card->CardData();
+        d.DOC_TYPE_ID.Key = Variant(type_);
+        d.NOMENCLATURE_ID.Key = Variant(case_);
+        d.OBTAIN_TYPE_ID.Key = Variant(obtainType_);
+        card->CorrespondentEdit->setText(QStringLiteral("ТОВ Світанок"));
+    }
+
+    static void asNew(TSimpleDocEditData& data, int journal)
+    {
+        data.Action = TDBActionClass(typeid(TDBFAddRecord));
+        data.RegJournal.Key = Variant(journal);
+    }
+    static void asEdit(TSimpleDocEditData& data, int id, std::int64_t rights = -1)
+    {
+        data.Action = TDBActionClass(typeid(TDBFEditRecord));
+        data.Id = Variant(id);
+        data.ACCESS_RIGHTS = rights;
+    }
+
+    struct TRun {
+        int result = 0;
+        int shown = 0;
+        QStringList messages;
+    };
+    TRun run(TSimpleDocEditData& data, const std::function<void(TIncomingDocEditorForm*)>& act,
+             const QString& button = QStringLiteral("ОК"))
+    {
+        TRun r;
+        ModalAnswerer answers(button);
+        DialogScript<TIncomingDocEditorForm> script([&](TIncomingDocEditorForm* card) {
+            act(card);
+            if (card->isVisible())
+                card->acCancel->trigger();
+        });
+        r.result = ShowIncomingDocEditor(data, nullptr, database_.get(), nullptr);
+        r.shown = script.Count;
+        r.messages = answers.Texts();
+        return r;
+    }
+
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBDatabase> other_;
+    int journal_ = 0, type_ = 0, case_ = 0, obtainType_ = 0;
+    TIncomingDocEditorDefaults saved_;
+    bool savedConfirm_ = true, savedDateMask_ = false, savedTimeMask_ = false;
+};
+
+TEST_F(IncomingCard, ANewDocumentIsCommittedOnceByOkAndItsNumberGivenBackAfterwards)
+{
+    storedDocument(1);
+    const int type = write(QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES (:C, "
+                                          "'Лист-запит') RETURNING DOC_TYPE_ID"),
+                           {QString::number(journal_)})
+                         .toInt();
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    int reserved = 0;
+    int otherUsersNumber = 0;
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        EXPECT_EQ(card->windowTitle(), QStringLiteral("Додавання даних про вхідний документ - Вхідні документи"));
+        EXPECT_EQ(card->DocDateEdit->text(), QStringLiteral("02.04.2026"));
+        reserved = card->ReservedNumber();
+        EXPECT_EQ(reserved, 2) << "the numbers in use are skipped";
+        EXPECT_EQ(card->ReservedNumberYear(), 2026);
+        EXPECT_EQ(card->DocNumberEdit->text(), QStringLiteral("2"));
+        EXPECT_EQ(reservations(), 1) << "the reservation is seen by everybody at once";
+        EXPECT_FALSE(card->AddClassifyEdit->isVisibleTo(card)) << "the journal does not use it";
+        // A handbook record chosen by its typed name.
+        card->DocTypeEdit->setText(QStringLiteral("Лист-запит"));
+        EXPECT_TRUE(card->DocTypeEdit->ExecuteLookUp(false));
+        EXPECT_EQ(card->CardData().DOC_TYPE_ID.Key.ToInt(), type);
+        card->CardData().NOMENCLATURE_ID.Key = Variant(case_);
+        card->CardData().OBTAIN_TYPE_ID.Key = Variant(obtainType_);
+        card->CorrespondentEdit->setText(QStringLiteral("ТОВ Світанок"));
+        card->OutgoingDateEdit->setText(QStringLiteral("30.03.2026"));
+        card->OutgoingNumEdit->setText(QStringLiteral("77"));
+        card->ContentMemo->setPlainText(QStringLiteral("Про благоустрій  "));
+        card->PagesEdit->setText(QStringLiteral("3"));
+        // Another user asking while the document is being stored is not handed its number.
+        card->acCommit->trigger();
+        otherUsersNumber =
+            write(QStringLiteral("SELECT FREENUMBER FROM WF$GETFREEINCOMINGNUMBER(:J,2026)"), {journal_}).toInt();
+    });
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(data.RefreshMode, 1);
+    EXPECT_NE(otherUsersNumber, reserved);
+    ASSERT_FALSE(data.Id.IsEmptyOrNull());
+    const QVariantList row = FirstRow(*StartTransaction(*other_),
+                                      QStringLiteral("SELECT D.INCOMING_DOC_NUM, D.DOC_CONTENT, D.PAGES_COUNT, "
+                                                     "X.IS_COMPLITE_RECORD, D.CORR_NAME, D.CORR_DOC_NUM, D.DOC_TYPE_ID FROM "
+                                                     "WF$GETFULLINCOMINGDOCINFO(:ID) D JOIN INCOMING_DOCUMENTS X "
+                                                     "ON X.INCOMING_DOC_ID=D.INCOMING_DOC_ID"),
+                                      {data.Id.ToInt()});
+    ASSERT_EQ(row.size(), 7);
+    EXPECT_EQ(row[0].toInt(), reserved);
+    EXPECT_EQ(row[1].toString(), QStringLiteral("Про благоустрій"));
+    EXPECT_EQ(row[2].toInt(), 3);
+    EXPECT_EQ(row[3].toInt(), 1);
+    EXPECT_EQ(row[4].toString(), QStringLiteral("ТОВ Світанок"));
+    EXPECT_EQ(row[5].toString(), QStringLiteral("77"));
+    EXPECT_EQ(row[6].toInt(), type);
+    EXPECT_EQ(documents(), 2);
+    // The card's reservation is gone; the other user's own stays his.
+    EXPECT_EQ(reservations(), 1);
+}
+
+TEST_F(IncomingCard, LeavingTheMainPageChecksItAndInsertsTheDocumentInTheCardsTransaction)
+{
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        // An empty content keeps the user on the main page, whichever way he leaves it.
+        choose(card);
+        card->PagesEdit->setText(QStringLiteral("1"));
+        card->PageControl->setCurrentWidget(card->ResultsSheet);
+        EXPECT_EQ(card->PageControl->currentWidget(), card->MainSheet);
+        EXPECT_FALSE(card->SwitchToPage(1));
+        // The registration passed: the document is inserted before the content is checked.
+        EXPECT_TRUE(card->DocumentInserted());
+        EXPECT_EQ(documents(), 0) << "inserted in the card's transaction only";
+        card->ContentMemo->setPlainText(QStringLiteral("Про ремонт"));
+        EXPECT_TRUE(card->SwitchToPage(1));
+        EXPECT_EQ(card->PageControl->currentWidget(), card->ExecutionSheet);
+        // The hidden page of the additional properties is not offered.
+        EXPECT_FALSE(card->SwitchToPage(3));
+        card->acCommit->trigger();
+    });
+    ASSERT_EQ(r.messages.size(), 2);
+    EXPECT_EQ(r.messages[0], QStringLiteral("Не визначено зміст документа."));
+    EXPECT_EQ(data.RefreshMode, 1);
+    EXPECT_EQ(documents(), 1) << "the early insertion and OK leave one document";
+}
+
+TEST_F(IncomingCard, ANewDocumentTakesTheHandbookRecordsOfTheDefaultCodes)
+{
+    auto& editor = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
+    editor.DefDocTypeCode = QString::number(journal_);
+    editor.DefNomenclatureCode = QString::number(journal_);
+    editor.DefObtainTypeCode = QStringLiteral("none");
+    editor.DefDirectTo = QStringLiteral("Голові ради");
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    run(data, [&](TIncomingDocEditorForm* card) {
+        const TIncomingDocData& d = card->CardData();
+        EXPECT_EQ(d.DOC_TYPE_ID.Key.ToInt(), type_);
+        EXPECT_EQ(card->DocTypeEdit->text(), QStringLiteral("Лист"));
+        EXPECT_EQ(d.NOMENCLATURE_ID.Key.ToInt(), case_);
+        EXPECT_TRUE(d.OBTAIN_TYPE_ID.Key.IsEmptyOrNull()) << "a code that finds nothing";
+        EXPECT_EQ(card->DirectToEdit->text(), QStringLiteral("Голові ради"));
+    });
+}
+
+TEST_F(IncomingCard, CancelLeavesNothingAndGivesTheNumberBackAtOnce)
+{
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        EXPECT_EQ(reservations(), 1);
+        card->ContentMemo->setPlainText(QStringLiteral("Чернетка"));
+        // Escape in the content cancels the card as its button does.
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(card->ContentMemo, &escape);
+        EXPECT_FALSE(card->isVisible());
+        EXPECT_EQ(reservations(), 0);
+    });
+    EXPECT_EQ(r.result, 2);
+    EXPECT_EQ(data.RefreshMode, 0);
+    EXPECT_EQ(documents(), 0);
+}
+
+TEST_F(IncomingCard, TheChecksOfTheMainPageKeepTheCardOpenWithItsNumber)
+{
+    storedDocument(5);
+    struct Case {
+        const char* what;
+        const char* number;
+        const char* content;
+        const char* pages;
+        QString message;  // empty: the field check's own text
+        std::function<void(TIncomingDocEditorForm*)> clear = {};
+    };
+    const Case cases[] = {
+        {"no number", "", "Зміст", "1", QString()},
+        {"a number taken", "5", "Зміст", "1", QStringLiteral("Вхідний документ з номером 5 вже зареєстровано у 2026 році.")},
+        {"no content", "9", "  ", "1", QStringLiteral("Не визначено зміст документа.")},
+        {"no type", "9", "Зміст", "1", QStringLiteral("Не визначено тип вхідного документа."),
+         [](TIncomingDocEditorForm* card) { card->CardData().DOC_TYPE_ID.Key = Variant(); }},
+        {"no case", "9", "Зміст", "1", QStringLiteral("Не визначено справу вхідного документа за номенклатурою справ."),
+         [](TIncomingDocEditorForm* card) { card->CardData().NOMENCLATURE_ID.Key = Variant(); }},
+        {"no obtaining type", "9", "Зміст", "1", QStringLiteral("Не вказано варіант надходження документа."),
+         [](TIncomingDocEditorForm* card) { card->CardData().OBTAIN_TYPE_ID.Key = Variant(); }},
+        {"no correspondent", "9", "Зміст", "1", QStringLiteral("Не визначено кореспондента."),
+         [](TIncomingDocEditorForm* card) { card->CorrespondentEdit->setText(QStringLiteral("  ")); }},
+        {"no pages", "9", "Зміст", "0", QStringLiteral("Не визначено кількість сторінок вхідного документа.")},
+    };
+    for (const Case& c : cases) {
+        TSimpleDocEditData data;
+        asNew(data, journal_);
+        bool stillOpen = false;
+        int held = 0;
+        const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+            card->DocNumberEdit->setText(QString::fromUtf8(c.number));
+            choose(card);
+            if (c.clear)
+                c.clear(card);
+            card->ContentMemo->setPlainText(QString::fromUtf8(c.content));
+            card->PagesEdit->setText(QString::fromUtf8(c.pages));
+            card->acCommit->trigger();
+            stillOpen = card->isVisible();
+            held = card->ReservedNumber();
+        });
+        EXPECT_TRUE(stillOpen) << c.what;
+        EXPECT_NE(held, 0) << c.what;
+        ASSERT_EQ(r.messages.size(), 1) << c.what;
+        if (!c.message.isEmpty())
+            EXPECT_EQ(r.messages.first(), c.message) << c.what;
+        EXPECT_EQ(data.RefreshMode, 0) << c.what;
+        EXPECT_EQ(documents(), 1) << c.what;
+    }
+}
+
+TEST_F(IncomingCard, TheTransferTakesTheServerTimeProposesTheOfficialAndTheResolveByDateAndNeedsTheOfficial)
+{
+    const int official = nextKey();
+    write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, CITIZEN_PICKUP_CODE, LASTNAME) VALUES (:I, :C, "
+                         "'Коваленко Петро Іванович')"),
+          {official, QStringLiteral("К%1").arg(official)});
+    auto& editor = GetApplicationSettings().EditorsSettings.IncomingDocsEditor;
+    editor.SetFirstOfficial = true;
+    editor.DefFirstOfficialCode = QStringLiteral("К%1").arg(official);
+    editor.GenExecutionDate = true;
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        TIncomingDocData& d = card->CardData();
+        card->DocDateEdit->setText(DateToStr(Date() - 1));
+        choose(card);
+        card->ContentMemo->setPlainText(QStringLiteral("Про ремонт"));
+        card->PagesEdit->setText(QStringLiteral("1"));
+        ASSERT_TRUE(card->SwitchToPage(1));
+        EXPECT_FALSE(card->FirstOfficialDateEdit->isEnabled());
+        card->acSetExecution->trigger();
+        EXPECT_TRUE(card->ExecutionCheckBox->isChecked());
+        EXPECT_TRUE(card->FirstOfficialDateEdit->isEnabled());
+        EXPECT_EQ(card->FirstOfficialDateEdit->text(), DateToStr(Date()));
+        EXPECT_GT(d.FIRST_OFFICIAL_CREATION_DATE, 0);
+        EXPECT_EQ(d.FIRST_OFFICIAL_ID.Key.ToInt(), official) << "the default code's official is proposed";
+        EXPECT_FALSE(card->DesiredExecuteDateEdit->text().isEmpty()) << "the resolve-by date is proposed";
+        // Without the first official the page is not left and nothing is stored.
+        d.FIRST_OFFICIAL_ID.Clear(true);
+        card->acCommit->trigger();
+        EXPECT_TRUE(card->isVisible());
+        EXPECT_EQ(card->PageControl->currentWidget(), card->ExecutionSheet);
+        // Withdrawn, the transfer leaves nothing of its own; switched on again, it proposes again.
+        card->ExecutionCheckBox->click();
+        EXPECT_TRUE(card->FirstOfficialDateEdit->text().isEmpty());
+        EXPECT_TRUE(card->DesiredExecuteDateEdit->text().isEmpty());
+        EXPECT_EQ(d.FIRST_OFFICIAL_DATE, 0);
+        card->ExecutionCheckBox->click();
+        card->ConsiderationContentMemo->setPlainText(QStringLiteral("  Розглянуто \n"));
+        card->acCommit->trigger();
+    });
+    ASSERT_GE(r.messages.size(), 1);
+    EXPECT_EQ(r.messages[0], QStringLiteral("Не визначено посадову особу, яка здійснює первинний розгляд документа."));
+    EXPECT_EQ(data.RefreshMode, 1);
+    EXPECT_EQ(write(QStringLiteral("SELECT DOC_FILLING_PHASE || ':' || FIRST_OFFICIAL_ID || ':' || "
+                                   "IIF(FIRST_OFFICIAL_DATE IS NULL OR DESIRED_CONSIDERATION_DATE IS NULL, 'no', 'yes') || ':' || "
+                                   "CONSIDERATION_CONTENT "
+                                   "FROM INCOMING_DOCUMENTS WHERE REG_JOURNAL_ID=:J"),
+                    {journal_})
+                  .toString(),
+              QStringLiteral("1:%1:yes:  Розглянуто").arg(official));
+}
+
+TEST_F(IncomingCard, TheTransferIsChangedWithItsRightOnADocumentNeitherClosedNorWithTasks)
+{
+    struct Case {
+        const char* what;
+        int phase;
+        bool task;
+        std::int64_t rights;
+        bool changeable;
+    };
+    const Case cases[] = {
+        {"not transferred", 0, false, -1, true},
+        {"transferred without tasks", 1, false, -1, true},
+        {"transferred with a task", 1, true, -1, false},
+        {"closed", 2, false, -1, false},
+        {"no right to transfer", 0, false, -1 & ~0x20, false},
+    };
+    int number = 40;
+    for (const Case& c : cases) {
+        const int id = storedDocument(++number, c.phase);
+        if (c.task) {
+            const int task = write(QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_PARAMS, "
+                                                  "TASK_CONTENT) VALUES (:J, CURRENT_TIMESTAMP, 1, 'Доручення') "
+                                                  "RETURNING TASK_ID"),
+                                   {journal_})
+                                 .toInt();
+            write(QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                                 "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
+                  {journal_, id, task});
+        }
+        TSimpleDocEditData data;
+        asEdit(data, id, c.rights);
+        bool changeable = !c.changeable;
+        run(data, [&](TIncomingDocEditorForm* card) { changeable = !card->ExecutionCheckBox->ReadOnly(); });
+        EXPECT_EQ(changeable, c.changeable) << c.what;
+    }
+}
+
+TEST_F(IncomingCard, ClosingATransferredDocumentChecksItsDatesAndTheAnswer)
+{
+    const int official = nextKey();
+    write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (:I, 'Коваленко Петро')"),
+          {official});
+    struct Case {
+        const char* what;
+        const char* closed;
+        const char* outgoingDate;
+        const char* outgoingNumber;
+        QString message;  // empty: stored
+    };
+    const Case cases[] = {
+        {"closed before the transfer", "10.03.2026", "", "",
+         QStringLiteral("Дата зачинення документа не може бути раніш за дату передачі на виконання.")},
+        {"an answer before the registration", "12.03.2026", "09.03.2026", "7",
+         QStringLiteral("Дата вихідного документа не може бути раніш за дату реєстрації документа.")},
+        {"an answer's number without its date", "12.03.2026", "", "7",
+         QStringLiteral("Не вказано дату вихідного документа.")},
+        {"an answer's date without its number", "12.03.2026", "12.03.2026", "",
+         QStringLiteral("Не вказано номер вихідного документа.")},
+        {"all given", "12.03.2026", "12.03.2026", " 7/1 ", QString()},
+    };
+    int number = 60;
+    for (const Case& c : cases) {
+        const int id = storedDocument(++number, 1);
+        write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET FIRST_OFFICIAL_ID=:O WHERE INCOMING_DOC_ID=:D"),
+              {official, id});
+        TSimpleDocEditData data;
+        asEdit(data, id);
+        bool stillOpen = false;
+        const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+            EXPECT_FALSE(card->CloseDateEdit->isEnabled()) << c.what;
+            card->ClosedCheckBox->click();
+            EXPECT_TRUE(card->ClosedCheckBox->isChecked()) << c.what << ": no open task of its own, no question";
+            EXPECT_TRUE(card->CloseDateEdit->isEnabled()) << c.what;
+            EXPECT_TRUE(card->ExecutionCheckBox->ReadOnly()) << c.what << ": a closed document keeps its transfer";
+            card->CloseDateEdit->setText(QString::fromUtf8(c.closed));
+            card->OutgoingDocDateEdit->setText(QString::fromUtf8(c.outgoingDate));
+            card->OutgoingDocNumEdit->setText(QString::fromUtf8(c.outgoingNumber));
+            card->FileNumEdit->setText(QStringLiteral("02-15"));
+            card->PageNumEdit->setText(QStringLiteral("4"));
+            card->acCommit->trigger();
+            stillOpen = card->isVisible();
+            if (stillOpen)
+                EXPECT_EQ(card->PageControl->currentWidget(), card->ResultsSheet) << c.what;
+        }, c.message.isEmpty() ? QStringLiteral("Так") : QStringLiteral("ОК"));
+        const QString stored =
+            write(QStringLiteral("SELECT DOC_FILLING_PHASE || ':' || COALESCE(CAST(CLOSE_DATE AS DATE), '-') || ':' || "
+                                 "COALESCE(OUTGOING_DOC_NUM, '-') || ':' || COALESCE(FILE_NUMBER, '-') || ':' || "
+                                 "COALESCE(PAGE_NUMBER, 0) FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:D"),
+                  {id})
+                .toString();
+        if (c.message.isEmpty()) {
+            EXPECT_FALSE(stillOpen) << c.what;
+            EXPECT_EQ(stored, QStringLiteral("2:2026-03-12:7/1:02-15:4")) << c.what;
+        } else {
+            EXPECT_TRUE(stillOpen) << c.what;
+            ASSERT_FALSE(r.messages.isEmpty()) << c.what;
+            EXPECT_EQ(r.messages.first(), c.message) << c.what;
+            EXPECT_EQ(stored.left(2), QStringLiteral("1:")) << c.what;
+        }
+    }
+}
+
+TEST_F(IncomingCard, ClosingADocumentWithItsOwnOpenTaskAsksAndDeclinedLeavesItOpen)
+{
+    const int official = nextKey();
+    write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (:I, 'Коваленко Петро')"),
+          {official});
+    const int id = storedDocument(80, 1);
+    write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET FIRST_OFFICIAL_ID=:O WHERE INCOMING_DOC_ID=:D"), {official, id});
+    const int task = write(QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_PARAMS, TASK_CONTENT) "
+                                          "VALUES (:J, CURRENT_TIMESTAMP, 1, 'Доручення') RETURNING TASK_ID"),
+                           {journal_})
+                         .toInt();
+    write(QStringLiteral("INSERT INTO TASK_PARTS (TASK_ID) VALUES (:T)"), {task});
+    write(QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                         "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
+          {journal_, id, task});
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    bool ticked = true, closeDate = true;
+    const TRun r = run(
+        data,
+        [&](TIncomingDocEditorForm* card) {
+            card->ClosedCheckBox->click();
+            ticked = card->ClosedCheckBox->isChecked();
+            closeDate = card->CloseDateEdit->isEnabled();
+        },
+        QStringLiteral("Ні"));
+    ASSERT_FALSE(r.messages.isEmpty());
+    EXPECT_TRUE(r.messages.first().startsWith(QStringLiteral("По документу існують незавершені власні доручення.")));
+    EXPECT_FALSE(ticked);
+    EXPECT_FALSE(closeDate);
+    EXPECT_EQ(write(QStringLiteral("SELECT MAX(TASK_STAGE_TYPE) FROM TASK_PARTS WHERE TASK_ID=:T"), {task}).toInt(), 0);
+}
+
+TEST_F(IncomingCard, TheQuestionsOfTheReceiptLetTheUserDecide)
+{
+    storedDocument(3);
+    const QString duplicate = QStringLiteral("Документ від кореспондента \"ТОВ  Промінь\" за номером 15/2 вже "
+                                             "зареєстрований в поточному реєстраційному журналі 10.03.2026 під "
+                                             "номером В%1-3.\r\nВи дійсно бажаєте зберегти ці дані?")
+                                  .arg(journal_);
+    const QString noAddress = QStringLiteral("Не визначена адреса кореспондента. Ви дійсно бажаєте зберегти ці дані?");
+    struct Case {
+        const char* what;
+        bool checkAddress;
+        const char* address;
+        const char* number;
+        const char* button;
+        bool stored;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"the same document, No", false, "вул. Садова, 3", "15/2", "Ні", false, {duplicate}},
+        {"the same document, Yes", false, "вул. Садова, 3", "15/2", "Так", true, {duplicate}},
+        {"another number", false, "вул. Садова, 3", "15/3", "Ні", true, {}},
+        {"no address, No", true, "", "15/4", "Ні", false, {noAddress}},
+        {"no address, Yes", true, "", "15/5", "Так", true, {noAddress}},
+        {"no address, not asked", false, "", "15/6", "Ні", true, {}},
+    };
+    for (const Case& c : cases) {
+        GetApplicationSettings().EditorsSettings.IncomingDocsEditor.CheckCorrAddress = c.checkAddress;
+        TSimpleDocEditData data;
+        asNew(data, journal_);
+        bool stillOpen = false;
+        const TRun r = run(
+            data,
+            [&](TIncomingDocEditorForm* card) {
+                choose(card);
+                // Blanks of the name as typed match the name as registered.
+                card->CorrespondentEdit->setText(QStringLiteral("ТОВ  Промінь"));
+                card->OutgoingDateEdit->setText(QStringLiteral("05.03.2026"));
+                card->OutgoingNumEdit->setText(QString::fromUtf8(c.number));
+                card->AddressEdit->setText(QString::fromUtf8(c.address));
+                card->ContentMemo->setPlainText(QStringLiteral("Зміст"));
+                card->PagesEdit->setText(QStringLiteral("1"));
+                card->acCommit->trigger();
+                stillOpen = card->isVisible();
+            },
+            QString::fromUtf8(c.button));
+        EXPECT_EQ(r.messages.join(u'|').toStdString(), c.messages.join(u'|').toStdString()) << c.what;
+        EXPECT_EQ(data.RefreshMode == 1, c.stored) << c.what;
+        EXPECT_EQ(stillOpen, !c.stored) << c.what;
+    }
+}
+
+TEST_F(IncomingCard, AFailedStoreKeepsTheCardOpenWithItsWorkAndNumber)
+{
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    // Another user registers number 30 meanwhile, not committed yet: the card's check cannot see
+    // it, the store meets it.
+    auto meanwhile = StartTransaction(*other_);
+    Scalar(*meanwhile, QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
+                                      "INCOMING_DOC_NUM) VALUES (:J, TIMESTAMP '2026-04-01 08:00', 30)"),
+           {journal_});
+    bool stillOpen = false;
+    int held = 0;
+    QString content;
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        choose(card);
+        card->DocNumberEdit->setText(QStringLiteral("30"));
+        card->ContentMemo->setPlainText(QStringLiteral("Про освітлення"));
+        card->PagesEdit->setText(QStringLiteral("1"));
+        card->acCommit->trigger();
+        stillOpen = card->isVisible();
+        held = card->ReservedNumber();
+        content = card->ContentMemo->toPlainText();
+    });
+    meanwhile->Rollback();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_NE(held, 0) << "the reservation is kept for the next try";
+    EXPECT_EQ(content, QStringLiteral("Про освітлення"));
+    ASSERT_EQ(r.messages.size(), 1);
+    EXPECT_TRUE(r.messages.first().contains(QStringLiteral("з таким реєстраційним номером"))) << r.messages.first().toStdString();
+    EXPECT_EQ(data.RefreshMode, 0);
+    EXPECT_EQ(documents(), 0);
+}
+
+TEST_F(IncomingCard, AnUnchangedDocumentWritesNothingAndAChangedOneIsUpdatedWithItsWay)
+{
+    const int id = storedDocument(7);
+    TSimpleDocEditData unchanged;
+    asEdit(unchanged, id);
+    TRun r = run(unchanged, [&](TIncomingDocEditorForm* card) {
+        EXPECT_EQ(card->windowTitle(), QStringLiteral("Редагування даних про вхідний документ - Вхідні документи"));
+        EXPECT_EQ(card->CorrespondentEdit->text(), QStringLiteral("ТОВ Промінь"));
+        EXPECT_TRUE(card->FirstOfficialDateEdit->text().isEmpty()) << "a forming document shows no hand-over";
+        card->acCommit->trigger();
+    });
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(unchanged.RefreshMode, 0);
+
+    TSimpleDocEditData changed;
+    asEdit(changed, id);
+    r = run(
+        changed,
+        [&](TIncomingDocEditorForm* card) {
+            card->ContentMemo->setPlainText(QStringLiteral("Про ремонт даху"));
+            card->OutgoingNumEdit->setText(QStringLiteral("15/3"));
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    EXPECT_EQ(r.messages, QStringList{QStringLiteral("Дані було змінено. Ви дійсно бажаєте прийняти зміни?")});
+    EXPECT_EQ(changed.RefreshMode, 2);
+    EXPECT_EQ(write(QStringLiteral("SELECT DOC_CONTENT FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID"), {id}),
+              QStringLiteral("Про ремонт даху"));
+    EXPECT_EQ(write(QStringLiteral("SELECT LIST(DOC_NUM) FROM OBTAINING_WAYS WHERE INCOMING_DOC_ID=:ID"), {id}),
+              QStringLiteral("15/3"))
+        << "the way is updated, not added";
+}
+
+TEST_F(IncomingCard, ADocumentLockedElsewhereOpensReadOnlyWithTheLockMessageAndStoresNothing)
+{
+    const int id = storedDocument(8);
+    DatabaseErrorHandler = [](const EIBError& error, std::int32_t, QObject* owner, const TDatabaseErrorRaiseProc&,
+                              bool show) {
+        if (show)
+            ShowMessageBox(qobject_cast<QWidget*>(owner),
+                           IsLockConflict(error) ? Asr::_msgRecordIsLock.toString() : error.Message(),
+                           MB_OK | MB_ICONERROR);
+        return false;
+    };
+    auto holder = StartTransaction(*other_);
+    Scalar(*holder, QStringLiteral("SELECT INCOMING_DOC_ID FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID WITH LOCK"),
+           {id});
+    TSimpleDocEditData data;
+    // Rights to the tasks alone are enough to need the lock.
+    asEdit(data, id, 0x1 | 0x40);
+    bool readOnly = false, contentReadOnly = false, commitOffered = true;
+    std::uint32_t rights = ~0u;
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        readOnly = card->ReadOnly();
+        contentReadOnly = card->ContentMemo->isReadOnly();
+        commitOffered = card->acCommit->isEnabled();
+        rights = card->DocAccessRights();
+        card->ContentMemo->setPlainText(QStringLiteral("Чужа правка"));
+        card->acCommit->trigger();
+    });
+    holder->Rollback();
+    EXPECT_EQ(r.messages, QStringList{Asr::_msgRecordIsLock.toString()});
+    EXPECT_EQ(r.shown, 1);
+    EXPECT_TRUE(readOnly);
+    EXPECT_TRUE(contentReadOnly);
+    EXPECT_FALSE(commitOffered);
+    EXPECT_EQ(rights & TIncomingDocEditorForm::kChangeRights, 0u);
+    EXPECT_EQ(data.RefreshMode, 0);
+    EXPECT_EQ(write(QStringLiteral("SELECT DOC_CONTENT FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID"), {id}),
+              QStringLiteral("Про ремонт"));
+}
+
+TEST_F(IncomingCard, RefusalsToOpenShowNoCard)
+{
+    const int deleted = storedDocument(11);
+    write(QStringLiteral("DELETE FROM OBTAINING_WAYS WHERE INCOMING_DOC_ID=:ID"), {deleted});
+    write(QStringLiteral("DELETE FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID=:ID"), {deleted});
+    const int hidden = storedDocument(12);
+    struct Case {
+        const char* what;
+        std::function<void(TSimpleDocEditData&)> request;
+        bool ordinaryUser;
+        int result;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"a copy", [&](TSimpleDocEditData& d) {
+             d.Action = TDBActionClass(typeid(TDBFDuplicateRecord));
+             d.Id = Variant(hidden);
+         }, false, -1, {}},
+        {"no right to register", [&](TSimpleDocEditData& d) { asNew(d, journal_); }, true, -1,
+         {QStringLiteral("Ви не маєте прав на реєстрацію документів у поточному журналі.")}},
+        {"deleted meanwhile", [&](TSimpleDocEditData& d) { asEdit(d, deleted, 0x1); }, false, -2,
+         {QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним.")}},
+        {"not to be viewed", [&](TSimpleDocEditData& d) { asEdit(d, hidden, 0x1); }, true, -3,
+         {QStringLiteral("Ви не маєте прав на перегляд даних про цей документ.")}},
+    };
+    for (const Case& c : cases) {
+        actAs(*database_, c.ordinaryUser ? 2 : 1, !c.ordinaryUser);
+        TSimpleDocEditData data;
+        c.request(data);
+        const TRun r = run(data, [](TIncomingDocEditorForm*) {});
+        EXPECT_EQ(r.shown, 0) << c.what;
+        EXPECT_EQ(data.RefreshMode, c.result) << c.what;
+        EXPECT_EQ(r.messages, c.messages) << c.what;
+        EXPECT_EQ(reservations(), 0) << c.what;
+    }
+    actAs(*database_, 1, true);
+}
+
+// The card's pages as the user sees them, saved for a look.
+TEST_F(IncomingCard, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("RZ_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    const int id = storedDocument(21, 1);
+    const int official = nextKey();
+    write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (:I, 'Коваленко Петро')"),
+          {official});
+    write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET FIRST_OFFICIAL_ID=:O WHERE INCOMING_DOC_ID=:D"), {official, id});
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    run(data, [&](TIncomingDocEditorForm* card) {
+        for (int page = 0; page < card->PageControl->count(); ++page) {
+            card->PageControl->setCurrentIndex(page);
+            QApplication::processEvents();
+            card->grab().save(QDir(folder).filePath(QStringLiteral("incoming-card-%1.png").arg(page)));
+        }
+    });
+}
+
+} // namespace
