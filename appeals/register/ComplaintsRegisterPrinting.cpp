@@ -9,7 +9,9 @@
 #include "framework/foundation/Windowservice.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataSet.h"
+#include "reports/engine/DocumentAddProperty.h"
 #include "reports/engine/Reportsengine.h"
+#include "reports/engine/Rsr.h"
 #include "shell/ApplicationSettings.h"
 
 #include <QCoreApplication>
@@ -17,8 +19,7 @@
 namespace {
 
 constexpr std::int32_t kWindowCode = 0xB000;
-const QString kAddPropertySql =
-    QStringLiteral("SELECT * FROM COMPL$GETADDPROPERTYDATA(:PCODE,:REGJOURNALID,:POBJECTTYPE,:POBJECTID)");
+const QString kAddPropertySql = DocumentAddPropertySql();
 
 const QStringList& readParams()
 {
@@ -100,9 +101,7 @@ std::unique_ptr<TRoradozuroReportEngine> TComplaintsRegisterPrinter::newEngine(b
     engine->Report()->OnUserFunction = [this](const QString& name, const QList<Variant>& arguments) {
         return ReportUserFunction(name, arguments);
     };
-    engine->Report()->AddFunction(QStringLiteral("function GetDocumentAddProperty(Code: String; RegJournalId: Integer; "
-                                                 "ObjectType: Integer; ObjectId: Integer; UseSubst: Boolean = false): Variant"),
-                                  Crsr::_strAddDocProperties, Crsr::_strGetDocumentAddProperty);
+    AddDocumentAddPropertyFunction(*engine->Report());
     if (withNotification)
         engine->OnReportNotify = [this](std::int32_t action, const QString& target, QIODevice* pages, std::int32_t flag,
                                         const QString& text) { ReportPrintNotification(action, target, pages, flag, text); };
@@ -149,7 +148,7 @@ bool TComplaintsRegisterPrinter::journalsOf(QWidget* dialog, const QString& cond
     const bool several = !q.IsEmpty() && q.Fields(0).AsInteger() > 1;
     q.Close();
     if (several)
-        ShowMessageBox(dialog, Crsr::_strMultiJournalReportError, MB_OK | MB_ICONERROR);
+        ShowMessageBox(dialog, Rsr::_strMultiJournalReportError, MB_OK | MB_ICONERROR);
     return !several;
 }
 
@@ -233,7 +232,7 @@ bool TComplaintsRegisterPrinter::PrintDocumentsRegistry(QWidget* dialog, TDBActi
         data->Open();
         user->Open();
         auto engine = newEngine(false);
-        const QString category = Crsr::_strAddDocProperties;
+        const QString category = Rsr::_strAddDocProperties;
         engine->Report()->AddFunction(QStringLiteral("function GetDocumentQuestionsList(DocumentId: Integer): String"), category,
                                       Crsr::_strGetDocumentQuestionsList);
         engine->Report()->AddFunction(QStringLiteral("function GetDocumentTasksList(DocumentId: Integer; TasksTemplate: String = ''; "
@@ -294,7 +293,7 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
             if (pages.FetchedCount() > 1) {
                 pages.Close();
                 commit(pagesTransaction);
-                ShowMessageBox(dialog, Crsr::_strMultiJournalReportError, MB_OK | MB_ICONERROR);
+                ShowMessageBox(dialog, Rsr::_strMultiJournalReportError, MB_OK | MB_ICONERROR);
                 return false;
             }
             journal = pages.FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
@@ -348,7 +347,7 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
         if (!execute(*engine, actionClass))
             return finish(false);
         if (settings.ACCPrintSettings.PrintUnderside &&
-            ShowMessageBox(dialog, Crsr::_msgOverturnPage, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK) {
+            ShowMessageBox(dialog, Rsr::_msgOverturnPage, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK) {
             const TPrintOptions firstSide = report.PrintOptions();
             // The reverse side belongs to the same journal as the front: its template is looked
             // up with the journal as suffix too.
@@ -485,32 +484,8 @@ Variant TComplaintsRegisterPrinter::ReportUserFunction(const QString& name, cons
             .SetValue(StrToVariant(VarToStrDef(argument(2), QString())));
         return first(executivesListQuery_, QStringLiteral("EXECUTIVES_LIST"));
     }
-    if (name == QLatin1String("GETDOCUMENTADDPROPERTY") && addPropertyQuery_) {
-        TIBQuery* q = addPropertyQuery_;
-        q->ParamByName(QStringLiteral("PCODE")).SetValue(argument(0));
-        q->ParamByName(QStringLiteral("REGJOURNALID")).SetValue(argument(1));
-        q->ParamByName(QStringLiteral("POBJECTTYPE")).SetValue(argument(2));
-        q->ParamByName(QStringLiteral("POBJECTID")).SetValue(argument(3));
-        q->Open();
-        Variant result;
-        if (!q->IsEmpty() && !q->FieldByName(QStringLiteral("ADD_PROPERTY_ATTRIBUTES")).IsNull()) {
-            const int attributes = q->FieldByName(QStringLiteral("ADD_PROPERTY_ATTRIBUTES")).AsInteger();
-            const Variant useSubst = argument(4);
-            if ((attributes & 0x30) == 0x20 && !useSubst.IsEmptyOrNull() && useSubst.ToBool())
-                result = q->FieldByName(QStringLiteral("SUBSTITUTION_DATA")).Value();
-            else {
-                switch (attributes & 0x0F) {
-                case 1: case 2: case 3: result = q->FieldByName(QStringLiteral("TIMESTAMP_DATA")).Value(); break;
-                case 4: result = q->FieldByName(QStringLiteral("STRING_DATA")).Value(); break;
-                case 5: result = q->FieldByName(QStringLiteral("INTEGER_DATA")).Value(); break;
-                case 6: result = q->FieldByName(QStringLiteral("NUMERIC_DATA")).Value(); break;
-                default: break;
-                }
-            }
-        }
-        q->Close();
-        return result;
-    }
+    if (name == QLatin1String("GETDOCUMENTADDPROPERTY") && addPropertyQuery_)
+        return DocumentAddPropertyValue(*addPropertyQuery_, arguments);
     return {};
 }
 
