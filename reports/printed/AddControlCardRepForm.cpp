@@ -96,7 +96,7 @@ TAddControlCardRepForm::TAddControlCardRepForm(const TAddControlCardRepArgs& arg
     MainCardButton->setChecked(true);
     Cards->StartFrom(severalSelected());
     UpdateControlsState();
-    resize(ScaleValue(380), sizeHint().height());
+    resize(ScaleValue(430), sizeHint().height());
 }
 
 TAddControlCardRepForm::~TAddControlCardRepForm() = default;

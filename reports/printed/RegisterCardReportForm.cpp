@@ -175,7 +175,7 @@ TRegisterCardReportForm::TRegisterCardReportForm(const TRegisterCardReportArgs& 
         }
     }
     updateControlsState();
-    resize(ScaleValue(400), sizeHint().height());
+    resize(ScaleValue(430), sizeHint().height());
 }
 
 TRegisterCardReportForm::~TRegisterCardReportForm() = default;

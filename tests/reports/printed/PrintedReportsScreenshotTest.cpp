@@ -1,0 +1,45 @@
+// Pictures of the printed reports' dialogs as a person sees them (under Xvfb, with
+// RZ_SCREENSHOT_DIR set).
+#include "PrintedReportsTestData.h"
+
+#include "reports/printed/AddControlCardRepForm.h"
+#include "reports/printed/RegisterCardReportForm.h"
+#include "support/FormTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+template <class TForm, class TArgs> void picture(TArgs& args, printedtest::AppealsJournal& journal, const QString& name)
+{
+    args.Database = journal.Database.get();
+    args.Grid = &journal.Grid;
+    args.CurrentJournal = &journal.CurrentJournal;
+    args.BuildQueryText = journal.BuildQueryText;
+    args.SetQueryParams = journal.SetQueryParams;
+    TForm* form = CreateDBExtForm<TForm>(args);
+    form->show();
+    QTest::qWait(200);
+    const QString folder = QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"));
+    EXPECT_TRUE(form->grab().save(QDir(folder).filePath(name))) << name.toStdString();
+    delete form;
+    formtest::ProcessReleases();
+}
+
+TEST(PrintedReportsScreens, TheCardDialogs)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    printedtest::AppealsJournal journal;
+    journal.AddAppeal(61, QStringLiteral("Картка"));
+    journal.ShowRows();
+    TRegisterCardReportArgs cards;
+    picture<TRegisterCardReportForm>(cards, journal, QStringLiteral("register-card.png"));
+    TAddControlCardRepArgs additional;
+    picture<TAddControlCardRepForm>(additional, journal, QStringLiteral("add-control-card.png"));
+}
+
+} // namespace
