@@ -43,5 +43,19 @@ RS(_strAddCard, "Додаткову картку");
 RS(_strAddCardHint, "Друкувати додаткову картку");
 RS(_strOnlyFrame, "Тільки бланк");
 RS(_strOnlyFrameHint, "Друкувати бланк");
+RS(_strFreeNumbersCaption, "Реєстр вільних номерів");
+RS(_strFreeNumbersJournal, "Реєстраційний журнал");
+RS(_strFreeNumbersJournalHint, "Реєстраційний журнал для побудови звіту");
+RS(_strFirstNum, "Діапазон номерів з");
+RS(_strFirstNumHint, "Мінімальний номер");
+RS(_strLastNum, "по");
+RS(_strLastNumHint, "Максимальний номер");
+RS(_strYear, "Рік");
+RS(_strYearHint, "Рік для формування");
+RS(_strColumns, "Кількість стовпців");
+RS(_strColumnsHint, "Кількість стовпців");
+RS(_strFreeNumbersEM1, "Невірний номер.");
+RS(_strFreeNumbersEM2, "Невірно визначено діапазон номерів.");
+RS(_strFreeNumbersEM3, "Не визначено реєстраційний журнал.");
 #undef RS
 }

@@ -44,4 +44,18 @@ extern const ResourceString _strAddCard;
 extern const ResourceString _strAddCardHint;
 extern const ResourceString _strOnlyFrame;
 extern const ResourceString _strOnlyFrameHint;
+extern const ResourceString _strFreeNumbersCaption;
+extern const ResourceString _strFreeNumbersJournal;
+extern const ResourceString _strFreeNumbersJournalHint;
+extern const ResourceString _strFirstNum;
+extern const ResourceString _strFirstNumHint;
+extern const ResourceString _strLastNum;
+extern const ResourceString _strLastNumHint;
+extern const ResourceString _strYear;
+extern const ResourceString _strYearHint;
+extern const ResourceString _strColumns;
+extern const ResourceString _strColumnsHint;
+extern const ResourceString _strFreeNumbersEM1;
+extern const ResourceString _strFreeNumbersEM2;
+extern const ResourceString _strFreeNumbersEM3;
 }

@@ -3,6 +3,7 @@
 #include "PrintedReportsTestData.h"
 
 #include "reports/printed/AddControlCardRepForm.h"
+#include "reports/printed/FreeNumbersForm.h"
 #include "reports/printed/RegisterCardReportForm.h"
 #include "support/FormTestSupport.h"
 
@@ -29,7 +30,7 @@ template <class TForm, class TArgs> void picture(TArgs& args, printedtest::Appea
     formtest::ProcessReleases();
 }
 
-TEST(PrintedReportsScreens, TheCardDialogs)
+TEST(PrintedReportsScreens, TheDialogs)
 {
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
@@ -40,6 +41,11 @@ TEST(PrintedReportsScreens, TheCardDialogs)
     picture<TRegisterCardReportForm>(cards, journal, QStringLiteral("register-card.png"));
     TAddControlCardRepArgs additional;
     picture<TAddControlCardRepForm>(additional, journal, QStringLiteral("add-control-card.png"));
+    TFreeNumbersForm* free = CreateDBExtForm<TFreeNumbersForm>(nullptr, journal.Database.get());
+    free->show();
+    QTest::qWait(200);
+    EXPECT_TRUE(free->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(QStringLiteral("free-numbers.png"))));
+    delete free;
 }
 
 } // namespace
