@@ -1126,6 +1126,20 @@ bool TDBExtGrid::SetCellValue(int row, TDBExtGridColumn* column, const QString& 
     return true;
 }
 
+void TDBExtGrid::PostEdit()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    // The delegate's editor of the current cell is the one child of the viewport shown.
+    for (QWidget* editor : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!editor->isVisible())
+            continue;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return;
+    }
+}
+
 QString TDBExtGrid::GetSelectedIds()
 {
     return GetSelectedValues(RecordIdFieldName, QStringLiteral(","));

@@ -134,6 +134,8 @@ public:
     // becomes current: only for a column that is not read-only over an in-memory table. True
     // when written.
     bool SetCellValue(int row, TDBExtGridColumn* column, const QString& value);
+    // A cell editor that is open writes its value and closes (before the data is used).
+    void PostEdit();
     // The selected rows (from 0) in the order they were selected, and the selection kind.
     QList<int> SelectedRows() const;
     TGridSelectionType SelectionType() const;

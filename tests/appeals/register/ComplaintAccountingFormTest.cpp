@@ -965,6 +965,7 @@ TEST_F(RegisterPrintingThroughTheWindow, TheCardDialogsOfThePrintedReports)
     const auto unregister = qScopeGuard([] {
         ShowRegisterCardReport.Register({});
         ShowAddControlCardReport.Register({});
+        ShowComplAnswerNumbering.Register({});
     });
     TApplicationSettings& s = GetApplicationSettings();
     s.SaveReportSettings = false;

@@ -3,6 +3,7 @@
 #include "PrintedReportsTestData.h"
 
 #include "reports/printed/AddControlCardRepForm.h"
+#include "reports/printed/ComplAnswerNumberingForm.h"
 #include "reports/printed/FreeNumbersForm.h"
 #include "reports/printed/RegisterCardReportForm.h"
 #include "support/FormTestSupport.h"
@@ -35,7 +36,7 @@ TEST(PrintedReportsScreens, TheDialogs)
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
     printedtest::AppealsJournal journal;
-    journal.AddAppeal(61, QStringLiteral("Картка"));
+    const int appeal = journal.AddAppeal(61, QStringLiteral("Картка"));
     journal.ShowRows();
     TRegisterCardReportArgs cards;
     picture<TRegisterCardReportForm>(cards, journal, QStringLiteral("register-card.png"));
@@ -46,6 +47,14 @@ TEST(PrintedReportsScreens, TheDialogs)
     QTest::qWait(200);
     EXPECT_TRUE(free->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(QStringLiteral("free-numbers.png"))));
     delete free;
+    journal.Exec(QStringLiteral("INSERT INTO OBTAINING_WAYS (COMPLAINT_ID, DOC_DATE, DOC_NUM, CORRESPONDENT_NAME, IS_PRINTED) "
+                                "VALUES (:A, '2026-04-01', '12/3', 'Обласна рада', 1)"),
+                 {appeal});
+    TComplAnswerNumberingForm* numbers = CreateDBExtForm<TComplAnswerNumberingForm>(nullptr, Variant(appeal), journal.Database.get());
+    numbers->show();
+    QTest::qWait(200);
+    EXPECT_TRUE(numbers->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(QStringLiteral("answer-numbering.png"))));
+    delete numbers;
 }
 
 } // namespace
