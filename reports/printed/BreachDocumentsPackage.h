@@ -1,0 +1,35 @@
+#pragma once
+// The runner of the reports on overdue terms, as far as its statements go: the working copy of
+// the report's parameters and the report kind, from which it composes the SELECT over the views
+// of overdue task rows and fills the statement's named parameters. Every value the user chose
+// goes in as a parameter; only the multi-value filters put their own condition text in.
+#include "reports/printed/BreachDocParamsData.h"
+
+#include <QString>
+
+class TIBQuery;
+
+class TBreachDocumentsPackage {
+public:
+    enum TReportKind { rkOverdueAppeals = 0, rkOverdueIncomingDocuments = 1 };
+    enum TQueryMode {
+        qmDetails = 1,         // the report's rows
+        qmAddressees = 2,      // one row per addressee (and journal) with its e-mail, for mailing
+        qmAddresseeDetails = 3, // the rows of the addressee given by ADDRESSEEID
+        qmDepartmentMail = 4,  // the department's full name and e-mail
+    };
+
+    int ReportKind = rkOverdueAppeals;
+    TBreachDocParamsData Params;
+
+    // Pure text building; any other mode gives an empty text.
+    void BuildSQL(int mode, QString& text) const;
+    QString BuildSQL(int mode) const
+    {
+        QString text;
+        BuildSQL(mode, text);
+        return text;
+    }
+    // Fills the parameters of the statement that it knows; the others stay as they are.
+    void SetQueryParams(TIBQuery& query) const;
+};
