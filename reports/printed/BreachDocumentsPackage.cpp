@@ -166,8 +166,9 @@ public:
             s += u"I.EXECUTIVE_ID AS ADDRESSEEID,I.EXECUTIVE_NAME AS ADDRESSEE,I.EXECUTIVE_EMAIL AS EMAIL ";
             break;
         case 1:
-            // The curator's name and e-mail come from the executive's columns of its rows.
-            s += u"I.CURATOR_ID AS ADDRESSEEID,I.EXECUTIVE_NAME AS ADDRESSEE,I.EXECUTIVE_EMAIL AS EMAIL ";
+            // The curator's own name and address: the executive's columns of a curator's rows
+            // name whoever executes, and the mail would reach them instead.
+            s += u"I.CURATOR_ID AS ADDRESSEEID,I.CURATOR_NAME AS ADDRESSEE,I.CURATOR_EMAIL AS EMAIL ";
             break;
         default:
             s += u"I.TASK_OFFICIAL_ID AS ADDRESSEEID,I.TASK_OFFICIAL_FULL AS ADDRESSEE,I.TASK_OFFICIAL_EMAIL AS EMAIL ";
@@ -181,9 +182,10 @@ public:
             s += u"I.REG_JOURNAL_ID,";
         if (p_.TargetType == 3)
             s += u"I.TASK_OFFICIAL_ID,I.TASK_OFFICIAL_FULL,I.TASK_OFFICIAL_EMAIL ORDER BY I.TASK_OFFICIAL_FULL";
+        else if (p_.TargetType == 1)
+            s += u"I.CURATOR_ID,I.CURATOR_NAME,I.CURATOR_EMAIL ORDER BY I.CURATOR_NAME";
         else
-            s += (p_.TargetType == 0 ? u"I.EXECUTIVE_ID,"_qs : u"I.CURATOR_ID,"_qs)
-                + u"I.EXECUTIVE_NAME,I.EXECUTIVE_EMAIL ORDER BY I.EXECUTIVE_NAME"_qs;
+            s += u"I.EXECUTIVE_ID,I.EXECUTIVE_NAME,I.EXECUTIVE_EMAIL ORDER BY I.EXECUTIVE_NAME";
         return s;
     }
 
