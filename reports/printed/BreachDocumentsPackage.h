@@ -1,35 +1,61 @@
 #pragma once
-// The runner of the reports on overdue terms, as far as its statements go: the working copy of
-// the report's parameters and the report kind, from which it composes the SELECT over the views
-// of overdue task rows and fills the statement's named parameters. Every value the user chose
-// goes in as a parameter; only the multi-value filters put their own condition text in.
-#include "reports/printed/BreachDocParamsData.h"
+// The runner of the reports on overdue terms. A report window keeps one for its lifetime and hands
+// it its parameters and the report action: the runner takes a copy, chooses the template, sets
+// the report's variables, opens its statements on a read-only transaction of its own and lets the
+// report engine print, preview or design. Without an owner window it says nothing: failures reach
+// only OnError and ErrorText.
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/forms/DBExtActions.h"
+#include "reports/printed/BreachDocumentsQuery.h"
 
 #include <QString>
 
-class TIBQuery;
+#include <functional>
+#include <memory>
 
-class TBreachDocumentsPackage {
+class QWidget;
+class TEXIBQuery;
+class TRoradozuroReportEngine;
+
+class TBreachDocumentsPackage : public TLocalDataModule {
 public:
-    enum TReportKind { rkOverdueAppeals = 0, rkOverdueIncomingDocuments = 1 };
-    enum TQueryMode {
-        qmDetails = 1,         // the report's rows
-        qmAddressees = 2,      // one row per addressee (and journal) with its e-mail, for mailing
-        qmAddresseeDetails = 3, // the rows of the addressee given by ADDRESSEEID
-        qmDepartmentMail = 4,  // the department's full name and e-mail
-    };
+    enum TErrorCode { ecNoData = 2, ecFailure = 3 };
 
-    int ReportKind = rkOverdueAppeals;
-    TBreachDocParamsData Params;
+    TBreachDocumentsPackage(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction);
+    ~TBreachDocumentsPackage() override;
 
-    // Pure text building; any other mode gives an empty text.
-    void BuildSQL(int mode, QString& text) const;
-    QString BuildSQL(int mode) const
-    {
-        QString text;
-        BuildSQL(mode, text);
-        return text;
-    }
-    // Fills the parameters of the statement that it knows; the others stay as they are.
-    void SetQueryParams(TIBQuery& query) const;
+    // Kept for the mailing; the runner itself never reads them.
+    int ConnectionId = 0;
+    QString ApplicationTitle;
+    QObject* MessagePanel = nullptr;
+
+    QString ErrorText;
+    int ErrorCode = 0;
+    std::function<void(int code, const QString& text)> OnError;
+    int WindowCode = 0;
+    // The report kind (TBreachDocumentsQuery::rkOverdueAppeals or rkOverdueIncomingDocuments) and
+    // the working copy of the parameters the statements are built from.
+    TBreachDocumentsQuery Statements;
+    // Called right before the engine runs, the report's data open (tests print to a file here).
+    std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
+
+    TRoradozuroReportEngine* Engine() const { return engine_.get(); }
+    void SetWindowCode(int code);
+    // True when the engine carried the action out.
+    bool Execute(TDBActionClass actionClass, const TBreachDocParamsData& params);
+    void BuildSQL(int mode, QString& text) const { Statements.BuildSQL(mode, text); }
+    void SetQueryParams(TIBQuery& query) const { Statements.SetQueryParams(query); }
+    void ReportError();
+    // The template of the current kind and parameters.
+    QString TemplateCode() const;
+
+private:
+    void setVariables();
+    void closeQueries();
+
+    QWidget* owner_;
+    std::unique_ptr<TRoradozuroReportEngine> engine_;
+    TEXIBQuery* main_ = nullptr;
+    TEXIBQuery* department_ = nullptr;
+    TEXIBQuery* user_ = nullptr;
 };

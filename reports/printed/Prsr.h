@@ -91,4 +91,5 @@ extern const ResourceString _strUnderline;
 extern const ResourceString _strStrikeOut;
 extern const ResourceString _strAnswerNumberingEM1;
 extern const ResourceString _strAnswerNumberingEM2;
+extern const ResourceString _strReportNoDataError;
 }

@@ -21,6 +21,7 @@ public:
     void SetButton(const QString& button) { button_ = button; }
     const QStringList& Texts() const { return texts_; }
     const QStringList& Captions() const { return captions_; }
+    const QList<QMessageBox::Icon>& Icons() const { return icons_; }
 
 private:
     void Poll()
@@ -30,6 +31,7 @@ private:
             return;
         texts_ << box->text();
         captions_ << box->windowTitle();
+        icons_ << box->icon();
         for (QAbstractButton* b : box->buttons()) {
             if (b->text() == button_) {
                 b->click();
@@ -43,4 +45,5 @@ private:
     QTimer timer_;
     QStringList texts_;
     QStringList captions_;
+    QList<QMessageBox::Icon> icons_;
 };

@@ -2,7 +2,7 @@
 // prepares and runs, an overdue part of a task on an appeal shows in the register, in the
 // mailing list and in its addressee's rows, leaves once completed, and stays hidden from a user
 // without the journal's rights.
-#include "reports/printed/BreachDocumentsPackage.h"
+#include "reports/printed/BreachDocumentsQuery.h"
 
 #include "platform/IBQuery.h"
 #include "support/TaskTestData.h"
@@ -42,9 +42,9 @@ protected:
                {question, task_});
     }
 
-    TBreachDocumentsPackage package(const std::function<void(TBreachDocParamsData&)>& setup = {})
+    TBreachDocumentsQuery package(const std::function<void(TBreachDocParamsData&)>& setup = {})
     {
-        TBreachDocumentsPackage p;
+        TBreachDocumentsQuery p;
         p.Params.Department.Key = 1;
         p.Params.RegJournal.Key = journal_;
         if (setup)
@@ -53,7 +53,7 @@ protected:
     }
 
     // The rows of the statement, run with the package's parameters.
-    int rows(const TBreachDocumentsPackage& p, int mode, const Variant& addressee = Variant())
+    int rows(const TBreachDocumentsQuery& p, int mode, const Variant& addressee = Variant())
     {
         TIBQuery query(database_.get(), tr_.get());
         query.SetSQLText(p.BuildSQL(mode));
@@ -107,7 +107,7 @@ TEST_F(BreachDatabase, EveryKindOfStatementRuns)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const TBreachDocumentsPackage p = package(c.setup);
+        const TBreachDocumentsQuery p = package(c.setup);
         for (const int mode : {1, 2, 3, 4}) {
             if (p.BuildSQL(mode).isEmpty())
                 continue;
@@ -119,12 +119,12 @@ TEST_F(BreachDatabase, EveryKindOfStatementRuns)
 
 TEST_F(BreachDatabase, AnOverduePartShowsUntilItIsCompleted)
 {
-    const TBreachDocumentsPackage executives = package();
-    const TBreachDocumentsPackage one = package([this](auto& d) {
+    const TBreachDocumentsQuery executives = package();
+    const TBreachDocumentsQuery one = package([this](auto& d) {
         d.TargetVolume = 3;
         d.Target.Key = executive_;
     });
-    const TBreachDocumentsPackage proactive = package([](auto& d) {
+    const TBreachDocumentsQuery proactive = package([](auto& d) {
         d.SetProactive(true);
         d.ProactiveDate = 1e6;
     });
@@ -143,7 +143,7 @@ TEST_F(BreachDatabase, AnOverduePartShowsUntilItIsCompleted)
 
 TEST_F(BreachDatabase, AUserWithoutTheJournalsRightsSeesNone)
 {
-    const TBreachDocumentsPackage executives = package();
+    const TBreachDocumentsQuery executives = package();
     ASSERT_EQ(rows(executives, 1), 1);
     Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                 "VALUES (900006, 'no-breach-rights', 'Без прав') MATCHING (USER_ID)"));

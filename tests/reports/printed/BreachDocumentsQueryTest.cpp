@@ -1,7 +1,7 @@
 // The statements of the reports on overdue terms: the whole text for the default parameters, then
 // per case the part that the parameters change (joins, conditions, ordering, the mailing list's
 // columns), and the values that go into the named parameters.
-#include "reports/printed/BreachDocumentsPackage.h"
+#include "reports/printed/BreachDocumentsQuery.h"
 
 #include "platform/IBQuery.h"
 
@@ -15,7 +15,7 @@ using TParamsSetup = std::function<void(TBreachDocParamsData&)>;
 
 QString build(int kind, int mode, const TParamsSetup& setup)
 {
-    TBreachDocumentsPackage package;
+    TBreachDocumentsQuery package;
     package.ReportKind = kind;
     if (setup)
         setup(package.Params);
@@ -32,8 +32,8 @@ QString between(const QString& text, const QString& from, const QString& to)
     return text.mid(start + from.size(), stop - start - from.size());
 }
 
-constexpr int Appeals = TBreachDocumentsPackage::rkOverdueAppeals;
-constexpr int Documents = TBreachDocumentsPackage::rkOverdueIncomingDocuments;
+constexpr int Appeals = TBreachDocumentsQuery::rkOverdueAppeals;
+constexpr int Documents = TBreachDocumentsQuery::rkOverdueIncomingDocuments;
 
 } // namespace
 
@@ -360,7 +360,7 @@ TEST(BreachQuery, ParametersTakeTheChosenValues)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TBreachDocumentsPackage package;
+        TBreachDocumentsQuery package;
         package.Params.Department.Key = 1;
         package.Params.RegJournal.Key = 4;
         package.Params.Target.Key = 9;
