@@ -1,6 +1,7 @@
 #include "reports/printed/PrintedReportsWindows.h"
 
 #include "reports/printed/AddControlCardRepForm.h"
+#include "reports/printed/BreachRoradozuroRepForm.h"
 #include "reports/printed/ComplAnswerNumberingForm.h"
 #include "reports/printed/FreeNumbersForm.h"
 #include "reports/printed/RegisterCardReportForm.h"
@@ -23,4 +24,5 @@ void RegisterPrintedReports()
         }
     });
     RegisterWindow(wcFreeNumbers, WindowFactoryD<TFreeNumbersForm>());
+    RegisterWindow(wcBreachRoradozuroRep, WindowFactoryD<TBreachRoradozuroRepForm>());
 }

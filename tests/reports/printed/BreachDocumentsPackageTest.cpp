@@ -34,18 +34,9 @@ protected:
     {
         auto tr = dbtest::StartTransaction(*journal_.Database);
         executive_ = tasktest::AddExecutive(*tr, QStringLiteral("Відділ прострочених"));
-        const int official = tasktest::AddOfficial(*tr, QStringLiteral("Керівник"));
         tr->Commit();
-        journal_.Exec(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET DEPARTMENT_INFO_ID=1 WHERE REG_JOURNAL_ID=%1")
-                          .arg(journal_.Journal));
-        const int appeal = journal_.AddAppeal(31, QStringLiteral("Прострочений Заявник"));
-        tr = dbtest::StartTransaction(*journal_.Database);
-        const int task = tasktest::AddTask(*tr, journal_.Journal, official);
-        const int part = tasktest::AddPart(*tr, task, executive_);
-        dbtest::Scalar(*tr, QStringLiteral("UPDATE TASK_PARTS SET EXECUTE_DATE=CURRENT_DATE-3 WHERE TASK_PART_ID=:P"), {part});
-        dbtest::Scalar(*tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (104, :A, :T)"),
-                       {appeal, task});
-        tr->Commit();
+        journal_.MakeJournalOfTheOrganisation();
+        journal_.AddTaskOnAppeal(journal_.AddAppeal(31, QStringLiteral("Прострочений Заявник")), executive_, -3);
         params_.Department.Key = 1;
         params_.RegJournal.Key = journal_.Journal;
         params_.RegJournal.SetValue(0, QStringLiteral("Журнал прострочених"));
@@ -162,13 +153,7 @@ TEST_F(BreachPackage, PrintsTheRegisterWithItsVariables)
 TEST_F(BreachPackage, TheProactiveDateIsTheWindowsLastDay)
 {
     // A part whose term is still ahead, so that proactive control has a row.
-    auto tr = dbtest::StartTransaction(*journal_.Database);
-    const int task = tasktest::AddTask(*tr, journal_.Journal, tasktest::AddOfficial(*tr, QStringLiteral("Ще вчасно")));
-    const int part = tasktest::AddPart(*tr, task, executive_);
-    dbtest::Scalar(*tr, QStringLiteral("UPDATE TASK_PARTS SET EXECUTE_DATE=CURRENT_DATE+2 WHERE TASK_PART_ID=:P"), {part});
-    dbtest::Scalar(*tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (104, :A, :T)"),
-                   {journal_.AddAppeal(32, QStringLiteral("Попереджений Заявник")), task});
-    tr->Commit();
+    journal_.AddTaskOnAppeal(journal_.AddAppeal(32, QStringLiteral("Попереджений Заявник")), executive_, 2);
     auto package = make(nullptr);
     TBreachDocParamsData params(params_);
     params.SetProactive(true);

@@ -3,6 +3,7 @@
 #include "PrintedReportsTestData.h"
 
 #include "reports/printed/AddControlCardRepForm.h"
+#include "reports/printed/BreachRoradozuroRepForm.h"
 #include "reports/printed/ComplAnswerNumberingForm.h"
 #include "reports/printed/FreeNumbersForm.h"
 #include "reports/printed/RegisterCardReportForm.h"
@@ -15,6 +16,16 @@
 
 namespace {
 
+void save(QWidget* form, const QString& name)
+{
+    form->show();
+    QTest::qWait(200);
+    const QString folder = QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"));
+    EXPECT_TRUE(form->grab().save(QDir(folder).filePath(name))) << name.toStdString();
+    delete form;
+    formtest::ProcessReleases();
+}
+
 template <class TForm, class TArgs> void picture(TArgs& args, printedtest::AppealsJournal& journal, const QString& name)
 {
     args.Database = journal.Database.get();
@@ -22,13 +33,7 @@ template <class TForm, class TArgs> void picture(TArgs& args, printedtest::Appea
     args.CurrentJournal = &journal.CurrentJournal;
     args.BuildQueryText = journal.BuildQueryText;
     args.SetQueryParams = journal.SetQueryParams;
-    TForm* form = CreateDBExtForm<TForm>(args);
-    form->show();
-    QTest::qWait(200);
-    const QString folder = QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"));
-    EXPECT_TRUE(form->grab().save(QDir(folder).filePath(name))) << name.toStdString();
-    delete form;
-    formtest::ProcessReleases();
+    save(CreateDBExtForm<TForm>(args), name);
 }
 
 TEST(PrintedReportsScreens, TheDialogs)
@@ -42,19 +47,13 @@ TEST(PrintedReportsScreens, TheDialogs)
     picture<TRegisterCardReportForm>(cards, journal, QStringLiteral("register-card.png"));
     TAddControlCardRepArgs additional;
     picture<TAddControlCardRepForm>(additional, journal, QStringLiteral("add-control-card.png"));
-    TFreeNumbersForm* free = CreateDBExtForm<TFreeNumbersForm>(nullptr, journal.Database.get());
-    free->show();
-    QTest::qWait(200);
-    EXPECT_TRUE(free->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(QStringLiteral("free-numbers.png"))));
-    delete free;
+    save(CreateDBExtForm<TFreeNumbersForm>(nullptr, journal.Database.get()), QStringLiteral("free-numbers.png"));
+    save(CreateDBExtForm<TBreachRoradozuroRepForm>(nullptr, journal.Database.get()), QStringLiteral("overdue-appeals.png"));
     journal.Exec(QStringLiteral("INSERT INTO OBTAINING_WAYS (COMPLAINT_ID, DOC_DATE, DOC_NUM, CORRESPONDENT_NAME, IS_PRINTED) "
                                 "VALUES (:A, '2026-04-01', '12/3', 'Обласна рада', 1)"),
                  {appeal});
-    TComplAnswerNumberingForm* numbers = CreateDBExtForm<TComplAnswerNumberingForm>(nullptr, Variant(appeal), journal.Database.get());
-    numbers->show();
-    QTest::qWait(200);
-    EXPECT_TRUE(numbers->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(QStringLiteral("answer-numbering.png"))));
-    delete numbers;
+    save(CreateDBExtForm<TComplAnswerNumberingForm>(nullptr, Variant(appeal), journal.Database.get()),
+         QStringLiteral("answer-numbering.png"));
 }
 
 } // namespace

@@ -67,6 +67,25 @@ int AppealsJournal::AddJournal()
     return id;
 }
 
+void AppealsJournal::MakeJournalOfTheOrganisation()
+{
+    Exec(QStringLiteral("UPDATE REGISTRATION_JOURNALS SET DEPARTMENT_INFO_ID=1 WHERE REG_JOURNAL_ID=:J"), {Journal});
+}
+
+int AppealsJournal::AddTaskOnAppeal(int appeal, int executive, int termInDays)
+{
+    auto tr = dbtest::StartTransaction(*Database);
+    const int task = tasktest::AddTask(*tr, Journal, tasktest::AddOfficial(*tr, QStringLiteral("Керівник")));
+    const int part = tasktest::AddPart(*tr, task, executive);
+    Scalar(*tr, QStringLiteral("UPDATE TASK_PARTS SET EXECUTE_DATE=DATEADD(%1 DAY TO CURRENT_DATE) WHERE TASK_PART_ID=:P")
+                    .arg(termInDays),
+           {part});
+    Scalar(*tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (104, :A, :T)"),
+           {appeal, task});
+    tr->Commit();
+    return task;
+}
+
 int AppealsJournal::AddAppeal(int number, const QString& declarant, int journal)
 {
     auto tr = dbtest::StartTransaction(*Database);

@@ -26,6 +26,11 @@ public:
     int AddAppeal(int number, const QString& declarant, int journal = 0);
     // A journal of its own; its id.
     int AddJournal();
+    // The journal becomes the organisation's, as the registers of overdue appeals read it.
+    void MakeJournalOfTheOrganisation();
+    // A main-control task given on the appeal by a new official, with a part for the executive
+    // whose term is the given number of days from today; the task's id.
+    int AddTaskOnAppeal(int appeal, int executive, int termInDays);
     // The grid shows the journal's appeals (and those listed, of any journal) by number.
     void ShowRows(const QString& extraIds = {});
     void SelectRows(std::initializer_list<int> rows);
