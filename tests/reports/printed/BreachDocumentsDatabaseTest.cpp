@@ -141,16 +141,24 @@ TEST_F(BreachDatabase, AnOverduePartShowsUntilItIsCompleted)
     EXPECT_EQ(rows(executives, 2), 0);
 }
 
-TEST_F(BreachDatabase, AUserWithoutTheJournalsRightsSeesNone)
+TEST_F(BreachDatabase, AUserWithoutTheJournalsRightsSeesNoneWithOrWithoutAJournal)
 {
     const TBreachDocumentsQuery executives = package();
+    // No journal chosen: the journals the user may read, never every journal.
+    const TBreachDocumentsQuery anyJournal = package([this](auto& d) {
+        d.RegJournal.Clear(false);
+        d.TargetVolume = 3;
+        d.Target.Key = executive_;
+    });
     ASSERT_EQ(rows(executives, 1), 1);
+    ASSERT_EQ(rows(anyJournal, 1), 1);
     Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
                                 "VALUES (900006, 'no-breach-rights', 'Без прав') MATCHING (USER_ID)"));
     Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',900006), "
                                 "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
     EXPECT_EQ(rows(executives, 1), 0);
     EXPECT_EQ(rows(executives, 2), 0);
+    EXPECT_EQ(rows(anyJournal, 1), 0);
     Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
                                 "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
 }
