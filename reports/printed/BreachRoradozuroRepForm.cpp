@@ -3,6 +3,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/Dbesr.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
@@ -31,9 +32,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -95,8 +98,13 @@ const ResourceString _strSubtotal = RS("Проміжні підсумки");
 const ResourceString _strSubtotalHint = RS("Формувати проміжні підсумки");
 const ResourceString _strClearOrdering = RS("Очистити");
 const ResourceString _strClearOrderingHint = RS("Очистити параметри сортування");
-const ResourceString _strModifyReport = RS("Редагування шаблона");
-const ResourceString _strModifyReportHint = RS("Редагування шаблона звіту");
+const ResourceString _strCommit = RS("Прийняти");
+const ResourceString _strCommitHint = RS("Прийняти поточні дані");
+const ResourceString _strReportTerms = RS(" Терміни формування звіту відносно дати його створення ");
+const ResourceString _strUseStartDelta = RS("Зміщувати початкову дату для відбору документів на");
+const ResourceString _strUseStopDelta = RS("Зміщувати кінцеву дату для відбору документів на");
+const ResourceString _strUseProactiveDelta = RS("Зміщувати дату попереджувального контролю на");
+const ResourceString _strUnits = RS("Годин\nДнів\nМісяців\nРоків");
 // Per cut index: the target label for volume 3, 2, 0 or 1; the target's hint; the per-addressee
 // box's caption and hint.
 const ResourceString _strTargetTexts[4][6] = {
@@ -216,8 +224,10 @@ int TBreachRoradozuroRepForm::TargetTypeOfIndex(int index)
 
 int TBreachRoradozuroRepForm::IndexOfTargetType(int type) { return TargetTypeOfIndex(type); }
 
-TBreachRoradozuroRepForm::TBreachRoradozuroRepForm(QWidget* owner, TIBDatabase* database)
-    : TDBExtForm(owner, database != nullptr, database, nullptr, -1, true, nullptr)
+TBreachRoradozuroRepForm::TBreachRoradozuroRepForm(QWidget* owner, TIBDatabase* database, bool relativeTermsMode,
+                                                   TBreachDocParamsData* editedParams)
+    : TDBExtForm(owner, database != nullptr, database, nullptr, -1, true, nullptr), RelativeTermsMode(relativeTermsMode),
+      EditedParams(editedParams)
 {
     setObjectName(QStringLiteral("BreachRoradozuroRepForm"));
     setWindowTitle(_strCaption);
@@ -234,13 +244,41 @@ TBreachRoradozuroRepForm::TBreachRoradozuroRepForm(QWidget* owner, TIBDatabase* 
 
     DateFromEdit = dateEdit(GroupBox, "DateFromEdit", _strTermHint);
     DateToEdit = dateEdit(GroupBox, "DateToEdit", _strTermHint);
-    grid->addWidget(new QLabel(_strTermFrom, GroupBox), row, 0);
+    auto* termFrom = new QLabel(_strTermFrom, GroupBox);
+    grid->addWidget(termFrom, row, 0);
     grid->addWidget(DateFromEdit, row, 1);
-    grid->addWidget(new QLabel(_strTermTo, GroupBox), row, 2, Qt::AlignRight);
+    auto* termTo = new QLabel(_strTermTo, GroupBox);
+    grid->addWidget(termTo, row, 2, Qt::AlignRight);
     grid->addWidget(DateToEdit, row++, 3);
     RegJournalEdit = lookUpEdit(GroupBox, "RegJournalEdit", _strJournalHint);
     grid->addWidget(new QLabel(_strJournal, GroupBox), row, 0);
     grid->addWidget(RegJournalEdit, row++, 1, 1, 3);
+
+    ReportTermsBox = new QGroupBox(_strReportTerms, GroupBox);
+    ReportTermsBox->setObjectName(QStringLiteral("ReportTermsBox"));
+    auto* terms = new QGridLayout(ReportTermsBox);
+    int termRow = 0;
+    for (auto [delta, name, caption] : {std::tuple{&StartTermDelta, "StartTerm", &_strUseStartDelta},
+                                        std::tuple{&StopTermDelta, "StopTerm", &_strUseStopDelta},
+                                        std::tuple{&ProactiveTermDelta, "ProactiveTerm", &_strUseProactiveDelta}}) {
+        const QString base = QString::fromLatin1(name);
+        delta->UseBox = checkBox(ReportTermsBox, "", *caption);
+        delta->UseBox->setObjectName(u"Use"_qs + base + u"DeltaBox"_qs);
+        delta->UpDown = new QSpinBox(ReportTermsBox);
+        delta->UpDown->setObjectName(base + u"DeltaUpDown"_qs);
+        delta->UpDown->setRange(-1000, 1000);
+        delta->UnitsBox = listBox(ReportTermsBox, "", _strUnits);
+        delta->UnitsBox->setObjectName(base + u"UnitsBox"_qs);
+        delta->UnitsBox->setCurrentIndex(1);
+        terms->addWidget(delta->UseBox, termRow, 0);
+        terms->addWidget(delta->UpDown, termRow, 1);
+        terms->addWidget(delta->UnitsBox, termRow++, 2);
+        const TDeltaRow* row = delta;
+        connect(delta->UseBox, &QCheckBox::clicked, this, [this, row] { enableDelta(*row); });
+        enableDelta(*delta);
+    }
+    grid->addWidget(ReportTermsBox, row++, 0, 1, 4);
+    ReportTermsBox->setVisible(RelativeTermsMode);
 
     ProactiveControlBox = checkBox(GroupBox, "ProactiveControlBox", _strProactive);
     ProactiveDateEdit = dateEdit(GroupBox, "ProactiveDateEdit");
@@ -368,12 +406,30 @@ TBreachRoradozuroRepForm::TBreachRoradozuroRepForm(QWidget* owner, TIBDatabase* 
     Actions = CreateReportDialogActions(this, layout);
     Actions.acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     Actions.acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    // Templates are not edited from here: the action exists, shortcuts and all, and stays off.
-    acModifyReport = CreateDialogAction(this, "acModifyReport", _strModifyReport, _strModifyReportHint,
-                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P));
-    acModifyReport->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_P),
-                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_E)});
-    acModifyReport->setEnabled(false);
+    acCommit = CreateDialogAction(this, "acCommit", _strCommit, _strCommitHint, QKeySequence());
+    OkButton = new QPushButton(this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    BindActionButton(OkButton, acCommit);
+    // Into the row of the dialog's buttons, before Скасувати.
+    for (int i = layout->count() - 1; i >= 0; --i)
+        if (auto* buttons = qobject_cast<QBoxLayout*>(layout->itemAt(i)->layout());
+            buttons && buttons->indexOf(Actions.CancelButton) >= 0) {
+            buttons->insertWidget(buttons->indexOf(Actions.CancelButton), OkButton);
+            break;
+        }
+    connect(acCommit, &QAction::triggered, this, [this] { acCommitExecute(); });
+    acCommit->setEnabled(RelativeTermsMode);
+    OkButton->setVisible(RelativeTermsMode);
+    if (RelativeTermsMode) {
+        for (QWidget* w : std::initializer_list<QWidget*>{Actions.PrintButton, Actions.PreviewButton, termFrom, DateFromEdit,
+                                                          termTo, DateToEdit, ProactiveControlBox, ProactiveDateEdit,
+                                                          ShowSubtotalBox, PersonalReportBox})
+            w->setVisible(false);
+        Actions.acPrint->setVisible(false);
+        Actions.acPrintPreview->setVisible(false);
+        // The external authors' cut has no own tasks to shift terms for.
+        TargetTypeBox->removeItem(3);
+    }
     resize(ScaleValue(560), sizeHint().height());
 
     RegJournalEdit->SetData(&Params.RegJournal);
@@ -461,6 +517,32 @@ void TBreachRoradozuroRepForm::keepOneChecked(TLazyCheckBox* unchecked, TLazyChe
 
 void TBreachRoradozuroRepForm::enableProactiveDate() { colourEnabled(ProactiveDateEdit, ProactiveControlBox->isChecked()); }
 
+void TBreachRoradozuroRepForm::enableDelta(const TDeltaRow& row)
+{
+    const bool enabled = row.UseBox->isChecked();
+    colourEnabled(row.UpDown, enabled);
+    colourEnabled(row.UnitsBox, enabled);
+}
+
+void TBreachRoradozuroRepForm::acCommitExecute()
+{
+    if (!FillParams())
+        return;
+    if (EditedParams) {
+        EditedParams->Assign(Params);
+        if (EditedParams->HasOriginalId() && EditedParams->IsModified() && GetApplicationSettings().Confirmations.DataChanging) {
+            const int answer = ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING);
+            if (answer != IDYES && answer != IDNO)
+                return;
+            ExecResult = answer == IDYES ? 1 : 2;
+            close();
+            return;
+        }
+    }
+    ExecResult = 1;
+    close();
+}
+
 void TBreachRoradozuroRepForm::TargetTypeBoxChange(bool bySender)
 {
     if (bySender)
@@ -547,6 +629,24 @@ void TBreachRoradozuroRepForm::acClearOrderingExecute()
 
 bool TBreachRoradozuroRepForm::FillParams()
 {
+    if (RelativeTermsMode) {
+        Params.UseStartTermDelta = StartTermDelta.UseBox->isChecked();
+        Params.Term.StartTerm = StartTermDelta.UpDown->value();
+        Params.StartTermUnits = std::max(0, StartTermDelta.UnitsBox->currentIndex());
+        Params.UseStopTermDelta = StopTermDelta.UseBox->isChecked();
+        Params.Term.StopTerm = StopTermDelta.UpDown->value();
+        Params.StopTermUnits = std::max(0, StopTermDelta.UnitsBox->currentIndex());
+        Params.SetProactive(ProactiveTermDelta.UseBox->isChecked());
+        Params.ProactiveDate = ProactiveTermDelta.UpDown->value();
+        Params.ProactiveTermUnits = std::max(0, ProactiveTermDelta.UnitsBox->currentIndex());
+    } else if (!fillDates()) {
+        return false;
+    }
+    return fillTheRest();
+}
+
+bool TBreachRoradozuroRepForm::fillDates()
+{
     if (!CheckDateEdit(this, DateFromEdit, &Params.Term.StartTerm, TAllowEmpty::Yes, nullptr, TClearTime::Yes)
         || !CheckDateEdit(this, DateToEdit, &Params.Term.StopTerm, TAllowEmpty::Yes, nullptr, TClearTime::Yes))
         return false;
@@ -559,6 +659,11 @@ bool TBreachRoradozuroRepForm::FillParams()
     if (Params.GetProactive()
         && !CheckDateEdit(this, ProactiveDateEdit, &Params.ProactiveDate, TAllowEmpty::No, nullptr, TClearTime::Yes))
         return false;
+    return true;
+}
+
+bool TBreachRoradozuroRepForm::fillTheRest()
+{
     const int typeIndex = TargetTypeBox->currentIndex();
     if (TargetTypeOfIndex(typeIndex) >= 0)
         Params.TargetType = TargetTypeOfIndex(typeIndex);
@@ -597,7 +702,7 @@ void TBreachRoradozuroRepForm::LoadSettings(TBaseRegistryController* store)
 {
     TDBExtForm::LoadSettings(store);
     const QString path = GetSettingsPath(false);
-    if (!path.isEmpty() && GetApplicationSettings().SaveReportSettings) {
+    if (!RelativeTermsMode && !path.isEmpty() && GetApplicationSettings().SaveReportSettings) {
         if (store) {
             Params.LoadFromStore(store);
         } else if (auto own = CreateSettingsStore(); own && own->OpenKey(path, false)) {
@@ -615,12 +720,25 @@ void TBreachRoradozuroRepForm::LoadSettings(TBaseRegistryController* store)
         }
         Params.RegJournal.UpdateEditors(nullptr);
     }
-    TTerm shown = Params.Term;
-    shown.ShowDates(DateFromEdit, DateToEdit);
-    ProactiveControlBox->setChecked(Params.GetProactive());
-    TTerm proactive;
-    proactive.StartTerm = Params.ProactiveDate;
-    proactive.ShowDates(ProactiveDateEdit, nullptr);
+    if (RelativeTermsMode) {
+        const std::tuple<const TDeltaRow*, bool, TDateTime, std::int32_t> rows[] = {
+            {&StartTermDelta, Params.UseStartTermDelta, Params.Term.StartTerm, Params.StartTermUnits},
+            {&StopTermDelta, Params.UseStopTermDelta, Params.Term.StopTerm, Params.StopTermUnits},
+            {&ProactiveTermDelta, Params.GetProactive(), Params.ProactiveDate, Params.ProactiveTermUnits}};
+        for (const auto& [delta, use, count, units] : rows) {
+            delta->UseBox->setChecked(use);
+            delta->UpDown->setValue(int(Trunc(count)));
+            delta->UnitsBox->setCurrentIndex(std::clamp<int>(units, 0, delta->UnitsBox->count() - 1));
+            enableDelta(*delta);
+        }
+    } else {
+        TTerm shown = Params.Term;
+        shown.ShowDates(DateFromEdit, DateToEdit);
+        ProactiveControlBox->setChecked(Params.GetProactive());
+        TTerm proactive;
+        proactive.StartTerm = Params.ProactiveDate;
+        proactive.ShowDates(ProactiveDateEdit, nullptr);
+    }
     {
         const QSignalBlocker type(TargetTypeBox);
         const QSignalBlocker volume(TargetVolumeBox);
@@ -642,7 +760,7 @@ void TBreachRoradozuroRepForm::LoadSettings(TBaseRegistryController* store)
 void TBreachRoradozuroRepForm::SaveSettings(std::uint8_t, TBaseRegistryController* store)
 {
     const QString path = GetSettingsPath(true);
-    if (path.isEmpty() || !GetApplicationSettings().SaveReportSettings)
+    if (RelativeTermsMode || path.isEmpty() || !GetApplicationSettings().SaveReportSettings)
         return;
     if (store) {
         Params.SaveToStore(store);

@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class TBreachDocumentsPackage;
 class TDirectoryLookUp;
 class THardMultiSelector;
@@ -25,7 +26,11 @@ class TLookUpEdit;
 class TBreachRoradozuroRepForm : public TDBExtForm {
     Q_OBJECT
 public:
-    TBreachRoradozuroRepForm(QWidget* owner, TIBDatabase* database);
+    // In relative-terms mode the window edits a record whose dates are counts of units from the
+    // day a report is made: no print, no stored settings; Прийняти writes the record back into
+    // the edited one.
+    TBreachRoradozuroRepForm(QWidget* owner, TIBDatabase* database, bool relativeTermsMode = false,
+                             TBreachDocParamsData* editedParams = nullptr);
     ~TBreachRoradozuroRepForm() override;
 
     QString GetSettingsPath(bool forSaving) override;
@@ -40,6 +45,7 @@ public:
     void DataBoxChange();
     void OrderBoxChange();
     void acClearOrderingExecute();
+    void acCommitExecute();
 
     // The cut's list index to the stored value and back (the heads and the external authors
     // change places).
@@ -47,6 +53,8 @@ public:
     static int IndexOfTargetType(int type);
 
     TBreachDocParamsData Params;
+    const bool RelativeTermsMode;
+    TBreachDocParamsData* EditedParams;
     TBreachDocumentsPackage* Package() const { return package_.get(); }
 
     QGroupBox* GroupBox = nullptr;
@@ -80,7 +88,16 @@ public:
     THardMultiSelector* DirectedToSelector = nullptr;
     TLazyCheckBox* ShowSubtotalBox = nullptr;
     QAction* acClearOrdering = nullptr;
-    QAction* acModifyReport = nullptr;
+    QAction* acCommit = nullptr;
+    QPushButton* OkButton = nullptr;
+    // The shifts of relative-terms mode: start, stop and proactive date.
+    struct TDeltaRow {
+        TLazyCheckBox* UseBox = nullptr;
+        QSpinBox* UpDown = nullptr;
+        TLazyComboBox* UnitsBox = nullptr;
+    };
+    QGroupBox* ReportTermsBox = nullptr;
+    TDeltaRow StartTermDelta, StopTermDelta, ProactiveTermDelta;
     TReportDialogActions Actions;
 
 private:
@@ -88,6 +105,9 @@ private:
     std::vector<std::pair<TLazyCheckBox*, std::int32_t>> switchBoxes() const;
     void keepOneChecked(TLazyCheckBox* unchecked, TLazyCheckBox* next, std::initializer_list<TLazyCheckBox*> group);
     void enableProactiveDate();
+    void enableDelta(const TDeltaRow& row);
+    bool fillDates();
+    bool fillTheRest();
 
     std::unique_ptr<TBreachDocumentsPackage> package_;
     bool loadingOrdering_ = false;

@@ -26,6 +26,7 @@
 
 #include <QPointer>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include <functional>
 
@@ -97,7 +98,7 @@ TEST_F(BreachWindow, IsRegisteredAndOpensWithTheDefaults)
     EXPECT_TRUE(form->RoradozuroButton->isChecked());
     EXPECT_FALSE(form->ProactiveDateEdit->isEnabled());
     EXPECT_FALSE(form->TargetEdit->isEnabled());
-    EXPECT_FALSE(form->acModifyReport->isEnabled());
+    EXPECT_FALSE(form->Actions.acModifyReport->isEnabled());
     EXPECT_EQ(form->Params.Department.Key, Variant(1));
 }
 
@@ -315,4 +316,53 @@ TEST_F(BreachWindow, APrintClosesTheWindowWhenAsked)
         formtest::ProcessReleases();
         EXPECT_EQ(form->isVisible(), !closing);
     }
+}
+
+TEST_F(BreachWindow, RelativeTermsModeEditsShiftsAndWritesThemBack)
+{
+    TBreachDocParamsData edited;
+    edited.Id = Variant(7);
+    edited.UseStopTermDelta = true;
+    edited.Term.StopTerm = -3;
+    edited.StopTermUnits = 2;
+    edited.SaveOriginal();
+    TBreachRoradozuroRepForm* form =
+        CreateDBExtForm<TBreachRoradozuroRepForm>(nullptr, journal_.Database.get(), true, &edited);
+    forms_.push_back(form);
+    form->Params.Assign(edited);
+    form->LoadSettings(store().get());
+    form->show();
+    EXPECT_TRUE(form->ReportTermsBox->isVisible());
+    EXPECT_TRUE(form->OkButton->isVisible());
+    EXPECT_FALSE(form->Actions.PrintButton->isVisible());
+    EXPECT_FALSE(form->DateFromEdit->isVisible());
+    EXPECT_EQ(form->TargetTypeBox->count(), 3);
+    EXPECT_TRUE(form->StopTermDelta.UseBox->isChecked());
+    EXPECT_EQ(form->StopTermDelta.UpDown->value(), -3);
+    EXPECT_EQ(form->StopTermDelta.UnitsBox->currentIndex(), 2);
+    EXPECT_TRUE(form->StopTermDelta.UpDown->isEnabled());
+    EXPECT_FALSE(form->StartTermDelta.UpDown->isEnabled());
+
+    form->StartTermDelta.UseBox->click();
+    form->StartTermDelta.UpDown->setValue(-30);
+    form->ProactiveTermDelta.UseBox->click();
+    form->ProactiveTermDelta.UpDown->setValue(5);
+    form->ProactiveTermDelta.UnitsBox->setCurrentIndex(0);
+    // Changed data of a stored record: "No" leaves with the cancel result, the values written.
+    ModalAnswerer answers(QStringLiteral("Ні"));
+    form->acCommit->trigger();
+    EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Дані було змінено. Ви дійсно бажаєте прийняти зміни?")});
+    EXPECT_EQ(form->ExecResult, 2);
+    EXPECT_TRUE(edited.UseStartTermDelta);
+    EXPECT_EQ(edited.Term.StartTerm, -30);
+    EXPECT_EQ(edited.StartTermUnits, 1);
+    EXPECT_TRUE(edited.GetProactive());
+    EXPECT_EQ(edited.ProactiveDate, 5);
+    EXPECT_EQ(edited.ProactiveTermUnits, 0);
+    // Nothing of this mode goes into the settings store.
+    auto saved = store(kKey + QStringLiteral("Relative"));
+    form->SaveSettings(0xFF, saved.get());
+    QStringList none;
+    saved->GetValueNames(none);
+    EXPECT_TRUE(none.isEmpty());
 }

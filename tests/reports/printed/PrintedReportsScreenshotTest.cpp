@@ -49,6 +49,8 @@ TEST(PrintedReportsScreens, TheDialogs)
     picture<TAddControlCardRepForm>(additional, journal, QStringLiteral("add-control-card.png"));
     save(CreateDBExtForm<TFreeNumbersForm>(nullptr, journal.Database.get()), QStringLiteral("free-numbers.png"));
     save(CreateDBExtForm<TBreachRoradozuroRepForm>(nullptr, journal.Database.get()), QStringLiteral("overdue-appeals.png"));
+    save(CreateDBExtForm<TBreachRoradozuroRepForm>(nullptr, journal.Database.get(), true, nullptr),
+         QStringLiteral("overdue-appeals-relative.png"));
     journal.Exec(QStringLiteral("INSERT INTO OBTAINING_WAYS (COMPLAINT_ID, DOC_DATE, DOC_NUM, CORRESPONDENT_NAME, IS_PRINTED) "
                                 "VALUES (:A, '2026-04-01', '12/3', 'Обласна рада', 1)"),
                  {appeal});
