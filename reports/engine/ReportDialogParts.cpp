@@ -3,6 +3,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
@@ -64,6 +65,18 @@ TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* lay
     a.acPrintPreview->Update();
     a.acModifyReport->Update();
     return a;
+}
+
+TBaseRegistryController* ReportSettingsStore(TDBExtForm* form, TBaseRegistryController* given, bool forSaving,
+                                             std::unique_ptr<TBaseRegistryController>& own)
+{
+    const QString path = form->GetSettingsPath(forSaving);
+    if (path.isEmpty() || !GetApplicationSettings().SaveReportSettings)
+        return nullptr;
+    if (given)
+        return given;
+    own = form->CreateSettingsStore();
+    return own && own->OpenKey(path, forSaving) ? own.get() : nullptr;
 }
 
 void FinishReportAction(TDBExtForm* form, bool printed)

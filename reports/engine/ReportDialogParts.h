@@ -7,11 +7,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QBoxLayout;
 class QPushButton;
 class QWidget;
+class TBaseRegistryController;
 class TDBExtForm;
 class TDBFModifyReport;
 class TDBFPrint;
@@ -35,6 +37,12 @@ TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* lay
 // After the print routine: closes the form when it printed and "CloseRepSettingsAfterPrint" is
 // on, else brings it to the front.
 void FinishReportAction(TDBExtForm* form, bool printed);
+
+// The store the form's report parameters are read from or written to: the given one, or the
+// form's own opened at its settings path (created when saving; `own` keeps it alive); null when
+// report settings are not kept, the form has no settings path or the key does not open.
+TBaseRegistryController* ReportSettingsStore(TDBExtForm* form, TBaseRegistryController* given, bool forSaving,
+                                             std::unique_ptr<TBaseRegistryController>& own);
 
 // Runs the work; an error of it is shown with the error icon, owned by the form.
 void RunShowingErrors(QWidget* form, const std::function<void()>& work);

@@ -142,17 +142,10 @@ QString TAddControlCardRepForm::GetSettingsPath(bool forSaving)
 void TAddControlCardRepForm::LoadSettings(TBaseRegistryController* store)
 {
     TDBExtForm::LoadSettings(store);
-    const QString path = GetSettingsPath(false);
-    if (path.isEmpty() || !GetApplicationSettings().SaveReportSettings)
-        return;
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(path, false))
-            return;
-    }
+    TBaseRegistryController* s = ReportSettingsStore(this, store, false, own);
+    if (!s)
+        return;
     for (TLazyCheckBox* b : {ExecutivesListBox, ExecutionDateBox}) {
         bool value = b->isChecked();
         s->ReadBoolDef(b == ExecutivesListBox ? QStringLiteral("PrintExecutivesList") : QStringLiteral("PrintExecutionDate"),
@@ -174,16 +167,10 @@ void TAddControlCardRepForm::LoadSettings(TBaseRegistryController* store)
 void TAddControlCardRepForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
     Q_UNUSED(flags);
-    if (!GetApplicationSettings().SaveReportSettings)
-        return;
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(GetSettingsPath(true), true))
-            return;
-    }
+    TBaseRegistryController* s = ReportSettingsStore(this, store, true, own);
+    if (!s)
+        return;
     s->WriteBoolDef(QStringLiteral("PrintExecutivesList"), ExecutivesListBox->isChecked(), true);
     s->WriteBoolDef(QStringLiteral("PrintExecutionDate"), ExecutionDateBox->isChecked(), true);
     s->WriteInteger(QStringLiteral("WhatPrint"), AddCardButton->isChecked() ? 1 : OnlyFrameButton->isChecked() ? 2 : 0);

@@ -701,14 +701,9 @@ QString TBreachRoradozuroRepForm::GetSettingsPath(bool forSaving)
 void TBreachRoradozuroRepForm::LoadSettings(TBaseRegistryController* store)
 {
     TDBExtForm::LoadSettings(store);
-    const QString path = GetSettingsPath(false);
-    if (!RelativeTermsMode && !path.isEmpty() && GetApplicationSettings().SaveReportSettings) {
-        if (store) {
-            Params.LoadFromStore(store);
-        } else if (auto own = CreateSettingsStore(); own && own->OpenKey(path, false)) {
-            Params.LoadFromStore(own.get());
-        }
-    }
+    std::unique_ptr<TBaseRegistryController> own;
+    if (!RelativeTermsMode)
+        Params.LoadFromStore(ReportSettingsStore(this, store, false, own));
     if (Params.Department.HasValue() && Params.RegJournal.HasValue() && Database) {
         // The stored journal's name, among the appeal journals; one that is gone is dropped.
         TRegJournalsLookUp journals(this, Database, RegJournalEdit, QStringLiteral("0"));
@@ -759,12 +754,7 @@ void TBreachRoradozuroRepForm::LoadSettings(TBaseRegistryController* store)
 
 void TBreachRoradozuroRepForm::SaveSettings(std::uint8_t, TBaseRegistryController* store)
 {
-    const QString path = GetSettingsPath(true);
-    if (RelativeTermsMode || path.isEmpty() || !GetApplicationSettings().SaveReportSettings)
-        return;
-    if (store) {
-        Params.SaveToStore(store);
-    } else if (auto own = CreateSettingsStore(); own && own->OpenKey(path, true)) {
-        Params.SaveToStore(own.get());
-    }
+    std::unique_ptr<TBaseRegistryController> own;
+    if (!RelativeTermsMode)
+        Params.SaveToStore(ReportSettingsStore(this, store, true, own));
 }

@@ -296,17 +296,10 @@ QString TComplAnswerNumberingForm::GetSettingsPath(bool forSaving)
 void TComplAnswerNumberingForm::LoadSettings(TBaseRegistryController* store)
 {
     TDBExtForm::LoadSettings(store);
-    const QString path = GetSettingsPath(false);
-    if (path.isEmpty() || !GetApplicationSettings().SaveReportSettings)
-        return;
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(path, false))
-            return;
-    }
+    TBaseRegistryController* s = ReportSettingsStore(this, store, false, own);
+    if (!s)
+        return;
     if (s->ValueExists(QStringLiteral("ReverseDocOrder")))
         ReverseDocOrderBox->setChecked(s->ReadBool(QStringLiteral("ReverseDocOrder")));
     if (s->ValueExists(QStringLiteral("FontName"))) {
@@ -334,18 +327,14 @@ void TComplAnswerNumberingForm::LoadSettings(TBaseRegistryController* store)
 
 void TComplAnswerNumberingForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    const QString path = GetSettingsPath(true);
-    if (path.isEmpty() || !GetApplicationSettings().SaveReportSettings)
+    // The window's own place is kept only with the report's settings.
+    if (GetSettingsPath(true).isEmpty() || !GetApplicationSettings().SaveReportSettings)
         return;
     TDBExtForm::SaveSettings(flags, store);
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(path, true))
-            return;
-    }
+    TBaseRegistryController* s = ReportSettingsStore(this, store, true, own);
+    if (!s)
+        return;
     s->WriteBoolDef(QStringLiteral("ReverseDocOrder"), ReverseDocOrderBox->isChecked(), false);
     s->WriteStringDef(QStringLiteral("FontName"), FontNameBox->currentText(), kDefaultFont);
     s->WriteIntegerDef(QStringLiteral("FontSize"), FontSizeEdit->currentIndex(), kDefaultFontSize);

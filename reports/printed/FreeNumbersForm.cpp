@@ -164,17 +164,10 @@ QString TFreeNumbersForm::GetSettingsPath(bool forSaving)
 void TFreeNumbersForm::LoadSettings(TBaseRegistryController* store)
 {
     TDBExtForm::LoadSettings(store);
-    const QString path = GetSettingsPath(false);
-    if (path.isEmpty() || !GetApplicationSettings().SaveReportSettings)
-        return;
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(path, false))
-            return;
-    }
+    TBaseRegistryController* s = ReportSettingsStore(this, store, false, own);
+    if (!s)
+        return;
     if (s->ValueExists(QStringLiteral("RegJournalId")) && Database) {
         TRegJournalsLookUp journals(this, Database, RegJournalEdit, QString());
         journals.LoadByKey(Variant(s->ReadInteger(QStringLiteral("RegJournalId"))), 0, true);
@@ -196,17 +189,10 @@ void TFreeNumbersForm::LoadSettings(TBaseRegistryController* store)
 
 void TFreeNumbersForm::SaveSettings(std::uint8_t, TBaseRegistryController* store)
 {
-    const QString path = GetSettingsPath(true);
-    if (path.isEmpty() || !GetApplicationSettings().SaveReportSettings)
-        return;
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(path, true))
-            return;
-    }
+    TBaseRegistryController* s = ReportSettingsStore(this, store, true, own);
+    if (!s)
+        return;
     s->WriteInteger(QStringLiteral("RegJournalId"), VarToIntDef(JournalData->Key, 0));
     s->WriteInteger(QStringLiteral("FirstNumber"), FirstNumber);
     s->WriteInteger(QStringLiteral("LastNumber"), LastNumber);

@@ -240,17 +240,10 @@ QString TRegisterCardReportForm::GetSettingsPath(bool forSaving)
 void TRegisterCardReportForm::LoadSettings(TBaseRegistryController* store)
 {
     TDBExtForm::LoadSettings(store);
-    const QString path = GetSettingsPath(false);
-    if (path.isEmpty() || !GetApplicationSettings().SaveReportSettings)
-        return;
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(path, false))
-            return;
-    }
+    TBaseRegistryController* s = ReportSettingsStore(this, store, false, own);
+    if (!s)
+        return;
     const auto readBox = [s](const char* name, TLazyCheckBox* b) {
         bool value = b->isChecked();
         s->ReadBoolDef(QString::fromLatin1(name), value, b->isChecked());
@@ -277,16 +270,10 @@ void TRegisterCardReportForm::LoadSettings(TBaseRegistryController* store)
 void TRegisterCardReportForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
     Q_UNUSED(flags);
-    if (!GetApplicationSettings().SaveReportSettings)
-        return;
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(GetSettingsPath(true), true))
-            return;
-    }
+    TBaseRegistryController* s = ReportSettingsStore(this, store, true, own);
+    if (!s)
+        return;
     if (!GetApplicationSettings().RCCPrintSettings.AutoDetectPrintPhase) {
         s->WriteBool(QStringLiteral("IsCardSheet"), CardSheetBox->isChecked());
         s->WriteBool(QStringLiteral("IsComplaintInfo"), ComplaintInfoBox->isChecked());
