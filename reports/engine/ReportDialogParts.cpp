@@ -2,9 +2,11 @@
 
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
 
@@ -65,6 +67,38 @@ TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* lay
     a.acPrintPreview->Update();
     a.acModifyReport->Update();
     return a;
+}
+
+TLazyComboBox* ReportListBox(QWidget* parent, const char* name, const QString& items, const QString& hint)
+{
+    auto* box = new TLazyComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(false);
+    box->addItems(items.split(u'\n'));
+    box->setCurrentIndex(0);
+    if (!hint.isEmpty())
+        box->setToolTip(hint);
+    return box;
+}
+
+TLazyCheckBox* ReportCheckBox(QWidget* parent, const char* name, const QString& caption, const QString& hint)
+{
+    auto* box = new TLazyCheckBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setText(caption);
+    if (!hint.isEmpty())
+        box->setToolTip(hint);
+    return box;
+}
+
+TLookUpEdit* ReportLookUpEdit(QWidget* parent, const char* name, const QString& hint)
+{
+    auto* edit = new TLookUpEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setToolTip(hint);
+    edit->SetLookUp(true);
+    edit->SetDefaultText(QStringLiteral("%"));
+    return edit;
 }
 
 TBaseRegistryController* ReportSettingsStore(TDBExtForm* form, TBaseRegistryController* given, bool forSaving,

@@ -135,27 +135,7 @@ const ResourceString _strMissingTarget[4][3] = {
 const QString kSettingsName = QStringLiteral("ReportParams\\BreachRoradozuro");
 constexpr int kDepartment = 1;
 
-TLazyComboBox* listBox(QWidget* parent, const char* name, const ResourceString& items, const QString& hint = {})
-{
-    auto* box = new TLazyComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(false);
-    box->addItems(items.toString().split(u'\n'));
-    box->setCurrentIndex(0);
-    if (!hint.isEmpty())
-        box->setToolTip(hint);
-    return box;
-}
 
-TLazyCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, const QString& hint = {})
-{
-    auto* box = new TLazyCheckBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setText(caption);
-    if (!hint.isEmpty())
-        box->setToolTip(hint);
-    return box;
-}
 
 TLazyEdit* dateEdit(QWidget* parent, const char* name, const QString& hint = {})
 {
@@ -168,15 +148,6 @@ TLazyEdit* dateEdit(QWidget* parent, const char* name, const QString& hint = {})
     return edit;
 }
 
-TLookUpEdit* lookUpEdit(QWidget* parent, const char* name, const QString& hint)
-{
-    auto* edit = new TLookUpEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setToolTip(hint);
-    edit->SetLookUp(true);
-    edit->SetDefaultText(QStringLiteral("%"));
-    return edit;
-}
 
 QGroupBox* frame(QWidget* parent, const char* name, const ResourceString& caption, const ResourceString& hint,
                  std::initializer_list<QWidget*> children, bool horizontal)
@@ -250,7 +221,7 @@ TBreachRoradozuroRepForm::TBreachRoradozuroRepForm(QWidget* owner, TIBDatabase* 
     auto* termTo = new QLabel(_strTermTo, GroupBox);
     grid->addWidget(termTo, row, 2, Qt::AlignRight);
     grid->addWidget(DateToEdit, row++, 3);
-    RegJournalEdit = lookUpEdit(GroupBox, "RegJournalEdit", _strJournalHint);
+    RegJournalEdit = ReportLookUpEdit(GroupBox, "RegJournalEdit", _strJournalHint);
     grid->addWidget(new QLabel(_strJournal, GroupBox), row, 0);
     grid->addWidget(RegJournalEdit, row++, 1, 1, 3);
 
@@ -262,12 +233,12 @@ TBreachRoradozuroRepForm::TBreachRoradozuroRepForm(QWidget* owner, TIBDatabase* 
                                         std::tuple{&StopTermDelta, "StopTerm", &_strUseStopDelta},
                                         std::tuple{&ProactiveTermDelta, "ProactiveTerm", &_strUseProactiveDelta}}) {
         const QString base = QString::fromLatin1(name);
-        delta->UseBox = checkBox(ReportTermsBox, "", *caption);
+        delta->UseBox = ReportCheckBox(ReportTermsBox, "", *caption);
         delta->UseBox->setObjectName(u"Use"_qs + base + u"DeltaBox"_qs);
         delta->UpDown = new QSpinBox(ReportTermsBox);
         delta->UpDown->setObjectName(base + u"DeltaUpDown"_qs);
         delta->UpDown->setRange(-1000, 1000);
-        delta->UnitsBox = listBox(ReportTermsBox, "", _strUnits);
+        delta->UnitsBox = ReportListBox(ReportTermsBox, "", _strUnits);
         delta->UnitsBox->setObjectName(base + u"UnitsBox"_qs);
         delta->UnitsBox->setCurrentIndex(1);
         terms->addWidget(delta->UseBox, termRow, 0);
@@ -280,16 +251,16 @@ TBreachRoradozuroRepForm::TBreachRoradozuroRepForm(QWidget* owner, TIBDatabase* 
     grid->addWidget(ReportTermsBox, row++, 0, 1, 4);
     ReportTermsBox->setVisible(RelativeTermsMode);
 
-    ProactiveControlBox = checkBox(GroupBox, "ProactiveControlBox", _strProactive);
+    ProactiveControlBox = ReportCheckBox(GroupBox, "ProactiveControlBox", _strProactive);
     ProactiveDateEdit = dateEdit(GroupBox, "ProactiveDateEdit");
     grid->addWidget(ProactiveControlBox, row, 0, 1, 2);
     grid->addWidget(ProactiveDateEdit, row++, 3);
 
-    HCExistsBox = checkBox(nullptr, "HCExistsBox", _strExists);
-    HCNotExistsBox = checkBox(nullptr, "HCNotExistsBox", _strNotExists);
-    PAExistsBox = checkBox(nullptr, "PAExistsBox", _strExists);
-    PANotExistsBox = checkBox(nullptr, "PANotExistsBox", _strNotExists);
-    ExtendedReportBox = checkBox(GroupBox, "ExtendedReportBox", _strExtended, _strExtendedHint);
+    HCExistsBox = ReportCheckBox(nullptr, "HCExistsBox", _strExists);
+    HCNotExistsBox = ReportCheckBox(nullptr, "HCNotExistsBox", _strNotExists);
+    PAExistsBox = ReportCheckBox(nullptr, "PAExistsBox", _strExists);
+    PANotExistsBox = ReportCheckBox(nullptr, "PANotExistsBox", _strNotExists);
+    ExtendedReportBox = ReportCheckBox(GroupBox, "ExtendedReportBox", _strExtended, _strExtendedHint);
     auto* switches = new QHBoxLayout;
     switches->addWidget(frame(GroupBox, "HighControlBox", _strHighControl, _strHighControlHint, {HCExistsBox, HCNotExistsBox}, true));
     switches->addWidget(frame(GroupBox, "AnswersBox", _strAnswers, _strAnswersHint, {PAExistsBox, PANotExistsBox}, true));
@@ -319,11 +290,11 @@ TBreachRoradozuroRepForm::TBreachRoradozuroRepForm(QWidget* owner, TIBDatabase* 
     ObtainingTypesSelector->setMinimumHeight(ScaleValue(50));
     grid->addWidget(ObtainingTypesSelector, row++, 0, 1, 4);
 
-    MainExecutiveBox = checkBox(nullptr, "MainExecutiveBox", _strMainExecutives);
-    AccomplicesBox = checkBox(nullptr, "AccomplicesBox", _strAccomplices);
-    NotifyExecutivesBox = checkBox(nullptr, "NotifyExecutivesBox", _strNotifyExecutives, _strNotifyExecutivesHint);
-    MainControlBox = checkBox(nullptr, "MainControlBox", _strMainControl);
-    AddControlBox = checkBox(nullptr, "AddControlBox", _strAddControl);
+    MainExecutiveBox = ReportCheckBox(nullptr, "MainExecutiveBox", _strMainExecutives);
+    AccomplicesBox = ReportCheckBox(nullptr, "AccomplicesBox", _strAccomplices);
+    NotifyExecutivesBox = ReportCheckBox(nullptr, "NotifyExecutivesBox", _strNotifyExecutives, _strNotifyExecutivesHint);
+    MainControlBox = ReportCheckBox(nullptr, "MainControlBox", _strMainControl);
+    AddControlBox = ReportCheckBox(nullptr, "AddControlBox", _strAddControl);
     RoradozuroButton = new QRadioButton(_strByAppeals);
     RoradozuroButton->setObjectName(QStringLiteral("RoradozuroButton"));
     ComplQuestionsButton = new QRadioButton(_strByQuestions);
@@ -339,14 +310,14 @@ TBreachRoradozuroRepForm::TBreachRoradozuroRepForm(QWidget* owner, TIBDatabase* 
     auto* target = new QGroupBox(_strTargetGroup, GroupBox);
     target->setObjectName(QStringLiteral("TargetTypeGroupBox"));
     auto* targetLayout = new QGridLayout(target);
-    TargetTypeBox = listBox(target, "TargetTypeBox", _strTargetTypes, _strTargetTypeHint);
-    TargetVolumeBox = listBox(target, "TargetVolumeBox", _strTargetVolumes);
-    TargetEdit = lookUpEdit(target, "TargetEdit", _strTargetTexts[0][3]);
+    TargetTypeBox = ReportListBox(target, "TargetTypeBox", _strTargetTypes, _strTargetTypeHint);
+    TargetVolumeBox = ReportListBox(target, "TargetVolumeBox", _strTargetVolumes);
+    TargetEdit = ReportLookUpEdit(target, "TargetEdit", _strTargetTexts[0][3]);
     TargetEdit->SetDataNeeded(true);
     TargetLabel = new QLabel(_strTargetTexts[0][0], target);
     TargetLabel->setObjectName(QStringLiteral("TargetLabel"));
-    IncludeUnusedBox = checkBox(target, "IncludeUnusedBox", _strIncludeUnused);
-    PersonalReportBox = checkBox(target, "PersonalReportBox", _strTargetTexts[0][4], _strTargetTexts[0][5]);
+    IncludeUnusedBox = ReportCheckBox(target, "IncludeUnusedBox", _strIncludeUnused);
+    PersonalReportBox = ReportCheckBox(target, "PersonalReportBox", _strTargetTexts[0][4], _strTargetTexts[0][5]);
     targetLayout->addWidget(TargetTypeBox, 0, 0);
     targetLayout->addWidget(TargetVolumeBox, 0, 1);
     targetLayout->addWidget(TargetLabel, 1, 0);
@@ -379,8 +350,8 @@ TBreachRoradozuroRepForm::TBreachRoradozuroRepForm(QWidget* owner, TIBDatabase* 
     grid->addWidget(DirectedToSelector, row++, 0, 1, 4);
 
     auto* ordering = new QHBoxLayout;
-    DataBox = listBox(GroupBox, "DataBox", _strDataItems);
-    OrderBox = listBox(GroupBox, "OrderBox", _strOrderItems);
+    DataBox = ReportListBox(GroupBox, "DataBox", _strDataItems);
+    OrderBox = ReportListBox(GroupBox, "OrderBox", _strOrderItems);
     SequenceBox = new TLazyComboBox(GroupBox);
     SequenceBox->setObjectName(QStringLiteral("SequenceBox"));
     SequenceBox->setEditable(false);
@@ -398,7 +369,7 @@ TBreachRoradozuroRepForm::TBreachRoradozuroRepForm(QWidget* owner, TIBDatabase* 
     ordering->addWidget(SequenceBox);
     ordering->addWidget(clear);
     grid->addLayout(ordering, row++, 0, 1, 4);
-    ShowSubtotalBox = checkBox(GroupBox, "ShowSubtotalBox", _strSubtotal, _strSubtotalHint);
+    ShowSubtotalBox = ReportCheckBox(GroupBox, "ShowSubtotalBox", _strSubtotal, _strSubtotalHint);
     grid->addWidget(ShowSubtotalBox, row++, 0, 1, 4);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
