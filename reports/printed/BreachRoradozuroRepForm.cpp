@@ -23,7 +23,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
-#include "tasks/registers/SelectorColumns.h"
+#include "lookups/SelectorColumns.h"
 
 #include <QApplication>
 #include <QGridLayout>
