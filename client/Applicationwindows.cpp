@@ -19,6 +19,7 @@
 #include "handbooks/lists/ListHandbookWindows.h"
 #include "handbooks/lists/TreeHandbookWindows.h"
 #include "reports/engine/ReportEngineWindows.h"
+#include "reports/printed/PrintedReportsWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/ShellWindows.h"
 #include "tasks/card/TaskCardWindows.h"
@@ -39,6 +40,7 @@ void RegisterApplicationWindows()
     RegisterTaskStagesWindows();
     RegisterTaskCardWindows();
     RegisterTaskRegistersWindows();
+    RegisterPrintedReports();
     RegisterAppealsExtendedFilter();
     RegisterBatchQuestionCloseEditor();
     RegisterBatchQuestionToExecuteEditor();

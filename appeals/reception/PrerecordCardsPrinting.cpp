@@ -8,6 +8,7 @@
 #include "lookups/DocumentIdList.h"
 #include "platform/IBQuery.h"
 #include "reports/engine/Reportsengine.h"
+#include "reports/engine/Rsr.h"
 #include "shell/ApplicationSettings.h"
 
 #include <QSet>
@@ -76,7 +77,7 @@ bool PrintPrerecordCards(const TPrerecordCardsContext& context, QWidget* dialog,
         if (kept.isEmpty())
             return refuse(chosen.size() < 2 ? Rcsr::_strPrerecordedComplaintEM9 : Rcsr::_strPrerecordedComplaintEM10);
         if (journals.size() > 1)
-            return refuse(Crsr::_strMultiJournalReportError);
+            return refuse(Rsr::_strMultiJournalReportError);
         cards = kept.join(u',');
     } catch (const EIBError& error) {
         pages.Close();

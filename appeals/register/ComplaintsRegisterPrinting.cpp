@@ -9,8 +9,10 @@
 #include "framework/foundation/Windowservice.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataSet.h"
+#include "reports/engine/DocumentAddProperty.h"
 #include "reports/engine/DocumentReports.h"
 #include "reports/engine/Reportsengine.h"
+#include "reports/engine/Rsr.h"
 #include "shell/ApplicationSettings.h"
 
 #include <QCoreApplication>
@@ -99,7 +101,7 @@ std::unique_ptr<TRoradozuroReportEngine> TComplaintsRegisterPrinter::newEngine(b
     engine->Report()->OnUserFunction = [this](const QString& name, const QList<Variant>& arguments) {
         return ReportUserFunction(name, arguments);
     };
-    AddDocumentAddPropertyFunction(*engine);
+    AddDocumentAddPropertyFunction(*engine->Report());
     if (withNotification)
         engine->OnReportNotify = [this](std::int32_t action, const QString& target, QIODevice* pages, std::int32_t flag,
                                         const QString& text) { ReportPrintNotification(action, target, pages, flag, text); };
@@ -138,7 +140,7 @@ bool TComplaintsRegisterPrinter::journalsOf(QWidget* dialog, const QString& cond
     const bool several = !q.IsEmpty() && q.Fields(0).AsInteger() > 1;
     q.Close();
     if (several)
-        ShowMessageBox(dialog, Crsr::_strMultiJournalReportError, MB_OK | MB_ICONERROR);
+        ShowMessageBox(dialog, Rsr::_strMultiJournalReportError, MB_OK | MB_ICONERROR);
     return !several;
 }
 
@@ -168,7 +170,7 @@ bool TComplaintsRegisterPrinter::PrintDocumentInfo(QWidget* dialog, TDBActionCla
         TIBQuery* tasks = run.add(QStringLiteral("SELECT * FROM COMPL$GETDOCTASKSREPORT(:REG_JOURNAL_TYPE,:COMPLAINT_ID,1)"));
         TIBQuery* parts = run.add(QStringLiteral("SELECT * FROM COMPL$GETDOCTASKPARTSREPORT(:TASK_ID,:TASK_TYPE)"));
         TIBQuery* user = run.add(QStringLiteral("SELECT * FROM SYS$GETACTIONIDENTIFICATION"));
-        addPropertyQuery_ = run.add(DocumentAddPropertyStatement());
+        addPropertyQuery_ = run.add(DocumentAddPropertySql());
         for (TIBQuery* q : {doc, tasks, parts, user, addPropertyQuery_})
             q->Prepare();
         user->Open();
@@ -216,13 +218,13 @@ bool TComplaintsRegisterPrinter::PrintDocumentsRegistry(QWidget* dialog, TDBActi
         tasksListQuery_ = run.add(QStringLiteral("SELECT CONTENT FROM COMPL$GETCOMPLAINTCONTENT(:TYPE,:ELEMENTID,:TEMPLATE)"));
         executivesListQuery_ = run.add(
             QStringLiteral("SELECT EXECUTIVES_LIST FROM COMPL$GETCQEXECUTIVESLIST(:DOCUMENTID,NULL,:FILTER,:TASKDATETEMPLATE)"));
-        addPropertyQuery_ = run.add(DocumentAddPropertyStatement());
+        addPropertyQuery_ = run.add(DocumentAddPropertySql());
         for (TIBQuery* q : {data, user, questionsListQuery_, tasksListQuery_, executivesListQuery_, addPropertyQuery_})
             q->Prepare();
         data->Open();
         user->Open();
         auto engine = newEngine(false);
-        const QString category = Crsr::_strAddDocProperties;
+        const QString category = Rsr::_strAddDocProperties;
         engine->Report()->AddFunction(QStringLiteral("function GetDocumentQuestionsList(DocumentId: Integer): String"), category,
                                       Crsr::_strGetDocumentQuestionsList);
         engine->Report()->AddFunction(QStringLiteral("function GetDocumentTasksList(DocumentId: Integer; TasksTemplate: String = ''; "
@@ -283,7 +285,7 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
             if (pages.FetchedCount() > 1) {
                 pages.Close();
                 commit(pagesTransaction);
-                ShowMessageBox(dialog, Crsr::_strMultiJournalReportError, MB_OK | MB_ICONERROR);
+                ShowMessageBox(dialog, Rsr::_strMultiJournalReportError, MB_OK | MB_ICONERROR);
                 return false;
             }
             journal = pages.FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
@@ -296,7 +298,7 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
         data->ParamByName(QStringLiteral("TASKTODATE")).SetValue(DateTimeToVariant(choice.TaskTo));
         data->ParamByName(QStringLiteral("TASKSTAGESMASK")).SetAsInteger(choice.TaskStagesMask);
         data->ParamByName(QStringLiteral("TASKTYPESMASK")).SetAsInteger(choice.TaskTypesMask);
-        addPropertyQuery_ = run.add(DocumentAddPropertyStatement());
+        addPropertyQuery_ = run.add(DocumentAddPropertySql());
         const auto openPages = [&](int reverse) {
             pages.Close();
             if (given) {
@@ -378,7 +380,7 @@ bool TComplaintsRegisterPrinter::PrintCardSides(const TCardSides& sides)
     if (!execute(*engine, sides.ActionClass))
         return finish(false);
     if (sides.PrintUnderside &&
-        ShowMessageBox(sides.Dialog, Crsr::_msgOverturnPage, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK) {
+        ShowMessageBox(sides.Dialog, Rsr::_msgOverturnPage, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK) {
         const TPrintOptions firstSide = report.PrintOptions();
         if (!loaded(*engine, sides.Dialog, sides.BackCode, sides.Journal, sides.BackMode)) {
             finish(false);
@@ -444,7 +446,7 @@ bool TComplaintsRegisterPrinter::PrintAffairCovers(QWidget* dialog, TDBActionCla
         pages.FetchAll();
         pages.First();
         TIBQuery* data = run.add(QStringLiteral("SELECT * FROM COMPL$GETAFFAIRPRINTDATA(:COMPLAINT_ID)"));
-        addPropertyQuery_ = run.add(DocumentAddPropertyStatement());
+        addPropertyQuery_ = run.add(DocumentAddPropertySql());
         data->Prepare();
         addPropertyQuery_->Prepare();
         auto engine = newEngine(true);
@@ -511,7 +513,7 @@ Variant TComplaintsRegisterPrinter::ReportUserFunction(const QString& name, cons
         return first(executivesListQuery_, QStringLiteral("EXECUTIVES_LIST"));
     }
     if (name == QLatin1String("GETDOCUMENTADDPROPERTY") && addPropertyQuery_)
-        return DocumentAddProperty(*addPropertyQuery_, arguments);
+        return DocumentAddPropertyValue(*addPropertyQuery_, arguments);
     return {};
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Format.h"
 #include "platform/IBQuery.h"
 #include "platform/IBQueryModel.h"
+#include "platform/MemTable.h"
 #include "platform/SysUtils.h"
 
 #include <QAbstractTableModel>
@@ -194,9 +195,21 @@ public:
         switch (role) {
         case Qt::DisplayRole:
         case Qt::ToolTipRole: {
-            if (field < 0 || !source_->Query())
+            if (field < 0 || !source_->Query() || column->CheckBox)
                 return {};
             return cellText(*column, source_->Query()->RowField(index.row(), field));
+        }
+        case Qt::EditRole: {
+            if (field < 0 || !source_->Query())
+                return {};
+            const TField& f = source_->Query()->RowField(index.row(), field);
+            return f.IsNull() ? QString() : f.AsString();
+        }
+        case Qt::CheckStateRole: {
+            if (!column->CheckBox || field < 0 || !source_->Query())
+                return {};
+            const TField& f = source_->Query()->RowField(index.row(), field);
+            return (!f.IsNull() && f.AsString() == column->CheckedValue()) ? Qt::Checked : Qt::Unchecked;
         }
         case TDBExtGrid::ImageIndexRole: {
             if (!column->ImageList)
@@ -272,6 +285,32 @@ public:
                 text += QString::number(column->Title.SortIndex);
         }
         return text;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags f = QAbstractTableModel::flags(index);
+        if (!index.isValid() || index.column() >= grid_->Columns().Count())
+            return f;
+        const TDBExtGridColumn* column = grid_->Columns()[index.column()];
+        if (!column->ReadOnly && FieldOf(index.column()) >= 0 && source_ && dynamic_cast<TMemTable*>(source_->Query()))
+            f |= column->CheckBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+        return f;
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (!index.isValid() || index.column() >= grid_->Columns().Count())
+            return false;
+        TDBExtGridColumn* column = grid_->Columns()[index.column()];
+        QString text;
+        if (role == Qt::CheckStateRole && column->CheckBox)
+            text = value.toInt() == Qt::Checked ? column->CheckedValue() : column->UncheckedValue();
+        else if (role == Qt::EditRole && !column->CheckBox)
+            text = value.toString();
+        else
+            return false;
+        return grid_->SetCellValue(index.row(), column, text);
     }
 
     int FieldOf(int column) const { return column < int(fields_.size()) ? fields_[std::size_t(column)] : -1; }
@@ -417,7 +456,9 @@ TDBExtGrid::TDBExtGrid(QWidget* owner) : QTableView(owner), columns_(this)
     autoFit_ = Options.AutoFitColWidths;
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Only the cells of editable columns take an editor (see the model's flags); a double click
+    // stays the window's.
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     setItemDelegate(new CellDelegate(this));
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
@@ -1061,6 +1102,42 @@ QString TDBExtGrid::GetSelectedValues(const QString& item, const QString& separa
         append(query_->RecNo() - 1);
     }
     return result;
+}
+
+bool TDBExtGrid::SetCellValue(int row, TDBExtGridColumn* column, const QString& value)
+{
+    auto* table = dynamic_cast<TMemTable*>(DataSet());
+    if (!table || !column || column->ReadOnly || !table->Active() || row < 0 || row >= table->RecordCount())
+        return false;
+    TField* field = table->FindField(column->FieldName);
+    if (!field)
+        return false;
+    table->SetRecNo(row + 1);
+    QStringList values;
+    for (int i = 0; i < table->FieldCount(); ++i) {
+        const TField& f = table->Fields(i);
+        values << (f.IsNull() ? QString() : f.AsString());
+    }
+    values[field->Index()] = value;
+    const QModelIndex current = currentIndex();
+    table->Edit(values);
+    if (current.isValid())
+        setCurrentIndex(model()->index(row, current.column()));
+    return true;
+}
+
+void TDBExtGrid::PostEdit()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    // The delegate's editor of the current cell is the one child of the viewport shown.
+    for (QWidget* editor : viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!editor->isVisible())
+            continue;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return;
+    }
 }
 
 QString TDBExtGrid::GetSelectedIds()

@@ -130,6 +130,12 @@ public:
     Variant& GetRecordId(Variant& value) const;
     QString GetSelectedValues(const QString& item, const QString& separator);
     QString GetSelectedIds();
+    // Writes the value into the field of the column in the record of the row (from 0), which
+    // becomes current: only for a column that is not read-only over an in-memory table. True
+    // when written.
+    bool SetCellValue(int row, TDBExtGridColumn* column, const QString& value);
+    // A cell editor that is open writes its value and closes (before the data is used).
+    void PostEdit();
     // The selected rows (from 0) in the order they were selected, and the selection kind.
     QList<int> SelectedRows() const;
     TGridSelectionType SelectionType() const;

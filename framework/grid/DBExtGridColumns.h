@@ -93,6 +93,14 @@ public:
     bool AutoFitColWidth = true;
     bool WordWrap = false;
     TDynVarsEh DynProps;
+    // In-place editing: a column that is not read-only has its cells edited in place when the
+    // grid's data set is an in-memory table, and the value is written into that record. A
+    // check-box column shows its value as a tick: checked for the first key list item ("1"
+    // without one), unchecked for the second ("0").
+    bool ReadOnly = true;
+    bool CheckBox = false;
+    QString CheckedValue() const { return KeyList.value(0, QStringLiteral("1")); }
+    QString UncheckedValue() const { return KeyList.value(1, QStringLiteral("0")); }
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);

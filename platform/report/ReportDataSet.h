@@ -3,7 +3,8 @@
 // the engine walks; TReportDBDataSet reads a query of the Firebird layer. A data set may follow
 // a master query: each time the engine starts it anew for the master's current row, it runs its
 // query again with the parameters that share a name with the master's fields taken from that
-// row (as a detail query follows its master), so nested bands print each master's details.
+// row (as a detail query follows its master; the others keep what the caller set), so nested
+// bands print each master's details.
 #include "platform/Variants.h"
 
 #include <QString>

@@ -51,6 +51,7 @@ struct CObject {
     std::unique_ptr<TReportExpression> visible;
     std::unique_ptr<TReportExpression> url;
     std::unique_ptr<TReportExpression> outline;
+    std::unique_ptr<TReportExpression> offsetLeft, offsetTop, fontName, fontSize, fontStyle;
 };
 
 struct CBand {
@@ -197,6 +198,11 @@ private:
             c.visible = compileOptional<TReportExpression>(object.Visible);
             c.url = compileOptional<TReportExpression>(object.Url);
             c.outline = compileOptional<TReportExpression>(object.Outline);
+            c.offsetLeft = compileOptional<TReportExpression>(object.OffsetLeft);
+            c.offsetTop = compileOptional<TReportExpression>(object.OffsetTop);
+            c.fontName = compileOptional<TReportExpression>(object.FontName);
+            c.fontSize = compileOptional<TReportExpression>(object.FontSize);
+            c.fontStyle = compileOptional<TReportExpression>(object.FontStyle);
             noteNames(c.visible.get());
             noteNames(c.url.get());
         } catch (const EReportError& e) {
@@ -391,6 +397,33 @@ private:
         startPage();
     }
 
+    // The offsets (millimetres, 96 report pixels to the inch) and the font the expressions give.
+    void applyPlaceAndFont(CObject& c, TPreparedObject& p)
+    {
+        constexpr double kPixelsPerMm = 96.0 / 25.4;
+        if (c.offsetLeft)
+            p.Rect.translate(c.offsetLeft->Evaluate(engine_).ToDouble() * kPixelsPerMm, 0);
+        if (c.offsetTop)
+            p.Rect.translate(0, c.offsetTop->Evaluate(engine_).ToDouble() * kPixelsPerMm);
+        if (c.fontName) {
+            const QString family = rzreport::ValueToReportText(c.fontName->Evaluate(engine_)).trimmed();
+            if (!family.isEmpty())
+                p.Font.Family = family;
+        }
+        if (c.fontSize) {
+            const double size = c.fontSize->Evaluate(engine_).ToDouble();
+            if (size > 0)
+                p.Font.Size = size;
+        }
+        if (c.fontStyle) {
+            const int style = int(c.fontStyle->Evaluate(engine_).ToDouble());
+            p.Font.Bold = style & 1;
+            p.Font.Italic = style & 2;
+            p.Font.Underline = style & 4;
+            p.Font.StrikeOut = style & 8;
+        }
+    }
+
     // The band's objects evaluated in the current state, at band-local places; its height.
     std::vector<TPreparedObject> evaluate(CBand& band, double& height,
                                           std::vector<std::pair<QString, double>>& outlines)
@@ -408,6 +441,7 @@ private:
                 p.Name = d.Name;
                 p.Rect = d.Rect;
                 p.Font = d.Font;
+                applyPlaceAndFont(c, p);
                 p.HAlign = d.HAlign;
                 p.VAlign = d.VAlign;
                 p.WordWrap = d.WordWrap;

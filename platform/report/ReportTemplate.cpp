@@ -234,6 +234,11 @@ private:
         o.Printable = FlagAttribute(a, QStringLiteral("printable"), true);
         o.Url = TextAttribute(a, QStringLiteral("url"));
         o.Outline = TextAttribute(a, QStringLiteral("outline"));
+        o.OffsetLeft = TextAttribute(a, QStringLiteral("offsetLeft"));
+        o.OffsetTop = TextAttribute(a, QStringLiteral("offsetTop"));
+        o.FontName = TextAttribute(a, QStringLiteral("fontName"));
+        o.FontSize = TextAttribute(a, QStringLiteral("fontSize"));
+        o.FontStyle = TextAttribute(a, QStringLiteral("fontStyle"));
         ReadLinePen(a, o.LineWidth, o.LineColor, o.LineStyle);
         const QString shape = TextAttribute(a, QStringLiteral("shape"));
         o.Shape = shape == QLatin1String("roundRectangle") ? TShapeKind::RoundRectangle
@@ -298,6 +303,11 @@ void writeObject(QXmlStreamWriter& xml, const TReportObject& o)
     WriteText(xml, QStringLiteral("fill"), ColorToText(o.Fill));
     WriteFrame(xml, o.Frame);
     WriteText(xml, QStringLiteral("visible"), o.Visible);
+    WriteText(xml, QStringLiteral("offsetLeft"), o.OffsetLeft);
+    WriteText(xml, QStringLiteral("offsetTop"), o.OffsetTop);
+    WriteText(xml, QStringLiteral("fontName"), o.FontName);
+    WriteText(xml, QStringLiteral("fontSize"), o.FontSize);
+    WriteText(xml, QStringLiteral("fontStyle"), o.FontStyle);
     WriteFlag(xml, QStringLiteral("printable"), o.Printable, true);
     WriteText(xml, QStringLiteral("url"), o.Url);
     WriteText(xml, QStringLiteral("outline"), o.Outline);

@@ -50,6 +50,15 @@ struct TReportObject {
     bool Printable = true;
     QString Url;                 // an expression of a link target; empty: none
     QString Outline;             // an expression: an outline item at the object's place
+    // Expressions evaluated as the object prints, each empty for none: offsets in millimetres
+    // added to its left and top, and the family, size (points) and style (bit set: 1 bold,
+    // 2 italic, 4 underlined, 8 struck out) of its font, for a form blank whose place and font
+    // the user chooses.
+    QString OffsetLeft;
+    QString OffsetTop;
+    QString FontName;
+    QString FontSize;
+    QString FontStyle;
     // Lines and shapes.
     double LineWidth = 1;
     QColor LineColor = Qt::black;

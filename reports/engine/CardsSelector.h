@@ -6,6 +6,7 @@
 // register's print routine; for numbers, the register's own query finds the identifiers.
 #include "framework/foundation/QueryDescription.h"
 #include "framework/forms/DBExtForm.h"
+#include "reports/engine/CardsChoice.h"
 #include "reports/engine/ReportDialogParts.h"
 
 #include <QString>
@@ -61,17 +62,14 @@ public:
     TReportDialogActions Actions;
 
     // The identifiers of the current choice; false (a message shown) when the numbers do not
-    // make a list or find no record. Conversion errors and database errors pass on.
+    // make a list, cannot be converted or find no record, or the search failed.
     bool ChosenIds(QString& ids);
 
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void choiceChanged();
+    TCardsNumbersSearch search() const;
 
     TCardsSelectorParams& params_;
-    TEXIBQuery* query_ = nullptr;
+    TCardsChoice* choice_ = nullptr;
 };

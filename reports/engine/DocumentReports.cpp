@@ -11,8 +11,10 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataSet.h"
 #include "platform/report/ReportTemplate.h"
+#include "reports/engine/DocumentAddProperty.h"
 #include "reports/engine/Frreportengine.h"
 #include "reports/engine/Reportsengine.h"
+#include "reports/engine/Rsr.h"
 
 #include <utility>
 #include <vector>
@@ -20,14 +22,8 @@
 namespace {
 
 #define RS(text) ResourceString("Rufsr", text)
-const ResourceString _strAddDocProperties = RS("Додаткові реквізити документа");
 const ResourceString _strGetDocumentSignaturesList = RS("Повертає перелік осіб, що підписали документ");
 const ResourceString _strGetDocumentListserv = RS("Повертає список розсилання документа");
-const ResourceString _strGetDocumentAddProperty = RS("Повертає додатковий реквізит документа");
-const ResourceString _msgOverturnPage =
-    RS("Для продовження друку будь ласка перегорніть картки та натисніть \"ОК\".");
-const ResourceString _strMultiJournalReportError =
-    RS("Звіт не може бути сформований водночас для кількох документів з різних реєстраційних журналів.");
 #undef RS
 
 void rollback(TIBTransaction* transaction)
@@ -43,56 +39,6 @@ void commit(TIBTransaction* transaction)
 }
 
 } // namespace
-
-Variant AddPropertyValue(TIBQuery& q, bool useSubstitution)
-{
-    TField* attributesField = q.IsEmpty() ? nullptr : q.FindField(QStringLiteral("ADD_PROPERTY_ATTRIBUTES"));
-    if (!attributesField || attributesField->IsNull())
-        return {};
-    const int attributes = attributesField->AsInteger();
-    if ((attributes & 0x30) == 0x20 && useSubstitution)
-        return q.FieldByName(QStringLiteral("SUBSTITUTION_DATA")).Value();
-    switch (attributes & 0x0F) {
-    case 1:
-    case 2:
-    case 3:
-        return q.FieldByName(QStringLiteral("TIMESTAMP_DATA")).Value();
-    case 4:
-        return q.FieldByName(QStringLiteral("STRING_DATA")).Value();
-    case 5:
-        return q.FieldByName(QStringLiteral("INTEGER_DATA")).Value();
-    case 6:
-        return q.FieldByName(QStringLiteral("NUMERIC_DATA")).Value();
-    default:
-        return {};
-    }
-}
-
-void AddDocumentAddPropertyFunction(TRoradozuroReportEngine& engine)
-{
-    engine.Report()->AddFunction(QStringLiteral("function GetDocumentAddProperty(Code: String; RegJournalId: Integer; "
-                                                "ObjectType: Integer; ObjectId: Integer; UseSubst: Boolean = false): Variant"),
-                                 _strAddDocProperties, _strGetDocumentAddProperty);
-}
-
-QString DocumentAddPropertyStatement()
-{
-    return QStringLiteral("SELECT * FROM COMPL$GETADDPROPERTYDATA(:PCODE,:REGJOURNALID,:POBJECTTYPE,:POBJECTID)");
-}
-
-Variant DocumentAddProperty(TIBQuery& q, const QList<Variant>& arguments)
-{
-    const auto argument = [&](int index) { return index < arguments.size() ? arguments[index] : Variant(); };
-    q.ParamByName(QStringLiteral("PCODE")).SetValue(argument(0));
-    q.ParamByName(QStringLiteral("REGJOURNALID")).SetValue(argument(1));
-    q.ParamByName(QStringLiteral("POBJECTTYPE")).SetValue(argument(2));
-    q.ParamByName(QStringLiteral("POBJECTID")).SetValue(argument(3));
-    q.Open();
-    const Variant useSubst = argument(4);
-    const Variant result = AddPropertyValue(q, !useSubst.IsEmptyOrNull() && useSubst.ToBool());
-    q.Close();
-    return result;
-}
 
 bool LoadRegisterTemplate(TRoradozuroReportEngine& engine, QWidget* dialog, const QString& code, const Variant& suffix,
                           int mode)
@@ -134,7 +80,7 @@ struct TDocumentReports::TRun {
     {
         reports_.listservQuery_ = add(reports_.description_.ListservFunctionStatement);
         reports_.signaturesQuery_ = add(reports_.description_.SignaturesStatement);
-        reports_.addPropertyQuery_ = add(DocumentAddPropertyStatement());
+        reports_.addPropertyQuery_ = add(DocumentAddPropertySql());
     }
 
     TDocumentReports& reports_;
@@ -158,10 +104,10 @@ std::unique_ptr<TRoradozuroReportEngine> TDocumentReports::newEngine()
     };
     engine->Report()->AddFunction(QStringLiteral("function GetDocumentSignaturesList(DocumentId: Integer; SignTypes: Integer; "
                                                  "NameFormat: String; MaxItems: Integer): String"),
-                                  _strAddDocProperties, _strGetDocumentSignaturesList);
+                                  Rsr::_strAddDocProperties, _strGetDocumentSignaturesList);
     engine->Report()->AddFunction(QStringLiteral("function GetDocumentListserv(DocumentId: Integer): String"),
-                                  _strAddDocProperties, _strGetDocumentListserv);
-    AddDocumentAddPropertyFunction(*engine);
+                                  Rsr::_strAddDocProperties, _strGetDocumentListserv);
+    AddDocumentAddPropertyFunction(*engine->Report());
     return engine;
 }
 
@@ -191,7 +137,7 @@ bool TDocumentReports::oneJournal(QWidget* dialog, const QString& condition)
     q.Close();
     if (several) {
         commit(context_.WriteQuery->Transaction());
-        ShowMessageBox(dialog, _strMultiJournalReportError, MB_OK | MB_ICONERROR);
+        ShowMessageBox(dialog, Rsr::_strMultiJournalReportError, MB_OK | MB_ICONERROR);
     }
     return !several;
 }
@@ -316,7 +262,7 @@ Variant TDocumentReports::ReportUserFunction(const QString& name, const QList<Va
         return first(signaturesQuery_, QStringLiteral("SIGNATURES_LIST"));
     }
     if (name == QLatin1String("GETDOCUMENTADDPROPERTY") && addPropertyQuery_)
-        return DocumentAddProperty(*addPropertyQuery_, arguments);
+        return DocumentAddPropertyValue(*addPropertyQuery_, arguments);
     return {};
 }
 
@@ -360,7 +306,7 @@ bool TDocumentReports::PrintRegisterCards(QWidget* dialog, TDBActionClass action
     }
     TRun run(*this);
     TIBQuery* data = run.add(description_.CardDataStatement);
-    addPropertyQuery_ = run.add(DocumentAddPropertyStatement());
+    addPropertyQuery_ = run.add(DocumentAddPropertySql());
     const auto openCards = [&](bool reverse) {
         pages.Close();
         pages.SetSQLText(QStringLiteral("SELECT * FROM SYS$GETINTEGERLISTITEMS(:CARDSIDSTR,',',:REVERSE)"));
@@ -426,7 +372,7 @@ bool TDocumentReports::PrintRegisterCards(QWidget* dialog, TDBActionClass action
         cardPrintOptions_ = std::make_unique<TPrintOptions>(report.PrintOptions());
         if (printing && !CardPrinted)
             return finish(settings.CloseRepSettingsAfterPrint);
-        if (cards.PrintUnderside && ShowMessageBox(dialog, _msgOverturnPage, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK) {
+        if (cards.PrintUnderside && ShowMessageBox(dialog, Rsr::_msgOverturnPage, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK) {
             const TPrintOptions front = report.PrintOptions();
             if (!loaded(*engine, dialog, description_.CardBackTemplate, journal))
                 return finish(false);

@@ -107,14 +107,6 @@ private:
 
 // What the printouts of every register share.
 
-// The value of an additional property from a row of COMPL$GETADDPROPERTYDATA: by the data type
-// in bits 0-3 of ADD_PROPERTY_ATTRIBUTES, or the substitution text of a list property when asked.
-Variant AddPropertyValue(TIBQuery& row, bool useSubstitution);
-// The templates' GetDocumentAddProperty(Code, RegJournalId, ObjectType, ObjectId, UseSubst): its
-// declaration to an engine's scripts, the statement of its query and its value over that query.
-void AddDocumentAddPropertyFunction(TRoradozuroReportEngine& engine);
-QString DocumentAddPropertyStatement();
-Variant DocumentAddProperty(TIBQuery& query, const QList<Variant>& arguments);
 // Loads a template by its code and suffix; the failure's text, and later the engine's
 // preparation and preview errors, are shown over the dialog.
 bool LoadRegisterTemplate(TRoradozuroReportEngine& engine, QWidget* dialog, const QString& code, const Variant& suffix,

@@ -2,8 +2,11 @@
 
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
 
@@ -64,6 +67,50 @@ TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* lay
     a.acPrintPreview->Update();
     a.acModifyReport->Update();
     return a;
+}
+
+TLazyComboBox* ReportListBox(QWidget* parent, const char* name, const QString& items, const QString& hint)
+{
+    auto* box = new TLazyComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setEditable(false);
+    box->addItems(items.split(u'\n'));
+    box->setCurrentIndex(0);
+    if (!hint.isEmpty())
+        box->setToolTip(hint);
+    return box;
+}
+
+TLazyCheckBox* ReportCheckBox(QWidget* parent, const char* name, const QString& caption, const QString& hint)
+{
+    auto* box = new TLazyCheckBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setText(caption);
+    if (!hint.isEmpty())
+        box->setToolTip(hint);
+    return box;
+}
+
+TLookUpEdit* ReportLookUpEdit(QWidget* parent, const char* name, const QString& hint)
+{
+    auto* edit = new TLookUpEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setToolTip(hint);
+    edit->SetLookUp(true);
+    edit->SetDefaultText(QStringLiteral("%"));
+    return edit;
+}
+
+TBaseRegistryController* ReportSettingsStore(TDBExtForm* form, TBaseRegistryController* given, bool forSaving,
+                                             std::unique_ptr<TBaseRegistryController>& own)
+{
+    const QString path = form->GetSettingsPath(forSaving);
+    if (path.isEmpty() || !GetApplicationSettings().SaveReportSettings)
+        return nullptr;
+    if (given)
+        return given;
+    own = form->CreateSettingsStore();
+    return own && own->OpenKey(path, forSaving) ? own.get() : nullptr;
 }
 
 void FinishReportAction(TDBExtForm* form, bool printed)

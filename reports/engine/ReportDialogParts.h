@@ -7,15 +7,20 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QBoxLayout;
 class QPushButton;
 class QWidget;
+class TBaseRegistryController;
 class TDBExtForm;
 class TDBFModifyReport;
 class TDBFPrint;
 class TDBFPrintPreview;
+class TLazyCheckBox;
+class TLazyComboBox;
+class TLookUpEdit;
 
 struct TReportDialogActions {
     TDBFPrint* acPrint = nullptr;
@@ -35,6 +40,18 @@ TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* lay
 // After the print routine: closes the form when it printed and "CloseRepSettingsAfterPrint" is
 // on, else brings it to the front.
 void FinishReportAction(TDBExtForm* form, bool printed);
+
+// The controls the parameter dialogs are made of: a fixed list of items (one per line of the
+// text, the first chosen), a check box, and a lookup edit showing "%" while it holds nothing.
+TLazyComboBox* ReportListBox(QWidget* parent, const char* name, const QString& items, const QString& hint = {});
+TLazyCheckBox* ReportCheckBox(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
+TLookUpEdit* ReportLookUpEdit(QWidget* parent, const char* name, const QString& hint);
+
+// The store the form's report parameters are read from or written to: the given one, or the
+// form's own opened at its settings path (created when saving; `own` keeps it alive); null when
+// report settings are not kept, the form has no settings path or the key does not open.
+TBaseRegistryController* ReportSettingsStore(TDBExtForm* form, TBaseRegistryController* given, bool forSaving,
+                                             std::unique_ptr<TBaseRegistryController>& own);
 
 // Runs the work; an error of it is shown with the error icon, owned by the form.
 void RunShowingErrors(QWidget* form, const std::function<void()>& work);

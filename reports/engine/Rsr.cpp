@@ -1,8 +1,11 @@
 #include "reports/engine/Rsr.h"
 
 namespace Rsr {
+const ResourceString _strRegisterCardsEM1{"Rsr", "Не вказана жодна складова для друку."};
 const ResourceString _strRegisterCardsEM2{"Rsr", "Помилково визначено діапазон карток, що треба надрукувати."};
 const ResourceString _strRegisterCardsEM3{"Rsr", "Карток, що треба надрукувати, не знайдено. Спробуйте змінити діапазон."};
+const ResourceString _strRegisterCardsEM4{"Rsr", "Обрана кількість документів для друку завелика. Зменшить кількість обраних "
+                                                 "документів та повторіть друк документів."};
 const ResourceString _strRegisterCardsEM5{"Rsr", "Не вказано жодного типу доручень."};
 const ResourceString _strRegisterCardsEM6{"Rsr", "Не вказано жодного етапу виконання доручень."};
 const ResourceString _strReportTermError{"Rsr", "Початкова дата звіту повинна бути раніш за кінцеву дату."};
@@ -20,4 +23,9 @@ const ResourceString _strByOfficialsCat{"Rsr", "Категорія посадо�
 const ResourceString _strByOfficialsList{"Rsr", "Група посадових осіб"};
 const ResourceString _strByOfficial{"Rsr", "Посадова особа"};
 const ResourceString _strBreachByCuratorsH{"Rsr", "Куратори, по яких здійснюється аналіз"};
+const ResourceString _strMultiJournalReportError{
+    "Rsr", "Звіт не може бути сформований водночас для кількох документів з різних реєстраційних журналів."};
+const ResourceString _msgOverturnPage{"Rsr", "Для продовження друку будь ласка перегорніть картки та натисніть \"ОК\"."};
+const ResourceString _strAddDocProperties{"Rsr", "Додаткові реквізити документа"};
+const ResourceString _strGetDocumentAddProperty{"Rsr", "Повертає додатковий реквізит документа"};
 }

@@ -3,8 +3,10 @@
 #include "platform/ResourceString.h"
 
 namespace Rsr {
+extern const ResourceString _strRegisterCardsEM1;
 extern const ResourceString _strRegisterCardsEM2;
 extern const ResourceString _strRegisterCardsEM3;
+extern const ResourceString _strRegisterCardsEM4;
 extern const ResourceString _strRegisterCardsEM5;
 extern const ResourceString _strRegisterCardsEM6;
 extern const ResourceString _strReportTermError;
@@ -22,4 +24,8 @@ extern const ResourceString _strByOfficialsCat;
 extern const ResourceString _strByOfficialsList;
 extern const ResourceString _strByOfficial;
 extern const ResourceString _strBreachByCuratorsH;
+extern const ResourceString _strMultiJournalReportError;
+extern const ResourceString _msgOverturnPage;
+extern const ResourceString _strAddDocProperties;
+extern const ResourceString _strGetDocumentAddProperty;
 }

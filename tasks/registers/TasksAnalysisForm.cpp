@@ -105,27 +105,7 @@ constexpr std::int32_t kWindowCode = wcTasksAnalysis;
 constexpr std::int32_t kDefaultBinaryParams = 4288;
 constexpr int kDepartment = 1;
 
-TLazyComboBox* listBox(QWidget* parent, const char* name, const ResourceString& items, const QString& hint = {})
-{
-    auto* box = new TLazyComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(false);
-    box->addItems(items.toString().split(u'\n'));
-    box->setCurrentIndex(0);
-    if (!hint.isEmpty())
-        box->setToolTip(hint);
-    return box;
-}
 
-TLazyCheckBox* checkBox(QWidget* parent, const char* name, const ResourceString& caption, const QString& hint = {})
-{
-    auto* box = new TLazyCheckBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setText(caption);
-    if (!hint.isEmpty())
-        box->setToolTip(hint);
-    return box;
-}
 
 TLazyEdit* dateEdit(QWidget* parent, const char* name, const ResourceString& hint)
 {
@@ -136,15 +116,6 @@ TLazyEdit* dateEdit(QWidget* parent, const char* name, const ResourceString& hin
     return edit;
 }
 
-TLookUpEdit* lookUpEdit(QWidget* parent, const char* name, const ResourceString& hint)
-{
-    auto* edit = new TLookUpEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setToolTip(hint);
-    edit->SetLookUp(true);
-    edit->SetDefaultText(QStringLiteral("%"));
-    return edit;
-}
 
 QLabel* label(QWidget* parent, const char* name, const ResourceString& caption, QWidget* buddy)
 {
@@ -178,18 +149,18 @@ TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
     int row = 0;
 
     // The organisation is always the one of the database; its row stays hidden.
-    OrganisationEdit = lookUpEdit(GroupBox, "OrganisationEdit", _strOrganisationHint);
+    OrganisationEdit = ReportLookUpEdit(GroupBox, "OrganisationEdit", _strOrganisationHint);
     OrganisationLabel = label(GroupBox, "OrganisationLabel", _strOrganisation, OrganisationEdit);
     OrganisationEdit->setVisible(false);
     OrganisationLabel->setVisible(false);
 
-    RegJournalTypeBox = listBox(GroupBox, "RegJournalTypeBox", _strJournalTypes, _strJournalTypeHint);
+    RegJournalTypeBox = ReportListBox(GroupBox, "RegJournalTypeBox", _strJournalTypes, _strJournalTypeHint);
     grid->addWidget(label(GroupBox, "RegJournalTypeLabel", _strJournalType, RegJournalTypeBox), row, 0);
     grid->addWidget(RegJournalTypeBox, row++, 1, 1, 3);
-    RegJournalNameEdit = lookUpEdit(GroupBox, "RegJournalNameEdit", _strJournalHint);
+    RegJournalNameEdit = ReportLookUpEdit(GroupBox, "RegJournalNameEdit", _strJournalHint);
     grid->addWidget(label(GroupBox, "RegJournalNameLabel", _strJournal, RegJournalNameEdit), row, 0);
     grid->addWidget(RegJournalNameEdit, row++, 1, 1, 3);
-    ReportTypeBox = listBox(GroupBox, "ReportTypeBox", _strReportTypes);
+    ReportTypeBox = ReportListBox(GroupBox, "ReportTypeBox", _strReportTypes);
     grid->addWidget(label(GroupBox, "ReportTypeLabel", _strReportType, ReportTypeBox), row, 0);
     grid->addWidget(ReportTypeBox, row++, 1, 1, 3);
     DateFromEdit = dateEdit(GroupBox, "DateFromEdit", _strTermHint);
@@ -205,11 +176,11 @@ TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
     TargetTypeGroupBox = new QGroupBox(_strTargetGroup, GroupBox);
     TargetTypeGroupBox->setObjectName(QStringLiteral("TargetTypeGroupBox"));
     auto* target = new QGridLayout(TargetTypeGroupBox);
-    TargetTypeBox = listBox(TargetTypeGroupBox, "TargetTypeBox", _strTargetTypes, _strTargetTypeHint);
-    TargetVolumeBox = listBox(TargetTypeGroupBox, "TargetVolumeBox", _strTargetVolumes);
-    TargetEdit = lookUpEdit(TargetTypeGroupBox, "TargetEdit", Rsr::_strBreachByExecutivesH);
+    TargetTypeBox = ReportListBox(TargetTypeGroupBox, "TargetTypeBox", _strTargetTypes, _strTargetTypeHint);
+    TargetVolumeBox = ReportListBox(TargetTypeGroupBox, "TargetVolumeBox", _strTargetVolumes);
+    TargetEdit = ReportLookUpEdit(TargetTypeGroupBox, "TargetEdit", Rsr::_strBreachByExecutivesH);
     TargetLabel = label(TargetTypeGroupBox, "TargetLabel", Rsr::_strByExecutivesCat, TargetEdit);
-    IncludeUnusedBox = checkBox(TargetTypeGroupBox, "IncludeUnusedBox", _strIncludeUnused);
+    IncludeUnusedBox = ReportCheckBox(TargetTypeGroupBox, "IncludeUnusedBox", _strIncludeUnused);
     target->addWidget(TargetTypeBox, 0, 0);
     target->addWidget(TargetVolumeBox, 0, 1);
     target->addWidget(TargetLabel, 1, 0);
@@ -222,26 +193,26 @@ TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
     control->setObjectName(QStringLiteral("TaskControlBox"));
     control->setToolTip(_strControlHint);
     auto* controlLayout = new QVBoxLayout(control);
-    MainControlBox = checkBox(control, "MainControlBox", _strMainControl);
-    AdditionalControlBox = checkBox(control, "AdditionalControlBox", _strAdditionalControl);
+    MainControlBox = ReportCheckBox(control, "MainControlBox", _strMainControl);
+    AdditionalControlBox = ReportCheckBox(control, "AdditionalControlBox", _strAdditionalControl);
     controlLayout->addWidget(MainControlBox);
     controlLayout->addWidget(AdditionalControlBox);
     auto* taskType = new QGroupBox(_strTaskType, GroupBox);
     taskType->setObjectName(QStringLiteral("TaskTypeBox"));
     taskType->setToolTip(_strTaskTypeHint);
     auto* taskTypeLayout = new QVBoxLayout(taskType);
-    MainTasksBox = checkBox(taskType, "MainTasksBox", _strMainTask);
-    SubordinateTasksBox = checkBox(taskType, "SubordinateTasksBox", _strSubordinateTask);
-    AdditionalTasksBox = checkBox(taskType, "AdditionalTasksBox", _strAdditionalTask);
+    MainTasksBox = ReportCheckBox(taskType, "MainTasksBox", _strMainTask);
+    SubordinateTasksBox = ReportCheckBox(taskType, "SubordinateTasksBox", _strSubordinateTask);
+    AdditionalTasksBox = ReportCheckBox(taskType, "AdditionalTasksBox", _strAdditionalTask);
     for (QWidget* w : {MainTasksBox, SubordinateTasksBox, AdditionalTasksBox})
         taskTypeLayout->addWidget(w);
     auto* executives = new QGroupBox(_strExecutiveTypes, GroupBox);
     executives->setObjectName(QStringLiteral("ExecutiveTypesGroupBox"));
     executives->setToolTip(_strExecutiveTypesHint);
     auto* executivesLayout = new QVBoxLayout(executives);
-    MainExecutiveBox = checkBox(executives, "MainExecutiveBox", _strMainExecutive, _strMainExecutiveHint);
-    AddExecutiveBox = checkBox(executives, "AddExecutiveBox", _strAddExecutive, _strAddExecutiveHint);
-    OtherExecutiveBox = checkBox(executives, "OtherExecutiveBox", _strOtherExecutive, _strOtherExecutiveHint);
+    MainExecutiveBox = ReportCheckBox(executives, "MainExecutiveBox", _strMainExecutive, _strMainExecutiveHint);
+    AddExecutiveBox = ReportCheckBox(executives, "AddExecutiveBox", _strAddExecutive, _strAddExecutiveHint);
+    OtherExecutiveBox = ReportCheckBox(executives, "OtherExecutiveBox", _strOtherExecutive, _strOtherExecutiveHint);
     MainExecutiveBox->setChecked(true);
     AddExecutiveBox->setChecked(true);
     for (QWidget* w : {MainExecutiveBox, AddExecutiveBox, OtherExecutiveBox})
@@ -290,10 +261,10 @@ TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
     ManagerSelector->setMinimumHeight(ScaleValue(50));
     grid->addWidget(ManagerSelector, row++, 0, 1, 4);
 
-    TimePartBox = listBox(GroupBox, "TimePartBox", _strTimeParts);
+    TimePartBox = ReportListBox(GroupBox, "TimePartBox", _strTimeParts);
     grid->addWidget(label(GroupBox, "TimePartLabel", _strTimePart, TimePartBox), row, 0);
     grid->addWidget(TimePartBox, row++, 1, 1, 3);
-    ViolationsBox = listBox(GroupBox, "ViolationsBox", _strViolationKinds);
+    ViolationsBox = ReportListBox(GroupBox, "ViolationsBox", _strViolationKinds);
     ViolationsBox->setCurrentIndex(2);
     grid->addWidget(label(GroupBox, "ViolationsLabel", _strViolations, ViolationsBox), row, 0);
     grid->addWidget(ViolationsBox, row++, 1, 1, 3);
@@ -302,13 +273,13 @@ TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
     ordering->setObjectName(QStringLiteral("OrderingBox"));
     ordering->setToolTip(_strOrderingHint);
     auto* orderingLayout = new QGridLayout(ordering);
-    DataBox = listBox(ordering, "DataBox", _strDataItems);
+    DataBox = ReportListBox(ordering, "DataBox", _strDataItems);
     SequenceBox = new TLazyComboBox(ordering);
     SequenceBox->setObjectName(QStringLiteral("SequenceBox"));
     SequenceBox->setEditable(false);
     for (int i = 1; i <= TasksAnalysisMaxSequence + 1; ++i)
         SequenceBox->addItem(QString::number(i));
-    OrderBox = listBox(ordering, "OrderBox", _strOrderItems);
+    OrderBox = ReportListBox(ordering, "OrderBox", _strOrderItems);
     acClearOrdering = CreateDialogAction(this, "acClearOrdering", _strClearOrdering, _strClearOrderingHint, QKeySequence());
     ClearOrderingButton = new QPushButton(ordering);
     ClearOrderingButton->setObjectName(QStringLiteral("ClearOrderingButton"));

@@ -36,6 +36,9 @@
 #include "reports/engine/CardsSelector.h"
 #include "reports/engine/Periodselectorrep.h"
 #include "reports/engine/Reportsengine.h"
+#include "reports/printed/AddControlCardRepForm.h"
+#include "reports/printed/PrintedReportsWindows.h"
+#include "reports/printed/RegisterCardReportForm.h"
 #include "shell/Lookupresultdata.h"
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
 #include "shell/Appealrecords.h"
@@ -944,6 +947,66 @@ TEST_F(RegisterPrintingThroughTheWindow, DocumentsRegistryOfTodayAndTheAffairCov
     form_->acMakeAffair->trigger();
     EXPECT_EQ(caption, QStringLiteral("Формування обкладинки справи"));
     Q_UNUSED(today);
+}
+
+// The printed reports' own dialogs opened by the register: the additional card chosen reaches
+// the register's printout, and the registration-control card of the current appeal is printed
+// and logged.
+TEST_F(RegisterPrintingThroughTheWindow, TheCardDialogsOfThePrintedReports)
+{
+    RegisterPrintedReports();
+    const auto unregister = qScopeGuard([] {
+        ShowRegisterCardReport.Register({});
+        ShowAddControlCardReport.Register({});
+        ShowComplAnswerNumbering.Register({});
+    });
+    TApplicationSettings& s = GetApplicationSettings();
+    s.SaveReportSettings = false;
+    s.CloseRepSettingsAfterPrint = true;
+    s.ACCPrintSettings.ShowPrintDialog = false;
+    s.ACCPrintSettings.PrintUnderside = false;
+    s.RCCPrintSettings.ShowPrintDialog = false;
+    s.RCCPrintSettings.PrintUnderside = false;
+    s.RCCPrintSettings.AutoDetectPrintPhase = false;
+    const int j = journal(QStringLiteral("КД"));
+    const int a = appeal(j, 31, QStringLiteral("Контрольний"));
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_FILLING_PHASE, "
+                                  "COMPL_QUESTION_CONTENT) VALUES (:A, 3, 'Контроль')"),
+               {a});
+    });
+    storeJournals(j, QString::number(j));
+    openToPrint();
+    ASSERT_TRUE(form_->acMakeAddControlCards->isEnabled());
+    int flags = -1;
+    onDialog<TAddControlCardRepForm>([&](TAddControlCardRepForm* dialog) {
+        dialog->AddCardButton->setChecked(true);
+        flags = dialog->OptionFlags();
+        dialog->Actions.acPrint->trigger();
+        if (dialog->isVisible())
+            dialog->Actions.acCancel->trigger();
+    });
+    form_->acMakeAddControlCards->trigger();
+    EXPECT_EQ(flags, 7);
+    ASSERT_EQ(prints_, 1) << errors_.join(u'\n').toStdString();
+    EXPECT_TRUE(lastPdf().contains(QStringLiteral("Контрольний"))) << lastPdf().toStdString();
+
+    reactivate();
+    ASSERT_TRUE(form_->acPrint->isEnabled());
+    onDialog<TRegisterCardReportForm>([&](TRegisterCardReportForm* dialog) {
+        dialog->OnPrepareReportEngine = form_->OnPrepareReportEngine;
+        dialog->acForming->trigger();
+        dialog->Actions.acPrint->trigger();
+        if (dialog->isVisible())
+            dialog->Actions.acCancel->trigger();
+    });
+    form_->acPrint->trigger();
+    ASSERT_EQ(prints_, 2);
+    EXPECT_TRUE(lastPdf().contains(QStringLiteral("РЕЄСТРАЦІЙНО-КОНТРОЛЬНА КАРТКА"))) << lastPdf().toStdString();
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM SYS_ACTIONS_LOG L WHERE L.RECORD_ID=:A AND L.ACTION_TYPE=8 AND "
+                                   "CAST(L.ADD_ACTION_INFO AS VARCHAR(100))='РКК - бланк картки, дані про звернення'"),
+                    {a}),
+              1);
 }
 
 // The transfer command moves the whole selection into the chosen journal and refreshes the

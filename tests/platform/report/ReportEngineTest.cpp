@@ -251,3 +251,30 @@ TEST_F(LongReportTest, StoppedBuildKeepsThePagesMadeSoFar)
     EXPECT_TRUE(errors_.isEmpty());
     EXPECT_FALSE(report_.Running());
 }
+
+// A form blank: the object moves by the offsets and takes the font the variables give; another
+// object of the band keeps its own.
+TEST_F(ReportEngineTest, OffsetsAndFontFromVariables)
+{
+    load(QStringLiteral("<reportTitle height=\"40\"><text name=\"Fixed\" width=\"100\" height=\"20\">A</text>"
+                        "<text name=\"Placed\" width=\"100\" height=\"20\" offsetLeft=\"LeftMargin\" offsetTop=\"TopMargin\" "
+                        "fontName=\"FontName\" fontSize=\"FontSize\" fontStyle=\"FontStyle\">B</text></reportTitle>"));
+    report_.Variables().Set(QStringLiteral("LeftMargin"), Variant(25));
+    report_.Variables().Set(QStringLiteral("TopMargin"), Variant(10));
+    report_.Variables().Set(QStringLiteral("FontName"), QStringLiteral("\"Liberation Serif\""));
+    report_.Variables().Set(QStringLiteral("FontSize"), Variant(14));
+    report_.Variables().Set(QStringLiteral("FontStyle"), Variant(5));
+    ASSERT_TRUE(report_.PrepareReport()) << errors_.join(QLatin1Char('\n')).toStdString();
+    const TPreparedObject* fixed = nullptr;
+    const TPreparedObject* placed = nullptr;
+    for (const TPreparedObject& o : report_.PreparedPages()->Page(0).Objects)
+        (o.Name == QLatin1String("Fixed") ? fixed : placed) = &o;
+    ASSERT_TRUE(fixed && placed);
+    EXPECT_NEAR(placed->Rect.left() - fixed->Rect.left(), 25 * 96 / 25.4, 0.01);
+    EXPECT_NEAR(placed->Rect.top() - fixed->Rect.top(), 10 * 96 / 25.4, 0.01);
+    EXPECT_EQ(placed->Font.Family, QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(placed->Font.Size, 14);
+    EXPECT_TRUE(placed->Font.Bold && placed->Font.Underline);
+    EXPECT_FALSE(placed->Font.Italic || placed->Font.StrikeOut);
+    EXPECT_EQ(fixed->Font, TReportFont());
+}

@@ -3,6 +3,7 @@
 #include "framework/foundation/Variantservice.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
+#include "reports/engine/DocumentAddProperty.h"
 #include "reports/engine/DocumentReports.h"
 #include "support/SchemaTestDatabase.h"
 
@@ -61,14 +62,14 @@ TEST(DocumentReports, TheTemplatesFunctionBindsItsArgumentsAndClosesItsQuery)
     auto database = dbtest::Connect(dbtest::SharedSchemaDatabase());
     auto tr = dbtest::StartTransaction(*database);
     TIBQuery q(database.get(), tr.get());
-    q.SetSQLText(DocumentAddPropertyStatement());
+    q.SetSQLText(DocumentAddPropertySql());
     const QList<QList<Variant>> calls = {
         {QStringLiteral("AP1"), 1, 0, 5, true},
         {QStringLiteral("O'K"), 1, 0, 5},   // a quote reaches the procedure as a value
         {},                                 // missing arguments are nulls
     };
     for (const QList<Variant>& arguments : calls) {
-        EXPECT_TRUE(DocumentAddProperty(q, arguments).IsEmptyOrNull());   // the schema keeps no values
+        EXPECT_TRUE(DocumentAddPropertyValue(q, arguments).IsEmptyOrNull());   // the schema keeps no values
         EXPECT_FALSE(q.Active());
     }
 }

@@ -1,0 +1,218 @@
+#include "reports/printed/AddControlCardRepForm.h"
+
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "platform/IBQuery.h"
+#include "framework/pickers/LookUpEditData.h"
+#include "reports/engine/CardsChoice.h"
+#include "reports/engine/Rsr.h"
+#include "reports/printed/Prsr.h"
+#include "shell/ApplicationSettings.h"
+#include "tasks/registers/CardTasksFilterForm.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr std::int32_t kWindowCode = 0xA001;
+constexpr int kMaxIdsLength = 8096;
+const QString kSettingsName = QStringLiteral("ReportParams\\ACC");
+
+} // namespace
+
+TAddControlCardRepForm::TAddControlCardRepForm(const TAddControlCardRepArgs& args)
+    : TDBExtForm(args.Owner, args.Database != nullptr, args.Database, nullptr, -1, true, nullptr), args_(args)
+{
+    setObjectName(QStringLiteral("AddControlCardRepForm"));
+    setWindowTitle(Prsr::_strAddControlCaption);
+    HelpContext = 36;
+    setProperty("HelpContext", 36);
+    SetBorderStyle(bsDialog);
+    setFont(SmallFormFont(font()));
+
+    auto* layout = new QVBoxLayout(this);
+    ParamsGroupBox = new QGroupBox(Prsr::_strParamsBox, this);
+    ParamsGroupBox->setObjectName(QStringLiteral("ParamsGroupBox"));
+    auto* params = new QVBoxLayout(ParamsGroupBox);
+    Cards = new TCardsChoice(this, params,
+                             {Prsr::_strCardsBox, Prsr::_strCurrentCard, Prsr::_strCurrentCardHint, Prsr::_strSelectedCards,
+                              Prsr::_strSelectedCardsHint, Prsr::_strNumbers, Prsr::_strNumbersHint, Prsr::_strCardsList,
+                              Prsr::_strCardsListHint},
+                             kWindowCode);
+    Cards->WhiteList = true;
+    Cards->OnChanged = [this] { UpdateControlsState(); };
+    WhatPrintGroupBox = new QGroupBox(Prsr::_strWhatPrintBox, ParamsGroupBox);
+    WhatPrintGroupBox->setObjectName(QStringLiteral("WhatPrintGroupBox"));
+    auto* what = new QVBoxLayout(WhatPrintGroupBox);
+    const auto radio = [this, what](const char* name, const ResourceString& text, const ResourceString& hint) {
+        auto* b = new QRadioButton(text, WhatPrintGroupBox);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(hint);
+        what->addWidget(b);
+        connect(b, &QRadioButton::toggled, this, [this] { UpdateControlsState(); });
+        return b;
+    };
+    MainCardButton = radio("MainCardButton", Prsr::_strMainCard, Prsr::_strMainCardHint);
+    AddCardButton = radio("AddCardButton", Prsr::_strAddCard, Prsr::_strAddCardHint);
+    OnlyFrameButton = radio("OnlyFrameButton", Prsr::_strOnlyFrame, Prsr::_strOnlyFrameHint);
+    const auto box = [this, what](const char* name, const ResourceString& text, const ResourceString& hint, int indent) {
+        auto* b = new TLazyCheckBox(WhatPrintGroupBox);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(text);
+        b->setToolTip(hint);
+        b->setChecked(true);
+        auto* row = new QHBoxLayout;
+        row->addSpacing(ScaleValue(indent));
+        row->addWidget(b);
+        what->addLayout(row);
+        connect(b, &QCheckBox::toggled, this, [this] { UpdateControlsState(); });
+        return b;
+    };
+    ExecutivesListBox = box("ExecutivesListBox", Prsr::_strExecutivesList, Prsr::_strExecutivesListAddHint, 16);
+    ExecutionDateBox = box("ExecutionDateBox", Prsr::_strExecutionDate, Prsr::_strExecutionDateHint, 32);
+    TasksFilterButton = new QPushButton(Prsr::_strTasksFilter, WhatPrintGroupBox);
+    TasksFilterButton->setObjectName(QStringLiteral("TasksFilterButton"));
+    TasksFilterButton->setAutoDefault(false);
+    connect(TasksFilterButton, &QPushButton::clicked, this, [this] { TasksFilterButtonClick(); });
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addSpacing(ScaleValue(16));
+    filterRow->addWidget(TasksFilterButton);
+    filterRow->addStretch();
+    what->addLayout(filterRow);
+    params->addWidget(WhatPrintGroupBox);
+    layout->addWidget(ParamsGroupBox);
+    Actions = CreateReportDialogActions(this, layout);
+    Actions.acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    Actions.acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    Cards->SetPrintButton(Actions.PrintButton);
+
+    MainCardButton->setChecked(true);
+    Cards->StartFrom(severalSelected());
+    UpdateControlsState();
+    resize(ScaleValue(430), sizeHint().height());
+}
+
+TAddControlCardRepForm::~TAddControlCardRepForm() = default;
+
+bool TAddControlCardRepForm::severalSelected() const
+{
+    return args_.Grid && args_.Grid->SelectedRows().size() > 1;
+}
+
+void TAddControlCardRepForm::UpdateControlsState()
+{
+    if (!ExecutionDateBox || !Cards)
+        return;
+    const bool main = MainCardButton->isChecked();
+    const bool frame = OnlyFrameButton->isChecked();
+    TasksFilterButton->setEnabled(main);
+    ExecutivesListBox->setEnabled(main);
+    ExecutionDateBox->setEnabled(main && ExecutivesListBox->isChecked());
+    Cards->PrintCardsGroupBox->setEnabled(!frame);
+    Cards->CurrentButton->setEnabled(!frame);
+    Cards->NumbersButton->setEnabled(!frame);
+    Cards->SelectedButton->setEnabled(!frame && severalSelected());
+    Cards->UpdateListState();
+}
+
+std::int32_t TAddControlCardRepForm::OptionFlags() const
+{
+    return (AddCardButton->isChecked() ? 1 : 0) | (ExecutivesListBox->isChecked() ? 2 : 0)
+         | (ExecutionDateBox->isChecked() ? 4 : 0);
+}
+
+void TAddControlCardRepForm::TasksFilterButtonClick()
+{
+    auto* filter = new TCardTasksFilterForm(this, &TaskPeriod, &TaskTypesMask, &TaskStagesMask);
+    filter->exec();
+}
+
+QString TAddControlCardRepForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
+}
+
+void TAddControlCardRepForm::LoadSettings(TBaseRegistryController* store)
+{
+    TDBExtForm::LoadSettings(store);
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = ReportSettingsStore(this, store, false, own);
+    if (!s)
+        return;
+    for (TLazyCheckBox* b : {ExecutivesListBox, ExecutionDateBox}) {
+        bool value = b->isChecked();
+        s->ReadBoolDef(b == ExecutivesListBox ? QStringLiteral("PrintExecutivesList") : QStringLiteral("PrintExecutionDate"),
+                       value, b->isChecked());
+        b->setChecked(value);
+    }
+    if (s->ValueExists(QStringLiteral("WhatPrint"))) {
+        const int what = s->ReadInteger(QStringLiteral("WhatPrint"));
+        if (what == 1)
+            AddCardButton->setChecked(true);
+        else if (what == 2)
+            OnlyFrameButton->setChecked(true);
+    }
+    s->ReadIntegerDef(QStringLiteral("TaskStagesFilter"), TaskStagesMask, 127);
+    s->ReadIntegerDef(QStringLiteral("TaskTypesFilter"), TaskTypesMask, 14);
+    UpdateControlsState();
+}
+
+void TAddControlCardRepForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    Q_UNUSED(flags);
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = ReportSettingsStore(this, store, true, own);
+    if (!s)
+        return;
+    s->WriteBoolDef(QStringLiteral("PrintExecutivesList"), ExecutivesListBox->isChecked(), true);
+    s->WriteBoolDef(QStringLiteral("PrintExecutionDate"), ExecutionDateBox->isChecked(), true);
+    s->WriteInteger(QStringLiteral("WhatPrint"), AddCardButton->isChecked() ? 1 : OnlyFrameButton->isChecked() ? 2 : 0);
+    s->WriteIntegerDef(QStringLiteral("TaskStagesFilter"), TaskStagesMask, 127);
+    s->WriteIntegerDef(QStringLiteral("TaskTypesFilter"), TaskTypesMask, 14);
+}
+
+void TAddControlCardRepForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFPrint)) && actionClass != TDBActionClass(typeid(TDBFPrintPreview)))
+        return;
+    RunShowingErrors(this, [&] {
+        QString ids;
+        if (!OnlyFrameButton->isChecked()) {
+            TCardsNumbersSearch search;
+            search.Grid = args_.Grid;
+            search.Alias = QStringLiteral("C");
+            search.IdField = QStringLiteral("COMPLAINT_ID");
+            search.NumberField = QStringLiteral("COMPLAINT_EMPTY_NUM");
+            search.DateField = QStringLiteral("COMPLAINT_DATE");
+            search.BaseCondition = QStringLiteral("C.REG_JOURNAL_ID=:CARDSJOURNALID");
+            search.QueryFlags = TQueryKind::FromCode(args_.QueryOption);
+            search.QueryTextBuilder = args_.BuildQueryText;
+            const Variant journal = args_.CurrentJournal ? args_.CurrentJournal->Key : Variant();
+            search.QueryParamsSetter = [this, journal](TIBQuery* q, TQueryKind kind, const Variant& v1, const Variant& v2) {
+                if (args_.SetQueryParams)
+                    args_.SetQueryParams(q, kind, v1, v2);
+                if (TParam* p = q->FindParam(QStringLiteral("CARDSJOURNALID")))
+                    p->SetValue(journal);
+            };
+            if (!Cards->ChosenIds(search, ids))
+                return;
+        }
+        if (ids.length() > kMaxIdsLength) {
+            ShowMessageBox(this, Rsr::_strRegisterCardsEM4, MB_ICONERROR);
+            return;
+        }
+        if (!args_.Print) {
+            close();
+            return;
+        }
+        std::int32_t flags = OptionFlags();
+        FinishReportAction(this, args_.Print(this, actionClass, TaskStagesMask, TaskTypesMask, TaskPeriod, flags, ids));
+    });
+}

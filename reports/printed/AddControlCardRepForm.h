@@ -1,0 +1,57 @@
+#pragma once
+// The dialog in which the user chooses the additional-control cards the appeals register
+// prints: for which appeals (current, selected, by numbers, or none for the blank alone), what
+// (the card, the additional card or the blank) and which details (the executives of the tasks,
+// their hand-over dates, the tasks' filter). It builds the list of the appeals' ids and hands
+// it with the choice to the register's printout; it runs no report itself.
+#include "framework/foundation/Dbextsimpledatatypes.h"
+#include "framework/forms/DBExtForm.h"
+#include "reports/engine/ReportDialogParts.h"
+#include "shell/Reportdialoglaunchers.h"
+
+#include <cstdint>
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class TCardsChoice;
+class TLazyCheckBox;
+
+class TAddControlCardRepForm : public TDBExtForm {
+    Q_OBJECT
+public:
+    explicit TAddControlCardRepForm(const TAddControlCardRepArgs& args);
+    ~TAddControlCardRepForm() override;
+
+    // Bit 0 the additional card, bit 1 the executives list, bit 2 the hand-over dates (checked,
+    // whether the boxes are enabled or not).
+    std::int32_t OptionFlags() const;
+
+    QGroupBox* ParamsGroupBox = nullptr;
+    QGroupBox* WhatPrintGroupBox = nullptr;
+    TCardsChoice* Cards = nullptr;
+    QRadioButton* MainCardButton = nullptr;
+    QRadioButton* AddCardButton = nullptr;
+    QRadioButton* OnlyFrameButton = nullptr;
+    TLazyCheckBox* ExecutivesListBox = nullptr;
+    TLazyCheckBox* ExecutionDateBox = nullptr;
+    QPushButton* TasksFilterButton = nullptr;
+    TReportDialogActions Actions;
+
+    std::int32_t TaskStagesMask = 127;
+    std::int32_t TaskTypesMask = 14;
+    TTerm TaskPeriod;
+
+    QString GetSettingsPath(bool forSaving) override;
+    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void LoadSettings(TBaseRegistryController* store) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
+
+    void UpdateControlsState();
+    void TasksFilterButtonClick();
+
+private:
+    bool severalSelected() const;
+
+    TAddControlCardRepArgs args_;
+};

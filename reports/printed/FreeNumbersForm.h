@@ -1,0 +1,56 @@
+#pragma once
+// The register of the free registration numbers of one journal and year within a range of
+// numbers, laid out in a chosen number of columns ("FREENUMS"). The numbers are checked as the
+// user leaves their edits and again before a run; the year only steps (2000 to 2200), the
+// columns step or are typed (1 to 1000). The choice is kept in the user's settings.
+#include "framework/forms/DBExtForm.h"
+#include "reports/engine/ReportDialogParts.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QGroupBox;
+class QSpinBox;
+class TEXIBQuery;
+class TLazyEdit;
+class TLookUpEdit;
+class TRoradozuroReportEngine;
+class TVariantLookUpData;
+
+class TFreeNumbersForm : public TDBExtForm {
+    Q_OBJECT
+public:
+    TFreeNumbersForm(QWidget* owner, TIBDatabase* database);
+    ~TFreeNumbersForm() override;
+
+    QGroupBox* ParamsGroupBox = nullptr;
+    TLookUpEdit* RegJournalEdit = nullptr;
+    TLazyEdit* FirstNumEdit = nullptr;
+    TLazyEdit* LastNumEdit = nullptr;
+    QSpinBox* YearUpDown = nullptr;
+    QSpinBox* ColumnsUpDown = nullptr;
+    TReportDialogActions Actions;
+
+    std::unique_ptr<TVariantLookUpData> JournalData;   // key REG_JOURNAL_ID; name, code, type
+    std::int32_t FirstNumber = 0;
+    std::int32_t LastNumber = 0;
+    TRoradozuroReportEngine* ReportEngine = nullptr;   // owned
+    // Called with the engine before each report action (where to print, say); may be empty.
+    std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
+
+    QString GetSettingsPath(bool forSaving) override;
+    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void LoadSettings(TBaseRegistryController* store) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool checkNumber(TLazyEdit* edit, std::int32_t& target);
+    bool run(TDBActionClass actionClass);
+
+    TEXIBQuery* data_ = nullptr;
+    TEXIBQuery* user_ = nullptr;
+};

@@ -1,0 +1,70 @@
+// In-place editing of a grid's cells over an in-memory table: a tick and a text written into
+// the record of their row, which becomes current; read-only columns and data sets that are no
+// in-memory table take no edit.
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "platform/MemTable.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+
+namespace {
+
+class GridEditing : public ::testing::Test {
+protected:
+    GridEditing() : table_({{QStringLiteral("IS_PRINTED"), 1}, {QStringLiteral("DOC_NUM"), 20}, {QStringLiteral("NAME"), 50}})
+    {
+        table_.Append({QStringLiteral("1"), QStringLiteral("12/1"), QStringLiteral("Перший")});
+        table_.Append({QStringLiteral("0"), QString(), QStringLiteral("Другий")});
+        table_.First();
+        tick_ = grid_.AddColumn(QStringLiteral("IS_PRINTED"));
+        tick_->CheckBox = true;
+        tick_->ReadOnly = false;
+        number_ = grid_.AddColumn(QStringLiteral("DOC_NUM"));
+        number_->ReadOnly = false;
+        grid_.AddColumn(QStringLiteral("NAME"));
+        grid_.SetDataSet(&table_);
+    }
+    ~GridEditing() override { grid_.SetDataSet(nullptr); }
+    QString value(int row, const char* field)
+    {
+        table_.SetRecNo(row + 1);
+        return table_.FieldByName(QString::fromLatin1(field)).AsString();
+    }
+
+    TMemTable table_;
+    TDBExtGrid grid_;
+    TDBExtGridColumn* tick_ = nullptr;
+    TDBExtGridColumn* number_ = nullptr;
+};
+
+TEST_F(GridEditing, TicksAndTextsAreWrittenIntoTheirRecords)
+{
+    QAbstractItemModel* m = grid_.model();
+    EXPECT_TRUE(m->flags(m->index(0, 0)) & Qt::ItemIsUserCheckable);
+    EXPECT_TRUE(m->flags(m->index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m->flags(m->index(0, 2)) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable));
+    EXPECT_EQ(m->data(m->index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(m->data(m->index(1, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_FALSE(m->data(m->index(0, 0), Qt::DisplayRole).isValid());
+
+    EXPECT_TRUE(m->setData(m->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(table_.RecNo(), 2);
+    EXPECT_TRUE(m->setData(m->index(0, 0), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_TRUE(m->setData(m->index(1, 1), QStringLiteral("77"), Qt::EditRole));
+    EXPECT_FALSE(m->setData(m->index(1, 2), QStringLiteral("Змінений"), Qt::EditRole));
+    EXPECT_EQ(value(0, "IS_PRINTED"), QStringLiteral("0"));
+    EXPECT_EQ(value(1, "IS_PRINTED"), QStringLiteral("1"));
+    EXPECT_EQ(value(1, "DOC_NUM"), QStringLiteral("77"));
+    EXPECT_EQ(value(0, "DOC_NUM"), QStringLiteral("12/1"));
+    EXPECT_EQ(value(1, "NAME"), QStringLiteral("Другий"));
+    EXPECT_EQ(m->data(m->index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("77"));
+
+    // A column made read-only again takes nothing.
+    number_->ReadOnly = true;
+    EXPECT_FALSE(grid_.SetCellValue(0, number_, QStringLiteral("5")));
+    EXPECT_EQ(value(0, "DOC_NUM"), QStringLiteral("12/1"));
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+// The statements of the register of overdue appeals on the schema database: every kind of text
+// prepares and runs, an overdue part of a task on an appeal shows in the register, in the
+// mailing list and in its addressee's rows, leaves once completed, and stays hidden from a user
+// without the journal's rights.
+#include "reports/printed/BreachDocumentsQuery.h"
+
+#include "platform/IBQuery.h"
+#include "support/TaskTestData.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using dbtest::Scalar;
+
+class BreachDatabase : public tasktest::TaskSchemaTest {
+protected:
+    void SetUp() override
+    {
+        TaskSchemaTest::SetUp();
+        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        Scalar(*tr_, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET DEPARTMENT_INFO_ID=1 WHERE REG_JOURNAL_ID=:J"),
+               {journal_});
+        appeal_ = Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                              "DECLARANT_NAME) VALUES (:J, '2026-04-10 10:00', 7, 'Заявник') "
+                                              "RETURNING COMPLAINT_ID"),
+                         {journal_})
+                      .toInt();
+        const int question = Scalar(*tr_, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, "
+                                                         "COMPL_QUESTION_FILLING_PHASE, COMPL_QUESTION_CONTENT) "
+                                                         "VALUES (:A, 0, 'Питання') RETURNING COMPL_QUESTION_ID"),
+                                    {appeal_})
+                                 .toInt();
+        task_ = tasktest::AddTask(*tr_, journal_, official_);
+        part_ = tasktest::AddPart(*tr_, task_, executive_);
+        Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET EXECUTE_DATE=CURRENT_DATE-3 WHERE TASK_PART_ID=:P"), {part_});
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPL_QUESTION_ID, CHILD_TASK_ID) "
+                                    "VALUES (105, :Q, :T)"),
+               {question, task_});
+    }
+
+    TBreachDocumentsQuery package(const std::function<void(TBreachDocParamsData&)>& setup = {})
+    {
+        TBreachDocumentsQuery p;
+        p.Params.Department.Key = 1;
+        p.Params.RegJournal.Key = journal_;
+        if (setup)
+            setup(p.Params);
+        return p;
+    }
+
+    // The rows of the statement, run with the package's parameters.
+    int rows(const TBreachDocumentsQuery& p, int mode, const Variant& addressee = Variant())
+    {
+        TIBQuery query(database_.get(), tr_.get());
+        query.SetSQLText(p.BuildSQL(mode));
+        p.SetQueryParams(query);
+        if (TParam* param = query.FindParam(QStringLiteral("ADDRESSEEID")))
+            param->SetValue(addressee);
+        query.Open();
+        query.FetchAll();
+        const int n = query.RecordCount();
+        query.Close();
+        return n;
+    }
+
+    int appeal_ = 0, task_ = 0, part_ = 0;
+};
+
+} // namespace
+
+TEST_F(BreachDatabase, EveryKindOfStatementRuns)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TBreachDocParamsData&)> setup;
+    };
+    const Case cases[] = {
+        {"defaults", nullptr},
+        {"by questions, extended, proactive, dates",
+         [](auto& d) {
+             d.SetByQuestions(true);
+             d.SetProactive(true);
+             d.ProactiveDate = 46500;
+             d.Term.StartTerm = 46000;
+             d.Term.StopTerm = 46500;
+         }},
+        {"curators of a category", [](auto& d) { d.TargetType = 1; d.TargetVolume = 1; d.Target.Key = 1; }},
+        {"managers of a group", [](auto& d) { d.TargetType = 3; d.TargetVolume = 2; d.Target.Key = 1; }},
+        {"one external author", [](auto& d) { d.TargetType = 2; d.TargetVolume = 3; d.Target.Key = 1; }},
+        {"filters, control and ordering",
+         [](auto& d) {
+             d.ObtainingTypes.Selection = QStringLiteral("1,2");
+             d.Officials.Exclude = true;
+             d.Officials.Selection = QStringLiteral("3");
+             d.SetControlExists(true);
+             d.SetAnswersExist(true);
+             d.SetAddControl(true);
+             d.SetMainControl(false);
+             d.SetNotifyExecutives(true);
+             for (int i = 0; i < TBreachDocParamsData::OrderingCount; ++i)
+                 d.SetOrdering(i, 65535 * (1 + i % 2) + i);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TBreachDocumentsQuery p = package(c.setup);
+        for (const int mode : {1, 2, 3, 4}) {
+            if (p.BuildSQL(mode).isEmpty())
+                continue;
+            SCOPED_TRACE(mode);
+            EXPECT_NO_THROW(rows(p, mode, executive_));
+        }
+    }
+}
+
+TEST_F(BreachDatabase, AnOverduePartShowsUntilItIsCompleted)
+{
+    const TBreachDocumentsQuery executives = package();
+    const TBreachDocumentsQuery one = package([this](auto& d) {
+        d.TargetVolume = 3;
+        d.Target.Key = executive_;
+    });
+    const TBreachDocumentsQuery proactive = package([](auto& d) {
+        d.SetProactive(true);
+        d.ProactiveDate = 1e6;
+    });
+    EXPECT_EQ(rows(executives, 1), 1);
+    EXPECT_EQ(rows(one, 1), 1);
+    EXPECT_EQ(rows(executives, 2), 1);
+    EXPECT_EQ(rows(executives, 3, executive_), 1);
+    EXPECT_EQ(rows(executives, 3, official_), 0);
+    EXPECT_EQ(rows(proactive, 1), 0);  // its term is already missed
+    EXPECT_EQ(rows(package([](auto& d) { d.TargetType = 2; }), 1), 0);  // not an external task
+
+    tasktest::AddStage(*tr_, task_, part_, 5, false);
+    EXPECT_EQ(rows(executives, 1), 0);
+    EXPECT_EQ(rows(executives, 2), 0);
+}
+
+TEST_F(BreachDatabase, AUserWithoutTheJournalsRightsSeesNoneWithOrWithoutAJournal)
+{
+    const TBreachDocumentsQuery executives = package();
+    // No journal chosen: the journals the user may read, never every journal.
+    const TBreachDocumentsQuery anyJournal = package([this](auto& d) {
+        d.RegJournal.Clear(false);
+        d.TargetVolume = 3;
+        d.Target.Key = executive_;
+    });
+    ASSERT_EQ(rows(executives, 1), 1);
+    ASSERT_EQ(rows(anyJournal, 1), 1);
+    Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+                                "VALUES (900006, 'no-breach-rights', 'Без прав') MATCHING (USER_ID)"));
+    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',900006), "
+                                "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    EXPECT_EQ(rows(executives, 1), 0);
+    EXPECT_EQ(rows(executives, 2), 0);
+    EXPECT_EQ(rows(anyJournal, 1), 0);
+    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+}

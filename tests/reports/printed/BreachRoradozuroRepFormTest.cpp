@@ -1,0 +1,368 @@
+// The window of the register of overdue appeals: its registration and defaults, the checks
+// before a run, the cuts kept under their stored values, the boxes that cannot all go unchecked,
+// the ordering editor, its parameters kept and found again, and a print that closes it.
+#include "PrintedReportsTestData.h"
+
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "platform/report/Report.h"
+#include "reports/engine/Reportsengine.h"
+#include "reports/engine/Rsr.h"
+#include "reports/printed/BreachDocumentsPackage.h"
+#include "reports/printed/BreachRoradozuroRepForm.h"
+#include "reports/printed/PrintedReportsWindows.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/TaskTestData.h"
+#include "support/TempFolder.h"
+#include "support/TempRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <functional>
+
+namespace {
+
+const QString kKey = QStringLiteral("Software\\RoradozuroTests\\BreachRoradozuro");
+const TDBActionClass kPrint{typeid(TDBFPrint)};
+
+class BreachWindow : public ::testing::Test {
+protected:
+    BreachWindow()
+    {
+        saved_ = GetApplicationSettings();
+        GetApplicationSettings().SaveReportSettings = true;
+        GetApplicationSettings().CloseRepSettingsAfterPrint = false;
+        GetApplicationSettings().DateMaskedEdit = false;
+    }
+    ~BreachWindow() override
+    {
+        for (auto& form : forms_)
+            delete form.data();
+        formtest::ProcessReleases();
+        GetApplicationSettings() = saved_;
+    }
+    TBreachRoradozuroRepForm* open()
+    {
+        forms_.push_back(CreateDBExtForm<TBreachRoradozuroRepForm>(nullptr, journal_.Database.get()));
+        return forms_.back();
+    }
+    std::unique_ptr<TBaseRegistryController> store(const QString& key = kKey)
+    {
+        auto s = std::make_unique<TWinRegistryController>();
+        s->OpenKey(key, true);
+        return s;
+    }
+    QStringList fill(TBreachRoradozuroRepForm* form)
+    {
+        ModalAnswerer answers;
+        EXPECT_FALSE(form->FillParams() && !answers.Texts().isEmpty());
+        return answers.Texts();
+    }
+
+    testsupport::TempRegistry registry_;
+    printedtest::AppealsJournal journal_;
+    std::vector<QPointer<TBreachRoradozuroRepForm>> forms_;
+    TApplicationSettings saved_;
+};
+
+} // namespace
+
+TEST_F(BreachWindow, IsRegisteredAndOpensWithTheDefaults)
+{
+    RegisterPrintedReports();
+    EXPECT_TRUE(IsWindowRegistered(wcBreachRoradozuroRep));
+    EXPECT_FALSE(IsWindowRegistered(wcBreachDocumentsRep));
+    TBreachRoradozuroRepForm* form = open();
+    form->LoadSettings(store().get());
+    EXPECT_EQ(form->TargetTypeBox->currentIndex(), 0);
+    EXPECT_EQ(form->TargetVolumeBox->currentIndex(), 0);
+    EXPECT_EQ(form->DataBox->currentIndex(), 10);
+    const std::pair<TLazyCheckBox*, bool> boxes[] = {
+        {form->MainControlBox, true},       {form->MainExecutiveBox, true}, {form->AccomplicesBox, true},
+        {form->AddControlBox, false},       {form->NotifyExecutivesBox, false}, {form->HCExistsBox, false},
+        {form->PAExistsBox, false},         {form->ExtendedReportBox, false}, {form->ProactiveControlBox, false},
+        {form->PersonalReportBox, false},   {form->ShowSubtotalBox, false},   {form->IncludeUnusedBox, false},
+    };
+    for (const auto& [box, checked] : boxes)
+        EXPECT_EQ(box->isChecked(), checked) << box->objectName().toStdString();
+    EXPECT_TRUE(form->RoradozuroButton->isChecked());
+    EXPECT_FALSE(form->ProactiveDateEdit->isEnabled());
+    EXPECT_FALSE(form->TargetEdit->isEnabled());
+    EXPECT_FALSE(form->Actions.acModifyReport->isEnabled());
+    EXPECT_EQ(form->Params.Department.Key, Variant(1));
+}
+
+TEST_F(BreachWindow, ChecksBeforeARun)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TBreachRoradozuroRepForm*)> setup;
+        QString message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"defaults", nullptr, {}},
+        {"equal dates",
+         [](auto* f) {
+             f->DateFromEdit->setText(QStringLiteral("01.03.2026"));
+             f->DateToEdit->setText(QStringLiteral("01.03.2026"));
+         },
+         Rsr::_strReportTermError},
+        {"only a stop date", [](auto* f) { f->DateToEdit->setText(QStringLiteral("01.03.2026")); }, {}},
+        {"one executive missing",
+         [](auto* f) { f->TargetVolumeBox->setCurrentIndex(3); },
+         QStringLiteral("Не визначено виконавця для формування звіту.")},
+        {"a group of curators missing",
+         [](auto* f) {
+             f->TargetTypeBox->setCurrentIndex(1);
+             f->TargetVolumeBox->setCurrentIndex(2);
+         },
+         QStringLiteral("Не визначено групу посадових осіб для формування звіту.")},
+        {"a category of correspondents missing",
+         [](auto* f) {
+             f->TargetTypeBox->setCurrentIndex(3);
+             f->TargetVolumeBox->setCurrentIndex(1);
+         },
+         QStringLiteral("Не визначено категорію кореспондентів для формування звіту.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TBreachRoradozuroRepForm* form = open();
+        form->LoadSettings(store().get());
+        if (c.setup)
+            c.setup(form);
+        ModalAnswerer answers;
+        const bool filled = form->FillParams();
+        EXPECT_EQ(filled, c.message.isEmpty());
+        EXPECT_EQ(answers.Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    }
+    // A checked proactive box needs its date.
+    TBreachRoradozuroRepForm* form = open();
+    form->ProactiveControlBox->click();
+    EXPECT_TRUE(form->ProactiveDateEdit->isEnabled());
+    ModalAnswerer answers;
+    EXPECT_FALSE(form->FillParams());
+    EXPECT_EQ(answers.Texts().size(), 1);
+}
+
+TEST_F(BreachWindow, TheCutsKeepTheirStoredValues)
+{
+    TBreachRoradozuroRepForm* form = open();
+    const int stored[] = {0, 1, 3, 2};
+    for (int index = 0; index < 4; ++index) {
+        form->TargetTypeBox->setCurrentIndex(index);
+        ASSERT_TRUE(form->FillParams());
+        EXPECT_EQ(form->Params.TargetType, stored[index]);
+        form->LoadSettings(nullptr);
+        TBreachRoradozuroRepForm* again = open();
+        again->Params.TargetType = stored[index];
+        again->LoadSettings(store(kKey + QStringLiteral("Empty")).get());
+        again->Params.TargetType = stored[index];
+        EXPECT_EQ(TBreachRoradozuroRepForm::IndexOfTargetType(stored[index]), index);
+    }
+    // With the heads the answers boxes go grey; their state is still kept.
+    form->TargetTypeBox->setCurrentIndex(2);
+    EXPECT_FALSE(form->PAExistsBox->isEnabled());
+    EXPECT_FALSE(form->PANotExistsBox->isEnabled());
+    form->PAExistsBox->setChecked(true);
+    form->TargetVolumeBox->setCurrentIndex(3);
+    EXPECT_FALSE(form->IncludeUnusedBox->isEnabled());
+    form->IncludeUnusedBox->setChecked(true);
+    form->Params.Target.Key = Variant(5);
+    ASSERT_TRUE(form->FillParams());
+    EXPECT_TRUE(form->Params.GetAnswersExist());
+    EXPECT_TRUE(form->Params.GetIncludeUnused());
+    // A new choice in either combo drops the chosen target.
+    for (TLazyComboBox* box : {form->TargetVolumeBox, form->TargetTypeBox}) {
+        form->Params.Target.Key = Variant(5);
+        box->setCurrentIndex(box->currentIndex() == 1 ? 2 : 1);
+        EXPECT_FALSE(form->Params.Target.HasValue());
+    }
+}
+
+TEST_F(BreachWindow, TheLastCheckedBoxOfAGroupStays)
+{
+    struct Case {
+        const char* what;
+        std::vector<const char*> clicks;
+        std::vector<const char*> checked;
+    };
+    const Case cases[] = {
+        {"executives, then co-executors", {"MainExecutiveBox", "AccomplicesBox"}, {"NotifyExecutivesBox"}},
+        {"co-executors, then executives", {"AccomplicesBox", "MainExecutiveBox"}, {"AccomplicesBox"}},
+        {"main control", {"MainControlBox"}, {"AddControlBox"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TBreachRoradozuroRepForm* form = open();
+        for (const char* name : c.clicks)
+            form->findChild<TLazyCheckBox*>(QString::fromLatin1(name))->click();
+        for (const char* name : c.checked)
+            EXPECT_TRUE(form->findChild<TLazyCheckBox*>(QString::fromLatin1(name))->isChecked()) << name;
+    }
+    TBreachRoradozuroRepForm* form = open();
+    form->NotifyExecutivesBox->click();
+    form->MainExecutiveBox->click();
+    form->AccomplicesBox->click();
+    form->NotifyExecutivesBox->click();
+    EXPECT_TRUE(form->MainExecutiveBox->isChecked());
+}
+
+TEST_F(BreachWindow, TheOrderingEditorWritesItsEntries)
+{
+    TBreachRoradozuroRepForm* form = open();
+    form->DataBox->setCurrentIndex(4);
+    form->OrderBox->setCurrentIndex(2);
+    form->SequenceBox->setCurrentIndex(0);
+    EXPECT_EQ(form->Params.GetOrdering(4), 2 * 65535);
+    form->DataBox->setCurrentIndex(3);
+    EXPECT_EQ(form->OrderBox->currentIndex(), 0);
+    EXPECT_EQ(form->SequenceBox->currentIndex(), 3);
+    form->DataBox->setCurrentIndex(4);
+    EXPECT_EQ(form->OrderBox->currentIndex(), 2);
+    form->acClearOrdering->trigger();
+    EXPECT_EQ(form->DataBox->currentIndex(), 0);
+    EXPECT_EQ(form->OrderBox->currentIndex(), 0);
+    EXPECT_EQ(form->SequenceBox->currentIndex(), 0);
+    for (int i = 0; i < TBreachDocParamsData::OrderingCount; ++i)
+        EXPECT_EQ(form->Params.GetOrdering(i), i);
+}
+
+TEST_F(BreachWindow, ParametersRoundTripOnlyWhenReportSettingsAreKept)
+{
+    TBreachRoradozuroRepForm* form = open();
+    form->DateFromEdit->setText(QStringLiteral("01.02.2026"));
+    form->DateToEdit->setText(QStringLiteral("01.03.2026"));
+    form->ProactiveControlBox->click();
+    form->ProactiveDateEdit->setText(QStringLiteral("10.03.2026"));
+    for (TLazyCheckBox* box : {form->HCExistsBox, form->PANotExistsBox, form->ExtendedReportBox, form->ShowSubtotalBox,
+                               form->NotifyExecutivesBox, form->PersonalReportBox})
+        box->click();
+    form->ComplQuestionsButton->setChecked(true);
+    form->TargetTypeBox->setCurrentIndex(2);
+    form->DataBox->setCurrentIndex(7);
+    form->OrderBox->setCurrentIndex(1);
+    form->SequenceBox->setCurrentIndex(2);
+    ASSERT_TRUE(form->FillParams());
+    auto first = store();
+    form->SaveSettings(0xFF, first.get());
+    QByteArray ordering(44, '\0');
+    ASSERT_EQ(first->ReadBinaryData(QStringLiteral("Ordering"), ordering.data(), 44), 44);
+    EXPECT_EQ(ordering.mid(28, 4), QByteArray::fromHex("01000100"));  // entry 7: 65535 + 2 = 0x10001
+
+    TBreachRoradozuroRepForm* again = open();
+    again->LoadSettings(first.get());
+    EXPECT_EQ(again->DateFromEdit->text(), QStringLiteral("01.02.2026"));
+    EXPECT_EQ(again->TargetTypeBox->currentIndex(), 2);
+    EXPECT_TRUE(again->ComplQuestionsButton->isChecked());
+    EXPECT_TRUE(again->ProactiveDateEdit->isEnabled());
+    ASSERT_TRUE(again->FillParams());
+    EXPECT_TRUE(again->Params.IsEqual(form->Params));
+    auto second = store(kKey + QStringLiteral("Again"));
+    again->SaveSettings(0xFF, second.get());
+    QStringList names, againNames;
+    first->GetValueNames(names);
+    second->GetValueNames(againNames);
+    names.sort();
+    againNames.sort();
+    EXPECT_EQ(names, againNames);
+    QByteArray bytes(44, '\0');
+    second->ReadBinaryData(QStringLiteral("Ordering"), bytes.data(), 44);
+    EXPECT_EQ(bytes, ordering);
+
+    GetApplicationSettings().SaveReportSettings = false;
+    TBreachRoradozuroRepForm* unkept = open();
+    unkept->LoadSettings(first.get());
+    EXPECT_EQ(unkept->TargetTypeBox->currentIndex(), 0);
+    auto third = store(kKey + QStringLiteral("Unkept"));
+    unkept->SaveSettings(0xFF, third.get());
+    QStringList none;
+    third->GetValueNames(none);
+    EXPECT_TRUE(none.isEmpty());
+}
+
+TEST_F(BreachWindow, APrintClosesTheWindowWhenAsked)
+{
+    journal_.MakeJournalOfTheOrganisation();
+    auto tr = dbtest::StartTransaction(*journal_.Database);
+    const int executive = tasktest::AddExecutive(*tr, QStringLiteral("Відділ вікна"));
+    tr->Commit();
+    journal_.AddTaskOnAppeal(journal_.AddAppeal(41, QStringLiteral("Заявник вікна")), executive, -5);
+    testsupport::TempFolder out;
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing);
+        GetApplicationSettings().CloseRepSettingsAfterPrint = closing;
+        TBreachRoradozuroRepForm* form = open();
+        form->show();
+        form->Params.RegJournal.Key = Variant(journal_.Journal);
+        const QString file = out.file(closing ? QStringLiteral("c.pdf") : QStringLiteral("o.pdf"));
+        form->Package()->OnPrepareReportEngine = [file](TRoradozuroReportEngine& engine) {
+            engine.Report()->PrintOptions().ShowDialog = false;
+            engine.Report()->PrintOptions().OutputFileName = file;
+        };
+        ModalAnswerer answers;
+        form->DoOtherAction(kPrint, nullptr);
+        EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
+        EXPECT_TRUE(printedtest::PdfText(file).contains(QStringLiteral("Заявник вікна")));
+        formtest::ProcessReleases();
+        EXPECT_EQ(form->isVisible(), !closing);
+    }
+}
+
+TEST_F(BreachWindow, RelativeTermsModeEditsShiftsAndWritesThemBack)
+{
+    TBreachDocParamsData edited;
+    edited.Id = Variant(7);
+    edited.UseStopTermDelta = true;
+    edited.Term.StopTerm = -3;
+    edited.StopTermUnits = 2;
+    edited.SaveOriginal();
+    TBreachRoradozuroRepForm* form =
+        CreateDBExtForm<TBreachRoradozuroRepForm>(nullptr, journal_.Database.get(), true, &edited);
+    forms_.push_back(form);
+    form->Params.Assign(edited);
+    form->LoadSettings(store().get());
+    form->show();
+    EXPECT_TRUE(form->ReportTermsBox->isVisible());
+    EXPECT_TRUE(form->OkButton->isVisible());
+    EXPECT_FALSE(form->Actions.PrintButton->isVisible());
+    EXPECT_FALSE(form->DateFromEdit->isVisible());
+    EXPECT_EQ(form->TargetTypeBox->count(), 3);
+    EXPECT_TRUE(form->StopTermDelta.UseBox->isChecked());
+    EXPECT_EQ(form->StopTermDelta.UpDown->value(), -3);
+    EXPECT_EQ(form->StopTermDelta.UnitsBox->currentIndex(), 2);
+    EXPECT_TRUE(form->StopTermDelta.UpDown->isEnabled());
+    EXPECT_FALSE(form->StartTermDelta.UpDown->isEnabled());
+
+    form->StartTermDelta.UseBox->click();
+    form->StartTermDelta.UpDown->setValue(-30);
+    form->ProactiveTermDelta.UseBox->click();
+    form->ProactiveTermDelta.UpDown->setValue(5);
+    form->ProactiveTermDelta.UnitsBox->setCurrentIndex(0);
+    // Changed data of a stored record: "No" leaves with the cancel result, the values written.
+    ModalAnswerer answers(QStringLiteral("Ні"));
+    form->acCommit->trigger();
+    EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Дані було змінено. Ви дійсно бажаєте прийняти зміни?")});
+    EXPECT_EQ(form->ExecResult, 2);
+    EXPECT_TRUE(edited.UseStartTermDelta);
+    EXPECT_EQ(edited.Term.StartTerm, -30);
+    EXPECT_EQ(edited.StartTermUnits, 1);
+    EXPECT_TRUE(edited.GetProactive());
+    EXPECT_EQ(edited.ProactiveDate, 5);
+    EXPECT_EQ(edited.ProactiveTermUnits, 0);
+    // Nothing of this mode goes into the settings store.
+    auto saved = store(kKey + QStringLiteral("Relative"));
+    form->SaveSettings(0xFF, saved.get());
+    QStringList none;
+    saved->GetValueNames(none);
+    EXPECT_TRUE(none.isEmpty());
+}

@@ -1,0 +1,302 @@
+// The registration-control card dialog over appeals of the schema database, printed into PDF
+// files read back with pdftotext: the phase mask of its boxes, the choice of the cards with
+// its refusals, the two sides with the turn-over question and the back side's order, the
+// print dialog, the journal's own templates, and one action log row per card printed.
+#include "PrintedReportsTestData.h"
+
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "platform/report/Report.h"
+#include "reports/engine/CardsChoice.h"
+#include "reports/engine/Reportsengine.h"
+#include "reports/printed/RegisterCardReportForm.h"
+#include "shell/ApplicationSettings.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QDialog>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace {
+
+using printedtest::PdfText;
+
+const TDBActionClass kPrint{typeid(TDBFPrint)};
+const TDBActionClass kPreview{typeid(TDBFPrintPreview)};
+const QString kFormingLog = QStringLiteral("РКК - бланк картки, дані про звернення");
+
+class RegisterCardReport : public ::testing::Test {
+protected:
+    RegisterCardReport()
+    {
+        TApplicationSettings& s = GetApplicationSettings();
+        saved_ = s;
+        s.SaveReportSettings = false;
+        s.CloseRepSettingsAfterPrint = false;
+        s.RevercePrintingBottomCards = false;
+        s.RCCPrintSettings.AutoDetectPrintPhase = false;
+        s.RCCPrintSettings.ShowPrintDialog = false;
+        s.RCCPrintSettings.PrintUnderside = false;
+        first_ = journal_.AddAppeal(41, QStringLiteral("First Declarant"));
+        second_ = journal_.AddAppeal(42, QStringLiteral("Second Declarant"));
+        journal_.ShowRows();
+    }
+    ~RegisterCardReport() override
+    {
+        delete form_.data();
+        formtest::ProcessReleases();
+        GetApplicationSettings() = saved_;
+    }
+
+    TRegisterCardReportForm* open()
+    {
+        delete form_.data();
+        TRegisterCardReportArgs args;
+        args.Database = journal_.Database.get();
+        args.ActionClass = kPrint;
+        args.Grid = &journal_.Grid;
+        args.CurrentJournal = &journal_.CurrentJournal;
+        args.BuildQueryText = journal_.BuildQueryText;
+        args.SetQueryParams = journal_.SetQueryParams;
+        form_ = CreateDBExtForm<TRegisterCardReportForm>(args);
+        form_->OnPrepareReportEngine = [this](TRoradozuroReportEngine& engine) {
+            engine.Report()->PrintOptions().OutputFileName = out_.file(QStringLiteral("p%1.pdf").arg(++prints_));
+        };
+        form_->show();
+        return form_;
+    }
+    // Runs the action answering the message boxes; their texts.
+    QStringList run(TDBActionClass action, const QString& button = QStringLiteral("ОК"))
+    {
+        ModalAnswerer answers(button);
+        form_->DoOtherAction(action, nullptr);
+        return answers.Texts();
+    }
+    QString pdf(int n) { return PdfText(out_.file(QStringLiteral("p%1.pdf").arg(n))); }
+
+    printedtest::AppealsJournal journal_;
+    QPointer<TRegisterCardReportForm> form_;
+    testsupport::TempFolder out_;
+    int prints_ = 0;
+    int first_ = 0, second_ = 0;
+    TApplicationSettings saved_;
+};
+
+TEST_F(RegisterCardReport, PhaseMaskAndLogTextOfThePhaseActions)
+{
+    open();
+    struct Case {
+        QAction* TRegisterCardReportForm::*action;
+        bool executives, executionDate;
+        int mask;
+        const char* text;
+    } cases[] = {
+        {&TRegisterCardReportForm::acForming, false, false, 0x33, "бланк картки, дані про звернення"},
+        {&TRegisterCardReportForm::acExecuting, false, false, 0x34, "дані про розгляд"},
+        {&TRegisterCardReportForm::acExecuteResults, true, true, 0x08, "дані про виконання"},
+        {&TRegisterCardReportForm::acFormingAndExecuting, false, true, 0x37, "бланк картки, дані про звернення, дані про розгляд"},
+        {&TRegisterCardReportForm::acFull, true, true, 0xFF,
+         "бланк картки, дані про звернення, дані про розгляд, дані про виконання"},
+    };
+    for (const Case& c : cases) {
+        (form_->*c.action)->trigger();
+        form_->ExecutivesListBox->setChecked(c.executives);
+        form_->ExecutionDateBox->setChecked(c.executionDate);
+        EXPECT_EQ(form_->PhaseMask(), c.mask) << c.text;
+        EXPECT_EQ(form_->ComponentsText(form_->PhaseMask() & 0x0F), QString::fromUtf8(c.text));
+    }
+    // The details follow their components.
+    form_->acForming->trigger();
+    EXPECT_TRUE(form_->FirstDirectDateBox->isEnabled());
+    EXPECT_FALSE(form_->ExecutivesListBox->isEnabled());
+    EXPECT_FALSE(form_->TasksFilterButton->isEnabled());
+    form_->acExecuting->trigger();
+    form_->ExecutivesListBox->setChecked(false);
+    EXPECT_FALSE(form_->ExecutionDateBox->isEnabled());
+    EXPECT_FALSE(form_->Actions.acModifyReport->isEnabled());
+}
+
+TEST_F(RegisterCardReport, RefusedChoicesPrintNothing)
+{
+    const int other = journal_.AddJournal();
+    const int stranger = journal_.AddAppeal(43, QStringLiteral("Other Journal"), other);
+    journal_.ShowRows(QString::number(stranger));
+    open();
+    for (TLazyCheckBox* b : {form_->CardSheetBox, form_->ComplaintInfoBox, form_->ConsiderInfoBox, form_->ExecutionInfoBox})
+        b->setChecked(false);
+    EXPECT_EQ(run(kPrint), QStringList{QStringLiteral("Не вказана жодна складова для друку.")});
+    form_->acForming->trigger();
+    form_->Cards->NumbersButton->setChecked(true);
+    const QString unreadable = QStringLiteral("Помилково визначено діапазон карток, що треба надрукувати.");
+    const QString notFound = QStringLiteral("Карток, що треба надрукувати, не знайдено. Спробуйте змінити діапазон.");
+    struct Case {
+        const char* list;
+        QString message;
+    } cases[] = {
+        {"5-", unreadable},
+        // A number past any registration number is a list that cannot be read, not an error.
+        {"99999999999", unreadable},
+        {"43", notFound},   // the other journal's number
+        {"77", notFound},
+    };
+    for (const Case& c : cases) {
+        form_->Cards->CardsListEdit->setText(QString::fromLatin1(c.list));
+        EXPECT_EQ(run(kPrint), QStringList{c.message}) << c.list;
+        EXPECT_EQ(form_->focusWidget(), form_->Cards->CardsListEdit) << c.list;
+    }
+    // Cards of two journals.
+    journal_.SelectRows({0, 2});
+    ASSERT_EQ(journal_.Grid.SelectedRows().size(), 2) << journal_.Rows.FetchedCount();
+    open();
+    form_->acForming->trigger();
+    ASSERT_TRUE(form_->Cards->SelectedButton->isChecked());
+    EXPECT_EQ(run(kPrint), QStringList{QStringLiteral("Звіт не може бути сформований водночас для кількох документів з "
+                                                      "різних реєстраційних журналів.")});
+    EXPECT_EQ(prints_, 0);
+    EXPECT_EQ(journal_.ActionLogCount(first_, kFormingLog), 0);
+}
+
+// The appeal's card on both sides: the sheets turned over, the back side in reverse order,
+// each card logged once with the components printed.
+TEST_F(RegisterCardReport, BothSidesOfTheChosenCardsAndTheLog)
+{
+    GetApplicationSettings().RCCPrintSettings.PrintUnderside = true;
+    GetApplicationSettings().RevercePrintingBottomCards = true;
+    journal_.SelectRows({0, 1});
+    open();
+    form_->acForming->trigger();
+    form_->Cards->NumbersButton->setChecked(true);
+    form_->Cards->CardsListEdit->setText(QStringLiteral("41-42"));
+    const QStringList answers = run(kPrint);
+    ASSERT_EQ(answers.size(), 1) << answers.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(answers[0].startsWith(QStringLiteral("Для продовження друку будь ласка перегорніть картки")));
+    ASSERT_EQ(prints_, 2);
+    const QString front = pdf(1);
+    EXPECT_TRUE(front.contains(QStringLiteral("РЕЄСТРАЦІЙНО-КОНТРОЛЬНА КАРТКА"))) << front.toStdString();
+    EXPECT_LT(front.indexOf(QStringLiteral("First Declarant")), front.indexOf(QStringLiteral("Second Declarant")));
+    const QString back = pdf(2);
+    const QString firstIndex = QStringLiteral("-41"), secondIndex = QStringLiteral("-42");
+    ASSERT_TRUE(back.contains(QStringLiteral("Результати розгляду"))) << back.toStdString();
+    EXPECT_GT(back.indexOf(firstIndex), back.indexOf(secondIndex)) << back.toStdString();
+    EXPECT_EQ(journal_.ActionLogCount(first_, kFormingLog), 1);
+    EXPECT_EQ(journal_.ActionLogCount(second_, kFormingLog), 1);
+    EXPECT_TRUE(form_->isVisible());
+
+    // Execution data alone: the back side only, no question.
+    journal_.SelectRows({});
+    open();
+    form_->acExecuteResults->trigger();
+    EXPECT_TRUE(run(kPrint).isEmpty());
+    EXPECT_EQ(prints_, 3);
+    EXPECT_TRUE(pdf(3).contains(QStringLiteral("Результати розгляду")));
+    EXPECT_EQ(journal_.ActionLogCount(first_, QStringLiteral("РКК - дані про виконання")), 1);
+}
+
+// A front side that went to the printer is logged even when the back side cannot follow.
+TEST_F(RegisterCardReport, APrintedFrontIsLoggedWhenTheBackSideFails)
+{
+    GetApplicationSettings().RCCPrintSettings.PrintUnderside = true;
+    const QString code = QStringLiteral("RCC2_%1").arg(journal_.Journal);
+    journal_.Exec(QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_TEMPLATE) VALUES (:C, 'Зворот', '<report')"),
+                  {code});
+    open();
+    form_->acForming->trigger();
+    const QStringList answers = run(kPrint);
+    EXPECT_EQ(answers.size(), 2) << answers.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(prints_, 1);
+    EXPECT_EQ(journal_.ActionLogCount(first_, kFormingLog), 1);
+    journal_.Exec(QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE=:C"), {code});
+}
+
+// One card of the selection takes its journal's own front side.
+TEST_F(RegisterCardReport, OneSelectedCardTakesItsJournalsTemplate)
+{
+    const QString code = QStringLiteral("RCC1_%1").arg(journal_.Journal);
+    journal_.Exec(QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_TEMPLATE) VALUES (:C, 'Картка', :T)"),
+                  {code, QStringLiteral("<report><page><data name=\"B\" dataSet=\"Data\" height=\"20\"><text name=\"T\" width=\"500\" "
+                                        "height=\"20\">OWN CARD [&lt;Data.\"COMPLAINT_ID\"&gt;]</text></data></page></report>")});
+    journal_.Grid.SelectAllRows();
+    journal_.Rows.Close();
+    journal_.Rows.SetSQLText(QStringLiteral("SELECT C.COMPLAINT_ID, C.REG_JOURNAL_ID, 0 AS COMPL_STATE, 0 AS KIND FROM "
+                                            "RORADOZURO_VIEW C WHERE C.COMPLAINT_ID=%1").arg(second_));
+    journal_.Rows.Open();
+    journal_.Grid.SetDataSet(&journal_.Rows);
+    journal_.Grid.SelectAllRows();
+    open();
+    ASSERT_TRUE(form_->Cards->SelectedButton->isChecked());
+    form_->acForming->trigger();
+    EXPECT_TRUE(run(kPrint).isEmpty());
+    ASSERT_EQ(prints_, 1);
+    EXPECT_TRUE(pdf(1).contains(QStringLiteral("OWN CARD %1").arg(second_))) << pdf(1).toStdString();
+    journal_.Exec(QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE=:C"), {code});
+}
+
+// The print dialog offered and cancelled: nothing printed or logged, the dialog stays; then the
+// setting that closes it after a print.
+TEST_F(RegisterCardReport, TheCancelledPrintDialogAndTheClosingRule)
+{
+    GetApplicationSettings().RCCPrintSettings.ShowPrintDialog = true;
+    open();
+    form_->acForming->trigger();
+    bool offered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (d && QLatin1String(d->metaObject()->className()) == QLatin1String("QPrintDialog")) {
+            offered = true;
+            d->reject();
+        }
+    });
+    poll.start(5);
+    EXPECT_TRUE(run(kPrint).isEmpty());
+    poll.stop();
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(prints_, 0);
+    EXPECT_EQ(journal_.ActionLogCount(first_, kFormingLog), 0);
+    EXPECT_TRUE(form_->isVisible());
+
+    GetApplicationSettings().RCCPrintSettings.ShowPrintDialog = false;
+    GetApplicationSettings().CloseRepSettingsAfterPrint = true;
+    EXPECT_TRUE(run(kPrint).isEmpty());
+    EXPECT_EQ(prints_, 1);
+    EXPECT_FALSE(form_ && form_->isVisible());
+}
+
+TEST_F(RegisterCardReport, ThePhaseFollowsTheStateOfTheCurrentAppeal)
+{
+    GetApplicationSettings().RCCPrintSettings.AutoDetectPrintPhase = true;
+    struct Case {
+        int state, kind;
+        bool sheet, appeal, consider, execution, firstDate;
+    } cases[] = {
+        {0, 0, true, true, false, false, false},
+        {0, 1, true, true, false, false, true},
+        {1, 1, false, false, true, false, true},
+        {3, 1, false, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        journal_.Grid.SetDataSet(nullptr);
+        journal_.Rows.Close();
+        journal_.Rows.SetSQLText(QStringLiteral("SELECT C.COMPLAINT_ID, C.REG_JOURNAL_ID, %1 AS COMPL_STATE, %2 AS KIND FROM "
+                                                "RORADOZURO_VIEW C WHERE C.COMPLAINT_ID=%3")
+                                     .arg(c.state)
+                                     .arg(c.kind)
+                                     .arg(first_));
+        journal_.Rows.Open();
+        journal_.Grid.SetDataSet(&journal_.Rows);
+        open();
+        EXPECT_EQ(form_->CardSheetBox->isChecked(), c.sheet) << c.state;
+        EXPECT_EQ(form_->ComplaintInfoBox->isChecked(), c.appeal) << c.state;
+        EXPECT_EQ(form_->ConsiderInfoBox->isChecked(), c.consider) << c.state;
+        EXPECT_EQ(form_->ExecutionInfoBox->isChecked(), c.execution) << c.state;
+        EXPECT_EQ(form_->FirstDirectDateBox->isChecked(), c.firstDate) << c.state;
+    }
+}
+
+} // namespace
