@@ -1,58 +1,44 @@
 #include "appeals/register/ComplaintsRegisterPrinting.h"
 
-#include "lookups/DocumentIdList.h"
 #include "appeals/register/Crsr.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
+#include "lookups/DocumentIdList.h"
+#include "platform/IBError.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataSet.h"
 #include "reports/engine/Reportsengine.h"
+#include "reports/engine/Rufsr.h"
 #include "shell/ApplicationSettings.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-constexpr std::int32_t kWindowCode = 0xB000;
-const QString kAddPropertySql =
-    QStringLiteral("SELECT * FROM COMPL$GETADDPROPERTYDATA(:PCODE,:REGJOURNALID,:POBJECTTYPE,:POBJECTID)");
-
-const QStringList& readParams()
-{
-    static const QStringList params{QStringLiteral("read"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
-                                    QStringLiteral("nowait")};
-    return params;
-}
-
-const QStringList& writeParams()
-{
-    static const QStringList params{QStringLiteral("write"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
-                                    QStringLiteral("nowait")};
-    return params;
-}
-
 bool isClass(TDBActionClass actionClass, const std::type_info& type) { return actionClass == TDBActionClass(type); }
 
-int idCount(const QString& ids)
+TDocumentRegisterReports appealsReports()
 {
-    QStringList items;
-    SplitIdList(ids, &items);
-    return int(items.size());
-}
-
-void commit(TIBTransaction* transaction)
-{
-    if (transaction && transaction->InTransaction())
-        transaction->Commit();
-}
-
-void rollback(TIBTransaction* transaction)
-{
-    if (transaction && transaction->InTransaction())
-        transaction->Rollback();
+    TDocumentRegisterReports r;
+    r.WindowCode = 0xB000;
+    r.Alias = QStringLiteral("C");
+    r.IdField = QStringLiteral("COMPLAINT_ID");
+    r.DateField = QStringLiteral("COMPLAINT_DATE");
+    r.NumberOrder = QStringLiteral("C.COMPLAINT_NUM,C.COMPLAINT_TALLY_NUM");
+    r.InfoCode = QStringLiteral("CCINFOREP");
+    r.InfoSql = QStringLiteral("SELECT * FROM COMPL$GETCOMPLAINTINFOREPORT(:COMPLAINT_ID)");
+    r.RegistryCode = QStringLiteral("CCREGREP");
+    r.RegistryView = QStringLiteral("RORADOZURO_PRINT_VIEW");
+    r.TasksListSql = QStringLiteral("SELECT CONTENT FROM COMPL$GETCOMPLAINTCONTENT(:TYPE,:ELEMENTID,:TEMPLATE)");
+    r.ExecutivesListSql =
+        QStringLiteral("SELECT EXECUTIVES_LIST FROM COMPL$GETCQEXECUTIVESLIST(:DOCUMENTID,NULL,:FILTER,:TASKDATETEMPLATE)");
+    r.QuestionsListSql = QStringLiteral("SELECT QUESTIONSLIST FROM COMPL$GETCOMPLAINTQUESTIONSLIST(:COMPLAINTID)");
+    r.QuestionsListDescription = Crsr::_strGetDocumentQuestionsList;
+    r.TasksListType = DocumentTasksListType;
+    return r;
 }
 
 } // namespace
@@ -62,199 +48,9 @@ int DocumentTasksListType(int params)
     return 1 + 16 * (params & 1) + 32 * ((params >> 1) & 1) + 8 * ((params >> 2) & 1) + 128 * ((params >> 3) & 1);
 }
 
-// The queries of one callback, freed (and their own transaction rolled back) when it returns.
-struct TComplaintsRegisterPrinter::TRun {
-    explicit TRun(TComplaintsRegisterPrinter& printer) : printer_(printer), transaction(printer.context_.Database)
-    {
-        transaction.Params() = readParams();
-    }
-    ~TRun()
-    {
-        printer_.addPropertyQuery_ = nullptr;
-        printer_.questionsListQuery_ = nullptr;
-        printer_.tasksListQuery_ = nullptr;
-        printer_.executivesListQuery_ = nullptr;
-        queries.clear();
-        rollback(&transaction);
-    }
-    TIBQuery* add(const QString& sql)
-    {
-        queries.push_back(std::make_unique<TIBQuery>(printer_.context_.Database, &transaction));
-        queries.back()->SetSQLText(sql);
-        return queries.back().get();
-    }
-
-    TComplaintsRegisterPrinter& printer_;
-    TIBTransaction transaction;
-    std::vector<std::unique_ptr<TIBQuery>> queries;
-};
-
-TComplaintsRegisterPrinter::TComplaintsRegisterPrinter(TRegisterPrintContext context) : context_(std::move(context)) {}
-
-TComplaintsRegisterPrinter::~TComplaintsRegisterPrinter() = default;
-
-std::unique_ptr<TRoradozuroReportEngine> TComplaintsRegisterPrinter::newEngine(bool withNotification)
+TComplaintsRegisterPrinter::TComplaintsRegisterPrinter(TRegisterPrintContext context)
+    : TDocumentRegisterPrinter(std::move(context), appealsReports())
 {
-    auto engine = std::make_unique<TRoradozuroReportEngine>(nullptr, context_.Database, nullptr, AllExportFilters);
-    engine->WindowCode = kWindowCode;
-    engine->Report()->OnUserFunction = [this](const QString& name, const QList<Variant>& arguments) {
-        return ReportUserFunction(name, arguments);
-    };
-    engine->Report()->AddFunction(QStringLiteral("function GetDocumentAddProperty(Code: String; RegJournalId: Integer; "
-                                                 "ObjectType: Integer; ObjectId: Integer; UseSubst: Boolean = false): Variant"),
-                                  Crsr::_strAddDocProperties, Crsr::_strGetDocumentAddProperty);
-    if (withNotification)
-        engine->OnReportNotify = [this](std::int32_t action, const QString& target, QIODevice* pages, std::int32_t flag,
-                                        const QString& text) { ReportPrintNotification(action, target, pages, flag, text); };
-    return engine;
-}
-
-bool TComplaintsRegisterPrinter::loaded(TRoradozuroReportEngine& engine, QWidget* dialog, const QString& code,
-                                        const Variant& suffix, int mode)
-{
-    if (engine.LoadTemplate(code, suffix, mode)) {
-        // A preparation or preview error reaches the user over the dialog, not only the log.
-        engine.Report()->OnReportError = [dialog](const QString& message) { ShowMessageBox(dialog, message, MB_OK | MB_ICONERROR); };
-        return true;
-    }
-    const QString text = engine.GetErrorText();
-    if (!text.isEmpty())
-        ShowMessageBox(dialog, text, MB_OK | MB_ICONERROR);
-    return false;
-}
-
-bool TComplaintsRegisterPrinter::execute(TRoradozuroReportEngine& engine, TDBActionClass actionClass)
-{
-    if (context_.PrepareEngine)
-        context_.PrepareEngine(engine);
-    return engine.ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
-}
-
-void TComplaintsRegisterPrinter::databaseError(QWidget* dialog, const EIBError& error)
-{
-    rollback(context_.WriteQuery->Transaction());
-    ProcessDatabaseError(context_.DataModule, error, kWindowCode, dialog, {}, true);
-}
-
-// The one-journal rule over the appeals of the condition: false (the message shown) when they
-// belong to more than one journal. Runs in the write query.
-bool TComplaintsRegisterPrinter::journalsOf(QWidget* dialog, const QString& condition, bool withFilters)
-{
-    TIBQuery& q = *context_.WriteQuery->Query();
-    q.Close();
-    q.SetSQLText(context_.BuildQueryText(QStringLiteral("COUNT(DISTINCT C.REG_JOURNAL_ID) AS RESULT"), false, 0, withFilters,
-                                         false, condition));
-    context_.SetQueryParams(q);
-    q.Open();
-    const bool several = !q.IsEmpty() && q.Fields(0).AsInteger() > 1;
-    q.Close();
-    if (several)
-        ShowMessageBox(dialog, Crsr::_strMultiJournalReportError, MB_OK | MB_ICONERROR);
-    return !several;
-}
-
-bool TComplaintsRegisterPrinter::PrintDocumentInfo(QWidget* dialog, TDBActionClass actionClass, const QString& ids)
-{
-    ReportPrinted = false;
-    TIBQuery& pages = *context_.WriteQuery->Query();
-    TRun run(*this);
-    try {
-        const QString condition =
-            StoreIdListCondition(context_.WriteQuery->Transaction(), QStringLiteral("C.COMPLAINT_ID"), ids);
-        if (condition.isEmpty())
-            return false;
-        if (idCount(ids) > 1 && !journalsOf(dialog, condition, true)) {
-            commit(context_.WriteQuery->Transaction());
-            return false;
-        }
-        pages.SetSQLText(context_.BuildQueryText(QStringLiteral("C.REG_JOURNAL_ID,C.COMPLAINT_ID"), true, 0, true, false, condition));
-        context_.SetQueryParams(pages);
-        pages.Open();
-        if (pages.IsEmpty()) {
-            pages.Close();
-            commit(context_.WriteQuery->Transaction());
-            return false;
-        }
-        TIBQuery* doc = run.add(QStringLiteral("SELECT * FROM COMPL$GETCOMPLAINTINFOREPORT(:COMPLAINT_ID)"));
-        TIBQuery* tasks = run.add(QStringLiteral("SELECT * FROM COMPL$GETDOCTASKSREPORT(:REG_JOURNAL_TYPE,:COMPLAINT_ID,1)"));
-        TIBQuery* parts = run.add(QStringLiteral("SELECT * FROM COMPL$GETDOCTASKPARTSREPORT(:TASK_ID,:TASK_TYPE)"));
-        TIBQuery* user = run.add(QStringLiteral("SELECT * FROM SYS$GETACTIONIDENTIFICATION"));
-        addPropertyQuery_ = run.add(kAddPropertySql);
-        for (TIBQuery* q : {doc, tasks, parts, user, addPropertyQuery_})
-            q->Prepare();
-        user->Open();
-        auto engine = newEngine(true);
-        engine->AddDataSet(QStringLiteral("Pages"), &pages, true);
-        engine->DataSet(engine->AddDataSet(QStringLiteral("DocData"), doc, true))->SetMasterSource(&pages);
-        engine->DataSet(engine->AddDataSet(QStringLiteral("TasksData"), tasks, true))->SetMasterSource(doc);
-        engine->DataSet(engine->AddDataSet(QStringLiteral("TaskPartsData"), parts, true))->SetMasterSource(tasks);
-        engine->AddDataSet(QStringLiteral("UserInfo"), user, true);
-        pages.First();
-        const Variant journal = pages.FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
-        bool result = false;
-        if (loaded(*engine, dialog, QStringLiteral("CCINFOREP"), journal, DefaultTemplateMode))
-            result = execute(*engine, actionClass);
-        engine.reset();
-        pages.Close();
-        commit(context_.WriteQuery->Transaction());
-        return result;
-    } catch (const EIBError& error) {
-        pages.Close();
-        databaseError(dialog, error);
-        return false;
-    }
-}
-
-bool TComplaintsRegisterPrinter::PrintDocumentsRegistry(QWidget* dialog, TDBActionClass actionClass, TDateTime start,
-                                                        TDateTime stop)
-{
-    ReportPrinted = false;
-    TRun run(*this);
-    try {
-        TIBQuery* header = run.add(QStringLiteral("SELECT * FROM COMPL$GETDOCSREGISTRYHEADERINFO(:REGJOURNALID)"));
-        header->ParamByName(QStringLiteral("REGJOURNALID")).SetValue(context_.CurrentJournal);
-        header->Open();
-        const int params = header->IsEmpty() ? 0 : VarToIntDef(header->FieldByName(QStringLiteral("REG_JOURNAL_PARAMS")).Value(), 0);
-        const QString order = (params & 64) ? QStringLiteral("C.COMPLAINT_DATE") : QStringLiteral("CAST(C.COMPLAINT_DATE AS DATE)");
-        TIBQuery* data = run.add(QStringLiteral("SELECT C.* FROM RORADOZURO_PRINT_VIEW C WHERE C.REG_JOURNAL_ID=:REGJOURNALID AND "
-                                                "C.COMPLAINT_DATE>=:STARTDATE AND C.COMPLAINT_DATE<:STOPDATE ORDER BY ") +
-                                 order + QStringLiteral(",C.COMPLAINT_NUM,C.COMPLAINT_TALLY_NUM"));
-        data->ParamByName(QStringLiteral("REGJOURNALID")).SetValue(context_.CurrentJournal);
-        data->ParamByName(QStringLiteral("STARTDATE")).SetAsDateTime(start);
-        data->ParamByName(QStringLiteral("STOPDATE")).SetAsDateTime(stop);
-        TIBQuery* user = run.add(QStringLiteral("SELECT * FROM SYS$GETACTIONIDENTIFICATION"));
-        questionsListQuery_ = run.add(QStringLiteral("SELECT QUESTIONSLIST FROM COMPL$GETCOMPLAINTQUESTIONSLIST(:COMPLAINTID)"));
-        tasksListQuery_ = run.add(QStringLiteral("SELECT CONTENT FROM COMPL$GETCOMPLAINTCONTENT(:TYPE,:ELEMENTID,:TEMPLATE)"));
-        executivesListQuery_ = run.add(
-            QStringLiteral("SELECT EXECUTIVES_LIST FROM COMPL$GETCQEXECUTIVESLIST(:DOCUMENTID,NULL,:FILTER,:TASKDATETEMPLATE)"));
-        addPropertyQuery_ = run.add(kAddPropertySql);
-        for (TIBQuery* q : {data, user, questionsListQuery_, tasksListQuery_, executivesListQuery_, addPropertyQuery_})
-            q->Prepare();
-        data->Open();
-        user->Open();
-        auto engine = newEngine(false);
-        const QString category = Crsr::_strAddDocProperties;
-        engine->Report()->AddFunction(QStringLiteral("function GetDocumentQuestionsList(DocumentId: Integer): String"), category,
-                                      Crsr::_strGetDocumentQuestionsList);
-        engine->Report()->AddFunction(QStringLiteral("function GetDocumentTasksList(DocumentId: Integer; TasksTemplate: String = ''; "
-                                                     "Params: Integer = 1): String"),
-                                      category, Crsr::_strGetDocumentTasksList);
-        engine->Report()->AddFunction(QStringLiteral("function GetDocumentExecutivesList(DocumentId: Integer; Params: Integer = 25; "
-                                                     "TaskDateFormat: String = ''): String"),
-                                      category, Crsr::_strGetDocumentExecutivesList);
-        engine->AddDataSet(QStringLiteral("Header"), header, true);
-        engine->AddDataSet(QStringLiteral("Data"), data, true);
-        engine->AddDataSet(QStringLiteral("UserInfo"), user, true);
-        if (!loaded(*engine, dialog, QStringLiteral("CCREGREP"), context_.CurrentJournal, DefaultTemplateMode))
-            return false;
-        engine->Report()->Variables().Set(QStringLiteral("StartDate"), Variant(TDateTime(Trunc(start))));
-        engine->Report()->Variables().Set(QStringLiteral("StopDate"), Variant(TDateTime(Trunc(stop))));
-        return execute(*engine, actionClass);
-    } catch (const EIBError& error) {
-        rollback(&run.transaction);
-        ProcessDatabaseError(context_.DataModule, error, kWindowCode, dialog, {}, true);
-        return false;
-    }
 }
 
 bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBActionClass actionClass,
@@ -278,14 +74,14 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
             pages.Open();
             if (pages.IsEmpty()) {
                 pages.Close();
-                commit(pagesTransaction);
-                ShowMessageBox(dialog, idCount(ids) < 2 ? Crsr::_strComplaintEM3 : Crsr::_strComplaintEM4, MB_OK | MB_ICONERROR);
+                CommitIfActive(pagesTransaction);
+                ShowMessageBox(dialog, DocumentIdCount(ids) < 2 ? Crsr::_strComplaintEM3 : Crsr::_strComplaintEM4, MB_OK | MB_ICONERROR);
                 return false;
             }
             for (pages.First(); !pages.Eof(); pages.Next())
                 AppendSQLPart(cards, pages.Fields(0).AsString(), QStringLiteral(","), TPartPlacement::SeparatorBefore);
             pages.Close();
-            commit(pagesTransaction);
+            CommitIfActive(pagesTransaction);
             const QString chosen = StoreIdListCondition(pagesTransaction, QStringLiteral("C.COMPLAINT_ID"), cards);
             pages.SetSQLText(context_.BuildQueryText(QStringLiteral("DISTINCT C.REG_JOURNAL_ID"), false, 0, false, false, chosen));
             context_.SetQueryParams(pages);
@@ -293,8 +89,8 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
             pages.FetchAll();
             if (pages.FetchedCount() > 1) {
                 pages.Close();
-                commit(pagesTransaction);
-                ShowMessageBox(dialog, Crsr::_strMultiJournalReportError, MB_OK | MB_ICONERROR);
+                CommitIfActive(pagesTransaction);
+                ShowMessageBox(dialog, Rufsr::_strMultiJournalReportError, MB_OK | MB_ICONERROR);
                 return false;
             }
             journal = pages.FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
@@ -307,7 +103,7 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
         data->ParamByName(QStringLiteral("TASKTODATE")).SetValue(DateTimeToVariant(choice.TaskTo));
         data->ParamByName(QStringLiteral("TASKSTAGESMASK")).SetAsInteger(choice.TaskStagesMask);
         data->ParamByName(QStringLiteral("TASKTYPESMASK")).SetAsInteger(choice.TaskTypesMask);
-        addPropertyQuery_ = run.add(kAddPropertySql);
+        addPropertyQuery_ = run.add(kAddPropertyDataSql);
         const auto openPages = [&](int reverse) {
             pages.Close();
             if (given) {
@@ -326,8 +122,8 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
         engine->DataSet(engine->AddDataSet(QStringLiteral("Data"), data, true))->SetMasterSource(&pages);
         const auto finish = [&](bool result) {
             pages.Close();
-            commit(&run.transaction);
-            commit(pagesTransaction);
+            CommitIfActive(&run.transaction);
+            CommitIfActive(pagesTransaction);
             return result;
         };
         if (!loaded(*engine, dialog, QStringLiteral("ADDC1"), journal, DefaultTemplateMode))
@@ -366,8 +162,8 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
         }
         if (given && ReportPrinted) {
             pages.Close();
-            commit(&run.transaction);
-            run.transaction.Params() = writeParams();
+            CommitIfActive(&run.transaction);
+            run.transaction.Params() = PrintWriteParams();
             data->SetSQLText(QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'RORADOZURO',8,:ITEM,'КДК')"));
             openPages(0);
             for (pages.First(); !pages.Eof(); pages.Next()) {
@@ -378,7 +174,7 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
         return finish(true);
     } catch (const EIBError& error) {
         pages.Close();
-        rollback(&run.transaction);
+        RollbackIfActive(&run.transaction);
         databaseError(dialog, error);
         return false;
     }
@@ -398,8 +194,8 @@ bool TComplaintsRegisterPrinter::PrintAffairCovers(QWidget* dialog, TDBActionCla
             return false;
         const QString extra = condition + QStringLiteral(" AND C.COMPLAINT_STATE>=COALESCE((SELECT PARAM_INT_VALUE FROM "
                                                          "SYS_GLOBAL_PARAMS WHERE GLOBAL_PARAM_NAME='AFFAIRDATEBYCOMPLPHASE'),3)");
-        if (idCount(ids) > 1 && !journalsOf(dialog, extra, false)) {
-            commit(pagesTransaction);
+        if (DocumentIdCount(ids) > 1 && !journalsOf(dialog, extra, false)) {
+            CommitIfActive(pagesTransaction);
             return false;
         }
         pages.SetSQLText(context_.BuildQueryText(QStringLiteral("C.REG_JOURNAL_ID,C.COMPLAINT_ID"), true, 0, false, false, extra));
@@ -407,19 +203,19 @@ bool TComplaintsRegisterPrinter::PrintAffairCovers(QWidget* dialog, TDBActionCla
         pages.Open();
         const auto finish = [&](bool result) {
             pages.Close();
-            commit(&run.transaction);
-            commit(pagesTransaction);
+            CommitIfActive(&run.transaction);
+            CommitIfActive(pagesTransaction);
             return result;
         };
         if (pages.IsEmpty()) {
             finish(false);
-            ShowMessageBox(dialog, idCount(ids) < 2 ? Crsr::_strComplaintEM1 : Crsr::_strComplaintEM2, MB_OK | MB_ICONERROR);
+            ShowMessageBox(dialog, DocumentIdCount(ids) < 2 ? Crsr::_strComplaintEM1 : Crsr::_strComplaintEM2, MB_OK | MB_ICONERROR);
             return false;
         }
         pages.FetchAll();
         pages.First();
         TIBQuery* data = run.add(QStringLiteral("SELECT * FROM COMPL$GETAFFAIRPRINTDATA(:COMPLAINT_ID)"));
-        addPropertyQuery_ = run.add(kAddPropertySql);
+        addPropertyQuery_ = run.add(kAddPropertyDataSql);
         data->Prepare();
         addPropertyQuery_->Prepare();
         auto engine = newEngine(true);
@@ -441,8 +237,8 @@ bool TComplaintsRegisterPrinter::PrintAffairCovers(QWidget* dialog, TDBActionCla
             return finish(false);
         if (ReportPrinted) {
             data->Close();
-            commit(&run.transaction);
-            run.transaction.Params() = writeParams();
+            CommitIfActive(&run.transaction);
+            run.transaction.Params() = PrintWriteParams();
             data->SetSQLText(QStringLiteral(
                 "EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'RORADOZURO',8,:COMPLAINT_ID,'Обкладинка справи')"));
             for (pages.First(); !pages.Eof(); pages.Next()) {
@@ -453,70 +249,8 @@ bool TComplaintsRegisterPrinter::PrintAffairCovers(QWidget* dialog, TDBActionCla
         return finish(true);
     } catch (const EIBError& error) {
         pages.Close();
-        rollback(&run.transaction);
+        RollbackIfActive(&run.transaction);
         databaseError(dialog, error);
         return false;
     }
-}
-
-Variant TComplaintsRegisterPrinter::ReportUserFunction(const QString& name, const QList<Variant>& arguments)
-{
-    const auto argument = [&](int index) { return index < arguments.size() ? arguments[index] : Variant(); };
-    const auto first = [](TIBQuery* query, const QString& column) {
-        query->Open();
-        const Variant value = query->IsEmpty() ? Variant() : query->FieldByName(column).Value();
-        query->Close();
-        return value;
-    };
-    if (name == QLatin1String("GETDOCUMENTQUESTIONSLIST") && questionsListQuery_) {
-        questionsListQuery_->ParamByName(QStringLiteral("COMPLAINTID")).SetValue(argument(0));
-        return first(questionsListQuery_, QStringLiteral("QUESTIONSLIST"));
-    }
-    if (name == QLatin1String("GETDOCUMENTTASKSLIST") && tasksListQuery_) {
-        tasksListQuery_->ParamByName(QStringLiteral("ELEMENTID")).SetValue(argument(0));
-        tasksListQuery_->ParamByName(QStringLiteral("TEMPLATE")).SetValue(StrToVariant(VarToStrDef(argument(1), QString())));
-        tasksListQuery_->ParamByName(QStringLiteral("TYPE")).SetAsInteger(DocumentTasksListType(VarToIntDef(argument(2), 1)));
-        return first(tasksListQuery_, QStringLiteral("CONTENT"));
-    }
-    if (name == QLatin1String("GETDOCUMENTEXECUTIVESLIST") && executivesListQuery_) {
-        executivesListQuery_->ParamByName(QStringLiteral("DOCUMENTID")).SetValue(argument(0));
-        executivesListQuery_->ParamByName(QStringLiteral("FILTER")).SetValue(argument(1));
-        executivesListQuery_->ParamByName(QStringLiteral("TASKDATETEMPLATE"))
-            .SetValue(StrToVariant(VarToStrDef(argument(2), QString())));
-        return first(executivesListQuery_, QStringLiteral("EXECUTIVES_LIST"));
-    }
-    if (name == QLatin1String("GETDOCUMENTADDPROPERTY") && addPropertyQuery_) {
-        TIBQuery* q = addPropertyQuery_;
-        q->ParamByName(QStringLiteral("PCODE")).SetValue(argument(0));
-        q->ParamByName(QStringLiteral("REGJOURNALID")).SetValue(argument(1));
-        q->ParamByName(QStringLiteral("POBJECTTYPE")).SetValue(argument(2));
-        q->ParamByName(QStringLiteral("POBJECTID")).SetValue(argument(3));
-        q->Open();
-        Variant result;
-        if (!q->IsEmpty() && !q->FieldByName(QStringLiteral("ADD_PROPERTY_ATTRIBUTES")).IsNull()) {
-            const int attributes = q->FieldByName(QStringLiteral("ADD_PROPERTY_ATTRIBUTES")).AsInteger();
-            const Variant useSubst = argument(4);
-            if ((attributes & 0x30) == 0x20 && !useSubst.IsEmptyOrNull() && useSubst.ToBool())
-                result = q->FieldByName(QStringLiteral("SUBSTITUTION_DATA")).Value();
-            else {
-                switch (attributes & 0x0F) {
-                case 1: case 2: case 3: result = q->FieldByName(QStringLiteral("TIMESTAMP_DATA")).Value(); break;
-                case 4: result = q->FieldByName(QStringLiteral("STRING_DATA")).Value(); break;
-                case 5: result = q->FieldByName(QStringLiteral("INTEGER_DATA")).Value(); break;
-                case 6: result = q->FieldByName(QStringLiteral("NUMERIC_DATA")).Value(); break;
-                default: break;
-                }
-            }
-        }
-        q->Close();
-        return result;
-    }
-    return {};
-}
-
-void TComplaintsRegisterPrinter::ReportPrintNotification(std::int32_t action, const QString&, QIODevice*, std::int32_t flag,
-                                                         const QString&)
-{
-    if (action == rnPrinted && flag == 0)
-        ReportPrinted = true;
 }

@@ -17,16 +17,10 @@ const ResourceString _strChangeRegJournalEM10{
 const ResourceString _strChangeRegJournalMovedRenumbered{
     "Crsr", "Звернення перенесено до журналу «%1». Його реєстраційний номер у цьому журналі змінено на %2."};
 
-const ResourceString _strMultiJournalReportError{
-    "Crsr", "Звіт не може бути сформований водночас для кількох документів з різних реєстраційних журналів."};
 const ResourceString _strComplaintEM1{"Crsr", "На поточному етапі обробки звернення друк обкладинки до справи заборонено."};
 const ResourceString _strComplaintEM2{"Crsr", "Для всіх обраних звернень друк обкладинок до справ заборонено."};
 const ResourceString _strComplaintEM3{"Crsr", "Обране звернення не знаходиться на додатковому контролі."};
 const ResourceString _strComplaintEM4{"Crsr", "Жодне з обраних звернень не знаходиться на додатковому контролі."};
 const ResourceString _msgOverturnPage{"Crsr", "Для продовження друку будь ласка перегорніть картки та натисніть \"ОК\"."};
-const ResourceString _strAddDocProperties{"Crsr", "Додаткові реквізити документа"};
-const ResourceString _strGetDocumentAddProperty{"Crsr", "Повертає додатковий реквізит документа"};
 const ResourceString _strGetDocumentQuestionsList{"Crsr", "Повертає перелік питань по документу"};
-const ResourceString _strGetDocumentTasksList{"Crsr", "Повертає перелік доручень по документу"};
-const ResourceString _strGetDocumentExecutivesList{"Crsr", "Повертає перелік виконавців по документу"};
 }

@@ -19,15 +19,10 @@ extern const ResourceString _strComplaintEM31;          // no question of the ap
 extern const ResourceString _strDocumentToExecuteAcc;   // no right to hand the appeal over
 
 // The printouts.
-extern const ResourceString _strMultiJournalReportError;
 extern const ResourceString _strComplaintEM1;   // one appeal: no affair cover at this state
 extern const ResourceString _strComplaintEM2;   // several appeals: no affair cover for any
 extern const ResourceString _strComplaintEM3;   // one appeal: not under additional control
 extern const ResourceString _strComplaintEM4;   // several appeals: none under additional control
 extern const ResourceString _msgOverturnPage;
-extern const ResourceString _strAddDocProperties;
-extern const ResourceString _strGetDocumentAddProperty;
 extern const ResourceString _strGetDocumentQuestionsList;
-extern const ResourceString _strGetDocumentTasksList;
-extern const ResourceString _strGetDocumentExecutivesList;
 }

@@ -120,6 +120,7 @@ TIncomingDocumentsAccForm::TIncomingDocumentsAccForm(QWidget* owner, TIBDatabase
     Filter = new TIncomeDocumentsFilter(LocalDataModule, Settings.StoreKind != 0);
     Filters = Filter;
     query_ = std::make_unique<IncomingRegisterQuery>(*Filter);
+    printouts_ = std::make_unique<TIncomingRegisterPrintouts>(*this);
 
     // Documents under control are drawn red, and so are external tasks.
     const auto redWhen = [](const char* field) {
@@ -334,10 +335,12 @@ void TIncomingDocumentsAccForm::buildActions()
     acRegJournals = new TDBFRegJournals(w);
     acAddRegJournals = new TDBFAddRegJournals(w);
     acChangeDocRegJournal = new TDBFChangeDocRegJournal(w);
+    acCommonDocInfo = new TDBFCommonDocInfo(w);
+    acDocumentsRegistry = new TDBFDocumentsRegistry(w);
     rz::pickers::AddWindowActions(w, {acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount,
                                       acActivateDataGrid, acRefreshRecords, acClearFilters, acAdvFiltering, acSaveSettings,
                                       acResetSettings, acMainButtonsState, acRegJournals, acAddRegJournals,
-                                      acChangeDocRegJournal});
+                                      acChangeDocRegJournal, acCommonDocInfo, acDocumentsRegistry});
     acSelRowsCount = new TDBGSelRowsCountAction(w);
     acSortManager = new TDBGSortManagerAction(w);
     acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
@@ -552,6 +555,12 @@ void TIncomingDocumentsAccForm::buildMenus()
     m->addActions({acRegJournals, acAddRegJournals});
     m->addSeparator();
     m->addActions({acRecordsCount, acSelRowsCount});
+    m->addSeparator();
+    QMenu* print = m->addMenu(QStringLiteral("Друк документів"));
+    print->menuAction()->setToolTip(QStringLiteral("Формування та друк документів"));
+    print->addAction(acCommonDocInfo);
+    print->addSeparator();
+    print->addAction(acDocumentsRegistry);
     m->addSeparator();
     m->addMenu(QStringLiteral("Доручення"))->addActions({acSelfTasks, acExternalTasks, acAllTasks});
     m->addSeparator();
@@ -829,9 +838,17 @@ bool TIncomingDocumentsAccForm::runCooperativeTaskCreation(bool ofDocument)
 void TIncomingDocumentsAccForm::updateRecordGroup(bool present)
 {
     if (present)
-        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>().Add<TDBFChangeDocRegJournal>();
+        SupportedActions.Add<TDBFEditRecord>()
+            .Add<TDBFDeleteRecord>()
+            .Add<TDBFChangeDocRegJournal>()
+            .Add<TDBFCommonDocInfo>()
+            .Add<TDBFDocumentsRegistry>();
     else
-        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>().Remove<TDBFChangeDocRegJournal>();
+        SupportedActions.Remove<TDBFEditRecord>()
+            .Remove<TDBFDeleteRecord>()
+            .Remove<TDBFChangeDocRegJournal>()
+            .Remove<TDBFCommonDocInfo>()
+            .Remove<TDBFDocumentsRegistry>();
 }
 
 void TIncomingDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
@@ -1112,6 +1129,11 @@ void TIncomingDocumentsAccForm::editRecord(TDBActionClass actionClass)
         DocumentsGrid->setFocus();
         RefreshRecords(Variant(), nullptr, true);
     }
+}
+
+void TIncomingDocumentsAccForm::DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    printouts_->ShowReportDialog(actionClass, action);
 }
 
 void TIncomingDocumentsAccForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)

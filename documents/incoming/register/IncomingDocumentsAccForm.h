@@ -34,6 +34,7 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TDBExtGrid;
+class TIncomingRegisterPrintouts;
 class TDBExtGridColumn;
 class TDBFActivateDataGrid;
 class TDBFAddRecord;
@@ -50,6 +51,9 @@ class TDBFSaveSettings;
 class TDBFRegJournals;
 class TDBFAddRegJournals;
 class TDBFChangeDocRegJournal;
+class TDBFCommonDocInfo;
+class TDBFDocumentsRegistry;
+class TRoradozuroReportEngine;
 class TTextLUData;
 class TDBGColManagerAction;
 class TDBGSelRowsCountAction;
@@ -111,6 +115,8 @@ public:
     TDBFMainButtonsState* acMainButtonsState = nullptr;
     TDBFRegJournals* acRegJournals = nullptr;
     TDBFAddRegJournals* acAddRegJournals = nullptr;
+    TDBFCommonDocInfo* acCommonDocInfo = nullptr;
+    TDBFDocumentsRegistry* acDocumentsRegistry = nullptr;
     TDBFChangeDocRegJournal* acChangeDocRegJournal = nullptr;
     TDBGSelRowsCountAction* acSelRowsCount = nullptr;
     TDBGSortManagerAction* acSortManager = nullptr;
@@ -181,6 +187,7 @@ public:
     QString GetTemplatesName() override;
     QString GetSettingsPath(bool forSaving) override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     bool ShowExtendedFilter() override;
@@ -201,6 +208,8 @@ public:
     void ChangeDocumentsRegJournal();
     // The choice of the transfer's target journal; empty: the journals lookup.
     std::function<bool(TTextLUData& target)> OnPickTargetJournal;
+    // Called with each report engine before it prints or previews (where to print, say).
+    std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
     // Shows the transfer's report of several documents; empty: the read-only message window.
     std::function<void(const QString& text)> OnShowTransferReport;
     void SetDetailsVisible(bool show);
@@ -251,6 +260,7 @@ private:
     rz::tasks::TRegisterTaskList taskList() const;
 
     std::unique_ptr<IncomingRegisterQuery> query_;
+    std::unique_ptr<TIncomingRegisterPrintouts> printouts_;
     QHash<const TDBExtGridColumn*, int> columnTags_;
     int contentReads_ = 0;
 };

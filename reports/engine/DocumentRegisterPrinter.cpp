@@ -1,0 +1,306 @@
+#include "reports/engine/DocumentRegisterPrinter.h"
+
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "lookups/DocumentIdList.h"
+#include "platform/IBError.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportDataSet.h"
+#include "reports/engine/Reportsengine.h"
+#include "reports/engine/Rufsr.h"
+
+const QString kAddPropertyDataSql =
+    QStringLiteral("SELECT * FROM COMPL$GETADDPROPERTYDATA(:PCODE,:REGJOURNALID,:POBJECTTYPE,:POBJECTID)");
+
+const QStringList& PrintReadParams()
+{
+    static const QStringList params{QStringLiteral("read"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
+                                    QStringLiteral("nowait")};
+    return params;
+}
+
+const QStringList& PrintWriteParams()
+{
+    static const QStringList params{QStringLiteral("write"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
+                                    QStringLiteral("nowait")};
+    return params;
+}
+
+int DocumentIdCount(const QString& ids)
+{
+    QStringList items;
+    SplitIdList(ids, &items);
+    return int(items.size());
+}
+
+void CommitIfActive(TIBTransaction* transaction)
+{
+    if (transaction && transaction->InTransaction())
+        transaction->Commit();
+}
+
+void RollbackIfActive(TIBTransaction* transaction)
+{
+    if (transaction && transaction->InTransaction())
+        transaction->Rollback();
+}
+
+TDocumentRegisterPrinter::TRun::TRun(TDocumentRegisterPrinter& printer) : printer_(printer), transaction(printer.context_.Database)
+{
+    transaction.Params() = PrintReadParams();
+}
+
+TDocumentRegisterPrinter::TRun::~TRun()
+{
+    printer_.addPropertyQuery_ = nullptr;
+    printer_.questionsListQuery_ = nullptr;
+    printer_.tasksListQuery_ = nullptr;
+    printer_.executivesListQuery_ = nullptr;
+    queries.clear();
+    RollbackIfActive(&transaction);
+}
+
+TIBQuery* TDocumentRegisterPrinter::TRun::add(const QString& sql)
+{
+    queries.push_back(std::make_unique<TIBQuery>(printer_.context_.Database, &transaction));
+    queries.back()->SetSQLText(sql);
+    return queries.back().get();
+}
+
+TDocumentRegisterPrinter::TDocumentRegisterPrinter(TRegisterPrintContext context, TDocumentRegisterReports reports)
+    : context_(std::move(context)), reports_(std::move(reports))
+{
+}
+
+TDocumentRegisterPrinter::~TDocumentRegisterPrinter() = default;
+
+std::unique_ptr<TRoradozuroReportEngine> TDocumentRegisterPrinter::newEngine(bool withNotification)
+{
+    auto engine = std::make_unique<TRoradozuroReportEngine>(nullptr, context_.Database, nullptr, AllExportFilters);
+    engine->WindowCode = reports_.WindowCode;
+    engine->Report()->OnUserFunction = [this](const QString& name, const QList<Variant>& arguments) {
+        return ReportUserFunction(name, arguments);
+    };
+    engine->Report()->AddFunction(QStringLiteral("function GetDocumentAddProperty(Code: String; RegJournalId: Integer; "
+                                                 "ObjectType: Integer; ObjectId: Integer; UseSubst: Boolean = false): Variant"),
+                                  Rufsr::_strAddDocProperties, Rufsr::_strGetDocumentAddProperty);
+    if (withNotification)
+        engine->OnReportNotify = [this](std::int32_t action, const QString& target, QIODevice* pages, std::int32_t flag,
+                                        const QString& text) { ReportPrintNotification(action, target, pages, flag, text); };
+    return engine;
+}
+
+bool TDocumentRegisterPrinter::loaded(TRoradozuroReportEngine& engine, QWidget* dialog, const QString& code,
+                                      const Variant& suffix, int mode)
+{
+    if (engine.LoadTemplate(code, suffix, mode)) {
+        // A preparation or preview error reaches the user over the dialog, not only the log.
+        engine.Report()->OnReportError = [dialog](const QString& message) { ShowMessageBox(dialog, message, MB_OK | MB_ICONERROR); };
+        return true;
+    }
+    const QString text = engine.GetErrorText();
+    if (!text.isEmpty())
+        ShowMessageBox(dialog, text, MB_OK | MB_ICONERROR);
+    return false;
+}
+
+bool TDocumentRegisterPrinter::execute(TRoradozuroReportEngine& engine, TDBActionClass actionClass)
+{
+    if (context_.PrepareEngine)
+        context_.PrepareEngine(engine);
+    return engine.ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
+}
+
+void TDocumentRegisterPrinter::databaseError(QWidget* dialog, const EIBError& error)
+{
+    RollbackIfActive(context_.WriteQuery->Transaction());
+    ProcessDatabaseError(context_.DataModule, error, reports_.WindowCode, dialog, {}, true);
+}
+
+bool TDocumentRegisterPrinter::journalsOf(QWidget* dialog, const QString& condition, bool withFilters)
+{
+    TIBQuery& q = *context_.WriteQuery->Query();
+    q.Close();
+    q.SetSQLText(context_.BuildQueryText(QStringLiteral("COUNT(DISTINCT %1) AS RESULT").arg(field(QStringLiteral("REG_JOURNAL_ID"))),
+                                         false, 0, withFilters, false, condition));
+    context_.SetQueryParams(q);
+    q.Open();
+    const bool several = !q.IsEmpty() && q.Fields(0).AsInteger() > 1;
+    q.Close();
+    if (several)
+        ShowMessageBox(dialog, Rufsr::_strMultiJournalReportError, MB_OK | MB_ICONERROR);
+    return !several;
+}
+
+bool TDocumentRegisterPrinter::PrintDocumentInfo(QWidget* dialog, TDBActionClass actionClass, const QString& ids)
+{
+    ReportPrinted = false;
+    TIBQuery& pages = *context_.WriteQuery->Query();
+    TRun run(*this);
+    try {
+        const QString condition = StoreIdListCondition(context_.WriteQuery->Transaction(), field(reports_.IdField), ids);
+        if (condition.isEmpty())
+            return false;
+        if (DocumentIdCount(ids) > 1 && !journalsOf(dialog, condition, true)) {
+            CommitIfActive(context_.WriteQuery->Transaction());
+            return false;
+        }
+        pages.SetSQLText(context_.BuildQueryText(field(QStringLiteral("REG_JOURNAL_ID")) + QLatin1Char(',') + field(reports_.IdField),
+                                                 true, 0, true, false, condition));
+        context_.SetQueryParams(pages);
+        pages.Open();
+        if (pages.IsEmpty()) {
+            pages.Close();
+            CommitIfActive(context_.WriteQuery->Transaction());
+            return false;
+        }
+        TIBQuery* doc = run.add(reports_.InfoSql);
+        TIBQuery* tasks = run.add(QStringLiteral("SELECT * FROM COMPL$GETDOCTASKSREPORT(:REG_JOURNAL_TYPE,:%1,1)").arg(reports_.IdField));
+        TIBQuery* parts = run.add(QStringLiteral("SELECT * FROM COMPL$GETDOCTASKPARTSREPORT(:TASK_ID,:TASK_TYPE)"));
+        TIBQuery* user = run.add(QStringLiteral("SELECT * FROM SYS$GETACTIONIDENTIFICATION"));
+        addPropertyQuery_ = run.add(kAddPropertyDataSql);
+        for (TIBQuery* q : {doc, tasks, parts, user, addPropertyQuery_})
+            q->Prepare();
+        user->Open();
+        auto engine = newEngine(true);
+        engine->AddDataSet(QStringLiteral("Pages"), &pages, true);
+        engine->DataSet(engine->AddDataSet(QStringLiteral("DocData"), doc, true))->SetMasterSource(&pages);
+        engine->DataSet(engine->AddDataSet(QStringLiteral("TasksData"), tasks, true))->SetMasterSource(doc);
+        engine->DataSet(engine->AddDataSet(QStringLiteral("TaskPartsData"), parts, true))->SetMasterSource(tasks);
+        engine->AddDataSet(QStringLiteral("UserInfo"), user, true);
+        pages.First();
+        const Variant journal = pages.FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
+        bool result = false;
+        if (loaded(*engine, dialog, reports_.InfoCode, journal, DefaultTemplateMode))
+            result = execute(*engine, actionClass);
+        engine.reset();
+        pages.Close();
+        CommitIfActive(context_.WriteQuery->Transaction());
+        return result;
+    } catch (const EIBError& error) {
+        pages.Close();
+        databaseError(dialog, error);
+        return false;
+    }
+}
+
+bool TDocumentRegisterPrinter::PrintDocumentsRegistry(QWidget* dialog, TDBActionClass actionClass, TDateTime start,
+                                                      TDateTime stop)
+{
+    ReportPrinted = false;
+    TRun run(*this);
+    try {
+        TIBQuery* header = run.add(QStringLiteral("SELECT * FROM COMPL$GETDOCSREGISTRYHEADERINFO(:REGJOURNALID)"));
+        header->ParamByName(QStringLiteral("REGJOURNALID")).SetValue(context_.CurrentJournal);
+        header->Open();
+        const int params = header->IsEmpty() ? 0 : VarToIntDef(header->FieldByName(QStringLiteral("REG_JOURNAL_PARAMS")).Value(), 0);
+        const QString date = field(reports_.DateField);
+        const QString order = (params & 64) ? date : QStringLiteral("CAST(%1 AS DATE)").arg(date);
+        const QString a = reports_.Alias;
+        TIBQuery* data = run.add(QStringLiteral("SELECT %1.* FROM %2 %1 WHERE %1.REG_JOURNAL_ID=:REGJOURNALID AND "
+                                                "%3>=:STARTDATE AND %3<:STOPDATE ORDER BY %4,%5")
+                                     .arg(a, reports_.RegistryView, date, order, reports_.NumberOrder));
+        data->ParamByName(QStringLiteral("REGJOURNALID")).SetValue(context_.CurrentJournal);
+        data->ParamByName(QStringLiteral("STARTDATE")).SetAsDateTime(start);
+        data->ParamByName(QStringLiteral("STOPDATE")).SetAsDateTime(stop);
+        TIBQuery* user = run.add(QStringLiteral("SELECT * FROM SYS$GETACTIONIDENTIFICATION"));
+        std::vector<TIBQuery*> prepared{data, user};
+        if (!reports_.QuestionsListSql.isEmpty())
+            prepared.push_back(questionsListQuery_ = run.add(reports_.QuestionsListSql));
+        prepared.push_back(tasksListQuery_ = run.add(reports_.TasksListSql));
+        prepared.push_back(executivesListQuery_ = run.add(reports_.ExecutivesListSql));
+        prepared.push_back(addPropertyQuery_ = run.add(kAddPropertyDataSql));
+        for (TIBQuery* q : prepared)
+            q->Prepare();
+        data->Open();
+        user->Open();
+        auto engine = newEngine(false);
+        const QString category = Rufsr::_strAddDocProperties;
+        if (questionsListQuery_)
+            engine->Report()->AddFunction(QStringLiteral("function GetDocumentQuestionsList(DocumentId: Integer): String"),
+                                          category, reports_.QuestionsListDescription);
+        engine->Report()->AddFunction(QStringLiteral("function GetDocumentTasksList(DocumentId: Integer; TasksTemplate: String = ''; "
+                                                     "Params: Integer = 1): String"),
+                                      category, Rufsr::_strGetDocumentTasksList);
+        engine->Report()->AddFunction(QStringLiteral("function GetDocumentExecutivesList(DocumentId: Integer; Params: Integer = 25; "
+                                                     "TaskDateFormat: String = ''): String"),
+                                      category, Rufsr::_strGetDocumentExecutivesList);
+        engine->AddDataSet(QStringLiteral("Header"), header, true);
+        engine->AddDataSet(QStringLiteral("Data"), data, true);
+        engine->AddDataSet(QStringLiteral("UserInfo"), user, true);
+        if (!loaded(*engine, dialog, reports_.RegistryCode, context_.CurrentJournal, DefaultTemplateMode))
+            return false;
+        engine->Report()->Variables().Set(QStringLiteral("StartDate"), Variant(TDateTime(Trunc(start))));
+        engine->Report()->Variables().Set(QStringLiteral("StopDate"), Variant(TDateTime(Trunc(stop))));
+        return execute(*engine, actionClass);
+    } catch (const EIBError& error) {
+        RollbackIfActive(&run.transaction);
+        ProcessDatabaseError(context_.DataModule, error, reports_.WindowCode, dialog, {}, true);
+        return false;
+    }
+}
+
+Variant TDocumentRegisterPrinter::ReportUserFunction(const QString& name, const QList<Variant>& arguments)
+{
+    const auto argument = [&](int index) { return index < arguments.size() ? arguments[index] : Variant(); };
+    const auto first = [](TIBQuery* query, const QString& column) {
+        query->Open();
+        const Variant value = query->IsEmpty() ? Variant() : query->FieldByName(column).Value();
+        query->Close();
+        return value;
+    };
+    if (name == QLatin1String("GETDOCUMENTQUESTIONSLIST") && questionsListQuery_) {
+        questionsListQuery_->ParamByName(QStringLiteral("COMPLAINTID")).SetValue(argument(0));
+        return first(questionsListQuery_, QStringLiteral("QUESTIONSLIST"));
+    }
+    if (name == QLatin1String("GETDOCUMENTTASKSLIST") && tasksListQuery_) {
+        tasksListQuery_->ParamByName(QStringLiteral("ELEMENTID")).SetValue(argument(0));
+        tasksListQuery_->ParamByName(QStringLiteral("TEMPLATE")).SetValue(StrToVariant(VarToStrDef(argument(1), QString())));
+        tasksListQuery_->ParamByName(QStringLiteral("TYPE")).SetAsInteger(reports_.TasksListType(VarToIntDef(argument(2), 1)));
+        return first(tasksListQuery_, QStringLiteral("CONTENT"));
+    }
+    if (name == QLatin1String("GETDOCUMENTEXECUTIVESLIST") && executivesListQuery_) {
+        executivesListQuery_->ParamByName(QStringLiteral("DOCUMENTID")).SetValue(argument(0));
+        executivesListQuery_->ParamByName(QStringLiteral("FILTER")).SetValue(argument(1));
+        executivesListQuery_->ParamByName(QStringLiteral("TASKDATETEMPLATE"))
+            .SetValue(StrToVariant(VarToStrDef(argument(2), QString())));
+        return first(executivesListQuery_, QStringLiteral("EXECUTIVES_LIST"));
+    }
+    if (name == QLatin1String("GETDOCUMENTADDPROPERTY") && addPropertyQuery_) {
+        TIBQuery* q = addPropertyQuery_;
+        q->ParamByName(QStringLiteral("PCODE")).SetValue(argument(0));
+        q->ParamByName(QStringLiteral("REGJOURNALID")).SetValue(argument(1));
+        q->ParamByName(QStringLiteral("POBJECTTYPE")).SetValue(argument(2));
+        q->ParamByName(QStringLiteral("POBJECTID")).SetValue(argument(3));
+        q->Open();
+        Variant result;
+        if (!q->IsEmpty() && !q->FieldByName(QStringLiteral("ADD_PROPERTY_ATTRIBUTES")).IsNull()) {
+            const int attributes = q->FieldByName(QStringLiteral("ADD_PROPERTY_ATTRIBUTES")).AsInteger();
+            const Variant useSubst = argument(4);
+            if ((attributes & 0x30) == 0x20 && !useSubst.IsEmptyOrNull() && useSubst.ToBool())
+                result = q->FieldByName(QStringLiteral("SUBSTITUTION_DATA")).Value();
+            else {
+                switch (attributes & 0x0F) {
+                case 1: case 2: case 3: result = q->FieldByName(QStringLiteral("TIMESTAMP_DATA")).Value(); break;
+                case 4: result = q->FieldByName(QStringLiteral("STRING_DATA")).Value(); break;
+                case 5: result = q->FieldByName(QStringLiteral("INTEGER_DATA")).Value(); break;
+                case 6: result = q->FieldByName(QStringLiteral("NUMERIC_DATA")).Value(); break;
+                default: break;
+                }
+            }
+        }
+        q->Close();
+        return result;
+    }
+    return {};
+}
+
+void TDocumentRegisterPrinter::ReportPrintNotification(std::int32_t action, const QString&, QIODevice*, std::int32_t flag,
+                                                       const QString&)
+{
+    if (action == rnPrinted && flag == 0)
+        ReportPrinted = true;
+}

@@ -1,0 +1,123 @@
+#pragma once
+// The printouts a document register shares with the others: the document information of the
+// chosen documents (one journal at a time) and the documents registry of the current journal
+// for a period, with the functions their templates' scripts call. A register describes its own
+// statements and codes; each callback builds its data sets, loads the template by its code with
+// the journal as suffix, runs the chosen action and answers whether it ran. The chosen documents
+// reach the statements as a list the server holds (any number).
+#include "framework/forms/DBExtActions.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "platform/SysUtils.h"
+#include "platform/Variants.h"
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class EIBError;
+class QIODevice;
+class QWidget;
+class TEXIBQuery;
+class TIBDatabase;
+class TLocalDataModule;
+class TRoradozuroReportEngine;
+
+// What the register gives its printouts.
+struct TRegisterPrintContext {
+    QWidget* Register = nullptr;
+    TIBDatabase* Database = nullptr;
+    TLocalDataModule* DataModule = nullptr;   // the register's, for database errors
+    TEXIBQuery* WriteQuery = nullptr;         // the register's query with its own write transaction
+    Variant CurrentJournal;                   // the key of the current journal
+    // The register's BuildQueryText (fields, with order, kind, with filters, all joins, extra
+    // condition) and SetQueryParams of the documents statement.
+    std::function<QString(const QString&, bool, int, bool, bool, const QString&)> BuildQueryText;
+    std::function<void(TIBQuery&)> SetQueryParams;
+    // Called with each engine before its action runs (where to print, say); may be empty.
+    std::function<void(TRoradozuroReportEngine&)> PrepareEngine;
+};
+
+// The statements and codes of one register's documents.
+struct TDocumentRegisterReports {
+    std::int32_t WindowCode = 0;
+    QString Alias;             // of the documents in the register's statement: "C"
+    QString IdField;           // "COMPLAINT_ID"
+    QString DateField;         // "COMPLAINT_DATE"
+    QString NumberOrder;       // what orders one day's documents: "C.COMPLAINT_NUM"
+    QString InfoCode;          // the document information's template
+    QString InfoSql;           // one document's data, by :<IdField>
+    QString RegistryCode;      // the registry's template
+    QString RegistryView;      // the registry's rows
+    QString TasksListSql;      // CONTENT by :TYPE, :ELEMENTID, :TEMPLATE
+    QString ExecutivesListSql; // EXECUTIVES_LIST by :DOCUMENTID, :FILTER, :TASKDATETEMPLATE
+    QString QuestionsListSql;  // QUESTIONSLIST by :COMPLAINTID; empty: no such function
+    QString QuestionsListDescription;
+    // The TYPE of the tasks list for the Params of GetDocumentTasksList.
+    std::function<int(int)> TasksListType;
+};
+
+class TDocumentRegisterPrinter {
+public:
+    TDocumentRegisterPrinter(TRegisterPrintContext context, TDocumentRegisterReports reports);
+    virtual ~TDocumentRegisterPrinter();
+
+    const TRegisterPrintContext& Context() const { return context_; }
+    // The register's current journal as it is when the next printout runs.
+    void SetCurrentJournal(const Variant& journal) { context_.CurrentJournal = journal; }
+
+    // The print callbacks: the dialog owns the messages; ids are the documents' ids joined by ",".
+    bool PrintDocumentInfo(QWidget* dialog, TDBActionClass actionClass, const QString& ids);
+    bool PrintDocumentsRegistry(QWidget* dialog, TDBActionClass actionClass, TDateTime start, TDateTime stop);
+
+    // The functions of the templates' scripts (the name in upper case); Empty for another name.
+    Variant ReportUserFunction(const QString& name, const QList<Variant>& arguments);
+    // The engine's notification: a printout sent to a printer (code 18) marks the run printed.
+    void ReportPrintNotification(std::int32_t action, const QString& target, QIODevice* pages, std::int32_t flag,
+                                 const QString& text);
+    bool ReportPrinted = false;
+
+protected:
+    // The queries of one callback, freed (and their own transaction rolled back) when it returns.
+    struct TRun;
+    std::unique_ptr<TRoradozuroReportEngine> newEngine(bool withNotification);
+    bool loaded(TRoradozuroReportEngine& engine, QWidget* dialog, const QString& code, const Variant& suffix, int mode);
+    // The one-journal rule over the documents of the condition: false (the message shown) when
+    // they belong to more than one journal. Runs in the write query.
+    bool journalsOf(QWidget* dialog, const QString& condition, bool withFilters);
+    bool execute(TRoradozuroReportEngine& engine, TDBActionClass actionClass);
+    void databaseError(QWidget* dialog, const EIBError& error);
+    QString field(const QString& name) const { return reports_.Alias + QLatin1Char('.') + name; }
+
+    TRegisterPrintContext context_;
+    TDocumentRegisterReports reports_;
+    // The queries of the script functions while a callback runs; null otherwise.
+    TIBQuery* addPropertyQuery_ = nullptr;
+    TIBQuery* questionsListQuery_ = nullptr;
+    TIBQuery* tasksListQuery_ = nullptr;
+    TIBQuery* executivesListQuery_ = nullptr;
+};
+
+// The queries of one callback, freed (and their own transaction rolled back) when it returns.
+struct TDocumentRegisterPrinter::TRun {
+    explicit TRun(TDocumentRegisterPrinter& printer);
+    ~TRun();
+    TIBQuery* add(const QString& sql);
+
+    TDocumentRegisterPrinter& printer_;
+    TIBTransaction transaction;
+    std::vector<std::unique_ptr<TIBQuery>> queries;
+};
+
+// The ids of a list joined by ",", counted.
+int DocumentIdCount(const QString& ids);
+void CommitIfActive(TIBTransaction* transaction);
+void RollbackIfActive(TIBTransaction* transaction);
+// The transaction parameters of the printouts' reads and of their log entries.
+const QStringList& PrintReadParams();
+const QStringList& PrintWriteParams();
+extern const QString kAddPropertyDataSql;
