@@ -64,7 +64,7 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
     const TApplicationSettings& settings = GetApplicationSettings();
     try {
         Variant journal = context_.CurrentJournal;
-        QString cards;
+        QString chosenIds;
         pages.Close();
         if (given) {
             const QString condition = StoreIdListCondition(pagesTransaction, QStringLiteral("C.COMPLAINT_ID"), ids);
@@ -79,10 +79,10 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
                 return false;
             }
             for (pages.First(); !pages.Eof(); pages.Next())
-                AppendSQLPart(cards, pages.Fields(0).AsString(), QStringLiteral(","), TPartPlacement::SeparatorBefore);
+                AppendSQLPart(chosenIds, pages.Fields(0).AsString(), QStringLiteral(","), TPartPlacement::SeparatorBefore);
             pages.Close();
             CommitIfActive(pagesTransaction);
-            const QString chosen = StoreIdListCondition(pagesTransaction, QStringLiteral("C.COMPLAINT_ID"), cards);
+            const QString chosen = StoreIdListCondition(pagesTransaction, QStringLiteral("C.COMPLAINT_ID"), chosenIds);
             pages.SetSQLText(context_.BuildQueryText(QStringLiteral("DISTINCT C.REG_JOURNAL_ID"), false, 0, false, false, chosen));
             context_.SetQueryParams(pages);
             pages.Open();
@@ -108,7 +108,7 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
             pages.Close();
             if (given) {
                 pages.SetSQLText(QStringLiteral("SELECT * FROM SYS$GETINTEGERLISTITEMS(:CARDSIDSTR,',',:REVERSE)"));
-                pages.ParamByName(QStringLiteral("CARDSIDSTR")).SetAsString(cards);
+                pages.ParamByName(QStringLiteral("CARDSIDSTR")).SetAsString(chosenIds);
                 pages.ParamByName(QStringLiteral("REVERSE")).SetAsInteger(reverse);
             } else {
                 pages.SetSQLText(QStringLiteral("SELECT CAST(NULL AS INTEGER) AS ITEM FROM RDB$DATABASE"));
@@ -120,58 +120,39 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
         auto engine = newEngine(true);
         engine->AddDataSet(QStringLiteral("Pages"), &pages, true);
         engine->DataSet(engine->AddDataSet(QStringLiteral("Data"), data, true))->SetMasterSource(&pages);
-        const auto finish = [&](bool result) {
-            pages.Close();
-            CommitIfActive(&run.transaction);
-            CommitIfActive(pagesTransaction);
-            return result;
-        };
-        if (!loaded(*engine, dialog, QStringLiteral("ADDC1"), journal, DefaultTemplateMode))
-            return finish(false);
-        TReport& report = *engine->Report();
-        report.Variables().Set(QStringLiteral("IsAddCard"), Variant((choice.Flags & 1) != 0));
-        const bool printing = isClass(actionClass, typeid(TDBFPrint));
-        if (printing || isClass(actionClass, typeid(TDBFPrintPreview)))
-            report.PrintOptions().Copies = settings.ACCPrintSettings.CardsCopies;
-        if (printing) {
-            if (!given || settings.ACCPrintSettings.ShowPrintDialog) {
-                if (!engine->ShowPrintDialog(dialog, &report, 1))
-                    return finish(false);
-            }
-            QCoreApplication::processEvents();
-            report.PrintOptions().ShowDialog = false;
-        }
-        if (!execute(*engine, actionClass))
-            return finish(false);
-        if (settings.ACCPrintSettings.PrintUnderside &&
-            ShowMessageBox(dialog, Crsr::_msgOverturnPage, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK) {
-            const TPrintOptions firstSide = report.PrintOptions();
-            // The reverse side belongs to the same journal as the front: its template is looked
-            // up with the journal as suffix too.
-            if (!loaded(*engine, dialog, QStringLiteral("ADDC2"), journal, 3)) {
-                finish(false);
-                return false;
-            }
+        TTwoSidedCards cards;
+        cards.FrontCode = QStringLiteral("ADDC1");
+        cards.BackCode = QStringLiteral("ADDC2");
+        cards.Journal = journal;
+        cards.Copies = settings.ACCPrintSettings.CardsCopies;
+        cards.PrintDialog = !given || settings.ACCPrintSettings.ShowPrintDialog;
+        cards.Underside = settings.ACCPrintSettings.PrintUnderside;
+        cards.BackReverse = given && settings.RevercePrintingBottomCards ? 1 : 0;
+        cards.OpenCards = openPages;
+        cards.SetVariables = [&](TReport& report, bool back) {
             report.Variables().Set(QStringLiteral("IsAddCard"), Variant((choice.Flags & 1) != 0));
-            report.Variables().Set(QStringLiteral("PrintOfficialsList"), Variant((choice.Flags & 2) != 0));
-            report.Variables().Set(QStringLiteral("PrintToExecuteDates"), Variant((choice.Flags & 4) != 0));
-            report.PrintOptions() = firstSide;
-            openPages(given && settings.RevercePrintingBottomCards ? 1 : 0);
-            if (!execute(*engine, actionClass))
-                return finish(false);
-        }
-        if (given && ReportPrinted) {
-            pages.Close();
-            CommitIfActive(&run.transaction);
-            run.transaction.Params() = PrintWriteParams();
-            data->SetSQLText(QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'RORADOZURO',8,:ITEM,'КДК')"));
-            openPages(0);
-            for (pages.First(); !pages.Eof(); pages.Next()) {
-                data->ParamByName(QStringLiteral("ITEM")).SetValue(pages.Fields(0).Value());
-                data->ExecSQL();
+            if (back) {
+                report.Variables().Set(QStringLiteral("PrintOfficialsList"), Variant((choice.Flags & 2) != 0));
+                report.Variables().Set(QStringLiteral("PrintToExecuteDates"), Variant((choice.Flags & 4) != 0));
             }
-        }
-        return finish(true);
+        };
+        if (given)
+            cards.Log = [&] {
+                pages.Close();
+                CommitIfActive(&run.transaction);
+                run.transaction.Params() = PrintWriteParams();
+                data->SetSQLText(QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'RORADOZURO',8,:ITEM,'КДК')"));
+                openPages(0);
+                for (pages.First(); !pages.Eof(); pages.Next()) {
+                    data->ParamByName(QStringLiteral("ITEM")).SetValue(pages.Fields(0).Value());
+                    data->ExecSQL();
+                }
+            };
+        const bool result = runTwoSidedCards(*engine, dialog, actionClass, cards);
+        pages.Close();
+        CommitIfActive(&run.transaction);
+        CommitIfActive(pagesTransaction);
+        return result;
     } catch (const EIBError& error) {
         pages.Close();
         RollbackIfActive(&run.transaction);

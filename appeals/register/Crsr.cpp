@@ -21,6 +21,5 @@ const ResourceString _strComplaintEM1{"Crsr", "На поточному етап�
 const ResourceString _strComplaintEM2{"Crsr", "Для всіх обраних звернень друк обкладинок до справ заборонено."};
 const ResourceString _strComplaintEM3{"Crsr", "Обране звернення не знаходиться на додатковому контролі."};
 const ResourceString _strComplaintEM4{"Crsr", "Жодне з обраних звернень не знаходиться на додатковому контролі."};
-const ResourceString _msgOverturnPage{"Crsr", "Для продовження друку будь ласка перегорніть картки та натисніть \"ОК\"."};
 const ResourceString _strGetDocumentQuestionsList{"Crsr", "Повертає перелік питань по документу"};
 }

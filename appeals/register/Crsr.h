@@ -23,6 +23,5 @@ extern const ResourceString _strComplaintEM1;   // one appeal: no affair cover a
 extern const ResourceString _strComplaintEM2;   // several appeals: no affair cover for any
 extern const ResourceString _strComplaintEM3;   // one appeal: not under additional control
 extern const ResourceString _strComplaintEM4;   // several appeals: none under additional control
-extern const ResourceString _msgOverturnPage;
 extern const ResourceString _strGetDocumentQuestionsList;
 }

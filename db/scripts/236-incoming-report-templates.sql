@@ -82,3 +82,47 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
   </pageFooter>
  </page>
 </report>');
+
+-- Both sides of the registration-control card ("RCC3" the front, "RCC4" the underside): one
+-- card a page, its data by the phase the cards' dialog chose.
+INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
+  VALUES ('RCC3', 'Реєстраційно-контрольна картка', '1.0', 2, 0, '<?xml version="1.0" encoding="UTF-8"?>
+<report>
+ <options name="Реєстраційно-контрольна картка" author="roradozuro" versionMajor="1" versionMinor="0"/>
+ <description>Лицьовий бік реєстраційно-контрольної картки вхідного документа.</description>
+ <engine doublePass="1"/>
+ <page>
+  <data name="CardsBand" dataSet="Cards" height="0" startNewPage="1">
+   <data name="CardBand" dataSet="Data" height="164" stretch="1">
+   <text name="TitleText" width="718" height="26" font="Arial,12,bold" align="center">Реєстраційно-контрольна картка</text>
+   <text name="IndexCaption" top="30" left="0" width="200" height="20" font="Arial,9,bold">Реєстраційний індекс</text>
+   <text name="IndexCaptionValue" top="30" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;INCOMING_DOC_INDEX&quot;&gt;] від [DateToStr(&lt;Data.&quot;INCOMING_DOC_DATE&quot;&gt;)]</text>
+   <text name="CorrCaption" top="52" left="0" width="200" height="20" font="Arial,9,bold">Кореспондент</text>
+   <text name="CorrCaptionValue" top="52" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;CORRESPONDENT_NAME&quot;&gt;] № [&lt;Data.&quot;CORR_DOC_NUM&quot;&gt;]</text>
+   <text name="ContentCaption" top="74" left="0" width="200" height="20" font="Arial,9,bold">Зміст</text>
+   <text name="ContentCaptionValue" top="74" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;DOC_CONTENT&quot;&gt;]</text>
+   <text name="TasksCaption" top="96" left="0" width="200" height="20" font="Arial,9,bold">Резолюції</text>
+   <text name="TasksCaptionValue" top="96" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;TASKS_CONTENT&quot;&gt;]</text>
+   </data>
+  </data>
+ </page>
+</report>');
+
+INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
+  VALUES ('RCC4', 'Реєстраційно-контрольна картка (зворот)', '1.0', 2, 0, '<?xml version="1.0" encoding="UTF-8"?>
+<report>
+ <options name="Реєстраційно-контрольна картка (зворот)" author="roradozuro" versionMajor="1" versionMinor="0"/>
+ <description>Зворотний бік реєстраційно-контрольної картки вхідного документа.</description>
+ <engine doublePass="1"/>
+ <page>
+  <data name="CardsBand" dataSet="Cards" height="0" startNewPage="1">
+   <data name="CardBand" dataSet="Data" height="80" stretch="1">
+   <text name="TitleText" width="718" height="26" font="Arial,12,bold" align="center">Зворотний бік картки [&lt;Data.&quot;INCOMING_DOC_INDEX&quot;&gt;]</text>
+   <text name="OfficialCaption" top="30" left="0" width="200" height="20" font="Arial,9,bold">Розглянув</text>
+   <text name="OfficialCaptionValue" top="30" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;FIRST_OFFICIAL&quot;&gt;]</text>
+   <text name="CloseCaption" top="52" left="0" width="200" height="20" font="Arial,9,bold">Знято з контролю</text>
+   <text name="CloseCaptionValue" top="52" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[DateToStr(&lt;Data.&quot;CLOSE_DATE&quot;&gt;)]</text>
+   </data>
+  </data>
+ </page>
+</report>');

@@ -13,10 +13,10 @@ void TReportDBDataSet::followMaster()
     const int count = query_->ParamCount();
     for (int i = 0; i < count; ++i) {
         TParam& param = query_->Params(i);
+        // The master gives the values it has; a parameter it has no field for keeps the value
+        // its query was given (the phase and masks of a card's data, say).
         if (const TField* field = master_->Active() ? master_->FindField(param.Name()) : nullptr)
             param.SetValue(field->Value());
-        else
-            param.Clear();
     }
     // A master without a current row has no details.
     if (master_->Active() && !master_->Eof())

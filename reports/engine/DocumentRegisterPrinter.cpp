@@ -12,6 +12,8 @@
 #include "reports/engine/Reportsengine.h"
 #include "reports/engine/Rufsr.h"
 
+#include <QCoreApplication>
+
 const QString kAddPropertyDataSql =
     QStringLiteral("SELECT * FROM COMPL$GETADDPROPERTYDATA(:PCODE,:REGJOURNALID,:POBJECTTYPE,:POBJECTID)");
 
@@ -112,6 +114,46 @@ bool TDocumentRegisterPrinter::execute(TRoradozuroReportEngine& engine, TDBActio
     if (context_.PrepareEngine)
         context_.PrepareEngine(engine);
     return engine.ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
+}
+
+bool TDocumentRegisterPrinter::runTwoSidedCards(TRoradozuroReportEngine& engine, QWidget* dialog, TDBActionClass actionClass,
+                                                const TTwoSidedCards& cards)
+{
+    cards.OpenCards(0);
+    if (!loaded(engine, dialog, cards.FrontCode, cards.Journal, DefaultTemplateMode))
+        return false;
+    TReport& report = *engine.Report();
+    if (cards.SetVariables)
+        cards.SetVariables(report, false);
+    const bool printing = actionClass == TDBActionClass(typeid(TDBFPrint));
+    if (printing || actionClass == TDBActionClass(typeid(TDBFPrintPreview)))
+        report.PrintOptions().Copies = cards.Copies;
+    if (printing) {
+        if (cards.PrintDialog && !engine.ShowPrintDialog(dialog, &report, 1))
+            return false;
+        QCoreApplication::processEvents();
+        report.PrintOptions().ShowDialog = false;
+    }
+    if (!execute(engine, actionClass))
+        return false;
+    bool result = true;
+    if (!(printing && cards.StopUnlessPrinted && !ReportPrinted) && cards.Underside &&
+        ShowMessageBox(dialog, Rufsr::_msgOverturnPage, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK) {
+        const TPrintOptions front = report.PrintOptions();
+        // The underside belongs to the same journal as the front: its template is looked up
+        // with the journal as suffix too.
+        result = loaded(engine, dialog, cards.BackCode, cards.Journal, 3);
+        if (result) {
+            if (cards.SetVariables)
+                cards.SetVariables(report, true);
+            report.PrintOptions() = front;
+            cards.OpenCards(cards.BackReverse);
+            result = execute(engine, actionClass);
+        }
+    }
+    if (ReportPrinted && cards.Log)
+        cards.Log();
+    return result;
 }
 
 void TDocumentRegisterPrinter::databaseError(QWidget* dialog, const EIBError& error)

@@ -25,6 +25,7 @@ class QWidget;
 class TEXIBQuery;
 class TIBDatabase;
 class TLocalDataModule;
+class TReport;
 class TRoradozuroReportEngine;
 
 // What the register gives its printouts.
@@ -82,6 +83,27 @@ public:
     bool ReportPrinted = false;
 
 protected:
+    // A run of cards printed on both sides of the sheets: the front, then, after the user turned
+    // the stack over, the underside on the printer and settings chosen for the front.
+    struct TTwoSidedCards {
+        QString FrontCode, BackCode;
+        Variant Journal;             // the templates' suffix
+        std::int32_t Copies = 1;     // of a print or a preview
+        bool PrintDialog = false;    // the printer's dialog before the front is printed
+        bool Underside = false;      // the turn-over is asked after the front
+        std::int32_t BackReverse = 0;
+        // A print that reached no printer does not go on to the underside.
+        bool StopUnlessPrinted = false;
+        std::function<void(std::int32_t reverse)> OpenCards;   // (re)opens the cards' data set
+        std::function<void(TReport& report, bool back)> SetVariables;
+        // Writes the printed cards' log; runs on every exit after a front side that reached a
+        // printer, whatever became of the underside.
+        std::function<void()> Log;
+    };
+    // False when the front did not run or the underside failed.
+    bool runTwoSidedCards(TRoradozuroReportEngine& engine, QWidget* dialog, TDBActionClass actionClass,
+                          const TTwoSidedCards& cards);
+
     // The queries of one callback, freed (and their own transaction rolled back) when it returns.
     struct TRun;
     std::unique_ptr<TRoradozuroReportEngine> newEngine(bool withNotification);

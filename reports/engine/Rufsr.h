@@ -1,6 +1,6 @@
 #pragma once
-// Texts of the document registers' printouts: the functions their templates' scripts call and
-// the refusal of one report over several journals.
+// Texts of the document registers' printouts: the functions their templates' scripts call, the
+// refusal of one report over several journals and the questions of the two-sided cards.
 #include "platform/ResourceString.h"
 
 namespace Rufsr {
@@ -9,4 +9,7 @@ extern const ResourceString _strGetDocumentAddProperty;
 extern const ResourceString _strGetDocumentTasksList;
 extern const ResourceString _strGetDocumentExecutivesList;
 extern const ResourceString _strMultiJournalReportError;
+extern const ResourceString _msgOverturnPage;
+extern const ResourceString _strRegisterCardsEM1;
+extern const ResourceString _strRegisterCardsEM4;
 }

@@ -335,12 +335,21 @@ void TIncomingDocumentsAccForm::buildActions()
     acRegJournals = new TDBFRegJournals(w);
     acAddRegJournals = new TDBFAddRegJournals(w);
     acChangeDocRegJournal = new TDBFChangeDocRegJournal(w);
+    acPrint = new TDBFPrint(w);
+    acPrint->setText(QStringLiteral("Реєстраційно-контрольна картка"));
+    acPrint->setToolTip(QStringLiteral("Друк реєстраційно-контрольної картки"));
+    acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    acPrintPreview = new TDBFPrintPreview(w);
+    acPrintPreview->setText(QStringLiteral("Попередній перегляд РКК"));
+    acPrintPreview->setToolTip(QStringLiteral("Попередній перегляд реєстраційно-контрольної картки"));
+    acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     acCommonDocInfo = new TDBFCommonDocInfo(w);
     acDocumentsRegistry = new TDBFDocumentsRegistry(w);
     rz::pickers::AddWindowActions(w, {acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount,
                                       acActivateDataGrid, acRefreshRecords, acClearFilters, acAdvFiltering, acSaveSettings,
                                       acResetSettings, acMainButtonsState, acRegJournals, acAddRegJournals,
-                                      acChangeDocRegJournal, acCommonDocInfo, acDocumentsRegistry});
+                                      acChangeDocRegJournal, acPrint, acPrintPreview, acCommonDocInfo,
+                                      acDocumentsRegistry});
     acSelRowsCount = new TDBGSelRowsCountAction(w);
     acSortManager = new TDBGSortManagerAction(w);
     acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
@@ -558,6 +567,8 @@ void TIncomingDocumentsAccForm::buildMenus()
     m->addSeparator();
     QMenu* print = m->addMenu(QStringLiteral("Друк документів"));
     print->menuAction()->setToolTip(QStringLiteral("Формування та друк документів"));
+    print->addAction(acPrint);
+    print->addSeparator();
     print->addAction(acCommonDocInfo);
     print->addSeparator();
     print->addAction(acDocumentsRegistry);
@@ -757,6 +768,8 @@ void TIncomingDocumentsAccForm::DoOtherAction(TDBActionClass actionClass, TDBFCu
         SelectAdditionalJournals();
     else if (actionClass == TDBActionClass(typeid(TDBFChangeDocRegJournal)))
         ChangeDocumentsRegJournal();
+    else if (actionClass == TDBActionClass(typeid(TDBFPrint)) || actionClass == TDBActionClass(typeid(TDBFPrintPreview)))
+        printouts_->ShowCardsDialog(actionClass);
 }
 
 void TIncomingDocumentsAccForm::ChangeDocumentsRegJournal()
@@ -841,12 +854,16 @@ void TIncomingDocumentsAccForm::updateRecordGroup(bool present)
         SupportedActions.Add<TDBFEditRecord>()
             .Add<TDBFDeleteRecord>()
             .Add<TDBFChangeDocRegJournal>()
+            .Add<TDBFPrint>()
+            .Add<TDBFPrintPreview>()
             .Add<TDBFCommonDocInfo>()
             .Add<TDBFDocumentsRegistry>();
     else
         SupportedActions.Remove<TDBFEditRecord>()
             .Remove<TDBFDeleteRecord>()
             .Remove<TDBFChangeDocRegJournal>()
+            .Remove<TDBFPrint>()
+            .Remove<TDBFPrintPreview>()
             .Remove<TDBFCommonDocInfo>()
             .Remove<TDBFDocumentsRegistry>();
 }

@@ -52,6 +52,8 @@ class TDBFRegJournals;
 class TDBFAddRegJournals;
 class TDBFChangeDocRegJournal;
 class TDBFCommonDocInfo;
+class TDBFPrint;
+class TDBFPrintPreview;
 class TDBFDocumentsRegistry;
 class TRoradozuroReportEngine;
 class TTextLUData;
@@ -115,6 +117,8 @@ public:
     TDBFMainButtonsState* acMainButtonsState = nullptr;
     TDBFRegJournals* acRegJournals = nullptr;
     TDBFAddRegJournals* acAddRegJournals = nullptr;
+    TDBFPrint* acPrint = nullptr;
+    TDBFPrintPreview* acPrintPreview = nullptr;
     TDBFCommonDocInfo* acCommonDocInfo = nullptr;
     TDBFDocumentsRegistry* acDocumentsRegistry = nullptr;
     TDBFChangeDocRegJournal* acChangeDocRegJournal = nullptr;
@@ -210,6 +214,8 @@ public:
     std::function<bool(TTextLUData& target)> OnPickTargetJournal;
     // Called with each report engine before it prints or previews (where to print, say).
     std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
+    // Called with each registration-control cards' dialog before it is shown.
+    std::function<void(class TIncomingRegisterCardForm&)> OnCardsDialog;
     // Shows the transfer's report of several documents; empty: the read-only message window.
     std::function<void(const QString& text)> OnShowTransferReport;
     void SetDetailsVisible(bool show);

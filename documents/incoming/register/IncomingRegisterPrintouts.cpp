@@ -8,45 +8,18 @@
 #include "lookups/Shsr.h"
 #include "platform/SysUtils.h"
 #include "reports/engine/CardsSelector.h"
-#include "reports/engine/DocumentRegisterPrinter.h"
+#include "documents/incoming/register/IncomingRegisterPrinting.h"
+#include "documents/incoming/register/IncomingRegisterCardForm.h"
 #include "reports/engine/Periodselectorrep.h"
 #include "shell/Clientactions.h"
 
 #include <QAction>
 
-namespace {
-
-TDocumentRegisterReports incomingReports()
-{
-    TDocumentRegisterReports r;
-    r.WindowCode = 0xB014;
-    r.Alias = QStringLiteral("D");
-    r.IdField = QStringLiteral("INCOMING_DOC_ID");
-    r.DateField = QStringLiteral("INCOMING_DOC_DATE");
-    r.NumberOrder = QStringLiteral("D.INCOMING_DOC_NUM");
-    r.InfoCode = QStringLiteral("IDCINFOREP");
-    r.InfoSql = QStringLiteral("SELECT * FROM WF$GETINCOMINGDOCINFOREPORT(:INCOMING_DOC_ID)");
-    r.RegistryCode = QStringLiteral("IDCREGREP");
-    r.RegistryView = QStringLiteral("INCOMING_DOCUMENTS_PRINT_VIEW");
-    r.TasksListSql = QStringLiteral("SELECT CONTENT FROM WF$GETINCOMINGDOCCONTENT(:TYPE,:ELEMENTID,:TEMPLATE)");
-    r.ExecutivesListSql =
-        QStringLiteral("SELECT EXECUTIVES_LIST FROM WF$GETINCDOCEXECUTIVESLIST(:DOCUMENTID,:FILTER,:TASKDATETEMPLATE)");
-    r.TasksListType = IncomingTasksListType;
-    return r;
-}
-
-} // namespace
-
-int IncomingTasksListType(int params)
-{
-    return 0x0C + 0x40 * (params & 1) + 0x20 * ((params >> 2) & 1) + 0x80 * ((params >> 3) & 1);
-}
-
 TIncomingRegisterPrintouts::TIncomingRegisterPrintouts(TIncomingDocumentsAccForm& window) : w_(window) {}
 
 TIncomingRegisterPrintouts::~TIncomingRegisterPrintouts() = default;
 
-TDocumentRegisterPrinter& TIncomingRegisterPrintouts::Printer()
+TIncomingRegisterPrinter& TIncomingRegisterPrintouts::Printer()
 {
     TIncomingDocumentsAccForm* const w = &w_;
     if (!printer_) {
@@ -66,7 +39,7 @@ TDocumentRegisterPrinter& TIncomingRegisterPrintouts::Printer()
             if (w->OnPrepareReportEngine)
                 w->OnPrepareReportEngine(engine);
         };
-        printer_ = std::make_unique<TDocumentRegisterPrinter>(context, incomingReports());
+        printer_ = std::make_unique<TIncomingRegisterPrinter>(context);
     }
     // The current journal changes while the window lives; the printouts read it when they run.
     printer_->SetCurrentJournal(w->CurrentJournal.Key);
@@ -117,4 +90,43 @@ void TIncomingRegisterPrintouts::ShowReportDialog(TDBActionClass actionClass, TD
         params.Period.StopTerm = Date() + 1;
         CreateDBExtForm<TReportPeriodForm>(w, params)->Execute();
     }
+}
+
+void TIncomingRegisterPrintouts::ShowCardsDialog(TDBActionClass actionClass)
+{
+    TIncomingDocumentsAccForm* const w = &w_;
+    if (!w->isActiveWindow())
+        return;
+    if (!w->CurrentJournal.HasValue()) {
+        ShowMessageBox(w, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
+        return;
+    }
+    TCardsSelectorParams params;
+    InitCardsSelectorParams(params);
+    // Numbered cards are those of the current journal among the register's documents.
+    params.BaseCondition = QStringLiteral("D.REG_JOURNAL_ID=%1").arg(VarToIntDef(w->CurrentJournal.Key, 0));
+    params.Grid = w->DocumentsGrid;
+    params.DateField = QStringLiteral("INCOMING_DOC_DATE");
+    params.IdField = QStringLiteral("INCOMING_DOC_ID");
+    params.NumberField = QStringLiteral("INCOMING_DOC_NUM");
+    params.Alias = QStringLiteral("D");
+    params.QueryTextBuilder = [w](const QString& fields, TOrderBy orderBy, TQueryKind kind, TFilterConditions conditions,
+                                  TJoins joins, const QString& extra) {
+        return w->BuildQueryText(fields, orderBy, kind, conditions, joins, extra);
+    };
+    params.QueryParamsSetter = [w](TIBQuery* query, TQueryKind kind, const Variant& v1, const Variant& v2) {
+        w->SetQueryParams(query, kind, v1, v2);
+    };
+    params.QueryFlags = qkList;
+    auto* dialog = CreateDBExtForm<TIncomingRegisterCardForm>(
+        w, w->Database, params,
+        [this](QWidget* owner, TDBActionClass chosen, const TIncomingCardsChoice& choice, const QString& ids) {
+            return Printer().PrintRegisterCards(owner, chosen, choice, ids);
+        });
+    if (w->OnCardsDialog)
+        w->OnCardsDialog(*dialog);
+    // The print command opens the dialog ready for a print, the preview command for a preview.
+    (actionClass == TDBActionClass(typeid(TDBFPrintPreview)) ? dialog->Actions.PreviewButton : dialog->Actions.PrintButton)
+        ->setDefault(true);
+    dialog->Execute();
 }
