@@ -13,7 +13,11 @@
 
 #include <QLineEdit>
 #include <QDialog>
+#include <QDir>
 #include <QTimer>
+
+#include <cstdlib>
+#include <functional>
 #include <QProcess>
 #include <QRadioButton>
 
@@ -350,6 +354,66 @@ TEST_F(IncomingCards, OneSelectedCardTakesItsJournalAndAFailedUndersideStillLogs
     ASSERT_EQ(shown.size(), 2);
     EXPECT_EQ(shown.at(1), QStringLiteral("Відсутній шаблон звіту."));
     EXPECT_EQ(logged(d, kFormingLog), 1);
+}
+
+// The dialog as it opens on a document past its forming stage: the resolutions alone with the
+// task filter; the phase shortcuts; the task masks kept in the report settings.
+TEST_F(IncomingCards, DialogPhasesShortcutsAndSettings)
+{
+    GetApplicationSettings().RCCIncPrintSettings.AutoDetectPrintPhase = true;
+    GetApplicationSettings().SaveReportSettings = true;
+    const int j = journal(QStringLiteral("ДЛ"));
+    document(j, 1, QStringLiteral("Розглядається"), 1);
+    openToPrint(j, QString::number(j));
+    struct Seen {
+        int phase = -1;
+        bool filter = false;
+        QList<int> shortcuts;
+        int stages = 0, types = 0;
+    };
+    const auto run = [&](const std::function<void(TIncomingRegisterCardForm*)>& act) {
+        Seen seen;
+        formtest::ProcessReleases();
+        reactivate();
+        form_->OnCardsDialog = [&](TIncomingRegisterCardForm& dialog) {
+            auto* d = &dialog;
+            QTimer::singleShot(0, d, [&seen, d, act] {
+                seen.phase = d->Phase();
+                seen.filter = d->TasksFilterButton->isEnabled();
+                seen.stages = d->TaskStagesMask;
+                seen.types = d->TaskTypesMask;
+                for (QAction* a : {d->acForming, d->acExecuting, d->acFull}) {
+                    a->trigger();
+                    seen.shortcuts << d->Phase();
+                }
+                if (act)
+                    act(d);
+                if (const char* dir = std::getenv("RZ_SCREENSHOT_DIR"))
+                    d->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("incoming-cards-dialog.png"));
+                d->Actions.acCancel->trigger();
+            });
+        };
+        EXPECT_TRUE(form_->acPrint->isEnabled());
+        EXPECT_TRUE(form_->isActiveWindow());
+        form_->acPrint->trigger();
+        return seen;
+    };
+    const Seen first = run([](TIncomingRegisterCardForm* d) {
+        d->OnEditTasksFilter = [](TTerm&, std::int32_t& types, std::int32_t& stages) {
+            types = 2;
+            stages = 3;
+            return true;
+        };
+        d->TasksFilterButton->click();
+    });
+    EXPECT_EQ(first.phase, 4);
+    EXPECT_TRUE(first.filter);
+    EXPECT_EQ(first.shortcuts, (QList<int>{3, 4, 7}));
+    EXPECT_EQ(first.stages, 127);
+    const Seen second = run({});
+    EXPECT_EQ(second.phase, 4);
+    EXPECT_EQ(second.stages, 3);
+    EXPECT_EQ(second.types, 2);
 }
 
 TEST(IncomingTasksListType, OwnExternalAndAbortedBits)
