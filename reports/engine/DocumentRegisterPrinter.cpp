@@ -9,7 +9,11 @@
 #include "platform/IBError.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDataSet.h"
+#include "reports/engine/CardsSelector.h"
+#include "reports/engine/Periodselectorrep.h"
 #include "reports/engine/Reportsengine.h"
+#include "shell/Clientactions.h"
+#include "shell/Windowdispatcher.h"
 #include "reports/engine/Rufsr.h"
 
 #include <QCoreApplication>
@@ -345,4 +349,66 @@ void TDocumentRegisterPrinter::ReportPrintNotification(std::int32_t action, cons
 {
     if (action == rnPrinted && flag == 0)
         ReportPrinted = true;
+}
+
+TRegisterPrintContext FormPrintContext(TDBExtForm* form, TEXIBQuery* writeQuery,
+                                       const std::function<void(TRoradozuroReportEngine&)>* prepare)
+{
+    TRegisterPrintContext context;
+    context.Register = form;
+    context.Database = form->Database;
+    context.DataModule = form->LocalDataModule;
+    context.WriteQuery = writeQuery;
+    context.BuildQueryText = [form](const QString& fields, bool order, int kind, bool filters, bool allJoins,
+                                    const QString& extra) {
+        return form->BuildQueryText(fields, order ? TOrderBy::With : TOrderBy::Without, TQueryKind::FromCode(kind),
+                                    filters ? TFilterConditions::With : TFilterConditions::Without,
+                                    allJoins ? TJoins::All : TJoins::OfVisibleColumns, extra);
+    };
+    context.SetQueryParams = [form](TIBQuery& q) { form->SetQueryParams(&q, qkList, Variant(), Variant()); };
+    if (prepare)
+        context.PrepareEngine = [prepare](TRoradozuroReportEngine& engine) {
+            if (*prepare)
+                (*prepare)(engine);
+        };
+    return context;
+}
+
+void FillRegisterCardsParams(TCardsSelectorParams& params, TDBExtForm* form, TDBExtGrid* grid, const QString& journals,
+                             const QString& alias, const QString& idField, const QString& dateField,
+                             const QString& numberField)
+{
+    InitCardsSelectorParams(params);
+    const QString list = IntegerListText(journals);
+    const QString field = alias + QStringLiteral(".REG_JOURNAL_ID");
+    params.BaseCondition = list.isEmpty() ? field + QStringLiteral(" IS NULL") : MakeInCondition(QString(), field, list);
+    params.Grid = grid;
+    params.DateField = dateField;
+    params.IdField = idField;
+    params.NumberField = numberField;
+    params.Alias = alias;
+    params.QueryTextBuilder = FormQueryTextBuilder(form);
+    params.QueryParamsSetter = FormQueryParamsFiller(form);
+    params.QueryFlags = qkList;
+}
+
+void ShowDocumentReportDialog(TDBExtForm* form, TDBActionClass actionClass, TCardsSelectorParams& cards,
+                              const QString& registryCaption, const std::function<TDocumentRegisterPrinter&()>& printer)
+{
+    if (actionClass == TDBActionClass(typeid(TDBFCommonDocInfo))) {
+        cards.PrintRoutine = [printer](QWidget* dialog, TDBActionClass chosen, const QString& ids) {
+            return printer().PrintDocumentInfo(dialog, chosen, ids);
+        };
+        CreateDBExtForm<TCardsSelectorForm>(form, form->Database, cards)->Execute();
+    } else if (actionClass == TDBActionClass(typeid(TDBFDocumentsRegistry))) {
+        TReportPeriodParams params;
+        InitReportPeriodParams(params);
+        params.Caption = registryCaption;
+        params.PrintRoutine = [printer](QWidget* dialog, TDBActionClass chosen, const TTerm& period) {
+            return printer().PrintDocumentsRegistry(dialog, chosen, period.StartTerm, period.StopTerm);
+        };
+        params.Period.StartTerm = Date();
+        params.Period.StopTerm = Date() + 1;
+        CreateDBExtForm<TReportPeriodForm>(form, params)->Execute();
+    }
 }

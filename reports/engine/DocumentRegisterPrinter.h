@@ -135,6 +135,25 @@ struct TDocumentRegisterPrinter::TRun {
     std::vector<std::unique_ptr<TIBQuery>> queries;
 };
 
+class TDBExtForm;
+class TDBExtGrid;
+struct TCardsSelectorParams;
+
+// The printouts' context over a register's own statement hooks; prepare, when given, is the
+// register's hook called with each engine (where to print, say).
+TRegisterPrintContext FormPrintContext(TDBExtForm* form, TEXIBQuery* writeQuery,
+                                       const std::function<void(TRoradozuroReportEngine&)>* prepare);
+// The cards dialog's record over the register's listed journals (ids joined by ","; none: no
+// document) and its grid; the fields without alias.
+void FillRegisterCardsParams(TCardsSelectorParams& params, TDBExtForm* form, TDBExtGrid* grid, const QString& journals,
+                             const QString& alias, const QString& idField, const QString& dateField,
+                             const QString& numberField);
+// The document information over the cards dialog of the record, or the documents registry over
+// its period dialog (from today up to tomorrow), by the report command's class; the printer is
+// asked for when a printout runs.
+void ShowDocumentReportDialog(TDBExtForm* form, TDBActionClass actionClass, TCardsSelectorParams& cards,
+                              const QString& registryCaption, const std::function<TDocumentRegisterPrinter&()>& printer);
+
 // The ids of a list joined by ",", counted.
 int DocumentIdCount(const QString& ids);
 void CommitIfActive(TIBTransaction* transaction);

@@ -24,6 +24,9 @@ public:
     void ShowReportDialog(TDBActionClass actionClass, TDBFCustomAction* action);
 
 private:
+    // The window is the active one and has a current journal (the user told when it has none).
+    bool mayPrint() const;
+
     TIncomingDocumentsAccForm& w_;
     std::unique_ptr<TIncomingRegisterPrinter> printer_;
 };
