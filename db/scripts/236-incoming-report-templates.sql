@@ -1,9 +1,11 @@
--- The templates of the incoming register's printed forms: the document information
--- ("IDCINFOREP") and the documents registry ("IDCREGREP"). The engine tries a journal's own row
--- ("CODE_<journal>") first. REG_JOURNAL_TYPE 2: the incoming journals.
+-- The templates of the incoming register's printed forms: the document information,
+-- ("IDCINFOREP"), the documents registry ("IDCREGREP") and the registration-control card
+-- ("RCC3", "RCC4"). The engine tries a journal's own row
+-- ("CODE_<journal>") first. They are printed forms of the register, offered to no journal's
+-- selection of reports (REG_JOURNAL_TYPE 0).
 
 INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('IDCINFOREP', 'Інформація про документ', '1.0', 2, 0, '<?xml version="1.0" encoding="UTF-8"?>
+  VALUES ('IDCINFOREP', 'Інформація про документ', '1.0', 0, 0, '<?xml version="1.0" encoding="UTF-8"?>
 <report>
  <options name="Інформація про документ" author="roradozuro" versionMajor="1" versionMinor="0"/>
  <description>Відомості про вхідний документ: реквізити, кореспондент, зміст, доручення та виконавці.</description>
@@ -49,7 +51,7 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
 </report>');
 
 INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('IDCREGREP', 'Реєстр документів', '1.0', 2, 0, '<?xml version="1.0" encoding="UTF-8"?>
+  VALUES ('IDCREGREP', 'Реєстр документів', '1.0', 0, 0, '<?xml version="1.0" encoding="UTF-8"?>
 <report>
  <options name="Реєстр документів" author="roradozuro" versionMajor="1" versionMinor="0"/>
  <description>Реєстр вхідних документів журналу за період.</description>
@@ -86,7 +88,7 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
 -- Both sides of the registration-control card ("RCC3" the front, "RCC4" the underside): one
 -- card a page, its data by the phase the cards' dialog chose.
 INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('RCC3', 'Реєстраційно-контрольна картка', '1.0', 2, 0, '<?xml version="1.0" encoding="UTF-8"?>
+  VALUES ('RCC3', 'Реєстраційно-контрольна картка', '1.0', 0, 0, '<?xml version="1.0" encoding="UTF-8"?>
 <report>
  <options name="Реєстраційно-контрольна картка" author="roradozuro" versionMajor="1" versionMinor="0"/>
  <description>Лицьовий бік реєстраційно-контрольної картки вхідного документа.</description>
@@ -109,7 +111,7 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
 </report>');
 
 INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
-  VALUES ('RCC4', 'Реєстраційно-контрольна картка (зворот)', '1.0', 2, 0, '<?xml version="1.0" encoding="UTF-8"?>
+  VALUES ('RCC4', 'Реєстраційно-контрольна картка (зворот)', '1.0', 0, 0, '<?xml version="1.0" encoding="UTF-8"?>
 <report>
  <options name="Реєстраційно-контрольна картка (зворот)" author="roradozuro" versionMajor="1" versionMinor="0"/>
  <description>Зворотний бік реєстраційно-контрольної картки вхідного документа.</description>
