@@ -1,8 +1,8 @@
--- The templates of the incoming register's printed forms: the document information,
+-- The templates of the incoming register's printed forms: the document information
 -- ("IDCINFOREP"), the documents registry ("IDCREGREP") and the registration-control card
--- ("RCC3", "RCC4"). The engine tries a journal's own row
--- ("CODE_<journal>") first. They are printed forms of the register, offered to no journal's
--- selection of reports (REG_JOURNAL_TYPE 0).
+-- ("RCC3", "RCC4"). The engine tries a journal's own row ("CODE_<journal>") first. They are
+-- printed forms of the register, offered to no journal's selection of reports
+-- (REG_JOURNAL_TYPE 0).
 
 INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
   VALUES ('IDCINFOREP', 'Інформація про документ', '1.0', 0, 0, '<?xml version="1.0" encoding="UTF-8"?>
