@@ -292,9 +292,8 @@ void TIncomingDocumentsAccForm::buildWindow()
     AnswersButton = button("AnswersButton");
     DeleteButton = button("DeleteButton");
     CloseButton = button("CloseButton");
-    // The originals and the answers come with the tasks' operations: until then their buttons stay hidden.
+    // The originals wait for their window: until then their button stays hidden.
     OriginalsButton->setVisible(false);
-    AnswersButton->setVisible(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {AddButton, EditButton, OriginalsButton, AnswersButton, DeleteButton, CloseButton})
@@ -413,6 +412,11 @@ void TIncomingDocumentsAccForm::buildActions()
     acTaskStagesList->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     TasksGrid->addAction(acTaskStagesList);
     connect(acTaskStagesList, &QAction::triggered, w, [w] { RunUserAction(w, [w] { rz::tasks::ShowTaskStages(w->taskList()); }); });
+    acTaskDocuments = plainAction(w, "acTaskDocuments", QStringLiteral("Відповіді"), QKeySequence(Qt::Key_F9));
+    acTaskDocumentsII = plainAction(w, "acTaskDocumentsII", QStringLiteral("Відповіді"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    for (QAction* a : {acTaskDocuments, acTaskDocumentsII})
+        connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ShowTaskDocuments(a); }); });
+    BindActionButton(AnswersButton, acTaskDocuments);
     acChaneStageAsManager = plainAction(w, "acChaneStageAsManager", QStringLiteral("Змінити етап - керівник"),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     acChaneStageAsExecutive = plainAction(w, "acChaneStageAsExecutive", QStringLiteral("Змінити етап - виконавець"));
@@ -483,6 +487,70 @@ bool TIncomingDocumentsAccForm::GetRecordTitle(QString& title)
     }
 }
 
+bool TIncomingDocumentsAccForm::GetTaskTitle(QString& title, bool omitExecutive)
+{
+    if (!HasRows(TasksQuery) || !ServiceQuery)
+        return false;
+    TIBQuery* t = TasksQuery->Query();
+    Variant part;
+    TasksGrid->GetRecordId(part);
+    TIBQuery* q = ServiceQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT TASK_OFFICIAL") +
+                      (omitExecutive ? QString() : QStringLiteral("||' => '||TASK_EXECUTIVE_NAME")) +
+                      QStringLiteral(" AS TASK_FROM, TASK_DATE FROM TASK_PARTS_VIEW P WHERE P.TASK_ID=:TASK_ID AND "
+                                     "(CAST(:TASK_PART_ID AS TASK_PART_ID) IS NULL OR P.TASK_PART_ID=:TASK_PART_ID)"));
+        q->ParamByName(QStringLiteral("TASK_ID")).SetAsInteger(VarToIntDef(t->FieldByName(QStringLiteral("TASK_ID")).Value(), 0));
+        q->ParamByName(QStringLiteral("TASK_PART_ID")).SetValue(part);
+        q->Open();
+        const bool found = !q->IsEmpty();
+        if (found)
+            title = QStringLiteral("%1 від %2")
+                        .arg(q->FieldByName(QStringLiteral("TASK_FROM")).AsString(),
+                             DateToStr(q->FieldByName(QStringLiteral("TASK_DATE")).AsDateTime()));
+        q->Close();
+        ServiceQuery->Transaction()->Commit();
+        return found;
+    } catch (const EIBError& error) {
+        rollbackService();
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+        return false;
+    }
+}
+
+void TIncomingDocumentsAccForm::ShowTaskDocuments(QAction* action)
+{
+    if (!isActiveWindow() || !IsWindowRegistered(wcTaskDocuments))
+        return;
+    const bool wholeTask = action == acTaskDocumentsII;
+    const bool tasks = isFocused(TasksGrid);
+    QString title;
+    if (!(tasks ? GetTaskTitle(title, wholeTask) : GetRecordTitle(title)))
+        return;
+    TTaskDocumentsFilter filter(nullptr, false);
+    if (tasks) {
+        TasksGrid->clearSelection();
+        TIBQuery* t = TasksQuery->Query();
+        const Variant part = t->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+        if (wholeTask || part.IsEmptyOrNull()) {
+            filter.ObjectType = 2;
+            filter.ObjectData.Key = t->FieldByName(QStringLiteral("TASK_ID")).Value();
+        } else {
+            filter.ObjectType = 1;
+            TasksGrid->GetRecordId(filter.ObjectData.Key);
+        }
+    } else {
+        filter.ObjectType = 5;
+        DocumentsGrid->GetRecordId(filter.ObjectData.Key);
+        DocumentsGrid->clearSelection();
+    }
+    filter.ObjectData.SetValue(0, Variant(title));
+    OpenWindowByCode(wcTaskDocuments, this, true, &filter, nullptr, nullptr, false);
+    if (filter.Changed)
+        RefreshRecords(Variant(), this, false);
+}
+
 void TIncomingDocumentsAccForm::ShowDocumentTasks(QAction* action)
 {
     if (!isActiveWindow())
@@ -531,6 +599,10 @@ void TIncomingDocumentsAccForm::TaskActionsUpdate()
     const rz::tasks::TRegisterTaskList tasks = taskList();
     acChaneStageAsExecutive->setEnabled(inTasks && rz::tasks::CanChangeTaskStage(tasks, "CX_EXECUTIVE_TASK_STAGES_MAP"));
     acChaneStageAsManager->setEnabled(inTasks && rz::tasks::CanChangeTaskStage(tasks, "CX_MANAGER_TASK_STAGES_MAP"));
+    // The answers of the focused list's row, once their window is there.
+    const bool answers = IsWindowRegistered(wcTaskDocuments) && (isFocused(TasksGrid) ? HasRows(TasksQuery) : HasRows(DocumentsQuery));
+    acTaskDocuments->setEnabled(answers);
+    acTaskDocumentsII->setEnabled(answers && isFocused(TasksGrid));
 }
 
 void TIncomingDocumentsAccForm::ChangeTasksFilter(QAction* action)
@@ -574,6 +646,7 @@ void TIncomingDocumentsAccForm::buildMenus()
     print->addAction(acDocumentsRegistry);
     m->addSeparator();
     m->addMenu(QStringLiteral("Доручення"))->addActions({acSelfTasks, acExternalTasks, acAllTasks});
+    m->addAction(acTaskDocuments);
     m->addSeparator();
     m->addMenu(QStringLiteral("Додаткова обробка"))->addAction(acChangeDocRegJournal);
     m->addSeparator();
@@ -588,6 +661,8 @@ void TIncomingDocumentsAccForm::buildMenus()
     m->addAction(acTaskStagesList);
     m->addSeparator();
     m->addActions({acChaneStageAsManager, acChaneStageAsExecutive});
+    m->addSeparator();
+    m->addActions({acTaskDocuments, acTaskDocumentsII});
     m->addSeparator();
     m->addAction(acRecordActionsList);
     m->addSeparator();
@@ -1201,7 +1276,7 @@ void TIncomingDocumentsAccForm::SetShowMainButtons(bool show)
     if (show == MainButtonsShown)
         return;
     const int row = ScaleValue(kButtonsRow);
-    for (QPushButton* b : {AddButton, EditButton, DeleteButton, CloseButton})
+    for (QPushButton* b : {AddButton, EditButton, AnswersButton, DeleteButton, CloseButton})
         b->setVisible(show);
     if (isVisible())
         resize(width(), height() + (show ? row : -row));

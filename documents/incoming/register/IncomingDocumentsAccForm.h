@@ -148,6 +148,8 @@ public:
     QAction* acTaskStagesList = nullptr;
     QAction* acChaneStageAsManager = nullptr;
     QAction* acChaneStageAsExecutive = nullptr;
+    QAction* acTaskDocuments = nullptr;
+    QAction* acTaskDocumentsII = nullptr;
     QAction* acShowAppointTasks = nullptr;
     QAction* acShowOnExecutionTasks = nullptr;
     QAction* acShowRejectedTasks = nullptr;
@@ -234,6 +236,12 @@ public:
     // The one-line title of the current document ("type index від date, correspondent"); false
     // for an empty list or a database error (shown).
     bool GetRecordTitle(QString& title);
+    // The title of the tasks list's current row ("official => executive від date"; the official
+    // alone with omitExecutive); false for an empty list or a database error (shown).
+    bool GetTaskTitle(QString& title, bool omitExecutive);
+    // The executives' answers of the focused list's row: of its task part, of the whole task
+    // (acTaskDocumentsII or a row without a part), or of the document.
+    void ShowTaskDocuments(QAction* action);
     // The tasks register over the current document's tasks of the action's kind (its Tag).
     void ShowDocumentTasks(QAction* action);
     // The template of the tasks' content in the message editor.

@@ -465,6 +465,64 @@ TEST_F(IncomingRegister, TasksRegisterOpensOverTheCurrentDocument)
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
+// The answers: of the document in the documents list (kind 5), of the task part of a task row
+// (1) and of the whole task with Shift+F9 (2); disabled until their window is there.
+TEST_F(IncomingRegister, AnswersOfTheDocumentTheTaskPartAndTheTask)
+{
+    const int j = journal(QStringLiteral("ВД"));
+    const int d = document(j, 4);
+    int t = 0, part = 0;
+    write([&](TIBTransaction& tr) {
+        t = tasktest::AddTask(tr, j, tasktest::AddOfficial(tr, QStringLiteral("Коваль")));
+        part = tasktest::AddPart(tr, t, tasktest::AddExecutive(tr, QStringLiteral("Відділ")));
+        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                                  "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, CHILD_TASK_PART_ID) VALUES (103, :J, :D, :J, :T, :P)"),
+               {j, d, t, part});
+    });
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    form_->SetDetailsVisible(true);
+    form_->DocumentsGrid->setFocus();
+    form_->TaskActionsUpdate();
+    EXPECT_FALSE(form_->acTaskDocuments->isEnabled());
+    struct Opened {
+        int kind = 0;
+        int key = 0;
+        QString title;
+    } opened;
+    RegisterWindow(wcTaskDocuments, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
+        if (auto* filter = dynamic_cast<TTaskDocumentsFilter*>(args.OpenParams))
+            opened = {filter->ObjectType, filter->ObjectData.Key.ToInt(), filter->ObjectData.GetValue(0).ToString()};
+        return nullptr;
+    });
+    const struct {
+        bool tasks;
+        QAction* action;
+        int kind, key;
+        const char* title;
+    } cases[] = {
+        {false, form_->acTaskDocuments, 5, d, "ВД-4 від 10.03.2026"},
+        {true, form_->acTaskDocuments, 1, part, "Коваль => Відділ від"},
+        {true, form_->acTaskDocumentsII, 2, t, "Коваль від"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        (c.tasks ? form_->TasksGrid : form_->DocumentsGrid)->setFocus();
+        QTest::qWait(20);
+        form_->TaskActionsUpdate();
+        ASSERT_TRUE(c.action->isEnabled());
+        opened = {};
+        c.action->trigger();
+        EXPECT_EQ(opened.kind, c.kind);
+        EXPECT_EQ(opened.key, c.key);
+        EXPECT_TRUE(opened.title.contains(QString::fromUtf8(c.title))) << opened.title.toStdString();
+    }
+    RegisterWindow(wcTaskDocuments, {});
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the register with its details is
 // saved as a picture, as a person would see it.
 TEST_F(IncomingRegister, Screenshot)
