@@ -48,6 +48,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -551,6 +552,20 @@ void TIncomingDocumentsAccForm::ShowTaskDocuments(QAction* action)
         RefreshRecords(Variant(), this, false);
 }
 
+void TIncomingDocumentsAccForm::TasksGridDblClick(bool withCtrl)
+{
+    if (!HasRows(TasksQuery))
+        return;
+    TasksGrid->clearSelection();
+    if (withCtrl) {
+        rz::tasks::ShowTaskReadOnly(taskList());
+        return;
+    }
+    TaskActionsUpdate();
+    if (acTaskStagesList->isEnabled())
+        acTaskStagesList->trigger();
+}
+
 void TIncomingDocumentsAccForm::ShowDocumentTasks(QAction* action)
 {
     if (!isActiveWindow())
@@ -614,6 +629,9 @@ void TIncomingDocumentsAccForm::ChangeTasksFilter(QAction* action)
 
 bool TIncomingDocumentsAccForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The double click's own keys say whether it opens the course or the card.
+    if (watched == TasksGrid->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        ctrlDoubleClick_ = static_cast<QMouseEvent*>(event)->modifiers() & Qt::ControlModifier;
     if ((watched == DocumentsGrid || watched == TasksGrid)
         && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         QTimer::singleShot(0, this, [this] { TaskActionsUpdate(); });
@@ -693,6 +711,7 @@ void TIncomingDocumentsAccForm::buildMenus()
     more->addSeparator();
     more->addAction(acTaskContentTemplate);
 
+    TasksGrid->viewport()->installEventFilter(this);
     for (auto [grid, popup] : {std::pair{DocumentsGrid, RoradozuroListPopupMenu}, std::pair{TasksGrid, TasksListPopupMenu}}) {
         grid->installEventFilter(this);
         connect(grid, &QWidget::customContextMenuRequested, this, [this, grid = grid, popup = popup](const QPoint& at) {
@@ -705,13 +724,8 @@ void TIncomingDocumentsAccForm::buildMenus()
     }
     connect(ContentMemo, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ContentPopupMenu->popup(ContentMemo->mapToGlobal(at)); });
-    connect(TasksGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        RunUserAction(this, [this] {
-            TaskActionsUpdate();
-            if (acTaskStagesList->isEnabled())
-                acTaskStagesList->trigger();
-        });
-    });
+    connect(TasksGrid, &QAbstractItemView::doubleClicked, this,
+            [this] { RunUserAction(this, [this] { TasksGridDblClick(ctrlDoubleClick_); }); });
     // A double click edits the document (the originals, with Ctrl, come with their window).
     connect(DocumentsGrid, &QAbstractItemView::doubleClicked, this, [this] {
         RunUserAction(this, [this] {

@@ -242,6 +242,9 @@ public:
     // The executives' answers of the focused list's row: of its task part, of the whole task
     // (acTaskDocumentsII or a row without a part), or of the document.
     void ShowTaskDocuments(QAction* action);
+    // A double click on a task row: the course of execution, or with Ctrl the task part's card
+    // read-only (the register's write transaction ends without a change).
+    void TasksGridDblClick(bool withCtrl);
     // The tasks register over the current document's tasks of the action's kind (its Tag).
     void ShowDocumentTasks(QAction* action);
     // The template of the tasks' content in the message editor.
@@ -277,4 +280,5 @@ private:
     std::unique_ptr<TIncomingRegisterPrintouts> printouts_;
     QHash<const TDBExtGridColumn*, int> columnTags_;
     int contentReads_ = 0;
+    bool ctrlDoubleClick_ = false;
 };

@@ -466,8 +466,9 @@ TEST_F(IncomingRegister, TasksRegisterOpensOverTheCurrentDocument)
 }
 
 // The answers: of the document in the documents list (kind 5), of the task part of a task row
-// (1) and of the whole task with Shift+F9 (2); disabled until their window is there.
-TEST_F(IncomingRegister, AnswersOfTheDocumentTheTaskPartAndTheTask)
+// (1) and of the whole task with Shift+F9 (2); disabled until their window is there. The task
+// part's card read-only on Ctrl and a double click.
+TEST_F(IncomingRegister, AnswersAndTheReadOnlyTaskCard)
 {
     const int j = journal(QStringLiteral("ВД"));
     const int d = document(j, 4);
@@ -520,6 +521,21 @@ TEST_F(IncomingRegister, AnswersOfTheDocumentTheTaskPartAndTheTask)
         EXPECT_TRUE(opened.title.contains(QString::fromUtf8(c.title))) << opened.title.toStdString();
     }
     RegisterWindow(wcTaskDocuments, {});
+
+    // Ctrl with a double click on the task row: its part's card, read-only, in the register's
+    // write transaction, which ends without a change.
+    Variant shown;
+    bool readOnly = false;
+    ShowExternalTaskEditor.Register([&](TTaskData& data, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        shown = data.Id;
+        readOnly = data.ReadOnly;
+        return nullptr;
+    });
+    form_->TasksGridDblClick(true);
+    ShowExternalTaskEditor.Register({});
+    EXPECT_EQ(shown.ToInt(), part);
+    EXPECT_TRUE(readOnly);
+    EXPECT_FALSE(form_->ServiceQuery->Transaction()->Active());
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
