@@ -1,5 +1,7 @@
 #include "appeals/register/Crsr.h"
 
+#include "reports/engine/Rufsr.h"
+
 namespace Crsr {
 const ResourceString _strComplaintEM31{"Crsr", "З обраних питань жодне питання не знаходиться на стадії реєстрації."};
 const ResourceString _strDocumentToExecuteAcc{"Crsr", "Ви не маєте права передачі на виконання обраного документа."};
@@ -22,4 +24,6 @@ const ResourceString _strComplaintEM2{"Crsr", "Для всіх обраних з
 const ResourceString _strComplaintEM3{"Crsr", "Обране звернення не знаходиться на додатковому контролі."};
 const ResourceString _strComplaintEM4{"Crsr", "Жодне з обраних звернень не знаходиться на додатковому контролі."};
 const ResourceString _strGetDocumentQuestionsList{"Crsr", "Повертає перелік питань по документу"};
+const ResourceString& _strMultiJournalReportError = Rufsr::_strMultiJournalReportError;
+const ResourceString& _msgOverturnPage = Rufsr::_msgOverturnPage;
 }

@@ -24,4 +24,7 @@ extern const ResourceString _strComplaintEM2;   // several appeals: no affair co
 extern const ResourceString _strComplaintEM3;   // one appeal: not under additional control
 extern const ResourceString _strComplaintEM4;   // several appeals: none under additional control
 extern const ResourceString _strGetDocumentQuestionsList;
+// The printouts' texts every document register shares, under the names the appeals' code uses.
+extern const ResourceString& _strMultiJournalReportError;
+extern const ResourceString& _msgOverturnPage;
 }
