@@ -4,7 +4,8 @@
 -- date of the first hand-over, 32 the official of the first consideration, 64 the executives of
 -- the tasks, 128 their hand-over dates), and both templates ("RCC1", "RCC2"). A journal's own
 -- template is a row "RCC1_<journal>". Only appeals the application user may view give a row
--- with data; another id gives the row of an empty card.
+-- with data; another id gives the row of an empty card. The control card of a prepared
+-- pre-record prints on the same templates: its procedures give these columns too.
 
 SET TERM ^ ;
 
@@ -26,6 +27,7 @@ RETURNS (
   COMPLAINT_INDEX VARCHAR(60),
   COMPLAINT_DATE TIMESTAMP,
   DECLARANT_NAME VARCHAR(250),
+  CATEGORY_NAME VARCHAR(250),
   ADDRESS VARCHAR(250),
   TELEPHONE VARCHAR(100),
   OBTAIN_TYPE_NAME VARCHAR(250),
@@ -58,8 +60,8 @@ BEGIN
     INTO REG_JOURNAL_NAME, COMPLAINT_INDEX, COMPLAINT_DATE;
   IF (PRINT_COMPLAINT = 1) THEN
   BEGIN
-    SELECT C.DECLARANT_NAME, C.ADDRESS, C.TELEPHONE, C.OBTAIN_TYPE_NAME FROM RORADOZURO_VIEW C
-      WHERE C.COMPLAINT_ID = :ITEM INTO DECLARANT_NAME, ADDRESS, TELEPHONE, OBTAIN_TYPE_NAME;
+    SELECT C.DECLARANT_NAME, C.CATEGORY_FULL_NAME, C.ADDRESS, C.TELEPHONE, C.OBTAIN_TYPE_NAME FROM RORADOZURO_VIEW C
+      WHERE C.COMPLAINT_ID = :ITEM INTO DECLARANT_NAME, CATEGORY_NAME, ADDRESS, TELEPHONE, OBTAIN_TYPE_NAME;
     SELECT QUESTIONSLIST FROM COMPL$GETCOMPLAINTQUESTIONSLIST(:ITEM) INTO QUESTIONS_LIST;
     SELECT CORR_FULL_DOC_INFO FROM COMPL$GETLASTHORGDOCINFO(:ITEM) INTO CORR_FULL_DOC_INFO;
   END
@@ -105,6 +107,9 @@ RETURNS (
   REG_JOURNAL_ID INTEGER,
   PRINT_EXECUTION SMALLINT,
   COMPLAINT_INDEX VARCHAR(60),
+  DECLARANT_NAME VARCHAR(250),
+  -- The back of a pre-record's card lists its executives here; an appeal's are on its front.
+  EXECUTIVES_LIST VARCHAR(1),
   FINAL_CLOSE_DATE TIMESTAMP,
   CONSIDERATION_RESULTS BLOB SUB_TYPE TEXT
 )
@@ -123,7 +128,8 @@ BEGIN
   END
   COMPLAINT_ID = ITEM;
   REG_JOURNAL_ID = JOURNALID;
-  SELECT C.COMPLAINT_INDEX FROM RORADOZURO_VIEW C WHERE C.COMPLAINT_ID = :ITEM INTO COMPLAINT_INDEX;
+  SELECT C.COMPLAINT_INDEX, C.DECLARANT_NAME FROM RORADOZURO_VIEW C WHERE C.COMPLAINT_ID = :ITEM
+    INTO COMPLAINT_INDEX, DECLARANT_NAME;
   IF (PRINT_EXECUTION = 1) THEN
   BEGIN
     SELECT FINAL_CLOSE_DATE FROM COMPL$GETRORADOZUROTATES(:ITEM) INTO FINAL_CLOSE_DATE;
@@ -146,26 +152,30 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
   VALUES ('RCC1', 'Реєстраційно-контрольна картка (лицьовий бік)', '1.0', 1, 0, '<?xml version="1.0" encoding="UTF-8"?>
 <report>
  <options name="Реєстраційно-контрольна картка (лицьовий бік)" author="roradozuro" versionMajor="1" versionMinor="0"/>
+ <description>Лицьовий бік реєстраційно-контрольної картки звернення або попереднього запису на особистий прийом.</description>
  <page>
   <data name="CardsBand" dataSet="Cards" height="0" startNewPage="1">
-   <data name="DataBand" dataSet="Data" height="330" stretch="1">
+   <data name="DataBand" dataSet="Data" height="318" stretch="1">
     <text name="SheetTitle" width="718" height="26" font="Arial,13,bold" align="center" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">РЕЄСТРАЦІЙНО-КОНТРОЛЬНА КАРТКА</text>
-    <text name="IndexCaption" top="30" width="200" height="20" font="Arial,9,bold" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Реєстраційний індекс</text>
-    <text name="IndexValue" top="30" left="200" width="518" height="20" font="Arial,10">[&lt;Data.&quot;COMPLAINT_INDEX&quot;&gt;] [DateToStr(&lt;Data.&quot;COMPLAINT_DATE&quot;&gt;)]</text>
-    <text name="DeclarantCaption" top="52" width="200" height="20" font="Arial,9,bold" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Заявник</text>
-    <text name="DeclarantValue" top="52" left="200" width="518" height="20" font="Arial,10" autoHeight="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
-    <text name="AddressCaption" top="74" width="200" height="20" font="Arial,9,bold" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Адреса, телефон</text>
-    <text name="AddressValue" top="74" left="200" width="518" height="20" font="Arial,10" autoHeight="1">[&lt;Data.&quot;ADDRESS&quot;&gt;] [&lt;Data.&quot;TELEPHONE&quot;&gt;]</text>
-    <text name="CorrCaption" top="96" width="200" height="20" font="Arial,9,bold" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Надійшло через</text>
-    <text name="CorrValue" top="96" left="200" width="518" height="20" font="Arial,10" autoHeight="1">[&lt;Data.&quot;CORR_FULL_DOC_INFO&quot;&gt;]</text>
-    <text name="QuestionsCaption" top="118" width="200" height="20" font="Arial,9,bold" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Зміст питань</text>
-    <text name="QuestionsValue" top="118" left="200" width="518" height="40" font="Arial,10" autoHeight="1">[&lt;Data.&quot;QUESTIONS_LIST&quot;&gt;]</text>
-    <text name="DirectCaption" top="162" width="200" height="20" font="Arial,9,bold" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Передано на розгляд</text>
-    <text name="DirectValue" top="162" left="200" width="518" height="20" font="Arial,10" autoHeight="1">[DateToStr(&lt;Data.&quot;FIRST_OFFICIAL_DATE&quot;&gt;)] [&lt;Data.&quot;FIRST_OFFICIAL&quot;&gt;]</text>
-    <text name="TermCaption" top="184" width="200" height="20" font="Arial,9,bold" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Термін розгляду</text>
-    <text name="TermValue" top="184" left="200" width="518" height="20" font="Arial,10">[DateToStr(&lt;Data.&quot;FIRST_CONSIDERATION_DATE&quot;&gt;)]</text>
-    <text name="ExecutivesCaption" top="206" width="200" height="20" font="Arial,9,bold" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Виконавці</text>
-    <text name="ExecutivesValue" top="206" left="200" width="518" height="40" font="Arial,10" autoHeight="1">[&lt;Data.&quot;EXECUTIVES_LIST&quot;&gt;]</text>
+    <text name="JournalText" top="28" width="718" height="20" font="Arial,9" align="center" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">[&lt;Data.&quot;REG_JOURNAL_NAME&quot;&gt;]</text>
+    <text name="IndexCaption" top="52" width="200" height="20" font="Arial,9,bold" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Реєстраційний індекс</text>
+    <text name="IndexValue" top="52" left="200" width="518" height="20" font="Arial,10">[&lt;Data.&quot;COMPLAINT_INDEX&quot;&gt;] [DateToStr(&lt;Data.&quot;COMPLAINT_DATE&quot;&gt;)]</text>
+    <text name="DeclarantCaption" top="76" width="200" height="20" font="Arial,9,bold" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Заявник</text>
+    <text name="DeclarantValue" top="76" left="200" width="518" height="20" font="Arial,10" autoHeight="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
+    <text name="CategoryCaption" top="100" width="200" height="20" font="Arial,9,bold" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Категорія</text>
+    <text name="CategoryValue" top="100" left="200" width="518" height="20" font="Arial,10" autoHeight="1">[&lt;Data.&quot;CATEGORY_NAME&quot;&gt;]</text>
+    <text name="AddressCaption" top="124" width="200" height="20" font="Arial,9,bold" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Адреса, телефон</text>
+    <text name="AddressValue" top="124" left="200" width="518" height="20" font="Arial,10" autoHeight="1">[&lt;Data.&quot;ADDRESS&quot;&gt;] [&lt;Data.&quot;TELEPHONE&quot;&gt;]</text>
+    <text name="CorrCaption" top="148" width="200" height="20" font="Arial,9,bold" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Надійшло через</text>
+    <text name="CorrValue" top="148" left="200" width="518" height="20" font="Arial,10" autoHeight="1">[&lt;Data.&quot;CORR_FULL_DOC_INFO&quot;&gt;]</text>
+    <text name="QuestionsCaption" top="172" width="200" height="20" font="Arial,9,bold" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Зміст питань</text>
+    <text name="QuestionsValue" top="172" left="200" width="518" height="40" font="Arial,10" autoHeight="1">[&lt;Data.&quot;QUESTIONS_LIST&quot;&gt;]</text>
+    <text name="DirectCaption" top="216" width="200" height="20" font="Arial,9,bold" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Передано на розгляд</text>
+    <text name="DirectValue" top="216" left="200" width="518" height="20" font="Arial,10" autoHeight="1">[DateToStr(&lt;Data.&quot;FIRST_OFFICIAL_DATE&quot;&gt;)] [&lt;Data.&quot;FIRST_OFFICIAL&quot;&gt;]</text>
+    <text name="TermCaption" top="240" width="200" height="20" font="Arial,9,bold" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Термін розгляду</text>
+    <text name="TermValue" top="240" left="200" width="518" height="20" font="Arial,10">[DateToStr(&lt;Data.&quot;FIRST_CONSIDERATION_DATE&quot;&gt;)]</text>
+    <text name="ExecutivesCaption" top="264" width="200" height="20" font="Arial,9,bold" visible="&lt;Data.&quot;PRINT_SHEET&quot;&gt; = 1">Виконавці</text>
+    <text name="ExecutivesValue" top="264" left="200" width="518" height="40" font="Arial,10" autoHeight="1">[&lt;Data.&quot;EXECUTIVES_LIST&quot;&gt;]</text>
    </data>
   </data>
  </page>
@@ -175,14 +185,19 @@ INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_T
   VALUES ('RCC2', 'Реєстраційно-контрольна картка (зворотний бік)', '1.0', 1, 0, '<?xml version="1.0" encoding="UTF-8"?>
 <report>
  <options name="Реєстраційно-контрольна картка (зворотний бік)" author="roradozuro" versionMajor="1" versionMinor="0"/>
+ <description>Зворотний бік реєстраційно-контрольної картки: виконавці попереднього запису, результати розгляду звернення.</description>
  <page>
   <data name="CardsBand" dataSet="Cards" height="0" startNewPage="1">
-   <data name="DataBand" dataSet="Data" height="200" stretch="1">
+   <data name="DataBand" dataSet="Data" height="170" stretch="1">
     <text name="BackTitle" width="718" height="24" font="Arial,12,bold" align="center">Результати розгляду [&lt;Data.&quot;COMPLAINT_INDEX&quot;&gt;]</text>
-    <text name="CloseCaption" top="30" width="200" height="20" font="Arial,9,bold">Знято з контролю</text>
-    <text name="CloseValue" top="30" left="200" width="518" height="20" font="Arial,10">[DateToStr(&lt;Data.&quot;FINAL_CLOSE_DATE&quot;&gt;)]</text>
-    <text name="ResultsCaption" top="52" width="200" height="20" font="Arial,9,bold">Результати</text>
-    <text name="ResultsValue" top="52" left="200" width="518" height="40" font="Arial,10" autoHeight="1">[&lt;Data.&quot;CONSIDERATION_RESULTS&quot;&gt;]</text>
+    <text name="DeclarantCaption" top="30" width="200" height="20" font="Arial,9,bold">Заявник</text>
+    <text name="DeclarantValue" top="30" left="200" width="518" height="20" font="Arial,10" autoHeight="1">[&lt;Data.&quot;DECLARANT_NAME&quot;&gt;]</text>
+    <text name="ExecutivesCaption" top="52" width="200" height="20" font="Arial,9,bold">Виконавці</text>
+    <text name="ExecutivesValue" top="52" left="200" width="518" height="40" font="Arial,10" autoHeight="1">[&lt;Data.&quot;EXECUTIVES_LIST&quot;&gt;]</text>
+    <text name="CloseCaption" top="96" width="200" height="20" font="Arial,9,bold">Знято з контролю</text>
+    <text name="CloseValue" top="96" left="200" width="518" height="20" font="Arial,10">[DateToStr(&lt;Data.&quot;FINAL_CLOSE_DATE&quot;&gt;)]</text>
+    <text name="ResultsCaption" top="118" width="200" height="20" font="Arial,9,bold">Результати</text>
+    <text name="ResultsValue" top="118" left="200" width="518" height="40" font="Arial,10" autoHeight="1">[&lt;Data.&quot;CONSIDERATION_RESULTS&quot;&gt;]</text>
    </data>
   </data>
  </page>

@@ -39,6 +39,11 @@ protected:
                                    {data_.Department})
                                 .toInt();
             first_ = prepared(tr, 1, QStringLiteral("Петренко"), data_.Journal);
+            data_.Errand(tr, first_, data_.Question(tr, first_, QStringLiteral("Ремонт даху")));
+            Scalar(tr, QStringLiteral("INSERT INTO DECLARANT_CATEGORIES (DECLARANT_CATEGORY_ID, DECLARANT_CATEGORY_CODE, "
+                                      "CATEGORY_FULL_NAME) VALUES (77, '77', 'Пенсіонер')"));
+            Scalar(tr, QStringLiteral("UPDATE PRERECORDED_RORADOZURO SET DECLARANT_CATEGORY_ID=77 WHERE PRERECORD_ID=:P"),
+                   {first_});
             registered_ = data_.Prerecord(tr, data_.Reception, 2, QStringLiteral("Іваненко"));
             second_ = prepared(tr, 3, QStringLiteral("Сидоренко"), data_.Journal);
             elsewhere_ = prepared(tr, 4, QStringLiteral("Мельник"), otherJournal_);
@@ -169,9 +174,10 @@ TEST_F(PrerecordCards, PreparedOnesPrintBothSidesInTheChosenOrderAndAreLoggedOnc
         ASSERT_EQ(prints_, start + 2);
         const QString front = pdf(start + 1);
         const QString back = pdf(start + 2);
-        EXPECT_TRUE(front.contains(QStringLiteral("Реєстраційно-контрольна картка особистого прийому")));
+        for (const char* shown : {"РЕЄСТРАЦІЙНО-КОНТРОЛЬНА КАРТКА", "особистий прийом 05.03.2027", "Пенсіонер", "Ремонт даху"})
+            EXPECT_TRUE(front.contains(QString::fromUtf8(shown))) << shown;
         EXPECT_FALSE(front.contains(QStringLiteral("Іваненко")));
-        EXPECT_TRUE(back.contains(QStringLiteral("Виконавці")));
+        EXPECT_TRUE(back.contains(QStringLiteral("1. Відділ житла: Розглянути"))) << back.toStdString();
         EXPECT_TRUE(before(front, c.front, c.then));
         EXPECT_TRUE(before(back, c.then, c.front));
     }
@@ -186,14 +192,14 @@ TEST_F(PrerecordCards, TheJournalsOwnTemplateWins)
     write([&](TIBTransaction& tr) {
         Scalar(tr, QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, "
                                   "PERSONALIZABLE, REPORT_TEMPLATE) SELECT 'RCC1_' || :J, 'Власна', '1.0', 1, 0, "
-                                  "REPLACE(REPORT_TEMPLATE, 'Реєстраційно-контрольна картка особистого прийому', "
+                                  "REPLACE(REPORT_TEMPLATE, 'РЕЄСТРАЦІЙНО-КОНТРОЛЬНА КАРТКА', "
                                   "'Картка журналу') FROM REPORTS WHERE REPORT_SYS_CODE='RCC1'"),
                {data_.Journal});
     });
     ASSERT_TRUE(print(ids({first_, second_})));
     EXPECT_TRUE(pdf(1).contains(QStringLiteral("Картка журналу")));
     ASSERT_TRUE(print(ids({elsewhere_})));
-    EXPECT_TRUE(pdf(2).contains(QStringLiteral("Реєстраційно-контрольна картка особистого прийому")));
+    EXPECT_TRUE(pdf(2).contains(QStringLiteral("РЕЄСТРАЦІЙНО-КОНТРОЛЬНА КАРТКА")));
 }
 
 } // namespace
