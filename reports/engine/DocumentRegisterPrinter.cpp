@@ -212,9 +212,11 @@ bool TDocumentRegisterPrinter::journalsOf(QWidget* dialog, const QString& condit
     return !several;
 }
 
-bool TDocumentRegisterPrinter::PrintDocumentInfo(QWidget* dialog, TDBActionClass actionClass, const QString& ids)
+bool TDocumentRegisterPrinter::PrintDocumentInfo(QWidget* dialog, TDBActionClass actionClass, const QString& chosen)
 {
     ReportPrinted = false;
+    // Only the integers of the choice reach the statements; a choice without any prints nothing.
+    const QString ids = IntegerListText(chosen);
     TIBQuery& pages = *context_.WriteQuery->Query();
     TRun run(*this);
     try {

@@ -42,9 +42,10 @@ TOutgoingRegisterPrinter::TOutgoingRegisterPrinter(TRegisterPrintContext context
 
 TOutgoingRegisterPrinter::~TOutgoingRegisterPrinter() = default;
 
-bool TOutgoingRegisterPrinter::PrintRegisterCards(QWidget* dialog, TDBActionClass actionClass, const QString& ids)
+bool TOutgoingRegisterPrinter::PrintRegisterCards(QWidget* dialog, TDBActionClass actionClass, const QString& chosen)
 {
     ReportPrinted = false;
+    const QString ids = IntegerListText(chosen);
     const TApplicationSettings& settings = GetApplicationSettings();
     const TCardsPrintSettings& print = settings.RCCOutPrintSettings;
     TIBQuery& pages = *context_.WriteQuery->Query();
