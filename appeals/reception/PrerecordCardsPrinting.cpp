@@ -119,16 +119,9 @@ bool PrintPrerecordCards(const TPrerecordCardsContext& context, QWidget* dialog,
             }
         };
         sides.Log = [&] {
-            pages.Close();
-            CommitIfActive(&dataTransaction);
-            dataTransaction.Params() = PrintWriteParams();
-            data.SetSQLText(QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'PRERECORDED_RORADOZURO',8,:ITEM,"
-                                           "'РКК - бланк картки, дані про звернення')"));
-            openCards(0);
-            for (pages.First(); !pages.Eof(); pages.Next()) {
-                data.ParamByName(QStringLiteral("ITEM")).SetValue(pages.Fields(0).Value());
-                data.ExecSQL();
-            }
+            WritePrintedCardsLog(data, pages, openCards,
+                                 QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'PRERECORDED_RORADOZURO',8,:ITEM,"
+                                                "'РКК - бланк картки, дані про звернення')"));
         };
         const bool result = printer.PrintTwoSidedCards(*engine, dialog, actionClass, sides);
         engine.reset();

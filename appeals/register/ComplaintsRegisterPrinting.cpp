@@ -140,15 +140,8 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
         };
         if (given)
             cards.Log = [&] {
-                pages.Close();
-                CommitIfActive(&run.transaction);
-                run.transaction.Params() = PrintWriteParams();
-                data->SetSQLText(QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'RORADOZURO',8,:ITEM,'КДК')"));
-                openPages(0);
-                for (pages.First(); !pages.Eof(); pages.Next()) {
-                    data->ParamByName(QStringLiteral("ITEM")).SetValue(pages.Fields(0).Value());
-                    data->ExecSQL();
-                }
+                WritePrintedCardsLog(*data, pages, openPages,
+                                     QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'RORADOZURO',8,:ITEM,'КДК')"));
             };
         const bool result = PrintTwoSidedCards(*engine, dialog, actionClass, cards);
         pages.Close();

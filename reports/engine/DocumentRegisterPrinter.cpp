@@ -72,6 +72,23 @@ std::vector<TDocumentInfoDetail> DocumentTaskInfoDetails(const QString& idField)
             {QStringLiteral("TaskPartsData"), QStringLiteral("SELECT * FROM COMPL$GETDOCTASKPARTSREPORT(:TASK_ID,:TASK_TYPE)"), 0}};
 }
 
+void WritePrintedCardsLog(TIBQuery& statement, TIBQuery& cards, const std::function<void(std::int32_t reverse)>& openCards,
+                          const QString& logSql, const std::function<void(TIBQuery&)>& bind)
+{
+    cards.Close();
+    statement.Close();
+    CommitIfActive(statement.Transaction());
+    statement.Transaction()->Params() = PrintWriteParams();
+    statement.SetSQLText(logSql);
+    if (bind)
+        bind(statement);
+    openCards(0);
+    for (cards.First(); !cards.Eof(); cards.Next()) {
+        statement.ParamByName(QStringLiteral("ITEM")).SetValue(cards.Fields(0).Value());
+        statement.ExecSQL();
+    }
+}
+
 TDocumentRegisterPrinter::TRun::TRun(TDocumentRegisterPrinter& printer) : printer_(printer), transaction(printer.context_.Database)
 {
     transaction.Params() = PrintReadParams();

@@ -191,6 +191,11 @@ void ShowDocumentReportDialog(TDBExtForm* form, TDBActionClass actionClass, TCar
 int DocumentIdCount(const QString& ids);
 void CommitIfActive(TIBTransaction* transaction);
 void RollbackIfActive(TIBTransaction* transaction);
+// One entry in the users' action log for each card OpenCards(0) lists (its column ITEM): the log
+// statement, with the parameters bind gives it, runs in the statement query's transaction, turned
+// to writing after its reads are committed.
+void WritePrintedCardsLog(TIBQuery& statement, TIBQuery& cards, const std::function<void(std::int32_t reverse)>& openCards,
+                          const QString& logSql, const std::function<void(TIBQuery&)>& bind = {});
 // The transaction parameters of the printouts' reads and of their log entries.
 const QStringList& PrintReadParams();
 const QStringList& PrintWriteParams();

@@ -130,17 +130,11 @@ bool TIncomingRegisterPrinter::PrintRegisterCards(QWidget* dialog, TDBActionClas
         cards.OpenCards = openCards;
         if (phase & 6)
             cards.Log = [&] {
-                pages.Close();
-                CommitIfActive(&run.transaction);
-                run.transaction.Params() = PrintWriteParams();
-                data->SetSQLText(QStringLiteral(
-                    "EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'INCOMING_DOCUMENTS',8,:ITEM,:INFO)"));
-                data->ParamByName(QStringLiteral("INFO")).SetAsString(IncomingCardsLogText(phase));
-                openCards(0);
-                for (pages.First(); !pages.Eof(); pages.Next()) {
-                    data->ParamByName(QStringLiteral("ITEM")).SetValue(pages.Fields(0).Value());
-                    data->ExecSQL();
-                }
+                WritePrintedCardsLog(*data, pages, openCards,
+                                     QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'INCOMING_DOCUMENTS',8,:ITEM,:INFO)"),
+                                     [phase](TIBQuery& log) {
+                                         log.ParamByName(QStringLiteral("INFO")).SetAsString(IncomingCardsLogText(phase));
+                                     });
             };
         const bool result = PrintTwoSidedCards(*engine, dialog, actionClass, cards);
         pages.Close();

@@ -110,15 +110,8 @@ bool TOutgoingRegisterPrinter::PrintRegisterCards(QWidget* dialog, TDBActionClas
         sides.KeptOptions = &cardPrintOptions_;
         sides.OpenCards = openCards;
         sides.Log = [&] {
-            data->Close();
-            CommitIfActive(&run.transaction);
-            run.transaction.Params() = PrintWriteParams();
-            data->SetSQLText(QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'OUTGOING_DOCUMENTS',8,:ITEM,'РКК')"));
-            openCards(0);
-            for (pages.First(); !pages.Eof(); pages.Next()) {
-                data->ParamByName(QStringLiteral("ITEM")).SetValue(pages.Fields(0).Value());
-                data->ExecSQL();
-            }
+            WritePrintedCardsLog(*data, pages, openCards,
+                                 QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'OUTGOING_DOCUMENTS',8,:ITEM,'РКК')"));
         };
         const bool result = PrintTwoSidedCards(*engine, dialog, actionClass, sides);
         engine.reset();
