@@ -102,7 +102,7 @@ bool PrintPrerecordCards(const TPrerecordCardsContext& context, QWidget* dialog,
         engine->WindowCode = kEngineCode;
         engine->AddDataSet(QStringLiteral("Cards"), &pages, true);
         engine->DataSet(engine->AddDataSet(QStringLiteral("Data"), &data, true))->SetMasterSource(&pages);
-        TComplaintsRegisterPrinter::TTwoSidedCards sides;
+        TTwoSidedCards sides;
         sides.FrontCode = QStringLiteral("RCC1");
         sides.BackCode = QStringLiteral("RCC2");
         sides.Journal = journal;

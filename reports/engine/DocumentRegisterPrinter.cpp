@@ -166,46 +166,78 @@ bool TDocumentRegisterPrinter::execute(TRoradozuroReportEngine& engine, TDBActio
 bool TDocumentRegisterPrinter::PrintTwoSidedCards(TRoradozuroReportEngine& engine, QWidget* dialog, TDBActionClass actionClass,
                                                   const TTwoSidedCards& cards)
 {
-    cards.OpenCards(0);
-    if (!loaded(engine, dialog, cards.FrontCode, cards.Journal, DefaultTemplateMode))
-        return false;
+    return RunTwoSidedCards(engine, dialog, actionClass, cards, ReportPrinted, context_.PrepareEngine);
+}
+
+bool RunTwoSidedCards(TRoradozuroReportEngine& engine, QWidget* dialog, TDBActionClass actionClass, const TTwoSidedCards& cards,
+                      bool& printed, const std::function<void(TRoradozuroReportEngine&)>& prepare)
+{
     TReport& report = *engine.Report();
-    if (cards.KeptOptions && cards.KeptOptions->has_value())
-        report.PrintOptions() = **cards.KeptOptions;
-    if (cards.SetVariables)
-        cards.SetVariables(report, false);
     const bool printing = actionClass == TDBActionClass(typeid(TDBFPrint));
-    if (printing || actionClass == TDBActionClass(typeid(TDBFPrintPreview)))
-        report.PrintOptions().Copies = cards.Copies;
-    if (printing) {
+    // One side's action, with whether it reached a printer.
+    const auto runSide = [&](bool back) {
+        const bool before = printed;
+        printed = false;
+        if (prepare)
+            prepare(engine);
+        const bool ran = engine.ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
+        if (printed && cards.SidePrinted)
+            cards.SidePrinted(back);
+        printed = before || printed;
+        return ran;
+    };
+    const auto copiesAndDialog = [&] {
+        if (printing || actionClass == TDBActionClass(typeid(TDBFPrintPreview)))
+            report.PrintOptions().Copies = cards.Copies;
+        if (!printing)
+            return true;
         if (cards.PrintDialog && !engine.ShowPrintDialog(dialog, &report, 1))
             return false;
         QCoreApplication::processEvents();
         report.PrintOptions().ShowDialog = false;
+        return true;
+    };
+    // Every exit after a side that reached a printer writes the log.
+    const auto finish = [&](bool result) {
+        if (printed && cards.Log)
+            cards.Log();
+        return result;
+    };
+    if (cards.Front) {
+        if (!LoadRegisterTemplate(engine, dialog, cards.FrontCode, cards.Journal, DefaultTemplateMode))
+            return false;
+        if (cards.KeptOptions && cards.KeptOptions->has_value())
+            report.PrintOptions() = **cards.KeptOptions;
+        if (cards.SetVariables)
+            cards.SetVariables(report, false);
+        cards.OpenCards(0);
+        if (!copiesAndDialog())
+            return false;
+        if (!runSide(false))
+            return finish(false);
+        if (cards.KeptOptions)
+            *cards.KeptOptions = report.PrintOptions();
+        if (printing && cards.StopUnlessPrinted && !printed)
+            return finish(cards.UnprintedResult);
+        if (!cards.Underside || ShowMessageBox(dialog, Rsr::_msgOverturnPage, MB_OKCANCEL | MB_ICONINFORMATION) != IDOK)
+            return finish(true);
     }
-    if (!execute(engine, actionClass))
-        return false;
-    if (cards.KeptOptions)
-        *cards.KeptOptions = report.PrintOptions();
-    bool result = true;
-    if (printing && cards.StopUnlessPrinted && !ReportPrinted)
-        result = cards.UnprintedResult;
-    else if (cards.Underside && ShowMessageBox(dialog, Rsr::_msgOverturnPage, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK) {
-        const TPrintOptions front = report.PrintOptions();
-        // The underside belongs to the same journal as the front: its template is looked up
-        // with the journal as suffix too.
-        result = loaded(engine, dialog, cards.BackCode, cards.Journal, cards.BackMode);
-        if (result) {
-            if (cards.SetVariables)
-                cards.SetVariables(report, true);
-            report.PrintOptions() = front;
-            cards.OpenCards(cards.BackReverse);
-            result = execute(engine, actionClass);
-        }
+    const TPrintOptions front = report.PrintOptions();
+    // The underside belongs to the same journal as the front: its template is looked up with the
+    // journal as suffix too.
+    if (!LoadRegisterTemplate(engine, dialog, cards.BackCode, cards.Journal, cards.BackMode))
+        return finish(false);
+    if (cards.SetVariables)
+        cards.SetVariables(report, true);
+    report.PrintOptions() = front;
+    cards.OpenCards(cards.BackReverse);
+    if (!cards.Front && !copiesAndDialog())
+        return finish(false);
+    if (cards.Front && printing) {
+        QCoreApplication::processEvents();
+        report.PrintOptions().ShowDialog = false;
     }
-    if (ReportPrinted && cards.Log)
-        cards.Log();
-    return result;
+    return finish(runSide(true));
 }
 
 void TDocumentRegisterPrinter::databaseError(QWidget* dialog, const EIBError& error)

@@ -80,6 +80,41 @@ struct TDocumentRegisterReports {
 // The tasks of the document information and their parts, for the documents with tasks.
 std::vector<TDocumentInfoDetail> DocumentTaskInfoDetails(const QString& idField);
 
+// A run of cards printed on both sides of the sheets: the front, then, after the user turned
+// the stack over, the underside on the printer and settings chosen for the front.
+struct TTwoSidedCards {
+    QString FrontCode, BackCode;
+    Variant Journal;             // the templates' suffix
+    std::int32_t Copies = 1;     // of a print or a preview
+    bool PrintDialog = false;    // the printer's dialog before the front is printed
+    bool Underside = false;      // the turn-over is asked after the front
+    std::int32_t BackReverse = 0;
+    int BackMode = 3;            // the underside template's look-up
+    // False: the underside alone, with the front's copies and print dialog.
+    bool Front = true;
+    // A print that reached no printer does not go on to the underside; the run then answers
+    // UnprintedResult.
+    bool StopUnlessPrinted = false;
+    bool UnprintedResult = true;
+    // The print options of the register's earlier run, applied before the front when it
+    // holds them and kept from the front; null: always the template's own.
+    std::optional<TPrintOptions>* KeptOptions = nullptr;
+    std::function<void(std::int32_t reverse)> OpenCards;   // (re)opens the cards' data set
+    // Before each side runs: its variables (and the underside's own data, where it has one).
+    std::function<void(TReport& report, bool back)> SetVariables;
+    // Told of each side that reached a printer; may be empty.
+    std::function<void(bool back)> SidePrinted;
+    // Writes the printed cards' log; runs on every exit after a front side that reached a
+    // printer, whatever became of the underside.
+    std::function<void()> Log;
+};
+
+// Runs the cards over the engine with their data sets: false when the front did not run or the
+// underside failed. printed is set once a side reached a printer (the engine's notification sets
+// it); prepare, when given, is called with the engine before each side runs.
+bool RunTwoSidedCards(TRoradozuroReportEngine& engine, QWidget* dialog, TDBActionClass actionClass, const TTwoSidedCards& cards,
+                      bool& printed, const std::function<void(TRoradozuroReportEngine&)>& prepare);
+
 class TDocumentRegisterPrinter {
 public:
     TDocumentRegisterPrinter(TRegisterPrintContext context, TDocumentRegisterReports reports);
@@ -100,35 +135,10 @@ public:
                                  const QString& text);
     bool ReportPrinted = false;
 
-    // A run of cards printed on both sides of the sheets: the front, then, after the user turned
-    // the stack over, the underside on the printer and settings chosen for the front.
-    struct TTwoSidedCards {
-        QString FrontCode, BackCode;
-        Variant Journal;             // the templates' suffix
-        std::int32_t Copies = 1;     // of a print or a preview
-        bool PrintDialog = false;    // the printer's dialog before the front is printed
-        bool Underside = false;      // the turn-over is asked after the front
-        std::int32_t BackReverse = 0;
-        int BackMode = 3;            // the underside template's look-up
-        // A print that reached no printer does not go on to the underside; the run then answers
-        // UnprintedResult.
-        bool StopUnlessPrinted = false;
-        bool UnprintedResult = true;
-        // The print options of the register's earlier run, applied before the front when it
-        // holds them and kept from the front; null: always the template's own.
-        std::optional<TPrintOptions>* KeptOptions = nullptr;
-        std::function<void(std::int32_t reverse)> OpenCards;   // (re)opens the cards' data set
-        // Before each side runs: its variables (and the underside's own data, where it has one).
-        std::function<void(TReport& report, bool back)> SetVariables;
-        // Writes the printed cards' log; runs on every exit after a front side that reached a
-        // printer, whatever became of the underside.
-        std::function<void()> Log;
-    };
     // An engine with the register's template functions; with the notification, a print that
     // reached a printer sets ReportPrinted.
     std::unique_ptr<TRoradozuroReportEngine> NewEngine(bool withNotification);
-    // Runs the cards over the engine with their data sets; false when the front did not run or
-    // the underside failed.
+    // RunTwoSidedCards with the register's printed flag and engine preparation.
     bool PrintTwoSidedCards(TRoradozuroReportEngine& engine, QWidget* dialog, TDBActionClass actionClass,
                             const TTwoSidedCards& cards);
 
