@@ -93,10 +93,7 @@ bool PrintPrerecordCards(const TPrerecordCardsContext& context, QWidget* dialog,
             data.Close();
             if (!work->InTransaction())
                 work->StartTransaction();
-            pages.SetSQLText(QStringLiteral("SELECT * FROM SYS$GETINTEGERLISTITEMS(:CARDSLIST,',',:REVERSE)"));
-            pages.ParamByName(QStringLiteral("CARDSLIST")).SetAsString(cards);
-            pages.ParamByName(QStringLiteral("REVERSE")).SetAsInteger(reverse);
-            pages.Open();
+            OpenCardsList(pages, cards, reverse);
         };
         auto engine = printer.NewEngine(true);
         engine->WindowCode = kEngineCode;

@@ -106,15 +106,13 @@ bool TComplaintsRegisterPrinter::PrintAddControlCards(QWidget* dialog, TDBAction
         data->ParamByName(QStringLiteral("TASKSTAGESMASK")).SetAsInteger(choice.TaskStagesMask);
         data->ParamByName(QStringLiteral("TASKTYPESMASK")).SetAsInteger(choice.TaskTypesMask);
         addPropertyQuery_ = run.add(DocumentAddPropertySql());
-        const auto openPages = [&](int reverse) {
-            pages.Close();
+        const auto openPages = [&](std::int32_t reverse) {
             if (given) {
-                pages.SetSQLText(QStringLiteral("SELECT * FROM SYS$GETINTEGERLISTITEMS(:CARDSIDSTR,',',:REVERSE)"));
-                pages.ParamByName(QStringLiteral("CARDSIDSTR")).SetAsString(chosenIds);
-                pages.ParamByName(QStringLiteral("REVERSE")).SetAsInteger(reverse);
-            } else {
-                pages.SetSQLText(QStringLiteral("SELECT CAST(NULL AS INTEGER) AS ITEM FROM RDB$DATABASE"));
+                OpenCardsList(pages, chosenIds, reverse);
+                return;
             }
+            pages.Close();
+            pages.SetSQLText(QStringLiteral("SELECT CAST(NULL AS INTEGER) AS ITEM FROM RDB$DATABASE"));
             pages.Open();
         };
         openPages(0);

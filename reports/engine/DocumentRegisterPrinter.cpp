@@ -72,6 +72,15 @@ std::vector<TDocumentInfoDetail> DocumentTaskInfoDetails(const QString& idField)
             {QStringLiteral("TaskPartsData"), QStringLiteral("SELECT * FROM COMPL$GETDOCTASKPARTSREPORT(:TASK_ID,:TASK_TYPE)"), 0}};
 }
 
+void OpenCardsList(TIBQuery& cards, const QString& ids, std::int32_t reverse)
+{
+    cards.Close();
+    cards.SetSQLText(QStringLiteral("SELECT * FROM SYS$GETINTEGERLISTITEMS(:CARDSIDSTR,',',:REVERSE)"));
+    cards.ParamByName(QStringLiteral("CARDSIDSTR")).SetAsString(ids);
+    cards.ParamByName(QStringLiteral("REVERSE")).SetAsInteger(reverse);
+    cards.Open();
+}
+
 void WritePrintedCardsLog(TIBQuery& statement, TIBQuery& cards, const std::function<void(std::int32_t reverse)>& openCards,
                           const QString& logSql, const std::function<void(TIBQuery&)>& bind)
 {

@@ -201,6 +201,9 @@ void ShowDocumentReportDialog(TDBExtForm* form, TDBActionClass actionClass, TCar
 int DocumentIdCount(const QString& ids);
 void CommitIfActive(TIBTransaction* transaction);
 void RollbackIfActive(TIBTransaction* transaction);
+// (Re)opens the query over the cards of an id list (joined by ","), one row ITEM each, in the
+// list's order or in reverse.
+void OpenCardsList(TIBQuery& cards, const QString& ids, std::int32_t reverse);
 // One entry in the users' action log for each card OpenCards(0) lists (its column ITEM): the log
 // statement, with the parameters bind gives it, runs in the statement query's transaction, turned
 // to writing after its reads are committed.

@@ -105,13 +105,7 @@ bool TIncomingRegisterPrinter::PrintRegisterCards(QWidget* dialog, TDBActionClas
         data->ParamByName(QStringLiteral("TASKTYPESMASK")).SetAsInteger(choice.TaskTypesMask);
         addPropertyQuery_ = run.add(DocumentAddPropertySql());
         addPropertyQuery_->Prepare();
-        const auto openCards = [&](std::int32_t reverse) {
-            pages.Close();
-            pages.SetSQLText(QStringLiteral("SELECT * FROM SYS$GETINTEGERLISTITEMS(:CARDSIDSTR,',',:REVERSE)"));
-            pages.ParamByName(QStringLiteral("CARDSIDSTR")).SetAsString(ids);
-            pages.ParamByName(QStringLiteral("REVERSE")).SetAsInteger(reverse);
-            pages.Open();
-        };
+        const auto openCards = [&](std::int32_t reverse) { OpenCardsList(pages, ids, reverse); };
         auto engine = NewEngine(true);
         engine->AddDataSet(QStringLiteral("Cards"), &pages, true);
         engine->DataSet(engine->AddDataSet(QStringLiteral("Data"), data, true))->SetMasterSource(&pages);

@@ -87,13 +87,7 @@ bool TOutgoingRegisterPrinter::PrintRegisterCards(QWidget* dialog, TDBActionClas
         addEveryPrintoutFunctions(run);
         for (const auto& q : run.queries)
             q->Prepare();
-        const auto openCards = [&](std::int32_t reverse) {
-            pages.Close();
-            pages.SetSQLText(QStringLiteral("SELECT * FROM SYS$GETINTEGERLISTITEMS(:CARDSIDSTR,',',:REVERSE)"));
-            pages.ParamByName(QStringLiteral("CARDSIDSTR")).SetAsString(cards);
-            pages.ParamByName(QStringLiteral("REVERSE")).SetAsInteger(reverse);
-            pages.Open();
-        };
+        const auto openCards = [&](std::int32_t reverse) { OpenCardsList(pages, cards, reverse); };
         auto engine = NewEngine(true);
         engine->AddDataSet(QStringLiteral("Cards"), &pages, true);
         engine->DataSet(engine->AddDataSet(QStringLiteral("Data"), data, true))->SetMasterSource(&pages);
