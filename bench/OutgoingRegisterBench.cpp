@@ -19,7 +19,7 @@
 #include "platform/IBTransaction.h"
 #include "platform/IBSQL.h"
 #include "platform/report/Report.h"
-#include "reports/engine/DocumentReports.h"
+#include "documents/outgoing/register/OutgoingRegisterPrinting.h"
 #include "reports/engine/Reportsengine.h"
 
 #include <QApplication>

@@ -7,6 +7,8 @@
 #include "framework/foundation/Windowservice.h"
 #include "lookups/DocumentIdList.h"
 #include "platform/IBQuery.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportDataSet.h"
 #include "reports/engine/Reportsengine.h"
 #include "reports/engine/Rsr.h"
 #include "shell/ApplicationSettings.h"
@@ -20,18 +22,6 @@ namespace {
 constexpr std::int32_t kListCode = 0x1B01E;
 constexpr std::int32_t kCardsCode = 0xB01A;
 constexpr std::int32_t kEngineCode = 0xA000;
-
-void rollback(TIBTransaction* transaction)
-{
-    if (transaction && transaction->InTransaction())
-        transaction->Rollback();
-}
-
-void commit(TIBTransaction* transaction)
-{
-    if (transaction && transaction->InTransaction())
-        transaction->Commit();
-}
 
 } // namespace
 
@@ -68,7 +58,7 @@ bool PrintPrerecordCards(const TPrerecordCardsContext& context, QWidget* dialog,
             journal = pages.Fields(1).Value();
         }
         pages.Close();
-        commit(work);
+        CommitIfActive(work);
         // The cards keep the order in which they were chosen, as the list shows them.
         QStringList kept;
         for (int id : chosen)
@@ -81,7 +71,7 @@ bool PrintPrerecordCards(const TPrerecordCardsContext& context, QWidget* dialog,
         cards = kept.join(u',');
     } catch (const EIBError& error) {
         pages.Close();
-        rollback(work);
+        RollbackIfActive(work);
         ProcessDatabaseError(context.DataModule, error, kListCode, dialog, {}, true);
         return false;
     }
@@ -93,50 +83,54 @@ bool PrintPrerecordCards(const TPrerecordCardsContext& context, QWidget* dialog,
     printContext.PrepareEngine = context.PrepareEngine;
     TComplaintsRegisterPrinter printer(printContext);
     TIBTransaction dataTransaction(context.Database);
-    dataTransaction.Params() = {QStringLiteral("read"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
-                                QStringLiteral("nowait")};
+    dataTransaction.Params() = PrintReadParams();
     TIBQuery data(context.Database, &dataTransaction);
     data.SetSQLText(QStringLiteral("SELECT * FROM COMPL$GETPRERECORDTOPPRINTDATA(:ITEM)"));
     const TApplicationSettings& settings = GetApplicationSettings();
     try {
-        TCardSides sides;
-        sides.Dialog = dialog;
-        sides.ActionClass = actionClass;
-        sides.PagesName = QStringLiteral("Cards");
-        sides.Pages = &pages;
-        sides.PagesTransaction = work;
-        sides.OpenPages = [&](int reverse) {
+        const auto openCards = [&](std::int32_t reverse) {
             pages.Close();
             data.Close();
             if (!work->InTransaction())
                 work->StartTransaction();
-            pages.SetSQLText(QStringLiteral("SELECT * FROM SYS$GETINTEGERLISTITEMS(:CARDSLIST,',',:REVERSE)"));
-            pages.ParamByName(QStringLiteral("CARDSLIST")).SetAsString(cards);
-            pages.ParamByName(QStringLiteral("REVERSE")).SetAsInteger(reverse);
-            pages.Open();
+            OpenCardsList(pages, cards, reverse);
         };
-        sides.DataName = QStringLiteral("Data");
-        sides.Data = &data;
-        sides.DataTransaction = &dataTransaction;
+        auto engine = printer.NewEngine(true);
+        engine->WindowCode = kEngineCode;
+        engine->AddDataSet(QStringLiteral("Cards"), &pages, true);
+        engine->DataSet(engine->AddDataSet(QStringLiteral("Data"), &data, true))->SetMasterSource(&pages);
+        TTwoSidedCards sides;
         sides.FrontCode = QStringLiteral("RCC1");
-        sides.FrontMode = DefaultTemplateMode;
         sides.BackCode = QStringLiteral("RCC2");
-        sides.BackData = QStringLiteral("SELECT * FROM COMPL$GETPRERECORDBOTTOMPRINT(:ITEM)");
         sides.Journal = journal;
         sides.Copies = settings.RCCPrintSettings.FormPhaseCopies;
         sides.PrintDialog = settings.RCCPrintSettings.ShowPrintDialog;
-        sides.PrintUnderside = settings.ACCPrintSettings.PrintUnderside;
-        sides.ReverseBack = settings.RevercePrintingBottomCards;
-        sides.LogStatement = QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'PRERECORDED_RORADOZURO',8,:ITEM,"
-                                            "'РКК - бланк картки, дані про звернення')");
-        sides.WindowCode = kEngineCode;
-        sides.OpenPages(0);
-        return printer.PrintCardSides(sides);
+        sides.Underside = settings.ACCPrintSettings.PrintUnderside;
+        sides.BackReverse = settings.RevercePrintingBottomCards ? 1 : 0;
+        sides.OpenCards = openCards;
+        // The underside has data of its own.
+        sides.SetVariables = [&](TReport&, bool back) {
+            if (back) {
+                data.Close();
+                data.SetSQLText(QStringLiteral("SELECT * FROM COMPL$GETPRERECORDBOTTOMPRINT(:ITEM)"));
+            }
+        };
+        sides.Log = [&] {
+            WritePrintedCardsLog(data, pages, openCards,
+                                 QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'PRERECORDED_RORADOZURO',8,:ITEM,"
+                                                "'РКК - бланк картки, дані про звернення')"));
+        };
+        const bool result = printer.PrintTwoSidedCards(*engine, dialog, actionClass, sides);
+        engine.reset();
+        pages.Close();
+        CommitIfActive(&dataTransaction);
+        CommitIfActive(work);
+        return result;
     } catch (const EIBError& error) {
         pages.Close();
         data.Close();
-        rollback(&dataTransaction);
-        rollback(work);
+        RollbackIfActive(&dataTransaction);
+        RollbackIfActive(work);
         ProcessDatabaseError(context.DataModule, error, kCardsCode, dialog, {}, true);
         return false;
     }

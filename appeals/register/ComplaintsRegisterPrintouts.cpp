@@ -21,25 +21,10 @@ namespace {
 void fillCardsParams(TComplaintAccountingForm* form, TCardsSelectorParams& params, const QString& caption,
                      std::int32_t helpContext)
 {
-    InitCardsSelectorParams(params);
-    const QString journals = IntegerListText(form->LastJournals);
-    params.BaseCondition = journals.isEmpty() ? QStringLiteral("C.REG_JOURNAL_ID IS NULL")
-                                              : MakeInCondition(QString(), QStringLiteral("C.REG_JOURNAL_ID"), journals);
-    params.Grid = form->RoradozuroGrid;
-    params.DateField = QStringLiteral("COMPLAINT_DATE");
-    params.IdField = QStringLiteral("COMPLAINT_ID");
-    params.NumberField = QStringLiteral("COMPLAINT_EMPTY_NUM");
-    params.Alias = QStringLiteral("C");
+    FillRegisterCardsParams(params, form, form->RoradozuroGrid, form->LastJournals, QStringLiteral("C"),
+                            QStringLiteral("COMPLAINT_ID"), QStringLiteral("COMPLAINT_DATE"), QStringLiteral("COMPLAINT_EMPTY_NUM"));
     params.Caption = caption;
     params.HelpContext = helpContext;
-    params.QueryTextBuilder = [form](const QString& fields, TOrderBy orderBy, TQueryKind kind, TFilterConditions conditions,
-                                     TJoins joins, const QString& extra) {
-        return form->BuildQueryText(fields, orderBy, kind, conditions, joins, extra);
-    };
-    params.QueryParamsSetter = [form](TIBQuery* query, TQueryKind kind, const Variant& v1, const Variant& v2) {
-        form->SetQueryParams(query, kind, v1, v2);
-    };
-    params.QueryFlags = qkList;
 }
 
 } // namespace
@@ -62,25 +47,8 @@ bool TComplaintsRegisterPrintouts::mayPrint() const
 TComplaintsRegisterPrinter& TComplaintsRegisterPrintouts::Printer()
 {
     TComplaintAccountingForm* const w = &w_;
-    if (!printer_) {
-        TRegisterPrintContext context;
-        context.Register = w;
-        context.Database = w->Database;
-        context.DataModule = w->LocalDataModule;
-        context.WriteQuery = w->WriteQuery;
-        context.BuildQueryText = [w](const QString& fields, bool order, int kind, bool filters, bool allJoins,
-                                        const QString& extra) {
-            return w->BuildQueryText(fields, order ? TOrderBy::With : TOrderBy::Without, TQueryKind::FromCode(kind),
-                                  filters ? TFilterConditions::With : TFilterConditions::Without,
-                                  allJoins ? TJoins::All : TJoins::OfVisibleColumns, extra);
-        };
-        context.SetQueryParams = [w](TIBQuery& q) { w->SetQueryParams(&q, qkList, Variant(), Variant()); };
-        context.PrepareEngine = [w](TRoradozuroReportEngine& engine) {
-            if (w->OnPrepareReportEngine)
-                w->OnPrepareReportEngine(engine);
-        };
-        printer_ = std::make_unique<TComplaintsRegisterPrinter>(context);
-    }
+    if (!printer_)
+        printer_ = std::make_unique<TComplaintsRegisterPrinter>(FormPrintContext(w, w->WriteQuery, &w->OnPrepareReportEngine));
     // The current journal changes while the window lives; the printouts read it when they run.
     printer_->SetCurrentJournal(w->CurrentJournal.Key);
     return *printer_;
@@ -91,24 +59,10 @@ void TComplaintsRegisterPrintouts::ShowReportDialog(TDBActionClass actionClass, 
     TComplaintAccountingForm* const w = &w_;
     if (!mayPrint())
         return;
-    if (actionClass == TDBActionClass(typeid(TDBFCommonDocInfo))) {
-        TCardsSelectorParams params;
-        fillCardsParams(w, params, action ? action->toolTip() : w->acCommonDocInfo->toolTip(), 0);
-        params.PrintRoutine = [this](QWidget* dialog, TDBActionClass chosen, const QString& ids) {
-            return Printer().PrintDocumentInfo(dialog, chosen, ids);
-        };
-        CreateDBExtForm<TCardsSelectorForm>(w, w->Database, params)->Execute();
-    } else if (actionClass == TDBActionClass(typeid(TDBFDocumentsRegistry))) {
-        TReportPeriodParams params;
-        InitReportPeriodParams(params);
-        params.Caption = action ? action->text() : w->acDocumentsRegistry->text();
-        params.PrintRoutine = [this](QWidget* dialog, TDBActionClass chosen, const TTerm& period) {
-            return Printer().PrintDocumentsRegistry(dialog, chosen, period.StartTerm, period.StopTerm);
-        };
-        params.Period.StartTerm = Date();
-        params.Period.StopTerm = Date() + 1;
-        CreateDBExtForm<TReportPeriodForm>(w, params)->Execute();
-    }
+    TCardsSelectorParams params;
+    fillCardsParams(w, params, action ? action->toolTip() : w->acCommonDocInfo->toolTip(), 0);
+    ShowDocumentReportDialog(w, actionClass, params, action ? action->text() : w->acDocumentsRegistry->text(),
+                             [this]() -> TDocumentRegisterPrinter& { return Printer(); });
 }
 
 void TComplaintsRegisterPrintouts::MakeAffairCovers()

@@ -28,4 +28,8 @@ const ResourceString _strMultiJournalReportError{
 const ResourceString _msgOverturnPage{"Rsr", "Для продовження друку будь ласка перегорніть картки та натисніть \"ОК\"."};
 const ResourceString _strAddDocProperties{"Rsr", "Додаткові реквізити документа"};
 const ResourceString _strGetDocumentAddProperty{"Rsr", "Повертає додатковий реквізит документа"};
+const ResourceString _strGetDocumentTasksList{"Rsr", "Повертає перелік доручень по документу"};
+const ResourceString _strGetDocumentExecutivesList{"Rsr", "Повертає перелік виконавців по документу"};
+const ResourceString _strGetDocumentSignaturesList{"Rsr", "Повертає перелік осіб, що підписали документ"};
+const ResourceString _strGetDocumentListserv{"Rsr", "Повертає список розсилання документа"};
 }

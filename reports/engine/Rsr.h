@@ -1,5 +1,6 @@
 #pragma once
-// Texts of the report dialogs that choose what to print.
+// Texts of the report dialogs that choose what to print and of the printouts the document
+// registers share (their templates' functions, the refusal over several journals, the turn-over).
 #include "platform/ResourceString.h"
 
 namespace Rsr {
@@ -28,4 +29,8 @@ extern const ResourceString _strMultiJournalReportError;
 extern const ResourceString _msgOverturnPage;
 extern const ResourceString _strAddDocProperties;
 extern const ResourceString _strGetDocumentAddProperty;
+extern const ResourceString _strGetDocumentTasksList;
+extern const ResourceString _strGetDocumentExecutivesList;
+extern const ResourceString _strGetDocumentSignaturesList;
+extern const ResourceString _strGetDocumentListserv;
 }

@@ -15,13 +15,13 @@
 #include "platform/report/ReportDataSet.h"
 #include "reports/engine/CardsChoice.h"
 #include "reports/engine/DocumentAddProperty.h"
+#include "reports/engine/DocumentRegisterPrinter.h"
 #include "reports/engine/Reportsengine.h"
 #include "reports/engine/Rsr.h"
 #include "reports/printed/Prsr.h"
 #include "shell/ApplicationSettings.h"
 #include "tasks/registers/CardTasksFilterForm.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -33,13 +33,6 @@ namespace {
 constexpr std::int32_t kWindowCode = 0xA000;
 constexpr int kMaxIdsLength = 8096;
 const QString kSettingsName = QStringLiteral("ReportParams\\RCC");
-
-const QStringList& writeParams()
-{
-    static const QStringList params{QStringLiteral("write"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
-                                    QStringLiteral("nowait")};
-    return params;
-}
 
 bool isClass(TDBActionClass actionClass, const std::type_info& type) { return actionClass == TDBActionClass(type); }
 
@@ -366,18 +359,6 @@ bool TRegisterCardReportForm::chooseCards(QString& ids, Variant& journal)
     return true;
 }
 
-bool TRegisterCardReportForm::loadTemplate(const QString& code, const Variant& journal)
-{
-    if (ReportEngine->LoadTemplate(code, journal, DefaultTemplateMode)) {
-        ReportEngine->Report()->OnReportError = [this](const QString& message) { ShowMessageBox(this, message, MB_ICONERROR); };
-        return true;
-    }
-    const QString text = ReportEngine->GetErrorText();
-    if (!text.isEmpty())
-        ShowMessageBox(this, text, MB_ICONERROR);
-    return false;
-}
-
 void TRegisterCardReportForm::commitBoth()
 {
     cards_->Query()->Close();
@@ -386,35 +367,17 @@ void TRegisterCardReportForm::commitBoth()
     commit(cards_->Transaction());
 }
 
-// One side: the action, with whether something went to a printer during it.
-bool TRegisterCardReportForm::runSide(TDBActionClass actionClass, bool& printed)
-{
-    const bool before = Printed;
-    Printed = false;
-    if (OnPrepareReportEngine)
-        OnPrepareReportEngine(*ReportEngine);
-    const bool result = ReportEngine->ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, -1.0);
-    printed = Printed;
-    Printed = before || printed;
-    return result;
-}
-
 void TRegisterCardReportForm::writeLog(const QString& text)
 {
     TIBQuery* cards = cards_->Query();
-    TIBQuery* data = data_->Query();
-    cards->Close();
-    data->Close();
-    commit(data_->Transaction());
-    data_->Transaction()->Params() = writeParams();
-    data->SetSQLText(QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'RORADOZURO',8,:ITEM,:INFO)"));
-    cards->ParamByName(QStringLiteral("REVERSE")).SetAsInteger(0);
-    cards->Open();
-    data->ParamByName(QStringLiteral("INFO")).SetAsString(QStringLiteral("РКК - ") + text);
-    for (cards->First(); !cards->Eof(); cards->Next()) {
-        data->ParamByName(QStringLiteral("ITEM")).SetValue(cards->Fields(0).Value());
-        data->ExecSQL();
-    }
+    WritePrintedCardsLog(
+        *data_->Query(), *cards,
+        [cards](std::int32_t reverse) {
+            cards->ParamByName(QStringLiteral("REVERSE")).SetAsInteger(reverse);
+            cards->Open();
+        },
+        QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'RORADOZURO',8,:ITEM,:INFO)"),
+        [&text](TIBQuery& log) { log.ParamByName(QStringLiteral("INFO")).SetAsString(QStringLiteral("РКК - ") + text); });
     cards->Close();
     commit(data_->Transaction());
     data_->Transaction()->Params() = rzreports::ReadTransactionParams();
@@ -458,77 +421,51 @@ bool TRegisterCardReportForm::print(TDBActionClass actionClass)
         copies = rcc.ExecutePhaseCopies, offerDialog = rcc.ShowPrintDialog;
     else if (base == 8 || base == 15)
         copies = rcc.ConsiderationPhaseCopies, offerDialog = rcc.ShowPrintDialog;
-    const bool printing = isClass(actionClass, typeid(TDBFPrint));
-    TReport& report = *ReportEngine->Report();
     std::int32_t printedComponents = 0;
-    // Every stop after something went to a printer logs what was printed.
-    const auto stop = [&](bool result) {
-        if (Printed && (printedComponents & 0x0E))
-            writeLog(ComponentsText(printedComponents));
-        else
-            commitBoth();
-        return result;
-    };
-    const auto setData = [&](const QString& sql, int reverse) {
+    bool logged = false;
+    TTwoSidedCards sides;
+    sides.FrontCode = QStringLiteral("RCC1");
+    sides.BackCode = QStringLiteral("RCC2");
+    sides.BackMode = DefaultTemplateMode;
+    sides.Journal = journal;
+    sides.Copies = copies;
+    sides.PrintDialog = offerDialog;
+    // The consideration alone is printed on the underside only.
+    sides.Front = mask != 8;
+    sides.Underside = rcc.PrintUnderside;
+    sides.BackReverse = settings.RevercePrintingBottomCards ? 1 : 0;
+    sides.StopUnlessPrinted = true;
+    sides.SetVariables = [&](TReport&, bool back) {
         cards->Close();
         data->Close();
-        cards->ParamByName(QStringLiteral("REVERSE")).SetAsInteger(reverse);
-        data->SetSQLText(sql);
+        if (back) {
+            data->SetSQLText(QStringLiteral("SELECT * FROM COMPL$GETCOMPLBOTTOMPRINTDATA(:ITEM,:PHASE)"));
+        } else {
+            data->SetSQLText(QStringLiteral("SELECT * FROM COMPL$GETCOMPLTOPPRINTDATA(:ITEM,:PHASE,:TASKFROMDATE,:TASKTODATE,"
+                                            ":TASKSTAGESMASK,:TASKTYPESMASK)"));
+            data->ParamByName(QStringLiteral("TASKFROMDATE")).SetValue(DateTimeToVariant(TaskPeriod.StartTerm));
+            data->ParamByName(QStringLiteral("TASKTODATE")).SetValue(DateTimeToVariant(TaskPeriod.StopTerm));
+            data->ParamByName(QStringLiteral("TASKSTAGESMASK")).SetAsInteger(TaskStagesMask);
+            data->ParamByName(QStringLiteral("TASKTYPESMASK")).SetAsInteger(TaskTypesMask);
+        }
         data->ParamByName(QStringLiteral("PHASE")).SetAsInteger(mask);
     };
-
-    if (mask != 8) {
-        setData(QStringLiteral("SELECT * FROM COMPL$GETCOMPLTOPPRINTDATA(:ITEM,:PHASE,:TASKFROMDATE,:TASKTODATE,:TASKSTAGESMASK,"
-                               ":TASKTYPESMASK)"),
-                0);
-        data->ParamByName(QStringLiteral("TASKFROMDATE")).SetValue(DateTimeToVariant(TaskPeriod.StartTerm));
-        data->ParamByName(QStringLiteral("TASKTODATE")).SetValue(DateTimeToVariant(TaskPeriod.StopTerm));
-        data->ParamByName(QStringLiteral("TASKSTAGESMASK")).SetAsInteger(TaskStagesMask);
-        data->ParamByName(QStringLiteral("TASKTYPESMASK")).SetAsInteger(TaskTypesMask);
-        if (!loadTemplate(QStringLiteral("RCC1"), journal))
-            return false;
-        cards->Open();
-        report.PrintOptions().Copies = copies;
-        if (printing) {
-            if (offerDialog && !ReportEngine->ShowPrintDialog(this, &report, 1))
-                return stop(false);
-            report.PrintOptions().ShowDialog = false;
-        }
-        bool sidePrinted = false;
-        if (!runSide(actionClass, sidePrinted))
-            return stop(false);
-        if (sidePrinted)
-            printedComponents |= base & 0x07;
+    sides.OpenCards = [&](std::int32_t reverse) {
         cards->Close();
-        data->Close();
-        if (printing && !Printed)
-            return stop(true);
-        if (!rcc.PrintUnderside
-            || ShowMessageBox(this, Rsr::_msgOverturnPage, MB_OKCANCEL | MB_ICONINFORMATION) != IDOK)
-            return stop(true);
-    }
-
-    setData(QStringLiteral("SELECT * FROM COMPL$GETCOMPLBOTTOMPRINTDATA(:ITEM,:PHASE)"), settings.RevercePrintingBottomCards ? 1 : 0);
-    savedPrintOptions_ = report.PrintOptions();
-    if (!loadTemplate(QStringLiteral("RCC2"), journal))
-        return stop(false);
-    report.PrintOptions() = savedPrintOptions_;
-    if (mask == 8)
-        report.PrintOptions().Copies = copies;
-    cards->Open();
-    if (printing) {
-        if (mask == 8 && offerDialog && !ReportEngine->ShowPrintDialog(this, &report, 1))
-            return stop(false);
-        QCoreApplication::processEvents();
-        report.PrintOptions().ShowDialog = false;
-    }
-    bool sidePrinted = false;
-    if (!runSide(actionClass, sidePrinted))
-        return stop(false);
-    if (sidePrinted)
-        printedComponents |= base & 0x08;
+        cards->ParamByName(QStringLiteral("REVERSE")).SetAsInteger(reverse);
+        cards->Open();
+    };
     // The back side of a card printed with its front names the front's components too.
-    if (sidePrinted && mask != 8)
-        printedComponents |= base & 0x07;
-    return stop(true);
+    sides.SidePrinted = [&](bool back) { printedComponents |= back ? (base & 0x08) | (mask != 8 ? base & 0x07 : 0) : base & 0x07; };
+    // Every stop after something went to a printer logs what was printed.
+    sides.Log = [&] {
+        if (printedComponents & 0x0E) {
+            writeLog(ComponentsText(printedComponents));
+            logged = true;
+        }
+    };
+    const bool result = RunTwoSidedCards(*ReportEngine, this, actionClass, sides, Printed, OnPrepareReportEngine);
+    if (!logged)
+        commitBoth();
+    return result;
 }

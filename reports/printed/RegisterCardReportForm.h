@@ -76,8 +76,6 @@ private:
     void setComponents(bool sheet, bool complaint, bool consider, bool execution);
     bool print(TDBActionClass actionClass);
     bool chooseCards(QString& ids, Variant& journal);
-    bool loadTemplate(const QString& code, const Variant& journal);
-    bool runSide(TDBActionClass actionClass, bool& printed);
     void writeLog(const QString& text);
     void commitBoth();
 
@@ -85,5 +83,4 @@ private:
     TEXIBQuery* cards_ = nullptr;
     TEXIBQuery* data_ = nullptr;
     TEXIBQuery* addProperty_ = nullptr;
-    TPrintOptions savedPrintOptions_;
 };

@@ -4,12 +4,17 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/RegisterRows.h"
+#include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "lookups/PersonalizedLookUps.h"
+#include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
+
+#include <functional>
 
 namespace rz::tasks {
 
@@ -88,5 +93,70 @@ void ChangeTaskStage(const TRegisterTaskList& list, bool asExecutive)
         w->RefreshRecords(Variant(), w, several);
     w->AfterAction();
 }
+
+void ShowTaskReadOnly(const TRegisterTaskList& list)
+{
+    if (!HasRows(list.Tasks) || !list.WriteQuery)
+        return;
+    TDBExtForm* const w = list.Window;
+    TEXIBQuery* const write = list.WriteQuery;
+    const auto rollbackWrite = [write] {
+        write->Query()->Close();
+        if (write->Transaction()->Active())
+            write->Transaction()->Rollback();
+    };
+    TIBQuery* t = list.Tasks->Query();
+    TIBQuery* q = write->Query();
+    TTaskData data;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral(
+            "SELECT P.TASK_ID,P.TASK_CORRESPONDENT_NAME,P.TASK_PARAMS,P.TASK_DATE,P.TASK_OFFICIAL_ID,P.TASK_OFFICIAL,"
+            "P.TASK_CONTENT,P.TASK_EXECUTIVE_TYPE,P.EXECUTE_DATE,P.TASK_PART_PARAMS,RJ.* FROM TASK_PARTS_VIEW P LEFT JOIN "
+            "SYS$GETREGJOURNALPARAMS(P.REG_JOURNAL_ID) RJ ON 1=1 WHERE P.TASK_ID=:TASK_ID AND ((CAST(:TASK_PART_ID AS "
+            "TASK_PART_ID) IS NULL AND P.TASK_PART_ID IS NULL) OR P.TASK_PART_ID=:TASK_PART_ID)"));
+        q->ParamByName(QStringLiteral("TASK_ID")).SetValue(t->FieldByName(QStringLiteral("TASK_ID")).Value());
+        q->ParamByName(QStringLiteral("TASK_PART_ID")).SetValue(t->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
+        q->Open();
+        if (q->IsEmpty()) {
+            rollbackWrite();
+            return;
+        }
+        const auto field = [q](const char* name) -> TField& { return q->FieldByName(QString::fromLatin1(name)); };
+        const auto integer = [&field](const char* name) { return field(name).IsNull() ? 0 : field(name).AsInteger(); };
+        const auto date = [&field](const char* name) { return field(name).IsNull() ? 0.0 : field(name).AsDateTime(); };
+        ReadRegJournalWorkParams(q, data.FJournal);
+        data.Id = t->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+        data.FManager.Key = field("TASK_OFFICIAL_ID").Value();
+        data.FManager.SetValue(0, field("TASK_OFFICIAL").Value());
+        data.FObtainWay.SetValue(0, field("TASK_CORRESPONDENT_NAME").Value());
+        data.FTaskParams = std::uint32_t(integer("TASK_PARAMS"));
+        data.FTaskDate = date("TASK_DATE");
+        data.FContent = field("TASK_CONTENT").IsNull() ? QString() : field("TASK_CONTENT").AsString();
+        data.FExecutiveType = integer("TASK_EXECUTIVE_TYPE");
+        data.FExecuteDate = date("EXECUTE_DATE");
+        data.FExecutiveParams = integer("TASK_PART_PARAMS");
+        q->Close();
+    } catch (const EIBError& error) {
+        rollbackWrite();
+        ProcessDatabaseError(w->LocalDataModule, error, list.CallerCode, w, {}, true);
+        return;
+    }
+    data.ReadOnly = true;
+    data.SaveOriginal();
+    w->BeforeAction();
+    // The view only reads: whatever it did, its transaction ends without a change.
+    struct After {
+        TDBExtForm* form;
+        std::function<void()> rollback;
+        ~After()
+        {
+            rollback();
+            form->AfterAction();
+        }
+    } after{w, rollbackWrite};
+    ShowExternalTaskEditor(data, w, w->Database, write->Transaction());
+}
+
 
 } // namespace rz::tasks

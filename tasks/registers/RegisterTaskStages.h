@@ -34,4 +34,8 @@ void ShowTaskStages(const TRegisterTaskList& list);
 // The change of stage of the chosen tasks (the current one without a choice).
 void ChangeTaskStage(const TRegisterTaskList& list, bool asExecutive);
 
+// The current task part in the external task card, read-only; the write transaction it was read
+// in ends without a change.
+void ShowTaskReadOnly(const TRegisterTaskList& list);
+
 } // namespace rz::tasks

@@ -48,6 +48,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -120,6 +121,7 @@ TIncomingDocumentsAccForm::TIncomingDocumentsAccForm(QWidget* owner, TIBDatabase
     Filter = new TIncomeDocumentsFilter(LocalDataModule, Settings.StoreKind != 0);
     Filters = Filter;
     query_ = std::make_unique<IncomingRegisterQuery>(*Filter);
+    printouts_ = std::make_unique<TIncomingRegisterPrintouts>(*this);
 
     // Documents under control are drawn red, and so are external tasks.
     const auto redWhen = [](const char* field) {
@@ -291,9 +293,8 @@ void TIncomingDocumentsAccForm::buildWindow()
     AnswersButton = button("AnswersButton");
     DeleteButton = button("DeleteButton");
     CloseButton = button("CloseButton");
-    // The originals and the answers come with the tasks' operations: until then their buttons stay hidden.
+    // The originals wait for their window: until then their button stays hidden.
     OriginalsButton->setVisible(false);
-    AnswersButton->setVisible(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {AddButton, EditButton, OriginalsButton, AnswersButton, DeleteButton, CloseButton})
@@ -334,10 +335,21 @@ void TIncomingDocumentsAccForm::buildActions()
     acRegJournals = new TDBFRegJournals(w);
     acAddRegJournals = new TDBFAddRegJournals(w);
     acChangeDocRegJournal = new TDBFChangeDocRegJournal(w);
+    acPrint = new TDBFPrint(w);
+    acPrint->setText(QStringLiteral("Реєстраційно-контрольна картка"));
+    acPrint->setToolTip(QStringLiteral("Друк реєстраційно-контрольної картки"));
+    acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    acPrintPreview = new TDBFPrintPreview(w);
+    acPrintPreview->setText(QStringLiteral("Попередній перегляд РКК"));
+    acPrintPreview->setToolTip(QStringLiteral("Попередній перегляд реєстраційно-контрольної картки"));
+    acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    acCommonDocInfo = new TDBFCommonDocInfo(w);
+    acDocumentsRegistry = new TDBFDocumentsRegistry(w);
     rz::pickers::AddWindowActions(w, {acAddRecord, acEditRecord, acDeleteRecord, acRecordActionsList, acRecordsCount,
                                       acActivateDataGrid, acRefreshRecords, acClearFilters, acAdvFiltering, acSaveSettings,
                                       acResetSettings, acMainButtonsState, acRegJournals, acAddRegJournals,
-                                      acChangeDocRegJournal});
+                                      acChangeDocRegJournal, acPrint, acPrintPreview, acCommonDocInfo,
+                                      acDocumentsRegistry});
     acSelRowsCount = new TDBGSelRowsCountAction(w);
     acSortManager = new TDBGSortManagerAction(w);
     acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
@@ -401,6 +413,11 @@ void TIncomingDocumentsAccForm::buildActions()
     acTaskStagesList->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     TasksGrid->addAction(acTaskStagesList);
     connect(acTaskStagesList, &QAction::triggered, w, [w] { RunUserAction(w, [w] { rz::tasks::ShowTaskStages(w->taskList()); }); });
+    acTaskDocuments = plainAction(w, "acTaskDocuments", QStringLiteral("Відповіді"), QKeySequence(Qt::Key_F9));
+    acTaskDocumentsII = plainAction(w, "acTaskDocumentsII", QStringLiteral("Відповіді"), QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    for (QAction* a : {acTaskDocuments, acTaskDocumentsII})
+        connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ShowTaskDocuments(a); }); });
+    BindActionButton(AnswersButton, acTaskDocuments);
     acChaneStageAsManager = plainAction(w, "acChaneStageAsManager", QStringLiteral("Змінити етап - керівник"),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     acChaneStageAsExecutive = plainAction(w, "acChaneStageAsExecutive", QStringLiteral("Змінити етап - виконавець"));
@@ -471,6 +488,84 @@ bool TIncomingDocumentsAccForm::GetRecordTitle(QString& title)
     }
 }
 
+bool TIncomingDocumentsAccForm::GetTaskTitle(QString& title, bool omitExecutive)
+{
+    if (!HasRows(TasksQuery) || !ServiceQuery)
+        return false;
+    TIBQuery* t = TasksQuery->Query();
+    Variant part;
+    TasksGrid->GetRecordId(part);
+    TIBQuery* q = ServiceQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT TASK_OFFICIAL") +
+                      (omitExecutive ? QString() : QStringLiteral("||' => '||TASK_EXECUTIVE_NAME")) +
+                      QStringLiteral(" AS TASK_FROM, TASK_DATE FROM TASK_PARTS_VIEW P WHERE P.TASK_ID=:TASK_ID AND "
+                                     "(CAST(:TASK_PART_ID AS TASK_PART_ID) IS NULL OR P.TASK_PART_ID=:TASK_PART_ID)"));
+        q->ParamByName(QStringLiteral("TASK_ID")).SetAsInteger(VarToIntDef(t->FieldByName(QStringLiteral("TASK_ID")).Value(), 0));
+        q->ParamByName(QStringLiteral("TASK_PART_ID")).SetValue(part);
+        q->Open();
+        const bool found = !q->IsEmpty();
+        if (found)
+            title = QStringLiteral("%1 від %2")
+                        .arg(q->FieldByName(QStringLiteral("TASK_FROM")).AsString(),
+                             DateToStr(q->FieldByName(QStringLiteral("TASK_DATE")).AsDateTime()));
+        q->Close();
+        ServiceQuery->Transaction()->Commit();
+        return found;
+    } catch (const EIBError& error) {
+        rollbackService();
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+        return false;
+    }
+}
+
+void TIncomingDocumentsAccForm::ShowTaskDocuments(QAction* action)
+{
+    if (!isActiveWindow() || !IsWindowRegistered(wcTaskDocuments))
+        return;
+    const bool wholeTask = action == acTaskDocumentsII;
+    const bool tasks = isFocused(TasksGrid);
+    QString title;
+    if (!(tasks ? GetTaskTitle(title, wholeTask) : GetRecordTitle(title)))
+        return;
+    TTaskDocumentsFilter filter(nullptr, false);
+    if (tasks) {
+        TasksGrid->clearSelection();
+        TIBQuery* t = TasksQuery->Query();
+        const Variant part = t->FieldByName(QStringLiteral("TASK_PART_ID")).Value();
+        if (wholeTask || part.IsEmptyOrNull()) {
+            filter.ObjectType = 2;
+            filter.ObjectData.Key = t->FieldByName(QStringLiteral("TASK_ID")).Value();
+        } else {
+            filter.ObjectType = 1;
+            TasksGrid->GetRecordId(filter.ObjectData.Key);
+        }
+    } else {
+        filter.ObjectType = 5;
+        DocumentsGrid->GetRecordId(filter.ObjectData.Key);
+        DocumentsGrid->clearSelection();
+    }
+    filter.ObjectData.SetValue(0, Variant(title));
+    OpenWindowByCode(wcTaskDocuments, this, true, &filter, nullptr, nullptr, false);
+    if (filter.Changed)
+        RefreshRecords(Variant(), this, false);
+}
+
+void TIncomingDocumentsAccForm::TasksGridDblClick(bool withCtrl)
+{
+    if (!HasRows(TasksQuery))
+        return;
+    TasksGrid->clearSelection();
+    if (withCtrl) {
+        rz::tasks::ShowTaskReadOnly(taskList());
+        return;
+    }
+    TaskActionsUpdate();
+    if (acTaskStagesList->isEnabled())
+        acTaskStagesList->trigger();
+}
+
 void TIncomingDocumentsAccForm::ShowDocumentTasks(QAction* action)
 {
     if (!isActiveWindow())
@@ -519,6 +614,10 @@ void TIncomingDocumentsAccForm::TaskActionsUpdate()
     const rz::tasks::TRegisterTaskList tasks = taskList();
     acChaneStageAsExecutive->setEnabled(inTasks && rz::tasks::CanChangeTaskStage(tasks, "CX_EXECUTIVE_TASK_STAGES_MAP"));
     acChaneStageAsManager->setEnabled(inTasks && rz::tasks::CanChangeTaskStage(tasks, "CX_MANAGER_TASK_STAGES_MAP"));
+    // The answers of the focused list's row, once their window is there.
+    const bool answers = IsWindowRegistered(wcTaskDocuments) && (isFocused(TasksGrid) ? HasRows(TasksQuery) : HasRows(DocumentsQuery));
+    acTaskDocuments->setEnabled(answers);
+    acTaskDocumentsII->setEnabled(answers && isFocused(TasksGrid));
 }
 
 void TIncomingDocumentsAccForm::ChangeTasksFilter(QAction* action)
@@ -530,6 +629,9 @@ void TIncomingDocumentsAccForm::ChangeTasksFilter(QAction* action)
 
 bool TIncomingDocumentsAccForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The double click's own keys say whether it opens the course or the card.
+    if (watched == TasksGrid->viewport() && event->type() == QEvent::MouseButtonDblClick)
+        ctrlDoubleClick_ = static_cast<QMouseEvent*>(event)->modifiers() & Qt::ControlModifier;
     if ((watched == DocumentsGrid || watched == TasksGrid)
         && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         QTimer::singleShot(0, this, [this] { TaskActionsUpdate(); });
@@ -553,7 +655,16 @@ void TIncomingDocumentsAccForm::buildMenus()
     m->addSeparator();
     m->addActions({acRecordsCount, acSelRowsCount});
     m->addSeparator();
+    QMenu* print = m->addMenu(QStringLiteral("Друк документів"));
+    print->menuAction()->setToolTip(QStringLiteral("Формування та друк документів"));
+    print->addAction(acPrint);
+    print->addSeparator();
+    print->addAction(acCommonDocInfo);
+    print->addSeparator();
+    print->addAction(acDocumentsRegistry);
+    m->addSeparator();
     m->addMenu(QStringLiteral("Доручення"))->addActions({acSelfTasks, acExternalTasks, acAllTasks});
+    m->addAction(acTaskDocuments);
     m->addSeparator();
     m->addMenu(QStringLiteral("Додаткова обробка"))->addAction(acChangeDocRegJournal);
     m->addSeparator();
@@ -568,6 +679,8 @@ void TIncomingDocumentsAccForm::buildMenus()
     m->addAction(acTaskStagesList);
     m->addSeparator();
     m->addActions({acChaneStageAsManager, acChaneStageAsExecutive});
+    m->addSeparator();
+    m->addActions({acTaskDocuments, acTaskDocumentsII});
     m->addSeparator();
     m->addAction(acRecordActionsList);
     m->addSeparator();
@@ -598,6 +711,7 @@ void TIncomingDocumentsAccForm::buildMenus()
     more->addSeparator();
     more->addAction(acTaskContentTemplate);
 
+    TasksGrid->viewport()->installEventFilter(this);
     for (auto [grid, popup] : {std::pair{DocumentsGrid, RoradozuroListPopupMenu}, std::pair{TasksGrid, TasksListPopupMenu}}) {
         grid->installEventFilter(this);
         connect(grid, &QWidget::customContextMenuRequested, this, [this, grid = grid, popup = popup](const QPoint& at) {
@@ -610,13 +724,8 @@ void TIncomingDocumentsAccForm::buildMenus()
     }
     connect(ContentMemo, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { ContentPopupMenu->popup(ContentMemo->mapToGlobal(at)); });
-    connect(TasksGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        RunUserAction(this, [this] {
-            TaskActionsUpdate();
-            if (acTaskStagesList->isEnabled())
-                acTaskStagesList->trigger();
-        });
-    });
+    connect(TasksGrid, &QAbstractItemView::doubleClicked, this,
+            [this] { RunUserAction(this, [this] { TasksGridDblClick(ctrlDoubleClick_); }); });
     // A double click edits the document (the originals, with Ctrl, come with their window).
     connect(DocumentsGrid, &QAbstractItemView::doubleClicked, this, [this] {
         RunUserAction(this, [this] {
@@ -748,6 +857,8 @@ void TIncomingDocumentsAccForm::DoOtherAction(TDBActionClass actionClass, TDBFCu
         SelectAdditionalJournals();
     else if (actionClass == TDBActionClass(typeid(TDBFChangeDocRegJournal)))
         ChangeDocumentsRegJournal();
+    else if (actionClass == TDBActionClass(typeid(TDBFPrint)) || actionClass == TDBActionClass(typeid(TDBFPrintPreview)))
+        printouts_->ShowCardsDialog(actionClass);
 }
 
 void TIncomingDocumentsAccForm::ChangeDocumentsRegJournal()
@@ -829,9 +940,21 @@ bool TIncomingDocumentsAccForm::runCooperativeTaskCreation(bool ofDocument)
 void TIncomingDocumentsAccForm::updateRecordGroup(bool present)
 {
     if (present)
-        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>().Add<TDBFChangeDocRegJournal>();
+        SupportedActions.Add<TDBFEditRecord>()
+            .Add<TDBFDeleteRecord>()
+            .Add<TDBFChangeDocRegJournal>()
+            .Add<TDBFPrint>()
+            .Add<TDBFPrintPreview>()
+            .Add<TDBFCommonDocInfo>()
+            .Add<TDBFDocumentsRegistry>();
     else
-        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>().Remove<TDBFChangeDocRegJournal>();
+        SupportedActions.Remove<TDBFEditRecord>()
+            .Remove<TDBFDeleteRecord>()
+            .Remove<TDBFChangeDocRegJournal>()
+            .Remove<TDBFPrint>()
+            .Remove<TDBFPrintPreview>()
+            .Remove<TDBFCommonDocInfo>()
+            .Remove<TDBFDocumentsRegistry>();
 }
 
 void TIncomingDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
@@ -1114,6 +1237,11 @@ void TIncomingDocumentsAccForm::editRecord(TDBActionClass actionClass)
     }
 }
 
+void TIncomingDocumentsAccForm::DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    printouts_->ShowReportDialog(actionClass, action);
+}
+
 void TIncomingDocumentsAccForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
 {
     if (!ValidateFilters(Filters) || !ServiceQuery || actionClass != TDBActionClass(typeid(TDBFRecordsCount)))
@@ -1162,7 +1290,7 @@ void TIncomingDocumentsAccForm::SetShowMainButtons(bool show)
     if (show == MainButtonsShown)
         return;
     const int row = ScaleValue(kButtonsRow);
-    for (QPushButton* b : {AddButton, EditButton, DeleteButton, CloseButton})
+    for (QPushButton* b : {AddButton, EditButton, AnswersButton, DeleteButton, CloseButton})
         b->setVisible(show);
     if (isVisible())
         resize(width(), height() + (show ? row : -row));

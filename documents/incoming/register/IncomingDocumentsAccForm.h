@@ -34,6 +34,7 @@ class QTimer;
 class QToolButton;
 class QWidget;
 class TDBExtGrid;
+class TIncomingRegisterPrintouts;
 class TDBExtGridColumn;
 class TDBFActivateDataGrid;
 class TDBFAddRecord;
@@ -50,6 +51,11 @@ class TDBFSaveSettings;
 class TDBFRegJournals;
 class TDBFAddRegJournals;
 class TDBFChangeDocRegJournal;
+class TDBFCommonDocInfo;
+class TDBFPrint;
+class TDBFPrintPreview;
+class TDBFDocumentsRegistry;
+class TRoradozuroReportEngine;
 class TTextLUData;
 class TDBGColManagerAction;
 class TDBGSelRowsCountAction;
@@ -111,6 +117,10 @@ public:
     TDBFMainButtonsState* acMainButtonsState = nullptr;
     TDBFRegJournals* acRegJournals = nullptr;
     TDBFAddRegJournals* acAddRegJournals = nullptr;
+    TDBFPrint* acPrint = nullptr;
+    TDBFPrintPreview* acPrintPreview = nullptr;
+    TDBFCommonDocInfo* acCommonDocInfo = nullptr;
+    TDBFDocumentsRegistry* acDocumentsRegistry = nullptr;
     TDBFChangeDocRegJournal* acChangeDocRegJournal = nullptr;
     TDBGSelRowsCountAction* acSelRowsCount = nullptr;
     TDBGSortManagerAction* acSortManager = nullptr;
@@ -138,6 +148,8 @@ public:
     QAction* acTaskStagesList = nullptr;
     QAction* acChaneStageAsManager = nullptr;
     QAction* acChaneStageAsExecutive = nullptr;
+    QAction* acTaskDocuments = nullptr;
+    QAction* acTaskDocumentsII = nullptr;
     QAction* acShowAppointTasks = nullptr;
     QAction* acShowOnExecutionTasks = nullptr;
     QAction* acShowRejectedTasks = nullptr;
@@ -181,6 +193,7 @@ public:
     QString GetTemplatesName() override;
     QString GetSettingsPath(bool forSaving) override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     bool ShowExtendedFilter() override;
@@ -201,6 +214,10 @@ public:
     void ChangeDocumentsRegJournal();
     // The choice of the transfer's target journal; empty: the journals lookup.
     std::function<bool(TTextLUData& target)> OnPickTargetJournal;
+    // Called with each report engine before it prints or previews (where to print, say).
+    std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
+    // Called with each registration-control cards' dialog before it is shown.
+    std::function<void(class TIncomingRegisterCardForm&)> OnCardsDialog;
     // Shows the transfer's report of several documents; empty: the read-only message window.
     std::function<void(const QString& text)> OnShowTransferReport;
     void SetDetailsVisible(bool show);
@@ -219,6 +236,15 @@ public:
     // The one-line title of the current document ("type index від date, correspondent"); false
     // for an empty list or a database error (shown).
     bool GetRecordTitle(QString& title);
+    // The title of the tasks list's current row ("official => executive від date"; the official
+    // alone with omitExecutive); false for an empty list or a database error (shown).
+    bool GetTaskTitle(QString& title, bool omitExecutive);
+    // The executives' answers of the focused list's row: of its task part, of the whole task
+    // (acTaskDocumentsII or a row without a part), or of the document.
+    void ShowTaskDocuments(QAction* action);
+    // A double click on a task row: the course of execution, or with Ctrl the task part's card
+    // read-only (the register's write transaction ends without a change).
+    void TasksGridDblClick(bool withCtrl);
     // The tasks register over the current document's tasks of the action's kind (its Tag).
     void ShowDocumentTasks(QAction* action);
     // The template of the tasks' content in the message editor.
@@ -251,6 +277,8 @@ private:
     rz::tasks::TRegisterTaskList taskList() const;
 
     std::unique_ptr<IncomingRegisterQuery> query_;
+    std::unique_ptr<TIncomingRegisterPrintouts> printouts_;
     QHash<const TDBExtGridColumn*, int> columnTags_;
     int contentReads_ = 0;
+    bool ctrlDoubleClick_ = false;
 };

@@ -3,6 +3,7 @@
 #include "documents/outgoing/register/OutgoingDocumentsColumns.h"
 #include "documents/outgoing/register/OutgoingDocumentsQuery.h"
 #include "documents/outgoing/register/OutgoingJournalTransfer.h"
+#include "documents/outgoing/register/OutgoingRegisterPrinting.h"
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/foundation/DBExtFBRegistry.h"
@@ -30,7 +31,6 @@
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
 #include "reports/engine/CardsSelector.h"
-#include "reports/engine/DocumentReports.h"
 #include "reports/engine/Periodselectorrep.h"
 #include "settings/DefaultFormTemplate.h"
 #include "settings/FormTemplateSaver.h"
@@ -872,46 +872,13 @@ void TOutgoingDocumentsForm::SetDetailsVisible(bool show)
 
 // ---- Reports ----------------------------------------------------------------------------------
 
-TDocumentReports& TOutgoingDocumentsForm::Reports()
+TOutgoingRegisterPrinter& TOutgoingDocumentsForm::Reports()
 {
-    if (!reports_) {
-        TDocumentReportsDescription d;
-        d.ListKeyField = QStringLiteral("D.OUTGOING_DOC_ID");
-        d.ListJournalField = QStringLiteral("D.REG_JOURNAL_ID");
-        d.InfoTemplate = QStringLiteral("ODCINFOREP");
-        d.RegistryTemplate = QStringLiteral("ODCREGREP");
-        d.InfoStatement = QStringLiteral("SELECT * FROM WF$GETOUTGOINGDOCINFOREPORT(:OUTGOING_DOC_ID)");
-        d.ListservStatement = QStringLiteral("SELECT * FROM WF$GETOUTGOINGLISTSERVREPORT(:OUTGOING_DOC_ID)");
-        d.PrintView = QStringLiteral("OUTGOING_DOCUMENTS_PRINT_VIEW");
-        d.DateField = QStringLiteral("OUTGOING_DOC_DATE");
-        d.NumberField = QStringLiteral("OUTGOING_DOC_NUM");
-        d.SignaturesStatement = QStringLiteral(
-            "SELECT SIGNATURES_LIST FROM WF$GETDOCUMENTSIGNATURESLIST(:DOCUMENTID,NULL,:FILTER,:MAXITEMS,:NAMEFORMAT)");
-        d.ListservFunctionStatement = QStringLiteral("SELECT MAILING_LIST FROM WF$GETOUTGOINGDOCCORRLIST(:DOCUMENTID)");
-        d.CardFrontTemplate = QStringLiteral("RCC5");
-        d.CardBackTemplate = QStringLiteral("RCC6");
-        d.CardDataStatement = QStringLiteral("SELECT * FROM WF$GETOUTGOINGDOCPRINTDATA(:ITEM)");
-        d.LogTable = QStringLiteral("OUTGOING_DOCUMENTS");
-        d.CardSettings = &TApplicationSettings::RCCOutPrintSettings;
-        d.WindowCode = kCallerCode;
-        d.ReadCode = 0x1B019;
-        TDocumentReportsContext c;
-        c.Database = Database;
-        c.DataModule = LocalDataModule;
-        c.WriteQuery = ServiceQuery;
-        c.BuildQueryText = [this](const QString& fields, bool order, int kind, bool filters, bool joins, const QString& extra) {
-            return BuildQueryText(fields, order ? TOrderBy::With : TOrderBy::Without, TQueryKind::FromCode(kind),
-                                  filters ? TFilterConditions::With : TFilterConditions::Without,
-                                  joins ? TJoins::All : TJoins::OfVisibleColumns, extra);
-        };
-        c.SetQueryParams = [this](TIBQuery& q) { SetQueryParams(&q, qkList, Variant(), Variant()); };
-        c.PrepareEngine = [this](TRoradozuroReportEngine& engine) {
-            if (OnPrepareReportEngine)
-                OnPrepareReportEngine(engine);
-        };
-        reports_ = std::make_unique<TDocumentReports>(d, c);
-    }
-    reports_->Context().CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
+    if (!reports_)
+        reports_ = std::make_unique<TOutgoingRegisterPrinter>(FormPrintContext(this, ServiceQuery, &OnPrepareReportEngine),
+                                                              kCallerCode);
+    // The current journal changes while the window lives; the printouts read it when they run.
+    reports_->SetCurrentJournal(CurrentJournal.HasValue() ? CurrentJournal.Key : Variant());
     return *reports_;
 }
 
@@ -925,24 +892,9 @@ void TOutgoingDocumentsForm::showCardsSelector(const QString& caption,
         return;
     }
     TCardsSelectorParams params;
-    InitCardsSelectorParams(params);
-    const QString journals = IntegerListText(LastJournals);
-    params.BaseCondition = journals.isEmpty() ? QStringLiteral("D.REG_JOURNAL_ID IS NULL")
-                                              : MakeInCondition(QString(), QStringLiteral("D.REG_JOURNAL_ID"), journals);
-    params.Grid = DocumentsGrid;
-    params.DateField = QStringLiteral("OUTGOING_DOC_DATE");
-    params.IdField = QStringLiteral("OUTGOING_DOC_ID");
-    params.NumberField = QStringLiteral("OUTGOING_DOC_NUM");
-    params.Alias = QStringLiteral("D");
+    FillRegisterCardsParams(params, this, DocumentsGrid, LastJournals, QStringLiteral("D"), QStringLiteral("OUTGOING_DOC_ID"),
+                            QStringLiteral("OUTGOING_DOC_DATE"), QStringLiteral("OUTGOING_DOC_NUM"));
     params.Caption = caption;
-    params.QueryTextBuilder = [this](const QString& fields, TOrderBy orderBy, TQueryKind kind, TFilterConditions conditions,
-                                     TJoins joins, const QString& extra) {
-        return BuildQueryText(fields, orderBy, kind, conditions, joins, extra);
-    };
-    params.QueryParamsSetter = [this](TIBQuery* query, TQueryKind kind, const Variant& v1, const Variant& v2) {
-        SetQueryParams(query, kind, v1, v2);
-    };
-    params.QueryFlags = qkList;
     params.PrintRoutine = std::move(print);
     CreateDBExtForm<TCardsSelectorForm>(this, Database, params)->Execute();
 }
@@ -955,22 +907,12 @@ void TOutgoingDocumentsForm::DoReportAction(TDBActionClass actionClass, TDBFCust
         ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
         return;
     }
-    if (actionClass == TDBActionClass(typeid(TDBFCommonDocInfo))) {
-        showCardsSelector(action ? action->toolTip() : acCommonDocInfo->toolTip(),
-                          [this](QWidget* dialog, TDBActionClass chosen, const QString& ids) {
-                              return Reports().PrintDocumentInfo(dialog, chosen, ids);
-                          });
-    } else if (actionClass == TDBActionClass(typeid(TDBFDocumentsRegistry))) {
-        TReportPeriodParams params;
-        InitReportPeriodParams(params);
-        params.Caption = action ? action->text() : acDocumentsRegistry->text();
-        params.PrintRoutine = [this](QWidget* dialog, TDBActionClass chosen, const TTerm& period) {
-            return Reports().PrintDocumentsRegistry(dialog, chosen, period.StartTerm, period.StopTerm);
-        };
-        params.Period.StartTerm = Date();
-        params.Period.StopTerm = Date() + 1;
-        CreateDBExtForm<TReportPeriodForm>(this, params)->Execute();
-    }
+    TCardsSelectorParams params;
+    FillRegisterCardsParams(params, this, DocumentsGrid, LastJournals, QStringLiteral("D"), QStringLiteral("OUTGOING_DOC_ID"),
+                            QStringLiteral("OUTGOING_DOC_DATE"), QStringLiteral("OUTGOING_DOC_NUM"));
+    params.Caption = action ? action->toolTip() : acCommonDocInfo->toolTip();
+    ShowDocumentReportDialog(this, actionClass, params, action ? action->text() : acDocumentsRegistry->text(),
+                             [this]() -> TDocumentRegisterPrinter& { return Reports(); });
 }
 
 // ---- Counts -----------------------------------------------------------------------------------

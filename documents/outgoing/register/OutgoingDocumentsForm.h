@@ -62,7 +62,7 @@ class TIBQuery;
 class TLazyComboBox;
 class TLazyEdit;
 class TLookUpEdit;
-class TDocumentReports;
+class TOutgoingRegisterPrinter;
 class TOutgoingDocData;
 class TRoradozuroReportEngine;
 class TTextLUData;
@@ -211,7 +211,7 @@ public:
     void SetSignatureFilter(int bits);
     rz::lookups::TRegisterRecordActions& RecordActions() { return records_; }
     // The document information and the registry (made on first use, living with the window).
-    TDocumentReports& Reports();
+    TOutgoingRegisterPrinter& Reports();
     // Where a printout goes before its action runs (a file, no dialog); empty: as the user set it.
     std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
@@ -234,7 +234,7 @@ private:
     void showRecordLog();
 
     std::unique_ptr<OutgoingDocumentsQuery> query_;
-    std::unique_ptr<TDocumentReports> reports_;
+    std::unique_ptr<TOutgoingRegisterPrinter> reports_;
     rz::lookups::TRegisterRecordActions records_;
     QHash<const TDBExtGridColumn*, int> columnGroups_;
     rz::forms::TDetailPanel details_{nullptr, nullptr};

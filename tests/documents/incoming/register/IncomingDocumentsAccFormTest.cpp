@@ -3,166 +3,13 @@
 // withdraws, the deletion after the server's checks, the card that only a registered launcher
 // opens, the content following the row, the filter box, the settings of the content and the
 // window registered for the menu command.
-#include "documents/incoming/register/IncomingDocumentsAccForm.h"
-#include "documents/incoming/register/IncomingRegisterWindows.h"
-
-#include "filters/Commonlocalfilters.h"
-#include "filters/Localfilters.h"
-#include "framework/forms/DBExtStandardActions.h"
-#include "framework/forms/DBLazyEdit.h"
-#include "framework/foundation/DBExtFBRegistry.h"
-#include "framework/foundation/DBExtFormDataModule.h"
-#include "framework/foundation/DBExtRegistry.h"
-#include "framework/grid/DBExtGrid.h"
-#include "platform/IBQuery.h"
-#include "shell/Appealrecords.h"
-#include "shell/Clientactions.h"
-#include "shell/ApplicationSettings.h"
-#include "shell/Editorlaunchers.h"
-#include "shell/Lookupresultdata.h"
-#include "shell/Windowdispatcher.h"
-#include "tasks/stages/Taskeditorlaunchers.h"
-#include "tasks/stages/Taskstagedata.h"
-#include "support/FormTestSupport.h"
-#include "support/ModalAnswerer.h"
-#include "support/SchemaTestDatabase.h"
-#include "support/TaskTestData.h"
-#include "support/TempFolder.h"
-#include "support/TempRegistry.h"
-
-#include <QDir>
-#include <QGroupBox>
-#include <QTest>
-#include <QTextEdit>
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <memory>
+#include "IncomingRegisterFixture.h"
 
 using namespace dbtest;
+using namespace incomingtest;
 
 namespace {
 
-const QString kTitle = QStringLiteral("Реєстр вхідних документів");
-const QString kSettings = QStringLiteral("IncomingDocAccounting");
-
-class IncomingRegister : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        database_ = Connect(OwnSchemaDatabase(folder_.path()));
-        write([](TIBTransaction& tr) {
-            Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                      "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
-        });
-        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
-        GetApplicationSettings().Confirmations.DeleteRecord = false;
-        savedHandler_ = DatabaseErrorHandler;
-        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
-            errors_ << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
-            return false;
-        };
-    }
-    void TearDown() override
-    {
-        if (form_)
-            form_->close();
-        delete form_.data();
-        formtest::ProcessReleases();
-        DatabaseErrorHandler = savedHandler_;
-        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
-    }
-
-    template <class Work> void write(Work&& work)
-    {
-        auto tr = StartTransaction(*database_);
-        work(*tr);
-        tr->Commit();
-    }
-    int scalar(const QString& sql, const QVariantList& values = {})
-    {
-        int n = 0;
-        write([&](TIBTransaction& tr) { n = Scalar(tr, sql, values).toInt(); });
-        return n;
-    }
-    int journal(const QString& code)
-    {
-        return scalar(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
-                                     "VALUES (:C, :N, 1) RETURNING REG_JOURNAL_ID"),
-                      {code, QStringLiteral("Вхідні ") + code});
-    }
-    int document(int journal, int number, const QString& content = QStringLiteral("Лист"), int phase = 1)
-    {
-        return scalar(QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, INCOMING_DOC_NUM, "
-                                     "DOC_FILLING_PHASE, DOC_CONTENT) VALUES (:J, TIMESTAMP '2026-03-10 10:00', :N, :P, :C) "
-                                     "RETURNING INCOMING_DOC_ID"),
-                      {journal, number, phase, content});
-    }
-    // The document's journal and bare number.
-    QVariantList where(int id)
-    {
-        QVariantList row;
-        write([&](TIBTransaction& tr) {
-            row = FirstRow(tr, QStringLiteral("SELECT REG_JOURNAL_ID, INCOMING_DOC_NUM FROM INCOMING_DOCUMENTS "
-                                              "WHERE INCOMING_DOC_ID=:D"),
-                           {id});
-        });
-        return row;
-    }
-    void choose(const QList<int>& ids)
-    {
-        form_->DocumentsGrid->clearSelection();
-        for (int id : ids) {
-            ASSERT_TRUE(locate(id));
-            form_->DocumentsGrid->selectionModel()->select(form_->DocumentsGrid->model()->index(documents()->RecNo() - 1, 0),
-                                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-    }
-    int task(int journal, int document)
-    {
-        const int t = scalar(QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_CONTENT) VALUES "
-                                            "(:J, TIMESTAMP '2026-03-11 09:00', 'Розглянути') RETURNING TASK_ID"),
-                             {journal});
-        write([&](TIBTransaction& tr) {
-            Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
-                                      "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
-                   {journal, document, t});
-        });
-        return t;
-    }
-    void storeJournals(int current, const QString& list)
-    {
-        auto store = CreateRegistryController(nullptr, false);
-        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), true));
-        store->WriteInteger(QStringLiteral("LastJournalId"), current);
-        store->WriteString(QStringLiteral("LastJournals"), list);
-    }
-    TIncomingDocumentsAccForm* open()
-    {
-        form_ = CreateDBExtForm<TIncomingDocumentsAccForm>(nullptr, database_.get(), nullptr, false, nullptr);
-        return form_;
-    }
-    TIBQuery* documents() const { return form_->DocumentsQuery->Query(); }
-    void act(TDBActionClass actionClass)
-    {
-        RunBetweenActions(form_.data(), [&] { form_->DoRecordAction(actionClass, nullptr); });
-    }
-    bool locate(int id)
-    {
-        const bool found = documents()->Locate(QStringLiteral("INCOMING_DOC_ID"), Variant(id));
-        form_->DocumentsGrid->SyncCurrentRecord();
-        return found;
-    }
-
-    testsupport::TempRegistry registry_;
-    testsupport::TempFolder folder_;
-    std::unique_ptr<TIBDatabase> database_;
-    QPointer<TIncomingDocumentsAccForm> form_;
-    QStringList errors_;
-    TDatabaseErrorEvent savedHandler_;
-    bool confirmDelete_ = true;
-};
 
 TEST_F(IncomingRegister, ListsTheDocumentsOfItsJournalsAndNamesThem)
 {
@@ -615,6 +462,80 @@ TEST_F(IncomingRegister, TasksRegisterOpensOverTheCurrentDocument)
         EXPECT_TRUE(opened.title.contains(QStringLiteral("3"))) << opened.title.toStdString();
     }
     RegisterWindow(wcTasksAcc, {});
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// The answers: of the document in the documents list (kind 5), of the task part of a task row
+// (1) and of the whole task with Shift+F9 (2); disabled until their window is there. The task
+// part's card read-only on Ctrl and a double click.
+TEST_F(IncomingRegister, AnswersAndTheReadOnlyTaskCard)
+{
+    const int j = journal(QStringLiteral("ВД"));
+    const int d = document(j, 4);
+    int t = 0, part = 0;
+    write([&](TIBTransaction& tr) {
+        t = tasktest::AddTask(tr, j, tasktest::AddOfficial(tr, QStringLiteral("Коваль")));
+        part = tasktest::AddPart(tr, t, tasktest::AddExecutive(tr, QStringLiteral("Відділ")));
+        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                                  "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID, CHILD_TASK_PART_ID) VALUES (103, :J, :D, :J, :T, :P)"),
+               {j, d, t, part});
+    });
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    form_->SetDetailsVisible(true);
+    form_->DocumentsGrid->setFocus();
+    form_->TaskActionsUpdate();
+    EXPECT_FALSE(form_->acTaskDocuments->isEnabled());
+    struct Opened {
+        int kind = 0;
+        int key = 0;
+        QString title;
+    } opened;
+    RegisterWindow(wcTaskDocuments, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
+        if (auto* filter = dynamic_cast<TTaskDocumentsFilter*>(args.OpenParams))
+            opened = {filter->ObjectType, filter->ObjectData.Key.ToInt(), filter->ObjectData.GetValue(0).ToString()};
+        return nullptr;
+    });
+    const struct {
+        bool tasks;
+        QAction* action;
+        int kind, key;
+        const char* title;
+    } cases[] = {
+        {false, form_->acTaskDocuments, 5, d, "ВД-4 від 10.03.2026"},
+        {true, form_->acTaskDocuments, 1, part, "Коваль => Відділ від"},
+        {true, form_->acTaskDocumentsII, 2, t, "Коваль від"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        (c.tasks ? form_->TasksGrid : form_->DocumentsGrid)->setFocus();
+        QTest::qWait(20);
+        form_->TaskActionsUpdate();
+        ASSERT_TRUE(c.action->isEnabled());
+        opened = {};
+        c.action->trigger();
+        EXPECT_EQ(opened.kind, c.kind);
+        EXPECT_EQ(opened.key, c.key);
+        EXPECT_TRUE(opened.title.contains(QString::fromUtf8(c.title))) << opened.title.toStdString();
+    }
+    RegisterWindow(wcTaskDocuments, {});
+
+    // Ctrl with a double click on the task row: its part's card, read-only, in the register's
+    // write transaction, which ends without a change.
+    Variant shown;
+    bool readOnly = false;
+    ShowExternalTaskEditor.Register([&](TTaskData& data, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+        shown = data.Id;
+        readOnly = data.ReadOnly;
+        return nullptr;
+    });
+    form_->TasksGridDblClick(true);
+    ShowExternalTaskEditor.Register({});
+    EXPECT_EQ(shown.ToInt(), part);
+    EXPECT_TRUE(readOnly);
+    EXPECT_FALSE(form_->ServiceQuery->Transaction()->Active());
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 

@@ -18,7 +18,7 @@
 #include "platform/IBTransaction.h"
 #include "shell/ApplicationSettings.h"
 #include "platform/report/Report.h"
-#include "reports/engine/DocumentReports.h"
+#include "documents/outgoing/register/OutgoingRegisterPrinting.h"
 #include "reports/engine/Reportsengine.h"
 #include "shell/Asr.h"
 #include "shell/Clientactions.h"
@@ -594,7 +594,7 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
         return QString::fromUtf8(p.readAllStandardOutput());
     };
     const TDBActionClass print(typeid(TDBFPrint));
-    TDocumentReports& reports = form_->Reports();
+    TOutgoingRegisterPrinter& reports = form_->Reports();
     {
         SCOPED_TRACE("information of one document");
         ASSERT_TRUE(reports.PrintDocumentInfo(form_.data(), print, QString::number(first)));

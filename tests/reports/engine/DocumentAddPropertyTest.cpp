@@ -4,7 +4,6 @@
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "reports/engine/DocumentAddProperty.h"
-#include "reports/engine/DocumentReports.h"
 #include "support/SchemaTestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +16,7 @@ const QString kRow = QStringLiteral(
     "CAST('текст' AS VARCHAR(20)) AS STRING_DATA, CAST(7 AS INTEGER) AS INTEGER_DATA, "
     "CAST(2.5 AS NUMERIC(9,2)) AS NUMERIC_DATA, CAST('заміна' AS VARCHAR(20)) AS SUBSTITUTION_DATA FROM RDB$DATABASE");
 
-TEST(DocumentReports, AnAdditionalPropertyIsReadByItsDataType)
+TEST(DocumentAddProperty, AnAdditionalPropertyIsReadByItsDataType)
 {
     auto database = dbtest::Connect(dbtest::SharedSchemaDatabase());
     auto tr = dbtest::StartTransaction(*database);
@@ -57,7 +56,7 @@ TEST(DocumentReports, AnAdditionalPropertyIsReadByItsDataType)
     q.Close();
 }
 
-TEST(DocumentReports, TheTemplatesFunctionBindsItsArgumentsAndClosesItsQuery)
+TEST(DocumentAddProperty, TheTemplatesFunctionBindsItsArgumentsAndClosesItsQuery)
 {
     auto database = dbtest::Connect(dbtest::SharedSchemaDatabase());
     auto tr = dbtest::StartTransaction(*database);

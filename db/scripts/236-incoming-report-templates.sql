@@ -1,0 +1,130 @@
+-- The templates of the incoming register's printed forms: the document information
+-- ("IDCINFOREP"), the documents registry ("IDCREGREP") and the registration-control card
+-- ("RCC3", "RCC4"). The engine tries a journal's own row ("CODE_<journal>") first. They are
+-- printed forms of the register, offered to no journal's selection of reports
+-- (REG_JOURNAL_TYPE 0).
+
+INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
+  VALUES ('IDCINFOREP', 'Інформація про документ', '1.0', 0, 0, '<?xml version="1.0" encoding="UTF-8"?>
+<report>
+ <options name="Інформація про документ" author="roradozuro" versionMajor="1" versionMinor="0"/>
+ <description>Відомості про вхідний документ: реквізити, кореспондент, зміст, доручення та виконавці.</description>
+ <engine doublePass="1"/>
+ <page>
+  <reportTitle name="ReportTitle" height="34">
+   <text name="TitleText" width="718" height="28" font="Arial,14,bold" align="center" valign="center">Інформація про документ</text>
+  </reportTitle>
+  <data name="PagesBand" dataSet="Pages" height="0" startNewPage="1">
+   <data name="DocBand" dataSet="DocData" height="176" stretch="1">
+   <text name="IndexCaption" top="0" left="0" width="200" height="20" font="Arial,9,bold">Реєстраційний індекс</text>
+   <text name="IndexCaptionValue" top="0" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;INCOMING_DOC_INDEX&quot;&gt;] від [DateToStr(&lt;DocData.&quot;INCOMING_DOC_DATE&quot;&gt;)]</text>
+   <text name="JournalCaption" top="22" left="0" width="200" height="20" font="Arial,9,bold">Журнал</text>
+   <text name="JournalCaptionValue" top="22" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;REG_JOURNAL_NAME&quot;&gt;]</text>
+   <text name="TypeCaption" top="44" left="0" width="200" height="20" font="Arial,9,bold">Вид документа</text>
+   <text name="TypeCaptionValue" top="44" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;DOC_TYPE_NAME&quot;&gt;]</text>
+   <text name="CorrCaption" top="66" left="0" width="200" height="20" font="Arial,9,bold">Кореспондент</text>
+   <text name="CorrCaptionValue" top="66" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;CORRESPONDENT_NAME&quot;&gt;], № [&lt;DocData.&quot;CORR_DOC_NUM&quot;&gt;] від [DateToStr(&lt;DocData.&quot;CORR_DOC_DATE&quot;&gt;)]</text>
+   <text name="DirectCaption" top="88" left="0" width="200" height="20" font="Arial,9,bold">Адресовано</text>
+   <text name="DirectCaptionValue" top="88" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;DIRECT_TO&quot;&gt;]</text>
+   <text name="ContentCaption" top="110" left="0" width="200" height="20" font="Arial,9,bold">Зміст</text>
+   <text name="ContentCaptionValue" top="110" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;DOC_CONTENT&quot;&gt;]</text>
+   <text name="TermCaption" top="132" left="0" width="200" height="20" font="Arial,9,bold">Термін розгляду</text>
+   <text name="TermCaptionValue" top="132" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[DateToStr(&lt;DocData.&quot;CONSIDERATION_DATE&quot;&gt;)]</text>
+   <text name="OfficialCaption" top="154" left="0" width="200" height="20" font="Arial,9,bold">Розглянув</text>
+   <text name="OfficialCaptionValue" top="154" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;DocData.&quot;FIRST_OFFICIAL&quot;&gt;]</text>
+    <data name="TasksBand" dataSet="TasksData" height="20" stretch="1">
+   <text name="TaskText" width="718" height="20" font="Arial,9" frame="all" autoHeight="1">[DateToStr(&lt;TasksData.&quot;TASK_DATE&quot;&gt;)] [&lt;TasksData.&quot;TASK_OFFICIAL&quot;&gt;]: [&lt;TasksData.&quot;TASK_CONTENT&quot;&gt;]</text>
+     <data name="PartsBand" dataSet="TaskPartsData" height="18" stretch="1">
+   <text name="PartText" left="40" width="678" height="18" font="Arial,8" autoHeight="1">[&lt;TaskPartsData.&quot;TASK_EXECUTIVE_NAME&quot;&gt;] до [DateToStr(&lt;TaskPartsData.&quot;EXECUTE_DATE&quot;&gt;)]</text>
+     </data>
+    </data>
+   </data>
+  </data>
+  <reportSummary name="ReportSummary" height="40">
+   <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
+  </reportSummary>
+  <pageFooter name="PageFooter" height="22">
+   <line name="FooterLine" width="718" height="0"/>
+   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
+  </pageFooter>
+ </page>
+</report>');
+
+INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
+  VALUES ('IDCREGREP', 'Реєстр документів', '1.0', 0, 0, '<?xml version="1.0" encoding="UTF-8"?>
+<report>
+ <options name="Реєстр документів" author="roradozuro" versionMajor="1" versionMinor="0"/>
+ <description>Реєстр вхідних документів журналу за період.</description>
+ <engine doublePass="1"/>
+ <page>
+  <reportTitle name="ReportTitle" height="60">
+   <text name="TitleText" width="718" height="26" font="Arial,14,bold" align="center" valign="center">Реєстр документів журналу «[&lt;Header.&quot;REG_JOURNAL_NAME&quot;&gt;]»</text>
+   <text name="PeriodText" top="30" width="718" height="20" font="Arial,10" align="center">з [DateToStr(StartDate)] по [DateToStr(StopDate)], [&lt;Header.&quot;DEP_FULL_NAME&quot;&gt;]</text>
+  </reportTitle>
+  <data name="DataBand" dataSet="Data" height="20" stretch="1">
+   <header name="ColumnsHeader" height="24" reprintOnNewPage="1">
+    <text name="IndexCaption" left="0" width="110" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Індекс</text>
+    <text name="DateCaption" left="110" width="80" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Дата</text>
+    <text name="CorrCaption" left="190" width="190" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Кореспондент</text>
+    <text name="ContentCaption" left="380" width="208" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Зміст</text>
+    <text name="ExecutivesCaption" left="588" width="130" height="24" font="Arial,9,bold" align="center" valign="center" fill="#d9d9d9" frame="all">Виконавці</text>
+   </header>
+   <text name="IndexText" left="0" width="110" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;INCOMING_DOC_INDEX&quot;&gt;]</text>
+   <text name="DateText" left="110" width="80" height="20" font="Arial,9" frame="all" autoHeight="1">[DateToStr(&lt;Data.&quot;INCOMING_DOC_DATE&quot;&gt;)]</text>
+   <text name="CorrText" left="190" width="190" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;CORRESPONDENT_NAME&quot;&gt;]</text>
+   <text name="ContentText" left="380" width="208" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;DOC_CONTENT&quot;&gt;]</text>
+   <text name="ExecutivesText" left="588" width="130" height="20" font="Arial,9" frame="all" autoHeight="1">[&lt;Data.&quot;EXECUTIVES_LIST&quot;&gt;]</text>
+  </data>
+  <reportSummary name="ReportSummary" height="40">
+   <text name="PrintedBy" top="16" width="718" height="20" font="Arial,9,italic">Надрукував: [&lt;UserInfo.&quot;USER_NAME&quot;&gt;], [DateTimeToStr(&lt;UserInfo.&quot;ACTION_TIME&quot;&gt;)]</text>
+  </reportSummary>
+  <pageFooter name="PageFooter" height="22">
+   <line name="FooterLine" width="718" height="0"/>
+   <text name="PageNumber" top="4" width="718" height="18" font="Arial,8" align="right">Сторінка [&lt;Page#&gt;] з [&lt;TotalPages#&gt;]</text>
+  </pageFooter>
+ </page>
+</report>');
+
+-- Both sides of the registration-control card ("RCC3" the front, "RCC4" the underside): one
+-- card a page, its data by the phase the cards' dialog chose.
+INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
+  VALUES ('RCC3', 'Реєстраційно-контрольна картка', '1.0', 0, 0, '<?xml version="1.0" encoding="UTF-8"?>
+<report>
+ <options name="Реєстраційно-контрольна картка" author="roradozuro" versionMajor="1" versionMinor="0"/>
+ <description>Лицьовий бік реєстраційно-контрольної картки вхідного документа.</description>
+ <engine doublePass="1"/>
+ <page>
+  <data name="CardsBand" dataSet="Cards" height="0" startNewPage="1">
+   <data name="CardBand" dataSet="Data" height="164" stretch="1">
+   <text name="TitleText" width="718" height="26" font="Arial,12,bold" align="center">Реєстраційно-контрольна картка</text>
+   <text name="IndexCaption" top="30" left="0" width="200" height="20" font="Arial,9,bold">Реєстраційний індекс</text>
+   <text name="IndexCaptionValue" top="30" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;INCOMING_DOC_INDEX&quot;&gt;] від [DateToStr(&lt;Data.&quot;INCOMING_DOC_DATE&quot;&gt;)]</text>
+   <text name="CorrCaption" top="52" left="0" width="200" height="20" font="Arial,9,bold">Кореспондент</text>
+   <text name="CorrCaptionValue" top="52" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;CORRESPONDENT_NAME&quot;&gt;] № [&lt;Data.&quot;CORR_DOC_NUM&quot;&gt;]</text>
+   <text name="ContentCaption" top="74" left="0" width="200" height="20" font="Arial,9,bold">Зміст</text>
+   <text name="ContentCaptionValue" top="74" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;DOC_CONTENT&quot;&gt;]</text>
+   <text name="TasksCaption" top="96" left="0" width="200" height="20" font="Arial,9,bold">Резолюції</text>
+   <text name="TasksCaptionValue" top="96" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;TASKS_CONTENT&quot;&gt;]</text>
+   </data>
+  </data>
+ </page>
+</report>');
+
+INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REG_JOURNAL_TYPE, PERSONALIZABLE, REPORT_TEMPLATE)
+  VALUES ('RCC4', 'Реєстраційно-контрольна картка (зворот)', '1.0', 0, 0, '<?xml version="1.0" encoding="UTF-8"?>
+<report>
+ <options name="Реєстраційно-контрольна картка (зворот)" author="roradozuro" versionMajor="1" versionMinor="0"/>
+ <description>Зворотний бік реєстраційно-контрольної картки вхідного документа.</description>
+ <engine doublePass="1"/>
+ <page>
+  <data name="CardsBand" dataSet="Cards" height="0" startNewPage="1">
+   <data name="CardBand" dataSet="Data" height="80" stretch="1">
+   <text name="TitleText" width="718" height="26" font="Arial,12,bold" align="center">Зворотний бік картки [&lt;Data.&quot;INCOMING_DOC_INDEX&quot;&gt;]</text>
+   <text name="OfficialCaption" top="30" left="0" width="200" height="20" font="Arial,9,bold">Розглянув</text>
+   <text name="OfficialCaptionValue" top="30" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[&lt;Data.&quot;FIRST_OFFICIAL&quot;&gt;]</text>
+   <text name="CloseCaption" top="52" left="0" width="200" height="20" font="Arial,9,bold">Знято з контролю</text>
+   <text name="CloseCaptionValue" top="52" left="200" width="518" height="20" font="Arial,9" autoHeight="1">[DateToStr(&lt;Data.&quot;CLOSE_DATE&quot;&gt;)]</text>
+   </data>
+  </data>
+ </page>
+</report>');

@@ -1,0 +1,426 @@
+// The incoming register's printouts through its report commands, printed to PDF and read back:
+// the document information of one and of two documents (refused across journals) and the
+// registry of the current journal, in date order, through the period dialog.
+#include "IncomingRegisterFixture.h"
+
+#include "documents/incoming/register/IncomingRegisterCardForm.h"
+#include "documents/incoming/register/IncomingRegisterPrinting.h"
+#include "platform/report/Report.h"
+#include "reports/engine/CardsSelector.h"
+#include "reports/engine/Periodselectorrep.h"
+#include "reports/engine/Reportsengine.h"
+#include "support/DialogScript.h"
+
+#include <QLineEdit>
+#include <QDialog>
+#include <QDir>
+#include <QTimer>
+
+#include <cstdlib>
+#include <functional>
+#include <QProcess>
+#include <QRadioButton>
+
+using namespace incomingtest;
+
+namespace {
+
+QString pdfText(const QString& file)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Accepts every printer's dialog that comes up while it lives, counting them.
+class PrinterDialogAnswerer {
+public:
+    PrinterDialogAnswerer()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->inherits("QPrintDialog")) {
+                ++Count;
+                static_cast<QDialog*>(modal)->accept();
+            }
+        });
+        timer_.start(5);
+    }
+    int Count = 0;
+
+private:
+    QTimer timer_;
+};
+
+class IncomingPrintouts : public IncomingRegister {
+protected:
+    void openToPrint(int current, const QString& journals)
+    {
+        storeJournals(current, journals);
+        open();
+        form_->OnPrepareReportEngine = [this](TRoradozuroReportEngine& engine) {
+            copies_ << engine.Report()->PrintOptions().Copies;
+            engine.Report()->PrintOptions().ShowDialog = false;
+            engine.Report()->PrintOptions().OutputFileName = folder_.file(QStringLiteral("p%1.pdf").arg(++prints_));
+        };
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+        reactivate();
+    }
+    void reactivate()
+    {
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    }
+    QString lastPdf() { return prints_ ? pdfText(folder_.file(QStringLiteral("p%1.pdf").arg(prints_))) : QString(); }
+    // The document information of the chosen documents through the cards dialog's "Обрані";
+    // the texts of the messages it showed.
+    QStringList printInfo(const QList<int>& ids)
+    {
+        choose(ids);
+        reactivate();
+        QStringList shown;
+        DialogScript<TCardsSelectorForm> script([&](TCardsSelectorForm* dialog) {
+            dialog->SelectedButton->setChecked(true);
+            {
+                ModalAnswerer answer;
+                dialog->Actions.acPrint->trigger();
+                shown = answer.Texts();
+            }
+            if (dialog->isVisible())
+                dialog->Actions.acCancel->trigger();
+        });
+        form_->acCommonDocInfo->trigger();
+        EXPECT_EQ(script.Count, 1);
+        return shown;
+    }
+
+    int prints_ = 0;
+    QList<int> copies_;
+};
+
+TEST_F(IncomingPrintouts, DocumentInformationOfOneAndTwoDocumentsOfOneJournal)
+{
+    const int j = journal(QStringLiteral("ІД"));
+    const int other = journal(QStringLiteral("ІД2"));
+    const int first = document(j, 1, QStringLiteral("Про ремонт даху"));
+    const int second = document(j, 2, QStringLiteral("Про освітлення вулиці"));
+    const int foreign = document(other, 3, QStringLiteral("Чужий лист"));
+    openToPrint(j, QStringLiteral("%1,%2").arg(j).arg(other));
+    ASSERT_TRUE(form_->acCommonDocInfo->isEnabled());
+
+    struct Case {
+        QList<int> chosen;
+        QStringList printed, absent, messages;
+    };
+    const QString refusal = QStringLiteral("Звіт не може бути сформований водночас для кількох документів з різних "
+                                           "реєстраційних журналів.");
+    const std::vector<Case> cases{
+        {{first}, {QStringLiteral("Про ремонт даху")}, {QStringLiteral("Про освітлення")}, {}},
+        {{first, second}, {QStringLiteral("Про ремонт даху"), QStringLiteral("Про освітлення вулиці")}, {QStringLiteral("Чужий")}, {}},
+        {{first, foreign}, {}, {}, {refusal}},
+    };
+    for (const Case& c : cases) {
+        const int before = prints_;
+        const QStringList messages = printInfo(c.chosen);
+        EXPECT_EQ(messages, c.messages);
+        ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+        if (c.printed.isEmpty()) {
+            EXPECT_EQ(prints_, before);
+            continue;
+        }
+        ASSERT_EQ(prints_, before + 1);
+        const QString text = lastPdf();
+        for (const QString& t : c.printed)
+            EXPECT_TRUE(text.contains(t)) << text.toStdString();
+        for (const QString& t : c.absent)
+            EXPECT_FALSE(text.contains(t)) << text.toStdString();
+    }
+}
+
+// A journal's own template is preferred to the common one.
+TEST_F(IncomingPrintouts, DocumentInformationPrefersTheJournalsTemplate)
+{
+    const int j = journal(QStringLiteral("ВШ"));
+    const int d = document(j, 5, QStringLiteral("Заява"));
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REPORT_TEMPLATE) "
+                                  "SELECT REPORT_SYS_CODE || '_' || :J, REPORT_NAME, REPORT_VERSION, "
+                                  "REPLACE(REPORT_TEMPLATE, 'Інформація про документ</text>', 'Власний шаблон журналу</text>') "
+                                  "FROM REPORTS WHERE REPORT_SYS_CODE = 'IDCINFOREP'"),
+               {j});
+    });
+    openToPrint(j, QString::number(j));
+    EXPECT_EQ(printInfo({d}), QStringList());
+    EXPECT_TRUE(lastPdf().contains(QStringLiteral("Власний шаблон журналу"))) << lastPdf().toStdString();
+}
+
+// The registry of the current journal alone over the dialog's period (today up to tomorrow,
+// exclusive), by date and then by number.
+TEST_F(IncomingPrintouts, RegistryOfTheCurrentJournalInDateOrder)
+{
+    const int j = journal(QStringLiteral("РГ"));
+    const int other = journal(QStringLiteral("РГ2"));
+    const auto today = [&](int journal, int number, const QString& content, int hour) {
+        write([&](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, INCOMING_DOC_NUM, "
+                                      "DOC_FILLING_PHASE, DOC_CONTENT) VALUES (:J, DATEADD(:H HOUR TO CAST(CURRENT_DATE AS TIMESTAMP)), "
+                                      ":N, 1, :C)"),
+                   {journal, hour, number, content});
+        });
+    };
+    today(j, 3, QStringLiteral("Третій"), 8);
+    today(j, 1, QStringLiteral("Перший"), 15);
+    today(j, 2, QStringLiteral("Другий"), 11);
+    today(other, 4, QStringLiteral("Додатковий"), 9);
+    document(j, 9, QStringLiteral("Давній"));
+    openToPrint(j, QStringLiteral("%1,%2").arg(j).arg(other));
+    TTerm shown;
+    DialogScript<TReportPeriodForm> script([&](TReportPeriodForm* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Реєстр документів"));
+        shown.StartTerm = StrToDate(dialog->DateFromEdit->text());
+        shown.StopTerm = StrToDate(dialog->DateToEdit->text());
+        dialog->Actions.acPrint->trigger();
+        if (dialog->isVisible())
+            dialog->Actions.acCancel->trigger();
+    });
+    form_->acDocumentsRegistry->trigger();
+    ASSERT_EQ(script.Count, 1);
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_EQ(shown.StartTerm, Date());
+    EXPECT_EQ(shown.StopTerm, Date() + 1);
+    const QString text = lastPdf();
+    // The journal keeps the date only: one day's documents go by number.
+    const qsizetype a = text.indexOf(QStringLiteral("Перший")), b = text.indexOf(QStringLiteral("Другий")),
+                    c = text.indexOf(QStringLiteral("Третій"));
+    EXPECT_TRUE(a >= 0 && a < b && b < c) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Додатковий")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Давній")));
+}
+
+// The registration-control cards through their dialog, with the application's card settings
+// of the test and the turn-over answered.
+class IncomingCards : public IncomingPrintouts {
+protected:
+    void SetUp() override
+    {
+        IncomingPrintouts::SetUp();
+        saved_ = GetApplicationSettings();
+        TApplicationSettings& s = GetApplicationSettings();
+        s.RCCIncPrintSettings.ShowPrintDialog = false;
+        s.RCCIncPrintSettings.PrintUnderside = false;
+        s.RCCIncPrintSettings.AutoDetectPrintPhase = false;
+        s.RCCIncPrintSettings.FormPhaseCopies = 2;
+        s.RCCIncPrintSettings.ExecutePhaseCopies = 3;
+        s.RevercePrintingBottomCards = true;
+        s.CloseRepSettingsAfterPrint = false;
+        s.SaveReportSettings = false;
+    }
+    void TearDown() override
+    {
+        IncomingPrintouts::TearDown();
+        GetApplicationSettings() = saved_;
+    }
+    // One run of the cards' dialog: the phase, the cards' button, the action; the messages
+    // shown (answered "ОК").
+    QStringList printCards(int phase, bool selected, bool preview = false)
+    {
+        reactivate();
+        QStringList shown;
+        form_->OnCardsDialog = [&](TIncomingRegisterCardForm& dialog) {
+            auto* d = &dialog;
+            QTimer::singleShot(0, d, [&shown, d, phase, selected, preview] {
+                d->SetPhase(phase);
+                (selected ? d->SelectedButton : d->CurrentButton)->setChecked(true);
+                {
+                    ModalAnswerer answer;
+                    (preview ? static_cast<QAction*>(d->Actions.acPrintPreview) : d->Actions.acPrint)->trigger();
+                    shown = answer.Texts();
+                }
+                if (d->isVisible())
+                    d->Actions.acCancel->trigger();
+            });
+        };
+        (preview ? static_cast<QAction*>(form_->acPrintPreview) : form_->acPrint)->trigger();
+        return shown;
+    }
+    int logged(int id, const QString& text)
+    {
+        return scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_ACTIONS_LOG L JOIN SYS_PHISICAL_OBJECTS O "
+                                     "ON O.PHIS_OBJECT_ID=L.PHIS_OBJECT_ID WHERE O.PHIS_OBJECT_NAME='INCOMING_DOCUMENTS' "
+                                     "AND L.RECORD_ID=:ID AND L.ACTION_TYPE=8 AND CAST(L.ADD_ACTION_INFO AS VARCHAR(200))=:T"),
+                      {id, text});
+    }
+    QString pdf(int n) { return pdfText(folder_.file(QStringLiteral("p%1.pdf").arg(n))); }
+
+    TApplicationSettings saved_;
+};
+
+const QString kFormingLog = QStringLiteral("РКК - бланк картки, загальні дані про документ");
+
+// The phases: copies and what the card holds by the ticked components; one log row per printed
+// card of the data or the resolutions, none for the blank alone.
+TEST_F(IncomingCards, PhasesGiveTheirCopiesAndTheirLog)
+{
+    const int j = journal(QStringLiteral("РК"));
+    const int first = document(j, 1, QStringLiteral("Про опалення"));
+    const int second = document(j, 2, QStringLiteral("Про водопостачання"));
+    task(j, first);
+    openToPrint(j, QString::number(j));
+    ASSERT_TRUE(form_->acPrint->isEnabled());
+    struct Case {
+        int phase;
+        bool selected;
+        int copies;
+        QString log;
+        QList<int> logged;   // of first and second after the run
+    };
+    const std::vector<Case> cases{
+        {3, true, 2, kFormingLog, {1, 1}},
+        {4, false, 3, QStringLiteral("РКК - резолюції по документу"), {1, 0}},
+        {7, false, 3, QStringLiteral("РКК - бланк картки, загальні дані про документ, резолюції по документу"), {1, 0}},
+        {5, false, 1, QStringLiteral("РКК - бланк картки, резолюції по документу"), {1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        choose({second, first});
+        // The phases of one copy show the printer's dialog, accepted here.
+        PrinterDialogAnswerer printer;
+        copies_.clear();
+        EXPECT_EQ(printCards(c.phase, c.selected), QStringList());
+        ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+        EXPECT_EQ(printer.Count, c.copies == 1 ? 1 : 0);
+        EXPECT_EQ(copies_, QList<int>{c.copies});
+        EXPECT_EQ(logged(first, c.log), c.logged[0]);
+        EXPECT_EQ(logged(second, c.log), c.logged[1]);
+        const QString text = lastPdf();
+        EXPECT_TRUE(text.contains(QStringLiteral("Про опалення"))) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Про водопостачання")), c.selected);
+        EXPECT_EQ(text.contains(QStringLiteral("Розглянути")), (c.phase & 4) != 0) << text.toStdString();
+    }
+    // The blank alone is the current card's whatever button is chosen, and logs nothing.
+    choose({second, first});
+    PrinterDialogAnswerer printer;
+    EXPECT_EQ(printCards(1, true), QStringList());
+    EXPECT_FALSE(lastPdf().contains(QStringLiteral("Про водопостачання")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_ACTIONS_LOG WHERE ACTION_TYPE=8 AND "
+                                    "CAST(ADD_ACTION_INFO AS VARCHAR(200))='РКК - бланк картки'")),
+              0);
+    // No component: nothing runs.
+    EXPECT_EQ(printCards(0, false), QStringList{QStringLiteral("Не вказана жодна складова для друку.")});
+}
+
+// After the front the user turns the sheets over: the undersides come in reverse card order;
+// a preview asks too and logs nothing.
+TEST_F(IncomingCards, UndersideAfterTheTurnOverInReverseOrder)
+{
+    GetApplicationSettings().RCCIncPrintSettings.PrintUnderside = true;
+    const int j = journal(QStringLiteral("ЗВ"));
+    const int first = document(j, 1, QStringLiteral("Перша картка"));
+    const int second = document(j, 2, QStringLiteral("Друга картка"));
+    openToPrint(j, QString::number(j));
+    choose({second, first});
+    const QString turn = QStringLiteral("Для продовження друку будь ласка перегорніть картки та натисніть \"ОК\".");
+    EXPECT_EQ(printCards(3, true), QStringList{turn});
+    ASSERT_EQ(prints_, 2);
+    const QString back = pdf(2);
+    const qsizetype one = back.indexOf(QStringLiteral("Зворотний бік картки ЗВ-1")),
+                    two = back.indexOf(QStringLiteral("Зворотний бік картки ЗВ-2"));
+    EXPECT_TRUE(two >= 0 && one > two) << back.toStdString();
+    EXPECT_EQ(logged(first, kFormingLog), 1);
+    EXPECT_EQ(logged(second, kFormingLog), 1);
+}
+
+// Mended: the one card selected takes its journal's own template; once cards reached the
+// printer they are logged though the underside failed.
+TEST_F(IncomingCards, OneSelectedCardTakesItsJournalAndAFailedUndersideStillLogs)
+{
+    const int j = journal(QStringLiteral("ВЛ"));
+    const int d = document(j, 7, QStringLiteral("Єдиний"));
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, REPORT_TEMPLATE) "
+                                  "SELECT REPORT_SYS_CODE || '_' || :J, REPORT_NAME, REPORT_VERSION, "
+                                  "REPLACE(REPORT_TEMPLATE, 'Реєстраційно-контрольна картка</text>', 'Картка журналу ВЛ</text>') "
+                                  "FROM REPORTS WHERE REPORT_SYS_CODE = 'RCC3'"),
+               {j});
+        Scalar(tr, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE = 'RCC4'"));
+    });
+    GetApplicationSettings().RCCIncPrintSettings.PrintUnderside = true;
+    openToPrint(j, QString::number(j));
+    form_->DocumentsGrid->SelectAllRows();
+    const QStringList shown = printCards(3, true);
+    EXPECT_TRUE(lastPdf().contains(QStringLiteral("Картка журналу ВЛ"))) << lastPdf().toStdString();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.at(1), QStringLiteral("Відсутній шаблон звіту."));
+    EXPECT_EQ(logged(d, kFormingLog), 1);
+}
+
+// The dialog as it opens on a document past its forming stage: the resolutions alone with the
+// task filter; the phase shortcuts; the task masks kept in the report settings.
+TEST_F(IncomingCards, DialogPhasesShortcutsAndSettings)
+{
+    GetApplicationSettings().RCCIncPrintSettings.AutoDetectPrintPhase = true;
+    GetApplicationSettings().SaveReportSettings = true;
+    const int j = journal(QStringLiteral("ДЛ"));
+    document(j, 1, QStringLiteral("Розглядається"), 1);
+    openToPrint(j, QString::number(j));
+    struct Seen {
+        int phase = -1;
+        bool filter = false;
+        QList<int> shortcuts;
+        int stages = 0, types = 0;
+    };
+    const auto run = [&](const std::function<void(TIncomingRegisterCardForm*)>& act) {
+        Seen seen;
+        formtest::ProcessReleases();
+        reactivate();
+        form_->OnCardsDialog = [&](TIncomingRegisterCardForm& dialog) {
+            auto* d = &dialog;
+            QTimer::singleShot(0, d, [&seen, d, act] {
+                seen.phase = d->Phase();
+                seen.filter = d->TasksFilterButton->isEnabled();
+                seen.stages = d->TaskStagesMask;
+                seen.types = d->TaskTypesMask;
+                for (QAction* a : {d->acForming, d->acExecuting, d->acFull}) {
+                    a->trigger();
+                    seen.shortcuts << d->Phase();
+                }
+                if (act)
+                    act(d);
+                if (const char* dir = std::getenv("RZ_SCREENSHOT_DIR"))
+                    d->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath("incoming-cards-dialog.png"));
+                d->Actions.acCancel->trigger();
+            });
+        };
+        EXPECT_TRUE(form_->acPrint->isEnabled());
+        EXPECT_TRUE(form_->isActiveWindow());
+        form_->acPrint->trigger();
+        return seen;
+    };
+    const Seen first = run([](TIncomingRegisterCardForm* d) {
+        d->OnEditTasksFilter = [](TTerm&, std::int32_t& types, std::int32_t& stages) {
+            types = 2;
+            stages = 3;
+            return true;
+        };
+        d->TasksFilterButton->click();
+    });
+    EXPECT_EQ(first.phase, 4);
+    EXPECT_TRUE(first.filter);
+    EXPECT_EQ(first.shortcuts, (QList<int>{3, 4, 7}));
+    EXPECT_EQ(first.stages, 127);
+    const Seen second = run({});
+    EXPECT_EQ(second.phase, 4);
+    EXPECT_EQ(second.stages, 3);
+    EXPECT_EQ(second.types, 2);
+}
+
+TEST(IncomingTasksListType, OwnExternalAndAbortedBits)
+{
+    const std::vector<std::pair<int, int>> cases{{0, 0x0C}, {1, 0x4C}, {2, 0x0C}, {5, 0x6C}, {13, 0xEC}};
+    for (const auto& [params, type] : cases)
+        EXPECT_EQ(IncomingTasksListType(params), type) << params;
+}
+
+} // namespace
