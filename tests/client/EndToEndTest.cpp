@@ -4,7 +4,8 @@
 // a question added on its questions page and handed over, a task given on the question with an
 // executive chosen on the executive card and a ground linked through the parent tasks linker, and
 // a change of the task's stage as its executive with an answer; each committed by the appeal
-// card's OK, and nothing kept by its Cancel.
+// card's OK, and nothing kept by its Cancel. On the database a fresh machine starts with, the
+// handbook rows the registration picks are first made in their own windows.
 #include "appeals/card/ComplaintEditorForm.h"
 #include "appeals/question/ComplQuestionEditorForm.h"
 #include "appeals/reception/OfficialEditorForm.h"
@@ -17,6 +18,9 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/DBTreeView.h"
+#include "handbooks/categories/AddressEditorForm.h"
+#include "handbooks/categories/AddressTypeEditorForm.h"
+#include "handbooks/categories/AddressesHBForm.h"
 #include "handbooks/categories/AdminUnitEditorForm.h"
 #include "handbooks/categories/CategoryItemsDragDrop.h"
 #include "handbooks/categories/CategoryItemsForm.h"
@@ -29,6 +33,7 @@
 #include "handbooks/editors/RegJournalParamsEditForm.h"
 #include "handbooks/lists/SimpleListHandbooks.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/LookUpEditData.h"
 #include "platform/Format.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
@@ -247,6 +252,11 @@ protected:
         card->ComplTypeBox->setCurrentIndex(0);
         c.DECLARANT_CATEGORY_ID.Key = Variant(keys_.category);
         c.DECLARANT_SOCIAL_STATUS_ID.Key = Variant(keys_.status);
+        if (keys_.address != 0) {
+            c.ADDRESS_ID.Key = Variant(keys_.address);
+            c.ADDRESS_ID.Text = QStringLiteral("вул. Хрещатик");
+            c.ADDRESS_ID.UpdateEditors(nullptr);
+        }
         card->FullAddressEdit->setText(QStringLiteral("вул. Хрещатик, 10"));
         c.ADMIN_UNIT_ID.Key = Variant(keys_.unit);
         card->ComplKindBox->setCurrentIndex(1);
@@ -311,8 +321,8 @@ protected:
     // A task given on the question from its main tasks list: the task card adds its first
     // executive on the executive card (the task is inserted first), links a ground through the
     // parent tasks linker (an earlier task on the question, under another manager) and is
-    // accepted. The task's key, or 0.
-    int giveTask(TComplQuestionEditorForm* form, int* groundOut = nullptr)
+    // accepted; without withGround no ground is linked. The task's key, or 0.
+    int giveTask(TComplQuestionEditorForm* form, int* groundOut = nullptr, bool withGround = true)
     {
         int ground = 0;
         form->QueryData(nullptr, Variant(), nullptr, true);
@@ -343,28 +353,30 @@ protected:
             }
             task = card->Task().Id.ToInt();
             EXPECT_EQ(card->ListQuery(0)->Query()->RecordCount(), 1);
-            ground = earlierTask(*card->Transaction, form);
-            if (groundOut)
-                *groundOut = ground;
-            card->acAdjustment->trigger();
-            {
-                DialogScript<TParentTasksLinkerForm> linker([&](TParentTasksLinkerForm* grounds) {
-                    TIBQuery* list = grounds->ListQuery();
-                    for (list->First(); !list->Eof(); list->Next())
-                        if (list->FieldByName(QStringLiteral("TASK_ID")).Value().ToInt() == ground)
-                            break;
-                    EXPECT_FALSE(list->Eof()) << "the earlier task is offered";
-                    grounds->Grid->SyncCurrentRecord();
-                    grounds->acCommit->trigger();
-                    if (grounds->isVisible()) {
-                        ADD_FAILURE() << "the linker stayed open";
-                        grounds->acCancel->trigger();
-                    }
-                });
-                RunBetweenActions(card, [&] { card->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
-                EXPECT_EQ(linker.Count, 1) << "the linker was shown";
+            if (withGround) {
+                ground = earlierTask(*card->Transaction, form);
+                if (groundOut)
+                    *groundOut = ground;
+                card->acAdjustment->trigger();
+                {
+                    DialogScript<TParentTasksLinkerForm> linker([&](TParentTasksLinkerForm* grounds) {
+                        TIBQuery* list = grounds->ListQuery();
+                        for (list->First(); !list->Eof(); list->Next())
+                            if (list->FieldByName(QStringLiteral("TASK_ID")).Value().ToInt() == ground)
+                                break;
+                        EXPECT_FALSE(list->Eof()) << "the earlier task is offered";
+                        grounds->Grid->SyncCurrentRecord();
+                        grounds->acCommit->trigger();
+                        if (grounds->isVisible()) {
+                            ADD_FAILURE() << "the linker stayed open";
+                            grounds->acCancel->trigger();
+                        }
+                    });
+                    RunBetweenActions(card, [&] { card->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
+                    EXPECT_EQ(linker.Count, 1) << "the linker was shown";
+                }
+                EXPECT_EQ(card->ListQuery(1)->Query()->RecordCount(), 1) << "the ground is listed";
             }
-            EXPECT_EQ(card->ListQuery(1)->Query()->RecordCount(), 1) << "the ground is listed";
             card->TaskContentMemo->setPlainText(QStringLiteral("Розглянути та доповісти"));
             card->acCommit->trigger();
             if (card->isVisible()) {
@@ -408,6 +420,8 @@ protected:
     struct TKeys {
         int journal = kJournal, category = kCategory, status = kStatus, unit = kUnit, obtainType = kObtainType,
             official = kOfficial, question = kBaseQuestion, executive = kExecutive, otherOfficial = kOtherOfficial;
+        int address = 0; // a geonym of the handbook, or none
+
     } keys_;
     TComplaintEditorDefaults savedAppeal_;
     TComplQuestionEditorDefaults savedQuestion_;
@@ -580,14 +594,6 @@ TEST_F(EndToEndOnADefaultDatabase, HandbookRowsMadeInTheirWindowsServeAnAppealWi
         e->MiddlenameEdit->setText(QStringLiteral("Петрович"));
         e->StartTermEdit->setText(start);
     });
-    // The earlier task that the new one is grounded on is under another official.
-    keys_.otherOfficial = addByCategory<TOfficialEditorForm>(1, [&](TOfficialEditorForm* e) {
-        e->CodeEdit->setText(QStringLiteral("НП2"));
-        e->LastnameEdit->setText(QStringLiteral("Заступник"));
-        e->FirstnameEdit->setText(QStringLiteral("Іван"));
-        e->MiddlenameEdit->setText(QStringLiteral("Іванович"));
-        e->StartTermEdit->setText(start);
-    });
     keys_.executive = addByCategory<TExecutiveEditorForm>(2, [&](TExecutiveEditorForm* e) {
         e->CodeEdit->setText(QStringLiteral("В1"));
         e->NameEdit->setText(QStringLiteral("Відділ звернень"));
@@ -619,7 +625,31 @@ TEST_F(EndToEndOnADefaultDatabase, HandbookRowsMadeInTheirWindowsServeAnAppealWi
         e->TypeCodeEdit->setText(QStringLiteral("П"));
         e->WrittenBox->setChecked(true);
     });
-    const std::vector<int> made{keys_.official, keys_.otherOfficial, keys_.executive, keys_.unit, keys_.question,
+    // A geonym of the handbook, of a type made in the types' handbook.
+    const int street = addInList<TAddressTypeEditorForm>(wcAddressTypes, [](TAddressTypeEditorForm* e) {
+        e->FullNameEdit->setText(QStringLiteral("вулиця"));
+        e->ShortNameEdit->setText(QStringLiteral("вул."));
+    });
+    ASSERT_NE(street, 0);
+    {
+        QPointer<TAddressesHBForm> geonyms =
+            CreateDBExtForm<TAddressesHBForm>(nullptr, database_.get(), nullptr, false, nullptr);
+        ASSERT_TRUE(geonyms);
+        geonyms->show();
+        add<TAddressEditorForm>(geonyms->acAddRecord, [&](TAddressEditorForm* e) {
+            e->AddressEdit->setText(QStringLiteral("Хрещатик"));
+            e->AdminUnitEdit->Data()->Key = Variant(keys_.unit);
+            e->TypeEdit->Data()->Key = Variant(street);
+            e->TypeEditAfterSelectData();
+        });
+        geonyms->close();
+        delete geonyms.data();
+        formtest::ProcessReleases();
+    }
+    keys_.address = count(QStringLiteral("SELECT ADDRESS_ID FROM ADDRESSES WHERE ADDRESS_NAME='Хрещатик' AND "
+                                         "ADDRESS_TYPE_ID=:P1 AND ADMIN_UNIT_ID=:P2"),
+                          {street, keys_.unit});
+    const std::vector<int> made{keys_.address, keys_.official, keys_.executive, keys_.unit, keys_.question,
                                 keys_.status, keys_.category, keys_.obtainType};
     for (std::size_t i = 0; i < made.size(); ++i)
         ASSERT_NE(made[i], 0) << "row " << i << " made, the window standing on it";
@@ -643,7 +673,7 @@ TEST_F(EndToEndOnADefaultDatabase, HandbookRowsMadeInTheirWindowsServeAnAppealWi
                 card,
                 [&](TComplQuestionEditorForm* form) {
                     handOver(form);
-                    task = giveTask(form);
+                    task = giveTask(form, nullptr, false);
                 },
                 true);
             closingOffered = card->acGroupQuestionsClose->isEnabled();
@@ -656,8 +686,9 @@ TEST_F(EndToEndOnADefaultDatabase, HandbookRowsMadeInTheirWindowsServeAnAppealWi
     ASSERT_TRUE(r.id.isValid());
     ASSERT_NE(task, 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE COMPLAINT_ID=:P1 AND REG_JOURNAL_ID=:P2 AND "
-                                   "ADMIN_UNIT_ID=:P3 AND DECLARANT_CATEGORY_ID=:P4 AND DECLARANT_SOCIAL_STATUS_ID=:P5 AND OBTAIN_TYPE_ID=:P6"),
-                    {r.id, journal, keys_.unit, keys_.category, keys_.status, keys_.obtainType}),
+                                   "ADMIN_UNIT_ID=:P3 AND DECLARANT_CATEGORY_ID=:P4 AND DECLARANT_SOCIAL_STATUS_ID=:P5 AND OBTAIN_TYPE_ID=:P6 "
+                                   "AND ADDRESS_ID=:P7"),
+                    {r.id, journal, keys_.unit, keys_.category, keys_.status, keys_.obtainType, keys_.address}),
               1);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:P1 AND QUESTION_ID=:P2 AND "
                                    "FIRST_OFFICIAL_ID=:P3"),
