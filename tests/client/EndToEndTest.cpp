@@ -4,9 +4,12 @@
 // a question added on its questions page and handed over, a task given on the question with an
 // executive chosen on the executive card and a ground linked through the parent tasks linker, and
 // a change of the task's stage as its executive with an answer; each committed by the appeal
-// card's OK, and nothing kept by its Cancel.
+// card's OK, and nothing kept by its Cancel. On the database a fresh machine starts with, the
+// handbook rows the registration picks are first made in their own windows.
 #include "appeals/card/ComplaintEditorForm.h"
 #include "appeals/question/ComplQuestionEditorForm.h"
+#include "appeals/reception/OfficialEditorForm.h"
+#include "db/DefaultDatabase.h"
 #include "appeals/register/ComplaintAccountingForm.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -14,10 +17,23 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/DBTreeView.h"
+#include "handbooks/categories/AddressEditorForm.h"
+#include "handbooks/categories/AddressTypeEditorForm.h"
+#include "handbooks/categories/AddressesHBForm.h"
+#include "handbooks/categories/AdminUnitEditorForm.h"
+#include "handbooks/categories/CategoryItemsDragDrop.h"
+#include "handbooks/categories/CategoryItemsForm.h"
+#include "handbooks/categories/CategoryItemsTree.h"
+#include "handbooks/editors/DeclarantCategoryEditorForm.h"
 #include "handbooks/editors/DepartmentInfoForm.h"
+#include "handbooks/editors/ExecutiveEditorForm.h"
+#include "handbooks/editors/ObtainTypeEditorForm.h"
+#include "handbooks/editors/QuestionEditorForm.h"
 #include "handbooks/editors/RegJournalParamsEditForm.h"
 #include "handbooks/lists/SimpleListHandbooks.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/LookUpEditData.h"
 #include "platform/Format.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
@@ -50,6 +66,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace dbtest;
 
@@ -98,6 +118,12 @@ protected:
         write(QStringLiteral("INSERT INTO QUESTIONS (QUESTION_ID, QUESTION_CODE, QUESTION_CONTENT) VALUES (:I, '01.1', 'Благоустрій')"), {kBaseQuestion});
         write(QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (:I, 'Відділ звернень')"), {kExecutive});
 
+        prepareSettings();
+        lastJournal(kJournal);
+    }
+    // The cards' settings as the roads need them, put back by TearDown.
+    void prepareSettings()
+    {
         auto& settings = GetApplicationSettings();
         savedAppeal_ = settings.EditorsSettings.ComplaintEditor;
         savedQuestion_ = settings.EditorsSettings.ComplQuestionsEditor;
@@ -119,13 +145,16 @@ protected:
         settings.Confirmations.DataChanging = false;
         settings.DateMaskedEdit = false;
         settings.TimeMaskedEdit = false;
-
-        // The register restores the journal of the last session.
+    }
+    // The register restores the journal of the last session.
+    void lastJournal(int journal)
+    {
+        keys_.journal = journal;
         auto store = CreateRegistryController(nullptr, false);
         ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ComplaintAccounting"), false),
                                    true));
-        store->WriteInteger(QStringLiteral("LastJournalId"), kJournal);
-        store->WriteString(QStringLiteral("LastJournals"), QString::number(kJournal));
+        store->WriteInteger(QStringLiteral("LastJournalId"), journal);
+        store->WriteString(QStringLiteral("LastJournals"), QString::number(journal));
     }
     void TearDown() override
     {
@@ -150,6 +179,39 @@ protected:
         return result;
     }
     int count(const QString& sql, const QVariantList& values = {}) { return write(sql, values).toInt(); }
+
+    // A journal added in the journals' handbook through its editor (the handbook's transaction,
+    // committed after OK); its key, the list standing on it.
+    int makeJournal()
+    {
+        QPointer<TSimpleListHandbooks> journals = CreateDBExtForm<TSimpleListHandbooks>(
+            wcRegistrationJournals, nullptr, database_.get(), nullptr, false, nullptr);
+        journals->show();
+        TDBFCustomAction::UpdateAll();
+        EXPECT_TRUE(journals->acAddRecord->isEnabled()) << "a user with full rights adds journals";
+        ModalAnswerer answers;
+        DialogScript<TRegJournalParamsEditForm> editor([](TRegJournalParamsEditForm* form) {
+            form->CodeEdit->setText(QStringLiteral("НЖ"));
+            form->NameEdit->setText(QStringLiteral("Новий журнал звернень"));
+            // As the other roads' journal: the task's executive keeps the proposed date.
+            form->TermLimitationTypeBox->setCurrentIndex(2);
+            form->acCommit->trigger();
+            if (form->isVisible())
+                form->acCancel->trigger();
+        });
+        journals->acAddRecord->trigger();
+        EXPECT_EQ(editor.Count, 1);
+        EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
+        const int journal = journals->GetCurrentRecordId();
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID=:P1 AND "
+                                       "REG_JOURNAL_CODE='НЖ' AND DEPARTMENT_INFO_ID=1"), {journal}),
+                  1)
+            << "committed, the list standing on it";
+        journals->close();
+        delete journals.data();
+        formtest::ProcessReleases();
+        return journal;
+    }
 
     // The register's add: the appeal card is filled on its main page, goes to the questions page
     // (which stores the appeal), the user does there what onQuestions does, and OK or Cancel.
@@ -182,20 +244,25 @@ protected:
         r.messages = answers.Texts();
         return r;
     }
-    static void fillAppeal(TComplaintEditorForm* card)
+    void fillAppeal(TComplaintEditorForm* card)
     {
         TComplaintData& c = card->WorkingRecord();
         card->DeclarantNameEdit->setText(QStringLiteral("Коваленко Олена"));
         card->DeclarantSexBox->setCurrentIndex(1);
         card->ComplTypeBox->setCurrentIndex(0);
-        c.DECLARANT_CATEGORY_ID.Key = Variant(kCategory);
-        c.DECLARANT_SOCIAL_STATUS_ID.Key = Variant(kStatus);
+        c.DECLARANT_CATEGORY_ID.Key = Variant(keys_.category);
+        c.DECLARANT_SOCIAL_STATUS_ID.Key = Variant(keys_.status);
+        if (keys_.address != 0) {
+            c.ADDRESS_ID.Key = Variant(keys_.address);
+            c.ADDRESS_ID.Text = QStringLiteral("вул. Хрещатик");
+            c.ADDRESS_ID.UpdateEditors(nullptr);
+        }
         card->FullAddressEdit->setText(QStringLiteral("вул. Хрещатик, 10"));
-        c.ADMIN_UNIT_ID.Key = Variant(kUnit);
+        c.ADMIN_UNIT_ID.Key = Variant(keys_.unit);
         card->ComplKindBox->setCurrentIndex(1);
-        c.OBTAIN_TYPE_ID.Key = Variant(kObtainType);
+        c.OBTAIN_TYPE_ID.Key = Variant(keys_.obtainType);
         c.OBTAIN_TYPE_ID.SetValue(2, Variant(2));
-        c.FIRST_OFFICIAL_ID.Key = Variant(kOfficial);
+        c.FIRST_OFFICIAL_ID.Key = Variant(keys_.official);
         c.FIRST_OFFICIAL_ID.SetValue(0, Variant(QStringLiteral("Голова")));
         card->QuesrionsOnCardEdit->setText(QStringLiteral("1"));
     }
@@ -218,7 +285,7 @@ protected:
             EXPECT_EQ(card->WorkingRecord().ACCESS_RIGHTS, card->Rights()) << "the card's rights, in the record";
             // What the user picks and types on the first page.
             TComplQuestionData& question = form->Question();
-            question.QUESTION_ID.Key = Variant(kBaseQuestion);
+            question.QUESTION_ID.Key = Variant(keys_.question);
             question.QUESTION_ID.SetValue(0, Variant(QStringLiteral("01.1")));
             question.QUESTION_ID.SetValue(1, Variant(QStringLiteral("Благоустрій")));
             question.QUESTION_ID.UpdateEditors(nullptr);
@@ -254,8 +321,8 @@ protected:
     // A task given on the question from its main tasks list: the task card adds its first
     // executive on the executive card (the task is inserted first), links a ground through the
     // parent tasks linker (an earlier task on the question, under another manager) and is
-    // accepted. The task's key, or 0.
-    int giveTask(TComplQuestionEditorForm* form, int* groundOut = nullptr)
+    // accepted; without withGround no ground is linked. The task's key, or 0.
+    int giveTask(TComplQuestionEditorForm* form, int* groundOut = nullptr, bool withGround = true)
     {
         int ground = 0;
         form->QueryData(nullptr, Variant(), nullptr, true);
@@ -266,7 +333,7 @@ protected:
                 DialogScript<TTaskPartEditorForm> executive([&](TTaskPartEditorForm* part) {
                     EXPECT_TRUE(card->Task().HasId()) << "the task is inserted before its first executive";
                     TTaskPartData& data = part->Data();
-                    data.TASK_EXECUTIVE_ID.Key = Variant(kExecutive);
+                    data.TASK_EXECUTIVE_ID.Key = Variant(keys_.executive);
                     data.TASK_EXECUTIVE_ID.SetValue(0, Variant(QStringLiteral("Відділ звернень")));
                     data.TASK_EXECUTIVE_ID.UpdateEditors(nullptr);
                     data.EXECUTIVE_CLASS = 0;
@@ -286,28 +353,30 @@ protected:
             }
             task = card->Task().Id.ToInt();
             EXPECT_EQ(card->ListQuery(0)->Query()->RecordCount(), 1);
-            ground = earlierTask(*card->Transaction, form);
-            if (groundOut)
-                *groundOut = ground;
-            card->acAdjustment->trigger();
-            {
-                DialogScript<TParentTasksLinkerForm> linker([&](TParentTasksLinkerForm* grounds) {
-                    TIBQuery* list = grounds->ListQuery();
-                    for (list->First(); !list->Eof(); list->Next())
-                        if (list->FieldByName(QStringLiteral("TASK_ID")).Value().ToInt() == ground)
-                            break;
-                    EXPECT_FALSE(list->Eof()) << "the earlier task is offered";
-                    grounds->Grid->SyncCurrentRecord();
-                    grounds->acCommit->trigger();
-                    if (grounds->isVisible()) {
-                        ADD_FAILURE() << "the linker stayed open";
-                        grounds->acCancel->trigger();
-                    }
-                });
-                RunBetweenActions(card, [&] { card->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
-                EXPECT_EQ(linker.Count, 1) << "the linker was shown";
+            if (withGround) {
+                ground = earlierTask(*card->Transaction, form);
+                if (groundOut)
+                    *groundOut = ground;
+                card->acAdjustment->trigger();
+                {
+                    DialogScript<TParentTasksLinkerForm> linker([&](TParentTasksLinkerForm* grounds) {
+                        TIBQuery* list = grounds->ListQuery();
+                        for (list->First(); !list->Eof(); list->Next())
+                            if (list->FieldByName(QStringLiteral("TASK_ID")).Value().ToInt() == ground)
+                                break;
+                        EXPECT_FALSE(list->Eof()) << "the earlier task is offered";
+                        grounds->Grid->SyncCurrentRecord();
+                        grounds->acCommit->trigger();
+                        if (grounds->isVisible()) {
+                            ADD_FAILURE() << "the linker stayed open";
+                            grounds->acCancel->trigger();
+                        }
+                    });
+                    RunBetweenActions(card, [&] { card->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
+                    EXPECT_EQ(linker.Count, 1) << "the linker was shown";
+                }
+                EXPECT_EQ(card->ListQuery(1)->Query()->RecordCount(), 1) << "the ground is listed";
             }
-            EXPECT_EQ(card->ListQuery(1)->Query()->RecordCount(), 1) << "the ground is listed";
             card->TaskContentMemo->setPlainText(QStringLiteral("Розглянути та доповісти"));
             card->acCommit->trigger();
             if (card->isVisible()) {
@@ -323,12 +392,12 @@ protected:
     // An earlier task on the stored question under another manager, in the cards' transaction,
     // to serve as a ground: the linker offers the tasks of the same question only. Given once
     // the new task is stored, so that the new one is the question's main task.
-    static int earlierTask(TIBTransaction& tr, TComplQuestionEditorForm* form)
+    int earlierTask(TIBTransaction& tr, TComplQuestionEditorForm* form)
     {
         return Scalar(tr,
                       QStringLiteral("SELECT TASK_ID FROM COMPL$INSTASK(NULL,:P1,NULL,:P2,:P3,NULL,1,"
                                      "TIMESTAMP '2026-05-04 11:00',:P4,NULL,'Попереднє',NULL,0,NULL,NULL,NULL,0,0,0)"),
-                      {kJournal, form->Question().Complaint->Id.ToInt(), form->Question().Id.ToInt(), kOtherOfficial})
+                      {keys_.journal, form->Question().Complaint->Id.ToInt(), form->Question().Id.ToInt(), keys_.otherOfficial})
             .toInt();
     }
 
@@ -347,6 +416,13 @@ protected:
     testsupport::TempFolder folder_;
     std::unique_ptr<TIBDatabase> database_;
     QPointer<TComplaintAccountingForm> register_;
+    // The handbook rows the cards pick.
+    struct TKeys {
+        int journal = kJournal, category = kCategory, status = kStatus, unit = kUnit, obtainType = kObtainType,
+            official = kOfficial, question = kBaseQuestion, executive = kExecutive, otherOfficial = kOtherOfficial;
+        int address = 0; // a geonym of the handbook, or none
+
+    } keys_;
     TComplaintEditorDefaults savedAppeal_;
     TComplQuestionEditorDefaults savedQuestion_;
     bool savedConfirm_ = false, savedDateMask_ = false, savedTimeMask_ = false;
@@ -397,40 +473,9 @@ TEST_F(EndToEnd, AppealRegisteredWithAHandedOverQuestion)
 // by its window code.
 TEST_F(EndToEnd, AJournalMadeInItsEditorTakesAnAppealWhoseQuestionsCanBeClosed)
 {
-    int journal = 0;
-    {
-        QPointer<TSimpleListHandbooks> journals = CreateDBExtForm<TSimpleListHandbooks>(
-            wcRegistrationJournals, nullptr, database_.get(), nullptr, false, nullptr);
-        journals->show();
-        TDBFCustomAction::UpdateAll();
-        ASSERT_TRUE(journals->acAddRecord->isEnabled()) << "a user with full rights adds journals";
-        ModalAnswerer answers;
-        DialogScript<TRegJournalParamsEditForm> editor([](TRegJournalParamsEditForm* form) {
-            form->CodeEdit->setText(QStringLiteral("НЖ"));
-            form->NameEdit->setText(QStringLiteral("Новий журнал звернень"));
-            // As the other roads' journal: the task's executive keeps the proposed date.
-            form->TermLimitationTypeBox->setCurrentIndex(2);
-            form->acCommit->trigger();
-            if (form->isVisible())
-                form->acCancel->trigger();
-        });
-        journals->acAddRecord->trigger();
-        EXPECT_EQ(editor.Count, 1);
-        EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
-        journal = journals->GetCurrentRecordId();
-        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_ID=:P1 AND "
-                                       "REG_JOURNAL_CODE='НЖ' AND DEPARTMENT_INFO_ID=1"), {journal}),
-                  1)
-            << "committed, the list standing on it";
-        journals->close();
-        delete journals.data();
-        formtest::ProcessReleases();
-    }
-    auto store = CreateRegistryController(nullptr, false);
-    ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ComplaintAccounting"), false),
-                               true));
-    store->WriteInteger(QStringLiteral("LastJournalId"), journal);
-    store->WriteString(QStringLiteral("LastJournals"), QString::number(journal));
+    const int journal = makeJournal();
+    ASSERT_NE(journal, 0);
+    lastJournal(journal);
 
     TQuestionRun question;
     bool closingOffered = false;
@@ -453,6 +498,205 @@ TEST_F(EndToEnd, AJournalMadeInItsEditorTakesAnAppealWhoseQuestionsCanBeClosed)
     EXPECT_EQ(own->windowTitle(), QStringLiteral("Власна організація"));
     own->acCancel->trigger();
     formtest::ProcessReleases();
+}
+
+// The same road on the database a fresh machine starts with, as the client makes it and logs in
+// to it: every handbook row the registration picks is made in its handbook's window through its
+// editor, as its user makes it there.
+class EndToEndOnADefaultDatabase : public EndToEnd {
+protected:
+    void SetUp() override
+    {
+        RegisterApplicationWindows();
+        const QString path = folder_.file(QStringLiteral("Database/roradozuro.fdb"));
+        ASSERT_TRUE(db::EnsureDefaultDatabase(path));
+        database_ = ConnectWithoutUser(path);
+        // The running account, the database's first user, is registered as the client registers it.
+        const passwd* pw = getpwuid(geteuid());
+        ASSERT_TRUE(pw);
+        auto tr = StartTransaction(*database_);
+        const QVariantList registered = FirstRow(
+            *tr, QStringLiteral("SELECT * FROM SYS$INSERTCONNECTION(:COMPUTERNAME,:OSSESSIONID,:OSUSERNAME,:APPNAME)"),
+            {QStringLiteral("host"), 1, QString::fromLocal8Bit(pw->pw_name), QStringLiteral("roradozuro")});
+        tr->Commit();
+        ASSERT_EQ(registered.value(1).toInt(), 1);
+        prepareSettings();
+    }
+
+    // One record added in an open window by its add action through the editor the window shows;
+    // the editor is filled by fill and accepted. Nothing is asked on the way but the question
+    // given, answered yes.
+    template <class TEditor>
+    void add(QAction* action, const std::function<void(TEditor*)>& fill, const QString& asked = {})
+    {
+        ModalAnswerer answers(QStringLiteral("Так"));
+        DialogScript<TEditor> editor([&](TEditor* e) {
+            fill(e);
+            e->acCommit->trigger();
+            if (e->isVisible())
+                e->acCancel->trigger();
+        });
+        TDBFCustomAction::UpdateAll();
+        ASSERT_TRUE(action->isEnabled());
+        action->trigger();
+        EXPECT_EQ(editor.Count, 1);
+        EXPECT_EQ(answers.Texts(), asked.isEmpty() ? QStringList() : QStringList{asked});
+    }
+
+    // A record of one kind of the data by categories, added in the kind's own category; its key.
+    template <class TEditor>
+    int addByCategory(int kind, const std::function<void(TEditor*)>& fill, const QString& asked = {})
+    {
+        QPointer<TCategoryItemsForm> form =
+            CreateDBExtForm<TCategoryItemsForm>(nullptr, database_.get(), nullptr, false, nullptr);
+        EXPECT_TRUE(form);
+        if (!form)
+            return 0;
+        form->show();
+        for (TDBTreeNode* node : form->CategoriesTree->Items())
+            if (node->Id == Variant(kind))
+                form->CategoriesTree->SetSelected(node);
+        add<TEditor>(form->acAddRecord, fill, asked);
+        Variant id;
+        form->ListGrid->GetRecordId(id);
+        form->close();
+        delete form.data();
+        formtest::ProcessReleases();
+        return id.IsEmptyOrNull() ? 0 : id.ToInt();
+    }
+
+    // A record added in a list handbook; its key.
+    template <class TEditor>
+    int addInList(TWindowCode code, const std::function<void(TEditor*)>& fill)
+    {
+        QPointer<TSimpleListHandbooks> form =
+            CreateDBExtForm<TSimpleListHandbooks>(code, nullptr, database_.get(), nullptr, false, nullptr);
+        EXPECT_TRUE(form);
+        if (!form)
+            return 0;
+        form->show();
+        add<TEditor>(form->acAddRecord, fill);
+        const int id = form->GetCurrentRecordId();
+        form->close();
+        delete form.data();
+        formtest::ProcessReleases();
+        return id;
+    }
+};
+
+TEST_F(EndToEndOnADefaultDatabase, HandbookRowsMadeInTheirWindowsServeAnAppealWithAQuestionAndATask)
+{
+    const QString start = QStringLiteral("01.01.2024");
+    keys_.official = addByCategory<TOfficialEditorForm>(1, [&](TOfficialEditorForm* e) {
+        e->CodeEdit->setText(QStringLiteral("НП1"));
+        e->LastnameEdit->setText(QStringLiteral("Голова"));
+        e->FirstnameEdit->setText(QStringLiteral("Петро"));
+        e->MiddlenameEdit->setText(QStringLiteral("Петрович"));
+        e->StartTermEdit->setText(start);
+    });
+    keys_.executive = addByCategory<TExecutiveEditorForm>(2, [&](TExecutiveEditorForm* e) {
+        e->CodeEdit->setText(QStringLiteral("В1"));
+        e->NameEdit->setText(QStringLiteral("Відділ звернень"));
+        e->StartTermEdit->setText(start);
+    });
+    keys_.unit = addByCategory<TAdminUnitEditorForm>(4, [&](TAdminUnitEditorForm* e) {
+        e->CodeEdit->setText(QStringLiteral("01"));
+        e->NameEdit->setText(QStringLiteral("Шевченківський район"));
+        e->StartTermEdit->setText(start);
+    }, QStringLiteral("Не визначено населення адміністративної одиниці. Ви дійсно бажаєте внести ці дані?"));
+    keys_.question = addByCategory<TQuestionEditorForm>(5, [&](TQuestionEditorForm* e) {
+        e->CodeEdit->setText(QStringLiteral("01.1"));
+        e->ContentEdit->setText(QStringLiteral("Благоустрій"));
+        e->StartTermEdit->setText(start);
+    });
+    keys_.status = addInList<TDeclarantCategoryEditorForm>(wcDeclarantSocialStatuses, [&](TDeclarantCategoryEditorForm* e) {
+        e->FullNameEdit->setText(QStringLiteral("Робітник"));
+        e->ShortNameEdit->setText(QStringLiteral("роб."));
+        e->CodeEdit->setText(QStringLiteral("Р1"));
+    });
+    keys_.category = addInList<TDeclarantCategoryEditorForm>(wcDeclarantCategories, [&](TDeclarantCategoryEditorForm* e) {
+        e->FullNameEdit->setText(QStringLiteral("Пенсіонер"));
+        e->ShortNameEdit->setText(QStringLiteral("пенс."));
+        e->CodeEdit->setText(QStringLiteral("П1"));
+        e->StartTermEdit->setText(start);
+    });
+    keys_.obtainType = addInList<TObtainTypeEditorForm>(wcObtainingTypes, [](TObtainTypeEditorForm* e) {
+        e->TypeNameEdit->setText(QStringLiteral("Поштою"));
+        e->TypeCodeEdit->setText(QStringLiteral("П"));
+        e->WrittenBox->setChecked(true);
+    });
+    // A geonym of the handbook, of a type made in the types' handbook.
+    const int street = addInList<TAddressTypeEditorForm>(wcAddressTypes, [](TAddressTypeEditorForm* e) {
+        e->FullNameEdit->setText(QStringLiteral("вулиця"));
+        e->ShortNameEdit->setText(QStringLiteral("вул."));
+    });
+    ASSERT_NE(street, 0);
+    {
+        QPointer<TAddressesHBForm> geonyms =
+            CreateDBExtForm<TAddressesHBForm>(nullptr, database_.get(), nullptr, false, nullptr);
+        ASSERT_TRUE(geonyms);
+        geonyms->show();
+        add<TAddressEditorForm>(geonyms->acAddRecord, [&](TAddressEditorForm* e) {
+            e->AddressEdit->setText(QStringLiteral("Хрещатик"));
+            e->AdminUnitEdit->Data()->Key = Variant(keys_.unit);
+            e->TypeEdit->Data()->Key = Variant(street);
+            e->TypeEditAfterSelectData();
+        });
+        geonyms->close();
+        delete geonyms.data();
+        formtest::ProcessReleases();
+    }
+    keys_.address = count(QStringLiteral("SELECT ADDRESS_ID FROM ADDRESSES WHERE ADDRESS_NAME='Хрещатик' AND "
+                                         "ADDRESS_TYPE_ID=:P1 AND ADMIN_UNIT_ID=:P2"),
+                          {street, keys_.unit});
+    const std::vector<int> made{keys_.address, keys_.official, keys_.executive, keys_.unit, keys_.question,
+                                keys_.status, keys_.category, keys_.obtainType};
+    for (std::size_t i = 0; i < made.size(); ++i)
+        ASSERT_NE(made[i], 0) << "row " << i << " made, the window standing on it";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM CITIZEN_PICKUPS WHERE CITIZEN_PICKUP_ID=:P1 AND LASTNAME='Голова'"),
+                    {keys_.official}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM EXECUTIVES WHERE EXECUTIVE_ID=:P1"), {keys_.executive}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM QUESTIONS WHERE QUESTION_ID=:P1"), {keys_.question}), 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ADMINISTRATIVE_UNITS WHERE ADMIN_UNIT_ID=:P1"), {keys_.unit}), 1);
+
+    const int journal = makeJournal();
+    ASSERT_NE(journal, 0);
+    lastJournal(journal);
+
+    int task = 0;
+    bool closingOffered = false;
+    TQuestionRun question;
+    const TAppealRun r = registerAppeal(
+        [&](TComplaintEditorForm* card) {
+            question = addQuestion(
+                card,
+                [&](TComplQuestionEditorForm* form) {
+                    handOver(form);
+                    task = giveTask(form, nullptr, false);
+                },
+                true);
+            closingOffered = card->acGroupQuestionsClose->isEnabled();
+        },
+        true);
+    EXPECT_EQ(r.cards, 1);
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(question.result, 1) << question.messages.join(u'|').toStdString();
+    EXPECT_TRUE(closingOffered) << "group closing on the appeal card";
+    ASSERT_TRUE(r.id.isValid());
+    ASSERT_NE(task, 0);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM RORADOZURO WHERE COMPLAINT_ID=:P1 AND REG_JOURNAL_ID=:P2 AND "
+                                   "ADMIN_UNIT_ID=:P3 AND DECLARANT_CATEGORY_ID=:P4 AND DECLARANT_SOCIAL_STATUS_ID=:P5 AND OBTAIN_TYPE_ID=:P6 "
+                                   "AND ADDRESS_ID=:P7"),
+                    {r.id, journal, keys_.unit, keys_.category, keys_.status, keys_.obtainType, keys_.address}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:P1 AND QUESTION_ID=:P2 AND "
+                                   "FIRST_OFFICIAL_ID=:P3"),
+                    {r.id, keys_.question, keys_.official}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM TASK_PARTS WHERE TASK_ID=:P1 AND EXECUTIVE_ID=:P2"),
+                    {task, keys_.executive}),
+              1);
 }
 
 TEST_F(EndToEnd, CancelOnTheQuestionCardKeepsNoQuestionAndOnTheAppealCardNothing)
