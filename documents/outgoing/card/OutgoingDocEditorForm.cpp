@@ -667,7 +667,7 @@ bool TOutgoingDocEditorForm::InsertOutgoingDocument(bool skipCheck)
             ":CREATIONDATE)"));
         const bool answers = !d.INCOMING_DOC_NUM.isEmpty();
         const Variant values[] = {d.RegJournalParams.Id,
-                                  Variant(d.OUTGOING_DOC_DATE),
+                                  DateTimeToVariant(d.OUTGOING_DOC_DATE),
                                   Variant(d.OUTGOING_DOC_NUM),
                                   IdToVariant(VarToId(d.NOMENCLATURE_ID.Key)),
                                   IdToVariant(VarToId(d.DOC_TYPE_ID.Key)),
@@ -681,7 +681,7 @@ bool TOutgoingDocEditorForm::InsertOutgoingDocument(bool skipCheck)
                                   StrToVariant(d.VOLUME_NUMBER),
                                   IdToVariant(d.PAGE_NUMBER),
                                   Variant(d.VENALITY_INFO != 0 ? 1 : 0),
-                                  Variant(d.CREATION_DATE)};
+                                  DateTimeToVariant(d.CREATION_DATE)};
         int i = 0;
         for (const Variant& v : values)
             q->Params(i++).SetValue(v);
