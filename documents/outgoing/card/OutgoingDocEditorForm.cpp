@@ -223,29 +223,37 @@ QWidget* TOutgoingDocEditorForm::buildHeader()
         e->setAlignment(Qt::AlignCenter);
     }
     NomenclatureCodeEdit->setFixedWidth(ScaleValue(90));
-    grid->addWidget(caption(HeaderPanel, _strDate, DocDateEdit), 0, 0);
+    // Each row its own line, so that a long caption never squeezes the short fields of another.
+    QLabel* dateCaption = caption(HeaderPanel, _strDate, DocDateEdit);
+    QLabel* caseCaption = caption(HeaderPanel, _strCase, NomenclatureCodeEdit);
+    const int captionWidth = std::max(dateCaption->sizeHint().width(), caseCaption->sizeHint().width());
+    dateCaption->setFixedWidth(captionWidth);
+    caseCaption->setFixedWidth(captionWidth);
     auto* first = new QHBoxLayout;
+    first->addWidget(dateCaption);
     first->addWidget(DocDateEdit);
     first->addWidget(DocTimeEdit);
     first->addWidget(caption(HeaderPanel, _strNumber, DocNumberEdit));
     first->addWidget(DocNumberEdit);
     first->addWidget(caption(HeaderPanel, _strType, DocTypeEdit));
     first->addWidget(DocTypeEdit, 1);
-    grid->addLayout(first, 0, 1);
-    grid->addWidget(caption(HeaderPanel, _strCase, NomenclatureCodeEdit), 1, 0);
+    grid->addLayout(first, 0, 0);
     auto* second = new QHBoxLayout;
+    second->addWidget(caseCaption);
     second->addWidget(NomenclatureCodeEdit);
     second->addWidget(NomenclatureNameEdit, 1);
-    grid->addLayout(second, 1, 1);
+    grid->addLayout(second, 1, 0);
+    auto* third = new QHBoxLayout;
     AddClassifyLabel = caption(HeaderPanel, _strAddClassify, AddClassifyEdit);
-    grid->addWidget(AddClassifyLabel, 2, 0);
-    grid->addWidget(AddClassifyEdit, 2, 1);
-    grid->addWidget(caption(HeaderPanel, _strMainDoc, MainDocNumEdit), 3, 0);
+    third->addWidget(AddClassifyLabel);
+    third->addWidget(AddClassifyEdit, 1);
+    grid->addLayout(third, 2, 0);
     auto* fourth = new QHBoxLayout;
+    fourth->addWidget(caption(HeaderPanel, _strMainDoc, MainDocNumEdit));
     fourth->addWidget(MainDocNumEdit, 1);
     fourth->addWidget(caption(HeaderPanel, _strFrom, MainDocDateEdit));
     fourth->addWidget(MainDocDateEdit);
-    grid->addLayout(fourth, 3, 1);
+    grid->addLayout(fourth, 3, 0);
     return HeaderPanel;
 }
 

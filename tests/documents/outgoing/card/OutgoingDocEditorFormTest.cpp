@@ -20,9 +20,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QTest>
 #include <QTabWidget>
 
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 
 using namespace dbtest;
@@ -335,6 +338,22 @@ TEST_F(OutgoingCard, OkInsertsTheDocumentOnceAndLeavesItsNumberToTheRegister)
     EXPECT_EQ(data.HELD_NUMBER, 1);
     EXPECT_EQ(data.HELD_YEAR, 2026);
     EXPECT_EQ(reservations(), 1) << "the number stays held until the register has committed";
+}
+
+TEST_F(OutgoingCard, Screenshot)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the picture";
+    TOutgoingDocData data;
+    asNew(data, 2 | lists(1, 2, 1, 3));
+    data.NOMENCLATURE_ID.Key = Variant(case_);
+    data.DOC_CONTENT = QStringLiteral("Відповідь на запит щодо ремонту дороги");
+    run(data, [&](TOutgoingDocEditorForm* card) {
+        card->activateWindow();
+        QTest::qWait(200);
+        EXPECT_TRUE(card->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")))
+                                          .filePath(QStringLiteral("outgoing-card.png"))));
+    });
 }
 
 } // namespace
