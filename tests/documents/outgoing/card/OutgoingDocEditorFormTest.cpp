@@ -192,13 +192,15 @@ TEST_F(OutgoingCard, ANewCardTakesItsJournalsShapeDefaultsAndOneNumberPerYear)
         EXPECT_EQ(card->DocDateEdit->text(), QStringLiteral("02.04.2026"));
         EXPECT_EQ(card->TakeFreeOutgoingNumber(2026), 5) << "the same year keeps its number";
         EXPECT_EQ(reservations(), 1);
+        EXPECT_EQ(write(QStringLiteral("SELECT FREENUMBER FROM WF$GETFREEOUTGOINGNUMBER(:J, 2026)"), {journal_}).toInt(), 6)
+            << "another user's card never gets the held number";
         EXPECT_EQ(card->TakeFreeOutgoingNumber(2027), 1) << "another year exchanges it";
         EXPECT_EQ(card->HeldYear(), 2027);
-        EXPECT_EQ(reservations(), 1);
+        EXPECT_EQ(reservations(), 2);
     });
     EXPECT_EQ(r.shown, 1);
     EXPECT_EQ(r.result, 2);
-    EXPECT_EQ(reservations(), 0) << "Cancel gives the number back at once";
+    EXPECT_EQ(reservations(), 1) << "Cancel gives the number back at once";
     EXPECT_EQ(documentsInCardTransaction(), 0);
 }
 
