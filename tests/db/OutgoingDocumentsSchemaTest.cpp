@@ -184,7 +184,8 @@ TEST_F(OutgoingDocumentsSchema, RightsAreRefusedOnTheServer)
     const Case cases[] = {
         {21, -1, 0, false, false, false, false},
         {22, 1, 1, false, false, false, false},
-        {23, 1 | 2, 3, true, false, true, false},
+        // The right to register reaches the lists of a document still being registered only.
+        {23, 1 | 2, 3, true, false, false, false},
         {24, 1 | 4, 5, false, true, true, false},
         {25, 1 | 8, 9, false, false, false, true},
     };
@@ -439,6 +440,11 @@ TEST_F(OutgoingDocumentsSchema, ListItemsNeedTheRightsOfTheirDocumentAndStayWith
                                                   QVariant(), QVariant()})
                               .toInt();
 
+    const int freshAddressee = Scalar(*tr_, mailItem, {fresh, QVariant(), QStringLiteral("Громада"), QVariant(), 0,
+                                                       QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                                                       QVariant(), QVariant(), QVariant(), QVariant(), QVariant()})
+                                   .toInt();
+
     // A key of the stored document's item given with the other document touches nothing.
     Scalar(*tr_, updateSign, {fresh, signature, QVariant(), QStringLiteral("Чужий"), QVariant(), QVariant()});
     Scalar(*tr_, deleteSign, {fresh, signature});
@@ -469,6 +475,11 @@ TEST_F(OutgoingDocumentsSchema, ListItemsNeedTheRightsOfTheirDocumentAndStayWith
                                          QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
                                          QVariant(), QVariant(), QVariant()}),
                       expected);
+            EXPECT_EQ(allowed(QStringLiteral("UPDATE OUTGOING_MAILING_LIST SET ADD_SEND_INFO='Терміново' WHERE "
+                                             "MAILING_LIST_ID=:ID"),
+                              {doc == stored ? addressee : freshAddressee}),
+                      expected)
+                << "the list's own statements follow the same rights";
             if (doc == stored) {
                 EXPECT_EQ(allowed(updateSign, {doc, signature, officialId, QVariant(), QVariant(), QStringLiteral("101")}),
                           expected);
