@@ -10,6 +10,7 @@
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
 #include "appeals/register/ComplaintsRegisterWindows.h"
 #include "documents/incoming/card/IncomingCardWindows.h"
+#include "documents/outgoing/card/OutgoingCardWindows.h"
 #include "documents/incoming/register/IncomingRegisterWindows.h"
 #include "documents/outgoing/register/OutgoingDocumentsWindows.h"
 #include "handbooks/categories/CategoryHandbookWindows.h"
@@ -53,4 +54,5 @@ void RegisterApplicationWindows()
     RegisterReceptionWindows();
     RegisterOfficialWindows();
     RegisterIncomingCardWindows();
+    RegisterOutgoingCardWindows();
 }

@@ -102,6 +102,10 @@ public:
     QString VOLUME_NUMBER;
     TDateTime CREATION_DATE = Now();
     std::uint32_t ACCESS_RIGHTS = 0;
+    // The free number the card held for the document and its year (0: none), which the register
+    // gives back once its commit or rollback has settled the document that took it.
+    std::int32_t HELD_NUMBER = 0;
+    std::int32_t HELD_YEAR = 0;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
@@ -122,6 +126,8 @@ public:
         f(a.VOLUME_NUMBER, b.VOLUME_NUMBER, Compared);
         f(a.CREATION_DATE, b.CREATION_DATE, NotCompared);
         f(a.ACCESS_RIGHTS, b.ACCESS_RIGHTS, NotCompared);
+        f(a.HELD_NUMBER, b.HELD_NUMBER, NotCompared);
+        f(a.HELD_YEAR, b.HELD_YEAR, NotCompared);
     }
 };
 

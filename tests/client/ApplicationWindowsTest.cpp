@@ -21,4 +21,5 @@ TEST(ApplicationWindows, TheRegistersOpenTheirCards)
     RegisterApplicationWindows();
     EXPECT_TRUE(ShowComplaintEditor.IsRegistered());
     EXPECT_TRUE(ShowIncomingDocEditor.IsRegistered());
+    EXPECT_TRUE(ShowOutgoingDocEditor.IsRegistered());
 }

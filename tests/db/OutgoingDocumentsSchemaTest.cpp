@@ -1,7 +1,8 @@
 // The outgoing documents as their register and card write and read them: one row whether the
 // document is inserted and then saved under its key, numbers unique per journal and year across
-// connections, the users' rights refused on the server, the lists that go with their document,
-// their summaries, and the transfer to another journal with its refusals and renumbering.
+// connections, free numbers held until given back, the users' rights refused on the server, the
+// lists that go with their document and whose items never reach another document's, their
+// summaries, and the transfer to another journal with its refusals and renumbering.
 #include "support/SchemaTestDatabase.h"
 
 #include "platform/IBError.h"
@@ -183,7 +184,8 @@ TEST_F(OutgoingDocumentsSchema, RightsAreRefusedOnTheServer)
     const Case cases[] = {
         {21, -1, 0, false, false, false, false},
         {22, 1, 1, false, false, false, false},
-        {23, 1 | 2, 3, true, false, true, false},
+        // The right to register reaches the lists of a document still being registered only.
+        {23, 1 | 2, 3, true, false, false, false},
         {24, 1 | 4, 5, false, true, true, false},
         {25, 1 | 8, 9, false, false, false, true},
     };
@@ -391,3 +393,98 @@ TEST_F(OutgoingDocumentsSchema, JournalTransferRefusesALockedDocument)
 }
 
 } // namespace
+
+TEST_F(OutgoingDocumentsSchema, FreeNumbersFollowTheUsedAndHeldOnesUntilGivenBack)
+{
+    document(journal_, 4);
+    const QString take = QStringLiteral("SELECT FREENUMBER FROM WF$GETFREEOUTGOINGNUMBER(:JOURNAL,:YEAR)");
+    EXPECT_EQ(Scalar(*tr_, take, {journal_, 2026}).toInt(), 5);
+    EXPECT_EQ(Scalar(*tr_, take, {journal_, 2026}).toInt(), 6) << "a held number is not handed out again";
+    EXPECT_EQ(Scalar(*tr_, take, {journal_, 2027}).toInt(), 1) << "numbers are counted per year";
+    Scalar(*tr_, QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:JOURNAL,:YEAR,:NUM,NULL)"), {journal_, 2026, 6});
+    EXPECT_EQ(Scalar(*tr_, take, {journal_, 2026}).toInt(), 6) << "a number given back is free again";
+
+    grant(7, journal_, 4);
+    actAs(7, false);
+    EXPECT_FALSE(allowed(take, {journal_, 2026})) << "only who may register takes a number";
+}
+
+TEST_F(OutgoingDocumentsSchema, ListItemsNeedTheRightsOfTheirDocumentAndStayWithIt)
+{
+    const QString mailItem = QStringLiteral(
+        "SELECT MAILING_LIST_ID FROM WF$INSOMLITEM(:DOCID,:CORRESPONDENTID,:CORRESPONDENTNAME,:ADDSENDINFO,"
+        ":SENDINGTYPES,:MAIL,:MAILDATE,:EMAIL,:EMAILDATE,:FAX,:FAXDATE,:COURIER,:COURIERDATE,:OTHERTYPE,"
+        ":OTHERTYPEDATE)");
+    const QString signItem =
+        QStringLiteral("SELECT SIGNATURE_ID FROM WF$INSOSLITEM(:DOCID,:TYPE,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)");
+    const QString updateSign =
+        QStringLiteral("EXECUTE PROCEDURE WF$UPDOSLITEM(:DOCID,:ID,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)");
+    const QString deleteSign = QStringLiteral("EXECUTE PROCEDURE WF$DELOSLITEM(:DOCID,:ID)");
+    const QString deleteMail =
+        QStringLiteral("DELETE FROM OUTGOING_MAILING_LIST WHERE MAILING_LIST_ID IN (:ID) AND OUTGOING_DOC_ID=:DOCID");
+
+    const int stored = document(journal_, 1);
+    const int fresh = Scalar(*tr_, kInsertOutgoing, {journal_, QStringLiteral("2026-04-02 10:00"), 2, QVariant(),
+                                                     QVariant(), QVariant(), QVariant(), QVariant(), QStringLiteral("Лист"),
+                                                     1, QVariant(), QVariant(), QVariant(), QVariant(), 0, QVariant()})
+                          .toInt();
+    const int officialId = official(QStringLiteral("Коваль"), QStringLiteral("Ірина"), QStringLiteral("Петрівна"));
+    const int signature = Scalar(*tr_, signItem, {stored, 1, officialId, QStringLiteral("Набрано"), QVariant(), QVariant()}).toInt();
+    EXPECT_TRUE(Scalar(*tr_, QStringLiteral("SELECT OFFICIAL_NAME FROM DOCUMENT_SIGNATURES_LIST WHERE SIGNATURE_ID=:ID"),
+                       {signature})
+                    .isNull())
+        << "a handbook official keeps no typed name";
+    const int addressee = Scalar(*tr_, mailItem, {stored, QVariant(), QStringLiteral("ТОВ «Обрій»"), QVariant(), 1,
+                                                  QStringLiteral("м. Львів"), QStringLiteral("2026-04-03"), QVariant(),
+                                                  QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                                                  QVariant(), QVariant()})
+                              .toInt();
+
+    const int freshAddressee = Scalar(*tr_, mailItem, {fresh, QVariant(), QStringLiteral("Громада"), QVariant(), 0,
+                                                       QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                                                       QVariant(), QVariant(), QVariant(), QVariant(), QVariant()})
+                                   .toInt();
+
+    // A key of the stored document's item given with the other document touches nothing.
+    Scalar(*tr_, updateSign, {fresh, signature, QVariant(), QStringLiteral("Чужий"), QVariant(), QVariant()});
+    Scalar(*tr_, deleteSign, {fresh, signature});
+    Scalar(*tr_, deleteMail, {addressee, fresh});
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM OUTGOING_SIGNATURES_LIST_VIEW WHERE SIGNATURE_ID=:S "
+                                          "AND OFFICIAL_ID IS NOT NULL"),
+                     {signature})
+                  .toInt(),
+              1);
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM OUTGOING_MAILING_LIST WHERE MAILING_LIST_ID=:M"), {addressee})
+                  .toInt(),
+              1);
+
+    struct Case {
+        int rights;
+        bool onFresh;
+        bool onStored;
+    };
+    const Case cases[] = {{2, true, false}, {4, false, true}, {6, true, true}, {1, false, false}};
+    for (const Case& c : cases) {
+        grant(8, journal_, c.rights);
+        actAs(8, false);
+        for (const auto& [doc, expected] : {std::pair{fresh, c.onFresh}, std::pair{stored, c.onStored}}) {
+            SCOPED_TRACE(testing::Message() << "rights " << c.rights << " document " << doc);
+            EXPECT_EQ(allowed(signItem, {doc, 0, QVariant(), QStringLiteral("Петренко П. П."), QVariant(), QVariant()}),
+                      expected);
+            EXPECT_EQ(allowed(mailItem, {doc, QVariant(), QStringLiteral("Адресат"), QVariant(), 0, QVariant(),
+                                         QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                                         QVariant(), QVariant(), QVariant()}),
+                      expected);
+            EXPECT_EQ(allowed(QStringLiteral("UPDATE OUTGOING_MAILING_LIST SET ADD_SEND_INFO='Терміново' WHERE "
+                                             "MAILING_LIST_ID=:ID"),
+                              {doc == stored ? addressee : freshAddressee}),
+                      expected)
+                << "the list's own statements follow the same rights";
+            if (doc == stored) {
+                EXPECT_EQ(allowed(updateSign, {doc, signature, officialId, QVariant(), QVariant(), QStringLiteral("101")}),
+                          expected);
+                EXPECT_EQ(allowed(deleteSign, {doc, signature}), expected);
+            }
+        }
+    }
+}

@@ -1,5 +1,7 @@
 #include "documents/outgoing/register/OutgoingDocumentsForm.h"
 
+#include "framework/foundation/FreeNumberReservation.h"
+
 #include "documents/outgoing/register/OutgoingDocumentsColumns.h"
 #include "documents/outgoing/register/OutgoingDocumentsQuery.h"
 #include "documents/outgoing/register/OutgoingJournalTransfer.h"
@@ -1091,6 +1093,22 @@ void TOutgoingDocumentsForm::storeCard(TOutgoingDocData& data, bool adding, bool
 {
     const int result = ShowOutgoingDocEditor(data, this, Database, ServiceQuery->Transaction());
     update();
+    // The number the card held is given back only once the document that took it is committed
+    // or rolled back, so that no other card gets it in between.
+    struct TReleaseHeld {
+        TOutgoingDocumentsForm* form;
+        TOutgoingDocData& data;
+        ~TReleaseHeld()
+        {
+            if (data.HELD_YEAR == 0 || !form->LocalDataModule)
+                return;
+            TFreeNumberReservation held(OutgoingDocumentsQuery::FreeNumberProcedures(), form->records_.Description().AddCode);
+            held.Hold(data.HELD_NUMBER, data.HELD_YEAR);
+            held.Release(form->LocalDataModule, data.RegJournalParams.Id, form, true);
+            data.HELD_NUMBER = held.Number();
+            data.HELD_YEAR = held.Year();
+        }
+    } releaseHeld{this, data};
     if (result != 1 || readOnly || !data.IsModified()) {
         records_.Rollback();
         return;

@@ -1,5 +1,7 @@
 #include "documents/outgoing/register/OutgoingDocumentsQuery.h"
 
+#include "framework/foundation/FreeNumberReservation.h"
+
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -269,4 +271,10 @@ void OutgoingDocumentsQuery::SetQueryParams(const std::function<TParam*(const QS
     date("SENTSTOPDATE", f.ExtendedFilter.SentDate.StopTerm);
     if (TParam* p = findParam(QStringLiteral("DOCORIGINALS")))
         p->SetAsInteger(f.ExtendedFilter.DocOriginals == 1 ? 1 : 0);
+}
+
+TFreeNumberProcedures OutgoingDocumentsQuery::FreeNumberProcedures()
+{
+    return {QStringLiteral("SELECT * FROM WF$GETFREEOUTGOINGNUMBER(:JOURNAL,:YEAR)"),
+            QStringLiteral("EXECUTE PROCEDURE SYS$RESETFREECOMPLNUMBER(:JOURNAL,:YEAR,:NUM,NULL)")};
 }

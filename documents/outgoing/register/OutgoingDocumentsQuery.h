@@ -9,6 +9,7 @@
 
 #include <functional>
 
+struct TFreeNumberProcedures;
 class TOutgoingDocFilter;
 class TParam;
 class TTerm;
@@ -61,6 +62,8 @@ public:
     static QString MakeSentDateCondition(int sendingBit, const QString& dateColumn, const TTerm& sentDate);
     // The filter's sending ways keep fax as 2 and e-mail as 4; the mailing list the other way.
     static int MailingListSendingTypes(int docSendType);
+    // How a free number of an outgoing journal is held and given back.
+    static TFreeNumberProcedures FreeNumberProcedures();
 
 private:
     void appendFilters(QString& sql, bool& where) const;

@@ -402,8 +402,12 @@ TEST_F(OutgoingRegister, AddingStoresWhatTheCardCreated)
     const int j = journal(QStringLiteral("Р1"));
     storeJournals(j, QString::number(j));
     open();
-    const auto creating = [j](const QString& content) {
-        return [j, content](TOutgoingDocData& data, TIBTransaction* tr) {
+    // The card holds a free number of its own transaction and leaves it to the register.
+    const auto creating = [this, j](const QString& content) {
+        return [this, j, content](TOutgoingDocData& data, TIBTransaction* tr) {
+            data.HELD_NUMBER =
+                scalar(QStringLiteral("SELECT FREENUMBER FROM WF$GETFREEOUTGOINGNUMBER(:J, 2026)"), {j});
+            data.HELD_YEAR = 2026;
             data.Id = Variant(Scalar(*tr, QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
                                                           "OUTGOING_DOC_NUM, DOC_CONTENT, IS_COMPLITE_RECORD) VALUES (:J, "
                                                           "CURRENT_TIMESTAMP, 7, '', 0) RETURNING OUTGOING_DOC_ID"),
@@ -427,6 +431,8 @@ TEST_F(OutgoingRegister, AddingStoresWhatTheCardCreated)
         EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM OUTGOING_DOCUMENTS WHERE DOC_CONTENT='Лист О''Нейлу' AND "
                                         "IS_COMPLITE_RECORD=1")),
                   c.stored);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J"), {j}), 0)
+            << "the register gives the card's number back once the document is settled";
     }
     EXPECT_EQ(documents()->FieldByName(QStringLiteral("OUTGOING_DOC_NUM")).AsInteger(), 7);
 

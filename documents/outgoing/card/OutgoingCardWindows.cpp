@@ -1,0 +1,9 @@
+#include "documents/outgoing/card/OutgoingCardWindows.h"
+
+#include "documents/outgoing/card/OutgoingDocEditorForm.h"
+#include "shell/Editorlaunchers.h"
+
+void RegisterOutgoingCardWindows()
+{
+    ShowOutgoingDocEditor.RegisterCard<TOutgoingDocEditorForm>();
+}

@@ -1,0 +1,742 @@
+#include "documents/outgoing/card/OutgoingDocEditorForm.h"
+
+#include "documents/outgoing/register/OutgoingDocumentsQuery.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/Dbesr.h"
+#include "framework/forms/PageChangeVeto.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/pickers/DirectoryLookUp.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "lookups/CategoryLookUps.h"
+#include "lookups/PersonalizedListLookUps.h"
+#include "platform/Format.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/SysUtils.h"
+#include "settings/SettingsDialogParts.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Documentrecords.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Database errors of inserts, numbers and checks of a new document; of a stored one.
+constexpr std::int32_t kInsertCode = 0x1B015;
+constexpr std::int32_t kUpdateCode = 0x1B016;
+
+const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
+const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
+
+const ResourceString _strOutgoingDocEdit{"OutgoingDocEditor", "Редагування даних про вихідний документ"};
+const ResourceString _strOutgoingDocAdd{"OutgoingDocEditor", "Додавання даних про вихідний документ"};
+const ResourceString _strDocumentGroup{"OutgoingDocEditor", "Вихідний документ"};
+const ResourceString _strDate{"OutgoingDocEditor", "Дата"};
+const ResourceString _strNumber{"OutgoingDocEditor", "Номер"};
+const ResourceString _strType{"OutgoingDocEditor", "Тип"};
+const ResourceString _strCase{"OutgoingDocEditor", "Справа"};
+const ResourceString _strAddClassify{"OutgoingDocEditor", "Додаткова класифікація документа"};
+const ResourceString _strMainDoc{"OutgoingDocEditor", "Відповідь на вхідний номер"};
+const ResourceString _strFrom{"OutgoingDocEditor", "від"};
+const ResourceString _strContent{"OutgoingDocEditor", "Стислий зміст"};
+const ResourceString _strPages{"OutgoingDocEditor", "Аркушів"};
+const ResourceString _strAddins{"OutgoingDocEditor", "Додатки"};
+const ResourceString _strFileNum{"OutgoingDocEditor", "Справа №"};
+const ResourceString _strVolumeNum{"OutgoingDocEditor", "Том №"};
+const ResourceString _strPageNum{"OutgoingDocEditor", "Аркуш №"};
+const ResourceString _strVenality{"OutgoingDocEditor", "Корупція"};
+const ResourceString _strOriginals{"OutgoingDocEditor", "Оригінали"};
+const ResourceString _strAffirmationSheet{"OutgoingDocEditor", "Засвідчення"};
+const ResourceString _strExecutivesSheet{"OutgoingDocEditor", "Підготовка"};
+const ResourceString _strAdjustmentSheet{"OutgoingDocEditor", "Узгодження"};
+const ResourceString _strDeliverySheet{"OutgoingDocEditor", "Розсилання"};
+const ResourceString _strAddPropertiesSheet{"OutgoingDocEditor", "Додаткові реквізити"};
+const ResourceString _strAffirmationGroup{"OutgoingDocEditor", "Перелік осіб, що засвідчили документ"};
+const ResourceString _strExecutivesGroup{"OutgoingDocEditor", "Перелік осіб, що підготували документ"};
+const ResourceString _strAdjustmentGroup{"OutgoingDocEditor", "Перелік осіб, що узгодили документ"};
+const ResourceString _strDeliveryGroup{"OutgoingDocEditor", "Список розсилання документа"};
+const ResourceString _strAddPropertiesGroup{"OutgoingDocEditor", "Додаткові реквізити документа"};
+const ResourceString _strRegisterDocDateEM1{"OutgoingDocEditor", "Дата реєстрації документа не може бути раніш за %s."};
+const ResourceString _strRegisterDocDateEM2{"OutgoingDocEditor",
+                                            "Дата реєстрації документа не може бути пізніша за %s."};
+const ResourceString _strOutgoingDocEM1{"OutgoingDocEditor", "Невірний номер вихідного документа."};
+const ResourceString _strOutgoingDocEM2{"OutgoingDocEditor", "Не визначено тип вихідного документа."};
+const ResourceString _strOutgoingDocEM3{"OutgoingDocEditor", "Не визначено номер документа, на який надається відповідь."};
+const ResourceString _strOutgoingDocEM4{"OutgoingDocEditor", "Не визначено зміст вихідного документа."};
+const ResourceString _strOutgoingDocEM5{"OutgoingDocEditor", "Не визначено кількість сторінок вихідного документа."};
+const ResourceString _strOutgoingDocEM6{"OutgoingDocEditor", "Вихідний документ з номером %u вже зареєстровано у %u році."};
+const ResourceString _strOutgoingDocEM7{"OutgoingDocEditor", "Не визначено жодного адресата."};
+const ResourceString _strOutgoingDocEM8{"OutgoingDocEditor", "Не визначено жодної посадової особи, що засвідчила документ."};
+const ResourceString _strOutgoingDocEM9{"OutgoingDocEditor", "Не визначено жодної посадової особи, що підготувала документ."};
+const ResourceString _strOutgoingDocEM11{
+    "OutgoingDocEditor", "Не визначено класифікацію вихідного документа за додатковим класифікатором."};
+const ResourceString _strOutgoingDocEM12{"OutgoingDocEditor",
+                                         "Не визначено справу вихідного документа за номенклатурою справ."};
+const ResourceString _strOutgoingDocEM13{"OutgoingDocEditor", "Не визначено жодної посадової особи, що погодила документ."};
+const ResourceString _strConfirmEnteredData{"OutgoingDocEditor", "\r\nВи дійсно бажаєте зберегти ці дані?"};
+
+// The tabs of the lists in page order, with the list index (the Tag) each one shows.
+constexpr int kListTags[4] = {0, 1, 2, 4};
+
+std::int32_t yearOf(TDateTime value)
+{
+    int year = 0, month = 0, day = 0;
+    DecodeDate(value, year, month, day);
+    return year;
+}
+
+// A control of the card with its component name and hint.
+template <class T> T* control(QWidget* parent, const char* name, const char* hint)
+{
+    auto* w = new T(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setToolTip(QString::fromUtf8(hint));
+    if constexpr (std::is_same_v<T, TLookUpEdit>)
+        w->SetDefaultText(QStringLiteral("%"));
+    return w;
+}
+
+QLabel* caption(QWidget* parent, const ResourceString& text, QWidget* buddy)
+{
+    auto* l = new QLabel(text, parent);
+    l->setBuddy(buddy);
+    return l;
+}
+
+} // namespace
+
+TOutgoingDocEditorForm::TOutgoingDocEditorForm(TOutgoingDocData& data, QWidget* owner, TIBDatabase* database,
+                                               TIBTransaction* transaction)
+    : TDBExtForm(owner, database != nullptr, database, transaction, 57, true, nullptr), data_(data),
+      number_(OutgoingDocumentsQuery::FreeNumberProcedures(), kInsertCode)
+{
+    setObjectName(QStringLiteral("OutgoingDocEditorForm"));
+    HelpContext = 57;
+    buildWindow();
+    if (LocalDataModule)
+        checkQuery_ = LocalDataModule->AddQuery(false, true, 0);
+    shapeCard();
+    if (!data_.HasId())
+        applyDefaults();
+    const TOutgoingDocEditorDefaults& defaults = GetApplicationSettings().EditorsSettings.OutgoingDocsEditor;
+    if (!data_.HasId() && defaults.CalculateDocNum && Trunc(data_.OUTGOING_DOC_DATE) != 0
+        && data_.OUTGOING_DOC_NUM == 0) {
+        const std::int32_t number = TakeFreeOutgoingNumber(yearOf(data_.OUTGOING_DOC_DATE));
+        data_.OUTGOING_DOC_NUM = number < 0 ? 0 : number;
+    }
+    showRecord();
+    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFRecordActionsList>();
+    ApplyEditRights();
+    DocDateEdit->setFocus();
+}
+
+TOutgoingDocEditorForm::~TOutgoingDocEditorForm()
+{
+    // A card freed without closing holds no number back either.
+    ReleaseFreeOutgoingNumber();
+}
+
+// ---- The window ---------------------------------------------------------------------------------
+
+void TOutgoingDocEditorForm::buildWindow()
+{
+    setMinimumSize(ScaleValue(548), ScaleValue(522));
+    auto* group = new QGroupBox(_strDocumentGroup, this);
+    group->setObjectName(QStringLiteral("DocumentGroupBox"));
+    auto* inner = new QVBoxLayout(group);
+    inner->addWidget(buildHeader());
+    auto* splitter = new QSplitter(Qt::Vertical, group);
+    splitter->setObjectName(QStringLiteral("Splitter"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(buildTop());
+    splitter->addWidget(buildBottom());
+    inner->addWidget(splitter, 1);
+    inner->addWidget(buildFooter());
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group, 1);
+    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    acCommit = parts.Commit;
+    acCancel = parts.Cancel;
+    OkButton = parts.CommitButton;
+    CancelButton = parts.CancelButton;
+    OriginalsButton = new QPushButton(_strOriginals, this);
+    OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
+    // The originals come with their own window; until then the button stays off.
+    OriginalsButton->setEnabled(false);
+    if (auto* row = qobject_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
+        row->insertWidget(0, OriginalsButton);
+    resize(ScaleValue(556), ScaleValue(528));
+    pageVeto_ = new TPageChangeVeto(PageControl, [](int) { return true; });
+    // Alt+1 ... Alt+5 go to the n-th visible tab.
+    for (int n = 0; n < 5; ++n) {
+        auto* action = new QAction(this);
+        action->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_1 + n)));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, n] {
+            if (PageMap[n] >= 0)
+                pageVeto_->Select(PageMap[n]);
+        });
+        addAction(action);
+    }
+}
+
+QWidget* TOutgoingDocEditorForm::buildHeader()
+{
+    HeaderPanel = new QWidget(this);
+    HeaderPanel->setObjectName(QStringLiteral("HeaderPanel"));
+    auto* grid = new QGridLayout(HeaderPanel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    DocDateEdit = control<TLazyEdit>(HeaderPanel, "DocDateEdit", "Дата реєстрації вихідного документа");
+    DocDateEdit->setMaxLength(10);
+    DocTimeEdit = control<TLazyEdit>(HeaderPanel, "DocTimeEdit", "Час реєстрації вихідного документа");
+    DocNumberEdit = control<TLazyEdit>(HeaderPanel, "DocNumberEdit", "Порядковий номер вихідного документа");
+    DocTypeEdit = control<TLookUpEdit>(HeaderPanel, "DocTypeEdit", "Тип вихідного документа");
+    DocTypeEdit->SetDataNeeded(true);
+    NomenclatureCodeEdit = control<TLookUpEdit>(HeaderPanel, "NomenclatureCodeEdit", "Індекс справи за номенклатурою");
+    NomenclatureCodeEdit->SetDataNeeded(true);
+    NomenclatureNameEdit = control<TLookUpEdit>(HeaderPanel, "NomenclatureNameEdit", "Справа за номенклатурою справ");
+    NomenclatureNameEdit->SetDataNeeded(true);
+    NomenclatureNameEdit->SetTextIndex(1);
+    AddClassifyEdit = control<TLookUpEdit>(HeaderPanel, "AddClassifyEdit", "Додаткова класифікація документа");
+    MainDocNumEdit = control<TLazyEdit>(HeaderPanel, "MainDocNumEdit", "Номер вхідного документа, на який надається відповідь");
+    MainDocNumEdit->setMaxLength(50);
+    MainDocDateEdit = control<TLazyEdit>(HeaderPanel, "MainDocDateEdit", "Дата вхідного документа, на який надається відповідь");
+    MainDocDateEdit->setMaxLength(10);
+    const int dateWidth = std::max(ScaleValue(75), DocDateEdit->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")));
+    for (TLazyEdit* e : {DocDateEdit, DocTimeEdit, DocNumberEdit, MainDocDateEdit}) {
+        e->setFixedWidth(dateWidth);
+        e->setAlignment(Qt::AlignCenter);
+    }
+    NomenclatureCodeEdit->setFixedWidth(ScaleValue(90));
+    // Each row its own line, so that a long caption never squeezes the short fields of another.
+    QLabel* dateCaption = caption(HeaderPanel, _strDate, DocDateEdit);
+    QLabel* caseCaption = caption(HeaderPanel, _strCase, NomenclatureCodeEdit);
+    const int captionWidth = std::max(dateCaption->sizeHint().width(), caseCaption->sizeHint().width());
+    dateCaption->setFixedWidth(captionWidth);
+    caseCaption->setFixedWidth(captionWidth);
+    auto* first = new QHBoxLayout;
+    first->addWidget(dateCaption);
+    first->addWidget(DocDateEdit);
+    first->addWidget(DocTimeEdit);
+    first->addWidget(caption(HeaderPanel, _strNumber, DocNumberEdit));
+    first->addWidget(DocNumberEdit);
+    first->addWidget(caption(HeaderPanel, _strType, DocTypeEdit));
+    first->addWidget(DocTypeEdit, 1);
+    grid->addLayout(first, 0, 0);
+    auto* second = new QHBoxLayout;
+    second->addWidget(caseCaption);
+    second->addWidget(NomenclatureCodeEdit);
+    second->addWidget(NomenclatureNameEdit, 1);
+    grid->addLayout(second, 1, 0);
+    auto* third = new QHBoxLayout;
+    AddClassifyLabel = caption(HeaderPanel, _strAddClassify, AddClassifyEdit);
+    third->addWidget(AddClassifyLabel);
+    third->addWidget(AddClassifyEdit, 1);
+    grid->addLayout(third, 2, 0);
+    auto* fourth = new QHBoxLayout;
+    fourth->addWidget(caption(HeaderPanel, _strMainDoc, MainDocNumEdit));
+    fourth->addWidget(MainDocNumEdit, 1);
+    fourth->addWidget(caption(HeaderPanel, _strFrom, MainDocDateEdit));
+    fourth->addWidget(MainDocDateEdit);
+    grid->addLayout(fourth, 3, 0);
+    return HeaderPanel;
+}
+
+QWidget* TOutgoingDocEditorForm::buildTop()
+{
+    TopPanel = new QWidget(this);
+    TopPanel->setObjectName(QStringLiteral("TopPanel"));
+    TopPanel->setMinimumHeight(ScaleValue(113));
+    auto* grid = new QGridLayout(TopPanel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    ContentMemo = control<TLazyMemo>(TopPanel, "ContentMemo", "Стислий зміст документа");
+    ContentMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    PagesEdit = control<TLazyEdit>(TopPanel, "PagesEdit", "Кількість аркушів документа");
+    PagesEdit->setFixedWidth(ScaleValue(60));
+    AddinsEdit = control<TLazyEdit>(TopPanel, "AddinsEdit", "Додатки до документа");
+    AddinsEdit->setMaxLength(100);
+    grid->addWidget(caption(TopPanel, _strContent, ContentMemo), 0, 0, Qt::AlignTop);
+    grid->addWidget(ContentMemo, 0, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(caption(TopPanel, _strPages, PagesEdit));
+    row->addWidget(PagesEdit);
+    row->addWidget(caption(TopPanel, _strAddins, AddinsEdit));
+    row->addWidget(AddinsEdit, 1);
+    grid->addLayout(row, 1, 1);
+    return TopPanel;
+}
+
+QWidget* TOutgoingDocEditorForm::buildBottom()
+{
+    BottomPanel = new QWidget(this);
+    BottomPanel->setObjectName(QStringLiteral("BottomPanel"));
+    BottomPanel->setMinimumHeight(ScaleValue(189));
+    auto* layout = new QVBoxLayout(BottomPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    PageControl = new QTabWidget(BottomPanel);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    layout->addWidget(PageControl);
+    const struct {
+        QWidget** sheet;
+        const char* name;
+        const ResourceString& tab;
+        const ResourceString& group;
+    } pages[] = {{&AffirmationSheet, "AffirmationSheet", _strAffirmationSheet, _strAffirmationGroup},
+                 {&ExecutivesSheet, "ExecutivesSheet", _strExecutivesSheet, _strExecutivesGroup},
+                 {&AdjustmentSheet, "AdjustmentSheet", _strAdjustmentSheet, _strAdjustmentGroup},
+                 {&DeliverySheet, "DeliverySheet", _strDeliverySheet, _strDeliveryGroup},
+                 {&AddPropertiesSheet, "AddPropertiesSheet", _strAddPropertiesSheet, _strAddPropertiesGroup}};
+    for (const auto& p : pages) {
+        *p.sheet = new QWidget(PageControl);
+        (*p.sheet)->setObjectName(QString::fromLatin1(p.name));
+        auto* box = new QGroupBox(p.group, *p.sheet);
+        auto* sheetLayout = new QVBoxLayout(*p.sheet);
+        sheetLayout->addWidget(box);
+        PageControl->addTab(*p.sheet, p.tab);
+    }
+    return BottomPanel;
+}
+
+QWidget* TOutgoingDocEditorForm::buildFooter()
+{
+    auto* footer = new QWidget(this);
+    footer->setObjectName(QStringLiteral("FooterPanel"));
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(0, 0, 0, 0);
+    FileNumEdit = control<TLazyEdit>(footer, "FileNumEdit", "Номер справи, до якої підшито документ");
+    FileNumEdit->setMaxLength(20);
+    VolumeNumEdit = control<TLazyEdit>(footer, "VolumeNumEdit", "Номер тому справи");
+    VolumeNumEdit->setMaxLength(10);
+    PageNumEdit = control<TLazyEdit>(footer, "PageNumEdit", "Номер аркуша у справі");
+    VenalityInfoBox = control<TLazyCheckBox>(footer, "VenalityInfoBox", "Містить інформацію про факти корупції");
+    VenalityInfoBox->setText(_strVenality);
+    for (const auto& [text, edit] : {std::pair{&_strFileNum, FileNumEdit}, std::pair{&_strVolumeNum, VolumeNumEdit},
+                                     std::pair{&_strPageNum, PageNumEdit}}) {
+        row->addWidget(caption(footer, *text, edit));
+        row->addWidget(edit, 1);
+    }
+    row->addWidget(VenalityInfoBox);
+    return footer;
+}
+
+// ---- Opening ------------------------------------------------------------------------------------
+
+void TOutgoingDocEditorForm::shapeCard()
+{
+    const TRegJournalWorkParams& journal = data_.RegJournalParams;
+    const auto& settings = GetApplicationSettings();
+    setWindowTitle((data_.HasId() ? _strOutgoingDocEdit : _strOutgoingDocAdd).toString() + QStringLiteral(" - ")
+                   + journal.FName);
+    if (settings.DateMaskedEdit)
+        for (TLazyEdit* e : {DocDateEdit, MainDocDateEdit})
+            e->SetEditMask(kDateMask);
+    if (settings.TimeMaskedEdit)
+        DocTimeEdit->SetEditMask(kTimeMask);
+    const std::int32_t classifyMode = journal.GetAddDocClassifyMode();
+    AddClassifyLabel->setVisible(classifyMode != 0);
+    AddClassifyEdit->setVisible(classifyMode != 0);
+    AddClassifyEdit->SetDataNeeded(classifyMode == 3);
+    if (classifyMode == 0) {
+        const int lower = ScaleValue(30);
+        setMinimumHeight(minimumHeight() - lower);
+        resize(width(), height() - lower);
+    }
+    int next = 0;
+    for (int page = 0; page < 4; ++page) {
+        const bool used = journal.GetDocListUsage(kListTags[page]) != 0;
+        PageControl->setTabVisible(page, used);
+        if (used)
+            PageMap[next++] = page;
+    }
+    // No additional properties are kept for outgoing documents yet: their tab stays hidden.
+    PageControl->setTabVisible(4, false);
+    if (next == 0) {
+        BottomPanel->hide();
+        BottomPanel->setMinimumHeight(0);
+    } else {
+        PageControl->setCurrentIndex(PageMap[0]);
+    }
+    DocTimeEdit->setFocusPolicy(journal.UseOnLineAccounting() ? Qt::StrongFocus : Qt::ClickFocus);
+    DocTypeEdit->SetData(&data_.DOC_TYPE_ID);
+    NomenclatureCodeEdit->SetData(&data_.NOMENCLATURE_ID);
+    NomenclatureNameEdit->SetData(&data_.NOMENCLATURE_ID);
+    AddClassifyEdit->SetData(&data_.ADD_OUTGOING_DOC_CLASSIFY_ID);
+    DocTypeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto types = std::make_unique<TDocumentTypesLookUp>(this, Database, edit);
+        types->RegJournalParams = data_.RegJournalParams;
+        lookUp = std::move(types);
+    };
+    const auto cases = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto affairs = std::make_unique<TNomOfAffairssLookUp>(this, Database, edit);
+        affairs->RegJournalParams = data_.RegJournalParams;
+        lookUp = std::move(affairs);
+    };
+    NomenclatureCodeEdit->OnSelectData = cases;
+    NomenclatureNameEdit->OnSelectData = cases;
+    // The code and the name show one choice.
+    NomenclatureCodeEdit->OnAfterSelectData = [this](TLookUpEdit*, bool) { NomenclatureNameEdit->UpdateText(); };
+    NomenclatureNameEdit->OnAfterSelectData = [this](TLookUpEdit*, bool) { NomenclatureCodeEdit->UpdateText(); };
+    AddClassifyEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        auto classify = std::make_unique<TAddOutgoingDocClassifyLookUp>(this, Database, edit);
+        classify->JournalId = data_.RegJournalParams.Id;
+        lookUp = std::move(classify);
+    };
+}
+
+// The type and the case the editor settings name by their codes; a code that finds nothing
+// leaves its field empty.
+void TOutgoingDocEditorForm::applyDefaults()
+{
+    const TOutgoingDocEditorDefaults& defaults = GetApplicationSettings().EditorsSettings.OutgoingDocsEditor;
+    try {
+        if (!defaults.DefDocTypeCode.trimmed().isEmpty() || !data_.DOC_TYPE_ID.Key.IsEmptyOrNull()) {
+            TDocumentTypesLookUp types(this, Database, DocTypeEdit);
+            types.RegJournalParams = data_.RegJournalParams;
+            if (!data_.DOC_TYPE_ID.Key.IsEmptyOrNull())
+                types.LoadByKey(data_.DOC_TYPE_ID.Key, 0, true);
+            else
+                types.LoadByKey(Variant(defaults.DefDocTypeCode.trimmed()), 1, true);
+        }
+        if (!defaults.DefNomenclatureCode.trimmed().isEmpty() || !data_.NOMENCLATURE_ID.Key.IsEmptyOrNull()) {
+            TNomOfAffairssLookUp affairs(this, Database, NomenclatureCodeEdit);
+            affairs.RegJournalParams = data_.RegJournalParams;
+            if (!data_.NOMENCLATURE_ID.Key.IsEmptyOrNull())
+                affairs.LoadByKey(data_.NOMENCLATURE_ID.Key, 0, true);
+            else
+                affairs.LoadByKey(Variant(defaults.DefNomenclatureCode.trimmed()), 1, true);
+        }
+    } catch (const EIBError&) {
+        // A default that cannot be read leaves its field for the user.
+    }
+}
+
+void TOutgoingDocEditorForm::showRecord()
+{
+    const TOutgoingDocData& d = data_;
+    const bool onLine = d.RegJournalParams.UseOnLineAccounting();
+    if (Trunc(d.OUTGOING_DOC_DATE) != 0)
+        DocDateEdit->setText(DateToStr(d.OUTGOING_DOC_DATE));
+    if (Frac(d.OUTGOING_DOC_DATE) != 0 || onLine)
+        DocTimeEdit->setText(TimeToStr(d.OUTGOING_DOC_DATE));
+    if (d.OUTGOING_DOC_NUM != 0)
+        DocNumberEdit->setText(QString::number(std::uint32_t(d.OUTGOING_DOC_NUM)));
+    for (TLookUpEdit* e : {DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit, AddClassifyEdit})
+        e->UpdateText();
+    MainDocNumEdit->setText(d.INCOMING_DOC_NUM);
+    if (Trunc(d.INCOMING_DOC_DATE) != 0)
+        MainDocDateEdit->setText(DateToStr(d.INCOMING_DOC_DATE));
+    ContentMemo->setPlainText(d.DOC_CONTENT);
+    if (d.PAGES_COUNT != 0)
+        PagesEdit->setText(QString::number(d.PAGES_COUNT));
+    AddinsEdit->setText(d.DOC_ATTACHMENT);
+    FileNumEdit->setText(d.FILE_NUMBER);
+    VolumeNumEdit->setText(d.VOLUME_NUMBER);
+    if (d.PAGE_NUMBER != 0)
+        PageNumEdit->setText(QString::number(d.PAGE_NUMBER));
+    VenalityInfoBox->setChecked(d.VENALITY_INFO != 0);
+}
+
+// A document being registered is worked on with the right to register, a stored one with the
+// right to edit.
+bool TOutgoingDocEditorForm::editable() const
+{
+    const std::uint32_t rights = data_.RegJournalParams.FMainAccessRights;
+    return data_.HasOriginalId() ? (rights & 4u) != 0 : (rights & 2u) != 0;
+}
+
+void TOutgoingDocEditorForm::ApplyEditRights()
+{
+    const bool canEdit = editable() && !data_.ReadOnly;
+    const bool dateFixed = !canEdit || data_.RegJournalParams.FRegisterDateRestriction.IsFixedToCurrent();
+    DocDateEdit->setReadOnly(dateFixed);
+    DocTimeEdit->setReadOnly(dateFixed);
+    for (TLazyEdit* e : {DocNumberEdit, MainDocNumEdit, MainDocDateEdit, PagesEdit, AddinsEdit, FileNumEdit,
+                         VolumeNumEdit, PageNumEdit})
+        e->setReadOnly(!canEdit);
+    for (TLookUpEdit* e : {DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit, AddClassifyEdit})
+        e->setReadOnly(!canEdit);
+    ContentMemo->setReadOnly(!canEdit);
+    VenalityInfoBox->setEnabled(canEdit);
+    acCommit->setEnabled(canEdit);
+    OkButton->setEnabled(canEdit);
+}
+
+// ---- The number ---------------------------------------------------------------------------------
+
+std::int32_t TOutgoingDocEditorForm::TakeFreeOutgoingNumber(std::int32_t year)
+{
+    if (!LocalDataModule)
+        return -1;
+    return number_.Take(LocalDataModule, data_.RegJournalParams.Id, year, this, isVisible());
+}
+
+void TOutgoingDocEditorForm::ReleaseFreeOutgoingNumber()
+{
+    if (LocalDataModule)
+        number_.Release(LocalDataModule, data_.RegJournalParams.Id, this, isVisible());
+}
+
+// ---- Checks -------------------------------------------------------------------------------------
+
+bool TOutgoingDocEditorForm::refuse(const QString& message, QWidget* focus)
+{
+    ShowMessageBox(this, message, MB_OK | MB_ICONERROR, focus);
+    return false;
+}
+
+void TOutgoingDocEditorForm::showPage(int index)
+{
+    pageVeto_->Show(index);
+}
+
+bool TOutgoingDocEditorForm::checkHeader()
+{
+    TOutgoingDocData& d = data_;
+    const TRegJournalWorkParams& journal = d.RegJournalParams;
+    if (!DocDateEdit->isReadOnly()) {
+        if (!CheckDateEdit(this, DocDateEdit, &d.OUTGOING_DOC_DATE, TAllowEmpty::No, nullptr, TClearTime::No)
+            || !CheckTimeEdit(this, DocTimeEdit, &d.OUTGOING_DOC_DATE,
+                              journal.UseOnLineAccounting() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr,
+                              TClearDate::No))
+            return false;
+        if (Trunc(journal.FDocViewTerm.StartTerm) != 0 && journal.FDocViewTerm.StartTerm > d.OUTGOING_DOC_DATE)
+            return refuse(Format(_strRegisterDocDateEM1, {Variant(DateToStr(journal.FDocViewTerm.StartTerm))}),
+                          DocDateEdit);
+        if (Trunc(journal.FDocViewTerm.StopTerm) != 0 && d.OUTGOING_DOC_DATE > journal.FDocViewTerm.StopTerm)
+            return refuse(Format(_strRegisterDocDateEM2, {Variant(DateToStr(journal.FDocViewTerm.StopTerm))}),
+                          DocDateEdit);
+        TDateTime bound = 0;
+        const bool keepsTimes = journal.UseOnLineAccounting();
+        const int place = journal.FRegisterDateRestriction.Place(d.OUTGOING_DOC_DATE, d.CREATION_DATE, keepsTimes, bound);
+        if (place != 0)
+            return refuse(Format(place < 0 ? _strRegisterDocDateEM1 : _strRegisterDocDateEM2,
+                                 {Variant(keepsTimes ? DateTimeToStr(bound) : DateToStr(bound))}),
+                          DocDateEdit);
+    }
+    TIntegerLimits positive;
+    positive.CheckMin = true;
+    positive.MinValue = 0;
+    positive.MinInclusive = false;
+    positive.MinMessage = _strOutgoingDocEM1;
+    if (!CheckIntegerEdit(this, DocNumberEdit, QStringLiteral("%u"), &d.OUTGOING_DOC_NUM, TAllowEmpty::No, nullptr,
+                          positive))
+        return false;
+    const std::int32_t year = yearOf(d.OUTGOING_DOC_DATE);
+    TIBQuery* q = checkQuery_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS RESULT FROM OUTGOING_DOCUMENTS_VIEW WHERE OUTGOING_DOC_ID!=:ID "
+                                     "AND REG_JOURNAL_ID=:JOURNAL AND OUTGOING_DOC_YEAR=:YEAR AND OUTGOING_DOC_NUM=:NUM"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(Variant(d.Id.IsEmptyOrNull() ? 0 : VarToId(d.Id)));
+        q->ParamByName(QStringLiteral("JOURNAL")).SetValue(journal.Id);
+        q->ParamByName(QStringLiteral("YEAR")).SetValue(Variant(year));
+        q->ParamByName(QStringLiteral("NUM")).SetValue(Variant(d.OUTGOING_DOC_NUM));
+        q->Open();
+        const int taken = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
+        q->Close();
+        if (taken != 0)
+            return refuse(Format(_strOutgoingDocEM6, {Variant(d.OUTGOING_DOC_NUM), Variant(year)}), DocNumberEdit);
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, d.HasId() ? kUpdateCode : kInsertCode, this, {}, true);
+        return false;
+    }
+    if (d.DOC_TYPE_ID.Key.IsEmptyOrNull())
+        return refuse(_strOutgoingDocEM2, DocTypeEdit);
+    if (d.NOMENCLATURE_ID.Key.IsEmptyOrNull())
+        return refuse(_strOutgoingDocEM12, NomenclatureCodeEdit);
+    if (d.ADD_OUTGOING_DOC_CLASSIFY_ID.Key.IsEmptyOrNull()) {
+        const std::int32_t mode = journal.GetAddDocClassifyMode();
+        if (mode == 3)
+            return refuse(_strOutgoingDocEM11, AddClassifyEdit);
+        if (mode == 2
+            && ShowMessageBox(this, _strOutgoingDocEM11.toString() + _strConfirmEnteredData.toString(),
+                              MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, AddClassifyEdit) != IDYES)
+            return false;
+    }
+    d.INCOMING_DOC_NUM = MainDocNumEdit->text().trimmed();
+    if (!CheckDateEdit(this, MainDocDateEdit, &d.INCOMING_DOC_DATE,
+                       d.INCOMING_DOC_NUM.isEmpty() ? TAllowEmpty::Yes : TAllowEmpty::No, nullptr, TClearTime::Yes))
+        return false;
+    if (Trunc(d.INCOMING_DOC_DATE) != 0 && d.INCOMING_DOC_NUM.isEmpty())
+        return refuse(_strOutgoingDocEM3, MainDocNumEdit);
+    d.DOC_CONTENT = ContentMemo->toPlainText().trimmed();
+    if (d.DOC_CONTENT.isEmpty())
+        return refuse(_strOutgoingDocEM4, ContentMemo);
+    TIntegerLimits pages = positive;
+    pages.MinMessage = _strOutgoingDocEM5;
+    if (!CheckIntegerEdit(this, PagesEdit, QStringLiteral("%d"), &d.PAGES_COUNT, TAllowEmpty::No, nullptr, pages))
+        return false;
+    d.DOC_ATTACHMENT = AddinsEdit->text().trimmed();
+    d.FILE_NUMBER = FileNumEdit->text().trimmed();
+    d.VOLUME_NUMBER = VolumeNumEdit->text().trimmed();
+    if (!CheckIntegerEdit(this, PageNumEdit, QStringLiteral("%d"), &d.PAGE_NUMBER, TAllowEmpty::Yes, nullptr, {}))
+        return false;
+    d.VENALITY_INFO = VenalityInfoBox->isChecked() ? 1 : 0;
+    return true;
+}
+
+std::int32_t TOutgoingDocEditorForm::ListItemsCount(int tag)
+{
+    TIBQuery* q = checkQuery_->Query();
+    q->Close();
+    q->SetSQLText(tag == 4 ? QStringLiteral("SELECT COUNT(*) AS RESULT FROM OUTGOING_MAILING_LIST_VIEW WHERE "
+                                            "OUTGOING_DOC_ID=:DOCID")
+                           : QStringLiteral("SELECT COUNT(*) AS RESULT FROM OUTGOING_SIGNATURES_LIST_VIEW WHERE "
+                                            "OUTGOING_DOC_ID=:DOCID AND SIGNATURE_TYPE=:TYPE"));
+    q->ParamByName(QStringLiteral("DOCID")).SetValue(Variant(VarToId(data_.Id)));
+    if (tag != 4)
+        q->ParamByName(QStringLiteral("TYPE")).SetValue(Variant(tag));
+    q->Open();
+    const std::int32_t count = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
+    q->Close();
+    return count;
+}
+
+bool TOutgoingDocEditorForm::checkLists()
+{
+    const TRegJournalWorkParams& journal = data_.RegJournalParams;
+    for (int page = 0; page < 4; ++page) {
+        const int tag = kListTags[page];
+        const std::int32_t usage = journal.GetDocListUsage(tag);
+        if (usage < 2)
+            continue;
+        std::int32_t count = 0;
+        try {
+            count = ListItemsCount(tag);
+        } catch (const EIBError& e) {
+            checkQuery_->Query()->Close();
+            ProcessDatabaseError(LocalDataModule, e, data_.HasOriginalId() ? kUpdateCode : kInsertCode, this, {}, true);
+            return false;
+        }
+        if (count != 0)
+            continue;
+        const ResourceString& message = tag == 0   ? _strOutgoingDocEM8
+                                        : tag == 1 ? _strOutgoingDocEM9
+                                        : tag == 2 ? _strOutgoingDocEM13
+                                                   : _strOutgoingDocEM7;
+        if (usage == 3) {
+            showPage(page);
+            return refuse(message, PageControl->widget(page));
+        }
+        if (ShowMessageBox(this, message.toString() + _strConfirmEnteredData.toString(),
+                           MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
+            showPage(page);
+            PageControl->widget(page)->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TOutgoingDocEditorForm::CheckOutgoingDocData(int level)
+{
+    if (!acCommit->isEnabled())
+        return true;
+    if (!checkHeader())
+        return false;
+    if (level == 1)
+        return true;
+    if (!InsertOutgoingDocument(true))
+        return false;
+    if (level == 2)
+        return true;
+    return checkLists();
+}
+
+bool TOutgoingDocEditorForm::InsertOutgoingDocument(bool skipCheck)
+{
+    if (data_.HasId())
+        return true;
+    if (!skipCheck && !CheckOutgoingDocData(1))
+        return false;
+    const TOutgoingDocData& d = data_;
+    TIBQuery* q = checkQuery_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral(
+            "SELECT * FROM WF$INSOUTGOINGDOCUMENT(NULL,:JOURNALID,:DOCDATE,:DOCNUM,:NOMENCLATUREID,:DOCTYPEID,"
+            ":ADDCLASSIFYID,:INCOMENUM,:INCOMEDATE,:CONTENT,:PAGES,:ATTACHMENT,:FILENUM,:VOLUMENUM,:PAGENUM,:VENALITY,"
+            ":CREATIONDATE)"));
+        const bool answers = !d.INCOMING_DOC_NUM.isEmpty();
+        const Variant values[] = {d.RegJournalParams.Id,
+                                  DateTimeToVariant(d.OUTGOING_DOC_DATE),
+                                  Variant(d.OUTGOING_DOC_NUM),
+                                  IdToVariant(VarToId(d.NOMENCLATURE_ID.Key)),
+                                  IdToVariant(VarToId(d.DOC_TYPE_ID.Key)),
+                                  IdToVariant(VarToId(d.ADD_OUTGOING_DOC_CLASSIFY_ID.Key)),
+                                  answers ? Variant(d.INCOMING_DOC_NUM) : Variant::Null(),
+                                  answers ? DateTimeToVariant(d.INCOMING_DOC_DATE) : Variant::Null(),
+                                  Variant(d.DOC_CONTENT),
+                                  Variant(d.PAGES_COUNT),
+                                  StrToVariant(d.DOC_ATTACHMENT),
+                                  StrToVariant(d.FILE_NUMBER),
+                                  StrToVariant(d.VOLUME_NUMBER),
+                                  IdToVariant(d.PAGE_NUMBER),
+                                  Variant(d.VENALITY_INFO != 0 ? 1 : 0),
+                                  DateTimeToVariant(d.CREATION_DATE)};
+        int i = 0;
+        for (const Variant& v : values)
+            q->Params(i++).SetValue(v);
+        q->Open();
+        data_.Id = Variant(q->FieldByName(QStringLiteral("OUTGOING_DOC_ID")).AsInteger());
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, kInsertCode, this, {}, true);
+        return false;
+    }
+    data_.Changed = true;
+    return true;
+}
+
+// ---- Closing ------------------------------------------------------------------------------------
+
+bool TOutgoingDocEditorForm::CloseQuery()
+{
+    if (ExecResult != 1) {
+        ExecResult = 2;
+        ReleaseFreeOutgoingNumber();
+        return true;
+    }
+    ExecResult = 2;
+    if (!CheckOutgoingDocData(3))
+        return false;
+    if (data_.HasOriginalId() && data_.IsModified() && GetApplicationSettings().Confirmations.DataChanging) {
+        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
+        case IDYES:
+            break;
+        case IDNO:
+            ReleaseFreeOutgoingNumber();
+            return true;
+        default:
+            return false;
+        }
+    }
+    // The number stays held until the register has committed the document that took it.
+    data_.HELD_NUMBER = number_.Number();
+    data_.HELD_YEAR = number_.Year();
+    number_.Hold(0, 0);
+    ExecResult = 1;
+    return true;
+}
+
+QString TOutgoingDocEditorForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("OutgoingDocEditor"), !forSaving);
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The outgoing document card: the modal window in which an outgoing document is registered,
+// viewed or changed, on the register's transaction, which the card never ends. A new document
+// opens with the journal's shape and the editor defaults and a free number held for its year;
+// the card inserts the document when it first needs a key and marks the record changed after
+// each of its own writes. On OK it leaves the held number in the record for the register to
+// give back once its commit or rollback is done; any other close gives the number back at once.
+// A stored document without the right to edit opens read-only and passes every check.
+#include "framework/forms/DBExtForm.h"
+#include "framework/foundation/FreeNumberReservation.h"
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class TIBDatabase;
+class TIBTransaction;
+class TLazyCheckBox;
+class TLazyEdit;
+class TLazyMemo;
+class TLookUpEdit;
+class TOutgoingDocData;
+class TPageChangeVeto;
+
+class TOutgoingDocEditorForm : public TDBExtForm {
+    Q_OBJECT
+
+public:
+    TOutgoingDocEditorForm(TOutgoingDocData& data, QWidget* owner, TIBDatabase* database,
+                           TIBTransaction* transaction);
+    ~TOutgoingDocEditorForm() override;
+
+    QWidget* HeaderPanel = nullptr;
+    QWidget* TopPanel = nullptr;
+    QWidget* BottomPanel = nullptr;
+    QTabWidget* PageControl = nullptr;
+    QWidget* AffirmationSheet = nullptr;
+    QWidget* ExecutivesSheet = nullptr;
+    QWidget* AdjustmentSheet = nullptr;
+    QWidget* DeliverySheet = nullptr;
+    QWidget* AddPropertiesSheet = nullptr;
+    TLazyEdit* DocDateEdit = nullptr;
+    TLazyEdit* DocTimeEdit = nullptr;
+    TLazyEdit* DocNumberEdit = nullptr;
+    TLookUpEdit* DocTypeEdit = nullptr;
+    TLookUpEdit* NomenclatureCodeEdit = nullptr;
+    TLookUpEdit* NomenclatureNameEdit = nullptr;
+    QLabel* AddClassifyLabel = nullptr;
+    TLookUpEdit* AddClassifyEdit = nullptr;
+    TLazyEdit* MainDocNumEdit = nullptr;
+    TLazyEdit* MainDocDateEdit = nullptr;
+    TLazyMemo* ContentMemo = nullptr;
+    TLazyEdit* PagesEdit = nullptr;
+    TLazyEdit* AddinsEdit = nullptr;
+    TLazyEdit* FileNumEdit = nullptr;
+    TLazyEdit* VolumeNumEdit = nullptr;
+    TLazyEdit* PageNumEdit = nullptr;
+    TLazyCheckBox* VenalityInfoBox = nullptr;
+    QPushButton* OriginalsButton = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QAction* acCommit = nullptr;
+    QAction* acCancel = nullptr;
+
+    // The page of each visible tab in tab order, -1 past the last; Alt+1 ... Alt+5 go there.
+    std::array<int, 5> PageMap{-1, -1, -1, -1, -1};
+
+    TOutgoingDocData& Data() { return data_; }
+    std::int32_t HeldNumber() const { return number_.Number(); }
+    std::int32_t HeldYear() const { return number_.Year(); }
+
+    // The number held for the year: the held one for the same year, else a new one (the old
+    // one given back first); -1 after a database error.
+    std::int32_t TakeFreeOutgoingNumber(std::int32_t year);
+    void ReleaseFreeOutgoingNumber();
+    // The checks of the entries in order, copying them into the record: level 1 the header,
+    // level 2 also the insert of a new document, level 3 also the lists the journal wants.
+    bool CheckOutgoingDocData(int level);
+    // Inserts a new document (after the header checks unless skipped); true when it has a key.
+    bool InsertOutgoingDocument(bool skipCheck);
+    // The count of the items of the list of that tab (the signature type, 4 the mailing list).
+    std::int32_t ListItemsCount(int tag);
+
+protected:
+    bool CloseQuery() override;
+    QString GetSettingsPath(bool forSaving) override;
+
+private:
+    void buildWindow();
+    QWidget* buildHeader();
+    QWidget* buildTop();
+    QWidget* buildBottom();
+    QWidget* buildFooter();
+    void shapeCard();
+    void applyDefaults();
+    void showRecord();
+    void ApplyEditRights();
+    bool editable() const;
+    bool refuse(const QString& message, QWidget* focus);
+    bool checkHeader();
+    bool checkLists();
+    void showPage(int index);
+
+    TOutgoingDocData& data_;
+    TFreeNumberReservation number_;
+    class TEXIBQuery* checkQuery_ = nullptr;
+    TPageChangeVeto* pageVeto_ = nullptr;
+};

@@ -1,0 +1,361 @@
+// The outgoing document card on a schema database, in a transaction the test owns as the
+// register's: a new card takes its journal's shape and a free number that is the same for the
+// same year and exchanged for another; a stored document without the right to edit opens
+// read-only; the checks stop in order with their message, page and focus; OK inserts the
+// document once and leaves the held number to the register, Cancel gives it back at once.
+#include "documents/outgoing/card/OutgoingCardWindows.h"
+#include "documents/outgoing/card/OutgoingDocEditorForm.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "platform/IBTransaction.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Documentrecords.h"
+#include "shell/Editorlaunchers.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTabWidget>
+
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+
+using namespace dbtest;
+
+namespace {
+
+int nextKey()
+{
+    static std::atomic<int> key{830000};
+    return ++key;
+}
+
+// The journal's bit parameters for the usage of its lists (0 not used ... 3 required): the
+// certifying, preparing and agreeing persons and the mailing list; no controlling persons.
+std::uint32_t lists(std::uint32_t affirmation, std::uint32_t preparation, std::uint32_t agreement,
+                    std::uint32_t mailing)
+{
+    std::uint32_t bits = 0;
+    const std::uint32_t usage[5] = {affirmation, preparation, agreement, 0, mailing};
+    for (int list = 0; list < 5; ++list)
+        bits |= (usage[list] ^ 3u) << (3 * list + 8);
+    return bits;
+}
+
+// The card's shortcut, as the key would trigger it in the active window.
+void press(QWidget* card, QKeyCombination key)
+{
+    for (QAction* action : card->actions())
+        if (action->shortcut() == QKeySequence(key))
+            action->trigger();
+}
+
+class OutgoingCard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterOutgoingCardWindows();
+        database_ = Connect(SharedSchemaDatabase());
+        other_ = Connect(SharedSchemaDatabase());
+        journal_ = nextKey();
+        write(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                             "REG_JOURNAL_TYPE) VALUES (:I, :C, 'Вихідні листи', 2)"),
+              {journal_, QStringLiteral("Х%1").arg(journal_)});
+        const QString code = QString::number(journal_);
+        type_ = write(QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES (:C, 'Лист') "
+                                     "RETURNING DOC_TYPE_ID"),
+                      {code})
+                    .toInt();
+        case_ = write(QStringLiteral("INSERT INTO NOMENCLATURE_OF_AFFAIRS (NOMENCLATURE_CODE, NOMENCLATURE_NAME) VALUES "
+                                     "(:C, 'Листування') RETURNING NOMENCLATURE_ID"),
+                      {code})
+                    .toInt();
+        auto& settings = GetApplicationSettings();
+        saved_ = settings.EditorsSettings.OutgoingDocsEditor;
+        savedConfirm_ = settings.Confirmations.DataChanging;
+        settings.DateMaskedEdit = false;
+        settings.TimeMaskedEdit = false;
+        auto& editor = settings.EditorsSettings.OutgoingDocsEditor;
+        editor.CalculateDocNum = true;
+        editor.DefDocTypeCode = code;
+        editor.DefNomenclatureCode.clear();
+        tr_ = StartTransaction(*database_);
+        actAs(*tr_);
+    }
+    void TearDown() override
+    {
+        if (tr_->InTransaction())
+            tr_->Rollback();
+        auto& settings = GetApplicationSettings();
+        settings.EditorsSettings.OutgoingDocsEditor = saved_;
+        settings.Confirmations.DataChanging = savedConfirm_;
+        ShowOutgoingDocEditor.Register({});
+        write(QStringLiteral("DELETE FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J"), {journal_});
+        formtest::ProcessReleases();
+    }
+
+    static void actAs(TIBTransaction& tr)
+    {
+        Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                  "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    }
+    // A statement of another user, committed at once.
+    QVariant write(const QString& sql, const QVariantList& values = {})
+    {
+        auto tr = StartTransaction(*other_);
+        actAs(*tr);
+        const QVariant result = Scalar(*tr, sql, values);
+        tr->Commit();
+        return result;
+    }
+    int reservations()
+    {
+        return write(QStringLiteral("SELECT COUNT(*) FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J"), {journal_})
+            .toInt();
+    }
+    int documentsInCardTransaction()
+    {
+        return Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM OUTGOING_DOCUMENTS WHERE REG_JOURNAL_ID=:J AND IS_COMPLITE_RECORD=0"), {journal_})
+            .toInt();
+    }
+
+    // A new document as the register prepares it.
+    void asNew(TOutgoingDocData& data, std::uint32_t bits = 0, std::uint32_t rights = 0xFF)
+    {
+        data.RegJournalParams.Id = Variant(journal_);
+        data.RegJournalParams.FName = QStringLiteral("Вихідні листи");
+        data.RegJournalParams.FType = 2;
+        data.RegJournalParams.FMainAccessRights = rights;
+        // Without a word on the lists, the journal uses none.
+        data.RegJournalParams.FMainBitParams = (bits >> 8) == 0 ? bits | lists(0, 0, 0, 0) : bits;
+        data.CREATION_DATE = EncodeDate(2026, 4, 2) + EncodeTime(9, 30, 0, 0);
+        data.OUTGOING_DOC_DATE = EncodeDate(2026, 4, 2);
+        data.PAGES_COUNT = 1;
+    }
+
+    struct TRun {
+        int result = 0;
+        int shown = 0;
+        QStringList messages;
+    };
+    TRun run(TOutgoingDocData& data, const std::function<void(TOutgoingDocEditorForm*)>& act,
+             const QString& button = QStringLiteral("ОК"))
+    {
+        TRun r;
+        ModalAnswerer answers(button);
+        DialogScript<TOutgoingDocEditorForm> script([&](TOutgoingDocEditorForm* card) {
+            act(card);
+            if (card->isVisible())
+                card->acCancel->trigger();
+        });
+        r.result = ShowOutgoingDocEditor(data, nullptr, database_.get(), tr_.get());
+        r.shown = script.Count;
+        r.messages = answers.Texts();
+        return r;
+    }
+
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBDatabase> other_;
+    std::unique_ptr<TIBTransaction> tr_;
+    int journal_ = 0, type_ = 0, case_ = 0;
+    TOutgoingDocEditorDefaults saved_;
+    bool savedConfirm_ = true;
+};
+
+TEST_F(OutgoingCard, ANewCardTakesItsJournalsShapeDefaultsAndOneNumberPerYear)
+{
+    write(QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_NUM, "
+                         "DOC_CONTENT, IS_COMPLITE_RECORD) VALUES (:J, '2026-03-01', 4, 'Відповідь', 1)"),
+          {journal_});
+    TOutgoingDocData data;
+    asNew(data, lists(0, 1, 0, 2));
+    const TRun r = run(data, [&](TOutgoingDocEditorForm* card) {
+        EXPECT_EQ(card->windowTitle(), QStringLiteral("Додавання даних про вихідний документ - Вихідні листи"));
+        EXPECT_EQ(card->PageMap, (std::array<int, 5>{1, 3, -1, -1, -1}));
+        EXPECT_FALSE(card->PageControl->isTabVisible(0));
+        EXPECT_EQ(card->PageControl->currentIndex(), 1);
+        press(card, Qt::ALT | Qt::Key_2);
+        EXPECT_EQ(card->PageControl->currentIndex(), 3) << "Alt+2 goes to the second visible tab";
+        press(card, Qt::ALT | Qt::Key_3);
+        EXPECT_EQ(card->PageControl->currentIndex(), 3) << "no third visible tab";
+        EXPECT_FALSE(card->AddClassifyEdit->isVisibleTo(card)) << "the journal classifies nothing more";
+        EXPECT_EQ(card->Data().DOC_TYPE_ID.Key.ToInt(), type_) << "the default type by its code";
+        EXPECT_EQ(card->DocNumberEdit->text(), QStringLiteral("5"));
+        EXPECT_EQ(card->DocDateEdit->text(), QStringLiteral("02.04.2026"));
+        EXPECT_EQ(card->TakeFreeOutgoingNumber(2026), 5) << "the same year keeps its number";
+        EXPECT_EQ(reservations(), 1);
+        EXPECT_EQ(write(QStringLiteral("SELECT FREENUMBER FROM WF$GETFREEOUTGOINGNUMBER(:J, 2026)"), {journal_}).toInt(), 6)
+            << "another user's card never gets the held number";
+        EXPECT_EQ(card->TakeFreeOutgoingNumber(2027), 1) << "another year exchanges it";
+        EXPECT_EQ(card->HeldYear(), 2027);
+        EXPECT_EQ(reservations(), 2);
+    });
+    EXPECT_EQ(r.shown, 1);
+    EXPECT_EQ(r.result, 2);
+    EXPECT_EQ(reservations(), 1) << "Cancel gives the number back at once";
+    EXPECT_EQ(documentsInCardTransaction(), 0);
+}
+
+TEST_F(OutgoingCard, AStoredDocumentWithoutTheRightToEditOpensReadOnlyAndPassesItsChecks)
+{
+    const int id = Scalar(*tr_, QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
+                                               "OUTGOING_DOC_NUM, DOC_CONTENT, IS_COMPLITE_RECORD) VALUES (:J, "
+                                               "'2026-03-01', 7, 'Відповідь', 1) RETURNING OUTGOING_DOC_ID"),
+                          {journal_})
+                       .toInt();
+    TOutgoingDocData data;
+    asNew(data, 0, 1 | 2);
+    data.Id = Variant(id);
+    data.OUTGOING_DOC_NUM = 7;
+    data.DOC_CONTENT = QStringLiteral("Відповідь");
+    data.SaveOriginal();
+    const TRun r = run(data, [&](TOutgoingDocEditorForm* card) {
+        EXPECT_TRUE(card->windowTitle().startsWith(QStringLiteral("Редагування даних про вихідний документ")));
+        EXPECT_FALSE(card->acCommit->isEnabled());
+        for (QWidget* w : std::initializer_list<QWidget*>{card->DocDateEdit, card->DocNumberEdit, card->MainDocNumEdit,
+                                                          card->PagesEdit, card->FileNumEdit})
+            EXPECT_TRUE(static_cast<TLazyEdit*>(w)->isReadOnly()) << w->objectName().toStdString();
+        EXPECT_TRUE(card->DocTypeEdit->isReadOnly());
+        EXPECT_EQ(card->DocNumberEdit->text(), QStringLiteral("7"));
+        EXPECT_EQ(card->HeldYear(), 0) << "a stored document takes no number";
+        EXPECT_TRUE(card->CheckOutgoingDocData(3));
+    });
+    EXPECT_EQ(r.shown, 1);
+    EXPECT_TRUE(r.messages.isEmpty());
+}
+
+// Each case spoils one entry of an acceptable card (or sets the journal's demand) and expects the
+// check to stop there with its message, the focus on the entry and, for the lists, their tab.
+TEST_F(OutgoingCard, TheChecksStopInOrderWithTheirMessageAndFocus)
+{
+    write(QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_NUM, "
+                         "DOC_CONTENT, IS_COMPLITE_RECORD) VALUES (:J, '2026-03-01', 9, 'Відповідь', 1)"),
+          {journal_});
+    struct Case {
+        const char* name;
+        std::uint32_t bits;
+        std::function<void(TOutgoingDocEditorForm*)> spoil;
+        QString button;
+        int level;
+        bool passes;
+        QString message;
+        const char* focus;
+        int page;
+    };
+    using Card = TOutgoingDocEditorForm;
+    const auto set = [](TLazyEdit* Card::*edit, const char* text) {
+        return [edit, text](Card* card) { (card->*edit)->setText(QString::fromUtf8(text)); };
+    };
+    const Case cases[] = {
+        {"wrong date", 0, set(&Card::DocDateEdit, "31.02.2026"), "ОК", 1, false, "Невірна дата", "DocDateEdit", -1},
+        {"zero number", 0, set(&Card::DocNumberEdit, "0"), "ОК", 1, false, "Невірний номер вихідного документа.",
+         "DocNumberEdit", -1},
+        {"empty number", 0, set(&Card::DocNumberEdit, ""), "ОК", 1, false, "Невірне число", "DocNumberEdit", -1},
+        {"taken number", 0, set(&Card::DocNumberEdit, "9"), "ОК", 1, false,
+         "Вихідний документ з номером 9 вже зареєстровано у 2026 році.", "DocNumberEdit", -1},
+        {"no type", 0, [](Card* c) { c->Data().DOC_TYPE_ID.Clear(false); }, "ОК", 1, false,
+         "Не визначено тип вихідного документа.", "DocTypeEdit", -1},
+        {"no case", 0, [](Card* c) { c->Data().NOMENCLATURE_ID.Clear(false); }, "ОК", 1, false,
+         "Не визначено справу вихідного документа за номенклатурою справ.", "NomenclatureCodeEdit", -1},
+        {"classification required", 3, {}, "ОК", 1, false,
+         "Не визначено класифікацію вихідного документа за додатковим класифікатором.", "AddClassifyEdit", -1},
+        {"classification desired, declined", 2, {}, "Ні", 1, false,
+         "Не визначено класифікацію вихідного документа за додатковим класифікатором.\r\nВи дійсно бажаєте зберегти ці "
+         "дані?",
+         "AddClassifyEdit", -1},
+        {"answer date without its number", 0, set(&Card::MainDocDateEdit, "01.04.2026"), "ОК", 1, false,
+         "Не визначено номер документа, на який надається відповідь.", "MainDocNumEdit", -1},
+        {"no content", 0, set(&Card::DocNumberEdit, "12"), "ОК", 1, false, "Не визначено зміст вихідного документа.",
+         "ContentMemo", -1},
+        {"no pages", 0, set(&Card::PagesEdit, "0"), "ОК", 1, false,
+         "Не визначено кількість сторінок вихідного документа.", "PagesEdit", -1},
+        {"required addressees", lists(0, 1, 0, 3), {}, "ОК", 3, false, "Не визначено жодного адресата.",
+         "DeliverySheet", 3},
+        {"desired preparers, declined", lists(1, 2, 0, 0), {}, "Ні", 3, false,
+         "Не визначено жодної посадової особи, що підготувала документ.\r\nВи дійсно бажаєте зберегти ці дані?",
+         "ExecutivesSheet", 1},
+        {"desired preparers, accepted", lists(1, 2, 0, 0), {}, "Так", 3, true,
+         "Не визначено жодної посадової особи, що підготувала документ.\r\nВи дійсно бажаєте зберегти ці дані?",
+         nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TOutgoingDocData data;
+        asNew(data, c.bits);
+        data.NOMENCLATURE_ID.Key = Variant(case_);
+        bool passed = !c.passes;
+        QString focus;
+        int page = -2;
+        const TRun r = run(
+            data,
+            [&](Card* card) {
+                card->activateWindow();
+                if (std::string(c.name) != "no content")
+                    card->ContentMemo->setPlainText(QStringLiteral("Про ремонт доріг"));
+                if (c.spoil)
+                    c.spoil(card);
+                passed = card->CheckOutgoingDocData(c.level);
+                focus = card->focusWidget() ? card->focusWidget()->objectName() : QString();
+                page = card->PageControl->currentIndex();
+            },
+            c.button);
+        EXPECT_EQ(passed, c.passes);
+        EXPECT_EQ(r.messages, QStringList{c.message}) << r.messages.join('|').toStdString();
+        if (c.focus)
+            EXPECT_EQ(focus, QString::fromLatin1(c.focus)) << focus.toStdString();
+        if (c.page >= 0)
+            EXPECT_EQ(page, c.page);
+        EXPECT_EQ(data.HasId(), c.level == 3) << "level 3 inserted the document, level 1 did not";
+        tr_->Rollback();
+        tr_ = StartTransaction(*database_);
+        actAs(*tr_);
+    }
+}
+
+TEST_F(OutgoingCard, OkInsertsTheDocumentOnceAndLeavesItsNumberToTheRegister)
+{
+    TOutgoingDocData data;
+    asNew(data);
+    data.NOMENCLATURE_ID.Key = Variant(case_);
+    const TRun r = run(data, [&](TOutgoingDocEditorForm* card) {
+        card->ContentMemo->setPlainText(QStringLiteral("Про ремонт доріг"));
+        EXPECT_TRUE(card->CheckOutgoingDocData(2));
+        EXPECT_TRUE(card->CheckOutgoingDocData(2)) << "a second need of the key inserts nothing more";
+        card->acCommit->trigger();
+    });
+    EXPECT_EQ(r.result, 1);
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join('|').toStdString();
+    EXPECT_EQ(documentsInCardTransaction(), 1);
+    EXPECT_TRUE(data.HasId());
+    EXPECT_TRUE(data.Changed);
+    EXPECT_EQ(data.DOC_CONTENT, QStringLiteral("Про ремонт доріг"));
+    EXPECT_EQ(data.HELD_NUMBER, 1);
+    EXPECT_EQ(data.HELD_YEAR, 2026);
+    EXPECT_EQ(reservations(), 1) << "the number stays held until the register has committed";
+}
+
+TEST_F(OutgoingCard, Screenshot)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the picture";
+    TOutgoingDocData data;
+    asNew(data, 2 | lists(1, 2, 1, 3));
+    data.NOMENCLATURE_ID.Key = Variant(case_);
+    data.DOC_CONTENT = QStringLiteral("Відповідь на запит щодо ремонту дороги");
+    run(data, [&](TOutgoingDocEditorForm* card) {
+        card->activateWindow();
+        QTest::qWait(200);
+        EXPECT_TRUE(card->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")))
+                                          .filePath(QStringLiteral("outgoing-card.png"))));
+    });
+}
+
+} // namespace
