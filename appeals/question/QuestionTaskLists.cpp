@@ -131,29 +131,11 @@ std::int64_t int64Of(const TField& field)
     return field.IsNull() ? 0 : field.AsInt64();
 }
 
-} // namespace
-
-TQuestionTaskLists::TQuestionTaskLists(const TComplQuestionData& question, const std::array<TDBExtGrid*, 6>& grids,
-                                       TLazyMemo* mainContent, TLazyMemo* addContent)
-    : question_(question), grids_(grids), mainContent_(mainContent), addContent_(addContent)
-{
-}
-
-TQuestionTaskLists::~TQuestionTaskLists()
-{
-    // The grids outlive the lists by a moment: they must not read the queries any more.
-    for (int list = 0; list < 6; ++list) {
-        if (TIBQuery* q = Query(list))
-            q->AfterScroll = nullptr;
-        Grid(list)->SetDataSet(nullptr);
-    }
-}
-
 // The lists show the codes of their coded columns as the task register does: task types, control
 // kinds, executive classes and types by their letters, the stage and the guilt by their pictures
 // (a key's place in the common image list is its picture: the stages 0-6 at 8-14, the guilt at
 // 2) with the full texts as their hints.
-void TQuestionTaskLists::setUpCodedColumns()
+void setUpCodedColumns(TDBExtGrid* tasks, TDBExtGrid* executives, TDBExtGrid* guilties)
 {
     const auto keys = [](int first, int count, int from) {
         QStringList list(first, QString());
@@ -174,17 +156,58 @@ void TQuestionTaskLists::setUpCodedColumns()
         SetLookupColumnLists(column, QString(), hints, false, GetCommonImageList());
         column->AutoFitColWidth = false;
     };
-    for (TDBExtGrid* grid : {Grid(0), Grid(2), Grid(3), Grid(5)})
+    for (TDBExtGrid* grid : {tasks, guilties})
         texts(grid, "TASK_TYPE", 0, Csr::_strTaskTypesKeyList);
-    for (TDBExtGrid* grid : {Grid(2), Grid(5)})
-        texts(grid, "TASK_SUBTYPE", 1, Csr::_strTaskSubtypesKeyList);
-    for (TDBExtGrid* grid : {Grid(1), Grid(2), Grid(4), Grid(5)}) {
+    texts(guilties, "TASK_SUBTYPE", 1, Csr::_strTaskSubtypesKeyList);
+    for (TDBExtGrid* grid : {executives, guilties}) {
         texts(grid, "EXECUTIVE_CLASS", 0, Csr::_strTaskExecutiveClassesKeyList);
         texts(grid, "TASK_EXECUTIVE_TYPE", 0, Cesr::_strTaskExecutiveTypesKeyList);
         pictures(grid, "IS_GUILT", keys(2, 1, 1), Cesr::_strTaskExecutionOverdue.toString());
     }
-    for (int list = 0; list < 6; ++list)
-        pictures(Grid(list), "TASK_STAGE_TYPE", keys(8, 7, 0), Csr::_strTaskStagesList.toString().remove(u'\r'));
+    for (TDBExtGrid* grid : {tasks, executives, guilties})
+        pictures(grid, "TASK_STAGE_TYPE", keys(8, 7, 0), Csr::_strTaskStagesList.toString().remove(u'\r'));
+}
+
+void setUpGrid(TDBExtGrid* grid, const QString& idField, const QString& queried)
+{
+    grid->RecordIdFieldName = idField;
+    grid->DefaultQueriedFields = queried;
+    grid->DynamicQueryFields = true;
+    grid->DefaultSettingsPath = grid->objectName();
+}
+
+} // namespace
+
+void SetUpDocumentTaskGrids(TDBExtGrid* tasks, const QString& tasksQueried, TDBExtGrid* executives,
+                            const QString& executivesQueried, const char* executivesPrefix, TDBExtGrid* guilties)
+{
+    setUpGrid(tasks, QStringLiteral("T.TASK_ID"), tasksQueried);
+    setUpGrid(executives, QStringLiteral("TASK_PART_ID"), executivesQueried);
+    setUpGrid(guilties, QStringLiteral("P.TASK_PART_ID"), QString::fromLatin1(kGuiltiesQueried));
+    addListColumns(tasks, kTaskColumns, nullptr);
+    addListColumns(executives, kExecutiveColumns, executivesPrefix);
+    addListColumns(guilties, kGuiltyColumns, "P.");
+    tasks->FindColumn(QStringLiteral("TASK_DATE"))->SetCanBeHide(false);
+    tasks->FindColumn(QStringLiteral("TASK_OFFICIAL"))->SetCanBeHide(false);
+    guilties->FindColumn(QStringLiteral("TASK_OFFICIAL"))->IdFieldName = QStringLiteral("P.TASK_OFFICIAL_ID");
+    guilties->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setUpCodedColumns(tasks, executives, guilties);
+}
+
+TQuestionTaskLists::TQuestionTaskLists(const TComplQuestionData& question, const std::array<TDBExtGrid*, 6>& grids,
+                                       TLazyMemo* mainContent, TLazyMemo* addContent)
+    : question_(question), grids_(grids), mainContent_(mainContent), addContent_(addContent)
+{
+}
+
+TQuestionTaskLists::~TQuestionTaskLists()
+{
+    // The grids outlive the lists by a moment: they must not read the queries any more.
+    for (int list = 0; list < 6; ++list) {
+        if (TIBQuery* q = Query(list))
+            q->AfterScroll = nullptr;
+        Grid(list)->SetDataSet(nullptr);
+    }
 }
 
 TDBExtGrid* TQuestionTaskLists::Grid(int list) const
@@ -201,33 +224,10 @@ TIBQuery* TQuestionTaskLists::Query(int list) const
 
 void TQuestionTaskLists::SetUp(TLocalDataModule* module)
 {
-    const auto setUp = [](TDBExtGrid* grid, const char* idField, const char* queried) {
-        grid->RecordIdFieldName = QString::fromLatin1(idField);
-        grid->DefaultQueriedFields = QString::fromLatin1(queried);
-        grid->DynamicQueryFields = true;
-        grid->DefaultSettingsPath = grid->objectName();
-    };
-    setUp(Grid(0), "T.TASK_ID", kTasksQueried);
-    setUp(Grid(3), "T.TASK_ID", kTasksQueried);
-    setUp(Grid(1), "TASK_PART_ID", kMainExecutivesQueried);
-    setUp(Grid(4), "TASK_PART_ID", kAddExecutivesQueried);
-    setUp(Grid(2), "P.TASK_PART_ID", kGuiltiesQueried);
-    setUp(Grid(5), "P.TASK_PART_ID", kGuiltiesQueried);
-    addListColumns(Grid(0), kTaskColumns, nullptr);
-    addListColumns(Grid(3), kTaskColumns, nullptr);
-    addListColumns(Grid(1), kExecutiveColumns, nullptr);
-    addListColumns(Grid(4), kExecutiveColumns, "P.");
-    addListColumns(Grid(2), kGuiltyColumns, "P.");
-    addListColumns(Grid(5), kGuiltyColumns, "P.");
-    for (TDBExtGrid* grid : {Grid(0), Grid(3)}) {
-        grid->FindColumn(QStringLiteral("TASK_DATE"))->SetCanBeHide(false);
-        grid->FindColumn(QStringLiteral("TASK_OFFICIAL"))->SetCanBeHide(false);
-    }
-    for (TDBExtGrid* grid : {Grid(2), Grid(5)}) {
-        grid->FindColumn(QStringLiteral("TASK_OFFICIAL"))->IdFieldName = QStringLiteral("P.TASK_OFFICIAL_ID");
-        grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    }
-    setUpCodedColumns();
+    SetUpDocumentTaskGrids(Grid(0), QString::fromLatin1(kTasksQueried), Grid(1), QString::fromLatin1(kMainExecutivesQueried),
+                           nullptr, Grid(2));
+    SetUpDocumentTaskGrids(Grid(3), QString::fromLatin1(kTasksQueried), Grid(4), QString::fromLatin1(kAddExecutivesQueried),
+                           "P.", Grid(5));
     module_ = module;
     if (!module_)
         return;

@@ -22,6 +22,12 @@ class TLocalDataModule;
 class TTaskStageData;
 class Variant;
 
+// The columns of a document's tasks list, the executives of its current task and its late
+// executives, with the letters and pictures of their coded values; the executives' columns read
+// their view by the prefix when their statement joins others.
+void SetUpDocumentTaskGrids(TDBExtGrid* tasks, const QString& tasksQueried, TDBExtGrid* executives,
+                            const QString& executivesQueried, const char* executivesPrefix, TDBExtGrid* guilties);
+
 class TQuestionTaskLists {
 public:
     static constexpr int kNoList = 6;
@@ -63,7 +69,6 @@ public:
                          const TFreshRow& fresh, TTaskStageData& stage) const;
 
 private:
-    void setUpCodedColumns();
     void reopenExecutives(int list);
     void showTaskContent(int tasksList);
 

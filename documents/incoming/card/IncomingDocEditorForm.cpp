@@ -3,6 +3,9 @@
 #include "appeals/card/Acsr.h"
 #include "appeals/card/ComplaintCardStatements.h"
 #include "documents/incoming/card/IncomingCardStatements.h"
+#include "documents/incoming/card/IncomingCardTasks.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "documents/incoming/card/IncomingDesiredDate.h"
 #include "appeals/question/QuestionControlClosing.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
@@ -31,7 +34,10 @@
 #include "shell/Asr.h"
 #include "shell/Documentrecords.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QMenu>
+#include <QSplitter>
 #include <QGroupBox>
 #include <QAction>
 #include <QHBoxLayout>
@@ -63,6 +69,10 @@ const ResourceString _strAddPropertiesSheet{"IncomingDocEditor", "Додатко
 const ResourceString _strMainGroup{"IncomingDocEditor", "Інформація про зміст та шлях надходження документа"};
 const ResourceString _strExecutionGroup{"IncomingDocEditor", "Інформація про доручення по документу"};
 const ResourceString _strResultsGroup{"IncomingDocEditor", "Інформація про результати виконання"};
+const ResourceString _strTasksGroup{"IncomingDocEditor", "Доручення"};
+const ResourceString _strExecutivesGroup{"IncomingDocEditor", "Виконавці за дорученням"};
+const ResourceString _strTaskContentGroup{"IncomingDocEditor", "Зміст доручення"};
+const ResourceString _strGuiltiesGroup{"IncomingDocEditor", "Перелік винних"};
 const ResourceString _strAddPropertiesGroup{"IncomingDocEditor", "Інформація про додаткові реквізити"};
 const ResourceString _strDate{"IncomingDocEditor", "Дата"};
 const ResourceString _strNumber{"IncomingDocEditor", "Номер"};
@@ -246,6 +256,10 @@ TIncomingDocEditorForm::TIncomingDocEditorForm(TSimpleDocEditData& data, QWidget
         return;
     }
     workQuery_ = LocalDataModule->AddQuery(false, true, 0);
+    tasks_ = std::make_unique<TIncomingCardTasks>(*this, std::array<TDBExtGrid*, 3>{TasksGrid, ExecutivesGrid, MainGuiltiesGrid},
+                                                  TaskContentMemo);
+    tasks_->SetUp();
+    setUpTaskCommands();
     if (ownTransaction_)
         workQuery_->Transaction()->Params() = kOwnTransaction.split(QStringLiteral("\r\n"));
     if (!construct()) {
@@ -460,7 +474,49 @@ QWidget* TIncomingDocEditorForm::buildExecutionSheet()
     second->addWidget(DesiredExecuteTimeEdit);
     second->addStretch(1);
     grid->addLayout(second, 1, 0, 1, 4);
-    grid->setRowStretch(2, 1);
+    // The tasks with their buttons beside the executives of the current task, its content below.
+    auto* tasksBox = new QGroupBox(_strTasksGroup, sheet);
+    tasksBox->setObjectName(QStringLiteral("TasksBox"));
+    tasksBox->setToolTip(QStringLiteral("Перелік доручень за документом"));
+    auto* tasksLayout = new QVBoxLayout(tasksBox);
+    TasksGrid = new TDBExtGrid(tasksBox);
+    TasksGrid->setObjectName(QStringLiteral("TasksGrid"));
+    tasksLayout->addWidget(TasksGrid, 1);
+    auto* buttons = new QHBoxLayout;
+    for (auto [button, name, caption] : {std::tuple{&TaskAddButton, "TaskAddButton", "Додати"},
+                                         std::tuple{&TaskEditButton, "TaskEditButton", "Редагувати"},
+                                         std::tuple{&TaskDeleteButton, "TaskDeleteButton", "Видалити"}}) {
+        *button = new QPushButton(QString::fromUtf8(caption), tasksBox);
+        (*button)->setObjectName(QString::fromLatin1(name));
+        buttons->addWidget(*button);
+    }
+    tasksLayout->addLayout(buttons);
+    auto* executivesBox = new QGroupBox(_strExecutivesGroup, sheet);
+    executivesBox->setObjectName(QStringLiteral("ExecutivesBox"));
+    executivesBox->setToolTip(QStringLiteral("Перелік виконавців за дорученням"));
+    auto* executivesLayout = new QVBoxLayout(executivesBox);
+    ExecutivesGrid = new TDBExtGrid(executivesBox);
+    ExecutivesGrid->setObjectName(QStringLiteral("ExecutivesGrid"));
+    executivesLayout->addWidget(ExecutivesGrid);
+    auto* gridsSplitter = new QSplitter(Qt::Horizontal, sheet);
+    gridsSplitter->setObjectName(QStringLiteral("GridsSplitter"));
+    gridsSplitter->addWidget(tasksBox);
+    gridsSplitter->addWidget(executivesBox);
+    auto* contentBox = new QGroupBox(_strTaskContentGroup, sheet);
+    contentBox->setObjectName(QStringLiteral("TaskContentBox"));
+    auto* contentLayout = new QVBoxLayout(contentBox);
+    TaskContentMemo = memo(contentBox, "TaskContentMemo", "");
+    TaskContentMemo->setReadOnly(true);
+    TaskContentMemo->installEventFilter(this);
+    contentLayout->addWidget(TaskContentMemo);
+    auto* splitter = new QSplitter(Qt::Vertical, sheet);
+    splitter->setObjectName(QStringLiteral("Splitter"));
+    splitter->addWidget(gridsSplitter);
+    splitter->addWidget(contentBox);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 1);
+    if (auto* page = qobject_cast<QBoxLayout*>(sheet->layout()))
+        page->addWidget(splitter, 1);
     return sheet;
 }
 
@@ -516,6 +572,14 @@ QWidget* TIncomingDocEditorForm::buildResultsSheet()
     files->addWidget(label(box, _strPageNum, PageNumEdit));
     files->addWidget(PageNumEdit);
     grid->addLayout(files, 4, 0);
+    auto* guiltiesBox = new QGroupBox(_strGuiltiesGroup, box);
+    guiltiesBox->setObjectName(QStringLiteral("MainGuiltiesBox"));
+    auto* guilties = new QVBoxLayout(guiltiesBox);
+    MainGuiltiesGrid = new TDBExtGrid(guiltiesBox);
+    MainGuiltiesGrid->setObjectName(QStringLiteral("MainGuiltiesGrid"));
+    guilties->addWidget(MainGuiltiesGrid);
+    grid->addWidget(guiltiesBox, 0, 2, 5, 1);
+    grid->setColumnStretch(2, 1);
     return sheet;
 }
 
@@ -1495,7 +1559,7 @@ bool TIncomingDocEditorForm::CloseQuery()
     ExecResult = 2;
     if (!ValidateCardData(1, 7))
         return false;
-    if (existing_ && !card_->IsModified()) {
+    if (existing_ && !card_->IsModified() && !tasks_->Changed()) {
         dropWork();
         return true;
     }
@@ -1523,4 +1587,111 @@ bool TIncomingDocEditorForm::CloseQuery()
 QString TIncomingDocEditorForm::GetSettingsPath(bool forSaving)
 {
     return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("IncomingDocEditor"), !forSaving);
+}
+
+// ---- Tasks --------------------------------------------------------------------------------------
+
+void TIncomingDocEditorForm::setUpTaskCommands()
+{
+    BuildTaskActions(this);
+    // The stage of a task is changed from the task card for now.
+    for (QAction* action : {acTaskStagesList, acChangeStageAsExecutive, acChangeStageAsManager})
+        action->setEnabled(false);
+    TaskAddButton->addAction(acAddRecord);
+    connect(TaskAddButton, &QPushButton::clicked, acAddRecord, &QAction::trigger);
+    connect(TaskEditButton, &QPushButton::clicked, acEditRecord, &QAction::trigger);
+    connect(TaskDeleteButton, &QPushButton::clicked, acDeleteRecord, &QAction::trigger);
+    for (QAction* action : {static_cast<QAction*>(acAddRecord), static_cast<QAction*>(acEditRecord),
+                            static_cast<QAction*>(acDeleteRecord)}) {
+        connect(action, &QAction::changed, this, [this] {
+            TaskAddButton->setEnabled(acAddRecord->isEnabled());
+            TaskEditButton->setEnabled(acEditRecord->isEnabled());
+            TaskDeleteButton->setEnabled(acDeleteRecord->isEnabled());
+        });
+    }
+    for (auto [grid, popup] : {std::pair{TasksGrid, TasksPopupMenu}, std::pair{ExecutivesGrid, ExecutivesPopupMenu},
+                               std::pair{MainGuiltiesGrid, GuiltiesPopupMenu}}) {
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid, popup](const QPoint& at) {
+            if (!grid->hasFocus())
+                grid->setFocus(Qt::MouseFocusReason);
+            focusMoved(grid);
+            TDBFCustomAction::UpdateAll();
+            for (TDBGActions* action : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
+                action->UpdateTarget(grid);
+            popup->popup(grid->viewport()->mapToGlobal(at));
+        });
+        if (grid != MainGuiltiesGrid)
+            connect(grid, &QAbstractItemView::doubleClicked, this, [this] {
+                TDBFCustomAction::UpdateAll();
+                if (acEditRecord->isEnabled())
+                    acEditRecord->trigger();
+            });
+    }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int page) {
+        if (refused_ || !tasks_)
+            return;
+        if (PageControl->widget(page) == ExecutionSheet)
+            tasks_->SetActiveGridMode(TIncomingCardTasks::Tasks);
+        else if (PageControl->widget(page) == ResultsSheet)
+            tasks_->SetActiveGridMode(TIncomingCardTasks::Guilties);
+        try {
+            RefreshRecords(Variant(), nullptr, true);
+        } catch (const EIBError& e) {
+            ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
+        }
+        UpdateControlStates();
+    });
+}
+
+// The record commands follow the list that holds the focus; the task buttons stand for the tasks.
+void TIncomingDocEditorForm::focusMoved(QWidget* now)
+{
+    if (!now || now->window() != this || !tasks_)
+        return;
+    if (now == ExecutivesGrid)
+        tasks_->SetActiveGridMode(TIncomingCardTasks::Executives);
+    else if (now == TasksGrid || now == TaskAddButton || now == TaskEditButton || now == TaskDeleteButton)
+        tasks_->SetActiveGridMode(ExecutionCheckBox->isChecked() ? TIncomingCardTasks::Tasks : TIncomingCardTasks::NoList);
+    else if (tasks_->ActiveGridMode() == TIncomingCardTasks::Executives)
+        tasks_->SetActiveGridMode(TIncomingCardTasks::Tasks);
+    TDBFCustomAction::UpdateAll();
+}
+
+void TIncomingDocEditorForm::UpdateControlStates()
+{
+    if (tasks_ && tasks_->Query(TIncomingCardTasks::Tasks) && tasks_->Query(TIncomingCardTasks::Tasks)->Active())
+        hasTasks_ = tasks_->HasTasks();
+    updateTransferStates();
+    if (tasks_)
+        tasks_->SetActiveGridMode(tasks_->ActiveGridMode());
+    TDBFCustomAction::UpdateAll();
+}
+
+void TIncomingDocEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
+{
+    if (!tasks_ || refused_)
+        return;
+    const int page = PageControl->currentWidget() == ExecutionSheet ? 1 : PageControl->currentWidget() == ResultsSheet ? 2 : 0;
+    tasks_->QueryData(page, key, rebuild);
+}
+
+void TIncomingDocEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (tasks_)
+        tasks_->DoRecordAction(actionClass);
+}
+
+void TIncomingDocEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !tasks_)
+        return;
+    try {
+        auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+        report->FormatMessage({Variant::FromInt64(tasks_->Count(*workQuery_->Query()))});
+        report->SetMessageReady(true);
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
+    }
 }

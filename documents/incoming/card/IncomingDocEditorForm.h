@@ -8,6 +8,7 @@
 // keeps the card open with its work and its number. Any other close rolls everything back and
 // gives the number back at once.
 #include "framework/forms/DBExtForm.h"
+#include "appeals/question/QuestionTaskActions.h"
 #include "framework/foundation/FreeNumberReservation.h"
 
 #include <cstdint>
@@ -19,7 +20,10 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class TDBExtGrid;
+class TEXIBQuery;
 class TIBDatabase;
+class TIncomingCardTasks;
 class TIBTransaction;
 class TIncomingDocData;
 class TLazyCheckBox;
@@ -28,7 +32,7 @@ class TLazyMemo;
 class TLookUpEdit;
 class TSimpleDocEditData;
 
-class TIncomingDocEditorForm : public TDBExtForm {
+class TIncomingDocEditorForm : public TDBExtForm, public TQuestionTaskActions {
     Q_OBJECT
 
 public:
@@ -81,6 +85,13 @@ public:
     TLazyEdit* FileNumEdit = nullptr;
     TLazyEdit* VolumeNumEdit = nullptr;
     TLazyEdit* PageNumEdit = nullptr;
+    TDBExtGrid* TasksGrid = nullptr;
+    TDBExtGrid* ExecutivesGrid = nullptr;
+    TDBExtGrid* MainGuiltiesGrid = nullptr;
+    TLazyMemo* TaskContentMemo = nullptr;
+    QPushButton* TaskAddButton = nullptr;
+    QPushButton* TaskEditButton = nullptr;
+    QPushButton* TaskDeleteButton = nullptr;
     QPushButton* OriginalsButton = nullptr;
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
@@ -98,6 +109,10 @@ public:
     std::int32_t ReservedNumber() const { return number_.Number(); }
     std::int32_t ReservedNumberYear() const { return number_.Year(); }
     bool ReadOnly() const { return readOnly_; }
+    TEXIBQuery* WorkQuery() const { return workQuery_; }
+    TIncomingCardTasks& Tasks() { return *tasks_; }
+    // The document's state and the rights applied to the controls, the record commands too.
+    void UpdateControlStates();
 
     // The first and last check step of each page, by the index of the page being left.
     struct TStepRange {
@@ -140,8 +155,13 @@ protected:
     // information.
     bool eventFilter(QObject* watched, QEvent* event) override;
     QString GetSettingsPath(bool forSaving) override;
+    void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
+    void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
 private:
+    void setUpTaskCommands();
+    void focusMoved(QWidget* now);
     void buildWindow();
     QWidget* buildMainSheet();
     QWidget* buildExecutionSheet();
@@ -168,6 +188,7 @@ private:
 
     TSimpleDocEditData& data_;
     std::unique_ptr<TIncomingDocData> card_;
+    std::unique_ptr<TIncomingCardTasks> tasks_;
     TFreeNumberReservation number_;
     class TEXIBQuery* workQuery_ = nullptr;
     class TPageChangeVeto* pageVeto_ = nullptr;
