@@ -113,6 +113,10 @@ public:
     TIncomingCardTasks& Tasks() { return *tasks_; }
     // The document's state and the rights applied to the controls, the record commands too.
     void UpdateControlStates();
+    // The lists of the current page; the record commands and the count of the task lists.
+    void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
+    void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
     // The first and last check step of each page, by the index of the page being left.
     struct TStepRange {
@@ -155,9 +159,6 @@ protected:
     // information.
     bool eventFilter(QObject* watched, QEvent* event) override;
     QString GetSettingsPath(bool forSaving) override;
-    void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
 private:
     void setUpTaskCommands();
