@@ -579,7 +579,8 @@ QWidget* TIncomingDocEditorForm::buildResultsSheet()
     MainGuiltiesGrid->setObjectName(QStringLiteral("MainGuiltiesGrid"));
     guilties->addWidget(MainGuiltiesGrid);
     grid->addWidget(guiltiesBox, 0, 2, 5, 1);
-    grid->setColumnStretch(2, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(2, 2);
     return sheet;
 }
 

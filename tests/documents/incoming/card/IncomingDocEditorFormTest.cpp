@@ -993,6 +993,14 @@ TEST_F(IncomingCard, Screenshots)
     write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (:I, 'Коваленко Петро')"),
           {official});
     write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET FIRST_OFFICIAL_ID=:O WHERE INCOMING_DOC_ID=:D"), {official, id});
+    const int task = write(QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_PARAMS, TASK_CONTENT, "
+                                          "TASK_OFFICIAL_ID) VALUES (:J, TIMESTAMP '2026-03-11 10:00', 1, "
+                                          "'Розглянути та надати відповідь заявнику', :O) RETURNING TASK_ID"),
+                           {journal_, official})
+                         .toInt();
+    write(QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                         "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
+          {journal_, id, task});
     TSimpleDocEditData data;
     asEdit(data, id);
     run(data, [&](TIncomingDocEditorForm* card) {
