@@ -1334,24 +1334,11 @@ void TComplQuestionEditorForm::setUpRecordActions()
         TDBExtGrid* grid = ListGrid(list);
         QMenu* popup = list == 0 || list == 3 ? TasksPopupMenu : list == 1 || list == 4 ? ExecutivesPopupMenu
                                                                                         : GuiltiesPopupMenu;
-        grid->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid, popup](const QPoint& at) {
-            if (!grid->hasFocus())
-                grid->setFocus(Qt::MouseFocusReason);
-            focusMoved(grid);
-            TDBFCustomAction::UpdateAll();
-            UpdateStageActions();
-            for (TDBGActions* action : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
-                action->UpdateTarget(grid);
-            popup->popup(grid->viewport()->mapToGlobal(at));
-        });
         // A double click edits the task, in the tasks and executives lists alike.
-        if (popup != GuiltiesPopupMenu)
-            connect(grid, &QAbstractItemView::doubleClicked, this, [this] {
-                TDBFCustomAction::UpdateAll();
-                if (acEditRecord->isEnabled())
-                    acEditRecord->trigger();
-            });
+        BindListCommands(this, grid, popup, popup != GuiltiesPopupMenu, [this](TDBExtGrid* focused) {
+            focusMoved(focused);
+            UpdateStageActions();
+        });
     }
     TDBFCustomAction::UpdateAll();
 }

@@ -1598,7 +1598,6 @@ void TIncomingDocEditorForm::setUpTaskCommands()
     // The stage of a task is changed from the task card for now.
     for (QAction* action : {acTaskStagesList, acChangeStageAsExecutive, acChangeStageAsManager})
         action->setEnabled(false);
-    TaskAddButton->addAction(acAddRecord);
     connect(TaskAddButton, &QPushButton::clicked, acAddRecord, &QAction::trigger);
     connect(TaskEditButton, &QPushButton::clicked, acEditRecord, &QAction::trigger);
     connect(TaskDeleteButton, &QPushButton::clicked, acDeleteRecord, &QAction::trigger);
@@ -1612,22 +1611,7 @@ void TIncomingDocEditorForm::setUpTaskCommands()
     }
     for (auto [grid, popup] : {std::pair{TasksGrid, TasksPopupMenu}, std::pair{ExecutivesGrid, ExecutivesPopupMenu},
                                std::pair{MainGuiltiesGrid, GuiltiesPopupMenu}}) {
-        grid->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid, popup](const QPoint& at) {
-            if (!grid->hasFocus())
-                grid->setFocus(Qt::MouseFocusReason);
-            focusMoved(grid);
-            TDBFCustomAction::UpdateAll();
-            for (TDBGActions* action : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
-                action->UpdateTarget(grid);
-            popup->popup(grid->viewport()->mapToGlobal(at));
-        });
-        if (grid != MainGuiltiesGrid)
-            connect(grid, &QAbstractItemView::doubleClicked, this, [this] {
-                TDBFCustomAction::UpdateAll();
-                if (acEditRecord->isEnabled())
-                    acEditRecord->trigger();
-            });
+        BindListCommands(this, grid, popup, grid != MainGuiltiesGrid, [this](TDBExtGrid* focused) { focusMoved(focused); });
     }
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
     connect(PageControl, &QTabWidget::currentChanged, this, [this](int page) {
