@@ -411,24 +411,37 @@ std::int64_t TQuestionTaskLists::Count(TIBQuery& q, int list) const
 bool TQuestionTaskLists::ReadStageChange(TIBQuery* q, int list, int tasksList, bool asExecutive, const QString& journal,
                                          const TFreshRow& fresh, TTaskStageData& stage) const
 {
-    if (list == 1 || list == 4) {
-        TIBQuery* row = Query(list);
+    const bool part = list == 1 || list == 4;
+    TStageRowStatements statements;
+    statements.PartRow = BuildQueryText(QString::fromLatin1(kStageRowPartFields), TOrderBy::Without,
+                                        TQueryKind(TQueryOperation::RowRefresh, tasksList + 1), TFilterConditions::Without,
+                                        TJoins::All, QString());
+    statements.TaskRow = BuildQueryText(QString::fromLatin1(kStageRowTaskFields), TOrderBy::Without,
+                                        TQueryKind(TQueryOperation::List, tasksList).RowRefresh(),
+                                        TFilterConditions::Without, TJoins::All, QString());
+    statements.TaskParts = BuildQueryText(QString::fromLatin1(kStageRowPartsLists), TOrderBy::Without,
+                                          TQueryKind(TQueryOperation::List, 1), TFilterConditions::Without, TJoins::All,
+                                          QString());
+    statements.TaskParams = [this, tasksList](TIBQuery* query) {
+        SetQueryParams(query, TQueryKind(TQueryOperation::List, tasksList));
+    };
+    return ReadTaskStageChange(*q, *Query(part ? list : tasksList), part, asExecutive, journal, statements, fresh, stage);
+}
+
+bool ReadTaskStageChange(TIBQuery& query, TIBQuery& row, bool partRow, bool asExecutive, const QString& journal,
+                         const TStageRowStatements& statements, const TFreshRow& fresh, TTaskStageData& stage)
+{
+    TIBQuery* q = &query;
+    if (partRow) {
         stage.FAsExecutive = asExecutive;
         q->Close();
-        q->SetSQLText(BuildQueryText(
-            QStringLiteral("P.TASK_ID,P.TASK_PART_ID,P.TASK_OFFICIAL_ID,P.TASK_OFFICIAL,P.EXECUTIVE_CLASS,"
-                           "P.TASK_EXECUTIVE_ID,P.TASK_EXECUTIVE_NAME,P.TASK_PART_PARAMS,P.TASK_STAGE_TYPE,"
-                           "AR.CX_MANAGER_TASK_STAGES_MAP,AR.CX_MANAGER_TERM_CHANGES_MAP,AR.MANAGER_TS_DATE_RESTRICTION,"
-                           "AR.CX_EXECUTIVE_TASK_STAGES_MAP,AR.EXECUTIVE_TS_DATE_RESTRICTION"),
-            TOrderBy::Without, TQueryKind(TQueryOperation::RowRefresh, tasksList + 1), TFilterConditions::Without,
-            TJoins::All, QString()));
-        q->ParamByName(QStringLiteral("TASK_ID")).SetValue(row->FieldByName(QStringLiteral("TASK_ID")).Value());
-        q->ParamByName(QStringLiteral("TASK_PART_ID"))
-            .SetValue(row->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
+        q->SetSQLText(statements.PartRow);
+        q->ParamByName(QStringLiteral("TASK_ID")).SetValue(row.FieldByName(QStringLiteral("TASK_ID")).Value());
+        q->ParamByName(QStringLiteral("TASK_PART_ID")).SetValue(row.FieldByName(QStringLiteral("TASK_PART_ID")).Value());
         q->Open();
         const QString mapField =
             asExecutive ? QStringLiteral("CX_EXECUTIVE_TASK_STAGES_MAP") : QStringLiteral("CX_MANAGER_TASK_STAGES_MAP");
-        if (q->Eof() || !fresh(row, mapField)) {
+        if (q->Eof() || !fresh(&row, mapField)) {
             q->Close();
             return false;
         }
@@ -452,18 +465,13 @@ bool TQuestionTaskLists::ReadStageChange(TIBQuery* q, int list, int tasksList, b
         stage.FRegJournalIds = journal;
         q->Close();
     } else {
-        TIBQuery* row = Query(tasksList);
         stage.FExecutiveClass = 1;
-        const TQueryKind kind = TQueryKind(TQueryOperation::List, tasksList).RowRefresh();
         q->Close();
-        q->SetSQLText(BuildQueryText(
-            QStringLiteral("TASK_STAGE_TYPE,CX_MANAGER_TASK_STAGES_MAP,CX_MANAGER_TERM_CHANGES_MAP,"
-                           "MANAGER_TS_DATE_RESTRICTION"),
-            TOrderBy::Without, kind, TFilterConditions::Without, TJoins::All, QString()));
-        SetQueryParams(q, TQueryKind(TQueryOperation::List, tasksList));
-        q->ParamByName(QStringLiteral("TASK_ID")).SetValue(row->FieldByName(QStringLiteral("TASK_ID")).Value());
+        q->SetSQLText(statements.TaskRow);
+        statements.TaskParams(q);
+        q->ParamByName(QStringLiteral("TASK_ID")).SetValue(row.FieldByName(QStringLiteral("TASK_ID")).Value());
         q->Open();
-        if (q->Eof() || !fresh(row, QStringLiteral("CX_MANAGER_TASK_STAGES_MAP"))) {
+        if (q->Eof() || !fresh(&row, QStringLiteral("CX_MANAGER_TASK_STAGES_MAP"))) {
             q->Close();
             return false;
         }
@@ -471,12 +479,9 @@ bool TQuestionTaskLists::ReadStageChange(TIBQuery* q, int list, int tasksList, b
         stage.FTermChangesMap = TTaskStagesMap(int64Of(q->FieldByName(QStringLiteral("CX_MANAGER_TERM_CHANGES_MAP"))));
         stage.FDateRestriction =
             TDateRestriction(std::uint32_t(int64Of(q->FieldByName(QStringLiteral("MANAGER_TS_DATE_RESTRICTION")))));
-        const Variant task = row->FieldByName(QStringLiteral("TASK_ID")).Value();
+        const Variant task = row.FieldByName(QStringLiteral("TASK_ID")).Value();
         q->Close();
-        q->SetSQLText(BuildQueryText(
-            QStringLiteral("LIST(P.TASK_ID,',') AS TASKS_LIST, LIST(P.TASK_PART_ID,',') AS TASK_PARTS_LIST"),
-            TOrderBy::Without, TQueryKind(TQueryOperation::List, 1), TFilterConditions::Without, TJoins::All,
-            QString()));
+        q->SetSQLText(statements.TaskParts);
         q->ParamByName(QStringLiteral("TASK_ID")).SetValue(task);
         q->Open();
         stage.FTaskIds = q->FieldByName(QStringLiteral("TASKS_LIST")).AsString();

@@ -19,6 +19,8 @@
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "tasks/stages/Taskdata.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/Taskstagedata.h"
 
 #include <QApplication>
 
@@ -28,6 +30,7 @@ const char* const kContext = "IncomingDocEditor";
 const ResourceString _strTaskDC{kContext, "Ви дійсно бажаєте видалити обране доручення?"};
 const ResourceString _strTaskEM1{kContext, "Обране доручення вже прийняте до виконання та не може бути видалено."};
 const ResourceString _strTaskEM6{kContext, "Ви не маєте права на видалення обраного доручення."};
+const ResourceString _strTaskStageChanged{kContext, "Етап доручення було змінено іншим користувачем."};
 
 constexpr std::int32_t kCardCode = 0xB014;
 
@@ -40,6 +43,12 @@ const char* const kExecutivesQueried =
     "MANAGER_TASK_STAGES_MAP,CX_MANAGER_TASK_STAGES_MAP,MANAGER_TERM_CHANGES_MAP,CX_MANAGER_TERM_CHANGES_MAP,"
     "MANAGER_TS_DATE_RESTRICTION,EXECUTIVE_TASK_STAGES_MAP,CX_EXECUTIVE_TASK_STAGES_MAP,EXECUTIVE_TS_DATE_RESTRICTION,"
     "TASK_STAGE_TYPE,TASK_PART_PARAMS";
+
+std::int64_t intOf(TIBQuery* q, const char* field)
+{
+    const TField& f = q->FieldByName(QString::fromLatin1(field));
+    return f.IsNull() ? 0 : f.AsInt64();
+}
 
 bool hasRows(TIBQuery* q)
 {
@@ -388,4 +397,87 @@ void TIncomingCardTasks::editTask(bool adding)
     changed_ = true;
     card_.RefreshRecords(task.Id, nullptr, true);
     card_.UpdateControlStates();
+}
+
+bool TIncomingCardTasks::ChangeStateAllowed(bool asExecutive, QWidget* focus) const
+{
+    const int list = focus == Grid(Tasks) && !asExecutive ? Tasks : focus == Grid(Executives) ? Executives : NoList;
+    if (list == NoList || card_.ClosedCheckBox->isChecked())
+        return false;
+    TIBQuery* q = Query(list);
+    if (!hasRows(q) || !hasRows(Query(Tasks)) || intOf(q, "IS_LOCKED_BY_CHILD") != 0
+        || intOf(Query(Tasks), "IS_CLOSED_DOCS") != 0)
+        return false;
+    return intOf(q, asExecutive ? "CX_EXECUTIVE_TASK_STAGES_MAP" : "CX_MANAGER_TASK_STAGES_MAP") != 0;
+}
+
+void TIncomingCardTasks::ChangeState(bool asExecutive)
+{
+    if (!LockCurrentTask())
+        return;
+    const TIncomingDocData& d = card_.CardData();
+    TTaskStageData stage;
+    stage.FOnLineAccounting = d.RegJournalParams.UseOnLineAccounting();
+    TIBQuery* q = work()->Query();
+    // A row that another user moved on is told once and the lists' rows are read again; the change
+    // goes on while the fresh row still allows one.
+    const auto fresh = [&](TIBQuery* row, const QString& mapField) {
+        const TStageRowState state = CompareStageRows(*row, *q, mapField);
+        if (state == TStageRowState::Unchanged)
+            return true;
+        ShowMessageBox(&card_, _strTaskStageChanged, MB_OK | MB_ICONWARNING);
+        card_.RefreshRecords(Variant(), &card_, false);
+        return state == TStageRowState::Changed;
+    };
+    const bool part = mode_ == Executives;
+    TStageRowStatements statements;
+    statements.PartRow = BuildQueryText(QString::fromLatin1(kStageRowPartFields), false, kExecutiveRow, {});
+    statements.TaskRow = BuildQueryText(QString::fromLatin1(kStageRowTaskFields), false, kTaskRow, {});
+    statements.TaskParts = BuildQueryText(QString::fromLatin1(kStageRowPartsLists), false, Executives, {});
+    statements.TaskParams = [this](TIBQuery* query) { SetQueryParams(query, Tasks); };
+    try {
+        if (!ReadTaskStageChange(*q, *Query(part ? Executives : Tasks), part, part && asExecutive,
+                                 d.RegJournalParams.Id.ToString(), statements, fresh, stage))
+            return;
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(card_.LocalDataModule, e, kCardCode, &card_, {}, true);
+        return;
+    }
+    if (savepoint_.Run([&] { return ShowTaskStageEditor(stage, &card_, card_.Database, work()->Transaction()) == 1; },
+                       [this](const EIBError& e) {
+                           ProcessDatabaseError(card_.LocalDataModule, e, kCardCode, &card_, {}, true);
+                       })) {
+        changed_ = true;
+        card_.RefreshRecords(Variant(), &card_, false);
+    }
+}
+
+bool TIncomingCardTasks::StagesListAllowed(int page) const
+{
+    return (page == 1 && mode_ == Executives && hasRows(Query(Executives)))
+           || (page == 2 && mode_ == Guilties && hasRows(Query(Guilties)));
+}
+
+void TIncomingCardTasks::ShowStagesList()
+{
+    TIBQuery* q = Query(mode_ == Guilties ? Guilties : Executives);
+    if (!hasRows(q))
+        return;
+    TTaskStagesFilter filter(nullptr, false);
+    filter.LoadTaskHeader = true;
+    filter.IgnoreClosedDocs = true;
+    filter.TaskData.Key = q->FieldByName(QStringLiteral("TASK_ID")).Value();
+    filter.TaskData.SetValue(7, q->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
+    filter.ReadOnly = card_.ClosedCheckBox->isChecked();
+    const bool changed = savepoint_.Run(
+        [&] {
+            OpenWindowByCode(wcTaskStagesList, &card_, true, &filter, work()->Transaction(), nullptr, false);
+            return filter.Changed;
+        },
+        [this](const EIBError& e) { ProcessDatabaseError(card_.LocalDataModule, e, kCardCode, &card_, {}, true); });
+    if (changed) {
+        changed_ = true;
+        card_.RefreshRecords(Variant(), &card_, false);
+    }
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 
+class QWidget;
 class TDBExtGrid;
 class TEXIBQuery;
 class TIBQuery;
@@ -55,6 +56,12 @@ public:
     bool LockCurrentTask();
     // The record commands: the action log, adding, editing and deleting a task.
     void DoRecordAction(TDBActionClass actionClass);
+    // The change of stage of the focused list's current row as manager or executive, and the
+    // course of the focused part; whether each may run now.
+    bool ChangeStateAllowed(bool asExecutive, QWidget* focus) const;
+    void ChangeState(bool asExecutive);
+    bool StagesListAllowed(int page) const;
+    void ShowStagesList();
     // Work on the tasks changed the database since the card opened.
     bool Changed() const { return changed_; }
     const TTaskStateSavepoint& Savepoint() const { return savepoint_; }

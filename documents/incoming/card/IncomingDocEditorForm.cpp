@@ -1595,9 +1595,18 @@ QString TIncomingDocEditorForm::GetSettingsPath(bool forSaving)
 void TIncomingDocEditorForm::setUpTaskCommands()
 {
     BuildTaskActions(this);
-    // The stage of a task is changed from the task card for now.
-    for (QAction* action : {acTaskStagesList, acChangeStageAsExecutive, acChangeStageAsManager})
-        action->setEnabled(false);
+    connect(acChangeStageAsManager, &QAction::triggered, this, [this] { runTaskCommand([this] { tasks_->ChangeState(false); }); });
+    connect(acChangeStageAsExecutive, &QAction::triggered, this, [this] { runTaskCommand([this] { tasks_->ChangeState(true); }); });
+    connect(acTaskStagesList, &QAction::triggered, this, [this] { runTaskCommand([this] { tasks_->ShowStagesList(); }); });
+    // The change of stage is not for the late executives.
+    connect(ExecutivesPopupMenu, &QMenu::aboutToShow, this, [this] {
+        const bool tasksPage = PageControl->currentWidget() == ExecutionSheet;
+        acChangeStageAsManager->setVisible(tasksPage);
+        acChangeStageAsExecutive->setVisible(tasksPage);
+    });
+    connect(TasksPopupMenu, &QMenu::aboutToShow, this, [this] {
+        acChangeStageAsManager->setVisible(true);
+    });
     connect(TaskAddButton, &QPushButton::clicked, acAddRecord, &QAction::trigger);
     connect(TaskEditButton, &QPushButton::clicked, acEditRecord, &QAction::trigger);
     connect(TaskDeleteButton, &QPushButton::clicked, acDeleteRecord, &QAction::trigger);
@@ -1642,6 +1651,30 @@ void TIncomingDocEditorForm::focusMoved(QWidget* now)
     else if (tasks_->ActiveGridMode() == TIncomingCardTasks::Executives)
         tasks_->SetActiveGridMode(TIncomingCardTasks::Tasks);
     TDBFCustomAction::UpdateAll();
+    UpdateStageActions();
+}
+
+void TIncomingDocEditorForm::UpdateStageActions()
+{
+    if (!tasks_ || !acTaskStagesList)
+        return;
+    QWidget* focus = focusWidget();
+    const int page = PageControl->currentWidget() == ExecutionSheet ? 1 : PageControl->currentWidget() == ResultsSheet ? 2 : 0;
+    acTaskStagesList->setEnabled(tasks_->StagesListAllowed(page));
+    acChangeStageAsManager->setEnabled(tasks_->ChangeStateAllowed(false, focus));
+    acChangeStageAsExecutive->setEnabled(tasks_->ChangeStateAllowed(true, focus));
+}
+
+// A database error of a task command is shown here; any other failure goes on to the caller's box.
+void TIncomingDocEditorForm::runTaskCommand(const std::function<void()>& command)
+{
+    UpdateStageActions();
+    try {
+        command();
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
+    }
+    UpdateStageActions();
 }
 
 void TIncomingDocEditorForm::UpdateControlStates()
@@ -1652,6 +1685,7 @@ void TIncomingDocEditorForm::UpdateControlStates()
     if (tasks_)
         tasks_->SetActiveGridMode(tasks_->ActiveGridMode());
     TDBFCustomAction::UpdateAll();
+    UpdateStageActions();
 }
 
 void TIncomingDocEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)

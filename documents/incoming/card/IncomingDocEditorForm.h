@@ -12,6 +12,7 @@
 #include "framework/foundation/FreeNumberReservation.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -113,6 +114,8 @@ public:
     TIncomingCardTasks& Tasks() { return *tasks_; }
     // The document's state and the rights applied to the controls, the record commands too.
     void UpdateControlStates();
+    // The change of stage and the course of a part, enabled as the focused list's row allows.
+    void UpdateStageActions();
     // The lists of the current page; the record commands and the count of the task lists.
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
@@ -162,6 +165,7 @@ protected:
 
 private:
     void setUpTaskCommands();
+    void runTaskCommand(const std::function<void()>& command);
     void focusMoved(QWidget* now);
     void buildWindow();
     QWidget* buildMainSheet();
