@@ -26,6 +26,9 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/TaskTestData.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/Taskstagedata.h"
 
 #include <gtest/gtest.h>
 
@@ -763,7 +766,12 @@ protected:
         official_ = nextKey();
         write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (:I, 'Коваленко Петро')"),
               {official_});
-        document_ = storedDocument(90, 1);
+        transferredDocument(90);
+    }
+    // A document transferred to the official, the one the card opens.
+    void transferredDocument(int number)
+    {
+        document_ = storedDocument(number, 1);
         write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET FIRST_OFFICIAL_ID=:O, DESIRED_CONSIDERATION_DATE="
                              "TIMESTAMP '2026-03-11 10:00' WHERE INCOMING_DOC_ID=:D"),
               {official_, document_});
@@ -771,6 +779,7 @@ protected:
     void TearDown() override
     {
         ShowTaskEditor.Register({});
+        ShowTaskStageEditor.Register({});
         IncomingCard::TearDown();
     }
     // A task of the document, written in the transaction.
@@ -980,6 +989,69 @@ TEST_F(IncomingCardTasks, DeletingRefusesATaskTakenUpAndCountsFollowTheCurrentTa
         write(QStringLiteral("DELETE FROM TASKS WHERE TASK_ID=:T"), {task});
     }
     confirmations.DeleteRecord = savedDelete;
+}
+
+// The manager's change of a task takes all its parts; a part that another user moved on meanwhile
+// is told once and the stage editor still opens on the fresh row when it allows a change.
+TEST_F(IncomingCardTasks, AStageChangeReadsTheRowAgainAndTellsAChangeOfAnotherUser)
+{
+    struct TCase {
+        const char* what;
+        bool executives;
+        bool movedMeanwhile;
+    };
+    const TCase cases[] = {
+        {"the task as manager", false, false},
+        {"a part as manager", true, false},
+        {"a part moved on by another user", true, true},
+    };
+    int number = 100;
+    for (const TCase& c : cases) {
+        transferredDocument(++number);
+        const int task = committedTask();
+        auto tr = StartTransaction(*other_);
+        const int first = tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 1")));
+        const int second = tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 2")));
+        tr->Commit();
+        int editors = 0;
+        QString parts;
+        ShowTaskStageEditor.Register([&](TTaskStageData& stage, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+            ++editors;
+            parts = stage.FTaskPartIds;
+            return nullptr;
+        });
+        TSimpleDocEditData data;
+        asEdit(data, document_);
+        bool allowed = false;
+        const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+            // The test runs inside the card's event: nothing may escape it.
+            try {
+                openTasksPage(card);
+                card->RefreshRecords(Variant(), nullptr, true);
+                if (c.executives) {
+                    card->ExecutivesGrid->setFocus();
+                    card->Tasks().SetActiveGridMode(TIncomingCardTasks::Executives);
+                }
+                allowed = card->Tasks().ChangeStateAllowed(false, c.executives ? static_cast<QWidget*>(card->ExecutivesGrid)
+                                                                               : static_cast<QWidget*>(card->TasksGrid));
+                if (c.movedMeanwhile) {
+                    auto other = StartTransaction(*other_);
+                    tasktest::AddStage(*other, task, first, 1, true);
+                    other->Commit();
+                }
+                card->Tasks().ChangeState(false);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        });
+        EXPECT_TRUE(allowed) << c.what;
+        EXPECT_EQ(editors, 1) << c.what << r.messages.join(u'|').toStdString();
+        EXPECT_EQ(r.messages.size(), c.movedMeanwhile ? 1 : 0) << c.what;
+        if (!c.executives)
+            EXPECT_EQ(parts, QStringLiteral("%1,%2").arg(first).arg(second)) << c.what;
+        else
+            EXPECT_EQ(parts, QString::number(first)) << c.what;
+    }
 }
 
 // The card's pages as the user sees them, saved for a look.
