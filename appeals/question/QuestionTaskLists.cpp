@@ -385,19 +385,27 @@ void TQuestionTaskLists::OpenGuilties(int list)
 std::int64_t TQuestionTaskLists::Count(TIBQuery& q, int list) const
 {
     const TQueryKind kind(TQueryOperation::List, list);
-    try {
-        q.Close();
-        q.SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, kind,
-                                    TFilterConditions::Without, TJoins::OfVisibleColumns, QString()));
+    const QString text = BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, kind,
+                                        TFilterConditions::Without, TJoins::OfVisibleColumns, QString());
+    return CountListRows(q, text, [&](TIBQuery* query) {
         if (list == 1 || list == 4) {
             TIBQuery* master = Query(list - 1);
-            q.ParamByName(QStringLiteral("TASK_ID"))
+            query->ParamByName(QStringLiteral("TASK_ID"))
                 .SetValue(master && master->Active() && !master->IsEmpty()
                               ? master->FieldByName(QStringLiteral("TASK_ID")).Value()
                               : Variant::Null());
         } else {
-            SetQueryParams(&q, kind);
+            SetQueryParams(query, kind);
         }
+    });
+}
+
+std::int64_t CountListRows(TIBQuery& q, const QString& countText, const std::function<void(TIBQuery*)>& params)
+{
+    try {
+        q.Close();
+        q.SetSQLText(countText);
+        params(&q);
         q.Open();
         const std::int64_t count = q.FieldByName(QStringLiteral("RESULT")).AsInt64();
         q.Close();

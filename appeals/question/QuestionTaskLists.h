@@ -57,6 +57,10 @@ inline constexpr const char* kStageRowPartsLists =
 bool ReadTaskStageChange(TIBQuery& query, TIBQuery& row, bool partRow, bool asExecutive, const QString& journal,
                          const TStageRowStatements& statements, const TFreshRow& fresh, TTaskStageData& stage);
 
+// The RESULT of a list's count statement, its parameters set by `params`; the query is closed
+// after it, also when it fails.
+std::int64_t CountListRows(TIBQuery& query, const QString& countText, const std::function<void(TIBQuery*)>& params);
+
 class TQuestionTaskLists {
 public:
     static constexpr int kNoList = 6;

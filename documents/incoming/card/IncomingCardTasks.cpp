@@ -256,18 +256,8 @@ std::int64_t TIncomingCardTasks::Count(TIBQuery& q) const
 {
     if (mode_ < Tasks || mode_ > Guilties)
         return 0;
-    try {
-        q.Close();
-        q.SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), false, mode_, {}));
-        SetQueryParams(&q, mode_);
-        q.Open();
-        const std::int64_t count = q.FieldByName(QStringLiteral("RESULT")).AsInt64();
-        q.Close();
-        return count;
-    } catch (...) {
-        q.Close();
-        throw;
-    }
+    return CountListRows(q, BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), false, mode_, {}),
+                         [this](TIBQuery* query) { SetQueryParams(query, mode_); });
 }
 
 bool TIncomingCardTasks::LockCurrentTask()
