@@ -1064,22 +1064,15 @@ QString TComplQuestionEditorForm::GetSettingsPath(bool forSaving)
     return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ComplQuestionEditor"), !forSaving);
 }
 
-namespace {
-
-// The window's layout values: the extent of the first pane of each splitter, in design pixels.
-struct TPaneValue {
-    const char* name;
-    QSplitter* TComplQuestionEditorForm::*splitter;
-};
-const TPaneValue kPaneValues[] = {
-    {"TopQuestionHeight", &TComplQuestionEditorForm::MainPageSplitter},
-    {"MainGridsHeight", &TComplQuestionEditorForm::MainGridsSplitter},
-    {"MainTasksWidth", &TComplQuestionEditorForm::MainTasksGridsPanel},
-    {"AddGridsHeight", &TComplQuestionEditorForm::AddGridsSplitter},
-    {"AddTasksWidth", &TComplQuestionEditorForm::AddTasksGridsPanel},
-};
-
-} // namespace
+// The window's layout values: the extent of the first pane of each splitter.
+QList<TSplitterExtents::TPane> TComplQuestionEditorForm::paneValues() const
+{
+    return {{"TopQuestionHeight", MainPageSplitter},
+            {"MainGridsHeight", MainGridsSplitter},
+            {"MainTasksWidth", MainTasksGridsPanel},
+            {"AddGridsHeight", AddGridsSplitter},
+            {"AddTasksWidth", AddTasksGridsPanel}};
+}
 
 void TComplQuestionEditorForm::LoadSettings(TBaseRegistryController* store)
 {
@@ -1088,14 +1081,8 @@ void TComplQuestionEditorForm::LoadSettings(TBaseRegistryController* store)
     TDBExtForm::LoadSettings(store);
     {
         const TFormSettingsStore s(*this, store, false);
-        if (s && (GetSaveFlags() & sfSize)) {
-            for (const TPaneValue& v : kPaneValues) {
-                const QString name = QString::fromLatin1(v.name);
-                std::int32_t value = 0;
-                if (s->ValueExists(name) && s->ReadIntegerDef(name, value, 0))
-                    extents_->SetFirstPaneExtent(this->*v.splitter, ScaleValue(value));
-            }
-        }
+        if (s && (GetSaveFlags() & sfSize))
+            extents_->Read(*s.operator->(), paneValues(), [this](int v) { return ScaleValue(v); });
     }
     UpdateControlStates();
 }
@@ -1108,12 +1095,8 @@ void TComplQuestionEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryCon
     const TFormSettingsStore s(*this, store, true);
     if (!s || !(flags & sfSize))
         return;
-    for (const TPaneValue& v : kPaneValues) {
-        // A page never shown keeps the value it was given, or writes none.
-        const int extent = extents_->FirstPaneExtent(this->*v.splitter);
-        if (extent >= 0)
-            s->WriteInteger(QString::fromLatin1(v.name), UnscaleValue(extent));
-    }
+    // A page never shown keeps the value it was given, or writes none.
+    extents_->Write(*s.operator->(), paneValues(), [this](int v) { return UnscaleValue(v); });
 }
 
 void TComplQuestionEditorForm::SetSettings(const TDBExtFormSettings& settings)

@@ -14,7 +14,9 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
+#include "framework/forms/FormSettingsStore.h"
 #include "framework/forms/PageChangeVeto.h"
+#include "framework/forms/SplitterExtents.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/RecordLock.h"
 #include "framework/foundation/Variantservice.h"
@@ -498,10 +500,12 @@ QWidget* TIncomingDocEditorForm::buildExecutionSheet()
     ExecutivesGrid = new TDBExtGrid(executivesBox);
     ExecutivesGrid->setObjectName(QStringLiteral("ExecutivesGrid"));
     executivesLayout->addWidget(ExecutivesGrid);
-    auto* gridsSplitter = new QSplitter(Qt::Horizontal, sheet);
-    gridsSplitter->setObjectName(QStringLiteral("GridsSplitter"));
-    gridsSplitter->addWidget(tasksBox);
-    gridsSplitter->addWidget(executivesBox);
+    tasksBox->setMinimumWidth(ScaleValue(322));
+    executivesBox->setMinimumWidth(ScaleValue(292));
+    GridsSplitter = new QSplitter(Qt::Horizontal, sheet);
+    GridsSplitter->setObjectName(QStringLiteral("GridsSplitter"));
+    GridsSplitter->addWidget(tasksBox);
+    GridsSplitter->addWidget(executivesBox);
     auto* contentBox = new QGroupBox(_strTaskContentGroup, sheet);
     contentBox->setObjectName(QStringLiteral("TaskContentBox"));
     auto* contentLayout = new QVBoxLayout(contentBox);
@@ -509,14 +513,17 @@ QWidget* TIncomingDocEditorForm::buildExecutionSheet()
     TaskContentMemo->setReadOnly(true);
     TaskContentMemo->installEventFilter(this);
     contentLayout->addWidget(TaskContentMemo);
-    auto* splitter = new QSplitter(Qt::Vertical, sheet);
-    splitter->setObjectName(QStringLiteral("Splitter"));
-    splitter->addWidget(gridsSplitter);
-    splitter->addWidget(contentBox);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 1);
+    Splitter = new QSplitter(Qt::Vertical, sheet);
+    Splitter->setObjectName(QStringLiteral("Splitter"));
+    Splitter->addWidget(GridsSplitter);
+    Splitter->addWidget(contentBox);
+    Splitter->setStretchFactor(0, 3);
+    Splitter->setStretchFactor(1, 1);
     if (auto* page = qobject_cast<QBoxLayout*>(sheet->layout()))
-        page->addWidget(splitter, 1);
+        page->addWidget(Splitter, 1);
+    extents_ = new TSplitterExtents(this);
+    extents_->Watch(Splitter);
+    extents_->Watch(GridsSplitter);
     return sheet;
 }
 
@@ -922,6 +929,8 @@ void TIncomingDocEditorForm::updateTransferStates()
         e->setReadOnly(fixed);
     }
     ConsiderationContentMemo->setEnabled(transferred);
+    for (QWidget* w : {TasksGrid->parentWidget(), ExecutivesGrid->parentWidget(), static_cast<QWidget*>(TaskContentMemo)})
+        w->setEnabled(transferred);
     // Closing: open while the document is transferred, changed with the right 0x400.
     ClosedCheckBox->setEnabled(transferred);
     if (!transferred && ClosedCheckBox->isChecked()) {
@@ -937,6 +946,7 @@ void TIncomingDocEditorForm::updateTransferStates()
         e->setEnabled(closed);
         e->setReadOnly(closingFixed);
     }
+    MainGuiltiesGrid->parentWidget()->setEnabled(closed);
 }
 
 // Closing needs the document's own task parts completed or cancelled, which the stage editor
@@ -1630,11 +1640,7 @@ void TIncomingDocEditorForm::setUpTaskCommands()
             tasks_->SetActiveGridMode(TIncomingCardTasks::Tasks);
         else if (PageControl->widget(page) == ResultsSheet)
             tasks_->SetActiveGridMode(TIncomingCardTasks::Guilties);
-        try {
-            RefreshRecords(Variant(), nullptr, true);
-        } catch (const EIBError& e) {
-            ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
-        }
+        RefreshRecords(Variant(), nullptr, true);
         UpdateControlStates();
     });
 }
@@ -1693,7 +1699,13 @@ void TIncomingDocEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObje
     if (!tasks_ || refused_)
         return;
     const int page = PageControl->currentWidget() == ExecutionSheet ? 1 : PageControl->currentWidget() == ResultsSheet ? 2 : 0;
-    tasks_->QueryData(page, key, rebuild);
+    // A list that fails to load is told; the record commands still follow the lists as they are.
+    try {
+        tasks_->QueryData(page, key, rebuild);
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
+        tasks_->SetActiveGridMode(tasks_->ActiveGridMode());
+    }
 }
 
 void TIncomingDocEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
@@ -1713,4 +1725,34 @@ void TIncomingDocEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDB
     } catch (const EIBError& e) {
         ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
     }
+}
+
+// ---- Settings -----------------------------------------------------------------------------------
+
+void TIncomingDocEditorForm::SetSettings(const TDBExtFormSettings& settings)
+{
+    TDBExtForm::SetSettings(settings);
+    SaveFlags &= std::uint8_t(~(0x01 | 0x04 | 0x20));
+}
+
+void TIncomingDocEditorForm::LoadSettings(TBaseRegistryController* store)
+{
+    if (!store && GetSettingsPath(false).isEmpty())
+        return;
+    TDBExtForm::LoadSettings(store);
+    const TFormSettingsStore s(*this, store, false);
+    if (s && (GetSaveFlags() & sfSize))
+        extents_->Read(*s.operator->(), {{"GridsHeight", Splitter}, {"TasksWidth", GridsSplitter}},
+                       [this](int v) { return ScaleValue(v); });
+}
+
+void TIncomingDocEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    const TFormSettingsStore s(*this, store, true);
+    if (s && (flags & sfSize))
+        extents_->Write(*s.operator->(), {{"GridsHeight", Splitter}, {"TasksWidth", GridsSplitter}},
+                        [this](int v) { return UnscaleValue(v); });
 }

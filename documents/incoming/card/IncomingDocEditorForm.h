@@ -20,6 +20,8 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QSplitter;
+class TSplitterExtents;
 class QTabWidget;
 class TDBExtGrid;
 class TEXIBQuery;
@@ -90,6 +92,8 @@ public:
     TDBExtGrid* ExecutivesGrid = nullptr;
     TDBExtGrid* MainGuiltiesGrid = nullptr;
     TLazyMemo* TaskContentMemo = nullptr;
+    QSplitter* Splitter = nullptr;      // the lists above the task's content
+    QSplitter* GridsSplitter = nullptr; // the tasks beside their executives
     QPushButton* TaskAddButton = nullptr;
     QPushButton* TaskEditButton = nullptr;
     QPushButton* TaskDeleteButton = nullptr;
@@ -162,6 +166,10 @@ protected:
     // information.
     bool eventFilter(QObject* watched, QEvent* event) override;
     QString GetSettingsPath(bool forSaving) override;
+    // The card keeps the sizes of its lists, not its place or its buttons.
+    void SetSettings(const TDBExtFormSettings& settings) override;
+    void LoadSettings(TBaseRegistryController* store) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
 
 private:
     void setUpTaskCommands();
@@ -197,6 +205,7 @@ private:
     TFreeNumberReservation number_;
     class TEXIBQuery* workQuery_ = nullptr;
     class TPageChangeVeto* pageVeto_ = nullptr;
+    TSplitterExtents* extents_ = nullptr;
     bool documentInserted_ = false;
     // Set while the card sets its boxes itself, so that their handlers take it for no user's click.
     bool clickGuard_ = false;
