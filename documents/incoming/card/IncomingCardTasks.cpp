@@ -22,7 +22,11 @@
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -470,4 +474,85 @@ void TIncomingCardTasks::ShowStagesList()
         changed_ = true;
         card_.RefreshRecords(Variant(), &card_, false);
     }
+}
+
+void TIncomingCardTasks::BindCommands()
+{
+    TIncomingDocEditorForm* card = &card_;
+    QObject::connect(card_.acChangeStageAsManager, &QAction::triggered, card, [this] { runCommand([this] { ChangeState(false); }); });
+    QObject::connect(card_.acChangeStageAsExecutive, &QAction::triggered, card, [this] { runCommand([this] { ChangeState(true); }); });
+    QObject::connect(card_.acTaskStagesList, &QAction::triggered, card, [this] { runCommand([this] { ShowStagesList(); }); });
+    // The change of stage is not for the late executives.
+    QObject::connect(card_.ExecutivesPopupMenu, &QMenu::aboutToShow, card, [this] {
+        const bool tasksPage = card_.PageControl->currentWidget() == card_.ExecutionSheet;
+        card_.acChangeStageAsManager->setVisible(tasksPage);
+        card_.acChangeStageAsExecutive->setVisible(tasksPage);
+    });
+    QObject::connect(card_.TasksPopupMenu, &QMenu::aboutToShow, card, [this] {
+        card_.acChangeStageAsManager->setVisible(true);
+    });
+    QObject::connect(card_.TaskAddButton, &QPushButton::clicked, card_.acAddRecord, &QAction::trigger);
+    QObject::connect(card_.TaskEditButton, &QPushButton::clicked, card_.acEditRecord, &QAction::trigger);
+    QObject::connect(card_.TaskDeleteButton, &QPushButton::clicked, card_.acDeleteRecord, &QAction::trigger);
+    for (QAction* action : {static_cast<QAction*>(card_.acAddRecord), static_cast<QAction*>(card_.acEditRecord),
+                            static_cast<QAction*>(card_.acDeleteRecord)}) {
+        QObject::connect(action, &QAction::changed, card, [this] {
+            card_.TaskAddButton->setEnabled(card_.acAddRecord->isEnabled());
+            card_.TaskEditButton->setEnabled(card_.acEditRecord->isEnabled());
+            card_.TaskDeleteButton->setEnabled(card_.acDeleteRecord->isEnabled());
+        });
+    }
+    for (auto [grid, popup] : {std::pair{card_.TasksGrid, card_.TasksPopupMenu}, std::pair{card_.ExecutivesGrid, card_.ExecutivesPopupMenu},
+                               std::pair{card_.MainGuiltiesGrid, card_.GuiltiesPopupMenu}}) {
+        card->BindListCommands(card, grid, popup, grid != card_.MainGuiltiesGrid, [this](TDBExtGrid* focused) { FocusMoved(focused); });
+    }
+    QObject::connect(qApp, &QApplication::focusChanged, card, [this](QWidget*, QWidget* now) { FocusMoved(now); });
+    QObject::connect(card_.PageControl, &QTabWidget::currentChanged, card, [this](int page) {
+        if (card_.Refused())
+            return;
+        if (card_.PageControl->widget(page) == card_.ExecutionSheet)
+            SetActiveGridMode(Tasks);
+        else if (card_.PageControl->widget(page) == card_.ResultsSheet)
+            SetActiveGridMode(Guilties);
+        card_.RefreshRecords(Variant(), nullptr, true);
+        card_.UpdateControlStates();
+    });
+}
+
+// The record commands follow the list that holds the focus; the task buttons stand for the tasks.
+void TIncomingCardTasks::FocusMoved(QWidget* now)
+{
+    if (!now || now->window() != &card_)
+        return;
+    if (now == card_.ExecutivesGrid)
+        SetActiveGridMode(Executives);
+    else if (now == card_.TasksGrid || now == card_.TaskAddButton || now == card_.TaskEditButton || now == card_.TaskDeleteButton)
+        SetActiveGridMode(card_.ExecutionCheckBox->isChecked() ? Tasks : NoList);
+    else if (ActiveGridMode() == Executives)
+        SetActiveGridMode(Tasks);
+    TDBFCustomAction::UpdateAll();
+    UpdateStageActions();
+}
+
+void TIncomingCardTasks::UpdateStageActions()
+{
+    if (!card_.acTaskStagesList)
+        return;
+    QWidget* focus = card_.focusWidget();
+    const int page = card_.PageControl->currentWidget() == card_.ExecutionSheet ? 1 : card_.PageControl->currentWidget() == card_.ResultsSheet ? 2 : 0;
+    card_.acTaskStagesList->setEnabled(StagesListAllowed(page));
+    card_.acChangeStageAsManager->setEnabled(ChangeStateAllowed(false, focus));
+    card_.acChangeStageAsExecutive->setEnabled(ChangeStateAllowed(true, focus));
+}
+
+// A database error of a task command is shown here; any other failure goes on to the caller's box.
+void TIncomingCardTasks::runCommand(const std::function<void()>& command)
+{
+    UpdateStageActions();
+    try {
+        command();
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(card_.LocalDataModule, e, kCardCode, &card_, {}, true);
+    }
+    UpdateStageActions();
 }

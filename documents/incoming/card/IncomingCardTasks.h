@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 class TDBExtGrid;
@@ -35,6 +36,12 @@ public:
 
     // The columns, and three queries of the card's data module as the lists' data sets.
     void SetUp();
+    // The card's task commands, buttons, menus and the page and focus moves they follow.
+    void BindCommands();
+    // The record commands follow the list that holds the focus; the task buttons stand for the tasks.
+    void FocusMoved(QWidget* now);
+    // The change of stage and the course of a part, enabled as the focused list's row allows.
+    void UpdateStageActions();
     TDBExtGrid* Grid(int list) const;
     TIBQuery* Query(int list) const;
 
@@ -68,6 +75,8 @@ public:
 
 private:
     void reopenExecutives();
+    // A database error of a task command is shown here; any other failure goes on to the caller's box.
+    void runCommand(const std::function<void()>& command);
     void showActionsLog();
     void deleteTasks();
     void editTask(bool adding);

@@ -261,7 +261,8 @@ TIncomingDocEditorForm::TIncomingDocEditorForm(TSimpleDocEditData& data, QWidget
     tasks_ = std::make_unique<TIncomingCardTasks>(*this, std::array<TDBExtGrid*, 3>{TasksGrid, ExecutivesGrid, MainGuiltiesGrid},
                                                   TaskContentMemo);
     tasks_->SetUp();
-    setUpTaskCommands();
+    BuildTaskActions(this);
+    tasks_->BindCommands();
     if (ownTransaction_)
         workQuery_->Transaction()->Params() = kOwnTransaction.split(QStringLiteral("\r\n"));
     if (!construct()) {
@@ -1602,85 +1603,10 @@ QString TIncomingDocEditorForm::GetSettingsPath(bool forSaving)
 
 // ---- Tasks --------------------------------------------------------------------------------------
 
-void TIncomingDocEditorForm::setUpTaskCommands()
-{
-    BuildTaskActions(this);
-    connect(acChangeStageAsManager, &QAction::triggered, this, [this] { runTaskCommand([this] { tasks_->ChangeState(false); }); });
-    connect(acChangeStageAsExecutive, &QAction::triggered, this, [this] { runTaskCommand([this] { tasks_->ChangeState(true); }); });
-    connect(acTaskStagesList, &QAction::triggered, this, [this] { runTaskCommand([this] { tasks_->ShowStagesList(); }); });
-    // The change of stage is not for the late executives.
-    connect(ExecutivesPopupMenu, &QMenu::aboutToShow, this, [this] {
-        const bool tasksPage = PageControl->currentWidget() == ExecutionSheet;
-        acChangeStageAsManager->setVisible(tasksPage);
-        acChangeStageAsExecutive->setVisible(tasksPage);
-    });
-    connect(TasksPopupMenu, &QMenu::aboutToShow, this, [this] {
-        acChangeStageAsManager->setVisible(true);
-    });
-    connect(TaskAddButton, &QPushButton::clicked, acAddRecord, &QAction::trigger);
-    connect(TaskEditButton, &QPushButton::clicked, acEditRecord, &QAction::trigger);
-    connect(TaskDeleteButton, &QPushButton::clicked, acDeleteRecord, &QAction::trigger);
-    for (QAction* action : {static_cast<QAction*>(acAddRecord), static_cast<QAction*>(acEditRecord),
-                            static_cast<QAction*>(acDeleteRecord)}) {
-        connect(action, &QAction::changed, this, [this] {
-            TaskAddButton->setEnabled(acAddRecord->isEnabled());
-            TaskEditButton->setEnabled(acEditRecord->isEnabled());
-            TaskDeleteButton->setEnabled(acDeleteRecord->isEnabled());
-        });
-    }
-    for (auto [grid, popup] : {std::pair{TasksGrid, TasksPopupMenu}, std::pair{ExecutivesGrid, ExecutivesPopupMenu},
-                               std::pair{MainGuiltiesGrid, GuiltiesPopupMenu}}) {
-        BindListCommands(this, grid, popup, grid != MainGuiltiesGrid, [this](TDBExtGrid* focused) { focusMoved(focused); });
-    }
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
-    connect(PageControl, &QTabWidget::currentChanged, this, [this](int page) {
-        if (refused_ || !tasks_)
-            return;
-        if (PageControl->widget(page) == ExecutionSheet)
-            tasks_->SetActiveGridMode(TIncomingCardTasks::Tasks);
-        else if (PageControl->widget(page) == ResultsSheet)
-            tasks_->SetActiveGridMode(TIncomingCardTasks::Guilties);
-        RefreshRecords(Variant(), nullptr, true);
-        UpdateControlStates();
-    });
-}
-
-// The record commands follow the list that holds the focus; the task buttons stand for the tasks.
-void TIncomingDocEditorForm::focusMoved(QWidget* now)
-{
-    if (!now || now->window() != this || !tasks_)
-        return;
-    if (now == ExecutivesGrid)
-        tasks_->SetActiveGridMode(TIncomingCardTasks::Executives);
-    else if (now == TasksGrid || now == TaskAddButton || now == TaskEditButton || now == TaskDeleteButton)
-        tasks_->SetActiveGridMode(ExecutionCheckBox->isChecked() ? TIncomingCardTasks::Tasks : TIncomingCardTasks::NoList);
-    else if (tasks_->ActiveGridMode() == TIncomingCardTasks::Executives)
-        tasks_->SetActiveGridMode(TIncomingCardTasks::Tasks);
-    TDBFCustomAction::UpdateAll();
-    UpdateStageActions();
-}
-
 void TIncomingDocEditorForm::UpdateStageActions()
 {
-    if (!tasks_ || !acTaskStagesList)
-        return;
-    QWidget* focus = focusWidget();
-    const int page = PageControl->currentWidget() == ExecutionSheet ? 1 : PageControl->currentWidget() == ResultsSheet ? 2 : 0;
-    acTaskStagesList->setEnabled(tasks_->StagesListAllowed(page));
-    acChangeStageAsManager->setEnabled(tasks_->ChangeStateAllowed(false, focus));
-    acChangeStageAsExecutive->setEnabled(tasks_->ChangeStateAllowed(true, focus));
-}
-
-// A database error of a task command is shown here; any other failure goes on to the caller's box.
-void TIncomingDocEditorForm::runTaskCommand(const std::function<void()>& command)
-{
-    UpdateStageActions();
-    try {
-        command();
-    } catch (const EIBError& e) {
-        ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
-    }
-    UpdateStageActions();
+    if (tasks_)
+        tasks_->UpdateStageActions();
 }
 
 void TIncomingDocEditorForm::UpdateControlStates()

@@ -114,6 +114,8 @@ public:
     std::int32_t ReservedNumber() const { return number_.Number(); }
     std::int32_t ReservedNumberYear() const { return number_.Year(); }
     bool ReadOnly() const { return readOnly_; }
+    // The card refused to open: it shows nothing and loads nothing.
+    bool Refused() const { return refused_; }
     TEXIBQuery* WorkQuery() const { return workQuery_; }
     TIncomingCardTasks& Tasks() { return *tasks_; }
     // The document's state and the rights applied to the controls, the record commands too.
@@ -172,9 +174,6 @@ protected:
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
 
 private:
-    void setUpTaskCommands();
-    void runTaskCommand(const std::function<void()>& command);
-    void focusMoved(QWidget* now);
     void buildWindow();
     QWidget* buildMainSheet();
     QWidget* buildExecutionSheet();
