@@ -24,6 +24,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QSplitter>
+#include <QVBoxLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
@@ -37,6 +41,10 @@ const ResourceString _strTaskEM6{kContext, "Ви не маєте права на
 const ResourceString _strTaskStageChanged{kContext, "Етап доручення було змінено іншим користувачем."};
 
 constexpr std::int32_t kCardCode = 0xB014;
+
+const ResourceString _strTasksGroup{kContext, "Доручення"};
+const ResourceString _strExecutivesGroup{kContext, "Виконавці за дорученням"};
+const ResourceString _strTaskContentGroup{kContext, "Зміст доручення"};
 
 const char* const kTasksQueried =
     "T.DOC_ID,T.FIRST_OFFICIAL_ID,T.LINK_ID,T.TASK_OFFICIAL_ID,T.TASK_CONTENT,T.TASK_STAGE_TYPE,T.TASK_STAGE_CONTENT,"
@@ -65,6 +73,53 @@ Variant currentTask(TIBQuery* tasks)
 }
 
 } // namespace
+
+void BuildTaskPanes(TIncomingDocEditorForm& card, QWidget* sheet)
+{
+    auto* tasksBox = new QGroupBox(_strTasksGroup, sheet);
+    tasksBox->setObjectName(QStringLiteral("TasksBox"));
+    tasksBox->setToolTip(QStringLiteral("Перелік доручень за документом"));
+    auto* tasksLayout = new QVBoxLayout(tasksBox);
+    card.TasksGrid = new TDBExtGrid(tasksBox);
+    card.TasksGrid->setObjectName(QStringLiteral("TasksGrid"));
+    tasksLayout->addWidget(card.TasksGrid, 1);
+    auto* buttons = new QHBoxLayout;
+    for (auto [button, name, caption] : {std::tuple{&card.TaskAddButton, "TaskAddButton", "Додати"},
+                                         std::tuple{&card.TaskEditButton, "TaskEditButton", "Редагувати"},
+                                         std::tuple{&card.TaskDeleteButton, "TaskDeleteButton", "Видалити"}}) {
+        *button = new QPushButton(QString::fromUtf8(caption), tasksBox);
+        (*button)->setObjectName(QString::fromLatin1(name));
+        buttons->addWidget(*button);
+    }
+    tasksLayout->addLayout(buttons);
+    auto* executivesBox = new QGroupBox(_strExecutivesGroup, sheet);
+    executivesBox->setObjectName(QStringLiteral("ExecutivesBox"));
+    executivesBox->setToolTip(QStringLiteral("Перелік виконавців за дорученням"));
+    auto* executivesLayout = new QVBoxLayout(executivesBox);
+    card.ExecutivesGrid = new TDBExtGrid(executivesBox);
+    card.ExecutivesGrid->setObjectName(QStringLiteral("ExecutivesGrid"));
+    executivesLayout->addWidget(card.ExecutivesGrid);
+    tasksBox->setMinimumWidth(card.ScaleValue(322));
+    executivesBox->setMinimumWidth(card.ScaleValue(292));
+    card.GridsSplitter = new QSplitter(Qt::Horizontal, sheet);
+    card.GridsSplitter->setObjectName(QStringLiteral("GridsSplitter"));
+    card.GridsSplitter->addWidget(tasksBox);
+    card.GridsSplitter->addWidget(executivesBox);
+    auto* contentBox = new QGroupBox(_strTaskContentGroup, sheet);
+    contentBox->setObjectName(QStringLiteral("TaskContentBox"));
+    auto* contentLayout = new QVBoxLayout(contentBox);
+    card.TaskContentMemo = new TLazyMemo(contentBox);
+    card.TaskContentMemo->setObjectName(QStringLiteral("TaskContentMemo"));
+    card.TaskContentMemo->setReadOnly(true);
+    card.TaskContentMemo->installEventFilter(&card);
+    contentLayout->addWidget(card.TaskContentMemo);
+    card.Splitter = new QSplitter(Qt::Vertical, sheet);
+    card.Splitter->setObjectName(QStringLiteral("Splitter"));
+    card.Splitter->addWidget(card.GridsSplitter);
+    card.Splitter->addWidget(contentBox);
+    card.Splitter->setStretchFactor(0, 3);
+    card.Splitter->setStretchFactor(1, 1);
+}
 
 TIncomingCardTasks::TIncomingCardTasks(TIncomingDocEditorForm& card, const std::array<TDBExtGrid*, 3>& grids,
                                        TLazyMemo* content)

@@ -22,6 +22,10 @@ class TIncomingDocEditorForm;
 class TLazyMemo;
 class Variant;
 
+// The tasks beside the executives of the current task, with the task buttons and the task's
+// content below, built into the card's page.
+void BuildTaskPanes(TIncomingDocEditorForm& card, QWidget* sheet);
+
 class TIncomingCardTasks {
 public:
     // The lists, and the value that names none of them.

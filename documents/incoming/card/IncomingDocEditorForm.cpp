@@ -71,9 +71,6 @@ const ResourceString _strAddPropertiesSheet{"IncomingDocEditor", "Додатко
 const ResourceString _strMainGroup{"IncomingDocEditor", "Інформація про зміст та шлях надходження документа"};
 const ResourceString _strExecutionGroup{"IncomingDocEditor", "Інформація про доручення по документу"};
 const ResourceString _strResultsGroup{"IncomingDocEditor", "Інформація про результати виконання"};
-const ResourceString _strTasksGroup{"IncomingDocEditor", "Доручення"};
-const ResourceString _strExecutivesGroup{"IncomingDocEditor", "Виконавці за дорученням"};
-const ResourceString _strTaskContentGroup{"IncomingDocEditor", "Зміст доручення"};
 const ResourceString _strGuiltiesGroup{"IncomingDocEditor", "Перелік винних"};
 const ResourceString _strAddPropertiesGroup{"IncomingDocEditor", "Інформація про додаткові реквізити"};
 const ResourceString _strDate{"IncomingDocEditor", "Дата"};
@@ -477,49 +474,7 @@ QWidget* TIncomingDocEditorForm::buildExecutionSheet()
     second->addWidget(DesiredExecuteTimeEdit);
     second->addStretch(1);
     grid->addLayout(second, 1, 0, 1, 4);
-    // The tasks with their buttons beside the executives of the current task, its content below.
-    auto* tasksBox = new QGroupBox(_strTasksGroup, sheet);
-    tasksBox->setObjectName(QStringLiteral("TasksBox"));
-    tasksBox->setToolTip(QStringLiteral("Перелік доручень за документом"));
-    auto* tasksLayout = new QVBoxLayout(tasksBox);
-    TasksGrid = new TDBExtGrid(tasksBox);
-    TasksGrid->setObjectName(QStringLiteral("TasksGrid"));
-    tasksLayout->addWidget(TasksGrid, 1);
-    auto* buttons = new QHBoxLayout;
-    for (auto [button, name, caption] : {std::tuple{&TaskAddButton, "TaskAddButton", "Додати"},
-                                         std::tuple{&TaskEditButton, "TaskEditButton", "Редагувати"},
-                                         std::tuple{&TaskDeleteButton, "TaskDeleteButton", "Видалити"}}) {
-        *button = new QPushButton(QString::fromUtf8(caption), tasksBox);
-        (*button)->setObjectName(QString::fromLatin1(name));
-        buttons->addWidget(*button);
-    }
-    tasksLayout->addLayout(buttons);
-    auto* executivesBox = new QGroupBox(_strExecutivesGroup, sheet);
-    executivesBox->setObjectName(QStringLiteral("ExecutivesBox"));
-    executivesBox->setToolTip(QStringLiteral("Перелік виконавців за дорученням"));
-    auto* executivesLayout = new QVBoxLayout(executivesBox);
-    ExecutivesGrid = new TDBExtGrid(executivesBox);
-    ExecutivesGrid->setObjectName(QStringLiteral("ExecutivesGrid"));
-    executivesLayout->addWidget(ExecutivesGrid);
-    tasksBox->setMinimumWidth(ScaleValue(322));
-    executivesBox->setMinimumWidth(ScaleValue(292));
-    GridsSplitter = new QSplitter(Qt::Horizontal, sheet);
-    GridsSplitter->setObjectName(QStringLiteral("GridsSplitter"));
-    GridsSplitter->addWidget(tasksBox);
-    GridsSplitter->addWidget(executivesBox);
-    auto* contentBox = new QGroupBox(_strTaskContentGroup, sheet);
-    contentBox->setObjectName(QStringLiteral("TaskContentBox"));
-    auto* contentLayout = new QVBoxLayout(contentBox);
-    TaskContentMemo = memo(contentBox, "TaskContentMemo", "");
-    TaskContentMemo->setReadOnly(true);
-    TaskContentMemo->installEventFilter(this);
-    contentLayout->addWidget(TaskContentMemo);
-    Splitter = new QSplitter(Qt::Vertical, sheet);
-    Splitter->setObjectName(QStringLiteral("Splitter"));
-    Splitter->addWidget(GridsSplitter);
-    Splitter->addWidget(contentBox);
-    Splitter->setStretchFactor(0, 3);
-    Splitter->setStretchFactor(1, 1);
+    BuildTaskPanes(*this, sheet);
     if (auto* page = qobject_cast<QBoxLayout*>(sheet->layout()))
         page->addWidget(Splitter, 1);
     extents_ = new TSplitterExtents(this);
