@@ -1054,6 +1054,28 @@ TEST_F(IncomingCardTasks, AStageChangeReadsTheRowAgainAndTellsAChangeOfAnotherUs
     }
 }
 
+// The deletion of tasks names the chosen ones, and without a task there is no statement at all:
+// an empty list must never delete the tasks of every document.
+TEST_F(IncomingCardTasks, TheDeletionStatementNamesOnlyChosenTasks)
+{
+    for (const bool withTask : {false, true}) {
+        const int task = withTask ? committedTask() : 0;
+        TSimpleDocEditData data;
+        asEdit(data, document_);
+        QString text = QStringLiteral("?");
+        run(data, [&](TIncomingDocEditorForm* card) {
+            openTasksPage(card);
+            card->RefreshRecords(Variant(), nullptr, true);
+            text = card->Tasks().BuildQueryText({}, false, TIncomingCardTasks::kDeleteTasks, {});
+        });
+        if (withTask)
+            EXPECT_EQ(text.simplified().toStdString(),
+                      QStringLiteral("DELETE FROM TASKS WHERE TASK_ID = %1").arg(task).toStdString());
+        else
+            EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    }
+}
+
 // The card's pages as the user sees them, saved for a look.
 TEST_F(IncomingCard, Screenshots)
 {
