@@ -1064,22 +1064,15 @@ QString TComplQuestionEditorForm::GetSettingsPath(bool forSaving)
     return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("ComplQuestionEditor"), !forSaving);
 }
 
-namespace {
-
-// The window's layout values: the extent of the first pane of each splitter, in design pixels.
-struct TPaneValue {
-    const char* name;
-    QSplitter* TComplQuestionEditorForm::*splitter;
-};
-const TPaneValue kPaneValues[] = {
-    {"TopQuestionHeight", &TComplQuestionEditorForm::MainPageSplitter},
-    {"MainGridsHeight", &TComplQuestionEditorForm::MainGridsSplitter},
-    {"MainTasksWidth", &TComplQuestionEditorForm::MainTasksGridsPanel},
-    {"AddGridsHeight", &TComplQuestionEditorForm::AddGridsSplitter},
-    {"AddTasksWidth", &TComplQuestionEditorForm::AddTasksGridsPanel},
-};
-
-} // namespace
+// The window's layout values: the extent of the first pane of each splitter.
+QList<TSplitterExtents::TPane> TComplQuestionEditorForm::paneValues() const
+{
+    return {{"TopQuestionHeight", MainPageSplitter},
+            {"MainGridsHeight", MainGridsSplitter},
+            {"MainTasksWidth", MainTasksGridsPanel},
+            {"AddGridsHeight", AddGridsSplitter},
+            {"AddTasksWidth", AddTasksGridsPanel}};
+}
 
 void TComplQuestionEditorForm::LoadSettings(TBaseRegistryController* store)
 {
@@ -1088,14 +1081,8 @@ void TComplQuestionEditorForm::LoadSettings(TBaseRegistryController* store)
     TDBExtForm::LoadSettings(store);
     {
         const TFormSettingsStore s(*this, store, false);
-        if (s && (GetSaveFlags() & sfSize)) {
-            for (const TPaneValue& v : kPaneValues) {
-                const QString name = QString::fromLatin1(v.name);
-                std::int32_t value = 0;
-                if (s->ValueExists(name) && s->ReadIntegerDef(name, value, 0))
-                    extents_->SetFirstPaneExtent(this->*v.splitter, ScaleValue(value));
-            }
-        }
+        if (s && (GetSaveFlags() & sfSize))
+            extents_->Read(*s.operator->(), paneValues(), [this](int v) { return ScaleValue(v); });
     }
     UpdateControlStates();
 }
@@ -1108,12 +1095,8 @@ void TComplQuestionEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryCon
     const TFormSettingsStore s(*this, store, true);
     if (!s || !(flags & sfSize))
         return;
-    for (const TPaneValue& v : kPaneValues) {
-        // A page never shown keeps the value it was given, or writes none.
-        const int extent = extents_->FirstPaneExtent(this->*v.splitter);
-        if (extent >= 0)
-            s->WriteInteger(QString::fromLatin1(v.name), UnscaleValue(extent));
-    }
+    // A page never shown keeps the value it was given, or writes none.
+    extents_->Write(*s.operator->(), paneValues(), [this](int v) { return UnscaleValue(v); });
 }
 
 void TComplQuestionEditorForm::SetSettings(const TDBExtFormSettings& settings)
@@ -1334,24 +1317,11 @@ void TComplQuestionEditorForm::setUpRecordActions()
         TDBExtGrid* grid = ListGrid(list);
         QMenu* popup = list == 0 || list == 3 ? TasksPopupMenu : list == 1 || list == 4 ? ExecutivesPopupMenu
                                                                                         : GuiltiesPopupMenu;
-        grid->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid, popup](const QPoint& at) {
-            if (!grid->hasFocus())
-                grid->setFocus(Qt::MouseFocusReason);
-            focusMoved(grid);
-            TDBFCustomAction::UpdateAll();
-            UpdateStageActions();
-            for (TDBGActions* action : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
-                action->UpdateTarget(grid);
-            popup->popup(grid->viewport()->mapToGlobal(at));
-        });
         // A double click edits the task, in the tasks and executives lists alike.
-        if (popup != GuiltiesPopupMenu)
-            connect(grid, &QAbstractItemView::doubleClicked, this, [this] {
-                TDBFCustomAction::UpdateAll();
-                if (acEditRecord->isEnabled())
-                    acEditRecord->trigger();
-            });
+        BindListCommands(this, grid, popup, popup != GuiltiesPopupMenu, [this](TDBExtGrid* focused) {
+            focusMoved(focused);
+            UpdateStageActions();
+        });
     }
     TDBFCustomAction::UpdateAll();
 }

@@ -16,6 +16,7 @@
 #include "appeals/question/QuestionTaskActions.h"
 #include "appeals/question/QuestionTerms.h"
 #include "framework/forms/DBExtForm.h"
+#include "framework/forms/SplitterExtents.h"
 #include "platform/SysUtils.h"
 #include "shell/Windowcodes.h"
 #include "tasks/stages/TaskStageChange.h"
@@ -37,7 +38,6 @@ class TLookUpEditData;
 class TPageChangeVeto;
 class TQuestionTaskLists;
 class TRegJournalWorkParams;
-class TSplitterExtents;
 
 // The card holds its controls and its task commands as its own members; its task lists, terms,
 // repeated state, page veto and splitter extents are parts of their own.
@@ -143,6 +143,7 @@ protected:
     void RefreshRecords(const Variant& key, QObject* sender, bool rebuild) override;
 
 private:
+    QList<TSplitterExtents::TPane> paneValues() const;
     void buildWindow();
     void connectHandlers();
     void setUpLookUps();

@@ -2,6 +2,7 @@
 
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "platform/ResourceString.h"
 
@@ -86,4 +87,25 @@ void TQuestionTaskActions::BuildTaskActions(TDBExtForm* owner)
     ExecutivesPopupMenu =
         menu("ExecutivesPopupMenu", {acTaskStagesList, nullptr, acChangeStageAsManager, acChangeStageAsExecutive});
     GuiltiesPopupMenu = menu("GuiltiesPopupMenu", {acTaskStagesList});
+}
+
+void TQuestionTaskActions::BindListCommands(TDBExtForm* owner, TDBExtGrid* grid, QMenu* popup, bool edits,
+                                            const std::function<void(TDBExtGrid*)>& focused)
+{
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(grid, &QWidget::customContextMenuRequested, owner, [this, grid, popup, focused](const QPoint& at) {
+        if (!grid->hasFocus())
+            grid->setFocus(Qt::MouseFocusReason);
+        focused(grid);
+        TDBFCustomAction::UpdateAll();
+        for (TDBGActions* action : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
+            action->UpdateTarget(grid);
+        popup->popup(grid->viewport()->mapToGlobal(at));
+    });
+    if (edits)
+        QObject::connect(grid, &QAbstractItemView::doubleClicked, owner, [this] {
+            TDBFCustomAction::UpdateAll();
+            if (acEditRecord->isEnabled())
+                acEditRecord->trigger();
+        });
 }

@@ -10,6 +10,9 @@ class TDBExtForm;
 class TDBFCustomAction;
 class TDBGColManagerAction;
 class TDBGSortManagerAction;
+class TDBExtGrid;
+
+#include <functional>
 
 struct TQuestionTaskActions {
     QAction* acTaskStagesList = nullptr;
@@ -34,4 +37,8 @@ struct TQuestionTaskActions {
 
     // Makes the commands and menus, the form's own.
     void BuildTaskActions(TDBExtForm* owner);
+    // The list's popup menu on a right click, after the focus moved to it and `focused` ran; a
+    // double click edits the task when `edits`.
+    void BindListCommands(TDBExtForm* owner, TDBExtGrid* grid, QMenu* popup, bool edits,
+                          const std::function<void(TDBExtGrid*)>& focused);
 };

@@ -131,29 +131,11 @@ std::int64_t int64Of(const TField& field)
     return field.IsNull() ? 0 : field.AsInt64();
 }
 
-} // namespace
-
-TQuestionTaskLists::TQuestionTaskLists(const TComplQuestionData& question, const std::array<TDBExtGrid*, 6>& grids,
-                                       TLazyMemo* mainContent, TLazyMemo* addContent)
-    : question_(question), grids_(grids), mainContent_(mainContent), addContent_(addContent)
-{
-}
-
-TQuestionTaskLists::~TQuestionTaskLists()
-{
-    // The grids outlive the lists by a moment: they must not read the queries any more.
-    for (int list = 0; list < 6; ++list) {
-        if (TIBQuery* q = Query(list))
-            q->AfterScroll = nullptr;
-        Grid(list)->SetDataSet(nullptr);
-    }
-}
-
 // The lists show the codes of their coded columns as the task register does: task types, control
 // kinds, executive classes and types by their letters, the stage and the guilt by their pictures
 // (a key's place in the common image list is its picture: the stages 0-6 at 8-14, the guilt at
 // 2) with the full texts as their hints.
-void TQuestionTaskLists::setUpCodedColumns()
+void setUpCodedColumns(TDBExtGrid* tasks, TDBExtGrid* executives, TDBExtGrid* guilties)
 {
     const auto keys = [](int first, int count, int from) {
         QStringList list(first, QString());
@@ -174,17 +156,58 @@ void TQuestionTaskLists::setUpCodedColumns()
         SetLookupColumnLists(column, QString(), hints, false, GetCommonImageList());
         column->AutoFitColWidth = false;
     };
-    for (TDBExtGrid* grid : {Grid(0), Grid(2), Grid(3), Grid(5)})
+    for (TDBExtGrid* grid : {tasks, guilties})
         texts(grid, "TASK_TYPE", 0, Csr::_strTaskTypesKeyList);
-    for (TDBExtGrid* grid : {Grid(2), Grid(5)})
-        texts(grid, "TASK_SUBTYPE", 1, Csr::_strTaskSubtypesKeyList);
-    for (TDBExtGrid* grid : {Grid(1), Grid(2), Grid(4), Grid(5)}) {
+    texts(guilties, "TASK_SUBTYPE", 1, Csr::_strTaskSubtypesKeyList);
+    for (TDBExtGrid* grid : {executives, guilties}) {
         texts(grid, "EXECUTIVE_CLASS", 0, Csr::_strTaskExecutiveClassesKeyList);
         texts(grid, "TASK_EXECUTIVE_TYPE", 0, Cesr::_strTaskExecutiveTypesKeyList);
         pictures(grid, "IS_GUILT", keys(2, 1, 1), Cesr::_strTaskExecutionOverdue.toString());
     }
-    for (int list = 0; list < 6; ++list)
-        pictures(Grid(list), "TASK_STAGE_TYPE", keys(8, 7, 0), Csr::_strTaskStagesList.toString().remove(u'\r'));
+    for (TDBExtGrid* grid : {tasks, executives, guilties})
+        pictures(grid, "TASK_STAGE_TYPE", keys(8, 7, 0), Csr::_strTaskStagesList.toString().remove(u'\r'));
+}
+
+void setUpGrid(TDBExtGrid* grid, const QString& idField, const QString& queried)
+{
+    grid->RecordIdFieldName = idField;
+    grid->DefaultQueriedFields = queried;
+    grid->DynamicQueryFields = true;
+    grid->DefaultSettingsPath = grid->objectName();
+}
+
+} // namespace
+
+void SetUpDocumentTaskGrids(TDBExtGrid* tasks, const QString& tasksQueried, TDBExtGrid* executives,
+                            const QString& executivesQueried, const char* executivesPrefix, TDBExtGrid* guilties)
+{
+    setUpGrid(tasks, QStringLiteral("T.TASK_ID"), tasksQueried);
+    setUpGrid(executives, QStringLiteral("TASK_PART_ID"), executivesQueried);
+    setUpGrid(guilties, QStringLiteral("P.TASK_PART_ID"), QString::fromLatin1(kGuiltiesQueried));
+    addListColumns(tasks, kTaskColumns, nullptr);
+    addListColumns(executives, kExecutiveColumns, executivesPrefix);
+    addListColumns(guilties, kGuiltyColumns, "P.");
+    tasks->FindColumn(QStringLiteral("TASK_DATE"))->SetCanBeHide(false);
+    tasks->FindColumn(QStringLiteral("TASK_OFFICIAL"))->SetCanBeHide(false);
+    guilties->FindColumn(QStringLiteral("TASK_OFFICIAL"))->IdFieldName = QStringLiteral("P.TASK_OFFICIAL_ID");
+    guilties->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setUpCodedColumns(tasks, executives, guilties);
+}
+
+TQuestionTaskLists::TQuestionTaskLists(const TComplQuestionData& question, const std::array<TDBExtGrid*, 6>& grids,
+                                       TLazyMemo* mainContent, TLazyMemo* addContent)
+    : question_(question), grids_(grids), mainContent_(mainContent), addContent_(addContent)
+{
+}
+
+TQuestionTaskLists::~TQuestionTaskLists()
+{
+    // The grids outlive the lists by a moment: they must not read the queries any more.
+    for (int list = 0; list < 6; ++list) {
+        if (TIBQuery* q = Query(list))
+            q->AfterScroll = nullptr;
+        Grid(list)->SetDataSet(nullptr);
+    }
 }
 
 TDBExtGrid* TQuestionTaskLists::Grid(int list) const
@@ -201,33 +224,10 @@ TIBQuery* TQuestionTaskLists::Query(int list) const
 
 void TQuestionTaskLists::SetUp(TLocalDataModule* module)
 {
-    const auto setUp = [](TDBExtGrid* grid, const char* idField, const char* queried) {
-        grid->RecordIdFieldName = QString::fromLatin1(idField);
-        grid->DefaultQueriedFields = QString::fromLatin1(queried);
-        grid->DynamicQueryFields = true;
-        grid->DefaultSettingsPath = grid->objectName();
-    };
-    setUp(Grid(0), "T.TASK_ID", kTasksQueried);
-    setUp(Grid(3), "T.TASK_ID", kTasksQueried);
-    setUp(Grid(1), "TASK_PART_ID", kMainExecutivesQueried);
-    setUp(Grid(4), "TASK_PART_ID", kAddExecutivesQueried);
-    setUp(Grid(2), "P.TASK_PART_ID", kGuiltiesQueried);
-    setUp(Grid(5), "P.TASK_PART_ID", kGuiltiesQueried);
-    addListColumns(Grid(0), kTaskColumns, nullptr);
-    addListColumns(Grid(3), kTaskColumns, nullptr);
-    addListColumns(Grid(1), kExecutiveColumns, nullptr);
-    addListColumns(Grid(4), kExecutiveColumns, "P.");
-    addListColumns(Grid(2), kGuiltyColumns, "P.");
-    addListColumns(Grid(5), kGuiltyColumns, "P.");
-    for (TDBExtGrid* grid : {Grid(0), Grid(3)}) {
-        grid->FindColumn(QStringLiteral("TASK_DATE"))->SetCanBeHide(false);
-        grid->FindColumn(QStringLiteral("TASK_OFFICIAL"))->SetCanBeHide(false);
-    }
-    for (TDBExtGrid* grid : {Grid(2), Grid(5)}) {
-        grid->FindColumn(QStringLiteral("TASK_OFFICIAL"))->IdFieldName = QStringLiteral("P.TASK_OFFICIAL_ID");
-        grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    }
-    setUpCodedColumns();
+    SetUpDocumentTaskGrids(Grid(0), QString::fromLatin1(kTasksQueried), Grid(1), QString::fromLatin1(kMainExecutivesQueried),
+                           nullptr, Grid(2));
+    SetUpDocumentTaskGrids(Grid(3), QString::fromLatin1(kTasksQueried), Grid(4), QString::fromLatin1(kAddExecutivesQueried),
+                           "P.", Grid(5));
     module_ = module;
     if (!module_)
         return;
@@ -385,19 +385,27 @@ void TQuestionTaskLists::OpenGuilties(int list)
 std::int64_t TQuestionTaskLists::Count(TIBQuery& q, int list) const
 {
     const TQueryKind kind(TQueryOperation::List, list);
-    try {
-        q.Close();
-        q.SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, kind,
-                                    TFilterConditions::Without, TJoins::OfVisibleColumns, QString()));
+    const QString text = BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, kind,
+                                        TFilterConditions::Without, TJoins::OfVisibleColumns, QString());
+    return CountListRows(q, text, [&](TIBQuery* query) {
         if (list == 1 || list == 4) {
             TIBQuery* master = Query(list - 1);
-            q.ParamByName(QStringLiteral("TASK_ID"))
+            query->ParamByName(QStringLiteral("TASK_ID"))
                 .SetValue(master && master->Active() && !master->IsEmpty()
                               ? master->FieldByName(QStringLiteral("TASK_ID")).Value()
                               : Variant::Null());
         } else {
-            SetQueryParams(&q, kind);
+            SetQueryParams(query, kind);
         }
+    });
+}
+
+std::int64_t CountListRows(TIBQuery& q, const QString& countText, const std::function<void(TIBQuery*)>& params)
+{
+    try {
+        q.Close();
+        q.SetSQLText(countText);
+        params(&q);
         q.Open();
         const std::int64_t count = q.FieldByName(QStringLiteral("RESULT")).AsInt64();
         q.Close();
@@ -411,24 +419,37 @@ std::int64_t TQuestionTaskLists::Count(TIBQuery& q, int list) const
 bool TQuestionTaskLists::ReadStageChange(TIBQuery* q, int list, int tasksList, bool asExecutive, const QString& journal,
                                          const TFreshRow& fresh, TTaskStageData& stage) const
 {
-    if (list == 1 || list == 4) {
-        TIBQuery* row = Query(list);
+    const bool part = list == 1 || list == 4;
+    TStageRowStatements statements;
+    statements.PartRow = BuildQueryText(QString::fromLatin1(kStageRowPartFields), TOrderBy::Without,
+                                        TQueryKind(TQueryOperation::RowRefresh, tasksList + 1), TFilterConditions::Without,
+                                        TJoins::All, QString());
+    statements.TaskRow = BuildQueryText(QString::fromLatin1(kStageRowTaskFields), TOrderBy::Without,
+                                        TQueryKind(TQueryOperation::List, tasksList).RowRefresh(),
+                                        TFilterConditions::Without, TJoins::All, QString());
+    statements.TaskParts = BuildQueryText(QString::fromLatin1(kStageRowPartsLists), TOrderBy::Without,
+                                          TQueryKind(TQueryOperation::List, 1), TFilterConditions::Without, TJoins::All,
+                                          QString());
+    statements.TaskParams = [this, tasksList](TIBQuery* query) {
+        SetQueryParams(query, TQueryKind(TQueryOperation::List, tasksList));
+    };
+    return ReadTaskStageChange(*q, *Query(part ? list : tasksList), part, asExecutive, journal, statements, fresh, stage);
+}
+
+bool ReadTaskStageChange(TIBQuery& query, TIBQuery& row, bool partRow, bool asExecutive, const QString& journal,
+                         const TStageRowStatements& statements, const TFreshRow& fresh, TTaskStageData& stage)
+{
+    TIBQuery* q = &query;
+    if (partRow) {
         stage.FAsExecutive = asExecutive;
         q->Close();
-        q->SetSQLText(BuildQueryText(
-            QStringLiteral("P.TASK_ID,P.TASK_PART_ID,P.TASK_OFFICIAL_ID,P.TASK_OFFICIAL,P.EXECUTIVE_CLASS,"
-                           "P.TASK_EXECUTIVE_ID,P.TASK_EXECUTIVE_NAME,P.TASK_PART_PARAMS,P.TASK_STAGE_TYPE,"
-                           "AR.CX_MANAGER_TASK_STAGES_MAP,AR.CX_MANAGER_TERM_CHANGES_MAP,AR.MANAGER_TS_DATE_RESTRICTION,"
-                           "AR.CX_EXECUTIVE_TASK_STAGES_MAP,AR.EXECUTIVE_TS_DATE_RESTRICTION"),
-            TOrderBy::Without, TQueryKind(TQueryOperation::RowRefresh, tasksList + 1), TFilterConditions::Without,
-            TJoins::All, QString()));
-        q->ParamByName(QStringLiteral("TASK_ID")).SetValue(row->FieldByName(QStringLiteral("TASK_ID")).Value());
-        q->ParamByName(QStringLiteral("TASK_PART_ID"))
-            .SetValue(row->FieldByName(QStringLiteral("TASK_PART_ID")).Value());
+        q->SetSQLText(statements.PartRow);
+        q->ParamByName(QStringLiteral("TASK_ID")).SetValue(row.FieldByName(QStringLiteral("TASK_ID")).Value());
+        q->ParamByName(QStringLiteral("TASK_PART_ID")).SetValue(row.FieldByName(QStringLiteral("TASK_PART_ID")).Value());
         q->Open();
         const QString mapField =
             asExecutive ? QStringLiteral("CX_EXECUTIVE_TASK_STAGES_MAP") : QStringLiteral("CX_MANAGER_TASK_STAGES_MAP");
-        if (q->Eof() || !fresh(row, mapField)) {
+        if (q->Eof() || !fresh(&row, mapField)) {
             q->Close();
             return false;
         }
@@ -452,18 +473,13 @@ bool TQuestionTaskLists::ReadStageChange(TIBQuery* q, int list, int tasksList, b
         stage.FRegJournalIds = journal;
         q->Close();
     } else {
-        TIBQuery* row = Query(tasksList);
         stage.FExecutiveClass = 1;
-        const TQueryKind kind = TQueryKind(TQueryOperation::List, tasksList).RowRefresh();
         q->Close();
-        q->SetSQLText(BuildQueryText(
-            QStringLiteral("TASK_STAGE_TYPE,CX_MANAGER_TASK_STAGES_MAP,CX_MANAGER_TERM_CHANGES_MAP,"
-                           "MANAGER_TS_DATE_RESTRICTION"),
-            TOrderBy::Without, kind, TFilterConditions::Without, TJoins::All, QString()));
-        SetQueryParams(q, TQueryKind(TQueryOperation::List, tasksList));
-        q->ParamByName(QStringLiteral("TASK_ID")).SetValue(row->FieldByName(QStringLiteral("TASK_ID")).Value());
+        q->SetSQLText(statements.TaskRow);
+        statements.TaskParams(q);
+        q->ParamByName(QStringLiteral("TASK_ID")).SetValue(row.FieldByName(QStringLiteral("TASK_ID")).Value());
         q->Open();
-        if (q->Eof() || !fresh(row, QStringLiteral("CX_MANAGER_TASK_STAGES_MAP"))) {
+        if (q->Eof() || !fresh(&row, QStringLiteral("CX_MANAGER_TASK_STAGES_MAP"))) {
             q->Close();
             return false;
         }
@@ -471,12 +487,9 @@ bool TQuestionTaskLists::ReadStageChange(TIBQuery* q, int list, int tasksList, b
         stage.FTermChangesMap = TTaskStagesMap(int64Of(q->FieldByName(QStringLiteral("CX_MANAGER_TERM_CHANGES_MAP"))));
         stage.FDateRestriction =
             TDateRestriction(std::uint32_t(int64Of(q->FieldByName(QStringLiteral("MANAGER_TS_DATE_RESTRICTION")))));
-        const Variant task = row->FieldByName(QStringLiteral("TASK_ID")).Value();
+        const Variant task = row.FieldByName(QStringLiteral("TASK_ID")).Value();
         q->Close();
-        q->SetSQLText(BuildQueryText(
-            QStringLiteral("LIST(P.TASK_ID,',') AS TASKS_LIST, LIST(P.TASK_PART_ID,',') AS TASK_PARTS_LIST"),
-            TOrderBy::Without, TQueryKind(TQueryOperation::List, 1), TFilterConditions::Without, TJoins::All,
-            QString()));
+        q->SetSQLText(statements.TaskParts);
         q->ParamByName(QStringLiteral("TASK_ID")).SetValue(task);
         q->Open();
         stage.FTaskIds = q->FieldByName(QStringLiteral("TASKS_LIST")).AsString();

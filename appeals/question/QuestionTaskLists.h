@@ -22,6 +22,45 @@ class TLocalDataModule;
 class TTaskStageData;
 class Variant;
 
+// The columns of a document's tasks list, the executives of its current task and its late
+// executives, with the letters and pictures of their coded values; the executives' columns read
+// their view by the prefix when their statement joins others.
+void SetUpDocumentTaskGrids(TDBExtGrid* tasks, const QString& tasksQueried, TDBExtGrid* executives,
+                            const QString& executivesQueried, const char* executivesPrefix, TDBExtGrid* guilties);
+
+// Whether the row the list shows may still change: false once told why.
+using TFreshRow = std::function<bool(TIBQuery* shown, const QString& mapField)>;
+
+// The statements of a card's lists that read a row again before its stage changes: one part by
+// TASK_ID and TASK_PART_ID over the part fields, one task over its stage fields (with the list's
+// own parameters and TASK_ID), the lists of a task's parts by TASK_ID.
+struct TStageRowStatements {
+    QString PartRow;
+    QString TaskRow;
+    QString TaskParts;
+    std::function<void(TIBQuery*)> TaskParams;
+};
+// The fields those statements read.
+inline constexpr const char* kStageRowPartFields =
+    "P.TASK_ID,P.TASK_PART_ID,P.TASK_OFFICIAL_ID,P.TASK_OFFICIAL,P.EXECUTIVE_CLASS,P.TASK_EXECUTIVE_ID,"
+    "P.TASK_EXECUTIVE_NAME,P.TASK_PART_PARAMS,P.TASK_STAGE_TYPE,AR.CX_MANAGER_TASK_STAGES_MAP,"
+    "AR.CX_MANAGER_TERM_CHANGES_MAP,AR.MANAGER_TS_DATE_RESTRICTION,AR.CX_EXECUTIVE_TASK_STAGES_MAP,"
+    "AR.EXECUTIVE_TS_DATE_RESTRICTION";
+inline constexpr const char* kStageRowTaskFields =
+    "TASK_STAGE_TYPE,CX_MANAGER_TASK_STAGES_MAP,CX_MANAGER_TERM_CHANGES_MAP,MANAGER_TS_DATE_RESTRICTION";
+inline constexpr const char* kStageRowPartsLists =
+    "LIST(P.TASK_ID,',') AS TASKS_LIST, LIST(P.TASK_PART_ID,',') AS TASK_PARTS_LIST";
+
+// Reads again in the query the shown row whose stage is to change: an executive's part (as
+// manager or executive) or a task as manager with all its parts; fills the stage record with it
+// and the journal; false when the row is gone or `fresh` refuses it.
+bool ReadTaskStageChange(TIBQuery& query, TIBQuery& row, bool partRow, bool asExecutive, const QString& journal,
+                         const TStageRowStatements& statements, const TFreshRow& fresh, TTaskStageData& stage);
+
+// The RESULT of a list's count statement, its parameters set by `params`; the query is closed
+// after it, also when it fails.
+std::int64_t CountListRows(TIBQuery& query, const QString& countText, const std::function<void(TIBQuery*)>& params);
+
 class TQuestionTaskLists {
 public:
     static constexpr int kNoList = 6;
@@ -53,8 +92,7 @@ public:
     // the current task.
     std::int64_t Count(TIBQuery& query, int list) const;
 
-    // Whether the row the list shows may still change: false once told why.
-    using TFreshRow = std::function<bool(TIBQuery* shown, const QString& mapField)>;
+    using TFreshRow = ::TFreshRow;
     // Reads again in the query the row of `list` whose stage is to change: the executive's part
     // (list 1 or 4) as manager or executive, else the current task of `tasksList` as manager with
     // all its parts; fills the stage record with it and the journal; false when the row is gone
@@ -63,7 +101,6 @@ public:
                          const TFreshRow& fresh, TTaskStageData& stage) const;
 
 private:
-    void setUpCodedColumns();
     void reopenExecutives(int list);
     void showTaskContent(int tasksList);
 

@@ -1,5 +1,7 @@
 #include "framework/forms/SplitterExtents.h"
 
+#include "framework/foundation/DBExtRegistry.h"
+
 #include <QEvent>
 #include <QSplitter>
 
@@ -40,4 +42,25 @@ bool TSplitterExtents::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void TSplitterExtents::Read(TBaseRegistryController& store, const QList<TPane>& panes,
+                            const std::function<int(int)>& scale)
+{
+    for (const TPane& pane : panes) {
+        const QString name = QString::fromLatin1(pane.Name);
+        std::int32_t value = 0;
+        if (store.ValueExists(name) && store.ReadIntegerDef(name, value, 0))
+            SetFirstPaneExtent(pane.Splitter, scale(value));
+    }
+}
+
+void TSplitterExtents::Write(TBaseRegistryController& store, const QList<TPane>& panes,
+                             const std::function<int(int)>& unscale) const
+{
+    for (const TPane& pane : panes) {
+        const int extent = FirstPaneExtent(pane.Splitter);
+        if (extent >= 0)
+            store.WriteInteger(QString::fromLatin1(pane.Name), unscale(extent));
+    }
 }

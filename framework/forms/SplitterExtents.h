@@ -5,9 +5,14 @@
 // so that a page the user never opened writes back what it was given.
 #include <QHash>
 #include <QObject>
+#include <QList>
 #include <QSet>
+#include <QString>
+
+#include <functional>
 
 class QSplitter;
+class TBaseRegistryController;
 
 class TSplitterExtents : public QObject {
     Q_OBJECT
@@ -21,6 +26,18 @@ public:
     void SetFirstPaneExtent(QSplitter* splitter, int size);
     // The first pane's extent; for a splitter that has never shown the one waiting, else -1.
     int FirstPaneExtent(const QSplitter* splitter) const;
+
+    // The extents a window keeps under its own names, in design pixels in the store.
+    struct TPane {
+        const char* Name;
+        QSplitter* Splitter;
+    };
+    // Gives each splitter the extent its name holds, scaled to the screen; a missing name leaves
+    // the splitter as it is.
+    void Read(TBaseRegistryController& store, const QList<TPane>& panes, const std::function<int(int)>& scale);
+    // Writes each known extent, unscaled; a splitter that never showed and was given none writes
+    // nothing.
+    void Write(TBaseRegistryController& store, const QList<TPane>& panes, const std::function<int(int)>& unscale) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

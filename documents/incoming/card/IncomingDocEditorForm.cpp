@@ -3,6 +3,9 @@
 #include "appeals/card/Acsr.h"
 #include "appeals/card/ComplaintCardStatements.h"
 #include "documents/incoming/card/IncomingCardStatements.h"
+#include "documents/incoming/card/IncomingCardTasks.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "documents/incoming/card/IncomingDesiredDate.h"
 #include "appeals/question/QuestionControlClosing.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
@@ -11,7 +14,9 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
+#include "framework/forms/FormSettingsStore.h"
 #include "framework/forms/PageChangeVeto.h"
+#include "framework/forms/SplitterExtents.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/RecordLock.h"
 #include "framework/foundation/Variantservice.h"
@@ -31,7 +36,10 @@
 #include "shell/Asr.h"
 #include "shell/Documentrecords.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QMenu>
+#include <QSplitter>
 #include <QGroupBox>
 #include <QAction>
 #include <QHBoxLayout>
@@ -63,6 +71,7 @@ const ResourceString _strAddPropertiesSheet{"IncomingDocEditor", "Додатко
 const ResourceString _strMainGroup{"IncomingDocEditor", "Інформація про зміст та шлях надходження документа"};
 const ResourceString _strExecutionGroup{"IncomingDocEditor", "Інформація про доручення по документу"};
 const ResourceString _strResultsGroup{"IncomingDocEditor", "Інформація про результати виконання"};
+const ResourceString _strGuiltiesGroup{"IncomingDocEditor", "Перелік винних"};
 const ResourceString _strAddPropertiesGroup{"IncomingDocEditor", "Інформація про додаткові реквізити"};
 const ResourceString _strDate{"IncomingDocEditor", "Дата"};
 const ResourceString _strNumber{"IncomingDocEditor", "Номер"};
@@ -246,6 +255,11 @@ TIncomingDocEditorForm::TIncomingDocEditorForm(TSimpleDocEditData& data, QWidget
         return;
     }
     workQuery_ = LocalDataModule->AddQuery(false, true, 0);
+    tasks_ = std::make_unique<TIncomingCardTasks>(*this, std::array<TDBExtGrid*, 3>{TasksGrid, ExecutivesGrid, MainGuiltiesGrid},
+                                                  TaskContentMemo);
+    tasks_->SetUp();
+    BuildTaskActions(this);
+    tasks_->BindCommands();
     if (ownTransaction_)
         workQuery_->Transaction()->Params() = kOwnTransaction.split(QStringLiteral("\r\n"));
     if (!construct()) {
@@ -460,7 +474,12 @@ QWidget* TIncomingDocEditorForm::buildExecutionSheet()
     second->addWidget(DesiredExecuteTimeEdit);
     second->addStretch(1);
     grid->addLayout(second, 1, 0, 1, 4);
-    grid->setRowStretch(2, 1);
+    BuildTaskPanes(*this, sheet);
+    if (auto* page = qobject_cast<QBoxLayout*>(sheet->layout()))
+        page->addWidget(Splitter, 1);
+    extents_ = new TSplitterExtents(this);
+    extents_->Watch(Splitter);
+    extents_->Watch(GridsSplitter);
     return sheet;
 }
 
@@ -516,6 +535,15 @@ QWidget* TIncomingDocEditorForm::buildResultsSheet()
     files->addWidget(label(box, _strPageNum, PageNumEdit));
     files->addWidget(PageNumEdit);
     grid->addLayout(files, 4, 0);
+    auto* guiltiesBox = new QGroupBox(_strGuiltiesGroup, box);
+    guiltiesBox->setObjectName(QStringLiteral("MainGuiltiesBox"));
+    auto* guilties = new QVBoxLayout(guiltiesBox);
+    MainGuiltiesGrid = new TDBExtGrid(guiltiesBox);
+    MainGuiltiesGrid->setObjectName(QStringLiteral("MainGuiltiesGrid"));
+    guilties->addWidget(MainGuiltiesGrid);
+    grid->addWidget(guiltiesBox, 0, 2, 5, 1);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(2, 2);
     return sheet;
 }
 
@@ -857,6 +885,8 @@ void TIncomingDocEditorForm::updateTransferStates()
         e->setReadOnly(fixed);
     }
     ConsiderationContentMemo->setEnabled(transferred);
+    for (QWidget* w : {TasksGrid->parentWidget(), ExecutivesGrid->parentWidget(), static_cast<QWidget*>(TaskContentMemo)})
+        w->setEnabled(transferred);
     // Closing: open while the document is transferred, changed with the right 0x400.
     ClosedCheckBox->setEnabled(transferred);
     if (!transferred && ClosedCheckBox->isChecked()) {
@@ -872,6 +902,7 @@ void TIncomingDocEditorForm::updateTransferStates()
         e->setEnabled(closed);
         e->setReadOnly(closingFixed);
     }
+    MainGuiltiesGrid->parentWidget()->setEnabled(closed);
 }
 
 // Closing needs the document's own task parts completed or cancelled, which the stage editor
@@ -1495,7 +1526,7 @@ bool TIncomingDocEditorForm::CloseQuery()
     ExecResult = 2;
     if (!ValidateCardData(1, 7))
         return false;
-    if (existing_ && !card_->IsModified()) {
+    if (existing_ && !card_->IsModified() && !tasks_->Changed()) {
         dropWork();
         return true;
     }
@@ -1523,4 +1554,86 @@ bool TIncomingDocEditorForm::CloseQuery()
 QString TIncomingDocEditorForm::GetSettingsPath(bool forSaving)
 {
     return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("IncomingDocEditor"), !forSaving);
+}
+
+// ---- Tasks --------------------------------------------------------------------------------------
+
+void TIncomingDocEditorForm::UpdateStageActions()
+{
+    if (tasks_)
+        tasks_->UpdateStageActions();
+}
+
+void TIncomingDocEditorForm::UpdateControlStates()
+{
+    if (tasks_ && tasks_->Query(TIncomingCardTasks::Tasks) && tasks_->Query(TIncomingCardTasks::Tasks)->Active())
+        hasTasks_ = tasks_->HasTasks();
+    updateTransferStates();
+    if (tasks_)
+        tasks_->SetActiveGridMode(tasks_->ActiveGridMode());
+    TDBFCustomAction::UpdateAll();
+    UpdateStageActions();
+}
+
+void TIncomingDocEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
+{
+    if (!tasks_ || refused_)
+        return;
+    const int page = PageControl->currentWidget() == ExecutionSheet ? 1 : PageControl->currentWidget() == ResultsSheet ? 2 : 0;
+    // A list that fails to load is told; the record commands still follow the lists as they are.
+    try {
+        tasks_->QueryData(page, key, rebuild);
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
+        tasks_->SetActiveGridMode(tasks_->ActiveGridMode());
+    }
+}
+
+void TIncomingDocEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (tasks_)
+        tasks_->DoRecordAction(actionClass);
+}
+
+void TIncomingDocEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !tasks_)
+        return;
+    try {
+        auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+        report->FormatMessage({Variant::FromInt64(tasks_->Count(*workQuery_->Query()))});
+        report->SetMessageReady(true);
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
+    }
+}
+
+// ---- Settings -----------------------------------------------------------------------------------
+
+void TIncomingDocEditorForm::SetSettings(const TDBExtFormSettings& settings)
+{
+    TDBExtForm::SetSettings(settings);
+    SaveFlags &= std::uint8_t(~(0x01 | 0x04 | 0x20));
+}
+
+void TIncomingDocEditorForm::LoadSettings(TBaseRegistryController* store)
+{
+    if (!store && GetSettingsPath(false).isEmpty())
+        return;
+    TDBExtForm::LoadSettings(store);
+    const TFormSettingsStore s(*this, store, false);
+    if (s && (GetSaveFlags() & sfSize))
+        extents_->Read(*s.operator->(), {{"GridsHeight", Splitter}, {"TasksWidth", GridsSplitter}},
+                       [this](int v) { return ScaleValue(v); });
+}
+
+void TIncomingDocEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    const TFormSettingsStore s(*this, store, true);
+    if (s && (flags & sfSize))
+        extents_->Write(*s.operator->(), {{"GridsHeight", Splitter}, {"TasksWidth", GridsSplitter}},
+                        [this](int v) { return UnscaleValue(v); });
 }

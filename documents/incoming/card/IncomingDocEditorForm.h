@@ -8,9 +8,11 @@
 // keeps the card open with its work and its number. Any other close rolls everything back and
 // gives the number back at once.
 #include "framework/forms/DBExtForm.h"
+#include "appeals/question/QuestionTaskActions.h"
 #include "framework/foundation/FreeNumberReservation.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -18,8 +20,13 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QSplitter;
+class TSplitterExtents;
 class QTabWidget;
+class TDBExtGrid;
+class TEXIBQuery;
 class TIBDatabase;
+class TIncomingCardTasks;
 class TIBTransaction;
 class TIncomingDocData;
 class TLazyCheckBox;
@@ -28,7 +35,7 @@ class TLazyMemo;
 class TLookUpEdit;
 class TSimpleDocEditData;
 
-class TIncomingDocEditorForm : public TDBExtForm {
+class TIncomingDocEditorForm : public TDBExtForm, public TQuestionTaskActions {
     Q_OBJECT
 
 public:
@@ -81,6 +88,15 @@ public:
     TLazyEdit* FileNumEdit = nullptr;
     TLazyEdit* VolumeNumEdit = nullptr;
     TLazyEdit* PageNumEdit = nullptr;
+    TDBExtGrid* TasksGrid = nullptr;
+    TDBExtGrid* ExecutivesGrid = nullptr;
+    TDBExtGrid* MainGuiltiesGrid = nullptr;
+    TLazyMemo* TaskContentMemo = nullptr;
+    QSplitter* Splitter = nullptr;      // the lists above the task's content
+    QSplitter* GridsSplitter = nullptr; // the tasks beside their executives
+    QPushButton* TaskAddButton = nullptr;
+    QPushButton* TaskEditButton = nullptr;
+    QPushButton* TaskDeleteButton = nullptr;
     QPushButton* OriginalsButton = nullptr;
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
@@ -98,6 +114,18 @@ public:
     std::int32_t ReservedNumber() const { return number_.Number(); }
     std::int32_t ReservedNumberYear() const { return number_.Year(); }
     bool ReadOnly() const { return readOnly_; }
+    // The card refused to open: it shows nothing and loads nothing.
+    bool Refused() const { return refused_; }
+    TEXIBQuery* WorkQuery() const { return workQuery_; }
+    TIncomingCardTasks& Tasks() { return *tasks_; }
+    // The document's state and the rights applied to the controls, the record commands too.
+    void UpdateControlStates();
+    // The change of stage and the course of a part, enabled as the focused list's row allows.
+    void UpdateStageActions();
+    // The lists of the current page; the record commands and the count of the task lists.
+    void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
+    void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
     // The first and last check step of each page, by the index of the page being left.
     struct TStepRange {
@@ -140,6 +168,10 @@ protected:
     // information.
     bool eventFilter(QObject* watched, QEvent* event) override;
     QString GetSettingsPath(bool forSaving) override;
+    // The card keeps the sizes of its lists, not its place or its buttons.
+    void SetSettings(const TDBExtFormSettings& settings) override;
+    void LoadSettings(TBaseRegistryController* store) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
 
 private:
     void buildWindow();
@@ -168,9 +200,11 @@ private:
 
     TSimpleDocEditData& data_;
     std::unique_ptr<TIncomingDocData> card_;
+    std::unique_ptr<TIncomingCardTasks> tasks_;
     TFreeNumberReservation number_;
     class TEXIBQuery* workQuery_ = nullptr;
     class TPageChangeVeto* pageVeto_ = nullptr;
+    TSplitterExtents* extents_ = nullptr;
     bool documentInserted_ = false;
     // Set while the card sets its boxes itself, so that their handlers take it for no user's click.
     bool clickGuard_ = false;

@@ -1,6 +1,9 @@
 // The first panes' extents of splitters: given before a splitter shows, they wait for it and
 // stand for it until then; never below the pane's minimum; taken at once once it has shown.
 #include "framework/forms/SplitterExtents.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "support/FormTestSupport.h"
+#include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,44 @@ TEST(SplitterExtents, WaitUntilTheSplitterShows)
     extents.SetFirstPaneExtent(splitter, 200);
     EXPECT_EQ(first->width(), 200) << "a splitter that has shown takes the extent at once";
     EXPECT_EQ(extents.FirstPaneExtent(splitter), 200);
+}
+
+// A window's panes through its store: what is stored comes back scaled and not below the pane's
+// minimum, a missing name leaves its splitter, and a splitter never shown nor given writes nothing.
+TEST(SplitterExtents, PanesGoToAndComeFromTheStoreByTheirNames)
+{
+    testsupport::TempRegistry hives;
+    TWinRegistryController store;
+    ASSERT_TRUE(store.OpenKey(formtest::kSamplePath, true));
+    QWidget window;
+    const auto splitter = [&window](int minimum) {
+        auto* s = new QSplitter(Qt::Horizontal, &window);
+        auto* first = new QLabel(QStringLiteral("a"));
+        first->setMinimumWidth(minimum);
+        s->addWidget(first);
+        s->addWidget(new QLabel(QStringLiteral("b")));
+        return s;
+    };
+    QSplitter* stored = splitter(10);
+    QSplitter* small = splitter(60);
+    QSplitter* missing = splitter(10);
+    TSplitterExtents extents(&window);
+    for (QSplitter* s : {stored, small, missing})
+        extents.Watch(s);
+    store.WriteInteger(QStringLiteral("Stored"), 50);
+    store.WriteInteger(QStringLiteral("Small"), 20);
+    const QList<TSplitterExtents::TPane> panes{{"Stored", stored}, {"Small", small}, {"Missing", missing}};
+    extents.Read(store, panes, [](int v) { return v * 2; });
+    EXPECT_EQ(extents.FirstPaneExtent(stored), 100);
+    EXPECT_EQ(extents.FirstPaneExtent(small), 60) << "raised to the pane's minimum";
+    EXPECT_EQ(extents.FirstPaneExtent(missing), -1);
+
+    store.DeleteValue(QStringLiteral("Stored"));
+    store.DeleteValue(QStringLiteral("Small"));
+    extents.Write(store, panes, [](int v) { return v / 2; });
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("Stored")), 50);
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("Small")), 30);
+    EXPECT_FALSE(store.ValueExists(QStringLiteral("Missing")));
 }
 
 } // namespace

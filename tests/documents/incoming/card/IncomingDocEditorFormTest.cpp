@@ -4,10 +4,12 @@
 // nothing and a changed one is updated with its way; a document locked elsewhere opens
 // read-only; the refusals to open, with their result codes and messages; the checks of the main
 // page keep the card open.
+#include "documents/incoming/card/IncomingCardTasks.h"
 #include "documents/incoming/card/IncomingCardWindows.h"
 #include "documents/incoming/card/IncomingDocEditorForm.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/grid/DBExtGrid.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -17,10 +19,16 @@
 #include "shell/Asr.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
+#include "platform/IBQuery.h"
+#include "platform/IBField.h"
+#include "tasks/stages/Taskdata.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/TaskTestData.h"
+#include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/stages/Taskstagedata.h"
 
 #include <gtest/gtest.h>
 
@@ -748,6 +756,326 @@ TEST_F(IncomingCard, RefusalsToOpenShowNoCard)
     actAs(*database_, 1, true);
 }
 
+// The tasks of a transferred document, given on it by the first official and handed to a stand-in
+// of the task card that writes in the card's transaction as the task card does.
+class IncomingCardTasks : public IncomingCard {
+protected:
+    void SetUp() override
+    {
+        IncomingCard::SetUp();
+        official_ = nextKey();
+        write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (:I, 'Коваленко Петро')"),
+              {official_});
+        transferredDocument(90);
+    }
+    // A document transferred to the official, the one the card opens.
+    void transferredDocument(int number)
+    {
+        document_ = storedDocument(number, 1);
+        write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET FIRST_OFFICIAL_ID=:O, DESIRED_CONSIDERATION_DATE="
+                             "TIMESTAMP '2026-03-11 10:00' WHERE INCOMING_DOC_ID=:D"),
+              {official_, document_});
+    }
+    void TearDown() override
+    {
+        ShowTaskEditor.Register({});
+        ShowTaskStageEditor.Register({});
+        IncomingCard::TearDown();
+    }
+    // A task of the document, written in the transaction.
+    static int addTask(TIBTransaction& tr, int journal, int document)
+    {
+        const int task = Scalar(tr, QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_PARAMS, "
+                                                   "TASK_CONTENT) VALUES (:J, CURRENT_TIMESTAMP, 1, 'Розглянути') "
+                                                   "RETURNING TASK_ID"),
+                         {journal})
+                             .toInt();
+        Scalar(tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                                  "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
+               {journal, document, task});
+        return task;
+    }
+    int committedTask()
+    {
+        auto tr = StartTransaction(*other_);
+        const int task = addTask(*tr, journal_, document_);
+        tr->Commit();
+        return task;
+    }
+    static int tasksInCard(TIncomingDocEditorForm* card)
+    {
+        TIBQuery* q = card->WorkQuery()->Query();
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS N FROM LINKS WHERE LINK_TYPE=103 AND PARENT_INCOMING_DOC_ID=:D"));
+        q->ParamByName(QStringLiteral("D")).SetValue(card->CardData().Id);
+        q->Open();
+        const int n = q->FieldByName(QStringLiteral("N")).AsInteger();
+        q->Close();
+        return n;
+    }
+    static void openTasksPage(TIncomingDocEditorForm* card)
+    {
+        card->PageControl->setCurrentWidget(card->ExecutionSheet);
+        QApplication::processEvents();
+        card->TasksGrid->setFocus();
+        card->Tasks().SetActiveGridMode(TIncomingCardTasks::Tasks);
+    }
+    int official_ = 0;
+    int document_ = 0;
+};
+
+// What the task card is handed: the author on the first task, the subordinate type after it, and
+// a task edited read-only without the right to manage the document's tasks; the records offered
+// follow the rights and the list.
+TEST_F(IncomingCardTasks, TheTaskCardIsHandedTheDocumentAndTheTaskAsTheRightsAndTheListSay)
+{
+    struct TCase {
+        const char* what;
+        std::int64_t rights;
+        bool withTask;
+        TDBActionClass action;
+        bool offered;
+        bool authorSet;
+        std::uint32_t type;
+        bool readOnly;
+    };
+    const TCase cases[] = {
+        {"the first task", -1, false, typeid(TDBFAddRecord), true, true, 1, false},
+        {"a further task", -1, true, typeid(TDBFAddRecord), true, false, 2, false},
+        {"an edit with the tasks right", -1, true, typeid(TDBFEditRecord), true, false, 1, false},
+        {"an edit without the tasks right", 0x7BF, true, typeid(TDBFEditRecord), true, false, 1, true},
+        {"no adding without the tasks right", 0x7BF, true, typeid(TDBFAddRecord), false, false, 0, false},
+        {"no deleting without the tasks right", 0x7BF, true, typeid(TDBFDeleteRecord), false, false, 0, false},
+        {"no editing of an empty list", -1, false, typeid(TDBFEditRecord), false, false, 0, false},
+    };
+    for (const TCase& c : cases) {
+        SetUp();
+        if (c.withTask)
+            committedTask();
+        int cards = 0;
+        TTaskData handed;
+        ShowTaskEditor.Register([&](TTaskData& task, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+            ++cards;
+            handed.Assign(task);
+            handed.ReadOnly = task.ReadOnly;
+            return nullptr;
+        });
+        TSimpleDocEditData data;
+        asEdit(data, document_, c.rights);
+        bool offered = false;
+        const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+            openTasksPage(card);
+            offered = card->SupportedActions.Contains(c.action);
+            if (offered && c.action != TDBActionClass(typeid(TDBFDeleteRecord)))
+                card->DoRecordAction(c.action, nullptr);
+        });
+        EXPECT_EQ(offered, c.offered) << c.what;
+        EXPECT_EQ(r.messages, QStringList()) << c.what << r.messages.join(u'|').toStdString();
+        if (c.offered) {
+            ASSERT_EQ(cards, 1) << c.what;
+            EXPECT_EQ(handed.FDocumentId, Variant(document_)) << c.what;
+            EXPECT_EQ(handed.FFirstOfficial.Key, Variant(official_)) << c.what;
+            EXPECT_EQ(!handed.FManager.Key.IsEmptyOrNull(), c.authorSet) << c.what;
+            EXPECT_EQ(handed.GetTaskType(), c.type) << c.what;
+            EXPECT_EQ(handed.ReadOnly, c.readOnly) << c.what;
+        }
+        TearDown();
+    }
+}
+
+// One task card's work sits under the savepoint: kept when the card stored a change, taken back
+// when it was cancelled, and taken back with its flag cleared before a failure of the task card
+// goes on to be shown.
+TEST_F(IncomingCardTasks, TheTaskCardsWorkIsKeptOnlyWhenItStoredAChange)
+{
+    enum class TEnd { Stored, Cancelled, Failed };
+    struct TCase {
+        const char* what;
+        TEnd end;
+        int tasks;
+    };
+    const TCase cases[] = {{"stored", TEnd::Stored, 1}, {"cancelled", TEnd::Cancelled, 0}, {"failed", TEnd::Failed, 0}};
+    for (const TCase& c : cases) {
+        int written = 0;
+        ShowTaskEditor.Register([&](TTaskData& task, QWidget* owner, TIBDatabase*, TIBTransaction* tr) -> TDBExtForm* {
+            written = addTask(*tr, journal_, document_);
+            task.Id = Variant(written);
+            task.FContent = QStringLiteral("Нове доручення");
+            if (c.end == TEnd::Failed)
+                throw EIBError(-902, 335544344, QStringLiteral("I/O error"));
+            if (c.end == TEnd::Cancelled)
+                return nullptr;
+            auto* form = new formtest::SampleForm(owner, true, nullptr, false);
+            form->setObjectName(QStringLiteral("TaskCardDouble"));
+            return form;
+        });
+        TSimpleDocEditData data;
+        asEdit(data, document_);
+        int tasks = -1;
+        bool savepoint = true, changed = false, onTask = false, thrown = false;
+        run(data, [&](TIncomingDocEditorForm* card) {
+            openTasksPage(card);
+            DialogScript<TDBExtForm> answer([](TDBExtForm* dialog) {
+                if (dialog->objectName() == QStringLiteral("TaskCardDouble")) {
+                    dialog->ExecResult = 1;
+                    dialog->close();
+                }
+            });
+            try {
+                card->DoRecordAction(typeid(TDBFAddRecord), nullptr);
+            } catch (const EIBError&) {
+                thrown = true;
+            }
+            savepoint = card->Tasks().Savepoint().IsSet();
+            changed = card->Tasks().Changed();
+            tasks = tasksInCard(card);
+            TIBQuery* list = card->Tasks().Query(TIncomingCardTasks::Tasks);
+            onTask = list->Active() && !list->IsEmpty() && list->FieldByName(QStringLiteral("TASK_ID")).AsInteger() == written;
+        });
+        EXPECT_EQ(tasks, c.tasks) << c.what;
+        EXPECT_FALSE(savepoint) << c.what;
+        EXPECT_EQ(changed, c.end == TEnd::Stored) << c.what;
+        EXPECT_EQ(onTask, c.end == TEnd::Stored) << c.what;
+        EXPECT_EQ(thrown, c.end == TEnd::Failed) << c.what;
+    }
+}
+
+// A task is deleted only when nothing was linked to it and no executive accepted it; the count of
+// the executives is that of the current task.
+TEST_F(IncomingCardTasks, DeletingRefusesATaskTakenUpAndCountsFollowTheCurrentTask)
+{
+    auto& confirmations = GetApplicationSettings().Confirmations;
+    const bool savedDelete = confirmations.DeleteRecord;
+    confirmations.DeleteRecord = false;
+    struct TCase {
+        const char* what;
+        const char* taking; // a statement over the task :T, or none
+        QStringList messages;
+        int tasks;
+    };
+    const QString taken = QStringLiteral("Обране доручення вже прийняте до виконання та не може бути видалено.");
+    const TCase cases[] = {
+        {"a free task", nullptr, {}, 0},
+        {"accepted by an executive", "UPDATE TASKS SET IS_ACCEPT_BY_EXECUTIVE=1 WHERE TASK_ID=:T", {taken}, 1},
+        {"a document linked to it",
+         "INSERT INTO LINKS (LINK_TYPE, PARENT_TASK_ID, CHILD_INCOMING_DOC_ID) SELECT 104, :T, MIN(INCOMING_DOC_ID) "
+         "FROM INCOMING_DOCUMENTS",
+         {taken},
+         1},
+    };
+    for (const TCase& c : cases) {
+        const int task = committedTask();
+        write(QStringLiteral("INSERT INTO TASK_PARTS (TASK_ID) VALUES (:T)"), {task});
+        if (c.taking)
+            write(QString::fromLatin1(c.taking), {task});
+        TSimpleDocEditData data;
+        asEdit(data, document_);
+        int tasks = -1;
+        std::int64_t parts = -1;
+        const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+            openTasksPage(card);
+            card->Tasks().SetActiveGridMode(TIncomingCardTasks::Executives);
+            parts = card->Tasks().Count(*card->WorkQuery()->Query());
+            card->Tasks().SetActiveGridMode(TIncomingCardTasks::Tasks);
+            card->DoRecordAction(typeid(TDBFDeleteRecord), nullptr);
+            tasks = tasksInCard(card);
+        });
+        EXPECT_EQ(r.messages, c.messages) << c.what;
+        EXPECT_EQ(tasks, c.tasks) << c.what;
+        EXPECT_EQ(parts, 1) << c.what;
+        // The next case finds the document with its one task only.
+        write(QStringLiteral("UPDATE TASKS SET IS_ACCEPT_BY_EXECUTIVE=0 WHERE TASK_ID=:T"), {task});
+        write(QStringLiteral("DELETE FROM LINKS WHERE PARENT_TASK_ID=:T"), {task});
+        write(QStringLiteral("DELETE FROM TASKS WHERE TASK_ID=:T"), {task});
+    }
+    confirmations.DeleteRecord = savedDelete;
+}
+
+// The manager's change of a task takes all its parts; a part that another user moved on meanwhile
+// is told once and the stage editor still opens on the fresh row when it allows a change.
+TEST_F(IncomingCardTasks, AStageChangeReadsTheRowAgainAndTellsAChangeOfAnotherUser)
+{
+    struct TCase {
+        const char* what;
+        bool executives;
+        bool movedMeanwhile;
+    };
+    const TCase cases[] = {
+        {"the task as manager", false, false},
+        {"a part as manager", true, false},
+        {"a part moved on by another user", true, true},
+    };
+    int number = 100;
+    for (const TCase& c : cases) {
+        transferredDocument(++number);
+        const int task = committedTask();
+        auto tr = StartTransaction(*other_);
+        const int first = tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 1")));
+        const int second = tasktest::AddPart(*tr, task, tasktest::AddExecutive(*tr, QStringLiteral("Виконавець 2")));
+        tr->Commit();
+        int editors = 0;
+        QString parts;
+        ShowTaskStageEditor.Register([&](TTaskStageData& stage, QWidget*, TIBDatabase*, TIBTransaction*) -> TDBExtForm* {
+            ++editors;
+            parts = stage.FTaskPartIds;
+            return nullptr;
+        });
+        TSimpleDocEditData data;
+        asEdit(data, document_);
+        bool allowed = false;
+        const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+            // The test runs inside the card's event: nothing may escape it.
+            try {
+                openTasksPage(card);
+                card->RefreshRecords(Variant(), nullptr, true);
+                if (c.executives) {
+                    card->ExecutivesGrid->setFocus();
+                    card->Tasks().SetActiveGridMode(TIncomingCardTasks::Executives);
+                }
+                allowed = card->Tasks().ChangeStateAllowed(false, c.executives ? static_cast<QWidget*>(card->ExecutivesGrid)
+                                                                               : static_cast<QWidget*>(card->TasksGrid));
+                if (c.movedMeanwhile) {
+                    auto other = StartTransaction(*other_);
+                    tasktest::AddStage(*other, task, first, 1, true);
+                    other->Commit();
+                }
+                card->Tasks().ChangeState(false);
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        });
+        EXPECT_TRUE(allowed) << c.what;
+        EXPECT_EQ(editors, 1) << c.what << r.messages.join(u'|').toStdString();
+        EXPECT_EQ(r.messages.size(), c.movedMeanwhile ? 1 : 0) << c.what;
+        if (!c.executives)
+            EXPECT_EQ(parts, QStringLiteral("%1,%2").arg(first).arg(second)) << c.what;
+        else
+            EXPECT_EQ(parts, QString::number(first)) << c.what;
+    }
+}
+
+// The deletion of tasks names the chosen ones, and without a task there is no statement at all:
+// an empty list must never delete the tasks of every document.
+TEST_F(IncomingCardTasks, TheDeletionStatementNamesOnlyChosenTasks)
+{
+    for (const bool withTask : {false, true}) {
+        const int task = withTask ? committedTask() : 0;
+        TSimpleDocEditData data;
+        asEdit(data, document_);
+        QString text = QStringLiteral("?");
+        run(data, [&](TIncomingDocEditorForm* card) {
+            openTasksPage(card);
+            card->RefreshRecords(Variant(), nullptr, true);
+            text = card->Tasks().BuildQueryText({}, false, TIncomingCardTasks::kDeleteTasks, {});
+        });
+        if (withTask)
+            EXPECT_EQ(text.simplified().toStdString(),
+                      QStringLiteral("DELETE FROM TASKS WHERE TASK_ID = %1").arg(task).toStdString());
+        else
+            EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    }
+}
+
 // The card's pages as the user sees them, saved for a look.
 TEST_F(IncomingCard, Screenshots)
 {
@@ -759,6 +1087,14 @@ TEST_F(IncomingCard, Screenshots)
     write(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (CITIZEN_PICKUP_ID, LASTNAME) VALUES (:I, 'Коваленко Петро')"),
           {official});
     write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET FIRST_OFFICIAL_ID=:O WHERE INCOMING_DOC_ID=:D"), {official, id});
+    const int task = write(QStringLiteral("INSERT INTO TASKS (REG_JOURNAL_ID, TASK_DATE, TASK_PARAMS, TASK_CONTENT, "
+                                          "TASK_OFFICIAL_ID) VALUES (:J, TIMESTAMP '2026-03-11 10:00', 1, "
+                                          "'Розглянути та надати відповідь заявнику', :O) RETURNING TASK_ID"),
+                           {journal_, official})
+                         .toInt();
+    write(QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                         "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
+          {journal_, id, task});
     TSimpleDocEditData data;
     asEdit(data, id);
     run(data, [&](TIncomingDocEditorForm* card) {
