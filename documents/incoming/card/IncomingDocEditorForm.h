@@ -174,10 +174,8 @@ protected:
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
 
 private:
-    void buildWindow();
-    QWidget* buildMainSheet();
-    QWidget* buildExecutionSheet();
-    QWidget* buildResultsSheet();
+    friend class TIncomingCardPages;
+
     bool construct();
     bool openNew();
     bool openExisting();
