@@ -622,13 +622,9 @@ void TUserActionsForm::LoadSettings(TBaseRegistryController* store)
     if (!Settings.SaveFormFilters)
         return;
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(GetSettingsPath(false), false))
-            return;
-    }
+    TBaseRegistryController* s = SettingsStoreOrOwn(store, false, own);
+    if (!s)
+        return;
     const QString path = s->GetCurrentPath();
     const std::uint8_t flags = GetSaveFlags();
     if ((flags & sfElements) && s->ValueExists(QStringLiteral("ShowDetail")) && !s->ReadBool(QStringLiteral("ShowDetail"))) {
@@ -657,13 +653,9 @@ void TUserActionsForm::SaveSettings(std::uint8_t flags, TBaseRegistryController*
     if (!SupportedActions.Contains<TDBFSaveSettings>())
         return;
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(GetSettingsPath(true), true))
-            return;
-    }
+    TBaseRegistryController* s = SettingsStoreOrOwn(store, true, own);
+    if (!s)
+        return;
     if (flags & sfSize)
         s->WriteInteger(QStringLiteral("DetailHeight"), UnscaleValue(DetailPanel->height()));
     if (flags & sfElements)

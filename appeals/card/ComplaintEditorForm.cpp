@@ -915,13 +915,9 @@ void TComplaintEditorForm::LoadSettings(TBaseRegistryController* store)
         return;
     TDBExtForm::LoadSettings(store);
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(GetSettingsPath(false), false))
-            return;
-    }
+    TBaseRegistryController* s = SettingsStoreOrOwn(store, false, own);
+    if (!s)
+        return;
     if (!(GetSaveFlags() & sfSize))
         return;
     std::int32_t height = 0;
@@ -945,13 +941,9 @@ void TComplaintEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryControl
         return;
     TDBExtForm::SaveSettings(flags, store);
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(GetSettingsPath(true), true))
-            return;
-    }
+    TBaseRegistryController* s = SettingsStoreOrOwn(store, true, own);
+    if (!s)
+        return;
     if (!(flags & sfSize))
         return;
     s->WriteInteger(kCommentHeight, UnscaleValue(CommentBox->height()));

@@ -402,13 +402,9 @@ void TPrerecordCQEditorForm::LoadSettings(TBaseRegistryController* store)
         return;
     TDBExtForm::LoadSettings(store);
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(GetSettingsPath(false), false))
-            return;
-    }
+    TBaseRegistryController* s = SettingsStoreOrOwn(store, false, own);
+    if (!s)
+        return;
     std::int32_t height = 0;
     if ((GetSaveFlags() & sfSize) && s->ValueExists(kGridsHeight) && s->ReadIntegerDef(kGridsHeight, height, 0)
         && height > 0) {
@@ -424,13 +420,9 @@ void TPrerecordCQEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryContr
         return;
     TDBExtForm::SaveSettings(flags, store);
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(GetSettingsPath(true), true))
-            return;
-    }
+    TBaseRegistryController* s = SettingsStoreOrOwn(store, true, own);
+    if (!s)
+        return;
     if (flags & sfSize)
         s->WriteInteger(kGridsHeight, UnscaleValue(GridsPanel->height()));
 }

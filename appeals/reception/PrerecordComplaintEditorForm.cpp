@@ -882,13 +882,9 @@ void TPrerecordComplaintEditorForm::LoadSettings(TBaseRegistryController* store)
         return;
     TDBExtForm::LoadSettings(store);
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(GetSettingsPath(false), false))
-            return;
-    }
+    TBaseRegistryController* s = SettingsStoreOrOwn(store, false, own);
+    if (!s)
+        return;
     if (!(GetSaveFlags() & sfSize))
         return;
     std::int32_t value = 0;
@@ -904,13 +900,9 @@ void TPrerecordComplaintEditorForm::SaveSettings(std::uint8_t flags, TBaseRegist
         return;
     TDBExtForm::SaveSettings(flags, store);
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(GetSettingsPath(true), true))
-            return;
-    }
+    TBaseRegistryController* s = SettingsStoreOrOwn(store, true, own);
+    if (!s)
+        return;
     if (!(flags & sfSize))
         return;
     s->WriteInteger(kPopupRows, AddressPickList->Rows);

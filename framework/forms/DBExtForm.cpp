@@ -476,6 +476,17 @@ std::unique_ptr<TBaseRegistryController> TDBExtForm::CreateSettingsStore()
     return CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
 }
 
+TBaseRegistryController* TDBExtForm::SettingsStoreOrOwn(TBaseRegistryController* given, bool forSaving,
+                                                        std::unique_ptr<TBaseRegistryController>& own)
+{
+    if (given)
+        return given;
+    own = CreateSettingsStore();
+    if (!own || !own->OpenKey(GetSettingsPath(forSaving), forSaving))
+        return nullptr;
+    return own.get();
+}
+
 QString TDBExtForm::GetTemplatesName() { return QString(); }
 QString TDBExtForm::GetSettingsPath(bool) { return QString(); }
 void TDBExtForm::DoLocalReportAction(TDBActionClass, TDBFCustomAction*) {}

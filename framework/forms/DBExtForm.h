@@ -205,6 +205,11 @@ public:
     virtual bool IsExtendedFilterActive();
     virtual std::int32_t GetCurrentRecordId();
     virtual std::unique_ptr<TBaseRegistryController> CreateSettingsStore();
+    // The store a window's own settings are read from, or written to when forSaving: the given
+    // one, else a store of the window's own kept in own and opened at GetSettingsPath(forSaving),
+    // its key made only for saving; null when that cannot be opened.
+    TBaseRegistryController* SettingsStoreOrOwn(TBaseRegistryController* given, bool forSaving,
+                                                std::unique_ptr<TBaseRegistryController>& own);
     virtual QString GetTemplatesName();
     virtual QString GetSettingsPath(bool forSaving);
     virtual void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action);

@@ -1102,13 +1102,9 @@ void TTasksAccForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* st
     if (!SupportedActions.Contains<TDBFSaveSettings>() || !Settings.SaveFormSize)
         return;
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(GetSettingsPath(true), true))
-            return;
-    }
+    TBaseRegistryController* s = SettingsStoreOrOwn(store, true, own);
+    if (!s)
+        return;
     s->WriteStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, kDefaultContentTemplate);
     if (flags & sfElements) {
         s->WriteBoolDef(QStringLiteral("ShowTasks"), !TaskContentPanel->isHidden(), false);

@@ -605,13 +605,9 @@ void TTasksAnalysisForm::LoadSettings(TBaseRegistryController* store)
     if (!GetApplicationSettings().SaveReportSettings)
         return;
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(GetSettingsPath(false), false))
-            return;
-    }
+    TBaseRegistryController* s = SettingsStoreOrOwn(store, false, own);
+    if (!s)
+        return;
     std::int32_t value = 0;
     const QSignalBlocker journalType(RegJournalTypeBox);
     const QSignalBlocker targetType(TargetTypeBox);
@@ -685,13 +681,9 @@ void TTasksAnalysisForm::SaveSettings(std::uint8_t flags, TBaseRegistryControlle
     if (!GetApplicationSettings().SaveReportSettings)
         return;
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateSettingsStore();
-        s = own.get();
-        if (!s || !s->OpenKey(GetSettingsPath(true), true))
-            return;
-    }
+    TBaseRegistryController* s = SettingsStoreOrOwn(store, true, own);
+    if (!s)
+        return;
     s->WriteIntegerDef(QStringLiteral("JournalType"), std::max(0, RegJournalTypeBox->currentIndex()), 0);
     RegJournalLookUpData->SaveToStore(s, QStringLiteral("RegJournalId"));
     s->WriteIntegerDef(QStringLiteral("ReportType"), std::max(0, ReportTypeBox->currentIndex()), 0);
