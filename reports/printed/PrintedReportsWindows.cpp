@@ -1,6 +1,7 @@
 #include "reports/printed/PrintedReportsWindows.h"
 
 #include "reports/printed/AddControlCardRepForm.h"
+#include "reports/printed/BreachDocumentsRepForm.h"
 #include "reports/printed/BreachRoradozuroRepForm.h"
 #include "reports/printed/ComplAnswerNumberingForm.h"
 #include "reports/printed/FreeNumbersForm.h"
@@ -25,4 +26,5 @@ void RegisterPrintedReports()
     });
     RegisterWindow(wcFreeNumbers, WindowFactoryD<TFreeNumbersForm>());
     RegisterWindow(wcBreachRoradozuroRep, WindowFactoryD<TBreachRoradozuroRepForm>());
+    RegisterWindow(wcBreachDocumentsRep, WindowFactoryD<TBreachDocumentsRepForm>());
 }

@@ -162,3 +162,146 @@ TEST_F(BreachDatabase, AUserWithoutTheJournalsRightsSeesNoneWithOrWithoutAJourna
     Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
                                 "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
 }
+
+namespace {
+
+// An incoming document of a journal of incoming documents with two overdue parts of its tasks
+// for one executive.
+class IncomingBreachDatabase : public tasktest::TaskSchemaTest {
+protected:
+    void SetUp() override
+    {
+        TaskSchemaTest::SetUp();
+        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        incoming_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                                                "REG_JOURNAL_TYPE, DEPARTMENT_INFO_ID) VALUES ('ВХП', 'Вхідні прострочені', 1, 1) "
+                                                "RETURNING REG_JOURNAL_ID"))
+                        .toInt();
+        document_ = Scalar(*tr_, QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
+                                                "INCOMING_DOC_NUM, DOC_FILLING_PHASE, DOC_CONTENT, DOC_CONTROL_TYPE) "
+                                                "VALUES (:J, TIMESTAMP '2026-03-10 10:00', 12, 1, :C, 1) "
+                                                "RETURNING INCOMING_DOC_ID"),
+                           {incoming_, QString(3000, QChar(0x0416))})
+                        .toInt();
+        for (int i = 0; i < 2; ++i) {
+            const int task = tasktest::AddTask(*tr_, incoming_, official_);
+            parts_[i] = tasktest::AddPart(*tr_, task, executive_);
+            tasks_[i] = task;
+            Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET EXECUTE_DATE=DATEADD(-CAST(:N AS INTEGER) DAY TO CURRENT_DATE) WHERE TASK_PART_ID=:P"),
+                   {2 + i, parts_[i]});
+            Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                                        "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
+                   {incoming_, document_, task});
+        }
+    }
+
+    TBreachDocumentsQuery package(const std::function<void(TBreachDocParamsData&)>& setup = {})
+    {
+        TBreachDocumentsQuery p;
+        p.ReportKind = TBreachDocumentsQuery::rkOverdueIncomingDocuments;
+        p.Params.Department.Key = 1;
+        p.Params.RegJournal.Key = incoming_;
+        if (setup)
+            setup(p.Params);
+        return p;
+    }
+
+    int rows(const TBreachDocumentsQuery& p, int mode, const Variant& addressee = Variant())
+    {
+        TIBQuery query(database_.get(), tr_.get());
+        query.SetSQLText(p.BuildSQL(mode));
+        p.SetQueryParams(query);
+        if (TParam* param = query.FindParam(QStringLiteral("ADDRESSEEID")))
+            param->SetValue(addressee);
+        query.Open();
+        query.FetchAll();
+        const int n = query.RecordCount();
+        query.Close();
+        return n;
+    }
+
+    int incoming_ = 0, document_ = 0;
+    int tasks_[2] = {}, parts_[2] = {};
+};
+
+} // namespace
+
+TEST_F(IncomingBreachDatabase, EveryKindOfStatementRuns)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TBreachDocParamsData&)> setup;
+    };
+    const Case cases[] = {
+        {"defaults", nullptr},
+        {"content, course of execution, proactive, dates",
+         [](auto& d) {
+             d.SetByQuestions(true);
+             d.SetShowConsiderationContent(true);
+             d.SetProactive(true);
+             d.ProactiveDate = 46500;
+             d.Term.StartTerm = 46000;
+             d.Term.StopTerm = 46500;
+         }},
+        {"curators of a category", [](auto& d) { d.TargetType = 1; d.TargetVolume = 1; d.Target.Key = 1; }},
+        {"managers of a group", [](auto& d) { d.TargetType = 3; d.TargetVolume = 2; d.Target.Key = 1; }},
+        {"one external author", [](auto& d) { d.TargetType = 2; d.TargetVolume = 3; d.Target.Key = 1; }},
+        {"filters, control, no executive kind and ordering",
+         [](auto& d) {
+             d.ObtainingTypes.Selection = QStringLiteral("1,2");
+             d.DocumentTypes.Selection = QStringLiteral("1");
+             d.Officials.Exclude = true;
+             d.Officials.Selection = QStringLiteral("3");
+             d.SetControlNotExists(true);
+             d.SetAnswersNotExist(true);
+             d.SetMainExecutives(false);
+             d.SetAccomplices(false);
+             for (int i = 0; i < 7; ++i)
+                 d.SetOrdering(i, 65535 * (1 + i % 2) + i);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TBreachDocumentsQuery p = package(c.setup);
+        for (const int mode : {1, 2, 3, 4}) {
+            if (p.BuildSQL(mode).isEmpty())
+                continue;
+            SCOPED_TRACE(mode);
+            EXPECT_NO_THROW(rows(p, mode, executive_));
+        }
+    }
+}
+
+TEST_F(IncomingBreachDatabase, ADocumentShowsOnceForItsExecutiveUntilEveryPartIsCompleted)
+{
+    const TBreachDocumentsQuery executives = package();
+    const TBreachDocumentsQuery controlled = package([](auto& d) { d.SetControlExists(true); });
+    const TBreachDocumentsQuery uncontrolled = package([](auto& d) { d.SetControlNotExists(true); });
+    // Both parts in one line of the register, however long the document's summary.
+    EXPECT_EQ(rows(executives, 1), 1);
+    EXPECT_EQ(rows(executives, 2), 1);
+    EXPECT_EQ(rows(executives, 3, executive_), 1);
+    EXPECT_EQ(rows(controlled, 1), 1);
+    EXPECT_EQ(rows(uncontrolled, 1), 0);
+    EXPECT_EQ(rows(package([](auto& d) { d.TargetType = 2; }), 1), 0);  // not an external task
+
+    tasktest::AddStage(*tr_, tasks_[0], parts_[0], 5, false);
+    EXPECT_EQ(rows(executives, 1), 1);
+    tasktest::AddStage(*tr_, tasks_[1], parts_[1], 5, false);
+    EXPECT_EQ(rows(executives, 1), 0);
+}
+
+TEST_F(IncomingBreachDatabase, AUserWithoutTheJournalsRightsSeesNone)
+{
+    const TBreachDocumentsQuery anyJournal = package([](auto& d) { d.RegJournal.Clear(false); });
+    ASSERT_EQ(rows(anyJournal, 1), 1);
+    Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
+                                "VALUES (900006, 'no-breach-rights', 'Без прав') MATCHING (USER_ID)"));
+    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',900006), "
+                                "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','0') FROM RDB$DATABASE"));
+    EXPECT_EQ(rows(anyJournal, 1), 0);
+    EXPECT_EQ(rows(package(), 2), 0);
+    Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+}

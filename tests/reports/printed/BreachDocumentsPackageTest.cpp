@@ -42,9 +42,9 @@ protected:
         params_.RegJournal.SetValue(0, QStringLiteral("Журнал прострочених"));
     }
 
-    std::unique_ptr<TBreachDocumentsPackage> make(QWidget* owner)
+    std::unique_ptr<TBreachDocumentsPackage> make(QWidget* owner, TIBDatabase* database = nullptr)
     {
-        auto p = std::make_unique<TBreachDocumentsPackage>(owner, journal_.Database.get(), nullptr);
+        auto p = std::make_unique<TBreachDocumentsPackage>(owner, database ? database : journal_.Database.get(), nullptr);
         p->SetWindowCode(0xA003);
         p->OnError = [this](int code, const QString& text) { errors_.emplace_back(code, text); };
         p->OnPrepareReportEngine = [this](TRoradozuroReportEngine& engine) {
@@ -183,10 +183,18 @@ TEST_F(BreachPackage, NoDataAndFailuresAreReported)
         {"no template, silent", false, TBreachDocumentsQuery::rkOverdueIncomingDocuments, 0, 3, QMessageBox::NoIcon},
         {"no template, with a window", true, TBreachDocumentsQuery::rkOverdueIncomingDocuments, 0, 3, QMessageBox::Critical},
     };
+    // A database of its own whose registers of overdue documents have lost their template.
+    testsupport::TempFolder folder;
+    auto own = dbtest::Connect(dbtest::OwnSchemaDatabase(folder.path()));
+    {
+        auto tr = dbtest::StartTransaction(*own);
+        dbtest::Scalar(*tr, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE='REPBREACH3'"));
+        tr->Commit();
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QWidget window;
-        auto package = make(c.owner ? &window : nullptr);
+        auto package = make(c.owner ? &window : nullptr, c.code == 3 ? own.get() : nullptr);
         package->Statements.ReportKind = c.kind;
         TBreachDocParamsData params(params_);
         if (c.journal)

@@ -81,7 +81,7 @@ TEST_F(BreachWindow, IsRegisteredAndOpensWithTheDefaults)
 {
     RegisterPrintedReports();
     EXPECT_TRUE(IsWindowRegistered(wcBreachRoradozuroRep));
-    EXPECT_FALSE(IsWindowRegistered(wcBreachDocumentsRep));
+    EXPECT_TRUE(IsWindowRegistered(wcBreachDocumentsRep));
     TBreachRoradozuroRepForm* form = open();
     form->LoadSettings(store().get());
     EXPECT_EQ(form->TargetTypeBox->currentIndex(), 0);

@@ -1,0 +1,217 @@
+// The window of the register of overdue incoming documents: where it differs from the appeals
+// window. Its defaults and window code, the stored journal shown by name whatever its type, the
+// executive kinds that may all go unchecked, the clearing of its seven ordering entries only,
+// the switches it has no control for kept as loaded, its own switches and selectors found again,
+// and a register with the documents' summaries printed from it.
+#include "PrintedReportsTestData.h"
+
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/pickers/HardMultiSelector.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "platform/report/Report.h"
+#include "reports/engine/Reportsengine.h"
+#include "reports/printed/BreachDocumentsPackage.h"
+#include "reports/printed/BreachDocumentsRepForm.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Windowcodes.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/TaskTestData.h"
+#include "support/TempFolder.h"
+#include "support/TempRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+
+namespace {
+
+const QString kDocumentsKey = QStringLiteral("Software\\RoradozuroTests\\BreachIncDocuments");
+const TDBActionClass kPrintDocuments{typeid(TDBFPrint)};
+
+class BreachDocumentsWindow : public ::testing::Test {
+protected:
+    BreachDocumentsWindow()
+    {
+        saved_ = GetApplicationSettings();
+        GetApplicationSettings().SaveReportSettings = true;
+        GetApplicationSettings().CloseRepSettingsAfterPrint = false;
+        GetApplicationSettings().DateMaskedEdit = false;
+    }
+    ~BreachDocumentsWindow() override
+    {
+        for (auto& form : forms_)
+            delete form.data();
+        formtest::ProcessReleases();
+        GetApplicationSettings() = saved_;
+    }
+    TBreachDocumentsRepForm* open()
+    {
+        forms_.push_back(CreateDBExtForm<TBreachDocumentsRepForm>(nullptr, journal_.Database.get()));
+        return forms_.back();
+    }
+    std::unique_ptr<TBaseRegistryController> store(const QString& key = kDocumentsKey)
+    {
+        auto s = std::make_unique<TWinRegistryController>();
+        s->OpenKey(key, true);
+        return s;
+    }
+    // A journal of incoming documents of the organisation; its id.
+    int incomingJournal()
+    {
+        auto tr = dbtest::StartTransaction(*journal_.Database);
+        const int id = dbtest::Scalar(*tr, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, "
+                                                          "REG_JOURNAL_NAME, REG_JOURNAL_TYPE, DEPARTMENT_INFO_ID) "
+                                                          "VALUES ('ВП' || GEN_ID(GEN_REGISTRATION_JOURNALS_ID, 0), "
+                                                          "'Вхідні з простроченням', 1, 1) RETURNING REG_JOURNAL_ID"))
+                           .toInt();
+        tr->Commit();
+        return id;
+    }
+
+    testsupport::TempRegistry registry_;
+    printedtest::AppealsJournal journal_;
+    std::vector<QPointer<TBreachDocumentsRepForm>> forms_;
+    TApplicationSettings saved_;
+};
+
+} // namespace
+
+TEST_F(BreachDocumentsWindow, OpensWithItsOwnDefaultsAndCode)
+{
+    TBreachDocumentsRepForm* form = open();
+    form->LoadSettings(store(kDocumentsKey + QStringLiteral("Empty")).get());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Реєстр вхідних документів з простроченням термінів виконання"));
+    EXPECT_EQ(form->HelpContext, 41);
+    EXPECT_EQ(form->DataBox->currentIndex(), 0);
+    EXPECT_EQ(form->DataBox->count(), 7);
+    EXPECT_EQ(form->SequenceBox->count(), 11);
+    for (TLazyCheckBox* box : {form->DocControlExistsBox, form->DocControlNotExistsBox, form->DocContentBox,
+                               form->ConsiderationContentBox, form->NotifyExecutivesBox})
+        EXPECT_FALSE(box->isChecked()) << box->objectName().toStdString();
+    EXPECT_TRUE(form->MainExecutiveBox->isChecked());
+    EXPECT_EQ(form->ObtainingTypesSelector->Settings().AddConditions, QStringLiteral("BIN_AND(COMPLAINT_KINDS,8)=8"));
+    EXPECT_EQ(form->DocumentTypesSelector->Settings().TableName, QStringLiteral("DOCUMENT_TYPES_VIEW D"));
+    EXPECT_EQ(form->Package()->WindowCode, int(wcBreachDocumentsRep));
+    EXPECT_EQ(form->Package()->Statements.ReportKind, int(TBreachDocumentsQuery::rkOverdueIncomingDocuments));
+    EXPECT_EQ(form->Package()->TemplateCode(), QStringLiteral("REPBREACH3"));
+    EXPECT_FALSE(form->findChild<QWidget*>(QStringLiteral("HCExistsBox")));
+    EXPECT_FALSE(form->findChild<QWidget*>(QStringLiteral("ExtendedReportBox")));
+    // With nothing stored the main-control switch is set, the other two clear.
+    ASSERT_TRUE(form->FillParams());
+    EXPECT_TRUE(form->Params.GetMainControl());
+    EXPECT_FALSE(form->Params.GetAddControl());
+    EXPECT_FALSE(form->Params.GetExtendedReport());
+}
+
+TEST_F(BreachDocumentsWindow, StoredSwitchesAndChoicesComeBack)
+{
+    TBreachDocumentsRepForm* form = open();
+    // Switches without a control here keep whatever they were loaded with.
+    form->Params.SetMainControl(false);
+    form->Params.SetAddControl(true);
+    form->Params.SetExtendedReport(true);
+    for (TLazyCheckBox* box : {form->MainExecutiveBox, form->AccomplicesBox, form->DocControlExistsBox,
+                               form->DocContentBox, form->ConsiderationContentBox})
+        box->click();
+    // All three executive kinds may be unchecked together.
+    EXPECT_FALSE(form->MainExecutiveBox->isChecked());
+    EXPECT_FALSE(form->AccomplicesBox->isChecked());
+    EXPECT_FALSE(form->NotifyExecutivesBox->isChecked());
+    THardMultiSelectorData types;
+    types.Selection = QStringLiteral("4,5");
+    form->DocumentTypesSelector->SetData(types);
+    for (int i = 0; i < TBreachDocParamsData::OrderingCount; ++i)
+        form->Params.SetOrdering(i, 65535 + 10 - i);
+    ASSERT_TRUE(form->FillParams());
+    EXPECT_EQ(form->Params.BinaryParams & 0x0070, 0);
+    EXPECT_TRUE(form->Params.GetControlExists());
+    EXPECT_TRUE(form->Params.GetByQuestions());  // the summaries
+    EXPECT_TRUE(form->Params.GetShowConsiderationContent());
+    auto first = store();
+    form->SaveSettings(0xFF, first.get());
+
+    TBreachDocumentsRepForm* again = open();
+    again->LoadSettings(first.get());
+    for (TLazyCheckBox* box : {again->DocControlExistsBox, again->DocContentBox, again->ConsiderationContentBox})
+        EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
+    EXPECT_FALSE(again->MainExecutiveBox->isChecked());
+    EXPECT_EQ(again->DocumentTypesSelector->GetData().Selection, QStringLiteral("4,5"));
+    ASSERT_TRUE(again->FillParams());
+    EXPECT_TRUE(again->Params.GetAddControl());
+    EXPECT_FALSE(again->Params.GetMainControl());
+    EXPECT_TRUE(again->Params.GetExtendedReport());
+    EXPECT_TRUE(again->Params.IsEqual(form->Params));
+
+    // Clearing resets the seven entries of this window; the other four stay and are saved.
+    again->acClearOrdering->trigger();
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(again->Params.GetOrdering(i), i);
+    for (int i = 7; i < TBreachDocParamsData::OrderingCount; ++i)
+        EXPECT_EQ(again->Params.GetOrdering(i), 65535 + 10 - i);
+}
+
+TEST_F(BreachDocumentsWindow, TheStoredJournalIsShownByNameWhateverItsType)
+{
+    const int incoming = incomingJournal();
+    for (const int journal : {journal_.Journal, incoming}) {
+        TBreachDocumentsRepForm* form = open();
+        form->Params.RegJournal.Key = Variant(journal);
+        auto s = store(kDocumentsKey + QString::number(journal));
+        form->SaveSettings(0xFF, s.get());
+        TBreachDocumentsRepForm* again = open();
+        again->LoadSettings(s.get());
+        EXPECT_EQ(again->Params.RegJournal.Key, Variant(journal));
+        EXPECT_FALSE(again->Params.RegJournal.GetValue(0).IsEmptyOrNull());
+    }
+    // A journal that is gone is dropped.
+    TBreachDocumentsRepForm* form = open();
+    form->Params.RegJournal.Key = Variant(987654);
+    auto s = store(kDocumentsKey + QStringLiteral("Gone"));
+    form->SaveSettings(0xFF, s.get());
+    TBreachDocumentsRepForm* again = open();
+    again->LoadSettings(s.get());
+    EXPECT_FALSE(again->Params.RegJournal.HasValue());
+}
+
+TEST_F(BreachDocumentsWindow, PrintsTheRegisterWithTheSummaries)
+{
+    const int incoming = incomingJournal();
+    auto tr = dbtest::StartTransaction(*journal_.Database);
+    const int executive = tasktest::AddExecutive(*tr, QStringLiteral("Відділ вхідних"));
+    const int document = dbtest::Scalar(*tr, QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, "
+                                                            "INCOMING_DOC_DATE, INCOMING_DOC_NUM, DOC_FILLING_PHASE, "
+                                                            "DOC_CONTENT) VALUES (:J, TIMESTAMP '2026-03-10 10:00', 3, 1, "
+                                                            "'Лист про ремонт даху') RETURNING INCOMING_DOC_ID"),
+                                         {incoming})
+                             .toInt();
+    const int task = tasktest::AddTask(*tr, incoming, tasktest::AddOfficial(*tr, QStringLiteral("Керівник вхідних")));
+    const int part = tasktest::AddPart(*tr, task, executive);
+    dbtest::Scalar(*tr, QStringLiteral("UPDATE TASK_PARTS SET EXECUTE_DATE=DATEADD(-4 DAY TO CURRENT_DATE) WHERE TASK_PART_ID=:P"),
+                   {part});
+    dbtest::Scalar(*tr, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                                       "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
+                   {incoming, document, task});
+    tr->Commit();
+    testsupport::TempFolder out;
+    for (const bool summaries : {false, true}) {
+        SCOPED_TRACE(summaries);
+        TBreachDocumentsRepForm* form = open();
+        form->Params.RegJournal.Key = Variant(incoming);
+        if (summaries)
+            form->DocContentBox->click();
+        const QString file = out.file(summaries ? QStringLiteral("s.pdf") : QStringLiteral("n.pdf"));
+        form->Package()->OnPrepareReportEngine = [file](TRoradozuroReportEngine& engine) {
+            engine.Report()->PrintOptions().ShowDialog = false;
+            engine.Report()->PrintOptions().OutputFileName = file;
+        };
+        ModalAnswerer answers;
+        form->DoOtherAction(kPrintDocuments, nullptr);
+        EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
+        const QString text = printedtest::PdfText(file).simplified();
+        EXPECT_TRUE(text.contains(QStringLiteral("Відділ вхідних"))) << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("Лист про ремонт даху")), summaries) << text.toStdString();
+    }
+}
