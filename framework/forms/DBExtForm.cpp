@@ -178,6 +178,17 @@ void TDBExtForm::EndAction()
     AfterAction();
 }
 
+void TDBExtForm::LeaveActionRun()
+{
+    if (--actionRuns_ > 0 || !freeAfterActions_)
+        return;
+    freeAfterActions_ = false;
+    if (QMdiSubWindow* sub = MdiSubWindow())
+        sub->deleteLater();
+    else
+        deleteLater();
+}
+
 void TDBExtForm::DoCreate() {}
 
 void TDBExtForm::restoreState()
@@ -737,6 +748,13 @@ void TDBExtForm::closeEvent(QCloseEvent* event)
     case caFree:
         closing_ = true;
         event->accept();
+        if (actionRuns_ > 0) {
+            // An action of the window is still on the stack: it is freed once that ends.
+            freeAfterActions_ = true;
+            if (QMdiSubWindow* sub = MdiSubWindow())
+                sub->hide();
+            return;
+        }
         // Freed when the event loop runs again, so that the caller of a modal window reads it
         // first.
         if (QMdiSubWindow* sub = MdiSubWindow()) {

@@ -131,6 +131,11 @@ public:
     void ApplySettings(const TDBExtFormSettings& settings);
     void BeginAction();
     void EndAction();
+    // Count the actions running in the window (RunBetweenActions). A window closed while one
+    // runs (by the user, from the event loop a long report build lets run between its pages)
+    // hides at once and is freed only once the outermost action has ended, never under it.
+    void EnterActionRun() { ++actionRuns_; }
+    void LeaveActionRun();
 
     // The window's own creation handler, run when the state is about to be restored.
     std::function<void(TDBExtForm*)> OnCreate;
@@ -291,6 +296,8 @@ private:
     bool inModalLoop_ = false;
     bool active_ = false;
     bool closing_ = false;
+    int actionRuns_ = 0;
+    bool freeAfterActions_ = false;
     bool centreOnShow_ = false;
 };
 
@@ -310,19 +317,27 @@ template <class T, class... Args> T* CreateDBExtForm(Args&&... args)
 
 // Runs the work between the window's BeginAction and EndAction; EndAction runs also when the
 // work raises, and the exception passes on. Without a window the work runs alone.
+// A window closed during the work is freed after it (EnterActionRun).
 template <class Work> void RunBetweenActions(TDBExtForm* form, Work&& work)
 {
-    if (form)
-        form->BeginAction();
+    if (!form) {
+        std::forward<Work>(work)();
+        return;
+    }
+    struct TRun {
+        TDBExtForm* form;
+        ~TRun() { form->LeaveActionRun(); }
+    };
+    form->EnterActionRun();
+    const TRun run{form};
+    form->BeginAction();
     try {
         std::forward<Work>(work)();
     } catch (...) {
-        if (form)
-            form->EndAction();
+        form->EndAction();
         throw;
     }
-    if (form)
-        form->EndAction();
+    form->EndAction();
 }
 
 // The MDI area of a main window (its central widget), or null when the widget is none.

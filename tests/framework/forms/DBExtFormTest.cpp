@@ -748,3 +748,28 @@ TEST(DBExtFormSettingsTest, StoreKeepsOnlyValuesThatDifferFromTheDefaults)
 }
 
 } // namespace
+
+TEST_F(DBExtFormTest, AWindowClosedDuringItsOwnActionIsFreedOnlyAfterIt)
+{
+    // A long action lets the event loop run (a report build does between its pages); the user
+    // closes the window meanwhile. It hides at once and lives until the outermost action ends.
+    auto* form = CreateDBExtForm<SampleForm>(nullptr, false, nullptr, true, QString());
+    form->show();
+    QPointer<SampleForm> alive(form);
+    bool aliveThroughout = true;
+    RunBetweenActions(form, [&] {
+        RunBetweenActions(form, [&] {
+            QTimer::singleShot(0, form, [form] { form->Close(); });
+            for (int page = 0; page < 3; ++page) {
+                QCoreApplication::processEvents();
+                aliveThroughout = aliveThroughout && !alive.isNull();
+            }
+        });
+        QCoreApplication::processEvents();
+        aliveThroughout = aliveThroughout && !alive.isNull();
+        EXPECT_FALSE(form->isVisible());
+    });
+    EXPECT_TRUE(aliveThroughout);
+    ProcessReleases();
+    EXPECT_TRUE(alive.isNull());
+}
