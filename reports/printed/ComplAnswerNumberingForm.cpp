@@ -325,6 +325,13 @@ void TComplAnswerNumberingForm::LoadSettings(TBaseRegistryController* store)
     LeftMarginUpDown->setValue(left);
 }
 
+void TComplAnswerNumberingForm::SetSettings(const TDBExtFormSettings& settings)
+{
+    TDBExtForm::SetSettings(settings);
+    // The dialog keeps its size, its buttons and its grid's columns, never its place or filters.
+    SaveFlags &= std::uint8_t(~(sfPosition | sfMainFilters | sfExtendedFilters));
+}
+
 void TComplAnswerNumberingForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
     // The window's own place is kept only with the report's settings.

@@ -60,6 +60,7 @@ public:
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void LoadSettings(TBaseRegistryController* store) override;
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
+    void SetSettings(const TDBExtFormSettings& settings) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -182,6 +182,9 @@ TEST_F(AnswerNumbering, SettingsKeepTheBlanksChoice)
 {
     GetApplicationSettings().SaveReportSettings = true;
     open();
+    // Its size and grid, never its place or filters.
+    EXPECT_EQ(form_->SaveFlags & (sfPosition | sfMainFilters | sfExtendedFilters), 0);
+    EXPECT_EQ(form_->SaveFlags & (sfSize | sfGridColumns | sfGridSorting), sfSize | sfGridColumns | sfGridSorting);
     form_->ReverseDocOrderBox->setChecked(true);
     form_->FontSizeEdit->setCurrentIndex(0);
     form_->ItalicBox->setChecked(true);
