@@ -3,6 +3,7 @@
 #include "PrintedReportsTestData.h"
 
 #include "reports/printed/AddControlCardRepForm.h"
+#include "reports/printed/BreachDocumentsRepForm.h"
 #include "reports/printed/BreachRoradozuroRepForm.h"
 #include "reports/printed/ComplAnswerNumberingForm.h"
 #include "reports/printed/FreeNumbersForm.h"
@@ -51,6 +52,7 @@ TEST(PrintedReportsScreens, TheDialogs)
     save(CreateDBExtForm<TBreachRoradozuroRepForm>(nullptr, journal.Database.get()), QStringLiteral("overdue-appeals.png"));
     save(CreateDBExtForm<TBreachRoradozuroRepForm>(nullptr, journal.Database.get(), true, nullptr),
          QStringLiteral("overdue-appeals-relative.png"));
+    save(CreateDBExtForm<TBreachDocumentsRepForm>(nullptr, journal.Database.get()), QStringLiteral("overdue-incoming.png"));
     journal.Exec(QStringLiteral("INSERT INTO OBTAINING_WAYS (COMPLAINT_ID, DOC_DATE, DOC_NUM, CORRESPONDENT_NAME, IS_PRINTED) "
                                 "VALUES (:A, '2026-04-01', '12/3', 'Обласна рада', 1)"),
                  {appeal});
