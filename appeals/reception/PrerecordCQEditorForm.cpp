@@ -263,11 +263,18 @@ void TPrerecordCQEditorForm::buildActions()
     AfterAction();
 }
 
+Variant TPrerecordCQEditorForm::prerecordDepartment() const
+{
+    return data_.Prerecord ? data_.Prerecord->DEPARTMENT_INFO_ID.Key : Variant();
+}
+
 void TPrerecordCQEditorForm::wireLookUps()
 {
     const auto questions = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         prevQuestionName_ = data_.QUESTION_ID.GetText(1);
-        lookUp = std::make_unique<TQuestionsLookUp>(this, Database, edit);
+        auto questions = std::make_unique<TQuestionsLookUp>(this, Database, edit);
+        questions->DepartmentId = prerecordDepartment();
+        lookUp = std::move(questions);
     };
     CodeEdit->OnSelectData = questions;
     QuestionNameEdit->OnSelectData = questions;
@@ -292,7 +299,9 @@ void TPrerecordCQEditorForm::wireLookUps()
             next = ContentEdit;
     };
     AddClassifyEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TAddCQClassifyLookUp>(this, Database, edit);
+        auto classify = std::make_unique<TAddCQClassifyLookUp>(this, Database, edit);
+        classify->DepartmentId = prerecordDepartment();
+        lookUp = std::move(classify);
     };
     AddClassifyEdit->OnLookUpDirectory = [this](TLookUpEditData* data) {
         TDBFormFilter filter(nullptr, false);

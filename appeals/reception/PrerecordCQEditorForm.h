@@ -88,6 +88,8 @@ private:
     void buildWindow();
     void buildActions();
     void wireLookUps();
+    // The organisation of the pre-record: the lookups offer what it may choose.
+    Variant prerecordDepartment() const;
     void deleteExecutive();
     void editExecutive(bool add);
     // The code of a record error: the question stored by this card, or one that was there.

@@ -105,7 +105,11 @@ void TPrerecordExecutiveEditorForm::buildWindow()
     resize(ScaleValue(380), ScaleValue(260));
 
     ExecutiveEdit->OnSelectData = [this](TLookUpEdit*, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TExecutivesLookUp>(this, Database, ExecutiveEdit);
+        // The executives the pre-record's organisation may choose.
+        auto executives = std::make_unique<TExecutivesLookUp>(this, Database, ExecutiveEdit);
+        if (data_.Question && data_.Question->Prerecord)
+            executives->DepartmentId = data_.Question->Prerecord->DEPARTMENT_INFO_ID.Key;
+        lookUp = std::move(executives);
     };
     ExecutiveEdit->OnLookUpDirectory = [this](TLookUpEditData* data) {
         OpenCategoryItemsHandbook(this, 2, data ? data->Key : Variant(), nullptr);

@@ -8,6 +8,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "lookups/PersonalizedLookUps.h"
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
@@ -241,3 +242,18 @@ TEST_F(PrerecordCQEditor, TheErrandsTakeTabAndEscapeCancels)
 }
 
 } // namespace
+
+TEST_F(PrerecordCQEditor, TheLookUpsOfferWhatThePrerecordsOrganisationMayChoose)
+{
+    prerecord_.DEPARTMENT_INFO_ID.Key = Variant(data_.Department);
+    TPrerecordQuestionData q;
+    newQuestion(q, false);
+    open(q);
+    for (TLookUpEdit* edit : {form_->CodeEdit, form_->QuestionNameEdit, form_->AddClassifyEdit}) {
+        std::unique_ptr<TDirectoryLookUp> lookUp;
+        edit->OnSelectData(edit, lookUp);
+        const auto* access = dynamic_cast<const TLookUpAccess*>(lookUp.get());
+        ASSERT_TRUE(access) << edit->objectName().toStdString();
+        EXPECT_EQ(access->DepartmentId, Variant(data_.Department)) << edit->objectName().toStdString();
+    }
+}

@@ -6,6 +6,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "lookups/PersonalizedLookUps.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Receptionrecords.h"
 #include "support/FormTestSupport.h"
@@ -169,3 +170,21 @@ TEST_F(PrerecordExecutiveEditor, EscapeInTheErrandsCancels)
 }
 
 } // namespace
+
+TEST_F(PrerecordExecutiveEditor, TheExecutivesAreThoseOfThePrerecordsOrganisation)
+{
+    TPrerecordComplaintData prerecord;
+    prerecord.DEPARTMENT_INFO_ID.Key = Variant(data_.Department);
+    question_.Prerecord = &prerecord;
+    TPrerecordExecutiveData row;
+    executive(row, 0);
+    QPointer<TPrerecordExecutiveEditorForm> form =
+        CreateDBExtForm<TPrerecordExecutiveEditorForm>(row, nullptr, database_.get(), tr_.get());
+    std::unique_ptr<TDirectoryLookUp> lookUp;
+    form->ExecutiveEdit->OnSelectData(form->ExecutiveEdit, lookUp);
+    const auto* access = dynamic_cast<const TLookUpAccess*>(lookUp.get());
+    ASSERT_TRUE(access);
+    EXPECT_EQ(access->DepartmentId, Variant(data_.Department));
+    delete form.data();
+    question_.Prerecord = nullptr;
+}
