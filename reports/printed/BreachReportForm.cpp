@@ -8,6 +8,7 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dbextfilters.h"
+#include "framework/foundation/Helpservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/Dbmsr.h"
@@ -81,6 +82,8 @@ const ResourceString _strSubtotal = RS("Проміжні підсумки");
 const ResourceString _strSubtotalHint = RS("Формувати проміжні підсумки");
 const ResourceString _strClearOrdering = RS("Очистити");
 const ResourceString _strClearOrderingHint = RS("Очистити параметри сортування");
+const ResourceString _strHelp = RS("Допомога");
+const ResourceString _strHelpHint = RS("Контекстна допомога");
 const ResourceString _strCommit = RS("Прийняти");
 const ResourceString _strCommitHint = RS("Прийняти поточні дані");
 const ResourceString _strReportTerms = RS(" Терміни формування звіту відносно дати його створення ");
@@ -353,11 +356,17 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
     OkButton = new QPushButton(this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     BindActionButton(OkButton, acCommit);
-    // Into the row of the dialog's buttons, before Скасувати.
+    acContextHelp = CreateDialogAction(this, "acContextHelp", _strHelp, _strHelpHint, QKeySequence(Qt::Key_F1));
+    HelpButton = new QPushButton(this);
+    HelpButton->setObjectName(QStringLiteral("HelpButton"));
+    BindActionButton(HelpButton, acContextHelp);
+    connect(acContextHelp, &QAction::triggered, this, [this] { ShowHelpTopic(HelpContext, this); });
+    // Into the row of the dialog's buttons: Прийняти before Скасувати, Допомога after it.
     for (int i = layout->count() - 1; i >= 0; --i)
         if (auto* buttons = qobject_cast<QBoxLayout*>(layout->itemAt(i)->layout());
             buttons && buttons->indexOf(Actions.CancelButton) >= 0) {
             buttons->insertWidget(buttons->indexOf(Actions.CancelButton), OkButton);
+            buttons->insertWidget(buttons->indexOf(Actions.CancelButton) + 1, HelpButton);
             break;
         }
     connect(acCommit, &QAction::triggered, this, [this] { acCommitExecute(); });
@@ -366,8 +375,9 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
     if (RelativeTermsMode) {
         for (QWidget* w : std::initializer_list<QWidget*>{Actions.PrintButton, Actions.PreviewButton, termFrom, DateFromEdit,
                                                           termTo, DateToEdit, ProactiveControlBox, ProactiveDateEdit,
-                                                          ShowSubtotalBox, PersonalReportBox})
+                                                          ShowSubtotalBox, PersonalReportBox, HelpButton})
             w->setVisible(false);
+        acContextHelp->setVisible(false);
         Actions.acPrint->setVisible(false);
         Actions.acPrintPreview->setVisible(false);
         // The external authors' cut has no own tasks to shift terms for.

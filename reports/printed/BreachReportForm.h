@@ -101,6 +101,8 @@ public:
     QAction* acClearOrdering = nullptr;
     QAction* acCommit = nullptr;
     QPushButton* OkButton = nullptr;
+    QAction* acContextHelp = nullptr;
+    QPushButton* HelpButton = nullptr;
     // The shifts of relative-terms mode: start, stop and proactive date.
     struct TDeltaRow {
         TLazyCheckBox* UseBox = nullptr;

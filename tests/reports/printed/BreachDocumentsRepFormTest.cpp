@@ -8,6 +8,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Helpservice.h"
 #include "framework/pickers/HardMultiSelector.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/report/Report.h"
@@ -85,6 +86,14 @@ TEST_F(BreachDocumentsWindow, OpensWithItsOwnDefaultsAndCode)
     form->LoadSettings(store(kDocumentsKey + QStringLiteral("Empty")).get());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Реєстр вхідних документів з простроченням термінів виконання"));
     EXPECT_EQ(form->HelpContext, 41);
+    // Допомога opens the window's own topic.
+    QList<int> topics;
+    SetHelpHandler([&topics](int topic) { topics << topic; });
+    form->show();
+    EXPECT_TRUE(form->HelpButton->isVisible());
+    form->HelpButton->click();
+    SetHelpHandler({});
+    EXPECT_EQ(topics, QList<int>{41});
     EXPECT_EQ(form->DataBox->currentIndex(), 0);
     EXPECT_EQ(form->DataBox->count(), 7);
     EXPECT_EQ(form->SequenceBox->count(), 11);

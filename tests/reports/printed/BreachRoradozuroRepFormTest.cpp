@@ -335,6 +335,7 @@ TEST_F(BreachWindow, RelativeTermsModeEditsShiftsAndWritesThemBack)
     EXPECT_TRUE(form->ReportTermsBox->isVisible());
     EXPECT_TRUE(form->OkButton->isVisible());
     EXPECT_FALSE(form->Actions.PrintButton->isVisible());
+    EXPECT_FALSE(form->HelpButton->isVisible());
     EXPECT_FALSE(form->DateFromEdit->isVisible());
     EXPECT_EQ(form->TargetTypeBox->count(), 3);
     EXPECT_TRUE(form->StopTermDelta.UseBox->isChecked());
