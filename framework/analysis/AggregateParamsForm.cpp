@@ -41,6 +41,14 @@ QStringList rowValues(const TAggregateParamsForm::TListRow& row, bool aggregatin
     return values;
 }
 
+// The available lists follow the column manager's order, the grid's order where it gives none.
+bool managerBefore(const TAggregateParamsForm::TListRow& a, const TAggregateParamsForm::TListRow& b)
+{
+    if (a.SortIndex != b.SortIndex)
+        return a.SortIndex < b.SortIndex;
+    return a.Column->Index() < b.Column->Index();
+}
+
 bool isAggregating(TAggregateParamsForm::TList list) { return list == TAggregateParamsForm::ltAggregating; }
 bool isChosen(TAggregateParamsForm::TList list)
 {
@@ -336,8 +344,7 @@ void TAggregateParamsForm::fillLists()
             rows_[ltToGroups].push_back(availableRow(column));
     }
     for (TList list : {ltToGroups, ltToAggregates})
-        std::stable_sort(rows_[list].begin(), rows_[list].end(),
-                         [](const TListRow& a, const TListRow& b) { return a.SortIndex < b.SortIndex; });
+        std::stable_sort(rows_[list].begin(), rows_[list].end(), managerBefore);
     for (TDBExtGridColumn* column : *FGroupingColumns) {
         TListRow row = availableRow(column);
         rows_[ltGrouping].push_back(row);
@@ -437,8 +444,7 @@ void TAggregateParamsForm::insertAvailable(TList list, TDBExtGridColumn* column)
     if (std::any_of(rows.begin(), rows.end(), [column](const TListRow& r) { return r.Column == column; }))
         return;
     const TListRow row = availableRow(column);
-    const auto at = std::upper_bound(rows.begin(), rows.end(), row,
-                                     [](const TListRow& a, const TListRow& b) { return a.SortIndex < b.SortIndex; });
+    const auto at = std::upper_bound(rows.begin(), rows.end(), row, managerBefore);
     rows.insert(at, row);
 }
 

@@ -2,8 +2,8 @@
 
 namespace Dbaggr {
 
-const ResourceString _strCommonAggrFunctions{"Dbaggr", "Кількість\rМінімум\rМаксимум\r"};
-const ResourceString _strNumericAggrFunctions{"Dbaggr", "Сума\rСереднє\rВідхилення\rПохибка"};
+const ResourceString _strCommonAggrFunctions{"Dbaggr", "Кількість\nМінімум\nМаксимум"};
+const ResourceString _strNumericAggrFunctions{"Dbaggr", "Сума\nСереднє\nВідхилення\nПохибка"};
 const ResourceString _strQuantityCH{"Dbaggr", "Кількість"};
 const ResourceString _strQuantityCHH{"Dbaggr", "Кількість записів"};
 
