@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -271,6 +272,18 @@ void TAggregateParamsForm::buildActions()
     connect(acCommit, &QAction::triggered, this, [this] { Commit(); });
     connect(acCancel, &QAction::triggered, this, [this] { SetModalResult(mrCancel); });
 
+    // The buttons between and beside the lists show pictures only.
+    const auto icon = [this](QAction* a, QStyle::StandardPixmap pixmap) { a->setIcon(style()->standardIcon(pixmap)); };
+    icon(refresh, QStyle::SP_BrowserReload);
+    icon(clear, QStyle::SP_DialogResetButton);
+    icon(acAddToGrouping, QStyle::SP_ArrowRight);
+    icon(acAddToAggregating, QStyle::SP_ArrowRight);
+    icon(acRemoveFromGrouping, QStyle::SP_ArrowLeft);
+    icon(acRemoveFromAggregating, QStyle::SP_ArrowLeft);
+    for (QAction* a : {acGrpMoveUp, acAggMoveUp})
+        icon(a, QStyle::SP_ArrowUp);
+    for (QAction* a : {acGrpMoveDown, acAggMoveDown})
+        icon(a, QStyle::SP_ArrowDown);
     for (int page = 0; page < 2; ++page) {
         QPushButton** b = pageButtons_[page];
         BindPictureButton(b[0], refresh);
@@ -837,7 +850,7 @@ void TAggregateParamsForm::layoutPages()
         QLineEdit* find = page ? AggFindEdit : GrpFindEdit;
         QPushButton** b = pageButtons_[page];
         findLabel->move(ScaleValue(10), ScaleValue(24));
-        find->setGeometry(ScaleValue(100), ScaleValue(20), w - ScaleValue(150), ScaleValue(22));
+        find->setGeometry(ScaleValue(110), ScaleValue(20), w - ScaleValue(160), ScaleValue(22));
         b[0]->move(find->geometry().right() + ScaleValue(4), ScaleValue(18));
         b[1]->move(b[0]->geometry().right() + ScaleValue(4), ScaleValue(18));
         TDBExtGrid* available = grids_[page ? ltToAggregates : ltToGroups];
@@ -869,11 +882,11 @@ void TAggregateParamsForm::layoutPages()
             calc->setGeometry(chosenLeft, chosenBox->geometry().bottom() + ScaleValue(4), chosenBox->width(),
                               calcHeight - ScaleValue(4));
             box->findChild<QLabel*>(QStringLiteral("FunctionLabel"))->move(ScaleValue(10), ScaleValue(22));
-            FunctionBox->setGeometry(ScaleValue(100), ScaleValue(18), calc->width() - ScaleValue(110), ScaleValue(22));
+            FunctionBox->setGeometry(ScaleValue(110), ScaleValue(18), calc->width() - ScaleValue(118), ScaleValue(22));
             box->findChild<QLabel*>(QStringLiteral("ColumnNameLabel"))->move(ScaleValue(10), ScaleValue(48));
-            ColumnNameEdit->setGeometry(ScaleValue(100), ScaleValue(44), calc->width() - ScaleValue(110),
+            ColumnNameEdit->setGeometry(ScaleValue(110), ScaleValue(44), calc->width() - ScaleValue(118),
                                         ScaleValue(22));
-            DistinctBox->setGeometry(ScaleValue(100), ScaleValue(70), calc->width() - ScaleValue(110), ScaleValue(22));
+            DistinctBox->setGeometry(ScaleValue(10), ScaleValue(70), calc->width() - ScaleValue(18), ScaleValue(22));
         }
     }
 }

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -309,6 +310,34 @@ TEST_F(AggregatePreview, GroupsCountOnlyOnANewerStructure)
     form_->OriginalDataGrid->setFocus();
     EXPECT_TRUE(form_->SupportedActions.Contains<TDBFRecordsCount>());
     delete form_.data();
+}
+
+// Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set): the parameters dialog on its
+// aggregating page, and the preview with the rows of its current group.
+TEST_F(AggregatePreview, Screenshots)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    const QDir dir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")));
+    form_ = CreateDBExtForm<TAggregatePreviewForm>(args_);
+    form_->GroupingColumns = {source_.journal, source_.state};
+    form_->AggregatingColumns.push_back(Entry(source_.num, afCount, false, QStringLiteral("Кількість номерів")));
+    form_->AggregatingColumns.push_back(Entry(source_.amount, afAverage, false, QStringLiteral("Середня сума")));
+    form_->AggregatingColumns.push_back(Entry(source_.date, afMaximum, false, QStringLiteral("Остання дата")));
+    bool saved = false;
+    DialogScript<TAggregateParamsForm> shoot([&](TAggregateParamsForm* d) {
+        d->SetActivePage(true);
+        QTest::qWait(300);
+        saved = d->grab().save(dir.filePath(QStringLiteral("analysis-params.png")));
+        d->acCommit->trigger();
+    });
+    ASSERT_EQ(form_->EditParams(), 1);
+    EXPECT_TRUE(saved);
+    form_->SetOriginalDataVisible(true);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    QTest::qWait(300);
+    EXPECT_TRUE(form_->grab().save(dir.filePath(QStringLiteral("analysis-preview.png"))));
 }
 
 } // namespace
