@@ -451,6 +451,22 @@ void TAggregateParamsForm::selectRows(TList list, const std::vector<int>& rows, 
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
+TDBExtGridColumn* TAggregateParamsForm::currentColumn(TList list) const
+{
+    const std::vector<TListRow> shown = Rows(list);
+    const int current = currentRow(list);
+    return current > 0 && current <= int(shown.size()) ? shown[std::size_t(current - 1)].Column : nullptr;
+}
+
+void TAggregateParamsForm::goToColumn(TList list, TDBExtGridColumn* column)
+{
+    grids_[list]->clearSelection();
+    const std::vector<TListRow> shown = Rows(list);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (shown[i].Column == column)
+            selectRows(list, {}, int(i));
+}
+
 void TAggregateParamsForm::insertAvailable(TList list, TDBExtGridColumn* column)
 {
     std::vector<TListRow>& rows = rows_[list];
@@ -529,9 +545,7 @@ void TAggregateParamsForm::RemoveFromGrouping()
     std::vector<TListRow>& grouping = rows_[ltGrouping];
     if (grouping.empty())
         return;
-    TDBExtGridColumn* remembered = nullptr;
-    if (const std::vector<TListRow> shown = Rows(ltToGroups); !shown.empty() && currentRow(ltToGroups) > 0)
-        remembered = shown[std::size_t(currentRow(ltToGroups) - 1)].Column;
+    TDBExtGridColumn* remembered = currentColumn(ltToGroups);
     const std::vector<int> selected = selectedRows(ltGrouping);
     if (selected.empty())
         return;
@@ -546,11 +560,7 @@ void TAggregateParamsForm::RemoveFromGrouping()
     grids_[ltGrouping]->clearSelection();
     show(ltGrouping, int(grouping.size()) < first ? first - 1 : first);
     show(ltToGroups, 1);
-    grids_[ltToGroups]->clearSelection();
-    const std::vector<TListRow> shown = Rows(ltToGroups);
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        if (shown[i].Column == remembered)
-            selectRows(ltToGroups, {}, int(i));
+    goToColumn(ltToGroups, remembered);
     show(ltToAggregates, currentRow(ltToAggregates));
     UpdateListActions();
 }
@@ -560,9 +570,7 @@ void TAggregateParamsForm::RemoveFromAggregating()
     std::vector<TListRow>& aggregating = rows_[ltAggregating];
     if (aggregating.empty())
         return;
-    TDBExtGridColumn* remembered = nullptr;
-    if (const std::vector<TListRow> shown = Rows(ltToAggregates); !shown.empty() && currentRow(ltToAggregates) > 0)
-        remembered = shown[std::size_t(currentRow(ltToAggregates) - 1)].Column;
+    TDBExtGridColumn* remembered = currentColumn(ltToAggregates);
     const std::vector<int> selected = selectedRows(ltAggregating);
     if (selected.empty())
         return;
@@ -583,11 +591,7 @@ void TAggregateParamsForm::RemoveFromAggregating()
     show(ltAggregating, int(aggregating.size()) < first ? first - 1 : first);
     tables_[ltAggregating]->AfterScroll = std::move(scroll);
     show(ltToGroups, currentRow(ltToGroups));
-    grids_[ltToAggregates]->clearSelection();
-    const std::vector<TListRow> shown = Rows(ltToAggregates);
-    for (std::size_t i = 0; i < shown.size(); ++i)
-        if (shown[i].Column == remembered)
-            selectRows(ltToAggregates, {}, int(i));
+    goToColumn(ltToAggregates, remembered);
     UpdateCalculationParams();
     UpdateListActions();
 }

@@ -132,6 +132,9 @@ private:
     // The selected rows of a list's grid as indexes into the rows it shows, in list order.
     std::vector<int> selectedRows(TList list) const;
     int currentRow(TList list) const;
+    // The column of the list's current row (null without one), and the cursor put on a column.
+    TDBExtGridColumn* currentColumn(TList list) const;
+    void goToColumn(TList list, TDBExtGridColumn* column);
     void selectRows(TList list, const std::vector<int>& rows, int current);
     void insertAvailable(TList list, TDBExtGridColumn* column);
     void removeAvailable(TList list, TDBExtGridColumn* column);
