@@ -472,7 +472,8 @@ TEST_F(EndToEnd, AppealRegisteredWithAHandedOverQuestion)
 }
 
 // The data analysis of the appeals list and of the task list, as the client registers it: the
-// command is enabled, the parameters come first, then the preview counts the register's rows.
+// command is enabled, the parameters come first, then the preview counts the register's rows (the
+// questions of the current appeal among them).
 TEST_F(EndToEnd, TheRegistersAnalyseTheirLists)
 {
     TQuestionRun question;
@@ -481,7 +482,7 @@ TEST_F(EndToEnd, TheRegistersAnalyseTheirLists)
     auto tasks = std::unique_ptr<TTasksAccForm>(
         CreateDBExtForm<TTasksAccForm>(nullptr, database_.get(), nullptr, false, nullptr));
     tasks->show();
-    for (TDBExtGrid* grid : {register_->RoradozuroGrid, tasks->TasksGrid}) {
+    for (TDBExtGrid* grid : {register_->RoradozuroGrid, register_->QuestionsGrid, tasks->TasksGrid}) {
         TDBGDataAggregateAction action;
         action.UpdateTarget(grid);
         EXPECT_TRUE(action.isEnabled()) << grid->objectName().toStdString();
@@ -493,7 +494,7 @@ TEST_F(EndToEnd, TheRegistersAnalyseTheirLists)
         });
         action.ExecuteTarget(grid);
         EXPECT_EQ(params.Count, 1);
-        EXPECT_EQ(counts, std::vector<int>{grid == register_->RoradozuroGrid ? 1 : 0})
+        EXPECT_EQ(counts, std::vector<int>{grid == tasks->TasksGrid ? 0 : 1})
             << grid->objectName().toStdString();
     }
 }
