@@ -201,8 +201,12 @@ TEST_F(AggregatePreview, LowerPanelHeightAndStateInTheSettings)
     form_->SaveSettings(sfSize | sfElements, &store);
     EXPECT_EQ(store.ReadInteger(QStringLiteral("OriginalHeight")), 200);
     EXPECT_TRUE(store.ReadBool(QStringLiteral("ShowOriginalData")));
-    // The parameters dialog keeps its own state below the window's key.
-    EXPECT_EQ(form_->GetSettingsPath(false) + QStringLiteral("\\Params"), kPath + QStringLiteral("\\Params"));
+    // The parameters dialog kept its size, and nothing else, below the window's key.
+    TWinRegistryController params;
+    ASSERT_TRUE(params.OpenKey(kPath + QStringLiteral("\\Params"), false));
+    EXPECT_TRUE(params.ValueExists(QStringLiteral("ClientWidth")));
+    EXPECT_TRUE(params.ValueExists(QStringLiteral("ClientHeight")));
+    EXPECT_FALSE(params.ValueExists(QStringLiteral("ShowMainButtons")));
 }
 
 TEST_F(AggregatePreview, MainButtonsAndNoExport)
