@@ -104,8 +104,8 @@ TAggregatePreviewForm::TAggregatePreviewForm(const TAggregatePreviewArgs& args)
 TAggregatePreviewForm::~TAggregatePreviewForm()
 {
     ScrollTimer->stop();
-    if (LocalDataModule && LocalDataModule->QueryCount() > kAggregatesIndex)
-        AggregatesQuery()->AfterScroll = nullptr;
+    if (TIBQuery* groups = AggregatesQuery())
+        groups->AfterScroll = nullptr;
     AggregatesGrid->SetDataSet(nullptr);
     OriginalDataGrid->SetDataSet(nullptr);
 }
@@ -152,7 +152,9 @@ void TAggregatePreviewForm::buildWindow()
     AggregatePanel->setObjectName(QStringLiteral("AggregatePanel"));
     DataGroupBox = groupBox(AggregatePanel, "DataGroupBox", Dbaggr::_strAggregatedData, AggregatesGrid, "AggregatesGrid");
     AggregatesGrid->SelectIDFields = true;
-    AggregatesGrid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // Multi-line titles: an aggregate's title wraps rather than being cut.
+    AggregatesGrid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    AggregatesGrid->horizontalHeader()->setMinimumHeight(ScaleValue(34));
 
     OriginalDataPanel = new QWidget(Splitter);
     OriginalDataPanel->setObjectName(QStringLiteral("OriginalDataPanel"));
@@ -354,10 +356,18 @@ void TAggregatePreviewForm::prepareCatalogue()
     }
 }
 
-TIBQuery* TAggregatePreviewForm::AggregatesQuery() const { return LocalDataModule->GetQuery(kAggregatesIndex)->Query(); }
-TIBQuery* TAggregatePreviewForm::OriginalRowsQuery() const { return LocalDataModule->GetQuery(kOriginalIndex)->Query(); }
-TIBQuery* TAggregatePreviewForm::CatalogueQuery() const { return LocalDataModule->GetQuery(kCatalogueIndex)->Query(); }
-TIBQuery* TAggregatePreviewForm::CountQuery() const { return LocalDataModule->GetQuery(kCountIndex)->Query(); }
+namespace {
+// The holder's query of that index; null for a preview without a database.
+TIBQuery* holderQuery(const TLocalDataModule* holder, int index)
+{
+    return holder && holder->QueryCount() > index ? holder->GetQuery(index)->Query() : nullptr;
+}
+} // namespace
+
+TIBQuery* TAggregatePreviewForm::AggregatesQuery() const { return holderQuery(LocalDataModule, kAggregatesIndex); }
+TIBQuery* TAggregatePreviewForm::OriginalRowsQuery() const { return holderQuery(LocalDataModule, kOriginalIndex); }
+TIBQuery* TAggregatePreviewForm::CatalogueQuery() const { return holderQuery(LocalDataModule, kCatalogueIndex); }
+TIBQuery* TAggregatePreviewForm::CountQuery() const { return holderQuery(LocalDataModule, kCountIndex); }
 
 // ---- Layout ------------------------------------------------------------------------------------
 
@@ -441,8 +451,9 @@ int TAggregatePreviewForm::EditParams()
     }
     if (result != 1)
         return result;
-    OriginalRowsQuery()->Close();
-    AggregatesQuery()->Close();
+    for (TIBQuery* query : {OriginalRowsQuery(), AggregatesQuery()})
+        if (query)
+            query->Close();
     BuildAggregateColumns(AggregatesGrid, GroupingColumns, AggregatingColumns, CatalogueQuery(), GroupByList);
     if (!isVisible()) {
         if (QWidget* owner = OwnerForm())
@@ -555,7 +566,7 @@ void TAggregatePreviewForm::QueryData(TDBFormFilter*, const Variant&, QObject*, 
 
 void TAggregatePreviewForm::ScrollTimerTimer()
 {
-    if (OriginalDataPanel->isHidden())
+    if (OriginalDataPanel->isHidden() || !OriginalRowsQuery())
         return;
     ScrollTimer->stop();
     TIBQuery* rows = OriginalRowsQuery();
@@ -588,7 +599,8 @@ void TAggregatePreviewForm::SetOriginalDataVisible(bool visible)
     } else {
         OriginalDataPanel->hide();
         ScrollTimer->stop();
-        OriginalRowsQuery()->Close();
+        if (TIBQuery* rows = OriginalRowsQuery())
+            rows->Close();
     }
 }
 
@@ -600,7 +612,7 @@ void TAggregatePreviewForm::DoLocalReportAction(TDBActionClass actionClass, TDBF
     if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !report)
         return;
     const bool original = originalFocused();
-    if (!GroupCountAvailable && !original)
+    if ((!GroupCountAvailable && !original) || !CountQuery())
         return;
     TIBQuery* count = CountQuery();
     count->Close();
