@@ -175,6 +175,25 @@ bool TIBDatabase::TestConnected()
     }
 }
 
+int TIBDatabase::OdsMajorVersion() const
+{
+    if (!attachment_)
+        ibx::RaiseClientError(_strIBDatabaseClosed);
+    const unsigned char items[] = {isc_info_ods_version, isc_info_end};
+    unsigned char buffer[32] = {};
+    ibx::ClientStatus status;
+    ThrowStatusWrapper* st = status.get();
+    ibx::Guarded([&] { attachment_->getInfo(st, sizeof(items), items, sizeof(buffer), buffer); });
+    // The answer: the item, a two-byte length, then the value, little-endian.
+    if (buffer[0] != isc_info_ods_version)
+        return 0;
+    const int length = buffer[1] | (buffer[2] << 8);
+    int value = 0;
+    for (int i = 0; i < length && i < 4; ++i)
+        value |= int(buffer[3 + i]) << (8 * i);
+    return value;
+}
+
 void TIBDatabase::DropDatabase()
 {
     if (!attachment_)

@@ -59,6 +59,9 @@ public:
     void SetConnected(bool connected);
     // True when the attachment still answers.
     bool TestConnected();
+    // The major version of the database's on-disk structure (isc_info_ods_version; 12 for
+    // Firebird 3); raises when not connected.
+    virtual int OdsMajorVersion() const;
 
     // Creates the file named by DatabaseName (default character set UTF8) and stays connected.
     void CreateDatabase();

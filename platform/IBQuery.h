@@ -64,6 +64,8 @@ public:
     // Fields (separated by ";") that identify a row, for bookmarks and refreshes.
     const QString& KeyFields() const { return keyFields_; }
     void SetKeyFields(const QString& fields) { keyFields_ = fields; }
+    // The output fields of the prepared statement (after Prepare, before any Open).
+    const std::vector<ibx::FieldDesc>& PreparedFields() const { return statement_.FieldDescs(); }
 
     // The query whose current row gives, at each Open and ExecSQL, the value of every parameter
     // the caller did not set (a field of the same name); a parameter set by the caller keeps its

@@ -22,6 +22,29 @@ QByteArray storedBytes(const QString& value)
     return bytes.isNull() ? QByteArray("", 0) : bytes;
 }
 
+// SQL LIKE without an escape character: "%" any run, "_" any one character.
+bool likeMatches(QStringView text, QStringView pattern)
+{
+    qsizetype t = 0, p = 0, starP = -1, starT = 0;
+    while (t < text.size()) {
+        if (p < pattern.size() && (pattern[p] == u'_' || (pattern[p] != u'%' && pattern[p] == text[t]))) {
+            ++t;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == u'%') {
+            starP = p++;
+            starT = t;
+        } else if (starP >= 0) {
+            p = starP + 1;
+            t = ++starT;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'%')
+        ++p;
+    return p == pattern.size();
+}
+
 } // namespace
 
 TMemTable::TMemTable(QList<TFieldDef> fields) : defs_(std::move(fields))
@@ -40,11 +63,26 @@ TMemTable::TMemTable(QList<TFieldDef> fields) : defs_(std::move(fields))
 
 TMemTable::~TMemTable() = default;
 
+TMemTable::TRecordFilter TMemTable::UpperLikeFilter(const QString& field, const QString& pattern) const
+{
+    int index = -1;
+    for (int i = 0; i < defs_.size(); ++i)
+        if (defs_[i].Name.compare(field, Qt::CaseInsensitive) == 0)
+            index = i;
+    if (index < 0)
+        ibx::RaiseClientError(QString(_strIBFieldNotFound).arg(field));
+    return [index, pattern](const QStringList& record) {
+        const QString value = record.value(index);
+        return !value.isNull() && likeMatches(value.toUpper(), pattern);
+    };
+}
+
 std::vector<int> TMemTable::sortedOrder() const
 {
-    std::vector<int> order(records_.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = int(i);
+    std::vector<int> order;
+    for (size_t i = 0; i < records_.size(); ++i)
+        if (!Filter || Filter(records_[i]))
+            order.push_back(int(i));
     struct Key {
         int field;
         bool descending;

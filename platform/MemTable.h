@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class TMemTable : public TIBQuery {
@@ -27,6 +28,12 @@ public:
     const QList<TFieldDef>& FieldDefs() const { return defs_; }
     // The order of the records at the next opening; empty: the order they were added in.
     QString SortOrder;
+    // The records shown from the next opening on: those the filter accepts (all without one).
+    using TRecordFilter = std::function<bool(const QStringList& record)>;
+    TRecordFilter Filter;
+    // The filter "UPPER(field) LIKE pattern": the field's text upper-cased (Cyrillic included)
+    // matches the pattern, in which "%" stands for any run of characters and "_" for one.
+    TRecordFilter UpperLikeFilter(const QString& field, const QString& pattern) const;
 
     // A record after the last one, with the values of the fields in their order (a null
     // string for NULL); it becomes the current record. The table is opened when it is closed.

@@ -1,7 +1,7 @@
 #include "shell/Maindatamodule.h"
 
 #include "db/DatabaseFileError.h"
-#include "framework/grid/DBExtAggregatePreview.h"
+#include "framework/analysis/DBExtAggregatePreview.h"
 #include "framework/grid/DBExtColumnsManager.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/forms/DBExtForm.h"

@@ -16,9 +16,18 @@ TAggregatePreviewArgs FormGridAggregateArgs(TDBExtForm* form, TDBExtGrid* grid)
     args.BuildQueryText = FormQueryTextBuilder(form);
     args.QueryKind = TQueryKind::FromCode(ComponentTag(grid));
     args.SetQueryParams = FormQueryParamsFiller(form);
-    args.ExportHook = [form](const TDataExportSettingsArgs& request) {
-        ShowDataExportSettings(request.Owner ? request.Owner : form, form->Database, nullptr, request.Grid,
-                               request.BuildQueryText, request.ExportOptions, request.SetQueryParams);
-    };
+    // The export of either grid of the preview: the dialog's statements are those of the grid's
+    // own tag, whatever kind the dialog asks for.
+    if (IsDataExportSettingsRegistered())
+        args.ExportHook = [form](QWidget* window, TDBExtGrid* grid, const TQueryTextBuilder& buildQueryText, int gridTag,
+                                 const TQueryParamsFiller& setQueryParams) {
+            const TQueryTextBuilder gridStatement = [buildQueryText, gridTag](
+                                                        const QString& fields, TOrderBy orderBy, TQueryKind,
+                                                        TFilterConditions conditions, TJoins joins, const QString& extra) {
+                return buildQueryText(fields, orderBy, TQueryKind::FromCode(gridTag), conditions, joins, extra);
+            };
+            ShowDataExportSettings(window ? window : form, form->Database, nullptr, grid, gridStatement, 0,
+                                   setQueryParams);
+        };
     return args;
 }

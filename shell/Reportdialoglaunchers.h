@@ -5,6 +5,7 @@
 // commands that use it stay disabled. A dialog gets everything it works on in one record: the
 // register's grid, its current journal, the register's statement and parameter hooks bound to
 // it, and the register's callback that prints what the user chose.
+#include "framework/analysis/AggregatePreviewArgs.h"
 #include "framework/forms/DBExtActions.h"
 #include "framework/foundation/Dbextsimpledatatypes.h"
 #include "shell/Editorlaunchers.h"
@@ -48,24 +49,9 @@ struct TAddControlCardRepArgs {
     TIBDatabase* Database = nullptr;
 };
 
-// The preview's request to export what it shows; the owner is the preview.
-using TAggregateExportHook = std::function<void(const TDataExportSettingsArgs& request)>;
-
-// The data-analysis preview of a grid's statement.
-struct TAggregatePreviewArgs {
-    QWidget* Owner = nullptr;
-    TIBDatabase* Database = nullptr;
-    TDBExtGrid* Grid = nullptr;
-    TQueryTextBuilder BuildQueryText;
-    TQueryKind QueryKind;
-    std::int32_t Flags = 1;
-    std::int32_t Options = 0;
-    TQueryParamsFiller SetQueryParams;
-    TAggregateExportHook ExportHook;
-};
-
 // The analysis preview of one of a data window's grids over the window's own statement, of the
-// kind the grid's tag names; the preview's export request goes to the data export.
+// kind the grid's tag names, with its filters and copying allowed; while the data export is
+// there, the preview's export of either of its grids opens the data export dialog.
 TAggregatePreviewArgs FormGridAggregateArgs(TDBExtForm* form, TDBExtGrid* grid);
 
 extern TCardLauncher<TDBExtForm, const TRegisterCardReportArgs&> ShowRegisterCardReport;

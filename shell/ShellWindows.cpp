@@ -1,8 +1,10 @@
 #include "shell/ShellWindows.h"
 
+#include "framework/analysis/AggregatePreviewForm.h"
 #include "framework/foundation/Windowservice.h"
 #include "shell/Asr.h"
 #include "shell/Maindatamodule.h"
+#include "shell/Reportdialoglaunchers.h"
 #include "shell/Systemversionchecker.h"
 #include "shell/Windowdispatcher.h"
 
@@ -22,4 +24,10 @@ bool originalsModulePresent(QWidget* owner)
 void RegisterShellWindows()
 {
     RegisterWindowGuard(wcDocOriginalFormatsHB, originalsModulePresent);
+    // The data analysis runs its whole course (parameters, preview, its making anew after a
+    // reset) and frees its windows itself.
+    ShowAggregatePreview.Register([](const TAggregatePreviewArgs& args) -> TDBExtForm* {
+        RunAggregatePreview(args);
+        return nullptr;
+    });
 }

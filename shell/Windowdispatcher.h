@@ -89,12 +89,6 @@ int RecreateWindow(TDBExtForm* form);
 // The grid data-export settings dialog, on behalf of a data window: what its constructor
 // receives. The query-text builder and the query-parameters filler are the owner window's hooks
 // of those names, bound to it; the export options pass through (0 when the caller has none).
-template <class Hook> struct TBoundHook;
-template <class R, class C, class... A> struct TBoundHook<R (C::*)(A...)> {
-    using type = std::function<R(A...)>;
-};
-using TQueryTextBuilder = TBoundHook<decltype(&TDBExtForm::BuildQueryText)>::type;
-using TQueryParamsFiller = TBoundHook<decltype(&TDBExtForm::SetQueryParams)>::type;
 
 struct TDataExportSettingsArgs {
     QWidget* Owner = nullptr;

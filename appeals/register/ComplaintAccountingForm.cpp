@@ -204,6 +204,8 @@ TComplaintAccountingForm::TComplaintAccountingForm(QWidget* owner, TIBDatabase* 
         AppealsQuery->Query()->SetKeyFields(QStringLiteral("COMPLAINT_ID"));
         QuestionsQuery->Query()->SetKeyFields(QStringLiteral("COMPL_QUESTION_ID"));
         TasksQuery->Query()->SetKeyFields(QStringLiteral("TASK_ID;TASK_PART_ID"));
+        // The questions' statement takes its appeal from the current appeal, in the analysis too.
+        QuestionsQuery->Query()->SetMasterSource(AppealsQuery->Query());
         for (TEXIBQuery* q : {QuestionsQuery, TasksQuery, TasksContentQuery})
             q->Query()->ShowWaitCursor = false;
         TasksContentQuery->Query()->SetSQLText(kContentSQL);

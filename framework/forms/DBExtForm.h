@@ -301,6 +301,15 @@ private:
     bool centreOnShow_ = false;
 };
 
+// A data window's statement hook and parameter hook, bound to a window: what the tools that
+// work over another window's query (the data export, the analysis) call back.
+template <class Hook> struct TBoundHook;
+template <class R, class C, class... A> struct TBoundHook<R (C::*)(A...)> {
+    using type = std::function<R(A...)>;
+};
+using TQueryTextBuilder = TBoundHook<decltype(&TDBExtForm::BuildQueryText)>::type;
+using TQueryParamsFiller = TBoundHook<decltype(&TDBExtForm::SetQueryParams)>::type;
+
 // Makes a data window: the constructor, then the second phase (state, filters, MDI, first
 // query). A window whose creation raises is freed and the exception passes on.
 template <class T, class... Args> T* CreateDBExtForm(Args&&... args)

@@ -11,6 +11,9 @@
 #include "appeals/reception/OfficialEditorForm.h"
 #include "db/DefaultDatabase.h"
 #include "appeals/register/ComplaintAccountingForm.h"
+#include "framework/analysis/AggregateParamsForm.h"
+#include "framework/analysis/AggregatePreviewForm.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFBRegistry.h"
@@ -52,6 +55,7 @@
 #include "tasks/card/ParentTasksLinkerForm.h"
 #include "tasks/card/TaskEditorForm.h"
 #include "tasks/card/TaskPartEditorForm.h"
+#include "tasks/registers/TasksAccForm.h"
 #include "tasks/stages/Taskdata.h"
 #include "tasks/stages/TaskDocumentEditorForm.h"
 #include "tasks/stages/TaskStageEditorForm.h"
@@ -465,6 +469,34 @@ TEST_F(EndToEnd, AppealRegisteredWithAHandedOverQuestion)
     ASSERT_TRUE(register_);
     EXPECT_EQ(register_->AppealsQuery->Query()->FieldByName(QStringLiteral("COMPLAINT_ID")).AsInteger(), r.id.toInt())
         << "the register stands on the new appeal";
+}
+
+// The data analysis of the appeals list and of the task list, as the client registers it: the
+// command is enabled, the parameters come first, then the preview counts the register's rows (the
+// questions of the current appeal among them).
+TEST_F(EndToEnd, TheRegistersAnalyseTheirLists)
+{
+    TQuestionRun question;
+    registerAppeal([&](TComplaintEditorForm* card) { question = addQuestion(card, handOver, true); }, true);
+    ASSERT_TRUE(register_);
+    auto tasks = std::unique_ptr<TTasksAccForm>(
+        CreateDBExtForm<TTasksAccForm>(nullptr, database_.get(), nullptr, false, nullptr));
+    tasks->show();
+    for (TDBExtGrid* grid : {register_->RoradozuroGrid, register_->QuestionsGrid, tasks->TasksGrid}) {
+        TDBGDataAggregateAction action;
+        action.UpdateTarget(grid);
+        EXPECT_TRUE(action.isEnabled()) << grid->objectName().toStdString();
+        DialogScript<TAggregateParamsForm> params([](TAggregateParamsForm* d) { d->acCommit->trigger(); });
+        std::vector<int> counts;
+        DialogScript<TAggregatePreviewForm> preview([&](TAggregatePreviewForm* f) {
+            counts.push_back(f->AggregatesQuery()->FieldByName(QStringLiteral("AGGR_0")).AsInteger());
+            f->acClose->trigger();
+        });
+        action.ExecuteTarget(grid);
+        EXPECT_EQ(params.Count, 1);
+        EXPECT_EQ(counts, std::vector<int>{grid == tasks->TasksGrid ? 0 : 1})
+            << grid->objectName().toStdString();
+    }
 }
 
 // A journal added in the journals' handbook through its editor (the handbook's transaction,

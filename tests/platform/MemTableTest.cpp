@@ -86,3 +86,34 @@ TEST(MemTable, ChangesShowInPlaceAndReachTheModel)
     EXPECT_THROW(table->Delete(), EIBError);
     EXPECT_THROW(table->Edit({QStringLiteral("x")}), EIBError);
 }
+
+// The filter of upper-cased names against a LIKE pattern: "%" any run, "_" one character, the
+// Cyrillic letters upper-cased; a NULL matches nothing; the records stay, only hidden.
+TEST(MemTable, UpperLikeFilterShowsTheMatchingRecords)
+{
+    std::unique_ptr<TMemTable> table(items({"Дата реєстрації", "дата", "Адреса", "Ґанок", "Назва"}));
+    table->Append({QString()});
+    const struct {
+        const char* pattern;
+        QStringList expected;
+    } cases[] = {
+        {"ДАТА%", {"Дата реєстрації", "дата"}},
+        {"ДАТА", {"дата"}},
+        {"%А", {"дата", "Адреса", "Назва"}},
+        {"_А%", {"Дата реєстрації", "дата", "Ґанок", "Назва"}},
+        {"%РЕЄ%", {"Дата реєстрації"}},
+        {"ҐАНОК", {"Ґанок"}},
+        {"%", {"Дата реєстрації", "дата", "Адреса", "Ґанок", "Назва"}},
+    };
+    for (const auto& c : cases) {
+        table->Close();
+        table->Filter = table->UpperLikeFilter(QStringLiteral("searchitem"), QString::fromUtf8(c.pattern));
+        table->Open();
+        EXPECT_EQ(texts(*table), c.expected) << c.pattern;
+    }
+    table->Close();
+    table->Filter = {};
+    table->Open();
+    EXPECT_EQ(table->RecordCount(), 6);
+    EXPECT_THROW(table->UpperLikeFilter(QStringLiteral("NAME"), QStringLiteral("%")), EIBError);
+}

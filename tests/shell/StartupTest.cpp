@@ -3,7 +3,7 @@
 // activity report and the handler of database errors.
 #include "db/DatabaseFileError.h"
 #include "db/DefaultDatabase.h"
-#include "framework/grid/DBExtAggregatePreview.h"
+#include "framework/analysis/DBExtAggregatePreview.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/foundation/DBExtRegistry.h"

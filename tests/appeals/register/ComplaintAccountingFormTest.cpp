@@ -1421,10 +1421,8 @@ TEST_F(ComplaintsRegister, PrintDialogsAndAnalysisGetTheRegistersHooks)
     QWidget* exportOwner = nullptr;
     ShowAggregatePreview.Register([&](const TAggregatePreviewArgs& args) -> TDBExtForm* {
         analysed.push_back(args.QueryKind.Code());
-        TDataExportSettingsArgs request;
-        request.Owner = form_->QuestionsGrid; // standing in for the preview
-        request.Grid = args.Grid;
-        args.ExportHook(request);
+        // The register's own grid standing in for the preview's.
+        args.ExportHook(form_->QuestionsGrid, args.Grid, args.BuildQueryText, 0, args.SetQueryParams);
         throw std::runtime_error("аналіз не вдався");
     });
     RegisterDataExportSettingsDialog([&](const TDataExportSettingsArgs& args) -> TDBExtForm* {

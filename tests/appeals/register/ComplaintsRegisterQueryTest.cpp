@@ -1,6 +1,9 @@
 #include "appeals/register/ComplaintsRegisterQuery.h"
 
 #include "filters/Localfilters.h"
+#include "framework/analysis/AggregateQuery.h"
+#include "framework/grid/DBExtGrid.h"
+#include "platform/IBQuery.h"
 #include "platform/IBParam.h"
 #include "support/SchemaTestDatabase.h"
 
@@ -416,6 +419,58 @@ TEST_F(RegisterQuery, TaskOriginalsTypeReachesSqlOnlyAsNumber)
             << sql.toStdString();
         EXPECT_FALSE(sql.contains(QStringLiteral("DROP")));
         EXPECT_EQ(rows(sql), 1);
+    }
+}
+
+// The analysis wraps the appeals and questions statements: without order they end without ORDER BY,
+// they take every join and an extra condition, a GROUP BY at their end, and the rows of each
+// group through its condition add up to the group's count.
+TEST_F(RegisterQuery, AnalysisGroupsTheAppealsAndQuestionsLists)
+{
+    struct List {
+        int kind;
+        const char* field;
+        const char* expression;
+    };
+    for (const List& list : {List{ComplaintsRegisterQuery::kAppeals, "COMPL_STATE", "C.COMPLAINT_STATE"},
+                             List{ComplaintsRegisterQuery::kQuestions, "QUESTION_PHASE", "Q.COMPL_QUESTION_FILLING_PHASE"}}) {
+        const auto text = [&](const QString& fields, const QString& extra) {
+            QString sql;
+            EXPECT_TRUE(query_.BuildQueryText(fields, false, list.kind, true, true, extra, sql));
+            return sql;
+        };
+        const auto bind = [&](TIBQuery& q) {
+            q.Prepare();
+            query_.SetQueryParams([&](const QString& name) { return q.FindParam(name); });
+            if (TParam* p = q.FindParam(QStringLiteral("COMPLAINT_ID")))
+                p->SetAsInteger(appeal_);
+        };
+        EXPECT_FALSE(text(kAppealFields, QStringLiteral("1=1")).contains(QStringLiteral(" ORDER BY")));
+        TDBExtGrid source;
+        TDBExtGridColumn* column =
+            source.AddColumn(QString::fromLatin1(list.field), QStringLiteral("Стан"), QString::fromLatin1(list.expression));
+        TDBExtGrid result;
+        result.SelectIDFields = true;
+        QString groupBy;
+        TAggregatingColumns none;
+        BuildAggregateColumns(&result, {column}, none, nullptr, groupBy);
+        TIBQuery groups(database_.get(), tr_.get());
+        groups.SetSQLText(AggregateQueryText(text(result.GetQueryFields(), QString()), groupBy, true,
+                                             result.GetOrderByClause()));
+        bind(groups);
+        groups.Open();
+        int total = 0;
+        for (; !groups.Eof(); groups.Next()) {
+            TIBQuery rows(database_.get(), tr_.get());
+            rows.SetSQLText(text(QStringLiteral("COUNT(*) AS RESULT"), OriginalRowsCondition({column}, &groups)));
+            bind(rows);
+            BindOriginalRowsParams({column}, &groups, &rows);
+            rows.Open();
+            EXPECT_EQ(rows.FieldByName(QStringLiteral("RESULT")).AsInteger(),
+                      groups.FieldByName(QStringLiteral("AGGR_0")).AsInteger());
+            total += groups.FieldByName(QStringLiteral("AGGR_0")).AsInteger();
+        }
+        EXPECT_EQ(total, 1) << list.kind;
     }
 }
 

@@ -866,10 +866,7 @@ TEST_F(TasksAcc, ExportAndAnalysisOfTheTaskList)
         kind = args.QueryKind.Code();
         if (fail)
             throw EIBError(-901, 335544345, QStringLiteral("lock conflict on no wait transaction"));
-        TDataExportSettingsArgs own;
-        own.Owner = args.Owner;
-        own.Grid = args.Grid;
-        args.ExportHook(own);
+        args.ExportHook(args.Owner, args.Grid, args.BuildQueryText, 0, args.SetQueryParams);
         return nullptr;
     });
     open();

@@ -1,6 +1,9 @@
 #include "tasks/registers/TasksRegisterQuery.h"
 
 #include "filters/Commonlocalfilters.h"
+#include "framework/analysis/AggregateQuery.h"
+#include "framework/grid/DBExtGrid.h"
+#include "platform/IBQuery.h"
 #include "platform/IBParam.h"
 #include "platform/IBSQL.h"
 #include "support/SchemaTestDatabase.h"
@@ -501,6 +504,51 @@ TEST(TasksJournals, ChoosingAnotherCurrentJournal)
                                                             QString::fromLatin1(c.chosen)),
                   QString::fromLatin1(c.result))
             << c.list << " " << c.chosen;
+}
+
+// The analysis wraps the task list: without order it ends without ORDER BY, it takes every join and
+// an extra condition, a GROUP BY at its end, and the parts of each group through its condition add
+// up to the group's count.
+TEST_F(TasksQuery, AnalysisGroupsTheTaskList)
+{
+    filter_.TaskStages = 0x7F;
+    filter_.DirectFrom = 0;
+    const auto text = [&](const QString& fields, const QString& extra) {
+        return query_.BuildQueryText(fields, false, extra, true, true, TasksRegisterQuery::kTaskParts);
+    };
+    const auto bind = [&](TIBQuery& q) {
+        q.Prepare();
+        query_.SetQueryParams([&](const QString& name) { return q.FindParam(name); });
+    };
+    EXPECT_FALSE(text(kTaskFields, QStringLiteral("1=1")).contains(QStringLiteral(" ORDER BY")));
+    TDBExtGrid source;
+    TDBExtGridColumn* journal = source.AddColumn(QStringLiteral("REG_JOURNAL_ID"), QStringLiteral("Журнал"),
+                                                 QStringLiteral("P.REG_JOURNAL_ID"));
+    TDBExtGridColumn* type =
+        source.AddColumn(QStringLiteral("INT_TASK_TYPE"), QStringLiteral("Тип"), QStringLiteral("P.TASK_TYPE"));
+    const TGroupingColumns grouping = {journal, type};
+    TDBExtGrid result;
+    result.SelectIDFields = true;
+    QString groupBy;
+    TAggregatingColumns none;
+    BuildAggregateColumns(&result, grouping, none, nullptr, groupBy);
+    TIBQuery groups(database_.get(), tr_.get());
+    groups.SetSQLText(AggregateQueryText(text(result.GetQueryFields(), QString()), groupBy, true, QString()));
+    bind(groups);
+    groups.Open();
+    int total = 0, count = 0;
+    for (; !groups.Eof(); groups.Next(), ++count) {
+        TIBQuery rows(database_.get(), tr_.get());
+        rows.SetSQLText(text(QStringLiteral("COUNT(*) AS RESULT"), OriginalRowsCondition(grouping, &groups)));
+        bind(rows);
+        BindOriginalRowsParams(grouping, &groups, &rows);
+        rows.Open();
+        EXPECT_EQ(rows.FieldByName(QStringLiteral("RESULT")).AsInteger(),
+                  groups.FieldByName(QStringLiteral("AGGR_0")).AsInteger());
+        total += groups.FieldByName(QStringLiteral("AGGR_0")).AsInteger();
+    }
+    EXPECT_EQ(total, int(list().size()));
+    EXPECT_EQ(count, 2) << "own and external tasks of one journal";
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "framework/grid/DBExtAggregatePreview.h"
+#include "framework/analysis/DBExtAggregatePreview.h"
 
 namespace {
 QString loadPath;

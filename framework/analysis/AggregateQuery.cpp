@@ -1,0 +1,229 @@
+#include "framework/analysis/AggregateQuery.h"
+
+#include "framework/analysis/Dbaggr.h"
+#include "framework/grid/DBExtGrid.h"
+#include "platform/IBQuery.h"
+
+#include <ibase.h>
+
+namespace {
+
+constexpr int kMinAggregateWidth = 60;
+constexpr TColumnSummaryFunctions kAllSummaries = 0x1F;
+
+bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
+
+// The current row's field of that name, when the data set is open, has rows and holds it.
+TField* currentField(TIBQuery* dataSet, const QString& name)
+{
+    if (!dataSet || !dataSet->Active() || dataSet->IsEmpty() || name.isEmpty())
+        return nullptr;
+    return dataSet->FindField(name);
+}
+
+bool currentIsNull(TIBQuery* dataSet, const QString& name)
+{
+    TField* field = currentField(dataSet, name);
+    return field && field->IsNull();
+}
+
+} // namespace
+
+TAnalysisFieldType CatalogueFieldType(TIBQuery* catalogue, const QString& fieldName)
+{
+    if (!catalogue || fieldName.isEmpty())
+        return TAnalysisFieldType::Other;
+    for (const ibx::FieldDesc& desc : catalogue->PreparedFields()) {
+        if (desc.name.compare(fieldName, Qt::CaseInsensitive) != 0)
+            continue;
+        switch (desc.type) {
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64:
+            return desc.scale < 0 ? TAnalysisFieldType::Decimal : TAnalysisFieldType::Integer;
+        case SQL_FLOAT:
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT:
+            return TAnalysisFieldType::Float;
+        case SQL_TYPE_DATE:
+        case SQL_TYPE_TIME:
+        case SQL_TIMESTAMP:
+            return TAnalysisFieldType::DateTime;
+        default:
+            return TAnalysisFieldType::Other;
+        }
+    }
+    return TAnalysisFieldType::Other;
+}
+
+bool IsNumericField(TIBQuery* catalogue, const QString& fieldName)
+{
+    const TAnalysisFieldType type = CatalogueFieldType(catalogue, fieldName);
+    return type == TAnalysisFieldType::Integer || type == TAnalysisFieldType::Decimal ||
+           type == TAnalysisFieldType::Float;
+}
+
+QStringList AggregateFunctionNames(bool numeric)
+{
+    QStringList names = Dbaggr::_strCommonAggrFunctions.Lines();
+    if (numeric)
+        names += Dbaggr::_strNumericAggrFunctions.Lines();
+    return names;
+}
+
+QString ColumnExpression(const TDBExtGridColumn* column)
+{
+    return isBlank(column->QueryFieldName) ? column->FieldName : column->QueryFieldName;
+}
+
+QString AggregateExpression(const TAggregatingColumn& entry, TIBQuery* catalogue, bool* casts)
+{
+    if (casts)
+        *casts = false;
+    const TDBExtGridColumn* column = entry.Column;
+    const QString x = column->QueryFieldName.isEmpty() ? column->FieldName : column->QueryFieldName;
+    const QString d = entry.Distinct ? QStringLiteral("DISTINCT ") : QString();
+    switch (entry.Function) {
+    case afMinimum:
+        return QStringLiteral("MIN(") + d + x + QLatin1Char(')');
+    case afMaximum:
+        return QStringLiteral("MAX(") + d + x + QLatin1Char(')');
+    case afSum:
+        return QStringLiteral("SUM(") + d + x + QLatin1Char(')');
+    case afAverage:
+        if (CatalogueFieldType(catalogue, column->FieldName) == TAnalysisFieldType::Float)
+            return QStringLiteral("AVG(") + d + x + QLatin1Char(')');
+        if (casts)
+            *casts = true;
+        return QStringLiteral("AVG(") + d + QStringLiteral("CAST(") + x + QStringLiteral(" AS DOUBLE PRECISION))");
+    case afDeviation:
+    case afError: {
+        // The sums in double precision (an integer sum of squares overflows, a decimal one
+        // loses its scale), the counts over all values, and no root of a negative residue.
+        const QString n = QStringLiteral("COUNT(") + x + QLatin1Char(')');
+        const QString v = QStringLiteral("CAST(") + x + QStringLiteral(" AS DOUBLE PRECISION)");
+        const bool deviation = entry.Function == afDeviation;
+        const QString p = deviation ? QStringLiteral("SQRT(") : QString();
+        const QString q = deviation ? QString() : QStringLiteral("SQRT(");
+        return QStringLiteral("CASE WHEN ") + n + QStringLiteral(">1 THEN SQRT(MAXVALUE(0, SUM(") + v +
+               QLatin1Char('*') + v + QStringLiteral(")*") + n + QStringLiteral("-SUM(") + v + QStringLiteral(")*SUM(") +
+               v + QStringLiteral(")))/(") + p + n + QLatin1Char('*') + q + QLatin1Char('(') + n +
+               QStringLiteral(" - 1))) ELSE 0 END");
+    }
+    case afCount:
+    default:
+        return QStringLiteral("COUNT(") + d + x + QLatin1Char(')');
+    }
+}
+
+void BuildAggregateColumns(TDBExtGrid* resultGrid, const TGroupingColumns& grouping,
+                           const TAggregatingColumns& aggregating, TIBQuery* catalogue, QString& groupByList)
+{
+    TDBExtGridColumns& columns = resultGrid->Columns();
+    columns.Clear();
+    groupByList.clear();
+    columns.Loading = true;
+    for (TDBExtGridColumn* source : grouping) {
+        if (!groupByList.isEmpty())
+            groupByList += QLatin1Char(',');
+        groupByList += ColumnExpression(source);
+        if (!isBlank(source->IdFieldName))
+            groupByList += QLatin1Char(',') + source->IdFieldName;
+        TDBExtGridColumn* column = columns.Add();
+        column->Assign(*source);
+        column->SetCanBeHide(false);
+        column->DontQueriedField = false;
+        column->Title.SortMarker = smNoneEh;
+        column->Title.SortIndex = 0;
+        column->OnChangeDynProps = {};
+        column->OnInitDynProps = {};
+        column->OnReadDynProps = {};
+        column->OnWriteDynProps = {};
+    }
+    if (aggregating.empty()) {
+        TDBExtGridColumn* column = columns.Add();
+        column->FieldName = QStringLiteral("AGGR_0");
+        column->QueryFieldName = QStringLiteral("COUNT(*)");
+        column->Title.Caption = Dbaggr::_strQuantityCH;
+        column->Title.Hint = Dbaggr::_strQuantityCHH;
+        column->Title.TitleButton = true;
+        column->Alignment = taCenter;
+        column->SummaryFunctions = kAllSummaries;
+    }
+    int n = 0;
+    for (const auto& entry : aggregating) {
+        TDBExtGridColumn* column = columns.Add();
+        const TDBExtGridColumn* source = entry->Column;
+        column->SetWidth(std::max(source->Width(), kMinAggregateWidth));
+        column->Title.Caption = entry->Caption;
+        column->Title.TitleButton = true;
+        if ((entry->Function == afMinimum || entry->Function == afMaximum) &&
+            CatalogueFieldType(catalogue, source->FieldName) == TAnalysisFieldType::DateTime)
+            column->Alignment = taCenter;
+        column->FieldName = QStringLiteral("AGGR_") + QString::number(++n);
+        bool casts = false;
+        column->QueryFieldName = AggregateExpression(*entry, catalogue, &casts);
+        if (casts || entry->Function == afDeviation || entry->Function == afError)
+            column->DisplayFormat = QStringLiteral("0.000");
+        column->SummaryFunctions = kAllSummaries;
+    }
+    columns.Loading = false;
+    resultGrid->ColumnsChanged();
+}
+
+QString AggregateQueryText(const QString& sourceText, const QString& groupByList, bool withOrder,
+                           const QString& orderByClause)
+{
+    QString text = sourceText;
+    if (!isBlank(groupByList))
+        text += QStringLiteral(" GROUP BY ") + groupByList;
+    if (withOrder)
+        text += QLatin1Char(' ') + orderByClause;
+    return text;
+}
+
+QString OriginalRowsCondition(const TGroupingColumns& grouping, TIBQuery* aggregates)
+{
+    QString condition;
+    for (const TDBExtGridColumn* column : grouping) {
+        if (!condition.isEmpty())
+            condition += QStringLiteral(" AND ");
+        if (!isBlank(column->IdFieldName)) {
+            const QString alias = ExtractFieldAlias(column->IdFieldName);
+            condition += column->IdFieldName +
+                         (currentIsNull(aggregates, alias) ? QStringLiteral(" IS NULL") : QStringLiteral("=:") + alias);
+        } else {
+            condition += ColumnExpression(column) + (currentIsNull(aggregates, column->FieldName)
+                                                         ? QStringLiteral(" IS NULL")
+                                                         : QStringLiteral("=:") + column->FieldName);
+        }
+    }
+    return condition;
+}
+
+void BindOriginalRowsParams(const TGroupingColumns& grouping, TIBQuery* aggregates, TIBQuery* query,
+                            bool skipMissing)
+{
+    if (!query)
+        return;
+    for (const TDBExtGridColumn* column : grouping) {
+        const QString name = !isBlank(column->IdFieldName) ? ExtractFieldAlias(column->IdFieldName)
+                                                            : column->FieldName;
+        if (isBlank(name))
+            continue;
+        TField* field = currentField(aggregates, name);
+        if (!field || field->IsNull())
+            continue;
+        if (skipMissing) {
+            if (TParam* param = query->FindParam(name))
+                param->SetValue(field->Value());
+        } else {
+            query->ParamByName(name).SetValue(field->Value());
+        }
+    }
+}
+
+QString GroupsCountText(const QString& aggregateText)
+{
+    return QStringLiteral("SELECT COUNT(*) AS RESULT FROM (") + aggregateText + QLatin1Char(')');
+}
