@@ -8,6 +8,8 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "settings/SettingsDialogParts.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -43,6 +46,7 @@ const ResourceString _strDirectTo{"IncomingDocEditor", "Адресований"}
 const ResourceString _strReceivedFrom{"IncomingDocEditor", "Надійшов від"};
 const ResourceString _strCorrespondent{"IncomingDocEditor", "Кореспондент"};
 const ResourceString _strOutgoingNum{"IncomingDocEditor", "Вихідний номер"};
+const ResourceString _strIncomeListHint{"IncomingDocEditor", "Шлях надходження документа"};
 const ResourceString _strAddress{"IncomingDocEditor", "Адреса"};
 const ResourceString _strAddInfo{"IncomingDocEditor", "Додаткова інформація"};
 const ResourceString _strContent{"IncomingDocEditor", "Стислий зміст"};
@@ -262,6 +266,23 @@ QWidget* TIncomingCardPages::MainSheet(TIncomingDocEditorForm& card)
     corrLine->addWidget(card.OutgoingDateEdit);
     corrLine->addWidget(label(card.CorrespondentBox, _strOutgoingNum, card.OutgoingNumEdit));
     corrLine->addWidget(card.OutgoingNumEdit);
+    // The income list: the ways and external tasks of the document, also by Shift+Ctrl+R.
+    card.acIncomeList = new QAction(QStringLiteral("…"), &card);
+    card.acIncomeList->setObjectName(QStringLiteral("acIncomeList"));
+    card.acIncomeList->setToolTip(_strIncomeListHint);
+    card.acIncomeList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_R));
+    card.acIncomeList->setShortcutContext(Qt::WindowShortcut);
+    card.acIncomeList->setEnabled(IsWindowRegistered(wcObtainWaysAndExtTasksEditor));
+    QObject::connect(card.acIncomeList, &QAction::triggered, &card, [&card] { card.acIncomeListExecute(); });
+    card.addAction(card.acIncomeList);
+    card.ImportRoradozuroButton = new QToolButton(card.CorrespondentBox);
+    card.ImportRoradozuroButton->setObjectName(QStringLiteral("ImportRoradozuroButton"));
+    card.ImportRoradozuroButton->setDefaultAction(card.acIncomeList);
+    card.ImportRoradozuroButton->setFocusPolicy(Qt::NoFocus);
+    corrLine->addWidget(card.ImportRoradozuroButton);
+    // Every change of the way's own fields has it stored again by the income list.
+    for (TLazyEdit* e : {card.OutgoingDateEdit, card.OutgoingNumEdit, card.AddressEdit, card.AddInfoEdit})
+        QObject::connect(e, &QLineEdit::textChanged, &card, [&card] { card.ObtainWayChanged = true; });
     corr->addWidget(label(card.CorrespondentBox, _strCorrespondent, card.CorrespondentEdit), 0, 0);
     corr->addLayout(corrLine, 0, 1);
     corr->addWidget(label(card.CorrespondentBox, _strAddress, card.AddressEdit), 1, 0);

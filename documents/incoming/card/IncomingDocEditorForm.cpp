@@ -8,6 +8,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "documents/incoming/card/IncomingDesiredDate.h"
+#include "documents/incoming/card/IncomingIncomeList.h"
 #include "appeals/question/QuestionControlClosing.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
@@ -214,6 +215,7 @@ bool TIncomingDocEditorForm::construct()
     }
     showRecord();
     applyReadOnly();
+    ObtainWayChanged = false;
     return true;
 }
 
@@ -421,10 +423,18 @@ void TIncomingDocEditorForm::wireLookUps()
     // Typed freely, the addressee and the correspondent are texts of their own.
     if (journal.GetAddresseeByHandbook())
         DirectToEdit->OnSelectData = officials;
-    if (journal.GetIncCorrByHandbook())
-        CorrespondentEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-            lookUp = std::make_unique<TCorrespondentsLookUp>(this, Database, edit);
-        };
+    if (!journal.GetIncCorrByHandbook())
+        return;
+    CorrespondentEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        lookUp = std::make_unique<TCorrespondentsLookUp>(this, Database, edit);
+    };
+    // Another correspondent brings his address, and the way is to be stored again.
+    CorrespondentEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
+        if (!changed)
+            return;
+        ObtainWayChanged = true;
+        AddressEdit->setText(VarToStrDef(card_->OBTAIN_WAY_ID.CORR_ID.GetValue(2), QString()));
+    };
 }
 
 void TIncomingDocEditorForm::showRecord()
@@ -1088,6 +1098,11 @@ bool TIncomingDocEditorForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return TDBExtForm::eventFilter(watched, event);
+}
+
+void TIncomingDocEditorForm::acIncomeListExecute()
+{
+    TIncomingIncomeList::Run(*this);
 }
 
 bool TIncomingDocEditorForm::SwitchToPage(int index)

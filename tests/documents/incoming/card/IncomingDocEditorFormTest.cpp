@@ -19,6 +19,9 @@
 #include "shell/Asr.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+#include "filters/Localfilters.h"
 #include "platform/IBQuery.h"
 #include "platform/IBField.h"
 #include "tasks/stages/Taskdata.h"
@@ -677,6 +680,89 @@ TEST_F(IncomingCard, AnUnchangedDocumentWritesNothingAndAChangedOneIsUpdatedWith
     EXPECT_EQ(write(QStringLiteral("SELECT LIST(DOC_NUM) FROM OBTAINING_WAYS WHERE INCOMING_DOC_ID=:ID"), {id}),
               QStringLiteral("15/3"))
         << "the way is updated, not added";
+}
+
+// The income list stores the edited way silently when it is complete, opens the window of the
+// ways on the document in the card's transaction and shows what the window left in the card.
+TEST_F(IncomingCard, TheIncomeListStoresACompleteEditedWayAndShowsWhatTheWindowLeft)
+{
+    struct TOpening {
+        bool hasDocument = false;
+        bool sameTransaction = false;
+        bool readOnly = true;
+        QVariant wayId;
+    };
+    QList<TOpening> openings;
+    TIncomingDocEditorForm* current = nullptr;
+    RegisterWindow(wcObtainWaysAndExtTasksEditor, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        auto* filter = dynamic_cast<TObtainingWaysFilter*>(a.OpenParams);
+        EXPECT_NE(filter, nullptr);
+        if (filter && filter->IncomingDocData && filter->DirectWay) {
+            openings.append({filter->IncomingDocData->HasId(), a.Transaction == current->WorkQuery()->Transaction(),
+                             filter->WaysReadOnly, filter->DirectWay->Id.IsEmptyOrNull() ? QVariant()
+                                                                                          : QVariant(filter->DirectWay->Id.ToInt())});
+            // The window wrote the way's number anew.
+            filter->DirectWay->CORR_DOC_NUM = QStringLiteral("15/9");
+            filter->Changed = true;
+        }
+        auto* form = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        form->ExecResult = 2;
+        form->deleteLater();
+        return form;
+    });
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    bool changedAfterLateDate = true;
+    QVariant firstWay, secondWay;
+    QString shownNumber;
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        current = card;
+        ASSERT_TRUE(card->acIncomeList->isEnabled());
+        EXPECT_EQ(card->acIncomeList->shortcut(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_R));
+        choose(card);
+        card->ContentMemo->setPlainText(QStringLiteral("Про ремонт"));
+        card->PagesEdit->setText(QStringLiteral("1"));
+        // A way dated after the registration is not stored, and no word is said.
+        card->OutgoingDateEdit->setText(QStringLiteral("05.04.2026"));
+        card->OutgoingNumEdit->setText(QStringLiteral("15/2"));
+        ASSERT_TRUE(card->ObtainWayChanged);
+        card->acIncomeList->trigger();
+        changedAfterLateDate = card->ObtainWayChanged;
+        shownNumber = card->OutgoingNumEdit->text();
+        // A complete way is inserted once and then updated.
+        card->OutgoingDateEdit->setText(QStringLiteral("30.03.2026"));
+        card->acIncomeList->trigger();
+        firstWay = QVariant(card->CardData().OBTAIN_WAY_ID.Id.ToInt());
+        card->AddressEdit->setText(QStringLiteral("м. Київ"));
+        card->acIncomeList->trigger();
+        secondWay = QVariant(card->CardData().OBTAIN_WAY_ID.Id.ToInt());
+        // Away from the main page the command does nothing.
+        ASSERT_TRUE(card->SwitchToPage(1));
+        card->acIncomeList->trigger();
+        card->acCommit->trigger();
+    });
+    RegisterWindow(wcObtainWaysAndExtTasksEditor, {});
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    ASSERT_EQ(openings.size(), 3);
+    for (const TOpening& o : openings) {
+        EXPECT_TRUE(o.hasDocument) << "the document is inserted before its ways are shown";
+        EXPECT_TRUE(o.sameTransaction);
+        EXPECT_FALSE(o.readOnly);
+    }
+    EXPECT_FALSE(openings[0].wayId.isValid()) << "the late way was not stored";
+    EXPECT_FALSE(changedAfterLateDate);
+    EXPECT_EQ(shownNumber, QStringLiteral("15/9")) << "the card shows the way as the window left it";
+    EXPECT_EQ(openings[1].wayId, firstWay);
+    EXPECT_EQ(secondWay, firstWay) << "the stored way is updated, not added again";
+    ASSERT_EQ(data.RefreshMode, 1);
+    const QVariantList way = FirstRow(*StartTransaction(*other_),
+                                      QStringLiteral("SELECT COUNT(*), MAX(ADDRESS), MAX(DOC_NUM) FROM OBTAINING_WAYS "
+                                                     "WHERE INCOMING_DOC_ID=:D"),
+                                      {data.Id.ToInt()});
+    ASSERT_EQ(way.size(), 3);
+    EXPECT_EQ(way[0].toInt(), 1);
+    EXPECT_EQ(way[1].toString(), QStringLiteral("м. Київ"));
+    EXPECT_EQ(way[2].toString(), QStringLiteral("15/9"));
 }
 
 TEST_F(IncomingCard, ADocumentLockedElsewhereOpensReadOnlyWithTheLockMessageAndStoresNothing)
