@@ -183,6 +183,7 @@ protected:
 private:
     friend class TIncomingCardPages;
     friend class TIncomingIncomeList;
+    friend class TIncomingCardEntries;
 
     bool construct();
     bool openNew();
@@ -208,6 +209,7 @@ private:
     std::unique_ptr<TIncomingDocData> card_;
     std::unique_ptr<TIncomingCardTasks> tasks_;
     TFreeNumberReservation number_;
+    class TIncomingCardEntries* entries_ = nullptr;
     class TEXIBQuery* workQuery_ = nullptr;
     class TPageChangeVeto* pageVeto_ = nullptr;
     TSplitterExtents* extents_ = nullptr;

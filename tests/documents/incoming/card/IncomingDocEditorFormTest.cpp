@@ -682,6 +682,92 @@ TEST_F(IncomingCard, AnUnchangedDocumentWritesNothingAndAChangedOneIsUpdatedWith
         << "the way is updated, not added";
 }
 
+// The single fields as the user leaves them with Enter: each one checked into the document with
+// its own message, the focus kept on a refusal; Ctrl+Enter reserves a number of the year; a
+// correspondent typed freely is picked from the handbook with his address.
+TEST_F(IncomingCard, EnterChecksEachFieldAndCtrlEnterPicksTheNumberAndTheCorrespondent)
+{
+    const QString corrName = QStringLiteral("Облрада %1").arg(nextKey());
+    write(QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, HIGHER_ORG_FULL_NAME, ADDRESS) VALUES "
+                         "(:I, :N, 'м. Полтава')"),
+          {nextKey(), corrName});
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    QStringList expected;
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        TIncomingDocData& d = card->CardData();
+        d.FIRST_OFFICIAL_DATE = EncodeDate(2026, 4, 3);
+        const struct {
+            TLazyEdit* edit;
+            QString text;
+            bool accepted;
+            QString message; // empty: none
+            QString shown;   // empty: as typed
+        } cases[] = {
+            {card->DocNumberEdit, QStringLiteral("0"), false, QStringLiteral("Невірний номер вхідного документа."), {}},
+            {card->DocNumberEdit, QStringLiteral("012"), true, {}, QStringLiteral("12")},
+            {card->DocDateEdit, QStringLiteral("31.02.2026"), false, QStringLiteral("Невірна дата"), {}},
+            {card->DocDateEdit, QStringLiteral("02.04.2026"), true, {}, {}},
+            {card->PagesEdit, QStringLiteral("0"), false, QStringLiteral("Не визначено кількість сторінок вхідного документа."), {}},
+            {card->PagesEdit, QStringLiteral("007"), true, {}, QStringLiteral("7")},
+            {card->CloseDateEdit, QStringLiteral("02.04.2026"), false,
+             QStringLiteral("Дата зачинення документа не може бути раніш за дату передачі на виконання."), {}},
+            {card->CloseDateEdit, QStringLiteral("03.04.2026"), true, {}, {}},
+            {card->OutgoingDocDateEdit, QStringLiteral("02.04.2026"), false,
+             QStringLiteral("Дата вихідного документа не може бути раніш за дату реєстрації документа."), {}},
+            {card->OutgoingDocDateEdit, QStringLiteral("03.04.2026"), true, {}, {}},
+            {card->OutgoingDocNumEdit, QString(), false, QStringLiteral("Не вказано номер вихідного документа."), {}},
+            {card->OutgoingDateEdit, QString(), true, {}, {}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE((c.edit->objectName() + QStringLiteral(" '") + c.text + u'\'').toStdString());
+            c.edit->setText(c.text);
+            bool canSet = true;
+            c.edit->OnCanSetNextControl(c.edit, canSet);
+            EXPECT_EQ(canSet, c.accepted);
+            EXPECT_EQ(c.edit->text(), c.shown.isEmpty() ? c.text : c.shown);
+            if (!c.message.isEmpty())
+                expected.append(c.message);
+        }
+        EXPECT_EQ(d.INCOMING_DOC_NUM, 12);
+        EXPECT_EQ(d.PAGES_COUNT, 7);
+
+        // Ctrl+Enter in the number reserves once a year.
+        card->DocDateEdit->setText(QStringLiteral("02.04.2026"));
+        const int reserved = card->ReservedNumber();
+        const auto ctrlEnter = [](QWidget* w) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+            QApplication::sendEvent(w, &key);
+        };
+        card->DocNumberEdit->clear();
+        ctrlEnter(card->DocNumberEdit);
+        EXPECT_EQ(card->DocNumberEdit->text(), QString::number(reserved)) << "the same year keeps its number";
+        card->DocDateEdit->setText(QStringLiteral("30.12.2025"));
+        ctrlEnter(card->DocNumberEdit);
+        EXPECT_EQ(card->ReservedNumberYear(), 2025);
+        EXPECT_EQ(card->DocNumberEdit->text(), QString::number(card->ReservedNumber()));
+
+        // The correspondent typed freely: Ctrl+Enter picks the one the text names, with his address.
+        card->ObtainWayChanged = false;
+        card->CorrespondentEdit->setText(corrName.left(9) + QStringLiteral("%") + corrName.mid(9));
+        ctrlEnter(card->CorrespondentEdit);
+        EXPECT_EQ(card->CorrespondentEdit->text(), corrName);
+        EXPECT_EQ(card->AddressEdit->text(), QStringLiteral("м. Полтава"));
+        EXPECT_TRUE(card->ObtainWayChanged);
+        // Left empty, the correspondent is refused on Enter; right after a pick without a word.
+        card->CorrespondentEdit->setText(QStringLiteral("  "));
+        for (int leave = 0; leave < 2; ++leave) {
+            bool canSet = true;
+            card->CorrespondentEdit->OnCanSetNextControl(card->CorrespondentEdit, canSet);
+            EXPECT_FALSE(canSet);
+        }
+        expected.append(QStringLiteral("Не визначено кореспондента."));
+    });
+    EXPECT_EQ(r.shown, 1);
+    EXPECT_EQ(r.messages, expected) << r.messages.join(u'|').toStdString() << " / " << expected.join(u'|').toStdString();
+    EXPECT_EQ(reservations(), 0) << "every reservation is given back on Cancel";
+}
+
 // The income list stores the edited way silently when it is complete, opens the window of the
 // ways on the document in the card's transaction and shows what the window left in the card.
 TEST_F(IncomingCard, TheIncomeListStoresACompleteEditedWayAndShowsWhatTheWindowLeft)
