@@ -545,6 +545,27 @@ void TIncomingDocEditorForm::updateTransferStates()
         e->setReadOnly(closingFixed);
     }
     MainGuiltiesGrid->parentWidget()->setEnabled(closed);
+    // What cannot be filled in yet shows the button face, the rest the window's colour.
+    const auto paint = [](bool open, std::initializer_list<QWidget*> controls, std::initializer_list<TDBExtGrid*> grids) {
+        const QColor colour = QApplication::palette().color(open ? QPalette::Base : QPalette::Button);
+        for (QWidget* w : controls) {
+            QPalette palette = w->palette();
+            palette.setColor(QPalette::Base, colour);
+            w->setPalette(palette);
+        }
+        for (TDBExtGrid* grid : grids) {
+            QPalette palette = grid->palette();
+            palette.setColor(QPalette::Base, colour);
+            grid->setPalette(palette);
+            grid->SetColumnsColor(colour);
+        }
+    };
+    paint(transferred,
+          {FirstOfficialEdit, FirstOfficialDateEdit, FirstOfficialTimeEdit, DesiredExecuteDateEdit, DesiredExecuteTimeEdit,
+           TaskContentMemo, ConsiderationContentMemo},
+          {TasksGrid, ExecutivesGrid});
+    paint(closed, {CloseDateEdit, CloseTimeEdit, OutgoingDocDateEdit, OutgoingDocNumEdit, FileNumEdit, VolumeNumEdit, PageNumEdit},
+          {MainGuiltiesGrid});
 }
 
 // Closing needs the document's own task parts completed or cancelled, which the stage editor

@@ -29,6 +29,10 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/TempRegistry.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "framework/forms/DBExtForm.h"
 #include "support/TaskTestData.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
@@ -40,6 +44,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QSplitter>
 #include <QTabWidget>
 
 #include <atomic>
@@ -397,9 +402,20 @@ TEST_F(IncomingCard, TheTransferTakesTheServerTimeProposesTheOfficialAndTheResol
         card->PagesEdit->setText(QStringLiteral("1"));
         ASSERT_TRUE(card->SwitchToPage(1));
         EXPECT_FALSE(card->FirstOfficialDateEdit->isEnabled());
+        // What cannot be filled in yet shows the button face.
+        const auto base = [](QWidget* w) { return w->palette().color(QPalette::Base); };
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        const QColor window = QApplication::palette().color(QPalette::Base);
+        for (QWidget* w : std::initializer_list<QWidget*>{card->FirstOfficialEdit, card->DesiredExecuteDateEdit,
+                                                         card->TasksGrid, card->CloseDateEdit, card->MainGuiltiesGrid})
+            EXPECT_EQ(base(w), face) << w->objectName().toStdString();
         card->acSetExecution->trigger();
         EXPECT_TRUE(card->ExecutionCheckBox->isChecked());
         EXPECT_TRUE(card->FirstOfficialDateEdit->isEnabled());
+        for (QWidget* w : std::initializer_list<QWidget*>{card->FirstOfficialEdit, card->DesiredExecuteDateEdit,
+                                                         card->TasksGrid, card->ExecutivesGrid})
+            EXPECT_EQ(base(w), window) << w->objectName().toStdString();
+        EXPECT_EQ(base(card->CloseDateEdit), face) << "not closed yet";
         EXPECT_EQ(card->FirstOfficialDateEdit->text(), DateToStr(Date()));
         EXPECT_GT(d.FIRST_OFFICIAL_CREATION_DATE, 0);
         EXPECT_EQ(d.FIRST_OFFICIAL_ID.Key.ToInt(), official) << "the default code's official is proposed";
@@ -766,6 +782,55 @@ TEST_F(IncomingCard, EnterChecksEachFieldAndCtrlEnterPicksTheNumberAndTheCorresp
     EXPECT_EQ(r.shown, 1);
     EXPECT_EQ(r.messages, expected) << r.messages.join(u'|').toStdString() << " / " << expected.join(u'|').toStdString();
     EXPECT_EQ(reservations(), 0) << "every reservation is given back on Cancel";
+}
+
+// The card keeps the sizes of its lists and their columns: what was saved comes back, a tasks
+// list stored narrower than it can be comes back at its least width.
+TEST_F(IncomingCard, ListSizesAndColumnsComeBackAsSaved)
+{
+    testsupport::TempRegistry registry;
+    const int id = storedDocument(31, 1);
+    const auto save = [&](const std::function<void(TIncomingDocEditorForm*)>& shape, std::uint8_t flags) {
+        TSimpleDocEditData data;
+        asEdit(data, id);
+        run(data, [&](TIncomingDocEditorForm* card) {
+            card->resize(900, 700);
+            card->PageControl->setCurrentWidget(card->ExecutionSheet);
+            QApplication::processEvents();
+            shape(card);
+            std::unique_ptr<TBaseRegistryController> store = card->CreateSettingsStore();
+            TDBExtForm* form = card;
+            ASSERT_TRUE(store && store->OpenKey(form->GetSettingsPath(true), true));
+            form->SaveSettings(flags, store.get());
+        });
+    };
+    int savedTasks = 0;
+    save(
+        [&](TIncomingDocEditorForm* card) {
+            card->GridsSplitter->setSizes({card->ScaleValue(420), card->ScaleValue(400)});
+            savedTasks = card->GridsSplitter->sizes().at(0);
+            card->TasksGrid->FindColumn(QStringLiteral("TASK_DATE"))->SetWidth(card->ScaleValue(111));
+        },
+        sfSize | sfGridColumns);
+    const auto reopen = [&](int& tasks, int& column) {
+        TSimpleDocEditData data;
+        asEdit(data, id);
+        run(data, [&](TIncomingDocEditorForm* card) {
+            card->resize(900, 700);
+            card->PageControl->setCurrentWidget(card->ExecutionSheet);
+            QApplication::processEvents();
+            static_cast<TDBExtForm*>(card)->LoadSettings(nullptr);
+            tasks = card->GridsSplitter->sizes().at(0);
+            column = card->UnscaleValue(card->TasksGrid->FindColumn(QStringLiteral("TASK_DATE"))->Width());
+        });
+    };
+    int tasks = 0, column = 0;
+    reopen(tasks, column);
+    EXPECT_NEAR(tasks, savedTasks, 2);
+    EXPECT_NEAR(column, 111, 1);
+    save([](TIncomingDocEditorForm* card) { card->GridsSplitter->setSizes({10, 800}); }, sfSize);
+    reopen(tasks, column);
+    EXPECT_GE(tasks, 300) << "the tasks list is not narrower than its least width";
 }
 
 // The income list stores the edited way silently when it is complete, opens the window of the
