@@ -35,6 +35,10 @@
 #include "framework/forms/DBExtForm.h"
 #include "support/TaskTestData.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/card/TaskCardWindows.h"
+#include "tasks/card/TaskEditorForm.h"
+#include "tasks/card/TaskPartEditorForm.h"
+#include "shell/Receptionrecords.h"
 #include "tasks/stages/Taskstagedata.h"
 
 #include <gtest/gtest.h>
@@ -1118,6 +1122,84 @@ TEST_F(IncomingCardTasks, TheTaskCardIsHandedTheDocumentAndTheTaskAsTheRightsAnd
         }
         TearDown();
     }
+}
+
+// The real task card on the card's transaction: the first task is given by the author on the
+// document with its executive and content and committed with the document; without the right
+// to manage the document's tasks an existing task opens read-only and stores nothing.
+TEST_F(IncomingCardTasks, TheRealTaskCardGivesATaskOnTheDocumentAndOpensReadOnlyWithoutTheRight)
+{
+    RegisterTaskCardWindows();
+    const int executive = nextKey();
+    write(QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (:I, 'Відділ листування')"), {executive});
+    // The task's term follows the resolve-by date, which must still lie ahead.
+    write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET INCOMING_DOC_DATE=CURRENT_DATE, FIRST_OFFICIAL_DATE=CURRENT_DATE, "
+                         "DESIRED_CONSIDERATION_DATE=DATEADD(1 DAY TO CURRENT_DATE) WHERE INCOMING_DOC_ID=:D"),
+          {document_});
+    TSimpleDocEditData data;
+    asEdit(data, document_);
+    int shown = 0, listed = 0;
+    QVariant documentHanded, managerHanded;
+    const TRun r = run(
+        data,
+        [&](TIncomingDocEditorForm* card) {
+            openTasksPage(card);
+            DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* task) {
+                documentHanded = QVariant(task->Task().FDocumentId.ToInt());
+                managerHanded = task->Task().FManager.Key.IsEmptyOrNull() ? QVariant() : QVariant(task->Task().FManager.Key.ToInt());
+                {
+                    DialogScript<TTaskPartEditorForm> part([&](TTaskPartEditorForm* p) {
+                        TTaskPartData& d = p->Data();
+                        d.TASK_EXECUTIVE_ID.Key = Variant(executive);
+                        d.TASK_EXECUTIVE_ID.SetValue(0, Variant(QStringLiteral("Відділ листування")));
+                        d.TASK_EXECUTIVE_ID.UpdateEditors(nullptr);
+                        d.EXECUTIVE_CLASS = 0;
+                        p->acCommit->trigger();
+                        if (p->isVisible())
+                            p->acCancel->trigger();
+                    });
+                    RunBetweenActions(task, [&] { task->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
+                }
+                task->TaskContentMemo->setPlainText(QStringLiteral("Підготувати відповідь"));
+                task->acCommit->trigger();
+                if (task->isVisible()) {
+                    ADD_FAILURE() << "the task card stayed open";
+                    task->acCancel->trigger();
+                }
+            });
+            RunBetweenActions(card, [&] { card->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
+            shown = script.Count;
+            listed = card->Tasks().Query(TIncomingCardTasks::Tasks)->RecordCount();
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(documentHanded, QVariant(document_));
+    EXPECT_EQ(managerHanded, QVariant(official_)) << "the first task is given by the document's first official";
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(data.RefreshMode, 2) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(write(QStringLiteral("SELECT COUNT(*) FROM LINKS L JOIN TASKS T ON T.TASK_ID=L.CHILD_TASK_ID WHERE "
+                                   "L.LINK_TYPE=103 AND L.PARENT_INCOMING_DOC_ID=:D AND T.TASK_CONTENT='Підготувати відповідь'"),
+                    {document_})
+                  .toInt(),
+              1);
+
+    // Without the right 0x40 the task is viewed only.
+    TSimpleDocEditData view;
+    asEdit(view, document_, 0x7BF);
+    bool readOnly = false, commitOffered = true;
+    run(view, [&](TIncomingDocEditorForm* card) {
+        openTasksPage(card);
+        DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* task) {
+            readOnly = task->Task().ReadOnly;
+            commitOffered = task->acCommit->isEnabled() && !task->TaskContentMemo->isReadOnly();
+            task->acCancel->trigger();
+        });
+        RunBetweenActions(card, [&] { card->DoRecordAction(TDBActionClass(typeid(TDBFEditRecord)), nullptr); });
+        EXPECT_EQ(script.Count, 1);
+    });
+    EXPECT_TRUE(readOnly);
+    EXPECT_FALSE(commitOffered);
 }
 
 // One task card's work sits under the savepoint: kept when the card stored a change, taken back
