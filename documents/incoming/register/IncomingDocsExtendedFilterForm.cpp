@@ -42,22 +42,6 @@ const ResourceString _strPhaseClosed = XS("Зачинені");
 constexpr int kExtendedSelectorHelp = 1011;
 constexpr const char* kExtendedDateMask = "!99/99/9999;0; ";
 
-bool checkFilterDate(QWidget* owner, TLazyEdit* edit, TDateTime& date)
-{
-    date = 0;
-    return CheckDateEdit(owner, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes);
-}
-
-TLazyEdit* filterDateEdit(QWidget* parent, const char* name, const ResourceString& hint)
-{
-    auto* edit = new TLazyEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setToolTip(hint);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setMaximumWidth(90);
-    return edit;
-}
-
 // "from" [start] "по" [stop] in one row of the grid.
 void filterTermRow(QGridLayout* grid, int row, QWidget* parent, const ResourceString& from, TLazyEdit* start, TLazyEdit* stop)
 {
@@ -168,8 +152,8 @@ void TIncomingDocsExtendedFilterForm::buildDocumentsPage()
     DocOriginalsBox = MakeFilterGroup(box, "DocOriginalsBox", XS("Оригнали"), XS("Відбір за наявністю оригіналів"));
     OriginalsExistsBox = AddFilterCheck(DocOriginalsBox, "OriginalsExistsBox", _strFilterExist);
     OriginalsNotExistsBox = AddFilterCheck(DocOriginalsBox, "OriginalsNotExistsBox", _strFilterNotExist);
-    ClosedStartEdit = filterDateEdit(box, "ClosedStartEdit", XS("Термін зачинення документів"));
-    ClosedStopEdit = filterDateEdit(box, "ClosedStopEdit", XS("Термін зачинення документів"));
+    ClosedStartEdit = MakeFilterDateEdit(box, "ClosedStartEdit", XS("Термін зачинення документів"));
+    ClosedStopEdit = MakeFilterDateEdit(box, "ClosedStopEdit", XS("Термін зачинення документів"));
 
     grid->addWidget(DocumentTypesSelector, 0, 0);
     grid->addWidget(DirectToSelector, 0, 1);
@@ -244,14 +228,14 @@ void TIncomingDocsExtendedFilterForm::buildTasksPage()
     SubordinateTasksBox = AddFilterCheck(TaskTypeBox, "SubordinateTasksBox", XS("Підлегле"));
     AdditionalTasksBox = AddFilterCheck(TaskTypeBox, "AdditionalTasksBox", XS("Додаткове"));
     ExtTasksBox = AddFilterCheck(TaskTypeBox, "ExtTasksBox", XS("Зовнішнє"));
-    TaskStartEdit = filterDateEdit(box, "TaskStartEdit", XS("Термін формування доручення"));
-    TaskStopEdit = filterDateEdit(box, "TaskStopEdit", XS("Термін формування доручення"));
-    ExecuteStartEdit = filterDateEdit(box, "ExecuteStartEdit", XS("Встановлений термін виконання доручення"));
-    ExecuteStopEdit = filterDateEdit(box, "ExecuteStopEdit", XS("Встановлений термін виконання доручення"));
-    ExecutedStartEdit = filterDateEdit(box, "ExecutedStartEdit", XS("Фиктичний термін виконання доручення"));
-    ExecutedStopEdit = filterDateEdit(box, "ExecutedStopEdit", XS("Фиктичний термін виконання доручення"));
-    CSStartEdit = filterDateEdit(box, "CSStartEdit", XS("Поточний стан доручення"));
-    CSStopEdit = filterDateEdit(box, "CSStopEdit", XS("Поточний стан доручення"));
+    TaskStartEdit = MakeFilterDateEdit(box, "TaskStartEdit", XS("Термін формування доручення"));
+    TaskStopEdit = MakeFilterDateEdit(box, "TaskStopEdit", XS("Термін формування доручення"));
+    ExecuteStartEdit = MakeFilterDateEdit(box, "ExecuteStartEdit", XS("Встановлений термін виконання доручення"));
+    ExecuteStopEdit = MakeFilterDateEdit(box, "ExecuteStopEdit", XS("Встановлений термін виконання доручення"));
+    ExecutedStartEdit = MakeFilterDateEdit(box, "ExecutedStartEdit", XS("Фиктичний термін виконання доручення"));
+    ExecutedStopEdit = MakeFilterDateEdit(box, "ExecutedStopEdit", XS("Фиктичний термін виконання доручення"));
+    CSStartEdit = MakeFilterDateEdit(box, "CSStartEdit", XS("Поточний стан доручення"));
+    CSStopEdit = MakeFilterDateEdit(box, "CSStopEdit", XS("Поточний стан доручення"));
 
     grid->addWidget(TaskStageBox, 0, 0, 1, 2, Qt::AlignLeft);
     grid->addWidget(TaskContentSelector, 1, 0);
@@ -300,7 +284,7 @@ void TIncomingDocsExtendedFilterForm::buildButtons()
     // A date is checked, and taken into the working copy, when the user leaves its edit.
     for (const auto& [edit, date] : dateEdits())
         edit->OnCanSetNextControl = [this, edit = edit, date = date](QObject*, bool& canSet) {
-            canSet = checkFilterDate(this, edit, *date);
+            canSet = CheckFilterDate(this, edit, *date);
         };
 }
 
@@ -467,7 +451,7 @@ bool TIncomingDocsExtendedFilterForm::ValidateFilters(TDBFormFilter*)
     t.TaskExecutives = ExecutiveSelector->GetData();
 
     for (const auto& [edit, date] : dateEdits())
-        if (!checkFilterDate(this, edit, *date))
+        if (!CheckFilterDate(this, edit, *date))
             return false;
     return true;
 }

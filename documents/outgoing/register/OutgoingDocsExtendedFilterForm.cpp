@@ -30,12 +30,6 @@ constexpr ResourceString S(const char* text) { return ResourceString{"OutgoingDo
 const ResourceString _strNone = S("");
 constexpr int kSelectorHelpContext = 1011;
 
-bool checkDate(QWidget* owner, TLazyEdit* edit, TDateTime& date)
-{
-    date = 0;
-    return CheckDateEdit(owner, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes);
-}
-
 } // namespace
 
 TOutgoingDocsExtendedFilterForm::TOutgoingDocsExtendedFilterForm(QWidget* owner, TDBFormFilter* filter,
@@ -147,7 +141,7 @@ void TOutgoingDocsExtendedFilterForm::buildWindow()
 
     for (auto [edit, start] : {std::pair{SentFromEdit, true}, std::pair{SentToEdit, false}})
         edit->OnCanSetNextControl = [this, edit = edit, start = start](QObject*, bool& canSet) {
-            canSet = checkDate(this, edit, start ? filter_->SentDate.StartTerm : filter_->SentDate.StopTerm);
+            canSet = CheckFilterDate(this, edit, start ? filter_->SentDate.StartTerm : filter_->SentDate.StopTerm);
         };
 }
 
@@ -238,7 +232,7 @@ bool TOutgoingDocsExtendedFilterForm::ValidateFilters(TDBFormFilter*)
     f.NomenclatureTypes = NomenclatureSelector->GetData();
     f.DocSendType = std::uint8_t(ReadBits({{ByMailBox, 1}, {ByFaxBox, 2}, {ByEMailBox, 4}, {ByCourierBox, 8}, {ByOtherBox, 16}}));
     f.DocOriginals = ReadBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}});
-    return checkDate(this, SentFromEdit, f.SentDate.StartTerm) && checkDate(this, SentToEdit, f.SentDate.StopTerm);
+    return CheckFilterDate(this, SentFromEdit, f.SentDate.StartTerm) && CheckFilterDate(this, SentToEdit, f.SentDate.StopTerm);
 }
 
 void TOutgoingDocsExtendedFilterForm::acCommitExecute()
