@@ -40,7 +40,6 @@ const ResourceString _strNone = S("");
 const ResourceString _strExist = S("Є");
 const ResourceString _strNotExist = S("Нема");
 
-constexpr int kSelectorHelpContext = 1011;
 constexpr const char* kDateMask = "!99/99/9999;0; ";
 constexpr int kStateWidth = 19;
 constexpr int kCodeWidth = 45;
@@ -270,16 +269,7 @@ void TTasksExtendedFilterForm::buildActions()
 
 void TTasksExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransaction* transaction)
 {
-    for (THardMultiSelector* selector : findChildren<THardMultiSelector*>()) {
-        selector->SetIBDatabase(database);
-        selector->SetIBTransaction(transaction);
-        selector->Settings().SetHelpContext(kSelectorHelpContext);
-    }
-    const TConfirmationSettings& confirmations = GetApplicationSettings().Confirmations;
-    for (TFlexMultiSelector* selector : findChildren<TFlexMultiSelector*>()) {
-        selector->Settings().ChangeConfirm = confirmations.DataChanging;
-        selector->Settings().DeleteConfirm = confirmations.DeleteRecord;
-    }
+    ConnectFilterSelectors(this, database, transaction);
     using Column = void (TTasksExtendedFilterForm::*)(int, TDBExtGridColumn*, TSelectorGridType);
     using Path = void (TTasksExtendedFilterForm::*)(QString&, bool);
     const struct {

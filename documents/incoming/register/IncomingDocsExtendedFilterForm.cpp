@@ -39,7 +39,6 @@ const ResourceString _strFilterNotExist = XS("Нема");
 const ResourceString _strPhaseDefinition = XS("Формування");
 const ResourceString _strPhaseExecution = XS("Виконання");
 const ResourceString _strPhaseClosed = XS("Зачинені");
-constexpr int kExtendedSelectorHelp = 1011;
 constexpr const char* kExtendedDateMask = "!99/99/9999;0; ";
 
 // "from" [start] "по" [stop] in one row of the grid.
@@ -290,16 +289,7 @@ void TIncomingDocsExtendedFilterForm::buildButtons()
 
 void TIncomingDocsExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransaction* transaction)
 {
-    for (THardMultiSelector* selector : findChildren<THardMultiSelector*>()) {
-        selector->SetIBDatabase(database);
-        selector->SetIBTransaction(transaction);
-        selector->Settings().SetHelpContext(kExtendedSelectorHelp);
-    }
-    const TConfirmationSettings& confirmations = GetApplicationSettings().Confirmations;
-    for (TFlexMultiSelector* selector : findChildren<TFlexMultiSelector*>()) {
-        selector->Settings().ChangeConfirm = confirmations.DataChanging;
-        selector->Settings().DeleteConfirm = confirmations.DeleteRecord;
-    }
+    ConnectFilterSelectors(this, database, transaction);
     const auto scale = [this](int value) { return ScaleValue(value); };
     const auto stateCodeName = [scale](const ResourceString& codeHint, const ResourceString& nameHint) {
         return [scale, codeHint, nameHint](int index, TDBExtGridColumn* column, TSelectorGridType) {

@@ -28,7 +28,6 @@ namespace {
 constexpr ResourceString S(const char* text) { return ResourceString{"OutgoingDocsExtendedFilter", text}; }
 
 const ResourceString _strNone = S("");
-constexpr int kSelectorHelpContext = 1011;
 
 } // namespace
 
@@ -147,16 +146,7 @@ void TOutgoingDocsExtendedFilterForm::buildWindow()
 
 void TOutgoingDocsExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransaction* transaction)
 {
-    for (THardMultiSelector* selector : findChildren<THardMultiSelector*>()) {
-        selector->SetIBDatabase(database);
-        selector->SetIBTransaction(transaction);
-        selector->Settings().SetHelpContext(kSelectorHelpContext);
-    }
-    const TConfirmationSettings& confirmations = GetApplicationSettings().Confirmations;
-    for (TFlexMultiSelector* selector : findChildren<TFlexMultiSelector*>()) {
-        selector->Settings().ChangeConfirm = confirmations.DataChanging;
-        selector->Settings().DeleteConfirm = confirmations.DeleteRecord;
-    }
+    ConnectFilterSelectors(this, database, transaction);
     const auto scale = [this](int value) { return ScaleValue(value); };
     // The types and the nomenclature: state, code, name; the classification: code, name.
     const auto stateCodeName = [scale](const ResourceString& codeHint, const ResourceString& nameHint) {
