@@ -165,7 +165,9 @@ void TIncomingCardPages::Build(TIncomingDocEditorForm& card)
     card.OriginalsButton->setEnabled(false);
     if (auto* row = qobject_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
         row->insertWidget(0, card.OriginalsButton);
-    card.resize(card.ScaleValue(670), card.ScaleValue(487));
+    // The fonts may want more room than the designed size: the rows are never squeezed.
+    card.setMinimumSize(card.minimumSize().expandedTo(layout->minimumSize()));
+    card.resize(QSize(card.ScaleValue(670), card.ScaleValue(487)).expandedTo(card.minimumSize()));
     card.pageVeto_ = new TPageChangeVeto(card.PageControl, [&card](int left) {
         const TIncomingDocEditorForm::TStepRange range = TIncomingDocEditorForm::PageStepRanges[std::clamp(left, 0, 3)];
         return card.refused_ || card.ValidateCardData(range.First, range.Last);
@@ -254,6 +256,8 @@ QWidget* TIncomingCardPages::MainSheet(TIncomingDocEditorForm& card)
     card.CorrespondentEdit = lookUpEdit(card.CorrespondentBox, "CorrespondentEdit", "Кореспондент, від якого надійшов документ");
     card.CorrespondentEdit->setMaxLength(100);
     card.CorrespondentEdit->SetTextIndex(1);
+    // The name stays readable beside the date and number of the correspondent's document.
+    card.CorrespondentEdit->setMinimumWidth(card.ScaleValue(120));
     card.OutgoingDateEdit = lazyEdit(card.CorrespondentBox, "OutgoingDateEdit", "Вихідна дата документа", card.ScaleValue(70));
     card.OutgoingNumEdit = lazyEdit(card.CorrespondentBox, "OutgoingNumEdit", "Вихідний номер документа");
     card.OutgoingNumEdit->setMaxLength(30);

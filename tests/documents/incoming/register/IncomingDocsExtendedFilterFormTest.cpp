@@ -15,7 +15,9 @@
 #include "support/SchemaTestDatabase.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -153,6 +155,21 @@ TEST_F(IncomingExtendedFilter, ClearingReachesTheCurrentPageOnlyAndAltKeysChange
                   }),
               1);
     EXPECT_FALSE(filter.IsActive());
+}
+
+TEST_F(IncomingExtendedFilter, Screenshot)
+{
+    const QString folder = qEnvironmentVariable("RZ_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    TComplexIncDocFilter filter(nullptr, false);
+    run(filter, [&](TIncomingDocsExtendedFilterForm* d) {
+        for (int page = 0; page < d->PageControl->count(); ++page) {
+            d->PageControl->setCurrentIndex(page);
+            QApplication::processEvents();
+            d->grab().save(QDir(folder).filePath(QStringLiteral("incoming-extended-filter-%1.png").arg(page)));
+        }
+    });
 }
 
 } // namespace
