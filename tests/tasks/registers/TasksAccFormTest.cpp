@@ -125,6 +125,27 @@ protected:
         f->Document.SetValue(3, Variant(journal_));
         return f;
     }
+    // The information of the current linked document: the preview prepares its pages after it
+    // shows (the script may come while it builds), so it prints once its commands are enabled
+    // and closes; the previews shown.
+    int previewDocumentInfo()
+    {
+        int previews = 0;
+        QTimer printer;
+        QObject::connect(&printer, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<TFRPreviewForm*>(w); p && p->isVisible() && p->acPrint->isEnabled()) {
+                    printer.stop();
+                    ++previews;
+                    p->acPrint->trigger();
+                    p->acClose->trigger();
+                    return;
+                }
+        });
+        printer.start(20);
+        form_->DoReportAction(TDBActionClass(typeid(TDBFCommonDocInfo)), nullptr);
+        return previews;
+    }
     std::multiset<int> listed(TEXIBQuery* query)
     {
         std::multiset<int> ids;
@@ -761,24 +782,8 @@ TEST_F(TasksAcc, DocumentInformationOfTheLinkedAppealIsPreviewedAndPrinted)
     ASSERT_FALSE(form_->LinkedDocsQuery()->Query()->IsEmpty());
     EXPECT_TRUE(form_->SupportedActions.Contains<TDBFCommonDocInfo>());
 
-    int previews = 0;
-    // The preview prepares its pages after it shows (the script may come while it builds): it
-    // prints once its commands are enabled.
-    QTimer printer;
-    QObject::connect(&printer, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<TFRPreviewForm*>(w); p && p->isVisible() && p->acPrint->isEnabled()) {
-                printer.stop();
-                ++previews;
-                p->acPrint->trigger();
-                p->acClose->trigger();
-                return;
-            }
-    });
-    printer.start(20);
     ModalAnswerer errors;
-    form_->DoReportAction(TDBActionClass(typeid(TDBFCommonDocInfo)), nullptr);
-    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(previewDocumentInfo(), 1);
     EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
     EXPECT_TRUE(errors_.isEmpty());
     const QString text = testsupport::PdfText(file);
@@ -789,9 +794,7 @@ TEST_F(TasksAcc, DocumentInformationOfTheLinkedAppealIsPreviewedAndPrinted)
     Scalar(*w, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE = :C"), {code});
     w->Commit();
     // Without a template of its journal the delivered one serves.
-    printer.start(20);
-    form_->DoReportAction(TDBActionClass(typeid(TDBFCommonDocInfo)), nullptr);
-    EXPECT_EQ(previews, 2);
+    EXPECT_EQ(previewDocumentInfo(), 1);
     const QString delivered = testsupport::PdfText(file);
     EXPECT_TRUE(delivered.contains(QStringLiteral("Інформація про документ"))) << delivered.toStdString();
     EXPECT_TRUE(delivered.contains(QStringLiteral("Доручення 1"))) << delivered.toStdString();
@@ -832,22 +835,8 @@ TEST_F(TasksAcc, DocumentInformationOfTheLinkedIncomingDocumentIsPreviewed)
     EXPECT_EQ(linked->FieldByName(QStringLiteral("DOC_ID")).AsInteger(), document);
     EXPECT_EQ(linked->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).AsInteger(), 3);
     EXPECT_TRUE(form_->SupportedActions.Contains<TDBFCommonDocInfo>());
-    int previews = 0;
-    QTimer printer;
-    QObject::connect(&printer, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<TFRPreviewForm*>(w); p && p->isVisible() && p->acPrint->isEnabled()) {
-                printer.stop();
-                ++previews;
-                p->acPrint->trigger();
-                p->acClose->trigger();
-                return;
-            }
-    });
-    printer.start(20);
     ModalAnswerer errors;
-    form_->DoReportAction(TDBActionClass(typeid(TDBFCommonDocInfo)), nullptr);
-    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(previewDocumentInfo(), 1);
     EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
     EXPECT_TRUE(errors_.isEmpty());
     const QString text = testsupport::PdfText(file);
