@@ -159,6 +159,7 @@ int main(int argc, char** argv)
         settings.DateMaskedEdit = false;
         settings.TimeMaskedEdit = false;
 
+        std::printf("incoming documents: %d of one journal\n", kDocuments);
         newDocument(db); // warms the caches and the statements' compilation
         bareStatements(db);
         QList<double> shown, committed;
@@ -169,7 +170,6 @@ int main(int argc, char** argv)
             committed << r.committed;
             messages << r.messages;
         }
-        std::printf("incoming documents: %d of one journal\n", kDocuments);
         bareStatements(db);
         std::printf("new document, card shown:              %8.1f ms\n", Best(shown));
         std::printf("new document, card open to committed:  %8.1f ms (target under 300)\n", Best(committed));
