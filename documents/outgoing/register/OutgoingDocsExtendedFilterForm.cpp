@@ -28,13 +28,6 @@ namespace {
 constexpr ResourceString S(const char* text) { return ResourceString{"OutgoingDocsExtendedFilter", text}; }
 
 const ResourceString _strNone = S("");
-constexpr int kSelectorHelpContext = 1011;
-
-bool checkDate(QWidget* owner, TLazyEdit* edit, TDateTime& date)
-{
-    date = 0;
-    return CheckDateEdit(owner, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes);
-}
 
 } // namespace
 
@@ -147,22 +140,13 @@ void TOutgoingDocsExtendedFilterForm::buildWindow()
 
     for (auto [edit, start] : {std::pair{SentFromEdit, true}, std::pair{SentToEdit, false}})
         edit->OnCanSetNextControl = [this, edit = edit, start = start](QObject*, bool& canSet) {
-            canSet = checkDate(this, edit, start ? filter_->SentDate.StartTerm : filter_->SentDate.StopTerm);
+            canSet = CheckFilterDate(this, edit, start ? filter_->SentDate.StartTerm : filter_->SentDate.StopTerm);
         };
 }
 
 void TOutgoingDocsExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransaction* transaction)
 {
-    for (THardMultiSelector* selector : findChildren<THardMultiSelector*>()) {
-        selector->SetIBDatabase(database);
-        selector->SetIBTransaction(transaction);
-        selector->Settings().SetHelpContext(kSelectorHelpContext);
-    }
-    const TConfirmationSettings& confirmations = GetApplicationSettings().Confirmations;
-    for (TFlexMultiSelector* selector : findChildren<TFlexMultiSelector*>()) {
-        selector->Settings().ChangeConfirm = confirmations.DataChanging;
-        selector->Settings().DeleteConfirm = confirmations.DeleteRecord;
-    }
+    ConnectFilterSelectors(this, database, transaction);
     const auto scale = [this](int value) { return ScaleValue(value); };
     // The types and the nomenclature: state, code, name; the classification: code, name.
     const auto stateCodeName = [scale](const ResourceString& codeHint, const ResourceString& nameHint) {
@@ -238,7 +222,7 @@ bool TOutgoingDocsExtendedFilterForm::ValidateFilters(TDBFormFilter*)
     f.NomenclatureTypes = NomenclatureSelector->GetData();
     f.DocSendType = std::uint8_t(ReadBits({{ByMailBox, 1}, {ByFaxBox, 2}, {ByEMailBox, 4}, {ByCourierBox, 8}, {ByOtherBox, 16}}));
     f.DocOriginals = ReadBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}});
-    return checkDate(this, SentFromEdit, f.SentDate.StartTerm) && checkDate(this, SentToEdit, f.SentDate.StopTerm);
+    return CheckFilterDate(this, SentFromEdit, f.SentDate.StartTerm) && CheckFilterDate(this, SentToEdit, f.SentDate.StopTerm);
 }
 
 void TOutgoingDocsExtendedFilterForm::acCommitExecute()
