@@ -3,6 +3,7 @@
 #include "framework/pickers/Dbmsr.h"
 #include "framework/pickers/FlexMultiSelector.h"
 #include "framework/pickers/HardMultiSelector.h"
+#include "shell/ApplicationSettings.h"
 
 #include <QCheckBox>
 
@@ -80,4 +81,18 @@ std::int32_t ReadBits(TBitBoxes boxes)
         if (box->isChecked())
             value |= flag;
     return value;
+}
+
+void ConnectFilterSelectors(QWidget* window, TIBDatabase* database, TIBTransaction* transaction, int helpContext)
+{
+    for (THardMultiSelector* selector : window->findChildren<THardMultiSelector*>()) {
+        selector->SetIBDatabase(database);
+        selector->SetIBTransaction(transaction);
+        selector->Settings().SetHelpContext(helpContext);
+    }
+    const TConfirmationSettings& confirmations = GetApplicationSettings().Confirmations;
+    for (TFlexMultiSelector* selector : window->findChildren<TFlexMultiSelector*>()) {
+        selector->Settings().ChangeConfirm = confirmations.DataChanging;
+        selector->Settings().DeleteConfirm = confirmations.DeleteRecord;
+    }
 }

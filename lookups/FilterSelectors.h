@@ -11,6 +11,8 @@
 
 class QCheckBox;
 class QWidget;
+class TIBDatabase;
+class TIBTransaction;
 class TFlexMultiSelector;
 class THardMultiSelector;
 
@@ -32,6 +34,11 @@ THardMultiSelector* HardSelector(QWidget* parent, const THardSelectorDef& defini
 TFlexMultiSelector* FlexSelector(QWidget* parent, const char* name, const ResourceString& caption,
                                  const ResourceString& hint, const ResourceString& columnHeader,
                                  const ResourceString& columnHint, const ResourceString& windowHeader);
+
+// The selectors inside window: the handbook ones read through database and transaction with
+// the help context of their selection window, the text ones confirm changes and deletions as
+// the application's confirmations say.
+void ConnectFilterSelectors(QWidget* window, TIBDatabase* database, TIBTransaction* transaction, int helpContext);
 
 // The boxes of a bit mask, each with its bit.
 using TBitBoxes = std::initializer_list<std::pair<QCheckBox*, std::int32_t>>;

@@ -491,6 +491,7 @@ bool TDispositiveDocumentsAccForm::ShowExtendedFilter()
 {
     if (!ValidateFilters(Filters))
         return false;
+    Filter->ExtendedFilter.JournalId = CurrentJournal.Key;
     return ShowDispositiveDocsExtendedFilter(this, Filter->ExtendedFilter, Database, 0) == 1;
 }
 

@@ -3,6 +3,7 @@
 // withdraws, the details following the document and the four signature types, its settings, the
 // deletion and the record actions through a double of the dispositive card, the transfer, the
 // printouts, and the window registered for the menu.
+#include "documents/dispositive/DispositiveDocsExtendedFilterForm.h"
 #include "documents/dispositive/DispositiveDocumentsAccForm.h"
 #include "documents/dispositive/DispositiveDocumentsWindows.h"
 
@@ -12,6 +13,9 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/FlexMultiSelector.h"
+#include "framework/pickers/HardMultiSelector.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -633,6 +637,119 @@ TEST_F(DispositiveRegister, ReportsPrintTheDocumentsWithTheirLists)
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
+// The extended selection through the register's command: what the user ticks comes back into
+// the register's filter only on acceptance, with the register's journal kept, and the list then
+// follows it.
+TEST_F(DispositiveRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
+{
+    const int j = journal(QStringLiteral("РВ"));
+    const int sent = document(j, 1);
+    document(j, 2);
+    sentTo(sent, QStringLiteral("Відділ кадрів"));
+    const int executive = scalar(QStringLiteral("SELECT EXECUTIVE_ID FROM EXECUTIVES WHERE EXECUTIVE_NAME='Відділ кадрів'"));
+    storeJournals(j, QString::number(j));
+    RegisterDispositiveDocumentsWindows();
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    TComplexDispDocFilter& part = form_->Filter->ExtendedFilter;
+    struct Case {
+        const char* name;
+        std::function<void(TDispositiveDocsExtendedFilterForm*)> act;
+        bool addressee;
+        int originals;
+        int rows;
+    } cases[] = {
+        {"opened empty; the addressee and both originals boxes, accepted",
+         [executive](TDispositiveDocsExtendedFilterForm* d) {
+             EXPECT_TRUE(d->AddresseeSelector->GetData().Selection.isEmpty());
+             EXPECT_FALSE(d->OriginalsExistsBox->isChecked() || d->OriginalsNotExistsBox->isChecked());
+             THardMultiSelectorData chosen;
+             chosen.Selection = QString::number(executive);
+             d->AddresseeSelector->SetData(chosen);
+             d->OriginalsExistsBox->setChecked(true);
+             d->OriginalsNotExistsBox->setChecked(true);
+             d->acCommit->trigger();
+         },
+         true, 3, 1},
+        {"accepted untouched: the same",
+         [](TDispositiveDocsExtendedFilterForm* d) { d->acCommit->trigger(); }, true, 3, 1},
+        {"one originals box: that bit",
+         [](TDispositiveDocsExtendedFilterForm* d) {
+             d->OriginalsExistsBox->setChecked(false);
+             d->acCommit->trigger();
+         },
+         true, 2, 1},
+        {"cleared, then cancelled: the register's part stays",
+         [](TDispositiveDocsExtendedFilterForm* d) {
+             d->acClear->trigger();
+             EXPECT_TRUE(d->AddresseeSelector->GetData().Selection.isEmpty());
+             EXPECT_FALSE(d->OriginalsNotExistsBox->isChecked());
+             d->acCancel->trigger();
+         },
+         true, 2, 1},
+        {"cleared and accepted", [](TDispositiveDocsExtendedFilterForm* d) {
+             d->acClear->trigger();
+             d->acCommit->trigger();
+         },
+         false, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogScript<TDispositiveDocsExtendedFilterForm> script(c.act);
+        form_->activateWindow();
+        form_->ShowExtendedFilter();
+        EXPECT_EQ(script.Count, 1);
+        EXPECT_EQ(part.Addressee.Selection == QString::number(executive), c.addressee);
+        EXPECT_EQ(part.DocOriginals, c.originals);
+        EXPECT_EQ(part.JournalId.ToInt(), j) << "the register's journal survives";
+        form_->RefreshRecords(Variant(), nullptr, true);
+        EXPECT_EQ(documents()->RecordCount(), c.rows);
+    }
+    ShowDispositiveDocsExtendedFilter.Register({});
+    RegisterWindow(wcDispositiveDocumentsAcc, {});
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// The selection windows of the handbook selectors: their sources, searches and columns.
+TEST_F(DispositiveRegister, ExtendedSelectionHandbookSelectors)
+{
+    TComplexDispDocFilter filter(nullptr, false);
+    QPointer<TDispositiveDocsExtendedFilterForm> dialog =
+        CreateDBExtForm<TDispositiveDocsExtendedFilterForm>(nullptr, &filter, nullptr, database_.get());
+    struct Case {
+        THardMultiSelector* selector;
+        const char* table;
+        const char* search;
+        int columns;
+        bool stateBox;
+        bool allBox;
+    } cases[] = {
+        {dialog->AddresseeSelector, "EXECUTIVES_VIEW", "NAME;OFFICIAL_SHORT_NAME", 4, true, true},
+        {dialog->DocumentTypesSelector, "DOCUMENT_TYPES_VIEW D", "NAME", 3, true, false},
+        {dialog->NomenclatureSelector, "NOMENCLATURE_OF_AFFAIRS_VIEW", "NAME", 3, true, false},
+        {dialog->AddClassificationSelector, "ADD_DD_CLASSIFY_VIEW", "NAME", 2, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        EXPECT_EQ(c.selector->Settings().TableName, QString::fromLatin1(c.table));
+        EXPECT_EQ(c.selector->Settings().SearchFieldName, QString::fromLatin1(c.search));
+        EXPECT_EQ(c.selector->Settings().DisplayedFieldsCount, c.columns);
+        EXPECT_EQ(c.selector->Settings().ShowStateBox, c.stateBox);
+        EXPECT_EQ(c.selector->ShowAllCheckBox(), c.allBox);
+        EXPECT_EQ(c.selector->IBDatabase(), database_.get());
+    }
+    TDBExtGridColumn head(nullptr);
+    dialog->AddresseeSelector->OnGetColumnSettings(3, &head, sgtPossible);
+    EXPECT_EQ(head.FieldName, QStringLiteral("OFFICIAL_SHORT_NAME"));
+    EXPECT_EQ(head.Title.Caption, QStringLiteral("Керівник"));
+    EXPECT_FALSE(head.Visible()) << "the head's column waits for the user to show it";
+    QString path;
+    dialog->AddClassificationSelector->OnGetSettingsPath(path, true);
+    EXPECT_TRUE(path.endsWith(QStringLiteral("MultiSelectors\\ADDClassifications"))) << path.toStdString();
+    delete dialog.data();
+}
+
 // Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the register with its details is
 // saved as a picture, as a person would see it.
 TEST_F(DispositiveRegister, Screenshot)
@@ -653,12 +770,25 @@ TEST_F(DispositiveRegister, Screenshot)
     QTest::qWait(300);
     EXPECT_TRUE(form_->grab().save(
         QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(QStringLiteral("dispositive-register.png"))));
+    RegisterDispositiveDocumentsWindows();
+    DialogScript<TDispositiveDocsExtendedFilterForm> script([](TDispositiveDocsExtendedFilterForm* d) {
+        d->OriginalsExistsBox->setChecked(true);
+        QTest::qWait(200);
+        EXPECT_TRUE(d->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")))
+                                       .filePath(QStringLiteral("dispositive-extended-filter.png"))));
+        d->acCancel->trigger();
+    });
+    form_->ShowExtendedFilter();
+    EXPECT_EQ(script.Count, 1);
+    ShowDispositiveDocsExtendedFilter.Register({});
+    RegisterWindow(wcDispositiveDocumentsAcc, {});
 }
 
 TEST_F(DispositiveRegister, RegisteredForTheMenuCommand)
 {
     RegisterDispositiveDocumentsWindows();
     EXPECT_TRUE(IsWindowRegistered(wcDispositiveDocumentsAcc));
+    EXPECT_TRUE(ShowDispositiveDocsExtendedFilter.IsRegistered());
     formtest::MdiHost main;
     QWidget* opened = nullptr;
     EXPECT_NE(OpenWindowByCode(wcDispositiveDocumentsAcc, &main, false, nullptr, nullptr, &opened, false), wrException);
@@ -669,6 +799,7 @@ TEST_F(DispositiveRegister, RegisteredForTheMenuCommand)
     form->close();
     formtest::ProcessReleases();
     RegisterWindow(wcDispositiveDocumentsAcc, {});
+    ShowDispositiveDocsExtendedFilter.Register({});
 }
 
 } // namespace
