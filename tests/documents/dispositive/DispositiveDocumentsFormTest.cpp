@@ -789,6 +789,8 @@ TEST_F(DispositiveRegister, RegisteredForTheMenuCommand)
     RegisterDispositiveDocumentsWindows();
     EXPECT_TRUE(IsWindowRegistered(wcDispositiveDocumentsAcc));
     EXPECT_TRUE(ShowDispositiveDocsExtendedFilter.IsRegistered());
+    EXPECT_TRUE(ShowDispListservItemEditor.IsRegistered());
+    EXPECT_FALSE(ShowDispositiveDocEditor.IsRegistered()) << "the card is not there yet";
     formtest::MdiHost main;
     QWidget* opened = nullptr;
     EXPECT_NE(OpenWindowByCode(wcDispositiveDocumentsAcc, &main, false, nullptr, nullptr, &opened, false), wrException);
@@ -800,6 +802,7 @@ TEST_F(DispositiveRegister, RegisteredForTheMenuCommand)
     formtest::ProcessReleases();
     RegisterWindow(wcDispositiveDocumentsAcc, {});
     ShowDispositiveDocsExtendedFilter.Register({});
+    ShowDispListservItemEditor.Register({});
 }
 
 } // namespace
