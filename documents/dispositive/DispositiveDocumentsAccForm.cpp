@@ -149,23 +149,14 @@ TDispositiveDocumentsAccForm::TDispositiveDocumentsAccForm(QWidget* owner, TIBDa
         .Add<TDBFRegJournals>()
         .Add<TDBFAddRegJournals>();
 
-    if (LocalDataModule && LocalDataModule->Database()) {
-        DocumentsQuery = LocalDataModule->AddQuery(true, true, 0);
-        SignaturesQuery = LocalDataModule->AddQuery(true, true, 2);
-        MailingListQuery = LocalDataModule->AddQuery(true, true, 2);
-        ServiceQuery = LocalDataModule->AddQuery(false, false, 0);
-        DocumentsQuery->Query()->SetKeyFields(QStringLiteral("DISPOSITIVE_DOC_ID"));
-        SignaturesQuery->Query()->SetKeyFields(QStringLiteral("SIGNATURE_ID"));
-        MailingListQuery->Query()->SetKeyFields(QStringLiteral("DISPOSITIVE_MAILING_LIST_ID"));
-        for (TEXIBQuery* q : {SignaturesQuery, MailingListQuery})
-            q->Query()->ShowWaitCursor = false;
-        DocumentsGrid->SetDataSet(DocumentsQuery->Query());
-        SignaturesGrid->SetDataSet(SignaturesQuery->Query());
-        MailingListGrid->SetDataSet(MailingListQuery->Query());
-        LocalDataModule->GetTransaction()->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"),
-                                                       QStringLiteral("rec_version"), QStringLiteral("nowait")};
-        ServiceQuery->Transaction()->Params() = {QStringLiteral("write"), QStringLiteral("read_committed"),
-                                                 QStringLiteral("rec_version"), QStringLiteral("nowait")};
+    const rz::grid::TDocumentRegisterQueries queries =
+        rz::grid::MakeDocumentRegisterQueries(LocalDataModule, DocumentsGrid, SignaturesGrid, MailingListGrid,
+                                              QStringLiteral("DISPOSITIVE_DOC_ID"), QStringLiteral("DISPOSITIVE_MAILING_LIST_ID"));
+    DocumentsQuery = queries.Documents;
+    SignaturesQuery = queries.Signatures;
+    MailingListQuery = queries.MailingList;
+    ServiceQuery = queries.Service;
+    if (DocumentsQuery) {
         DocumentsQuery->Query()->AfterScroll = [this](TIBQuery*) {
             if (DetailPanel->isVisible() && (SignaturesQuery->Query()->Active() || MailingListQuery->Query()->Active()))
                 detailTimer_->start();

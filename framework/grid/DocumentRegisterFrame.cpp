@@ -1,7 +1,10 @@
 #include "framework/grid/DocumentRegisterFrame.h"
 
 #include "framework/forms/DBExtForm.h"
+#include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/grid/DBExtGrid.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -90,6 +93,32 @@ TDBExtGrid* MakeRegisterGrid(QGroupBox* box, const char* name, const char* idFie
     (new QVBoxLayout(box))->addWidget(g);
     box->layout()->setContentsMargins(2, 2, 2, 2);
     return g;
+}
+
+TDocumentRegisterQueries MakeDocumentRegisterQueries(TLocalDataModule* holder, TDBExtGrid* documents, TDBExtGrid* signatures,
+                                                     TDBExtGrid* mailingList, const QString& documentKey,
+                                                     const QString& mailingListKey)
+{
+    TDocumentRegisterQueries q;
+    if (!holder || !holder->Database())
+        return q;
+    q.Documents = holder->AddQuery(true, true, 0);
+    q.Signatures = holder->AddQuery(true, true, 2);
+    q.MailingList = holder->AddQuery(true, true, 2);
+    q.Service = holder->AddQuery(false, false, 0);
+    q.Documents->Query()->SetKeyFields(documentKey);
+    q.Signatures->Query()->SetKeyFields(QStringLiteral("SIGNATURE_ID"));
+    q.MailingList->Query()->SetKeyFields(mailingListKey);
+    for (TEXIBQuery* detail : {q.Signatures, q.MailingList})
+        detail->Query()->ShowWaitCursor = false;
+    documents->SetDataSet(q.Documents->Query());
+    signatures->SetDataSet(q.Signatures->Query());
+    mailingList->SetDataSet(q.MailingList->Query());
+    holder->GetTransaction()->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"),
+                                          QStringLiteral("rec_version"), QStringLiteral("nowait")};
+    q.Service->Transaction()->Params() = {QStringLiteral("write"), QStringLiteral("read_committed"),
+                                          QStringLiteral("rec_version"), QStringLiteral("nowait")};
+    return q;
 }
 
 } // namespace rz::grid

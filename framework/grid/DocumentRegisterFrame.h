@@ -15,6 +15,8 @@ class QSplitter;
 class QWidget;
 class TDBExtForm;
 class TDBExtGrid;
+class TEXIBQuery;
+class TLocalDataModule;
 
 namespace rz::grid {
 
@@ -46,5 +48,18 @@ TDocumentRegisterFrame BuildDocumentRegisterFrame(TDBExtForm& window, QWidget* f
 // A grid of the frame filling box: its name is its settings path; several: many rows may be
 // chosen.
 TDBExtGrid* MakeRegisterGrid(QGroupBox* box, const char* name, const char* idField, const char* queried, bool several);
+
+// The register's three lists on the data holder's read-only transaction, each feeding its grid
+// (the detail lists without the wait cursor), and its work query on a write transaction of its
+// own; both transactions fail at once on a lock. None without a holder on a database.
+struct TDocumentRegisterQueries {
+    TEXIBQuery* Documents = nullptr;
+    TEXIBQuery* Signatures = nullptr;
+    TEXIBQuery* MailingList = nullptr;
+    TEXIBQuery* Service = nullptr;
+};
+TDocumentRegisterQueries MakeDocumentRegisterQueries(TLocalDataModule* holder, TDBExtGrid* documents, TDBExtGrid* signatures,
+                                                     TDBExtGrid* mailingList, const QString& documentKey,
+                                                     const QString& mailingListKey);
 
 } // namespace rz::grid
