@@ -9,6 +9,7 @@
 #include "appeals/register/BatchQuestionCloseEditorForm.h"
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
 #include "appeals/register/ComplaintsRegisterWindows.h"
+#include "documents/dispositive/DispositiveDocumentsWindows.h"
 #include "documents/incoming/card/IncomingCardWindows.h"
 #include "documents/outgoing/card/OutgoingCardWindows.h"
 #include "documents/incoming/register/IncomingRegisterWindows.h"
@@ -55,4 +56,5 @@ void RegisterApplicationWindows()
     RegisterOfficialWindows();
     RegisterIncomingCardWindows();
     RegisterOutgoingCardWindows();
+    RegisterDispositiveDocumentsWindows();
 }

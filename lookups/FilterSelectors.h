@@ -12,6 +12,8 @@
 
 class QCheckBox;
 class QWidget;
+class TIBDatabase;
+class TIBTransaction;
 class TFlexMultiSelector;
 class THardMultiSelector;
 class TIBDatabase;

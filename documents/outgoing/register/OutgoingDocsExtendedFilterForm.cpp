@@ -148,37 +148,12 @@ void TOutgoingDocsExtendedFilterForm::connectSelectors(TIBDatabase* database, TI
 {
     ConnectFilterSelectors(this, database, transaction);
     const auto scale = [this](int value) { return ScaleValue(value); };
-    // The types and the nomenclature: state, code, name; the classification: code, name.
-    const auto stateCodeName = [scale](const ResourceString& codeHint, const ResourceString& nameHint) {
-        return [scale, codeHint, nameHint](int index, TDBExtGridColumn* column, TSelectorGridType) {
-            if (!column)
-                return;
-            switch (index) {
-            case 0: StateColumn(column, scale(19)); break;
-            case 1: CodeColumn(column, "CODE", codeHint, scale(45)); break;
-            case 2: NameColumn(column, "NAME", Csr::_strNameCH, nameHint, scale(199)); break;
-            default: break;
-            }
-        };
-    };
-    DocumentTypesSelector->OnGetColumnSettings = stateCodeName(S("Код типу документів"), S("Назва типу документів"));
-    NomenclatureSelector->OnGetColumnSettings = stateCodeName(S("Код справи"), S("Назва справи"));
-    AddClassificationSelector->OnGetColumnSettings = [scale](int index, TDBExtGridColumn* column, TSelectorGridType) {
-        if (!column)
-            return;
-        if (index == 0)
-            CodeColumn(column, "CODE", S("Код категорії"), scale(60));
-        else if (index == 1)
-            NameColumn(column, "NAME", Csr::_strNameCH, S("Назва категорії"), scale(239));
-    };
-    const auto path = [](const char* key) {
-        return [key](QString& out, bool forSaving) {
-            out = GetApplicationSettings().GetWindowSettingsPath(QString::fromLatin1(key), !forSaving);
-        };
-    };
-    DocumentTypesSelector->OnGetSettingsPath = path("MultiSelectors\\DocumentTypes");
-    NomenclatureSelector->OnGetSettingsPath = path("MultiSelectors\\NomenclatureOfAffairs");
-    AddClassificationSelector->OnGetSettingsPath = path("MultiSelectors\\AIDClassifications");
+    DocumentTypesSelector->OnGetColumnSettings = StateCodeNameColumns(S("Код типу документів"), S("Назва типу документів"), scale);
+    NomenclatureSelector->OnGetColumnSettings = StateCodeNameColumns(S("Код справи"), S("Назва справи"), scale);
+    AddClassificationSelector->OnGetColumnSettings = CodeNameColumns(S("Код категорії"), S("Назва категорії"), scale);
+    DocumentTypesSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\DocumentTypes");
+    NomenclatureSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\NomenclatureOfAffairs");
+    AddClassificationSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\AIDClassifications");
 }
 
 QString TOutgoingDocsExtendedFilterForm::GetSettingsPath(bool) { return QString(); }
