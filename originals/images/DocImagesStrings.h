@@ -4,6 +4,24 @@
 #include "platform/ResourceString.h"
 
 namespace Disr {
+// The viewer.
+extern const ResourceString _strSaveImageChangesCM;
+extern const ResourceString _strImageDC;
+extern const ResourceString _strImageEM1;   // the file of %s could not be read
+extern const ResourceString _strImageEM2;   // no room on the drive %s
+extern const ResourceString _strImageEM3;   // no temporary file
+extern const ResourceString _strImageEM5;   // fewer pages than %u
+extern const ResourceString _strImageEM6;   // a page without pixels
+extern const ResourceString _strUndo;
+extern const ResourceString _strRedo;
+extern const ResourceString _strReplaceImage;
+extern const ResourceString _strProgressText;   // "%s" the percent
+extern const ResourceString _msgStatusHint2;
+extern const ResourceString _msgStatusHint3;
+extern const ResourceString _msgStatusHint4;
+extern const ResourceString _msgStatusHint5;
+extern const ResourceString _msgStatusHint6;
+extern const ResourceString _msgStatusHint7;
 // The external codec.
 extern const ResourceString _strExtCoderNoCommand;
 extern const ResourceString _strExtCoderRunError;     // the reason for %s
