@@ -32,79 +32,9 @@
 
 using namespace imaging;
 
-namespace Disr {
-const ResourceString _strImageScan{"Disr", "Сканувати"};
-const ResourceString _strImageImport{"Disr", "Імпортувати"};
-const ResourceString _strImageImportHint{"Disr", "Імпортувати зображення із файла"};
-const ResourceString _strAddImageParams{"Disr", "Додаткові параметри"};
-const ResourceString _strAddImageParamsHint{"Disr", "Додаткові параметри зображення"};
-const ResourceString _strDeleteImage{"Disr", "Видалити"};
-const ResourceString _strDeleteImageHint{"Disr", "Видалити поточне зображення"};
-const ResourceString _strMoveImageUp{"Disr", "Перемістити вище"};
-const ResourceString _strMoveImageUpHint{"Disr", "Перемістити зображення вище"};
-const ResourceString _strMoveImageDown{"Disr", "Перемістити нижче"};
-const ResourceString _strViewerCommitHint{"Disr", "Зберегти поточні дані та зачинити редактор"};
-const ResourceString _strViewerCancelHint{"Disr", "Зачинити редактор без збереження даних"};
-const ResourceString _strFirstImage{"Disr", "Перше зображення"};
-const ResourceString _strFirstImageHint{"Disr", "Перейти на перше зображення"};
-const ResourceString _strPreviousImage{"Disr", "Попереднє зображення"};
-const ResourceString _strPreviousImageHint{"Disr", "Перейти на попереднє зображення"};
-const ResourceString _strNextImage{"Disr", "Наступне зображення"};
-const ResourceString _strNextImageHint{"Disr", "Перейти на наступне зображення"};
-const ResourceString _strLastImage{"Disr", "Останнє зображення"};
-const ResourceString _strLastImageHint{"Disr", "Перейти на останнє зображення"};
-const ResourceString _strFitToImage{"Disr", "Зображення повністю"};
-const ResourceString _strFitToImageWidth{"Disr", "По ширині"};
-const ResourceString _strFitToImageWidthHint{"Disr", "По ширині зображення"};
-const ResourceString _strFitToOriginalSize{"Disr", "Розмір друкованого відбитку"};
-const ResourceString _strZoomIn{"Disr", "Збільшити"};
-const ResourceString _strZoomInHint{"Disr", "Збільшити зображення"};
-const ResourceString _strZoomOut{"Disr", "Зменшити"};
-const ResourceString _strZoomOutHint{"Disr", "Зменшити зображення"};
-const ResourceString _strDragTool{"Disr", "Переміщення"};
-const ResourceString _strDragToolHint{"Disr", "Переміщення зображення"};
-const ResourceString _strSelectTool{"Disr", "Виділення"};
-const ResourceString _strSelectToolHint{"Disr", "Виділення частини зображення"};
-const ResourceString _strShowThumbnails{"Disr", "Ескізи"};
-const ResourceString _strShowThumbnailsHint{"Disr", "Ескізи зображень"};
-const ResourceString _strShowDescription{"Disr", "Коментар"};
-const ResourceString _strShowDescriptionHint{"Disr", "Коментар до зображення"};
-const ResourceString _strShowStatusBar{"Disr", "Рядок стану"};
-const ResourceString _strZoomBoxHint{"Disr", "Масштаб зображення"};
-const ResourceString _strZoomItems{"Disr", "500%\n400%\n300%\n200%\n150%\n100%\n75%\n50%\n25%\nПо ширині зображення\nЗображення цілком\nРозмір відбитку"};
-const ResourceString _strMenuImage{"Disr", "Зображення"};
-const ResourceString _strMenuProcessing{"Disr", "Обробка"};
-const ResourceString _strMenuView{"Disr", "Вид"};
-}
 
 namespace {
 
-struct EffectCaption {
-    const char* name;
-    const char* caption;
-    const char* hint;
-    const char* key;
-};
-// By Tag. The effects whose dialog is not in this window yet have no action.
-const EffectCaption kEffects[17] = {
-    {"acRotateLeft", "Повернути ліворуч", "Повернути зображення ліворуч", ""},
-    {"acRotateRight", "Повернути праворуч", "Повернути зображення праворуч", ""},
-    {"acRotate180", "Повернути на 180 градусів", "Повернути зображення на 180 градусів", ""},
-    {"acMirror", "Відбити по вертикалі", "Відбити зображення по вертикалі", ""},
-    {"acFlip", "Відбити по горизонталі", "Відбити зображення по горизонталі", ""},
-    {nullptr, "Яскравість і контрастність", "", ""},
-    {nullptr, "Кольоровість", "", ""},
-    {"acInvert", "Інверсія", "Інвертувати зображення", "Ctrl+I"},
-    {"acGrayImage", "Градації сірого", "Градації сірого", ""},
-    {"acColorImage", "Кольорове", "Кольорове", ""},
-    {nullptr, "Рівні...", "", ""},
-    {"acAutoLevels", "Автоматична тонова корекція", "Автоматичне налаштування рівнів тіні та світла", "Shift+Ctrl+L"},
-    {nullptr, "Розмір зображення", "", ""},
-    {"acCrop", "Кадрувати", "Кадрувати зображення", ""},
-    {nullptr, "Довільний поворот", "", ""},
-    {"acSkewCorrect", "Автоматична компенсація нахилу", "Автоматична компенсація нахилу зображення", ""},
-    {"acMonochromeImage", "Монохромне", "Монохромне", ""},
-};
 
 const int kZoomSteps[9] = {500, 400, 300, 200, 150, 100, 75, 50, 25};
 
@@ -312,7 +242,7 @@ void TDocImagesForm::BuildActions()
         a->setChecked(true);
     }
     for (int tag = 0; tag < 17; ++tag) {
-        const EffectCaption& e = kEffects[tag];
+        const TEffectAction& e = ImageEffectActions[tag];
         if (!e.name)
             continue;
         QAction* a = MakeAction(e.name, QString::fromUtf8(e.caption), QString::fromUtf8(e.hint),
@@ -1326,7 +1256,7 @@ void TDocImagesForm::UpdateActions()
     if (FUndoAction == 99)
         caption += QStringLiteral(": ") + Disr::_strReplaceImage;
     else if (FUndoAction >= 0 && FUndoAction < 17)
-        caption += QStringLiteral(": ") + QString::fromUtf8(kEffects[FUndoAction].caption);
+        caption += QStringLiteral(": ") + QString::fromUtf8(ImageEffectActions[FUndoAction].caption);
     acUndo->setText(caption);
 }
 
@@ -1350,21 +1280,9 @@ bool TDocImagesForm::eventFilter(QObject* watched, QEvent* event)
             || !key->text()[0].isPrint())
             return false;
         QLineEdit* edit = ZoomBox->lineEdit();
-        const QChar c = key->text()[0];
-        const QString text = edit->text();
-        if (c == u'%') {
-            if (text.contains(u'%') || edit->cursorPosition() != text.size())
-                return true;
-        } else if (!c.isDigit()) {
-            return true;
-        }
         const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-        QString after = text.left(start) + c + text.mid(start + edit->selectedText().size());
-        if (after.contains(u'%'))
-            after = after.left(after.indexOf(u'%'));
-        bool ok = true;
-        const int number = after.isEmpty() ? 0 : after.toInt(&ok);
-        return !ok || number > 1600;
+        return !ZoomKeyAccepted(edit->text(), edit->cursorPosition(), start, int(edit->selectedText().size()),
+                                key->text()[0]);
     }
     return TDBExtForm::eventFilter(watched, event);
 }

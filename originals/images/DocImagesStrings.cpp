@@ -43,3 +43,49 @@ const ResourceString _strCommitHint{"Disr", "Прийняти поточні д�
 const ResourceString _strCancel{"Disr", "Скасувати"};
 const ResourceString _strCancelHint{"Disr", "Скасувати поточні дані"};
 }
+
+// The viewer's commands.
+namespace Disr {
+const ResourceString _strImageScan{"Disr", "Сканувати"};
+const ResourceString _strImageImport{"Disr", "Імпортувати"};
+const ResourceString _strImageImportHint{"Disr", "Імпортувати зображення із файла"};
+const ResourceString _strAddImageParams{"Disr", "Додаткові параметри"};
+const ResourceString _strAddImageParamsHint{"Disr", "Додаткові параметри зображення"};
+const ResourceString _strDeleteImage{"Disr", "Видалити"};
+const ResourceString _strDeleteImageHint{"Disr", "Видалити поточне зображення"};
+const ResourceString _strMoveImageUp{"Disr", "Перемістити вище"};
+const ResourceString _strMoveImageUpHint{"Disr", "Перемістити зображення вище"};
+const ResourceString _strMoveImageDown{"Disr", "Перемістити нижче"};
+const ResourceString _strViewerCommitHint{"Disr", "Зберегти поточні дані та зачинити редактор"};
+const ResourceString _strViewerCancelHint{"Disr", "Зачинити редактор без збереження даних"};
+const ResourceString _strFirstImage{"Disr", "Перше зображення"};
+const ResourceString _strFirstImageHint{"Disr", "Перейти на перше зображення"};
+const ResourceString _strPreviousImage{"Disr", "Попереднє зображення"};
+const ResourceString _strPreviousImageHint{"Disr", "Перейти на попереднє зображення"};
+const ResourceString _strNextImage{"Disr", "Наступне зображення"};
+const ResourceString _strNextImageHint{"Disr", "Перейти на наступне зображення"};
+const ResourceString _strLastImage{"Disr", "Останнє зображення"};
+const ResourceString _strLastImageHint{"Disr", "Перейти на останнє зображення"};
+const ResourceString _strFitToImage{"Disr", "Зображення повністю"};
+const ResourceString _strFitToImageWidth{"Disr", "По ширині"};
+const ResourceString _strFitToImageWidthHint{"Disr", "По ширині зображення"};
+const ResourceString _strFitToOriginalSize{"Disr", "Розмір друкованого відбитку"};
+const ResourceString _strZoomIn{"Disr", "Збільшити"};
+const ResourceString _strZoomInHint{"Disr", "Збільшити зображення"};
+const ResourceString _strZoomOut{"Disr", "Зменшити"};
+const ResourceString _strZoomOutHint{"Disr", "Зменшити зображення"};
+const ResourceString _strDragTool{"Disr", "Переміщення"};
+const ResourceString _strDragToolHint{"Disr", "Переміщення зображення"};
+const ResourceString _strSelectTool{"Disr", "Виділення"};
+const ResourceString _strSelectToolHint{"Disr", "Виділення частини зображення"};
+const ResourceString _strShowThumbnails{"Disr", "Ескізи"};
+const ResourceString _strShowThumbnailsHint{"Disr", "Ескізи зображень"};
+const ResourceString _strShowDescription{"Disr", "Коментар"};
+const ResourceString _strShowDescriptionHint{"Disr", "Коментар до зображення"};
+const ResourceString _strShowStatusBar{"Disr", "Рядок стану"};
+const ResourceString _strZoomBoxHint{"Disr", "Масштаб зображення"};
+const ResourceString _strZoomItems{"Disr", "500%\n400%\n300%\n200%\n150%\n100%\n75%\n50%\n25%\nПо ширині зображення\nЗображення цілком\nРозмір відбитку"};
+const ResourceString _strMenuImage{"Disr", "Зображення"};
+const ResourceString _strMenuProcessing{"Disr", "Обробка"};
+const ResourceString _strMenuView{"Disr", "Вид"};
+}

@@ -1,5 +1,7 @@
 #include "originals/images/ImageBox.h"
 
+#include "originals/images/ImageDialogBase.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
@@ -12,6 +14,22 @@ namespace {
 
 const int kSteps[] = {1, 2, 3, 5, 8, 10, 15, 20, 25, 33, 50, 66, 75, 100, 150, 200, 300, 400, 500, 600, 800, 1000, 1200, 1600};
 
+}
+
+bool ZoomKeyAccepted(const QString& text, int cursor, int selectionStart, int selectionLength, QChar typed)
+{
+    if (typed == u'%') {
+        if (text.contains(u'%') || cursor != text.size())
+            return false;
+    } else if (!typed.isDigit()) {
+        return false;
+    }
+    QString after = TextAfterKey(text, cursor, selectionStart, selectionLength, typed);
+    if (after.contains(u'%'))
+        after = after.left(after.indexOf(u'%'));
+    bool ok = true;
+    const int number = after.isEmpty() ? 0 : after.toInt(&ok);
+    return ok && number <= 1600;
 }
 
 TImageBox::TImageBox(QWidget* parent) : QAbstractScrollArea(parent), band_(new QRubberBand(QRubberBand::Rectangle, viewport()))

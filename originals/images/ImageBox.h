@@ -8,6 +8,10 @@
 
 class QRubberBand;
 
+// Whether a typed character may go into a zoom text: digits, and one "%" at the end, while the
+// number before the "%" stays at most 1600.
+bool ZoomKeyAccepted(const QString& text, int cursor, int selectionStart, int selectionLength, QChar typed);
+
 class TImageBox : public QAbstractScrollArea {
     Q_OBJECT
 public:

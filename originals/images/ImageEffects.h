@@ -16,6 +16,16 @@ enum TImageEffect {
     ieSkewCorrect = 15, ieMonochrome = 16,
 };
 
+// The action of an effect by its Tag: its name, caption, hint and shortcut. An effect whose
+// dialog is not there yet has no name and no action.
+struct TEffectAction {
+    const char* name;
+    const char* caption;
+    const char* hint;
+    const char* key;
+};
+extern const TEffectAction ImageEffectActions[17];
+
 // What an effect takes besides the image: the dialog's values, the new size and resolution,
 // the selection of a crop, the angle, the thresholds and the largest skew.
 struct TEffectValues {
