@@ -3,6 +3,7 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Fileservice.h"
 #include "framework/foundation/Windowservice.h"
+#include "originals/images/DocImagesExport.h"
 #include "originals/images/DocImagesStatus.h"
 #include "originals/images/DocImagesStrings.h"
 #include "originals/images/ImageBox.h"
@@ -186,6 +187,10 @@ void TDocImagesForm::BuildActions()
 {
     acImageImport = MakeAction("acImageImport", Disr::_strImageImport, Disr::_strImageImportHint,
                                QKeySequence(Qt::CTRL | Qt::Key_O), &TDocImagesForm::acImageImportExecute);
+    acImageExport = MakeAction("acImageExport", Disr::_strImageExport, Disr::_strImageExportHint, {}, nullptr);
+    acImageExportAll = MakeAction("acImageExportAll", Disr::_strImageExportAll, Disr::_strImageExportAllHint, {}, nullptr);
+    connect(acImageExport, &QAction::triggered, this, [this] { RunUserAction(this, [&] { ExportImages(0); }); });
+    connect(acImageExportAll, &QAction::triggered, this, [this] { RunUserAction(this, [&] { ExportImages(2); }); });
     acAddImageParams = MakeAction("acAddImageParams", Disr::_strAddImageParams, Disr::_strAddImageParamsHint,
                                   QKeySequence(Qt::Key_F7), &TDocImagesForm::acAddImageParamsExecute);
     acDeleteImage = MakeAction("acDeleteImage", Disr::_strDeleteImage, Disr::_strDeleteImageHint,
@@ -257,7 +262,8 @@ void TDocImagesForm::BuildActions()
 
     auto* menu = static_cast<QMenuBar*>(layout()->menuBar());
     QMenu* image = menu->addMenu(Disr::_strMenuImage);
-    image->addActions({acImageImport, acAddImageParams, acDeleteImage, acMoveImageUp, acMoveImageDown});
+    image->addActions({acImageImport, acAddImageParams, acDeleteImage, acMoveImageUp, acMoveImageDown, acImageExport,
+                       acImageExportAll});
     image->addSeparator();
     image->addActions({acCommit, acCancel});
     QMenu* processing = menu->addMenu(Disr::_strMenuProcessing);
@@ -271,7 +277,7 @@ void TDocImagesForm::BuildActions()
     ImageBox->setContextMenuPolicy(Qt::ActionsContextMenu);
     ImageBox->addActions(processing->actions());
 
-    ToolBar->addActions({acImageImport, acDeleteImage, acMoveImageUp, acMoveImageDown});
+    ToolBar->addActions({acImageImport, acDeleteImage, acMoveImageUp, acMoveImageDown, acImageExport});
     ToolBar->addSeparator();
     ToolBar->addActions({acFirstImage, acPreviousImage, acNextImage, acLastImage});
     ToolBar->addSeparator();
@@ -1221,6 +1227,8 @@ void TDocImagesForm::UpdateActions()
     const bool full = FParams->MaxImageCount != 0 && count >= FParams->MaxImageCount;
     acImageImport->setEnabled(full || shift ? shift && page && HasRight(irEdit) : (FParams->Rights & irImport) != 0);
     acAddImageParams->setEnabled(page && HasRight(irParams));
+    acImageExport->setEnabled(page && HasRight(irExport, false));
+    acImageExportAll->setEnabled(acImageExport->isEnabled());
     acDeleteImage->setEnabled(page && HasRight(irDelete));
     acMoveImageUp->setEnabled(page && row > 0 && HasRight(irEdit));
     acMoveImageDown->setEnabled(page && row >= 0 && row < count - 1 && HasRight(irEdit));
@@ -1493,6 +1501,45 @@ bool TDocImagesForm::WritePages()
         FPages.erase(FPages.begin() + *it);
     FCurrentIndex = FCurrentPage ? PageIndexOf(FCurrentPage) : -1;
     return ok;
+}
+
+void TDocImagesForm::ExportImages(int tag, const QString& fileName, int type)
+{
+    QString name = fileName;
+    if (name.isEmpty()) {
+        const QStringList types = ExportFileTypes(FImageSettings);
+        QString selected = types.value(FImageSettings.ExportImageFormat, types.value(2));
+        name = QFileDialog::getSaveFileName(this, Disr::_strSaveImageCaption, QString(), types.join(QStringLiteral(";;")),
+                                            &selected);
+        if (name.isEmpty())
+            return;
+        type = int(types.indexOf(selected));
+        // The extension of the type goes on again when the files are named.
+        const QString extension = ExportTypeExtension(type, FImageSettings);
+        if (name.endsWith(u'.' + extension, Qt::CaseInsensitive))
+            name.chop(extension.size() + 1);
+    }
+    std::vector<TExportPage> pages;
+    for (int p = 0; p < ThumbnailList->count(); ++p) {
+        TImageListData* page = PageOfThumbnail(p);
+        if (!page || (tag != 2 && p != SelectedThumbnail()))
+            continue;
+        const int index = PageIndexOf(page);
+        pages.push_back({[this, page, index] {
+                             TImageDataEx image;
+                             if (page == FCurrentPage || TestImage(page->Image.Image))
+                                 CloneImageEx(page->Image, image);
+                             else if (page->Cached && !page->FileName.isEmpty())
+                                 LoadTempImageFile(page->FileName, image);
+                             else if (FParams->OnLoadImage)
+                                 FParams->OnLoadImage(this, index, nullptr, &image, nullptr, page->RecData.get());
+                             NormalizeImage(image);
+                             return image;
+                         },
+                         page->RecData.get()});
+    }
+    ExportPages(this, *FParams, FImageSettings, pages, name, type,
+                [this](QObject* s, int stage, uint8_t p) { ShowProgress(s, stage, p); });
 }
 
 int ShowDocImagesForm(QWidget* owner, TDocImagesParams* params)

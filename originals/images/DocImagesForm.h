@@ -50,6 +50,8 @@ public:
     QTimer ImageUpdateTimer;
 
     QAction* acImageImport;
+    QAction* acImageExport;
+    QAction* acImageExportAll;
     QAction* acAddImageParams;
     QAction* acDeleteImage;
     QAction* acMoveImageUp;
@@ -103,6 +105,9 @@ public:
     void ApplyZoomBox();
     void ShowProgress(QObject* sender, int stage, uint8_t percent);
     bool CheckPages();
+    // Tag 2 every page, else the selected one. Without a file name the save dialog asks for it
+    // and for the type (0 PDF, 1 BMP, 2 JPEG, 3 TIFF, 4 the codec's).
+    void ExportImages(int tag, const QString& fileName = {}, int type = -1);
     bool WritePages();
     // Brings every action's enabled state and caption up to date (as the application's idle
     // time does).

@@ -1,6 +1,12 @@
 #include "originals/images/DocImagesStrings.h"
 
 namespace Disr {
+const ResourceString _strImageExportComplite{"Disr", "Зображення успішно експортовано"};
+const ResourceString _strImagesExportComplite{"Disr", "Зображення успішно експортовані"};
+const ResourceString _strImageEM4{"Disr", "Помилка при експортуванні зображення:\n\r"};
+const ResourceString _strFileTypeFormat{"Disr", "Формат %s"};
+const ResourceString _strExportOverwriteCM{"Disr", "Файл \"%s\" та інші файли експорту вже можуть існувати. Замінити наявні файли?"};
+const ResourceString _strSaveImageCaption{"Disr", "Зберегти зображення"};
 const ResourceString _strSaveImageChangesCM{"Disr", "Зображення було змінено. Ви дійсно бажаєте прийняти зроблені зміни?"};
 const ResourceString _strImageDC{"Disr", "Ви дійсно бажаєте видалити поточне зображення?"};
 const ResourceString _strImageEM1{"Disr", "Помилка при завантаженні зображення з файлу \"%s\""};
@@ -47,6 +53,10 @@ const ResourceString _strCancelHint{"Disr", "Скасувати поточні �
 // The viewer's commands.
 namespace Disr {
 const ResourceString _strImageScan{"Disr", "Сканувати"};
+const ResourceString _strImageExport{"Disr", "Експортувати"};
+const ResourceString _strImageExportHint{"Disr", "Експортувати зображення у файл"};
+const ResourceString _strImageExportAll{"Disr", "Експортувати всі"};
+const ResourceString _strImageExportAllHint{"Disr", "Експортувати всі зображення у файли"};
 const ResourceString _strImageImport{"Disr", "Імпортувати"};
 const ResourceString _strImageImportHint{"Disr", "Імпортувати зображення із файла"};
 const ResourceString _strAddImageParams{"Disr", "Додаткові параметри"};

@@ -24,6 +24,10 @@ extern const ResourceString _msgStatusHint6;
 extern const ResourceString _msgStatusHint7;
 // The viewer's commands.
 extern const ResourceString _strImageScan;
+extern const ResourceString _strImageExport;
+extern const ResourceString _strImageExportHint;
+extern const ResourceString _strImageExportAll;
+extern const ResourceString _strImageExportAllHint;
 extern const ResourceString _strImageImport;
 extern const ResourceString _strImageImportHint;
 extern const ResourceString _strAddImageParams;
@@ -65,6 +69,13 @@ extern const ResourceString _strZoomItems;
 extern const ResourceString _strMenuImage;
 extern const ResourceString _strMenuProcessing;
 extern const ResourceString _strMenuView;
+// The export.
+extern const ResourceString _strImageExportComplite;
+extern const ResourceString _strImagesExportComplite;
+extern const ResourceString _strImageEM4;   // the error's message after it
+extern const ResourceString _strFileTypeFormat;
+extern const ResourceString _strExportOverwriteCM;   // the first existing file for %s
+extern const ResourceString _strSaveImageCaption;
 // The external codec.
 extern const ResourceString _strExtCoderNoCommand;
 extern const ResourceString _strExtCoderRunError;     // the reason for %s
