@@ -28,6 +28,8 @@ QString run(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
 }
 
+}
+
 class DocImagesExport : public ::testing::Test {
 protected:
     void host(int pages, int dpi = 300)
@@ -58,8 +60,6 @@ protected:
     TMemoryOpener opener;
     QPointer<TDocImagesForm> form;
 };
-
-}
 
 TEST_F(DocImagesExport, PagesAsNumberedJpegFilesOrOneFile)
 {

@@ -23,8 +23,6 @@
 
 using namespace imaging;
 
-namespace {
-
 class DocImagesForm : public ::testing::Test {
 protected:
     void SetUp() override
@@ -65,8 +63,6 @@ protected:
     TMemoryOpener host;
     QPointer<TDocImagesForm> form;
 };
-
-}
 
 TEST_F(DocImagesForm, LoadsThumbnailsAndOnlyTheFirstPagesPixels)
 {
@@ -203,8 +199,9 @@ TEST_F(DocImagesForm, EveryEffect)
         EXPECT_EQ(image.Image.Pixels.size(), c.size) << c.tag;
         EXPECT_EQ(image.Image.Format, c.format) << c.tag;
         EXPECT_EQ(image.ColorClass, c.colorClass) << c.tag;
-        if (c.tag == ieBrightnessContrast || c.tag == ieInvert || c.tag == ieLevels || c.tag == ieSaturation)
+        if (c.tag == ieBrightnessContrast || c.tag == ieInvert || c.tag == ieLevels || c.tag == ieSaturation) {
             EXPECT_NE(PackedBits(image.Image), before) << c.tag;
+        }
     }
     EXPECT_EQ(form->CurrentPage()->Image.XDpi, 100);
     // A crop takes the selection.
