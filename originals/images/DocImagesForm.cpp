@@ -7,6 +7,7 @@
 #include "originals/images/DocImagesStatus.h"
 #include "originals/images/DocImagesStrings.h"
 #include "originals/images/ImageBox.h"
+#include "originals/images/ImageEffectDialogs.h"
 #include "platform/imaging/ImageFiles.h"
 
 #include <QAction>
@@ -254,7 +255,17 @@ void TDocImagesForm::BuildActions()
                                 QKeySequence(QString::fromLatin1(e.key)), nullptr);
         a->setData(tag);
         connect(a, &QAction::triggered, this, [this, tag] {
-            RunUserAction(this, [&] { ApplyEffect(tag); });
+            RunUserAction(this, [&] {
+                if (!FCurrentPage)
+                    return;
+                if (tag != ieCrop)
+                    ImageBox->SetSelection(QRect());
+                TEffectValues values;
+                const bool go = AskEffectValues(this, tag, FCurrentPage->Image, values);
+                update();
+                if (go)
+                    ApplyEffect(tag, values);
+            });
             UpdateActions();
         });
         EffectActions[tag] = a;

@@ -312,7 +312,10 @@ bool TImageSizeEditorForm::eventFilter(QObject* watched, QEvent* event)
     else
         return false;
     const bool deletion = typed == QChar(0x08) || typed == QChar(0x7F);
-    if (!deletion && !typed.isDigit() && !(typed == separator && !IsPixelEdit(edit)))
+    // The separator only in a percent edit; the printed sizes and the resolution take digits.
+    const bool percent = (edit == ImageWidthEdit && ImageWidthUnitsBox->currentIndex() == 0)
+        || (edit == ImageHeightEdit && ImageHeightUnitsBox->currentIndex() == 0);
+    if (!deletion && !typed.isDigit() && !(typed == separator && percent))
         return true;
     const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     QString after = TextAfterKey(edit->text(), edit->cursorPosition(), start, int(edit->selectedText().size()), typed);

@@ -5,11 +5,16 @@
 #include "DocImagesHost.h"
 #include "originals/images/DocImagesStatus.h"
 #include "originals/images/ImageBox.h"
+#include "originals/images/ImageRotateEditorForm.h"
+#include "originals/images/ImageSizeEditorForm.h"
 #include "platform/imaging/ImageFiles.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempFolder.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QRadioButton>
+#include <QTimer>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -472,4 +477,55 @@ TEST_F(DocImagesForm, ASinglePageViewerReusesItsDeletedPage)
     EXPECT_EQ(form->Pages()[0]->State, psModified);
     EXPECT_TRUE(commit());
     EXPECT_EQ(host.Calls.filter("save"), QStringList{"save 0 1 сторінка 1"});
+}
+
+// Answers the next modal dialog of type T with `act`, once it is up.
+template <class T, class F> void AnswerDialog(F act)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(dialog);
+        }
+    });
+    timer->start(10);
+}
+
+TEST_F(DocImagesForm, TheSizeAndRotationCommandsAskTheirDialogs)
+{
+    open();   // 60 x 40 at 72
+    AnswerDialog<TImageSizeEditorForm>([](TImageSizeEditorForm* d) { d->acCancel->trigger(); });
+    form->EffectActions[ieResize]->trigger();
+    EXPECT_EQ(form->CurrentPage()->Image.Image.Width(), 60);
+    EXPECT_FALSE(form->acUndo->isEnabled());
+    AnswerDialog<TImageSizeEditorForm>([](TImageSizeEditorForm* d) { d->acCommit->trigger(); });
+    form->EffectActions[ieResize]->trigger();   // nothing changed: no effect, no undo
+    EXPECT_FALSE(form->acUndo->isEnabled());
+    AnswerDialog<TImageSizeEditorForm>([](TImageSizeEditorForm* d) {
+        EXPECT_EQ(d->ImageWidthEdit->text(), "60");
+        d->ImageWidthEdit->selectAll();
+        QTest::keyClicks(d->ImageWidthEdit, "30");
+        d->acCommit->trigger();
+    });
+    form->EffectActions[ieResize]->trigger();
+    EXPECT_EQ(form->CurrentPage()->Image.Image.Pixels.size(), QSize(30, 20));
+    EXPECT_TRUE(form->acUndo->isEnabled());
+
+    AnswerDialog<TImageRotateEditorForm>([](TImageRotateEditorForm* d) {
+        d->AngleEdit->setText("90");
+        d->RotateRightButton->click();
+        d->acCommit->trigger();
+    });
+    form->EffectActions[ieRotate]->trigger();
+    EXPECT_EQ(form->CurrentPage()->Image.Image.Pixels.size(), QSize(20, 30));
+    AnswerDialog<TImageRotateEditorForm>([](TImageRotateEditorForm* d) {
+        d->AngleEdit->clear();
+        d->acCommit->trigger();
+    });
+    ModalAnswerer answers;
+    form->EffectActions[ieRotate]->trigger();
+    EXPECT_EQ(answers.Texts(), QStringList{"Невірний формат числа"});
+    EXPECT_EQ(form->CurrentPage()->Image.Image.Pixels.size(), QSize(20, 30));
 }

@@ -96,7 +96,9 @@ TEST(ImageSizeDialog, PerCentimetreShownIsNotAppliedAgain)
     TImageResizeParams typed{3508, 2, 300, 2480};
     TImageSizeEditorForm again(nullptr, &typed);
     again.ResolutionUnitsBox->setCurrentIndex(1);
-    Type(again.ResolutionEdit, "118,110");   // typed: rounded to the inch again
+    Type(again.ResolutionEdit, "118,1");   // digits only: 1181 per centimetre
+    EXPECT_EQ(again.ResolutionEdit->text(), "1181");
+    Type(again.ResolutionEdit, "118");   // 299.72 per inch, rounded
     again.acCommit->trigger();
     EXPECT_EQ(typed.Resolution, 300);
     EXPECT_EQ(typed.Width, 2480);

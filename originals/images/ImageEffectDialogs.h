@@ -1,0 +1,11 @@
+#pragma once
+// The dialogs an effect of the image viewer asks its values from before it runs: the size
+// dialog for the size effect, the rotation dialog for the free rotation. Other effects need
+// no values from the user and pass.
+#include "originals/images/DocImageData.h"
+#include "originals/images/ImageEffects.h"
+
+class QWidget;
+
+// False when the user cancels or leaves the size unchanged.
+bool AskEffectValues(QWidget* owner, int tag, const TImageDataEx& image, TEffectValues& values);
