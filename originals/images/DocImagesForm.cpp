@@ -1263,7 +1263,9 @@ void TDocImagesForm::UpdateActions()
             enabled = enabled && colorClass != ccGray;
         else if (tag == ieColor)
             enabled = enabled && colorClass != ccColor;
-        else if (tag == ieAutoLevels || tag == ieMonochrome)
+        else if (tag == ieSaturation)
+            enabled = enabled && colorClass == ccColor;
+        else if (tag == ieBrightnessContrast || tag == ieLevels || tag == ieAutoLevels || tag == ieMonochrome)
             enabled = enabled && colorClass != ccBlackWhite;
         else if (tag == ieCrop)
             enabled = enabled && ImageBox->SelectMode() && ImageBox->Selection().width() > 0

@@ -1,5 +1,6 @@
 #include "originals/images/ImageEffectDialogs.h"
 
+#include "originals/images/ImageCorrectionEditorForm.h"
 #include "originals/images/ImageRotateEditorForm.h"
 #include "originals/images/ImageSizeEditorForm.h"
 
@@ -7,6 +8,20 @@
 
 bool AskEffectValues(QWidget* owner, int tag, const TImageDataEx& image, TEffectValues& values)
 {
+    if (tag == ieBrightnessContrast || tag == ieSaturation || tag == ieLevels) {
+        TImageCorrectionParams params;
+        params.Effect = tag;
+        params.SourceImage = &image.Image;
+        if (tag == ieLevels)
+            params.SecondValue = 255;
+        TMainImageSettingsEditorForm dialog(owner, &params);
+        if (dialog.exec() != 1 || (params.FirstValue == 0 && params.SecondValue == 0))
+            return false;
+        values.Value1 = params.FirstValue;
+        values.Value2 = params.SecondValue;
+        values.Value3 = params.ThirdValue;
+        return true;
+    }
     if (tag == ieResize) {
         TImageResizeParams params;
         params.Width = image.Image.Width();

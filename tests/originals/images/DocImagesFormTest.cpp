@@ -5,6 +5,7 @@
 #include "DocImagesHost.h"
 #include "originals/images/DocImagesStatus.h"
 #include "originals/images/ImageBox.h"
+#include "originals/images/ImageCorrectionEditorForm.h"
 #include "originals/images/ImageRotateEditorForm.h"
 #include "originals/images/ImageSizeEditorForm.h"
 #include "platform/imaging/ImageFiles.h"
@@ -528,4 +529,30 @@ TEST_F(DocImagesForm, TheSizeAndRotationCommandsAskTheirDialogs)
     form->EffectActions[ieRotate]->trigger();
     EXPECT_EQ(answers.Texts(), QStringList{"Невірний формат числа"});
     EXPECT_EQ(form->CurrentPage()->Image.Image.Pixels.size(), QSize(20, 30));
+}
+
+TEST_F(DocImagesForm, TheCorrectionCommandsAskTheirDialog)
+{
+    open();
+    form->ApplyEffect(ieColor);
+    form->UpdateActions();
+    const QByteArray before = PackedBits(form->CurrentPage()->Image.Image);
+    AnswerDialog<TMainImageSettingsEditorForm>([](TMainImageSettingsEditorForm* d) { d->acCommit->trigger(); });
+    form->EffectActions[ieBrightnessContrast]->trigger();   // both values 0: nothing to do
+    EXPECT_EQ(form->acUndo->text(), "Відмінити: Кольорове");
+    AnswerDialog<TMainImageSettingsEditorForm>([](TMainImageSettingsEditorForm* d) {
+        EXPECT_EQ(d->SecondValueEdit->text(), "255");
+        d->FirstEffectBar->setValue(60);
+        d->acCommit->trigger();
+    });
+    form->EffectActions[ieLevels]->trigger();
+    EXPECT_EQ(form->acUndo->text(), "Відмінити: Рівні...");
+    EXPECT_NE(PackedBits(form->CurrentPage()->Image.Image), before);
+    form->ApplyEffect(ieGray);
+    form->UpdateActions();
+    EXPECT_FALSE(form->EffectActions[ieSaturation]->isEnabled());
+    EXPECT_TRUE(form->EffectActions[ieLevels]->isEnabled());
+    form->ApplyEffect(ieMonochrome);
+    form->UpdateActions();
+    EXPECT_FALSE(form->EffectActions[ieBrightnessContrast]->isEnabled());
 }
