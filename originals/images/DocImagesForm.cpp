@@ -4,6 +4,7 @@
 #include "framework/foundation/Fileservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "originals/images/DocImagesExport.h"
+#include "originals/images/DocImagesSettingsForm.h"
 #include "originals/images/DocImagesStatus.h"
 #include "originals/images/DocImagesStrings.h"
 #include "originals/images/ImageBox.h"
@@ -241,6 +242,8 @@ void TDocImagesForm::BuildActions()
                                      &TDocImagesForm::acShowThumbnailListExecute);
     acShowDescription = MakeAction("acShowDescription", Disr::_strShowDescription, Disr::_strShowDescriptionHint, {},
                                    &TDocImagesForm::acShowDescriptionExecute);
+    acImagesSettings = MakeAction("acImagesSettings", Disr::_strImagesSettings, Disr::_strImagesSettingsHint, {},
+                                  &TDocImagesForm::acImagesSettingsExecute);
     acShowStatusBar = MakeAction("acShowStatusBar", Disr::_strShowStatusBar, {}, {},
                                  &TDocImagesForm::acShowStatusBarExecute);
     for (QAction* a : {acShowThumbnailList, acShowDescription, acShowStatusBar}) {
@@ -285,6 +288,7 @@ void TDocImagesForm::BuildActions()
     processing->addAction(acUndo);
     QMenu* view = menu->addMenu(Disr::_strMenuView);
     view->addActions({acShowThumbnailList, acShowDescription, acShowStatusBar});
+    menu->addMenu(Disr::_strMenuService)->addAction(acImagesSettings);
     ImageBox->setContextMenuPolicy(Qt::ActionsContextMenu);
     ImageBox->addActions(processing->actions());
 
@@ -657,6 +661,32 @@ bool TDocImagesForm::WriteImageToTempFile(const TImageDataEx& image, const QStri
     }
     file.close();
     return ok;
+}
+
+// ---- Settings --------------------------------------------------------------------------------
+
+void TDocImagesForm::acImagesSettingsExecute()
+{
+    TDocImagesSettingsForm dialog(this, &FImageSettings);
+    if (dialog.exec() != 1)
+        return;
+    ImageBox->Resample = FImageSettings.ImageResample;
+    ImageBox->viewport()->update();
+    UpdateStatusBar();
+    ApplyZoomMode();
+    if (FUndoKind == 0)
+        return;
+    // The undo image follows where it is now asked to be kept.
+    if (FImageSettings.UndoBufferInFile && FUndoFileName.isEmpty()) {
+        if (NewTempFile(FUndoFileName) && WriteImageToTempFile(FUndoImage, FUndoFileName))
+            FreeImageEx(FUndoImage);
+        else
+            FUndoFileName.clear();
+    } else if (!FImageSettings.UndoBufferInFile && !FUndoFileName.isEmpty()) {
+        LoadTempImageFile(FUndoFileName, FUndoImage);
+        QFile::remove(FUndoFileName);
+        FUndoFileName.clear();
+    }
 }
 
 // ---- Undo ------------------------------------------------------------------------------------

@@ -59,6 +59,7 @@ public:
     QAction* acCommit;
     QAction* acCancel;
     QAction* acUndo;
+    QAction* acImagesSettings;
     QAction* acFirstImage;
     QAction* acPreviousImage;
     QAction* acNextImage;
@@ -161,6 +162,7 @@ private:
     void acCommitExecute();
     void acCancelExecute();
     void acUndoExecute();
+    void acImagesSettingsExecute();
     void acFirstImageExecute();
     void acPreviousImageExecute();
     void acNextImageExecute();

@@ -98,4 +98,7 @@ const ResourceString _strZoomItems{"Disr", "500%\n400%\n300%\n200%\n150%\n100%\n
 const ResourceString _strMenuImage{"Disr", "Зображення"};
 const ResourceString _strMenuProcessing{"Disr", "Обробка"};
 const ResourceString _strMenuView{"Disr", "Вид"};
+const ResourceString _strMenuService{"Disr", "Сервіс"};
+const ResourceString _strImagesSettings{"Disr", "Настроювання"};
+const ResourceString _strImagesSettingsHint{"Disr", "Настроювання режимів роботи із зображеннями"};
 }

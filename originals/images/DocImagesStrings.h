@@ -69,6 +69,9 @@ extern const ResourceString _strZoomItems;
 extern const ResourceString _strMenuImage;
 extern const ResourceString _strMenuProcessing;
 extern const ResourceString _strMenuView;
+extern const ResourceString _strMenuService;
+extern const ResourceString _strImagesSettings;
+extern const ResourceString _strImagesSettingsHint;
 // The export.
 extern const ResourceString _strImageExportComplite;
 extern const ResourceString _strImagesExportComplite;

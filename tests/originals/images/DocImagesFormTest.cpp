@@ -5,6 +5,7 @@
 #include "DocImagesHost.h"
 #include "originals/images/DocImagesStatus.h"
 #include "originals/images/ImageBox.h"
+#include "originals/images/DocImagesSettingsForm.h"
 #include "originals/images/ImageCorrectionEditorForm.h"
 #include "originals/images/ImageRotateEditorForm.h"
 #include "originals/images/ImageSizeEditorForm.h"
@@ -13,6 +14,8 @@
 #include "support/TempFolder.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
 #include <QApplication>
 #include <QRadioButton>
 #include <QTimer>
@@ -555,4 +558,28 @@ TEST_F(DocImagesForm, TheCorrectionCommandsAskTheirDialog)
     form->ApplyEffect(ieMonochrome);
     form->UpdateActions();
     EXPECT_FALSE(form->EffectActions[ieBrightnessContrast]->isEnabled());
+}
+
+TEST_F(DocImagesForm, TheUndoImageFollowsTheChangedSettings)
+{
+    open();
+    const QByteArray before = PackedBits(form->CurrentPage()->Image.Image);
+    form->ApplyEffect(ieInvert);
+    auto files = [this] { return QDir(folder.path()).entryList(QDir::Files).size(); };
+    const auto filesBefore = files();
+    AnswerDialog<TDocImagesSettingsForm>([](TDocImagesSettingsForm* d) {
+        d->UndoBufferInFileBox->setChecked(true);
+        d->acCommit->trigger();
+    });
+    form->acImagesSettings->trigger();
+    EXPECT_TRUE(form->ImageSettings().UndoBufferInFile);
+    EXPECT_EQ(files(), filesBefore + 1);
+    AnswerDialog<TDocImagesSettingsForm>([](TDocImagesSettingsForm* d) {
+        d->UndoBufferInFileBox->setChecked(false);
+        d->acCommit->trigger();
+    });
+    form->acImagesSettings->trigger();
+    EXPECT_EQ(files(), filesBefore);
+    form->acUndo->trigger();
+    EXPECT_EQ(PackedBits(form->CurrentPage()->Image.Image), before);
 }
