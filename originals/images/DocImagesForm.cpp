@@ -9,6 +9,7 @@
 #include "originals/images/DocImagesStrings.h"
 #include "originals/images/ImageBox.h"
 #include "originals/images/ImageEffectDialogs.h"
+#include "originals/images/ImagePrintForm.h"
 #include "platform/imaging/ImageFiles.h"
 
 #include <QAction>
@@ -189,6 +190,8 @@ void TDocImagesForm::BuildActions()
 {
     acImageImport = MakeAction("acImageImport", Disr::_strImageImport, Disr::_strImageImportHint,
                                QKeySequence(Qt::CTRL | Qt::Key_O), &TDocImagesForm::acImageImportExecute);
+    acPrint = MakeAction("acPrint", Disr::_strPrint, Disr::_strPrintHint, QKeySequence(Qt::CTRL | Qt::Key_P),
+                         &TDocImagesForm::acPrintExecute);
     acImageExport = MakeAction("acImageExport", Disr::_strImageExport, Disr::_strImageExportHint, {}, nullptr);
     acImageExportAll = MakeAction("acImageExportAll", Disr::_strImageExportAll, Disr::_strImageExportAllHint, {}, nullptr);
     connect(acImageExport, &QAction::triggered, this, [this] { RunUserAction(this, [&] { ExportImages(0); }); });
@@ -276,12 +279,12 @@ void TDocImagesForm::BuildActions()
 
     auto* menu = static_cast<QMenuBar*>(layout()->menuBar());
     QMenu* image = menu->addMenu(Disr::_strMenuImage);
-    image->addActions({acImageImport, acAddImageParams, acDeleteImage, acMoveImageUp, acMoveImageDown, acImageExport,
-                       acImageExportAll});
+    image->addActions({acImageImport, acAddImageParams, acDeleteImage, acMoveImageUp, acMoveImageDown, acPrint,
+                       acImageExport, acImageExportAll});
     image->addSeparator();
     image->addActions({acCommit, acCancel});
     QMenu* processing = menu->addMenu(Disr::_strMenuProcessing);
-    for (int tag : {16, 8, 9, 0, 1, 2, 15, 3, 4, 13, 11, 7})
+    for (int tag : {16, 8, 9, 0, 1, 2, 14, 15, 3, 4, 12, 13, 10, 11, 5, 6, 7})
         if (EffectActions[tag])
             processing->addAction(EffectActions[tag]);
     processing->addSeparator();
@@ -661,6 +664,16 @@ bool TDocImagesForm::WriteImageToTempFile(const TImageDataEx& image, const QStri
     }
     file.close();
     return ok;
+}
+
+// ---- Print -----------------------------------------------------------------------------------
+
+void TDocImagesForm::acPrintExecute()
+{
+    if (!FCurrentPage)
+        return;
+    TImagePrintForm dialog(this, &FCurrentPage->Image, FParams->Caption);
+    dialog.exec();
 }
 
 // ---- Settings --------------------------------------------------------------------------------
@@ -1268,6 +1281,7 @@ void TDocImagesForm::UpdateActions()
     const bool full = FParams->MaxImageCount != 0 && count >= FParams->MaxImageCount;
     acImageImport->setEnabled(full || shift ? shift && page && HasRight(irEdit) : (FParams->Rights & irImport) != 0);
     acAddImageParams->setEnabled(page && HasRight(irParams));
+    acPrint->setEnabled(page && HasRight(irPrint, false));
     acImageExport->setEnabled(page && HasRight(irExport, false));
     acImageExportAll->setEnabled(acImageExport->isEnabled());
     acDeleteImage->setEnabled(page && HasRight(irDelete));

@@ -60,6 +60,7 @@ public:
     QAction* acCancel;
     QAction* acUndo;
     QAction* acImagesSettings;
+    QAction* acPrint;
     QAction* acFirstImage;
     QAction* acPreviousImage;
     QAction* acNextImage;
@@ -163,6 +164,7 @@ private:
     void acCancelExecute();
     void acUndoExecute();
     void acImagesSettingsExecute();
+    void acPrintExecute();
     void acFirstImageExecute();
     void acPreviousImageExecute();
     void acNextImageExecute();

@@ -99,6 +99,8 @@ const ResourceString _strMenuImage{"Disr", "Зображення"};
 const ResourceString _strMenuProcessing{"Disr", "Обробка"};
 const ResourceString _strMenuView{"Disr", "Вид"};
 const ResourceString _strMenuService{"Disr", "Сервіс"};
+const ResourceString _strPrint{"Disr", "Друк"};
+const ResourceString _strPrintHint{"Disr", "Друкувати зображення"};
 const ResourceString _strImagesSettings{"Disr", "Настроювання"};
 const ResourceString _strImagesSettingsHint{"Disr", "Настроювання режимів роботи із зображеннями"};
 }

@@ -70,6 +70,8 @@ extern const ResourceString _strMenuImage;
 extern const ResourceString _strMenuProcessing;
 extern const ResourceString _strMenuView;
 extern const ResourceString _strMenuService;
+extern const ResourceString _strPrint;
+extern const ResourceString _strPrintHint;
 extern const ResourceString _strImagesSettings;
 extern const ResourceString _strImagesSettingsHint;
 // The export.
