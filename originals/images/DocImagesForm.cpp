@@ -11,6 +11,7 @@
 #include "originals/images/ImageEffectDialogs.h"
 #include "originals/images/ImagePrintForm.h"
 #include "platform/imaging/ImageFiles.h"
+#include "platform/scanning/ScanSources.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -190,6 +191,7 @@ void TDocImagesForm::BuildActions()
 {
     acImageImport = MakeAction("acImageImport", Disr::_strImageImport, Disr::_strImageImportHint,
                                QKeySequence(Qt::CTRL | Qt::Key_O), &TDocImagesForm::acImageImportExecute);
+    BuildScanAction();
     acPrint = MakeAction("acPrint", Disr::_strPrint, Disr::_strPrintHint, QKeySequence(Qt::CTRL | Qt::Key_P),
                          &TDocImagesForm::acPrintExecute);
     acImageExport = MakeAction("acImageExport", Disr::_strImageExport, Disr::_strImageExportHint, {}, nullptr);
@@ -279,7 +281,7 @@ void TDocImagesForm::BuildActions()
 
     auto* menu = static_cast<QMenuBar*>(layout()->menuBar());
     QMenu* image = menu->addMenu(Disr::_strMenuImage);
-    image->addActions({acImageImport, acAddImageParams, acDeleteImage, acMoveImageUp, acMoveImageDown, acPrint,
+    image->addActions({acImageScan, acImageImport, acAddImageParams, acDeleteImage, acMoveImageUp, acMoveImageDown, acPrint,
                        acImageExport, acImageExportAll});
     image->addSeparator();
     image->addActions({acCommit, acCancel});
@@ -295,7 +297,7 @@ void TDocImagesForm::BuildActions()
     ImageBox->setContextMenuPolicy(Qt::ActionsContextMenu);
     ImageBox->addActions(processing->actions());
 
-    ToolBar->addActions({acImageImport, acDeleteImage, acMoveImageUp, acMoveImageDown, acImageExport});
+    ToolBar->addActions({acImageScan, acImageImport, acDeleteImage, acMoveImageUp, acMoveImageDown, acImageExport});
     ToolBar->addSeparator();
     ToolBar->addActions({acFirstImage, acPreviousImage, acNextImage, acLastImage});
     ToolBar->addSeparator();
@@ -680,7 +682,8 @@ void TDocImagesForm::acPrintExecute()
 
 void TDocImagesForm::acImagesSettingsExecute()
 {
-    TDocImagesSettingsForm dialog(this, &FImageSettings);
+    FTwainSource.reset();   // the next scan chooses and sets up its source again
+    TDocImagesSettingsForm dialog(this, &FImageSettings, ScanSources());
     if (dialog.exec() != 1)
         return;
     ImageBox->Resample = FImageSettings.ImageResample;
@@ -1281,6 +1284,7 @@ void TDocImagesForm::UpdateActions()
     const bool full = FParams->MaxImageCount != 0 && count >= FParams->MaxImageCount;
     acImageImport->setEnabled(full || shift ? shift && page && HasRight(irEdit) : (FParams->Rights & irImport) != 0);
     acAddImageParams->setEnabled(page && HasRight(irParams));
+    acImageScan->setEnabled(FScanStopForm || ScanEnabled());
     acPrint->setEnabled(page && HasRight(irPrint, false));
     acImageExport->setEnabled(page && HasRight(irExport, false));
     acImageExportAll->setEnabled(acImageExport->isEnabled());

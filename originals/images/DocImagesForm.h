@@ -19,10 +19,13 @@
 #include <QRect>
 #include <QTimer>
 
+#include <QStringList>
+
 #include <memory>
 #include <vector>
 
 class QAction;
+namespace scanning { class TScanSource; }
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -61,6 +64,7 @@ public:
     QAction* acUndo;
     QAction* acImagesSettings;
     QAction* acPrint;
+    QAction* acImageScan;
     QAction* acFirstImage;
     QAction* acPreviousImage;
     QAction* acNextImage;
@@ -114,6 +118,11 @@ public:
     // Brings every action's enabled state and caption up to date (as the application's idle
     // time does).
     void UpdateActions();
+    // A scanned sheet as a page: added, or in replace mode put into the current page.
+    void AcquireImage(const QImage& picture, double xDpi, double yDpi, int pixelType, bool& cancel);
+    // The scanners that can be chosen, listed once a run of the program.
+    static const QStringList& ScanSources();
+    bool ScanStopForm() const { return FScanStopForm; }
 
 protected:
     QString GetSettingsPath(bool forSaving) override;
@@ -130,6 +139,15 @@ private:
     QAction* MakeAction(const char* name, const QString& caption, const QString& hint, const QKeySequence& key,
                         void (TDocImagesForm::*handler)());
     std::unique_ptr<TImageRecData> NewRecData();
+    void BuildScanAction();
+    bool ScanEnabled() const;
+    void SetScanStopForm(bool stop);
+    bool OpenSource(bool firstPage);
+    void RunTransfer();
+    void TransferComplete(bool cancelled);
+    void EndScanRun();
+    void NextScan();
+    void StopScanning();
     std::unique_ptr<TImageListData> NewPage(int state);
     // Appends the page with its thumbnail and makes it current.
     void AppendPage(std::unique_ptr<TImageListData> page);
@@ -165,6 +183,7 @@ private:
     void acUndoExecute();
     void acImagesSettingsExecute();
     void acPrintExecute();
+    void acImageScanExecute();
     void acFirstImageExecute();
     void acPreviousImageExecute();
     void acNextImageExecute();
@@ -193,6 +212,13 @@ private:
     int FZoomBoxIndex = -1;
     uint8_t FLastProgress = 0;
     int FUndoAction = 100;
+    std::unique_ptr<scanning::TScanSource> FTwainSource;
+    bool FStopScanning = false;
+    bool FReplaceMode = false;
+    bool FRotateScans = false;
+    bool FScanFeeder = false;
+    bool FScanStopForm = false;
+    bool FScanCursorPushed = false;
     int FUndoKind = 0;
     int FUndoPageState = psUnchanged;
     bool FUndoImageChanged = false;

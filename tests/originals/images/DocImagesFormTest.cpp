@@ -5,6 +5,7 @@
 #include "DocImagesHost.h"
 #include "originals/images/DocImagesStatus.h"
 #include "originals/images/ImageBox.h"
+#include "originals/images/NextImageScanSelectorForm.h"
 #include "originals/images/DocImagesSettingsForm.h"
 #include "originals/images/ImageCorrectionEditorForm.h"
 #include "originals/images/ImageRotateEditorForm.h"
@@ -582,4 +583,74 @@ TEST_F(DocImagesForm, TheUndoImageFollowsTheChangedSettings)
     EXPECT_EQ(files(), filesBefore);
     form->acUndo->trigger();
     EXPECT_EQ(PackedBits(form->CurrentPage()->Image.Image), before);
+}
+
+TEST_F(DocImagesForm, ScanningAddsSheetsFromTheFirstScanner)
+{
+    open();
+    form->UpdateActions();
+    ASSERT_TRUE(form->acImageScan->isEnabled());
+    TScannerSettings s;
+    s.ScannerName = "test:0";
+    s.Resolution = 50;
+    s.PaperType = 0;
+    s.PaperWidth = 2;
+    s.PaperHeight = 1;
+    s.PaperOrientation = 1;   // turned on the bed: one inch across, two down
+    s.ImageType = 2;
+    form->ImageSettings().SetScannerSettings("test:0", s);
+    form->acImageScan->trigger();
+    EXPECT_EQ(form->ImageSettings().ScannerName, "test:0");   // no name stored: the first
+    ASSERT_EQ(form->ThumbnailList->count(), 4);
+    const TImageDataEx& page = form->CurrentPage()->Image;
+    EXPECT_EQ(page.ColorClass, ccColor);
+    EXPECT_EQ(page.XDpi, 50);
+    EXPECT_NEAR(page.Image.Width(), 50, 2);
+    EXPECT_NEAR(page.Image.Height(), 100, 2);
+    EXPECT_EQ(form->CurrentPage()->State, psNew);
+    EXPECT_FALSE(form->ScanStopForm());
+    EXPECT_EQ(form->acImageScan->text(), "Сканувати");
+}
+
+TEST_F(DocImagesForm, AManualSeriesGoesOnAfterTheCountdownUntilStopped)
+{
+    open();
+    TScannerSettings s;
+    s.ScannerName = "test:1";
+    s.Resolution = 25;
+    s.PaperType = -1;
+    s.ImageType = 1;
+    s.ManualMultiPageScan = true;
+    form->ImageSettings().ScannerName = "test:1";
+    form->ImageSettings().SetScannerSettings("test:1", s);
+    int countdowns = 0;
+    std::function<void()> answer = [&] {
+        AnswerDialog<TNextImageScanSelectorForm>([&](TNextImageScanSelectorForm* d) {
+            EXPECT_EQ(d->Remaining(), 5u);
+            if (++countdowns == 1) {
+                answer();
+                d->acCommit->trigger();   // the next sheet
+            } else {
+                d->acCancel->trigger();   // the series ends
+            }
+        });
+    };
+    answer();
+    form->acImageScan->trigger();
+    EXPECT_TRUE(form->ScanStopForm());
+    EXPECT_EQ(form->acImageScan->text(), "Припинити сканування");
+    for (int i = 0; i < 100 && form->ScanStopForm(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(countdowns, 2);
+    EXPECT_EQ(form->ThumbnailList->count(), 5);
+    EXPECT_EQ(form->CurrentPage()->Image.ColorClass, ccGray);
+    EXPECT_FALSE(form->ScanStopForm());
+
+    // In replace mode the sheet goes into the current page and no countdown follows.
+    host.Params.MaxImageCount = 1;
+    form->acImageScan->trigger();
+    EXPECT_EQ(countdowns, 2);
+    EXPECT_EQ(form->ThumbnailList->count(), 5);
+    EXPECT_EQ(form->CurrentPage()->State, psNew);
+    EXPECT_EQ(form->acUndo->text(), "Відмінити: Замінити");
 }

@@ -2,6 +2,13 @@
 
 using namespace imaging;
 
+namespace {
+
+// The viewer's scanners are SANE's test scanners, configured by the scanning tests' files.
+const bool saneTestScanners = qputenv("SANE_CONFIG_DIR", RZ_SANE_TEST_CONFIG);
+
+}
+
 TImageDataEx TMemoryOpener::Page(int width, int height, int32_t format, uchar fill, int dpi)
 {
     TImageDataEx page;
