@@ -206,8 +206,11 @@ TImagePrintForm::TImagePrintForm(QWidget* owner, TImageDataEx* image, const QStr
     TPrinters& printers = TPrinters::Instance();
     PrintersListBox->addItems(printers.Printers());
     PrintersListBox->setCurrentIndex(printers.PrinterIndex());
+    // Without a printer nothing can be printed.
     acPrint->setEnabled(printers.Printer() != nullptr);
+    OkButton->setEnabled(acPrint->isEnabled());
     PrinterPropertiesButton->setEnabled(printers.Printer() != nullptr);
+    ShowMargins();
     PrintersListBoxClick();
     FOpening = false;
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 
@@ -237,4 +238,15 @@ TEST_F(ImagePrint, TheJob)
     EXPECT_EQ(answers.Texts(), QStringList{"Помилка при друкуванні зображення:\n\rпапір зім’явся"});
     EXPECT_EQ(first->aborts, 1);
     EXPECT_EQ(dialog.result(), 1);
+}
+
+TEST(ImagePrintWithoutPrinters, NothingToPrintOn)
+{
+    printing::TPrinters::Instance().Assign({});
+    TImageDataEx page = Page(200, 300, 100);
+    TImagePrintForm dialog(nullptr, &page, "t");
+    EXPECT_FALSE(dialog.acPrint->isEnabled());
+    EXPECT_FALSE(dialog.OkButton->isEnabled());
+    EXPECT_EQ(dialog.LeftEdit->text(), "10");
+    EXPECT_EQ(dialog.PageSizeBox->count(), 0);
 }
