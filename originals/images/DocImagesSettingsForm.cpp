@@ -315,28 +315,15 @@ bool TDocImagesSettingsForm::eventFilter(QObject* watched, QEvent* event)
     if (edit == TempFolderEdit || (key->modifiers() & Qt::ControlModifier))
         return false;
     const QChar separator = QLocale().decimalPoint().front();
-    QChar typed;
-    if (key->key() == Qt::Key_Backspace)
-        typed = QChar(0x08);
-    else if (key->key() == Qt::Key_Delete)
-        typed = QChar(0x7F);
-    else if (!key->text().isEmpty() && key->text()[0].isPrint())
-        typed = key->text()[0];
-    else
+    const QChar typed = TypedCharacter(key);
+    if (typed.isNull())
         return false;
-    const bool deletion = typed == QChar(0x08) || typed == QChar(0x7F);
+    const bool deletion = IsDeletion(typed);
     if (!deletion && !typed.isDigit() && typed != separator)
         return true;
-    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    QString after = TextAfterKey(edit->text(), edit->cursorPosition(), start, int(edit->selectedText().size()), typed);
-    if (deletion) {
-        if (after.isEmpty())
-            after = QStringLiteral("0");
-        else if (after.endsWith(separator))
-            after += u'0';
-    }
+    const QString after = FieldAfterKey(edit, typed);
     bool ok = false;
-    QLocale().toDouble(after, &ok);
+    QLocale().toDouble(deletion ? NumberCandidate(after) : after, &ok);
     return !ok;
 }
 

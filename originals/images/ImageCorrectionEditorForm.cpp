@@ -255,26 +255,20 @@ bool TMainImageSettingsEditorForm::eventFilter(QObject* watched, QEvent* event)
     default: break;
     }
     const QChar separator = QLocale().decimalPoint().front();
-    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    const int length = int(edit->selectedText().size());
-    if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) {
-        const QChar typed = key->key() == Qt::Key_Backspace ? QChar(0x08) : QChar(0x7F);
-        QString candidate = TextAfterKey(edit->text(), edit->cursorPosition(), start, length, typed);
-        if (candidate.isEmpty() || candidate == u'-')
-            candidate = QStringLiteral("0");
-        else if (edit == ThirdValueEdit && candidate.endsWith(separator))
-            candidate += u'0';
-        return !Judge(edit, candidate);
-    }
-    if (key->text().isEmpty() || !key->text()[0].isPrint())
+    const QChar typed = TypedCharacter(key);
+    if (typed.isNull())
         return TImageDialogBase::eventFilter(watched, event);
-    const QChar typed = key->text()[0];
+    if (IsDeletion(typed)) {
+        QString candidate = FieldAfterKey(edit, typed);
+        if (candidate == u'-')
+            candidate.clear();
+        return !Judge(edit, edit == ThirdValueEdit || candidate.isEmpty() ? NumberCandidate(candidate) : candidate);
+    }
     const bool allowed = typed.isDigit() || (typed == u'-' && edit != ThirdValueEdit)
         || (typed == separator && edit == ThirdValueEdit);
     if (!allowed)
         return true;
-    const QString candidate = TextAfterKey(edit->text(), edit->cursorPosition(), start, length, typed);
-    return !Judge(edit, candidate);
+    return !Judge(edit, FieldAfterKey(edit, typed));
 }
 
 bool TMainImageSettingsEditorForm::FormCloseQuery(int modalResult)

@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,6 +30,32 @@ QString TextAfterKey(const QString& text, int cursor, int selectionStart, int se
     }
     result.insert(std::clamp(cursor, 0, int(result.size())), typed);
     return result;
+}
+
+QChar TypedCharacter(const QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Backspace)
+        return QChar(0x08);
+    if (key->key() == Qt::Key_Delete)
+        return QChar(0x7F);
+    if (!key->text().isEmpty() && key->text()[0].isPrint())
+        return key->text()[0];
+    return {};
+}
+
+QString FieldAfterKey(const QLineEdit* edit, QChar typed)
+{
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    return TextAfterKey(edit->text(), edit->cursorPosition(), start, int(edit->selectedText().size()), typed);
+}
+
+QString NumberCandidate(QString text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("0");
+    if (text.endsWith(QLocale().decimalPoint()))
+        text += u'0';
+    return text;
 }
 
 TImageDialogBase::TImageDialogBase(QWidget* owner) : QDialog(owner)

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QAction;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -15,6 +16,15 @@ class QVBoxLayout;
 // before or after the caret for Backspace and Delete) replaced. `typed` is the typed
 // character, or 0x08 Backspace, 0x7F Delete.
 QString TextAfterKey(const QString& text, int cursor, int selectionStart, int selectionLength, QChar typed);
+// The character a key press types into a number field: 0x08 for Backspace, 0x7F for Delete, a
+// printable character, or a null character for any other key.
+QChar TypedCharacter(const QKeyEvent* key);
+inline bool IsDeletion(QChar typed) { return typed == QChar(0x08) || typed == QChar(0x7F); }
+// What the field would hold after the typed character (its text, caret and selection).
+QString FieldAfterKey(const QLineEdit* edit, QChar typed);
+// The text a number check reads for a field's candidate: empty reads "0", a trailing decimal
+// separator gets a "0".
+QString NumberCandidate(QString text);
 
 class TImageDialogBase : public QDialog {
     Q_OBJECT

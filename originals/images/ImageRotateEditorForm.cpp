@@ -68,26 +68,12 @@ bool TImageRotateEditorForm::eventFilter(QObject* watched, QEvent* event)
     if (key->modifiers() & Qt::ControlModifier)
         return false;
     const QChar separator = QLocale().decimalPoint().front();
-    QChar typed;
-    if (key->key() == Qt::Key_Backspace)
-        typed = QChar(0x08);
-    else if (key->key() == Qt::Key_Delete)
-        typed = QChar(0x7F);
-    else if (!key->text().isEmpty() && key->text()[0].isPrint())
-        typed = key->text()[0];
-    else
+    const QChar typed = TypedCharacter(key);
+    if (typed.isNull())
         return false;
-    const bool deletion = typed == QChar(0x08) || typed == QChar(0x7F);
-    if (!deletion && !typed.isDigit() && typed != separator)
+    if (!IsDeletion(typed) && !typed.isDigit() && typed != separator)
         return true;
-    const int start = AngleEdit->hasSelectedText() ? AngleEdit->selectionStart() : AngleEdit->cursorPosition();
-    QString after = TextAfterKey(AngleEdit->text(), AngleEdit->cursorPosition(), start,
-                                 int(AngleEdit->selectedText().size()), typed);
-    if (after.isEmpty())
-        after = QStringLiteral("0");
-    else if (after.endsWith(separator))
-        after += u'0';
     bool ok = false;
-    QLocale().toDouble(after, &ok);
+    QLocale().toDouble(NumberCandidate(FieldAfterKey(AngleEdit, typed)), &ok);
     return !ok;
 }

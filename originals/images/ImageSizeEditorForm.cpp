@@ -302,29 +302,18 @@ bool TImageSizeEditorForm::eventFilter(QObject* watched, QEvent* event)
     if (key->modifiers() & Qt::ControlModifier)
         return false;
     const QChar separator = QLocale().decimalPoint().front();
-    QChar typed;
-    if (key->key() == Qt::Key_Backspace)
-        typed = QChar(0x08);
-    else if (key->key() == Qt::Key_Delete)
-        typed = QChar(0x7F);
-    else if (!key->text().isEmpty() && key->text()[0].isPrint())
-        typed = key->text()[0];
-    else
+    const QChar typed = TypedCharacter(key);
+    if (typed.isNull())
         return false;
-    const bool deletion = typed == QChar(0x08) || typed == QChar(0x7F);
+    const bool deletion = IsDeletion(typed);
     // The separator only in a percent edit; the printed sizes and the resolution take digits.
     const bool percent = (edit == ImageWidthEdit && ImageWidthUnitsBox->currentIndex() == 0)
         || (edit == ImageHeightEdit && ImageHeightUnitsBox->currentIndex() == 0);
     if (!deletion && !typed.isDigit() && !(typed == separator && percent))
         return true;
-    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    QString after = TextAfterKey(edit->text(), edit->cursorPosition(), start, int(edit->selectedText().size()), typed);
-    if (deletion) {
-        if (after.isEmpty())
-            after = QStringLiteral("0");
-        else if (after.endsWith(separator) && !IsPixelEdit(edit))
-            after += u'0';
-    }
+    QString after = FieldAfterKey(edit, typed);
+    if (deletion)
+        after = after.isEmpty() || !IsPixelEdit(edit) ? NumberCandidate(after) : after;
     double value = 0;
     if (!Parse(edit, after, value)) {
         FAppliedByKey = false;

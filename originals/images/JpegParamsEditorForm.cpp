@@ -93,21 +93,12 @@ bool TJPEGParamsEditorForm::eventFilter(QObject* watched, QEvent* event)
     }
     if (key->modifiers() & Qt::ControlModifier)
         return false;
-    QChar typed;
-    if (key->key() == Qt::Key_Backspace)
-        typed = QChar(0x08);
-    else if (key->key() == Qt::Key_Delete)
-        typed = QChar(0x7F);
-    else if (!key->text().isEmpty() && key->text()[0].isPrint())
-        typed = key->text()[0];
-    else
+    const QChar typed = TypedCharacter(key);
+    if (typed.isNull())
         return false;
-    if (typed != QChar(0x08) && typed != QChar(0x7F) && (typed < u'0' || typed > u'9'))
+    if (!IsDeletion(typed) && (typed < u'0' || typed > u'9'))
         return true;
-    const int start = QualityEdit->hasSelectedText() ? QualityEdit->selectionStart() : QualityEdit->cursorPosition();
-    const QString after = TextAfterKey(QualityEdit->text(), QualityEdit->cursorPosition(), start,
-                                       int(QualityEdit->selectedText().size()), typed);
-    return !MoveBarTo(after);
+    return !MoveBarTo(FieldAfterKey(QualityEdit, typed));
 }
 
 bool TJPEGParamsEditorForm::FormCloseQuery(int)
