@@ -822,30 +822,13 @@ bool TDocImagesForm::ImportFile(const QString& fileName, bool replace)
         page->Image.YDpi = loaded.YDpi > 0 ? int(loaded.YDpi) : screenDpi;
         NormalizeImage(page->Image);
         if (replace && FCurrentPage) {
-            FUndoAction = 99;
-            if (FCurrentPage->State != psNew)
-                FCurrentPage->State = psModified;
-            FCurrentPage->RecData->ImageChanged = true;
-            FCurrentPage->Dirty = true;
-            TakePixels(FCurrentPage, page->Image);
-            UpdateThumbnail();
+            ReplaceCurrentPixels(page->Image);
             break;
         }
         if (!first && !ReleasePageMemory())
             break;
         first = false;
-        if (FParams->MaxImageCount == 1 && ThumbnailList->count() == 0 && FPages.size() == 1) {
-            // A single-page viewer whose page was deleted takes the new pixels into that page.
-            std::unique_ptr<TImageListData> reused = std::move(FPages.front());
-            FPages.clear();
-            reused->State = psModified;
-            TakePixels(reused.get(), page->Image);
-            reused->RecData->ImageChanged = true;
-            reused->Dirty = true;
-            page = std::move(reused);
-        }
-        page->Dirty = true;
-        AppendPage(std::move(page));
+        AddNewPage(std::move(page));
         if (FParams->MaxImageCount != 0 && ThumbnailList->count() >= FParams->MaxImageCount)
             break;
     }
@@ -854,6 +837,33 @@ bool TDocImagesForm::ImportFile(const QString& fileName, bool replace)
     UpdateStatusBar();
     UpdateDescription();
     return true;
+}
+
+void TDocImagesForm::ReplaceCurrentPixels(TImageDataEx& pixels)
+{
+    FUndoAction = 99;
+    if (FCurrentPage->State != psNew)
+        FCurrentPage->State = psModified;
+    FCurrentPage->RecData->ImageChanged = true;
+    FCurrentPage->Dirty = true;
+    TakePixels(FCurrentPage, pixels);
+    UpdateThumbnail();
+}
+
+void TDocImagesForm::AddNewPage(std::unique_ptr<TImageListData> page)
+{
+    if (FParams->MaxImageCount == 1 && ThumbnailList->count() == 0 && FPages.size() == 1) {
+        // A single-page viewer whose page was deleted takes the new pixels into that page.
+        std::unique_ptr<TImageListData> reused = std::move(FPages.front());
+        FPages.clear();
+        reused->State = psModified;
+        TakePixels(reused.get(), page->Image);
+        reused->RecData->ImageChanged = true;
+        reused->Dirty = true;
+        page = std::move(reused);
+    }
+    page->Dirty = true;
+    AppendPage(std::move(page));
 }
 
 void TDocImagesForm::acImageImportExecute()

@@ -152,6 +152,9 @@ private:
     // Appends the page with its thumbnail and makes it current.
     void AppendPage(std::unique_ptr<TImageListData> page);
     void TakePixels(TImageListData* target, TImageDataEx& pixels);
+    // A received image into the current page (replace mode), or as a new page.
+    void ReplaceCurrentPixels(TImageDataEx& pixels);
+    void AddNewPage(std::unique_ptr<TImageListData> page);
     QIcon ThumbnailIcon(const TImageDataEx& image) const;
     imaging::TImageData MakeThumbnail(int size, const TImageDataEx& image, imaging::TResizeFilter filter) const;
     void UpdateThumbnail();

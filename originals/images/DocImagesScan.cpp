@@ -226,27 +226,10 @@ void TDocImagesForm::AcquireImage(const QImage& picture, double xDpi, double yDp
     }
     page->Image.XDpi = int(xDpi);
     page->Image.YDpi = int(yDpi);
-    if (replace) {
-        FUndoAction = 99;
-        if (FCurrentPage->State != psNew)
-            FCurrentPage->State = psModified;
-        FCurrentPage->RecData->ImageChanged = true;
-        FCurrentPage->Dirty = true;
-        TakePixels(FCurrentPage, page->Image);
-        UpdateThumbnail();
-    } else {
-        if (FParams->MaxImageCount == 1 && ThumbnailList->count() == 0 && FPages.size() == 1) {
-            std::unique_ptr<TImageListData> reused = std::move(FPages.front());
-            FPages.clear();
-            reused->State = psModified;
-            TakePixels(reused.get(), page->Image);
-            reused->RecData->ImageChanged = true;
-            reused->Dirty = true;
-            page = std::move(reused);
-        }
-        page->Dirty = true;
-        AppendPage(std::move(page));
-    }
+    if (replace)
+        ReplaceCurrentPixels(page->Image);
+    else
+        AddNewPage(std::move(page));
     ShowCurrentImage(true);
     ApplyZoomMode();
     UpdateStatusBar();
