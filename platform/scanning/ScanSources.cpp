@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <cmath>
 #include <cstring>
 
 namespace scanning {
@@ -111,6 +112,79 @@ bool TScanSource::setText(const char* name, const QString& value)
         }
     }
     return false;
+}
+
+QStringList TScanSource::textChoices(const char* name) const
+{
+    QStringList choices;
+    const int index = optionIndex(name);
+    if (index < 0)
+        return choices;
+    const SANE_Option_Descriptor* d = sane_get_option_descriptor(handleOf(handle_), index);
+    if (d->constraint_type == SANE_CONSTRAINT_STRING_LIST)
+        for (int i = 0; d->constraint.string_list[i]; ++i)
+            choices << QString::fromUtf8(d->constraint.string_list[i]);
+    return choices;
+}
+
+std::vector<int> TScanSource::PixelTypes() const
+{
+    const QStringList modes = textChoices(SANE_NAME_SCAN_MODE);
+    auto has = [&](const char* mode) { return modes.contains(QString::fromLatin1(mode), Qt::CaseInsensitive); };
+    std::vector<int> types;
+    bool oneBit = false;
+    const int depth = optionIndex(SANE_NAME_BIT_DEPTH);
+    if (depth >= 0) {
+        const SANE_Option_Descriptor* d = sane_get_option_descriptor(handleOf(handle_), depth);
+        if (d->constraint_type == SANE_CONSTRAINT_WORD_LIST)
+            for (int i = 1; i <= d->constraint.word_list[0]; ++i)
+                oneBit = oneBit || d->constraint.word_list[i] == 1;
+    }
+    if (has(SANE_VALUE_SCAN_MODE_LINEART) || (oneBit && has(SANE_VALUE_SCAN_MODE_GRAY)))
+        types.push_back(ptBlackWhite);
+    if (has(SANE_VALUE_SCAN_MODE_GRAY))
+        types.push_back(ptGray);
+    if (has(SANE_VALUE_SCAN_MODE_COLOR))
+        types.push_back(ptColor);
+    return types;
+}
+
+std::vector<int> TScanSource::Resolutions(const std::vector<int>& standard) const
+{
+    std::vector<int> offered;
+    const int index = optionIndex(SANE_NAME_SCAN_RESOLUTION);
+    if (index < 0)
+        return offered;
+    const SANE_Option_Descriptor* d = sane_get_option_descriptor(handleOf(handle_), index);
+    auto value = [d](SANE_Word w) { return d->type == SANE_TYPE_FIXED ? SANE_UNFIX(w) : double(w); };
+    for (int r : standard) {
+        bool taken = false;
+        if (d->constraint_type == SANE_CONSTRAINT_RANGE) {
+            const double low = value(d->constraint.range->min), high = value(d->constraint.range->max);
+            const double step = value(d->constraint.range->quant);
+            taken = r >= low && r <= high && (step <= 0 || std::fmod(r - low, step) == 0);
+        } else if (d->constraint_type == SANE_CONSTRAINT_WORD_LIST) {
+            for (int i = 1; i <= d->constraint.word_list[0]; ++i)
+                taken = taken || value(d->constraint.word_list[i]) == r;
+        }
+        if (taken)
+            offered.push_back(r);
+    }
+    return offered;
+}
+
+bool TScanSource::HasFeeder() const
+{
+    for (const QString& source : textChoices(SANE_NAME_SCAN_SOURCE))
+        if (source.contains(QStringLiteral("ADF"), Qt::CaseInsensitive)
+            || source.contains(QStringLiteral("Feeder"), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool TScanSource::HasDuplex() const
+{
+    return textChoices(SANE_NAME_SCAN_SOURCE).contains(QStringLiteral("ADF Duplex"), Qt::CaseInsensitive);
 }
 
 bool TScanSource::SetPixelType(int pixelType)

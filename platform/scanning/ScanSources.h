@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace scanning {
 
 // Pixel types, numbered as the scanning standard numbers them.
@@ -36,6 +38,13 @@ public:
     bool Loaded() const { return handle_ != nullptr; }
     QString Name() const { return name_; }
 
+    // What the device offers: its pixel types in ascending order, the resolutions of
+    // `standard` it takes, and whether it has a document feeder and duplex scanning.
+    std::vector<int> PixelTypes() const;
+    std::vector<int> Resolutions(const std::vector<int>& standard) const;
+    bool HasFeeder() const;
+    bool HasDuplex() const;
+
     // Each false when the device has no such setting or refuses the value.
     bool SetPixelType(int pixelType);
     bool SetResolution(double dpi);
@@ -55,6 +64,7 @@ public:
 
 private:
     int optionIndex(const char* name) const;
+    QStringList textChoices(const char* name) const;
     bool setValue(const char* name, double value);
     bool setText(const char* name, const QString& value);
 

@@ -27,6 +27,10 @@ TEST(ScanSources, TheTestScannersAreListed)
     ASSERT_TRUE(source.Load("test:1"));
     EXPECT_EQ(source.Name(), "test:1");
     EXPECT_NEAR(source.PhysicalWidth(), 200 / 25.4, 1e-6);
+    EXPECT_EQ(source.PixelTypes(), (std::vector<int>{ptBlackWhite, ptGray, ptColor}));
+    EXPECT_EQ(source.Resolutions({100, 150, 2000}), (std::vector<int>{100, 150}));   // 1 to 1200
+    EXPECT_TRUE(source.HasFeeder());
+    EXPECT_FALSE(source.HasDuplex());
     source.Unload();
     EXPECT_FALSE(source.Loaded());
 }
