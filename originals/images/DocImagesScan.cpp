@@ -6,6 +6,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "originals/images/DocImagesStrings.h"
 #include "originals/images/NextImageScanSelectorForm.h"
+#include "originals/images/ScannerSettingsEditorForm.h"
 #include "platform/scanning/ScanSources.h"
 
 #include <QAction>
@@ -92,7 +93,16 @@ bool TDocImagesForm::OpenSource(bool firstPage)
 {
     if (!FTwainSource || !FTwainSource->Loaded())
         return false;
-    const TScannerSettings s = FImageSettings.GetScannerSettings(FImageSettings.ScannerName);
+    TScannerSettings s = FImageSettings.GetScannerSettings(FImageSettings.ScannerName);
+    if (!FImageSettings.UseScannerInterface && FImageSettings.ShowBeforeEachScan) {
+        TScannerSettingsEditorForm dialog(this, FTwainSource.get(), &s);
+        if (dialog.exec() != 1) {
+            FTwainSource.reset();
+            return false;
+        }
+        FImageSettings.SetScannerSettings(FImageSettings.ScannerName, s);
+        repaint();
+    }
     if (firstPage || FImageSettings.ShowBeforeEachScan) {
         if (s.ImageType != 3)
             FTwainSource->SetPixelType(s.ImageType);

@@ -5,6 +5,7 @@
 #include "originals/images/DocImagesStrings.h"
 #include "originals/images/ExtCodecParamsEditorForm.h"
 #include "originals/images/JpegParamsEditorForm.h"
+#include "originals/images/ScannerSettingsEditorForm.h"
 #include "originals/images/TiffParamsEditorForm.h"
 
 #include <QCheckBox>
@@ -219,6 +220,7 @@ TDocImagesSettingsForm::TDocImagesSettingsForm(QWidget* owner, TDocImagesSetting
     connect(ExportFormatBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { ParamsButton->setEnabled(index >= efJPEG); });
     connect(ParamsButton, &QPushButton::clicked, this, [this] { ParamsButtonClick(); });
+    connect(ScannerSettingsButton, &QPushButton::clicked, this, [this] { ScannerSettingsButtonClick(); });
     connect(TempFolderButton, &QToolButton::clicked, this, [this] {
         const QString folder = QFileDialog::getExistingDirectory(this, TempFolderLabel->text(), TempFolderEdit->text());
         if (!folder.isEmpty())
@@ -258,6 +260,18 @@ void TDocImagesSettingsForm::ParamsButtonClick()
     }
     default: break;
     }
+}
+
+void TDocImagesSettingsForm::ScannerSettingsButtonClick()
+{
+    TScannerSettings settings = FSettings->GetScannerSettings(ScannerBox->currentText());
+    std::unique_ptr<TScannerSettingsEditorForm> dialog;
+    {
+        TWaitCursor wait;
+        dialog = std::make_unique<TScannerSettingsEditorForm>(this, nullptr, &settings);
+    }
+    if (dialog->exec() == 1)
+        FSettings->SetScannerSettings(ScannerBox->currentText(), settings);
 }
 
 bool TDocImagesSettingsForm::TempFolderExists() const

@@ -50,6 +50,8 @@ public:
     QLineEdit* MaxDeviationAngelEdit;
 
     void ParamsButtonClick();
+    // The chosen scanner's settings dialog; stored on OK.
+    void ScannerSettingsButtonClick();
 
 protected:
     bool FormCloseQuery(int modalResult) override;

@@ -6,6 +6,7 @@
 #include "originals/images/DocImagesStatus.h"
 #include "originals/images/ImageBox.h"
 #include "originals/images/NextImageScanSelectorForm.h"
+#include "originals/images/ScannerSettingsEditorForm.h"
 #include "originals/images/DocImagesSettingsForm.h"
 #include "originals/images/ImageCorrectionEditorForm.h"
 #include "originals/images/ImageRotateEditorForm.h"
@@ -653,4 +654,23 @@ TEST_F(DocImagesForm, AManualSeriesGoesOnAfterTheCountdownUntilStopped)
     EXPECT_EQ(form->ThumbnailList->count(), 5);
     EXPECT_EQ(form->CurrentPage()->State, psNew);
     EXPECT_EQ(form->acUndo->text(), "Відмінити: Замінити");
+}
+
+TEST_F(DocImagesForm, TheScannerSettingsAskedBeforeAScan)
+{
+    open();
+    form->ImageSettings().ShowBeforeEachScan = true;
+    form->ImageSettings().ScannerName = "test:0";
+    AnswerDialog<TScannerSettingsEditorForm>([](TScannerSettingsEditorForm* d) { d->acCancel->trigger(); });
+    form->acImageScan->trigger();   // cancelled: nothing scanned
+    EXPECT_EQ(form->ThumbnailList->count(), 3);
+    EXPECT_FALSE(form->ScanStopForm());
+    AnswerDialog<TScannerSettingsEditorForm>([](TScannerSettingsEditorForm* d) {
+        d->ResolutionBox->setCurrentText("100");
+        d->acCommit->trigger();
+    });
+    form->acImageScan->trigger();
+    ASSERT_EQ(form->ThumbnailList->count(), 4);
+    EXPECT_EQ(form->CurrentPage()->Image.XDpi, 100);
+    EXPECT_EQ(form->ImageSettings().GetScannerSettings("test:0").Resolution, 100);   // kept
 }
