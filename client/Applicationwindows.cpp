@@ -24,6 +24,7 @@
 #include "settings/SettingsWindows.h"
 #include "shell/ShellWindows.h"
 #include "tasks/card/TaskCardWindows.h"
+#include "originals/store/OriginalsWindows.h"
 #include "tasks/registers/TaskRegistersWindows.h"
 #include "tasks/stages/TaskStagesWindows.h"
 
@@ -55,4 +56,5 @@ void RegisterApplicationWindows()
     RegisterOfficialWindows();
     RegisterIncomingCardWindows();
     RegisterOutgoingCardWindows();
+    RegisterOriginalsWindows();
 }

@@ -17,4 +17,22 @@ const ResourceString _strExtCodecNoCommand{"Disr", "Не визначено ко
 const ResourceString _strNoProgramForDocument{
     "Disr", "На комп’ютері відсутнє програмне забезпечення для роботи з обраним документом."};
 const ResourceString _strOriginalNoExportRight{"Disr", "Немає права на експорт оригіналу «%s»."};
+const ResourceString _strDocOriginalAdd{"Disr", "Додавання даних про оригінал документа"};
+const ResourceString _strDocOriginalEdit{"Disr", "Редагування даних про оригінал документа"};
+const ResourceString _strDocOriginalLoadError{"Disr", "Помилка при завантаженні оригіналу: %s"};
+const ResourceString _strDocOriginalCompressError{"Disr", "Помилка при компресії оригіналу: %s"};
+const ResourceString _strDocOriginalCorruptOpen{"Disr", "Спробувати відкрити пошкоджений оригінал?"};
+const ResourceString _strDocOriginalExtEditorMsg{"Disr", "Для повернення в програму зачиніть зовнішній редактор документів"};
+const ResourceString _strDocOriginalUpdated{"Disr", "Оригінал документа змінено. Ви бажаєте зберегти зроблені зміни?"};
+const ResourceString _strDocOriginalReadOnlyChanged{"Disr", "Оригінал документа відкрито лише для перегляду: зроблені зміни не збережено."};
+const ResourceString _strDocOriginalKeptAt{"Disr", "Змінений файл оригіналу не збережено в базі даних. Його залишено у файлі «%s»."};
+const ResourceString _strStopWaiting{"Disr", "Завершити очікування"};
+const ResourceString _strDocOriginalMDC{"Disr", "Ви дійсно бажаєте видалити обрані оригінали документів?"};
+const ResourceString _strDocOriginalDC{"Disr", "Ви дійсно бажаєте видалити обраний оригінал документа?"};
+const ResourceString _strDocOriginalEM1{"Disr", "Не вказано назву оригіналу."};
+const ResourceString _strDocOriginalEM2{"Disr", "Оригінал з назвою \"%s\" вже існує. Ви дійсно бажаєте внести ці дані?"};
+const ResourceString _strDocOriginalEM3{"Disr", "Не вказано формат оригіналу."};
+const ResourceString _strDocOriginalExport{"Disr", "Експортування оригіналу документа"};
+const ResourceString _strDocOriginalExportError{"Disr", "Помилка при експортуванні оригіналу: %s"};
+const ResourceString _strDocOriginalExportComplite{"Disr", "Оригінал документу успішно експортований"};
 }
