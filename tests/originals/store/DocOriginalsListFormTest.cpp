@@ -10,6 +10,7 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "originals/store/DocOriginalEditForm.h"
 #include "originals/store/DocOriginalsListForm.h"
+#include "originals/store/Originalfiles.h"
 #include "originals/store/Originalstreams.h"
 #include "originals/store/OriginalsWindows.h"
 #include "platform/IBQuery.h"
@@ -372,6 +373,40 @@ TEST_F(DocOriginalsList, AnotherUsersRowIsOnlyOpenedAndSeveralDeletionsAreOneUni
         EXPECT_EQ(answers.Texts().size(), 1) << "the refusal";
     }
     EXPECT_EQ(originals(), 5);
+
+    // Inside a card's transaction too: the refusal leaves none of the five deleted there.
+    auto card = dbtest::StartTransaction(*database_);
+    open(card.get());
+    form_->ListGrid->selectAll();
+    {
+        ModalAnswerer answers;
+        act(cls<TDBFDeleteRecord>());
+        EXPECT_EQ(answers.Texts().size(), 1) << "the refusal";
+    }
+    EXPECT_EQ(dbtest::Scalar(*card, QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINALS WHERE DATA_ID = :D"),
+                             {appeal_})
+                  .toInt(),
+              5);
+    delete form_;
+    form_ = nullptr;
+    card->Commit();
+    EXPECT_EQ(originals(), 5);
+}
+
+TEST_F(DocOriginalsList, AnElementThatVanishedIsNotWrittenAndSaysSo)
+{
+    open();
+    const int id = addFile(QStringLiteral("Зникне"), QByteArray("bytes"));
+    TDocOriginalData& original = form_->WorkingOriginal();
+    TDocOriginalFormatData format;
+    const QString next = file(QStringLiteral("vanish.txt"), QByteArray("new"));
+    ModalAnswerer answers;
+    TOriginalWork work{form_, form_->LocalDataModule, form_->WorkQuery, 0xF028};
+    EXPECT_FALSE(UpdateFileElement(work, Variant(-1), original, format, next));
+    EXPECT_EQ(answers.Texts(),
+              QStringList{QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним.")});
+    form_->WorkQuery->Rollback(QStringLiteral("OriginalState"), true);
+    EXPECT_EQ(storedBytes(id), QByteArray("bytes"));
 }
 
 TEST_F(DocOriginalsList, InACardsTransactionAChangeGoesWithItsCommitOrRollback)
