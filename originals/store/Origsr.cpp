@@ -35,4 +35,13 @@ const ResourceString _strDocOriginalEM3{"Disr", "Не вказано форма�
 const ResourceString _strDocOriginalExport{"Disr", "Експортування оригіналу документа"};
 const ResourceString _strDocOriginalExportError{"Disr", "Помилка при експортуванні оригіналу: %s"};
 const ResourceString _strDocOriginalExportComplite{"Disr", "Оригінал документу успішно експортований"};
+const ResourceString _strDocOriginalFormatAdd{"Disr", "Додавання формату зберігання оригіналів"};
+const ResourceString _strDocOriginalFormatEdit{"Disr", "Редагування формату зберігання оригіналів"};
+const ResourceString _strDocOriginalFormatEM1{"Disr", "Не вказано назву формату."};
+const ResourceString _strDocOriginalFormatEM2{"Disr", "Формат з назвою \"%s\" вже існує."};
+const ResourceString _strDocOriginalFormatEM3{"Disr", "Для цього типу оригіналів формат за замовчуванням вже існує."};
+const ResourceString _strDocOriginalFormatDC{"Disr", "Ви дійсно бажаєте видалити обраний формат зберігання документів?"};
+const ResourceString _strDocOriginalFormatMDC{"Disr", "Ви дійсно бажаєте видалити обрані формати зберігання документів?"};
+const ResourceString _strDocOriginalFormatDupC{"Disr", "Ви дійсно бажаєте дублювати обраний формат зберігання документів?"};
+const ResourceString _strExtCodecEM1{"Disr", "Не вказано тип файлів."};
 }

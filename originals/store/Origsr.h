@@ -37,4 +37,13 @@ extern const ResourceString _strDocOriginalEM3;
 extern const ResourceString _strDocOriginalExport;
 extern const ResourceString _strDocOriginalExportError;
 extern const ResourceString _strDocOriginalExportComplite;
+extern const ResourceString _strDocOriginalFormatAdd;
+extern const ResourceString _strDocOriginalFormatEdit;
+extern const ResourceString _strDocOriginalFormatEM1;
+extern const ResourceString _strDocOriginalFormatEM2;
+extern const ResourceString _strDocOriginalFormatEM3;
+extern const ResourceString _strDocOriginalFormatDC;
+extern const ResourceString _strDocOriginalFormatMDC;
+extern const ResourceString _strDocOriginalFormatDupC;
+extern const ResourceString _strExtCodecEM1;
 }
