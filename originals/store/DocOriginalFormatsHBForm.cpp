@@ -5,6 +5,7 @@
 #include "framework/forms/ControlAnchors.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
@@ -67,12 +68,27 @@ TDocOriginalFormatsHBForm::TDocOriginalFormatsHBForm(QWidget* owner, TIBDatabase
     TypeBox->setToolTip(QStringLiteral("Тип оригіналу для пошуку"));
     TypeBox->addItems({QStringLiteral("Всі"), QStringLiteral("Образи документів"), QStringLiteral("Файли")});
     acDuplicateRecord->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+F6")));
+    // The other button of the handbook windows is the duplicate button here.
+    DuplicateButton = OtherButton;
+    DuplicateButton->setObjectName(QStringLiteral("DuplicateButton"));
+    AddStepPart(TFormStep::AfterAction, [this] {
+        if (MainButtonsShown)
+            BindActionButton(DuplicateButton, acDuplicateRecord);
+    });
 
-    SupportedActions.Add<TDBFResetSettings>().Add<TDBFRecordActionsList>();
+    SupportedActions.Add<TDBFResetSettings>().Add<TDBFRecordActionsList>().Add<TDBFDuplicateRecord>();
     AddStepPart(TFormStep::Creating, [this] {
         SetShowFindEdit(true);
         SetShowStateBox(true);
-        ArrangeWindow(319, 546, false, false, false);
+        ArrangeWindow(319, 546, false, true, false);
+        if (piOther)
+            piOther->setVisible(false);
+        // Add, duplicate, edit, delete, close.
+        const QPoint edit = EditButton->pos(), remove = DeleteButton->pos(), other = DuplicateButton->pos();
+        DuplicateButton->move(edit);
+        EditButton->move(remove);
+        DeleteButton->move(other);
+        BindActionButton(DuplicateButton, acDuplicateRecord);
         setMinimumSize(ScaleValue(441), ScaleValue(220));
         // The type list stands right of the search edit, before the find button.
         const int right = FindButton->x() - ScaleValue(8);
@@ -112,6 +128,7 @@ void TDocOriginalFormatsHBForm::DefineColumns()
     TDBExtGridColumn* type = AddColumn(20, QStringLiteral("Т"), QStringLiteral("DOC_ORIGINAL_FORMAT_TYPE"),
                                        QStringLiteral("Тип оригіналів документів"), true);
     fixed(type);
+    type->KeyList = {QStringLiteral("0"), QStringLiteral("1")};
     SetLookupColumnTexts(type, Disr::_strOriginalFormatTypeKeyList);
     AddColumn(75, QStringLiteral("Тип файлів"), QStringLiteral("DOC_ORIGINAL_FORMAT_EXTENSION"), QString(), true)
         ->Alignment = taCenter;

@@ -26,6 +26,7 @@ public:
     QLabel* TypeLabel = nullptr;
     QComboBox* TypeBox = nullptr;
     TLazyCheckBox* ShowUnusedFormatsBox = nullptr;   // the state box of the filter box
+    QPushButton* DuplicateButton = nullptr;          // the other button of the handbook windows
 
     TDocOriginalFormatsFilter* FormatsFilter() const;
 

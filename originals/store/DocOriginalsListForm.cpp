@@ -217,11 +217,19 @@ void TDocOriginalsListForm::DefineColumns()
     };
     TDBExtGridColumn* self = column(22, "Ш", "SELF_ORIGINAL", "Шлях створення оригіналу", true);
     fixed(self);
-    SetLookupColumnTexts(self, Disr::_strOriginalWayKeyList);
+    // The marks are shown from the integer fields, which the record commands read as they are.
+    const auto keyTexts = [](const QString& lines, int nullKey) {
+        const QStringList texts = lines.split(u'\n');
+        return [texts, nullKey](const TField& field) {
+            const int key = field.IsNull() ? nullKey : field.AsInteger();
+            return key >= 0 && key < texts.size() ? texts.at(key) : QString();
+        };
+    };
+    self->OnGetText = keyTexts(Disr::_strOriginalWayKeyList.toString(), 1);
     column(328, "Назва оригіналу", "DOC_ORIGINAL_NAME", "Назва оригіналу документа", false);
     TDBExtGridColumn* type = column(20, "Т", "DOC_ORIGINAL_FORMAT_TYPE", "Тип оригіналу", true);
     fixed(type);
-    SetLookupColumnTexts(type, Disr::_strOriginalFormatTypeKeyList);
+    type->OnGetText = keyTexts(Disr::_strOriginalFormatTypeKeyList.toString(), -1);
     column(65, "Елементи", "DOC_ORIGINAL_ELEMENTS_COUNT", "Кількість елементів", true)->SetVisible(false);
     const auto sizeText = [](const TField& field) { return FormatOriginalSize(double(field.AsInt64())); };
     column(80, "Розмір", "DOC_ORIGINAL_SIZE", "Загальний розмір оригіналу", true)->OnGetText = sizeText;

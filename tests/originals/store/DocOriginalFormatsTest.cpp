@@ -24,12 +24,24 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
+
+// The text a grid shows in the row (from 0) under the column of the field.
+QString formatShownText(TDBExtGrid* grid, int row, const QString& field)
+{
+    const TDBExtGridColumns& columns = grid->Columns();
+    for (int i = 0; i < columns.Count(); ++i)
+        if (columns[i]->FieldName == field)
+            return grid->model()->data(grid->model()->index(row, i), Qt::DisplayRole).toString();
+    return QStringLiteral("<no column>");
+}
 
 template <class T> TDBActionClass formatAction() { return TDBActionClass(typeid(T)); }
 
@@ -143,6 +155,7 @@ TEST_F(DocOriginalFormats, FilterStatements)
     const QString from = QStringLiteral("SELECT DOC_ORIGINAL_FORMAT_ID FROM DOC_ORIGINAL_FORMATS_VIEW ");
     EXPECT_EQ(list(), from + QStringLiteral(" WHERE UNUSED_FORMAT=0"));
     EXPECT_EQ(rows(), count(QStringLiteral("SELECT COUNT(*) FROM DOC_ORIGINAL_FORMATS WHERE UNUSED_FORMAT = 0")));
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFDuplicateRecord>());
     form_->TypeBox->setCurrentIndex(2);
     EXPECT_EQ(list(), from + QStringLiteral(" WHERE DOC_ORIGINAL_FORMAT_TYPE=1 AND UNUSED_FORMAT=0"));
     form_->TypeBox->setCurrentIndex(1);
@@ -152,6 +165,13 @@ TEST_F(DocOriginalFormats, FilterStatements)
     EXPECT_TRUE(list().contains(QStringLiteral("DOC_ORIGINAL_FORMAT_NAME"))) << list().toStdString();
     form_->RefreshRecords(Variant(), nullptr, true);
     EXPECT_EQ(rows(), 2) << "the two image formats";
+    form_->TypeBox->setCurrentIndex(2);
+    form_->NameEdit->setText(QStringLiteral("Документ PDF"));
+    form_->RefreshRecords(Variant(), nullptr, true);
+    ASSERT_EQ(rows(), 1);
+    for (const auto& [field, text] : {std::pair{"DOC_ORIGINAL_FORMAT_TYPE", "Ф"}, std::pair{"DEFAULT_FORMAT", "√"},
+                                      std::pair{"UNUSED_FORMAT", ""}, std::pair{"DOC_ORIGINAL_FORMAT_EXTENSION", "PDF"}})
+        EXPECT_EQ(formatShownText(form_->ListGrid, 0, QString::fromLatin1(field)), QString::fromUtf8(text)) << field;
 
     // An empty result takes edit, delete and duplicate away.
     form_->NameEdit->setText(QStringLiteral("Немає такого"));
@@ -361,6 +381,31 @@ TEST_F(DocOriginalFormats, AddDuplicateEditUnderALockAndDeleteSeveral)
     act(formatAction<TDBFDeleteRecord>());
     EXPECT_EQ(named(QStringLiteral("Зображення BMP")) + named(QStringLiteral("Зображення BMP 2")), 0);
     EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(DocOriginalFormats, Screenshots)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    const auto save = [](QWidget* window, const QString& name) {
+        window->show();
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(200);
+        EXPECT_TRUE(window->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(name)));
+    };
+    open();
+    form_->ShowUnusedFormatsBox->setChecked(true);
+    form_->RefreshRecords(Variant(), nullptr, true);
+    save(form_, QStringLiteral("formats-handbook.png"));
+    TDocOriginalFormatData data;
+    data.Name = QStringLiteral("Зображення JPEG");
+    data.AllowedImageTypes = 6;
+    data.MaxImageResolution = 300;
+    data.MaxOriginalSize = 12.5;
+    auto* editor = CreateDBExtForm<TDocOriginalFormatEditForm>(nullptr, database_.get(), nullptr, data);
+    save(editor, QStringLiteral("format-editor.png"));
+    delete editor;
 }
 
 } // namespace

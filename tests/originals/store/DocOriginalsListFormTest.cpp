@@ -29,12 +29,34 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
+
+// The text a grid shows in the row (from 0) under the column of the field.
+QString shownText(TDBExtGrid* grid, int row, const QString& field)
+{
+    const TDBExtGridColumns& columns = grid->Columns();
+    for (int i = 0; i < columns.Count(); ++i)
+        if (columns[i]->FieldName == field)
+            return grid->model()->data(grid->model()->index(row, i), Qt::DisplayRole).toString();
+    return QStringLiteral("<no column>");
+}
+
+// Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the windows are saved as pictures.
+void shootOriginalsWindow(QWidget* window, const QString& name)
+{
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(200);
+    EXPECT_TRUE(window->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(name)));
+}
 
 template <class T> TDBActionClass cls() { return TDBActionClass(typeid(T)); }
 
@@ -256,6 +278,8 @@ TEST_F(DocOriginalsList, AFileOriginalIsAddedOpenedEditedReplacedExportedAndDele
     EXPECT_EQ(rows(), 1);
     EXPECT_TRUE(filter_.OriginalsChanged);
     EXPECT_EQ(storedBytes(id), QByteArray("first version"));
+    EXPECT_EQ(shownText(form_->ListGrid, 0, QStringLiteral("SELF_ORIGINAL")), QStringLiteral("В"));
+    EXPECT_EQ(shownText(form_->ListGrid, 0, QStringLiteral("DOC_ORIGINAL_FORMAT_TYPE")), QStringLiteral("Ф"));
     EXPECT_TRUE(form_->acOriginals->isEnabled());
     EXPECT_TRUE(form_->SupportedActions.Contains<TDBFEditRecord>());
     EXPECT_EQ(count(QStringLiteral("SELECT DOC_ORIGINAL_OWNER FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :I"), {id}),
@@ -433,6 +457,22 @@ TEST_F(DocOriginalsList, InACardsTransactionAChangeGoesWithItsCommitOrRollback)
     form_ = nullptr;
     again->Commit();
     EXPECT_EQ(originals(), 1);
+}
+
+TEST_F(DocOriginalsList, Screenshots)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    open();
+    addFile(QStringLiteral("Заява заявника"), QByteArray(3000, 'x'));
+    addFile(QStringLiteral("Додаток"), QByteArray(200, 'y'));
+    shootOriginalsWindow(form_, QStringLiteral("originals-list.png"));
+    TDocOriginalData data;
+    data.Name = QStringLiteral("Заява");
+    data.FormatType = 1;
+    auto* editor = CreateDBExtForm<TDocOriginalEditForm>(nullptr, database_.get(), nullptr, data);
+    shootOriginalsWindow(editor, QStringLiteral("original-editor.png"));
+    delete editor;
 }
 
 }
