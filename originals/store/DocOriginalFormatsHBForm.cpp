@@ -12,6 +12,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "originals/store/DocOriginalFormatEditForm.h"
+#include "originals/store/Originalfilterbox.h"
 #include "originals/store/Origsr.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -55,18 +56,12 @@ TDocOriginalFormatsHBForm::TDocOriginalFormatsHBForm(QWidget* owner, TIBDatabase
     ListBox->setToolTip(QStringLiteral("Перелік форматів оригіналів"));
 
     NameEdit = FindEdit;
-    NameEdit->setObjectName(QStringLiteral("NameEdit"));
-    NameEdit->setToolTip(QStringLiteral("Назва формата для пошуку"));
-    FindLabel->setText(QStringLiteral("Назва"));
+    const TOriginalTypeFilter type = AddOriginalTypeFilter(this, QStringLiteral("Назва формата для пошуку"));
+    TypeLabel = type.Label;
+    TypeBox = type.Box;
     ShowUnusedFormatsBox = StateBox;
     ShowUnusedFormatsBox->setObjectName(QStringLiteral("ShowUnusedFormatsBox"));
     ShowUnusedFormatsBox->setText(QStringLiteral("Відображати формати що не використовуються"));
-    TypeLabel = new QLabel(QStringLiteral("Тип"), FilterBox);
-    TypeLabel->setObjectName(QStringLiteral("TypeLabel"));
-    TypeBox = new QComboBox(FilterBox);
-    TypeBox->setObjectName(QStringLiteral("TypeBox"));
-    TypeBox->setToolTip(QStringLiteral("Тип оригіналу для пошуку"));
-    TypeBox->addItems({QStringLiteral("Всі"), QStringLiteral("Образи документів"), QStringLiteral("Файли")});
     acDuplicateRecord->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+F6")));
     // The other button of the handbook windows is the duplicate button here.
     DuplicateButton = OtherButton;
@@ -90,17 +85,7 @@ TDocOriginalFormatsHBForm::TDocOriginalFormatsHBForm(QWidget* owner, TIBDatabase
         DeleteButton->move(other);
         BindActionButton(DuplicateButton, acDuplicateRecord);
         setMinimumSize(ScaleValue(441), ScaleValue(220));
-        // The type list stands right of the search edit, before the find button.
-        const int right = FindButton->x() - ScaleValue(8);
-        const int typeWidth = ScaleValue(130);
-        TypeLabel->adjustSize();
-        const int labelLeft = right - typeWidth - TypeLabel->width() - ScaleValue(6);
-        NameEdit->resize(labelLeft - ScaleValue(10) - NameEdit->x(), NameEdit->height());
-        TypeLabel->move(labelLeft, NameEdit->y() + (NameEdit->height() - TypeLabel->height()) / 2);
-        TypeBox->setGeometry(right - typeWidth, NameEdit->y(), typeWidth, NameEdit->height());
-        auto* anchors = new TControlAnchors(FilterBox);
-        anchors->Set(TypeLabel, akTop | akRight);
-        anchors->Set(TypeBox, akTop | akRight);
+        PlaceOriginalTypeFilter(this, {TypeLabel, TypeBox});
     });
 }
 

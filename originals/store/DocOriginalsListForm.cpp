@@ -11,6 +11,7 @@
 #include "originals/store/DocOriginalEditForm.h"
 #include "originals/store/Originalexport.h"
 #include "originals/store/Originalfiles.h"
+#include "originals/store/Originalfilterbox.h"
 #include "originals/store/Originallibrary.h"
 #include "originals/store/Origsr.h"
 #include "platform/Format.h"
@@ -122,33 +123,16 @@ bool TDocOriginalsListForm::ReadOnly() const
 void TDocOriginalsListForm::buildOwnControls()
 {
     NameEdit = FindEdit;
-    NameEdit->setObjectName(QStringLiteral("NameEdit"));
-    NameEdit->setToolTip(QStringLiteral("Назва оригіналу для пошуку"));
-    FindLabel->setText(QStringLiteral("Назва"));
-    TypeLabel = new QLabel(QStringLiteral("Тип"), FilterBox);
-    TypeLabel->setObjectName(QStringLiteral("TypeLabel"));
-    TypeBox = new QComboBox(FilterBox);
-    TypeBox->setObjectName(QStringLiteral("TypeBox"));
-    TypeBox->setToolTip(QStringLiteral("Тип оригіналу для пошуку"));
-    TypeBox->addItems({QStringLiteral("Всі"), QStringLiteral("Образи документів"), QStringLiteral("Файли")});
+    const TOriginalTypeFilter type = AddOriginalTypeFilter(this, QStringLiteral("Назва оригіналу для пошуку"));
+    TypeLabel = type.Label;
+    TypeBox = type.Box;
     OriginalButton = OtherButton;
     OriginalButton->setObjectName(QStringLiteral("OriginalButton"));
 }
 
 void TDocOriginalsListForm::layOutOwnControls()
 {
-    // The search edit leaves room for the type list before the find button.
-    const int right = FindButton->x() - ScaleValue(8);
-    const int typeWidth = ScaleValue(130);
-    const int typeLeft = right - typeWidth;
-    TypeLabel->adjustSize();
-    const int labelLeft = typeLeft - TypeLabel->width() - ScaleValue(6);
-    NameEdit->resize(labelLeft - ScaleValue(10) - NameEdit->x(), NameEdit->height());
-    TypeLabel->move(labelLeft, NameEdit->y() + (NameEdit->height() - TypeLabel->height()) / 2);
-    TypeBox->setGeometry(typeLeft, NameEdit->y(), typeWidth, NameEdit->height());
-    auto* anchors = new TControlAnchors(FilterBox);
-    anchors->Set(TypeLabel, akTop | akRight);
-    anchors->Set(TypeBox, akTop | akRight);
+    PlaceOriginalTypeFilter(this, {TypeLabel, TypeBox});
     // The original button stands between edit and delete.
     const QPoint original = OriginalButton->pos();
     OriginalButton->move(DeleteButton->pos());

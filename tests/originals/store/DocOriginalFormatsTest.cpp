@@ -18,14 +18,13 @@
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
+#include "OriginalsTestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -33,17 +32,9 @@
 
 namespace {
 
-// The text a grid shows in the row (from 0) under the column of the field.
-QString formatShownText(TDBExtGrid* grid, int row, const QString& field)
-{
-    const TDBExtGridColumns& columns = grid->Columns();
-    for (int i = 0; i < columns.Count(); ++i)
-        if (columns[i]->FieldName == field)
-            return grid->model()->data(grid->model()->index(row, i), Qt::DisplayRole).toString();
-    return QStringLiteral("<no column>");
-}
+using namespace origtest;
 
-template <class T> TDBActionClass formatAction() { return TDBActionClass(typeid(T)); }
+template <class T> TDBActionClass formatAction() { return Action<T>(); }
 
 TEST(DocOriginalFormatSize, TypingKeepsTheSizeANumber)
 {
@@ -60,43 +51,19 @@ TEST(DocOriginalFormatSize, TypingKeepsTheSizeANumber)
     }
 }
 
-class DocOriginalFormats : public ::testing::Test {
+class DocOriginalFormats : public OriginalsDatabaseTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = new testsupport::TempFolder;
-        path_ = new QString(dbtest::OwnSchemaDatabase(folder_->path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete path_;
-        delete folder_;
-    }
     void SetUp() override
     {
-        RegisterOriginalsWindows();
-        saved_ = GetApplicationSettings().Confirmations;
-        GetApplicationSettings().Confirmations.DeleteRecord = false;
+        OriginalsDatabaseTest::SetUp();
         GetApplicationSettings().Confirmations.DuplicateRecord = false;
-        database_ = dbtest::Connect(*path_);
         full_ = std::make_unique<dbtest::FullRights>(*database_);
-        app_ = std::make_unique<TAppDataModule>();
-        ownDatabase_ = app_->AppDatabase;
-        app_->AppDatabase = database_.get();
     }
     void TearDown() override
     {
         delete form_;
-        formtest::ProcessReleases();
-        GetApplicationSettings().Confirmations = saved_;
-        app_->AppDatabase = ownDatabase_;
-        app_.reset();
         full_.reset();
-    }
-    int count(const QString& sql, const QVariantList& values = {})
-    {
-        auto tr = dbtest::StartTransaction(*database_);
-        return dbtest::Scalar(*tr, sql, values).toInt();
+        OriginalsDatabaseTest::TearDown();
     }
     TDocOriginalFormatsHBForm* open()
     {
@@ -134,13 +101,7 @@ protected:
         return result;
     }
 
-    static inline testsupport::TempFolder* folder_ = nullptr;
-    static inline QString* path_ = nullptr;
-    std::unique_ptr<TIBDatabase> database_;
     std::unique_ptr<dbtest::FullRights> full_;
-    std::unique_ptr<TAppDataModule> app_;
-    TIBDatabase* ownDatabase_ = nullptr;
-    TConfirmationSettings saved_;
     TDocOriginalFormatsHBForm* form_ = nullptr;
 };
 
@@ -171,7 +132,7 @@ TEST_F(DocOriginalFormats, FilterStatements)
     ASSERT_EQ(rows(), 1);
     for (const auto& [field, text] : {std::pair{"DOC_ORIGINAL_FORMAT_TYPE", "Ф"}, std::pair{"DEFAULT_FORMAT", "√"},
                                       std::pair{"UNUSED_FORMAT", ""}, std::pair{"DOC_ORIGINAL_FORMAT_EXTENSION", "PDF"}})
-        EXPECT_EQ(formatShownText(form_->ListGrid, 0, QString::fromLatin1(field)), QString::fromUtf8(text)) << field;
+        EXPECT_EQ(ShownText(form_->ListGrid, 0, QString::fromLatin1(field)), QString::fromUtf8(text)) << field;
 
     // An empty result takes edit, delete and duplicate away.
     form_->NameEdit->setText(QStringLiteral("Немає такого"));
@@ -387,24 +348,17 @@ TEST_F(DocOriginalFormats, Screenshots)
 {
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
-    const auto save = [](QWidget* window, const QString& name) {
-        window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        QTest::qWait(200);
-        EXPECT_TRUE(window->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(name)));
-    };
     open();
     form_->ShowUnusedFormatsBox->setChecked(true);
     form_->RefreshRecords(Variant(), nullptr, true);
-    save(form_, QStringLiteral("formats-handbook.png"));
+    Shoot(form_, QStringLiteral("formats-handbook.png"));
     TDocOriginalFormatData data;
     data.Name = QStringLiteral("Зображення JPEG");
     data.AllowedImageTypes = 6;
     data.MaxImageResolution = 300;
     data.MaxOriginalSize = 12.5;
     auto* editor = CreateDBExtForm<TDocOriginalFormatEditForm>(nullptr, database_.get(), nullptr, data);
-    save(editor, QStringLiteral("format-editor.png"));
+    Shoot(editor, QStringLiteral("format-editor.png"));
     delete editor;
 }
 

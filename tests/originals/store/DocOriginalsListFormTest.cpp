@@ -23,14 +23,13 @@
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
+#include "OriginalsTestSupport.h"
 
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
-#include <QDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -38,50 +37,16 @@
 
 namespace {
 
-// The text a grid shows in the row (from 0) under the column of the field.
-QString shownText(TDBExtGrid* grid, int row, const QString& field)
-{
-    const TDBExtGridColumns& columns = grid->Columns();
-    for (int i = 0; i < columns.Count(); ++i)
-        if (columns[i]->FieldName == field)
-            return grid->model()->data(grid->model()->index(row, i), Qt::DisplayRole).toString();
-    return QStringLiteral("<no column>");
-}
+using namespace origtest;
 
-// Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the windows are saved as pictures.
-void shootOriginalsWindow(QWidget* window, const QString& name)
-{
-    window->show();
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-    QTest::qWait(200);
-    EXPECT_TRUE(window->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(name)));
-}
+template <class T> TDBActionClass cls() { return Action<T>(); }
 
-template <class T> TDBActionClass cls() { return TDBActionClass(typeid(T)); }
-
-class DocOriginalsList : public ::testing::Test {
+class DocOriginalsList : public OriginalsDatabaseTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        folder_ = new testsupport::TempFolder;
-        path_ = new QString(dbtest::OwnSchemaDatabase(folder_->path()));
-    }
-    static void TearDownTestSuite()
-    {
-        delete path_;
-        delete folder_;
-    }
     void SetUp() override
     {
-        RegisterOriginalsWindows();
-        saved_ = GetApplicationSettings().Confirmations;
-        GetApplicationSettings().Confirmations.DeleteRecord = false;
+        OriginalsDatabaseTest::SetUp();
         GetApplicationSettings().Confirmations.DataChanging = false;
-        database_ = dbtest::Connect(*path_);
-        app_ = std::make_unique<TAppDataModule>();
-        ownDatabase_ = app_->AppDatabase;
-        app_->AppDatabase = database_.get();
         commit(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, FULL_RIGHTS) VALUES "
                               "('tester', 'Тестер', 0) MATCHING (USER_LOGIN)"));
         auto tr = dbtest::StartTransaction(*database_);
@@ -113,23 +78,7 @@ protected:
     void TearDown() override
     {
         delete form_;
-        formtest::ProcessReleases();
-        GetApplicationSettings().Confirmations = saved_;
-        app_->AppDatabase = ownDatabase_;
-        app_.reset();
-    }
-
-    QVariant commit(const QString& sql, const QVariantList& values = {})
-    {
-        auto tr = dbtest::StartTransaction(*database_);
-        const QVariant v = dbtest::Scalar(*tr, sql, values);
-        tr->Commit();
-        return v;
-    }
-    int count(const QString& sql, const QVariantList& values = {})
-    {
-        auto tr = dbtest::StartTransaction(*database_);
-        return dbtest::Scalar(*tr, sql, values).toInt();
+        OriginalsDatabaseTest::TearDown();
     }
     int originals() { return count(QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINALS WHERE DATA_ID = :D AND DOC_KIND = 0"), {appeal_}); }
 
@@ -200,12 +149,6 @@ protected:
             .toInt();
     }
 
-    static inline testsupport::TempFolder* folder_ = nullptr;
-    static inline QString* path_ = nullptr;
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TAppDataModule> app_;
-    TIBDatabase* ownDatabase_ = nullptr;
-    TConfirmationSettings saved_;
     TDocOriginalsFilter filter_;
     TDocOriginalsListForm* form_ = nullptr;
     int me_ = 0;
@@ -278,8 +221,8 @@ TEST_F(DocOriginalsList, AFileOriginalIsAddedOpenedEditedReplacedExportedAndDele
     EXPECT_EQ(rows(), 1);
     EXPECT_TRUE(filter_.OriginalsChanged);
     EXPECT_EQ(storedBytes(id), QByteArray("first version"));
-    EXPECT_EQ(shownText(form_->ListGrid, 0, QStringLiteral("SELF_ORIGINAL")), QStringLiteral("В"));
-    EXPECT_EQ(shownText(form_->ListGrid, 0, QStringLiteral("DOC_ORIGINAL_FORMAT_TYPE")), QStringLiteral("Ф"));
+    EXPECT_EQ(ShownText(form_->ListGrid, 0, QStringLiteral("SELF_ORIGINAL")), QStringLiteral("В"));
+    EXPECT_EQ(ShownText(form_->ListGrid, 0, QStringLiteral("DOC_ORIGINAL_FORMAT_TYPE")), QStringLiteral("Ф"));
     EXPECT_TRUE(form_->acOriginals->isEnabled());
     EXPECT_TRUE(form_->SupportedActions.Contains<TDBFEditRecord>());
     EXPECT_EQ(count(QStringLiteral("SELECT DOC_ORIGINAL_OWNER FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :I"), {id}),
@@ -466,12 +409,12 @@ TEST_F(DocOriginalsList, Screenshots)
     open();
     addFile(QStringLiteral("Заява заявника"), QByteArray(3000, 'x'));
     addFile(QStringLiteral("Додаток"), QByteArray(200, 'y'));
-    shootOriginalsWindow(form_, QStringLiteral("originals-list.png"));
+    Shoot(form_, QStringLiteral("originals-list.png"));
     TDocOriginalData data;
     data.Name = QStringLiteral("Заява");
     data.FormatType = 1;
     auto* editor = CreateDBExtForm<TDocOriginalEditForm>(nullptr, database_.get(), nullptr, data);
-    shootOriginalsWindow(editor, QStringLiteral("original-editor.png"));
+    Shoot(editor, QStringLiteral("original-editor.png"));
     delete editor;
 }
 
