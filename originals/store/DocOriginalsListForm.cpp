@@ -412,6 +412,25 @@ void TDocOriginalsListForm::clearWorking()
     original_.Clear();
 }
 
+bool TDocOriginalsListForm::beginUnit(std::int32_t code)
+{
+    try {
+        WorkQuery->StartTransaction(kSavepoint, ownTransaction_);
+        return true;
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(LocalDataModule, e, code, this, {}, true);
+        return false;
+    }
+}
+
+void TDocOriginalsListForm::rollbackUnit()
+{
+    try {
+        WorkQuery->Rollback(kSavepoint, ownTransaction_);
+    } catch (const EIBError&) {
+    }
+}
+
 void TDocOriginalsListForm::markChanged()
 {
     if (auto* params = dynamic_cast<TDocOriginalsFilter*>(OpenParams))
@@ -447,25 +466,15 @@ void TDocOriginalsListForm::acOriginalsExecute()
     if (!list || !list->Active() || list->IsEmpty())
         return;
     ListGrid->clearSelection();
-    try {
-        WorkQuery->StartTransaction(kSavepoint, ownTransaction_);
-    } catch (const EIBError& e) {
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, {}, true);
+    if (!beginUnit(kWindowCode))
         return;
-    }
     struct TClear {
         TDocOriginalsListForm* w;
         ~TClear() { w->clearWorking(); }
     } clear{this};
-    const auto rollback = [this] {
-        try {
-            WorkQuery->Rollback(kSavepoint, ownTransaction_);
-        } catch (const EIBError&) {
-        }
-    };
     const bool readOnly = openingIsReadOnly();
     if (!readCurrent(readOnly, kWindowCode)) {
-        rollback();
+        rollbackUnit();
         return;
     }
     bool shown = false;
@@ -474,14 +483,14 @@ void TDocOriginalsListForm::acOriginalsExecute()
     else
         ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
     if (!shown || readOnly) {
-        rollback();
+        rollbackUnit();
         return;
     }
     const Variant id = original_.Id;
     try {
         WorkQuery->Commit(kSavepoint, ownTransaction_);
     } catch (const EIBError& e) {
-        rollback();
+        rollbackUnit();
         ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, {}, true);
         return;
     }
@@ -503,20 +512,10 @@ void TDocOriginalsListForm::acOriginalFileUpdateExecute()
         ShowMessageBox(this, Disr::_strDocOriginalReadOnlyChanged, MB_ICONWARNING);
         return;
     }
-    try {
-        WorkQuery->StartTransaction(kSavepoint, ownTransaction_);
-    } catch (const EIBError& e) {
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, {}, true);
+    if (!beginUnit(kWindowCode))
         return;
-    }
-    const auto rollback = [this] {
-        try {
-            WorkQuery->Rollback(kSavepoint, ownTransaction_);
-        } catch (const EIBError&) {
-        }
-    };
     if (!readCurrent(false, kWindowCode) || format_.FormatType != 1) {
-        rollback();
+        rollbackUnit();
         return;
     }
     const QString extension = format_.CodecParams.Extension.toLower();
@@ -524,7 +523,7 @@ void TDocOriginalsListForm::acOriginalFileUpdateExecute()
         ChooseOpenFile(Disr::_strDocOriginalAdd.toString() + QStringLiteral(" \"") + original_.Name + u'"',
                        format_.Name + QStringLiteral(" (*.") + extension + u')');
     if (fileName.isEmpty()) {
-        rollback();
+        rollbackUnit();
         return;
     }
     const Variant id = original_.Id;
@@ -540,13 +539,13 @@ void TDocOriginalsListForm::acOriginalFileUpdateExecute()
                                 ? InsertFileElement(work(kWindowCode), original_, format_, fileName)
                                 : UpdateFileElement(work(kWindowCode), elementId, original_, format_, fileName);
         if (!stored) {
-            rollback();
+            rollbackUnit();
             return;
         }
         runUpdateStatement();
         WorkQuery->Commit(kSavepoint, ownTransaction_);
     } catch (const EIBError& e) {
-        rollback();
+        rollbackUnit();
         ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, {}, true);
         return;
     }
@@ -630,10 +629,7 @@ void TDocOriginalsListForm::deleteOriginals()
         }
         WorkQuery->Commit(kSavepoint, ownTransaction_);
     } catch (const EIBError& e) {
-        try {
-            WorkQuery->Rollback(kSavepoint, ownTransaction_);
-        } catch (const EIBError&) {
-        }
+        rollbackUnit();
         ProcessDatabaseError(LocalDataModule, e, kDeleteCode, this, {}, true);
         return;
     }
@@ -672,26 +668,16 @@ void TDocOriginalsListForm::addOriginal()
         return;
     }
     original_.Name = OriginalsFilter()->DefaultName;
-    try {
-        WorkQuery->StartTransaction(kSavepoint, ownTransaction_);
-    } catch (const EIBError& e) {
-        ProcessDatabaseError(LocalDataModule, e, kAddCode, this, {}, true);
+    if (!beginUnit(kAddCode))
         return;
-    }
-    const auto rollback = [this] {
-        try {
-            WorkQuery->Rollback(kSavepoint, ownTransaction_);
-        } catch (const EIBError&) {
-        }
-    };
     if (ShowDocOriginalEditor(original_, this, LocalDataModule->Database(), WorkQuery->Transaction()) != 1) {
-        rollback();
+        rollbackUnit();
         return;
     }
     repaint();
     format_.Id = original_.Format.Key;
     if (!ReadOriginalFormatInfo(this, LocalDataModule, WorkQuery, format_, kWindowCode)) {
-        rollback();
+        rollbackUnit();
         return;
     }
     bool stored = false;
@@ -700,7 +686,7 @@ void TDocOriginalsListForm::addOriginal()
     else if (original_.FormatType == 0)
         ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
     if (!stored) {
-        rollback();
+        rollbackUnit();
         return;
     }
     try {
@@ -711,7 +697,7 @@ void TDocOriginalsListForm::addOriginal()
         q->ExecSQL();
         WorkQuery->Commit(kSavepoint, ownTransaction_);
     } catch (const EIBError& e) {
-        rollback();
+        rollbackUnit();
         format_.Clear();
         ProcessDatabaseError(LocalDataModule, e, kAddCode, this, {}, true);
         return;

@@ -90,6 +90,10 @@ private:
     bool openingIsReadOnly();
     void runUpdateStatement();
     void markChanged();
+    // The unit "OriginalState" of one change: begun (a database error shown with the code) or
+    // rolled back quietly.
+    bool beginUnit(std::int32_t code);
+    void rollbackUnit();
     bool readCurrent(bool restricted, std::int32_t code);
     void clearWorking();
     void addOriginal();
