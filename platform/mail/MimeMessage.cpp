@@ -124,13 +124,13 @@ QByteArray EncodeQuotedPrintable(const QByteArray& utf8)
 {
     QByteArray out;
     int column = 0;
-    const auto put = [&](const QByteArray& piece) {
-        if (column + piece.size() > 75) {
+    const auto put = [&](const QByteArray& part) {
+        if (column + part.size() > 75) {
             out += "=\r\n";
             column = 0;
         }
-        out += piece;
-        column += int(piece.size());
+        out += part;
+        column += int(part.size());
     };
     for (qsizetype i = 0; i < utf8.size(); ++i) {
         const auto c = static_cast<unsigned char>(utf8.at(i));
