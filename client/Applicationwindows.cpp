@@ -25,6 +25,7 @@
 #include "settings/SettingsWindows.h"
 #include "shell/ShellWindows.h"
 #include "tasks/card/TaskCardWindows.h"
+#include "originals/store/OriginalsWindows.h"
 #include "tasks/registers/TaskRegistersWindows.h"
 #include "tasks/stages/TaskStagesWindows.h"
 
@@ -57,4 +58,5 @@ void RegisterApplicationWindows()
     RegisterIncomingCardWindows();
     RegisterOutgoingCardWindows();
     RegisterDispositiveDocumentsWindows();
+    RegisterOriginalsWindows();
 }

@@ -23,3 +23,10 @@ TEST(ApplicationWindows, TheRegistersOpenTheirCards)
     EXPECT_TRUE(ShowIncomingDocEditor.IsRegistered());
     EXPECT_TRUE(ShowOutgoingDocEditor.IsRegistered());
 }
+
+TEST(ApplicationWindows, TheOriginalsWindowsAreRegistered)
+{
+    RegisterApplicationWindows();
+    EXPECT_TRUE(IsWindowRegistered(wcDocOriginalsList));
+    EXPECT_TRUE(IsWindowRegistered(wcDocOriginalFormatsHB));
+}
