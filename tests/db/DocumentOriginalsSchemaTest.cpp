@@ -16,7 +16,7 @@ using namespace dbtest;
 
 namespace {
 
-const QString kInsert = QStringLiteral("SELECT * FROM ORIG$INSCOMPLDOCUMENTORIGINAL(NULL,:DATAID,:NAME,:FORMATID,:RIGHTS,NULL)");
+const QString kInsertOriginal = QStringLiteral("SELECT * FROM ORIG$INSCOMPLDOCUMENTORIGINAL(NULL,:DATAID,:NAME,:FORMATID,:RIGHTS,NULL)");
 const QString kComplete =
     QStringLiteral("EXECUTE PROCEDURE ORIG$INSCOMPLDOCUMENTORIGINAL(:ID,NULL,:NAME,:FORMATID,:RIGHTS,:TIMESTAMP)");
 const QString kInsertFileElement = QStringLiteral(
@@ -72,7 +72,7 @@ protected:
 
     int insertOriginal(const QString& name, int rights = 7)
     {
-        return Scalar(*tr_, kInsert, {appeal_, name, fileFormat_, rights}).toInt();
+        return Scalar(*tr_, kInsertOriginal, {appeal_, name, fileFormat_, rights}).toInt();
     }
 
     void addFile(int original, const QByteArray& blob, qint64 size)
@@ -182,12 +182,12 @@ TEST_F(DocumentOriginalsSchema, TheServerRefusesWhatTheUserMayNotDo)
                                         "DOCUMENT_ORIGINAL_ELEMENTS WHERE DOC_ORIGINAL_ID=:ID)"),
                          {QByteArray("y"), mine}));
     // But he adds originals of his own.
-    EXPECT_TRUE(allowed(kInsert, {appeal_, QStringLiteral("Його"), fileFormat_, 7}));
+    EXPECT_TRUE(allowed(kInsertOriginal, {appeal_, QStringLiteral("Його"), fileFormat_, 7}));
 
     // A user without a right on the document sees nothing and adds nothing.
     actAs(73, false);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ORIG$GETCOMPLDOCUMENTORIGINALS(:D)"), {appeal_}), 0);
-    EXPECT_FALSE(allowed(kInsert, {appeal_, QStringLiteral("Ніяке"), fileFormat_, 7}));
+    EXPECT_FALSE(allowed(kInsertOriginal, {appeal_, QStringLiteral("Ніяке"), fileFormat_, 7}));
     EXPECT_EQ(count(QStringLiteral("SELECT ACCESS_RIGHTS FROM ORIG$GETORIGINALACCESSRIGHTS(:ID, NULL)"), {mine}), 0);
 
     // A user with full rights treats every original as his own.
