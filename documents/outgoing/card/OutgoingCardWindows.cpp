@@ -1,5 +1,6 @@
 #include "documents/outgoing/card/OutgoingCardWindows.h"
 
+#include "documents/outgoing/card/ListservItemEditorForm.h"
 #include "documents/outgoing/card/OutgoingDocEditorForm.h"
 #include "documents/outgoing/card/OutgoingDocSignEditorForm.h"
 #include "shell/Editorlaunchers.h"
@@ -8,4 +9,5 @@ void RegisterOutgoingCardWindows()
 {
     ShowOutgoingDocEditor.RegisterCard<TOutgoingDocEditorForm>();
     RegisterOutgoingDocSignEditor();
+    RegisterListservItemEditor();
 }

@@ -27,7 +27,7 @@
 namespace {
 
 #define RS(text) ResourceString("OutgoingDocSignEditor", text)
-const ResourceString _strGroup = RS("Посадова особа");
+const ResourceString _strSignGroup = RS("Посадова особа");
 const ResourceString _strOfficial = RS("Прізвище, ім’я та по батькові");
 const ResourceString _strPost = RS("Посада");
 const ResourceString _strTelephone = RS("Телефон");
@@ -88,7 +88,7 @@ TOutgoingDocSignEditorForm::TOutgoingDocSignEditorForm(TDocSignItemData& data, T
 void TOutgoingDocSignEditorForm::buildWindow()
 {
     SetBorderStyle(bsDialog);
-    GroupBox = new QGroupBox(_strGroup, this);
+    GroupBox = new QGroupBox(_strSignGroup, this);
     GroupBox->setObjectName(QStringLiteral("GroupBox"));
     auto* grid = new QGridLayout(GroupBox);
     OfficialEdit = new TLookUpEdit(GroupBox);
