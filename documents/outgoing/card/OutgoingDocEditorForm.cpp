@@ -1,15 +1,20 @@
 #include "documents/outgoing/card/OutgoingDocEditorForm.h"
 
+#include "documents/outgoing/card/OutgoingCardLists.h"
+
 #include "documents/outgoing/register/OutgoingDocumentsQuery.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
 #include "framework/forms/PageChangeVeto.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/DirectoryLookUp.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
@@ -20,6 +25,7 @@
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Documentrecords.h"
+#include "shell/Mainimages.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -123,13 +129,16 @@ QLabel* caption(QWidget* parent, const ResourceString& text, QWidget* buddy)
 TOutgoingDocEditorForm::TOutgoingDocEditorForm(TOutgoingDocData& data, QWidget* owner, TIBDatabase* database,
                                                TIBTransaction* transaction)
     : TDBExtForm(owner, database != nullptr, database, transaction, 57, true, nullptr), data_(data),
-      number_(OutgoingDocumentsQuery::FreeNumberProcedures(), kInsertCode)
+      number_(OutgoingDocumentsQuery::FreeNumberProcedures(), kInsertCode),
+      lists_(std::make_unique<TOutgoingCardLists>(*this))
 {
     setObjectName(QStringLiteral("OutgoingDocEditorForm"));
     HelpContext = 57;
     buildWindow();
+    buildActions();
     if (LocalDataModule)
         checkQuery_ = LocalDataModule->AddQuery(false, true, 0);
+    lists_->SetUp();
     shapeCard();
     if (!data_.HasId())
         applyDefaults();
@@ -140,7 +149,11 @@ TOutgoingDocEditorForm::TOutgoingDocEditorForm(TOutgoingDocData& data, QWidget* 
         data_.OUTGOING_DOC_NUM = number < 0 ? 0 : number;
     }
     showRecord();
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFRecordActionsList>();
+    SupportedActions.Add<TDBFRefreshRecords>()
+        .Add<TDBFSaveSettings>()
+        .Add<TDBFResetSettings>()
+        .Add<TDBFRecordActionsList>()
+        .Add<TDBFRecordsCount>();
     ApplyEditRights();
     DocDateEdit->setFocus();
 }
@@ -307,8 +320,15 @@ QWidget* TOutgoingDocEditorForm::buildBottom()
         auto* box = new QGroupBox(p.group, *p.sheet);
         auto* sheetLayout = new QVBoxLayout(*p.sheet);
         sheetLayout->addWidget(box);
-        PageControl->addTab(*p.sheet, p.tab);
+        const int page = PageControl->addTab(*p.sheet, p.tab);
+        if (page < 4)
+            lists_->Build(kListTags[page], box);
     }
+    // A list is read when its tab comes to the front; the additional properties have none.
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page >= 0 && page < 4)
+            RunUserAction(this, [this] { RefreshRecords(Variant(), nullptr, true); });
+    });
     return BottomPanel;
 }
 
@@ -474,6 +494,11 @@ void TOutgoingDocEditorForm::ApplyEditRights()
     VenalityInfoBox->setEnabled(canEdit);
     acCommit->setEnabled(canEdit);
     OkButton->setEnabled(canEdit);
+    // Items are added only while the document may be worked on; otherwise they are only viewed.
+    if (canEdit)
+        SupportedActions.Add<TDBFAddRecord>();
+    else
+        SupportedActions.Remove<TDBFAddRecord>().Remove<TDBFDuplicateRecord>().Remove<TDBFDeleteRecord>();
 }
 
 // ---- The number ---------------------------------------------------------------------------------
@@ -593,19 +618,7 @@ bool TOutgoingDocEditorForm::checkHeader()
 
 std::int32_t TOutgoingDocEditorForm::ListItemsCount(int tag)
 {
-    TIBQuery* q = checkQuery_->Query();
-    q->Close();
-    q->SetSQLText(tag == 4 ? QStringLiteral("SELECT COUNT(*) AS RESULT FROM OUTGOING_MAILING_LIST_VIEW WHERE "
-                                            "OUTGOING_DOC_ID=:DOCID")
-                           : QStringLiteral("SELECT COUNT(*) AS RESULT FROM OUTGOING_SIGNATURES_LIST_VIEW WHERE "
-                                            "OUTGOING_DOC_ID=:DOCID AND SIGNATURE_TYPE=:TYPE"));
-    q->ParamByName(QStringLiteral("DOCID")).SetValue(Variant(VarToId(data_.Id)));
-    if (tag != 4)
-        q->ParamByName(QStringLiteral("TYPE")).SetValue(Variant(tag));
-    q->Open();
-    const std::int32_t count = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
-    q->Close();
-    return count;
+    return lists_->Count(tag);
 }
 
 bool TOutgoingDocEditorForm::checkLists()
@@ -739,4 +752,90 @@ bool TOutgoingDocEditorForm::CloseQuery()
 QString TOutgoingDocEditorForm::GetSettingsPath(bool forSaving)
 {
     return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("OutgoingDocEditor"), !forSaving);
+}
+
+// ---- Lists --------------------------------------------------------------------------------------
+
+void TOutgoingDocEditorForm::buildActions()
+{
+    acAddRecord = new TDBFAddRecord(this);
+    acDuplicateRecord = new TDBFDuplicateRecord(this);
+    acEditRecord = new TDBFEditRecord(this);
+    acDeleteRecord = new TDBFDeleteRecord(this);
+    acRecordActionsList = new TDBFRecordActionsList(this);
+    acRecordsCount = new TDBFRecordsCount(this);
+    acRefreshRecords = new TDBFRefreshRecords(this);
+    acAddRecord->setIcon(ShellPicture(QStringLiteral("record-add")));
+    acEditRecord->setIcon(ShellPicture(QStringLiteral("record-edit")));
+    acDeleteRecord->setIcon(ShellPicture(QStringLiteral("record-delete")));
+    rz::pickers::AddWindowActions(this, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord,
+                                         acRecordActionsList, acRecordsCount, acRefreshRecords});
+    // Each list's buttons show the pictures of the commands they run on the list of their tab.
+    for (int list : TOutgoingCardLists::kLists) {
+        const auto& buttons = lists_->Buttons(list);
+        BindPictureButton(buttons[0], acAddRecord);
+        BindPictureButton(buttons[1], acEditRecord);
+        BindPictureButton(buttons[2], acDeleteRecord);
+        connect(lists_->Grid(list), &QAbstractItemView::doubleClicked, this, [this] {
+            if (acEditRecord->isEnabled())
+                acEditRecord->trigger();
+        });
+    }
+}
+
+int TOutgoingDocEditorForm::ActiveList() const
+{
+    const int page = PageControl->currentIndex();
+    if (page < 0 || page >= 4 || !PageControl->isTabVisible(page))
+        return -1;
+    return kListTags[page];
+}
+
+TDBExtGrid* TOutgoingDocEditorForm::ListGrid(int list) const
+{
+    return lists_->Grid(list);
+}
+
+QString TOutgoingDocEditorForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
+                                               TFilterConditions, TJoins, const QString&)
+{
+    const int list = queryKind.Code();
+    if (list != TOutgoingCardLists::kMailingList && (list < 0 || list > 2))
+        return {};
+    return lists_->BuildQueryText(fields, orderBy == TOrderBy::With, list);
+}
+
+void TOutgoingDocEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool)
+{
+    const int list = ActiveList();
+    if (list < 0 || !LocalDataModule)
+        return;
+    try {
+        lists_->QueryData(list, key);
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(LocalDataModule, e, 0xB015, this, {}, true);
+    }
+}
+
+void TOutgoingDocEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    const int list = ActiveList();
+    if (list >= 0 && LocalDataModule)
+        lists_->DoRecordAction(list, actionClass);
+}
+
+void TOutgoingDocEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    const int list = ActiveList();
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || list < 0 || !LocalDataModule)
+        return;
+    try {
+        auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+        report->FormatMessage({Variant(lists_->Count(list))});
+        report->SetMessageOwner(this);
+        report->SetMessageReady(true);
+    } catch (const EIBError& e) {
+        checkQuery_->Query()->Close();
+        ProcessDatabaseError(LocalDataModule, e, 0xB015, this, {}, true);
+    }
 }
