@@ -8,8 +8,10 @@
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
+#include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/PageChangeVeto.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
@@ -26,10 +28,13 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Documentrecords.h"
 #include "shell/Mainimages.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -136,6 +141,7 @@ TOutgoingDocEditorForm::TOutgoingDocEditorForm(TOutgoingDocData& data, QWidget* 
     HelpContext = 57;
     buildWindow();
     buildActions();
+    bindFieldHandlers();
     if (LocalDataModule)
         checkQuery_ = LocalDataModule->AddQuery(false, true, 0);
     lists_->SetUp();
@@ -553,13 +559,7 @@ bool TOutgoingDocEditorForm::checkHeader()
                                  {Variant(keepsTimes ? DateTimeToStr(bound) : DateToStr(bound))}),
                           DocDateEdit);
     }
-    TIntegerLimits positive;
-    positive.CheckMin = true;
-    positive.MinValue = 0;
-    positive.MinInclusive = false;
-    positive.MinMessage = _strOutgoingDocEM1;
-    if (!CheckIntegerEdit(this, DocNumberEdit, QStringLiteral("%u"), &d.OUTGOING_DOC_NUM, TAllowEmpty::No, nullptr,
-                          positive))
+    if (!DocNumberEditCanSetNextControl())
         return false;
     const std::int32_t year = yearOf(d.OUTGOING_DOC_DATE);
     TIBQuery* q = checkQuery_->Query();
@@ -603,14 +603,12 @@ bool TOutgoingDocEditorForm::checkHeader()
     d.DOC_CONTENT = ContentMemo->toPlainText().trimmed();
     if (d.DOC_CONTENT.isEmpty())
         return refuse(_strOutgoingDocEM4, ContentMemo);
-    TIntegerLimits pages = positive;
-    pages.MinMessage = _strOutgoingDocEM5;
-    if (!CheckIntegerEdit(this, PagesEdit, QStringLiteral("%d"), &d.PAGES_COUNT, TAllowEmpty::No, nullptr, pages))
+    if (!PagesEditCanSetNextControl())
         return false;
     d.DOC_ATTACHMENT = AddinsEdit->text().trimmed();
     d.FILE_NUMBER = FileNumEdit->text().trimmed();
     d.VOLUME_NUMBER = VolumeNumEdit->text().trimmed();
-    if (!CheckIntegerEdit(this, PageNumEdit, QStringLiteral("%d"), &d.PAGE_NUMBER, TAllowEmpty::Yes, nullptr, {}))
+    if (!PageNumEditCanSetNextControl())
         return false;
     d.VENALITY_INFO = VenalityInfoBox->isChecked() ? 1 : 0;
     return true;
@@ -838,4 +836,148 @@ void TOutgoingDocEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDB
         checkQuery_->Query()->Close();
         ProcessDatabaseError(LocalDataModule, e, 0xB015, this, {}, true);
     }
+}
+
+// ---- Fields -------------------------------------------------------------------------------------
+
+namespace {
+
+TIntegerLimits positiveWith(const ResourceString& message)
+{
+    TIntegerLimits limits;
+    limits.CheckMin = true;
+    limits.MinValue = 0;
+    limits.MinInclusive = false;
+    limits.MinMessage = message;
+    return limits;
+}
+
+bool isCtrlEnter(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier);
+}
+
+} // namespace
+
+void TOutgoingDocEditorForm::bindFieldHandlers()
+{
+    const auto veto = [](bool (TOutgoingDocEditorForm::*check)(), TOutgoingDocEditorForm* card) {
+        return [card, check](QObject*, bool& canSet) { canSet = (card->*check)(); };
+    };
+    DocDateEdit->OnCanSetNextControl = veto(&TOutgoingDocEditorForm::DocDateEditCanSetNextControl, this);
+    DocTimeEdit->OnCanSetNextControl = veto(&TOutgoingDocEditorForm::DocTimeEditCanSetNextControl, this);
+    DocNumberEdit->OnCanSetNextControl = veto(&TOutgoingDocEditorForm::DocNumberEditCanSetNextControl, this);
+    MainDocDateEdit->OnCanSetNextControl = veto(&TOutgoingDocEditorForm::MainDocDateEditCanSetNextControl, this);
+    PagesEdit->OnCanSetNextControl = veto(&TOutgoingDocEditorForm::PagesEditCanSetNextControl, this);
+    PageNumEdit->OnCanSetNextControl = veto(&TOutgoingDocEditorForm::PageNumEditCanSetNextControl, this);
+    // Without an incoming number its date is skipped.
+    MainDocNumEdit->OnGetNextControl = [this](QObject*, QWidget*& next) {
+        next = MainDocNumEdit->text().trimmed().isEmpty() ? static_cast<QWidget*>(ContentMemo) : MainDocDateEdit;
+    };
+    // A case chosen by its code needs no name typed.
+    NomenclatureCodeEdit->OnGetNextControl = [this](QObject*, QWidget*& next) {
+        if (!data_.NOMENCLATURE_ID.HasValue())
+            return;
+        next = data_.RegJournalParams.GetAddDocClassifyMode() != 0 ? static_cast<QWidget*>(AddClassifyEdit)
+                                                                   : MainDocNumEdit;
+    };
+    for (QWidget* w : std::initializer_list<QWidget*>{DocNumberEdit, PagesEdit, PageNumEdit, ContentMemo})
+        w->installEventFilter(this);
+    // The handbooks are offered once their windows are registered.
+    if (IsWindowRegistered(wcCategoryItems)) {
+        DocTypeEdit->OnLookUpDirectory = [this](TLookUpEditData* d) {
+            OpenCategoryItemsHandbook(this, 7, d ? d->Key : data_.DOC_TYPE_ID.Key);
+        };
+        const auto cases = [this](TLookUpEditData* d) {
+            OpenCategoryItemsHandbook(this, 8, d ? d->Key : data_.NOMENCLATURE_ID.Key);
+        };
+        NomenclatureCodeEdit->OnLookUpDirectory = cases;
+        NomenclatureNameEdit->OnLookUpDirectory = cases;
+    }
+    if (IsWindowRegistered(wcAddOutgoingDocClassify))
+        AddClassifyEdit->OnLookUpDirectory = [this](TLookUpEditData* d) {
+            TDBFormFilter filter(nullptr, false);
+            filter.Key = d ? d->Key : data_.ADD_OUTGOING_DOC_CLASSIFY_ID.Key;
+            OpenWindowByCode(wcAddOutgoingDocClassify, this, true, &filter, nullptr, nullptr, false);
+        };
+}
+
+bool TOutgoingDocEditorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return TDBExtForm::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == ContentMemo) {
+        if (key->key() == Qt::Key_Escape) {
+            acCancel->trigger();
+            return true;
+        }
+        if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier))) {
+            MainDocDateEdit->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+    } else if (watched == DocNumberEdit || watched == PagesEdit || watched == PageNumEdit) {
+        if (watched == DocNumberEdit && isCtrlEnter(key)) {
+            bool pass = false;
+            RunUserAction(this, [this, &pass] { pass = DocNumberEditCtrlEnter(); });
+            return !pass;
+        }
+        // Only digits are typed into the numbers.
+        const QString text = key->text();
+        if (!text.isEmpty() && text.at(0).isPrint() && !(text.size() == 1 && text.at(0).isDigit()))
+            return true;
+    }
+    return TDBExtForm::eventFilter(watched, event);
+}
+
+bool TOutgoingDocEditorForm::DocDateEditCanSetNextControl()
+{
+    return CheckDateEdit(this, DocDateEdit, &data_.OUTGOING_DOC_DATE, TAllowEmpty::No, nullptr, TClearTime::No);
+}
+
+bool TOutgoingDocEditorForm::DocTimeEditCanSetNextControl()
+{
+    if (DocDateEdit->isReadOnly())
+        return true;
+    return CheckTimeEdit(this, DocTimeEdit, &data_.OUTGOING_DOC_DATE,
+                         data_.RegJournalParams.UseOnLineAccounting() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr,
+                         TClearDate::No);
+}
+
+bool TOutgoingDocEditorForm::DocNumberEditCanSetNextControl()
+{
+    return CheckIntegerEdit(this, DocNumberEdit, QStringLiteral("%u"), &data_.OUTGOING_DOC_NUM, TAllowEmpty::No, nullptr,
+                            positiveWith(_strOutgoingDocEM1));
+}
+
+bool TOutgoingDocEditorForm::MainDocDateEditCanSetNextControl()
+{
+    return CheckDateEdit(this, MainDocDateEdit, &data_.INCOMING_DOC_DATE,
+                         MainDocNumEdit->text().trimmed().isEmpty() ? TAllowEmpty::Yes : TAllowEmpty::No, nullptr,
+                         TClearTime::Yes);
+}
+
+bool TOutgoingDocEditorForm::PagesEditCanSetNextControl()
+{
+    return CheckIntegerEdit(this, PagesEdit, QStringLiteral("%d"), &data_.PAGES_COUNT, TAllowEmpty::No, nullptr,
+                            positiveWith(_strOutgoingDocEM5));
+}
+
+bool TOutgoingDocEditorForm::PageNumEditCanSetNextControl()
+{
+    return CheckIntegerEdit(this, PageNumEdit, QStringLiteral("%d"), &data_.PAGE_NUMBER, TAllowEmpty::Yes, nullptr, {});
+}
+
+bool TOutgoingDocEditorForm::DocNumberEditCtrlEnter()
+{
+    if (data_.HasId())
+        return true;
+    if (!CheckDateEdit(this, DocDateEdit, &data_.OUTGOING_DOC_DATE, TAllowEmpty::No, nullptr, TClearTime::No))
+        return false;
+    const std::int32_t number = TakeFreeOutgoingNumber(yearOf(data_.OUTGOING_DOC_DATE));
+    if (number < 0)
+        return false;
+    data_.OUTGOING_DOC_NUM = number;
+    DocNumberEdit->setText(QString::number(std::uint32_t(number)));
+    return true;
 }

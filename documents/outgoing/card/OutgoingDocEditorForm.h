@@ -116,13 +116,26 @@ public:
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
+    // The checks of the fields as Enter leaves them; each writes its value into the record.
+    bool DocDateEditCanSetNextControl();
+    bool DocTimeEditCanSetNextControl();
+    bool DocNumberEditCanSetNextControl();
+    bool MainDocDateEditCanSetNextControl();
+    bool PagesEditCanSetNextControl();
+    bool PageNumEditCanSetNextControl();
+    // Ctrl+Enter in the number of a new document: a free number for the year of its date;
+    // false when the key is to be dropped.
+    bool DocNumberEditCtrlEnter();
+
 protected:
     bool CloseQuery() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QString GetSettingsPath(bool forSaving) override;
 
 private:
     void buildWindow();
     void buildActions();
+    void bindFieldHandlers();
     QWidget* buildHeader();
     QWidget* buildTop();
     QWidget* buildBottom();

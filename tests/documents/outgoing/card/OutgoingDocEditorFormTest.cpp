@@ -541,4 +541,67 @@ TEST_F(OutgoingCard, WithoutTheRightToEditItemsAreOnlyViewed)
     EXPECT_FALSE(data.Changed);
 }
 
+TEST_F(OutgoingCard, FieldsCheckThemselvesOnLeavingAndChooseTheNextField)
+{
+    TOutgoingDocData data;
+    asNew(data);
+    data.NOMENCLATURE_ID.Key = Variant(case_);
+    using Card = TOutgoingDocEditorForm;
+    struct Case {
+        const char* name;
+        TLazyEdit* Card::*edit;
+        const char* text;
+        bool (Card::*check)();
+        bool passes;
+        QString message;
+    };
+    const Case cases[] = {
+        {"zero number", &Card::DocNumberEdit, "0", &Card::DocNumberEditCanSetNextControl, false,
+         "Невірний номер вихідного документа."},
+        {"no number", &Card::DocNumberEdit, "", &Card::DocNumberEditCanSetNextControl, false, "Невірне число"},
+        {"zero pages", &Card::PagesEdit, "0", &Card::PagesEditCanSetNextControl, false,
+         "Не визначено кількість сторінок вихідного документа."},
+        {"no sheet number", &Card::PageNumEdit, "", &Card::PageNumEditCanSetNextControl, true, {}},
+        {"no registration date", &Card::DocDateEdit, "", &Card::DocDateEditCanSetNextControl, false,
+         "Невірний формат дати"},
+        {"no time outside on-line work", &Card::DocTimeEdit, "", &Card::DocTimeEditCanSetNextControl, true, {}},
+        {"no answered date without its number", &Card::MainDocDateEdit, "", &Card::MainDocDateEditCanSetNextControl, true,
+         {}},
+    };
+    QStringList expected;
+    for (const Case& c : cases)
+        if (!c.message.isEmpty())
+            expected << c.message;
+    const TRun r = run(data, [&](Card* card) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            (card->*c.edit)->setText(QString::fromUtf8(c.text));
+            EXPECT_EQ((card->*c.check)(), c.passes);
+        }
+        EXPECT_EQ(card->Data().PAGE_NUMBER, 0);
+        // Only digits reach the numbers.
+        card->DocNumberEdit->clear();
+        QTest::keyClicks(card->DocNumberEdit, QStringLiteral("1a-2"));
+        EXPECT_EQ(card->DocNumberEdit->text(), QStringLiteral("12"));
+        QWidget* next = nullptr;
+        card->MainDocNumEdit->OnGetNextControl(card->MainDocNumEdit, next);
+        EXPECT_EQ(next, card->ContentMemo) << "without an incoming number its date is skipped";
+        card->MainDocNumEdit->setText(QStringLiteral("12/4"));
+        card->MainDocNumEdit->OnGetNextControl(card->MainDocNumEdit, next);
+        EXPECT_EQ(next, card->MainDocDateEdit);
+        card->NomenclatureCodeEdit->OnGetNextControl(card->NomenclatureCodeEdit, next);
+        EXPECT_EQ(next, card->MainDocNumEdit) << "a chosen case goes on past its name and the absent classification";
+        // Ctrl+Enter gives the held number of the year again.
+        card->DocNumberEdit->setText(QStringLiteral("77"));
+        card->DocDateEdit->setText(QStringLiteral("02.04.2026"));
+        QTest::keyClick(card->DocNumberEdit, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(card->DocNumberEdit->text(), QStringLiteral("1"));
+        // Esc in the content closes the card as cancelled.
+        QTest::keyClick(card->ContentMemo, Qt::Key_Escape);
+    });
+    EXPECT_EQ(r.messages.join('|').toStdString(), expected.join('|').toStdString()) << "each refusal told once, in order";
+    EXPECT_EQ(r.result, 2);
+    EXPECT_EQ(reservations(), 0) << "the cancelled card gave its number back";
+}
+
 } // namespace
