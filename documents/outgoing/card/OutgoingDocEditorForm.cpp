@@ -184,6 +184,10 @@ void TOutgoingDocEditorForm::buildWindow()
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(buildTop());
     splitter->addWidget(buildBottom());
+    // The lists take what the window grows by; the content keeps its height.
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({ScaleValue(120), ScaleValue(300)});
     inner->addWidget(splitter, 1);
     inner->addWidget(buildFooter());
     auto* layout = new QVBoxLayout(this);
@@ -199,7 +203,7 @@ void TOutgoingDocEditorForm::buildWindow()
     OriginalsButton->setEnabled(false);
     if (auto* row = qobject_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
         row->insertWidget(0, OriginalsButton);
-    resize(ScaleValue(556), ScaleValue(528));
+    resize(ScaleValue(556), ScaleValue(600));
     pageVeto_ = new TPageChangeVeto(PageControl, [](int) { return true; });
     // Alt+1 ... Alt+5 go to the n-th visible tab.
     for (int n = 0; n < 5; ++n) {

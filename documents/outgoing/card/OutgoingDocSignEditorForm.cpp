@@ -110,9 +110,11 @@ void TOutgoingDocSignEditorForm::buildWindow()
                               std::pair{&_strTelephone, static_cast<QWidget*>(TelephoneEdit)}}) {
         auto* label = new QLabel(*text, GroupBox);
         label->setBuddy(edit);
-        grid->addWidget(label, row++, 0);
-        grid->addWidget(edit, row++, 0);
+        label->setWordWrap(true);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row++, 1);
     }
+    grid->setColumnStretch(1, 1);
     setTabOrder(OfficialEdit, PostEdit);
     setTabOrder(PostEdit, TelephoneEdit);
     auto* layout = new QVBoxLayout(this);

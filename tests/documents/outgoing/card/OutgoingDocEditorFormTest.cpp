@@ -352,16 +352,54 @@ TEST_F(OutgoingCard, Screenshot)
 {
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the picture";
+    const QDir dir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")));
     TOutgoingDocData data;
     asNew(data, 2 | lists(1, 2, 1, 3));
     data.NOMENCLATURE_ID.Key = Variant(case_);
     data.DOC_CONTENT = QStringLiteral("Відповідь на запит щодо ремонту дороги");
     run(data, [&](TOutgoingDocEditorForm* card) {
         card->activateWindow();
-        QTest::qWait(200);
-        EXPECT_TRUE(card->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")))
-                                          .filePath(QStringLiteral("outgoing-card.png"))));
+        card->ContentMemo->setPlainText(data.DOC_CONTENT);
+        ASSERT_TRUE(card->CheckOutgoingDocData(2));
+        const int doc = card->Data().Id.ToInt();
+        for (const char* name : {"Коваль Іван Петрович", "Шевчук Ольга Миколаївна"})
+            Scalar(*tr_, QStringLiteral("SELECT SIGNATURE_ID FROM WF$INSOSLITEM(:D, 0, NULL, :N, NULL, '22-33-44')"),
+                   {doc, QString::fromUtf8(name)});
+        for (const char* name : {"Міська рада", "Обласна державна адміністрація", "Управління освіти"})
+            Scalar(*tr_, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, "
+                                        "SENDING_TYPES, MAIL_ADDRESS, EMAIL_ADDRESS) VALUES (:D, :N, 3, 'вул. Миру, 1', "
+                                        "'rada@city.ua')"),
+                   {doc, QString::fromUtf8(name)});
+        for (int page : {0, 3}) {
+            card->PageControl->setCurrentIndex(page);
+            card->RefreshRecords(Variant(), nullptr, true);
+            QTest::qWait(200);
+            EXPECT_TRUE(card->grab().save(dir.filePath(QStringLiteral("outgoing-card-%1.png").arg(page))));
+        }
+    }, QStringLiteral("Так"));
+    TDocSignItemData sign;
+    sign.TYPE = 1;
+    sign.OFFICIAL_ID.Text = QStringLiteral("Коваль Іван Петрович");
+    sign.TELEPHONE = QStringLiteral("22-33-44");
+    DialogScript<TOutgoingDocSignEditorForm> signScript([&](TOutgoingDocSignEditorForm* e) {
+        QTest::qWait(100);
+        EXPECT_TRUE(e->grab().save(dir.filePath(QStringLiteral("outgoing-sign-editor.png"))));
+        e->acCancel->trigger();
     });
+    ShowOutgoingDocSignEditor(sign, nullptr, database_.get(), tr_.get());
+    TDocSendItemData send;
+    send.Document = &data;
+    send.HIGHER_ORGANIZATION_ID.SetValue(1, Variant(QStringLiteral("Міська рада")));
+    send.SENDING_TYPES = 1 | 2;
+    send.MAIL_ADDRESS = QStringLiteral("вул. Миру, 1");
+    send.MAIL_DATE = data.OUTGOING_DOC_DATE;
+    send.EMAIL_ADDRESS = QStringLiteral("rada@city.ua");
+    DialogScript<TListservItemEditorForm> sendScript([&](TListservItemEditorForm* e) {
+        QTest::qWait(100);
+        EXPECT_TRUE(e->grab().save(dir.filePath(QStringLiteral("outgoing-mailing-editor.png"))));
+        e->acCancel->trigger();
+    });
+    ShowListservItemEditor(send, nullptr, database_.get(), tr_.get());
 }
 
 // The record commands of the card's lists, as the card's list buttons run them.
