@@ -330,19 +330,9 @@ void TListservItemEditorForm::UpdateSendingRows()
 
 bool TListservItemEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == CorrespondentEdit) {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            RunUserAction(this, [this] { RunCorrespondentLookUp(QStringLiteral("%")); });
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier)) {
-                RunUserAction(this, [this] { RunCorrespondentLookUp(CorrespondentEdit->text()); });
-                return true;
-            }
-        }
-    }
+    if (watched == CorrespondentEdit
+        && HandleFreeTextLookUpEvent(this, CorrespondentEdit, event, [this](const QString& text) { RunCorrespondentLookUp(text); }))
+        return true;
     return TDBExtForm::eventFilter(watched, event);
 }
 

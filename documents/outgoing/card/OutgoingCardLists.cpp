@@ -163,6 +163,21 @@ int TOutgoingCardLists::documentId() const
     return id.IsEmptyOrNull() ? 0 : VarToId(id);
 }
 
+bool TOutgoingCardLists::runStatement(std::int32_t code, const std::function<void(TIBQuery*)>& work)
+{
+    TIBQuery* q = card_.CheckQuery()->Query();
+    try {
+        q->Close();
+        work(q);
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(card_.LocalDataModule, e, code, &card_, {}, true);
+        return false;
+    }
+    return true;
+}
+
 bool TOutgoingCardLists::hasRows(int list) const
 {
     TIBQuery* q = Query(list);
@@ -287,18 +302,12 @@ void TOutgoingCardLists::deleteAddressees()
     const QString text = MailingDeleteText(grid->GetSelectedIds());
     if (text.isEmpty())
         return;
-    TIBQuery* q = card_.CheckQuery()->Query();
-    try {
-        q->Close();
-        q->SetSQLText(text);
-        bindParam(q, "DOCID", Variant(documentId()));
-        q->ExecSQL();
-        q->Close();
-    } catch (const EIBError& e) {
-        q->Close();
-        ProcessDatabaseError(card_.LocalDataModule, e, kItemDeleteCode, &card_, {}, true);
+    if (!runStatement(kItemDeleteCode, [&](TIBQuery* q) {
+            q->SetSQLText(text);
+            bindParam(q, "DOCID", Variant(documentId()));
+            q->ExecSQL();
+        }))
         return;
-    }
     written(Variant());
 }
 
@@ -353,48 +362,42 @@ void TOutgoingCardLists::editAddressee(TDBActionClass actionClass)
     if (duplicate && GetApplicationSettings().Confirmations.DuplicateRecord
         && ShowMessageBox(&card_, _strDocSendListItemDupC, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
-    TIBQuery* q = card_.CheckQuery()->Query();
     Variant current;
     Grid(kMailingList)->GetRecordId(current);
     if (duplicate || edit) {
-        try {
-            q->Close();
-            q->SetSQLText(QStringLiteral("SELECT L.*,C.CODE,C.NAME,C.ADDRESS,C.EMAIL FROM OUTGOING_MAILING_LIST L LEFT JOIN "
-                                         "HIGHER_ORGANIZATIONS_VIEW C ON C.ID=L.HIGHER_ORGANIZATION_ID WHERE "
-                                         "MAILING_LIST_ID=:ID"));
-            bindParam(q, "ID", Variant(VarToId(current)));
-            q->Open();
-            TVariantLookUpData& addressee = item.HIGHER_ORGANIZATION_ID;
-            const TField& key = q->FieldByName(QStringLiteral("HIGHER_ORGANIZATION_ID"));
-            addressee.Key = key.IsNull() ? Variant::Null() : Variant(key.AsInteger());
-            if (addressee.HasValue()) {
-                int i = 0;
-                for (const char* name : {"CODE", "NAME", "ADDRESS", "EMAIL"})
-                    addressee.SetValue(i++, q->FieldByName(QString::fromLatin1(name)).Value());
-            } else {
-                addressee.SetValue(1, Variant(textOf(q->FieldByName(QStringLiteral("CORRESPONDENT_NAME")))));
-            }
-            const auto text = [q](const char* name) { return textOf(q->FieldByName(QString::fromLatin1(name))); };
-            const auto date = [q](const char* name) { return dateOf(q->FieldByName(QString::fromLatin1(name))); };
-            item.ADD_SEND_INFO = text("ADD_SEND_INFO");
-            item.MAIL_ADDRESS = text("MAIL_ADDRESS");
-            item.EMAIL_ADDRESS = text("EMAIL_ADDRESS");
-            item.FAX_NUMBER = text("FAX_NUMBER");
-            item.COURIER_NAME = text("COURIER_NAME");
-            item.OTHER_MAILING_TYPE = text("OTHER_MAILING_TYPE");
-            const TField& types = q->FieldByName(QStringLiteral("SENDING_TYPES"));
-            item.SENDING_TYPES = types.IsNull() ? 0 : types.AsInteger();
-            item.MAIL_DATE = date("MAIL_DATE");
-            item.EMAIL_DATE = date("EMAIL_DATE");
-            item.FAX_DATE = date("FAX_DATE");
-            item.COURIER_DATE = date("COURIER_DATE");
-            item.OTHER_MAILING_DATE = date("OTHER_MAILING_DATE");
-            q->Close();
-        } catch (const EIBError& e) {
-            q->Close();
-            ProcessDatabaseError(card_.LocalDataModule, e, kItemReadCode, &card_, {}, true);
+        if (!runStatement(kItemReadCode, [&](TIBQuery* q) {
+                q->SetSQLText(QStringLiteral("SELECT L.*,C.CODE,C.NAME,C.ADDRESS,C.EMAIL FROM OUTGOING_MAILING_LIST L LEFT JOIN "
+                                             "HIGHER_ORGANIZATIONS_VIEW C ON C.ID=L.HIGHER_ORGANIZATION_ID WHERE "
+                                             "MAILING_LIST_ID=:ID"));
+                bindParam(q, "ID", Variant(VarToId(current)));
+                q->Open();
+                TVariantLookUpData& addressee = item.HIGHER_ORGANIZATION_ID;
+                const TField& key = q->FieldByName(QStringLiteral("HIGHER_ORGANIZATION_ID"));
+                addressee.Key = key.IsNull() ? Variant::Null() : Variant(key.AsInteger());
+                if (addressee.HasValue()) {
+                    int i = 0;
+                    for (const char* name : {"CODE", "NAME", "ADDRESS", "EMAIL"})
+                        addressee.SetValue(i++, q->FieldByName(QString::fromLatin1(name)).Value());
+                } else {
+                    addressee.SetValue(1, Variant(textOf(q->FieldByName(QStringLiteral("CORRESPONDENT_NAME")))));
+                }
+                const auto text = [q](const char* name) { return textOf(q->FieldByName(QString::fromLatin1(name))); };
+                const auto date = [q](const char* name) { return dateOf(q->FieldByName(QString::fromLatin1(name))); };
+                item.ADD_SEND_INFO = text("ADD_SEND_INFO");
+                item.MAIL_ADDRESS = text("MAIL_ADDRESS");
+                item.EMAIL_ADDRESS = text("EMAIL_ADDRESS");
+                item.FAX_NUMBER = text("FAX_NUMBER");
+                item.COURIER_NAME = text("COURIER_NAME");
+                item.OTHER_MAILING_TYPE = text("OTHER_MAILING_TYPE");
+                const TField& types = q->FieldByName(QStringLiteral("SENDING_TYPES"));
+                item.SENDING_TYPES = types.IsNull() ? 0 : types.AsInteger();
+                item.MAIL_DATE = date("MAIL_DATE");
+                item.EMAIL_DATE = date("EMAIL_DATE");
+                item.FAX_DATE = date("FAX_DATE");
+                item.COURIER_DATE = date("COURIER_DATE");
+                item.OTHER_MAILING_DATE = date("OTHER_MAILING_DATE");
+            }))
             return;
-        }
     }
     if (edit) {
         item.Id = Variant(VarToId(current));
@@ -402,46 +405,36 @@ void TOutgoingCardLists::editAddressee(TDBActionClass actionClass)
         item.SaveOriginal();
         if (ShowListservItemEditor(item, &card_, card_.Database, card_.Transaction) != 1 || !item.IsModified())
             return;
-        try {
-            q->Close();
-            // The item is changed only as an addressee of this document.
-            q->SetSQLText(QStringLiteral(
-                "UPDATE OUTGOING_MAILING_LIST SET HIGHER_ORGANIZATION_ID=:CORRESPONDENTID,"
-                "CORRESPONDENT_NAME=:CORRESPONDENTNAME,ADD_SEND_INFO=:ADDSENDINFO,SENDING_TYPES=:SENDINGTYPES,"
-                "MAIL_ADDRESS=:MAIL,MAIL_DATE=:MAILDATE,EMAIL_ADDRESS=:EMAIL,EMAIL_DATE=:EMAILDATE,FAX_NUMBER=:FAX,"
-                "FAX_DATE=:FAXDATE,COURIER_NAME=:COURIER,COURIER_DATE=:COURIERDATE,OTHER_MAILING_TYPE=:OTHERTYPE,"
-                "OTHER_MAILING_DATE=:OTHERTYPEDATE WHERE MAILING_LIST_ID=:ID AND OUTGOING_DOC_ID=:DOCID"));
-            bindAddressee(q, item);
-            bindParam(q, "ID", Variant(VarToId(item.Id)));
-            bindParam(q, "DOCID", Variant(documentId()));
-            q->ExecSQL();
-            q->Close();
-        } catch (const EIBError& e) {
-            q->Close();
-            ProcessDatabaseError(card_.LocalDataModule, e, kItemUpdateCode, &card_, {}, true);
+        if (!runStatement(kItemUpdateCode, [&](TIBQuery* q) {
+                // The item is changed only as an addressee of this document.
+                q->SetSQLText(QStringLiteral(
+                    "UPDATE OUTGOING_MAILING_LIST SET HIGHER_ORGANIZATION_ID=:CORRESPONDENTID,"
+                    "CORRESPONDENT_NAME=:CORRESPONDENTNAME,ADD_SEND_INFO=:ADDSENDINFO,SENDING_TYPES=:SENDINGTYPES,"
+                    "MAIL_ADDRESS=:MAIL,MAIL_DATE=:MAILDATE,EMAIL_ADDRESS=:EMAIL,EMAIL_DATE=:EMAILDATE,FAX_NUMBER=:FAX,"
+                    "FAX_DATE=:FAXDATE,COURIER_NAME=:COURIER,COURIER_DATE=:COURIERDATE,OTHER_MAILING_TYPE=:OTHERTYPE,"
+                    "OTHER_MAILING_DATE=:OTHERTYPEDATE WHERE MAILING_LIST_ID=:ID AND OUTGOING_DOC_ID=:DOCID"));
+                bindAddressee(q, item);
+                bindParam(q, "ID", Variant(VarToId(item.Id)));
+                bindParam(q, "DOCID", Variant(documentId()));
+                q->ExecSQL();
+            }))
             return;
-        }
         written(item.Id);
         return;
     }
     if (ShowListservItemEditor(item, &card_, card_.Database, card_.Transaction) != 1)
         return;
     Variant key;
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral(
-            "SELECT * FROM WF$INSOMLITEM(:DOCID,:CORRESPONDENTID,:CORRESPONDENTNAME,:ADDSENDINFO,:SENDINGTYPES,:MAIL,"
-            ":MAILDATE,:EMAIL,:EMAILDATE,:FAX,:FAXDATE,:COURIER,:COURIERDATE,:OTHERTYPE,:OTHERTYPEDATE)"));
-        bindParam(q, "DOCID", Variant(documentId()));
-        bindAddressee(q, item);
-        q->Open();
-        key = Variant(q->FieldByName(QStringLiteral("MAILING_LIST_ID")).AsInteger());
-        q->Close();
-    } catch (const EIBError& e) {
-        q->Close();
-        ProcessDatabaseError(card_.LocalDataModule, e, kItemInsertCode, &card_, {}, true);
+    if (!runStatement(kItemInsertCode, [&](TIBQuery* q) {
+            q->SetSQLText(QStringLiteral(
+                "SELECT * FROM WF$INSOMLITEM(:DOCID,:CORRESPONDENTID,:CORRESPONDENTNAME,:ADDSENDINFO,:SENDINGTYPES,:MAIL,"
+                ":MAILDATE,:EMAIL,:EMAILDATE,:FAX,:FAXDATE,:COURIER,:COURIERDATE,:OTHERTYPE,:OTHERTYPEDATE)"));
+            bindParam(q, "DOCID", Variant(documentId()));
+            bindAddressee(q, item);
+            q->Open();
+            key = Variant(q->FieldByName(QStringLiteral("MAILING_LIST_ID")).AsInteger());
+        }))
         return;
-    }
     written(key);
 }
 
@@ -462,30 +455,24 @@ void TOutgoingCardLists::editSignature(int list, TDBActionClass actionClass)
     if (duplicate && GetApplicationSettings().Confirmations.DuplicateRecord
         && ShowMessageBox(&card_, _strDocSignDupC[list], MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
         return;
-    TIBQuery* q = card_.CheckQuery()->Query();
     Variant current;
     Grid(list)->GetRecordId(current);
     if (duplicate || edit) {
-        try {
-            q->Close();
-            q->SetSQLText(QStringLiteral("SELECT * FROM OUTGOING_SIGNATURES_LIST_VIEW L WHERE SIGNATURE_ID=:ID"));
-            bindParam(q, "ID", Variant(VarToId(current)));
-            q->Open();
-            const TField& official = q->FieldByName(QStringLiteral("OFFICIAL_ID"));
-            item.OFFICIAL_ID.Key = official.IsNull() ? Variant::Null() : Variant(official.AsInteger());
-            item.OFFICIAL_ID.Text = textOf(q->FieldByName(QStringLiteral("OFFICIAL_FULL_NAME")));
-            const TField& post = q->FieldByName(QStringLiteral("POST_ID"));
-            item.POST_ID.Key = post.IsNull() ? Variant::Null() : Variant(post.AsInteger());
-            item.POST_ID.SetValue(0, q->FieldByName(QStringLiteral("POST_NAME")).Value());
-            item.TELEPHONE = textOf(q->FieldByName(QStringLiteral("TELEPHONE")));
-            q->Close();
-        } catch (const EIBError& e) {
-            q->Close();
-            ProcessDatabaseError(card_.LocalDataModule, e, kItemReadCode, &card_, {}, true);
+        if (!runStatement(kItemReadCode, [&](TIBQuery* q) {
+                q->SetSQLText(QStringLiteral("SELECT * FROM OUTGOING_SIGNATURES_LIST_VIEW L WHERE SIGNATURE_ID=:ID"));
+                bindParam(q, "ID", Variant(VarToId(current)));
+                q->Open();
+                const TField& official = q->FieldByName(QStringLiteral("OFFICIAL_ID"));
+                item.OFFICIAL_ID.Key = official.IsNull() ? Variant::Null() : Variant(official.AsInteger());
+                item.OFFICIAL_ID.Text = textOf(q->FieldByName(QStringLiteral("OFFICIAL_FULL_NAME")));
+                const TField& post = q->FieldByName(QStringLiteral("POST_ID"));
+                item.POST_ID.Key = post.IsNull() ? Variant::Null() : Variant(post.AsInteger());
+                item.POST_ID.SetValue(0, q->FieldByName(QStringLiteral("POST_NAME")).Value());
+                item.TELEPHONE = textOf(q->FieldByName(QStringLiteral("TELEPHONE")));
+            }))
             return;
-        }
     }
-    const auto bindSignature = [&](bool nameAlways) {
+    const auto bindSignature = [&](TIBQuery* q, bool nameAlways) {
         bindParam(q, "DOCID", Variant(documentId()));
         bindParam(q, "OFFICIALID", item.OFFICIAL_ID.HasValue() ? Variant(VarToId(item.OFFICIAL_ID.Key)) : Variant::Null());
         bindParam(q, "OFFICIALNAME",
@@ -499,37 +486,27 @@ void TOutgoingCardLists::editSignature(int list, TDBActionClass actionClass)
         item.SaveOriginal();
         if (ShowOutgoingDocSignEditor(item, &card_, card_.Database, card_.Transaction) != 1 || !item.IsModified())
             return;
-        try {
-            q->Close();
-            q->SetSQLText(
-                QStringLiteral("EXECUTE PROCEDURE WF$UPDOSLITEM(:DOCID,:ID,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"));
-            bindSignature(false);
-            bindParam(q, "ID", Variant(VarToId(item.Id)));
-            q->ExecSQL();
-            q->Close();
-        } catch (const EIBError& e) {
-            q->Close();
-            ProcessDatabaseError(card_.LocalDataModule, e, kItemUpdateCode, &card_, {}, true);
+        if (!runStatement(kItemUpdateCode, [&](TIBQuery* q) {
+                q->SetSQLText(
+                    QStringLiteral("EXECUTE PROCEDURE WF$UPDOSLITEM(:DOCID,:ID,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"));
+                bindSignature(q, false);
+                bindParam(q, "ID", Variant(VarToId(item.Id)));
+                q->ExecSQL();
+            }))
             return;
-        }
         written(item.Id);
         return;
     }
     if (ShowOutgoingDocSignEditor(item, &card_, card_.Database, card_.Transaction) != 1)
         return;
     Variant key;
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT * FROM WF$INSOSLITEM(:DOCID,:TYPE,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"));
-        bindSignature(true);
-        bindParam(q, "TYPE", Variant(list));
-        q->Open();
-        key = Variant(q->FieldByName(QStringLiteral("SIGNATURE_ID")).AsInteger());
-        q->Close();
-    } catch (const EIBError& e) {
-        q->Close();
-        ProcessDatabaseError(card_.LocalDataModule, e, kItemInsertCode, &card_, {}, true);
+    if (!runStatement(kItemInsertCode, [&](TIBQuery* q) {
+            q->SetSQLText(QStringLiteral("SELECT * FROM WF$INSOSLITEM(:DOCID,:TYPE,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"));
+            bindSignature(q, true);
+            bindParam(q, "TYPE", Variant(list));
+            q->Open();
+            key = Variant(q->FieldByName(QStringLiteral("SIGNATURE_ID")).AsInteger());
+        }))
         return;
-    }
     written(key);
 }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class QGroupBox;
 class QPushButton;
@@ -51,6 +52,9 @@ public:
 private:
     static int slot(int list);
     bool hasRows(int list) const;
+    // The statement's work on the card's query; a database error is told with the code and
+    // answers false.
+    bool runStatement(std::int32_t code, const std::function<void(TIBQuery*)>& work);
     void showActionsLog(int list);
     void deleteAddressees();
     void deleteSignatures(int list);

@@ -167,19 +167,9 @@ void TOutgoingDocSignEditorForm::takeOfficialsPost(bool always)
 
 bool TOutgoingDocSignEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == OfficialEdit) {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            RunUserAction(this, [this] { RunOfficialLookUp(QStringLiteral("%")); });
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier)) {
-                RunUserAction(this, [this] { RunOfficialLookUp(OfficialEdit->text()); });
-                return true;
-            }
-        }
-    }
+    if (watched == OfficialEdit
+        && HandleFreeTextLookUpEvent(this, OfficialEdit, event, [this](const QString& text) { RunOfficialLookUp(text); }))
+        return true;
     return TDBExtForm::eventFilter(watched, event);
 }
 
