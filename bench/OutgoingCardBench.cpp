@@ -1,7 +1,8 @@
 // A new outgoing document added from the register over 100,000 documents of its journal: the
 // card opened on the register's transaction with a free number, two signatures and three
 // addressees written, the card accepted, and the document committed and listed by the register
-// (target: under 0.3 s), beside the bare statements of the same work.
+// (target: under 0.3 s), beside the bare statements of the same work. RZ_BENCH_STEPS=1 prints
+// when each step of a run ended.
 //
 // Run:
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
@@ -24,11 +25,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -40,19 +43,19 @@ constexpr int kJournalBits = (3 << 14) | (3 << 17);
 QString fillStatement()
 {
     return QStringLiteral(
-               "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
+               "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE D INTEGER; BEGIN "
                "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE, "
                "REG_JOURNAL_BIT_PARAMS) VALUES (1, 'В', 'Вихідні', 2, %2); "
                "INSERT INTO DOCUMENT_TYPES (DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES ('ЛСТ', 'Лист'); "
                "INSERT INTO NOMENCLATURE_OF_AFFAIRS (NOMENCLATURE_CODE, NOMENCLATURE_NAME) VALUES ('01-01', 'Листування'); "
                "WHILE (I <= %1) DO BEGIN "
-               "INSERT INTO OUTGOING_DOCUMENTS (OUTGOING_DOC_ID, REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_NUM, "
-               "DOC_CONTENT) VALUES (:I, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2024-01-01 08:00'), :I, "
-               "'Відповідь на звернення ' || :I); "
+               "INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_NUM, DOC_CONTENT) "
+               "VALUES (1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2024-01-01 08:00'), :I, "
+               "'Відповідь на звернення ' || :I) RETURNING OUTGOING_DOC_ID INTO :D; "
                "INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
-               "VALUES (:I, 1, 'Посадовець ' || MOD(:I, 100)); "
+               "VALUES (:D, 1, 'Посадовець ' || MOD(:I, 100)); "
                "INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
-               "VALUES (:I, 'Кореспондент ' || MOD(:I, 1000), 1); "
+               "VALUES (:D, 'Кореспондент ' || MOD(:I, 1000), 1); "
                "I = I + 1; END END")
         .arg(kDocuments)
         .arg(kJournalBits);
@@ -77,18 +80,32 @@ void run(TIBSQL& s, const QString& sql)
     s.Close();
 }
 
+QElapsedTimer stepClock;
+QList<double> steps;
+
+void step()
+{
+    if (std::getenv("RZ_BENCH_STEPS"))
+        steps << double(stepClock.nsecsElapsed()) / 1e6;
+}
+
 // What the user does in the card: the content, the lists, OK.
 void fillCard(TOutgoingDocEditorForm* card)
 {
+    step();
     card->ContentMemo->setPlainText(QStringLiteral("Про ремонт дороги"));
+    card->PagesEdit->setText(QStringLiteral("1"));
     if (!card->CheckOutgoingDocData(2))
         throw Exception(QStringLiteral("the card refused its header"));
+    step();
     TIBSQL s(card->Database, card->Transaction);
     for (const char* item : kItems)
         run(s, QString::fromUtf8(item).arg(card->Data().Id.ToInt()));
     card->Data().Changed = true;
     card->RefreshRecords(Variant(), nullptr, true);
+    step();
     card->acCommit->trigger();
+    step();
 }
 
 double median(QList<double> values)
@@ -124,6 +141,16 @@ int main(int argc, char** argv)
         // The card, as soon as it shows, is filled and accepted.
         QString failure;
         QTimer poll;
+        // A message on the way is a failure of the bench's data: it is told and closed (by a timer
+        // of its own, since it comes up inside the card's work).
+        QTimer boxes;
+        QObject::connect(&boxes, &QTimer::timeout, [&failure] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                failure += box->text() + QStringLiteral(" / ");
+                box->reject();
+            }
+        });
+        boxes.start(10);
         QObject::connect(&poll, &QTimer::timeout, [&failure] {
             auto* card = qobject_cast<TOutgoingDocEditorForm*>(QApplication::activeModalWidget());
             if (!card || card->property("benchFilled").toBool())
@@ -132,7 +159,7 @@ int main(int argc, char** argv)
             try {
                 fillCard(card);
             } catch (const std::exception& e) {
-                failure = QString::fromUtf8(e.what());
+                failure += QString::fromUtf8(e.what());
                 card->acCancel->trigger();
             }
         });
@@ -144,13 +171,22 @@ int main(int argc, char** argv)
         for (int i = 0; i <= kRuns; ++i) {
             QElapsedTimer t;
             t.start();
+            stepClock.start();
+            steps.clear();
             form->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr);
+            step();
+            if (!steps.isEmpty()) {
+                for (double v : steps)
+                    std::printf(" %7.1f", v);
+                std::printf(" ms: card shown, stored, lists, accepted, committed and listed\n");
+            }
             if (i > 0) // the first run warms the caches and the statements' compilation
                 card << double(t.nsecsElapsed()) / 1e6;
             if (!failure.isEmpty())
                 throw Exception(failure);
         }
         poll.stop();
+        boxes.stop();
         delete form;
 
         // The same work as bare statements: the number, the document, its lists, the completion,
