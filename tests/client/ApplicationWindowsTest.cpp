@@ -22,6 +22,9 @@ TEST(ApplicationWindows, TheRegistersOpenTheirCards)
     EXPECT_TRUE(ShowComplaintEditor.IsRegistered());
     EXPECT_TRUE(ShowIncomingDocEditor.IsRegistered());
     EXPECT_TRUE(ShowOutgoingDocEditor.IsRegistered());
+    // The outgoing card's lists and the dispositive card's signatures open their item editors.
+    EXPECT_TRUE(ShowListservItemEditor.IsRegistered());
+    EXPECT_TRUE(ShowOutgoingDocSignEditor.IsRegistered());
 }
 
 TEST(ApplicationWindows, TheOriginalsWindowsAreRegistered)
