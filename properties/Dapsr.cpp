@@ -1,0 +1,19 @@
+#include "properties/Dapsr.h"
+
+namespace Dapsr {
+const ResourceString _strAddPropertyDataEM1{"Dapsr", "Не вказано реквізит \"%s\"."};
+const ResourceString _strAddPropertyDataEM2{"Dapsr", "Довжина реквізиту \"%s\" не може бути менше %u знаків."};
+const ResourceString _strAddPropertyDataEM3{"Dapsr", "Довжина реквізиту \"%s\" не може бути більше %u знаків."};
+const ResourceString _strAddPropertyDataEM4{"Dapsr", "Реквізит \"%s\" не може бути раніш за %s."};
+const ResourceString _strAddPropertyDataEM5{"Dapsr", "Реквізит \"%s\" не може бути пізніший за %s."};
+const ResourceString _strAddPropertyDataEM6{"Dapsr", "Реквізит \"%s\" не може бути менший за %s."};
+const ResourceString _strAddPropertyDataEM7{"Dapsr", "Реквізит \"%s\" не може бути більший за %s."};
+const ResourceString _strConfirmEnteredData{"Dapsr", "\nВи дійсно бажаєте внести ці дані?"};
+const ResourceString _strAddPropertyLinkEM1{"Dapsr", "Не вказано додатковий реквізит."};
+const ResourceString _strAddPropertyLinkEM2{"Dapsr",
+                                            "Вказаний додатковий реквізит вже прив’язаний до обраного об’єкта прив’язки."};
+const ResourceString _strAddPropertyLinkEM3{
+    "Dapsr", "Мінімальна ширина редактора реквізиту не може перевищувати його максимальну ширину."};
+const ResourceString _strAddPropertyLinkCheckOK{"Dapsr", "Перевірка реквізитів пройдена успішно."};
+const ResourceString _strAddPropertiesSheet{"Dapsr", "Додаткові реквізити"};
+} // namespace Dapsr

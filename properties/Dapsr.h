@@ -1,0 +1,20 @@
+#pragma once
+// Resource strings of the additional properties: the frame's checks, the binding editor and its
+// preview, the column parameters dialogs.
+#include "platform/ResourceString.h"
+
+namespace Dapsr {
+extern const ResourceString _strAddPropertyDataEM1;
+extern const ResourceString _strAddPropertyDataEM2;
+extern const ResourceString _strAddPropertyDataEM3;
+extern const ResourceString _strAddPropertyDataEM4;
+extern const ResourceString _strAddPropertyDataEM5;
+extern const ResourceString _strAddPropertyDataEM6;
+extern const ResourceString _strAddPropertyDataEM7;
+extern const ResourceString _strConfirmEnteredData;
+extern const ResourceString _strAddPropertyLinkEM1;
+extern const ResourceString _strAddPropertyLinkEM2;
+extern const ResourceString _strAddPropertyLinkEM3;
+extern const ResourceString _strAddPropertyLinkCheckOK;
+extern const ResourceString _strAddPropertiesSheet;
+} // namespace Dapsr
