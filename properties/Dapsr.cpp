@@ -16,4 +16,14 @@ const ResourceString _strAddPropertyLinkEM3{
     "Dapsr", "Мінімальна ширина редактора реквізиту не може перевищувати його максимальну ширину."};
 const ResourceString _strAddPropertyLinkCheckOK{"Dapsr", "Перевірка реквізитів пройдена успішно."};
 const ResourceString _strAddPropertiesSheet{"Dapsr", "Додаткові реквізити"};
+const ResourceString _strAddPropertyInfo{"Dapsr", "Додатковий реквізит"};
+const ResourceString _strColumnParamsCaption{"Dapsr", "Додаткові параметри стовпця"};
+const ResourceString _strParamsGroup{"Dapsr", "Параметри"};
+const ResourceString _strObjectLabel{"Dapsr", "Об’єкт прив’язки"};
+const ResourceString _strObjectBoxHint{"Dapsr", "Об’єкт прив’язки реквізита"};
+const ResourceString _strObjectTypes{"Dapsr", "Звернення\nПитання звернення\nВхідний документ\nВихідний документ\n"
+                                              "Розпорядчий документ\nДоручення"};
+const ResourceString _strPropertyNameLabel{"Dapsr", "Реквізит"};
+const ResourceString _strPropertyNameHint{"Dapsr", "Назва додаткового реквізиту"};
+const ResourceString _strSubstitutionBox{"Dapsr", "Використовувати підстановку даних"};
 } // namespace Dapsr

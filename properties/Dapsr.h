@@ -17,4 +17,13 @@ extern const ResourceString _strAddPropertyLinkEM2;
 extern const ResourceString _strAddPropertyLinkEM3;
 extern const ResourceString _strAddPropertyLinkCheckOK;
 extern const ResourceString _strAddPropertiesSheet;
+extern const ResourceString _strAddPropertyInfo;
+extern const ResourceString _strColumnParamsCaption;
+extern const ResourceString _strParamsGroup;
+extern const ResourceString _strObjectLabel;
+extern const ResourceString _strObjectBoxHint;
+extern const ResourceString _strObjectTypes;
+extern const ResourceString _strPropertyNameLabel;
+extern const ResourceString _strPropertyNameHint;
+extern const ResourceString _strSubstitutionBox;
 } // namespace Dapsr
