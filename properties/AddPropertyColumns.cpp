@@ -151,14 +151,16 @@ void ReadAddPropertyColumnParams(QWidget* sender, TDBExtGridColumn* column, TDyn
     std::int32_t objectType = 0;
     store->ReadStringDef(QStringLiteral("PCode") + column->FieldName, code, QString());
     store->ReadIntegerDef(QStringLiteral("PObjectType") + column->FieldName, objectType, 0);
-    if (code.isEmpty())
+    // A kept object type the window does not show (any more) brings nothing back.
+    const std::int32_t objects = objectTypeMask & (objectType >= 0 && objectType < 31 ? (1 << objectType) : 0);
+    if (code.isEmpty() || objects == 0)
         return;
     TAddPropertyColumnData data;
     TLookUpRequest request;
     request.Data = &data.FProperty;
     TAddPropertyInfoLookUp lookUp(dynamic_cast<TDBExtForm*>(sender), database, request);
     lookUp.JournalTypeMask = journalTypeMask;
-    lookUp.ObjectTypeMask = objectTypeMask & (objectType >= 0 && objectType < 31 ? (1 << objectType) : 0);
+    lookUp.ObjectTypeMask = objects;
     lookUp.LoadByKey(Variant(code), 1, false);
     if (!data.FProperty.HasValue())
         return;

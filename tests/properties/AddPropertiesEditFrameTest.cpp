@@ -106,11 +106,6 @@ protected:
     int order_ = 0;
 };
 
-QRect geometryOf(const QWidget* w)
-{
-    return w ? w->geometry() : QRect();
-}
-
 TEST_F(AddPropertiesFrame, NothingBoundCountsNothing)
 {
     TAddPropertiesEditFrame& frame = build();
