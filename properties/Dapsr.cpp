@@ -26,4 +26,12 @@ const ResourceString _strObjectTypes{"Dapsr", "Звернення\nПитанн�
 const ResourceString _strPropertyNameLabel{"Dapsr", "Реквізит"};
 const ResourceString _strPropertyNameHint{"Dapsr", "Назва додаткового реквізиту"};
 const ResourceString _strSubstitutionBox{"Dapsr", "Використовувати підстановку даних"};
+const ResourceString _strTimeStampParts{"Dapsr", "Дата та час\nДата\nРік\nКвартал\nМісяць\nДень місяця\nДень тижня\n"
+                                                 "День року\nЧас\nГодини\nХвилини\nСекунди"};
+// The part names of the hint, by full index 1 … 11.
+const ResourceString _strTimeStampPartNames{"Dapsr", "дата\nрік\nквартал\nмісяць\nдень місяця\nдень тижня\n"
+                                                     "день року\nчас\nгодини\nхвилини\nсекунди"};
+const ResourceString _strPartLabel{"Dapsr", "Частина даних"};
+const ResourceString _strLevelLabel{"Dapsr", "Рівень згортання даних"};
+const ResourceString _strLevelOriginal{"Dapsr", "Оригінальний"};
 } // namespace Dapsr

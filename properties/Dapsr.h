@@ -26,4 +26,9 @@ extern const ResourceString _strObjectTypes;
 extern const ResourceString _strPropertyNameLabel;
 extern const ResourceString _strPropertyNameHint;
 extern const ResourceString _strSubstitutionBox;
+extern const ResourceString _strTimeStampParts;
+extern const ResourceString _strTimeStampPartNames;
+extern const ResourceString _strPartLabel;
+extern const ResourceString _strLevelLabel;
+extern const ResourceString _strLevelOriginal;
 } // namespace Dapsr

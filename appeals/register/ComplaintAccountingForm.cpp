@@ -41,6 +41,7 @@
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
 #include "properties/AddPropertyColumns.h"
+#include "properties/ColumnPartParams.h"
 #include "reports/engine/CardsSelector.h"
 #include "reports/engine/Periodselectorrep.h"
 #include "settings/DefaultFormTemplate.h"
@@ -375,6 +376,10 @@ void TComplaintAccountingForm::buildGrids()
          {std::tuple{RoradozuroGrid, 5, 2}, std::tuple{QuestionsGrid, 3, 4}, std::tuple{TasksGrid, 3, 64}})
         for (int i = 1; i <= count; ++i)
             BindAddPropertyColumn(FindExtColumn(grid, QStringLiteral("AP%1").arg(i)), Database, objects, 1);
+    for (const char* date : {"COMPLAINT_DATE", "EXECUTE_DATE", "FIRST_CONSIDERATION_DATE", "MAIN_CLOSE_DATE",
+                             "FINAL_CLOSE_DATE", "FIRST_OFFICIAL_DATE", "PARENT_EXECUTE_DATE",
+                             "PARENT_CONSIDERATION_DATE"})
+        BindTimeStampColumn(FindExtColumn(RoradozuroGrid, QString::fromLatin1(date)));
     FindExtColumn(TasksGrid, QStringLiteral("TASK_STAGE_TYPE"))->OnDataHintShow =
         [this](TDBExtGrid* grid, TDBExtGridColumn* column, int row, TDataHintParams& params, bool& processed) {
             TaskStageDataHintShow(grid, column, row, params, processed);

@@ -49,6 +49,7 @@
 #include "tasks/registers/TasksFilterBox.h"
 #include "tasks/registers/TasksRegisterColumns.h"
 #include "properties/AddPropertyColumns.h"
+#include "properties/ColumnPartParams.h"
 #include "tasks/registers/TasksRegisterCommands.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
@@ -355,6 +356,10 @@ void TTasksAccForm::buildGrids()
     for (const auto& [grid, count] : {std::pair{TasksGrid, 5}, std::pair{AccomplicesGrid, 3}})
         for (int i = 1; i <= count; ++i)
             BindAddPropertyColumn(FindExtColumn(grid, QStringLiteral("AP%1").arg(i)), Database, 64, 3);
+    for (const char* date : {"TASK_DATE", "EXECUTE_DATE", "EXECUTED", "TASK_STAGE_DATE"})
+        BindTimeStampColumn(FindExtColumn(TasksGrid, QString::fromLatin1(date)));
+    TDBExtGridColumn* category = FindExtColumn(TasksGrid, QStringLiteral("TASK_EXECUTIVE_CATEGORY_NAME"));
+    BindCategoryLevelColumn(category, CategoryLevelValueName(category));
 
 
     FindExtColumn(TasksGrid, QStringLiteral("GRID_TASK_STAGE_TYPE"))->OnDataHintShow =
