@@ -6,10 +6,16 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
-const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
-} // namespace
+void SetAddPropertiesMasks(TAddPropertiesEditFrame* frame)
+{
+    const TApplicationSettings& settings = GetApplicationSettings();
+    frame->DateMask = QStringLiteral("!99/99/9999;0; ");
+    frame->UseDateMask = settings.DateMaskedEdit;
+    frame->TimeMask = QStringLiteral("!99:99:99;0; ");
+    frame->UseTimeMask = settings.TimeMaskedEdit;
+    frame->DateTimeMask = QStringLiteral("!99/99/9999 !99:99:99;0; ");
+    frame->UseDateTimeMask = settings.DateMaskedEdit || settings.TimeMaskedEdit;
+}
 
 TAddPropertiesEditFrame* CreateAddPropertiesPage(const TAddPropertiesPageParams& p)
 {
@@ -22,10 +28,7 @@ TAddPropertiesEditFrame* CreateAddPropertiesPage(const TAddPropertiesPageParams&
     auto* frame = new TAddPropertiesEditFrame(p.Card, p.Database, p.Transaction, p.RegJournalId, p.ObjectType,
                                               p.ObjectDate, 0);
     frame->CancelAction = p.CancelAction;
-    frame->DateMask = kDateMask;
-    frame->UseDateMask = GetApplicationSettings().DateMaskedEdit;
-    frame->TimeMask = kTimeMask;
-    frame->UseTimeMask = GetApplicationSettings().TimeMaskedEdit;
+    SetAddPropertiesMasks(frame);
     frame->ErrorWindowCode = p.ErrorWindowCode;
     QTabWidget* pages = p.Pages;
     QWidget* page = p.Page;

@@ -23,6 +23,10 @@ struct TAddPropertiesPageParams {
     std::int32_t ErrorWindowCode = 0;
 };
 
+// The masks of the frame's date, time and date-and-time editors, as the application settings
+// switch them on (date and time: either switch).
+void SetAddPropertiesMasks(TAddPropertiesEditFrame* frame);
+
 // The frame, owned by its box; null without a database. The page is hidden unless the frame
 // has bound properties.
 TAddPropertiesEditFrame* CreateAddPropertiesPage(const TAddPropertiesPageParams& params);

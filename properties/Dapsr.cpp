@@ -34,4 +34,9 @@ const ResourceString _strTimeStampPartNames{"Dapsr", "дата\nрік\nквар
 const ResourceString _strPartLabel{"Dapsr", "Частина даних"};
 const ResourceString _strLevelLabel{"Dapsr", "Рівень згортання даних"};
 const ResourceString _strLevelOriginal{"Dapsr", "Оригінальний"};
+const ResourceString _strPreviewCaption{"Dapsr", "Попередній перегляд редактора додаткових реквізитів"};
+const ResourceString _strTestCaption{"Dapsr", "Перевірити"};
+const ResourceString _strTestHint{"Dapsr", "Перевірити додаткові реквізити"};
+const ResourceString _strCloseCaption{"Dapsr", "Зачинити"};
+const ResourceString _strCloseHint{"Dapsr", "Зачинити поточне вікно"};
 } // namespace Dapsr

@@ -31,4 +31,9 @@ extern const ResourceString _strTimeStampPartNames;
 extern const ResourceString _strPartLabel;
 extern const ResourceString _strLevelLabel;
 extern const ResourceString _strLevelOriginal;
+extern const ResourceString _strPreviewCaption;
+extern const ResourceString _strTestCaption;
+extern const ResourceString _strTestHint;
+extern const ResourceString _strCloseCaption;
+extern const ResourceString _strCloseHint;
 } // namespace Dapsr
