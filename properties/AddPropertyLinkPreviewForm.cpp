@@ -2,6 +2,7 @@
 
 #include "properties/AddPropertiesEditFrame.h"
 #include "properties/AddPropertiesPage.h"
+#include "properties/AddPropertyLinkEditorForm.h"
 #include "properties/Dapsr.h"
 
 #include "framework/forms/DialogActions.h"
@@ -70,6 +71,7 @@ void TAddPropertyLinkPreviewForm::acTestExecute()
 
 void RegisterPropertiesWindows()
 {
+    RegisterAddPropertyLinkEditor();
     ShowAddPropertyLinkPreview.Register(
         [](TAddPropertyLinkData& link, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction) -> TDBExtForm* {
             return CreateDBExtForm<TAddPropertyLinkPreviewForm>(owner, database, transaction, Variant(link.RegJournalId),
