@@ -20,6 +20,7 @@
 #include "handbooks/editors/ListRecordEditorsWindows.h"
 #include "handbooks/lists/ListHandbookWindows.h"
 #include "handbooks/lists/TreeHandbookWindows.h"
+#include "properties/AddPropertyLinkPreviewForm.h"
 #include "reports/engine/ReportEngineWindows.h"
 #include "reports/printed/PrintedReportsWindows.h"
 #include "settings/SettingsWindows.h"
@@ -41,6 +42,7 @@ void RegisterApplicationWindows()
     RegisterListHandbookWindows();
     RegisterTreeHandbookWindows();
     RegisterTaskStagesWindows();
+    RegisterPropertiesWindows();
     RegisterTaskCardWindows();
     RegisterTaskRegistersWindows();
     RegisterPrintedReports();

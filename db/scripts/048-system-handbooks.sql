@@ -35,7 +35,11 @@ CREATE TABLE SYS_TRANSFERRED_DATA_TYPES (
 
 -- Descriptions of the additional properties users define for records. OBJECT_TYPES_MASK
 -- (bit n: object type n) and JOURNAL_TYPES_MASK (bit n: journal type n) tell what a
--- description applies to; -1 is everything.
+-- description applies to; -1 is everything. ADD_PROPERTY_LIST holds the values a list or a
+-- check box offers, in the storage form (dates "dd.mm.yyyy", times "HH:mm:ss", the decimal
+-- point "."), ADD_PROPERTY_SUBSTITUTION_LIST their texts position by position, both separated by
+-- ADD_PROPERTY_LIST_DELIMITER (";" when NULL). The bounds are numbers: a length for a text, a
+-- day count from 30.12.1899 for dates and times.
 CREATE SEQUENCE GEN_ADD_PROPERTIES_INFO_ID;
 
 CREATE TABLE ADD_PROPERTIES_INFO (
@@ -48,6 +52,11 @@ CREATE TABLE ADD_PROPERTIES_INFO (
   ADD_PROPERTY_COMMENT VARCHAR(1000) COLLATE UNICODE_CI,
   OBJECT_TYPES_MASK INTEGER DEFAULT -1 NOT NULL,
   JOURNAL_TYPES_MASK INTEGER DEFAULT -1 NOT NULL,
+  ADD_PROPERTY_LIST VARCHAR(4000),
+  ADD_PROPERTY_SUBSTITUTION_LIST VARCHAR(4000),
+  ADD_PROPERTY_LIST_DELIMITER VARCHAR(5),
+  MIN_VALUE_CONSTRAINT DOUBLE PRECISION,
+  MAX_VALUE_CONSTRAINT DOUBLE PRECISION,
   CONSTRAINT PK_ADD_PROPERTIES_INFO PRIMARY KEY (ADD_PROPERTY_INFO_ID),
   CONSTRAINT UK_ADD_PROPERTIES_INFO_CODE UNIQUE (ADD_PROPERTY_CODE)
 );
