@@ -21,6 +21,7 @@
 #include "handbooks/lists/TreeHandbookWindows.h"
 #include "reports/engine/ReportEngineWindows.h"
 #include "reports/printed/PrintedReportsWindows.h"
+#include "reports/statistics/StatisticalReportsWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/ShellWindows.h"
 #include "tasks/card/TaskCardWindows.h"
@@ -38,6 +39,7 @@ void RegisterApplicationWindows()
     RegisterCategoryHandbookWindows();
     RegisterListHandbookWindows();
     RegisterTreeHandbookWindows();
+    RegisterStatisticalReports();
     RegisterTaskStagesWindows();
     RegisterTaskCardWindows();
     RegisterTaskRegistersWindows();

@@ -1,0 +1,12 @@
+#include "reports/statistics/StatisticalReportsWindows.h"
+
+#include "reports/statistics/StatReportForm.h"
+#include "reports/statistics/StatReportSettingsForm.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+
+void RegisterStatisticalReports()
+{
+    RegisterWindow(wcStatReport, WindowFactoryS<TStatReportForm>());
+    RegisterWindow(wcStatReportSettings, WindowFactoryS<TStatReportSettingsForm>());
+}
