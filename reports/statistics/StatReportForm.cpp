@@ -323,13 +323,11 @@ bool TStatReportForm::run(TDBActionClass actionClass, bool& done)
         }
         TRoradozuroReportEngine engine(this, Database, nullptr, 0x77FF);
         engine.WindowCode = kWindowCode;
-        if (OnPrepareReportEngine)
-            OnPrepareReportEngine(engine);
         TStatReportPrintRequest request;
         request.Department = 1;
         request.Year = Year;
         request.Period = Period;
-        return StatReportPrinting::Run(this, LocalDataModule, engine, kind, request, actionClass, done);
+        return StatReportPrinting::Run(this, LocalDataModule, engine, kind, request, actionClass, done, OnPrepareReportEngine);
     } catch (const EIBError& error) {
         q->Close();
         if (info_->Transaction()->InTransaction())

@@ -79,7 +79,8 @@ bool CanPrint(TIBDatabase* database, TIBTransaction* transaction, const TStatRep
 }
 
 bool Run(QWidget* owner, TLocalDataModule* module, TRoradozuroReportEngine& engine, const TStatReportKindPrint& kind,
-         const TStatReportPrintRequest& request, TDBActionClass actionClass, bool& done)
+         const TStatReportPrintRequest& request, TDBActionClass actionClass, bool& done,
+         const std::function<void(TRoradozuroReportEngine&)>& prepare)
 {
     done = false;
     TEXIBQuery* mainQuery = module->AddQuery(true, true, 0);
@@ -128,6 +129,8 @@ bool Run(QWidget* owner, TLocalDataModule* module, TRoradozuroReportEngine& engi
         report.Variables().Set(QStringLiteral("ReportYear"), Variant(request.Year));
         report.Variables().Set(QStringLiteral("ReportPeriod"), Variant(request.Period));
         engine.SetStringVariable(QStringLiteral("OrgStr"), request.OrgStr);
+        if (prepare)
+            prepare(engine);
         THRTimer timer;
         const bool timed = timer.StartTimer();
         main->Open();

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class TIBDatabase;
 class TIBTransaction;
@@ -52,8 +53,9 @@ bool CanPrint(TIBDatabase* database, TIBTransaction* transaction, const TStatRep
 // Runs the action (print, preview) on the engine with the kind's data sets, made in the data
 // module on its transaction and deleted afterwards. Answers false after showing the engine's
 // error text when the template does not load; database errors travel as exceptions. `done`
-// takes the engine's answer.
+// takes the engine's answer; `prepare`, when given, sees the engine once the template is loaded.
 bool Run(QWidget* owner, TLocalDataModule* module, TRoradozuroReportEngine& engine, const TStatReportKindPrint& kind,
-         const TStatReportPrintRequest& request, TDBActionClass actionClass, bool& done);
+         const TStatReportPrintRequest& request, TDBActionClass actionClass, bool& done,
+         const std::function<void(TRoradozuroReportEngine&)>& prepare = {});
 
 }
