@@ -1,5 +1,6 @@
 #include "reports/statistics/StatisticalReportsWindows.h"
 
+#include "reports/statistics/ReportParamsForm.h"
 #include "reports/statistics/StatReportForm.h"
 #include "reports/statistics/StatReportSettingsForm.h"
 #include "shell/Windowcodes.h"
@@ -9,4 +10,5 @@ void RegisterStatisticalReports()
 {
     RegisterWindow(wcStatReport, WindowFactoryS<TStatReportForm>());
     RegisterWindow(wcStatReportSettings, WindowFactoryS<TStatReportSettingsForm>());
+    RegisterWindow(wcReportParams, WindowFactoryS<TReportParamsForm>());
 }

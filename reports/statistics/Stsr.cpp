@@ -36,6 +36,20 @@ RS(_strSignatureHint, "Редагування підпису до звіту");
 RS(_strClose, "Зачинити");
 RS(_strCloseHint, "Зачинити вікно");
 RS(_strContent, "Зміст");
+RS(_strParamEM1, "Невірний формат даних параметра.");
+RS(_strParamEM2, "Значення параметра повинне бути більше або дорівнювати %1.");
+RS(_strParamEM3, "Значення параметра повинне бути менше або дорівнювати %1.");
+RS(_strParamEdit, "Редагування параметра");
+RS(_strParamValue, "Значення параметра");
+RS(_strReportParamsCaption, "Параметри звіту");
+RS(_strParamsListBox, "Перелік параметрів");
+RS(_strSettings, "Настроювання");
+RS(_strSettingsHint, "Настроювання параметра");
+RS(_strCommit, "Прийняти");
+RS(_strCommitHint, "Прийняти поточні дані");
+RS(_strCancel, "Скасувати");
+RS(_strCancelHint, "Скасувати поточні дані");
+RS(_strParamCommentHint, "Додаткова інформація про параметр звіту");
 
 namespace {
 RS(_strInterval0, "Щомісяця");

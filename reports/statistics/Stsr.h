@@ -36,6 +36,20 @@ extern const ResourceString _strSignatureHint;
 extern const ResourceString _strClose;
 extern const ResourceString _strCloseHint;
 extern const ResourceString _strContent;
+extern const ResourceString _strParamEM1;
+extern const ResourceString _strParamEM2;
+extern const ResourceString _strParamEM3;
+extern const ResourceString _strParamEdit;
+extern const ResourceString _strParamValue;
+extern const ResourceString _strReportParamsCaption;
+extern const ResourceString _strParamsListBox;
+extern const ResourceString _strSettings;
+extern const ResourceString _strSettingsHint;
+extern const ResourceString _strCommit;
+extern const ResourceString _strCommitHint;
+extern const ResourceString _strCancel;
+extern const ResourceString _strCancelHint;
+extern const ResourceString _strParamCommentHint;
 // The captions of the receive intervals 0-6.
 QString ReceiveIntervalText(int interval);
 }
