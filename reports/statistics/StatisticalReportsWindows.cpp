@@ -1,6 +1,7 @@
 #include "reports/statistics/StatisticalReportsWindows.h"
 
 #include "reports/statistics/ReportParamsForm.h"
+#include "reports/statistics/StatReportAccountingForm.h"
 #include "reports/statistics/StatReportForm.h"
 #include "reports/statistics/StatReportSettingsForm.h"
 #include "shell/Windowcodes.h"
@@ -8,6 +9,7 @@
 
 void RegisterStatisticalReports()
 {
+    RegisterWindow(wcStatReportAccounting, WindowFactoryS<TStatReportAccountingForm>());
     RegisterWindow(wcStatReport, WindowFactoryS<TStatReportForm>());
     RegisterWindow(wcStatReportSettings, WindowFactoryS<TStatReportSettingsForm>());
     RegisterWindow(wcReportParams, WindowFactoryS<TReportParamsForm>());
