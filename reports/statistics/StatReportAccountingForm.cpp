@@ -6,6 +6,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -246,6 +247,12 @@ TIBTransaction* TStatReportAccountingForm::WorkTransaction() const { return work
 
 void TStatReportAccountingForm::chooseDepartment()
 {
+    const QString path = GetSettingsPath(false);
+    if (!path.isEmpty()) {
+        std::unique_ptr<TBaseRegistryController> store = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        if (store && store->OpenKey(path, false) && store->ValueExists(QStringLiteral("LastDepartmentId")))
+            Department = store->ReadInteger(QStringLiteral("LastDepartmentId"));
+    }
     TIBQuery* q = work_->Query();
     q->Close();
     q->SetSQLText(QStringLiteral("SELECT DEP_FULL_NAME FROM DEPARTMENT_INFO_SELECT_VIEW WHERE DEPARTMENT_INFO_ID=")
@@ -265,6 +272,17 @@ void TStatReportAccountingForm::chooseDepartment()
     work_->Transaction()->Commit();
     if (Department != 0 && !DepartmentName.isEmpty())
         setWindowTitle(QStringLiteral("Реєстр статистичних звітів - ") + DepartmentName);
+}
+
+void TStatReportAccountingForm::DoClose(TCloseAction& action)
+{
+    const QString path = GetSettingsPath(false);
+    if (!path.isEmpty()) {
+        std::unique_ptr<TBaseRegistryController> store = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        if (store && store->OpenKey(path, true))
+            store->WriteInteger(QStringLiteral("LastDepartmentId"), Department);
+    }
+    TDBExtForm::DoClose(action);
 }
 
 bool TStatReportAccountingForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)

@@ -66,6 +66,7 @@ public:
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void ApplyFilters(TDBFormFilter* filters) override;
+    void DoClose(TCloseAction& action) override;
 
     void FillPeriodFilterList();
     void ShowReportStrings(bool show);
