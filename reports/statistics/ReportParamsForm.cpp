@@ -211,25 +211,10 @@ void TReportParamsForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCust
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !edit_)
         return;
-    auto* report = dynamic_cast<TDBFCustomLocalReportAction*>(action);
-    try {
-        const std::int64_t count = CountReportListRecords(
-            edit_, BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList, TFilterConditions::With,
-                                  TJoins::All, QString()));
-        if (report)
-            report->FormatMessage({Variant::FromInt64(count)});
-        if (edit_->Transaction()->InTransaction())
-            edit_->Transaction()->Commit();
-    } catch (const EIBError& e) {
-        if (edit_->Transaction()->InTransaction())
-            edit_->Transaction()->Rollback();
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
-        return;
-    }
-    if (report) {
-        report->SetMessageReady(true);
-        report->SetMessageOwner(this);
-    }
+    CountReportListForAction(this, action, edit_,
+                             BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
+                                            TFilterConditions::With, TJoins::All, QString()),
+                             kWindowCode);
 }
 
 void TReportParamsForm::write(const QString& column, const Variant& value, const Variant& id)

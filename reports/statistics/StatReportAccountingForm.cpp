@@ -431,32 +431,17 @@ void TStatReportAccountingForm::DoLocalReportAction(TDBActionClass actionClass, 
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !work_ || !ValidateFilters(Filter.get()))
         return;
-    auto* report = dynamic_cast<TDBFCustomLocalReportAction*>(action);
     const bool strings = stringsFocused();
     Variant current;
     StatReportsGrid->GetRecordId(current);
-    try {
-        const std::int64_t count = CountReportListRecords(
-            work_, BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
-                                  TQueryKind(TQueryOperation::List, strings ? 1 : 0), TFilterConditions::With, TJoins::All,
-                                  QString()),
-            [&](TIBQuery* q) {
-                if (strings)
-                    q->ParamByName(QStringLiteral("REGISTRED_STAT_REPORT_ID")).SetAsInteger(VarToIntDef(current, 0));
-            });
-        if (report)
-            report->FormatMessage({Variant::FromInt64(count)});
-        work_->Transaction()->Commit();
-    } catch (const EIBError& e) {
-        if (work_->Transaction()->InTransaction())
-            work_->Transaction()->Rollback();
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
-        return;
-    }
-    if (report) {
-        report->SetMessageReady(true);
-        report->SetMessageOwner(this);
-    }
+    CountReportListForAction(this, action, work_,
+                             BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
+                                            TQueryKind(TQueryOperation::List, strings ? 1 : 0), TFilterConditions::With,
+                                            TJoins::All, QString()),
+                             kWindowCode, [&](TIBQuery* q) {
+                                 if (strings)
+                                     q->ParamByName(QStringLiteral("REGISTRED_STAT_REPORT_ID")).SetAsInteger(VarToIntDef(current, 0));
+                             });
 }
 
 bool TStatReportAccountingForm::LockSelectedRecords()

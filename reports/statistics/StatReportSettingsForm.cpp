@@ -234,32 +234,16 @@ void TStatReportSettingsForm::DoLocalReportAction(TDBActionClass actionClass, TD
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !edit_)
         return;
-    auto* report = dynamic_cast<TDBFCustomLocalReportAction*>(action);
     const bool signatures = signaturesFocused();
-    TIBTransaction* transaction = edit_->Transaction();
-    try {
-        const QString sql = BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
-                                           signatures ? kSignatures : qkList, TFilterConditions::With, TJoins::All, QString());
-        Variant kind;
-        StatReportsGrid->GetRecordId(kind);
-        const std::int64_t count = CountReportListRecords(edit_, sql, [&](TIBQuery* q) {
-            if (signatures)
-                q->ParamByName(QStringLiteral("STAT_REPORT_ID")).SetAsInteger(VarToIntDef(kind, 0));
-        });
-        if (report)
-            report->FormatMessage({Variant::FromInt64(count)});
-        if (transaction->InTransaction())
-            transaction->Commit();
-    } catch (const EIBError& e) {
-        if (transaction->InTransaction())
-            transaction->Rollback();
-        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
-        return;
-    }
-    if (report) {
-        report->SetMessageReady(true);
-        report->SetMessageOwner(this);
-    }
+    Variant kind;
+    StatReportsGrid->GetRecordId(kind);
+    CountReportListForAction(this, action, edit_,
+                             BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
+                                            signatures ? kSignatures : qkList, TFilterConditions::With, TJoins::All, QString()),
+                             kWindowCode, [&](TIBQuery* q) {
+                                 if (signatures)
+                                     q->ParamByName(QStringLiteral("STAT_REPORT_ID")).SetAsInteger(VarToIntDef(kind, 0));
+                             });
 }
 
 void TStatReportSettingsForm::acParamsExecute()
