@@ -94,7 +94,9 @@ TReportParamsForm::TReportParamsForm(QWidget* owner, TIBDatabase* database, TIBT
     CommentMemo->setToolTip(Stsr::_strParamCommentHint);
     splitter->addWidget(List.Box);
     splitter->addWidget(CommentMemo);
-    splitter->setStretchFactor(0, 4);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setSizes({ScaleValue(340), ScaleValue(60)});
     layout->addWidget(splitter, 1);
 
     acSettings = CreateDialogAction(this, "acSettings", Stsr::_strSettings, Stsr::_strSettingsHint, QKeySequence(Qt::Key_F4));

@@ -28,6 +28,7 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -92,6 +93,16 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
     acExport->setVisible(false);
     acEMail->setEnabled(false);
     acEMail->setVisible(false);
+    // Their buttons stand before "Скасувати", in the row of the print buttons.
+    auto* row = qobject_cast<QHBoxLayout*>(Actions.CancelButton->parentWidget()->layout()->itemAt(
+        layout->count() - 1)->layout());
+    for (auto [name, action] : {std::pair{"ExportButton", acExport}, std::pair{"SendButton", acEMail}}) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        BindActionButton(button, action);
+        if (row)
+            row->insertWidget(row->indexOf(Actions.CancelButton), button);
+    }
 
     switch (Mode) {
     case TMode::Print:

@@ -67,6 +67,7 @@ TStatReportSettingsForm::TStatReportSettingsForm(QWidget* owner, TIBDatabase* da
     Splitter->addWidget(Signatures.Box);
     Splitter->setStretchFactor(0, 3);
     Splitter->setStretchFactor(1, 1);
+    Splitter->setSizes({ScaleValue(240), ScaleValue(120)});
     layout->addWidget(Splitter, 1);
     AddReportListColumn(this, StatReportsGrid, 70, QStringLiteral("Дата"), QStringLiteral("START_DATE"),
                         QStringLiteral("Дата впровадження"), true)->Alignment = taCenter;
