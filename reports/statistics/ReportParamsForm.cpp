@@ -17,6 +17,7 @@
 #include "reports/engine/Reportsengine.h"
 #include "reports/statistics/ListParamEditorForm.h"
 #include "reports/statistics/ReportParamValues.h"
+#include "reports/statistics/StatReportWindowParts.h"
 #include "reports/statistics/Stsr.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Messageeditor.h"
@@ -104,21 +105,8 @@ TReportParamsForm::TReportParamsForm(QWidget* owner, TIBDatabase* database, TIBT
     acSettings->setEnabled(false);
     connect(acSettings, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { acSettingsExecute(); }); });
     connect(acClose, &QAction::triggered, this, [this] { close(); });
-    connect(ParamsGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        if (acSettings->isEnabled())
-            acSettings->trigger();
-    });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    SettingsButton = new QPushButton(this);
-    SettingsButton->setObjectName(QStringLiteral("SettingsButton"));
-    CloseButton = new QPushButton(this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    BindActionButton(SettingsButton, acSettings);
-    BindActionButton(CloseButton, acClose);
-    buttons->addWidget(SettingsButton);
-    buttons->addWidget(CloseButton);
-    layout->addLayout(buttons);
+    RunOnDoubleClick(ParamsGrid, acSettings);
+    layout->addLayout(ActionButtonsRow(this, {{&SettingsButton, acSettings}, {&CloseButton, acClose}}));
     BuildReportListMenu(List, QList<QAction*>{acSettings, nullptr, List.acRecordsCount, nullptr, List.acSortManager,
                                               List.acColManager, nullptr, List.acRefreshRecords});
 

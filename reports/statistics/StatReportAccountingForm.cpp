@@ -27,6 +27,7 @@
 #include "reports/statistics/StatReportPeriods.h"
 #include "reports/statistics/StatReportPrinting.h"
 #include "reports/statistics/StatReportsRegisterQuery.h"
+#include "reports/statistics/StatReportWindowParts.h"
 #include "reports/statistics/Stsr.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
@@ -177,19 +178,9 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     acClose = CreateDialogAction(this, "acClose", Stsr::_strClose, Stsr::_strCloseHint, QKeySequence(Qt::Key_Escape));
     connect(acReportStringsView, &QAction::toggled, this, [this](bool on) { ShowReportStrings(on); });
     connect(acClose, &QAction::triggered, this, [this] { close(); });
-    connect(StatReportsGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        if (acEditRecord->isEnabled())
-            acEditRecord->trigger();
-    });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QAction* a : std::initializer_list<QAction*>{acAddRecord, acImport, acEditRecord, acDeleteRecord, acClose}) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(a->objectName().mid(2) + QStringLiteral("Button"));
-        BindActionButton(b, a);
-        buttons->addWidget(b);
-    }
-    layout->addLayout(buttons);
+    RunOnDoubleClick(StatReportsGrid, acEditRecord);
+    layout->addLayout(ActionButtonsRow(this, {{nullptr, acAddRecord}, {nullptr, acImport}, {nullptr, acEditRecord},
+                                              {nullptr, acDeleteRecord}, {nullptr, acClose}}));
     BuildReportListMenu(Reports, QList<QAction*>{acAddRecord, acEditRecord, acDeleteRecord, nullptr, Reports.acRecordsCount,
                                                  nullptr, acPrint, acPrintPreview, nullptr, Reports.acSortManager,
                                                  Reports.acColManager, nullptr, acImport, nullptr, acReportStringsView,

@@ -14,6 +14,7 @@
 #include "platform/IBQuery.h"
 #include "reports/engine/ReportDialogParts.h"
 #include "reports/engine/Reportsengine.h"
+#include "reports/statistics/StatReportWindowParts.h"
 #include "reports/statistics/Stsr.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Windowcodes.h"
@@ -107,29 +108,10 @@ TStatReportSettingsForm::TStatReportSettingsForm(QWidget* owner, TIBDatabase* da
     connect(acParams, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { acParamsExecute(); }); });
     connect(acSignature, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { acSignatureExecute(); }); });
     connect(acClose, &QAction::triggered, this, [this] { close(); });
-    connect(StatReportsGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        if (acParams->isEnabled())
-            acParams->trigger();
-    });
-    connect(SignaturesGrid, &QAbstractItemView::doubleClicked, this, [this] {
-        if (acSignature->isEnabled())
-            acSignature->trigger();
-    });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    ParamsButton = new QPushButton(this);
-    ParamsButton->setObjectName(QStringLiteral("ParamsButton"));
-    SignatureButton = new QPushButton(this);
-    SignatureButton->setObjectName(QStringLiteral("SignatureButton"));
-    CloseButton = new QPushButton(this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    BindActionButton(ParamsButton, acParams);
-    BindActionButton(SignatureButton, acSignature);
-    BindActionButton(CloseButton, acClose);
-    buttons->addWidget(ParamsButton);
-    buttons->addWidget(SignatureButton);
-    buttons->addWidget(CloseButton);
-    layout->addLayout(buttons);
+    RunOnDoubleClick(StatReportsGrid, acParams);
+    RunOnDoubleClick(SignaturesGrid, acSignature);
+    layout->addLayout(ActionButtonsRow(
+        this, {{&ParamsButton, acParams}, {&SignatureButton, acSignature}, {&CloseButton, acClose}}));
     BuildReportListMenu(Reports, QList<QAction*>{acParams, nullptr, Reports.acRecordsCount, nullptr, Reports.acSortManager,
                                   Reports.acColManager, nullptr, Reports.acRefreshRecords});
     BuildReportListMenu(Signatures, QList<QAction*>{acSignature, nullptr, Signatures.acRecordsCount, nullptr, Signatures.acSortManager,
