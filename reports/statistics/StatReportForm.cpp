@@ -104,6 +104,14 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
             row->insertWidget(row->indexOf(Actions.CancelButton), button);
     }
 
+    const auto hidePrinting = [this] {
+        for (QAction* action : std::initializer_list<QAction*>{Actions.acPrint, Actions.acPrintPreview}) {
+            action->setEnabled(false);
+            action->setVisible(false);
+        }
+        Actions.PrintButton->hide();
+        Actions.PreviewButton->hide();
+    };
     switch (Mode) {
     case TMode::Print:
         HelpContext = 29;
@@ -115,12 +123,7 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
     case TMode::Export:
         HelpContext = 30;
         setWindowTitle(Stsr::_strStateReportsExport);
-        Actions.acPrint->setEnabled(false);
-        Actions.acPrint->setVisible(false);
-        Actions.acPrintPreview->setEnabled(false);
-        Actions.acPrintPreview->setVisible(false);
-        Actions.PrintButton->hide();
-        Actions.PreviewButton->hide();
+        hidePrinting();
         // The file itself is written by the data export, which registers later.
         acExport->setVisible(true);
         CorrespondentLabel->hide();
@@ -129,12 +132,7 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
     case TMode::EMail:
         HelpContext = 52;
         setWindowTitle(Stsr::_strStateReportsEMail);
-        Actions.acPrint->setEnabled(false);
-        Actions.acPrint->setVisible(false);
-        Actions.acPrintPreview->setEnabled(false);
-        Actions.acPrintPreview->setVisible(false);
-        Actions.PrintButton->hide();
-        Actions.PreviewButton->hide();
+        hidePrinting();
         acEMail->setVisible(true);
         CorrespondentEdit->SetData(Correspondent.get());
         break;
