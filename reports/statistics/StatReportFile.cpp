@@ -1,5 +1,9 @@
 #include "StatReportFile.h"
 
+#include "platform/IBDatabase.h"
+#include "platform/IBSQL.h"
+#include "platform/IBTransaction.h"
+
 #include <QIODevice>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -106,6 +110,65 @@ bool ReadStatReportFile(QIODevice& device, TStatReportFile& report, QString& err
     if (!inRoot)
         return fail(QStringLiteral("not a statistical report"));
     return true;
+}
+
+TStatReportFile CollectStatReportFile(TIBDatabase* database, TIBTransaction* transaction, int kind, int year,
+                                      int period, bool impersonal)
+{
+    TStatReportFile report;
+    report.Year = year;
+    report.Period = period;
+    report.Impersonal = impersonal;
+    const bool started = !transaction->InTransaction();
+    if (started)
+        transaction->StartTransaction();
+    TIBSQL q(database, transaction);
+    q.SetSQLText(QStringLiteral("SELECT STAT_REPORT_NUM FROM STAT_REPORTS_INFO WHERE STAT_REPORT_ID=:KIND"));
+    q.ParamByName(QStringLiteral("KIND")).SetAsInteger(kind);
+    q.ExecQuery();
+    if (!q.Eof())
+        report.Kind = q.FieldByName(QStringLiteral("STAT_REPORT_NUM")).AsString();
+    q.Close();
+    if (!impersonal) {
+        q.SetSQLText(QStringLiteral("SELECT FIRST 1 O.DEP_IDENT_CODE FROM ACCOUNTABLE_ORGANIZATIONS O JOIN DEPARTMENT_CATEGORIES C "
+                                    "ON C.DEP_CATEGORY_ID=O.DEP_CATEGORY_ID WHERE C.IS_SELF=1 AND O.DEP_IDENT_CODE IS NOT NULL "
+                                    "ORDER BY O.ACCOUNTABLE_ORGANIZATION_ID"));
+        q.ExecQuery();
+        if (!q.Eof())
+            report.Organisation = q.FieldByName(QStringLiteral("DEP_IDENT_CODE")).AsString();
+        q.Close();
+    }
+    q.SetSQLText(QStringLiteral(
+        "SELECT S.STAT_REPORT_STRING_ID,S.NOT_IDENTIFY,S.ORGANIZATIONS_IN_STRING,S.DEP_IDENT_CODE,S.DEP_CATEGORY_NAME,"
+        "D.PARAM_CODE,D.CURRENT_PARAM_VALUE FROM REGISTRED_STAT_REPORTS R JOIN REGISTRED_STAT_REPORT_STRS_VIEW S "
+        "ON S.REGISTRED_STAT_REPORT_ID=R.REGISTRED_STAT_REPORT_ID LEFT JOIN REGISTRED_STAT_REPORT_DATA_VIEW D "
+        "ON D.STAT_REPORT_STRING_ID=S.STAT_REPORT_STRING_ID WHERE R.STAT_REPORT_ID=:KIND AND R.REPORT_YEAR=:RYEAR "
+        "AND R.REPORT_PERIOD=:RPERIOD ORDER BY R.REGISTRED_STAT_REPORT_ID,S.STAT_REPORT_STRING_ID,D.ORDINAL_PARAM_NUM"));
+    q.ParamByName(QStringLiteral("KIND")).SetAsInteger(kind);
+    q.ParamByName(QStringLiteral("RYEAR")).SetAsInteger(year);
+    q.ParamByName(QStringLiteral("RPERIOD")).SetAsInteger(period);
+    q.ExecQuery();
+    int string = 0;
+    for (; !q.Eof(); q.Next()) {
+        const int id = q.FieldByName(QStringLiteral("STAT_REPORT_STRING_ID")).AsInteger();
+        if (report.Strings.isEmpty() || id != string) {
+            string = id;
+            TStatReportFileString s;
+            s.Identified = q.FieldByName(QStringLiteral("NOT_IDENTIFY")).AsInteger() == 0;
+            s.Count = q.FieldByName(QStringLiteral("ORGANIZATIONS_IN_STRING")).AsInteger();
+            s.Category = q.FieldByName(QStringLiteral("DEP_CATEGORY_NAME")).AsString();
+            if (s.Identified && !impersonal)
+                s.Organisation = q.FieldByName(QStringLiteral("DEP_IDENT_CODE")).AsString();
+            report.Strings.append(s);
+        }
+        if (!q.FieldByName(QStringLiteral("PARAM_CODE")).IsNull())
+            report.Strings.last().Values.append({q.FieldByName(QStringLiteral("PARAM_CODE")).AsString(),
+                                                 q.FieldByName(QStringLiteral("CURRENT_PARAM_VALUE")).AsFloat()});
+    }
+    q.Close();
+    if (started)
+        transaction->Commit();
+    return report;
 }
 
 } // namespace rzstat

@@ -9,6 +9,8 @@
 #include <QString>
 
 class QIODevice;
+class TIBDatabase;
+class TIBTransaction;
 
 namespace rzstat {
 
@@ -36,5 +38,12 @@ bool WriteStatReportFile(QIODevice& device, const TStatReportFile& report);
 // Reads a report; answers false with error set when the text is no report of this format or
 // carries a document type declaration.
 bool ReadStatReportFile(QIODevice& device, TStatReportFile& report, QString& error);
+
+// The registered reports of the kind for the year and period as one report: its organisation is
+// the office's own (an organisation of a category marked as the office itself), its strings
+// those of the registered reports with their values. Runs on the transaction, starting and
+// committing it when it is not active.
+TStatReportFile CollectStatReportFile(TIBDatabase* database, TIBTransaction* transaction, int kind, int year,
+                                      int period, bool impersonal);
 
 } // namespace rzstat

@@ -17,6 +17,7 @@
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
 #include "reports/engine/Reportsengine.h"
+#include "reports/statistics/StatReportFile.h"
 #include "reports/statistics/StatReportPeriods.h"
 #include "reports/statistics/StatReportPrinting.h"
 #include "reports/statistics/Stsr.h"
@@ -26,6 +27,8 @@
 #include "shell/Windowdispatcher.h"
 
 #include <QDate>
+#include <QFile>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -91,6 +94,7 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
     acEMail = CreateDialogAction(this, "acEMail", Stsr::_strEMail, Stsr::_strEMailHint, QKeySequence());
     acExport->setEnabled(false);
     acExport->setVisible(false);
+    connect(acExport, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { ExportReport(); }); });
     acEMail->setEnabled(false);
     acEMail->setVisible(false);
     // Their buttons stand before "Скасувати", in the row of the print buttons.
@@ -124,7 +128,7 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
         HelpContext = 30;
         setWindowTitle(Stsr::_strStateReportsExport);
         hidePrinting();
-        // The file itself is written by the data export, which registers later.
+        acExport->setEnabled(true);
         acExport->setVisible(true);
         CorrespondentLabel->hide();
         CorrespondentEdit->hide();
@@ -283,6 +287,26 @@ void TStatReportForm::SaveSettings(std::uint8_t, TBaseRegistryController* store)
         s->WriteInteger(QStringLiteral("CorespondentId"), VarToIntDef(Correspondent->Key, 0));
         s->WriteString(QStringLiteral("CorespondentName"), Correspondent->Text);
     }
+}
+
+void TStatReportForm::ExportReport()
+{
+    if (!info_ || !ValidateReportParams())
+        return;
+    const QString path = ChooseExportFile ? ChooseExportFile()
+                                          : QFileDialog::getSaveFileName(this, Stsr::_strExportHint, QString(),
+                                                                         QStringLiteral("*.csr"));
+    if (path.isEmpty())
+        return;
+    const rzstat::TStatReportFile report = rzstat::CollectStatReportFile(
+        Database, info_->Transaction(), VarToIntDef(Report->Key, 0), Year, Period, Impersonal);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !rzstat::WriteStatReportFile(file, report)) {
+        ShowMessageBox(this, file.errorString(), MB_ICONERROR);
+        return;
+    }
+    file.close();
+    FinishReportAction(this, true);
 }
 
 void TStatReportForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)

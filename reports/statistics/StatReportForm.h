@@ -49,6 +49,9 @@ public:
     bool Impersonal = false;
     // Called with the engine before each report action (where to print, say); may be empty.
     std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
+    // Answers the ".csr" file the export writes, empty to give up; when empty itself, the save
+    // dialog asks.
+    std::function<QString()> ChooseExportFile;
 
     QString GetSettingsPath(bool forSaving) override;
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
@@ -56,6 +59,8 @@ public:
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
 
     bool ValidateReportParams();
+    // Writes the registered reports of the chosen kind, year and period into a ".csr" file.
+    void ExportReport();
     void FillPeriodList(int interval);
 
 private:

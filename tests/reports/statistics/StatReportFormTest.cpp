@@ -10,6 +10,7 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/report/Report.h"
 #include "reports/engine/Reportsengine.h"
+#include "reports/statistics/StatReportFile.h"
 #include "reports/statistics/StatReportForm.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Lookupresultdata.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -119,8 +121,9 @@ TEST_F(StatReportBuilder, TheInputsAreCheckedInTheirOrder)
         form_->YearEdit->setText(year);
         const QStringList texts = run();
         ASSERT_EQ(texts.size(), 1) << year.toStdString();
-        if (!message.isEmpty())
+        if (!message.isEmpty()) {
             EXPECT_EQ(texts[0], message);
+        }
         EXPECT_FALSE(QFileInfo::exists(file()));
     }
     form_->YearEdit->setText(QStringLiteral("1901"));
@@ -197,4 +200,50 @@ TEST_F(StatReportBuilder, AKindWhoseNamesTheDatabaseHasNotIsRefused)
     EXPECT_EQ(run(), QStringList{QStringLiteral("Не визначено шаблон або функцію побудови звіту.")});
 }
 
+}
+
+TEST_F(StatReportBuilder, TheExportWritesTheRegisteredReportsOfThePeriod)
+{
+    const int self = data_.Scalar(QStringLiteral("INSERT INTO DEPARTMENT_CATEGORIES (DEP_CATEGORY_NAME, IS_SELF) "
+                                                 "VALUES ('Управління', 1) RETURNING DEP_CATEGORY_ID")).toInt();
+    data_.Exec(QStringLiteral("INSERT INTO ACCOUNTABLE_ORGANIZATIONS (CATEGORY_ID, DEP_IDENT_CODE, ACCOUNTABLE_ORG_NAME, "
+                              "DEP_CATEGORY_ID) VALUES (3, '02100000', 'Управління освіти', :K)"), {self});
+    const int school = data_.AddReport(data_.School, 2026, 12);
+    data_.AddString(school, data_.School, 1, 40, 30, 2);
+    data_.AddString(school, 0, 4, 9, 9, 0);
+    data_.AddString(data_.AddReport(data_.Lyceum, 2026, 13), data_.Lyceum, 1, 7, 7, 7);
+
+    const QString path = data_.Folder.path() + QStringLiteral("/report.csr");
+    for (bool impersonal : {false, true}) {
+        open(1);
+        chooseKind(kSampleKind, 2);
+        form_->YearEdit->setText(QStringLiteral("2026"));
+        form_->PeriodBox->setCurrentIndex(0);
+        form_->WODetailsBox->setChecked(impersonal);
+        form_->ChooseExportFile = [] { return QString(); };
+        form_->ExportReport();
+        EXPECT_FALSE(QFileInfo::exists(path));
+        form_->ChooseExportFile = [&] { return path; };
+        form_->ExportReport();
+
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        rzstat::TStatReportFile r;
+        QString error;
+        ASSERT_TRUE(rzstat::ReadStatReportFile(file, r, error)) << error.toStdString();
+        file.close();
+        QFile::remove(path);
+        EXPECT_EQ(r.Kind, QStringLiteral("ЗГ-1"));
+        EXPECT_EQ(r.Year, 2026);
+        EXPECT_EQ(r.Period, 12);
+        EXPECT_EQ(r.Organisation, impersonal ? QString() : QStringLiteral("02100000"));
+        ASSERT_EQ(r.Strings.size(), 2);
+        EXPECT_EQ(r.Strings[0].Organisation, impersonal ? QString() : QStringLiteral("02125001"));
+        EXPECT_EQ(r.Strings[0].Category, QStringLiteral("Заклади освіти"));
+        const QList<QPair<QString, double>> values{
+            {QStringLiteral("RECEIVED"), 40}, {QStringLiteral("SOLVED"), 30}, {QStringLiteral("REJECTED"), 2}};
+        EXPECT_EQ(r.Strings[0].Values, values);
+        EXPECT_FALSE(r.Strings[1].Identified);
+        EXPECT_EQ(r.Strings[1].Count, 4);
+    }
 }
