@@ -23,6 +23,7 @@
 #include "properties/AddPropertyLinkPreviewForm.h"
 #include "reports/engine/ReportEngineWindows.h"
 #include "reports/printed/PrintedReportsWindows.h"
+#include "reports/statistics/StatisticalReportsWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/ShellWindows.h"
 #include "tasks/card/TaskCardWindows.h"
@@ -41,6 +42,7 @@ void RegisterApplicationWindows()
     RegisterCategoryHandbookWindows();
     RegisterListHandbookWindows();
     RegisterTreeHandbookWindows();
+    RegisterStatisticalReports();
     RegisterTaskStagesWindows();
     RegisterPropertiesWindows();
     RegisterTaskCardWindows();
