@@ -7,6 +7,7 @@
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "support/TempDatabase.h"
+#include "support/ReadBack.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,29 +15,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace {
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(120000);
-    return QString::fromUtf8(process.readAllStandardOutput()) + QString::fromUtf8(process.readAllStandardError());
-}
-
-bool hasPython(const char* module)
-{
-    QProcess process;
-    process.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ") + QString::fromLatin1(module)});
-    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-QString python(const QString& script, const QString& file)
-{
-    return run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script, file}).trimmed();
-}
+using testsupport::HasPythonModule;
+using testsupport::PythonOnFile;
 
 // Four records of every kind of value, the last with nulls.
 const char* const kTypedRows =
@@ -100,7 +83,7 @@ TEST_F(DataExporterTest, CallbacksComeInTheirOrder)
 
 TEST_F(DataExporterTest, SpreadsheetReadsBackWithItsTypesNotesAndMergedRanges)
 {
-    if (!hasPython("openpyxl"))
+    if (!HasPythonModule("openpyxl"))
         GTEST_SKIP() << "python3-openpyxl is not installed";
     TXlsxDataExporter exporter;
     columns(exporter);
@@ -122,7 +105,7 @@ TEST_F(DataExporterTest, SpreadsheetReadsBackWithItsTypesNotesAndMergedRanges)
     };
     exporter.Execute();
 
-    const QString out = python(QStringLiteral(
+    const QString out = PythonOnFile(QStringLiteral(
         "import sys, openpyxl\nwb=openpyxl.load_workbook(sys.argv[1]); ws=wb.active\n"
         "print(ws.title)\nprint(ws['A3'].value, ws['A3'].font.b, ws['A3'].font.name)\n"
         "print([c.value for c in ws[4]])\nprint(ws['C4'].comment.text if ws['C4'].comment else None, ws['A4'].comment)\n"
@@ -182,8 +165,8 @@ TEST(DataExporterSheet, RowsPastTheOldSheetLimitAndTheRefusalOfMoreThanASheetHol
     exporter.Columns.push_back({QStringLiteral("V"), QStringLiteral("Значення"), QString(), 10});
     exporter.FileName = folder.file(QStringLiteral("big.xlsx"));
     exporter.Execute();
-    if (hasPython("openpyxl"))
-        EXPECT_EQ(python(QStringLiteral("import sys, openpyxl\nws=openpyxl.load_workbook(sys.argv[1], read_only=True).active\n"
+    if (HasPythonModule("openpyxl"))
+        EXPECT_EQ(PythonOnFile(QStringLiteral("import sys, openpyxl\nws=openpyxl.load_workbook(sys.argv[1], read_only=True).active\n"
                                         "r=list(ws.iter_rows(min_row=65540, values_only=True)); print(len(r), r[-1][0])"),
                          exporter.FileName),
                   QStringLiteral("5 65540"));
@@ -232,11 +215,11 @@ TEST_F(DataExporterTest, RtfReadsBackWithItsTextsLandscapeAndColumnFonts)
     // No body file is left beside the document.
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
-    if (run(QStringLiteral("/usr/bin/which"), {QStringLiteral("unrtf")}).isEmpty())
+    if (!testsupport::HasProgram(QStringLiteral("unrtf")))
         GTEST_SKIP() << "unrtf is not installed";
-    const QString html = run(QStringLiteral("unrtf"), {QStringLiteral("--html"), exporter.FileName});
+    const QString html = testsupport::RunProgram(QStringLiteral("unrtf"), {QStringLiteral("--html"), exporter.FileName});
     // The texts of the HTML that unrtf makes, joined by "|".
-    const QString text = python(QStringLiteral("import sys, subprocess, html.parser\nclass P(html.parser.HTMLParser):\n  t=[]\n"
+    const QString text = PythonOnFile(QStringLiteral("import sys, subprocess, html.parser\nclass P(html.parser.HTMLParser):\n  t=[]\n"
                                                "  def handle_data(s,d):\n    d=d.strip()\n    if d: s.t.append(d)\n"
                                                "p=P(); p.feed(subprocess.run(['unrtf','--html',sys.argv[1]],capture_output=True,text=True).stdout)\n"
                                                "print('|'.join(p.t))"),
