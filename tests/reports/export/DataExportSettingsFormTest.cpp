@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QFontComboBox>
 #include <QPointer>
+#include <QTest>
 #include <QUrl>
 
 #include <memory>
@@ -427,6 +428,25 @@ TEST_F(DataExportDialog, TheRegisteredDialogIsTheOneTheShellShows)
     RegisterGridDataExportWindows();
     EXPECT_TRUE(IsDataExportSettingsRegistered());
     RegisterDataExportSettingsDialog({});
+}
+
+// Pictures of the two dialogs as a person sees them (under Xvfb, with RZ_SCREENSHOT_DIR set).
+TEST_F(DataExportDialog, Screenshots)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    const QDir folder(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")));
+    open();
+    form_->TitleEdit->setPlainText(QStringLiteral("Звернення громадян за березень"));
+    form_->FileNameEdit->setText(folder_.file(QStringLiteral("звернення.xlsx")));
+    form_->show();
+    QTest::qWait(200);
+    EXPECT_TRUE(form_->grab().save(folder.filePath(QStringLiteral("data-export.png"))));
+    TDataExportSettingsAdvForm adv(form_);
+    adv.SetFieldsTable(form_->FieldsControlTable);
+    adv.show();
+    QTest::qWait(200);
+    EXPECT_TRUE(adv.grab().save(folder.filePath(QStringLiteral("data-export-columns.png"))));
 }
 
 } // namespace
