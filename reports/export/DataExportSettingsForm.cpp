@@ -3,8 +3,8 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbprogressbardirect.h"
 #include "framework/forms/DialogActions.h"
-#include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -334,13 +334,9 @@ void TDataExportSettingsForm::LoadSettings(TBaseRegistryController* store)
     if (path.isEmpty() || !GetApplicationSettings().SaveReportSettings)
         return;
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        s = own.get();
-        if (!s || !s->OpenKey(path, false))
-            return;
-    }
+    TBaseRegistryController* s = SettingsStoreOrOwn(store, false, own);
+    if (!s)
+        return;
     if (s->ValueExists(QStringLiteral("Format")))
         FormatBox->setCurrentIndex(s->ReadInteger(QStringLiteral("Format")));
     FormatBoxChange();
@@ -368,13 +364,9 @@ void TDataExportSettingsForm::SaveSettings(std::uint8_t, TBaseRegistryController
     if (path.isEmpty() || !GetApplicationSettings().SaveReportSettings)
         return;
     std::unique_ptr<TBaseRegistryController> own;
-    TBaseRegistryController* s = store;
-    if (!s) {
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        s = own.get();
-        if (!s || !s->OpenKey(path, true))
-            return;
-    }
+    TBaseRegistryController* s = SettingsStoreOrOwn(store, true, own);
+    if (!s)
+        return;
     s->WriteInteger(QStringLiteral("Format"), FormatBox->currentIndex());
     s->WriteString(QStringLiteral("ExportTitle"), TitleEdit->toPlainText());
     s->WriteBool(QStringLiteral("MakeNumeration"), MakeLineNumberBox->isChecked());
