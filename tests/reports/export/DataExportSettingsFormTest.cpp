@@ -295,6 +295,20 @@ TEST_F(DataExportDialog, MergedRunsOfEqualValues)
               QStringLiteral("['A5:A6', 'B5:B6', 'C5:C6']"));
 }
 
+// A run past row 65,536 is merged whole: the sheet's rows are not counted in 16 bits.
+TEST_F(DataExportDialog, ARunPastTheSixteenBitRowsIsMergedWhole)
+{
+    db_.execute(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 65540) DO BEGIN "
+                               "INSERT INTO T VALUES (:I, 'a', IIF(:I <= 65536, 1, 2), NULL, NULL); I = I + 1; END END"));
+    const QString file = exportTo(QStringLiteral("long.xlsx"), {0, 1});
+    // The merged ranges straight from the sheet's XML (a reader of every cell takes long).
+    EXPECT_EQ(PythonOnFile(QStringLiteral("import sys, zipfile, re\n"
+                                          "x=zipfile.ZipFile(sys.argv[1]).read('xl/worksheets/sheet1.xml').decode()\n"
+                                          "print(sorted(re.findall(r'<mergeCell ref=\"([^\"]+)\"', x)))"),
+                           file),
+              QStringLiteral("['A5:A65544', 'B5:B65540', 'B65541:B65544']"));
+}
+
 TEST_F(DataExportDialog, UnexportedColumnsTakeNoSheetColumnAndLineNumbersComeFirst)
 {
     if (!haveOpenpyxl())
