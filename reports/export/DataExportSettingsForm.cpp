@@ -312,12 +312,26 @@ QStringList TDataExportSettingsForm::tableRecord(int row) const
     return values;
 }
 
-void TDataExportSettingsForm::setTableValue(int row, const QString& field, const QString& value)
+void TDataExportSettingsForm::setTableValues(int row, const QList<QPair<QString, QString>>& fields)
 {
     QStringList values = tableRecord(row);
-    values[tableField(field)] = value;
+    for (const auto& [field, value] : fields)
+        values[tableField(field)] = value;
     FieldsControlTable->SetRecNo(row + 1);
     FieldsControlTable->Edit(values);
+}
+
+QString TDataExportSettingsForm::currentValue(int row) const
+{
+    return keptValue(ExportQuery()->FieldByName(tableValue(row, QStringLiteral("FIELD_NAME"))).Value());
+}
+
+int TDataExportSettingsForm::visibleColumnIndex(int index) const
+{
+    for (int i = 0, visible = 0; FGrid && i < FGrid->Columns().Count(); ++i)
+        if (FGrid->Columns()[i]->Visible() && visible++ == index)
+            return i;
+    return -1;
 }
 
 // ---- settings ----
@@ -547,12 +561,8 @@ void TDataExportSettingsForm::writeFile(const QString& target)
     for (int row = 0; row < FieldsControlTable->FetchedCount(); ++row) {
         if (!tableFlag(row, QStringLiteral("EXPORTED")))
             continue;
-        const int index = tableValue(row, QStringLiteral("INDEX")).toInt();
-        int width = 0;
-        int visible = 0;
-        for (int i = 0; i < FGrid->Columns().Count(); ++i)
-            if (FGrid->Columns()[i]->Visible() && visible++ == index)
-                width = FGrid->columnWidth(i) / kPixelsPerCharacter;
+        const int column = visibleColumnIndex(tableValue(row, QStringLiteral("INDEX")).toInt());
+        const int width = column < 0 ? 0 : FGrid->columnWidth(column) / kPixelsPerCharacter;
         exporter->Columns.push_back({tableValue(row, QStringLiteral("FIELD_NAME")),
                                      tableValue(row, QStringLiteral("SHORT_NAME")),
                                      comments ? tableValue(row, QStringLiteral("FULL_NAME")) : QString(), width});
@@ -612,10 +622,7 @@ void TDataExportSettingsForm::OnExportedRecord(TDataExporter* sender, int record
     for (int row = 0; row < rows && !dependentChange; ++row) {
         if (!merged(row))
             continue;
-        const bool unchanged =
-            !query->Eof()
-            && sameKeptValue(tableValue(row, QStringLiteral("LAST_VALUE")),
-                             keptValue(query->FieldByName(tableValue(row, QStringLiteral("FIELD_NAME"))).Value()));
+        const bool unchanged = !query->Eof() && sameKeptValue(tableValue(row, QStringLiteral("LAST_VALUE")), currentValue(row));
         if (unchanged)
             continue;
         if (FDependentMerge)
@@ -637,15 +644,9 @@ void TDataExportSettingsForm::restartMergeRun(int row)
     // A run of one row is never merged.
     if (first < FRowCounter - 1)
         XLSExporter->MergeCells(first, column, FRowCounter - 1, column);
-    TIBQuery* query = ExportQuery();
-    if (query->Eof())
+    if (ExportQuery()->Eof())
         return;
-    QStringList values = tableRecord(row);
-    values[tableField(QStringLiteral("ROW"))] = QString::number(FRowCounter);
-    values[tableField(QStringLiteral("LAST_VALUE"))] =
-        keptValue(query->FieldByName(values[tableField(QStringLiteral("FIELD_NAME"))]).Value());
-    FieldsControlTable->SetRecNo(row + 1);
-    FieldsControlTable->Edit(values);
+    setTableValues(row, {{QStringLiteral("ROW"), QString::number(FRowCounter)}, {QStringLiteral("LAST_VALUE"), currentValue(row)}});
 }
 
 void TDataExportSettingsForm::XLSExporterBeforeExportRow(TXlsxDataExporter*, std::uint32_t, bool&)
@@ -657,15 +658,10 @@ void TDataExportSettingsForm::XLSExporterBeforeExportRow(TXlsxDataExporter*, std
     for (int row = 0; row < FieldsControlTable->FetchedCount(); ++row) {
         if (!tableFlag(row, QStringLiteral("EXPORTED")))
             continue;
-        if (tableFlag(row, QStringLiteral("MERGED"))) {
-            QStringList values = tableRecord(row);
-            values[tableField(QStringLiteral("COL"))] = QString::number(counter);
-            values[tableField(QStringLiteral("ROW"))] = QString::number(FRowCounter);
-            values[tableField(QStringLiteral("LAST_VALUE"))] =
-                keptValue(query->FieldByName(values[tableField(QStringLiteral("FIELD_NAME"))]).Value());
-            FieldsControlTable->SetRecNo(row + 1);
-            FieldsControlTable->Edit(values);
-        }
+        if (tableFlag(row, QStringLiteral("MERGED")))
+            setTableValues(row, {{QStringLiteral("COL"), QString::number(counter)},
+                                 {QStringLiteral("ROW"), QString::number(FRowCounter)},
+                                 {QStringLiteral("LAST_VALUE"), currentValue(row)}});
         ++counter;
     }
 }
@@ -698,10 +694,8 @@ void TDataExportSettingsForm::RTFExporterGetDataStyle(TRtfDataExporter*, int, in
             index = tableValue(row, QStringLiteral("INDEX")).toInt();
             break;
         }
-    const TDBExtGridColumn* gridColumn = nullptr;
-    for (int i = 0, visible = 0; FGrid && i < FGrid->Columns().Count() && !gridColumn; ++i)
-        if (FGrid->Columns()[i]->Visible() && visible++ == index)
-            gridColumn = FGrid->Columns()[i];
+    const int at = visibleColumnIndex(index);
+    const TDBExtGridColumn* gridColumn = at < 0 ? nullptr : FGrid->Columns()[at];
     const QString own = gridColumn && !gridColumn->FontName.isEmpty() ? gridColumn->FontName
                         : FGrid                                     ? FGrid->font().family()
                                                                     : QString();

@@ -9,6 +9,8 @@
 #include "framework/forms/DBExtForm.h"
 
 #include <QColor>
+#include <QList>
+#include <QPair>
 
 #include <functional>
 #include <memory>
@@ -117,7 +119,11 @@ private:
     void fillFieldsTable();
     void writeFile(const QString& target);
     QStringList tableRecord(int row) const;
-    void setTableValue(int row, const QString& field, const QString& value);
+    void setTableValues(int row, const QList<QPair<QString, QString>>& fields);
+    // The exported query's current value of the field of a table row, as the table keeps it.
+    QString currentValue(int row) const;
+    // The place among the grid's columns of the visible column of that index; -1 for none.
+    int visibleColumnIndex(int index) const;
     int tableField(const QString& name) const;
     QString tableValue(int row, const QString& field) const;
     bool tableFlag(int row, const QString& field) const;
