@@ -337,6 +337,7 @@ TEST_F(DataExportDialog, UnexportedColumnsTakeNoSheetColumnAndLineNumbersComeFir
                              "[1, 2, 3] 2024-03-01 00:00:00"));
 }
 
+// The cell's column is that of its exported row (not the visible column at the cell's place).
 TEST_F(DataExportDialog, RtfCellsKeepTheirColumnsOwnFontAndNumberTheirLines)
 {
     rows({QStringLiteral("'Київ', 1, 'x', NULL"), QStringLiteral("'Львів', 2, 'y', NULL")});
@@ -344,6 +345,8 @@ TEST_F(DataExportDialog, RtfCellsKeepTheirColumnsOwnFontAndNumberTheirLines)
     open();
     form_->FormatBox->setCurrentIndex(1);
     form_->MakeLineNumberBox->setChecked(true);
+    // A column left out before the one with its own font: the cells still find their column.
+    set(0, "EXPORTED", QStringLiteral("0"));
     form_->FontComboBox->setCurrentText(QStringLiteral("Courier New"));
     form_->OpenAfterExportBox->setChecked(false);
     form_->FileNameEdit->setText(folder_.file(QStringLiteral("d")));
@@ -367,7 +370,7 @@ TEST_F(DataExportDialog, RtfCellsKeepTheirColumnsOwnFontAndNumberTheirLines)
                        "p=P(); p.feed(subprocess.run(['unrtf','--html',sys.argv[1]],capture_output=True,text=True).stdout)\n"
                        "print('|'.join(p.t))"),
         file);
-    EXPECT_TRUE(text.contains(QStringLiteral("№|Стовпець A|Стовпець B|Стовпець C|Стовпець D|1|Київ|1|x|2|Львів|2|y")))
+    EXPECT_TRUE(text.contains(QStringLiteral("№|Стовпець B|Стовпець C|Стовпець D|1|1|x|2|2|y")))
         << text.toStdString();
 }
 
