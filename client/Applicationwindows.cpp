@@ -22,6 +22,7 @@
 #include "handbooks/lists/TreeHandbookWindows.h"
 #include "properties/AddPropertyLinkPreviewForm.h"
 #include "reports/engine/ReportEngineWindows.h"
+#include "reports/export/GridDataExportWindows.h"
 #include "reports/printed/PrintedReportsWindows.h"
 #include "reports/statistics/StatisticalReportsWindows.h"
 #include "settings/SettingsWindows.h"
@@ -63,4 +64,5 @@ void RegisterApplicationWindows()
     RegisterOutgoingCardWindows();
     RegisterDispositiveDocumentsWindows();
     RegisterOriginalsWindows();
+    RegisterGridDataExportWindows();
 }
