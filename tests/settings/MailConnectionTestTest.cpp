@@ -1,6 +1,6 @@
 // The connection tests of the mail pages against servers of the test's own on loopback.
 #include "settings/MailConnectionTest.h"
-#include "settings/MailServersFixture.h"
+#include "support/MailServersFixture.h"
 #include "settings/Msr.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,11 @@
 // Mail servers of a test on loopback: an SMTP server (aiosmtpd) in each of its modes, a POP3
 // and IMAP4 server (dovecot, with a private configuration) with plain, STARTTLS and TLS ports,
 // and an HTTP CONNECT proxy, all with a self-signed certificate for "localhost" made for the
-// test. Every server stops with the fixture.
+// test. Every server stops with the fixture. The SMTP servers keep each message they take in a
+// folder of their own; the test reads them back through the system python3's email package.
 #include "support/TempFolder.h"
 
+#include <QJsonObject>
 #include <QProcess>
 #include <QString>
 
@@ -28,15 +30,26 @@ public:
     bool Start();
     ~MailServers();
 
+    // Starts only what the test needs: the SMTP servers and the proxies, without dovecot.
+    bool StartSmtp();
+
     int Port(const QString& name) const { return ports_.at(name); }
     QString CertificateFile() const { return folder_.file(QStringLiteral("cert.pem")); }
     QString Error;
+
+    // The messages the SMTP server of that name took since the last call, oldest first, as the
+    // email package reads them: {"headers": {name: [values]}, "text", "attachments": [{"name",
+    // "type", "disposition", "data" (base64)}], "defects", "type"} and "envelope": {"from", "to"}.
+    // Taken messages are removed.
+    std::vector<QJsonObject> TakeMessages(const QString& server);
 
 private:
     // Each starts its server on free ports, again on new ones when it could not start.
     bool startPython(const QString& name, const QString& script, const QStringList& args);
     bool startDovecot();
     bool startDovecotOnce();
+    bool startCertificate();
+    QString messagesFolder(const QString& server) const;
 
     testsupport::TempFolder folder_;
     std::map<QString, int> ports_;
