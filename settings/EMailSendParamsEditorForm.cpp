@@ -16,6 +16,7 @@
 #include "shell/ApplicationSettings.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -299,5 +300,27 @@ bool TEMailSendParamsEditorForm::CloseQuery()
         return false;
     }
     ExecResult = 1;
+    return true;
+}
+
+bool AskEMailSendParams(QWidget* listWindow, TMailServerParams& server, QString& senderOrganization,
+                        QString& senderAddress, QString& receiverName, QString& receiverAddresses, QString& subject,
+                        QString& text)
+{
+    auto* list = qobject_cast<TDBExtForm*>(listWindow);
+    QPointer<TEMailSendParamsEditorForm> form =
+        CreateDBExtForm<TEMailSendParamsEditorForm>(listWindow, list ? list->Database : nullptr);
+    form->FSenderData->Key = Variant(1);
+    form->SubjectEdit->setText(subject);
+    form->ContentMemo->setPlainText(text);
+    if (form->Execute() != 1 || !form)
+        return false;
+    server = GetApplicationSettings().SMTPParams;
+    senderOrganization = form->FSenderName;
+    senderAddress = form->FSenderEMail;
+    receiverName = form->FReceiverName;
+    receiverAddresses = form->FReceiverEMail;
+    subject = form->SubjectEdit->text();
+    text = form->ContentMemo->toPlainText();
     return true;
 }
