@@ -608,6 +608,20 @@ TEST_F(OriginalsMail, WhatCannotBeSentSendsNothingAndSaysWhy)
         for (const char* server : {"smtp-auth", "smtp-plain"})
             EXPECT_TRUE(gServers->TakeMessages(QString::fromLatin1(server)).empty());
     }
+
+    // Another user's original that its owner left without the export right: told, nothing goes out.
+    const int others = othersOriginal(QStringLiteral("Чужий"));
+    {
+        dbtest::FullRights full(*database_);
+        commit(QStringLiteral("UPDATE DOCUMENT_ORIGINALS SET DOC_ORIGINAL_DEF_RIGHTS = 3 WHERE DOC_ORIGINAL_ID = :I"),
+               {others});
+    }
+    form_->RefreshRecords(Variant(others), nullptr, true);
+    form_->ListGrid->selectAll();
+    resetAnswer();
+    EXPECT_EQ(send(), QStringList{QStringLiteral("Немає права на експорт оригіналу «Чужий».")});
+    EXPECT_EQ(gAnswer.Notified, 0);
+    EXPECT_TRUE(gServers->TakeMessages(QStringLiteral("smtp-auth")).empty());
 }
 
 } // namespace
