@@ -1,7 +1,6 @@
 #include "settings/MailConnectionTest.h"
 
 #include "settings/Msr.h"
-#include "shell/Mailserverparams.h"
 
 TMailConnectionOutcome TestMailConnection(const TMailConnectionValues& values)
 {
@@ -16,33 +15,6 @@ QString MailTestMessage(const TMailConnectionOutcome& outcome, bool sendingServe
     if (sendingServer && detail.isEmpty())
         return Msr::_strMailServerConnectError + QStringLiteral(".");
     return Msr::_strMailServerConnectError + QStringLiteral(":\r\n") + detail;
-}
-
-TMailConnectionValues MailConnectionValuesOf(const TMailServerParams& params)
-{
-    TMailConnectionValues values;
-    values.Protocol = params.Kind == 1 ? 0 : params.Protocol;
-    values.ConnectType = params.ConnectType;
-    values.Server = params.Server.trimmed();
-    values.Port = QString::number(params.Port);
-    values.User = params.User.trimmed();
-    values.Password = params.GetPassword();
-    values.UseHTTPProxy = params.UseHTTPProxy;
-    if (values.UseHTTPProxy) {
-        values.HTTPProxyServer = params.HTTPProxyServer.trimmed();
-        values.HTTPProxyPort = QString::number(params.HTTPProxyPort);
-        values.HTTPProxyUser = params.HTTPProxyUser.trimmed();
-        values.HTTPProxyPassword = params.GetProxyPassword();
-    }
-    return values;
-}
-
-QString MailFailureMessage(const QString& base, const QString& detail)
-{
-    QString text = base;
-    while (text.endsWith(u'.'))
-        text.chop(1);
-    return detail.isEmpty() ? text + u'.' : text + QStringLiteral(":\r\n") + detail;
 }
 
 QString SendingServerPort(int connectTypeIndex)

@@ -7,21 +7,12 @@
 
 #include <QString>
 
-class TMailServerParams;
-
 // Runs the test of the protocol of the values.
 TMailConnectionOutcome TestMailConnection(const TMailConnectionValues& values);
 
 // The message the dialog shows for the outcome. The sending test ends a failure without detail
 // with "." and the receiving test with ":" and an empty line, as the two pages always did.
 QString MailTestMessage(const TMailConnectionOutcome& outcome, bool sendingServer);
-
-// The values of a server record of the settings for a session, its passwords deciphered.
-TMailConnectionValues MailConnectionValuesOf(const TMailServerParams& params);
-
-// A failure message of the mail: the base text without its final period, ":" and the detail on
-// the next line (CR LF); without a detail the base text ending in exactly one period.
-QString MailFailureMessage(const QString& base, const QString& detail);
 
 // The port a page presets when its connection type or protocol changes: the sending page
 // "465" for TLS, else "25"; the receiving page "995"/"993" for TLS and "110"/"143" otherwise,

@@ -8,27 +8,18 @@
 #include "originals/store/Originalexport.h"
 #include "originals/store/Originalfiles.h"
 #include "originals/store/Originallibrary.h"
-#include "platform/Format.h"
 #include "platform/mail/MailSender.h"
 #include "platform/mail/MimeMessage.h"
-#include "settings/MailConnectionTest.h"
+#include "settings/MailSending.h"
 #include "settings/Msr.h"
 #include "shell/Mailserverparams.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDateTime>
 
 #include <optional>
 
 namespace {
-
-// The text, a line break, an empty line, the signature and a final line break.
-QString messageText(const QString& text)
-{
-    const QString signature = Format(Msr::_strRSREMailTemplate3, QStringList{QCoreApplication::applicationVersion()});
-    return text + QStringLiteral("\r\n\r\n") + signature + QStringLiteral("\r\n");
-}
 
 bool readAttachment(TDocOriginalsListForm& list, const QString& id, TMailAttachment& attachment)
 {
@@ -90,7 +81,7 @@ void SendOriginalsByEMail(TDocOriginalsListForm& list)
     message.Subject = subject.trimmed();
     message.Organization = organization;
     message.Mailer = OriginalProducerText();
-    message.Text = messageText(text);
+    message.Text = MailMessageText(text);
     // Before anything is read: a line break in a header or an address would be a header or a
     // command of its own.
     const QStringList headers{message.FromName, message.FromAddress, message.ToName, message.Subject,
