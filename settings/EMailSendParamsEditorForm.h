@@ -49,6 +49,9 @@ public:
     QString FReceiverEMail;
     QString FReceiverName;
 
+    // The sending organisation by its key, shown with its full name when the database has one.
+    void SetSender(const Variant& key);
+
     // "EMailSendParamsEditor" under the window settings.
     QString GetSettingsPath(bool forSaving) override;
     // Besides the size, the last receiver type and receiver.
