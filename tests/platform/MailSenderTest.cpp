@@ -14,40 +14,12 @@ namespace {
 using mailtest::kPassword;
 using mailtest::kProxyPassword;
 using mailtest::kProxyUser;
-using mailtest::kUser;
 
-class MailSender : public ::testing::Test {
+class MailSender : public mailtest::MailServersSuite<false> {
 protected:
-    static void SetUpTestSuite()
-    {
-        servers_ = new mailtest::MailServers;
-        if (!servers_->StartSmtp())
-            startError_ = servers_->Error;
-    }
-    static void TearDownTestSuite()
-    {
-        delete servers_;
-        servers_ = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(startError_.isEmpty()) << startError_.toStdString(); }
-
     static TMailConnectionValues values(int connectType, const char* server)
     {
-        TMailConnectionValues v;
-        v.ConnectType = connectType;
-        v.Server = QStringLiteral("localhost");
-        v.Port = QString::number(servers_->Port(QString::fromLatin1(server)));
-        v.User = kUser;
-        v.Password = kPassword;
-        v.TrustedCertificates = servers_->CertificateFile();
-        return v;
-    }
-    static TMailConnectionValues viaProxy(TMailConnectionValues v, const char* proxy)
-    {
-        v.UseHTTPProxy = true;
-        v.HTTPProxyServer = QStringLiteral("127.0.0.1");
-        v.HTTPProxyPort = QString::number(servers_->Port(QString::fromLatin1(proxy)));
-        return v;
+        return MailServersSuite::values(0, connectType, server);
     }
     static QByteArray message(const QStringList& receivers)
     {
@@ -62,13 +34,7 @@ protected:
         EXPECT_TRUE(built.Built) << built.Error.toStdString();
         return built.Message;
     }
-
-    static mailtest::MailServers* servers_;
-    static QString startError_;
 };
-
-mailtest::MailServers* MailSender::servers_ = nullptr;
-QString MailSender::startError_;
 
 TEST_F(MailSender, SendsOverEachKindOfConnectionAndTheMessageArrivesWhole)
 {

@@ -4,7 +4,10 @@
 // and an HTTP CONNECT proxy, all with a self-signed certificate for "localhost" made for the
 // test. Every server stops with the fixture. The SMTP servers keep each message they take in a
 // folder of their own; the test reads them back through the system python3's email package.
+#include "platform/mail/MailSession.h"
 #include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
 
 #include <QJsonObject>
 #include <QProcess>
@@ -54,6 +57,48 @@ private:
     testsupport::TempFolder folder_;
     std::map<QString, int> ports_;
     std::vector<std::unique_ptr<QProcess>> processes_;
+};
+
+// A test suite on the servers, started once for the suite: the SMTP servers and proxies alone,
+// or every server; a server that could not start fails each test with its error.
+template <bool AllServers> class MailServersSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        servers_ = new MailServers;
+        if (!(AllServers ? servers_->Start() : servers_->StartSmtp()))
+            startError_ = servers_->Error;
+    }
+    static void TearDownTestSuite()
+    {
+        delete servers_;
+        servers_ = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(startError_.isEmpty()) << startError_.toStdString(); }
+
+    // The values of the named server on "localhost" with the test's account, its certificate trusted.
+    static TMailConnectionValues values(int protocol, int connectType, const char* server)
+    {
+        TMailConnectionValues v;
+        v.Protocol = protocol;
+        v.ConnectType = connectType;
+        v.Server = QStringLiteral("localhost");
+        v.Port = QString::number(servers_->Port(QString::fromLatin1(server)));
+        v.User = kUser;
+        v.Password = kPassword;
+        v.TrustedCertificates = servers_->CertificateFile();
+        return v;
+    }
+    static TMailConnectionValues viaProxy(TMailConnectionValues v, const char* proxy)
+    {
+        v.UseHTTPProxy = true;
+        v.HTTPProxyServer = QStringLiteral("127.0.0.1");
+        v.HTTPProxyPort = QString::number(servers_->Port(QString::fromLatin1(proxy)));
+        return v;
+    }
+
+    static inline MailServers* servers_ = nullptr;
+    static inline QString startError_;
 };
 
 } // namespace mailtest

@@ -603,8 +603,9 @@ TEST_F(OriginalsMail, WhatCannotBeSentSendsNothingAndSaysWhy)
             EXPECT_FALSE(texts.first().contains(mailtest::kPassword));
         }
         EXPECT_EQ(gAnswer.Notified, c.notified);
-        if (c.notified)
+        if (c.notified) {
             EXPECT_TRUE(gAnswer.Failed);
+        }
         for (const char* server : {"smtp-auth", "smtp-plain"})
             EXPECT_TRUE(gServers->TakeMessages(QString::fromLatin1(server)).empty());
     }
