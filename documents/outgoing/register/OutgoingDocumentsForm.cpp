@@ -36,6 +36,7 @@
 #include "reports/engine/CardsSelector.h"
 #include "reports/engine/Periodselectorrep.h"
 #include "settings/DefaultFormTemplate.h"
+#include "settings/EMailSendParamsEditorForm.h"
 #include "settings/FormTemplateSaver.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
@@ -1101,6 +1102,7 @@ void TOutgoingDocumentsForm::acOriginalsExecute()
     Variant id;
     DocumentsGrid->GetRecordId(id);
     TDocOriginalsFilter filter;
+    filter.MailParamsProvider = AskEMailSendParams;
     TIBQuery* q = ServiceQuery->Query();
     try {
         q->Close();
