@@ -1269,6 +1269,9 @@ void TIncomingDocEditorForm::UpdateControlStates()
     if (tasks_ && tasks_->Query(TIncomingCardTasks::Tasks) && tasks_->Query(TIncomingCardTasks::Tasks)->Active())
         hasTasks_ = tasks_->HasTasks();
     updateTransferStates();
+    // The properties open as the document stands: forming, transferred or closed.
+    if (PropertiesFrame)
+        PropertiesFrame->SetObjectState(!ExecutionCheckBox->isChecked() ? 0 : ClosedCheckBox->isChecked() ? 2 : 1);
     if (tasks_)
         tasks_->SetActiveGridMode(tasks_->ActiveGridMode());
     TDBFCustomAction::UpdateAll();
