@@ -1500,6 +1500,10 @@ TEST_F(IncomingCard, Screenshots)
     write(QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
                          "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
           {journal_, id, task});
+    // A bound property brings the fourth page.
+    auto tr = StartTransaction(*other_);
+    proptest::BindTextProperty(*tr, journal_, 3, QStringLiteral("ЗП%1").arg(journal_));
+    tr->Commit();
     TSimpleDocEditData data;
     asEdit(data, id);
     run(data, [&](TIncomingDocEditorForm* card) {

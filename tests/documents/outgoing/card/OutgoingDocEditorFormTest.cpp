@@ -412,6 +412,8 @@ TEST_F(OutgoingCard, Screenshot)
     asNew(data, 2 | lists(1, 2, 1, 3));
     data.NOMENCLATURE_ID.Key = Variant(case_);
     data.DOC_CONTENT = QStringLiteral("Відповідь на запит щодо ремонту дороги");
+    // A bound property brings the last tab.
+    proptest::BindTextProperty(*tr_, journal_, 4, QStringLiteral("ЗП%1").arg(journal_));
     run(data, [&](TOutgoingDocEditorForm* card) {
         card->activateWindow();
         card->ContentMemo->setPlainText(data.DOC_CONTENT);
@@ -425,7 +427,7 @@ TEST_F(OutgoingCard, Screenshot)
                                         "SENDING_TYPES, MAIL_ADDRESS, EMAIL_ADDRESS) VALUES (:D, :N, 3, 'вул. Миру, 1', "
                                         "'rada@city.ua')"),
                    {doc, QString::fromUtf8(name)});
-        for (int page : {0, 3}) {
+        for (int page : {0, 3, 4}) {
             card->PageControl->setCurrentIndex(page);
             card->RefreshRecords(Variant(), nullptr, true);
             QTest::qWait(200);
