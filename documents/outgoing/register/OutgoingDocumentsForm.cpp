@@ -1,5 +1,6 @@
 #include "documents/outgoing/register/OutgoingDocumentsForm.h"
 
+#include "properties/AddPropertyColumns.h"
 #include "framework/foundation/FreeNumberReservation.h"
 
 #include "documents/outgoing/register/OutgoingDocumentsColumns.h"
@@ -299,6 +300,9 @@ void TOutgoingDocumentsForm::buildGrids()
     MailingListGrid =
         rz::grid::MakeRegisterGrid(MailingListBox, "MailingListGrid", "MAILING_LIST_ID", "OUTGOING_DOC_ID", false);
     DeclareOutgoingDocumentsColumns(DocumentsGrid, SignaturesGrid, MailingListGrid, columnGroups_);
+    // The spare columns show properties of the documents of outgoing journals.
+    for (int i = 1; i <= 5; ++i)
+        BindAddPropertyColumn(FindExtColumn(DocumentsGrid, QStringLiteral("AP%1").arg(i)), Database, 16, 4);
     connect(DocumentsGrid, &QAbstractItemView::doubleClicked, this, [this] { DocumentsGridDblClick(); });
 }
 
@@ -552,6 +556,9 @@ void TOutgoingDocumentsForm::syncQueryState() const
     OutgoingDocumentsQuery& q = *query_;
     q.LastJournals = IntegerListText(LastJournals);
     q.JoinMask = joinMask();
+    for (std::size_t i = 0; i < q.PropertyJoins.size(); ++i)
+        q.PropertyJoins[i] = BuildAddPropertyJoinSQL(DocumentsGrid, QStringLiteral("AP%1").arg(i + 1),
+                                                     QStringLiteral("D.REG_JOURNAL_ID"), QStringLiteral("D.OUTGOING_DOC_ID"));
     q.DocumentsOrderBy = DocumentsGrid->GetOrderByClause();
     q.SignaturesOrderBy = SignaturesGrid->GetOrderByClause();
     q.MailingListOrderBy = MailingListGrid->GetOrderByClause();
