@@ -155,14 +155,7 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     period->PickList = StatReportPeriods::Entries(StatReportPeriods::kAnyInterval);
     column(StatReportsGrid, 70, "Складові", "ORGANIZATIONS_COUNT", "Кількість організацій", true);
     StatReportsGrid->ColumnsChanged(true);
-    auto* identified = column(StatReportStringsGrid, 21, "І", "NOT_IDENTIFY", "Ідентифікований рядок", true);
-    identified->KeyList = {QStringLiteral("0"), QStringLiteral("1")};
-    identified->PickList = {QStringLiteral("√"), QString()};
-    column(StatReportStringsGrid, 70, "Складові", "ORGANIZATIONS_IN_STRING", "Кількість організацій", true);
-    column(StatReportStringsGrid, 80, "Код", "DEP_IDENT_CODE", "ЄДРПОУ код організації", true)->SetVisible(false);
-    column(StatReportStringsGrid, 250, "Назва організації", "ACCOUNTABLE_ORG_NAME", "Назва організації", false);
-    column(StatReportStringsGrid, 200, "Категорія", "DEP_CATEGORY_NAME", "Категорія за державним класифікатором", false);
-    StatReportStringsGrid->ColumnsChanged(true);
+    AddReportStringColumns(this, StatReportStringsGrid);
 
     acAddRecord = boundAction<TDBFAddRecord>(this, QKeySequence(Qt::Key_F6));
     acEditRecord = boundAction<TDBFEditRecord>(this, QKeySequence(Qt::Key_F4));

@@ -1,7 +1,10 @@
 #include "reports/statistics/StatReportWindowParts.h"
 
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/DBExtForm.h"
 #include "framework/grid/DBExtGrid.h"
+#include "reports/engine/ReportListParts.h"
+#include "reports/statistics/Stsr.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -28,4 +31,24 @@ void RunOnDoubleClick(TDBExtGrid* grid, QAction* action)
         if (action->isEnabled())
             action->trigger();
     });
+}
+
+void AddReportStringColumns(TDBExtForm* form, TDBExtGrid* grid)
+{
+    const auto column = [form, grid](int width, const char* title, const char* field, const char* hint, bool canHide) {
+        return AddReportListColumn(form, grid, width, QString::fromUtf8(title), QString::fromLatin1(field),
+                                   QString::fromUtf8(hint), canHide);
+    };
+    auto* identified = column(21, "І", "NOT_IDENTIFY", "Ідентифікований рядок", true);
+    identified->KeyList = {QStringLiteral("0"), QStringLiteral("1")};
+    identified->PickList = {QStringLiteral("√"), QString()};
+    identified->Alignment = taCenter;
+    identified->MinWidth = identified->MaxWidth = identified->Width();
+    column(70, "Складові", "ORGANIZATIONS_IN_STRING", "Кількість організацій", true)->Alignment = taCenter;
+    auto* code = column(80, "Код", "DEP_IDENT_CODE", "ЄДРПОУ код організації", true);
+    code->Alignment = taCenter;
+    code->SetVisible(false);
+    column(250, "Назва організації", "ACCOUNTABLE_ORG_NAME", "Назва організації", false)->EmptyText = Stsr::_strDontIdentifyOrgs;
+    column(200, "Категорія", "DEP_CATEGORY_NAME", "Категорія за державним класифікатором", false);
+    grid->ColumnsChanged(true);
 }
