@@ -17,6 +17,7 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/ListLookUps.h"
+#include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -24,6 +25,8 @@
 #include "platform/report/Report.h"
 #include "reports/engine/ReportDialogParts.h"
 #include "reports/engine/Reportsengine.h"
+#include "reports/statistics/StatReportFile.h"
+#include "reports/statistics/StatReportImport.h"
 #include "reports/statistics/StatReportPeriods.h"
 #include "reports/statistics/StatReportPrinting.h"
 #include "reports/statistics/StatReportsRegisterQuery.h"
@@ -39,6 +42,9 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -163,7 +169,7 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     acPrint = boundAction<TDBFPrint>(this, QKeySequence(Qt::CTRL | Qt::Key_P));
     acPrintPreview = boundAction<TDBFPrintPreview>(this, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P));
     acImport = CreateDialogAction(this, "acImport", Stsr::_strImport, Stsr::_strImportHint, QKeySequence(Qt::CTRL | Qt::Key_I));
-    acImport->setEnabled(false);   // the file import registers with the data export
+    acImport->setEnabled(false);   // while a current department is set
     acReportStringsView = CreateDialogAction(this, "acReportStringsView", Stsr::_strReportStrings, Stsr::_strReportStringsHint,
                                              QKeySequence(Qt::CTRL | Qt::Key_S));
     acReportStringsView->setCheckable(true);
@@ -171,6 +177,11 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     acClose = CreateDialogAction(this, "acClose", Stsr::_strClose, Stsr::_strCloseHint, QKeySequence(Qt::Key_Escape));
     connect(acReportStringsView, &QAction::toggled, this, [this](bool on) { ShowReportStrings(on); });
     connect(acClose, &QAction::triggered, this, [this] { close(); });
+    connect(acImport, &QAction::triggered, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, Stsr::_strImportCaption, QString(), Stsr::_strImportFilter);
+        if (!path.isEmpty())
+            ImportReport(path);
+    });
     RunOnDoubleClick(StatReportsGrid, acEditRecord);
     layout->addLayout(ActionButtonsRow(this, {{nullptr, acAddRecord}, {nullptr, acImport}, {nullptr, acEditRecord},
                                               {nullptr, acDeleteRecord}, {nullptr, acClose}}));
@@ -254,6 +265,7 @@ void TStatReportAccountingForm::chooseDepartment()
         DepartmentName = q->FieldByName(QStringLiteral("DEP_FULL_NAME")).AsString();
     q->Close();
     work_->Transaction()->Commit();
+    acImport->setEnabled(Department != 0);
     if (Department != 0 && !DepartmentName.isEmpty())
         setWindowTitle(QStringLiteral("Реєстр статистичних звітів - ") + DepartmentName);
 }
@@ -641,5 +653,36 @@ void TStatReportAccountingForm::DoOtherAction(TDBActionClass actionClass, TDBFCu
         if (tr->InTransaction())
             tr->Rollback();
         ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
+    }
+}
+
+bool TStatReportAccountingForm::ImportReport(const QString& path)
+{
+    if (!work_ || Department == 0)
+        return false;
+    QFile file(path);
+    rzstat::TStatReportFile report;
+    QString error;
+    if (!file.open(QIODevice::ReadOnly) || !rzstat::ReadStatReportFile(file, report, error) || report.Year <= 1900
+        || report.Period < 0 || report.Period > 19) {
+        ShowMessageBox(this, Format(Stsr::_strImportEM1, QStringList{QFileInfo(path).fileName()}), MB_ICONERROR);
+        return false;
+    }
+    TIBTransaction* tr = work_->Transaction();
+    try {
+        const rzstat::TStatReportImport imported = rzstat::ImportStatReportFile(Database, tr, Department, Date(), report);
+        if (!imported.Refusal.isEmpty()) {
+            tr->Rollback();
+            ShowMessageBox(this, imported.Refusal, MB_ICONWARNING);
+            return false;
+        }
+        tr->Commit();
+        RefreshRecords(imported.Key, nullptr, true);
+        return true;
+    } catch (const EIBError& e) {
+        if (tr->InTransaction())
+            tr->Rollback();
+        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
+        return false;
     }
 }

@@ -27,7 +27,7 @@ RS(_strRegistredStatReportParams, "Редагування параметрів �
 RS(_strDontIdentifyOrgs, "Кумулятивні дані");
 RS(_strImportCaption, "Імпорт статистичного звіту");
 RS(_strImportFilter, "Статистичні звіти (*.csr);;Усі файли (*.*)");
-RS(_strImportEM1, "Файл «%s» не є статистичним звітом: %s");
+RS(_strImportEM1, "Файл «%s» не вдалося прочитати як статистичний звіт.");
 RS(_strImportEM2, "У базі даних не знайдено %s «%s» з файлу звіту.");
 RS(_strRegistredStatReportEM8, "Не визначено кореспондента, якому необхідно надіслати звіт.");
 RS(_strStateReportsPrint, "Друк статистичних звітів");
