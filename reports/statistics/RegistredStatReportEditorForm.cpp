@@ -26,6 +26,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Cardclosing.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Mainimages.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 
@@ -181,6 +182,10 @@ void TRegistredStatReportEditorForm::buildWindow()
     acEditRecord = cardAction<TDBFEditRecord>(this, QKeySequence(Qt::Key_F4));
     acDeleteRecord = cardAction<TDBFDeleteRecord>(this, QKeySequence(Qt::Key_F8));
     acRecordActionsList = cardAction<TDBFRecordActionsList>(this, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
+    // The strings' buttons show their actions' pictures only.
+    acAddRecord->setIcon(ActionPicture(QStringLiteral("acAddRecord")));
+    acEditRecord->setIcon(ActionPicture(QStringLiteral("acEditRecord")));
+    acDeleteRecord->setIcon(ActionPicture(QStringLiteral("acDeleteRecord")));
     Strings.acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     Strings.acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     Strings.acSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
