@@ -13,6 +13,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
+#include "reports/statistics/StatReportWindowParts.h"
 #include "reports/statistics/Stsr.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
@@ -82,14 +83,11 @@ TRegistredStatRepParamsForm::TRegistredStatRepParamsForm(QWidget* owner, TIBData
     splitter->setSizes({ScaleValue(260), ScaleValue(50)});
     layout->addWidget(splitter, 1);
 
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    const TCommitCancelParts parts = AddCardCommitCancel(this, layout);
     acCommit = parts.Commit;
     acCancel = parts.Cancel;
-    acCommit->setProperty("HelpContext", 999);
     OkButton = parts.CommitButton;
     CancelButton = parts.CancelButton;
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     Params.acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     Params.acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
     Params.acSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));

@@ -67,16 +67,6 @@ private:
     std::function<bool()> refused_;
 };
 
-template <class TAction> TAction* cardAction(TDBExtForm* form, const QKeySequence& shortcut)
-{
-    auto* action = new TAction(form);
-    action->SetTargetForm(form);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    form->addAction(action);
-    return action;
-}
-
 void setKey(TParam& param, const Variant& key)
 {
     if (key.IsEmptyOrNull())
@@ -152,11 +142,8 @@ void TRegistredStatReportEditorForm::buildWindow()
     ReportNameEdit->SetDataNeeded(true);
     CommentEdit = edit("CommentEdit", QStringLiteral("Коментар"));
     CommentEdit->setMaxLength(200);
-    const auto place = [box, grid](const char* caption, QWidget* control, int row, int column, int span) {
-        auto* label = new QLabel(QString::fromUtf8(caption), box);
-        label->setBuddy(control);
-        grid->addWidget(label, row, column, 1, span);
-        grid->addWidget(control, row + 1, column, 1, span);
+    const auto place = [grid](const char* caption, QWidget* control, int row, int column, int span) {
+        AddCaptionedControl(grid, QString::fromUtf8(caption), control, row, column, span);
     };
     place("Код звіту", ReportCodeEdit, 0, 0, 1);
     place("Назва звіту", ReportNameEdit, 0, 1, 3);
@@ -178,10 +165,10 @@ void TRegistredStatReportEditorForm::buildWindow()
     AddReportStringColumns(this, StatReportStringsGrid);
     layout->addWidget(Strings.Box, 1);
 
-    acAddRecord = cardAction<TDBFAddRecord>(this, QKeySequence(Qt::Key_F6));
-    acEditRecord = cardAction<TDBFEditRecord>(this, QKeySequence(Qt::Key_F4));
-    acDeleteRecord = cardAction<TDBFDeleteRecord>(this, QKeySequence(Qt::Key_F8));
-    acRecordActionsList = cardAction<TDBFRecordActionsList>(this, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
+    acAddRecord = AddWindowAction<TDBFAddRecord>(this, QKeySequence(Qt::Key_F6));
+    acEditRecord = AddWindowAction<TDBFEditRecord>(this, QKeySequence(Qt::Key_F4));
+    acDeleteRecord = AddWindowAction<TDBFDeleteRecord>(this, QKeySequence(Qt::Key_F8));
+    acRecordActionsList = AddWindowAction<TDBFRecordActionsList>(this, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
     // The strings' buttons show their actions' pictures only.
     acAddRecord->setIcon(ActionPicture(QStringLiteral("acAddRecord")));
     acEditRecord->setIcon(ActionPicture(QStringLiteral("acEditRecord")));
@@ -220,16 +207,11 @@ void TRegistredStatReportEditorForm::buildWindow()
     BindActionButton(ParamsButton, acParams);
     bottom->addWidget(ParamsButton);
     layout->addLayout(bottom);
-    const TCommitCancelParts parts = AddCommitCancel(this, bottom);
+    const TCommitCancelParts parts = AddCardCommitCancel(this, bottom);
     acCommit = parts.Commit;
     acCancel = parts.Cancel;
-    acCommit->setObjectName(QStringLiteral("acCommit"));
-    acCancel->setObjectName(QStringLiteral("acCancel"));
-    acCommit->setProperty("HelpContext", 999);
     OkButton = parts.CommitButton;
     CancelButton = parts.CancelButton;
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
 
     BuildReportListMenu(Strings, QList<QAction*>{acAddRecord, acEditRecord, acDeleteRecord, nullptr, acRecordActionsList,
                                                  nullptr, acParams, nullptr, Strings.acRecordsCount, nullptr,
@@ -242,15 +224,7 @@ void TRegistredStatReportEditorForm::buildWindow()
 
 void TRegistredStatReportEditorForm::bindEvents()
 {
-    OrganisationEdit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TAccountableOrgsLookUp>(this, Database, e);
-    };
-    OrganisationEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
-        TCategoryItemsSelectFilter f;
-        f.Key = data_.ACCOUNTABLE_ORGANIZATION_ID.Key;
-        f.CategoryKind = 3;
-        OpenWindowByCode(wcCategoryItems, this, true, &f, nullptr, nullptr, false);
-    };
+    BindAccountableOrgEdit(this, OrganisationEdit, data_.ACCOUNTABLE_ORGANIZATION_ID);
     for (TLookUpEdit* kind : {ReportCodeEdit, ReportNameEdit}) {
         kind->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
             lookUp = std::make_unique<TStatReportsLookUp>(this, Database, e);

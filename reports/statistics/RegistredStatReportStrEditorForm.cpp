@@ -14,6 +14,7 @@
 #include "platform/IBQuery.h"
 #include "reports/engine/ReportDialogParts.h"
 #include "reports/engine/ReportListParts.h"
+#include "reports/statistics/StatReportWindowParts.h"
 #include "reports/statistics/Stsr.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/Cardclosing.h"
@@ -66,11 +67,8 @@ TRegistredStatReportStrEditorForm::TRegistredStatReportStrEditorForm(TRegistredS
     OrgsCountEdit->SetAlignment(taCenter);
     OrgsCountEdit->setEnabled(false);
     paintEntry(OrgsCountEdit, false);
-    const auto place = [box, grid](const char* caption, QWidget* control, int row, int column, int span) {
-        auto* label = new QLabel(QString::fromUtf8(caption), box);
-        label->setBuddy(control);
-        grid->addWidget(label, row, column, 1, span);
-        grid->addWidget(control, row + 1, column, 1, span);
+    const auto place = [grid](const char* caption, QWidget* control, int row, int column, int span) {
+        AddCaptionedControl(grid, QString::fromUtf8(caption), control, row, column, span);
     };
     place("Підзвітна організація", OrganisationEdit, 0, 0, 2);
     place("Категорія за державним класифікатором", StateCategoryEdit, 2, 0, 2);
@@ -78,18 +76,13 @@ TRegistredStatReportStrEditorForm::TRegistredStatReportStrEditorForm(TRegistredS
     place("Складові", OrgsCountEdit, 4, 1, 1);
     grid->setColumnStretch(0, 1);
     layout->addWidget(box);
-    const TCommitCancelParts parts = AddCommitCancel(this, layout);
+    const TCommitCancelParts parts = AddCardCommitCancel(this, layout);
     acCommit = parts.Commit;
     acCancel = parts.Cancel;
-    acCommit->setObjectName(QStringLiteral("acCommit"));
-    acCancel->setObjectName(QStringLiteral("acCancel"));
     acCommit->setToolTip(Stsr::_strCommitHint);
     acCancel->setToolTip(Stsr::_strCancelHint);
-    acCommit->setProperty("HelpContext", 999);
     OkButton = parts.CommitButton;
     CancelButton = parts.CancelButton;
-    OkButton->setObjectName(QStringLiteral("OkButton"));
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
     resize(ScaleValue(420), sizeHint().height());
 
     if (LocalDataModule && LocalDataModule->Database())
@@ -105,15 +98,7 @@ TRegistredStatReportStrEditorForm::TRegistredStatReportStrEditorForm(TRegistredS
     OrgsCountEdit->setText(QString::number(data_.ORGANIZATIONS_IN_STRING));
     SetNotIdentified(DontIdentifyBox->isChecked());
 
-    OrganisationEdit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TAccountableOrgsLookUp>(this, Database, e);
-    };
-    OrganisationEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
-        TCategoryItemsSelectFilter f;
-        f.Key = data_.ACCOUNTABLE_ORGANIZATION_ID.Key;
-        f.CategoryKind = 3;
-        OpenWindowByCode(wcCategoryItems, this, true, &f, nullptr, nullptr, false);
-    };
+    BindAccountableOrgEdit(this, OrganisationEdit, data_.ACCOUNTABLE_ORGANIZATION_ID);
     // The category follows the organisation chosen, as the handbook gives it.
     OrganisationEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
         if (data_.ACCOUNTABLE_ORGANIZATION_ID.HasValue()) {

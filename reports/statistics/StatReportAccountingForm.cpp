@@ -67,16 +67,6 @@ const QStringList& writeParams()
     return params;
 }
 
-template <class TAction> TAction* boundAction(TDBExtForm* form, const QKeySequence& shortcut)
-{
-    auto* action = new TAction(form);
-    action->SetTargetForm(form);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    form->addAction(action);
-    return action;
-}
-
 } // namespace
 
 TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
@@ -163,11 +153,11 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     StatReportsGrid->ColumnsChanged(true);
     AddReportStringColumns(this, StatReportStringsGrid);
 
-    acAddRecord = boundAction<TDBFAddRecord>(this, QKeySequence(Qt::Key_F6));
-    acEditRecord = boundAction<TDBFEditRecord>(this, QKeySequence(Qt::Key_F4));
-    acDeleteRecord = boundAction<TDBFDeleteRecord>(this, QKeySequence(Qt::Key_F8));
-    acPrint = boundAction<TDBFPrint>(this, QKeySequence(Qt::CTRL | Qt::Key_P));
-    acPrintPreview = boundAction<TDBFPrintPreview>(this, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P));
+    acAddRecord = AddWindowAction<TDBFAddRecord>(this, QKeySequence(Qt::Key_F6));
+    acEditRecord = AddWindowAction<TDBFEditRecord>(this, QKeySequence(Qt::Key_F4));
+    acDeleteRecord = AddWindowAction<TDBFDeleteRecord>(this, QKeySequence(Qt::Key_F8));
+    acPrint = AddWindowAction<TDBFPrint>(this, QKeySequence(Qt::CTRL | Qt::Key_P));
+    acPrintPreview = AddWindowAction<TDBFPrintPreview>(this, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P));
     acImport = CreateDialogAction(this, "acImport", Stsr::_strImport, Stsr::_strImportHint, QKeySequence(Qt::CTRL | Qt::Key_I));
     acImport->setEnabled(false);   // while a current department is set
     acReportStringsView = CreateDialogAction(this, "acReportStringsView", Stsr::_strReportStrings, Stsr::_strReportStringsHint,
@@ -194,15 +184,7 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
 
     OrganisationEdit->SetData(&Filter->Org);
     ReportNameEdit->SetData(&Filter->StatRep);
-    OrganisationEdit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TAccountableOrgsLookUp>(this, Database, e);
-    };
-    OrganisationEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
-        TCategoryItemsSelectFilter f;
-        f.Key = Filter->Org.Key;
-        f.CategoryKind = 3;
-        OpenWindowByCode(wcCategoryItems, this, true, &f, nullptr, nullptr, false);
-    };
+    BindAccountableOrgEdit(this, OrganisationEdit, Filter->Org);
     ReportNameEdit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TStatReportsLookUp>(this, Database, e);
     };

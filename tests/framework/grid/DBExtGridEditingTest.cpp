@@ -71,11 +71,13 @@ TEST_F(GridEditing, TicksAndTextsAreWrittenIntoTheirRecords)
 }
 
 // Over a query of the database a cell takes an editor only while the window writes what is
-// typed; the handler gets the row as the query's current record and may refuse the text.
+// typed; the handler gets the row as the query's current record and may refuse the text. An
+// empty cell shows the column's own text for it.
 TEST(GridEditingOverQuery, TheWindowWritesTheTypedValues)
 {
     testsupport::TempDatabase db({QStringLiteral("CREATE TABLE V (ID INTEGER, AMOUNT INTEGER)"),
-                                  QStringLiteral("INSERT INTO V VALUES (1, 10)"), QStringLiteral("INSERT INTO V VALUES (2, 20)")});
+                                  QStringLiteral("INSERT INTO V VALUES (1, 10)"), QStringLiteral("INSERT INTO V VALUES (2, 20)"),
+                                  QStringLiteral("INSERT INTO V VALUES (3, NULL)")});
     TIBTransaction tr(&db.database());
     TIBQuery q(&db.database(), &tr);
     q.SetSQLText(QStringLiteral("SELECT ID, AMOUNT FROM V ORDER BY ID"));
@@ -83,9 +85,14 @@ TEST(GridEditingOverQuery, TheWindowWritesTheTypedValues)
     q.FetchAll();
     TDBExtGrid grid;
     grid.AddColumn(QStringLiteral("ID"));
-    grid.AddColumn(QStringLiteral("AMOUNT"))->ReadOnly = false;
+    TDBExtGridColumn* amount = grid.AddColumn(QStringLiteral("AMOUNT"));
+    amount->ReadOnly = false;
+    amount->EmptyText = QStringLiteral("немає");
     grid.SetDataSet(&q);
     QAbstractItemModel* m = grid.model();
+    // An empty cell shows the column's text for it.
+    EXPECT_EQ(m->data(m->index(2, 1), Qt::DisplayRole).toString(), QStringLiteral("немає"));
+    EXPECT_EQ(m->data(m->index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("20"));
     EXPECT_FALSE(m->flags(m->index(0, 1)) & Qt::ItemIsEditable);
     EXPECT_FALSE(m->setData(m->index(0, 1), QStringLiteral("11"), Qt::EditRole));
 
