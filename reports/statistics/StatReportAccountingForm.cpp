@@ -477,7 +477,9 @@ void TStatReportAccountingForm::DoRecordAction(TDBActionClass actionClass, TDBFC
             TUserActionsFilter f;
             Variant id;
             (strings ? StatReportStringsGrid : StatReportsGrid)->GetRecordId(id);
+            // The log window lists the actions on the record of RecordId.
             f.Key = id;
+            f.RecordId = id;
             f.ObjectName = strings ? QStringLiteral("REGISTRED_STAT_REPORT_STRS") : QStringLiteral("REGISTRED_STAT_REPORTS");
             OpenWindowByCode(wcUserActions, this, true, &f, nullptr, nullptr, false);
         } else if (actionClass == TDBActionClass(typeid(TDBFAddRecord)) || actionClass == TDBActionClass(typeid(TDBFEditRecord))) {
@@ -543,28 +545,43 @@ void TStatReportAccountingForm::editReport(bool adding)
     }
     if (ShowRegistredStatReportEditor(data, this, Database, tr) == 1 && data.IsModified()) {
         TIBQuery* q = work_->Query();
-        q->Close();
-        q->SetSQLText(adding ? QStringLiteral("EXECUTE PROCEDURE STAT$INSREGISTREDSTATREPORT(:ID,:DEPID,:ORGANIZATION,:DATE,:YEAR,"
-                                              ":PERIOD,:STATREPORTID,:NOTE, 1)")
-                             : QStringLiteral("UPDATE REGISTRED_STAT_REPORTS SET ACCOUNTABLE_ORGANIZATION_ID=:ORGANIZATION,"
-                                              "REGISTER_DATE=:DATE,REPORT_YEAR=:YEAR,REPORT_PERIOD=:PERIOD,STAT_REPORT_ID=:STATREPORTID,"
-                                              "REGISTRED_REPORT_NOTE=:NOTE WHERE REGISTRED_STAT_REPORT_ID=:ID"));
-        if (data.Id.IsEmptyOrNull())
-            q->ParamByName(QStringLiteral("ID")).Clear();
-        else
-            q->ParamByName(QStringLiteral("ID")).SetAsInteger(data.Id.ToInt());
-        if (adding)
-            q->ParamByName(QStringLiteral("DEPID")).SetAsInteger(data.DEPID);
-        q->ParamByName(QStringLiteral("ORGANIZATION")).SetAsInteger(VarToIntDef(data.ACCOUNTABLE_ORGANIZATION_ID.Key, 0));
-        q->ParamByName(QStringLiteral("DATE")).SetAsDate(data.REGISTER_DATE);
-        q->ParamByName(QStringLiteral("YEAR")).SetAsInteger(data.REPORT_YEAR);
-        q->ParamByName(QStringLiteral("PERIOD")).SetAsInteger(data.REPORT_PERIOD);
-        q->ParamByName(QStringLiteral("STATREPORTID")).SetAsInteger(VarToIntDef(data.STAT_REPORT_ID.Key, 0));
-        if (data.REGISTRED_REPORT_NOTE.isEmpty())
-            q->ParamByName(QStringLiteral("NOTE")).Clear();
-        else
-            q->ParamByName(QStringLiteral("NOTE")).SetAsString(data.REGISTRED_REPORT_NOTE);
-        q->ExecSQL();
+        const QString finalWrite = QStringLiteral("EXECUTE PROCEDURE STAT$INSREGISTREDSTATREPORT(:ID,:DEPID,:ORGANIZATION,:DATE,:YEAR,"
+                                                  ":PERIOD,:STATREPORTID,:NOTE, 1)");
+        const auto write = [&](const QString& statement) {
+            q->Close();
+            q->SetSQLText(statement);
+            if (data.Id.IsEmptyOrNull())
+                q->ParamByName(QStringLiteral("ID")).Clear();
+            else
+                q->ParamByName(QStringLiteral("ID")).SetAsInteger(data.Id.ToInt());
+            if (TParam* department = q->FindParam(QStringLiteral("DEPID"))) {
+                if (adding)
+                    department->SetAsInteger(data.DEPID);
+                else
+                    department->Clear();   // an existing report keeps its department
+            }
+            q->ParamByName(QStringLiteral("ORGANIZATION")).SetAsInteger(VarToIntDef(data.ACCOUNTABLE_ORGANIZATION_ID.Key, 0));
+            q->ParamByName(QStringLiteral("DATE")).SetAsDate(data.REGISTER_DATE);
+            q->ParamByName(QStringLiteral("YEAR")).SetAsInteger(data.REPORT_YEAR);
+            q->ParamByName(QStringLiteral("PERIOD")).SetAsInteger(data.REPORT_PERIOD);
+            q->ParamByName(QStringLiteral("STATREPORTID")).SetAsInteger(VarToIntDef(data.STAT_REPORT_ID.Key, 0));
+            if (data.REGISTRED_REPORT_NOTE.isEmpty())
+                q->ParamByName(QStringLiteral("NOTE")).Clear();
+            else
+                q->ParamByName(QStringLiteral("NOTE")).SetAsString(data.REGISTRED_REPORT_NOTE);
+            q->ExecSQL();
+        };
+        if (adding) {
+            write(finalWrite);
+        } else {
+            write(QStringLiteral("UPDATE REGISTRED_STAT_REPORTS SET ACCOUNTABLE_ORGANIZATION_ID=:ORGANIZATION,"
+                                 "REGISTER_DATE=:DATE,REPORT_YEAR=:YEAR,REPORT_PERIOD=:PERIOD,STAT_REPORT_ID=:STATREPORTID,"
+                                 "REGISTRED_REPORT_NOTE=:NOTE WHERE REGISTRED_STAT_REPORT_ID=:ID"));
+            // The strings changed under an existing report: the organisations they cover are
+            // counted again by the final write of the header, as after an add.
+            if (data.Changed)
+                write(finalWrite);
+        }
         tr->Commit();
         RefreshRecords(data.Id, nullptr, true);
     } else if (tr->InTransaction()) {

@@ -6,7 +6,9 @@
 // card's own message, and the work transaction ended as a cancel ends it when the card raises.
 #include "StatReportsTestData.h"
 
+#include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/foundation/Variantservice.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/grid/DBExtGrid.h"
@@ -133,6 +135,7 @@ protected:
         register_ = CreateDBExtForm<TStatReportAccountingForm>(nullptr, data_.Database.get(), nullptr, false, nullptr);
         register_->Department = data_.Department;
         register_->show();
+        register_->RefreshRecords(Variant(), nullptr, true);
         return register_;
     }
 
@@ -203,6 +206,48 @@ TEST_F(StatReportCard, TheRegisterRegistersAReportWithAnIdentifiedAndACumulative
                   .toInt(),
               905);
     EXPECT_EQ(register_->StatReportsGrid->DataSet()->RecordCount(), 1);
+}
+
+// Strings added to a registered report through its edit are counted in the register's column of
+// organisations, as after an add; the action log of the current report is asked for its record.
+TEST_F(StatReportCard, AnEditedReportCountsItsStringsAgain)
+{
+    const int report = data_.AddReport(data_.School, 2026, 13);
+    data_.AddString(report, data_.School, 1, 40, 30, 2);
+    openRegister();
+    ASSERT_TRUE(register_->StatReportsGrid->DataSet()->Locate(QStringLiteral("REGISTRED_STAT_REPORT_ID"), Variant(report)));
+    Variant logged;
+    RegisterWindow(wcUserActions, [&logged](const TWindowOpenArgs& a) -> TDBExtForm* {
+        if (auto* f = dynamic_cast<TUserActionsFilter*>(a.OpenParams))
+            logged = f->RecordId;
+        return nullptr;
+    });
+    register_->DoRecordAction(TDBActionClass(typeid(TDBFRecordActionsList)), nullptr);
+    RegisterWindow(wcUserActions, {});
+    EXPECT_EQ(VarToIntDef(logged, 0), report);
+
+    DialogScript<TRegistredStatReportStrEditorForm> editors([&](TRegistredStatReportStrEditorForm* editor) {
+        editor->DontIdentifyBox->setChecked(true);
+        editor->OrgsCountEdit->setText(QStringLiteral("4"));
+        chooseCategory(editor->StateCategoryEdit);
+        editor->acCommit->trigger();
+    });
+    DialogScript<TRegistredStatRepParamsForm> valueWindows([&](TRegistredStatRepParamsForm* window) {
+        type(window, {QStringLiteral("5")});
+        window->acCommit->trigger();
+    });
+    DialogScript<TRegistredStatReportEditorForm> cards([&](TRegistredStatReportEditorForm* card) {
+        EXPECT_EQ(card->windowTitle(), QStringLiteral("Редагування статистичного звіту"));
+        card->DoRecordAction(kAdd, nullptr);
+        card->acCommit->trigger();
+        if (card->isVisible())
+            card->acCancel->trigger();
+    });
+    ModalAnswerer answers;
+    register_->DoRecordAction(TDBActionClass(typeid(TDBFEditRecord)), nullptr);
+    EXPECT_TRUE(answers.Texts().isEmpty()) << answers.Texts().join(u'|').toStdString();
+    EXPECT_EQ(data_.Scalar(QStringLiteral("SELECT ORGANIZATIONS_COUNT||'/'||DEPARTMENT_INFO_ID FROM REGISTRED_STAT_REPORTS")).toString(),
+              QStringLiteral("5/%1").arg(data_.Department));
 }
 
 // The header's checks on OK, each with its message; a valid new report without strings has its
