@@ -3,7 +3,8 @@
 // cumulative string and their values, the checks of the header and of a string as tables of
 // cases, the database's test of the values, Cancel putting the values back, a failure inside a
 // string's add leaving nothing, a report registered meanwhile by another user refused with the
-// card's own message, and the work transaction ended as a cancel ends it when the card raises.
+// card's own message, the work transaction ended as a cancel ends it when the card raises, and
+// an edited report's strings counted again by the register.
 #include "StatReportsTestData.h"
 
 #include "filters/Commonlocalfilters.h"
