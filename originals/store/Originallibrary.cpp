@@ -3,16 +3,18 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
-#include "originals/store/Originalcodec.h"
+#include "originals/images/ExtCodecParams.h"
 #include "originals/store/Originalstreams.h"
 #include "originals/store/Originaltempfiles.h"
 #include "originals/store/Origsr.h"
+#include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "shell/Asr.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QWidget>
 
 TImageOriginalWriter ImageOriginalWriter;
 
@@ -186,7 +188,7 @@ bool UnpackOriginalElement(QWidget* owner, const TDocOriginalFormatData& format,
                 ShowMessageBox(owner, Disr::_strImageEM3, MB_ICONERROR);
             return false;
         }
-        if (!RunOriginalCodec(owner, format.CodecParams, input.FileName(), output.FileName(), 1, 0, 0, 0, 0, quiet))
+        if (!RunExternalCodec(owner, format.CodecParams, input.FileName(), output.FileName(), true, 0, 0, 0, 0, quiet))
             return false;
         input.Remove();
         QFile decoded(output.FileName());

@@ -4,18 +4,11 @@ namespace Disr {
 const ResourceString _strDocImageCorrupt{"Disr", "Зображення пошкоджене"};
 const ResourceString _strDocOriginalCorrupt{"Disr", "Оригінал документа пошкоджений"};
 const ResourceString _strDocOriginalNotExists{"Disr", "Оригінал документа відсутній"};
-const ResourceString _strImageEM3{"Disr", "Помилка при створенні тимчасового файлу"};
 const ResourceString _strDocImageLoadError{"Disr", "Помилка при завантаженні зображення: %s"};
 const ResourceString _strOriginalWayKeyList{"Disr", "І\nВ"};
 const ResourceString _strOriginalFormatTypeKeyList{"Disr", "О\nФ"};
 const ResourceString _strKilobyte{"Disr", "Кб"};
 const ResourceString _strMegabyte{"Disr", "Мб"};
-const ResourceString _strExtCodecEM{"Disr", "Помилка під час виклику зовнішнього кодера: %s"};
-const ResourceString _strExtViewerEM{"Disr", "Помилка під час виклику зовнішнього переглядача: %s"};
-const ResourceString _strExtEditorEM{"Disr", "Помилка під час виклику зовнішнього редактора: %s"};
-const ResourceString _strExtCodecNoCommand{"Disr", "Не визначено команду виклику зовнішнього кодера."};
-const ResourceString _strNoProgramForDocument{
-    "Disr", "На комп’ютері відсутнє програмне забезпечення для роботи з обраним документом."};
 const ResourceString _strOriginalNoExportRight{"Disr", "Немає права на експорт оригіналу «%s»."};
 const ResourceString _strDocOriginalAdd{"Disr", "Додавання даних про оригінал документа"};
 const ResourceString _strDocOriginalEdit{"Disr", "Редагування даних про оригінал документа"};
@@ -43,5 +36,4 @@ const ResourceString _strDocOriginalFormatEM3{"Disr", "Для цього тип�
 const ResourceString _strDocOriginalFormatDC{"Disr", "Ви дійсно бажаєте видалити обраний формат зберігання документів?"};
 const ResourceString _strDocOriginalFormatMDC{"Disr", "Ви дійсно бажаєте видалити обрані формати зберігання документів?"};
 const ResourceString _strDocOriginalFormatDupC{"Disr", "Ви дійсно бажаєте дублювати обраний формат зберігання документів?"};
-const ResourceString _strExtCodecEM1{"Disr", "Не вказано тип файлів."};
 }
