@@ -4,6 +4,7 @@
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "originals/images/ExtCodecParams.h"
+#include "originals/store/Originalimages.h"
 #include "originals/store/Originalstreams.h"
 #include "originals/store/Originaltempfiles.h"
 #include "originals/store/Origsr.h"
@@ -15,8 +16,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QWidget>
-
-TImageOriginalWriter ImageOriginalWriter;
 
 namespace {
 
@@ -231,13 +230,7 @@ bool WriteDocOriginal(QWidget* owner, TLocalDataModule* dataModule, TEXIBQuery* 
             blob.open(QIODevice::ReadOnly);
             return UnpackOriginalElement(owner, format, blob, destination, sum, QString(), false, nullptr, expected);
         }
-        if (!ImageOriginalWriter) {
-            q->Close();
-            if (!quiet)
-                ShowMessageBox(owner, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
-            return false;
-        }
-        const bool written = ImageOriginalWriter(owner, query, original, format, destination, producer, quiet);
+        const bool written = WriteImageOriginalPdf(owner, q, original, format, destination, producer, quiet);
         q->Close();
         return written;
     } catch (const EIBError& e) {

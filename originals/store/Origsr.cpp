@@ -5,6 +5,17 @@ const ResourceString _strDocImageCorrupt{"Disr", "Зображення пошк�
 const ResourceString _strDocOriginalCorrupt{"Disr", "Оригінал документа пошкоджений"};
 const ResourceString _strDocOriginalNotExists{"Disr", "Оригінал документа відсутній"};
 const ResourceString _strDocImageLoadError{"Disr", "Помилка при завантаженні зображення: %s"};
+const ResourceString _strDocImageEditorCaption{"Disr", "Образ документа - "};
+const ResourceString _strDocImageEM1{"Disr", "Для обраного формату зображення у відтінках сірого не припустимі."};
+const ResourceString _strDocImageEM2{"Disr", "Для обраного формату кольорові зображення не припустимі."};
+const ResourceString _strDocImageEM3{
+    "Disr", "Максимальна роздільна здатність зображення для обраного формату не повинна перевищувати %u пікселів на дюйм."};
+const ResourceString _strDocImageEM4{
+    "Disr", "Максимальний розмір зображення для обраного формату не повинен перевищувати %.1f мегапікселів."};
+const ResourceString _strDocImageEM5{"Disr", "Для обраного формату монохромні зображення не припустимі."};
+const ResourceString _strDocImageSaveError{"Disr", "Помилка при збереженні зображення: %s"};
+const ResourceString _strDocImageCompressError{"Disr", "Помилка при компресії зображення: %s"};
+const ResourceString _strDocImageThumbLoadError{"Disr", "Помилка при завантаженні ескізу зображення: %s"};
 const ResourceString _strOriginalWayKeyList{"Disr", "І\nВ"};
 const ResourceString _strOriginalFormatTypeKeyList{"Disr", "О\nФ"};
 const ResourceString _strKilobyte{"Disr", "Кб"};
