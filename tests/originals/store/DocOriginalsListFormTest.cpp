@@ -10,7 +10,9 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "originals/store/DocOriginalEditForm.h"
 #include "originals/store/DocOriginalsListForm.h"
+#include "originals/images/DocImagesForm.h"
 #include "originals/store/Originalfiles.h"
+#include "originals/store/Originalimagepages.h"
 #include "originals/store/Originalstreams.h"
 #include "originals/store/OriginalsWindows.h"
 #include "platform/IBQuery.h"
@@ -29,11 +31,16 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -400,6 +407,179 @@ TEST_F(DocOriginalsList, InACardsTransactionAChangeGoesWithItsCommitOrRollback)
     form_ = nullptr;
     again->Commit();
     EXPECT_EQ(originals(), 1);
+}
+
+// An image original of three imported pages (60, 70 and 80 pixels wide) per storage format:
+// stored, reopened with the third page moved up and the first deleted, reopened in the new order
+// and written out as one PDF; each page is stored as its format's file.
+TEST_F(DocOriginalsList, ImageOriginalsArePagedReorderedAndStoredByTheirFormat)
+{
+    const struct {
+        const char* name;
+        int subType;
+        int tiffCompression;
+        const char* magic;   // the first bytes of a stored page
+        int tiffCode;        // the TIFF compression tag of a TIFF page
+    } cases[] = {
+        {"BMP", 0, 1, "BM", 0},
+        {"JPEG", 1, 1, "\xFF\xD8\xFF", 0},
+        {"TIFF LZW", 2, 1, "II*", 5},
+        {"TIFF PackBits", 2, 2, "II*", 32773},
+        {"TIFF Deflate", 2, 3, "II*", 32946},
+        {"JPEG 2000", 3, 1, "\x00\x00\x00\x0CjP  ", 0},
+    };
+    testsupport::TempFolder pictures;
+    QStringList files;
+    for (int width : {60, 70, 80}) {
+        QImage picture(width, 40, QImage::Format_RGB32);
+        picture.fill(QColor(width * 3, 90, 200));
+        files << pictures.file(QStringLiteral("page%1.png").arg(width));
+        ASSERT_TRUE(picture.save(files.back()));
+    }
+    const auto widths = [&](int original) {
+        auto tr = dbtest::StartTransaction(*database_);
+        const int n = dbtest::Scalar(*tr, QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE "
+                                                         "DOC_ORIGINAL_ID = :O"), {original}).toInt();
+        QList<QByteArray> pages;
+        for (int i = 0; i < n; ++i) {
+            QByteArray blob =
+                dbtest::Scalar(*tr, QStringLiteral("SELECT FIRST 1 SKIP (:I) D.DOC_ORIGINAL_DATA FROM DOCUMENT_ORIGINAL_ELEMENTS E "
+                                                   "JOIN DOCUMENT_ORIGINAL_DATA D ON D.DOC_ORIGINAL_ELEMENT_ID = "
+                                                   "E.DOC_ORIGINAL_ELEMENT_ID WHERE E.DOC_ORIGINAL_ID = :O ORDER BY "
+                                                   "E.DOC_ORIGINAL_ELEMENT_ORDER"),
+                               {i, original})
+                    .toByteArray();
+            QBuffer in(&blob);
+            in.open(QIODevice::ReadOnly);
+            QBuffer out;
+            out.open(QIODevice::ReadWrite);
+            DecompressOriginalStream(in, out);
+            pages << out.data();
+        }
+        return pages;
+    };
+    const auto width = [](const QByteArray& bytes, const char* name) {
+        if (std::string(name) == "JPEG 2000")
+            return 0;   // read back through the codec by the viewer below
+        return QImage::fromData(bytes).width();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            dbtest::FullRights full(*database_);
+            const bool codec = c.subType == 3;
+            commit(QStringLiteral("UPDATE DOC_ORIGINAL_FORMATS SET DOC_ORIGINAL_FORMAT_SUBTYPE = :S, "
+                                  "STORE_TIFF_COMPRESSION = :T, DOC_ORIGINAL_FORMAT_EXTENSION = :X, TRANSFER_FORMAT = 0, "
+                                  "ENCODE_EDIT_COMMAND = :E, DECODE_VIEW_COMMAND = :D WHERE DEFAULT_FORMAT = 1 AND "
+                                  "DOC_ORIGINAL_FORMAT_TYPE = 0"),
+                   {c.subType, c.tiffCompression, codec ? QStringLiteral("JP2") : QStringLiteral("TIF"),
+                    codec ? QVariant(QStringLiteral("opj_compress -i %1 -o %2")) : QVariant(),
+                    codec ? QVariant(QStringLiteral("opj_decompress -i %1 -o %2")) : QVariant()});
+        }
+        open();
+        form_->ImageViewerOpening = [&](TImageOriginalPages& pages) { pages.Params().ConfirmSave = false; };
+        const QString name = QStringLiteral("Скан %1").arg(QString::fromLatin1(c.name));
+        {
+            DialogScript<TDocOriginalEditForm> editor([&](TDocOriginalEditForm* e) {
+                e->NameEdit->setEditText(name);
+                e->TypeBox->setCurrentIndex(0);
+                e->acCommit->trigger();
+            });
+            DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
+                v->ImageSettings().TempPathName = pictures.path();
+                for (const QString& f : files)
+                    EXPECT_TRUE(v->ImportFile(f, false));
+                v->acCommit->trigger();
+                if (v->isVisible()) {
+                    ADD_FAILURE() << "the viewer stayed open";
+                    v->acCancel->trigger();
+                }
+            });
+            ModalAnswerer answers;
+            act(cls<TDBFAddRecord>());
+            ASSERT_EQ(viewer.Count, 1);
+            EXPECT_EQ(answers.Texts(), QStringList()) << answers.Texts().join(u'|').toStdString();
+        }
+        const int original = form_->GetCurrentRecordId();
+        QList<QByteArray> stored = widths(original);
+        ASSERT_EQ(stored.size(), 3);
+        for (const QByteArray& page : stored)
+            EXPECT_TRUE(page.startsWith(QByteArray(c.magic, int(std::strlen(c.magic) + (c.subType == 3 ? 4 : 0)))))
+                << page.left(12).toHex().toStdString();
+        if (c.tiffCode != 0)
+            EXPECT_TRUE(stored[0].contains(QByteArray("\x03\x01\x03\x00\x01\x00\x00\x00", 8)
+                                           + QByteArray(1, char(c.tiffCode & 0xFF)) + QByteArray(1, char(c.tiffCode >> 8))))
+                << "compression tag " << c.tiffCode;
+        EXPECT_EQ(width(stored[2], c.name), c.subType == 3 ? 0 : 80);
+
+        // Reordered and one deleted: 1 3 2, then 3 2.
+        {
+            DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
+                v->ImageSettings().TempPathName = pictures.path();
+                v->LoadPages();
+                EXPECT_EQ(v->Pages().size(), 3u);
+                v->ThumbnailList->setCurrentRow(2);
+                v->ImageUpdateTimerTimer();
+                v->acMoveImageUp->trigger();
+                v->ThumbnailList->setCurrentRow(0);
+                v->ImageUpdateTimerTimer();
+                v->acDeleteImage->trigger();
+                v->acCommit->trigger();
+                if (v->isVisible()) {
+                    ADD_FAILURE() << "the viewer stayed open";
+                    v->acCancel->trigger();
+                }
+            });
+            ModalAnswerer answers;
+            form_->acOriginals->trigger();
+            ASSERT_EQ(viewer.Count, 1);
+            EXPECT_EQ(answers.Texts(), QStringList());
+        }
+        stored = widths(original);
+        ASSERT_EQ(stored.size(), 2);
+        if (c.subType != 3) {
+            EXPECT_EQ(width(stored[0], c.name), 80);
+            EXPECT_EQ(width(stored[1], c.name), 70);
+        }
+        // Reopened: the pages come back in the new order, decoded by their format.
+        {
+            DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
+                v->LoadPages();
+                EXPECT_EQ(v->Pages().size(), 2u);
+                if (v->Pages().size() != 2u) {
+                    v->acCancel->trigger();
+                    return;
+                }
+                EXPECT_EQ(v->Pages()[0]->Image.Image.Width(), 80);
+                v->acCancel->trigger();
+            });
+            form_->acOriginals->trigger();
+            ASSERT_EQ(viewer.Count, 1);
+        }
+        // One PDF of the two pages.
+        const QString pdf = folder_->file(QStringLiteral("scan%1.pdf").arg(c.subType * 10 + c.tiffCompression));
+        form_->ChooseSaveFile = [&](const QString&, const QString&, const QString&) { return pdf; };
+        {
+            ModalAnswerer answers;
+            form_->acOriginalFileExport->trigger();
+            EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Оригінал документу успішно експортований")});
+        }
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        ASSERT_TRUE(info.waitForFinished(20000));
+        const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(infoText.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << infoText.toStdString();
+        EXPECT_TRUE(infoText.contains(QStringLiteral("Producer:        ІАС Korvanta"))) << infoText.toStdString();
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        ASSERT_TRUE(images.waitForFinished(20000));
+        const QStringList lines = QString::fromUtf8(images.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 4) << lines.join(u'\n').toStdString();   // two header lines, two images
+        EXPECT_TRUE(lines[2].contains(QRegularExpression(QStringLiteral("^\\s*1\\s+0\\s+image\\s+80\\s+40\\s"))))
+            << lines[2].toStdString();
+        EXPECT_TRUE(lines[3].contains(QRegularExpression(QStringLiteral("^\\s*2\\s+1\\s+image\\s+70\\s+40\\s"))))
+            << lines[3].toStdString();
+    }
 }
 
 TEST_F(DocOriginalsList, Screenshots)
