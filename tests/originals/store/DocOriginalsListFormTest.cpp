@@ -144,6 +144,32 @@ protected:
         return form_->GetCurrentRecordId();
     }
 
+    // Adds an image original of the picture files through the editor and the viewer.
+    int addImages(const QString& name, const QStringList& files, const QString& tempFolder)
+    {
+        form_->ImageViewerOpening = [&](TImageOriginalPages& pages) { pages.Params().ConfirmSave = false; };
+        DialogScript<TDocOriginalEditForm> editor([&](TDocOriginalEditForm* e) {
+            e->NameEdit->setEditText(name);
+            e->TypeBox->setCurrentIndex(0);
+            e->acCommit->trigger();
+        });
+        DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
+            v->ImageSettings().TempPathName = tempFolder;
+            for (const QString& f : files)
+                EXPECT_TRUE(v->ImportFile(f, false));
+            v->acCommit->trigger();
+            if (v->isVisible()) {
+                ADD_FAILURE() << "the viewer stayed open";
+                v->acCancel->trigger();
+            }
+        });
+        ModalAnswerer answers;
+        act(cls<TDBFAddRecord>());
+        EXPECT_EQ(viewer.Count, 1);
+        EXPECT_EQ(answers.Texts(), QStringList()) << answers.Texts().join(u'|').toStdString();
+        return form_->GetCurrentRecordId();
+    }
+
     // An original of another user, written directly.
     int othersOriginal(const QString& name)
     {
@@ -477,30 +503,8 @@ TEST_F(DocOriginalsList, ImageOriginalsArePagedReorderedAndStoredByTheirFormat)
                     codec ? QVariant(QStringLiteral("opj_decompress -i %1 -o %2")) : QVariant()});
         }
         open();
-        form_->ImageViewerOpening = [&](TImageOriginalPages& pages) { pages.Params().ConfirmSave = false; };
         const QString name = QStringLiteral("Скан %1").arg(QString::fromLatin1(c.name));
-        {
-            DialogScript<TDocOriginalEditForm> editor([&](TDocOriginalEditForm* e) {
-                e->NameEdit->setEditText(name);
-                e->TypeBox->setCurrentIndex(0);
-                e->acCommit->trigger();
-            });
-            DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
-                v->ImageSettings().TempPathName = pictures.path();
-                for (const QString& f : files)
-                    EXPECT_TRUE(v->ImportFile(f, false));
-                v->acCommit->trigger();
-                if (v->isVisible()) {
-                    ADD_FAILURE() << "the viewer stayed open";
-                    v->acCancel->trigger();
-                }
-            });
-            ModalAnswerer answers;
-            act(cls<TDBFAddRecord>());
-            ASSERT_EQ(viewer.Count, 1);
-            EXPECT_EQ(answers.Texts(), QStringList()) << answers.Texts().join(u'|').toStdString();
-        }
-        const int original = form_->GetCurrentRecordId();
+        const int original = addImages(name, files, pictures.path());
         QList<QByteArray> stored = widths(original);
         ASSERT_EQ(stored.size(), 3);
         for (const QByteArray& page : stored)
@@ -580,6 +584,42 @@ TEST_F(DocOriginalsList, ImageOriginalsArePagedReorderedAndStoredByTheirFormat)
         EXPECT_TRUE(lines[3].contains(QRegularExpression(QStringLiteral("^\\s*2\\s+1\\s+image\\s+70\\s+40\\s"))))
             << lines[3].toStdString();
     }
+}
+
+// A page deleted by another user meanwhile: its update or deletion says the record is gone and
+// stores nothing, the viewer stays open.
+TEST_F(DocOriginalsList, APageThatVanishedIsNotStoredAndSaysSo)
+{
+    testsupport::TempFolder pictures;
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    const QString path = pictures.file(QStringLiteral("page.png"));
+    ASSERT_TRUE(picture.save(path));
+    open();
+    const int original = addImages(QStringLiteral("Скан"), {path, path}, pictures.path());
+    const QString elements = QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE DOC_ORIGINAL_ID = :O");
+    ASSERT_EQ(count(elements, {original}), 2);
+    QStringList texts;
+    DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
+        v->ImageSettings().TempPathName = pictures.path();
+        v->LoadPages();
+        {
+            dbtest::FullRights full(*database_);
+            commit(QStringLiteral("DELETE FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE DOC_ORIGINAL_ID = :O"), {original});
+        }
+        v->acDeleteImage->trigger();
+        ModalAnswerer answers;
+        v->acCommit->trigger();
+        texts = answers.Texts();
+        EXPECT_TRUE(v->isVisible());
+        v->acCancel->trigger();
+    });
+    {
+        ModalAnswerer answers(QStringLiteral("Так"));
+        form_->acOriginals->trigger();
+    }
+    EXPECT_EQ(viewer.Count, 1);
+    EXPECT_EQ(texts, QStringList{QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним.")});
 }
 
 TEST_F(DocOriginalsList, Screenshots)
