@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -629,7 +630,33 @@ TEST_F(DocOriginalsList, Screenshots)
     open();
     addFile(QStringLiteral("Заява заявника"), QByteArray(3000, 'x'));
     addFile(QStringLiteral("Додаток"), QByteArray(200, 'y'));
+    testsupport::TempFolder pictures;
+    QStringList pages;
+    for (int i = 0; i < 3; ++i) {
+        QImage picture(620, 877, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 28));
+        painter.drawText(QRect(40, 60, 540, 120), Qt::AlignLeft, QStringLiteral("Сторінка %1").arg(i + 1));
+        for (int line = 0; line < 20; ++line)
+            painter.fillRect(40, 220 + line * 30, 540 - (line % 3) * 90, 10, QColor(90, 90, 90));
+        painter.end();
+        pages << pictures.file(QStringLiteral("sheet%1.png").arg(i));
+        picture.save(pages.back());
+    }
+    addImages(QStringLiteral("Скановані сторінки"), pages, pictures.path());
     Shoot(form_, QStringLiteral("originals-list.png"));
+    {
+        DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
+            v->ImageSettings().TempPathName = pictures.path();
+            v->resize(1000, 700);
+            v->LoadPages();
+            Shoot(v, QStringLiteral("originals-image-viewer.png"));
+            v->acCancel->trigger();
+        });
+        form_->acOriginals->trigger();
+        EXPECT_EQ(viewer.Count, 1);
+    }
     TDocOriginalData data;
     data.Name = QStringLiteral("Заява");
     data.FormatType = 1;
