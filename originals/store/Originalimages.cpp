@@ -13,12 +13,8 @@
 #include "platform/imaging/ImageFiles.h"
 #include "platform/pdf/ImagePdfDocument.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QFile>
-#include <QGuiApplication>
-#include <QMainWindow>
-#include <QScreen>
 #include <QWidget>
 
 #include <cmath>
@@ -34,20 +30,6 @@ void tellPageError(QWidget* owner, const ResourceString& text, const QString& re
 int pageJpegQuality(int value)
 {
     return value >= 1 && value <= 100 ? value : 90;
-}
-
-QString pdfCreatorCaption()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(w))
-            return w->windowTitle();
-    return {};
-}
-
-int pdfScreenDpi()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? int(std::lround(screen->logicalDotsPerInch())) : 96;
 }
 
 // The whole pixels per inch a file records; the page's own where it records none.
@@ -66,6 +48,22 @@ bool loadStoredPage(const QByteArray& bytes, TImageDataEx& image, QString& error
     image.ColorClass = ColorClassOfFormat(image.Image.Format);
     image.XDpi = recordedDpi(images.front().XDpi, image.XDpi);
     image.YDpi = recordedDpi(images.front().YDpi, image.YDpi);
+    return true;
+}
+
+// The encoded page's size and checksum, then its compressed blob into the destination.
+bool storeEncoded(QWidget* owner, QIODevice& encoded, int compression, QIODevice& destination, std::int32_t& checksum,
+                  std::int32_t& size)
+{
+    size = static_cast<std::int32_t>(encoded.size());
+    checksum = OriginalStreamChecksum(encoded);
+    try {
+        encoded.seek(0);
+        CompressOriginalStream(encoded, destination, compression);
+    } catch (const std::exception& e) {
+        tellPageError(owner, Disr::_strDocImageCompressError, ErrorMessage(e));
+        return false;
+    }
     return true;
 }
 
@@ -188,16 +186,7 @@ bool EncodeImageElement(QWidget* owner, const TDocOriginalFormatData& format, co
             tellPageError(owner, Disr::_strDocImageSaveError, error);
             return false;
         }
-        size = static_cast<std::int32_t>(encoded.size());
-        checksum = OriginalStreamChecksum(encoded);
-        try {
-            encoded.seek(0);
-            CompressOriginalStream(encoded, destination, format.Compression);
-        } catch (const std::exception& e) {
-            tellPageError(owner, Disr::_strDocImageCompressError, ErrorMessage(e));
-            return false;
-        }
-        return true;
+        return storeEncoded(owner, encoded, format.Compression, destination, checksum, size);
     }
 
     TOriginalTempFile input(QStringLiteral("Img"), typeName);
@@ -225,16 +214,7 @@ bool EncodeImageElement(QWidget* owner, const TDocOriginalFormatData& format, co
         tellPageError(owner, Disr::_strDocImageSaveError, encoded.errorString());
         return false;
     }
-    size = static_cast<std::int32_t>(encoded.size());
-    checksum = OriginalStreamChecksum(encoded);
-    try {
-        encoded.seek(0);
-        CompressOriginalStream(encoded, destination, format.Compression);
-    } catch (const std::exception& e) {
-        tellPageError(owner, Disr::_strDocImageCompressError, ErrorMessage(e));
-        return false;
-    }
-    return true;
+    return storeEncoded(owner, encoded, format.Compression, destination, checksum, size);
 }
 
 bool DecodeImageElement(QWidget* owner, const TDocOriginalFormatData& format, const QByteArray& blob,
@@ -270,11 +250,11 @@ bool WriteImageOriginalPdf(QWidget* owner, TIBQueryEx* query, const TDocOriginal
     params.LimitBWResolution = false;
     pdf::TImagePdfDocument document(destination);
     document.Info.Title = original.Name;
-    document.Info.Creator = pdfCreatorCaption();
+    document.Info.Creator = PdfCreatorCaption();
     document.Info.Producer = producer;
     document.ImagesAsJPEG = params.ImagesAsJPEG;
     document.JPEGQuality = params.JPEGQuality;
-    document.Resolution = pdfScreenDpi();
+    document.Resolution = PdfScreenResolution();
     document.BeginDoc();
     bool first = true;
     try {

@@ -122,6 +122,11 @@ protected:
                                                              "= D.DOC_ORIGINAL_ELEMENT_ID WHERE E.DOC_ORIGINAL_ID = :O"),
                                          {original})
                               .toByteArray();
+        return unpacked(blob);
+    }
+
+    static QByteArray unpacked(QByteArray blob)
+    {
         QBuffer in(&blob);
         in.open(QIODevice::ReadOnly);
         QBuffer out;
@@ -469,19 +474,14 @@ TEST_F(DocOriginalsList, ImageOriginalsArePagedReorderedAndStoredByTheirFormat)
                                                          "DOC_ORIGINAL_ID = :O"), {original}).toInt();
         QList<QByteArray> pages;
         for (int i = 0; i < n; ++i) {
-            QByteArray blob =
+            const QByteArray blob =
                 dbtest::Scalar(*tr, QStringLiteral("SELECT FIRST 1 SKIP (:I) D.DOC_ORIGINAL_DATA FROM DOCUMENT_ORIGINAL_ELEMENTS E "
                                                    "JOIN DOCUMENT_ORIGINAL_DATA D ON D.DOC_ORIGINAL_ELEMENT_ID = "
                                                    "E.DOC_ORIGINAL_ELEMENT_ID WHERE E.DOC_ORIGINAL_ID = :O ORDER BY "
                                                    "E.DOC_ORIGINAL_ELEMENT_ORDER"),
                                {i, original})
                     .toByteArray();
-            QBuffer in(&blob);
-            in.open(QIODevice::ReadOnly);
-            QBuffer out;
-            out.open(QIODevice::ReadWrite);
-            DecompressOriginalStream(in, out);
-            pages << out.data();
+            pages << unpacked(blob);
         }
         return pages;
     };
@@ -587,8 +587,9 @@ TEST_F(DocOriginalsList, ImageOriginalsArePagedReorderedAndStoredByTheirFormat)
     }
 }
 
-// A page deleted by another user meanwhile: its update or deletion says the record is gone and
-// stores nothing, the viewer stays open.
+// Pages deleted by another user meanwhile: deleting the last page (the deletion finds no row) or
+// the first (the second page's new order finds no row) says the record is gone, and the viewer
+// stays open.
 TEST_F(DocOriginalsList, APageThatVanishedIsNotStoredAndSaysSo)
 {
     testsupport::TempFolder pictures;
@@ -597,30 +598,35 @@ TEST_F(DocOriginalsList, APageThatVanishedIsNotStoredAndSaysSo)
     const QString path = pictures.file(QStringLiteral("page.png"));
     ASSERT_TRUE(picture.save(path));
     open();
-    const int original = addImages(QStringLiteral("Скан"), {path, path}, pictures.path());
     const QString elements = QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE DOC_ORIGINAL_ID = :O");
-    ASSERT_EQ(count(elements, {original}), 2);
-    QStringList texts;
-    DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
-        v->ImageSettings().TempPathName = pictures.path();
-        v->LoadPages();
-        {
-            dbtest::FullRights full(*database_);
-            commit(QStringLiteral("DELETE FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE DOC_ORIGINAL_ID = :O"), {original});
-        }
-        v->acDeleteImage->trigger();
+    for (int deleted : {1, 0}) {
+        SCOPED_TRACE(deleted);
+        const int original = addImages(QStringLiteral("Скан %1").arg(deleted), {path, path}, pictures.path());
+        ASSERT_EQ(count(elements, {original}), 2);
+        bool stayedOpen = false;
+        DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
+            v->ImageSettings().TempPathName = pictures.path();
+            v->LoadPages();
+            {
+                dbtest::FullRights full(*database_);
+                commit(QStringLiteral("DELETE FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE DOC_ORIGINAL_ID = :O"), {original});
+            }
+            v->ThumbnailList->setCurrentRow(deleted);
+            v->ImageUpdateTimerTimer();
+            v->UpdateActions();
+            v->acDeleteImage->trigger();
+            v->UpdateActions();
+            v->acCommit->trigger();
+            stayedOpen = v->isVisible();
+            v->acCancel->trigger();
+        });
         ModalAnswerer answers;
-        v->acCommit->trigger();
-        texts = answers.Texts();
-        EXPECT_TRUE(v->isVisible());
-        v->acCancel->trigger();
-    });
-    {
-        ModalAnswerer answers(QStringLiteral("Так"));
         form_->acOriginals->trigger();
+        EXPECT_EQ(viewer.Count, 1);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(answers.Texts(),
+                  QStringList{QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним.")});
     }
-    EXPECT_EQ(viewer.Count, 1);
-    EXPECT_EQ(texts, QStringList{QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним.")});
 }
 
 TEST_F(DocOriginalsList, Screenshots)
