@@ -21,7 +21,9 @@
 #include "framework/grid/RegisterColumns.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "lookups/DocumentsDeletion.h"
+#include "lookups/Disr.h"
 #include "lookups/Shsr.h"
+#include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -30,6 +32,7 @@
 #include "settings/FormTemplateSaver.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
 #include "shell/Clientactions.h"
 #include "shell/Csr.h"
 #include "shell/Editorlaunchers.h"
@@ -293,8 +296,6 @@ void TIncomingDocumentsAccForm::buildWindow()
     AnswersButton = button("AnswersButton");
     DeleteButton = button("DeleteButton");
     CloseButton = button("CloseButton");
-    // The originals wait for their window: until then their button stays hidden.
-    OriginalsButton->setVisible(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {AddButton, EditButton, OriginalsButton, AnswersButton, DeleteButton, CloseButton})
@@ -418,6 +419,11 @@ void TIncomingDocumentsAccForm::buildActions()
     for (QAction* a : {acTaskDocuments, acTaskDocumentsII})
         connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ShowTaskDocuments(a); }); });
     BindActionButton(AnswersButton, acTaskDocuments);
+    acOriginals = plainAction(w, "acOriginals", QStringLiteral("Оригінали"), QKeySequence(Qt::Key_F12));
+    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
+    acOriginals->setEnabled(false);
+    connect(acOriginals, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acOriginalsExecute(); }); });
+    BindActionButton(OriginalsButton, acOriginals);
     acChaneStageAsManager = plainAction(w, "acChaneStageAsManager", QStringLiteral("Змінити етап - керівник"),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     acChaneStageAsExecutive = plainAction(w, "acChaneStageAsExecutive", QStringLiteral("Змінити етап - виконавець"));
@@ -664,7 +670,7 @@ void TIncomingDocumentsAccForm::buildMenus()
     print->addAction(acDocumentsRegistry);
     m->addSeparator();
     m->addMenu(QStringLiteral("Доручення"))->addActions({acSelfTasks, acExternalTasks, acAllTasks});
-    m->addAction(acTaskDocuments);
+    m->addActions({acTaskDocuments, acOriginals});
     m->addSeparator();
     m->addMenu(QStringLiteral("Додаткова обробка"))->addAction(acChangeDocRegJournal);
     m->addSeparator();
@@ -726,11 +732,13 @@ void TIncomingDocumentsAccForm::buildMenus()
             [this](const QPoint& at) { ContentPopupMenu->popup(ContentMemo->mapToGlobal(at)); });
     connect(TasksGrid, &QAbstractItemView::doubleClicked, this,
             [this] { RunUserAction(this, [this] { TasksGridDblClick(ctrlDoubleClick_); }); });
-    // A double click edits the document (the originals, with Ctrl, come with their window).
+    // A double click edits the document, or with Ctrl opens its originals.
     connect(DocumentsGrid, &QAbstractItemView::doubleClicked, this, [this] {
         RunUserAction(this, [this] {
             TDBFCustomAction::UpdateAll();
-            if (acEditRecord->isEnabled())
+            if ((QApplication::keyboardModifiers() & Qt::ControlModifier) && acOriginals->isEnabled())
+                acOriginals->trigger();
+            else if (acEditRecord->isEnabled())
                 acEditRecord->trigger();
         });
     });
@@ -1034,6 +1042,7 @@ void TIncomingDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key, QO
     // The tasks register over the document once its window is there.
     for (QAction* a : {acSelfTasks, acExternalTasks, acAllTasks})
         a->setEnabled(!documents->IsEmpty() && IsWindowRegistered(wcTasksAcc));
+    acOriginals->setEnabled(!documents->IsEmpty() && IsWindowRegistered(wcDocOriginalsList));
     TaskActionsUpdate();
     if (start == 0 && !documents->IsEmpty()) {
         Variant& filterKey = Filters->Key;
@@ -1393,4 +1402,65 @@ void TIncomingDocumentsAccForm::SaveSettings(std::uint8_t flags, TBaseRegistryCo
 void TIncomingDocumentsAccForm::DoClose(TCloseAction&)
 {
     Journals.Save();
+}
+
+// ---- Originals ----------------------------------------------------------------------------------
+
+void TIncomingDocumentsAccForm::acOriginalsExecute()
+{
+    if (isVisible() && !isActiveWindow())
+        return;
+    if (!OriginalsModule) {
+        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+        return;
+    }
+    if (!HasRows(DocumentsQuery) || !ServiceQuery)
+        return;
+    DocumentsGrid->clearSelection();
+    Variant id;
+    DocumentsGrid->GetRecordId(id);
+    TDocOriginalsFilter filter;
+    TIBQuery* q = ServiceQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral(
+            "SELECT AR.ACCESS_RIGHTS, D.DOC_TYPE_NAME, D.INCOMING_DOC_INDEX, D.INCOMING_DOC_DATE, D.CORRESPONDENT_NAME "
+            "FROM INCOMING_DOCUMENTS_VIEW D LEFT JOIN WF$GETINCOMINGDOCACCESSRIGHTS(D.REG_JOURNAL_ID,D.INCOMING_DOC_ID,"
+            "D.INCOMING_DOC_DATE,D.DOC_STATE,D.FIRST_OFFICIAL_ID,D.DOC_TYPE_ID,D.NOMENCLATURE_ID,D.OBTAIN_TYPE_ID) AR "
+            "ON 1=1 WHERE D.INCOMING_DOC_ID=:ID"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->Open();
+        if (q->IsEmpty()) {
+            q->Close();
+            ServiceQuery->Transaction()->Commit();
+            return;
+        }
+        const QString type = q->FieldByName(QStringLiteral("DOC_TYPE_NAME")).AsString();
+        const QString title = QStringLiteral("%1 %2 від %3, %4")
+                                  .arg(type, q->FieldByName(QStringLiteral("INCOMING_DOC_INDEX")).AsString(),
+                                       DateToStr(q->FieldByName(QStringLiteral("INCOMING_DOC_DATE")).AsDateTime()),
+                                       q->FieldByName(QStringLiteral("CORRESPONDENT_NAME")).AsString())
+                                  .trimmed();
+        TField& rights = q->FieldByName(QStringLiteral("ACCESS_RIGHTS"));
+        filter.DocumentKind = 1;
+        filter.DocumentId = id;
+        filter.Caption = Format(Disr::_strDocOriginalCaption, {Variant(title)});
+        filter.DefaultName = type;
+        filter.ReadOnly = !((rights.IsNull() ? -1 : rights.AsInteger()) & (2 | 4));
+        q->Close();
+        ServiceQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        rollbackService();
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+        return;
+    }
+    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
+    TIBQuery* documents = DocumentsQuery->Query();
+    if (filter.OriginalsChanged && documents->FindField(QStringLiteral("ORIGINALS"))) {
+        const bool shown = documents->FieldByName(QStringLiteral("ORIGINALS")).AsString() == QString(QChar(0x221A));
+        if (shown != (filter.OriginalsCount > 0)) {
+            update();
+            RefreshRecords(id, this, false);
+        }
+    }
 }
