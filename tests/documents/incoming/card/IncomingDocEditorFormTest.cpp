@@ -4,10 +4,10 @@
 // nothing and a changed one is updated with its way; a document locked elsewhere opens
 // read-only; the refusals to open, with their result codes and messages; the checks of the main
 // page keep the card open.
-#include "filters/Commonlocalfilters.h"
 #include "documents/incoming/card/IncomingCardTasks.h"
 #include "documents/incoming/card/IncomingCardWindows.h"
 #include "documents/incoming/card/IncomingDocEditorForm.h"
+#include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/grid/DBExtGrid.h"
