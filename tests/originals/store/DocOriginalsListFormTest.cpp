@@ -587,6 +587,47 @@ TEST_F(DocOriginalsList, ImageOriginalsArePagedReorderedAndStoredByTheirFormat)
     }
 }
 
+// An image original opened read-only (a read-only list, or a lock date after its time): the viewer
+// offers printing and export only, asks nothing and stores nothing.
+TEST_F(DocOriginalsList, AReadOnlyImageOriginalIsOnlyViewed)
+{
+    testsupport::TempFolder pictures;
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    const QString path = pictures.file(QStringLiteral("page.png"));
+    ASSERT_TRUE(picture.save(path));
+    open();
+    const int original = addImages(QStringLiteral("Скан"), {path, path}, pictures.path());
+    const QString elements = QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE DOC_ORIGINAL_ID = :O");
+    const struct {
+        bool readOnly;
+        TDateTime lockDate;
+    } cases[] = {{true, 0}, {false, Now() + 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.readOnly);
+        filter_.ReadOnly = c.readOnly;
+        filter_.LockDate = c.lockDate;
+        open();
+        GetApplicationSettings().Confirmations.DataChanging = true;
+        DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
+            v->ImageSettings().TempPathName = pictures.path();
+            v->LoadPages();
+            v->UpdateActions();
+            EXPECT_FALSE(v->acDeleteImage->isEnabled());
+            EXPECT_FALSE(v->acImageImport->isEnabled());
+            EXPECT_FALSE(v->acMoveImageDown->isEnabled());
+            EXPECT_TRUE(v->acImageExport->isEnabled());
+            v->acCommit->trigger();
+            EXPECT_FALSE(v->isVisible());
+        });
+        ModalAnswerer answers;
+        form_->acOriginals->trigger();
+        EXPECT_EQ(viewer.Count, 1);
+        EXPECT_EQ(answers.Texts(), QStringList());
+        EXPECT_EQ(count(elements, {original}), 2);
+    }
+}
+
 // Pages deleted by another user meanwhile: deleting the last page (the deletion finds no row) or
 // the first (the second page's new order finds no row) says the record is gone, and the viewer
 // stays open.
