@@ -72,6 +72,17 @@ const ResourceString _strTasksBoxHint = RS("Перелік виконавців 
 const QString kSettingsName = QStringLiteral("IncomingDocAccounting");
 const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 constexpr std::int32_t kCallerCode = 0xB014;
+
+// "Type number від date, correspondent" of the document row the query stands on.
+QString documentTitle(TIBQuery* q)
+{
+    return QStringLiteral("%1 %2 від %3, %4")
+        .arg(q->FieldByName(QStringLiteral("DOC_TYPE_NAME")).AsString(),
+             q->FieldByName(QStringLiteral("INCOMING_DOC_INDEX")).AsString(),
+             DateToStr(q->FieldByName(QStringLiteral("INCOMING_DOC_DATE")).AsDateTime()),
+             q->FieldByName(QStringLiteral("CORRESPONDENT_NAME")).AsString())
+        .trimmed();
+}
 constexpr std::int32_t kDeleteCode = 0x1B014;
 constexpr int kContentDelay = 150;
 constexpr int kButtonsRow = 31;
@@ -478,12 +489,7 @@ bool TIncomingDocumentsAccForm::GetRecordTitle(QString& title)
         q->Open();
         const bool found = !q->IsEmpty();
         if (found)
-            title = QStringLiteral("%1 %2 від %3, %4")
-                        .arg(q->FieldByName(QStringLiteral("DOC_TYPE_NAME")).AsString(),
-                             q->FieldByName(QStringLiteral("INCOMING_DOC_INDEX")).AsString(),
-                             DateToStr(q->FieldByName(QStringLiteral("INCOMING_DOC_DATE")).AsDateTime()),
-                             q->FieldByName(QStringLiteral("CORRESPONDENT_NAME")).AsString())
-                        .trimmed();
+            title = documentTitle(q);
         q->Close();
         ServiceQuery->Transaction()->Commit();
         return found;
@@ -1436,11 +1442,7 @@ void TIncomingDocumentsAccForm::acOriginalsExecute()
             return;
         }
         const QString type = q->FieldByName(QStringLiteral("DOC_TYPE_NAME")).AsString();
-        const QString title = QStringLiteral("%1 %2 від %3, %4")
-                                  .arg(type, q->FieldByName(QStringLiteral("INCOMING_DOC_INDEX")).AsString(),
-                                       DateToStr(q->FieldByName(QStringLiteral("INCOMING_DOC_DATE")).AsDateTime()),
-                                       q->FieldByName(QStringLiteral("CORRESPONDENT_NAME")).AsString())
-                                  .trimmed();
+        const QString title = documentTitle(q);
         TField& rights = q->FieldByName(QStringLiteral("ACCESS_RIGHTS"));
         filter.DocumentKind = 1;
         filter.DocumentId = id;
@@ -1455,12 +1457,8 @@ void TIncomingDocumentsAccForm::acOriginalsExecute()
         return;
     }
     OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
-    TIBQuery* documents = DocumentsQuery->Query();
-    if (filter.OriginalsChanged && documents->FindField(QStringLiteral("ORIGINALS"))) {
-        const bool shown = documents->FieldByName(QStringLiteral("ORIGINALS")).AsString() == QString(QChar(0x221A));
-        if (shown != (filter.OriginalsCount > 0)) {
-            update();
-            RefreshRecords(id, this, false);
-        }
+    if (OriginalsMarkIsStale(filter, DocumentsQuery->Query())) {
+        update();
+        RefreshRecords(id, this, false);
     }
 }

@@ -150,6 +150,16 @@ protected:
         return form_->GetCurrentRecordId();
     }
 
+    // A small gray picture file in the folder.
+    static QString grayPage(const testsupport::TempFolder& folder)
+    {
+        QImage picture(40, 40, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        const QString path = folder.file(QStringLiteral("page.png"));
+        EXPECT_TRUE(picture.save(path));
+        return path;
+    }
+
     // Adds an image original of the picture files through the editor and the viewer.
     int addImages(const QString& name, const QStringList& files, const QString& tempFolder)
     {
@@ -592,10 +602,7 @@ TEST_F(DocOriginalsList, ImageOriginalsArePagedReorderedAndStoredByTheirFormat)
 TEST_F(DocOriginalsList, AReadOnlyImageOriginalIsOnlyViewed)
 {
     testsupport::TempFolder pictures;
-    QImage picture(40, 40, QImage::Format_RGB32);
-    picture.fill(Qt::gray);
-    const QString path = pictures.file(QStringLiteral("page.png"));
-    ASSERT_TRUE(picture.save(path));
+    const QString path = grayPage(pictures);
     open();
     const int original = addImages(QStringLiteral("Скан"), {path, path}, pictures.path());
     const QString elements = QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE DOC_ORIGINAL_ID = :O");
@@ -634,10 +641,7 @@ TEST_F(DocOriginalsList, AReadOnlyImageOriginalIsOnlyViewed)
 TEST_F(DocOriginalsList, APageThatVanishedIsNotStoredAndSaysSo)
 {
     testsupport::TempFolder pictures;
-    QImage picture(40, 40, QImage::Format_RGB32);
-    picture.fill(Qt::gray);
-    const QString path = pictures.file(QStringLiteral("page.png"));
-    ASSERT_TRUE(picture.save(path));
+    const QString path = grayPage(pictures);
     open();
     const QString elements = QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE DOC_ORIGINAL_ID = :O");
     for (int deleted : {1, 0}) {
