@@ -43,6 +43,7 @@
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Mainimages.h"
+#include "shell/Reportdialoglaunchers.h"
 #include "shell/Systemversionchecker.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
@@ -203,6 +204,25 @@ TOutgoingDocumentsForm::TOutgoingDocumentsForm(QWidget* owner, TIBDatabase* data
 
     if (GetApplicationSettings().DateMaskedEdit)
         QuickFilter.SetDateMask(kDateMask);
+    // The export and the analysis of the list over the register's own statement once they are
+    // there: before, their commands stay disabled; their errors are shown over the register.
+    if (IsDataExportSettingsRegistered())
+        DocumentsGrid->OnDataExport = [this](QObject*) {
+            if (ValidateFilters(Filters))
+                ShowFormGridDataExport(this, DocumentsGrid);
+        };
+    if (ShowAggregatePreview.IsRegistered())
+        DocumentsGrid->OnDataAggregate = [this](QObject*) {
+            RunUserAction(this, [this] {
+                if (!ValidateFilters(Filters))
+                    return;
+                try {
+                    ShowAggregatePreview(FormGridAggregateArgs(this, DocumentsGrid));
+                } catch (const EIBError& error) {
+                    ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+                }
+            });
+        };
 
     SupportedActions.Add<TDBFRefreshRecords>()
         .Add<TDBFSaveSettings>()
@@ -350,7 +370,9 @@ void TOutgoingDocumentsForm::buildActions()
     acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
     acColManager = new TDBGColManagerAction(w);
     acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
-    rz::pickers::AddGridActions(w, nullptr, {acSelRowsCount, acSortManager, acColManager});
+    acDataExport = new TDBGDataExportAction(w);
+    acDataAggregate = new TDBGDataAggregateAction(w);
+    rz::pickers::AddGridActions(w, nullptr, {acSelRowsCount, acSortManager, acColManager, acDataExport, acDataAggregate});
 
     acClose = plainAction(w, "acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
     acClose->setToolTip(QStringLiteral("Зачинити поточне вікно"));
@@ -501,6 +523,7 @@ bool TOutgoingDocumentsForm::ShowExtendedFilter()
 {
     if (!ValidateFilters(Filters))
         return false;
+    Filter->ExtendedFilter.JournalId = CurrentJournal.Key;
     return ShowOutgoingDocsExtendedFilter(this, Filter->ExtendedFilter, Database, 0) == 1;
 }
 

@@ -12,8 +12,11 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/analysis/AggregatePreviewArgs.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
+#include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "shell/ApplicationSettings.h"
@@ -25,6 +28,7 @@
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Lookupresultdata.h"
+#include "shell/Reportdialoglaunchers.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
@@ -765,7 +769,11 @@ TEST_F(OutgoingRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DialogScript<TOutgoingDocsExtendedFilterForm> script(c.act);
+        DialogScript<TOutgoingDocsExtendedFilterForm> script([&](TOutgoingDocsExtendedFilterForm* d) {
+            // The dialog knows the register's current journal.
+            EXPECT_EQ(d->WorkFilter()->JournalId, Variant(j));
+            c.act(d);
+        });
         form_->activateWindow();
         if (form_->ShowExtendedFilter())
             form_->RefreshRecords(Variant(), nullptr, true);
@@ -778,6 +786,87 @@ TEST_F(OutgoingRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
     ShowOutgoingDocsExtendedFilter.Register({});
     RegisterWindow(wcOutgoingDocuments, {});
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// The export and the analysis of the documents list wait for their windows, then run the
+// register's own statement (its journal and filter conditions, its parameters); a database error
+// of the analysis is shown over the register.
+TEST_F(OutgoingRegister, ExportAndAnalysisRunTheRegistersStatement)
+{
+    const int j = journal(QStringLiteral("РВ"));
+    const int other = journal(QStringLiteral("ІН"));
+    const int first = document(j, 1, QStringLiteral("Лист"));
+    document(j, 2, QStringLiteral("Відповідь"));
+    document(other, 1, QStringLiteral("Лист"));
+    storeJournals(j, QString::number(j));
+    open();
+    form_->acDataExport->UpdateTarget(form_->DocumentsGrid);
+    form_->acDataAggregate->UpdateTarget(form_->DocumentsGrid);
+    EXPECT_FALSE(form_->acDataExport->isEnabled());
+    EXPECT_FALSE(form_->acDataAggregate->isEnabled());
+    delete form_.data();
+
+    QList<TDataExportSettingsArgs> exports;
+    RegisterDataExportSettingsDialog([&](const TDataExportSettingsArgs& a) -> TDBExtForm* {
+        exports << a;
+        return nullptr;
+    });
+    int kind = -1;
+    bool fail = false;
+    ShowAggregatePreview.Register([&](const TAggregatePreviewArgs& args) -> TDBExtForm* {
+        kind = args.QueryKind.Code();
+        if (fail)
+            throw EIBError(-901, 335544345, QStringLiteral("lock conflict on no wait transaction"));
+        args.ExportHook(args.Owner, args.Grid, args.BuildQueryText, 0, args.SetQueryParams);
+        return nullptr;
+    });
+    open();
+    form_->ContentEdit->setText(QStringLiteral("Лист"));
+    form_->acDataExport->UpdateTarget(form_->DocumentsGrid);
+    form_->acDataAggregate->UpdateTarget(form_->DocumentsGrid);
+    EXPECT_TRUE(form_->acDataExport->isEnabled());
+    EXPECT_TRUE(form_->acDataAggregate->isEnabled());
+    form_->acDataExport->UpdateTarget(form_->SignaturesGrid);
+    EXPECT_FALSE(form_->acDataExport->isEnabled());
+
+    form_->DocumentsGrid->OnDataExport(form_->DocumentsGrid);
+    ASSERT_EQ(exports.size(), 1);
+    EXPECT_EQ(exports[0].Grid, form_->DocumentsGrid);
+    EXPECT_EQ(exports[0].Database, database_.get());
+    auto tr = StartTransaction(*database_);
+    TIBQuery q(database_.get(), tr.get());
+    q.SetSQLText(exports[0].BuildQueryText(QStringLiteral("D.OUTGOING_DOC_ID"), TOrderBy::With, TQueryKind::FromCode(0),
+                                           TFilterConditions::With, TJoins::All, QString()));
+    exports[0].SetQueryParams(&q, TQueryKind::FromCode(0), Variant(), Variant());
+    q.Open();
+    QList<int> ids;
+    for (; !q.Eof(); q.Next())
+        ids << q.Fields(0).AsInteger();
+    q.Close();
+    EXPECT_EQ(ids, QList<int>{first});
+
+    form_->DocumentsGrid->OnDataAggregate(form_->DocumentsGrid);
+    EXPECT_EQ(kind, 0);
+    ASSERT_EQ(exports.size(), 2);
+    EXPECT_EQ(exports[1].Grid, form_->DocumentsGrid);
+
+    // A wrong date stops both before anything opens.
+    form_->TermStartEdit->setText(QStringLiteral("99.99.2026"));
+    {
+        ModalAnswerer answers;
+        form_->DocumentsGrid->OnDataExport(form_->DocumentsGrid);
+        form_->DocumentsGrid->OnDataAggregate(form_->DocumentsGrid);
+        EXPECT_EQ(answers.Texts().size(), 2);
+    }
+    EXPECT_EQ(exports.size(), 2);
+    form_->TermStartEdit->clear();
+
+    fail = true;
+    form_->DocumentsGrid->OnDataAggregate(form_->DocumentsGrid);
+    ASSERT_EQ(errors_.size(), 1);
+    EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("b015 "))) << errors_[0].toStdString();
+    ShowAggregatePreview.Register({});
+    RegisterDataExportSettingsDialog({});
 }
 
 TEST_F(OutgoingRegister, NumberEditTakesDigitsAndWildcardsOnly)
