@@ -54,6 +54,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
@@ -80,6 +81,8 @@ constexpr std::int32_t kCallerCode = 0xB015;
 // The detail lists follow the documents after a short pause of their moves.
 constexpr int kDetailDelay = 60;
 constexpr int kDefaultSignatureFilter = 1;
+// How far past the rows read a stored document is looked for at its own place in an unsorted list.
+constexpr int kLocateReach = 1000;
 
 int intOf(TIBQuery* q, const char* name, int def = 0)
 {
@@ -292,6 +295,7 @@ void TOutgoingDocumentsForm::buildWindow()
     };
     const rz::grid::TDocumentRegisterFrame f = rz::grid::BuildDocumentRegisterFrame(
         *this, FilterBox, _strDocumentsBox, _strSignaturesBox, _strMailingListBox, grids);
+    frame_ = f;
     MainPanel = f.MainPanel;
     DocumentsPanel = f.DocumentsPanel;
     DetailSplitter = f.DetailSplitter;
@@ -307,6 +311,35 @@ void TOutgoingDocumentsForm::buildWindow()
     mailing_ = f.Mailing;
 
     detailTimer_ = (new rz::forms::TRowFollower(this, kDetailDelay, [this] { RefreshDetails(); }))->Timer();
+    connect(DetailSplitter, &QSplitter::splitterMoved, this, [this] { UpdateSizeLimits(); });
+    if (auto* executives = qobject_cast<QSplitter*>(MailingListPanel->parentWidget()))
+        connect(executives, &QSplitter::splitterMoved, this, [this] { UpdateSizeLimits(); });
+}
+
+bool TOutgoingDocumentsForm::FormCanResize(int newWidth, int newHeight) const
+{
+    return rz::grid::FrameCanResize(frame_, *this, newWidth, newHeight);
+}
+
+bool TOutgoingDocumentsForm::DetailPanelCanResize(int newHeight) const
+{
+    return rz::grid::DetailPanelCanResize(frame_, *this, newHeight);
+}
+
+bool TOutgoingDocumentsForm::MailingListPanelCanResize(int newWidth) const
+{
+    return rz::grid::MailingListPanelCanResize(frame_, *this, newWidth);
+}
+
+void TOutgoingDocumentsForm::UpdateSizeLimits()
+{
+    rz::grid::ApplyFrameSizeLimits(frame_, *this, ScaleValue(700));
+}
+
+void TOutgoingDocumentsForm::showEvent(QShowEvent* event)
+{
+    TDBExtForm::showEvent(event);
+    QTimer::singleShot(0, this, [this] { UpdateSizeLimits(); });
 }
 
 void TOutgoingDocumentsForm::buildGrids()
@@ -793,7 +826,7 @@ void TOutgoingDocumentsForm::QueryData(TDBFormFilter*, const Variant& key, QObje
         if (!filterKey.IsEmpty())
             filterKey = Variant();
         if (!target.IsEmpty())
-            documents->Locate(QStringLiteral("OUTGOING_DOC_ID"), target);
+            locateDocument(target);
     }
     updateRecordGroup(!documents->IsEmpty());
     if (details)
@@ -801,6 +834,31 @@ void TOutgoingDocumentsForm::QueryData(TDBFormFilter*, const Variant& key, QObje
     if (isVisible() && !documents->IsEmpty())
         DocumentsGrid->setFocus();
     DocumentsGrid->SyncCurrentRecord();
+}
+
+void TOutgoingDocumentsForm::locateDocument(const Variant& id)
+{
+    TIBQuery* documents = DocumentsQuery->Query();
+    const QString key = QStringLiteral("OUTGOING_DOC_ID");
+    // A sorted list shows the document at its place, however far down, and so does any list but
+    // after a card stored the document.
+    const bool atItsPlace = !storedDocument_ || !DocumentsGrid->GetOrderByClause().trimmed().isEmpty();
+    if (documents->Locate(key, id, atItsPlace ? -1 : kLocateReach) || atItsPlace || documents->AllFetched())
+        return;
+    // A list of no defined order would be read to its end to reach the document a card has just
+    // stored (the last of the table): it is read alone, under the list's own conditions, and
+    // shown after the rows read.
+    const int docId = VarToIntDef(id, 0);
+    if (docId == 0)
+        return;
+    TIBQuery one(Database, LocalDataModule->GetTransaction());
+    one.SetSQLText(BuildQueryText(DocumentsGrid->GetQueryFields(), TOrderBy::Without, qkList, TFilterConditions::With,
+                                  TJoins::OfVisibleColumns, QStringLiteral("D.OUTGOING_DOC_ID=%1").arg(docId)));
+    SetQueryParams(&one, qkList, Variant(), Variant());
+    one.Open();
+    if (!one.IsEmpty())
+        documents->TakeRow(one, key);
+    one.Close();
 }
 
 void TOutgoingDocumentsForm::RefreshDetails()
@@ -823,6 +881,7 @@ void TOutgoingDocumentsForm::SetDetailsVisible(bool show)
     if (DetailPanel->isVisible() == show && details_.Shown() == show)
         return;
     details_.SetShown(show);
+    QTimer::singleShot(0, this, [this] { UpdateSizeLimits(); });
     if (acDetailsView->isChecked() != show)
         acDetailsView->setChecked(show);
     if (show) {
@@ -1098,6 +1157,8 @@ void TOutgoingDocumentsForm::storeCard(TOutgoingDocData& data, bool adding, bool
     if (!records_.Commit(code))
         return;
     DocumentsGrid->setFocus();
+    storedDocument_ = true;
+    const auto done = qScopeGuard([this] { storedDocument_ = false; });
     RefreshRecords(data.Id, nullptr, true);
 }
 

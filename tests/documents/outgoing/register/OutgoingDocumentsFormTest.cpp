@@ -15,6 +15,7 @@
 #include "framework/analysis/AggregatePreviewArgs.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -39,6 +40,7 @@
 #include "support/TempRegistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QPointer>
 #include <QProcess>
@@ -47,6 +49,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -450,6 +453,77 @@ TEST_F(OutgoingRegister, AddingStoresWhatTheCardCreated)
     EXPECT_EQ(cards_, 0);
     EXPECT_EQ(answerer.Texts().size(), 1);
     EXPECT_FALSE(workTransactionOpen());
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// The list goes to a document stored past the rows read: in a sorted list at its place, in an
+// unsorted one after the rows read without reading the list to its end, listed once all the same;
+// a document the filter leaves out moves nothing.
+TEST_F(OutgoingRegister, AStoredDocumentIsShownWithoutReadingTheWholeList)
+{
+    constexpr int kListed = 1500;
+    const int j = journal(QStringLiteral("Р2"));
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                                  "INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_NUM, "
+                                  "DOC_CONTENT) VALUES (%2, TIMESTAMP '2026-04-01 10:00', :I, 'Лист'); I = I + 1; END END")
+                       .arg(kListed)
+                       .arg(j));
+    });
+    storeJournals(j, QString::number(j));
+    open();
+    int number = kListed;
+    const auto adding = [&](const QString& content) {
+        registerCard([this, j, content, n = ++number](TOutgoingDocData& data, TIBTransaction* tr) {
+            data.Id = Variant(Scalar(*tr, QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
+                                                          "OUTGOING_DOC_NUM, DOC_CONTENT) VALUES (:J, CURRENT_TIMESTAMP, "
+                                                          ":N, :C) RETURNING OUTGOING_DOC_ID"),
+                                     {j, n, content})
+                                  .toInt());
+            data.OUTGOING_DOC_NUM = n;
+            data.DOC_CONTENT = content;
+        }, 1);
+        act(TDBActionClass(typeid(TDBFAddRecord)));
+        return number;
+    };
+    struct Case {
+        const char* name;
+        bool sorted;
+        QString content;   // of the new document; the filter lists "Лист%"
+        bool shown;
+        bool readToTheEnd;
+    } cases[] = {
+        {"unsorted", false, QStringLiteral("Лист новий"), true, false},
+        {"sorted by number", true, QStringLiteral("Лист новий"), true, true},
+        {"left out by the filter", false, QStringLiteral("Довідка"), false, false},
+    };
+    int listed = kListed;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDBExtGridColumn* numberColumn = FindExtColumn(form_->DocumentsGrid, QStringLiteral("OUTGOING_DOC_NUM"));
+        ASSERT_TRUE(numberColumn);
+        if (c.sorted)
+            form_->DocumentsGrid->TitleClick(numberColumn->Index(), false);
+        form_->ContentEdit->setText(QStringLiteral("Лист%"));
+        form_->RefreshRecords(Variant(), nullptr, true);
+        const int n = adding(c.content);
+        listed += c.shown ? 1 : 0;
+        EXPECT_EQ(documents()->FetchedCount() >= listed, c.readToTheEnd);
+        if (c.shown)
+            EXPECT_EQ(documents()->FieldByName(QStringLiteral("OUTGOING_DOC_NUM")).AsInteger(), n);
+        else
+            EXPECT_EQ(documents()->RecNo(), 1);
+        EXPECT_EQ(documents()->RecordCount(), listed);
+        int seen = 0;
+        for (int row = 0; row < documents()->FetchedCount(); ++row)
+            seen += documents()->RowValue(row, documents()->FieldByName(QStringLiteral("OUTGOING_DOC_NUM")).Index()) ==
+                    Variant(n);
+        EXPECT_EQ(seen, c.shown ? 1 : 0);
+        for (TDBExtGridColumn* column : form_->DocumentsGrid->SortMarkedColumns()) {
+            column->Title.SortMarker = smNoneEh;
+            column->Title.SortIndex = 0;
+        }
+    }
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
@@ -867,6 +941,41 @@ TEST_F(OutgoingRegister, ExportAndAnalysisRunTheRegistersStatement)
     EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("b015 "))) << errors_[0].toStdString();
     ShowAggregatePreview.Register({});
     RegisterDataExportSettingsDialog({});
+}
+
+// While shown, the window gives way only as far as the documents keep their minimum height beside
+// the details and the signatures their minimum width beside the mailing list; so do the details
+// and the mailing list grow.
+TEST_F(OutgoingRegister, ResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum)
+{
+    const int j = journal(QStringLiteral("РР"));
+    document(j, 1);
+    storeJournals(j, QString::number(j));
+    open();
+    EXPECT_TRUE(form_->FormCanResize(10, 10)); // hidden: any size
+    form_->resize(1000, 700);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->SetDetailsVisible(true);
+    QApplication::processEvents();
+    form_->UpdateSizeLimits();
+    const int room = form_->DocumentsPanel->height() - form_->DocumentsPanel->minimumHeight();
+    ASSERT_GT(room, 0);
+    EXPECT_TRUE(form_->FormCanResize(form_->width(), form_->height() - room));
+    EXPECT_FALSE(form_->FormCanResize(form_->width(), form_->height() - room - 1));
+    EXPECT_TRUE(form_->FormCanResize(form_->width() + 50, form_->height() + 50));
+    EXPECT_TRUE(form_->DetailPanelCanResize(form_->DetailPanel->height() + room));
+    EXPECT_FALSE(form_->DetailPanelCanResize(form_->DetailPanel->height() + room + 1));
+    const int widthRoom = form_->SignaturesPanel->width() - form_->SignaturesPanel->minimumWidth();
+    ASSERT_GT(widthRoom, 0);
+    EXPECT_TRUE(form_->FormCanResize(form_->width() - widthRoom, form_->height()));
+    EXPECT_FALSE(form_->FormCanResize(form_->width() - widthRoom - 1, form_->height()));
+    EXPECT_TRUE(form_->MailingListPanelCanResize(form_->MailingListPanel->width() + widthRoom));
+    EXPECT_FALSE(form_->MailingListPanelCanResize(form_->MailingListPanel->width() + widthRoom + 1));
+    // The rules as the window's minimum size: the smallest window still passes them.
+    EXPECT_EQ(form_->minimumHeight(), form_->height() - room);
+    EXPECT_EQ(form_->minimumWidth(), std::max(form_->ScaleValue(700), form_->width() - widthRoom));
+    EXPECT_TRUE(form_->FormCanResize(form_->minimumWidth(), form_->minimumHeight()));
 }
 
 TEST_F(OutgoingRegister, NumberEditTakesDigitsAndWildcardsOnly)
