@@ -1007,9 +1007,13 @@ TEST_F(OutgoingRegister, Screenshot)
     });
     storeJournals(j, QString::number(j));
     open();
+    // The incoming document's columns under their shared title.
+    for (const char* field : {"INCOMING_DOC_NUM", "INCOMING_DOC_DATE"})
+        FindExtColumn(form_->DocumentsGrid, QString::fromLatin1(field))->SetVisible(true);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
     form_->activateWindow();
+    form_->RefreshRecords(Variant(), nullptr, true);
     form_->acDetailsView->trigger();
     QTest::qWait(300);
     EXPECT_TRUE(form_->grab().save(
