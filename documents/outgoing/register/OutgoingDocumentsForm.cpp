@@ -207,25 +207,8 @@ TOutgoingDocumentsForm::TOutgoingDocumentsForm(QWidget* owner, TIBDatabase* data
 
     if (GetApplicationSettings().DateMaskedEdit)
         QuickFilter.SetDateMask(kDateMask);
-    // The export and the analysis of the list over the register's own statement once they are
-    // there: before, their commands stay disabled; their errors are shown over the register.
-    if (IsDataExportSettingsRegistered())
-        DocumentsGrid->OnDataExport = [this](QObject*) {
-            if (ValidateFilters(Filters))
-                ShowFormGridDataExport(this, DocumentsGrid);
-        };
-    if (ShowAggregatePreview.IsRegistered())
-        DocumentsGrid->OnDataAggregate = [this](QObject*) {
-            RunUserAction(this, [this] {
-                if (!ValidateFilters(Filters))
-                    return;
-                try {
-                    ShowAggregatePreview(FormGridAggregateArgs(this, DocumentsGrid));
-                } catch (const EIBError& error) {
-                    ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
-                }
-            });
-        };
+    // The export and the analysis of the list over the register's own statement.
+    BindFormGridDataHandlers(this, DocumentsGrid, kCallerCode);
 
     SupportedActions.Add<TDBFRefreshRecords>()
         .Add<TDBFSaveSettings>()
