@@ -702,6 +702,17 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
         EXPECT_FALSE(text.contains(QStringLiteral("Відповідь О'Нейлу"))) << text.toStdString();
     }
     {
+        SCOPED_TRACE("the template's functions answer anew in the next printout");
+        write([&](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
+                                      "VALUES (:D, 'Міська рада', 1)"),
+                   {second});
+        });
+        ASSERT_TRUE(reports.PrintDocumentsRegistry(form_.data(), print, Date(), Date() + 1));
+        const QString text = pdf();
+        EXPECT_TRUE(text.contains(QStringLiteral("Міська рада"))) << text.toStdString();
+    }
+    {
         SCOPED_TRACE("the template's function of the mailing list");
         EXPECT_EQ(reports.ReportUserFunction(QStringLiteral("UNKNOWN"), {}).IsEmpty(), true);
     }
