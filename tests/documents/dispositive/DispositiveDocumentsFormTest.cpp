@@ -12,14 +12,12 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
-#include "framework/analysis/AggregatePreviewArgs.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/FlexMultiSelector.h"
 #include "framework/pickers/HardMultiSelector.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
-#include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "platform/report/Report.h"
@@ -31,11 +29,11 @@
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Lookupresultdata.h"
-#include "shell/Reportdialoglaunchers.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
+#include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
@@ -302,44 +300,22 @@ TEST_F(DispositiveRegister, ExportAndAnalysisRunTheRegistersStatement)
     EXPECT_FALSE(form_->acDataAggregate->isEnabled());
     delete form_.data();
 
-    QList<TDataExportSettingsArgs> exports;
-    RegisterDataExportSettingsDialog([&](const TDataExportSettingsArgs& a) -> TDBExtForm* {
-        exports << a;
-        return nullptr;
-    });
-    int kind = -1;
-    bool fail = false;
-    ShowAggregatePreview.Register([&](const TAggregatePreviewArgs& args) -> TDBExtForm* {
-        kind = args.QueryKind.Code();
-        if (fail)
-            throw EIBError(-901, 335544345, QStringLiteral("lock conflict on no wait transaction"));
-        return nullptr;
-    });
+    testsupport::GridDataDoubles doubles;
     open();
     form_->acDataExport->UpdateTarget(form_->DocumentsGrid);
     form_->acDataAggregate->UpdateTarget(form_->DocumentsGrid);
     EXPECT_TRUE(form_->acDataExport->isEnabled());
     EXPECT_TRUE(form_->acDataAggregate->isEnabled());
     form_->DocumentsGrid->OnDataExport(form_->DocumentsGrid);
-    ASSERT_EQ(exports.size(), 1);
-    auto tr = StartTransaction(*database_);
-    TIBQuery q(database_.get(), tr.get());
-    q.SetSQLText(exports[0].BuildQueryText(QStringLiteral("D.DISPOSITIVE_DOC_ID"), TOrderBy::With, TQueryKind::FromCode(0),
-                                           TFilterConditions::With, TJoins::All, QString()));
-    exports[0].SetQueryParams(&q, TQueryKind::FromCode(0), Variant(), Variant());
-    q.Open();
-    EXPECT_EQ(q.Fields(0).AsInteger(), doc);
-    q.Next();
-    EXPECT_TRUE(q.Eof());
-    q.Close();
+    ASSERT_EQ(doubles.Exports.size(), 1);
+    EXPECT_EQ(testsupport::GridDataDoubles::Exported(doubles.Exports[0], database_.get(), QStringLiteral("D.DISPOSITIVE_DOC_ID")),
+              QList<int>{doc});
     form_->DocumentsGrid->OnDataAggregate(form_->DocumentsGrid);
-    EXPECT_EQ(kind, 0);
-    fail = true;
+    EXPECT_EQ(doubles.Kind, 0);
+    doubles.Fail = true;
     form_->DocumentsGrid->OnDataAggregate(form_->DocumentsGrid);
     ASSERT_EQ(errors_.size(), 1);
     EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("b01c "))) << errors_[0].toStdString();
-    ShowAggregatePreview.Register({});
-    RegisterDataExportSettingsDialog({});
 }
 
 TEST_F(DispositiveRegister, DetailsFollowTheDocumentAndTheSignatureTypes)

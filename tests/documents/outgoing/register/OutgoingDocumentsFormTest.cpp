@@ -12,7 +12,6 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
-#include "framework/analysis/AggregatePreviewArgs.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
@@ -29,11 +28,11 @@
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Lookupresultdata.h"
-#include "shell/Reportdialoglaunchers.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
+#include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
@@ -891,20 +890,8 @@ TEST_F(OutgoingRegister, ExportAndAnalysisRunTheRegistersStatement)
     EXPECT_FALSE(form_->acDataAggregate->isEnabled());
     delete form_.data();
 
-    QList<TDataExportSettingsArgs> exports;
-    RegisterDataExportSettingsDialog([&](const TDataExportSettingsArgs& a) -> TDBExtForm* {
-        exports << a;
-        return nullptr;
-    });
-    int kind = -1;
-    bool fail = false;
-    ShowAggregatePreview.Register([&](const TAggregatePreviewArgs& args) -> TDBExtForm* {
-        kind = args.QueryKind.Code();
-        if (fail)
-            throw EIBError(-901, 335544345, QStringLiteral("lock conflict on no wait transaction"));
-        args.ExportHook(args.Owner, args.Grid, args.BuildQueryText, 0, args.SetQueryParams);
-        return nullptr;
-    });
+    testsupport::GridDataDoubles doubles;
+    QList<TDataExportSettingsArgs>& exports = doubles.Exports;
     open();
     form_->ContentEdit->setText(QStringLiteral("Лист"));
     form_->acDataExport->UpdateTarget(form_->DocumentsGrid);
@@ -918,20 +905,11 @@ TEST_F(OutgoingRegister, ExportAndAnalysisRunTheRegistersStatement)
     ASSERT_EQ(exports.size(), 1);
     EXPECT_EQ(exports[0].Grid, form_->DocumentsGrid);
     EXPECT_EQ(exports[0].Database, database_.get());
-    auto tr = StartTransaction(*database_);
-    TIBQuery q(database_.get(), tr.get());
-    q.SetSQLText(exports[0].BuildQueryText(QStringLiteral("D.OUTGOING_DOC_ID"), TOrderBy::With, TQueryKind::FromCode(0),
-                                           TFilterConditions::With, TJoins::All, QString()));
-    exports[0].SetQueryParams(&q, TQueryKind::FromCode(0), Variant(), Variant());
-    q.Open();
-    QList<int> ids;
-    for (; !q.Eof(); q.Next())
-        ids << q.Fields(0).AsInteger();
-    q.Close();
-    EXPECT_EQ(ids, QList<int>{first});
+    EXPECT_EQ(testsupport::GridDataDoubles::Exported(exports[0], database_.get(), QStringLiteral("D.OUTGOING_DOC_ID")),
+              QList<int>{first});
 
     form_->DocumentsGrid->OnDataAggregate(form_->DocumentsGrid);
-    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(doubles.Kind, 0);
     ASSERT_EQ(exports.size(), 2);
     EXPECT_EQ(exports[1].Grid, form_->DocumentsGrid);
 
@@ -946,12 +924,10 @@ TEST_F(OutgoingRegister, ExportAndAnalysisRunTheRegistersStatement)
     EXPECT_EQ(exports.size(), 2);
     form_->TermStartEdit->clear();
 
-    fail = true;
+    doubles.Fail = true;
     form_->DocumentsGrid->OnDataAggregate(form_->DocumentsGrid);
     ASSERT_EQ(errors_.size(), 1);
     EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("b015 "))) << errors_[0].toStdString();
-    ShowAggregatePreview.Register({});
-    RegisterDataExportSettingsDialog({});
 }
 
 // While shown, the window gives way only as far as the documents keep their minimum height beside
