@@ -379,6 +379,8 @@ QString TOutgoingDocFilter::GetSettingsPath(bool forSaving)
 
 void TOutgoingDocFilter::ReadMore(TOutgoingDocFilter& loaded, TBaseRegistryController& store) const
 {
+    // The extended part's journal is not stored: the temporary keeps the one in hand.
+    loaded.ExtendedFilter.JournalId = ExtendedFilter.JournalId;
     ReadPickedId(store, QStringLiteral("CorrespondentId"), loaded.Correspondent);
     ReadPickedText(store, QStringLiteral("CorrespondentName"), loaded.Correspondent);
     // The document type only when it was kept whole.

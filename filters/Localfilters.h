@@ -453,10 +453,14 @@ public:
     TFlexMultiSelectorData Executives;     // persons who prepared it
     THardMultiSelectorData NomenclatureTypes;
     TTerm SentDate;
+    // The register's current registration journal, set before the extended selection opens;
+    // not stored, kept by Clear and by loading.
+    Variant JournalId;
 
     TComplexOutDocFilter(TLocalDataModule* dataModule, bool useDatabaseStore);
     TComplexOutDocFilter(const TComplexOutDocFilter&) = delete;
     TComplexOutDocFilter& operator=(const TComplexOutDocFilter& other) { return Assign(other); }
+    void CarryOver(const TComplexOutDocFilter& other) { JournalId = other.JournalId; }
 
     template <class A, class B, class F> static void ForEachValue(A& a, B& b, F&& f)
     {

@@ -214,6 +214,7 @@ void TIBQuery::Close()
     rows_.clear();
     rows_.shrink_to_fit();
     arena_.Clear();
+    taken_.clear();
     allFetched_ = true;
     current_ = -1;
     eof_ = bof_ = true;
@@ -392,13 +393,19 @@ QByteArray TIBQuery::ReadBlob(const unsigned char* blobId) const
 
 bool TIBQuery::fetchOne()
 {
-    if (allFetched_)
-        return false;
-    if (statement_.Next()) {
+    while (!allFetched_) {
+        if (!statement_.Next()) {
+            allFetched_ = true;
+            break;
+        }
         storeRow(statement_, identity_);
+        // A row taken ahead of the cursor is listed where it was taken.
+        if (!taken_.isEmpty() && taken_.remove(rowKey(FetchedCount() - 1, takenKeyFields_))) {
+            rows_.pop_back();
+            continue;
+        }
         return true;
     }
-    allFetched_ = true;
     return false;
 }
 
@@ -624,7 +631,7 @@ bool TIBQuery::GotoBookmark(const TBookmark& bookmark)
     }
 }
 
-bool TIBQuery::Locate(const QString& fields, const Variant& values)
+bool TIBQuery::Locate(const QString& fields, const Variant& values, int reach)
 {
     if (!active_)
         ibx::RaiseClientError(_strIBQueryClosed);
@@ -642,7 +649,7 @@ bool TIBQuery::Locate(const QString& fields, const Variant& values)
     int row = 0;
     bool found = false;
     for (;; ++row) {
-        if (row >= FetchedCount() && !fetchOne())
+        if (row >= FetchedCount() && ((reach >= 0 && FetchedCount() - first >= reach) || !fetchOne()))
             break;
         bool match = true;
         for (size_t k = 0; k < indexes.size() && match; ++k) {
@@ -695,18 +702,8 @@ void TIBQuery::refreshRow()
     refresher_->ExecQuery();
     const int index = current_;
     if (refresher_->HasRow()) {
-        std::vector<int> map(descs_.size(), -1);
         const auto& src = refresher_->FieldDescs();
-        for (size_t i = 0; i < descs_.size(); ++i) {
-            for (size_t j = 0; j < src.size(); ++j) {
-                if (src[j].name.compare(descs_[i].name, Qt::CaseInsensitive) != 0)
-                    continue;
-                if (!sameStorage(descs_[i], src[j]))
-                    ibx::RaiseClientError(QString(_strIBRefreshMismatch).arg(descs_[i].name));
-                map[i] = int(j);
-                break;
-            }
-        }
+        const std::vector<int> map = columnMap(src);
         // Fields the refresh statement does not give keep their values.
         const unsigned char* msg = refresher_->MessageBuffer();
         TIBSQL& r = *refresher_;
@@ -743,6 +740,51 @@ void TIBQuery::refreshRow()
         eof_ = current_ < 0;
     }
     scrolled();
+}
+
+std::vector<int> TIBQuery::columnMap(const std::vector<ibx::FieldDesc>& source) const
+{
+    std::vector<int> map(descs_.size(), -1);
+    for (size_t i = 0; i < descs_.size(); ++i) {
+        for (size_t j = 0; j < source.size(); ++j) {
+            if (source[j].name.compare(descs_[i].name, Qt::CaseInsensitive) != 0)
+                continue;
+            if (!sameStorage(descs_[i], source[j]))
+                ibx::RaiseClientError(QString(_strIBRefreshMismatch).arg(descs_[i].name));
+            map[i] = int(j);
+            break;
+        }
+    }
+    return map;
+}
+
+void TIBQuery::TakeRow(const TIBQuery& source, const QString& keyFields)
+{
+    if (!active_)
+        ibx::RaiseClientError(_strIBQueryClosed);
+    if (!source.active_ || source.current_ < 0)
+        return;
+    const std::vector<int> keys = fieldIndexes(keyFields);
+    const std::vector<int> map = columnMap(source.descs_);
+    const int from = source.current_;
+    const QByteArray key = source.rowKey(from, source.fieldIndexes(keyFields));
+    for (int row = 0; row < FetchedCount(); ++row) {
+        if (rowKey(row, keys) == key) {
+            SetRecNo(row + 1);
+            return;
+        }
+    }
+    rows_.push_back(buildRow([&](int i, const unsigned char*& data, unsigned& length) {
+        const int j = map[size_t(i)];
+        return j >= 0 && source.rowData(from, j, data, length);
+    }));
+    const int row = FetchedCount() - 1;
+    if (!allFetched_) {
+        takenKeyFields_ = keys;
+        taken_.insert(rowKey(row, keys));
+    }
+    rowsFetched(row, 1);
+    SetRecNo(row + 1);
 }
 
 void TIBQuery::AddListener(ibx::QueryListener* listener)

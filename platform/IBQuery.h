@@ -9,6 +9,8 @@
 #include "platform/IBSQL.h"
 #include "platform/Variants.h"
 
+#include <QSet>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -120,7 +122,13 @@ public:
     // Moves to the bookmarked row; false (the position left as it was) when it is gone.
     bool GotoBookmark(const TBookmark& bookmark);
     // Moves to the first row whose fields (separated by ";") equal the values; false when none.
-    bool Locate(const QString& fields, const Variant& values);
+    // With a reach of 0 or more, at most that many rows beyond those fetched are read on the way.
+    bool Locate(const QString& fields, const Variant& values, int reach = -1);
+    // Puts the current row of source (a query with the same columns) after the rows fetched so
+    // far and makes it current; when the cursor comes to the row of the same keyFields, it passes
+    // over it, so that the row is listed once. For a list of no defined order, whose row of a key
+    // is shown without reading every row before it.
+    void TakeRow(const TIBQuery& source, const QString& keyFields);
     // Re-reads the current row through RefreshSQL, or runs the query anew and goes back to the
     // current row (by KeyFields, else by its number).
     void Refresh();
@@ -178,6 +186,9 @@ private:
     QByteArray rowKey(int row, const std::vector<int>& keys) const;
     std::vector<int> fieldIndexes(const QString& names) const;
     void refreshRow();
+    // Where each of our fields is among the source's (by name, -1 for none); a field of another
+    // storage is refused.
+    std::vector<int> columnMap(const std::vector<ibx::FieldDesc>& source) const;
     void scrolled();
     void notifyReset();
     void ensureTransaction();
@@ -197,6 +208,9 @@ private:
     ibx::RowArena arena_;
     std::vector<unsigned char*> rows_;
     std::vector<int> identity_;
+    // The keys of the rows taken ahead of the cursor (TakeRow), passed over when it comes to them.
+    std::vector<int> takenKeyFields_;
+    QSet<QByteArray> taken_;
     bool allFetched_ = true;
     int current_ = -1;
     bool eof_ = true;

@@ -1,6 +1,10 @@
 #include "shell/Reportdialoglaunchers.h"
 
+#include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "platform/IBError.h"
+#include "shell/Windowdispatcher.h"
 
 TCardLauncher<TDBExtForm, const TRegisterCardReportArgs&> ShowRegisterCardReport(TCardShowing::Once);
 TCardLauncher<TDBExtForm, const TAddControlCardRepArgs&> ShowAddControlCardReport(TCardShowing::Once);
@@ -30,4 +34,25 @@ TAggregatePreviewArgs FormGridAggregateArgs(TDBExtForm* form, TDBExtGrid* grid)
                                    setQueryParams);
         };
     return args;
+}
+
+void BindFormGridDataHandlers(TDBExtForm* form, TDBExtGrid* grid, std::int32_t errorCode)
+{
+    if (IsDataExportSettingsRegistered())
+        grid->OnDataExport = [form, grid](QObject*) {
+            if (form->ValidateFilters(form->Filters))
+                ShowFormGridDataExport(form, grid);
+        };
+    if (ShowAggregatePreview.IsRegistered())
+        grid->OnDataAggregate = [form, grid, errorCode](QObject*) {
+            RunUserAction(form, [form, grid, errorCode] {
+                if (!form->ValidateFilters(form->Filters))
+                    return;
+                try {
+                    ShowAggregatePreview(FormGridAggregateArgs(form, grid));
+                } catch (const EIBError& error) {
+                    ProcessDatabaseError(form->LocalDataModule, error, errorCode, form, {}, true);
+                }
+            });
+        };
 }

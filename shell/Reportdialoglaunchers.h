@@ -53,6 +53,11 @@ struct TAddControlCardRepArgs {
 // kind the grid's tag names, with its filters and copying allowed; while the data export is
 // there, the preview's export of either of its grids opens the data export dialog.
 TAggregatePreviewArgs FormGridAggregateArgs(TDBExtForm* form, TDBExtGrid* grid);
+// Binds the export and the analysis of a register's list to the grid once the data export and
+// the data analysis are there (before, their commands stay disabled): both check the window's
+// filters first; a database error of the analysis goes to the database-error handling with
+// errorCode, any other error is shown over the window.
+void BindFormGridDataHandlers(TDBExtForm* form, TDBExtGrid* grid, std::int32_t errorCode);
 
 extern TCardLauncher<TDBExtForm, const TRegisterCardReportArgs&> ShowRegisterCardReport;
 extern TCardLauncher<TDBExtForm, const TAddControlCardRepArgs&> ShowAddControlCardReport;

@@ -47,6 +47,7 @@
 #include "shell/Mainimages.h"
 #include "shell/Systemversionchecker.h"
 #include "shell/Windowcodes.h"
+#include "shell/Reportdialoglaunchers.h"
 #include "shell/Windowdispatcher.h"
 
 #include <QAction>
@@ -135,6 +136,8 @@ TDispositiveDocumentsAccForm::TDispositiveDocumentsAccForm(QWidget* owner, TIBDa
 
     if (GetApplicationSettings().DateMaskedEdit)
         QuickFilter.SetDateMask(kDateMask);
+    // The export and the analysis of the list over the register's own statement.
+    BindFormGridDataHandlers(this, DocumentsGrid, kCallerCode);
 
     SupportedActions.Add<TDBFRefreshRecords>()
         .Add<TDBFSaveSettings>()
@@ -286,7 +289,9 @@ void TDispositiveDocumentsAccForm::buildActions()
     acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
     acColManager = new TDBGColManagerAction(w);
     acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
-    rz::pickers::AddGridActions(w, nullptr, {acSelRowsCount, acSortManager, acColManager});
+    acDataExport = new TDBGDataExportAction(w);
+    acDataAggregate = new TDBGDataAggregateAction(w);
+    rz::pickers::AddGridActions(w, nullptr, {acSelRowsCount, acSortManager, acColManager, acDataExport, acDataAggregate});
 
     acClose = plainAction(w, "acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
     acClose->setToolTip(QStringLiteral("Зачинити поточне вікно"));

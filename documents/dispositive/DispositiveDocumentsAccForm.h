@@ -58,6 +58,8 @@ class TDBFRegJournals;
 class TDBFResetSettings;
 class TDBFSaveSettings;
 class TDBGColManagerAction;
+class TDBGDataAggregateAction;
+class TDBGDataExportAction;
 class TDBGSelRowsCountAction;
 class TDBGSortManagerAction;
 class TDispositiveDocData;
@@ -142,6 +144,8 @@ public:
     TDBGSelRowsCountAction* acSelRowsCount = nullptr;
     TDBGSortManagerAction* acSortManager = nullptr;
     TDBGColManagerAction* acColManager = nullptr;
+    TDBGDataExportAction* acDataExport = nullptr;       // enabled while the data export is there
+    TDBGDataAggregateAction* acDataAggregate = nullptr; // enabled while the data analysis is there
     QAction* acClose = nullptr;
     QAction* acTermFiltering = nullptr;
     QAction* acNumberFiltering = nullptr;

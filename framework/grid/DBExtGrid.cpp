@@ -1,5 +1,6 @@
 #include "framework/grid/DBExtGrid.h"
 
+#include "framework/grid/DBExtGroupHeader.h"
 #include "framework/grid/DBExtGridActions.h"
 #include <QFont>
 #include <QMenu>
@@ -475,6 +476,7 @@ TDBExtGrid::TDBExtGrid(QWidget* owner) : QTableView(owner), columns_(this)
     // stays the window's.
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     setItemDelegate(new CellDelegate(this));
+    setHorizontalHeader(new rz::grid::TDBExtGroupHeader(this));
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {

@@ -12,7 +12,74 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace rz::grid {
+
+namespace {
+
+int detailHeight(const TDocumentRegisterFrame& f)
+{
+    return f.DetailPanel->isVisible() ? f.DetailPanel->height() : 0;
+}
+
+int mailingWidth(const TDocumentRegisterFrame& f)
+{
+    return f.MailingListPanel->isVisible() ? f.MailingListPanel->width() : 0;
+}
+
+// How much lower and narrower the window may become by the rules.
+int heightRoom(const TDocumentRegisterFrame& f)
+{
+    const int least = f.DocumentsPanel->minimumHeight();
+    return std::min(f.DocumentsPanel->height() - least, f.MainPanel->height() - least - detailHeight(f));
+}
+
+int widthRoom(const TDocumentRegisterFrame& f)
+{
+    const int least = f.SignaturesPanel->minimumWidth();
+    int room = f.MainPanel->width() - least - mailingWidth(f);
+    if (f.DetailPanel->isVisible())
+        room = std::min(room, f.SignaturesPanel->width() - least);
+    return room;
+}
+
+} // namespace
+
+bool FrameCanResize(const TDocumentRegisterFrame& f, const QWidget& window, int newWidth, int newHeight)
+{
+    if (!window.isVisible())
+        return true;
+    if (newHeight < window.height() && window.height() - newHeight > heightRoom(f))
+        return false;
+    return newWidth >= window.width() || window.width() - newWidth <= widthRoom(f);
+}
+
+bool DetailPanelCanResize(const TDocumentRegisterFrame& f, const QWidget& window, int newHeight)
+{
+    if (!window.isVisible())
+        return true;
+    const int d = newHeight - f.DetailPanel->height();
+    return d <= 0 || f.DocumentsPanel->height() - d >= f.DocumentsPanel->minimumHeight();
+}
+
+bool MailingListPanelCanResize(const TDocumentRegisterFrame& f, const QWidget& window, int newWidth)
+{
+    if (!window.isVisible())
+        return true;
+    const int d = newWidth - f.MailingListPanel->width();
+    return d <= 0 || f.SignaturesPanel->width() - d >= f.SignaturesPanel->minimumWidth();
+}
+
+void ApplyFrameSizeLimits(const TDocumentRegisterFrame& f, QWidget& window, int minimumWidth)
+{
+    if (!window.isVisible())
+        return;
+    window.layout()->activate();
+    const QSize floor = window.layout()->minimumSize();
+    window.setMinimumSize(std::max({minimumWidth, floor.width(), window.width() - std::max(0, widthRoom(f))}),
+                          std::max(floor.height(), window.height() - std::max(0, heightRoom(f))));
+}
 
 TDocumentRegisterFrame BuildDocumentRegisterFrame(TDBExtForm& window, QWidget* filterBox, const QString& documentsTitle,
                                                   const QString& signaturesTitle, const QString& mailingListTitle,

@@ -39,6 +39,18 @@ struct TDocumentRegisterFrame {
     rz::forms::TDetailPanel Mailing{nullptr, nullptr};  // the mailing list beside the signatures
 };
 
+// The size limits of the frame's window while it is shown (hidden, any size goes): the window
+// gives way only as far as the documents keep their minimum height beside the detail panel as it
+// stands and the signatures their minimum width beside the mailing list; the detail panel grows
+// only as far as the documents keep their minimum height, the mailing list only as far as the
+// signatures keep their minimum width.
+bool FrameCanResize(const TDocumentRegisterFrame& f, const QWidget& window, int newWidth, int newHeight);
+bool DetailPanelCanResize(const TDocumentRegisterFrame& f, const QWidget& window, int newHeight);
+bool MailingListPanelCanResize(const TDocumentRegisterFrame& f, const QWidget& window, int newWidth);
+// Makes those limits the shown window's minimum size, not below minimumWidth; for after a move
+// of a splitter, a pane shown or hidden, the window shown.
+void ApplyFrameSizeLimits(const TDocumentRegisterFrame& f, QWidget& window, int minimumWidth);
+
 // Lays the frame out in window under filterBox; makeGrids is called once the boxes exist and
 // before the buttons are made, so that the focus passes the grids first.
 TDocumentRegisterFrame BuildDocumentRegisterFrame(TDBExtForm& window, QWidget* filterBox, const QString& documentsTitle,

@@ -101,6 +101,7 @@ void WritePrintedCardsLog(TIBQuery& statement, TIBQuery& cards, const std::funct
 TDocumentRegisterPrinter::TRun::TRun(TDocumentRegisterPrinter& printer) : printer_(printer), transaction(printer.context_.Database)
 {
     transaction.Params() = PrintReadParams();
+    printer_.answers_.clear();
 }
 
 TDocumentRegisterPrinter::TRun::~TRun()
@@ -111,6 +112,7 @@ TDocumentRegisterPrinter::TRun::~TRun()
     printer_.executivesListQuery_ = nullptr;
     printer_.signaturesQuery_ = nullptr;
     printer_.mailingListQuery_ = nullptr;
+    printer_.answers_.clear();
     queries.clear();
     RollbackIfActive(&transaction);
 }
@@ -392,6 +394,18 @@ bool TDocumentRegisterPrinter::PrintDocumentsRegistry(QWidget* dialog, TDBAction
 }
 
 Variant TDocumentRegisterPrinter::ReportUserFunction(const QString& name, const QList<Variant>& arguments)
+{
+    QString key = name;
+    for (const Variant& a : arguments)
+        key += QChar(0x1F) + (a.IsEmptyOrNull() ? QString() : QString::number(int(a.VarType())) + u':' + a.ToString());
+    if (const auto known = answers_.constFind(key); known != answers_.constEnd())
+        return *known;
+    const Variant answer = askUserFunction(name, arguments);
+    answers_.insert(key, answer);
+    return answer;
+}
+
+Variant TDocumentRegisterPrinter::askUserFunction(const QString& name, const QList<Variant>& arguments)
 {
     const auto argument = [&](int index) { return index < arguments.size() ? arguments[index] : Variant(); };
     const auto first = [](TIBQuery* query, const QString& column) {

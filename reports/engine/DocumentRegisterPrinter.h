@@ -12,6 +12,7 @@
 #include "platform/Variants.h"
 
 #include <QList>
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -155,6 +156,7 @@ protected:
     bool execute(TRoradozuroReportEngine& engine, TDBActionClass actionClass);
     void databaseError(QWidget* dialog, const EIBError& error);
     QString field(const QString& name) const { return reports_.Alias + QLatin1Char('.') + name; }
+    Variant askUserFunction(const QString& name, const QList<Variant>& arguments);
 
     TRegisterPrintContext context_;
     TDocumentRegisterReports reports_;
@@ -165,6 +167,9 @@ protected:
     TIBQuery* executivesListQuery_ = nullptr;
     TIBQuery* signaturesQuery_ = nullptr;
     TIBQuery* mailingListQuery_ = nullptr;
+    // What the script functions answered in this callback, by name and arguments: a template
+    // that counts its pages is laid out twice, and each pass would ask the database again.
+    QHash<QString, Variant> answers_;
 };
 
 // The queries of one callback, freed (and their own transaction rolled back) when it returns.

@@ -115,6 +115,8 @@ std::vector<UnstoredCase> unstoredCases()
             [](const auto& f) { return f.DocumentKind == 2 && f.DocumentId == Variant(55) && f.Caption == QStringLiteral("Оригінали"); }),
         unstored<TComplexDispDocFilter>(
             "TComplexDispDocFilter", [](auto& f) { f.JournalId = 66; }, [](const auto& f) { return f.JournalId == Variant(66); }),
+        unstored<TComplexOutDocFilter>(
+            "TComplexOutDocFilter", [](auto& f) { f.JournalId = 67; }, [](const auto& f) { return f.JournalId == Variant(67); }),
     };
 }
 

@@ -143,24 +143,32 @@ TEST_F(FilterKeyTest, GuardedRecordsNeedAllTheirValues)
     }
 }
 
-TEST_F(FilterKeyTest, TheDispositiveJournalIsKeptByClearingCopyingAndLoading)
+TEST_F(FilterKeyTest, TheDocumentRegistersJournalIsKeptByClearingCopyingAndLoading)
 {
-    TDispositiveDocFilter filter(nullptr, false);
-    filter.ExtendedFilter.JournalId = 5;
-    filter.ExtendedFilter.DocOriginals = 1;
-    filter.Clear(1, false);
-    EXPECT_EQ(filter.ExtendedFilter.DocOriginals, 0);
-    EXPECT_EQ(filter.ExtendedFilter.JournalId, Variant(5));
+    // The outgoing and the dispositive registers hand their journal to the extended selection
+    // the same way.
+    const auto check = [this]<class F>(F& filter, const char* name) {
+        SCOPED_TRACE(name);
+        filter.ExtendedFilter.JournalId = 5;
+        filter.ExtendedFilter.DocOriginals = 1;
+        filter.Clear(1, false);
+        EXPECT_EQ(filter.ExtendedFilter.DocOriginals, 0);
+        EXPECT_EQ(filter.ExtendedFilter.JournalId, Variant(5));
 
-    TDispositiveDocFilter copy(nullptr, false);
-    copy.Assign(filter);
-    EXPECT_EQ(copy.ExtendedFilter.JournalId, Variant(5));
+        F copy(nullptr, false);
+        copy.Assign(filter);
+        EXPECT_EQ(copy.ExtendedFilter.JournalId, Variant(5));
 
-    openNewKey();
-    filter.LoadFromStore(&store, 1);
-    EXPECT_EQ(filter.ExtendedFilter.JournalId, Variant(5));
-    filter.ExtendedFilter.LoadFromStore(&store, 1);
-    EXPECT_EQ(filter.ExtendedFilter.JournalId, Variant(5));
+        openNewKey();
+        filter.LoadFromStore(&store, 1);
+        EXPECT_EQ(filter.ExtendedFilter.JournalId, Variant(5));
+        filter.ExtendedFilter.LoadFromStore(&store, 1);
+        EXPECT_EQ(filter.ExtendedFilter.JournalId, Variant(5));
+    };
+    TDispositiveDocFilter dispositive(nullptr, false);
+    check(dispositive, "dispositive");
+    TOutgoingDocFilter outgoing(nullptr, false);
+    check(outgoing, "outgoing");
 }
 
 TEST_F(FilterKeyTest, ParameterRecordsKeepWhatTheyCarry)

@@ -149,6 +149,50 @@ TEST_F(IBQueryTest, LocateAndBookmarkSurviveARunAnew)
     EXPECT_EQ(query_.FieldByName(QStringLiteral("ID")).AsInteger(), 301);
 }
 
+// A locate of bounded reach reads no further than told; a row taken ahead of the cursor by its
+// key is listed after the rows read, once: the cursor passes over it when it comes to it.
+TEST_F(IBQueryTest, LocateWithinReachAndARowTakenAheadOfTheCursor)
+{
+    TIBQueryModel model(&query_);
+    query_.Open();
+    EXPECT_FALSE(query_.Locate(QStringLiteral("ID"), Variant(900), 100));
+    EXPECT_EQ(query_.FetchedCount(), 101);
+    EXPECT_EQ(query_.RecNo(), 1) << "the position stays";
+    EXPECT_TRUE(query_.Locate(QStringLiteral("ID"), Variant(150), 100));
+    EXPECT_EQ(query_.RecNo(), 150);
+
+    TIBQuery one(&db_.database(), &tr_);
+    one.SetSQLText(QStringLiteral("SELECT ID, NAME, AMOUNT, NOTE FROM R WHERE ID = 900"));
+    one.Open();
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    query_.TakeRow(one, QStringLiteral("ID"));
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(model.rowCount(), query_.FetchedCount());
+    const int taken = query_.RecNo();
+    EXPECT_EQ(taken, query_.FetchedCount());
+    EXPECT_EQ(query_.FieldByName(QStringLiteral("ID")).AsInteger(), 900);
+    EXPECT_EQ(query_.FieldByName(QStringLiteral("NOTE")).AsString(), QString::fromUtf8("примітка 900"));
+    // A row already read is only moved to.
+    one.Close();
+    one.SetSQLText(QStringLiteral("SELECT ID, NAME, AMOUNT, NOTE FROM R WHERE ID = 5"));
+    one.Open();
+    query_.TakeRow(one, QStringLiteral("ID"));
+    EXPECT_EQ(query_.RecNo(), 5);
+
+    EXPECT_EQ(query_.RecordCount(), 1000) << "row 900 listed once";
+    int seen = 0;
+    for (int row = 0; row < query_.FetchedCount(); ++row)
+        seen += query_.RowValue(row, 0) == Variant(900) ? 1 : 0;
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(query_.RowValue(taken, 0), Variant(151)) << "the cursor goes on after the taken row";
+    EXPECT_EQ(query_.RowValue(taken - 1, 0), Variant(900));
+    // A run anew forgets the taken row.
+    query_.Close();
+    query_.Open();
+    query_.FetchAll();
+    EXPECT_EQ(query_.RowValue(899, 0), Variant(900));
+}
+
 TEST_F(IBQueryTest, RefreshSQLReReadsOnlyTheCurrentRow)
 {
     query_.RefreshSQL() = QStringList{QStringLiteral("SELECT ID, NAME, AMOUNT FROM R WHERE ID = :OLD_ID")};

@@ -45,6 +45,7 @@
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Mainimages.h"
+#include "shell/Reportdialoglaunchers.h"
 #include "shell/Systemversionchecker.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
@@ -55,6 +56,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
@@ -81,6 +83,8 @@ constexpr std::int32_t kCallerCode = 0xB015;
 // The detail lists follow the documents after a short pause of their moves.
 constexpr int kDetailDelay = 60;
 constexpr int kDefaultSignatureFilter = 1;
+// How far past the rows read a stored document is looked for at its own place in an unsorted list.
+constexpr int kLocateReach = 1000;
 
 int intOf(TIBQuery* q, const char* name, int def = 0)
 {
@@ -205,6 +209,8 @@ TOutgoingDocumentsForm::TOutgoingDocumentsForm(QWidget* owner, TIBDatabase* data
 
     if (GetApplicationSettings().DateMaskedEdit)
         QuickFilter.SetDateMask(kDateMask);
+    // The export and the analysis of the list over the register's own statement.
+    BindFormGridDataHandlers(this, DocumentsGrid, kCallerCode);
 
     SupportedActions.Add<TDBFRefreshRecords>()
         .Add<TDBFSaveSettings>()
@@ -274,6 +280,7 @@ void TOutgoingDocumentsForm::buildWindow()
     };
     const rz::grid::TDocumentRegisterFrame f = rz::grid::BuildDocumentRegisterFrame(
         *this, FilterBox, _strDocumentsBox, _strSignaturesBox, _strMailingListBox, grids);
+    frame_ = f;
     MainPanel = f.MainPanel;
     DocumentsPanel = f.DocumentsPanel;
     DetailSplitter = f.DetailSplitter;
@@ -289,6 +296,35 @@ void TOutgoingDocumentsForm::buildWindow()
     mailing_ = f.Mailing;
 
     detailTimer_ = (new rz::forms::TRowFollower(this, kDetailDelay, [this] { RefreshDetails(); }))->Timer();
+    connect(DetailSplitter, &QSplitter::splitterMoved, this, [this] { UpdateSizeLimits(); });
+    if (auto* executives = qobject_cast<QSplitter*>(MailingListPanel->parentWidget()))
+        connect(executives, &QSplitter::splitterMoved, this, [this] { UpdateSizeLimits(); });
+}
+
+bool TOutgoingDocumentsForm::FormCanResize(int newWidth, int newHeight) const
+{
+    return rz::grid::FrameCanResize(frame_, *this, newWidth, newHeight);
+}
+
+bool TOutgoingDocumentsForm::DetailPanelCanResize(int newHeight) const
+{
+    return rz::grid::DetailPanelCanResize(frame_, *this, newHeight);
+}
+
+bool TOutgoingDocumentsForm::MailingListPanelCanResize(int newWidth) const
+{
+    return rz::grid::MailingListPanelCanResize(frame_, *this, newWidth);
+}
+
+void TOutgoingDocumentsForm::UpdateSizeLimits()
+{
+    rz::grid::ApplyFrameSizeLimits(frame_, *this, ScaleValue(700));
+}
+
+void TOutgoingDocumentsForm::showEvent(QShowEvent* event)
+{
+    TDBExtForm::showEvent(event);
+    QTimer::singleShot(0, this, [this] { UpdateSizeLimits(); });
 }
 
 void TOutgoingDocumentsForm::buildGrids()
@@ -355,7 +391,9 @@ void TOutgoingDocumentsForm::buildActions()
     acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
     acColManager = new TDBGColManagerAction(w);
     acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
-    rz::pickers::AddGridActions(w, nullptr, {acSelRowsCount, acSortManager, acColManager});
+    acDataExport = new TDBGDataExportAction(w);
+    acDataAggregate = new TDBGDataAggregateAction(w);
+    rz::pickers::AddGridActions(w, nullptr, {acSelRowsCount, acSortManager, acColManager, acDataExport, acDataAggregate});
 
     acClose = plainAction(w, "acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
     acClose->setToolTip(QStringLiteral("Зачинити поточне вікно"));
@@ -506,6 +544,7 @@ bool TOutgoingDocumentsForm::ShowExtendedFilter()
 {
     if (!ValidateFilters(Filters))
         return false;
+    Filter->ExtendedFilter.JournalId = CurrentJournal.Key;
     return ShowOutgoingDocsExtendedFilter(this, Filter->ExtendedFilter, Database, 0) == 1;
 }
 
@@ -778,7 +817,7 @@ void TOutgoingDocumentsForm::QueryData(TDBFormFilter*, const Variant& key, QObje
         if (!filterKey.IsEmpty())
             filterKey = Variant();
         if (!target.IsEmpty())
-            documents->Locate(QStringLiteral("OUTGOING_DOC_ID"), target);
+            locateDocument(target);
     }
     updateRecordGroup(!documents->IsEmpty());
     if (details)
@@ -786,6 +825,31 @@ void TOutgoingDocumentsForm::QueryData(TDBFormFilter*, const Variant& key, QObje
     if (isVisible() && !documents->IsEmpty())
         DocumentsGrid->setFocus();
     DocumentsGrid->SyncCurrentRecord();
+}
+
+void TOutgoingDocumentsForm::locateDocument(const Variant& id)
+{
+    TIBQuery* documents = DocumentsQuery->Query();
+    const QString key = QStringLiteral("OUTGOING_DOC_ID");
+    // A sorted list shows the document at its place, however far down, and so does any list but
+    // after a card stored the document.
+    const bool atItsPlace = !storedDocument_ || !DocumentsGrid->GetOrderByClause().trimmed().isEmpty();
+    if (documents->Locate(key, id, atItsPlace ? -1 : kLocateReach) || atItsPlace || documents->AllFetched())
+        return;
+    // A list of no defined order would be read to its end to reach the document a card has just
+    // stored (the last of the table): it is read alone, under the list's own conditions, and
+    // shown after the rows read.
+    const int docId = VarToIntDef(id, 0);
+    if (docId == 0)
+        return;
+    TIBQuery one(Database, LocalDataModule->GetTransaction());
+    one.SetSQLText(BuildQueryText(DocumentsGrid->GetQueryFields(), TOrderBy::Without, qkList, TFilterConditions::With,
+                                  TJoins::OfVisibleColumns, QStringLiteral("D.OUTGOING_DOC_ID=%1").arg(docId)));
+    SetQueryParams(&one, qkList, Variant(), Variant());
+    one.Open();
+    if (!one.IsEmpty())
+        documents->TakeRow(one, key);
+    one.Close();
 }
 
 void TOutgoingDocumentsForm::RefreshDetails()
@@ -808,6 +872,7 @@ void TOutgoingDocumentsForm::SetDetailsVisible(bool show)
     if (DetailPanel->isVisible() == show && details_.Shown() == show)
         return;
     details_.SetShown(show);
+    QTimer::singleShot(0, this, [this] { UpdateSizeLimits(); });
     if (acDetailsView->isChecked() != show)
         acDetailsView->setChecked(show);
     if (show) {
@@ -1083,6 +1148,8 @@ void TOutgoingDocumentsForm::storeCard(TOutgoingDocData& data, bool adding, bool
     if (!records_.Commit(code))
         return;
     DocumentsGrid->setFocus();
+    storedDocument_ = true;
+    const auto done = qScopeGuard([this] { storedDocument_ = false; });
     RefreshRecords(data.Id, nullptr, true);
 }
 

@@ -12,6 +12,7 @@
 #include "documents/outgoing/register/OutgoingDocumentsFilterBox.h"
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DetailPanels.h"
+#include "framework/grid/DocumentRegisterFrame.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "lookups/RegisterJournals.h"
 #include "lookups/RegisterRecordActions.h"
@@ -55,6 +56,8 @@ class TDBFRegJournals;
 class TDBFResetSettings;
 class TDBFSaveSettings;
 class TDBGColManagerAction;
+class TDBGDataAggregateAction;
+class TDBGDataExportAction;
 class TDBGSelRowsCountAction;
 class TDBGSortManagerAction;
 class TEXIBQuery;
@@ -137,6 +140,8 @@ public:
     TDBGSelRowsCountAction* acSelRowsCount = nullptr;
     TDBGSortManagerAction* acSortManager = nullptr;
     TDBGColManagerAction* acColManager = nullptr;
+    TDBGDataExportAction* acDataExport = nullptr;       // enabled while the data export is there
+    TDBGDataAggregateAction* acDataAggregate = nullptr; // enabled while the data analysis is there
     QAction* acClose = nullptr;
     QAction* acTermFiltering = nullptr;
     QAction* acNumberFiltering = nullptr;
@@ -210,6 +215,14 @@ public:
     int SignatureFilter() const;
     void SetSignatureFilter(int bits);
     rz::lookups::TRegisterRecordActions& RecordActions() { return records_; }
+    // While shown, the window gives way only as far as the documents keep their minimum height
+    // beside the details and the signatures their minimum width beside the mailing list; the
+    // details and the mailing list grow only as far as that.
+    bool FormCanResize(int newWidth, int newHeight) const;
+    bool DetailPanelCanResize(int newHeight) const;
+    bool MailingListPanelCanResize(int newWidth) const;
+    // Those rules as the window's minimum size, as the panes stand now.
+    void UpdateSizeLimits();
     // The document information and the registry (made on first use, living with the window).
     TOutgoingRegisterPrinter& Reports();
     // Where a printout goes before its action runs (a file, no dialog); empty: as the user set it.
@@ -217,6 +230,7 @@ public:
 
 protected:
     void DoClose(TCloseAction& action) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildWindow();
@@ -228,6 +242,8 @@ private:
     void syncQueryState() const;
     void updateRecordGroup(bool present);
     void openDetail(TEXIBQuery* detail);
+    // Moves the list to the document; nothing moves when the list does not hold it.
+    void locateDocument(const Variant& id);
     void addRecord();
     void editRecord();
     void storeCard(TOutgoingDocData& data, bool adding, bool readOnly);
@@ -237,7 +253,9 @@ private:
     std::unique_ptr<TOutgoingRegisterPrinter> reports_;
     rz::lookups::TRegisterRecordActions records_;
     QHash<const TDBExtGridColumn*, int> columnGroups_;
+    rz::grid::TDocumentRegisterFrame frame_;
     rz::forms::TDetailPanel details_{nullptr, nullptr};
     rz::forms::TDetailPanel mailing_{nullptr, nullptr};
     QTimer* detailTimer_ = nullptr;
+    bool storedDocument_ = false;   // the list is reopened on the document a card stored
 };

@@ -13,6 +13,7 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/FlexMultiSelector.h"
 #include "framework/pickers/HardMultiSelector.h"
@@ -32,6 +33,7 @@
 #include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
+#include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
@@ -283,6 +285,37 @@ TEST_F(DispositiveRegister, CommandsFollowTheListAndTheCard)
             EXPECT_EQ(documents()->FieldByName(QStringLiteral("DISPOSITIVE_DOC_ID")).AsInteger(), located);
     }
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// The export and the analysis of the documents list wait for their windows, then run the
+// register's own statement; a database error of the analysis goes to the error handling.
+TEST_F(DispositiveRegister, ExportAndAnalysisRunTheRegistersStatement)
+{
+    const int j = journal(QStringLiteral("А1"));
+    const int doc = document(j, 1);
+    document(journal(QStringLiteral("А2")), 1);
+    storeJournals(j, QString::number(j));
+    open();
+    form_->acDataAggregate->UpdateTarget(form_->DocumentsGrid);
+    EXPECT_FALSE(form_->acDataAggregate->isEnabled());
+    delete form_.data();
+
+    testsupport::GridDataDoubles doubles;
+    open();
+    form_->acDataExport->UpdateTarget(form_->DocumentsGrid);
+    form_->acDataAggregate->UpdateTarget(form_->DocumentsGrid);
+    EXPECT_TRUE(form_->acDataExport->isEnabled());
+    EXPECT_TRUE(form_->acDataAggregate->isEnabled());
+    form_->DocumentsGrid->OnDataExport(form_->DocumentsGrid);
+    ASSERT_EQ(doubles.Exports.size(), 1);
+    EXPECT_EQ(testsupport::GridDataDoubles::Exported(doubles.Exports[0], database_.get(), QStringLiteral("D.DISPOSITIVE_DOC_ID")),
+              QList<int>{doc});
+    form_->DocumentsGrid->OnDataAggregate(form_->DocumentsGrid);
+    EXPECT_EQ(doubles.Kind, 0);
+    doubles.Fail = true;
+    form_->DocumentsGrid->OnDataAggregate(form_->DocumentsGrid);
+    ASSERT_EQ(errors_.size(), 1);
+    EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("b01c "))) << errors_[0].toStdString();
 }
 
 TEST_F(DispositiveRegister, DetailsFollowTheDocumentAndTheSignatureTypes)

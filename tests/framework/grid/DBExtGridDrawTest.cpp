@@ -2,6 +2,7 @@
 // and the pictures of the title menu.
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridImages.h"
+#include "framework/grid/DBExtGroupHeader.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 
@@ -288,6 +289,47 @@ TEST(DBExtGridDraw, ColumnsShownAgainTakeTheirNewWidths)
     EXPECT_EQ(grid.columnWidth(0), widthA);
     a->SetWidth(widthA + 10);
     EXPECT_EQ(grid.columnWidth(0), widthA + 10);
+}
+
+// A caption "Shared|Own" shares its upper half with the neighbouring shown columns of the same
+// shared caption (hidden columns between them do not part them, a column moved between does);
+// the title row is two lines high only while a column has a shared caption.
+TEST(DBExtGridDraw, SharedTitleSpansItsNeighbouringColumns)
+{
+    struct Split {
+        QString caption, shared, own;
+    } splits[] = {{"Зміст", "", "Зміст"}, {"Вхідний документ|Номер", "Вхідний документ", "Номер"},
+                  {"Вхідний документ | Дата ▲", "Вхідний документ", "Дата ▲"}};
+    for (const Split& c : splits) {
+        EXPECT_EQ(rz::grid::SplitTitle(c.caption).Shared, c.shared);
+        EXPECT_EQ(rz::grid::SplitTitle(c.caption).Own, c.own);
+    }
+
+    const auto heightOf = [](TDBExtGrid& grid) {
+        grid.resize(500, 200);
+        grid.show();
+        QCoreApplication::processEvents();
+        return grid.horizontalHeader()->height();
+    };
+    TDBExtGrid plain;
+    plain.AddColumn("A", "Дата", {}, 60);
+    plain.AddColumn("C", "Зміст", {}, 80);
+    TDBExtGrid grid;
+    grid.AddColumn("A", "Дата", {}, 60);
+    grid.AddColumn("N", "Вхідний документ|Номер", {}, 70);
+    TDBExtGridColumn* hidden = grid.AddColumn("H", "Вхідний документ|Індекс", {}, 70);
+    grid.AddColumn("D", "Вхідний документ|Дата", {}, 70);
+    grid.AddColumn("C", "Зміст", {}, 80);
+    hidden->SetVisible(false);
+    auto* header = qobject_cast<rz::grid::TDBExtGroupHeader*>(grid.horizontalHeader());
+    ASSERT_TRUE(header);
+    EXPECT_GE(heightOf(grid), heightOf(plain) * 3 / 2);
+    EXPECT_EQ(header->SharedSections(1), (QList<int>{1, 3}));
+    EXPECT_EQ(header->SharedSections(3), (QList<int>{1, 3}));
+    EXPECT_EQ(header->SharedSections(0), QList<int>{0});
+    header->moveSection(header->visualIndex(4), header->visualIndex(3));
+    EXPECT_EQ(header->SharedSections(1), QList<int>{1});
+    EXPECT_EQ(header->SharedSections(3), QList<int>{3});
 }
 
 // The data hint of a cell: the cell's text by default; a column's handler that takes the hint

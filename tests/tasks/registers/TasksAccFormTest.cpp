@@ -24,6 +24,7 @@
 #include "shell/Windowdispatcher.h"
 #include "support/PdfText.h"
 #include "support/FormTestSupport.h"
+#include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
@@ -902,20 +903,8 @@ TEST_F(TasksAcc, OriginalsOfTheLinkedDocumentOpenForReading)
 // kind; the analysis' export request reaches the export settings, and its errors are shown.
 TEST_F(TasksAcc, ExportAndAnalysisOfTheTaskList)
 {
-    QList<TDataExportSettingsArgs> exports;
-    RegisterDataExportSettingsDialog([&](const TDataExportSettingsArgs& a) -> TDBExtForm* {
-        exports << a;
-        return nullptr;
-    });
-    int kind = -1;
-    bool fail = false;
-    ShowAggregatePreview.Register([&](const TAggregatePreviewArgs& args) -> TDBExtForm* {
-        kind = args.QueryKind.Code();
-        if (fail)
-            throw EIBError(-901, 335544345, QStringLiteral("lock conflict on no wait transaction"));
-        args.ExportHook(args.Owner, args.Grid, args.BuildQueryText, 0, args.SetQueryParams);
-        return nullptr;
-    });
+    auto doubles = std::make_unique<testsupport::GridDataDoubles>();
+    QList<TDataExportSettingsArgs>& exports = doubles->Exports;
     open();
     form_->acDataExport->UpdateTarget(form_->TasksGrid);
     form_->acDataAggregate->UpdateTarget(form_->TasksGrid);
@@ -942,7 +931,7 @@ TEST_F(TasksAcc, ExportAndAnalysisOfTheTaskList)
     q.Close();
 
     form_->TasksGrid->OnDataAggregate(form_->TasksGrid);
-    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(doubles->Kind, 0);
     ASSERT_EQ(exports.size(), 2);
     EXPECT_EQ(exports[1].Database, database_.get());
     EXPECT_EQ(exports[1].Grid, form_->TasksGrid);
@@ -958,13 +947,12 @@ TEST_F(TasksAcc, ExportAndAnalysisOfTheTaskList)
     EXPECT_EQ(exports.size(), 2);
     form_->TaskStartEdit->clear();
 
-    fail = true;
+    doubles->Fail = true;
     form_->TasksGrid->OnDataAggregate(form_->TasksGrid);
     ASSERT_EQ(errors_.size(), 1);
     EXPECT_EQ(errors_[0].first, 0xB01F);
 
-    ShowAggregatePreview.Register({});
-    RegisterDataExportSettingsDialog({});
+    doubles.reset();
     open();
     form_->acDataAggregate->UpdateTarget(form_->TasksGrid);
     EXPECT_FALSE(form_->acDataAggregate->isEnabled());

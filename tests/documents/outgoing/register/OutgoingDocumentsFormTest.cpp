@@ -13,7 +13,10 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
+#include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "shell/ApplicationSettings.h"
@@ -29,12 +32,14 @@
 #include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
+#include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QPointer>
 #include <QProcess>
@@ -43,6 +48,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -449,6 +455,77 @@ TEST_F(OutgoingRegister, AddingStoresWhatTheCardCreated)
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
+// The list goes to a document stored past the rows read: in a sorted list at its place, in an
+// unsorted one after the rows read without reading the list to its end, listed once all the same;
+// a document the filter leaves out moves nothing.
+TEST_F(OutgoingRegister, AStoredDocumentIsShownWithoutReadingTheWholeList)
+{
+    constexpr int kListed = 1500;
+    const int j = journal(QStringLiteral("Р2"));
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                                  "INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_NUM, "
+                                  "DOC_CONTENT) VALUES (%2, TIMESTAMP '2026-04-01 10:00', :I, 'Лист'); I = I + 1; END END")
+                       .arg(kListed)
+                       .arg(j));
+    });
+    storeJournals(j, QString::number(j));
+    open();
+    int number = kListed;
+    const auto adding = [&](const QString& content) {
+        registerCard([this, j, content, n = ++number](TOutgoingDocData& data, TIBTransaction* tr) {
+            data.Id = Variant(Scalar(*tr, QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
+                                                          "OUTGOING_DOC_NUM, DOC_CONTENT) VALUES (:J, CURRENT_TIMESTAMP, "
+                                                          ":N, :C) RETURNING OUTGOING_DOC_ID"),
+                                     {j, n, content})
+                                  .toInt());
+            data.OUTGOING_DOC_NUM = n;
+            data.DOC_CONTENT = content;
+        }, 1);
+        act(TDBActionClass(typeid(TDBFAddRecord)));
+        return number;
+    };
+    struct Case {
+        const char* name;
+        bool sorted;
+        QString content;   // of the new document; the filter lists "Лист%"
+        bool shown;
+        bool readToTheEnd;
+    } cases[] = {
+        {"unsorted", false, QStringLiteral("Лист новий"), true, false},
+        {"sorted by number", true, QStringLiteral("Лист новий"), true, true},
+        {"left out by the filter", false, QStringLiteral("Довідка"), false, false},
+    };
+    int listed = kListed;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDBExtGridColumn* numberColumn = FindExtColumn(form_->DocumentsGrid, QStringLiteral("OUTGOING_DOC_NUM"));
+        ASSERT_TRUE(numberColumn);
+        if (c.sorted)
+            form_->DocumentsGrid->TitleClick(numberColumn->Index(), false);
+        form_->ContentEdit->setText(QStringLiteral("Лист%"));
+        form_->RefreshRecords(Variant(), nullptr, true);
+        const int n = adding(c.content);
+        listed += c.shown ? 1 : 0;
+        EXPECT_EQ(documents()->FetchedCount() >= listed, c.readToTheEnd);
+        if (c.shown)
+            EXPECT_EQ(documents()->FieldByName(QStringLiteral("OUTGOING_DOC_NUM")).AsInteger(), n);
+        else
+            EXPECT_EQ(documents()->RecNo(), 1);
+        EXPECT_EQ(documents()->RecordCount(), listed);
+        int seen = 0;
+        for (int row = 0; row < documents()->FetchedCount(); ++row)
+            seen += documents()->RowValue(row, documents()->FieldByName(QStringLiteral("OUTGOING_DOC_NUM")).Index()) ==
+                    Variant(n);
+        EXPECT_EQ(seen, c.shown ? 1 : 0);
+        for (TDBExtGridColumn* column : form_->DocumentsGrid->SortMarkedColumns()) {
+            column->Title.SortMarker = smNoneEh;
+            column->Title.SortIndex = 0;
+        }
+    }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
 TEST_F(OutgoingRegister, EditingLocksTheDocumentAndStoresOnlyChanges)
 {
     const int j = journal(QStringLiteral("Е1"));
@@ -624,6 +701,17 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
         EXPECT_FALSE(text.contains(QStringLiteral("Відповідь О'Нейлу"))) << text.toStdString();
     }
     {
+        SCOPED_TRACE("the template's functions answer anew in the next printout");
+        write([&](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
+                                      "VALUES (:D, 'Міська рада', 1)"),
+                   {second});
+        });
+        ASSERT_TRUE(reports.PrintDocumentsRegistry(form_.data(), print, Date(), Date() + 1));
+        const QString text = pdf();
+        EXPECT_TRUE(text.contains(QStringLiteral("Міська рада"))) << text.toStdString();
+    }
+    {
         SCOPED_TRACE("the template's function of the mailing list");
         EXPECT_EQ(reports.ReportUserFunction(QStringLiteral("UNKNOWN"), {}).IsEmpty(), true);
     }
@@ -765,7 +853,11 @@ TEST_F(OutgoingRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        DialogScript<TOutgoingDocsExtendedFilterForm> script(c.act);
+        DialogScript<TOutgoingDocsExtendedFilterForm> script([&](TOutgoingDocsExtendedFilterForm* d) {
+            // The dialog knows the register's current journal.
+            EXPECT_EQ(d->WorkFilter()->JournalId, Variant(j));
+            c.act(d);
+        });
         form_->activateWindow();
         if (form_->ShowExtendedFilter())
             form_->RefreshRecords(Variant(), nullptr, true);
@@ -778,6 +870,99 @@ TEST_F(OutgoingRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
     ShowOutgoingDocsExtendedFilter.Register({});
     RegisterWindow(wcOutgoingDocuments, {});
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// The export and the analysis of the documents list wait for their windows, then run the
+// register's own statement (its journal and filter conditions, its parameters); a database error
+// of the analysis is shown over the register.
+TEST_F(OutgoingRegister, ExportAndAnalysisRunTheRegistersStatement)
+{
+    const int j = journal(QStringLiteral("РВ"));
+    const int other = journal(QStringLiteral("ІН"));
+    const int first = document(j, 1, QStringLiteral("Лист"));
+    document(j, 2, QStringLiteral("Відповідь"));
+    document(other, 1, QStringLiteral("Лист"));
+    storeJournals(j, QString::number(j));
+    open();
+    form_->acDataExport->UpdateTarget(form_->DocumentsGrid);
+    form_->acDataAggregate->UpdateTarget(form_->DocumentsGrid);
+    EXPECT_FALSE(form_->acDataExport->isEnabled());
+    EXPECT_FALSE(form_->acDataAggregate->isEnabled());
+    delete form_.data();
+
+    testsupport::GridDataDoubles doubles;
+    QList<TDataExportSettingsArgs>& exports = doubles.Exports;
+    open();
+    form_->ContentEdit->setText(QStringLiteral("Лист"));
+    form_->acDataExport->UpdateTarget(form_->DocumentsGrid);
+    form_->acDataAggregate->UpdateTarget(form_->DocumentsGrid);
+    EXPECT_TRUE(form_->acDataExport->isEnabled());
+    EXPECT_TRUE(form_->acDataAggregate->isEnabled());
+    form_->acDataExport->UpdateTarget(form_->SignaturesGrid);
+    EXPECT_FALSE(form_->acDataExport->isEnabled());
+
+    form_->DocumentsGrid->OnDataExport(form_->DocumentsGrid);
+    ASSERT_EQ(exports.size(), 1);
+    EXPECT_EQ(exports[0].Grid, form_->DocumentsGrid);
+    EXPECT_EQ(exports[0].Database, database_.get());
+    EXPECT_EQ(testsupport::GridDataDoubles::Exported(exports[0], database_.get(), QStringLiteral("D.OUTGOING_DOC_ID")),
+              QList<int>{first});
+
+    form_->DocumentsGrid->OnDataAggregate(form_->DocumentsGrid);
+    EXPECT_EQ(doubles.Kind, 0);
+    ASSERT_EQ(exports.size(), 2);
+    EXPECT_EQ(exports[1].Grid, form_->DocumentsGrid);
+
+    // A wrong date stops both before anything opens.
+    form_->TermStartEdit->setText(QStringLiteral("99.99.2026"));
+    {
+        ModalAnswerer answers;
+        form_->DocumentsGrid->OnDataExport(form_->DocumentsGrid);
+        form_->DocumentsGrid->OnDataAggregate(form_->DocumentsGrid);
+        EXPECT_EQ(answers.Texts().size(), 2);
+    }
+    EXPECT_EQ(exports.size(), 2);
+    form_->TermStartEdit->clear();
+
+    doubles.Fail = true;
+    form_->DocumentsGrid->OnDataAggregate(form_->DocumentsGrid);
+    ASSERT_EQ(errors_.size(), 1);
+    EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("b015 "))) << errors_[0].toStdString();
+}
+
+// While shown, the window gives way only as far as the documents keep their minimum height beside
+// the details and the signatures their minimum width beside the mailing list; so do the details
+// and the mailing list grow.
+TEST_F(OutgoingRegister, ResizeKeepsTheDocumentsAndTheSignaturesAtTheirMinimum)
+{
+    const int j = journal(QStringLiteral("РР"));
+    document(j, 1);
+    storeJournals(j, QString::number(j));
+    open();
+    EXPECT_TRUE(form_->FormCanResize(10, 10)); // hidden: any size
+    form_->resize(1000, 700);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->SetDetailsVisible(true);
+    QApplication::processEvents();
+    form_->UpdateSizeLimits();
+    const int room = form_->DocumentsPanel->height() - form_->DocumentsPanel->minimumHeight();
+    ASSERT_GT(room, 0);
+    EXPECT_TRUE(form_->FormCanResize(form_->width(), form_->height() - room));
+    EXPECT_FALSE(form_->FormCanResize(form_->width(), form_->height() - room - 1));
+    EXPECT_TRUE(form_->FormCanResize(form_->width() + 50, form_->height() + 50));
+    EXPECT_TRUE(form_->DetailPanelCanResize(form_->DetailPanel->height() + room));
+    EXPECT_FALSE(form_->DetailPanelCanResize(form_->DetailPanel->height() + room + 1));
+    const int widthRoom = form_->SignaturesPanel->width() - form_->SignaturesPanel->minimumWidth();
+    ASSERT_GT(widthRoom, 0);
+    EXPECT_TRUE(form_->FormCanResize(form_->width() - widthRoom, form_->height()));
+    EXPECT_FALSE(form_->FormCanResize(form_->width() - widthRoom - 1, form_->height()));
+    EXPECT_TRUE(form_->MailingListPanelCanResize(form_->MailingListPanel->width() + widthRoom));
+    EXPECT_FALSE(form_->MailingListPanelCanResize(form_->MailingListPanel->width() + widthRoom + 1));
+    // The rules as the window's minimum size: the smallest window still passes them.
+    EXPECT_EQ(form_->minimumHeight(), form_->height() - room);
+    EXPECT_EQ(form_->minimumWidth(), std::max(form_->ScaleValue(700), form_->width() - widthRoom));
+    EXPECT_TRUE(form_->FormCanResize(form_->minimumWidth(), form_->minimumHeight()));
 }
 
 TEST_F(OutgoingRegister, NumberEditTakesDigitsAndWildcardsOnly)
@@ -809,9 +994,13 @@ TEST_F(OutgoingRegister, Screenshot)
     });
     storeJournals(j, QString::number(j));
     open();
+    // The incoming document's columns under their shared title.
+    for (const char* field : {"INCOMING_DOC_NUM", "INCOMING_DOC_DATE"})
+        FindExtColumn(form_->DocumentsGrid, QString::fromLatin1(field))->SetVisible(true);
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
     form_->activateWindow();
+    form_->RefreshRecords(Variant(), nullptr, true);
     form_->acDetailsView->trigger();
     QTest::qWait(300);
     EXPECT_TRUE(form_->grab().save(

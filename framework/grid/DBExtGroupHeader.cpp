@@ -1,0 +1,93 @@
+#include "framework/grid/DBExtGroupHeader.h"
+
+#include <QPainter>
+#include <QStyleOptionHeader>
+
+namespace rz::grid {
+
+TTitleParts SplitTitle(const QString& caption)
+{
+    const qsizetype bar = caption.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return {QString(), caption};
+    return {caption.left(bar).trimmed(), caption.mid(bar + 1).trimmed()};
+}
+
+TDBExtGroupHeader::TDBExtGroupHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+QString TDBExtGroupHeader::caption(int logicalIndex) const
+{
+    return model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
+}
+
+QList<int> TDBExtGroupHeader::SharedSections(int logicalIndex) const
+{
+    const QString shared = SplitTitle(caption(logicalIndex)).Shared;
+    if (shared.isEmpty() || isSectionHidden(logicalIndex))
+        return {logicalIndex};
+    const auto same = [&](int visual) {
+        const int logical = this->logicalIndex(visual);
+        return isSectionHidden(logical) || SplitTitle(caption(logical)).Shared == shared;
+    };
+    const int visual = visualIndex(logicalIndex);
+    int first = visual;
+    while (first > 0 && same(first - 1))
+        --first;
+    int last = visual;
+    while (last + 1 < count() && same(last + 1))
+        ++last;
+    QList<int> sections;
+    for (int v = first; v <= last; ++v)
+        if (!isSectionHidden(this->logicalIndex(v)))
+            sections << this->logicalIndex(v);
+    return sections;
+}
+
+void TDBExtGroupHeader::paintPart(QPainter* painter, const QRect& rect, const QRect& clip, int logicalIndex,
+                                  const QString& text) const
+{
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = rect;
+    option.section = logicalIndex;
+    option.text = text;
+    option.textAlignment = Qt::AlignCenter;
+    option.position = QStyleOptionHeader::Middle;
+    painter->save();
+    painter->setClipRect(clip);
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    painter->restore();
+}
+
+void TDBExtGroupHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    const TTitleParts parts = SplitTitle(caption(logicalIndex));
+    if (parts.Shared.isEmpty()) {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
+    }
+    const int band = rect.height() / 2;
+    // The shared caption over all its columns, each column painting its own piece of it.
+    const QList<int> sections = SharedSections(logicalIndex);
+    int left = sectionViewportPosition(sections.first());
+    int width = 0;
+    for (int s : sections)
+        width += sectionSize(s);
+    const QRect shared(left, rect.top(), width, band);
+    paintPart(painter, shared, shared.intersected(rect), logicalIndex, parts.Shared);
+    const QRect own(rect.left(), rect.top() + band, rect.width(), rect.height() - band);
+    paintPart(painter, own, own, logicalIndex, parts.Own);
+}
+
+QSize TDBExtGroupHeader::sectionSizeFromContents(int logicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    const TTitleParts parts = SplitTitle(caption(logicalIndex));
+    if (!parts.Shared.isEmpty()) {
+        const int line = fontMetrics().height() + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        size.setHeight(std::max(size.height(), 2 * line));
+    }
+    return size;
+}
+
+} // namespace rz::grid

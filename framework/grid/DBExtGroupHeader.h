@@ -1,0 +1,36 @@
+#pragma once
+// The title row of the data grid: a column whose caption is "Shared|Own" shows its own caption in
+// the lower half of its title and, in the upper half, the shared caption written once across the
+// neighbouring shown columns of the same shared caption; the other columns' titles take the whole
+// height. The title row is two lines high while any column has a shared caption.
+#include <QHeaderView>
+#include <QString>
+
+namespace rz::grid {
+
+// The shared and the own part of a caption; no "|": no shared part.
+struct TTitleParts {
+    QString Shared;
+    QString Own;
+};
+TTitleParts SplitTitle(const QString& caption);
+
+class TDBExtGroupHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit TDBExtGroupHeader(QWidget* parent = nullptr);
+
+    // The shown sections (logical indexes, in visual order) that share the section's caption;
+    // the section alone without a shared caption.
+    QList<int> SharedSections(int logicalIndex) const;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    QSize sectionSizeFromContents(int logicalIndex) const override;
+
+private:
+    QString caption(int logicalIndex) const;
+    void paintPart(QPainter* painter, const QRect& rect, const QRect& clip, int logicalIndex, const QString& text) const;
+};
+
+} // namespace rz::grid
