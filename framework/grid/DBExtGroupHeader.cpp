@@ -1,5 +1,7 @@
 #include "framework/grid/DBExtGroupHeader.h"
 
+#include "framework/grid/DBExtGrid.h"
+
 #include <QPainter>
 #include <QStyleOptionHeader>
 
@@ -20,14 +22,22 @@ QString TDBExtGroupHeader::caption(int logicalIndex) const
     return model() ? model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString() : QString();
 }
 
+TTitleParts TDBExtGroupHeader::parts(int logicalIndex) const
+{
+    const auto* grid = qobject_cast<const TDBExtGrid*>(parentWidget());
+    if (!grid || !grid->UseMultiTitle)
+        return {QString(), caption(logicalIndex)};
+    return SplitTitle(caption(logicalIndex));
+}
+
 QList<int> TDBExtGroupHeader::SharedSections(int logicalIndex) const
 {
-    const QString shared = SplitTitle(caption(logicalIndex)).Shared;
+    const QString shared = parts(logicalIndex).Shared;
     if (shared.isEmpty() || isSectionHidden(logicalIndex))
         return {logicalIndex};
     const auto same = [&](int visual) {
         const int logical = this->logicalIndex(visual);
-        return isSectionHidden(logical) || SplitTitle(caption(logical)).Shared == shared;
+        return isSectionHidden(logical) || parts(logical).Shared == shared;
     };
     const int visual = visualIndex(logicalIndex);
     int first = visual;
@@ -61,8 +71,8 @@ void TDBExtGroupHeader::paintPart(QPainter* painter, const QRect& rect, const QR
 
 void TDBExtGroupHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
-    const TTitleParts parts = SplitTitle(caption(logicalIndex));
-    if (parts.Shared.isEmpty()) {
+    const TTitleParts title = parts(logicalIndex);
+    if (title.Shared.isEmpty()) {
         QHeaderView::paintSection(painter, rect, logicalIndex);
         return;
     }
@@ -74,16 +84,15 @@ void TDBExtGroupHeader::paintSection(QPainter* painter, const QRect& rect, int l
     for (int s : sections)
         width += sectionSize(s);
     const QRect shared(left, rect.top(), width, band);
-    paintPart(painter, shared, shared.intersected(rect), logicalIndex, parts.Shared);
+    paintPart(painter, shared, shared.intersected(rect), logicalIndex, title.Shared);
     const QRect own(rect.left(), rect.top() + band, rect.width(), rect.height() - band);
-    paintPart(painter, own, own, logicalIndex, parts.Own);
+    paintPart(painter, own, own, logicalIndex, title.Own);
 }
 
 QSize TDBExtGroupHeader::sectionSizeFromContents(int logicalIndex) const
 {
     QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-    const TTitleParts parts = SplitTitle(caption(logicalIndex));
-    if (!parts.Shared.isEmpty()) {
+    if (!parts(logicalIndex).Shared.isEmpty()) {
         const int line = fontMetrics().height() + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
         size.setHeight(std::max(size.height(), 2 * line));
     }

@@ -1,5 +1,6 @@
 #pragma once
-// The title row of the data grid: a column whose caption is "Shared|Own" shows its own caption in
+// The title row of the data grid. In a grid with multi-level titles (UseMultiTitle), a column whose
+// caption is "Shared|Own" shows its own caption in
 // the lower half of its title and, in the upper half, the shared caption written once across the
 // neighbouring shown columns of the same shared caption; the other columns' titles take the whole
 // height. The title row is two lines high while any column has a shared caption.
@@ -30,6 +31,8 @@ protected:
 
 private:
     QString caption(int logicalIndex) const;
+    // The caption's parts: a grid without multi-level titles shows its captions whole.
+    TTitleParts parts(int logicalIndex) const;
     void paintPart(QPainter* painter, const QRect& rect, const QRect& clip, int logicalIndex, const QString& text) const;
 };
 

@@ -335,6 +335,8 @@ void TOutgoingDocumentsForm::buildGrids()
         rz::grid::MakeRegisterGrid(SignaturesBox, "SignaturesGrid", "SIGNATURE_ID", "OUTGOING_DOC_ID", false);
     MailingListGrid =
         rz::grid::MakeRegisterGrid(MailingListBox, "MailingListGrid", "MAILING_LIST_ID", "OUTGOING_DOC_ID", false);
+    // Its incoming-document columns share one title over their own.
+    DocumentsGrid->UseMultiTitle = true;
     DeclareOutgoingDocumentsColumns(DocumentsGrid, SignaturesGrid, MailingListGrid, columnGroups_);
     // The spare columns show properties of the documents of outgoing journals.
     for (int i = 1; i <= 5; ++i)

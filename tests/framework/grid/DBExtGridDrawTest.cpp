@@ -315,6 +315,7 @@ TEST(DBExtGridDraw, SharedTitleSpansItsNeighbouringColumns)
     plain.AddColumn("A", "Дата", {}, 60);
     plain.AddColumn("C", "Зміст", {}, 80);
     TDBExtGrid grid;
+    grid.UseMultiTitle = true;
     grid.AddColumn("A", "Дата", {}, 60);
     grid.AddColumn("N", "Вхідний документ|Номер", {}, 70);
     TDBExtGridColumn* hidden = grid.AddColumn("H", "Вхідний документ|Індекс", {}, 70);
@@ -330,6 +331,9 @@ TEST(DBExtGridDraw, SharedTitleSpansItsNeighbouringColumns)
     header->moveSection(header->visualIndex(4), header->visualIndex(3));
     EXPECT_EQ(header->SharedSections(1), QList<int>{1});
     EXPECT_EQ(header->SharedSections(3), QList<int>{3});
+    // Without multi-level titles a caption is shown whole, on one line.
+    grid.UseMultiTitle = false;
+    EXPECT_EQ(header->SharedSections(4), QList<int>{4});
 }
 
 // The data hint of a cell: the cell's text by default; a column's handler that takes the hint
