@@ -12,6 +12,7 @@
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/DocumentCardLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
@@ -376,21 +377,8 @@ void TOutgoingDocEditorForm::shapeCard()
     NomenclatureCodeEdit->SetData(&data_.NOMENCLATURE_ID);
     NomenclatureNameEdit->SetData(&data_.NOMENCLATURE_ID);
     AddClassifyEdit->SetData(&data_.ADD_OUTGOING_DOC_CLASSIFY_ID);
-    DocTypeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        auto types = std::make_unique<TDocumentTypesLookUp>(this, Database, edit);
-        types->RegJournalParams = data_.RegJournalParams;
-        lookUp = std::move(types);
-    };
-    const auto cases = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        auto affairs = std::make_unique<TNomOfAffairssLookUp>(this, Database, edit);
-        affairs->RegJournalParams = data_.RegJournalParams;
-        lookUp = std::move(affairs);
-    };
-    NomenclatureCodeEdit->OnSelectData = cases;
-    NomenclatureNameEdit->OnSelectData = cases;
-    // The code and the name show one choice.
-    NomenclatureCodeEdit->OnAfterSelectData = [this](TLookUpEdit*, bool) { NomenclatureNameEdit->UpdateText(); };
-    NomenclatureNameEdit->OnAfterSelectData = [this](TLookUpEdit*, bool) { NomenclatureCodeEdit->UpdateText(); };
+    rz::lookups::WireDocumentCardLookUps(this, Database, data_.RegJournalParams,
+                                         {DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit});
     AddClassifyEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         auto classify = std::make_unique<TAddOutgoingDocClassifyLookUp>(this, Database, edit);
         classify->JournalId = data_.RegJournalParams.Id;
@@ -403,26 +391,9 @@ void TOutgoingDocEditorForm::shapeCard()
 void TOutgoingDocEditorForm::applyDefaults()
 {
     const TOutgoingDocEditorDefaults& defaults = GetApplicationSettings().EditorsSettings.OutgoingDocsEditor;
-    try {
-        if (!defaults.DefDocTypeCode.trimmed().isEmpty() || !data_.DOC_TYPE_ID.Key.IsEmptyOrNull()) {
-            TDocumentTypesLookUp types(this, Database, DocTypeEdit);
-            types.RegJournalParams = data_.RegJournalParams;
-            if (!data_.DOC_TYPE_ID.Key.IsEmptyOrNull())
-                types.LoadByKey(data_.DOC_TYPE_ID.Key, 0, true);
-            else
-                types.LoadByKey(Variant(defaults.DefDocTypeCode.trimmed()), 1, true);
-        }
-        if (!defaults.DefNomenclatureCode.trimmed().isEmpty() || !data_.NOMENCLATURE_ID.Key.IsEmptyOrNull()) {
-            TNomOfAffairssLookUp affairs(this, Database, NomenclatureCodeEdit);
-            affairs.RegJournalParams = data_.RegJournalParams;
-            if (!data_.NOMENCLATURE_ID.Key.IsEmptyOrNull())
-                affairs.LoadByKey(data_.NOMENCLATURE_ID.Key, 0, true);
-            else
-                affairs.LoadByKey(Variant(defaults.DefNomenclatureCode.trimmed()), 1, true);
-        }
-    } catch (const EIBError&) {
-        // A default that cannot be read leaves its field for the user.
-    }
+    rz::lookups::LoadDocumentCardDefaults(this, Database, data_.RegJournalParams,
+                                          {DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit},
+                                          defaults.DefDocTypeCode, defaults.DefNomenclatureCode);
 }
 
 void TOutgoingDocEditorForm::showRecord()

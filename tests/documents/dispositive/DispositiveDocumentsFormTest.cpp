@@ -790,7 +790,7 @@ TEST_F(DispositiveRegister, RegisteredForTheMenuCommand)
     EXPECT_TRUE(IsWindowRegistered(wcDispositiveDocumentsAcc));
     EXPECT_TRUE(ShowDispositiveDocsExtendedFilter.IsRegistered());
     EXPECT_TRUE(ShowDispListservItemEditor.IsRegistered());
-    EXPECT_FALSE(ShowDispositiveDocEditor.IsRegistered()) << "the card is not there yet";
+    EXPECT_TRUE(ShowDispositiveDocEditor.IsRegistered()) << "the card brings the add and edit commands back";
     formtest::MdiHost main;
     QWidget* opened = nullptr;
     EXPECT_NE(OpenWindowByCode(wcDispositiveDocumentsAcc, &main, false, nullptr, nullptr, &opened, false), wrException);
@@ -803,6 +803,7 @@ TEST_F(DispositiveRegister, RegisteredForTheMenuCommand)
     RegisterWindow(wcDispositiveDocumentsAcc, {});
     ShowDispositiveDocsExtendedFilter.Register({});
     ShowDispListservItemEditor.Register({});
+    ShowDispositiveDocEditor.Register({});
 }
 
 } // namespace
