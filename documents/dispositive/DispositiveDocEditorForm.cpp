@@ -452,6 +452,8 @@ void TDispositiveDocEditorForm::shapeCard()
     AddClassifyEdit->SetDataNeeded(classifyMode == 3);
     if (classifyMode == 0)
         resize(width(), height() - AddClassifyEdit->sizeHint().height());
+    // The tabs are shaped before the first query, which the creation runs.
+    const QSignalBlocker quiet(PageControl);
     int next = 0;
     for (int page = 0; page < 5; ++page) {
         const bool used = journal.GetDocListUsage(TDispositiveDocLists::ListTypeOf(page)) != 0;
@@ -465,7 +467,6 @@ void TDispositiveDocEditorForm::shapeCard()
         BottomPanel->hide();
         BottomPanel->setMinimumHeight(0);
     } else {
-        const QSignalBlocker quiet(PageControl);
         PageControl->setCurrentIndex(PageMap[0]);
     }
     DocTypeEdit->SetData(&data_.DOC_TYPE_ID);
@@ -542,8 +543,6 @@ void TDispositiveDocEditorForm::ApplyAccessState()
     ContentMemo->setReadOnly(!editable);
     acCommit->setEnabled(editable);
     OkButton->setEnabled(editable);
-    // Items added from a template could never be kept in a card that cannot be accepted.
-    Lists.acCreateMailingListFromTemplate->setEnabled(editable);
 }
 
 // ---- The number ---------------------------------------------------------------------------------

@@ -192,8 +192,8 @@ void TDispositiveDocLists::buildGrid(int listType, QWidget* box)
                       {"DISPOSITIVE_DOC_COPIES", "Копій", "Кількість примірників", false, 50},
                       {"ACCEPT_TIMESTAMP", "ДПВ", "Дата прийняття до виконання", true, 80}};
     for (const auto& c : mailing ? std::span(addressees) : std::span(signatures)) {
-        TDBExtGridColumn* column = grid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title),
-                                                   QString::fromUtf8(c.hint), c.width);
+        TDBExtGridColumn* column = grid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title), QString(), c.width);
+        column->Title.Hint = QString::fromUtf8(c.hint);
         column->SetVisible(c.shown);
     }
     FindExtColumn(grid, QString::fromLatin1(mailing ? "TARGET_NAME" : "OFFICIAL_FULL_NAME"))->SetCanBeHide(false);
@@ -257,10 +257,6 @@ void TDispositiveDocLists::MakeActions()
     w->addAction(acCreateMailingListFromTemplate);
     connect(acCreateMailingListFromTemplate, &QAction::triggered, this,
             [this, w] { RunUserAction(w, [this] { FillFromTemplate(); }); });
-    // Offered on the mailing list's tab only.
-    const auto follow = [this] { acCreateMailingListFromTemplate->setVisible(ActiveListType() == kMailingList); };
-    connect(card_.PageControl, &QTabWidget::currentChanged, this, follow);
-    follow();
     PopupMenu = new QMenu(w);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
     PopupMenu->addActions({acAddRecord, acDuplicateRecord, acCreateMailingListFromTemplate, acEditRecord, acDeleteRecord});
@@ -327,6 +323,10 @@ void TDispositiveDocLists::Query(const Variant& key)
         list->Close();
         ProcessDatabaseError(card_.LocalDataModule, error, kReadCode, &card_, {}, true);
     }
+    // Offered on the mailing list's tab only, and only while the card may be accepted: the items
+    // of a card that cannot be would go with the register's rollback.
+    acCreateMailingListFromTemplate->setVisible(type == kMailingList);
+    acCreateMailingListFromTemplate->setEnabled(type == kMailingList && card_.Editable());
     TDBActiveActionsList& supported = card_.SupportedActions;
     // A signature is edited through the outgoing card's signature editor, when it is there.
     const bool editor = type == kMailingList || ShowOutgoingDocSignEditor.IsRegistered();
