@@ -277,8 +277,9 @@ void TDispositiveDocLists::BindButtons(bool bind)
         for (int b = 0; b < 3; ++b) {
             if (!buttons[b])
                 continue;
+            // The record actions have no pictures of their own: the buttons keep their captions.
             if (bind)
-                BindPictureButton(buttons[b], actions[b]);
+                BindActionButton(buttons[b], actions[b]);
             else
                 UnbindActionButton(buttons[b]);
         }

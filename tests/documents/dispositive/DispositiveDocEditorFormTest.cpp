@@ -516,7 +516,7 @@ TEST_F(DispositiveCard, Screenshot)
 {
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the picture";
-    TDispositiveDocEditorForm* card = openValid(2 | lists(1, 2, 1, 1, 3));
+    TDispositiveDocEditorForm* card = openValid(1 | lists(1, 2, 1, 1, 3));
     card->ContentMemo->setPlainText(QStringLiteral("Про затвердження графіка відпусток працівників на 2026 рік"));
     card->AddinsEdit->setText(QStringLiteral("Графік відпусток на 3 арк."));
     card->CopiesEdit->setText(QStringLiteral("3"));
