@@ -6,7 +6,6 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/Dbesr.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -14,7 +13,7 @@
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/Disr.h"
-#include "lookups/DocumentCardLookUps.h"
+#include "lookups/DocumentCardParts.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
@@ -95,31 +94,20 @@ const ResourceString _strDispositiveDocEM17 = RS("Не визначено жод
 const ResourceString _strConfirmEnteredData = RS("\r\nВи дійсно бажаєте зберегти ці дані?");
 #undef RS
 
-std::int32_t yearOf(TDateTime value)
-{
-    int year = 0, month = 0, day = 0;
-    DecodeDate(value, year, month, day);
-    return year;
-}
+using rz::lookups::YearOf;
 
-// An entry of the card with its component name and hint.
+// An entry of the card; its lookup edits take their values from the handbooks only.
 template <class T> T* control(QWidget* parent, const char* name, const char* hint)
 {
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setToolTip(QString::fromUtf8(hint));
-    if constexpr (std::is_same_v<T, TLookUpEdit>) {
-        w->SetDefaultText(QStringLiteral("%"));
+    T* w = rz::lookups::CardEntry<T>(parent, name, hint);
+    if constexpr (std::is_same_v<T, TLookUpEdit>)
         w->SetDataNeeded(true);
-    }
     return w;
 }
 
 QLabel* caption(QWidget* parent, const ResourceString& text, QWidget* buddy)
 {
-    auto* l = new QLabel(text, parent);
-    l->setBuddy(buddy);
-    return l;
+    return rz::lookups::CardCaption(parent, text, buddy);
 }
 
 TIntegerLimits above0(const ResourceString& message)
@@ -175,7 +163,7 @@ TDispositiveDocEditorForm::TDispositiveDocEditorForm(TDispositiveDocData& data, 
     if (!data_.HasId()) {
         applyDefaults();
         if (defaults.CalculateDocNum && Trunc(data_.DISPOSITIVE_DOC_DATE) != 0 && data_.DISPOSITIVE_DOC_NUM == 0) {
-            const std::int32_t number = TakeFreeDispositiveNumber(yearOf(data_.DISPOSITIVE_DOC_DATE));
+            const std::int32_t number = TakeFreeDispositiveNumber(YearOf(data_.DISPOSITIVE_DOC_DATE));
             data_.DISPOSITIVE_DOC_NUM = number < 0 ? 0 : number;
         }
     }
@@ -566,7 +554,7 @@ bool TDispositiveDocEditorForm::TakeNumberForDate()
         return false;
     if (!CheckDateEdit(this, DocDateEdit, &data_.DISPOSITIVE_DOC_DATE, TAllowEmpty::No, nullptr, TClearTime::No))
         return false;
-    const std::int32_t number = TakeFreeDispositiveNumber(yearOf(data_.DISPOSITIVE_DOC_DATE));
+    const std::int32_t number = TakeFreeDispositiveNumber(YearOf(data_.DISPOSITIVE_DOC_DATE));
     if (number == -1)
         return false;
     DocNumberEdit->setText(QString::number(std::uint32_t(number)));
@@ -601,23 +589,17 @@ bool TDispositiveDocEditorForm::checkHeader()
     if (!CheckIntegerEdit(this, DocNumberEdit, QStringLiteral("%u"), &d.DISPOSITIVE_DOC_NUM, TAllowEmpty::No, nullptr,
                           above0(_strDispositiveDocEM1)))
         return false;
-    const std::int32_t year = yearOf(d.DISPOSITIVE_DOC_DATE);
-    TIBQuery* q = WorkQuery->Query();
+    const std::int32_t year = YearOf(d.DISPOSITIVE_DOC_DATE);
     try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS RESULT FROM DISPOSITIVE_DOCUMENTS_VIEW WHERE DISPOSITIVE_DOC_ID!=:ID "
-                                     "AND REG_JOURNAL_ID=:JOURNAL AND DISPOSITIVE_DOC_YEAR=:YEAR AND DISPOSITIVE_DOC_NUM=:NUM"));
-        q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(d.Id));
-        q->ParamByName(QStringLiteral("JOURNAL")).SetValue(journal.Id);
-        q->ParamByName(QStringLiteral("YEAR")).SetAsInteger(year);
-        q->ParamByName(QStringLiteral("NUM")).SetAsInteger(d.DISPOSITIVE_DOC_NUM);
-        q->Open();
-        const int taken = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
-        q->Close();
+        const int taken = rz::lookups::CountNumberTaken(
+            WorkQuery->Query(),
+            QStringLiteral("SELECT COUNT(*) AS RESULT FROM DISPOSITIVE_DOCUMENTS_VIEW WHERE DISPOSITIVE_DOC_ID!=:ID "
+                           "AND REG_JOURNAL_ID=:JOURNAL AND DISPOSITIVE_DOC_YEAR=:YEAR AND DISPOSITIVE_DOC_NUM=:NUM"),
+            VarToId(d.Id), journal.Id, year, d.DISPOSITIVE_DOC_NUM);
         if (taken != 0)
             return refuse(Format(_strDispositiveDocEM7, {Variant(d.DISPOSITIVE_DOC_NUM), Variant(year)}), DocNumberEdit);
     } catch (const EIBError& e) {
-        q->Close();
+        WorkQuery->Query()->Close();
         ProcessDatabaseError(LocalDataModule, e, errorCode(), this, {}, true);
         return false;
     }
@@ -625,15 +607,10 @@ bool TDispositiveDocEditorForm::checkHeader()
         return refuse(_strDispositiveDocEM2, DocTypeEdit);
     if (!d.NOMENCLATURE_ID.HasValue())
         return refuse(_strDispositiveDocEM8, NomenclatureCodeEdit);
-    if (!d.ADD_DISP_DOC_CLASSIFY_ID.HasValue()) {
-        const std::int32_t mode = journal.GetAddDocClassifyMode();
-        if (mode == 3)
-            return refuse(_strDispositiveDocEM9, AddClassifyEdit);
-        if (mode == 2
-            && ShowMessageBox(this, _strDispositiveDocEM9.toString() + _strConfirmEnteredData.toString(),
-                              MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, AddClassifyEdit) != IDYES)
-            return false;
-    }
+    if (!d.ADD_DISP_DOC_CLASSIFY_ID.HasValue()
+        && !rz::lookups::AddClassificationAccepted(this, journal.GetAddDocClassifyMode(), _strDispositiveDocEM9,
+                                                   AddClassifyEdit))
+        return false;
     d.DOC_CONTENT = ContentMemo->toPlainText().trimmed();
     if (d.DOC_CONTENT.isEmpty())
         return refuse(_strDispositiveDocEM3, ContentMemo);
@@ -751,31 +728,9 @@ bool TDispositiveDocEditorForm::RegisterDocument()
 
 bool TDispositiveDocEditorForm::CloseQuery()
 {
-    if (ExecResult != 1) {
-        ExecResult = 2;
-        ReleaseFreeDispositiveNumber();
-        return true;
-    }
-    ExecResult = 2;
-    if (!ValidateCard(3))
-        return false;
-    if (data_.HasOriginalId() && data_.IsModified() && GetApplicationSettings().Confirmations.DataChanging) {
-        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
-        case IDYES:
-            break;
-        case IDNO:
-            ReleaseFreeDispositiveNumber();
-            return true;
-        default:
-            return false;
-        }
-    }
-    // The number stays held until the register has committed the document that took it.
-    data_.HELD_NUMBER = number_.Number();
-    data_.HELD_YEAR = number_.Year();
-    number_.Hold(0, 0);
-    ExecResult = 1;
-    return true;
+    return rz::lookups::CloseHoldingNumber(
+        this, ExecResult, number_, [this] { ReleaseFreeDispositiveNumber(); }, [this] { return ValidateCard(3); },
+        [this] { return data_.HasOriginalId() && data_.IsModified(); }, data_.HELD_NUMBER, data_.HELD_YEAR);
 }
 
 // ---- The originals ------------------------------------------------------------------------------

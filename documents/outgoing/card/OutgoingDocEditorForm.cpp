@@ -4,7 +4,6 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/Dbesr.h"
 #include "framework/forms/PageChangeVeto.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
@@ -12,7 +11,7 @@
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
-#include "lookups/DocumentCardLookUps.h"
+#include "lookups/DocumentCardParts.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
@@ -94,29 +93,16 @@ const ResourceString _strConfirmEnteredData{"OutgoingDocEditor", "\r\nВи ді�
 // The tabs of the lists in page order, with the list index (the Tag) each one shows.
 constexpr int kListTags[4] = {0, 1, 2, 4};
 
-std::int32_t yearOf(TDateTime value)
-{
-    int year = 0, month = 0, day = 0;
-    DecodeDate(value, year, month, day);
-    return year;
-}
+using rz::lookups::YearOf;
 
-// A control of the card with its component name and hint.
 template <class T> T* control(QWidget* parent, const char* name, const char* hint)
 {
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setToolTip(QString::fromUtf8(hint));
-    if constexpr (std::is_same_v<T, TLookUpEdit>)
-        w->SetDefaultText(QStringLiteral("%"));
-    return w;
+    return rz::lookups::CardEntry<T>(parent, name, hint);
 }
 
 QLabel* caption(QWidget* parent, const ResourceString& text, QWidget* buddy)
 {
-    auto* l = new QLabel(text, parent);
-    l->setBuddy(buddy);
-    return l;
+    return rz::lookups::CardCaption(parent, text, buddy);
 }
 
 } // namespace
@@ -137,7 +123,7 @@ TOutgoingDocEditorForm::TOutgoingDocEditorForm(TOutgoingDocData& data, QWidget* 
     const TOutgoingDocEditorDefaults& defaults = GetApplicationSettings().EditorsSettings.OutgoingDocsEditor;
     if (!data_.HasId() && defaults.CalculateDocNum && Trunc(data_.OUTGOING_DOC_DATE) != 0
         && data_.OUTGOING_DOC_NUM == 0) {
-        const std::int32_t number = TakeFreeOutgoingNumber(yearOf(data_.OUTGOING_DOC_DATE));
+        const std::int32_t number = TakeFreeOutgoingNumber(YearOf(data_.OUTGOING_DOC_DATE));
         data_.OUTGOING_DOC_NUM = number < 0 ? 0 : number;
     }
     showRecord();
@@ -507,23 +493,17 @@ bool TOutgoingDocEditorForm::checkHeader()
     if (!CheckIntegerEdit(this, DocNumberEdit, QStringLiteral("%u"), &d.OUTGOING_DOC_NUM, TAllowEmpty::No, nullptr,
                           positive))
         return false;
-    const std::int32_t year = yearOf(d.OUTGOING_DOC_DATE);
-    TIBQuery* q = checkQuery_->Query();
+    const std::int32_t year = YearOf(d.OUTGOING_DOC_DATE);
     try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS RESULT FROM OUTGOING_DOCUMENTS_VIEW WHERE OUTGOING_DOC_ID!=:ID "
-                                     "AND REG_JOURNAL_ID=:JOURNAL AND OUTGOING_DOC_YEAR=:YEAR AND OUTGOING_DOC_NUM=:NUM"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(Variant(d.Id.IsEmptyOrNull() ? 0 : VarToId(d.Id)));
-        q->ParamByName(QStringLiteral("JOURNAL")).SetValue(journal.Id);
-        q->ParamByName(QStringLiteral("YEAR")).SetValue(Variant(year));
-        q->ParamByName(QStringLiteral("NUM")).SetValue(Variant(d.OUTGOING_DOC_NUM));
-        q->Open();
-        const int taken = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
-        q->Close();
+        const int taken = rz::lookups::CountNumberTaken(
+            checkQuery_->Query(),
+            QStringLiteral("SELECT COUNT(*) AS RESULT FROM OUTGOING_DOCUMENTS_VIEW WHERE OUTGOING_DOC_ID!=:ID "
+                           "AND REG_JOURNAL_ID=:JOURNAL AND OUTGOING_DOC_YEAR=:YEAR AND OUTGOING_DOC_NUM=:NUM"),
+            VarToId(d.Id), journal.Id, year, d.OUTGOING_DOC_NUM);
         if (taken != 0)
             return refuse(Format(_strOutgoingDocEM6, {Variant(d.OUTGOING_DOC_NUM), Variant(year)}), DocNumberEdit);
     } catch (const EIBError& e) {
-        q->Close();
+        checkQuery_->Query()->Close();
         ProcessDatabaseError(LocalDataModule, e, d.HasId() ? kUpdateCode : kInsertCode, this, {}, true);
         return false;
     }
@@ -531,15 +511,9 @@ bool TOutgoingDocEditorForm::checkHeader()
         return refuse(_strOutgoingDocEM2, DocTypeEdit);
     if (d.NOMENCLATURE_ID.Key.IsEmptyOrNull())
         return refuse(_strOutgoingDocEM12, NomenclatureCodeEdit);
-    if (d.ADD_OUTGOING_DOC_CLASSIFY_ID.Key.IsEmptyOrNull()) {
-        const std::int32_t mode = journal.GetAddDocClassifyMode();
-        if (mode == 3)
-            return refuse(_strOutgoingDocEM11, AddClassifyEdit);
-        if (mode == 2
-            && ShowMessageBox(this, _strOutgoingDocEM11.toString() + _strConfirmEnteredData.toString(),
-                              MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, AddClassifyEdit) != IDYES)
-            return false;
-    }
+    if (d.ADD_OUTGOING_DOC_CLASSIFY_ID.Key.IsEmptyOrNull()
+        && !rz::lookups::AddClassificationAccepted(this, journal.GetAddDocClassifyMode(), _strOutgoingDocEM11, AddClassifyEdit))
+        return false;
     d.INCOMING_DOC_NUM = MainDocNumEdit->text().trimmed();
     if (!CheckDateEdit(this, MainDocDateEdit, &d.INCOMING_DOC_DATE,
                        d.INCOMING_DOC_NUM.isEmpty() ? TAllowEmpty::Yes : TAllowEmpty::No, nullptr, TClearTime::Yes))
@@ -680,31 +654,9 @@ bool TOutgoingDocEditorForm::InsertOutgoingDocument(bool skipCheck)
 
 bool TOutgoingDocEditorForm::CloseQuery()
 {
-    if (ExecResult != 1) {
-        ExecResult = 2;
-        ReleaseFreeOutgoingNumber();
-        return true;
-    }
-    ExecResult = 2;
-    if (!CheckOutgoingDocData(3))
-        return false;
-    if (data_.HasOriginalId() && data_.IsModified() && GetApplicationSettings().Confirmations.DataChanging) {
-        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
-        case IDYES:
-            break;
-        case IDNO:
-            ReleaseFreeOutgoingNumber();
-            return true;
-        default:
-            return false;
-        }
-    }
-    // The number stays held until the register has committed the document that took it.
-    data_.HELD_NUMBER = number_.Number();
-    data_.HELD_YEAR = number_.Year();
-    number_.Hold(0, 0);
-    ExecResult = 1;
-    return true;
+    return rz::lookups::CloseHoldingNumber(
+        this, ExecResult, number_, [this] { ReleaseFreeOutgoingNumber(); }, [this] { return CheckOutgoingDocData(3); },
+        [this] { return data_.HasOriginalId() && data_.IsModified(); }, data_.HELD_NUMBER, data_.HELD_YEAR);
 }
 
 QString TOutgoingDocEditorForm::GetSettingsPath(bool forSaving)

@@ -114,7 +114,10 @@ protected:
     }
     void TearDown() override
     {
-        card_.clear();
+        // A card left open would be taken for the next test's card.
+        if (card_)
+            card_->close();
+        delete card_.data();
         formtest::ProcessReleases();
         if (tr_->InTransaction())
             tr_->Rollback();
