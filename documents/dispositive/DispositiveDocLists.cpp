@@ -387,6 +387,48 @@ void TDispositiveDocLists::changed(const Variant& locate)
     card_.RefreshRecords(locate, &card_, true);
 }
 
+bool TDispositiveDocLists::readRow(const QString& sql, const Variant& id, const std::function<void(TIBQuery*)>& read)
+{
+    TIBQuery* q = work()->Query();
+    try {
+        q->Close();
+        q->SetSQLText(sql);
+        q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(id));
+        q->Open();
+        if (!q->IsEmpty())
+            read(q);
+        q->Close();
+    } catch (const EIBError& error) {
+        q->Close();
+        ProcessDatabaseError(card_.LocalDataModule, error, kReadCode, &card_, {}, true);
+        return false;
+    }
+    return true;
+}
+
+bool TDispositiveDocLists::store(const QString& sql, const QString& newKeyField, const std::function<void(TIBQuery*)>& bind,
+                                 Variant& located)
+{
+    TIBQuery* q = work()->Query();
+    try {
+        q->Close();
+        q->SetSQLText(sql);
+        bind(q);
+        if (newKeyField.isEmpty()) {
+            q->ExecSQL();
+        } else {
+            q->Open();
+            located = Variant(q->FieldByName(newKeyField).AsInteger());
+            q->Close();
+        }
+    } catch (const EIBError& error) {
+        q->Close();
+        ProcessDatabaseError(card_.LocalDataModule, error, newKeyField.isEmpty() ? kUpdateCode : kInsertCode, &card_, {}, true);
+        return false;
+    }
+    return true;
+}
+
 bool TDispositiveDocLists::askDuplicate(const QString& question) const
 {
     return !GetApplicationSettings().Confirmations.DuplicateRecord
@@ -477,26 +519,16 @@ void TDispositiveDocLists::signatureAction(TDBActionClass actionClass, int listT
     item.RegJournalParams = doc.RegJournalParams;
     Variant current;
     grid->GetRecordId(current);
-    if (duplicate || edit) {
-        try {
-            q->Close();
-            q->SetSQLText(QStringLiteral("SELECT * FROM DISP_SIGNATURES_LIST_VIEW L WHERE SIGNATURE_ID=:ID"));
-            q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(current));
-            q->Open();
-            if (!q->IsEmpty()) {
-                item.OFFICIAL_ID.Key = q->FieldByName(QStringLiteral("OFFICIAL_ID")).Value();
-                item.OFFICIAL_ID.Text = q->FieldByName(QStringLiteral("OFFICIAL_FULL_NAME")).AsString();
-                item.POST_ID.Key = q->FieldByName(QStringLiteral("POST_ID")).Value();
-                item.POST_ID.SetValue(0, q->FieldByName(QStringLiteral("POST_NAME")).Value());
-                item.TELEPHONE = q->FieldByName(QStringLiteral("TELEPHONE")).AsString();
-            }
-            q->Close();
-        } catch (const EIBError& error) {
-            q->Close();
-            ProcessDatabaseError(card_.LocalDataModule, error, kReadCode, &card_, {}, true);
-            return;
-        }
-    }
+    if ((duplicate || edit)
+        && !readRow(QStringLiteral("SELECT * FROM DISP_SIGNATURES_LIST_VIEW L WHERE SIGNATURE_ID=:ID"), current,
+                    [&](TIBQuery* row) {
+                        item.OFFICIAL_ID.Key = row->FieldByName(QStringLiteral("OFFICIAL_ID")).Value();
+                        item.OFFICIAL_ID.Text = row->FieldByName(QStringLiteral("OFFICIAL_FULL_NAME")).AsString();
+                        item.POST_ID.Key = row->FieldByName(QStringLiteral("POST_ID")).Value();
+                        item.POST_ID.SetValue(0, row->FieldByName(QStringLiteral("POST_NAME")).Value());
+                        item.TELEPHONE = row->FieldByName(QStringLiteral("TELEPHONE")).AsString();
+                    }))
+        return;
     if (edit) {
         item.Id = Variant(VarToId(current));
         item.ReadOnly = !(doc.RegJournalParams.FMainAccessRights & 4u) || !card_.Editable();
@@ -507,35 +539,25 @@ void TDispositiveDocLists::signatureAction(TDBActionClass actionClass, int listT
     if (edit && (item.ReadOnly || !item.IsModified()))
         return;
     const bool typed = item.OFFICIAL_ID.Key.IsEmptyOrNull();
-    Variant located;
-    try {
-        q->Close();
-        q->SetSQLText(edit ? QStringLiteral("EXECUTE PROCEDURE WF$UPDDSLITEM(:DOCID,:ID,:OFFICIALID,:OFFICIALNAME,:POSTID,"
-                                            ":TELEPHONE)")
-                           : QStringLiteral("SELECT * FROM WF$INSDSLITEM(:DOCID,:TYPE,:OFFICIALID,:OFFICIALNAME,:POSTID,"
-                                            ":TELEPHONE)"));
-        q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(docId);
-        if (edit)
-            q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(item.Id));
-        else
-            q->ParamByName(QStringLiteral("TYPE")).SetAsInteger(listType);
-        q->ParamByName(QStringLiteral("OFFICIALID")).SetValue(keyOrNull(item.OFFICIAL_ID.Key));
-        q->ParamByName(QStringLiteral("OFFICIALNAME")).SetValue(edit && !typed ? Variant::Null() : textOrNull(item.OFFICIAL_ID.Text));
-        q->ParamByName(QStringLiteral("POSTID")).SetValue(keyOrNull(item.POST_ID.Key));
-        q->ParamByName(QStringLiteral("TELEPHONE")).SetValue(textOrNull(item.TELEPHONE));
-        if (edit) {
-            q->ExecSQL();
-            located = item.Id;
-        } else {
-            q->Open();
-            located = Variant(q->FieldByName(QStringLiteral("SIGNATURE_ID")).AsInteger());
-            q->Close();
-        }
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(card_.LocalDataModule, error, edit ? kUpdateCode : kInsertCode, &card_, {}, true);
+    Variant located = item.Id;
+    const bool stored = store(
+        edit ? QStringLiteral("EXECUTE PROCEDURE WF$UPDDSLITEM(:DOCID,:ID,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)")
+             : QStringLiteral("SELECT * FROM WF$INSDSLITEM(:DOCID,:TYPE,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"),
+        edit ? QString() : QStringLiteral("SIGNATURE_ID"),
+        [&](TIBQuery* q) {
+            q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(docId);
+            if (edit)
+                q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(item.Id));
+            else
+                q->ParamByName(QStringLiteral("TYPE")).SetAsInteger(listType);
+            q->ParamByName(QStringLiteral("OFFICIALID")).SetValue(keyOrNull(item.OFFICIAL_ID.Key));
+            q->ParamByName(QStringLiteral("OFFICIALNAME")).SetValue(edit && !typed ? Variant::Null() : textOrNull(item.OFFICIAL_ID.Text));
+            q->ParamByName(QStringLiteral("POSTID")).SetValue(keyOrNull(item.POST_ID.Key));
+            q->ParamByName(QStringLiteral("TELEPHONE")).SetValue(textOrNull(item.TELEPHONE));
+        },
+        located);
+    if (!stored)
         return;
-    }
     changed(located);
 }
 
@@ -589,27 +611,18 @@ void TDispositiveDocLists::mailingAction(TDBActionClass actionClass)
     item.RegJournalParams = doc.RegJournalParams;
     Variant current;
     grid->GetRecordId(current);
-    if (duplicate || edit) {
-        try {
-            q->Close();
-            q->SetSQLText(QStringLiteral("SELECT * FROM DISPOSITIVE_MAILING_LIST_VIEW WHERE DISPOSITIVE_MAILING_LIST_ID=:ID"));
-            q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(current));
-            q->Open();
-            if (!q->IsEmpty()) {
-                const bool head = q->FieldByName(QStringLiteral("EXECUTIVE_ID")).IsNull();
-                item.TargetKind = head ? 1 : 0;
-                item.EXECUTIVE_ID.Key = q->FieldByName(head ? QStringLiteral("OFFICIAL_ID") : QStringLiteral("EXECUTIVE_ID")).Value();
-                item.EXECUTIVE_ID.SetValue(0, q->FieldByName(QStringLiteral("TARGET_NAME")).Value());
-                item.ADD_SEND_INFO = q->FieldByName(QStringLiteral("ADD_SEND_INFO")).AsString();
-                item.DISPOSITIVE_DOC_COPIES = q->FieldByName(QStringLiteral("DISPOSITIVE_DOC_COPIES")).AsInteger();
-            }
-            q->Close();
-        } catch (const EIBError& error) {
-            q->Close();
-            ProcessDatabaseError(card_.LocalDataModule, error, kReadCode, &card_, {}, true);
-            return;
-        }
-    }
+    if ((duplicate || edit)
+        && !readRow(QStringLiteral("SELECT * FROM DISPOSITIVE_MAILING_LIST_VIEW WHERE DISPOSITIVE_MAILING_LIST_ID=:ID"), current,
+                    [&](TIBQuery* row) {
+                        const bool head = row->FieldByName(QStringLiteral("EXECUTIVE_ID")).IsNull();
+                        item.TargetKind = head ? 1 : 0;
+                        item.EXECUTIVE_ID.Key =
+                            row->FieldByName(head ? QStringLiteral("OFFICIAL_ID") : QStringLiteral("EXECUTIVE_ID")).Value();
+                        item.EXECUTIVE_ID.SetValue(0, row->FieldByName(QStringLiteral("TARGET_NAME")).Value());
+                        item.ADD_SEND_INFO = row->FieldByName(QStringLiteral("ADD_SEND_INFO")).AsString();
+                        item.DISPOSITIVE_DOC_COPIES = row->FieldByName(QStringLiteral("DISPOSITIVE_DOC_COPIES")).AsInteger();
+                    }))
+        return;
     const std::int32_t before = item.DISPOSITIVE_DOC_COPIES;
     if (edit) {
         item.Id = Variant(VarToId(current));
@@ -621,38 +634,29 @@ void TDispositiveDocLists::mailingAction(TDBActionClass actionClass)
     if (edit && (item.ReadOnly || !item.IsModified()))
         return;
     const bool head = item.TargetKind != 0;
-    Variant located;
-    try {
-        q->Close();
-        if (edit) {
-            q->SetSQLText(QStringLiteral("UPDATE DISPOSITIVE_MAILING_LIST SET EXECUTIVE_ID=:EXECUTIVEID,OFFICIAL_ID=:OFFICIALID,"
-                                         "ADD_SEND_INFO=:ADDSENDINFO,DISPOSITIVE_DOC_COPIES=:COPIES WHERE "
-                                         "DISPOSITIVE_MAILING_LIST_ID=:ID AND DISPOSITIVE_DOC_ID=:DOCID"));
-            q->ParamByName(QStringLiteral("EXECUTIVEID")).SetValue(head ? Variant::Null() : keyOrNull(item.EXECUTIVE_ID.Key));
-            q->ParamByName(QStringLiteral("OFFICIALID")).SetValue(head ? keyOrNull(item.EXECUTIVE_ID.Key) : Variant::Null());
-            q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(item.Id));
-        } else {
-            q->SetSQLText(QStringLiteral("SELECT * FROM WF$INSDISPDOCMAILINGLISTPART(:DOCID,")
-                          + (head ? QStringLiteral("NULL,:CORRID") : QStringLiteral(":CORRID,NULL"))
-                          + QStringLiteral(",:COPIES,:ADDSENDINFO)"));
-            q->ParamByName(QStringLiteral("CORRID")).SetValue(keyOrNull(item.EXECUTIVE_ID.Key));
-        }
-        q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(docId);
-        q->ParamByName(QStringLiteral("COPIES")).SetAsInteger(item.DISPOSITIVE_DOC_COPIES);
-        q->ParamByName(QStringLiteral("ADDSENDINFO")).SetValue(textOrNull(item.ADD_SEND_INFO));
-        if (edit) {
-            q->ExecSQL();
-            located = item.Id;
-        } else {
-            q->Open();
-            located = Variant(q->FieldByName(QStringLiteral("DISPOSITIVE_MAILING_LIST_ID")).AsInteger());
-            q->Close();
-        }
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(card_.LocalDataModule, error, edit ? kUpdateCode : kInsertCode, &card_, {}, true);
+    Variant located = item.Id;
+    const bool stored = store(
+        edit ? QStringLiteral("UPDATE DISPOSITIVE_MAILING_LIST SET EXECUTIVE_ID=:EXECUTIVEID,OFFICIAL_ID=:OFFICIALID,"
+                              "ADD_SEND_INFO=:ADDSENDINFO,DISPOSITIVE_DOC_COPIES=:COPIES WHERE "
+                              "DISPOSITIVE_MAILING_LIST_ID=:ID AND DISPOSITIVE_DOC_ID=:DOCID")
+             : QStringLiteral("SELECT * FROM WF$INSDISPDOCMAILINGLISTPART(:DOCID,")
+                   + (head ? QStringLiteral("NULL,:CORRID") : QStringLiteral(":CORRID,NULL")) + QStringLiteral(",:COPIES,:ADDSENDINFO)"),
+        edit ? QString() : QStringLiteral("DISPOSITIVE_MAILING_LIST_ID"),
+        [&](TIBQuery* q) {
+            if (edit) {
+                q->ParamByName(QStringLiteral("EXECUTIVEID")).SetValue(head ? Variant::Null() : keyOrNull(item.EXECUTIVE_ID.Key));
+                q->ParamByName(QStringLiteral("OFFICIALID")).SetValue(head ? keyOrNull(item.EXECUTIVE_ID.Key) : Variant::Null());
+                q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(item.Id));
+            } else {
+                q->ParamByName(QStringLiteral("CORRID")).SetValue(keyOrNull(item.EXECUTIVE_ID.Key));
+            }
+            q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(docId);
+            q->ParamByName(QStringLiteral("COPIES")).SetAsInteger(item.DISPOSITIVE_DOC_COPIES);
+            q->ParamByName(QStringLiteral("ADDSENDINFO")).SetValue(textOrNull(item.ADD_SEND_INFO));
+        },
+        located);
+    if (!stored)
         return;
-    }
     if (calculate)
         card_.ChangeCopies(edit ? item.DISPOSITIVE_DOC_COPIES - before : item.DISPOSITIVE_DOC_COPIES);
     changed(located);

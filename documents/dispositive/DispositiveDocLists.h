@@ -33,6 +33,7 @@ class TDBGColManagerAction;
 class TDBGSortManagerAction;
 class TDispositiveDocEditorForm;
 class TEXIBQuery;
+class TIBQuery;
 
 class TDispositiveDocLists : public QObject {
     Q_OBJECT
@@ -87,6 +88,11 @@ private:
     bool deleteSelected(TDBExtGrid* grid, bool several, const QString& one, const QString& many,
                         const std::function<bool(const QString& ids)>& remove);
     bool askDuplicate(const QString& question) const;
+    // The row of the item id read by the statement (its parameter ID); false after an error.
+    bool readRow(const QString& sql, const Variant& id, const std::function<void(TIBQuery*)>& read);
+    // A change (no new key field) or an insert that answers the new key in that field, located.
+    bool store(const QString& sql, const QString& newKeyField, const std::function<void(TIBQuery*)>& bind,
+               Variant& located);
     void changed(const Variant& locate);
     TEXIBQuery* work() const;
 

@@ -338,8 +338,9 @@ TEST_F(DispositiveCard, TheChecksStopInOrderWithTheirMessageAndFocus)
         }
         EXPECT_EQ(passed, c.passes);
         EXPECT_EQ(messages, c.message.isEmpty() ? QStringList() : QStringList{c.message}) << messages.join('|').toStdString();
-        if (c.focus)
+        if (c.focus) {
             EXPECT_EQ(card->focusWidget() ? card->focusWidget()->objectName().toStdString() : std::string(), c.focus);
+        }
         EXPECT_EQ(data_.HasId(), c.passes || c.mode == 3) << "the insert comes after the header's checks";
         delete card;
         formtest::ProcessReleases();
