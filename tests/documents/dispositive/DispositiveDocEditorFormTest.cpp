@@ -421,6 +421,49 @@ TEST_F(DispositiveCard, TheFirstListActionInsertsTheDocumentAndTheMailingListCar
     EXPECT_EQ(data_.DISPOSITIVE_DOC_COPIES, 3);
 }
 
+// A row the list still shows that has gone to another document meanwhile: the card's change and
+// deletion name the document as well as the item, so that the other document keeps it.
+TEST_F(DispositiveCard, AStaleItemOfAnotherDocumentIsNeitherChangedNorDeleted)
+{
+    const int other = Scalar(*tr_, QStringLiteral("INSERT INTO DISPOSITIVE_DOCUMENTS (REG_JOURNAL_ID, DISPOSITIVE_DOC_DATE, "
+                                                  "DISPOSITIVE_DOC_NUM, DOC_CONTENT, IS_COMPLITE_RECORD) VALUES (:J, "
+                                                  "'2026-03-01', 8, 'Наказ', 1) RETURNING DISPOSITIVE_DOC_ID"),
+                             {journal_})
+                          .toInt();
+    openValid(lists(0, 0, 0, 0, 2));
+    const auto moveAway = [&](int executive) {
+        Scalar(*tr_, QStringLiteral("UPDATE DISPOSITIVE_MAILING_LIST SET DISPOSITIVE_DOC_ID=:O WHERE DISPOSITIVE_DOC_ID=:D "
+                                    "AND EXECUTIVE_ID=:E"),
+               {other, VarToId(data_.Id), executive});
+    };
+    const auto keptElsewhere = [&] {
+        return Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM DISPOSITIVE_MAILING_LIST WHERE DISPOSITIVE_DOC_ID=:O AND "
+                                           "DISPOSITIVE_DOC_COPIES=2"),
+                      {other})
+            .toInt();
+    };
+    addAddressee(0, 2);
+    addAddressee(1, 1);
+    ASSERT_EQ(mailingItems(), 2);
+    moveAway(executives_[0]);
+    card_->Lists.Grids[4]->SelectAllRows();
+    {
+        ModalAnswerer answers(QStringLiteral("Так"));
+        act(TDBActionClass(typeid(TDBFDeleteRecord)));
+    }
+    EXPECT_EQ(mailingItems(), 0);
+    EXPECT_EQ(keptElsewhere(), 1) << "the deletion left the other document's item";
+
+    addAddressee(2, 2);
+    moveAway(executives_[2]);
+    registerEditor<TDispDocSendItemData>(ShowDispListservItemEditor, [](TDispDocSendItemData& item) {
+        item.DISPOSITIVE_DOC_COPIES = 5;
+        return 1;
+    });
+    act(TDBActionClass(typeid(TDBFEditRecord)));
+    EXPECT_EQ(keptElsewhere(), 2) << "the change left the other document's item";
+}
+
 TEST_F(DispositiveCard, SignaturesGoThroughTheSignatureEditorWhenItIsThere)
 {
     TDispositiveDocEditorForm* card = openValid(lists(2, 1, 1, 1, 0));
