@@ -1,5 +1,7 @@
 #include "lookups/DocumentCardParts.h"
 
+#include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbesr.h"
 #include "framework/foundation/FreeNumberReservation.h"
 #include "framework/foundation/Windowservice.h"
@@ -11,6 +13,9 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Regjournalworkparams.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
+
 #include <memory>
 
 namespace rz::lookups {
@@ -18,6 +23,9 @@ namespace rz::lookups {
 namespace {
 
 const ResourceString _strConfirmEnteredData{"DocumentCard", "\r\nВи дійсно бажаєте зберегти ці дані?"};
+const ResourceString _strContent{"DocumentCard", "Стислий зміст"};
+const ResourceString _strPages{"DocumentCard", "Аркушів"};
+const ResourceString _strAddins{"DocumentCard", "Додатки"};
 
 template <class TLookUp>
 void loadDefault(TDBExtForm* card, TIBDatabase* database, const TRegJournalWorkParams& journal, TLookUpEdit* edit,
@@ -83,6 +91,31 @@ std::int32_t YearOf(TDateTime value)
     int year = 0, month = 0, day = 0;
     DecodeDate(value, year, month, day);
     return year;
+}
+
+TDocumentCardTop BuildDocumentCardTop(TDBExtForm* card, const char* pagesHint, const char* addinsHint)
+{
+    TDocumentCardTop top;
+    top.Panel = new QWidget(card);
+    top.Panel->setObjectName(QStringLiteral("TopPanel"));
+    top.Panel->setMinimumHeight(card->ScaleValue(113));
+    auto* grid = new QGridLayout(top.Panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    top.Content = CardEntry<TLazyMemo>(top.Panel, "ContentMemo", "Стислий зміст документа");
+    top.Content->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    top.Pages = CardEntry<TLazyEdit>(top.Panel, "PagesEdit", pagesHint);
+    top.Pages->setFixedWidth(card->ScaleValue(60));
+    top.Addins = CardEntry<TLazyEdit>(top.Panel, "AddinsEdit", addinsHint);
+    top.Addins->setMaxLength(100);
+    grid->addWidget(CardCaption(top.Panel, _strContent, top.Content), 0, 0, Qt::AlignTop);
+    grid->addWidget(top.Content, 0, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(CardCaption(top.Panel, _strPages, top.Pages));
+    row->addWidget(top.Pages);
+    row->addWidget(CardCaption(top.Panel, _strAddins, top.Addins));
+    row->addWidget(top.Addins, 1);
+    grid->addLayout(row, 1, 1);
+    return top;
 }
 
 std::int32_t CountNumberTaken(TIBQuery* q, const QString& sql, std::int32_t id, const Variant& journal,

@@ -23,6 +23,8 @@ class TDBExtForm;
 class TFreeNumberReservation;
 class TIBDatabase;
 class TIBQuery;
+class TLazyEdit;
+class TLazyMemo;
 class TRegJournalWorkParams;
 
 namespace rz::lookups {
@@ -53,6 +55,16 @@ template <class T> T* CardEntry(QWidget* parent, const char* name, const char* h
 }
 QLabel* CardCaption(QWidget* parent, const QString& text, QWidget* buddy);
 std::int32_t YearOf(TDateTime value);
+
+// The panel of the brief content over the row of the sheets and the attachments (at most 100
+// characters), at least 113 design pixels high: the upper part of the card's splitter.
+struct TDocumentCardTop {
+    QWidget* Panel = nullptr;
+    TLazyMemo* Content = nullptr;
+    TLazyEdit* Pages = nullptr;
+    TLazyEdit* Addins = nullptr;
+};
+TDocumentCardTop BuildDocumentCardTop(TDBExtForm* card, const char* pagesHint, const char* addinsHint);
 
 // The count that the statement (its parameters ID, JOURNAL, YEAR and NUM) gives in RESULT: the
 // documents of the journal and year with the number, the card's own (id) left out. Raises the

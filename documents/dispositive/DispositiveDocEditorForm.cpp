@@ -62,9 +62,6 @@ const ResourceString _strNumber = RS("Номер");
 const ResourceString _strType = RS("Тип");
 const ResourceString _strCase = RS("Справа");
 const ResourceString _strAddClassify = RS("Додаткова класифікація документа");
-const ResourceString _strContent = RS("Стислий зміст");
-const ResourceString _strPages = RS("Аркушів");
-const ResourceString _strAddins = RS("Додатки");
 const ResourceString _strTermStart = RS("Термін дії з");
 const ResourceString _strTermStop = RS("до");
 const ResourceString _strCopies = RS("Примірників");
@@ -272,29 +269,15 @@ QWidget* TDispositiveDocEditorForm::buildHeader()
 
 QWidget* TDispositiveDocEditorForm::buildTop()
 {
-    TopPanel = new QWidget(this);
-    TopPanel->setObjectName(QStringLiteral("TopPanel"));
-    TopPanel->setMinimumHeight(ScaleValue(113));
-    auto* grid = new QGridLayout(TopPanel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    ContentMemo = control<TLazyMemo>(TopPanel, "ContentMemo", "Стислий зміст документа");
-    ContentMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const rz::lookups::TDocumentCardTop top = rz::lookups::BuildDocumentCardTop(this, "Кількість аркушів", "Перелік додатків");
+    TopPanel = top.Panel;
+    ContentMemo = top.Content;
+    PagesEdit = top.Pages;
+    AddinsEdit = top.Addins;
     LimitMemoText(ContentMemo, 1000);
     ContentMemo->installEventFilter(this);
-    PagesEdit = control<TLazyEdit>(TopPanel, "PagesEdit", "Кількість аркушів");
-    PagesEdit->setFixedWidth(ScaleValue(60));
     PagesEdit->setAlignment(Qt::AlignCenter);
     digitsOnly(PagesEdit);
-    AddinsEdit = control<TLazyEdit>(TopPanel, "AddinsEdit", "Перелік додатків");
-    AddinsEdit->setMaxLength(100);
-    grid->addWidget(caption(TopPanel, _strContent, ContentMemo), 0, 0, Qt::AlignTop);
-    grid->addWidget(ContentMemo, 0, 1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(caption(TopPanel, _strPages, PagesEdit));
-    row->addWidget(PagesEdit);
-    row->addWidget(caption(TopPanel, _strAddins, AddinsEdit));
-    row->addWidget(AddinsEdit, 1);
-    grid->addLayout(row, 1, 1);
     return TopPanel;
 }
 

@@ -53,9 +53,6 @@ const ResourceString _strCase{"OutgoingDocEditor", "Справа"};
 const ResourceString _strAddClassify{"OutgoingDocEditor", "Додаткова класифікація документа"};
 const ResourceString _strMainDoc{"OutgoingDocEditor", "Відповідь на вхідний номер"};
 const ResourceString _strFrom{"OutgoingDocEditor", "від"};
-const ResourceString _strContent{"OutgoingDocEditor", "Стислий зміст"};
-const ResourceString _strPages{"OutgoingDocEditor", "Аркушів"};
-const ResourceString _strAddins{"OutgoingDocEditor", "Додатки"};
 const ResourceString _strFileNum{"OutgoingDocEditor", "Справа №"};
 const ResourceString _strVolumeNum{"OutgoingDocEditor", "Том №"};
 const ResourceString _strPageNum{"OutgoingDocEditor", "Аркуш №"};
@@ -246,25 +243,12 @@ QWidget* TOutgoingDocEditorForm::buildHeader()
 
 QWidget* TOutgoingDocEditorForm::buildTop()
 {
-    TopPanel = new QWidget(this);
-    TopPanel->setObjectName(QStringLiteral("TopPanel"));
-    TopPanel->setMinimumHeight(ScaleValue(113));
-    auto* grid = new QGridLayout(TopPanel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    ContentMemo = control<TLazyMemo>(TopPanel, "ContentMemo", "Стислий зміст документа");
-    ContentMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    PagesEdit = control<TLazyEdit>(TopPanel, "PagesEdit", "Кількість аркушів документа");
-    PagesEdit->setFixedWidth(ScaleValue(60));
-    AddinsEdit = control<TLazyEdit>(TopPanel, "AddinsEdit", "Додатки до документа");
-    AddinsEdit->setMaxLength(100);
-    grid->addWidget(caption(TopPanel, _strContent, ContentMemo), 0, 0, Qt::AlignTop);
-    grid->addWidget(ContentMemo, 0, 1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(caption(TopPanel, _strPages, PagesEdit));
-    row->addWidget(PagesEdit);
-    row->addWidget(caption(TopPanel, _strAddins, AddinsEdit));
-    row->addWidget(AddinsEdit, 1);
-    grid->addLayout(row, 1, 1);
+    const rz::lookups::TDocumentCardTop top =
+        rz::lookups::BuildDocumentCardTop(this, "Кількість аркушів документа", "Додатки до документа");
+    TopPanel = top.Panel;
+    ContentMemo = top.Content;
+    PagesEdit = top.Pages;
+    AddinsEdit = top.Addins;
     return TopPanel;
 }
 
