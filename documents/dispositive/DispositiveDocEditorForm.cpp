@@ -711,8 +711,19 @@ bool TDispositiveDocEditorForm::RegisterDocument()
 
 bool TDispositiveDocEditorForm::CloseQuery()
 {
+    // A document this card inserted holds its number until the register's rollback has removed
+    // it: the register gives the number back then, as it does after a commit.
+    const auto release = [this] {
+        if (data_.HasId() && !data_.HasOriginalId()) {
+            data_.HELD_NUMBER = number_.Number();
+            data_.HELD_YEAR = number_.Year();
+            number_.Hold(0, 0);
+        } else {
+            ReleaseFreeDispositiveNumber();
+        }
+    };
     return rz::lookups::CloseHoldingNumber(
-        this, ExecResult, number_, [this] { ReleaseFreeDispositiveNumber(); }, [this] { return ValidateCard(3); },
+        this, ExecResult, number_, release, [this] { return ValidateCard(3); },
         [this] { return data_.HasOriginalId() && data_.IsModified(); }, data_.HELD_NUMBER, data_.HELD_YEAR);
 }
 

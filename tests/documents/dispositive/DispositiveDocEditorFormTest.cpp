@@ -559,6 +559,38 @@ TEST_F(DispositiveCard, OkLeavesTheDocumentAndItsHeldNumberToTheRegister)
         << "the number stays held until the register has committed";
 }
 
+// Cancelled after it inserted its document, the card still leaves the number to the register:
+// given back at once, another card could take it while the uncommitted row still holds it.
+TEST_F(DispositiveCard, CancelAfterTheInsertLeavesTheNumberToTheRegister)
+{
+    struct Case {
+        const char* name;
+        bool inserted;
+        int held;
+        int nextForOthers;
+    } cases[] = {{"nothing inserted: the number goes back at once", false, 0, 1},
+                 {"the document inserted: the number waits for the register", true, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data_ = TDispositiveDocData();
+        asNew(lists(0, 0, 0, 0, 0));
+        DialogScript<TDispositiveDocEditorForm> script([&](TDispositiveDocEditorForm* card) {
+            card->ContentMemo->setPlainText(QStringLiteral("Про відпустки"));
+            if (c.inserted) {
+                EXPECT_TRUE(card->ValidateCard(2));
+            }
+            card->acCancel->trigger();
+        });
+        EXPECT_EQ(ShowDispositiveDocEditor(data_, nullptr, database_.get(), tr_.get()), 2);
+        EXPECT_EQ(data_.HELD_NUMBER, c.held);
+        EXPECT_EQ(write(QStringLiteral("SELECT FREENUMBER FROM WF$GETFREEDISPOSITIVENUMBER(:J, 2026)"), {journal_}).toInt(),
+                  c.nextForOthers);
+        write(QStringLiteral("DELETE FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J"), {journal_});
+        tr_->Rollback();
+        tr_ = StartTransaction(*database_);
+    }
+}
+
 TEST_F(DispositiveCard, Screenshot)
 {
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
