@@ -20,11 +20,15 @@
 #include "handbooks/editors/ListRecordEditorsWindows.h"
 #include "handbooks/lists/ListHandbookWindows.h"
 #include "handbooks/lists/TreeHandbookWindows.h"
+#include "properties/AddPropertyLinkPreviewForm.h"
 #include "reports/engine/ReportEngineWindows.h"
+#include "reports/export/GridDataExportWindows.h"
 #include "reports/printed/PrintedReportsWindows.h"
+#include "reports/statistics/StatisticalReportsWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/ShellWindows.h"
 #include "tasks/card/TaskCardWindows.h"
+#include "originals/store/OriginalsWindows.h"
 #include "tasks/registers/TaskRegistersWindows.h"
 #include "tasks/stages/TaskStagesWindows.h"
 
@@ -39,7 +43,9 @@ void RegisterApplicationWindows()
     RegisterCategoryHandbookWindows();
     RegisterListHandbookWindows();
     RegisterTreeHandbookWindows();
+    RegisterStatisticalReports();
     RegisterTaskStagesWindows();
+    RegisterPropertiesWindows();
     RegisterTaskCardWindows();
     RegisterTaskRegistersWindows();
     RegisterPrintedReports();
@@ -57,4 +63,6 @@ void RegisterApplicationWindows()
     RegisterIncomingCardWindows();
     RegisterOutgoingCardWindows();
     RegisterDispositiveDocumentsWindows();
+    RegisterOriginalsWindows();
+    RegisterGridDataExportWindows();
 }

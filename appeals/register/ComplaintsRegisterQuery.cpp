@@ -3,6 +3,7 @@
 #include "filters/Localfilters.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "platform/IBParam.h"
+#include "properties/AddPropertyColumns.h"
 #include "shell/ApplicationSettings.h"
 #include "tasks/registers/DocumentTaskConditions.h"
 
@@ -101,6 +102,8 @@ bool ComplaintsRegisterQuery::BuildQueryText(const QString& fields, bool withOrd
         appendAppeals(text, where, kind, withFilters, allJoins, extra, withOrder);
     } else if (base == kQuestions) {
         text += QStringLiteral(" FROM COMPLAINT_QUESTIONS_VIEW Q ") + kQuestionStatesJoin +
+                MaskedAddPropertyJoins(QuestionsPropertyJoins, QuestionsJoinMask, 2, allJoins, QStringLiteral("Q.REG_JOURNAL_ID"),
+                              QStringLiteral("Q.COMPL_QUESTION_ID")) +
                 QStringLiteral(" WHERE Q.COMPLAINT_ID=:COMPLAINT_ID ");
         if (refresh) {
             text += QStringLiteral("AND Q.COMPL_QUESTION_ID=:COMPL_QUESTION_ID");
@@ -138,6 +141,8 @@ bool ComplaintsRegisterQuery::BuildQueryText(const QString& fields, bool withOrd
             text += QStringLiteral("LEFT JOIN COMPL$HASTASKDOCUMENTSORIGINALS(P.TASK_ID,P.TASK_PART_ID,"
                                    "P.CURRENT_TASK_STAGE_ID,") +
                     QString::number(taskOriginalsType()) + QStringLiteral(") TDO ON 1=1 ");
+        text += MaskedAddPropertyJoins(TasksPropertyJoins, TasksJoinMask, 2, allJoins, QStringLiteral("P.REG_JOURNAL_ID"),
+                              QStringLiteral("P.TASK_ID"));
         text += QStringLiteral(" WHERE ");
         if (refresh) {
             text += QStringLiteral("P.TASK_ID=:TASK_ID AND (CAST(:TASK_PART_ID AS TASK_PART_ID) IS NULL OR "
@@ -186,6 +191,8 @@ void ComplaintsRegisterQuery::appendAppeals(QString& sql, bool& where, int kind,
         sql += QStringLiteral(" LEFT JOIN COMPL$GETFULLADDRESSNAME(C.ADDRESS_ID) A ON 1=1");
     if (joined(8) || filter_.ExtendedFilter.ComplaintsPart.DocOriginals != 0)
         sql += QStringLiteral(" LEFT JOIN COMPL$HASDOCUMENTORIGINALS(0,C.COMPLAINT_ID) O ON 1=1");
+    sql += MaskedAddPropertyJoins(AppealsPropertyJoins, AppealsJoinMask, 16, allJoins, QStringLiteral("C.REG_JOURNAL_ID"),
+                                QStringLiteral("C.COMPLAINT_ID"));
 
     sql += Where(where) + QStringLiteral("BIN_AND(AR.ACCESS_RIGHTS,1)=1");
     if (Journals.trimmed().isEmpty())

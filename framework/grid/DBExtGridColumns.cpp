@@ -93,6 +93,7 @@ void TDBExtGridColumn::Assign(const TDBExtGridColumn& source)
     ImageList = source.ImageList;
     DisplayFormat = source.DisplayFormat;
     Color = source.Color;
+    FontName = source.FontName;
     Alignment = source.Alignment;
     AutoFitColWidth = source.AutoFitColWidth;
     WordWrap = source.WordWrap;
@@ -104,6 +105,7 @@ void TDBExtGridColumn::Assign(const TDBExtGridColumn& source)
     SummaryFunctions = source.SummaryFunctions;
     canBeHide_ = source.canBeHide_;
     mgrSortIndex_ = source.mgrSortIndex_;
+    OnGetText = source.OnGetText;
     OnApplayDynProps = source.OnApplayDynProps;
     OnChangeDynProps = source.OnChangeDynProps;
     OnInitDynProps = source.OnInitDynProps;

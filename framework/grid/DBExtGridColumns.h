@@ -71,6 +71,7 @@ public:
 };
 
 class TDBExtGridColumns;
+class TField;
 
 class TDBExtGridColumn {
 public:
@@ -89,6 +90,8 @@ public:
     QStringList PickList;
     QString DisplayFormat;
     QColor Color; // invalid: the grid's own colour
+    // The family of the column's cells; empty: the grid's font.
+    QString FontName;
     TAlignment Alignment = taLeftJustify;
     bool AutoFitColWidth = true;
     bool WordWrap = false;
@@ -133,6 +136,9 @@ public:
 
     // The text shown for a value: the pick item at the value's place in the key list.
     QString DisplayText(const QString& value) const;
+    // When set, the text of every cell of the column (a rule of the window's own, such as a
+    // size in kilobytes); a Null value still shows nothing.
+    std::function<QString(const TField& field)> OnGetText;
 
     // With an image list (not owned), the cell shows an image in place of its text: the one at
     // the value's place in the key list. Empty key items only hold places.

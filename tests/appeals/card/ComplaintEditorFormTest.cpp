@@ -6,6 +6,8 @@
 #include "appeals/card/AppealCardWindows.h"
 #include "appeals/card/ComplaintEditorForm.h"
 #include "appeals/card/DeclarantAutoCompliteForm.h"
+#include "properties/AddPropertiesEditFrame.h"
+#include "support/AddPropertyTestData.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -493,6 +495,101 @@ TEST_F(ComplaintCard, UnchangedEditWritesNothingAndAChangeIsUpdatedAfterTheConfi
     EXPECT_EQ(row[0].toString(), QStringLiteral("Петренко Павло"));
     EXPECT_EQ(row[1].toInt(), 1);
     EXPECT_EQ(appealsInJournal(), 1);
+}
+
+TEST_F(ComplaintCard, AdditionalPropertiesShowOnlyWhenBoundAndGoWithTheAppeal)
+{
+    const int id = storedAppeal(43);
+    // No binding: the page stays hidden and OK writes as before.
+    TSimpleDocEditData plain;
+    asEdit(plain, id);
+    run(plain, [&](TComplaintEditorForm* card) {
+        EXPECT_FALSE(card->PageControl->isTabVisible(card->PageControl->indexOf(card->AddPropertiesSheet)));
+        card->acCommit->trigger();
+    });
+
+    const int info = write(QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, "
+                                          "ADD_PROPERTY_ATTRIBUTES) VALUES ('Номер справи', :C, 4) "
+                                          "RETURNING ADD_PROPERTY_INFO_ID"),
+                           {QStringLiteral("НС%1").arg(journal_)})
+                         .toInt();
+    const int link = write(QStringLiteral("SELECT ADD_PROPERTY_LINK_ID FROM COMPL$INSADDPROPERTYLINK(:J,1,:I,0,0,-1,"
+                                          "NULL,NULL,NULL,0,0,0,0,1,NULL,NULL)"),
+                           {journal_, info})
+                         .toInt();
+    const QString value = QStringLiteral("SELECT STRING_DATA FROM ADD_PROPERTIES WHERE ADD_PROPERTY_LINK_ID=:L");
+    const auto enter = [&](TComplaintEditorForm* card, const QString& text) {
+        const int page = card->PageControl->indexOf(card->AddPropertiesSheet);
+        ASSERT_TRUE(card->PageControl->isTabVisible(page));
+        ASSERT_TRUE(card->AddPropertiesFrame);
+        auto* edit = qobject_cast<TLazyEdit*>(card->AddPropertiesFrame->EditorOf(link));
+        ASSERT_TRUE(edit);
+        edit->setText(text);
+    };
+    // Cancel keeps no value.
+    TSimpleDocEditData cancelled;
+    asEdit(cancelled, id);
+    run(cancelled, [&](TComplaintEditorForm* card) { enter(card, QStringLiteral("12/3")); });
+    EXPECT_FALSE(write(value, {link}).isValid());
+    // OK on an appeal whose own fields stand stores the value with it.
+    TSimpleDocEditData accepted;
+    asEdit(accepted, id);
+    const TRun r = run(accepted, [&](TComplaintEditorForm* card) {
+        enter(card, QStringLiteral("12/3"));
+        card->acCommit->trigger();
+    });
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(write(value, {link}).toString(), QStringLiteral("12/3"));
+    EXPECT_TRUE(accepted.Changed);
+
+    // A new appeal stores its values with its insert.
+    TSimpleDocEditData added;
+    asNew(added);
+    const TRun n = run(added, [&](TComplaintEditorForm* card) {
+        fill(card);
+        enter(card, QStringLiteral("7/1"));
+        toQuestions(card);
+        addQuestion(card);
+        card->acCommit->trigger();
+    });
+    EXPECT_EQ(n.result, 1) << n.messages.join(u'|').toStdString();
+    EXPECT_EQ(write(QStringLiteral("SELECT STRING_DATA FROM ADD_PROPERTIES WHERE ADD_PROPERTY_LINK_ID=:L AND "
+                                   "ADD_PROPERTY_OBJECT_ID=:O"),
+                    {link, added.Id.ToInt()})
+                  .toString(),
+              QStringLiteral("7/1"));
+}
+
+// The questions list joins a property only for a spare column it shows, and that column brings
+// the question's value.
+TEST_F(ComplaintCard, TheQuestionsListShowsABoundPropertyInItsSpareColumn)
+{
+    const int id = storedAppeal(44);
+    const int question = count(QStringLiteral("SELECT COMPL_QUESTION_ID FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"), {id});
+    const QString code = QStringLiteral("ПТ%1").arg(journal_);
+    {
+        auto tr = StartTransaction(*other_);
+        proptest::StoreTextValue(*tr, proptest::BindTextProperty(*tr, journal_, 2, code), 2, question,
+                                 QStringLiteral("справа 5"));
+        tr->Commit();
+    }
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    run(data, [&](TComplaintEditorForm* card) {
+        TDBExtGrid* grid = card->QuestionsGrid;
+        TIBQuery* q = grid->DataSet();
+        for (const char* name : {"AP1", "AP2", "AP3"})
+            ASSERT_TRUE(grid->FindColumn(QString::fromLatin1(name)) && !grid->FindColumn(QString::fromLatin1(name))->Visible());
+        card->QueryData(nullptr, Variant(), nullptr, true);
+        EXPECT_FALSE(q->SQL().join(u' ').contains(QStringLiteral("GETADDPROPERTYDATA")));
+        proptest::ShowTextPropertyColumn(grid, QStringLiteral("AP2"), code, 2);
+        card->QueryData(nullptr, Variant(), nullptr, true);
+        const QString sql = q->SQL().join(u' ');
+        EXPECT_EQ(sql.count(QStringLiteral("GETADDPROPERTYDATA")), 1) << sql.toStdString();
+        ASSERT_TRUE(q->Active() && !q->IsEmpty());
+        EXPECT_EQ(q->FieldByName(QStringLiteral("AP2")).AsString(), QStringLiteral("справа 5"));
+    });
 }
 
 TEST_F(ComplaintCard, AnAppealLockedElsewhereOpensReadOnlyWithTheLockMessage)
