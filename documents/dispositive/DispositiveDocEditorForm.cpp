@@ -16,6 +16,7 @@
 #include "lookups/DocumentCardParts.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "platform/Format.h"
+#include "properties/AddPropertiesPage.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
@@ -432,8 +433,16 @@ void TDispositiveDocEditorForm::shapeCard()
         if (used)
             PageMap[next++] = page;
     }
-    // No additional properties are kept for documents yet: their tab stays hidden.
-    PageControl->setTabVisible(5, false);
+    // The properties' tab shows, as the last, when the journal binds properties to its documents.
+    PropertiesFrame = CreateAddPropertiesPage(
+        {.Card = this, .Pages = PageControl, .Page = Lists.AddPropertiesSheet, .Box = Lists.AddPropertiesBox,
+         .Database = LocalDataModule ? Database : nullptr,
+         .Transaction = LocalDataModule ? LocalDataModule->GetTransaction() : nullptr, .RegJournalId = journal.Id,
+         .ObjectType = aptDispositiveDoc,
+         .ObjectDate = data_.DISPOSITIVE_DOC_DATE != 0 ? data_.DISPOSITIVE_DOC_DATE : Now(),
+         .ObjectId = data_.HasId() ? data_.Id : Null(), .CancelAction = acCancel, .ErrorWindowCode = 0xB01C});
+    if (AddPropertiesBound(PropertiesFrame))
+        PageMap[next++] = 5;
     if (next == 0) {
         BottomPanel->hide();
         BottomPanel->setMinimumHeight(0);
@@ -512,6 +521,8 @@ void TDispositiveDocEditorForm::ApplyAccessState()
         e->SetButtonEnabled(editable);
     }
     ContentMemo->setReadOnly(!editable);
+    if (PropertiesFrame)
+        PropertiesFrame->SetReadOnly(!editable);
     acCommit->setEnabled(editable);
     OkButton->setEnabled(editable);
 }
@@ -672,7 +683,7 @@ bool TDispositiveDocEditorForm::ValidateCard(int mode)
     if (!CheckIntegerEdit(this, CopiesEdit, QString(), &data_.DISPOSITIVE_DOC_COPIES, TAllowEmpty::No, nullptr,
                           above0(_strDispositiveDocEM5)))
         return false;
-    return checkLists();
+    return checkLists() && (!AddPropertiesBound(PropertiesFrame) || PropertiesFrame->CheckData());
 }
 
 bool TDispositiveDocEditorForm::RegisterDocument()
@@ -723,7 +734,16 @@ bool TDispositiveDocEditorForm::CloseQuery()
         }
     };
     return rz::lookups::CloseHoldingNumber(
-        this, ExecResult, number_, release, [this] { return ValidateCard(3); },
+        this, ExecResult, number_, release,
+        [this] {
+            // The values go into the register's transaction, which commits them with the
+            // document; a change of them alone is a change of the document.
+            if (!ValidateCard(3) || !SaveAddProperties(PropertiesFrame, data_.Id))
+                return false;
+            if (PropertiesFrame && PropertiesFrame->Modified())
+                data_.Changed = true;
+            return true;
+        },
         [this] { return data_.HasOriginalId() && data_.IsModified(); }, data_.HELD_NUMBER, data_.HELD_YEAR);
 }
 

@@ -21,6 +21,7 @@ class QLabel;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
+class TAddPropertiesEditFrame;
 class TDispositiveDocData;
 class TEXIBQuery;
 class TIBDatabase;
@@ -68,6 +69,8 @@ public:
     TEXIBQuery* WorkQuery = nullptr;
     // The five lists below the top panel and their record actions.
     TDispositiveDocLists Lists;
+    // The additional properties of the last tab; null without a database.
+    TAddPropertiesEditFrame* PropertiesFrame = nullptr;
 
     // The page of each visible tab in tab order, -1 past the last; Alt+1 ... Alt+6 go there.
     std::array<int, 6> PageMap{-1, -1, -1, -1, -1, -1};

@@ -22,6 +22,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Mainimages.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 
@@ -162,10 +163,12 @@ void TDispositiveDocLists::Build(QTabWidget* pages)
         Sheets[page] = sheet;
         pages->addTab(sheet, s.Tab);
     }
-    auto* properties = new QWidget(pages);
-    properties->setObjectName(QStringLiteral("AddPropertiesSheet"));
-    (new QVBoxLayout(properties))->addWidget(new QGroupBox(_strAddPropertiesGroup, properties));
-    pages->addTab(properties, _strAddPropertiesSheet);
+    AddPropertiesSheet = new QWidget(pages);
+    AddPropertiesSheet->setObjectName(QStringLiteral("AddPropertiesSheet"));
+    AddPropertiesBox = new QGroupBox(_strAddPropertiesGroup, AddPropertiesSheet);
+    AddPropertiesBox->setObjectName(QStringLiteral("AddPropertiesBox"));
+    (new QVBoxLayout(AddPropertiesSheet))->addWidget(AddPropertiesBox);
+    pages->addTab(AddPropertiesSheet, _strAddPropertiesSheet);
 }
 
 void TDispositiveDocLists::buildGrid(int listType, QWidget* box)
@@ -234,6 +237,9 @@ void TDispositiveDocLists::MakeActions()
     acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
     acDeleteRecord = new TDBFDeleteRecord(w);
     acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
+    acAddRecord->setIcon(ShellPicture(QStringLiteral("record-add")));
+    acEditRecord->setIcon(ShellPicture(QStringLiteral("record-edit")));
+    acDeleteRecord->setIcon(ShellPicture(QStringLiteral("record-delete")));
     acRecordActionsList = new TDBFRecordActionsList(w);
     acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
     acRecordsCount = new TDBFRecordsCount(w);
@@ -277,9 +283,9 @@ void TDispositiveDocLists::BindButtons(bool bind)
         for (int b = 0; b < 3; ++b) {
             if (!buttons[b])
                 continue;
-            // The record actions have no pictures of their own: the buttons keep their captions.
+            // The buttons show the pictures and hints of the commands they run.
             if (bind)
-                BindActionButton(buttons[b], actions[b]);
+                BindPictureButton(buttons[b], actions[b]);
             else
                 UnbindActionButton(buttons[b]);
         }

@@ -18,6 +18,7 @@
 
 class QAction;
 class QMenu;
+class QGroupBox;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -67,6 +68,8 @@ public:
 
     std::array<TDBExtGrid*, 5> Grids{};   // by list type
     std::array<QWidget*, 5> Sheets{};     // by page
+    QWidget* AddPropertiesSheet = nullptr; // the last page: the additional properties
+    QGroupBox* AddPropertiesBox = nullptr;
     std::array<TEXIBQuery*, 5> Queries{}; // by list type
     std::array<std::array<QPushButton*, 3>, 5> Buttons{}; // add, edit, delete, by list type
     TDBFAddRecord* acAddRecord = nullptr;

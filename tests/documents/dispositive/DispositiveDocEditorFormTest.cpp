@@ -4,7 +4,8 @@
 // their message and focus; the first list action inserts the document; the lists are written in
 // the card's transaction, with the copies following the mailing list when the setting asks for
 // it; a card the user may not change passes its checks and fills nothing from a template; OK
-// leaves the held number to the register.
+// leaves the held number to the register; a property bound to the journal's documents is checked
+// and saved with the document.
 #include "documents/dispositive/DispositiveDocEditorForm.h"
 #include "documents/dispositive/DispositiveDocumentsWindows.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -15,9 +16,11 @@
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "platform/SysUtils.h"
+#include "properties/AddPropertiesEditFrame.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
+#include "support/AddPropertyTestData.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -591,10 +594,57 @@ TEST_F(DispositiveCard, CancelAfterTheInsertLeavesTheNumberToTheRegister)
     }
 }
 
+// A required property bound to the journal's dispositive documents: its tab shows as the only
+// one, a missing value keeps the card open on the tab, OK saves the value with the document in
+// the register's transaction; the card of the stored document shows the value.
+TEST_F(DispositiveCard, AdditionalPropertiesShowWhenBoundAndGoWithTheDocument)
+{
+    const int link = proptest::BindTextProperty(*tr_, journal_, 5, QStringLiteral("РП%1").arg(journal_));
+    Scalar(*tr_, QStringLiteral("UPDATE ADD_PROPERTIES_LINKS SET ADD_PROPERTY_USAGE_TYPE=2 WHERE ADD_PROPERTY_LINK_ID=:L"),
+           {link});
+    const auto value = [&](TDispositiveDocEditorForm* card) -> TLazyEdit* {
+        const int tab = card->PageControl->indexOf(card->Lists.AddPropertiesSheet);
+        EXPECT_TRUE(card->PageControl->isTabVisible(tab));
+        EXPECT_EQ(card->PageMap, (std::array<int, 6>{tab, -1, -1, -1, -1, -1}));
+        return card->PropertiesFrame ? qobject_cast<TLazyEdit*>(card->PropertiesFrame->EditorOf(link)) : nullptr;
+    };
+    asNew(lists(0, 0, 0, 0, 0));
+    ModalAnswerer answers;
+    DialogScript<TDispositiveDocEditorForm> script([&](TDispositiveDocEditorForm* card) {
+        card->ContentMemo->setPlainText(QStringLiteral("Про відпустки"));
+        card->CopiesEdit->setText(QStringLiteral("1"));
+        TLazyEdit* edit = value(card);
+        ASSERT_TRUE(edit);
+        card->acCommit->trigger();
+        EXPECT_EQ(answers.Texts().size(), 1) << "a required value is missing";
+        EXPECT_TRUE(card->isVisible());
+        EXPECT_EQ(card->PageControl->currentWidget(), card->Lists.AddPropertiesSheet);
+        edit->setText(QStringLiteral("12/3"));
+        card->acCommit->trigger();
+        if (card->isVisible())
+            card->acCancel->trigger();
+    });
+    EXPECT_EQ(ShowDispositiveDocEditor(data_, nullptr, database_.get(), tr_.get()), 1);
+    EXPECT_EQ(answers.Texts().size(), 1) << answers.Texts().join(u'|').toStdString();
+    ASSERT_TRUE(data_.HasId());
+    EXPECT_EQ(proptest::StoredTextValue(*tr_, link, data_.Id.ToInt()).toString(), QStringLiteral("12/3"));
+
+    const Variant id = data_.Id;
+    data_ = TDispositiveDocData();
+    asNew(lists(0, 0, 0, 0, 0), 1 | 2);
+    data_.Id = id;
+    data_.SaveOriginal();
+    TLazyEdit* edit = value(open());
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->text(), QStringLiteral("12/3"));
+}
+
 TEST_F(DispositiveCard, Screenshot)
 {
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the picture";
+    // A bound property brings the last tab.
+    proptest::BindTextProperty(*tr_, journal_, 5, QStringLiteral("ЗП%1").arg(journal_));
     TDispositiveDocEditorForm* card = openValid(1 | lists(1, 2, 1, 1, 3));
     card->ContentMemo->setPlainText(QStringLiteral("Про затвердження графіка відпусток працівників на 2026 рік"));
     card->AddinsEdit->setText(QStringLiteral("Графік відпусток на 3 арк."));
