@@ -1,6 +1,7 @@
 #include "documents/dispositive/DispositiveDocumentsWindows.h"
 
 #include "documents/dispositive/DispListservItemEditorForm.h"
+#include "documents/dispositive/DispositiveDocEditorForm.h"
 #include "documents/dispositive/DispositiveDocsExtendedFilterForm.h"
 #include "documents/dispositive/DispositiveDocumentsAccForm.h"
 #include "shell/Editorlaunchers.h"
@@ -14,6 +15,7 @@ void RegisterDispositiveDocumentsWindows()
                                                   std::int32_t) -> TDBExtForm* {
         return CreateDBExtForm<TDispositiveDocsExtendedFilterForm>(owner, &filter, nullptr, database);
     });
+    ShowDispositiveDocEditor.RegisterCard<TDispositiveDocEditorForm>();
     ShowDispListservItemEditor.Register([](TDispDocSendItemData& data, QWidget* owner, TIBDatabase* database,
                                            TIBTransaction* transaction) -> TDBExtForm* {
         return CreateDBExtForm<TDispListservItemEditorForm>(data, transaction, database, owner);

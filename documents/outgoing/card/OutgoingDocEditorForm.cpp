@@ -8,7 +8,6 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/Dbesr.h"
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/PageChangeVeto.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -22,6 +21,7 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/Disr.h"
+#include "lookups/DocumentCardParts.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
@@ -69,9 +69,6 @@ const ResourceString _strCase{"OutgoingDocEditor", "Справа"};
 const ResourceString _strAddClassify{"OutgoingDocEditor", "Додаткова класифікація документа"};
 const ResourceString _strMainDoc{"OutgoingDocEditor", "Відповідь на вхідний номер"};
 const ResourceString _strFrom{"OutgoingDocEditor", "від"};
-const ResourceString _strContent{"OutgoingDocEditor", "Стислий зміст"};
-const ResourceString _strPages{"OutgoingDocEditor", "Аркушів"};
-const ResourceString _strAddins{"OutgoingDocEditor", "Додатки"};
 const ResourceString _strFileNum{"OutgoingDocEditor", "Справа №"};
 const ResourceString _strVolumeNum{"OutgoingDocEditor", "Том №"};
 const ResourceString _strPageNum{"OutgoingDocEditor", "Аркуш №"};
@@ -109,29 +106,16 @@ const ResourceString _strConfirmEnteredData{"OutgoingDocEditor", "\r\nВи ді�
 // The tabs of the lists in page order, with the list index (the Tag) each one shows.
 constexpr int kListTags[4] = {0, 1, 2, 4};
 
-std::int32_t yearOf(TDateTime value)
-{
-    int year = 0, month = 0, day = 0;
-    DecodeDate(value, year, month, day);
-    return year;
-}
+using rz::lookups::YearOf;
 
-// A control of the card with its component name and hint.
 template <class T> T* control(QWidget* parent, const char* name, const char* hint)
 {
-    auto* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    w->setToolTip(QString::fromUtf8(hint));
-    if constexpr (std::is_same_v<T, TLookUpEdit>)
-        w->SetDefaultText(QStringLiteral("%"));
-    return w;
+    return rz::lookups::CardEntry<T>(parent, name, hint);
 }
 
 QLabel* caption(QWidget* parent, const ResourceString& text, QWidget* buddy)
 {
-    auto* l = new QLabel(text, parent);
-    l->setBuddy(buddy);
-    return l;
+    return rz::lookups::CardCaption(parent, text, buddy);
 }
 
 } // namespace
@@ -156,7 +140,7 @@ TOutgoingDocEditorForm::TOutgoingDocEditorForm(TOutgoingDocData& data, QWidget* 
     const TOutgoingDocEditorDefaults& defaults = GetApplicationSettings().EditorsSettings.OutgoingDocsEditor;
     if (!data_.HasId() && defaults.CalculateDocNum && Trunc(data_.OUTGOING_DOC_DATE) != 0
         && data_.OUTGOING_DOC_NUM == 0) {
-        const std::int32_t number = TakeFreeOutgoingNumber(yearOf(data_.OUTGOING_DOC_DATE));
+        const std::int32_t number = TakeFreeOutgoingNumber(YearOf(data_.OUTGOING_DOC_DATE));
         data_.OUTGOING_DOC_NUM = number < 0 ? 0 : number;
     }
     showRecord();
@@ -290,25 +274,12 @@ QWidget* TOutgoingDocEditorForm::buildHeader()
 
 QWidget* TOutgoingDocEditorForm::buildTop()
 {
-    TopPanel = new QWidget(this);
-    TopPanel->setObjectName(QStringLiteral("TopPanel"));
-    TopPanel->setMinimumHeight(ScaleValue(113));
-    auto* grid = new QGridLayout(TopPanel);
-    grid->setContentsMargins(0, 0, 0, 0);
-    ContentMemo = control<TLazyMemo>(TopPanel, "ContentMemo", "Стислий зміст документа");
-    ContentMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    PagesEdit = control<TLazyEdit>(TopPanel, "PagesEdit", "Кількість аркушів документа");
-    PagesEdit->setFixedWidth(ScaleValue(60));
-    AddinsEdit = control<TLazyEdit>(TopPanel, "AddinsEdit", "Додатки до документа");
-    AddinsEdit->setMaxLength(100);
-    grid->addWidget(caption(TopPanel, _strContent, ContentMemo), 0, 0, Qt::AlignTop);
-    grid->addWidget(ContentMemo, 0, 1);
-    auto* row = new QHBoxLayout;
-    row->addWidget(caption(TopPanel, _strPages, PagesEdit));
-    row->addWidget(PagesEdit);
-    row->addWidget(caption(TopPanel, _strAddins, AddinsEdit));
-    row->addWidget(AddinsEdit, 1);
-    grid->addLayout(row, 1, 1);
+    const rz::lookups::TDocumentCardTop top =
+        rz::lookups::BuildDocumentCardTop(this, "Кількість аркушів документа", "Додатки до документа");
+    TopPanel = top.Panel;
+    ContentMemo = top.Content;
+    PagesEdit = top.Pages;
+    AddinsEdit = top.Addins;
     return TopPanel;
 }
 
@@ -427,21 +398,8 @@ void TOutgoingDocEditorForm::shapeCard()
     NomenclatureCodeEdit->SetData(&data_.NOMENCLATURE_ID);
     NomenclatureNameEdit->SetData(&data_.NOMENCLATURE_ID);
     AddClassifyEdit->SetData(&data_.ADD_OUTGOING_DOC_CLASSIFY_ID);
-    DocTypeEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        auto types = std::make_unique<TDocumentTypesLookUp>(this, Database, edit);
-        types->RegJournalParams = data_.RegJournalParams;
-        lookUp = std::move(types);
-    };
-    const auto cases = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        auto affairs = std::make_unique<TNomOfAffairssLookUp>(this, Database, edit);
-        affairs->RegJournalParams = data_.RegJournalParams;
-        lookUp = std::move(affairs);
-    };
-    NomenclatureCodeEdit->OnSelectData = cases;
-    NomenclatureNameEdit->OnSelectData = cases;
-    // The code and the name show one choice.
-    NomenclatureCodeEdit->OnAfterSelectData = [this](TLookUpEdit*, bool) { NomenclatureNameEdit->UpdateText(); };
-    NomenclatureNameEdit->OnAfterSelectData = [this](TLookUpEdit*, bool) { NomenclatureCodeEdit->UpdateText(); };
+    rz::lookups::WireDocumentCardLookUps(this, Database, data_.RegJournalParams,
+                                         {DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit});
     AddClassifyEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         auto classify = std::make_unique<TAddOutgoingDocClassifyLookUp>(this, Database, edit);
         classify->JournalId = data_.RegJournalParams.Id;
@@ -454,26 +412,9 @@ void TOutgoingDocEditorForm::shapeCard()
 void TOutgoingDocEditorForm::applyDefaults()
 {
     const TOutgoingDocEditorDefaults& defaults = GetApplicationSettings().EditorsSettings.OutgoingDocsEditor;
-    try {
-        if (!defaults.DefDocTypeCode.trimmed().isEmpty() || !data_.DOC_TYPE_ID.Key.IsEmptyOrNull()) {
-            TDocumentTypesLookUp types(this, Database, DocTypeEdit);
-            types.RegJournalParams = data_.RegJournalParams;
-            if (!data_.DOC_TYPE_ID.Key.IsEmptyOrNull())
-                types.LoadByKey(data_.DOC_TYPE_ID.Key, 0, true);
-            else
-                types.LoadByKey(Variant(defaults.DefDocTypeCode.trimmed()), 1, true);
-        }
-        if (!defaults.DefNomenclatureCode.trimmed().isEmpty() || !data_.NOMENCLATURE_ID.Key.IsEmptyOrNull()) {
-            TNomOfAffairssLookUp affairs(this, Database, NomenclatureCodeEdit);
-            affairs.RegJournalParams = data_.RegJournalParams;
-            if (!data_.NOMENCLATURE_ID.Key.IsEmptyOrNull())
-                affairs.LoadByKey(data_.NOMENCLATURE_ID.Key, 0, true);
-            else
-                affairs.LoadByKey(Variant(defaults.DefNomenclatureCode.trimmed()), 1, true);
-        }
-    } catch (const EIBError&) {
-        // A default that cannot be read leaves its field for the user.
-    }
+    rz::lookups::LoadDocumentCardDefaults(this, Database, data_.RegJournalParams,
+                                          {DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit},
+                                          defaults.DefDocTypeCode, defaults.DefNomenclatureCode);
 }
 
 void TOutgoingDocEditorForm::showRecord()
@@ -588,23 +529,17 @@ bool TOutgoingDocEditorForm::checkHeader()
     }
     if (!DocNumberEditCanSetNextControl())
         return false;
-    const std::int32_t year = yearOf(d.OUTGOING_DOC_DATE);
-    TIBQuery* q = checkQuery_->Query();
+    const std::int32_t year = YearOf(d.OUTGOING_DOC_DATE);
     try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS RESULT FROM OUTGOING_DOCUMENTS_VIEW WHERE OUTGOING_DOC_ID!=:ID "
-                                     "AND REG_JOURNAL_ID=:JOURNAL AND OUTGOING_DOC_YEAR=:YEAR AND OUTGOING_DOC_NUM=:NUM"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(Variant(d.Id.IsEmptyOrNull() ? 0 : VarToId(d.Id)));
-        q->ParamByName(QStringLiteral("JOURNAL")).SetValue(journal.Id);
-        q->ParamByName(QStringLiteral("YEAR")).SetValue(Variant(year));
-        q->ParamByName(QStringLiteral("NUM")).SetValue(Variant(d.OUTGOING_DOC_NUM));
-        q->Open();
-        const int taken = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
-        q->Close();
+        const int taken = rz::lookups::CountNumberTaken(
+            checkQuery_->Query(),
+            QStringLiteral("SELECT COUNT(*) AS RESULT FROM OUTGOING_DOCUMENTS_VIEW WHERE OUTGOING_DOC_ID!=:ID "
+                           "AND REG_JOURNAL_ID=:JOURNAL AND OUTGOING_DOC_YEAR=:YEAR AND OUTGOING_DOC_NUM=:NUM"),
+            VarToId(d.Id), journal.Id, year, d.OUTGOING_DOC_NUM);
         if (taken != 0)
             return refuse(Format(_strOutgoingDocEM6, {Variant(d.OUTGOING_DOC_NUM), Variant(year)}), DocNumberEdit);
     } catch (const EIBError& e) {
-        q->Close();
+        checkQuery_->Query()->Close();
         ProcessDatabaseError(LocalDataModule, e, d.HasId() ? kUpdateCode : kInsertCode, this, {}, true);
         return false;
     }
@@ -612,15 +547,9 @@ bool TOutgoingDocEditorForm::checkHeader()
         return refuse(_strOutgoingDocEM2, DocTypeEdit);
     if (d.NOMENCLATURE_ID.Key.IsEmptyOrNull())
         return refuse(_strOutgoingDocEM12, NomenclatureCodeEdit);
-    if (d.ADD_OUTGOING_DOC_CLASSIFY_ID.Key.IsEmptyOrNull()) {
-        const std::int32_t mode = journal.GetAddDocClassifyMode();
-        if (mode == 3)
-            return refuse(_strOutgoingDocEM11, AddClassifyEdit);
-        if (mode == 2
-            && ShowMessageBox(this, _strOutgoingDocEM11.toString() + _strConfirmEnteredData.toString(),
-                              MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2, AddClassifyEdit) != IDYES)
-            return false;
-    }
+    if (d.ADD_OUTGOING_DOC_CLASSIFY_ID.Key.IsEmptyOrNull()
+        && !rz::lookups::AddClassificationAccepted(this, journal.GetAddDocClassifyMode(), _strOutgoingDocEM11, AddClassifyEdit))
+        return false;
     d.INCOMING_DOC_NUM = MainDocNumEdit->text().trimmed();
     if (!CheckDateEdit(this, MainDocDateEdit, &d.INCOMING_DOC_DATE,
                        d.INCOMING_DOC_NUM.isEmpty() ? TAllowEmpty::Yes : TAllowEmpty::No, nullptr, TClearTime::Yes))
@@ -747,37 +676,18 @@ bool TOutgoingDocEditorForm::InsertOutgoingDocument(bool skipCheck)
 
 bool TOutgoingDocEditorForm::CloseQuery()
 {
-    if (ExecResult != 1) {
-        ExecResult = 2;
-        ReleaseFreeOutgoingNumber();
-        return true;
-    }
-    ExecResult = 2;
-    if (!CheckOutgoingDocData(3))
-        return false;
-    // The values go into the register's transaction, which commits them with the document; a
-    // change of them alone is a change of the document.
-    if (!SaveAddProperties(PropertiesFrame, data_.Id))
-        return false;
-    if (PropertiesFrame && PropertiesFrame->Modified())
-        data_.Changed = true;
-    if (data_.HasOriginalId() && data_.IsModified() && GetApplicationSettings().Confirmations.DataChanging) {
-        switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
-        case IDYES:
-            break;
-        case IDNO:
-            ReleaseFreeOutgoingNumber();
+    // The additional properties' values go into the register's transaction, which commits them
+    // with the document; a change of them alone is a change of the document.
+    return rz::lookups::CloseHoldingNumber(
+        this, ExecResult, number_, [this] { ReleaseFreeOutgoingNumber(); },
+        [this] {
+            if (!CheckOutgoingDocData(3) || !SaveAddProperties(PropertiesFrame, data_.Id))
+                return false;
+            if (PropertiesFrame && PropertiesFrame->Modified())
+                data_.Changed = true;
             return true;
-        default:
-            return false;
-        }
-    }
-    // The number stays held until the register has committed the document that took it.
-    data_.HELD_NUMBER = number_.Number();
-    data_.HELD_YEAR = number_.Year();
-    number_.Hold(0, 0);
-    ExecResult = 1;
-    return true;
+        },
+        [this] { return data_.HasOriginalId() && data_.IsModified(); }, data_.HELD_NUMBER, data_.HELD_YEAR);
 }
 
 QString TOutgoingDocEditorForm::GetSettingsPath(bool forSaving)
@@ -1007,7 +917,7 @@ bool TOutgoingDocEditorForm::DocNumberEditCtrlEnter()
         return true;
     if (!CheckDateEdit(this, DocDateEdit, &data_.OUTGOING_DOC_DATE, TAllowEmpty::No, nullptr, TClearTime::No))
         return false;
-    const std::int32_t number = TakeFreeOutgoingNumber(yearOf(data_.OUTGOING_DOC_DATE));
+    const std::int32_t number = TakeFreeOutgoingNumber(YearOf(data_.OUTGOING_DOC_DATE));
     if (number < 0)
         return false;
     data_.OUTGOING_DOC_NUM = number;

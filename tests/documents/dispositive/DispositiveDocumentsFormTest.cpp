@@ -4,6 +4,7 @@
 // deletion and the record actions through a double of the dispositive card, the transfer, the
 // printouts, and the window registered for the menu.
 #include "documents/dispositive/DispositiveDocsExtendedFilterForm.h"
+#include "documents/dispositive/DispositiveDocEditorForm.h"
 #include "documents/dispositive/DispositiveDocumentsAccForm.h"
 #include "documents/dispositive/DispositiveDocumentsWindows.h"
 
@@ -494,6 +495,54 @@ TEST_F(DispositiveRegister, AddingStoresWhatTheCardCreated)
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
+// The card itself behind the add command: what it inserted in the register's transaction the
+// register completes and commits, and the number the card held goes back only then.
+TEST_F(DispositiveRegister, TheCardRegistersADocumentThatTheRegisterCompletes)
+{
+    const int j = journal(QStringLiteral("Р2"));
+    // The journal uses none of the lists.
+    std::uint32_t unused = 0;
+    for (int list = 0; list < 5; ++list)
+        unused |= 3u << (3 * list + 8);
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("UPDATE REGISTRATION_JOURNALS SET REG_JOURNAL_BIT_PARAMS=:B WHERE REG_JOURNAL_ID=:J"),
+               {int(unused), j});
+    });
+    const int type = scalar(QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_CODE, DOC_TYPE_NAME) VALUES ('Н2', 'Наказ') "
+                                           "RETURNING DOC_TYPE_ID"));
+    const int affair = scalar(QStringLiteral("INSERT INTO NOMENCLATURE_OF_AFFAIRS (NOMENCLATURE_CODE, NOMENCLATURE_NAME) "
+                                             "VALUES ('02-01', 'Накази') RETURNING NOMENCLATURE_ID"));
+    storeJournals(j, QString::number(j));
+    ShowDispositiveDocEditor.RegisterCard<TDispositiveDocEditorForm>();
+    open();
+    form_->RefreshRecords(Variant(), nullptr, true);
+    int number = 0;
+    DialogScript<TDispositiveDocEditorForm> script([&](TDispositiveDocEditorForm* card) {
+        number = card->HeldNumber();
+        card->Data().DOC_TYPE_ID.Key = Variant(type);
+        card->Data().NOMENCLATURE_ID.Key = Variant(affair);
+        card->ContentMemo->setPlainText(QStringLiteral("Про чергові відпустки"));
+        card->PagesEdit->setText(QStringLiteral("2"));
+        card->CopiesEdit->setText(QStringLiteral("1"));
+        card->acCommit->trigger();
+        if (card->isVisible())
+            card->acCancel->trigger();
+    });
+    act(TDBActionClass(typeid(TDBFAddRecord)));
+    EXPECT_EQ(script.Count, 1);
+    EXPECT_EQ(number, 1) << "a new card holds the journal's first free number";
+    EXPECT_FALSE(workTransactionOpen());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DISPOSITIVE_DOCUMENTS WHERE REG_JOURNAL_ID=:J AND "
+                                    "IS_COMPLITE_RECORD=1 AND DOC_CONTENT='Про чергові відпустки' AND PAGES_COUNT=2 AND "
+                                    "DISPOSITIVE_DOC_NUM=1"),
+                     {j}),
+              1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J"), {j}), 0)
+        << "the held number was given back after the commit";
+    EXPECT_EQ(documents()->FieldByName(QStringLiteral("DOC_CONTENT")).AsString(), QStringLiteral("Про чергові відпустки"));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
 TEST_F(DispositiveRegister, EditingLocksTheDocumentAndStoresOnlyChanges)
 {
     const int j = journal(QStringLiteral("Е1"));
@@ -823,7 +872,7 @@ TEST_F(DispositiveRegister, RegisteredForTheMenuCommand)
     EXPECT_TRUE(IsWindowRegistered(wcDispositiveDocumentsAcc));
     EXPECT_TRUE(ShowDispositiveDocsExtendedFilter.IsRegistered());
     EXPECT_TRUE(ShowDispListservItemEditor.IsRegistered());
-    EXPECT_FALSE(ShowDispositiveDocEditor.IsRegistered()) << "the card is not there yet";
+    EXPECT_TRUE(ShowDispositiveDocEditor.IsRegistered()) << "the card brings the add and edit commands back";
     formtest::MdiHost main;
     QWidget* opened = nullptr;
     EXPECT_NE(OpenWindowByCode(wcDispositiveDocumentsAcc, &main, false, nullptr, nullptr, &opened, false), wrException);
@@ -836,6 +885,7 @@ TEST_F(DispositiveRegister, RegisteredForTheMenuCommand)
     RegisterWindow(wcDispositiveDocumentsAcc, {});
     ShowDispositiveDocsExtendedFilter.Register({});
     ShowDispListservItemEditor.Register({});
+    ShowDispositiveDocEditor.Register({});
 }
 
 } // namespace

@@ -1,0 +1,703 @@
+#include "documents/dispositive/DispositiveDocLists.h"
+
+#include "documents/dispositive/DispositiveDocEditorForm.h"
+#include "filters/Commonlocalfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/DocumentRegisterFrame.h"
+#include "framework/pickers/DirectoryLookUp.h"
+#include "framework/pickers/ListWindowParts.h"
+#include "framework/pickers/LookUpEditData.h"
+#include "lookups/ListLookUps.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/ResourceString.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Documentrecords.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Mainimages.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <span>
+
+namespace {
+
+// Database errors of the rows read for an edit; of the inserts; of the changes; of the deletions.
+constexpr std::int32_t kReadCode = 0xB01C;
+constexpr std::int32_t kInsertCode = 0x1B01C;
+constexpr std::int32_t kUpdateCode = 0x1B01D;
+constexpr std::int32_t kDeleteCode = 0x1B01E;
+constexpr int kMailingList = 4;
+
+#define RS(text) ResourceString("DispositiveDocEditor", text)
+const ResourceString _strAffirmationSheet = RS("Засвідчення");
+const ResourceString _strControlSheet = RS("Контроль");
+const ResourceString _strExecutivesSheet = RS("Підготовка");
+const ResourceString _strAdjustmentSheet = RS("Узгодження");
+const ResourceString _strDeliverySheet = RS("Розсилання");
+const ResourceString _strAddPropertiesSheet = RS("Додаткові реквізити");
+const ResourceString _strAffirmationGroup = RS("Перелік осіб, що засвідчили документ");
+const ResourceString _strControlGroup = RS("Перелік осіб, що здійснюють контроль виконання документа");
+const ResourceString _strExecutivesGroup = RS("Перелік осіб, що підготували документ");
+const ResourceString _strAdjustmentGroup = RS("Перелік осіб, що узгодили документ");
+const ResourceString _strDeliveryGroup = RS("Список розсилання документа");
+const ResourceString _strAddPropertiesGroup = RS("Додаткові реквізити документа");
+const ResourceString _strFromTemplate = RS("Додати по шаблону");
+const ResourceString _strFromTemplateHint = RS("Додання елементів списку розсилання відповідно до шаблону");
+const ResourceString _strDocSignDC = RS("Ви дійсно бажаєте видалити обрану посадову особу?");
+const ResourceString _strDocSignMDC = RS("Ви дійсно бажаєте видалити обраних посадових осіб?");
+const ResourceString _strDocSendListItemDC = RS("Ви дійсно бажаєте видалити обраний елемент списку розсилання?");
+const ResourceString _strDocSendListItemMDC = RS("Ви дійсно бажаєте видалити обрані елементи списку розсилання?");
+const ResourceString _strDocSendListItemDupC = RS("Ви дійсно бажаєте дублювати обраний елемент списку розсилання?");
+const ResourceString _strDocAffirmationSignDupC =
+    RS("Ви дійсно бажаєте дублювати обрані дані про особу, що засвідчила документ?");
+const ResourceString _strDocExecutiveSignDupC = RS("Ви дійсно бажаєте дублювати обрані дані про особу, що підготувала документ?");
+const ResourceString _strDocAdjustmentSignDupC = RS("Ви дійсно бажаєте дублювати обрані дані про особу, що погодила документ?");
+const ResourceString _strDocControlSignDupC = RS("Ви дійсно бажаєте дублювати обрані дані про особу, що контролює документ?");
+#undef RS
+
+// The sheets in page order: the list type each shows, its names and texts.
+struct TSheet {
+    int ListType;
+    const char* Sheet;
+    const char* Grid;
+    const char* Suffix; // of its buttons
+    const ResourceString& Tab;
+    const ResourceString& Group;
+};
+const TSheet kSheets[5] = {
+    {0, "AffirmationSheet", "AffirmationGrid", "_I", _strAffirmationSheet, _strAffirmationGroup},
+    {3, "ControlSheet", "ControlGrid", "_V", _strControlSheet, _strControlGroup},
+    {1, "ExecutivesSheet", "ExecutivesGrid", "_III", _strExecutivesSheet, _strExecutivesGroup},
+    {2, "AdjustmentSheet", "AdjustmentGrid", "_IV", _strAdjustmentSheet, _strAdjustmentGroup},
+    {kMailingList, "DeliverySheet", "MailingListGrid", "_II", _strDeliverySheet, _strDeliveryGroup},
+};
+
+bool is(TDBActionClass actionClass, const std::type_info& type)
+{
+    return actionClass == TDBActionClass(type);
+}
+
+Variant textOrNull(const QString& text)
+{
+    return text.isEmpty() ? Variant::Null() : Variant(text);
+}
+
+Variant keyOrNull(const Variant& key)
+{
+    return key.IsEmptyOrNull() ? Variant::Null() : Variant(VarToId(key));
+}
+
+} // namespace
+
+TDispositiveDocLists::TDispositiveDocLists(TDispositiveDocEditorForm& card) : QObject(nullptr), card_(card) {}
+
+int TDispositiveDocLists::PageOf(int listType)
+{
+    for (int page = 0; page < 5; ++page)
+        if (kSheets[page].ListType == listType)
+            return page;
+    return -1;
+}
+
+int TDispositiveDocLists::ListTypeOf(int page)
+{
+    return page >= 0 && page < 5 ? kSheets[page].ListType : -1;
+}
+
+int TDispositiveDocLists::ActiveListType() const
+{
+    const QTabWidget* pages = card_.PageControl;
+    if (!pages || !pages->isVisibleTo(&card_))
+        return -1;
+    return ListTypeOf(pages->currentIndex());
+}
+
+TEXIBQuery* TDispositiveDocLists::work() const
+{
+    return card_.WorkQuery;
+}
+
+// ---- The sheets ---------------------------------------------------------------------------------
+
+void TDispositiveDocLists::Build(QTabWidget* pages)
+{
+    for (int page = 0; page < 5; ++page) {
+        const TSheet& s = kSheets[page];
+        auto* sheet = new QWidget(pages);
+        sheet->setObjectName(QString::fromLatin1(s.Sheet));
+        auto* box = new QGroupBox(s.Group, sheet);
+        (new QVBoxLayout(sheet))->addWidget(box);
+        buildGrid(s.ListType, box);
+        auto* buttons = new QVBoxLayout;
+        const char* names[3] = {"AddButton", "EditButton", "DeleteButton"};
+        for (int b = 0; b < 3; ++b) {
+            auto* button = new QPushButton(sheet);
+            button->setObjectName(QString::fromLatin1(names[b]) + QString::fromLatin1(s.Suffix));
+            button->setAutoDefault(false);
+            Buttons[s.ListType][b] = button;
+            buttons->addWidget(button);
+        }
+        buttons->addStretch();
+        // The grid's own layout holds it; the buttons go beside it.
+        auto* row = new QHBoxLayout;
+        row->addWidget(Grids[s.ListType], 1);
+        row->addLayout(buttons);
+        static_cast<QVBoxLayout*>(box->layout())->addLayout(row);
+        Sheets[page] = sheet;
+        pages->addTab(sheet, s.Tab);
+    }
+    AddPropertiesSheet = new QWidget(pages);
+    AddPropertiesSheet->setObjectName(QStringLiteral("AddPropertiesSheet"));
+    AddPropertiesBox = new QGroupBox(_strAddPropertiesGroup, AddPropertiesSheet);
+    AddPropertiesBox->setObjectName(QStringLiteral("AddPropertiesBox"));
+    (new QVBoxLayout(AddPropertiesSheet))->addWidget(AddPropertiesBox);
+    pages->addTab(AddPropertiesSheet, _strAddPropertiesSheet);
+}
+
+void TDispositiveDocLists::buildGrid(int listType, QWidget* box)
+{
+    const TSheet& s = kSheets[PageOf(listType)];
+    const bool mailing = listType == kMailingList;
+    TDBExtGrid* grid = rz::grid::MakeRegisterGrid(static_cast<QGroupBox*>(box), s.Grid,
+                                                  mailing ? "DISPOSITIVE_MAILING_LIST_ID" : "SIGNATURE_ID",
+                                                  mailing ? "DISPOSITIVE_DOC_COPIES" : "", true);
+    // The helper put the grid straight into the box; the sheet lays it out beside its buttons.
+    box->layout()->removeWidget(grid);
+    const struct {
+        const char* field;
+        const char* title;
+        const char* hint;
+        bool shown;
+        int width;
+    } signatures[] = {{"OFFICIAL_FULL_NAME", "Посадова особа", "Посадова особа", true, 200},
+                      {"POST_CODE", "Код", "Код посади", false, 50},
+                      {"POST_NAME", "Посада", "Назва посади", listType != 1, 150},
+                      {"TELEPHONE", "Телефон", "Телефон посадової особи", listType == 1, 90}},
+      addressees[] = {{"TARGET_NAME", "Виконавець", "Виконавець", true, 250},
+                      {"TARGET_OFFICIAL", "Керівник", "Прізвище та ініціали керівника", false, 150},
+                      {"DISPOSITIVE_DOC_COPIES", "Копій", "Кількість примірників", false, 50},
+                      {"ACCEPT_TIMESTAMP", "ДПВ", "Дата прийняття до виконання", true, 80}};
+    for (const auto& c : mailing ? std::span(addressees) : std::span(signatures)) {
+        TDBExtGridColumn* column = grid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title), QString(), c.width);
+        column->Title.Hint = QString::fromUtf8(c.hint);
+        column->SetVisible(c.shown);
+    }
+    FindExtColumn(grid, QString::fromLatin1(mailing ? "TARGET_NAME" : "OFFICIAL_FULL_NAME"))->SetCanBeHide(false);
+    if (mailing) {
+        // Always queried as a field of its own, never as the column's.
+        FindExtColumn(grid, QStringLiteral("DISPOSITIVE_DOC_COPIES"))->DontQueriedField = true;
+        FindExtColumn(grid, QStringLiteral("ACCEPT_TIMESTAMP"))->DisplayFormat = QStringLiteral("dd.MM.yyyy");
+    }
+    connect(grid, &QAbstractItemView::doubleClicked, this, [this] {
+        TDBFCustomAction::UpdateAll();
+        if (acEditRecord->isEnabled())
+            acEditRecord->trigger();
+    });
+    connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
+        if (PopupMenu)
+            PopupMenu->popup(grid->viewport()->mapToGlobal(at));
+    });
+    Grids[listType] = grid;
+}
+
+void TDispositiveDocLists::MakeQueries()
+{
+    for (int type = 0; type < 5; ++type) {
+        Queries[type] = card_.LocalDataModule->AddQuery(true, true, 0);
+        Queries[type]->Query()->SetKeyFields(Grids[type]->RecordIdFieldName);
+        Grids[type]->SetDataSet(Queries[type]->Query());
+    }
+}
+
+void TDispositiveDocLists::MakeActions()
+{
+    TDispositiveDocEditorForm* w = &card_;
+    acAddRecord = new TDBFAddRecord(w);
+    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
+    acDuplicateRecord = new TDBFDuplicateRecord(w);
+    acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
+    acEditRecord = new TDBFEditRecord(w);
+    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
+    acDeleteRecord = new TDBFDeleteRecord(w);
+    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
+    acAddRecord->setIcon(ShellPicture(QStringLiteral("record-add")));
+    acEditRecord->setIcon(ShellPicture(QStringLiteral("record-edit")));
+    acDeleteRecord->setIcon(ShellPicture(QStringLiteral("record-delete")));
+    acRecordActionsList = new TDBFRecordActionsList(w);
+    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    acRecordsCount = new TDBFRecordsCount(w);
+    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    acRefreshRecords = new TDBFRefreshRecords(w);
+    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
+    auto* acActivateDataGrid = new TDBFActivateDataGrid(w);
+    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
+    rz::pickers::AddWindowActions(w, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordActionsList,
+                                      acRecordsCount, acRefreshRecords, acActivateDataGrid});
+    acSortManager = new TDBGSortManagerAction(w);
+    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
+    acColManager = new TDBGColManagerAction(w);
+    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
+    rz::pickers::AddGridActions(w, nullptr, {acSortManager, acColManager});
+    acCreateMailingListFromTemplate = new QAction(_strFromTemplate, w);
+    acCreateMailingListFromTemplate->setObjectName(QStringLiteral("acCreateMailingListFromTemplate"));
+    acCreateMailingListFromTemplate->setToolTip(_strFromTemplateHint);
+    acCreateMailingListFromTemplate->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
+    acCreateMailingListFromTemplate->setShortcutContext(Qt::WindowShortcut);
+    w->addAction(acCreateMailingListFromTemplate);
+    connect(acCreateMailingListFromTemplate, &QAction::triggered, this,
+            [this, w] { RunUserAction(w, [this] { FillFromTemplate(); }); });
+    PopupMenu = new QMenu(w);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    PopupMenu->addActions({acAddRecord, acDuplicateRecord, acCreateMailingListFromTemplate, acEditRecord, acDeleteRecord});
+    PopupMenu->addSeparator();
+    PopupMenu->addAction(acRecordActionsList);
+    PopupMenu->addSeparator();
+    PopupMenu->addAction(acRecordsCount);
+    PopupMenu->addSeparator();
+    PopupMenu->addActions({acSortManager, acColManager});
+    PopupMenu->addSeparator();
+    PopupMenu->addAction(acRefreshRecords);
+}
+
+void TDispositiveDocLists::BindButtons(bool bind)
+{
+    for (auto& buttons : Buttons) {
+        QAction* actions[3] = {acAddRecord, acEditRecord, acDeleteRecord};
+        for (int b = 0; b < 3; ++b) {
+            if (!buttons[b])
+                continue;
+            // The buttons show the pictures and hints of the commands they run.
+            if (bind)
+                BindPictureButton(buttons[b], actions[b]);
+            else
+                UnbindActionButton(buttons[b]);
+        }
+    }
+}
+
+// ---- Reading ------------------------------------------------------------------------------------
+
+QString TDispositiveDocLists::Statement(const QString& fields, bool ordered, int listType) const
+{
+    const QString key = QString::number(VarToId(card_.Data().Id));
+    QString text;
+    if (listType >= 0 && listType < kMailingList)
+        text = QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM DISP_SIGNATURES_LIST_VIEW WHERE DISPOSITIVE_DOC_ID=")
+               + key + QStringLiteral(" AND SIGNATURE_TYPE=") + QString::number(listType);
+    else if (listType == kMailingList)
+        text = QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM DISPOSITIVE_MAILING_LIST_VIEW WHERE DISPOSITIVE_DOC_ID=")
+               + key;
+    else
+        return QString();
+    if (ordered) {
+        const QString order = Grids[listType]->GetOrderByClause();
+        if (!order.isEmpty())
+            text += u' ' + order;
+    }
+    return text;
+}
+
+void TDispositiveDocLists::Query(const Variant& key)
+{
+    const int type = ActiveListType();
+    if (type < 0 || !Queries[type])
+        return;
+    TDBExtGrid* grid = Grids[type];
+    TIBQuery* list = Queries[type]->Query();
+    grid->clearSelection();
+    try {
+        list->Close();
+        list->SetSQLText(Statement(grid->GetQueryFields(), true, type));
+        list->Open();
+    } catch (const EIBError& error) {
+        list->Close();
+        ProcessDatabaseError(card_.LocalDataModule, error, kReadCode, &card_, {}, true);
+    }
+    // Offered on the mailing list's tab only, and only while the card may be accepted: the items
+    // of a card that cannot be would go with the register's rollback.
+    acCreateMailingListFromTemplate->setVisible(type == kMailingList);
+    acCreateMailingListFromTemplate->setEnabled(type == kMailingList && card_.Editable());
+    TDBActiveActionsList& supported = card_.SupportedActions;
+    // A signature is edited through the outgoing card's signature editor, when it is there.
+    const bool editor = type == kMailingList || ShowOutgoingDocSignEditor.IsRegistered();
+    if (card_.Editable() && editor)
+        supported.Add<TDBFAddRecord>();
+    else
+        supported.Remove<TDBFAddRecord>();
+    if (!list->Active() || list->IsEmpty()) {
+        supported.Remove<TDBFEditRecord>().Remove<TDBFDuplicateRecord>().Remove<TDBFDeleteRecord>();
+    } else {
+        if (editor)
+            supported.Add<TDBFEditRecord>();
+        else
+            supported.Remove<TDBFEditRecord>();
+        if (supported.Contains(TDBActionClass(typeid(TDBFAddRecord))))
+            supported.Add<TDBFDuplicateRecord>();
+        else
+            supported.Remove<TDBFDuplicateRecord>();
+        if (card_.Editable())
+            supported.Add<TDBFDeleteRecord>();
+        else
+            supported.Remove<TDBFDeleteRecord>();
+        if (!key.IsEmptyOrNull())
+            list->Locate(grid->RecordIdFieldName, key);
+    }
+    grid->SyncCurrentRecord();
+    if (card_.isVisible())
+        grid->setFocus();
+    TDBFCustomAction::UpdateAll();
+}
+
+bool TDispositiveDocLists::Count(std::int64_t& result)
+{
+    const int type = ActiveListType();
+    if (type < 0 || !work())
+        return false;
+    TIBQuery* q = work()->Query();
+    try {
+        q->Close();
+        q->SetSQLText(Statement(QStringLiteral("COUNT(*) AS RESULT"), false, type));
+        q->Open();
+        result = q->FieldByName(QStringLiteral("RESULT")).AsInt64();
+        q->Close();
+    } catch (const EIBError& error) {
+        q->Close();
+        ProcessDatabaseError(card_.LocalDataModule, error, kReadCode, &card_, {}, true);
+        return false;
+    }
+    return true;
+}
+
+// ---- Record actions -----------------------------------------------------------------------------
+
+void TDispositiveDocLists::changed(const Variant& locate)
+{
+    card_.Data().Changed = true;
+    card_.RefreshRecords(locate, &card_, true);
+}
+
+bool TDispositiveDocLists::readRow(const QString& sql, const Variant& id, const std::function<void(TIBQuery*)>& read)
+{
+    TIBQuery* q = work()->Query();
+    try {
+        q->Close();
+        q->SetSQLText(sql);
+        q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(id));
+        q->Open();
+        if (!q->IsEmpty())
+            read(q);
+        q->Close();
+    } catch (const EIBError& error) {
+        q->Close();
+        ProcessDatabaseError(card_.LocalDataModule, error, kReadCode, &card_, {}, true);
+        return false;
+    }
+    return true;
+}
+
+bool TDispositiveDocLists::store(const QString& sql, const QString& newKeyField, const std::function<void(TIBQuery*)>& bind,
+                                 Variant& located)
+{
+    TIBQuery* q = work()->Query();
+    try {
+        q->Close();
+        q->SetSQLText(sql);
+        bind(q);
+        if (newKeyField.isEmpty()) {
+            q->ExecSQL();
+        } else {
+            q->Open();
+            located = Variant(q->FieldByName(newKeyField).AsInteger());
+            q->Close();
+        }
+    } catch (const EIBError& error) {
+        q->Close();
+        ProcessDatabaseError(card_.LocalDataModule, error, newKeyField.isEmpty() ? kUpdateCode : kInsertCode, &card_, {}, true);
+        return false;
+    }
+    return true;
+}
+
+bool TDispositiveDocLists::askDuplicate(const QString& question) const
+{
+    return !GetApplicationSettings().Confirmations.DuplicateRecord
+           || ShowMessageBox(&card_, question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
+bool TDispositiveDocLists::deleteSelected(TDBExtGrid* grid, bool several, const QString& one, const QString& many,
+                                          const std::function<bool(const QString& ids)>& remove)
+{
+    if (GetApplicationSettings().Confirmations.DeleteRecord
+        && ShowMessageBox(&card_, several ? many : one, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        return false;
+    // The ids reach the statements only as integers; none, no statement.
+    const QString ids = IntegerListText(grid->GetSelectedIds());
+    return !ids.isEmpty() && remove(ids);
+}
+
+void TDispositiveDocLists::RecordAction(TDBActionClass actionClass)
+{
+    const int type = ActiveListType();
+    if (type < 0 || !work() || !card_.ValidateCard(2))
+        return;
+    TDBExtGrid* grid = Grids[type];
+    if (is(actionClass, typeid(TDBFRecordActionsList))) {
+        grid->clearSelection();
+        TUserActionsFilter filter;
+        Variant id;
+        grid->GetRecordId(id);
+        filter.ObjectName = type == kMailingList ? QStringLiteral("DISPOSITIVE_MAILING_LIST")
+                                                 : QStringLiteral("DOCUMENT_SIGNATURES_LIST");
+        filter.RecordId = Variant(VarToId(id));
+        OpenWindowByCode(wcUserActions, &card_, true, &filter, card_.Transaction, nullptr, false);
+        return;
+    }
+    if (!is(actionClass, typeid(TDBFDeleteRecord)))
+        grid->clearSelection();
+    if (type == kMailingList)
+        mailingAction(actionClass);
+    else
+        signatureAction(actionClass, type);
+}
+
+void TDispositiveDocLists::signatureAction(TDBActionClass actionClass, int listType)
+{
+    TDBExtGrid* grid = Grids[listType];
+    TIBQuery* q = work()->Query();
+    const std::int32_t docId = VarToId(card_.Data().Id);
+    if (is(actionClass, typeid(TDBFDeleteRecord))) {
+        const bool several = grid->SelectionType() == gstAll || grid->SelectedRows().size() > 1;
+        bool removed = false;
+        deleteSelected(grid, several, _strDocSignDC, _strDocSignMDC, [&](const QString& ids) {
+            for (const QString& id : ids.split(u',')) {
+                try {
+                    q->Close();
+                    q->SetSQLText(QStringLiteral("EXECUTE PROCEDURE WF$DELDSLITEM(:DOCID,:ID)"));
+                    q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(docId);
+                    q->ParamByName(QStringLiteral("ID")).SetAsInteger(id.toInt());
+                    q->ExecSQL();
+                    removed = true;
+                } catch (const EIBError& error) {
+                    // The deletions done before stay in the transaction.
+                    card_.Data().Changed = card_.Data().Changed || removed;
+                    ProcessDatabaseError(card_.LocalDataModule, error, kDeleteCode, &card_, {}, true);
+                    return false;
+                }
+            }
+            return true;
+        });
+        if (removed)
+            changed(Variant());
+        return;
+    }
+    const bool duplicate = is(actionClass, typeid(TDBFDuplicateRecord));
+    const bool edit = is(actionClass, typeid(TDBFEditRecord));
+    if (!duplicate && !edit && !is(actionClass, typeid(TDBFAddRecord)))
+        return;
+    if (!ShowOutgoingDocSignEditor.IsRegistered())
+        return;
+    static const ResourceString* const duplicateQuestions[4] = {&_strDocAffirmationSignDupC, &_strDocExecutiveSignDupC,
+                                                                &_strDocAdjustmentSignDupC, &_strDocControlSignDupC};
+    if (duplicate && !askDuplicate(*duplicateQuestions[listType]))
+        return;
+    TDocSignItemData item;
+    const TDispositiveDocData& doc = card_.Data();
+    item.TYPE = listType;
+    item.ByHandbook = doc.RegJournalParams.GetDocListByHandbook(listType) ? 1 : 0;
+    item.DOCID = docId;
+    item.RegJournalParams = doc.RegJournalParams;
+    Variant current;
+    grid->GetRecordId(current);
+    if ((duplicate || edit)
+        && !readRow(QStringLiteral("SELECT * FROM DISP_SIGNATURES_LIST_VIEW L WHERE SIGNATURE_ID=:ID"), current,
+                    [&](TIBQuery* row) {
+                        item.OFFICIAL_ID.Key = row->FieldByName(QStringLiteral("OFFICIAL_ID")).Value();
+                        item.OFFICIAL_ID.Text = row->FieldByName(QStringLiteral("OFFICIAL_FULL_NAME")).AsString();
+                        item.POST_ID.Key = row->FieldByName(QStringLiteral("POST_ID")).Value();
+                        item.POST_ID.SetValue(0, row->FieldByName(QStringLiteral("POST_NAME")).Value());
+                        item.TELEPHONE = row->FieldByName(QStringLiteral("TELEPHONE")).AsString();
+                    }))
+        return;
+    if (edit) {
+        item.Id = Variant(VarToId(current));
+        item.ReadOnly = !(doc.RegJournalParams.FMainAccessRights & 4u) || !card_.Editable();
+        item.SaveOriginal();
+    }
+    if (ShowOutgoingDocSignEditor(item, &card_, card_.Database, card_.Transaction) != 1)
+        return;
+    if (edit && (item.ReadOnly || !item.IsModified()))
+        return;
+    const bool typed = item.OFFICIAL_ID.Key.IsEmptyOrNull();
+    Variant located = item.Id;
+    const bool stored = store(
+        edit ? QStringLiteral("EXECUTE PROCEDURE WF$UPDDSLITEM(:DOCID,:ID,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)")
+             : QStringLiteral("SELECT * FROM WF$INSDSLITEM(:DOCID,:TYPE,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"),
+        edit ? QString() : QStringLiteral("SIGNATURE_ID"),
+        [&](TIBQuery* q) {
+            q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(docId);
+            if (edit)
+                q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(item.Id));
+            else
+                q->ParamByName(QStringLiteral("TYPE")).SetAsInteger(listType);
+            q->ParamByName(QStringLiteral("OFFICIALID")).SetValue(keyOrNull(item.OFFICIAL_ID.Key));
+            q->ParamByName(QStringLiteral("OFFICIALNAME")).SetValue(edit && !typed ? Variant::Null() : textOrNull(item.OFFICIAL_ID.Text));
+            q->ParamByName(QStringLiteral("POSTID")).SetValue(keyOrNull(item.POST_ID.Key));
+            q->ParamByName(QStringLiteral("TELEPHONE")).SetValue(textOrNull(item.TELEPHONE));
+        },
+        located);
+    if (!stored)
+        return;
+    changed(located);
+}
+
+void TDispositiveDocLists::mailingAction(TDBActionClass actionClass)
+{
+    TDBExtGrid* grid = Grids[kMailingList];
+    TIBQuery* q = work()->Query();
+    const std::int32_t docId = VarToId(card_.Data().Id);
+    const bool calculate = CurrentEditorsSettings().DispositiveDocsEditor.CalculateCopies;
+    if (is(actionClass, typeid(TDBFDeleteRecord))) {
+        const bool several = grid->SelectionType() == gstAll || grid->SelectedRows().size() > 1;
+        const bool removed = deleteSelected(grid, several, _strDocSendListItemDC, _strDocSendListItemMDC, [&](const QString& ids) {
+            // The items are those of this document, whatever keys the grid held.
+            const QString condition = MakeInCondition(QStringLiteral("WHERE"), QStringLiteral("DISPOSITIVE_MAILING_LIST_ID"), ids)
+                                      + QStringLiteral(" AND DISPOSITIVE_DOC_ID=:DOCID");
+            std::int32_t delta = 0;
+            try {
+                if (calculate) {
+                    q->Close();
+                    q->SetSQLText(QStringLiteral("SELECT -SUM(DISPOSITIVE_DOC_COPIES) AS COPIES FROM DISPOSITIVE_MAILING_LIST_VIEW")
+                                  + condition);
+                    q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(docId);
+                    q->Open();
+                    delta = VarToIntDef(q->FieldByName(QStringLiteral("COPIES")).Value(), 0);
+                    q->Close();
+                }
+                q->SetSQLText(QStringLiteral("DELETE FROM DISPOSITIVE_MAILING_LIST") + condition);
+                q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(docId);
+                q->ExecSQL();
+            } catch (const EIBError& error) {
+                q->Close();
+                ProcessDatabaseError(card_.LocalDataModule, error, kDeleteCode, &card_, {}, true);
+                return false;
+            }
+            card_.ChangeCopies(delta);
+            return true;
+        });
+        if (removed)
+            changed(Variant());
+        return;
+    }
+    const bool duplicate = is(actionClass, typeid(TDBFDuplicateRecord));
+    const bool edit = is(actionClass, typeid(TDBFEditRecord));
+    if (!duplicate && !edit && !is(actionClass, typeid(TDBFAddRecord)))
+        return;
+    if (duplicate && !askDuplicate(_strDocSendListItemDupC))
+        return;
+    const TDispositiveDocData& doc = card_.Data();
+    TDispDocSendItemData item;
+    item.OwnerId = docId;
+    item.RegJournalParams = doc.RegJournalParams;
+    Variant current;
+    grid->GetRecordId(current);
+    if ((duplicate || edit)
+        && !readRow(QStringLiteral("SELECT * FROM DISPOSITIVE_MAILING_LIST_VIEW WHERE DISPOSITIVE_MAILING_LIST_ID=:ID"), current,
+                    [&](TIBQuery* row) {
+                        const bool head = row->FieldByName(QStringLiteral("EXECUTIVE_ID")).IsNull();
+                        item.TargetKind = head ? 1 : 0;
+                        item.EXECUTIVE_ID.Key =
+                            row->FieldByName(head ? QStringLiteral("OFFICIAL_ID") : QStringLiteral("EXECUTIVE_ID")).Value();
+                        item.EXECUTIVE_ID.SetValue(0, row->FieldByName(QStringLiteral("TARGET_NAME")).Value());
+                        item.ADD_SEND_INFO = row->FieldByName(QStringLiteral("ADD_SEND_INFO")).AsString();
+                        item.DISPOSITIVE_DOC_COPIES = row->FieldByName(QStringLiteral("DISPOSITIVE_DOC_COPIES")).AsInteger();
+                    }))
+        return;
+    const std::int32_t before = item.DISPOSITIVE_DOC_COPIES;
+    if (edit) {
+        item.Id = Variant(VarToId(current));
+        item.ReadOnly = !(doc.RegJournalParams.FMainAccessRights & 4u) || !card_.Editable();
+        item.SaveOriginal();
+    }
+    if (ShowDispListservItemEditor(item, &card_, card_.Database, card_.Transaction) != 1)
+        return;
+    if (edit && (item.ReadOnly || !item.IsModified()))
+        return;
+    const bool head = item.TargetKind != 0;
+    Variant located = item.Id;
+    const bool stored = store(
+        edit ? QStringLiteral("UPDATE DISPOSITIVE_MAILING_LIST SET EXECUTIVE_ID=:EXECUTIVEID,OFFICIAL_ID=:OFFICIALID,"
+                              "ADD_SEND_INFO=:ADDSENDINFO,DISPOSITIVE_DOC_COPIES=:COPIES WHERE "
+                              "DISPOSITIVE_MAILING_LIST_ID=:ID AND DISPOSITIVE_DOC_ID=:DOCID")
+             : QStringLiteral("SELECT * FROM WF$INSDISPDOCMAILINGLISTPART(:DOCID,")
+                   + (head ? QStringLiteral("NULL,:CORRID") : QStringLiteral(":CORRID,NULL")) + QStringLiteral(",:COPIES,:ADDSENDINFO)"),
+        edit ? QString() : QStringLiteral("DISPOSITIVE_MAILING_LIST_ID"),
+        [&](TIBQuery* q) {
+            if (edit) {
+                q->ParamByName(QStringLiteral("EXECUTIVEID")).SetValue(head ? Variant::Null() : keyOrNull(item.EXECUTIVE_ID.Key));
+                q->ParamByName(QStringLiteral("OFFICIALID")).SetValue(head ? keyOrNull(item.EXECUTIVE_ID.Key) : Variant::Null());
+                q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(item.Id));
+            } else {
+                q->ParamByName(QStringLiteral("CORRID")).SetValue(keyOrNull(item.EXECUTIVE_ID.Key));
+            }
+            q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(docId);
+            q->ParamByName(QStringLiteral("COPIES")).SetAsInteger(item.DISPOSITIVE_DOC_COPIES);
+            q->ParamByName(QStringLiteral("ADDSENDINFO")).SetValue(textOrNull(item.ADD_SEND_INFO));
+        },
+        located);
+    if (!stored)
+        return;
+    if (calculate)
+        card_.ChangeCopies(edit ? item.DISPOSITIVE_DOC_COPIES - before : item.DISPOSITIVE_DOC_COPIES);
+    changed(located);
+}
+
+void TDispositiveDocLists::FillFromTemplate()
+{
+    if (ActiveListType() != kMailingList || !work() || !card_.Editable() || !card_.ValidateCard(2))
+        return;
+    TVariantLookUpData chosen(1);
+    TLookUpRequest request;
+    request.Data = &chosen;
+    request.SearchText = QStringLiteral("%");
+    {
+        auto lookUp = NewDirectoryLookUp<TDispMailingListTemplateLookUp>(&card_, card_.Database, request);
+        lookUp->Execute(false);
+    }
+    if (!chosen.HasValue())
+        return;
+    TIBQuery* q = work()->Query();
+    std::int32_t delta = 0;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT * FROM WF$INSDISPDOCMAILINGLISTTEMPL(:DOCID,:TEMPLATEID)"));
+        q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(VarToId(card_.Data().Id));
+        q->ParamByName(QStringLiteral("TEMPLATEID")).SetAsInteger(VarToId(chosen.Key));
+        q->Open();
+        delta = VarToIntDef(q->FieldByName(QStringLiteral("COPIES_COUNT")).Value(), 0);
+        q->Close();
+    } catch (const EIBError& error) {
+        q->Close();
+        ProcessDatabaseError(card_.LocalDataModule, error, kInsertCode, &card_, {}, true);
+        return;
+    }
+    if (CurrentEditorsSettings().DispositiveDocsEditor.CalculateCopies)
+        card_.ChangeCopies(delta);
+    changed(Variant());
+}
