@@ -113,6 +113,8 @@ void TOutgoingCardLists::Build(int list, QGroupBox* box)
     auto* grid = new TDBExtGrid(box);
     static const char* const names[4] = {"AffirmationGrid", "ExecutivesGrid", "AdjustmentGrid", "MailingListGrid"};
     grid->setObjectName(QString::fromLatin1(names[i]));
+    // Each list keeps its columns and sorting under its own name in the card's settings.
+    grid->DefaultSettingsPath = QString::fromLatin1(names[i]);
     grid->RecordIdFieldName = list == kMailingList ? QStringLiteral("MAILING_LIST_ID") : QStringLiteral("SIGNATURE_ID");
     DeclareOutgoingItemColumns(grid, list != kMailingList);
     layout->addWidget(grid, 1);
@@ -155,6 +157,25 @@ TIBQuery* TOutgoingCardLists::Query(int list) const
 const std::array<QPushButton*, 3>& TOutgoingCardLists::Buttons(int list) const
 {
     return buttons_[std::size_t(slot(list))];
+}
+
+void TOutgoingCardLists::ReleaseButtons()
+{
+    for (const auto& buttons : buttons_)
+        for (QPushButton* button : buttons)
+            if (button)
+                UnbindActionButton(button);
+}
+
+void TOutgoingCardLists::BindButtons(QAction* add, QAction* edit, QAction* remove)
+{
+    for (const auto& buttons : buttons_) {
+        if (!buttons[0])
+            continue;
+        BindPictureButton(buttons[0], add);
+        BindPictureButton(buttons[1], edit);
+        BindPictureButton(buttons[2], remove);
+    }
 }
 
 int TOutgoingCardLists::documentId() const

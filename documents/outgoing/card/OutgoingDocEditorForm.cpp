@@ -7,6 +7,8 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/FormSettingsStore.h"
+#include "framework/forms/SplitterExtents.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
 #include "filters/CategoryItemsHandbook.h"
@@ -180,16 +182,18 @@ void TOutgoingDocEditorForm::buildWindow()
     group->setObjectName(QStringLiteral("DocumentGroupBox"));
     auto* inner = new QVBoxLayout(group);
     inner->addWidget(buildHeader());
-    auto* splitter = new QSplitter(Qt::Vertical, group);
-    splitter->setObjectName(QStringLiteral("Splitter"));
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(buildTop());
-    splitter->addWidget(buildBottom());
+    Splitter = new QSplitter(Qt::Vertical, group);
+    Splitter->setObjectName(QStringLiteral("Splitter"));
+    Splitter->setChildrenCollapsible(false);
+    Splitter->addWidget(buildTop());
+    Splitter->addWidget(buildBottom());
     // The lists take what the window grows by; the content keeps its height.
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({ScaleValue(120), ScaleValue(300)});
-    inner->addWidget(splitter, 1);
+    Splitter->setStretchFactor(0, 0);
+    Splitter->setStretchFactor(1, 1);
+    Splitter->setSizes({ScaleValue(120), ScaleValue(300)});
+    extents_ = new TSplitterExtents(this);
+    extents_->Watch(Splitter);
+    inner->addWidget(Splitter, 1);
     inner->addWidget(buildFooter());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group, 1);
@@ -795,11 +799,8 @@ void TOutgoingDocEditorForm::buildActions()
     rz::pickers::AddWindowActions(this, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord,
                                          acRecordActionsList, acRecordsCount, acRefreshRecords});
     // Each list's buttons show the pictures of the commands they run on the list of their tab.
+    lists_->BindButtons(acAddRecord, acEditRecord, acDeleteRecord);
     for (int list : TOutgoingCardLists::kLists) {
-        const auto& buttons = lists_->Buttons(list);
-        BindPictureButton(buttons[0], acAddRecord);
-        BindPictureButton(buttons[1], acEditRecord);
-        BindPictureButton(buttons[2], acDeleteRecord);
         connect(lists_->Grid(list), &QAbstractItemView::doubleClicked, this, [this] {
             if (acEditRecord->isEnabled())
                 acEditRecord->trigger();
@@ -862,6 +863,45 @@ void TOutgoingDocEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDB
         checkQuery_->Query()->Close();
         ProcessDatabaseError(LocalDataModule, e, 0xB015, this, {}, true);
     }
+}
+
+void TOutgoingDocEditorForm::BeforeAction()
+{
+    lists_->ReleaseButtons();
+}
+
+void TOutgoingDocEditorForm::AfterAction()
+{
+    lists_->BindButtons(acAddRecord, acEditRecord, acDeleteRecord);
+}
+
+// ---- Settings -----------------------------------------------------------------------------------
+
+void TOutgoingDocEditorForm::SetSettings(const TDBExtFormSettings&)
+{
+    Settings.AutoDataQuery = true;
+    SaveFlags &= std::uint8_t(~(sfPosition | sfElements | sfMainFilters));
+}
+
+// The content's height over the lists is kept only while the lists are shown.
+void TOutgoingDocEditorForm::LoadSettings(TBaseRegistryController* store)
+{
+    if (!store && GetSettingsPath(false).isEmpty())
+        return;
+    TDBExtForm::LoadSettings(store);
+    const TFormSettingsStore s(*this, store, false);
+    if (s && (GetSaveFlags() & sfSize) && !BottomPanel->isHidden())
+        extents_->Read(*s, {{"TopPanelHeight", Splitter}}, [this](int v) { return ScaleValue(v); });
+}
+
+void TOutgoingDocEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    const TFormSettingsStore s(*this, store, true);
+    if (s && (flags & sfSize) && !BottomPanel->isHidden())
+        extents_->Write(*s, {{"TopPanelHeight", Splitter}}, [this](int v) { return UnscaleValue(v); });
 }
 
 // ---- Fields -------------------------------------------------------------------------------------

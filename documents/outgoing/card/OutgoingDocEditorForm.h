@@ -18,6 +18,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class TIBDatabase;
 class TIBTransaction;
@@ -38,6 +39,7 @@ class TOutgoingCardLists;
 class TAddPropertiesEditFrame;
 class TOutgoingDocData;
 class TPageChangeVeto;
+class TSplitterExtents;
 
 class TOutgoingDocEditorForm : public TDBExtForm {
     Q_OBJECT
@@ -49,6 +51,7 @@ public:
 
     QWidget* HeaderPanel = nullptr;
     QWidget* TopPanel = nullptr;
+    QSplitter* Splitter = nullptr;
     QWidget* BottomPanel = nullptr;
     QTabWidget* PageControl = nullptr;
     QWidget* AffirmationSheet = nullptr;
@@ -118,6 +121,14 @@ public:
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    // The list buttons run nothing while a command runs; afterwards they run theirs again.
+    void BeforeAction() override;
+    void AfterAction() override;
+    // The card keeps its size, the content's height over the lists and the lists' columns and
+    // sorting; never its position.
+    void SetSettings(const TDBExtFormSettings& settings) override;
+    void LoadSettings(TBaseRegistryController* store) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
 
     // The checks of the fields as Enter leaves them; each writes its value into the record.
     bool DocDateEditCanSetNextControl();
@@ -158,4 +169,5 @@ private:
     std::unique_ptr<TOutgoingCardLists> lists_;
     TEXIBQuery* checkQuery_ = nullptr;
     TPageChangeVeto* pageVeto_ = nullptr;
+    TSplitterExtents* extents_ = nullptr;
 };
