@@ -6,7 +6,9 @@
 #include "properties/AddPropertiesPage.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/ActionGroupsMenu.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/DoubleClickAction.h"
 #include "framework/forms/FormSettingsStore.h"
 #include "framework/forms/SplitterExtents.h"
 #include "framework/forms/Dbecontrolssvc.h"
@@ -18,6 +20,7 @@
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -41,6 +44,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -793,18 +797,37 @@ void TOutgoingDocEditorForm::buildActions()
     acRecordActionsList = new TDBFRecordActionsList(this);
     acRecordsCount = new TDBFRecordsCount(this);
     acRefreshRecords = new TDBFRefreshRecords(this);
+    acSaveSettings = new TDBFSaveSettings(this);
+    acResetSettings = new TDBFResetSettings(this);
+    acActivateDataGrid = new TDBFActivateDataGrid(this);
+    acActivateDataGrid->setShortcuts({QKeySequence(QStringLiteral("Ctrl+L")), QKeySequence(QStringLiteral("Shift+Ctrl+L"))});
     acAddRecord->setIcon(ShellPicture(QStringLiteral("record-add")));
     acEditRecord->setIcon(ShellPicture(QStringLiteral("record-edit")));
     acDeleteRecord->setIcon(ShellPicture(QStringLiteral("record-delete")));
     rz::pickers::AddWindowActions(this, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord,
-                                         acRecordActionsList, acRecordsCount, acRefreshRecords});
+                                         acRecordActionsList, acRecordsCount, acRefreshRecords, acSaveSettings,
+                                         acResetSettings, acActivateDataGrid});
+    acColManager = new TDBGColManagerAction(this);
+    acSortManager = new TDBGSortManagerAction(this);
+    acColManager->HelpContext = 1013;
+    acSortManager->HelpContext = 1023;
+    rz::pickers::AddGridActions(this, nullptr, {acColManager, acSortManager});
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    AddActionGroups(PopupMenu, {{acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord}, {acRecordActionsList},
+                                {acRecordsCount}, {acSortManager, acColManager}, {acRefreshRecords}});
     // Each list's buttons show the pictures of the commands they run on the list of their tab.
     lists_->BindButtons(acAddRecord, acEditRecord, acDeleteRecord);
     for (int list : TOutgoingCardLists::kLists) {
-        connect(lists_->Grid(list), &QAbstractItemView::doubleClicked, this, [this] {
-            if (acEditRecord->isEnabled())
-                acEditRecord->trigger();
+        TDBExtGrid* grid = lists_->Grid(list);
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
+            TDBFCustomAction::UpdateAll();
+            for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
+                a->UpdateTarget(grid);
+            PopupMenu->popup(grid->viewport()->mapToGlobal(at));
         });
+        TriggerOnDoubleClick(grid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
     }
 }
 

@@ -17,6 +17,7 @@ class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
@@ -34,6 +35,11 @@ class TDBFEditRecord;
 class TDBFRecordActionsList;
 class TDBFRecordsCount;
 class TDBFRefreshRecords;
+class TDBFSaveSettings;
+class TDBFResetSettings;
+class TDBFActivateDataGrid;
+class TDBGColManagerAction;
+class TDBGSortManagerAction;
 class TLookUpEdit;
 class TOutgoingCardLists;
 class TAddPropertiesEditFrame;
@@ -90,6 +96,13 @@ public:
     TDBFRecordActionsList* acRecordActionsList = nullptr;
     TDBFRecordsCount* acRecordsCount = nullptr;
     TDBFRefreshRecords* acRefreshRecords = nullptr;
+    TDBFSaveSettings* acSaveSettings = nullptr;
+    TDBFResetSettings* acResetSettings = nullptr;
+    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
+    TDBGColManagerAction* acColManager = nullptr;
+    TDBGSortManagerAction* acSortManager = nullptr;
+    // The pop-up menu the four lists share.
+    QMenu* PopupMenu = nullptr;
 
     // The page of each visible tab in tab order, -1 past the last; Alt+1 ... Alt+5 go there.
     std::array<int, 5> PageMap{-1, -1, -1, -1, -1};

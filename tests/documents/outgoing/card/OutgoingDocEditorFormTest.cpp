@@ -11,6 +11,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -30,6 +31,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
@@ -841,6 +843,38 @@ TEST_F(OutgoingCard, EnterMovesOnAsTheEntriesAsk)
         EXPECT_EQ(r.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message})
             << r.messages.join('|').toStdString();
     }
+}
+
+// The lists share one pop-up menu of their commands, and the window's commands answer their keys.
+TEST_F(OutgoingCard, TheListsShareOneMenuAndTheWindowsKeys)
+{
+    TOutgoingDocData data;
+    asNew(data, lists(1, 0, 0, 1));
+    run(data, [&](TOutgoingDocEditorForm* card) {
+        QStringList items;
+        for (QAction* a : card->PopupMenu->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        EXPECT_EQ(items.join('|').toStdString(),
+                  QStringList({card->acAddRecord->text(), card->acDuplicateRecord->text(), card->acEditRecord->text(),
+                               card->acDeleteRecord->text(), "-", card->acRecordActionsList->text(), "-",
+                               card->acRecordsCount->text(), "-", card->acSortManager->text(),
+                               card->acColManager->text(), "-", card->acRefreshRecords->text()})
+                      .join('|')
+                      .toStdString());
+        const struct {
+            const char* keys;
+            QAction* action;
+        } keys[] = {{"Ctrl+S", card->acCommit},          {"F6", card->acAddRecord},
+                    {"Ctrl+Alt+F6", card->acDuplicateRecord}, {"F4", card->acEditRecord},
+                    {"F8", card->acDeleteRecord},        {"Shift+Ctrl+I", card->acRecordActionsList},
+                    {"Shift+F3", card->acRecordsCount},  {"F5", card->acRefreshRecords},
+                    {"Ctrl+L", card->acActivateDataGrid}, {"Shift+Ctrl+L", card->acActivateDataGrid},
+                    {"Ctrl+Alt+S", card->acSaveSettings}, {"Ctrl+Alt+R", card->acResetSettings},
+                    {"Ctrl+Alt+M", card->acColManager},  {"Ctrl+Alt+O", card->acSortManager}};
+        for (const auto& k : keys)
+            EXPECT_TRUE(k.action->shortcuts().contains(QKeySequence(QString::fromLatin1(k.keys)))) << k.keys;
+        EXPECT_EQ(card->acColManager->HelpContext, 1013);
+    });
 }
 
 } // namespace
