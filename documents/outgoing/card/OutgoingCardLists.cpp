@@ -10,6 +10,7 @@
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "platform/IBError.h"
 #include "platform/IBField.h"
 #include "platform/IBQuery.h"
@@ -117,6 +118,13 @@ void TOutgoingCardLists::Build(int list, QGroupBox* box)
     grid->DefaultSettingsPath = QString::fromLatin1(names[i]);
     grid->RecordIdFieldName = list == kMailingList ? QStringLiteral("MAILING_LIST_ID") : QStringLiteral("SIGNATURE_ID");
     DeclareOutgoingItemColumns(grid, list != kMailingList);
+    // What each list shows at first: the official and the post (the preparers their telephone
+    // instead), the addressee and the ways of sending; the column manager shows the rest.
+    const QStringList shown = list == kMailingList ? QStringList{QStringLiteral("CORRESPONDENT_NAME"), QStringLiteral("SENDING_TYPES")}
+                              : list == 1 ? QStringList{QStringLiteral("OFFICIAL_FULL_NAME"), QStringLiteral("TELEPHONE")}
+                                          : QStringList{QStringLiteral("OFFICIAL_FULL_NAME"), QStringLiteral("POST_NAME")};
+    for (int c = 0; c < grid->Columns().Count(); ++c)
+        grid->Columns()[c]->SetVisible(shown.contains(grid->Columns()[c]->FieldName));
     layout->addWidget(grid, 1);
     auto* row = new QHBoxLayout;
     const ResourceString* captions[3] = {&_strAdd, &_strEdit, &_strDelete};

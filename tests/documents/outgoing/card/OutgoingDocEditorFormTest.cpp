@@ -12,6 +12,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -874,6 +875,22 @@ TEST_F(OutgoingCard, TheListsShareOneMenuAndTheWindowsKeys)
         for (const auto& k : keys)
             EXPECT_TRUE(k.action->shortcuts().contains(QKeySequence(QString::fromLatin1(k.keys)))) << k.keys;
         EXPECT_EQ(card->acColManager->HelpContext, 1013);
+        // The columns each list shows at first.
+        const struct {
+            int list;
+            const char* shown;
+        } columns[] = {{0, "OFFICIAL_FULL_NAME,POST_NAME"},
+                       {1, "OFFICIAL_FULL_NAME,TELEPHONE"},
+                       {2, "OFFICIAL_FULL_NAME,POST_NAME"},
+                       {4, "CORRESPONDENT_NAME,SENDING_TYPES"}};
+        for (const auto& c : columns) {
+            QStringList shown;
+            const TDBExtGridColumns& all = card->ListGrid(c.list)->Columns();
+            for (int i = 0; i < all.Count(); ++i)
+                if (all[i]->Visible())
+                    shown << all[i]->FieldName;
+            EXPECT_EQ(shown.join(',').toStdString(), c.shown) << c.list;
+        }
     });
 }
 
