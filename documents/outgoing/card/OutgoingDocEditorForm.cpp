@@ -669,14 +669,15 @@ bool TOutgoingDocEditorForm::checkLists()
                                         : tag == 1 ? _strOutgoingDocEM9
                                         : tag == 2 ? _strOutgoingDocEM13
                                                    : _strOutgoingDocEM7;
+        // The list asked for comes to the front with its grid focused.
         if (usage == 3) {
             showPage(page);
-            return refuse(message, PageControl->widget(page));
+            return refuse(message, lists_->Grid(tag));
         }
         if (ShowMessageBox(this, message.toString() + _strConfirmEnteredData.toString(),
                            MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
             showPage(page);
-            PageControl->widget(page)->setFocus();
+            lists_->Grid(tag)->setFocus();
             return false;
         }
     }
