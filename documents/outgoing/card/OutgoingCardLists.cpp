@@ -10,6 +10,7 @@
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "platform/IBError.h"
 #include "platform/IBField.h"
 #include "platform/IBQuery.h"
@@ -113,8 +114,17 @@ void TOutgoingCardLists::Build(int list, QGroupBox* box)
     auto* grid = new TDBExtGrid(box);
     static const char* const names[4] = {"AffirmationGrid", "ExecutivesGrid", "AdjustmentGrid", "MailingListGrid"};
     grid->setObjectName(QString::fromLatin1(names[i]));
+    // Each list keeps its columns and sorting under its own name in the card's settings.
+    grid->DefaultSettingsPath = QString::fromLatin1(names[i]);
     grid->RecordIdFieldName = list == kMailingList ? QStringLiteral("MAILING_LIST_ID") : QStringLiteral("SIGNATURE_ID");
     DeclareOutgoingItemColumns(grid, list != kMailingList);
+    // What each list shows at first: the official and the post (the preparers their telephone
+    // instead), the addressee and the ways of sending; the column manager shows the rest.
+    const QStringList shown = list == kMailingList ? QStringList{QStringLiteral("CORRESPONDENT_NAME"), QStringLiteral("SENDING_TYPES")}
+                              : list == 1 ? QStringList{QStringLiteral("OFFICIAL_FULL_NAME"), QStringLiteral("TELEPHONE")}
+                                          : QStringList{QStringLiteral("OFFICIAL_FULL_NAME"), QStringLiteral("POST_NAME")};
+    for (int c = 0; c < grid->Columns().Count(); ++c)
+        grid->Columns()[c]->SetVisible(shown.contains(grid->Columns()[c]->FieldName));
     layout->addWidget(grid, 1);
     auto* row = new QHBoxLayout;
     const ResourceString* captions[3] = {&_strAdd, &_strEdit, &_strDelete};
@@ -155,6 +165,25 @@ TIBQuery* TOutgoingCardLists::Query(int list) const
 const std::array<QPushButton*, 3>& TOutgoingCardLists::Buttons(int list) const
 {
     return buttons_[std::size_t(slot(list))];
+}
+
+void TOutgoingCardLists::ReleaseButtons()
+{
+    for (const auto& buttons : buttons_)
+        for (QPushButton* button : buttons)
+            if (button)
+                UnbindActionButton(button);
+}
+
+void TOutgoingCardLists::BindButtons(QAction* add, QAction* edit, QAction* remove)
+{
+    for (const auto& buttons : buttons_) {
+        if (!buttons[0])
+            continue;
+        BindPictureButton(buttons[0], add);
+        BindPictureButton(buttons[1], edit);
+        BindPictureButton(buttons[2], remove);
+    }
 }
 
 int TOutgoingCardLists::documentId() const

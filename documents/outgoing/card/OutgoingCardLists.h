@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 
+class QAction;
 class QGroupBox;
 class QPushButton;
 class TDBExtGrid;
@@ -38,6 +39,10 @@ public:
     TIBQuery* Query(int list) const;
     // The three buttons of each list: add, edit, delete.
     const std::array<QPushButton*, 3>& Buttons(int list) const;
+    // The buttons run nothing while a command of the card runs, and get their commands back,
+    // as pictures alone, when it has ended.
+    void ReleaseButtons();
+    void BindButtons(QAction* add, QAction* edit, QAction* remove);
 
     // The statement of the list of the document; the key reaches it as an integer.
     QString BuildQueryText(const QString& fields, bool ordered, int list) const;

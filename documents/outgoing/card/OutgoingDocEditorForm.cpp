@@ -6,7 +6,11 @@
 #include "properties/AddPropertiesPage.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/ActionGroupsMenu.h"
 #include "framework/forms/DialogActions.h"
+#include "framework/forms/DoubleClickAction.h"
+#include "framework/forms/FormSettingsStore.h"
+#include "framework/forms/SplitterExtents.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/PageChangeVeto.h"
@@ -16,6 +20,7 @@
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
@@ -43,6 +48,7 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -168,16 +174,18 @@ void TOutgoingDocEditorForm::buildWindow()
     group->setObjectName(QStringLiteral("DocumentGroupBox"));
     auto* inner = new QVBoxLayout(group);
     inner->addWidget(buildHeader());
-    auto* splitter = new QSplitter(Qt::Vertical, group);
-    splitter->setObjectName(QStringLiteral("Splitter"));
-    splitter->setChildrenCollapsible(false);
-    splitter->addWidget(buildTop());
-    splitter->addWidget(buildBottom());
+    Splitter = new QSplitter(Qt::Vertical, group);
+    Splitter->setObjectName(QStringLiteral("Splitter"));
+    Splitter->setChildrenCollapsible(false);
+    Splitter->addWidget(buildTop());
+    Splitter->addWidget(buildBottom());
     // The lists take what the window grows by; the content keeps its height.
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({ScaleValue(120), ScaleValue(300)});
-    inner->addWidget(splitter, 1);
+    Splitter->setStretchFactor(0, 0);
+    Splitter->setStretchFactor(1, 1);
+    Splitter->setSizes({ScaleValue(120), ScaleValue(300)});
+    extents_ = new TSplitterExtents(this);
+    extents_->Watch(Splitter);
+    inner->addWidget(Splitter, 1);
     inner->addWidget(buildFooter());
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group, 1);
@@ -597,14 +605,15 @@ bool TOutgoingDocEditorForm::checkLists()
                                         : tag == 1 ? _strOutgoingDocEM9
                                         : tag == 2 ? _strOutgoingDocEM13
                                                    : _strOutgoingDocEM7;
+        // The list asked for comes to the front with its grid focused.
         if (usage == 3) {
             showPage(page);
-            return refuse(message, PageControl->widget(page));
+            return refuse(message, lists_->Grid(tag));
         }
         if (ShowMessageBox(this, message.toString() + _strConfirmEnteredData.toString(),
                            MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES) {
             showPage(page);
-            PageControl->widget(page)->setFocus();
+            lists_->Grid(tag)->setFocus();
             return false;
         }
     }
@@ -706,21 +715,37 @@ void TOutgoingDocEditorForm::buildActions()
     acRecordActionsList = new TDBFRecordActionsList(this);
     acRecordsCount = new TDBFRecordsCount(this);
     acRefreshRecords = new TDBFRefreshRecords(this);
+    acSaveSettings = new TDBFSaveSettings(this);
+    acResetSettings = new TDBFResetSettings(this);
+    acActivateDataGrid = new TDBFActivateDataGrid(this);
+    acActivateDataGrid->setShortcuts({QKeySequence(QStringLiteral("Ctrl+L")), QKeySequence(QStringLiteral("Shift+Ctrl+L"))});
     acAddRecord->setIcon(ShellPicture(QStringLiteral("record-add")));
     acEditRecord->setIcon(ShellPicture(QStringLiteral("record-edit")));
     acDeleteRecord->setIcon(ShellPicture(QStringLiteral("record-delete")));
     rz::pickers::AddWindowActions(this, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord,
-                                         acRecordActionsList, acRecordsCount, acRefreshRecords});
+                                         acRecordActionsList, acRecordsCount, acRefreshRecords, acSaveSettings,
+                                         acResetSettings, acActivateDataGrid});
+    acColManager = new TDBGColManagerAction(this);
+    acSortManager = new TDBGSortManagerAction(this);
+    acColManager->HelpContext = 1013;
+    acSortManager->HelpContext = 1023;
+    rz::pickers::AddGridActions(this, nullptr, {acColManager, acSortManager});
+    PopupMenu = new QMenu(this);
+    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    AddActionGroups(PopupMenu, {{acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord}, {acRecordActionsList},
+                                {acRecordsCount}, {acSortManager, acColManager}, {acRefreshRecords}});
     // Each list's buttons show the pictures of the commands they run on the list of their tab.
+    lists_->BindButtons(acAddRecord, acEditRecord, acDeleteRecord);
     for (int list : TOutgoingCardLists::kLists) {
-        const auto& buttons = lists_->Buttons(list);
-        BindPictureButton(buttons[0], acAddRecord);
-        BindPictureButton(buttons[1], acEditRecord);
-        BindPictureButton(buttons[2], acDeleteRecord);
-        connect(lists_->Grid(list), &QAbstractItemView::doubleClicked, this, [this] {
-            if (acEditRecord->isEnabled())
-                acEditRecord->trigger();
+        TDBExtGrid* grid = lists_->Grid(list);
+        grid->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(grid, &QWidget::customContextMenuRequested, this, [this, grid](const QPoint& at) {
+            TDBFCustomAction::UpdateAll();
+            for (TDBGActions* a : std::initializer_list<TDBGActions*>{acColManager, acSortManager})
+                a->UpdateTarget(grid);
+            PopupMenu->popup(grid->viewport()->mapToGlobal(at));
         });
+        TriggerOnDoubleClick(grid, acEditRecord, [] { TDBFCustomAction::UpdateAll(); });
     }
 }
 
@@ -779,6 +804,45 @@ void TOutgoingDocEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDB
         checkQuery_->Query()->Close();
         ProcessDatabaseError(LocalDataModule, e, 0xB015, this, {}, true);
     }
+}
+
+void TOutgoingDocEditorForm::BeforeAction()
+{
+    lists_->ReleaseButtons();
+}
+
+void TOutgoingDocEditorForm::AfterAction()
+{
+    lists_->BindButtons(acAddRecord, acEditRecord, acDeleteRecord);
+}
+
+// ---- Settings -----------------------------------------------------------------------------------
+
+void TOutgoingDocEditorForm::SetSettings(const TDBExtFormSettings&)
+{
+    Settings.AutoDataQuery = true;
+    SaveFlags &= std::uint8_t(~(sfPosition | sfElements | sfMainFilters));
+}
+
+// The content's height over the lists is kept only while the lists are shown.
+void TOutgoingDocEditorForm::LoadSettings(TBaseRegistryController* store)
+{
+    if (!store && GetSettingsPath(false).isEmpty())
+        return;
+    TDBExtForm::LoadSettings(store);
+    const TFormSettingsStore s(*this, store, false);
+    if (s && (GetSaveFlags() & sfSize) && !BottomPanel->isHidden())
+        extents_->Read(*s, {{"TopPanelHeight", Splitter}}, [this](int v) { return ScaleValue(v); });
+}
+
+void TOutgoingDocEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags || (!store && GetSettingsPath(true).isEmpty()))
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    const TFormSettingsStore s(*this, store, true);
+    if (s && (flags & sfSize) && !BottomPanel->isHidden())
+        extents_->Write(*s, {{"TopPanelHeight", Splitter}}, [this](int v) { return UnscaleValue(v); });
 }
 
 // ---- Fields -------------------------------------------------------------------------------------

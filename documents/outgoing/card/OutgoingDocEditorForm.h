@@ -17,7 +17,9 @@ class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class TIBDatabase;
 class TIBTransaction;
@@ -33,11 +35,17 @@ class TDBFEditRecord;
 class TDBFRecordActionsList;
 class TDBFRecordsCount;
 class TDBFRefreshRecords;
+class TDBFSaveSettings;
+class TDBFResetSettings;
+class TDBFActivateDataGrid;
+class TDBGColManagerAction;
+class TDBGSortManagerAction;
 class TLookUpEdit;
 class TOutgoingCardLists;
 class TAddPropertiesEditFrame;
 class TOutgoingDocData;
 class TPageChangeVeto;
+class TSplitterExtents;
 
 class TOutgoingDocEditorForm : public TDBExtForm {
     Q_OBJECT
@@ -49,6 +57,7 @@ public:
 
     QWidget* HeaderPanel = nullptr;
     QWidget* TopPanel = nullptr;
+    QSplitter* Splitter = nullptr;
     QWidget* BottomPanel = nullptr;
     QTabWidget* PageControl = nullptr;
     QWidget* AffirmationSheet = nullptr;
@@ -88,6 +97,13 @@ public:
     TDBFRecordActionsList* acRecordActionsList = nullptr;
     TDBFRecordsCount* acRecordsCount = nullptr;
     TDBFRefreshRecords* acRefreshRecords = nullptr;
+    TDBFSaveSettings* acSaveSettings = nullptr;
+    TDBFResetSettings* acResetSettings = nullptr;
+    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
+    TDBGColManagerAction* acColManager = nullptr;
+    TDBGSortManagerAction* acSortManager = nullptr;
+    // The pop-up menu the four lists share.
+    QMenu* PopupMenu = nullptr;
 
     // The page of each visible tab in tab order, -1 past the last; Alt+1 ... Alt+5 go there.
     std::array<int, 5> PageMap{-1, -1, -1, -1, -1};
@@ -121,6 +137,14 @@ public:
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    // The list buttons run nothing while a command runs; afterwards they run theirs again.
+    void BeforeAction() override;
+    void AfterAction() override;
+    // The card keeps its size, the content's height over the lists and the lists' columns and
+    // sorting; never its position.
+    void SetSettings(const TDBExtFormSettings& settings) override;
+    void LoadSettings(TBaseRegistryController* store) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
 
     // The checks of the fields as Enter leaves them; each writes its value into the record.
     bool DocDateEditCanSetNextControl();
@@ -161,4 +185,5 @@ private:
     std::unique_ptr<TOutgoingCardLists> lists_;
     TEXIBQuery* checkQuery_ = nullptr;
     TPageChangeVeto* pageVeto_ = nullptr;
+    TSplitterExtents* extents_ = nullptr;
 };

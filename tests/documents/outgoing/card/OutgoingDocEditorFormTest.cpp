@@ -12,6 +12,8 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -26,14 +28,19 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
 #include <QTest>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <atomic>
 #include <cstdlib>
@@ -289,10 +296,10 @@ TEST_F(OutgoingCard, TheChecksStopInOrderWithTheirMessageAndFocus)
         {"no pages", 0, set(&Card::PagesEdit, "0"), "ОК", 1, false,
          "Не визначено кількість сторінок вихідного документа.", "PagesEdit", -1},
         {"required addressees", lists(0, 1, 0, 3), {}, "ОК", 3, false, "Не визначено жодного адресата.",
-         "DeliverySheet", 3},
+         "MailingListGrid", 3},
         {"desired preparers, declined", lists(1, 2, 0, 0), {}, "Ні", 3, false,
          "Не визначено жодної посадової особи, що підготувала документ.\r\nВи дійсно бажаєте зберегти ці дані?",
-         "ExecutivesSheet", 1},
+         "ExecutivesGrid", 1},
         {"desired preparers, accepted", lists(1, 2, 0, 0), {}, "Так", 3, true,
          "Не визначено жодної посадової особи, що підготувала документ.\r\nВи дійсно бажаєте зберегти ці дані?",
          nullptr, 0},
@@ -742,6 +749,194 @@ TEST_F(OutgoingCard, FieldsCheckThemselvesOnLeavingAndChooseTheNextField)
     EXPECT_EQ(r.messages.join('|').toStdString(), expected.join('|').toStdString()) << "each refusal told once, in order";
     EXPECT_EQ(r.result, 2);
     EXPECT_EQ(reservations(), 0) << "the cancelled card gave its number back";
+}
+
+// The twelve list buttons: while a command of the card runs (here the signature editor is open)
+// a click on any of them runs nothing; once it has ended they run their commands again and show
+// the commands' pictures and state without a caption.
+TEST_F(OutgoingCard, ListButtonsRunNothingWhileACommandRuns)
+{
+    TOutgoingDocData data;
+    asNew(data, lists(1, 1, 1, 1));
+    data.NOMENCLATURE_ID.Key = Variant(case_);
+    int opened = 0;
+    QStringList deadWhileOpen;
+    TOutgoingDocEditorForm* shown = nullptr;
+    DialogScript<TOutgoingDocSignEditorForm> signScript([&](TOutgoingDocSignEditorForm* e) {
+        if (++opened != 1) {
+            e->acCancel->trigger();
+            return;
+        }
+        // From the editor's own loop, so that an editor the click might open is handled too.
+        QTimer::singleShot(0, e, [&, e] {
+            for (int list : TOutgoingCardLists::kLists)
+                for (QPushButton* b : shown->Lists().Buttons(list)) {
+                    const int before = opened;
+                    b->click();
+                    QTest::qWait(30);
+                    if (opened == before)
+                        deadWhileOpen << b->objectName();
+                }
+            e->acCancel->trigger();
+        });
+    });
+    run(data, [&](TOutgoingDocEditorForm* card) {
+        shown = card;
+        card->ContentMemo->setPlainText(QStringLiteral("Про ремонт доріг"));
+        QStringList names;
+        for (int list : TOutgoingCardLists::kLists)
+            for (QPushButton* b : card->Lists().Buttons(list)) {
+                names << b->objectName();
+                EXPECT_TRUE(b->text().isEmpty()) << b->objectName().toStdString();
+                EXPECT_FALSE(b->icon().isNull()) << b->objectName().toStdString();
+            }
+        EXPECT_EQ(names.join(',').toStdString(),
+                  "AddButton_I,EditButton_I,DeleteButton_I,AddButton_III,EditButton_III,DeleteButton_III,"
+                  "AddButton_IV,EditButton_IV,DeleteButton_IV,AddButton_II,EditButton_II,DeleteButton_II");
+        card->Lists().Buttons(0)[0]->click();
+        EXPECT_EQ(opened, 1) << "a click during the editor opened no second one";
+        EXPECT_EQ(deadWhileOpen.join(QLatin1Char(',')).toStdString(), names.join(QLatin1Char(',')).toStdString());
+        card->Lists().Buttons(0)[0]->click();
+        EXPECT_EQ(opened, 2) << "after the command the button runs it again";
+        EXPECT_FALSE(card->Lists().Buttons(0)[1]->isEnabled()) << "an empty list offers no edit";
+    });
+}
+
+// The card keeps, under its own settings, its size, the content's height over the lists and each
+// list's columns under the list's own name; a journal without lists has no height to keep.
+TEST_F(OutgoingCard, TheLayoutIsKeptForTheNextCard)
+{
+    testsupport::TempRegistry registry;
+    formtest::DefaultSettingsScope defaults;
+    const QString field = QStringLiteral("OFFICIAL_FULL_NAME");
+    const auto width = [&](TOutgoingDocEditorForm* card, int list) {
+        return card->UnscaleValue(card->ListGrid(list)->FindColumn(field)->Width());
+    };
+    int otherWidth = 0;
+    TOutgoingDocData data;
+    asNew(data, lists(1, 1, 0, 1));
+    run(data, [&](TOutgoingDocEditorForm* card) {
+        EXPECT_EQ(card->GetSaveFlags() & (sfPosition | sfElements | sfMainFilters), 0) << "a modal card keeps no place";
+        card->resize(card->ScaleValue(600), card->ScaleValue(640));
+        QApplication::processEvents();
+        const QList<int> sizes = card->Splitter->sizes();
+        card->Splitter->setSizes({card->ScaleValue(150), sizes.value(0) + sizes.value(1) - card->ScaleValue(150)});
+        card->ListGrid(1)->FindColumn(field)->SetWidth(card->ScaleValue(230));
+        otherWidth = width(card, 0);
+        QApplication::processEvents();
+    });
+    TOutgoingDocData again;
+    asNew(again, lists(1, 1, 0, 1));
+    run(again, [&](TOutgoingDocEditorForm* card) {
+        QApplication::processEvents();
+        EXPECT_NEAR(card->UnscaleValue(card->TopPanel->height()), 150, 2);
+        EXPECT_NEAR(card->UnscaleValue(card->height()), 640, 2);
+        EXPECT_NEAR(width(card, 1), 230, 2) << "the preparers' column";
+        EXPECT_EQ(width(card, 0), otherWidth) << "the certifiers' list keeps its own columns";
+    });
+    auto store = formtest::StoreAt(GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("OutgoingDocEditor"), false), false);
+    ASSERT_TRUE(store);
+    std::int32_t kept = 0;
+    EXPECT_TRUE(store->ReadIntegerDef(QStringLiteral("TopPanelHeight"), kept, 0));
+    store->DeleteValue(QStringLiteral("TopPanelHeight"));
+    TOutgoingDocData bare;
+    asNew(bare);
+    run(bare, [&](TOutgoingDocEditorForm* card) { EXPECT_TRUE(card->BottomPanel->isHidden()); });
+    EXPECT_FALSE(store->ValueExists(QStringLiteral("TopPanelHeight"))) << "no lists, no height over them";
+}
+
+// Enter as the user presses it: each field checks itself on leaving and the focus goes where the
+// entry asks, or stays with the message told.
+TEST_F(OutgoingCard, EnterMovesOnAsTheEntriesAsk)
+{
+    using Card = TOutgoingDocEditorForm;
+    struct Case {
+        const char* name;
+        TLazyEdit* Card::*edit;
+        const char* text;
+        const char* incoming; // the incoming number typed before
+        const char* focus;
+        QString message;
+    };
+    const Case cases[] = {
+        {"the date goes past the time outside on-line work", &Card::DocDateEdit, "03.04.2026", "", "DocNumberEdit", {}},
+        {"a wrong date stays", &Card::DocDateEdit, "3.4", "", "DocDateEdit", "Невірний формат дати"},
+        {"a zero number stays", &Card::DocNumberEdit, "0", "", "DocNumberEdit", "Невірний номер вихідного документа."},
+        {"a number goes on to the type", &Card::DocNumberEdit, "12", "", "DocTypeEdit", {}},
+        {"no incoming number skips its date", &Card::MainDocNumEdit, "", "", "ContentMemo", {}},
+        {"an incoming number goes to its date", &Card::MainDocNumEdit, "12/4", "", "MainDocDateEdit", {}},
+        {"its date may not stay empty then", &Card::MainDocDateEdit, "", "12/4", "MainDocDateEdit",
+         "Невірний формат дати"},
+        {"the pages go on to the attachments", &Card::PagesEdit, "3", "", "AddinsEdit", {}},
+        {"no pages stay", &Card::PagesEdit, "0", "", "PagesEdit", "Не визначено кількість сторінок вихідного документа."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TOutgoingDocData data;
+        asNew(data);
+        QString focus;
+        const TRun r = run(data, [&](Card* card) {
+            card->activateWindow();
+            card->MainDocNumEdit->setText(QString::fromUtf8(c.incoming));
+            TLazyEdit* edit = card->*c.edit;
+            edit->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 1000));
+            edit->setText(QString::fromUtf8(c.text));
+            QTest::keyClick(edit, Qt::Key_Return);
+            focus = card->focusWidget() ? card->focusWidget()->objectName() : QString();
+        });
+        EXPECT_EQ(focus.toStdString(), c.focus);
+        EXPECT_EQ(r.messages, c.message.isEmpty() ? QStringList() : QStringList{c.message})
+            << r.messages.join('|').toStdString();
+    }
+}
+
+// The lists share one pop-up menu of their commands, and the window's commands answer their keys.
+TEST_F(OutgoingCard, TheListsShareOneMenuAndTheWindowsKeys)
+{
+    TOutgoingDocData data;
+    asNew(data, lists(1, 0, 0, 1));
+    run(data, [&](TOutgoingDocEditorForm* card) {
+        QStringList items;
+        for (QAction* a : card->PopupMenu->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        EXPECT_EQ(items.join('|').toStdString(),
+                  QStringList({card->acAddRecord->text(), card->acDuplicateRecord->text(), card->acEditRecord->text(),
+                               card->acDeleteRecord->text(), "-", card->acRecordActionsList->text(), "-",
+                               card->acRecordsCount->text(), "-", card->acSortManager->text(),
+                               card->acColManager->text(), "-", card->acRefreshRecords->text()})
+                      .join('|')
+                      .toStdString());
+        const struct {
+            const char* keys;
+            QAction* action;
+        } keys[] = {{"Ctrl+S", card->acCommit},          {"F6", card->acAddRecord},
+                    {"Ctrl+Alt+F6", card->acDuplicateRecord}, {"F4", card->acEditRecord},
+                    {"F8", card->acDeleteRecord},        {"Shift+Ctrl+I", card->acRecordActionsList},
+                    {"Shift+F3", card->acRecordsCount},  {"F5", card->acRefreshRecords},
+                    {"Ctrl+L", card->acActivateDataGrid}, {"Shift+Ctrl+L", card->acActivateDataGrid},
+                    {"Ctrl+Alt+S", card->acSaveSettings}, {"Ctrl+Alt+R", card->acResetSettings},
+                    {"Ctrl+Alt+M", card->acColManager},  {"Ctrl+Alt+O", card->acSortManager}};
+        for (const auto& k : keys)
+            EXPECT_TRUE(k.action->shortcuts().contains(QKeySequence(QString::fromLatin1(k.keys)))) << k.keys;
+        EXPECT_EQ(card->acColManager->HelpContext, 1013);
+        // The columns each list shows at first.
+        const struct {
+            int list;
+            const char* shown;
+        } columns[] = {{0, "OFFICIAL_FULL_NAME,POST_NAME"},
+                       {1, "OFFICIAL_FULL_NAME,TELEPHONE"},
+                       {2, "OFFICIAL_FULL_NAME,POST_NAME"},
+                       {4, "CORRESPONDENT_NAME,SENDING_TYPES"}};
+        for (const auto& c : columns) {
+            QStringList shown;
+            const TDBExtGridColumns& all = card->ListGrid(c.list)->Columns();
+            for (int i = 0; i < all.Count(); ++i)
+                if (all[i]->Visible())
+                    shown << all[i]->FieldName;
+            EXPECT_EQ(shown.join(',').toStdString(), c.shown) << c.list;
+        }
+    });
 }
 
 } // namespace
