@@ -18,6 +18,8 @@ public:
     ExportGrid()
     {
         rz::exportdata::DeclareRoradozuroExportColumns(&grid, tags, nullptr, nullptr);
+        grid.DynamicQueryFields = true;
+        grid.SelectIDFields = true;
         grid.InitColumnsDynProps();
     }
     // Shows exactly the named columns.
