@@ -20,6 +20,7 @@
 #include "handbooks/lists/ListHandbookWindows.h"
 #include "handbooks/lists/TreeHandbookWindows.h"
 #include "reports/engine/ReportEngineWindows.h"
+#include "reports/export/RoradozuroExportForm.h"
 #include "reports/printed/PrintedReportsWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/ShellWindows.h"
@@ -55,4 +56,5 @@ void RegisterApplicationWindows()
     RegisterOfficialWindows();
     RegisterIncomingCardWindows();
     RegisterOutgoingCardWindows();
+    rz::exportdata::RegisterExportWindows();
 }

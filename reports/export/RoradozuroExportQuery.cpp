@@ -147,6 +147,38 @@ std::uint32_t RoradozuroExportQuery::ComputeJoinMask()
     return NormaliseJoinMask(mask, filter_);
 }
 
+std::uint32_t RoradozuroExportQuery::AnalysisJoinMask()
+{
+    std::uint32_t mask = jb::C | jb::CS | jb::O | jb::FH | jb::OC | jb::HC | jb::AC;
+    const TDBExtGridColumns& columns = grid_.Columns();
+    for (int i = 0; i < columns.Count(); ++i) {
+        const TDBExtGridColumn* column = columns[i];
+        if (!column->Visible())
+            continue;
+        const std::uint32_t tag = ColumnTag(column);
+        mask |= tag;
+        if (Has(tag, jb::PropertyBits)) {
+            const int objectType = ObjectType(column);
+            if (objectType == 6)
+                mask |= jb::DT;
+            else if (objectType == 2)
+                mask |= jb::CQ;
+        }
+    }
+    if (Has(mask, jb::AnalysisBits))
+        RefreshAnalysisGroupColumns(mask);
+    mask &= ~(jb::FHL | jb::ML | jb::EL | jb::QL);
+    if (Has(mask, jb::G | jb::EC))
+        mask |= jb::DTP;
+    if (Has(mask, jb::DTP))
+        mask |= jb::DT | jb::G | jb::EC;
+    if (Has(mask, jb::QC | jb::QS))
+        mask |= jb::CQ;
+    if (Has(mask, jb::CQ))
+        mask |= jb::QC | jb::QS;
+    return mask;
+}
+
 void RoradozuroExportQuery::RefreshAnalysisGroupColumns(std::uint32_t& mask)
 {
     if (!ReadGroupPack)

@@ -84,6 +84,11 @@ public:
 
     // The join mask the columns and the filter need, normalised.
     std::uint32_t ComputeJoinMask();
+    // The join mask of the data analysis: the appeal with its states, official, correspondent
+    // and categories always, the visible columns' bits, and the rules of the analysis (no lists;
+    // the executives with their tasks, guilt and category together; the question with its
+    // states and category together).
+    std::uint32_t AnalysisJoinMask();
     QString BuildQueryText(const QString& fields, bool withOrder, bool applyFilters, bool allJoins,
                            const QString& extraCondition);
 
