@@ -19,8 +19,6 @@ using namespace rz::exportdata;
 using dbtest::Scalar;
 using exporttest::ExportGrid;
 
-namespace {
-
 class ExportDatabase : public tasktest::TaskSchemaTest {
 protected:
     void SetUp() override
@@ -69,8 +67,6 @@ protected:
         return n;
     }
 };
-
-} // namespace
 
 TEST_F(ExportDatabase, TheFourRowLevelsCountRight)
 {
