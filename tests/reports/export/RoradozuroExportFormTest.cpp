@@ -18,6 +18,7 @@
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Reportdialoglaunchers.h"
+#include "settings/TemplateData.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -334,4 +335,45 @@ TEST_F(ExportWindow, MainButtonsHideAndShow)
     for (QPushButton* b : {form_->ExportButton, form_->AggregateButton, form_->CloseButton})
         EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
     EXPECT_EQ(form_->height(), tall);
+}
+
+// A window whose key holds no more than its journals takes the layout of the screen's default
+// template; once it keeps a layout of its own, that one.
+TEST_F(ExportWindow, DefaultTemplateGivesTheFirstLayout)
+{
+    const QString journals = QString::number(journal(QStringLiteral("З1")));
+    write([](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("INSERT INTO SYS_FORM_TEMPLATES (FORM_TEMPLATE_ID, FORM_CODE, FORM_TEMPLATE_NAME) "
+                                  "VALUES (7001, 'RoradozuroExport', 'Типовий')"));
+    });
+    storeJournals(journals);
+    open();
+    showColumns({QStringLiteral("DECLARANT_NAME"), QStringLiteral("COMPLAINT_NUM")});
+    {
+        TFBRegistryController store(database_.get());
+        ASSERT_TRUE(store.OpenKey(FormTemplateSettingsPath(QStringLiteral("RoradozuroExport"), Variant(7001)), true));
+        form_->SaveSettings(form_->SaveFlags, &store);
+    }
+    close();
+    {
+        auto store = CreateRegistryController(nullptr, false);
+        store->DeleteKey(windowPath());
+    }
+    storeJournals(journals);
+    const auto shown = [this] {
+        QStringList fields;
+        const TDBExtGridColumns& columns = form_->ExportGrid->Columns();
+        for (int i = 0; i < columns.Count(); ++i)
+            if (columns[i]->Visible())
+                fields << columns[i]->FieldName;
+        return fields;
+    };
+    open();
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("COMPLAINT_NUM"), QStringLiteral("DECLARANT_NAME")}));
+    EXPECT_EQ(form_->Journals.Chosen, journals);
+    showColumns({QStringLiteral("COMPLAINT_DATE")});
+    close();
+    open();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("COMPLAINT_DATE")});
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
