@@ -270,6 +270,13 @@ void TRoradozuroExportForm::buildActions()
     acDataAggregate = new TDBGDataAggregateAction(w);
     acDataAggregate->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
     rz::pickers::AddGridActions(w, ExportGrid, {acSelRowsCount, acSortManager, acColManager, acDataExport, acDataAggregate});
+    // The pictures of the window's own image list are the main window's commands of the same kind.
+    acRecordsCount->setIcon(ActionPicture(QStringLiteral("acRecordsCount")));
+    acSortManager->setIcon(ActionPicture(QStringLiteral("acSortManager")));
+    acColManager->setIcon(ActionPicture(QStringLiteral("acColManager")));
+    acDataExport->setIcon(ActionPicture(QStringLiteral("acDataExport")));
+    acDataAggregate->setIcon(ActionPicture(QStringLiteral("acDataAggregate")));
+    acRegJournals->setIcon(ShellPicture(QStringLiteral("journal")));
 
     acClose = plainAction(w, "acClose", Expsr::_strCloseButton, QKeySequence(Qt::Key_Escape));
     acClose->setToolTip(QStringLiteral("Зачинити поточне вікно"));
