@@ -11,6 +11,7 @@
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_appeal_card
 #include "BenchDatabase.h"
 #include "BenchSchemaDatabase.h"
+#include "CardBench.h"
 #include "FirstScreenBench.h"
 #include "appeals/card/AppealCardWindows.h"
 #include "appeals/card/ComplaintEditorForm.h"
@@ -47,41 +48,6 @@ namespace {
 int kAppeals = 100000;
 const int kRuns = BenchRuns(3);
 
-// Acts once on each window of the class that comes up modally, checking at every turn of the
-// event loop so that the wait adds nothing measurable; message boxes are recorded and closed.
-template <class Window> class Script {
-public:
-    explicit Script(std::function<void(Window*)> act) : act_(std::move(act))
-    {
-        // Message boxes have a timer of their own: one that comes up inside the act would
-        // otherwise wait for the act to end.
-        QObject::connect(&boxes_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                Messages << box->text();
-                box->reject();
-            }
-        });
-        boxes_.start(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* window = qobject_cast<Window*>(w);
-                if (window && window->isVisible() && !window->property("rzBenchHandled").toBool()) {
-                    window->setProperty("rzBenchHandled", true);
-                    act_(window);
-                    return;
-                }
-            }
-        });
-        timer_.start(0);
-    }
-    QStringList Messages;
-
-private:
-    std::function<void(Window*)> act_;
-    QTimer timer_;
-    QTimer boxes_;
-};
-
 void pressCtrlEnter(QWidget* edit)
 {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
@@ -109,7 +75,7 @@ CardRun newAppeal(TIBDatabase& db, const Ids& ids)
     data.Action = TDBActionClass(typeid(TDBFAddRecord));
     data.RegJournal.Key = Variant(1);
     QElapsedTimer t;
-    Script<TComplaintEditorForm> card([&](TComplaintEditorForm* f) {
+    ModalScript<TComplaintEditorForm> card([&](TComplaintEditorForm* f) {
         r.shown = double(t.nsecsElapsed()) / 1e6;
         TComplaintData& c = f->WorkingRecord();
         f->DeclarantNameEdit->setText(QStringLiteral("Коваленко Олена"));
@@ -154,11 +120,11 @@ CardRun declarantSearch(TIBDatabase& db)
     data.Action = TDBActionClass(typeid(TDBFAddRecord));
     data.RegJournal.Key = Variant(1);
     QElapsedTimer t;
-    Script<TDeclarantAutoCompliteForm> list([&](TDeclarantAutoCompliteForm* l) {
+    ModalScript<TDeclarantAutoCompliteForm> list([&](TDeclarantAutoCompliteForm* l) {
         r.listShown = double(t.nsecsElapsed()) / 1e6;
         l->acCommit->trigger();
     });
-    Script<TComplaintEditorForm> card([&](TComplaintEditorForm* f) {
+    ModalScript<TComplaintEditorForm> card([&](TComplaintEditorForm* f) {
         // About a tenth of the declarants begin so: Прізвище5, 50-59, 500-599.
         f->DeclarantNameEdit->setText(QStringLiteral("Прізвище5 І"));
         f->DeclarantNameEdit->setFocus();
@@ -183,7 +149,7 @@ CardRun addressPickList(TIBDatabase& db)
     TSimpleDocEditData data;
     data.Action = TDBActionClass(typeid(TDBFAddRecord));
     data.RegJournal.Key = Variant(1);
-    Script<TComplaintEditorForm> card([&](TComplaintEditorForm* f) {
+    ModalScript<TComplaintEditorForm> card([&](TComplaintEditorForm* f) {
         f->Beep = [](int, int) {};
         f->FullAddressEdit->setFocus();
         {

@@ -10,6 +10,7 @@
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_task_card
 #include "BenchDatabase.h"
 #include "BenchSchemaDatabase.h"
+#include "CardBench.h"
 #include "FirstScreenBench.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -43,39 +44,23 @@ constexpr int kQuestion = 1;
 
 double elapsed(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
-// One statement of the card run bare in the transaction: the milliseconds; the first column of
-// its first row (when it gives one) in value.
-double bare(TIBDatabase& db, TIBTransaction& tr, const QString& sql, int* value = nullptr)
-{
-    TIBSQL q(&db);
-    q.SetTransaction(&tr);
-    q.SetSQLText(sql);
-    QElapsedTimer t;
-    t.start();
-    q.ExecQuery();
-    if (value && !q.Eof())
-        *value = q.Fields(0).AsInteger();
-    q.Close();
-    return elapsed(t);
-}
-
 // The statements of a new task's store, bare, to tell where its time goes.
 void bareStatements(TIBDatabase& db)
 {
     TIBTransaction tr(&db);
     tr.StartTransaction();
     int task = 0;
-    const double insert = bare(db, tr, QStringLiteral(
+    const double insert = BareStatement(db, tr, QStringLiteral(
         "SELECT TASK_ID FROM COMPL$INSTASK(NULL,1,NULL,1,1,NULL,1,CURRENT_TIMESTAMP,1,NULL,'Розглянути',NULL,0,NULL,NULL,"
         "CURRENT_TIMESTAMP,0,0,0)"), &task);
-    const double part = bare(db, tr, QStringLiteral(
+    const double part = BareStatement(db, tr, QStringLiteral(
         "SELECT TASK_PART_ID FROM COMPL$INSTASKPART(%1,NULL,7,0,NULL,0,NULL)").arg(task));
-    const double others = bare(db, tr, QStringLiteral(
+    const double others = BareStatement(db, tr, QStringLiteral(
         "SELECT COUNT(*) AS RESULT FROM COMPL$GETDOCUMENTTASKSLIST(1,1,NULL,1) WHERE TASK_ID!=%1 AND TASK_TYPE=1 AND "
         "TASK_OFFICIAL_ID=1").arg(task));
-    const double update = bare(db, tr, QStringLiteral(
+    const double update = BareStatement(db, tr, QStringLiteral(
         "UPDATE TASKS SET TASK_CONTENT='Розглянути та доповісти' WHERE TASK_ID=%1").arg(task));
-    const double again = bare(db, tr, QStringLiteral(
+    const double again = BareStatement(db, tr, QStringLiteral(
         "SELECT TASK_ID FROM COMPL$INSTASK(%1,1,NULL,1,1,NULL,1,CURRENT_TIMESTAMP,1,NULL,'Розглянути',NULL,0,NULL,NULL,"
         "CURRENT_TIMESTAMP,0,0,0)").arg(task));
     tr.Rollback();

@@ -9,6 +9,7 @@
 #include "appeals/register/BatchQuestionCloseEditorForm.h"
 #include "appeals/register/BatchQuestionToExecuteEditorForm.h"
 #include "appeals/register/ComplaintsRegisterWindows.h"
+#include "documents/dispositive/DispositiveDocumentsWindows.h"
 #include "documents/incoming/card/IncomingCardWindows.h"
 #include "documents/outgoing/card/OutgoingCardWindows.h"
 #include "documents/incoming/register/IncomingRegisterWindows.h"
@@ -19,12 +20,15 @@
 #include "handbooks/editors/ListRecordEditorsWindows.h"
 #include "handbooks/lists/ListHandbookWindows.h"
 #include "handbooks/lists/TreeHandbookWindows.h"
+#include "properties/AddPropertyLinkPreviewForm.h"
 #include "reports/engine/ReportEngineWindows.h"
 #include "reports/export/RoradozuroExportForm.h"
 #include "reports/printed/PrintedReportsWindows.h"
+#include "reports/statistics/StatisticalReportsWindows.h"
 #include "settings/SettingsWindows.h"
 #include "shell/ShellWindows.h"
 #include "tasks/card/TaskCardWindows.h"
+#include "originals/store/OriginalsWindows.h"
 #include "tasks/registers/TaskRegistersWindows.h"
 #include "tasks/stages/TaskStagesWindows.h"
 
@@ -39,7 +43,9 @@ void RegisterApplicationWindows()
     RegisterCategoryHandbookWindows();
     RegisterListHandbookWindows();
     RegisterTreeHandbookWindows();
+    RegisterStatisticalReports();
     RegisterTaskStagesWindows();
+    RegisterPropertiesWindows();
     RegisterTaskCardWindows();
     RegisterTaskRegistersWindows();
     RegisterPrintedReports();
@@ -56,5 +62,7 @@ void RegisterApplicationWindows()
     RegisterOfficialWindows();
     RegisterIncomingCardWindows();
     RegisterOutgoingCardWindows();
+    RegisterDispositiveDocumentsWindows();
+    RegisterOriginalsWindows();
     rz::exportdata::RegisterExportWindows();
 }

@@ -258,7 +258,8 @@ bool TOfficialsLookUp::SelectRecord(TIBQuery* q)
     const auto value = [q](const QString& field) { return q->FieldByName(field).Value(); };
     if (auto* official = dynamic_cast<TCitizenPickUpLUData*>(Data)) {
         official->Key = value(F("ID"));
-        official->SecondText = value(F("CODE")).ToString();
+        // An official may stand in the handbook without a code.
+        official->SecondText = VarToStr(value(F("CODE")));
         official->Text = value(name).ToString();
         official->Number = value(F("WHAT_CONSIDER")).ToInt();
         if (auto* ext = dynamic_cast<TExtCitizenPickUpLUData*>(Data)) {

@@ -3,6 +3,7 @@
 #include "framework/pickers/Dbmsr.h"
 #include "framework/pickers/FlexMultiSelector.h"
 #include "framework/pickers/HardMultiSelector.h"
+#include "shell/ApplicationSettings.h"
 
 #include <QCheckBox>
 
@@ -80,4 +81,19 @@ std::int32_t ReadBits(TBitBoxes boxes)
         if (box->isChecked())
             value |= flag;
     return value;
+}
+
+void ConnectFilterSelectors(QWidget* form, TIBDatabase* database, TIBTransaction* transaction)
+{
+    constexpr int kSelectorHelpContext = 1011;
+    const TConfirmationSettings& confirmations = GetApplicationSettings().Confirmations;
+    for (THardMultiSelector* selector : form->findChildren<THardMultiSelector*>()) {
+        selector->SetIBDatabase(database);
+        selector->SetIBTransaction(transaction);
+        selector->Settings().SetHelpContext(kSelectorHelpContext);
+    }
+    for (TFlexMultiSelector* selector : form->findChildren<TFlexMultiSelector*>()) {
+        selector->Settings().ChangeConfirm = confirmations.DataChanging;
+        selector->Settings().DeleteConfirm = confirmations.DeleteRecord;
+    }
 }

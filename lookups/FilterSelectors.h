@@ -2,7 +2,8 @@
 // The selectors the extended filter windows are made of: a handbook selector over a table or
 // view (its list and exclusion boxes only, optionally the state box of passive rows) and a text
 // selector (list, similar and exclusion boxes, trimmed items), each with the caption, hint and
-// selection window the filter gives it; and the check boxes of a bit mask.
+// selection window the filter gives it; the connection of a window's selectors; and the check
+// boxes of a bit mask.
 #include "platform/ResourceString.h"
 
 #include <cstdint>
@@ -11,8 +12,12 @@
 
 class QCheckBox;
 class QWidget;
+class TIBDatabase;
+class TIBTransaction;
 class TFlexMultiSelector;
 class THardMultiSelector;
+class TIBDatabase;
+class TIBTransaction;
 
 struct THardSelectorDef {
     const char* Name;
@@ -29,6 +34,9 @@ struct THardSelectorDef {
 };
 
 THardMultiSelector* HardSelector(QWidget* parent, const THardSelectorDef& definition);
+// Every handbook selector of the window reads through the connection with the help of the
+// extended selection; every text selector asks as the confirmation settings say.
+void ConnectFilterSelectors(QWidget* form, TIBDatabase* database, TIBTransaction* transaction);
 TFlexMultiSelector* FlexSelector(QWidget* parent, const char* name, const ResourceString& caption,
                                  const ResourceString& hint, const ResourceString& columnHeader,
                                  const ResourceString& columnHint, const ResourceString& windowHeader);

@@ -3,6 +3,7 @@
 #include "framework/grid/DBExtGridColumns.h"
 #include "lookups/Lusr.h"
 #include "platform/ResourceString.h"
+#include "shell/ApplicationSettings.h"
 #include "shell/Csr.h"
 
 namespace {
@@ -58,4 +59,39 @@ void OfficialSelectorColumn(int index, TDBExtGridColumn* column, const std::func
     case 2: NameColumn(column, "NAME", Lusr::_strOfficialNameCH, Lusr::_strOfficialNameCHH, scale(199)); break;
     default: break;
     }
+}
+
+TOnGetColumnSettings StateCodeNameColumns(const ResourceString& codeHint, const ResourceString& nameHint,
+                                          std::function<int(int)> scale)
+{
+    return [codeHint, nameHint, scale](int index, TDBExtGridColumn* column, TSelectorGridType) {
+        if (!column)
+            return;
+        switch (index) {
+        case 0: StateColumn(column, scale(kStateWidth)); break;
+        case 1: CodeColumn(column, "CODE", codeHint, scale(kCodeWidth)); break;
+        case 2: NameColumn(column, "NAME", Csr::_strNameCH, nameHint, scale(199)); break;
+        default: break;
+        }
+    };
+}
+
+TOnGetColumnSettings CodeNameColumns(const ResourceString& codeHint, const ResourceString& nameHint,
+                                     std::function<int(int)> scale)
+{
+    return [codeHint, nameHint, scale](int index, TDBExtGridColumn* column, TSelectorGridType) {
+        if (!column)
+            return;
+        if (index == 0)
+            CodeColumn(column, "CODE", codeHint, scale(60));
+        else if (index == 1)
+            NameColumn(column, "NAME", Csr::_strNameCH, nameHint, scale(239));
+    };
+}
+
+TOnGetSettingsPath SelectorSettingsPath(const char* key)
+{
+    return [key](QString& out, bool forSaving) {
+        out = GetApplicationSettings().GetWindowSettingsPath(QString::fromLatin1(key), !forSaving);
+    };
 }

@@ -123,6 +123,10 @@ const ResourceString _strIncomingDocsEM2{
     "Shsr", "Увага! Під час перенесення документів до журналу «%1» їхні реєстраційні номери можуть бути змінені. "
             "Ви дійсно бажаєте виконати перенос?"};
 const ResourceString _strIncomingDocsEM3{"Shsr", "Перелік документів із зміненими номерами"};
+const ResourceString _strChangeRegJournalEM18{
+    "Shsr", "одна з посадових осіб, що підписала або одержує документ, недоступна у цільовому реєстраційному журналі"};
+const ResourceString _strChangeRegJournalEM19{
+    "Shsr", "один з виконавців, що одержує документ, недоступний у цільовому реєстраційному журналі"};
 const ResourceString _strIncomingDocMovedRenumbered{
     "Shsr", "Документ перенесено до журналу «%1». Його реєстраційний номер у цьому журналі змінено на %2."};
 }

@@ -124,6 +124,8 @@ extern const ResourceString _strChangeRegJournalEM12;
 extern const ResourceString _strChangeRegJournalEM13;
 extern const ResourceString _strChangeRegJournalEM14;
 extern const ResourceString _strChangeRegJournalEM15;
+extern const ResourceString _strChangeRegJournalEM18;
+extern const ResourceString _strChangeRegJournalEM19;
 extern const ResourceString _strIncomingDocsEM1;            // the target is the current journal
 extern const ResourceString _strIncomingDocsEM2;            // the question (%1: the target)
 extern const ResourceString _strIncomingDocsEM3;            // the title of the report window

@@ -143,6 +143,7 @@ struct Formatter {
                 text = FloatToStrF(Number(arg), TFloatFormat::ffGeneral,
                                    precision < 0 ? 15 : precision, 0, settings);
                 break;
+            case u'm':   // money: a number with its separators, no currency sign kept here
             case u'n':
                 text = FloatToStrF(Number(arg), TFloatFormat::ffNumber, 15,
                                    precision < 0 ? 2 : precision, settings);

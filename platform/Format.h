@@ -1,10 +1,11 @@
 #pragma once
 // The runtime's Format: a format text with "%" specifiers filled from a list of arguments.
-//   %[index:][-][width][.precision]type    type: s d u x X e f g n; "%%" is a percent sign.
+//   %[index:][-][width][.precision]type    type: s d u x X e f g n m; "%%" is a percent sign.
 // An index ("%0:s") picks the argument and the following specifiers continue after it; "*" for
 // width or precision takes them from the next argument. d, u and x take integers (x in upper
 // case hexadecimal; precision pads with zeros, "%.8x"), s takes text (precision cuts it),
-// e f g n take numbers with the decimal comma of FormatSettings (n with thousands separators).
+// e f g n m take numbers with the decimal comma of FormatSettings (n and m with thousands
+// separators).
 // A missing argument or one of the wrong kind raises EConvertError with the format text.
 #include "platform/Variants.h"
 

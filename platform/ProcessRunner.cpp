@@ -50,6 +50,12 @@ ProcessRun RunProcess(const QString& program, const QStringList& arguments, cons
         }
         if (options.idle)
             options.idle();
+        if (options.stopRequested && options.stopRequested()) {
+            process.kill();
+            process.waitForFinished(-1);
+            run.outcome = ProcessRun::Outcome::Stopped;
+            return run;
+        }
     }
     if (process.exitStatus() == QProcess::CrashExit) {
         run.outcome = ProcessRun::Outcome::Crashed;

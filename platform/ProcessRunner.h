@@ -15,6 +15,7 @@ struct ProcessRun {
         Crashed,       // the program was ended by a signal
         TimedOut,      // the wait ran out; the program has been stopped
         FailedToStart, // no such program, or it may not be run
+        Stopped,       // the caller asked to stop it; the program has been ended
     };
     Outcome outcome = Outcome::FailedToStart;
     int exitCode = -1;
@@ -30,6 +31,8 @@ struct ProcessOptions {
     // repaint its windows; the program's input and output are not touched.
     std::function<void()> idle;
     int idleIntervalMs = 250;
+    // Asked after each idle call; true ends the program and the wait.
+    std::function<bool()> stopRequested;
 };
 
 // Runs `program` with `arguments` and waits until it ends or the wait runs out.

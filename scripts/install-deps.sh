@@ -15,6 +15,7 @@ packages=(
   libqt6sql6-ibase
   libqpdf-dev libxlsxwriter-dev libzip-dev libgif-dev libzint-dev qt6-image-formats-plugins
   fonts-liberation2 qpdf poppler-utils unrtf python3-openpyxl python3-odf python3-pil
+  libjpeg-dev libtiff-dev libopenjp2-7-dev libsane-dev sane-utils libtiff-tools imagemagick libopenjp2-tools
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -148,6 +148,10 @@ public:
     TTerm DOC_START_STOP_DATE;                   // DOC_START_DATE, DOC_STOP_DATE: validity of the order
     TDateTime CREATION_DATE = Now();
     std::uint32_t ACCESS_RIGHTS = 0;
+    // The free number the card held and its year (0: none), given back by the register once its
+    // commit or rollback has settled the document that took it.
+    std::int32_t HELD_NUMBER = 0;
+    std::int32_t HELD_YEAR = 0;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
@@ -164,6 +168,8 @@ public:
         f(a.DOC_START_STOP_DATE, b.DOC_START_STOP_DATE, Compared);
         f(a.CREATION_DATE, b.CREATION_DATE, NotCompared);
         f(a.ACCESS_RIGHTS, b.ACCESS_RIGHTS, NotCompared);
+        f(a.HELD_NUMBER, b.HELD_NUMBER, NotCompared);
+        f(a.HELD_YEAR, b.HELD_YEAR, NotCompared);
     }
 };
 

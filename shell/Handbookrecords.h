@@ -243,19 +243,45 @@ public:
 // (ADD_PROPERTIES_LINKS); key ADD_PROPERTY_LINK_ID. ObjectType: 1 appeal, 2 question of an
 // appeal, 3 incoming, 4 outgoing, 5 dispositive document, 6 task. The binding's editor reports in
 // EditResult: 1 a new binding stored, 2 the binding changed, 0 nothing stored, -2 the binding had
-// vanished; -1 makes its launcher answer 2 without showing it.
+// vanished; -1 a database error (while loading: its launcher answers 2 without showing it).
 class TAddPropertyLinkData : public TRecordData<TAddPropertyLinkData, TBaseIdData> {
 public:
+    TVariantLookUpData AddPropertyInfo{3};   // ADD_PROPERTY_INFO_ID: name, code, attribute word
+    std::int32_t EditLines = 1;
+    QString Hint;                            // ADD_PROPERTY_COMMENT
+    std::int32_t Width = 0;                  // 0: no maximum
+    std::int32_t MinWidth = 0;
+    QString LabelName;                       // ADD_PROPERTY_NAME of the binding
+    std::int32_t LabelPosition = 0;          // 0 above, 1 below, 2 left, 3 right, 4 none
+    bool SingleLine = false;
+    std::int32_t SortOrder = 0;              // 0: none
+    std::int32_t UsageType = 0;              // 0 optional, 1 desirable, 2 mandatory
+    TTerm Term{Date(), 0};                   // USED_START_DATE, USED_STOP_DATE (0: open)
     std::int32_t RegJournalId = 0;
     std::int32_t ObjectType = 0;
     std::type_index RecordAction = typeid(void);  // the add or the edit action's class
     std::int32_t EditResult = 0;
+    bool HasValues = false;                  // values exist: the property stays
+    std::int32_t WindowCode = 0;
 
     template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
     {
-        f(a.RegJournalId, b.RegJournalId, Compared);
-        f(a.ObjectType, b.ObjectType, Compared);
+        f(a.AddPropertyInfo, b.AddPropertyInfo, Compared);
+        f(a.EditLines, b.EditLines, Compared);
+        f(a.Hint, b.Hint, Compared);
+        f(a.Width, b.Width, Compared);
+        f(a.MinWidth, b.MinWidth, Compared);
+        f(a.LabelName, b.LabelName, Compared);
+        f(a.LabelPosition, b.LabelPosition, Compared);
+        f(a.SingleLine, b.SingleLine, Compared);
+        f(a.SortOrder, b.SortOrder, Compared);
+        f(a.UsageType, b.UsageType, Compared);
+        f(a.Term, b.Term, Compared);
+        f(a.RegJournalId, b.RegJournalId, NotCompared);
+        f(a.ObjectType, b.ObjectType, NotCompared);
         f(a.RecordAction, b.RecordAction, NotCompared);
         f(a.EditResult, b.EditResult, NotCompared);
+        f(a.HasValues, b.HasValues, NotCompared);
+        f(a.WindowCode, b.WindowCode, NotCompared);
     }
 };

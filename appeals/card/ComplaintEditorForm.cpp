@@ -1,5 +1,8 @@
 #include "appeals/card/ComplaintEditorForm.h"
 
+#include "properties/AddPropertiesPage.h"
+#include "properties/Dapsr.h"
+
 #include "appeals/card/Acsr.h"
 #include "appeals/card/AddressPickList.h"
 #include "appeals/card/ComplaintCardStatements.h"
@@ -68,6 +71,7 @@ const QString kTimeMask = QStringLiteral("!99:99:99;0; ");
 
 const ResourceString _strMainSheet{"ComplaintEditor", "Загальна інформація"};
 const ResourceString _strQuestionsSheet{"ComplaintEditor", "Порушені питання"};
+const ResourceString _strAddPropertiesBox{"ComplaintEditor", "Інформація про додаткові реквізити"};
 const ResourceString _strDeclarantName{"ComplaintEditor", "ПІБ заявника"};
 const ResourceString _strRegTime{"ComplaintEditor", "Час"};
 const ResourceString _strDeclarant{"ComplaintEditor", "Загальна інформація про звернення"};
@@ -213,6 +217,13 @@ void TComplaintEditorForm::buildWindow()
     QuestionsSheet = page_->Build();
     PageControl->addTab(MainSheet, _strMainSheet);
     PageControl->addTab(QuestionsSheet, _strQuestionsSheet);
+    AddPropertiesSheet = new QWidget(PageControl);
+    AddPropertiesSheet->setObjectName(QStringLiteral("AddPropertiesSheet"));
+    AddPropertiesBox = new QGroupBox(_strAddPropertiesBox, AddPropertiesSheet);
+    AddPropertiesBox->setObjectName(QStringLiteral("AddPropertiesBox"));
+    (new QVBoxLayout(AddPropertiesSheet))->addWidget(AddPropertiesBox);
+    PageControl->addTab(AddPropertiesSheet, Dapsr::_strAddPropertiesSheet);
+    PageControl->setTabVisible(PageControl->indexOf(AddPropertiesSheet), false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
     const TCommitCancelParts parts = AddCommitCancel(this, layout);
@@ -492,6 +503,7 @@ void TComplaintEditorForm::wireEntry()
     };
     page("acMainSheet", "Alt+1", 0);
     page("acQuestionsSheet", "Alt+2", 1);
+    page("acAddPropertiesSheet", "Alt+3", 2);
 }
 
 void TComplaintEditorForm::kindChanged(int kind)
@@ -560,6 +572,12 @@ bool TComplaintEditorForm::construct()
     if (!complaint_->HasId())
         applyDefaults();
     showRecord();
+    AddPropertiesFrame = CreateAddPropertiesPage(
+        {.Card = this, .Pages = PageControl, .Page = AddPropertiesSheet, .Box = AddPropertiesBox,
+         .Database = LocalDataModule->Database(), .Transaction = mainQuery_->Transaction(),
+         .RegJournalId = complaint_->RegJournalParams.Id, .ObjectType = aptComplaint,
+         .ObjectDate = complaint_->COMPLAINT_DATE, .ObjectId = complaint_->HasId() ? complaint_->Id : Null(),
+         .CancelAction = acCancel, .ErrorWindowCode = kAddPropertiesContext});
     // An appeal stored with the sex undetermined had it let stand when it was registered.
     undeterminedSexAccepted_ = existing_ && complaint_->COMPLAINT_TYPE == 0 && complaint_->DECLARANT_SEX == 2;
     UpdateRoradozurOtate();
@@ -832,11 +850,14 @@ void TComplaintEditorForm::UpdateRoradozurOtate()
         TIBQuery* q = mainQuery_->Query();
         try {
             q->Close();
-            q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS CNT FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:ID AND "
-                                         "COMPL_QUESTION_FILLING_PHASE>0"));
+            // The highest state of the questions selects the access of the appeal's properties.
+            q->SetSQLText(QStringLiteral("SELECT COALESCE(SUM(IIF(COMPL_QUESTION_FILLING_PHASE>0,1,0)),0) AS CNT, "
+                                         "COALESCE(MAX(COMPL_QUESTION_STATE),0) AS TOP_STATE FROM COMPLAINT_QUESTIONS "
+                                         "WHERE COMPLAINT_ID=:ID"));
             q->ParamByName(QStringLiteral("ID")).SetValue(complaint_->Id);
             q->Open();
             handedOver = q->FieldByName(QStringLiteral("CNT")).AsInteger() > 0;
+            questionsTopState_ = q->FieldByName(QStringLiteral("TOP_STATE")).AsInteger();
             q->Close();
         } catch (const EIBError& e) {
             q->Close();
@@ -844,6 +865,10 @@ void TComplaintEditorForm::UpdateRoradozurOtate()
         }
     }
     readOnly_ = !(rights_ & 4u) && (!(rights_ & 2u) || handedOver);
+    if (AddPropertiesFrame) {
+        AddPropertiesFrame->SetReadOnly(readOnly_);
+        AddPropertiesFrame->SetObjectState(questionsTopState_);
+    }
     for (QWidget* control : MainSheet->findChildren<QWidget*>()) {
         if (auto* edit = qobject_cast<QLineEdit*>(control))
             edit->setReadOnly(readOnly_ || edit == CorrDocumentEdit);
@@ -1036,7 +1061,8 @@ bool TComplaintEditorForm::CheckComplaintData(int firstStep, int lastStep)
         return false;
     if (firstStep <= 3 && 3 <= lastStep && !checks_->CheckQuestions())
         return false;
-    // Without additional properties in this system, step 4 has nothing to check.
+    if (firstStep <= 4 && 4 <= lastStep && AddPropertiesBound(AddPropertiesFrame) && !AddPropertiesFrame->CheckData())
+        return false;
     return true;
 }
 
@@ -1094,6 +1120,16 @@ void TComplaintEditorForm::pageChanged(int index)
         return;
     const int left = lastPage_;
     lastPage_ = index;
+    if (left == PageControl->indexOf(AddPropertiesSheet) && !readOnly_) {
+        const QSignalBlocker block(PageControl);
+        PageControl->setCurrentIndex(left);
+        if (!CheckComplaintData(4, 4)) {
+            lastPage_ = left;
+            return;
+        }
+        PageControl->setCurrentIndex(index);
+        return;
+    }
     if (left != PageControl->indexOf(MainSheet) || readOnly_)
         return;
     const QSignalBlocker block(PageControl);
@@ -1126,6 +1162,9 @@ bool TComplaintEditorForm::writeAppeal()
             complaint_->Id = q->FieldByName(QStringLiteral("COMPLAINT_ID")).AsVariant();
             q->Close();
         }
+        // The values go with the appeal, in its transaction; a refusal keeps the card open.
+        if (!SaveAddProperties(AddPropertiesFrame, complaint_->Id))
+            return false;
         if (ownTransaction_)
             mainQuery_->Transaction()->Commit();
     } catch (const EIBError& e) {
@@ -1173,6 +1212,21 @@ bool TComplaintEditorForm::CloseQuery()
     if (!CheckComplaintData(1, 4))
         return false;
     if (existing_ && !complaint_->IsModified()) {
+        // The appeal stands as it was; its additional properties may still have changed.
+        if (!SaveAddProperties(AddPropertiesFrame, complaint_->Id))
+            return false;
+        if (AddPropertiesFrame && AddPropertiesFrame->Modified()) {
+            try {
+                if (ownTransaction_)
+                    mainQuery_->Transaction()->Commit();
+            } catch (const EIBError& e) {
+                ProcessDatabaseError(LocalDataModule, e, kAddPropertiesContext, this, {}, true);
+                return false;
+            }
+            data_.Id = complaint_->Id;
+            data_.RefreshMode = 2;
+            data_.Changed = true;
+        }
         dropWork();
         ExecResult = 1;
         return true;

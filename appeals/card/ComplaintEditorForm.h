@@ -47,6 +47,8 @@ class TLazyMemo;
 class TLookUpEdit;
 class TSimpleDocEditData;
 
+class TAddPropertiesEditFrame;
+
 class TComplaintEditorForm : public TDBExtForm {
     Q_OBJECT
     // Made first: the card's names of its settings refer to it.
@@ -72,6 +74,9 @@ public:
     QTabWidget* PageControl = nullptr;
     QWidget* MainSheet = nullptr;
     QWidget* QuestionsSheet = nullptr;
+    QWidget* AddPropertiesSheet = nullptr;
+    QWidget* AddPropertiesBox = nullptr;
+    TAddPropertiesEditFrame* AddPropertiesFrame = nullptr;
 
     TLazyEdit* DeclarantNameEdit = nullptr;
     TLazyComboBox* DeclarantSexBox = nullptr;
@@ -222,6 +227,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The error context of the additional properties, and the highest state of the questions.
+    static constexpr std::int32_t kAddPropertiesContext = 0xB014;
+    int questionsTopState_ = 0;
     // The parts of the card, each with its own state and events, reach its record and controls.
     friend class TComplaintChecks;
     friend class TComplaintLinkedWindows;

@@ -235,19 +235,9 @@ void TObtainingWayEditorForm::openCorrespondents()
 
 bool TObtainingWayEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == OrganizationEdit) {
-        if (event->type() == QEvent::MouseButtonDblClick) {
-            RunUserAction(this, [this] { RunFreeTextLookUp(QStringLiteral("%")); });
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier)) {
-                RunUserAction(this, [this] { RunFreeTextLookUp(OrganizationEdit->text()); });
-                return true;
-            }
-        }
-    }
+    if (watched == OrganizationEdit
+        && HandleFreeTextLookUpEvent(this, OrganizationEdit, event, [this](const QString& text) { RunFreeTextLookUp(text); }))
+        return true;
     return TDBExtForm::eventFilter(watched, event);
 }
 

@@ -1,5 +1,7 @@
 #include "appeals/question/ComplQuestionEditorForm.h"
 
+#include "properties/AddPropertiesPage.h"
+
 #include "filters/CategoryItemsHandbook.h"
 #include "appeals/question/QuestionRepeatedState.h"
 #include "appeals/question/QuestionTaskLists.h"
@@ -126,9 +128,15 @@ TComplQuestionEditorForm::TComplQuestionEditorForm(TComplQuestionData& question,
              {FirstOfficialTimeEdit, DesiredExecuteTimeEdit, MainControlCloseTimeEdit, FinalAnswerTimeEdit})
             edit->SetEditMask(kTimeMask);
 
-    // The properties of questions are not kept by this database: the page stays hidden, and
-    // its check passes.
-    QuestionPages->setTabVisible(kAddPropertiesPage, false);
+    addProperties_ = CreateAddPropertiesPage(
+        {.Card = this, .Pages = QuestionPages, .Page = AddPropertiesSheet, .Box = AddPropertiesBox,
+         .Database = LocalDataModule ? database : nullptr,
+         .Transaction = LocalDataModule ? LocalDataModule->GetTransaction() : nullptr,
+         .RegJournalId = complaint().RegJournalParams.Id, .ObjectType = aptComplQuestion,
+         .ObjectDate = complaint().COMPLAINT_DATE, .ObjectId = question_.HasId() ? question_.Id : Null(),
+         .CancelAction = acCancel, .ErrorWindowCode = errorCode()});
+    if (addProperties_)
+        addProperties_->SetObjectState(questionState());
 
     const Qt::FocusPolicy timeFocus = usesTimes() ? Qt::StrongFocus : Qt::ClickFocus;
     for (TLazyEdit* edit : {FirstOfficialTimeEdit, DesiredExecuteTimeEdit, MainControlCloseTimeEdit, FinalAnswerTimeEdit})
@@ -576,8 +584,22 @@ bool TComplQuestionEditorForm::CheckQuestionData(int first, int last)
         return true;
     if (first <= 6 && FinalCloseCheckBox->isChecked() && !checkResults(false))
         return false;
-    // Group 7: the additional properties, which this database keeps none of for questions.
-    return true;
+    // Group 7: the additional properties.
+    if (addProperties_)
+        addProperties_->SetObjectState(questionState());
+    return !AddPropertiesBound(addProperties_) || addProperties_->CheckData();
+}
+
+int TComplQuestionEditorForm::questionState() const
+{
+    // As the schema derives COMPL_QUESTION_STATE from the phase and the own control.
+    switch (question_.COMPL_QUESTION_FILLING_PHASE) {
+    case 1: return 1;
+    case 2: return question_.SELF_CONTROL == 1 ? 2 : 3;
+    case 3: return 2;
+    case 4: return 3;
+    default: return 0;
+    }
 }
 
 // The checks of the main (main) or of the final results in their order: the close date, the
@@ -677,7 +699,9 @@ bool TComplQuestionEditorForm::serviceStep(const std::function<void(TIBQuery&)>&
 bool TComplQuestionEditorForm::CloseQuery()
 {
     return AcceptCardClosing(
-        this, ExecResult, [this] { return CheckQuestionData(1, 7); }, [this] { return question_.HasOriginalId() && question_.IsModified(); });
+               this, ExecResult, [this] { return CheckQuestionData(1, 7); },
+               [this] { return question_.HasOriginalId() && question_.IsModified(); })
+           && (ExecResult != 1 || !question_.HasId() || SaveAddProperties(addProperties_, question_.Id));
 }
 
 // ---------------------------------------------------------------------------------------------

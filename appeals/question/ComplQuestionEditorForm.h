@@ -41,6 +41,8 @@ class TRegJournalWorkParams;
 
 // The card holds its controls and its task commands as its own members; its task lists, terms,
 // repeated state, page veto and splitter extents are parts of their own.
+class TAddPropertiesEditFrame;
+
 class TComplQuestionEditorForm : public TDBExtForm, public TQuestionCardControls, public TQuestionTaskActions {
     Q_OBJECT
 public:
@@ -188,6 +190,9 @@ private:
     TPageChangeVeto* pageVeto_ = nullptr;
     std::unique_ptr<TQuestionTaskLists> lists_;
     std::unique_ptr<TQuestionTerms> terms_;
+    TAddPropertiesEditFrame* addProperties_ = nullptr;
+    // The state of the question that selects its properties' access codes.
+    int questionState() const;
     TRepeatedStateFlash* flash_ = nullptr;
     QColor savedMemoColor_;
 };

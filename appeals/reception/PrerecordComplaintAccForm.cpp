@@ -39,6 +39,7 @@
 #include "shell/Editorlaunchers.h"
 #include "shell/Mainimages.h"
 #include "shell/Receptionrecords.h"
+#include "shell/Reportdialoglaunchers.h"
 #include "reports/engine/CardsSelector.h"
 #include "shell/Windowdispatcher.h"
 
@@ -101,6 +102,26 @@ TPrerecordComplaintAccForm::TPrerecordComplaintAccForm(QWidget* owner, TIBDataba
     Filters = PrerecordsFilter;
     QuickFilter.BindFilter();
     query_ = std::make_unique<TPrerecordsRegisterQuery>(*PrerecordsFilter);
+
+    // The lists' export and analysis once those windows are there: before, their commands stay
+    // disabled. Invalid filter dates stop both before any statement runs.
+    if (IsDataExportSettingsRegistered())
+        for (TDBExtGrid* grid : {RoradozuroGrid, QuestionsGrid})
+            grid->OnDataExport = [this](QObject* sender) {
+                RunUserAction(this, [this, sender] {
+                    if (ValidateFilters(Filters))
+                        ShowFormGridDataExport(this, qobject_cast<TDBExtGrid*>(sender));
+                });
+            };
+    if (ShowAggregatePreview.IsRegistered())
+        for (TDBExtGrid* grid : {RoradozuroGrid, QuestionsGrid})
+            grid->OnDataAggregate = [this](QObject* sender) {
+                RunUserAction(this, [this, sender] {
+                    auto* grid = qobject_cast<TDBExtGrid*>(sender);
+                    if (grid && ValidateFilters(Filters))
+                        ShowAggregatePreview(FormGridAggregateArgs(this, grid));
+                });
+            };
 
     if (GetApplicationSettings().DateMaskedEdit)
         QuickFilter.SetDateMask(kDateMask);

@@ -11,6 +11,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/FlexMultiSelector.h"
 #include "framework/pickers/HardMultiSelector.h"
+#include "lookups/FilterSelectors.h"
 #include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Csr.h"
@@ -123,7 +124,7 @@ TComplExtendedFilterForm::TComplExtendedFilterForm(QWidget* owner, TIBDatabase* 
     for (QCheckBox* box : stageBoxes())
         box->setToolTip(GetWord(stages, BoxTag(box), QStringLiteral("\n")));
 
-    ConnectSelectors(this, database, transaction);
+    ConnectFilterSelectors(this, database, transaction);
 }
 
 TComplExtendedFilterForm::~TComplExtendedFilterForm() = default;

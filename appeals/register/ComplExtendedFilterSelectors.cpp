@@ -30,7 +30,6 @@ const ResourceString kGuiltyCuratorsOnly = S("Тільки по винних к�
 const ResourceString kPassiveRows = S("Включаючи пасивні");
 
 // The help topic of every handbook selector's dialog.
-constexpr int kSelectorHelpContext = 1011;
 // Design width of the state column, and the code and manager columns' own widths.
 constexpr int kStateWidth = 19;
 constexpr int kCodeWidth = 45;
@@ -303,20 +302,6 @@ void ConfigureFlexSelector(TFlexMultiSelector* selector, const TFlexSelectorConf
 QString SelectorSettingsPath(const char* settingsKey, bool forSaving)
 {
     return GetApplicationSettings().GetWindowSettingsPath(QString::fromLatin1(settingsKey), !forSaving);
-}
-
-void ConnectSelectors(QWidget* form, TIBDatabase* database, TIBTransaction* transaction)
-{
-    const TConfirmationSettings& confirmations = GetApplicationSettings().Confirmations;
-    for (THardMultiSelector* selector : form->findChildren<THardMultiSelector*>()) {
-        selector->SetIBDatabase(database);
-        selector->SetIBTransaction(transaction);
-        selector->Settings().SetHelpContext(kSelectorHelpContext);
-    }
-    for (TFlexMultiSelector* selector : form->findChildren<TFlexMultiSelector*>()) {
-        selector->Settings().ChangeConfirm = confirmations.DataChanging;
-        selector->Settings().DeleteConfirm = confirmations.DeleteRecord;
-    }
 }
 
 } // namespace rz::complfilter

@@ -113,9 +113,4 @@ void ConfigureFlexSelector(TFlexMultiSelector* selector, const TFlexSelectorConf
 // user's settings store, read through when not saving.
 QString SelectorSettingsPath(const char* settingsKey, bool forSaving);
 
-// Every handbook selector on the form gets the connection and the help topic of its dialog;
-// every text-list selector asks before changing or deleting an item exactly as the user's
-// confirmations "DataChanging" and "DeleteRecord" say.
-void ConnectSelectors(QWidget* form, TIBDatabase* database, TIBTransaction* transaction);
-
 } // namespace rz::complfilter

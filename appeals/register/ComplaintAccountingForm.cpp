@@ -40,6 +40,8 @@
 #include "platform/IBTransaction.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "properties/AddPropertyColumns.h"
+#include "properties/ColumnPartParams.h"
 #include "reports/engine/CardsSelector.h"
 #include "reports/engine/Periodselectorrep.h"
 #include "settings/DefaultFormTemplate.h"
@@ -79,6 +81,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -369,6 +373,15 @@ void TComplaintAccountingForm::buildGrids()
     SetComponentTag(TasksGrid, 2);
 
     DeclareComplaintsRegisterColumns(RoradozuroGrid, QuestionsGrid, TasksGrid, columnTags_);
+    // The spare columns show additional properties of the appeals, their questions and tasks.
+    for (const auto& [grid, count, objects] :
+         {std::tuple{RoradozuroGrid, 5, 2}, std::tuple{QuestionsGrid, 3, 4}, std::tuple{TasksGrid, 3, 64}})
+        for (int i = 1; i <= count; ++i)
+            BindAddPropertyColumn(FindExtColumn(grid, QStringLiteral("AP%1").arg(i)), Database, objects, 1);
+    for (const char* date : {"COMPLAINT_DATE", "EXECUTE_DATE", "FIRST_CONSIDERATION_DATE", "MAIN_CLOSE_DATE",
+                             "FINAL_CLOSE_DATE", "FIRST_OFFICIAL_DATE", "PARENT_EXECUTE_DATE",
+                             "PARENT_CONSIDERATION_DATE"})
+        BindTimeStampColumn(FindExtColumn(RoradozuroGrid, QString::fromLatin1(date)));
     FindExtColumn(TasksGrid, QStringLiteral("TASK_STAGE_TYPE"))->OnDataHintShow =
         [this](TDBExtGrid* grid, TDBExtGridColumn* column, int row, TDataHintParams& params, bool& processed) {
             TaskStageDataHintShow(grid, column, row, params, processed);
@@ -503,6 +516,16 @@ void TComplaintAccountingForm::syncQueryState() const
                  : acShowAddTasks->isChecked()  ? ComplaintsRegisterQuery::TOwnTasks::Additional
                                                 : ComplaintsRegisterQuery::TOwnTasks::Current;
     q.ByQuestionTasks = acByQuestionTasks->isChecked();
+    const auto join = [](const TDBExtGrid* grid, std::size_t i, const char* journal, const char* object) {
+        return BuildAddPropertyJoinSQL(grid, QStringLiteral("AP%1").arg(i + 1), QString::fromLatin1(journal),
+                                       QString::fromLatin1(object));
+    };
+    for (std::size_t i = 0; i < q.AppealsPropertyJoins.size(); ++i)
+        q.AppealsPropertyJoins[i] = join(RoradozuroGrid, i, "C.REG_JOURNAL_ID", "C.COMPLAINT_ID");
+    for (std::size_t i = 0; i < q.QuestionsPropertyJoins.size(); ++i) {
+        q.QuestionsPropertyJoins[i] = join(QuestionsGrid, i, "Q.REG_JOURNAL_ID", "Q.COMPL_QUESTION_ID");
+        q.TasksPropertyJoins[i] = join(TasksGrid, i, "P.REG_JOURNAL_ID", "P.TASK_ID");
+    }
 }
 
 QString TComplaintAccountingForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,

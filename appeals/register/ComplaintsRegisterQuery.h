@@ -5,6 +5,7 @@
 // the tasks pane; and the values of the appeals statement's parameters.
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -39,6 +40,11 @@ public:
     bool ByQuestionTasks = false;
     // The "Type" parameter of the tasks' ORIGINALS column, as the column settings hold it.
     QString TaskOriginalsType = QStringLiteral("1");
+    // The joins of the additional-property columns AP1 … (the appeals' join bits 16 … 256, the
+    // questions' and tasks' 2 … 8); an empty one joins a column without a property.
+    std::array<QString, 5> AppealsPropertyJoins;
+    std::array<QString, 3> QuestionsPropertyJoins;
+    std::array<QString, 3> TasksPropertyJoins;
 
     // One SELECT into sql; false, sql untouched, for a kind it does not know.
     bool BuildQueryText(const QString& fields, bool withOrder, int kind, bool withFilters, bool allJoins,

@@ -325,8 +325,7 @@ BEGIN
 END^
 
 -- Whether a document (DOCTYPE 0 appeal, 1 incoming, 2 outgoing, 3 dispositive, 4 task
--- document) has originals: the originals are registered by their own subsystem, not in this
--- database yet, so none has.
+-- document) has originals: ORIGINALS 1 when it has at least one, else 0. One row.
 CREATE PROCEDURE COMPL$HASDOCUMENTORIGINALS (
   DOCTYPE INTEGER,
   DOCID INTEGER
@@ -336,12 +335,14 @@ RETURNS (
 )
 AS
 BEGIN
-  ORIGINALS = 0;
+  ORIGINALS = IIF(EXISTS (SELECT 1 FROM DOCUMENT_ORIGINALS O WHERE O.DOC_KIND = :DOCTYPE AND O.DATA_ID = :DOCID), 1, 0);
   SUSPEND;
 END^
 
--- Whether the documents of a task part's current stage have originals (TASKDOCTYPE: which
--- documents); as for the documents themselves, none has yet.
+-- Whether the answer documents of a task part's stage (TASKSTAGEID, else the current stage of
+-- the part or of the task) have originals: ORIGINALS 1 when one of them has. TASKDOCTYPE 1 asks
+-- about the documents entered at the stage (links 301), 2 about those carried to it (302), 3
+-- about both. One row.
 CREATE PROCEDURE COMPL$HASTASKDOCUMENTSORIGINALS (
   TASKID INTEGER,
   TASKPARTID INTEGER,
@@ -352,8 +353,18 @@ RETURNS (
   ORIGINALS SMALLINT
 )
 AS
+  DECLARE STAGEID INTEGER;
 BEGIN
-  ORIGINALS = 0;
+  STAGEID = TASKSTAGEID;
+  IF (STAGEID IS NULL AND TASKPARTID IS NOT NULL) THEN
+    SELECT CURRENT_TASK_STAGE_ID FROM TASK_PARTS WHERE TASK_PART_ID = :TASKPARTID INTO STAGEID;
+  IF (STAGEID IS NULL) THEN
+    SELECT CURRENT_TASK_STAGE_ID FROM TASKS WHERE TASK_ID = :TASKID INTO STAGEID;
+  ORIGINALS = IIF(EXISTS (SELECT 1 FROM LINKS L
+      INNER JOIN DOCUMENT_ORIGINALS O ON O.DOC_KIND = 4 AND O.DATA_ID = L.PARENT_TASK_DOCUMENT_ID
+      WHERE L.CHILD_TASK_STAGE_ID = :STAGEID
+        AND ((L.LINK_TYPE = 301 AND BIN_AND(COALESCE(:TASKDOCTYPE, 1), 1) <> 0)
+          OR (L.LINK_TYPE = 302 AND BIN_AND(COALESCE(:TASKDOCTYPE, 1), 2) <> 0))), 1, 0);
   SUSPEND;
 END^
 

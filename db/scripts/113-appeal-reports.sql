@@ -123,27 +123,6 @@ BEGIN
   SUSPEND;
 END^
 
--- An additional property of a document, one row. The properties' values are kept by their own
--- subsystem, not in this database yet: every value is NULL, so the report shows none.
-CREATE PROCEDURE COMPL$GETADDPROPERTYDATA (
-  PROPERTYCODE VARCHAR(60),
-  REGJOURNALID INTEGER,
-  OBJECTTYPE INTEGER,
-  OBJECTID INTEGER
-)
-RETURNS (
-  ADD_PROPERTY_ATTRIBUTES INTEGER,
-  SUBSTITUTION_DATA VARCHAR(1000),
-  TIMESTAMP_DATA TIMESTAMP,
-  STRING_DATA VARCHAR(4000),
-  INTEGER_DATA INTEGER,
-  NUMERIC_DATA DOUBLE PRECISION
-)
-AS
-BEGIN
-  SUSPEND;
-END^
-
 -- The heading of the documents registry of a journal, one row.
 CREATE PROCEDURE COMPL$GETDOCSREGISTRYHEADERINFO (
   REGJOURNALID INTEGER

@@ -4,8 +4,9 @@
 
 SET TERM ^ ;
 
--- The category of the level LEVELNO above the top (1 the top category itself) on the way up from
--- CATEGORYID; a negative level or one deeper than the way: the category itself.
+-- The category of the level LEVELNO on the way down from the tree's root to CATEGORYID: level 0
+-- is the first below the root (the root of a tree is technical and names nothing); a negative
+-- level or one deeper than the way: the category itself.
 CREATE PROCEDURE COMPL$GETPARENTCATEGORYINFO (CATEGORYID INTEGER, LEVELNO INTEGER)
 RETURNS (CATEGORY_ID INTEGER, CATEGORY_NAME VARCHAR(250))
 AS
@@ -30,8 +31,9 @@ BEGIN
     CUR = PARENTID;
   END
   CUR = CATEGORYID;
-  IF (COALESCE(LEVELNO, -1) > 0 AND LEVELNO < DEPTH) THEN
-    WHILE (DEPTH > LEVELNO) DO
+  -- The root has depth 1, level 0 depth 2.
+  IF (COALESCE(LEVELNO, -1) >= 0 AND LEVELNO + 2 <= DEPTH) THEN
+    WHILE (DEPTH > LEVELNO + 2) DO
     BEGIN
       SELECT PARENT_CATEGORY_ID FROM CATEGORIES WHERE CATEGORY_ID = :CUR INTO CUR;
       DEPTH = DEPTH - 1;

@@ -1,6 +1,7 @@
 -- The typical mailing lists of dispositive documents and their entries. One table keeps the
 -- mailing lists of the documents and the entries of the templates; a row belongs to exactly one
 -- of them. An entry names its recipient, an executive or an official, and the number of copies.
+-- A document's line gets its reference with the documents' table.
 -- A change of a template's entries is logged once, as a change of the template, when its
 -- handbook touches the template row after its entries window closed.
 
@@ -14,6 +15,8 @@ CREATE TABLE DISPOSITIVE_MAILING_LIST (
   OFFICIAL_ID INTEGER,
   DISPOSITIVE_DOC_COPIES INTEGER DEFAULT 1 NOT NULL,
   ADD_SEND_INFO VARCHAR(250) COLLATE UNICODE_CI,
+  -- When the addressee took the document for execution (a document's line only).
+  ACCEPT_TIMESTAMP TIMESTAMP,
   CONSTRAINT PK_DISPOSITIVE_MAILING_LIST PRIMARY KEY (DISPOSITIVE_MAILING_LIST_ID),
   CONSTRAINT FK_DISP_MAILING_LIST_TEMPLATE FOREIGN KEY (MAILING_LIST_TEMPLATE_ID)
     REFERENCES MAILING_LISTS_TEMPLATES (MAILING_LIST_TEMPLATE_ID) ON DELETE CASCADE,

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QPointer>
+#include <QWidget>
 #include <QString>
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "framework/forms/FilterBoxControls.h"
 
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
 #include "platform/ResourceString.h"
 
 #include <QHBoxLayout>
@@ -45,4 +46,20 @@ TLazyCheckBox* AddStateCheck(TLazyGroupBox* group, const char* name, const Resou
     group->layout()->addWidget(label);
     static constexpr ResourceString noCaption{"FilterBoxControls", ""};
     return AddFilterCheck(group, name, noCaption, hint);
+}
+
+TLazyEdit* MakeFilterDateEdit(QWidget* parent, const char* name, const ResourceString& hint)
+{
+    auto* edit = new TLazyEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setToolTip(hint);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setMaximumWidth(90);
+    return edit;
+}
+
+bool CheckFilterDate(QWidget* owner, QLineEdit* edit, TDateTime& date)
+{
+    date = 0;
+    return CheckDateEdit(owner, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes);
 }

@@ -113,6 +113,8 @@ QString cellText(const TDBExtGridColumn& column, const TField& field)
 {
     if (field.IsNull())
         return {};
+    if (column.OnGetText)
+        return column.OnGetText(field);
     if (!column.KeyList.isEmpty() || column.DisplayFormat.isEmpty())
         return column.DisplayText(field.AsString());
     const unsigned type = field.SQLType();

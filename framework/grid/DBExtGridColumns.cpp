@@ -104,6 +104,7 @@ void TDBExtGridColumn::Assign(const TDBExtGridColumn& source)
     SummaryFunctions = source.SummaryFunctions;
     canBeHide_ = source.canBeHide_;
     mgrSortIndex_ = source.mgrSortIndex_;
+    OnGetText = source.OnGetText;
     OnApplayDynProps = source.OnApplayDynProps;
     OnChangeDynProps = source.OnChangeDynProps;
     OnInitDynProps = source.OnInitDynProps;

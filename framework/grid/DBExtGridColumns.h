@@ -71,6 +71,7 @@ public:
 };
 
 class TDBExtGridColumns;
+class TField;
 
 class TDBExtGridColumn {
 public:
@@ -133,6 +134,9 @@ public:
 
     // The text shown for a value: the pick item at the value's place in the key list.
     QString DisplayText(const QString& value) const;
+    // When set, the text of every cell of the column (a rule of the window's own, such as a
+    // size in kilobytes); a Null value still shows nothing.
+    std::function<QString(const TField& field)> OnGetText;
 
     // With an image list (not owned), the cell shows an image in place of its text: the one at
     // the value's place in the key list. Empty key items only hold places.

@@ -442,3 +442,21 @@ bool TDBLRelDirectory::Execute()
     ExecuteTarget(target);
     return true;
 }
+
+bool HandleFreeTextLookUpEvent(QWidget* owner, TLookUpEdit* edit, QEvent* event,
+                               const std::function<void(const QString& searchText)>& lookUp)
+{
+    QString searchText;
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        searchText = QStringLiteral("%");
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || !(key->modifiers() & Qt::ControlModifier))
+            return false;
+        searchText = edit->text();
+    } else {
+        return false;
+    }
+    RunUserAction(owner, [&] { lookUp(searchText); });
+    return true;
+}

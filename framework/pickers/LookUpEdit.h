@@ -155,3 +155,9 @@ public:
 private:
     QPointer<TLookUpEdit> targetEdit_;
 };
+
+// A free-text field's own ways to its handbook, for the window's event filter on the edit: a
+// double click looks up every record ("%"), Ctrl+Enter the typed text. True when the event was
+// one of them: the lookup has run (its failure shown over the owner) and the event is consumed.
+bool HandleFreeTextLookUpEvent(QWidget* owner, TLookUpEdit* edit, QEvent* event,
+                               const std::function<void(const QString& searchText)>& lookUp);

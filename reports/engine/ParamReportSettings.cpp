@@ -158,25 +158,10 @@ void TParamReportSettingsForm::DoLocalReportAction(TDBActionClass actionClass, T
 {
     if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !countQuery_)
         return;
-    auto* report = dynamic_cast<TDBFCustomLocalReportAction*>(action);
-    TIBTransaction* transaction = countQuery_->Transaction();
-    try {
-        const std::int64_t count = CountReportListRecords(
-            countQuery_, BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList, TFilterConditions::With, TJoins::All, QString()));
-        if (report)
-            report->FormatMessage({Variant::FromInt64(count)});
-        if (transaction->InTransaction())
-            transaction->Commit();
-    } catch (const EIBError& e) {
-        if (transaction->InTransaction())
-            transaction->Rollback();
-        ProcessDatabaseError(LocalDataModule, e, kErrorCode, this, nullptr, true);
-        return;
-    }
-    if (report) {
-        report->SetMessageReady(true);
-        report->SetMessageOwner(this);
-    }
+    CountReportListForAction(this, action, countQuery_,
+                             BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, qkList,
+                                            TFilterConditions::With, TJoins::All, QString()),
+                             kErrorCode);
 }
 
 void TParamReportSettingsForm::acParamsExecute()

@@ -4,8 +4,12 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -114,4 +118,27 @@ std::int64_t CountReportListRecords(TEXIBQuery* query, const QString& statement,
     const std::int64_t count = q->FieldByName(QStringLiteral("RESULT")).AsInt64();
     q->Close();
     return count;
+}
+
+void CountReportListForAction(TDBExtForm* form, TDBFCustomAction* action, TEXIBQuery* query, const QString& statement,
+                              std::int32_t errorCode, const std::function<void(TIBQuery*)>& setParams)
+{
+    auto* report = dynamic_cast<TDBFCustomLocalReportAction*>(action);
+    TIBTransaction* transaction = query->Transaction();
+    try {
+        const std::int64_t count = CountReportListRecords(query, statement, setParams);
+        if (report)
+            report->FormatMessage({Variant::FromInt64(count)});
+        if (transaction->InTransaction())
+            transaction->Commit();
+    } catch (const EIBError& e) {
+        if (transaction->InTransaction())
+            transaction->Rollback();
+        ProcessDatabaseError(form->LocalDataModule, e, errorCode, form, nullptr, true);
+        return;
+    }
+    if (report) {
+        report->SetMessageReady(true);
+        report->SetMessageOwner(form);
+    }
 }

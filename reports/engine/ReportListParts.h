@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 class QAction;
@@ -53,3 +54,8 @@ QList<QAction*> BuildReportListMenu(TReportListParts& parts, const QList<QAction
 // answers RESULT; the query is closed afterwards.
 std::int64_t CountReportListRecords(TEXIBQuery* query, const QString& statement,
                                     const std::function<void(class TIBQuery*)>& setParams = {});
+// The records count of a list window: counts as above in the query's transaction, commits it,
+// formats the action's message with the count and marks it ready, owned by the form; a database
+// error rolls back and goes to the form's database-error handling under the code.
+void CountReportListForAction(TDBExtForm* form, TDBFCustomAction* action, TEXIBQuery* query, const QString& statement,
+                              std::int32_t errorCode, const std::function<void(class TIBQuery*)>& setParams = {});

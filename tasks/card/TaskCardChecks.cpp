@@ -16,6 +16,7 @@
 #include "tasks/card/TaskDateRules.h"
 #include "tasks/card/TaskEditorForm.h"
 #include "tasks/stages/Taskdata.h"
+#include "properties/AddPropertiesPage.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -312,6 +313,7 @@ bool TTaskCardChecks::Run(int stage, bool only)
         return true;
     if (runs(4) && !checkNextTasks())
         return false;
-    // Stage 5, the additional properties: none are kept by this database yet.
+    if (runs(5) && AddPropertiesBound(form_.AddPropertiesFrame) && !form_.AddPropertiesFrame->CheckData())
+        return false;
     return true;
 }

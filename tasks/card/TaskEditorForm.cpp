@@ -1,5 +1,7 @@
 #include "tasks/card/TaskEditorForm.h"
 
+#include "properties/AddPropertiesPage.h"
+
 #include "filters/CategoryItemsHandbook.h"
 #include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
@@ -193,8 +195,16 @@ TTaskEditorForm::TTaskEditorForm(TTaskData& task, QWidget* owner, TIBDatabase* d
         // it a new task could be dated before the document it is given on.
         ContextDateBounds[cdbMaxDocDate] = task_.FDocDate;
     }
-    // The additional properties are not kept by this database yet: their sheet stays hidden.
-    PageControl->setTabVisible(kAddProperties, false);
+    AddPropertiesFrame = CreateAddPropertiesPage(
+        {.Card = this, .Pages = PageControl, .Page = AddPropertiesSheet, .Box = AddPropertiesBox,
+         .Database = LocalDataModule ? database : nullptr,
+         .Transaction = LocalDataModule ? LocalDataModule->GetTransaction() : nullptr,
+         .RegJournalId = task_.FJournal.Id, .ObjectType = aptTask,
+         .ObjectDate = task_.FTaskDate != 0 ? task_.FTaskDate : Date(),
+         .ObjectId = task_.HasId() ? task_.Id : Null(), .CancelAction = acCancel,
+         .ErrorWindowCode = TaskEditorWindowCode});
+    if (AddPropertiesFrame)
+        AddPropertiesFrame->SetReadOnly(task_.ReadOnly);
 
     if (!task_.HasId())
         setWindowTitle(Cesr::_strTaskAdd);
@@ -1290,7 +1300,8 @@ bool TTaskEditorForm::CloseQuery()
     }
     if (task_.FStoreOnAccept && (!task_.HasOriginalId() || changed) && !storeOnAccept())
         return false;
-    return true;
+    // The values go with the task, which the checks have inserted when it was new.
+    return !task_.HasId() || SaveAddProperties(AddPropertiesFrame, task_.Id);
 }
 
 // ---- Actions and settings ---------------------------------------------------------------------

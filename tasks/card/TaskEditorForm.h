@@ -46,6 +46,7 @@ class TLazyEdit;
 class TLazyMemo;
 class TLookUpEdit;
 class TNextTasksParamsFrame;
+class TAddPropertiesEditFrame;
 class TResolutionTemplates;
 class TTaskData;
 class TVariantLookUpData;
@@ -95,6 +96,7 @@ public:
     QWidget* NextTasksScheduleSheet = nullptr;
     QWidget* AddPropertiesSheet = nullptr;
     QWidget* AddPropertiesBox = nullptr;
+    TAddPropertiesEditFrame* AddPropertiesFrame = nullptr;
     TDBExtGrid* ExecutivesGrid = nullptr;
     TDBExtGrid* ParentTasksGrid = nullptr;
     TDBExtGrid* DocumentsGrid = nullptr;

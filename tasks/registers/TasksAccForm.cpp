@@ -48,6 +48,8 @@
 #include "tasks/registers/ServiceTransaction.h"
 #include "tasks/registers/TasksFilterBox.h"
 #include "tasks/registers/TasksRegisterColumns.h"
+#include "properties/AddPropertyColumns.h"
+#include "properties/ColumnPartParams.h"
 #include "tasks/registers/TasksRegisterCommands.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
@@ -350,6 +352,14 @@ void TTasksAccForm::buildGrids()
     DocumentsGrid->setProperty("Tag", TasksRegisterQuery::kLinkedDocs);
 
     DeclareTasksRegisterColumns(TasksGrid, AccomplicesGrid, DocumentsGrid);
+    // The spare columns show the tasks' additional properties of appeals' and incoming journals.
+    for (const auto& [grid, count] : {std::pair{TasksGrid, 5}, std::pair{AccomplicesGrid, 3}})
+        for (int i = 1; i <= count; ++i)
+            BindAddPropertyColumn(FindExtColumn(grid, QStringLiteral("AP%1").arg(i)), Database, 64, 3);
+    for (const char* date : {"TASK_DATE", "EXECUTE_DATE", "EXECUTED", "TASK_STAGE_DATE"})
+        BindTimeStampColumn(FindExtColumn(TasksGrid, QString::fromLatin1(date)));
+    TDBExtGridColumn* category = FindExtColumn(TasksGrid, QStringLiteral("TASK_EXECUTIVE_CATEGORY_NAME"));
+    BindCategoryLevelColumn(category, CategoryLevelValueName(category));
 
 
     FindExtColumn(TasksGrid, QStringLiteral("GRID_TASK_STAGE_TYPE"))->OnDataHintShow =
@@ -465,10 +475,7 @@ int TTasksAccForm::joinMask(const TDBExtGrid* grid) const
 QString TTasksAccForm::propertyJoin(const TDBExtGrid* grid, int index) const
 {
     const QString name = QStringLiteral("AP%1").arg(index + 1);
-    const TDBExtGridColumn* column = FindExtColumn(grid, name);
-    return TasksRegisterQuery::PropertyJoin(name, column->DynProps.value(QStringLiteral("PropertyCode")).toString(),
-                                            column->DynProps.value(QStringLiteral("ObjectType")).toString(),
-                                            QStringLiteral("P.REG_JOURNAL_ID"), QStringLiteral("P.TASK_ID"));
+    return BuildAddPropertyJoinSQL(grid, name, QStringLiteral("P.REG_JOURNAL_ID"), QStringLiteral("P.TASK_ID"));
 }
 
 QString TTasksAccForm::BuildTasksQueryText(const QString& fields, bool withOrder, const QString& extra, bool allJoins,

@@ -40,27 +40,9 @@ const ResourceString _strNone = S("");
 const ResourceString _strExist = S("Є");
 const ResourceString _strNotExist = S("Нема");
 
-constexpr int kSelectorHelpContext = 1011;
 constexpr const char* kDateMask = "!99/99/9999;0; ";
 constexpr int kStateWidth = 19;
 constexpr int kCodeWidth = 45;
-
-// An empty edit is no bound; a date keeps no time of day.
-bool CheckTermDate(QWidget* owner, QLineEdit* edit, TDateTime& date)
-{
-    date = 0;
-    return CheckDateEdit(owner, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes);
-}
-
-TLazyEdit* DateEdit(QWidget* parent, const char* name, const ResourceString& hint)
-{
-    auto* edit = new TLazyEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setToolTip(hint);
-    edit->setAlignment(Qt::AlignCenter);
-    edit->setMaximumWidth(90);
-    return edit;
-}
 
 } // namespace
 
@@ -165,8 +147,8 @@ void TTasksExtendedFilterForm::buildTasksPage()
     termsLayout->setContentsMargins(0, 0, 0, 0);
     const auto termRow = [&](int row, const ResourceString& from, TLazyEdit*& start, const char* startName,
                              TLazyEdit*& stop, const char* stopName, const ResourceString& hint) {
-        start = DateEdit(terms, startName, hint);
-        stop = DateEdit(terms, stopName, hint);
+        start = MakeFilterDateEdit(terms, startName, hint);
+        stop = MakeFilterDateEdit(terms, stopName, hint);
         termsLayout->addWidget(new QLabel(from, terms), row, 0);
         termsLayout->addWidget(start, row, 1);
         termsLayout->addWidget(new QLabel(S("по"), terms), row, 2);
@@ -276,7 +258,7 @@ void TTasksExtendedFilterForm::buildActions()
     // Enter in a date edit moves on only over a valid date, which it stores at once.
     const auto dateCheck = [this](TLazyEdit* edit, TDateTime TTerm::*bound, TTerm TExtTasksFilter::*term) {
         edit->OnCanSetNextControl = [this, edit, bound, term](QObject*, bool& canSet) {
-            canSet = CheckTermDate(this, edit, (filter_->TasksPart.*term).*bound);
+            canSet = CheckFilterDate(this, edit, (filter_->TasksPart.*term).*bound);
         };
     };
     dateCheck(ExecutedStartEdit, &TTerm::StartTerm, &TExtTasksFilter::TaskExecuted);
@@ -287,16 +269,7 @@ void TTasksExtendedFilterForm::buildActions()
 
 void TTasksExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransaction* transaction)
 {
-    for (THardMultiSelector* selector : findChildren<THardMultiSelector*>()) {
-        selector->SetIBDatabase(database);
-        selector->SetIBTransaction(transaction);
-        selector->Settings().SetHelpContext(kSelectorHelpContext);
-    }
-    const TConfirmationSettings& confirmations = GetApplicationSettings().Confirmations;
-    for (TFlexMultiSelector* selector : findChildren<TFlexMultiSelector*>()) {
-        selector->Settings().ChangeConfirm = confirmations.DataChanging;
-        selector->Settings().DeleteConfirm = confirmations.DeleteRecord;
-    }
+    ConnectFilterSelectors(this, database, transaction);
     using Column = void (TTasksExtendedFilterForm::*)(int, TDBExtGridColumn*, TSelectorGridType);
     using Path = void (TTasksExtendedFilterForm::*)(QString&, bool);
     const struct {
@@ -388,10 +361,10 @@ bool TTasksExtendedFilterForm::ValidateFilters(TDBFormFilter*)
     d.DocContent = DocContentSelector->GetData();
     d.DocOriginals = ReadBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}});
 
-    return CheckTermDate(this, ExecutedStartEdit, t.TaskExecuted.StartTerm)
-        && CheckTermDate(this, ExecutedStopEdit, t.TaskExecuted.StopTerm)
-        && CheckTermDate(this, CSStartEdit, t.CurrentStageTerm.StartTerm)
-        && CheckTermDate(this, CSStopEdit, t.CurrentStageTerm.StopTerm);
+    return CheckFilterDate(this, ExecutedStartEdit, t.TaskExecuted.StartTerm)
+        && CheckFilterDate(this, ExecutedStopEdit, t.TaskExecuted.StopTerm)
+        && CheckFilterDate(this, CSStartEdit, t.CurrentStageTerm.StartTerm)
+        && CheckFilterDate(this, CSStopEdit, t.CurrentStageTerm.StopTerm);
 }
 
 // ---- Handlers -----------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "tasks/registers/TasksRegisterQuery.h"
 
+#include "properties/AddPropertyColumns.h"
+
 #include "filters/Commonlocalfilters.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "lookups/RegisterJournals.h"
@@ -49,19 +51,6 @@ QString TasksRegisterQuery::ReplaceCurrentJournal(const QString& list, const QSt
                                                  const QString& chosenId)
 {
     return rz::lookups::TRegisterJournals::ReplaceCurrent(list, currentId, chosenId);
-}
-
-QString TasksRegisterQuery::PropertyJoin(const QString& column, const QString& propertyCode,
-                                         const QString& objectType, const QString& journalExpression,
-                                         const QString& objectExpression)
-{
-    const QString code = propertyCode.trimmed().isEmpty()
-                             ? QStringLiteral("NULL")
-                             : u'\'' + QString(propertyCode).replace(u'\'', QStringLiteral("''")) + u'\'';
-    bool ok = false;
-    const int type = objectType.trimmed().toInt(&ok);
-    return QStringLiteral(" LEFT JOIN COMPL$GETADDPROPERTYDATA(%1,%2,%3,%4) %5 ON 1=1")
-        .arg(code, journalExpression, QString::number(ok ? type : 0), objectExpression, column);
 }
 
 bool TasksRegisterQuery::DocumentIsAppeal() const
@@ -132,8 +121,7 @@ void TasksRegisterQuery::appendOptionalJoins(QString& sql, bool accomplices, boo
         const QString column = QStringLiteral("AP%1").arg(i + 1);
         QString join = accomplices ? AccomplicesPropertyJoins[std::size_t(i)] : TasksPropertyJoins[std::size_t(i)];
         if (join.trimmed().isEmpty())
-            join = PropertyJoin(column, QString(), QString(), QStringLiteral("P.REG_JOURNAL_ID"),
-                                QStringLiteral("P.TASK_ID"));
+            join = AddPropertyJoinText({}, column, QStringLiteral("P.REG_JOURNAL_ID"), QStringLiteral("P.TASK_ID"));
         sql += join + u' ';
     }
 }

@@ -61,10 +61,6 @@ public:
     // gives its place to the chosen one, unless the list holds the chosen one already (then it
     // stays as it is); an empty list becomes the chosen id.
     static QString ReplaceCurrentJournal(const QString& list, const QString& currentId, const QString& chosenId);
-    // The join of an additional property: its code quoted (NULL when blank), the object type an
-    // integer (0 when not one).
-    static QString PropertyJoin(const QString& column, const QString& propertyCode, const QString& objectType,
-                                const QString& journalExpression, const QString& objectExpression);
 
     // The document the register is opened for is an appeal, and names one of its questions.
     bool DocumentIsAppeal() const;

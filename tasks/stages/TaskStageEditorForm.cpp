@@ -13,8 +13,11 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "lookups/Disr.h"
+#include "platform/Format.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
 #include "shell/Commontypes.h"
 #include "shell/Csr.h"
 #include "shell/Systemversionchecker.h"
@@ -27,6 +30,7 @@
 #include "tasks/stages/Taskstagestore.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -51,6 +55,8 @@ const ResourceString _strTermTimeHint{"TaskStageEditor", "Встановлени
 const ResourceString _strResolution{"TaskStageEditor", "Резолюція, заперечення, результати виконання, склад доопрацювань"};
 const ResourceString _strDocumentsBox{"TaskStageEditor", "Документи по етапу виконання"};
 const ResourceString _strOriginals{"TaskStageEditor", "Оригінали"};
+const ResourceString _strAnswerOriginalName{"TaskStageEditor", "Відповідь"};
+const ResourceString _strDraftAnswerOriginalName{"TaskStageEditor", "Проект відповіді"};
 const ResourceString _strOriginalsHint{"TaskStageEditor", "Оригінали документів"};
 const ResourceString _strLinkToSelf{"TaskStageEditor", "На власний документ"};
 const ResourceString _strLinkToSelfHint{"TaskStageEditor", "Додати посилання на власний існуючий документ"};
@@ -294,12 +300,19 @@ void TTaskStageEditorForm::buildDocumentsGrid()
         addAction(action);
     }
     acOriginals = CreateDialogAction(this, "acOriginals", _strOriginals, _strOriginalsHint, QKeySequence(Qt::Key_F12));
+    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
     acOriginals->setEnabled(false);
+    connect(acOriginals, &QAction::triggered, this, [this] { RunUserAction(this, [this] { openOriginals(); }); });
     acAddLinkToSelf = CreateDialogAction(this, "acAddLinkToSelf", _strLinkToSelf, _strLinkToSelfHint,
                                          QKeySequence(QStringLiteral("Shift+F6")));
     acAddLinkToChild = CreateDialogAction(this, "acAddLinkToChild", _strLinkToChild, _strLinkToChildHint,
                                           QKeySequence(QStringLiteral("Ctrl+Shift+F6")));
-    connect(DocumentsGrid, &QAbstractItemView::doubleClicked, this, [this] { acEditRecord->trigger(); });
+    connect(DocumentsGrid, &QAbstractItemView::doubleClicked, this, [this] {
+        if ((QApplication::keyboardModifiers() & Qt::ControlModifier) && acOriginals->isEnabled())
+            acOriginals->trigger();
+        else
+            acEditRecord->trigger();
+    });
     DocumentsGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto separator = [this] {
         auto* s = new QAction(this);
@@ -727,8 +740,7 @@ void TTaskStageEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject
         return;
     }
     const bool empty = query->IsEmpty();
-    // The originals window is not there yet: the command stays disabled.
-    acOriginals->setEnabled(false);
+    acOriginals->setEnabled(!empty);
     offerAnswerActions(!empty);
     if (rebuild && !empty && !key.IsEmptyOrNull()) {
         query->Locate(QStringLiteral("TASK_DOCUMENT_ID"), key);
@@ -797,6 +809,39 @@ void TTaskStageEditorForm::showActionsLog()
     filter.ObjectName = QStringLiteral("TASK_DOCUMENTS");
     DocumentsGrid->GetRecordId(filter.RecordId);
     OpenWindowByCode(wcUserActions, this, true, &filter, Transaction, nullptr, false);
+}
+
+void TTaskStageEditorForm::openOriginals()
+{
+    if (!originalsAvailable_) {
+        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+        return;
+    }
+    if (!listQuery_ || !listQuery_->Query()->Active() || listQuery_->Query()->IsEmpty())
+        return;
+    TIBQuery* q = listQuery_->Query();
+    DocumentsGrid->clearSelection();
+    const auto field = [q](const char* name) { return q->FindField(QString::fromLatin1(name)); };
+    const auto intOf = [&](const char* name, int def) {
+        TField* f = field(name);
+        return f && !f->IsNull() ? f->AsInteger() : def;
+    };
+    TDocOriginalsFilter filter;
+    filter.DocumentKind = 4;
+    filter.DocumentId = q->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).Value();
+    TField* content = field("TASK_DOCUMENT_CONTENT");
+    filter.Caption = Format(Disr::_strDocOriginalCaption, QStringList{content && !content->IsNull() ? content->AsString() : QString()});
+    filter.DefaultName = intOf("TASK_DOCUMENT_TYPE", 0) != 0 ? _strDraftAnswerOriginalName.toString()
+                                                            : _strAnswerOriginalName.toString();
+    filter.ReadOnly = data_.ReadOnly || intOf("IS_LOCKED", 0) == 1 || intOf("LINK_TYPE", 301) != 301;
+    if (!filter.ReadOnly && !SetSavepointOnce())
+        return;
+    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, Transaction, nullptr, false);
+    if (filter.OriginalsChanged) {
+        data_.Changed = true;
+        if (field("ORIGINALS"))
+            RefreshRecords(Variant(), nullptr, false);
+    }
 }
 
 void TTaskStageEditorForm::deleteAnswers()

@@ -127,6 +127,8 @@ private:
     void addLinkTo(QAction* sender);
     void editAnswer();
     void deleteAnswers();
+    // The originals of the current answer document, in the stage's transaction under its savepoint.
+    void openOriginals();
     void showActionsLog();
     void rollbackDocuments();
 

@@ -22,4 +22,14 @@ TEST(ApplicationWindows, TheRegistersOpenTheirCards)
     EXPECT_TRUE(ShowComplaintEditor.IsRegistered());
     EXPECT_TRUE(ShowIncomingDocEditor.IsRegistered());
     EXPECT_TRUE(ShowOutgoingDocEditor.IsRegistered());
+    // The outgoing card's lists and the dispositive card's signatures open their item editors.
+    EXPECT_TRUE(ShowListservItemEditor.IsRegistered());
+    EXPECT_TRUE(ShowOutgoingDocSignEditor.IsRegistered());
+}
+
+TEST(ApplicationWindows, TheOriginalsWindowsAreRegistered)
+{
+    RegisterApplicationWindows();
+    EXPECT_TRUE(IsWindowRegistered(wcDocOriginalsList));
+    EXPECT_TRUE(IsWindowRegistered(wcDocOriginalFormatsHB));
 }

@@ -3,6 +3,7 @@
 // connections, what stands in the way of a deletion, the transfer judged twice, and the reports
 // that print nothing the user may not view.
 #include "support/SchemaTestDatabase.h"
+#include "support/TaskTestData.h"
 
 #include "platform/IBError.h"
 #include "platform/IBSQL.h"
@@ -392,6 +393,63 @@ TEST_F(IncomingDocumentsSchema, ReportsAndTaskStatesAnswerIncomingDocuments)
                                 "WHERE INCOMING_DOC_ID=:D"),
            {id});
     EXPECT_EQ(Scalar(*tr_, closed, {t}).toInt(), 1);
+}
+
+// The task lists reach incoming documents: the documents a task is linked to, the context of
+// the whole task, the materials of a document and the documents a task's answer answers, each
+// with the kind 3 (1 among the originals' kinds) and only for a user who may view the document.
+TEST_F(IncomingDocumentsSchema, TaskListsShowTheViewableIncomingDocumentsOfATask)
+{
+    const int official = tasktest::AddOfficial(*tr_, QStringLiteral("Перший розгляд"));
+    const int id = document(journal_, 5, 1);
+    Scalar(*tr_, QStringLiteral("UPDATE INCOMING_DOCUMENTS SET FIRST_OFFICIAL_ID=:O WHERE INCOMING_DOC_ID=:D"),
+           {official, id});
+    Scalar(*tr_, QStringLiteral("INSERT INTO OBTAINING_WAYS (INCOMING_DOC_ID, CORRESPONDENT_NAME, IS_PRINTED) "
+                                "VALUES (:D, 'Облрада', 1)"),
+           {id});
+    const int t = task(journal_, id);
+    const int part = tasktest::AddPart(*tr_, t, tasktest::AddExecutive(*tr_, QStringLiteral("Відділ")));
+    const int stage = tasktest::AddStage(*tr_, t, part, 3, true);
+    const int answer = Scalar(*tr_, QStringLiteral("INSERT INTO TASK_DOCUMENTS (TASK_DOCUMENT_CONTENT, EXECUTIVE_ID) "
+                                                   "SELECT 'Відповідь', EXECUTIVE_ID FROM TASK_PARTS WHERE TASK_PART_ID=:P "
+                                                   "RETURNING TASK_DOCUMENT_ID"),
+                              {part})
+                           .toInt();
+    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, CHILD_TASK_ID, CHILD_TASK_PART_ID, CHILD_TASK_STAGE_ID, "
+                                "PARENT_TASK_DOCUMENT_ID) VALUES (301, :T, :P, :S, :D)"),
+           {t, part, stage, answer});
+    const QString linked = QStringLiteral("SELECT LIST(REG_JOURNAL_TYPE || ':' || DOC_ID || ':' || CORRESPONDENT || ':' "
+                                          "|| LINK_TYPE) FROM COMPL$GETTASKLINKEDDOCUMENTS(:T)");
+    const QString answered = QStringLiteral("SELECT LIST(REG_JOURNAL_TYPE || ':' || DOC_ID || ':' || DOC_NUM) FROM "
+                                            "COMPL$GETTASKDOCLINKEDDOCUMENTS(:D)");
+    const QString materials = QStringLiteral("SELECT LIST(ORIGINAL_DATA_TYPE || ':' || DOC_ID) FROM "
+                                             "COMPL$GETALLDOCMATERIALS(5,:D,7,0,-1)");
+    addUser(42, 0x1);
+    addUser(43, 0x0);
+    const struct {
+        int user;
+        QString linked, answered, materials;
+    } cases[] = {
+        {42, QStringLiteral("3:%1:Облрада:103").arg(id), QStringLiteral("3:%1:5").arg(id),
+         QStringLiteral("1:%1,4:%2").arg(id).arg(answer)},
+        {43, QString(), QString(), QStringLiteral("4:%1").arg(answer)},
+    };
+    for (const auto& c : cases) {
+        actAs(c.user, false);
+        EXPECT_EQ(Scalar(*tr_, linked, {t}).toString(), c.linked) << "user " << c.user;
+        EXPECT_EQ(Scalar(*tr_, answered, {answer}).toString(), c.answered) << "user " << c.user;
+        EXPECT_EQ(Scalar(*tr_, materials, {id}).toString(), c.materials) << "user " << c.user;
+    }
+    actAs(1, true);
+    const QVariantList context = FirstRow(*tr_, QStringLiteral("SELECT CTX_DOCUMENT_ID, CTX_DOC_PART_ID, "
+                                                              "CTX_FIRST_OFFICIAL_ID, CTX_MIN_DOC_DATE FROM "
+                                                              "COMPL$GETFULLTASKINFO(:T,NULL,NULL)"),
+                                          {t});
+    ASSERT_EQ(context.size(), 4);
+    EXPECT_EQ(context[0].toInt(), id) << "the incoming document is the task's context";
+    EXPECT_TRUE(context[1].isNull());
+    EXPECT_EQ(context[2].toInt(), official);
+    EXPECT_TRUE(context[3].isValid() && !context[3].isNull()) << "its date bounds the task's dates";
 }
 
 }

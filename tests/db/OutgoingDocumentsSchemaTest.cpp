@@ -3,7 +3,7 @@
 // connections, free numbers held until given back, the users' rights refused on the server, the
 // lists that go with their document and whose items never reach another document's, their
 // summaries, and the transfer to another journal with its refusals and renumbering.
-#include "support/SchemaTestDatabase.h"
+#include "DocumentSchemaFixture.h"
 
 #include "platform/IBError.h"
 #include "platform/IBSQL.h"
@@ -21,36 +21,15 @@ const QString kSaveOutgoing = QStringLiteral(
     "EXECUTE PROCEDURE WF$INSOUTGOINGDOCUMENT(:ID,:JOURNALID,:DOCDATE,:DOCNUM,:NOMENCLATUREID,:DOCTYPEID,"
     ":ADDCLASSIFYID,:INCOMENUM,:INCOMEDATE,:CONTENT,:PAGES,:ATTACHMENT,:FILENUM,:VOLUMENUM,:PAGENUM,:VENALITY)");
 
-class OutgoingDocumentsSchema : public ::testing::Test {
+class OutgoingDocumentsSchema : public DocumentSchemaFixture {
 protected:
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
-        actAs(1, true);
+        DocumentSchemaFixture::SetUp();
         journal_ = journal(QStringLiteral("В1"));
     }
-    void TearDown() override
-    {
-        if (tr_->InTransaction())
-            tr_->Rollback();
-    }
 
-    static void actAs(TIBTransaction& tr, int userId, bool fullRights)
-    {
-        Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',:U), "
-                                  "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-               {userId, fullRights ? QStringLiteral("1") : QStringLiteral("0")});
-    }
-    void actAs(int userId, bool fullRights) { actAs(*tr_, userId, fullRights); }
-
-    int journal(const QString& code)
-    {
-        return Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
-                                           "REG_JOURNAL_TYPE) VALUES (:C, :N, 2) RETURNING REG_JOURNAL_ID"),
-                      {code, QStringLiteral("Журнал ") + code})
-            .toInt();
-    }
+    int journal(const QString& code) { return journalOfType(code, 2); }
 
     int document(int journal, int number, const QString& date = QStringLiteral("2026-04-01 09:30"))
     {
@@ -61,14 +40,6 @@ protected:
             .toInt();
     }
 
-    int official(const QString& last, const QString& first, const QString& middle)
-    {
-        return Scalar(*tr_, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (LASTNAME, FIRSTNAME, MIDDLENAME) "
-                                           "VALUES (:L, :F, :M) RETURNING CITIZEN_PICKUP_ID"),
-                      {last, first, middle})
-            .toInt();
-    }
-
     void sign(int doc, int type, const QVariant& officialId, const QVariant& typedName = {})
     {
         Scalar(*tr_, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_ID, "
@@ -76,33 +47,6 @@ protected:
                {doc, type, officialId, typedName});
     }
 
-    void grant(int user, int journal, int rights)
-    {
-        actAs(1, true);
-        Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) "
-                                    "VALUES (:U, :L, 'К') MATCHING (USER_ID)"),
-               {user, QStringLiteral("out%1").arg(user)});
-        Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
-                                    "VALUES (:U, :J, :R) MATCHING (USER_ID, REG_JOURNAL_ID)"),
-               {user, journal, rights});
-    }
-
-    bool allowed(const QString& sql, const QVariantList& values)
-    {
-        Scalar(*tr_, QStringLiteral("SAVEPOINT RZ_TRY"));
-        try {
-            Scalar(*tr_, sql, values);
-            Scalar(*tr_, QStringLiteral("RELEASE SAVEPOINT RZ_TRY"));
-            return true;
-        } catch (const EIBError& e) {
-            EXPECT_TRUE(IsNoPrivilege(e)) << e.Message().toStdString();
-            Scalar(*tr_, QStringLiteral("ROLLBACK TO SAVEPOINT RZ_TRY"));
-            return false;
-        }
-    }
-
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
     int journal_ = 0;
 };
 

@@ -103,7 +103,7 @@ TEST_F(LookUpsOverSchemaTest, ALowerCasePrefixFindsFiltersAndReturnsTheOneRecord
         {"a category no longer in use once nothing in use matches", Make<TDeclarantCategoriesLookUp>(), "ветеран", 1, 0,
          3, "Ветеран праці"},
         {"department categories without the own ones", Make<TDeptCategoriesLookUp>(), "у", 0, 0, 2, "Установи"},
-        {"statistical reports", Make<TStatReportsLookUp>(), "звіт", -1, 1, 1, "Звіт про звернення"},
+        {"statistical reports", Make<TStatReportsLookUp>(), "звіт про з", -1, 1, 1, "Звіт про звернення"},
         {"geonym types by short name", Make<TAddressTypesLookUp>(), "вул", 0, 0, 1, "Вулиця"},
         {"geonyms of the cards", Make<TAddressesLookUp>([](TAddressesLookUp& l) { l.UsePopupView = true; }), "ліс", 0,
          0, 1, "Лісова"},

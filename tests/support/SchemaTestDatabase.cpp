@@ -39,6 +39,10 @@ QVariant fieldValue(TField& f)
         if (f.Scale() == 0)
             return QVariant::fromValue<qlonglong>(f.AsInt64());
         return f.AsFloat();
+    case 520: // SQL_BLOB: binary ones as their bytes
+        if (f.SQLSubType() != 1)
+            return f.AsBytes();
+        return f.AsString();
     default:
         return f.AsString();
     }

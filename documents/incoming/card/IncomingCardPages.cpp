@@ -8,6 +8,8 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "settings/SettingsDialogParts.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -43,6 +46,7 @@ const ResourceString _strDirectTo{"IncomingDocEditor", "Адресований"}
 const ResourceString _strReceivedFrom{"IncomingDocEditor", "Надійшов від"};
 const ResourceString _strCorrespondent{"IncomingDocEditor", "Кореспондент"};
 const ResourceString _strOutgoingNum{"IncomingDocEditor", "Вихідний номер"};
+const ResourceString _strIncomeListHint{"IncomingDocEditor", "Шлях надходження документа"};
 const ResourceString _strAddress{"IncomingDocEditor", "Адреса"};
 const ResourceString _strAddInfo{"IncomingDocEditor", "Додаткова інформація"};
 const ResourceString _strContent{"IncomingDocEditor", "Стислий зміст"};
@@ -161,7 +165,9 @@ void TIncomingCardPages::Build(TIncomingDocEditorForm& card)
     card.OriginalsButton->setEnabled(false);
     if (auto* row = qobject_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
         row->insertWidget(0, card.OriginalsButton);
-    card.resize(card.ScaleValue(670), card.ScaleValue(487));
+    // The fonts may want more room than the designed size: the rows are never squeezed.
+    card.setMinimumSize(card.minimumSize().expandedTo(layout->minimumSize()));
+    card.resize(QSize(card.ScaleValue(670), card.ScaleValue(487)).expandedTo(card.minimumSize()));
     card.pageVeto_ = new TPageChangeVeto(card.PageControl, [&card](int left) {
         const TIncomingDocEditorForm::TStepRange range = TIncomingDocEditorForm::PageStepRanges[std::clamp(left, 0, 3)];
         return card.refused_ || card.ValidateCardData(range.First, range.Last);
@@ -250,6 +256,8 @@ QWidget* TIncomingCardPages::MainSheet(TIncomingDocEditorForm& card)
     card.CorrespondentEdit = lookUpEdit(card.CorrespondentBox, "CorrespondentEdit", "Кореспондент, від якого надійшов документ");
     card.CorrespondentEdit->setMaxLength(100);
     card.CorrespondentEdit->SetTextIndex(1);
+    // The name stays readable beside the date and number of the correspondent's document.
+    card.CorrespondentEdit->setMinimumWidth(card.ScaleValue(120));
     card.OutgoingDateEdit = lazyEdit(card.CorrespondentBox, "OutgoingDateEdit", "Вихідна дата документа", card.ScaleValue(70));
     card.OutgoingNumEdit = lazyEdit(card.CorrespondentBox, "OutgoingNumEdit", "Вихідний номер документа");
     card.OutgoingNumEdit->setMaxLength(30);
@@ -262,6 +270,23 @@ QWidget* TIncomingCardPages::MainSheet(TIncomingDocEditorForm& card)
     corrLine->addWidget(card.OutgoingDateEdit);
     corrLine->addWidget(label(card.CorrespondentBox, _strOutgoingNum, card.OutgoingNumEdit));
     corrLine->addWidget(card.OutgoingNumEdit);
+    // The income list: the ways and external tasks of the document, also by Shift+Ctrl+R.
+    card.acIncomeList = new QAction(QStringLiteral("…"), &card);
+    card.acIncomeList->setObjectName(QStringLiteral("acIncomeList"));
+    card.acIncomeList->setToolTip(_strIncomeListHint);
+    card.acIncomeList->setShortcut(QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_R));
+    card.acIncomeList->setShortcutContext(Qt::WindowShortcut);
+    card.acIncomeList->setEnabled(IsWindowRegistered(wcObtainWaysAndExtTasksEditor));
+    QObject::connect(card.acIncomeList, &QAction::triggered, &card, [&card] { card.acIncomeListExecute(); });
+    card.addAction(card.acIncomeList);
+    card.ImportRoradozuroButton = new QToolButton(card.CorrespondentBox);
+    card.ImportRoradozuroButton->setObjectName(QStringLiteral("ImportRoradozuroButton"));
+    card.ImportRoradozuroButton->setDefaultAction(card.acIncomeList);
+    card.ImportRoradozuroButton->setFocusPolicy(Qt::NoFocus);
+    corrLine->addWidget(card.ImportRoradozuroButton);
+    // Every change of the way's own fields has it stored again by the income list.
+    for (TLazyEdit* e : {card.OutgoingDateEdit, card.OutgoingNumEdit, card.AddressEdit, card.AddInfoEdit})
+        QObject::connect(e, &QLineEdit::textChanged, &card, [&card] { card.ObtainWayChanged = true; });
     corr->addWidget(label(card.CorrespondentBox, _strCorrespondent, card.CorrespondentEdit), 0, 0);
     corr->addLayout(corrLine, 0, 1);
     corr->addWidget(label(card.CorrespondentBox, _strAddress, card.AddressEdit), 1, 0);

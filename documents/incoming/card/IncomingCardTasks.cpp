@@ -157,6 +157,13 @@ void TIncomingCardTasks::SetUp()
     SetUpDocumentTaskGrids(Grid(Tasks), QString::fromLatin1(kTasksQueried), Grid(Executives),
                            QString::fromLatin1(kExecutivesQueried), "P.", Grid(Guilties));
     Grid(Tasks)->RecordIdFieldName = QStringLiteral("TASK_ID");
+    // The stage's hint adds the stage's content below its name.
+    for (int list = 0; list < 3; ++list)
+        if (TDBExtGridColumn* stage = Grid(list)->FindColumn(QStringLiteral("TASK_STAGE_TYPE")))
+            stage->OnDataHintShow = [](TDBExtGrid* grid, TDBExtGridColumn* column, int row, TDataHintParams& params,
+                                       bool& processed) {
+                processed = AppendFieldToDataHint(grid, column, row, QStringLiteral("TASK_STAGE_CONTENT"), params);
+            };
     savepoint_.SetQuery(work());
     TLocalDataModule* module = card_.LocalDataModule;
     if (!module)

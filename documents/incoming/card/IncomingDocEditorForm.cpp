@@ -8,6 +8,9 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "documents/incoming/card/IncomingDesiredDate.h"
+#include "documents/incoming/card/IncomingCardEntries.h"
+#include "documents/incoming/card/IncomingIncomeList.h"
+#include "documents/incoming/card/Idcsr.h"
 #include "appeals/question/QuestionControlClosing.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
 #include "tasks/stages/Taskstagedata.h"
@@ -55,6 +58,7 @@
 #include <algorithm>
 
 using namespace IncomingCardStatements;
+using namespace Idcsr;
 using ComplaintCardStatements::YearOf;
 
 namespace {
@@ -68,10 +72,8 @@ const ResourceString _strIncomingDocAdd{"IncomingDocEditor", "Додавання
 const ResourceString _strRegisterDocDateEM1{"IncomingDocEditor", "Дата реєстрації документа не може бути раніш за %s."};
 const ResourceString _strRegisterDocDateEM2{"IncomingDocEditor",
                                             "Дата реєстрації документа не може бути пізніша за %s."};
-const ResourceString _strIncomingDocEM1{"IncomingDocEditor", "Невірний номер вхідного документа."};
 const ResourceString _strIncomingDocEM2{"IncomingDocEditor", "Вхідний документ з номером %u вже зареєстровано у %u році."};
 const ResourceString _strIncomingDocEM3{"IncomingDocEditor", "Не визначено тип вхідного документа."};
-const ResourceString _strIncomingDocEM5{"IncomingDocEditor", "Не визначено кореспондента."};
 const ResourceString _strIncomingDocEM23{
     "IncomingDocEditor", "Не визначено класифікацію вхідного документа за додатковим класифікатором."};
 const ResourceString _strIncomingDocEM24{"IncomingDocEditor",
@@ -95,12 +97,7 @@ const ResourceString _strIncomingDocEM27{
 const ResourceString _strIncomingDocEM28{"IncomingDocEditor",
                                          "Бажана дата вирішення пізніша за %s (%u %s від дати реєстрації документа). "
                                          "Ви дійсно бажаєте зберегти ці дані?"};
-const ResourceString _strIncomingDocEM13{"IncomingDocEditor",
-                                         "Дата зачинення документа не може бути раніш за дату передачі на виконання."};
 const ResourceString _strIncomingDocEM14{"IncomingDocEditor", "Не вказано дату вихідного документа."};
-const ResourceString _strIncomingDocEM15{"IncomingDocEditor",
-                                         "Дата вихідного документа не може бути раніш за дату реєстрації документа."};
-const ResourceString _strIncomingDocEM16{"IncomingDocEditor", "Не вказано номер вихідного документа."};
 const ResourceString _strCloseUnclosedSelfDocTasks{
     "IncomingDocEditor",
     "По документу існують незавершені власні доручення. Для зачинення документа необхідно завершити або скасувати ці "
@@ -109,7 +106,6 @@ const ResourceString _strTermInHours{"IncomingDocEditor", "годин"};
 const ResourceString _strTermInDays{"IncomingDocEditor", "діб"};
 const ResourceString _strConfirmEnteredData{"IncomingDocEditor", "\r\nВи дійсно бажаєте зберегти ці дані?"};
 const ResourceString _strIncomingDocEM8{"IncomingDocEditor", "Не визначено зміст документа."};
-const ResourceString _strIncomingDocEM9{"IncomingDocEditor", "Не визначено кількість сторінок вхідного документа."};
 
 
 QString trimmedRight(QString text)
@@ -145,6 +141,7 @@ TIncomingDocEditorForm::TIncomingDocEditorForm(TSimpleDocEditData& data, QWidget
     HelpContext = 55;
     ownTransaction_ = transaction == nullptr;
     TIncomingCardPages::Build(*this);
+    entries_ = new TIncomingCardEntries(*this);
     data_.RefreshMode = 0;
     if (!LocalDataModule) {
         refused_ = true;
@@ -171,6 +168,9 @@ TIncomingDocEditorForm::TIncomingDocEditorForm(TSimpleDocEditData& data, QWidget
 
 TIncomingDocEditorForm::~TIncomingDocEditorForm()
 {
+    // Its event filters read the document, which goes before the controls.
+    delete entries_;
+    entries_ = nullptr;
     // A card freed without closing (a refusal, an error) holds no number back either.
     if (LocalDataModule && card_)
         number_.Release(LocalDataModule, card_->RegJournalParams.Id, this, false);
@@ -214,6 +214,7 @@ bool TIncomingDocEditorForm::construct()
     }
     showRecord();
     applyReadOnly();
+    ObtainWayChanged = false;
     return true;
 }
 
@@ -340,6 +341,7 @@ void TIncomingDocEditorForm::shapeCard()
     CorrespondentEdit->SetData(&d.OBTAIN_WAY_ID.CORR_ID);
     FirstOfficialEdit->SetData(&d.FIRST_OFFICIAL_ID);
     wireLookUps();
+    entries_->Wire();
 }
 
 // The handbook records the editor settings name by their codes; a code that finds nothing leaves
@@ -421,10 +423,18 @@ void TIncomingDocEditorForm::wireLookUps()
     // Typed freely, the addressee and the correspondent are texts of their own.
     if (journal.GetAddresseeByHandbook())
         DirectToEdit->OnSelectData = officials;
-    if (journal.GetIncCorrByHandbook())
-        CorrespondentEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-            lookUp = std::make_unique<TCorrespondentsLookUp>(this, Database, edit);
-        };
+    if (!journal.GetIncCorrByHandbook())
+        return;
+    CorrespondentEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        lookUp = std::make_unique<TCorrespondentsLookUp>(this, Database, edit);
+    };
+    // Another correspondent brings his address, and the way is to be stored again.
+    CorrespondentEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
+        if (!changed)
+            return;
+        ObtainWayChanged = true;
+        AddressEdit->setText(VarToStrDef(card_->OBTAIN_WAY_ID.CORR_ID.GetValue(2), QString()));
+    };
 }
 
 void TIncomingDocEditorForm::showRecord()
@@ -535,6 +545,27 @@ void TIncomingDocEditorForm::updateTransferStates()
         e->setReadOnly(closingFixed);
     }
     MainGuiltiesGrid->parentWidget()->setEnabled(closed);
+    // What cannot be filled in yet shows the button face, the rest the window's colour.
+    const auto paint = [](bool open, std::initializer_list<QWidget*> controls, std::initializer_list<TDBExtGrid*> grids) {
+        const QColor colour = QApplication::palette().color(open ? QPalette::Base : QPalette::Button);
+        for (QWidget* w : controls) {
+            QPalette palette = w->palette();
+            palette.setColor(QPalette::Base, colour);
+            w->setPalette(palette);
+        }
+        for (TDBExtGrid* grid : grids) {
+            QPalette palette = grid->palette();
+            palette.setColor(QPalette::Base, colour);
+            grid->setPalette(palette);
+            grid->SetColumnsColor(colour);
+        }
+    };
+    paint(transferred,
+          {FirstOfficialEdit, FirstOfficialDateEdit, FirstOfficialTimeEdit, DesiredExecuteDateEdit, DesiredExecuteTimeEdit,
+           TaskContentMemo, ConsiderationContentMemo},
+          {TasksGrid, ExecutivesGrid});
+    paint(closed, {CloseDateEdit, CloseTimeEdit, OutgoingDocDateEdit, OutgoingDocNumEdit, FileNumEdit, VolumeNumEdit, PageNumEdit},
+          {MainGuiltiesGrid});
 }
 
 // Closing needs the document's own task parts completed or cancelled, which the stage editor
@@ -1088,6 +1119,11 @@ bool TIncomingDocEditorForm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return TDBExtForm::eventFilter(watched, event);
+}
+
+void TIncomingDocEditorForm::acIncomeListExecute()
+{
+    TIncomingIncomeList::Run(*this);
 }
 
 bool TIncomingDocEditorForm::SwitchToPage(int index)

@@ -23,6 +23,7 @@ class QPushButton;
 class QSplitter;
 class TSplitterExtents;
 class QTabWidget;
+class QToolButton;
 class TDBExtGrid;
 class TEXIBQuery;
 class TIBDatabase;
@@ -107,6 +108,10 @@ public:
     QAction* acResults = nullptr;
     QAction* acAddProperties = nullptr;
     QAction* acSetExecution = nullptr;
+    QAction* acIncomeList = nullptr;
+    QToolButton* ImportRoradozuroButton = nullptr;
+    // The way the document came in was edited since the card last stored it or loaded it.
+    bool ObtainWayChanged = false;
 
     TIncomingDocData& CardData() { return *card_; }
     std::uint32_t DocAccessRights() const { return rights_; }
@@ -161,6 +166,8 @@ public:
     // A free number of the card's journal for the year, reserved until the card gives it back;
     // -1 when none could be had.
     std::int32_t TakeFreeIncomingNumber(std::int32_t year);
+    // The obtaining ways and external tasks of the document, from its main page.
+    void acIncomeListExecute();
 
 protected:
     bool CloseQuery() override;
@@ -175,6 +182,8 @@ protected:
 
 private:
     friend class TIncomingCardPages;
+    friend class TIncomingIncomeList;
+    friend class TIncomingCardEntries;
 
     bool construct();
     bool openNew();
@@ -200,6 +209,7 @@ private:
     std::unique_ptr<TIncomingDocData> card_;
     std::unique_ptr<TIncomingCardTasks> tasks_;
     TFreeNumberReservation number_;
+    class TIncomingCardEntries* entries_ = nullptr;
     class TEXIBQuery* workQuery_ = nullptr;
     class TPageChangeVeto* pageVeto_ = nullptr;
     TSplitterExtents* extents_ = nullptr;

@@ -5,6 +5,16 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "platform/ResourceString.h"
+#include "filters/CategoryItemsHandbook.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/pickers/DirectoryLookUp.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/LookUpEditData.h"
+#include "lookups/CategoryLookUps.h"
+#include "framework/foundation/Dsqlservice.h"
+
+#include <QKeyEvent>
 
 #include <QCheckBox>
 #include <QFrame>
@@ -20,6 +30,54 @@
 namespace {
 
 const ResourceString _strFilterBox{"IncomingDocAccounting", "Фільтр"};
+constexpr std::int32_t kCorrespondentsKind = 6;
+
+// A correspondent of the handbook picked into the filter's text: a double click lists them all,
+// Ctrl+Enter those the typed text names. What the edit holds stays when nothing is picked.
+class IncomingCorrespondentPick : public QObject {
+public:
+    IncomingCorrespondentPick(TDBExtForm& window, TLookUpEdit* edit) : QObject(edit), window_(window), edit_(edit)
+    {
+        edit->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (edit_->isReadOnly() || !edit_->isEnabled())
+            return false;
+        if (event->type() == QEvent::MouseButtonDblClick) {
+            pick(QString(GetLikeWildcard()));
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                && key->modifiers().testFlag(Qt::ControlModifier)) {
+                pick(edit_->text());
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    void pick(const QString& searchText)
+    {
+        RunUserAction(&window_, [&] {
+            TVariantLookUpData data(1);
+            TLookUpRequest request;
+            request.Data = &data;
+            request.TextIndex = 0;
+            request.SearchText = searchText;
+            TCorrespondentsLookUp lookUp(&window_, window_.Database, request);
+            if (lookUp.Execute(false))
+                edit_->setText(VarToStrDef(data.GetValue(0), QString()));
+        });
+    }
+
+    TDBExtForm& window_;
+    TLookUpEdit* edit_;
+};
 
 } // namespace
 
@@ -56,8 +114,18 @@ void TIncomingFilterBox::build()
     ExecutionStopEdit = edit("ExecutionStopEdit", executionHint, 80);
     for (TLazyEdit* e : {TermStartEdit, TermStopEdit, ExecutionStartEdit, ExecutionStopEdit})
         e->setAlignment(Qt::AlignCenter);
-    CorrespondentEdit = edit("CorrespondentEdit", QStringLiteral("Ctrl+Shift+O – фільтр за назвою кореспондента"), 400,
-                             QStringLiteral("%"));
+    CorrespondentEdit = new TLookUpEdit(Box);
+    CorrespondentEdit->setObjectName(QStringLiteral("CorrespondentEdit"));
+    CorrespondentEdit->setToolTip(QStringLiteral("Ctrl+Shift+O – фільтр за назвою кореспондента"));
+    CorrespondentEdit->setMaximumWidth(window_.ScaleValue(400));
+    CorrespondentEdit->SetButtonWidth(0);
+    CorrespondentEdit->SetDefaultText(QStringLiteral("%"));
+    CorrespondentEdit->setText(QStringLiteral("%"));
+    // The handbook of the correspondents stands behind the edit's directory request.
+    CorrespondentEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
+        OpenCategoryItemsHandbook(&window_, kCorrespondentsKind, Variant());
+    };
+    new IncomingCorrespondentPick(window_, CorrespondentEdit);
     CorrDocNumEdit = edit("CorrDocNumEdit",
                           QStringLiteral("Ctrl+Shift+D – фільтр за вихідним номером документа кореспондента"), 120,
                           QStringLiteral("%"));

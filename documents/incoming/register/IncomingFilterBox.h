@@ -20,6 +20,7 @@ class TDBExtForm;
 class TIncomeDocumentsFilter;
 class TLazyCheckBox;
 class TLazyEdit;
+class TLookUpEdit;
 
 class TIncomingFilterBox {
 public:
@@ -32,7 +33,8 @@ public:
     TLazyEdit* DocNumEdit = nullptr;
     TLazyEdit* ExecutionStartEdit = nullptr;
     TLazyEdit* ExecutionStopEdit = nullptr;
-    TLazyEdit* CorrespondentEdit = nullptr;
+    // Double click and Ctrl+Enter pick a correspondent of the handbook into the text.
+    TLookUpEdit* CorrespondentEdit = nullptr;
     TLazyEdit* CorrDocNumEdit = nullptr;
     TLazyEdit* ContentEdit = nullptr;
     TLazyCheckBox* DefinitionBox = nullptr;

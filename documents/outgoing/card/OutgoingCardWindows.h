@@ -1,3 +1,4 @@
 #pragma once
-// Registers the outgoing document card with its launcher; called once at start-up.
+// Registers the outgoing document card and its item editors with their launchers; called once
+// at start-up.
 void RegisterOutgoingCardWindows();

@@ -1,15 +1,22 @@
 #include "documents/outgoing/card/OutgoingDocEditorForm.h"
 
+#include "documents/outgoing/card/OutgoingCardLists.h"
+
 #include "documents/outgoing/register/OutgoingDocumentsQuery.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
 #include "framework/forms/Dbecontrolssvc.h"
 #include "framework/forms/Dbesr.h"
+#include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/PageChangeVeto.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/DirectoryLookUp.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/PersonalizedListLookUps.h"
@@ -20,10 +27,14 @@
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Documentrecords.h"
+#include "shell/Mainimages.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
@@ -123,13 +134,17 @@ QLabel* caption(QWidget* parent, const ResourceString& text, QWidget* buddy)
 TOutgoingDocEditorForm::TOutgoingDocEditorForm(TOutgoingDocData& data, QWidget* owner, TIBDatabase* database,
                                                TIBTransaction* transaction)
     : TDBExtForm(owner, database != nullptr, database, transaction, 57, true, nullptr), data_(data),
-      number_(OutgoingDocumentsQuery::FreeNumberProcedures(), kInsertCode)
+      number_(OutgoingDocumentsQuery::FreeNumberProcedures(), kInsertCode),
+      lists_(std::make_unique<TOutgoingCardLists>(*this))
 {
     setObjectName(QStringLiteral("OutgoingDocEditorForm"));
     HelpContext = 57;
     buildWindow();
+    buildActions();
+    bindFieldHandlers();
     if (LocalDataModule)
         checkQuery_ = LocalDataModule->AddQuery(false, true, 0);
+    lists_->SetUp();
     shapeCard();
     if (!data_.HasId())
         applyDefaults();
@@ -140,7 +155,11 @@ TOutgoingDocEditorForm::TOutgoingDocEditorForm(TOutgoingDocData& data, QWidget* 
         data_.OUTGOING_DOC_NUM = number < 0 ? 0 : number;
     }
     showRecord();
-    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFRecordActionsList>();
+    SupportedActions.Add<TDBFRefreshRecords>()
+        .Add<TDBFSaveSettings>()
+        .Add<TDBFResetSettings>()
+        .Add<TDBFRecordActionsList>()
+        .Add<TDBFRecordsCount>();
     ApplyEditRights();
     DocDateEdit->setFocus();
 }
@@ -165,6 +184,10 @@ void TOutgoingDocEditorForm::buildWindow()
     splitter->setChildrenCollapsible(false);
     splitter->addWidget(buildTop());
     splitter->addWidget(buildBottom());
+    // The lists take what the window grows by; the content keeps its height.
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({ScaleValue(120), ScaleValue(300)});
     inner->addWidget(splitter, 1);
     inner->addWidget(buildFooter());
     auto* layout = new QVBoxLayout(this);
@@ -180,7 +203,7 @@ void TOutgoingDocEditorForm::buildWindow()
     OriginalsButton->setEnabled(false);
     if (auto* row = qobject_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
         row->insertWidget(0, OriginalsButton);
-    resize(ScaleValue(556), ScaleValue(528));
+    resize(ScaleValue(556), ScaleValue(600));
     pageVeto_ = new TPageChangeVeto(PageControl, [](int) { return true; });
     // Alt+1 ... Alt+5 go to the n-th visible tab.
     for (int n = 0; n < 5; ++n) {
@@ -307,8 +330,15 @@ QWidget* TOutgoingDocEditorForm::buildBottom()
         auto* box = new QGroupBox(p.group, *p.sheet);
         auto* sheetLayout = new QVBoxLayout(*p.sheet);
         sheetLayout->addWidget(box);
-        PageControl->addTab(*p.sheet, p.tab);
+        const int page = PageControl->addTab(*p.sheet, p.tab);
+        if (page < 4)
+            lists_->Build(kListTags[page], box);
     }
+    // A list is read when its tab comes to the front; the additional properties have none.
+    connect(PageControl, &QTabWidget::currentChanged, this, [this](int page) {
+        if (page >= 0 && page < 4)
+            RunUserAction(this, [this] { RefreshRecords(Variant(), nullptr, true); });
+    });
     return BottomPanel;
 }
 
@@ -474,6 +504,11 @@ void TOutgoingDocEditorForm::ApplyEditRights()
     VenalityInfoBox->setEnabled(canEdit);
     acCommit->setEnabled(canEdit);
     OkButton->setEnabled(canEdit);
+    // Items are added only while the document may be worked on; otherwise they are only viewed.
+    if (canEdit)
+        SupportedActions.Add<TDBFAddRecord>();
+    else
+        SupportedActions.Remove<TDBFAddRecord>().Remove<TDBFDuplicateRecord>().Remove<TDBFDeleteRecord>();
 }
 
 // ---- The number ---------------------------------------------------------------------------------
@@ -528,13 +563,7 @@ bool TOutgoingDocEditorForm::checkHeader()
                                  {Variant(keepsTimes ? DateTimeToStr(bound) : DateToStr(bound))}),
                           DocDateEdit);
     }
-    TIntegerLimits positive;
-    positive.CheckMin = true;
-    positive.MinValue = 0;
-    positive.MinInclusive = false;
-    positive.MinMessage = _strOutgoingDocEM1;
-    if (!CheckIntegerEdit(this, DocNumberEdit, QStringLiteral("%u"), &d.OUTGOING_DOC_NUM, TAllowEmpty::No, nullptr,
-                          positive))
+    if (!DocNumberEditCanSetNextControl())
         return false;
     const std::int32_t year = yearOf(d.OUTGOING_DOC_DATE);
     TIBQuery* q = checkQuery_->Query();
@@ -578,14 +607,12 @@ bool TOutgoingDocEditorForm::checkHeader()
     d.DOC_CONTENT = ContentMemo->toPlainText().trimmed();
     if (d.DOC_CONTENT.isEmpty())
         return refuse(_strOutgoingDocEM4, ContentMemo);
-    TIntegerLimits pages = positive;
-    pages.MinMessage = _strOutgoingDocEM5;
-    if (!CheckIntegerEdit(this, PagesEdit, QStringLiteral("%d"), &d.PAGES_COUNT, TAllowEmpty::No, nullptr, pages))
+    if (!PagesEditCanSetNextControl())
         return false;
     d.DOC_ATTACHMENT = AddinsEdit->text().trimmed();
     d.FILE_NUMBER = FileNumEdit->text().trimmed();
     d.VOLUME_NUMBER = VolumeNumEdit->text().trimmed();
-    if (!CheckIntegerEdit(this, PageNumEdit, QStringLiteral("%d"), &d.PAGE_NUMBER, TAllowEmpty::Yes, nullptr, {}))
+    if (!PageNumEditCanSetNextControl())
         return false;
     d.VENALITY_INFO = VenalityInfoBox->isChecked() ? 1 : 0;
     return true;
@@ -593,19 +620,7 @@ bool TOutgoingDocEditorForm::checkHeader()
 
 std::int32_t TOutgoingDocEditorForm::ListItemsCount(int tag)
 {
-    TIBQuery* q = checkQuery_->Query();
-    q->Close();
-    q->SetSQLText(tag == 4 ? QStringLiteral("SELECT COUNT(*) AS RESULT FROM OUTGOING_MAILING_LIST_VIEW WHERE "
-                                            "OUTGOING_DOC_ID=:DOCID")
-                           : QStringLiteral("SELECT COUNT(*) AS RESULT FROM OUTGOING_SIGNATURES_LIST_VIEW WHERE "
-                                            "OUTGOING_DOC_ID=:DOCID AND SIGNATURE_TYPE=:TYPE"));
-    q->ParamByName(QStringLiteral("DOCID")).SetValue(Variant(VarToId(data_.Id)));
-    if (tag != 4)
-        q->ParamByName(QStringLiteral("TYPE")).SetValue(Variant(tag));
-    q->Open();
-    const std::int32_t count = q->FieldByName(QStringLiteral("RESULT")).AsInteger();
-    q->Close();
-    return count;
+    return lists_->Count(tag);
 }
 
 bool TOutgoingDocEditorForm::checkLists()
@@ -739,4 +754,234 @@ bool TOutgoingDocEditorForm::CloseQuery()
 QString TOutgoingDocEditorForm::GetSettingsPath(bool forSaving)
 {
     return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("OutgoingDocEditor"), !forSaving);
+}
+
+// ---- Lists --------------------------------------------------------------------------------------
+
+void TOutgoingDocEditorForm::buildActions()
+{
+    acAddRecord = new TDBFAddRecord(this);
+    acDuplicateRecord = new TDBFDuplicateRecord(this);
+    acEditRecord = new TDBFEditRecord(this);
+    acDeleteRecord = new TDBFDeleteRecord(this);
+    acRecordActionsList = new TDBFRecordActionsList(this);
+    acRecordsCount = new TDBFRecordsCount(this);
+    acRefreshRecords = new TDBFRefreshRecords(this);
+    acAddRecord->setIcon(ShellPicture(QStringLiteral("record-add")));
+    acEditRecord->setIcon(ShellPicture(QStringLiteral("record-edit")));
+    acDeleteRecord->setIcon(ShellPicture(QStringLiteral("record-delete")));
+    rz::pickers::AddWindowActions(this, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord,
+                                         acRecordActionsList, acRecordsCount, acRefreshRecords});
+    // Each list's buttons show the pictures of the commands they run on the list of their tab.
+    for (int list : TOutgoingCardLists::kLists) {
+        const auto& buttons = lists_->Buttons(list);
+        BindPictureButton(buttons[0], acAddRecord);
+        BindPictureButton(buttons[1], acEditRecord);
+        BindPictureButton(buttons[2], acDeleteRecord);
+        connect(lists_->Grid(list), &QAbstractItemView::doubleClicked, this, [this] {
+            if (acEditRecord->isEnabled())
+                acEditRecord->trigger();
+        });
+    }
+}
+
+int TOutgoingDocEditorForm::ActiveList() const
+{
+    const int page = PageControl->currentIndex();
+    if (page < 0 || page >= 4 || !PageControl->isTabVisible(page))
+        return -1;
+    return kListTags[page];
+}
+
+TDBExtGrid* TOutgoingDocEditorForm::ListGrid(int list) const
+{
+    return lists_->Grid(list);
+}
+
+QString TOutgoingDocEditorForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
+                                               TFilterConditions, TJoins, const QString&)
+{
+    const int list = queryKind.Code();
+    if (list != TOutgoingCardLists::kMailingList && (list < 0 || list > 2))
+        return {};
+    return lists_->BuildQueryText(fields, orderBy == TOrderBy::With, list);
+}
+
+void TOutgoingDocEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool)
+{
+    const int list = ActiveList();
+    if (list < 0 || !LocalDataModule)
+        return;
+    try {
+        lists_->QueryData(list, key);
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(LocalDataModule, e, 0xB015, this, {}, true);
+    }
+}
+
+void TOutgoingDocEditorForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    const int list = ActiveList();
+    if (list >= 0 && LocalDataModule)
+        lists_->DoRecordAction(list, actionClass);
+}
+
+void TOutgoingDocEditorForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    const int list = ActiveList();
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || list < 0 || !LocalDataModule)
+        return;
+    try {
+        auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+        report->FormatMessage({Variant(lists_->Count(list))});
+        report->SetMessageOwner(this);
+        report->SetMessageReady(true);
+    } catch (const EIBError& e) {
+        checkQuery_->Query()->Close();
+        ProcessDatabaseError(LocalDataModule, e, 0xB015, this, {}, true);
+    }
+}
+
+// ---- Fields -------------------------------------------------------------------------------------
+
+namespace {
+
+TIntegerLimits positiveWith(const ResourceString& message)
+{
+    TIntegerLimits limits;
+    limits.CheckMin = true;
+    limits.MinValue = 0;
+    limits.MinInclusive = false;
+    limits.MinMessage = message;
+    return limits;
+}
+
+bool isCtrlEnter(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier);
+}
+
+} // namespace
+
+void TOutgoingDocEditorForm::bindFieldHandlers()
+{
+    const auto veto = [](bool (TOutgoingDocEditorForm::*check)(), TOutgoingDocEditorForm* card) {
+        return [card, check](QObject*, bool& canSet) { canSet = (card->*check)(); };
+    };
+    DocDateEdit->OnCanSetNextControl = veto(&TOutgoingDocEditorForm::DocDateEditCanSetNextControl, this);
+    DocTimeEdit->OnCanSetNextControl = veto(&TOutgoingDocEditorForm::DocTimeEditCanSetNextControl, this);
+    DocNumberEdit->OnCanSetNextControl = veto(&TOutgoingDocEditorForm::DocNumberEditCanSetNextControl, this);
+    MainDocDateEdit->OnCanSetNextControl = veto(&TOutgoingDocEditorForm::MainDocDateEditCanSetNextControl, this);
+    PagesEdit->OnCanSetNextControl = veto(&TOutgoingDocEditorForm::PagesEditCanSetNextControl, this);
+    PageNumEdit->OnCanSetNextControl = veto(&TOutgoingDocEditorForm::PageNumEditCanSetNextControl, this);
+    // Without an incoming number its date is skipped.
+    MainDocNumEdit->OnGetNextControl = [this](QObject*, QWidget*& next) {
+        next = MainDocNumEdit->text().trimmed().isEmpty() ? static_cast<QWidget*>(ContentMemo) : MainDocDateEdit;
+    };
+    // A case chosen by its code needs no name typed.
+    NomenclatureCodeEdit->OnGetNextControl = [this](QObject*, QWidget*& next) {
+        if (!data_.NOMENCLATURE_ID.HasValue())
+            return;
+        next = data_.RegJournalParams.GetAddDocClassifyMode() != 0 ? static_cast<QWidget*>(AddClassifyEdit)
+                                                                   : MainDocNumEdit;
+    };
+    for (QWidget* w : std::initializer_list<QWidget*>{DocNumberEdit, PagesEdit, PageNumEdit, ContentMemo})
+        w->installEventFilter(this);
+    // The handbooks are offered once their windows are registered.
+    if (IsWindowRegistered(wcCategoryItems)) {
+        DocTypeEdit->OnLookUpDirectory = [this](TLookUpEditData* d) {
+            OpenCategoryItemsHandbook(this, 7, d ? d->Key : data_.DOC_TYPE_ID.Key);
+        };
+        const auto cases = [this](TLookUpEditData* d) {
+            OpenCategoryItemsHandbook(this, 8, d ? d->Key : data_.NOMENCLATURE_ID.Key);
+        };
+        NomenclatureCodeEdit->OnLookUpDirectory = cases;
+        NomenclatureNameEdit->OnLookUpDirectory = cases;
+    }
+    if (IsWindowRegistered(wcAddOutgoingDocClassify))
+        AddClassifyEdit->OnLookUpDirectory = [this](TLookUpEditData* d) {
+            TDBFormFilter filter(nullptr, false);
+            filter.Key = d ? d->Key : data_.ADD_OUTGOING_DOC_CLASSIFY_ID.Key;
+            OpenWindowByCode(wcAddOutgoingDocClassify, this, true, &filter, nullptr, nullptr, false);
+        };
+}
+
+bool TOutgoingDocEditorForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return TDBExtForm::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == ContentMemo) {
+        if (key->key() == Qt::Key_Escape) {
+            acCancel->trigger();
+            return true;
+        }
+        if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier))) {
+            MainDocDateEdit->setFocus(Qt::BacktabFocusReason);
+            return true;
+        }
+    } else if (watched == DocNumberEdit || watched == PagesEdit || watched == PageNumEdit) {
+        if (watched == DocNumberEdit && isCtrlEnter(key)) {
+            bool pass = false;
+            RunUserAction(this, [this, &pass] { pass = DocNumberEditCtrlEnter(); });
+            return !pass;
+        }
+        // Only digits are typed into the numbers.
+        const QString text = key->text();
+        if (!text.isEmpty() && text.at(0).isPrint() && !(text.size() == 1 && text.at(0).isDigit()))
+            return true;
+    }
+    return TDBExtForm::eventFilter(watched, event);
+}
+
+bool TOutgoingDocEditorForm::DocDateEditCanSetNextControl()
+{
+    return CheckDateEdit(this, DocDateEdit, &data_.OUTGOING_DOC_DATE, TAllowEmpty::No, nullptr, TClearTime::No);
+}
+
+bool TOutgoingDocEditorForm::DocTimeEditCanSetNextControl()
+{
+    if (DocDateEdit->isReadOnly())
+        return true;
+    return CheckTimeEdit(this, DocTimeEdit, &data_.OUTGOING_DOC_DATE,
+                         data_.RegJournalParams.UseOnLineAccounting() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr,
+                         TClearDate::No);
+}
+
+bool TOutgoingDocEditorForm::DocNumberEditCanSetNextControl()
+{
+    return CheckIntegerEdit(this, DocNumberEdit, QStringLiteral("%u"), &data_.OUTGOING_DOC_NUM, TAllowEmpty::No, nullptr,
+                            positiveWith(_strOutgoingDocEM1));
+}
+
+bool TOutgoingDocEditorForm::MainDocDateEditCanSetNextControl()
+{
+    return CheckDateEdit(this, MainDocDateEdit, &data_.INCOMING_DOC_DATE,
+                         MainDocNumEdit->text().trimmed().isEmpty() ? TAllowEmpty::Yes : TAllowEmpty::No, nullptr,
+                         TClearTime::Yes);
+}
+
+bool TOutgoingDocEditorForm::PagesEditCanSetNextControl()
+{
+    return CheckIntegerEdit(this, PagesEdit, QStringLiteral("%d"), &data_.PAGES_COUNT, TAllowEmpty::No, nullptr,
+                            positiveWith(_strOutgoingDocEM5));
+}
+
+bool TOutgoingDocEditorForm::PageNumEditCanSetNextControl()
+{
+    return CheckIntegerEdit(this, PageNumEdit, QStringLiteral("%d"), &data_.PAGE_NUMBER, TAllowEmpty::Yes, nullptr, {});
+}
+
+bool TOutgoingDocEditorForm::DocNumberEditCtrlEnter()
+{
+    if (data_.HasId())
+        return true;
+    if (!CheckDateEdit(this, DocDateEdit, &data_.OUTGOING_DOC_DATE, TAllowEmpty::No, nullptr, TClearTime::No))
+        return false;
+    const std::int32_t number = TakeFreeOutgoingNumber(yearOf(data_.OUTGOING_DOC_DATE));
+    if (number < 0)
+        return false;
+    data_.OUTGOING_DOC_NUM = number;
+    DocNumberEdit->setText(QString::number(std::uint32_t(number)));
+    return true;
 }

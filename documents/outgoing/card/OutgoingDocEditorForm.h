@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -23,7 +24,17 @@ class TIBTransaction;
 class TLazyCheckBox;
 class TLazyEdit;
 class TLazyMemo;
+class TDBExtGrid;
+class TEXIBQuery;
+class TDBFAddRecord;
+class TDBFDeleteRecord;
+class TDBFDuplicateRecord;
+class TDBFEditRecord;
+class TDBFRecordActionsList;
+class TDBFRecordsCount;
+class TDBFRefreshRecords;
 class TLookUpEdit;
+class TOutgoingCardLists;
 class TOutgoingDocData;
 class TPageChangeVeto;
 
@@ -66,6 +77,13 @@ public:
     QPushButton* CancelButton = nullptr;
     QAction* acCommit = nullptr;
     QAction* acCancel = nullptr;
+    TDBFAddRecord* acAddRecord = nullptr;
+    TDBFDuplicateRecord* acDuplicateRecord = nullptr;
+    TDBFEditRecord* acEditRecord = nullptr;
+    TDBFDeleteRecord* acDeleteRecord = nullptr;
+    TDBFRecordActionsList* acRecordActionsList = nullptr;
+    TDBFRecordsCount* acRecordsCount = nullptr;
+    TDBFRefreshRecords* acRefreshRecords = nullptr;
 
     // The page of each visible tab in tab order, -1 past the last; Alt+1 ... Alt+5 go there.
     std::array<int, 5> PageMap{-1, -1, -1, -1, -1};
@@ -85,13 +103,39 @@ public:
     bool InsertOutgoingDocument(bool skipCheck);
     // The count of the items of the list of that tab (the signature type, 4 the mailing list).
     std::int32_t ListItemsCount(int tag);
+    // The list of the tab shown, -1 on the additional properties or without a tab.
+    int ActiveList() const;
+    TOutgoingCardLists& Lists() { return *lists_; }
+    TDBExtGrid* ListGrid(int list) const;
+    // The query of the card's own reads and writes, on the card's transaction.
+    TEXIBQuery* CheckQuery() const { return checkQuery_; }
+
+    QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
+                           TJoins joins, const QString& extraCondition) override;
+    void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
+    void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+
+    // The checks of the fields as Enter leaves them; each writes its value into the record.
+    bool DocDateEditCanSetNextControl();
+    bool DocTimeEditCanSetNextControl();
+    bool DocNumberEditCanSetNextControl();
+    bool MainDocDateEditCanSetNextControl();
+    bool PagesEditCanSetNextControl();
+    bool PageNumEditCanSetNextControl();
+    // Ctrl+Enter in the number of a new document: a free number for the year of its date;
+    // false when the key is to be dropped.
+    bool DocNumberEditCtrlEnter();
 
 protected:
     bool CloseQuery() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QString GetSettingsPath(bool forSaving) override;
 
 private:
     void buildWindow();
+    void buildActions();
+    void bindFieldHandlers();
     QWidget* buildHeader();
     QWidget* buildTop();
     QWidget* buildBottom();
@@ -108,6 +152,7 @@ private:
 
     TOutgoingDocData& data_;
     TFreeNumberReservation number_;
-    class TEXIBQuery* checkQuery_ = nullptr;
+    std::unique_ptr<TOutgoingCardLists> lists_;
+    TEXIBQuery* checkQuery_ = nullptr;
     TPageChangeVeto* pageVeto_ = nullptr;
 };

@@ -28,13 +28,6 @@ namespace {
 constexpr ResourceString S(const char* text) { return ResourceString{"OutgoingDocsExtendedFilter", text}; }
 
 const ResourceString _strNone = S("");
-constexpr int kSelectorHelpContext = 1011;
-
-bool checkDate(QWidget* owner, TLazyEdit* edit, TDateTime& date)
-{
-    date = 0;
-    return CheckDateEdit(owner, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes);
-}
 
 } // namespace
 
@@ -147,54 +140,20 @@ void TOutgoingDocsExtendedFilterForm::buildWindow()
 
     for (auto [edit, start] : {std::pair{SentFromEdit, true}, std::pair{SentToEdit, false}})
         edit->OnCanSetNextControl = [this, edit = edit, start = start](QObject*, bool& canSet) {
-            canSet = checkDate(this, edit, start ? filter_->SentDate.StartTerm : filter_->SentDate.StopTerm);
+            canSet = CheckFilterDate(this, edit, start ? filter_->SentDate.StartTerm : filter_->SentDate.StopTerm);
         };
 }
 
 void TOutgoingDocsExtendedFilterForm::connectSelectors(TIBDatabase* database, TIBTransaction* transaction)
 {
-    for (THardMultiSelector* selector : findChildren<THardMultiSelector*>()) {
-        selector->SetIBDatabase(database);
-        selector->SetIBTransaction(transaction);
-        selector->Settings().SetHelpContext(kSelectorHelpContext);
-    }
-    const TConfirmationSettings& confirmations = GetApplicationSettings().Confirmations;
-    for (TFlexMultiSelector* selector : findChildren<TFlexMultiSelector*>()) {
-        selector->Settings().ChangeConfirm = confirmations.DataChanging;
-        selector->Settings().DeleteConfirm = confirmations.DeleteRecord;
-    }
+    ConnectFilterSelectors(this, database, transaction);
     const auto scale = [this](int value) { return ScaleValue(value); };
-    // The types and the nomenclature: state, code, name; the classification: code, name.
-    const auto stateCodeName = [scale](const ResourceString& codeHint, const ResourceString& nameHint) {
-        return [scale, codeHint, nameHint](int index, TDBExtGridColumn* column, TSelectorGridType) {
-            if (!column)
-                return;
-            switch (index) {
-            case 0: StateColumn(column, scale(19)); break;
-            case 1: CodeColumn(column, "CODE", codeHint, scale(45)); break;
-            case 2: NameColumn(column, "NAME", Csr::_strNameCH, nameHint, scale(199)); break;
-            default: break;
-            }
-        };
-    };
-    DocumentTypesSelector->OnGetColumnSettings = stateCodeName(S("Код типу документів"), S("Назва типу документів"));
-    NomenclatureSelector->OnGetColumnSettings = stateCodeName(S("Код справи"), S("Назва справи"));
-    AddClassificationSelector->OnGetColumnSettings = [scale](int index, TDBExtGridColumn* column, TSelectorGridType) {
-        if (!column)
-            return;
-        if (index == 0)
-            CodeColumn(column, "CODE", S("Код категорії"), scale(60));
-        else if (index == 1)
-            NameColumn(column, "NAME", Csr::_strNameCH, S("Назва категорії"), scale(239));
-    };
-    const auto path = [](const char* key) {
-        return [key](QString& out, bool forSaving) {
-            out = GetApplicationSettings().GetWindowSettingsPath(QString::fromLatin1(key), !forSaving);
-        };
-    };
-    DocumentTypesSelector->OnGetSettingsPath = path("MultiSelectors\\DocumentTypes");
-    NomenclatureSelector->OnGetSettingsPath = path("MultiSelectors\\NomenclatureOfAffairs");
-    AddClassificationSelector->OnGetSettingsPath = path("MultiSelectors\\AIDClassifications");
+    DocumentTypesSelector->OnGetColumnSettings = StateCodeNameColumns(S("Код типу документів"), S("Назва типу документів"), scale);
+    NomenclatureSelector->OnGetColumnSettings = StateCodeNameColumns(S("Код справи"), S("Назва справи"), scale);
+    AddClassificationSelector->OnGetColumnSettings = CodeNameColumns(S("Код категорії"), S("Назва категорії"), scale);
+    DocumentTypesSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\DocumentTypes");
+    NomenclatureSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\NomenclatureOfAffairs");
+    AddClassificationSelector->OnGetSettingsPath = SelectorSettingsPath("MultiSelectors\\AIDClassifications");
 }
 
 QString TOutgoingDocsExtendedFilterForm::GetSettingsPath(bool) { return QString(); }
@@ -238,7 +197,7 @@ bool TOutgoingDocsExtendedFilterForm::ValidateFilters(TDBFormFilter*)
     f.NomenclatureTypes = NomenclatureSelector->GetData();
     f.DocSendType = std::uint8_t(ReadBits({{ByMailBox, 1}, {ByFaxBox, 2}, {ByEMailBox, 4}, {ByCourierBox, 8}, {ByOtherBox, 16}}));
     f.DocOriginals = ReadBits({{OriginalsExistsBox, 1}, {OriginalsNotExistsBox, 2}});
-    return checkDate(this, SentFromEdit, f.SentDate.StartTerm) && checkDate(this, SentToEdit, f.SentDate.StopTerm);
+    return CheckFilterDate(this, SentFromEdit, f.SentDate.StartTerm) && CheckFilterDate(this, SentToEdit, f.SentDate.StopTerm);
 }
 
 void TOutgoingDocsExtendedFilterForm::acCommitExecute()

@@ -89,10 +89,13 @@ const TColumn kMailingColumns[] = {
     {"OTHER_MAILING_TYPE", "Інший спосіб", "Інший спосіб відправлення", false, false, 1, "OTHER_MAILING_TYPE", 120, nullptr},
 };
 
+// From the column `first` on.
 template <std::size_t N>
-void declare(TDBExtGrid* grid, const TColumn (&columns)[N], QHash<const TDBExtGridColumn*, int>& groups)
+void declare(TDBExtGrid* grid, const TColumn (&columns)[N], QHash<const TDBExtGridColumn*, int>& groups,
+             std::size_t first = 0)
 {
-    for (const TColumn& c : columns) {
+    for (std::size_t i = first; i < N; ++i) {
+        const TColumn& c = columns[i];
         TDBExtGridColumn* column = grid->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.caption),
                                                    QString::fromUtf8(c.expression), c.width);
         column->Title.Hint = QString::fromUtf8(c.hint);
@@ -137,4 +140,16 @@ void DeclareOutgoingDocumentsColumns(TDBExtGrid* documents, TDBExtGrid* signatur
     type->KeyList = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     SetLookupColumnTexts(type, _strSignatureTypesKeyList);
     type->AutoFitColWidth = false;
+}
+
+void DeclareOutgoingItemColumns(TDBExtGrid* grid, bool signatures)
+{
+    QHash<const TDBExtGridColumn*, int> groups;
+    // A card's signature list holds one type: the type column is left out.
+    if (signatures)
+        declare(grid, kSignatureColumns, groups, 1);
+    else
+        declare(grid, kMailingColumns, groups);
+    for (int i = 0; i < grid->Columns().Count(); ++i)
+        grid->Columns()[i]->SetVisible(true);
 }

@@ -10,3 +10,7 @@ class TDBExtGridColumn;
 
 void DeclareOutgoingDocumentsColumns(TDBExtGrid* documents, TDBExtGrid* signatures, TDBExtGrid* mailingList,
                                      QHash<const TDBExtGridColumn*, int>& groups);
+
+// The columns of a card's signature list (without the type, one list per type) or of its
+// mailing list, all shown.
+void DeclareOutgoingItemColumns(TDBExtGrid* grid, bool signatures);

@@ -22,6 +22,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "framework/grid/DocumentRegisterFrame.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/PersonalizedLookUps.h"
@@ -217,23 +218,14 @@ TOutgoingDocumentsForm::TOutgoingDocumentsForm(QWidget* owner, TIBDatabase* data
         .Add<TDBFRegJournals>()
         .Add<TDBFAddRegJournals>();
 
-    if (LocalDataModule && LocalDataModule->Database()) {
-        DocumentsQuery = LocalDataModule->AddQuery(true, true, 0);
-        SignaturesQuery = LocalDataModule->AddQuery(true, true, 2);
-        MailingListQuery = LocalDataModule->AddQuery(true, true, 2);
-        ServiceQuery = LocalDataModule->AddQuery(false, false, 0);
-        DocumentsQuery->Query()->SetKeyFields(QStringLiteral("OUTGOING_DOC_ID"));
-        SignaturesQuery->Query()->SetKeyFields(QStringLiteral("SIGNATURE_ID"));
-        MailingListQuery->Query()->SetKeyFields(QStringLiteral("MAILING_LIST_ID"));
-        for (TEXIBQuery* q : {SignaturesQuery, MailingListQuery})
-            q->Query()->ShowWaitCursor = false;
-        DocumentsGrid->SetDataSet(DocumentsQuery->Query());
-        SignaturesGrid->SetDataSet(SignaturesQuery->Query());
-        MailingListGrid->SetDataSet(MailingListQuery->Query());
-        LocalDataModule->GetTransaction()->Params() = {QStringLiteral("read"), QStringLiteral("read_committed"),
-                                                       QStringLiteral("rec_version"), QStringLiteral("nowait")};
-        ServiceQuery->Transaction()->Params() = {QStringLiteral("write"), QStringLiteral("read_committed"),
-                                                 QStringLiteral("rec_version"), QStringLiteral("nowait")};
+    const rz::grid::TDocumentRegisterQueries queries =
+        rz::grid::MakeDocumentRegisterQueries(LocalDataModule, DocumentsGrid, SignaturesGrid, MailingListGrid,
+                                              QStringLiteral("OUTGOING_DOC_ID"), QStringLiteral("MAILING_LIST_ID"));
+    DocumentsQuery = queries.Documents;
+    SignaturesQuery = queries.Signatures;
+    MailingListQuery = queries.MailingList;
+    ServiceQuery = queries.Service;
+    if (DocumentsQuery) {
         DocumentsQuery->Query()->AfterScroll = [this](TIBQuery*) {
             if (DetailPanel->isVisible() && (SignaturesQuery->Query()->Active() || MailingListQuery->Query()->Active()))
                 detailTimer_->start();
@@ -272,86 +264,39 @@ void TOutgoingDocumentsForm::buildWindow()
     resize(ScaleValue(716), ScaleValue(374 + 36));
     setMinimumWidth(ScaleValue(700));
 
-    DocumentsPanel = new QWidget;
-    DocumentsPanel->setObjectName(QStringLiteral("DocumentsPanel"));
-    DocumentsPanel->setMinimumHeight(ScaleValue(206));
-    DocumentsBox = new QGroupBox(_strDocumentsBox, DocumentsPanel);
-    DocumentsBox->setObjectName(QStringLiteral("DocumentsBox"));
-    auto* top = new QVBoxLayout(DocumentsPanel);
-    top->setContentsMargins(0, 0, 0, 0);
-    top->addWidget(FilterBox);
-    top->addWidget(DocumentsBox, 1);
-
-    SignaturesBox = new QGroupBox(_strSignaturesBox);
-    SignaturesBox->setObjectName(QStringLiteral("SignaturesBox"));
-    SignaturesBox->setToolTip(QStringLiteral("Перелік посадових осіб які підписували документ"));
-    SignaturesPanel = rz::forms::MakePane("SignaturesPanel", SignaturesBox);
-    SignaturesPanel->setMinimumWidth(ScaleValue(300));
-    MailingListBox = new QGroupBox(_strMailingListBox);
-    MailingListBox->setObjectName(QStringLiteral("MailingListBox"));
-    MailingListBox->setToolTip(QStringLiteral("Перелік адресатів, яким надіслано документ"));
-    MailingListPanel = rz::forms::MakePane("MailingListPanel", MailingListBox);
-    MailingListPanel->setMinimumWidth(ScaleValue(300));
-
-    QSplitter* executives =
-        rz::forms::MakePanelSplitter(Qt::Horizontal, "ExecutivesSplitter", SignaturesPanel, MailingListPanel, 3);
-    mailing_ = rz::forms::TDetailPanel(executives, MailingListPanel, ScaleValue(384));
-    executives->setSizes({ScaleValue(332), ScaleValue(384)});
-    DetailPanel = rz::forms::MakePane("DetailPanel", executives);
-    DetailPanel->setMinimumHeight(ScaleValue(110));
-    DetailPanel->setVisible(false);
-
-    DetailSplitter = rz::forms::MakePanelSplitter(Qt::Vertical, "DetailSplitter", DocumentsPanel, DetailPanel, 3);
-    details_ = rz::forms::TDetailPanel(DetailSplitter, DetailPanel, ScaleValue(110));
-
-    MainPanel = new QWidget(this);
-    MainPanel->setObjectName(QStringLiteral("MainPanel"));
-    (new QVBoxLayout(MainPanel))->addWidget(DetailSplitter);
-    MainPanel->layout()->setContentsMargins(0, 0, 0, 0);
-
-    buildGrids();
-
-    const auto button = [this](const char* name) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
+    const auto grids = [this](rz::grid::TDocumentRegisterFrame& made) {
+        DocumentsBox = made.DocumentsBox;
+        SignaturesBox = made.SignaturesBox;
+        MailingListBox = made.MailingListBox;
+        buildGrids();
     };
-    AddButton = button("AddButton");
-    EditButton = button("EditButton");
-    OriginalsButton = button("OriginalsButton");
-    DeleteButton = button("DeleteButton");
-    CloseButton = button("CloseButton");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {AddButton, EditButton, OriginalsButton, DeleteButton, CloseButton})
-        buttons->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(MainPanel, 1);
-    layout->addLayout(buttons);
+    const rz::grid::TDocumentRegisterFrame f = rz::grid::BuildDocumentRegisterFrame(
+        *this, FilterBox, _strDocumentsBox, _strSignaturesBox, _strMailingListBox, grids);
+    MainPanel = f.MainPanel;
+    DocumentsPanel = f.DocumentsPanel;
+    DetailSplitter = f.DetailSplitter;
+    DetailPanel = f.DetailPanel;
+    SignaturesPanel = f.SignaturesPanel;
+    MailingListPanel = f.MailingListPanel;
+    AddButton = f.AddButton;
+    EditButton = f.EditButton;
+    OriginalsButton = f.OriginalsButton;
+    DeleteButton = f.DeleteButton;
+    CloseButton = f.CloseButton;
+    details_ = f.Details;
+    mailing_ = f.Mailing;
 
     detailTimer_ = (new rz::forms::TRowFollower(this, kDetailDelay, [this] { RefreshDetails(); }))->Timer();
 }
 
 void TOutgoingDocumentsForm::buildGrids()
 {
-    const auto grid = [this](QGroupBox* box, const char* name, const char* idField, const char* queried, bool several) {
-        auto* g = new TDBExtGrid(box);
-        g->setObjectName(QString::fromLatin1(name));
-        g->DefaultSettingsPath = QString::fromLatin1(name);
-        g->RecordIdFieldName = QString::fromLatin1(idField);
-        g->DefaultQueriedFields = QString::fromLatin1(queried);
-        g->DynamicQueryFields = true;
-        g->setSelectionMode(several ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
-        g->setContextMenuPolicy(Qt::CustomContextMenu);
-        (new QVBoxLayout(box))->addWidget(g);
-        box->layout()->setContentsMargins(2, 2, 2, 2);
-        return g;
-    };
-    DocumentsGrid = grid(DocumentsBox, "DocumentsGrid", "D.OUTGOING_DOC_ID", "AR.ACCESS_RIGHTS,CURRENT_DATE", true);
-    SignaturesGrid = grid(SignaturesBox, "SignaturesGrid", "SIGNATURE_ID", "OUTGOING_DOC_ID", false);
-    MailingListGrid = grid(MailingListBox, "MailingListGrid", "MAILING_LIST_ID", "OUTGOING_DOC_ID", false);
+    DocumentsGrid =
+        rz::grid::MakeRegisterGrid(DocumentsBox, "DocumentsGrid", "D.OUTGOING_DOC_ID", "AR.ACCESS_RIGHTS,CURRENT_DATE", true);
+    SignaturesGrid =
+        rz::grid::MakeRegisterGrid(SignaturesBox, "SignaturesGrid", "SIGNATURE_ID", "OUTGOING_DOC_ID", false);
+    MailingListGrid =
+        rz::grid::MakeRegisterGrid(MailingListBox, "MailingListGrid", "MAILING_LIST_ID", "OUTGOING_DOC_ID", false);
     DeclareOutgoingDocumentsColumns(DocumentsGrid, SignaturesGrid, MailingListGrid, columnGroups_);
     connect(DocumentsGrid, &QAbstractItemView::doubleClicked, this, [this] { DocumentsGridDblClick(); });
 }

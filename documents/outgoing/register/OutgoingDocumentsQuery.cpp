@@ -5,47 +5,11 @@
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "lookups/RegisterSearchConditions.h"
 #include "platform/IBParam.h"
 #include "shell/ApplicationSettings.h"
 
-#include <cmath>
-#include <optional>
-
 namespace {
-
-// A bound is set by its whole-day part; a time of day alone is no bound.
-bool DateSet(TDateTime value) { return std::trunc(value) != 0; }
-
-bool Searches(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    return !trimmed.isEmpty() && trimmed != QString(GetLikeWildcard());
-}
-
-// The key of a lookup value of the filter as an integer; none when it holds no integer (a stored
-// filter may hold anything), so that only digits reach the statement.
-std::optional<int> IntegerKey(const TVariantLookUpData& value)
-{
-    if (!value.HasValue())
-        return std::nullopt;
-    bool ok = false;
-    const int key = VarToStr(value.Key).trimmed().toInt(&ok);
-    return ok ? std::optional<int>(key) : std::nullopt;
-}
-
-QString LookUpText(const TVariantLookUpData& value) { return const_cast<TVariantLookUpData&>(value).GetText(0); }
-
-bool LookUpSearches(const TVariantLookUpData& value) { return IntegerKey(value) || Searches(LookUpText(value)); }
-
-// Names searched by words between the delimiters of the settings, case, trim and wildcard by the
-// global switches.
-QString NameSearch(const QString& connector, const QString& field, const QString& text)
-{
-    const TApplicationSettings& settings = GetApplicationSettings();
-    return MakeSearchCondition(connector, field, text, TSqlCaseMode::Global, TSqlWildcardMode::Global,
-                               TSqlTrimMode::Both, TWordSplit::Words, settings.MultiSearchLeftDelimiter,
-                               settings.MultiSearchRightDelimiter, TSplitFlag::Collapse | TSplitFlag::SkipEmpty);
-}
 
 const QString kAccessRightsJoin = QStringLiteral(
     " LEFT JOIN WF$GETOUTGOINGDOCACCESSRIGHTS(D.REG_JOURNAL_ID,D.OUTGOING_DOC_ID,D.OUTGOING_DOC_DATE,D.DOC_TYPE_ID,"
@@ -63,9 +27,9 @@ int OutgoingDocumentsQuery::MailingListSendingTypes(int v)
 QString OutgoingDocumentsQuery::MakeSentDateCondition(int sendingBit, const QString& dateColumn, const TTerm& sentDate)
 {
     QString text = QStringLiteral("(BIN_AND(M.SENDING_TYPES,") + QString::number(sendingBit) + QStringLiteral(")!=0");
-    if (DateSet(sentDate.StartTerm))
+    if (rz::lookups::DateSet(sentDate.StartTerm))
         text += QStringLiteral(" AND M.") + dateColumn + QStringLiteral(">=:SENTSTARTDATE");
-    if (DateSet(sentDate.StopTerm))
+    if (rz::lookups::DateSet(sentDate.StopTerm))
         text += QStringLiteral(" AND M.") + dateColumn + QStringLiteral("<:SENTSTOPDATE");
     return text + QLatin1Char(')');
 }
@@ -168,9 +132,9 @@ void OutgoingDocumentsQuery::appendFilters(QString& sql, bool& where) const
                               TSqlCaseMode::Sensitive, TSqlWildcardMode::NoAppend, TSqlTrimMode::Both,
                               TWordSplit::Words, QStringLiteral(" "), QString(),
                               TSplitFlag::Collapse | TSplitFlag::SkipEmpty);
-    if (DateSet(f.DocRegTerm.StartTerm))
+    if (rz::lookups::DateSet(f.DocRegTerm.StartTerm))
         sql += GetWhereOrAnd(where) + QStringLiteral("D.OUTGOING_DOC_DATE>=:REGSTARTDATE");
-    if (DateSet(f.DocRegTerm.StopTerm))
+    if (rz::lookups::DateSet(f.DocRegTerm.StopTerm))
         sql += GetWhereOrAnd(where) + QStringLiteral("D.OUTGOING_DOC_DATE<:REGSTOPDATE");
     sql += e.DocTypes.GetCondition(GetWhereOrAnd, where, QStringLiteral("D.DOC_TYPE_ID"), false);
     sql += e.NomenclatureTypes.GetCondition(GetWhereOrAnd, where, QStringLiteral("D.NOMENCLATURE_ID"), false);
@@ -217,16 +181,16 @@ void OutgoingDocumentsQuery::appendSignatures(QString& sql, bool& where) const
         return;
     }
     const TVariantLookUpData& official = filter_.Official;
-    if (!LookUpSearches(official))
+    if (!rz::lookups::LookUpSearches(official))
         return;
     QString condition = kSignaturesExists;
     if (filter_.SignType > 0 && filter_.SignType <= 3)
         condition += QStringLiteral(" S.SIGNATURE_TYPE=") + QString::number(filter_.SignType - 1) +
                      QStringLiteral(" AND ");
-    if (const auto key = IntegerKey(official))
+    if (const auto key = rz::lookups::IntegerKey(official))
         condition += QStringLiteral("S.OFFICIAL_ID=") + QString::number(*key);
     else
-        condition += NameSearch(QString(), QStringLiteral("S.OFFICIAL_FULL_NAME"), LookUpText(official));
+        condition += rz::lookups::NameSearch(QString(), QStringLiteral("S.OFFICIAL_FULL_NAME"), rz::lookups::LookUpText(official));
     sql += GetWhereOrAnd(where) + condition + QLatin1Char(')');
 }
 
@@ -234,18 +198,18 @@ void OutgoingDocumentsQuery::appendMailingList(QString& sql, bool& where) const
 {
     const TComplexOutDocFilter& e = filter_.ExtendedFilter;
     const TVariantLookUpData& correspondent = filter_.Correspondent;
-    const bool sentDate = DateSet(e.SentDate.StartTerm) || DateSet(e.SentDate.StopTerm);
+    const bool sentDate = rz::lookups::DateSet(e.SentDate.StartTerm) || rz::lookups::DateSet(e.SentDate.StopTerm);
     if (!((e.DocSendType != 0 && e.DocSendType != 31) || e.Correspondents.HasSelection() ||
-          LookUpSearches(correspondent) || sentDate))
+          rz::lookups::LookUpSearches(correspondent) || sentDate))
         return;
     sql += GetWhereOrAnd(where) +
            QStringLiteral("EXISTS(SELECT * FROM OUTGOING_MAILING_LIST_VIEW M WHERE M.OUTGOING_DOC_ID=D.OUTGOING_DOC_ID ");
     if (e.Correspondents.HasSelection())
         sql += QStringLiteral(" AND ") + e.Correspondents.BuildCondition(QStringLiteral("M.CORRESPONDENT_NAME"), true);
-    else if (const auto key = IntegerKey(correspondent))
+    else if (const auto key = rz::lookups::IntegerKey(correspondent))
         sql += QStringLiteral(" AND M.HIGHER_ORGANIZATION_ID=") + QString::number(*key);
     else
-        sql += NameSearch(QStringLiteral(" AND "), QStringLiteral("M.CORRESPONDENT_NAME"), LookUpText(correspondent));
+        sql += rz::lookups::NameSearch(QStringLiteral(" AND "), QStringLiteral("M.CORRESPONDENT_NAME"), rz::lookups::LookUpText(correspondent));
     if (const int types = MailingListSendingTypes(e.DocSendType); types != 0)
         sql += QStringLiteral(" AND BIN_AND(M.SENDING_TYPES,") + QString::number(types) + QStringLiteral(")!=0");
     if (sentDate)

@@ -6,6 +6,7 @@
 #include "appeals/card/AppealCardWindows.h"
 #include "appeals/card/ComplaintEditorForm.h"
 #include "appeals/card/DeclarantAutoCompliteForm.h"
+#include "properties/AddPropertiesEditFrame.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -493,6 +494,70 @@ TEST_F(ComplaintCard, UnchangedEditWritesNothingAndAChangeIsUpdatedAfterTheConfi
     EXPECT_EQ(row[0].toString(), QStringLiteral("Петренко Павло"));
     EXPECT_EQ(row[1].toInt(), 1);
     EXPECT_EQ(appealsInJournal(), 1);
+}
+
+TEST_F(ComplaintCard, AdditionalPropertiesShowOnlyWhenBoundAndGoWithTheAppeal)
+{
+    const int id = storedAppeal(43);
+    // No binding: the page stays hidden and OK writes as before.
+    TSimpleDocEditData plain;
+    asEdit(plain, id);
+    run(plain, [&](TComplaintEditorForm* card) {
+        EXPECT_FALSE(card->PageControl->isTabVisible(card->PageControl->indexOf(card->AddPropertiesSheet)));
+        card->acCommit->trigger();
+    });
+
+    const int info = write(QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, "
+                                          "ADD_PROPERTY_ATTRIBUTES) VALUES ('Номер справи', :C, 4) "
+                                          "RETURNING ADD_PROPERTY_INFO_ID"),
+                           {QStringLiteral("НС%1").arg(journal_)})
+                         .toInt();
+    const int link = write(QStringLiteral("SELECT ADD_PROPERTY_LINK_ID FROM COMPL$INSADDPROPERTYLINK(:J,1,:I,0,0,-1,"
+                                          "NULL,NULL,NULL,0,0,0,0,1,NULL,NULL)"),
+                           {journal_, info})
+                         .toInt();
+    const QString value = QStringLiteral("SELECT STRING_DATA FROM ADD_PROPERTIES WHERE ADD_PROPERTY_LINK_ID=:L");
+    const auto enter = [&](TComplaintEditorForm* card, const QString& text) {
+        const int page = card->PageControl->indexOf(card->AddPropertiesSheet);
+        ASSERT_TRUE(card->PageControl->isTabVisible(page));
+        ASSERT_TRUE(card->AddPropertiesFrame);
+        auto* edit = qobject_cast<TLazyEdit*>(card->AddPropertiesFrame->EditorOf(link));
+        ASSERT_TRUE(edit);
+        edit->setText(text);
+    };
+    // Cancel keeps no value.
+    TSimpleDocEditData cancelled;
+    asEdit(cancelled, id);
+    run(cancelled, [&](TComplaintEditorForm* card) { enter(card, QStringLiteral("12/3")); });
+    EXPECT_FALSE(write(value, {link}).isValid());
+    // OK on an appeal whose own fields stand stores the value with it.
+    TSimpleDocEditData accepted;
+    asEdit(accepted, id);
+    const TRun r = run(accepted, [&](TComplaintEditorForm* card) {
+        enter(card, QStringLiteral("12/3"));
+        card->acCommit->trigger();
+    });
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(write(value, {link}).toString(), QStringLiteral("12/3"));
+    EXPECT_TRUE(accepted.Changed);
+
+    // A new appeal stores its values with its insert.
+    TSimpleDocEditData added;
+    asNew(added);
+    const TRun n = run(added, [&](TComplaintEditorForm* card) {
+        fill(card);
+        enter(card, QStringLiteral("7/1"));
+        toQuestions(card);
+        addQuestion(card);
+        card->acCommit->trigger();
+    });
+    EXPECT_EQ(n.result, 1) << n.messages.join(u'|').toStdString();
+    EXPECT_EQ(write(QStringLiteral("SELECT STRING_DATA FROM ADD_PROPERTIES WHERE ADD_PROPERTY_LINK_ID=:L AND "
+                                   "ADD_PROPERTY_OBJECT_ID=:O"),
+                    {link, added.Id.ToInt()})
+                  .toString(),
+              QStringLiteral("7/1"));
 }
 
 TEST_F(ComplaintCard, AnAppealLockedElsewhereOpensReadOnlyWithTheLockMessage)

@@ -3,6 +3,7 @@
 // focus, the page-change vetoes, the first insertion of a new question, the hand-over with its
 // proposed date, the desired-date checks and the earlier appeals of the declarant.
 #include "appeals/question/ComplQuestionEditorForm.h"
+#include "properties/AddPropertiesEditFrame.h"
 #include "appeals/question/RepeatedlyRoradozuroSelectorForm.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "framework/forms/DBLazyEdit.h"
@@ -444,6 +445,43 @@ TEST_F(ComplQuestionCard, OkStoresNewQuestionCancelDoesNot)
         dbtest::Scalar(*tr_, QStringLiteral("DELETE FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"),
                        {complaint_.Id.ToInt()});
     }
+}
+
+// A property bound to the questions of the journal: its page shows, and OK stores its value
+// with the new question.
+TEST_F(ComplQuestionCard, AdditionalPropertiesGoWithTheNewQuestion)
+{
+    dbtest::Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+    const int info = dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, "
+                                                         "ADD_PROPERTY_CODE, ADD_PROPERTY_ATTRIBUTES) VALUES "
+                                                         "('Кількість', :C, 5) RETURNING ADD_PROPERTY_INFO_ID"),
+                                    {QStringLiteral("К%1").arg(journal_)})
+                         .toInt();
+    const int link = dbtest::Scalar(*tr_, QStringLiteral("SELECT ADD_PROPERTY_LINK_ID FROM COMPL$INSADDPROPERTYLINK(:J,2,:I,0,"
+                                                         "1,-1,NULL,NULL,NULL,0,0,0,0,1,NULL,NULL)"),
+                                    {journal_, info})
+                         .toInt();
+    TComplQuestionData question;
+    fill(question);
+    const TRun r = run(
+        question,
+        [&](TComplQuestionEditorForm* card) {
+            EXPECT_TRUE(card->QuestionPages->isTabVisible(TComplQuestionEditorForm::kAddPropertiesPage));
+            auto* frame = card->findChild<TAddPropertiesEditFrame*>();
+            ASSERT_TRUE(frame);
+            auto* edit = qobject_cast<TLazyEdit*>(frame->EditorOf(link));
+            ASSERT_TRUE(edit);
+            edit->setText(QStringLiteral("12"));
+        },
+        true);
+    EXPECT_EQ(r.result, 1);
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    ASSERT_TRUE(question.HasId());
+    EXPECT_EQ(dbtest::Scalar(*tr_, QStringLiteral("SELECT INTEGER_DATA FROM ADD_PROPERTIES WHERE ADD_PROPERTY_LINK_ID=:L "
+                                                  "AND ADD_PROPERTY_OBJECT_ID=:Q"),
+                             {link, question.Id.ToInt()})
+                  .toInt(),
+              12);
 }
 
 // Checking the hand-over box stores nothing yet, takes the server's time as the hand-over, and

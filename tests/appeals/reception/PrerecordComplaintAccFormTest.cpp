@@ -20,6 +20,7 @@
 #include "shell/Clientactions.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Receptionrecords.h"
+#include "shell/Reportdialoglaunchers.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/FormTestSupport.h"
@@ -305,6 +306,54 @@ TEST_F(PrerecordsRegister, AddAndEditGoThroughTheCardInTheRegistersTransaction)
     ShowPrerecordComplaintEditor.Register({});
     EXPECT_EQ(list()->FieldByName(QStringLiteral("DECLARANT_NAME")).AsString(), QStringLiteral("Змінений"));
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// The lists' analysis and export go to their windows only once those are there, for either list
+// with the register's own statements; an invalid filter date stops them before any statement runs.
+TEST_F(PrerecordsRegister, TheListsAnalyseAndExportOnceTheirWindowsAreThere)
+{
+    rememberDepartment(data_.Department);
+    open();
+    EXPECT_FALSE(bool(form_->RoradozuroGrid->OnDataAggregate) || bool(form_->RoradozuroGrid->OnDataExport));
+    delete form_.data();
+
+    std::vector<TDBExtGrid*> analysed, exported;
+    QString statement;
+    ShowAggregatePreview.Register([&](const TAggregatePreviewArgs& args) -> TDBExtForm* {
+        analysed.push_back(args.Grid);
+        statement = args.BuildQueryText(QStringLiteral("COUNT(*)"), TOrderBy{}, args.QueryKind, TFilterConditions{},
+                                        TJoins{}, QString());
+        return nullptr;
+    });
+    RegisterDataExportSettingsDialog([&](const TDataExportSettingsArgs& args) -> TDBExtForm* {
+        exported.push_back(args.Grid);
+        return nullptr;
+    });
+    open();
+    form_->show();
+    for (TDBExtGrid* grid : {form_->RoradozuroGrid, form_->QuestionsGrid}) {
+        ASSERT_TRUE(bool(grid->OnDataAggregate) && bool(grid->OnDataExport)) << grid->objectName().toStdString();
+        grid->OnDataAggregate(grid);
+        grid->OnDataExport(grid);
+    }
+    EXPECT_FALSE(bool(form_->ExecutivesGrid->OnDataAggregate) || bool(form_->ExecutivesGrid->OnDataExport));
+    const std::vector<TDBExtGrid*> both{form_->RoradozuroGrid, form_->QuestionsGrid};
+    EXPECT_EQ(analysed, both);
+    EXPECT_EQ(exported, both);
+    EXPECT_TRUE(statement.contains(QStringLiteral("PRERECORD"))) << statement.toStdString();
+
+    form_->QuickFilter.TermStartEdit->setText(QStringLiteral("31.02.2026"));
+    {
+        ModalAnswerer answers;
+        form_->RoradozuroGrid->OnDataAggregate(form_->RoradozuroGrid);
+        form_->QuestionsGrid->OnDataExport(form_->QuestionsGrid);
+        EXPECT_FALSE(answers.Texts().isEmpty());
+    }
+    EXPECT_EQ(analysed.size(), 2u);
+    EXPECT_EQ(exported.size(), 2u);
+    form_->QuickFilter.TermStartEdit->clear();
+    ShowAggregatePreview.Register({});
+    RegisterDataExportSettingsDialog({});
 }
 
 TEST_F(PrerecordsRegister, RegisteredForTheMenuCommand)

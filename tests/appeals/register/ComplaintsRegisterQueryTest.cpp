@@ -5,6 +5,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "platform/IBQuery.h"
 #include "platform/IBParam.h"
+#include "properties/AddPropertyColumns.h"
 #include "support/SchemaTestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -69,7 +70,10 @@ protected:
     }
 
     // Runs the statement with the register's parameters and the master rows' values; the rows it gives.
-    int rows(const QString& sql)
+    int rows(const QString& sql) { return run(sql, nullptr); }
+
+    // The same, each row handed to onRow.
+    int run(const QString& sql, const std::function<void(TIBSQL&)>& onRow)
     {
         TIBSQL statement(tr_->DefaultDatabase(), tr_.get());
         statement.SetSQLText(sql);
@@ -88,6 +92,8 @@ protected:
         int count = 0;
         while (!statement.Eof()) {
             ++count;
+            if (onRow)
+                onRow(statement);
             statement.Next();
         }
         statement.Close();
@@ -471,6 +477,62 @@ TEST_F(RegisterQuery, AnalysisGroupsTheAppealsAndQuestionsLists)
             total += groups.FieldByName(QStringLiteral("AGGR_0")).AsInteger();
         }
         EXPECT_EQ(total, 1) << list.kind;
+    }
+}
+
+// A property of the same code bound to the journal for appeals, questions and tasks reaches each
+// list through the joins of its spare columns; an unbound column joins a row of NULLs.
+TEST_F(RegisterQuery, SpareColumnsBringTheBoundPropertyOfEachList)
+{
+    const int info = Scalar(*tr_, QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, "
+                                                 "ADD_PROPERTY_ATTRIBUTES) VALUES ('Шифр', 'О''Ш', 4) "
+                                                 "RETURNING ADD_PROPERTY_INFO_ID"))
+                         .toInt();
+    struct TList {
+        int kind;
+        int objectType;
+        int id;
+        const char* value;
+        int ComplaintsRegisterQuery::*mask;
+        int bit;
+        QString* join;
+    };
+    const QList<TList> lists = {
+        {ComplaintsRegisterQuery::kAppeals, 1, appeal_, "звернення", &ComplaintsRegisterQuery::AppealsJoinMask, 16 << 4,
+         &query_.AppealsPropertyJoins[4]},
+        {ComplaintsRegisterQuery::kQuestions, 2, question_, "питання", &ComplaintsRegisterQuery::QuestionsJoinMask, 2 << 2,
+         &query_.QuestionsPropertyJoins[2]},
+        {ComplaintsRegisterQuery::kTasks, 6, task_, "доручення", &ComplaintsRegisterQuery::TasksJoinMask, 2 << 2,
+         &query_.TasksPropertyJoins[2]},
+    };
+    const QString journal[] = {QStringLiteral("C.REG_JOURNAL_ID"), QStringLiteral("Q.REG_JOURNAL_ID"),
+                               QStringLiteral("P.REG_JOURNAL_ID")};
+    const QString object[] = {QStringLiteral("C.COMPLAINT_ID"), QStringLiteral("Q.COMPL_QUESTION_ID"),
+                              QStringLiteral("P.TASK_ID")};
+    for (const TList& l : lists) {
+        SCOPED_TRACE(l.value);
+        const int link = Scalar(*tr_, QStringLiteral("SELECT ADD_PROPERTY_LINK_ID FROM COMPL$INSADDPROPERTYLINK(:J,:T,:I,0,"
+                                                     "0,-1,NULL,NULL,NULL,0,0,0,0,1,NULL,NULL)"),
+                                {journal_, l.objectType, info})
+                             .toInt();
+        Scalar(*tr_, QStringLiteral("INSERT INTO ADD_PROPERTIES (ADD_PROPERTY_LINK_ID, ADD_PROPERTY_OBJECT_TYPE, "
+                                    "ADD_PROPERTY_OBJECT_ID, STRING_DATA) VALUES (:L, :T, :O, :V)"),
+                     {link, l.objectType, l.id, QString::fromUtf8(l.value)});
+        const QString name = l.kind == ComplaintsRegisterQuery::kAppeals ? QStringLiteral("AP5") : QStringLiteral("AP3");
+        const QString fields = QStringLiteral("1,") + name + QStringLiteral(".STRING_DATA");
+        query_.*l.mask = 1 | l.bit;
+        const auto value = [&] {
+            QString shown = QStringLiteral("none");
+            run(build(l.kind | ComplaintsRegisterQuery::kRefresh, false, QString(), fields), [&](TIBSQL& row) { shown = row.Fields(1).AsString(); });
+            return shown;
+        };
+        EXPECT_EQ(value(), QString()) << "no property chosen";
+        const TDynVarsEh props{{QStringLiteral("Code"), QStringLiteral("о'ш")},
+                               {QStringLiteral("ObjectType"), l.objectType}};
+        *l.join = AddPropertyJoinText(props, name, journal[l.kind], object[l.kind]);
+        EXPECT_EQ(value(), QString::fromUtf8(l.value));
+        query_.*l.mask = 1;
+        EXPECT_FALSE(build(l.kind, false, QString(), QStringLiteral("1")).contains(QStringLiteral("GETADDPROPERTYDATA")));
     }
 }
 

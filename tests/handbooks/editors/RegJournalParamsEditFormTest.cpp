@@ -493,10 +493,13 @@ TEST_F(RegJournalEditorTest, PropertyBindingsAreListedCountedAddedAndDeleted)
                                                     "WHERE REG_JOURNAL_CODE='ЗГ'")).toInt();
     Scalar(*tr_, QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_INFO_ID, ADD_PROPERTY_NAME, ADD_PROPERTY_CODE) "
                                 "VALUES (990001, 'Номер справи', 'НС')"));
-    for (int objectType : {1, 1, 2})
+    Scalar(*tr_, QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_INFO_ID, ADD_PROPERTY_NAME, ADD_PROPERTY_CODE) "
+                                "VALUES (990002, 'Том справи', 'ТС')"));
+    // A property is bound once per journal and kind of object.
+    for (const auto& [objectType, info] : {std::pair{1, 990001}, std::pair{1, 990002}, std::pair{2, 990001}})
         Scalar(*tr_, QStringLiteral("INSERT INTO ADD_PROPERTIES_LINKS (REG_JOURNAL_ID, ADD_PROPERTY_OBJECT_TYPE, "
-                                    "ADD_PROPERTY_INFO_ID) VALUES (:J, :T, 990001)"),
-               {journal, objectType});
+                                    "ADD_PROPERTY_INFO_ID) VALUES (:J, :T, :I)"),
+               {journal, objectType, info});
     const QString links = QStringLiteral("SELECT COUNT(*) FROM ADD_PROPERTIES_LINKS WHERE REG_JOURNAL_ID=:J");
     ShowAddPropertyLinkEditor.Register([this](TAddPropertyLinkData& link, QWidget*, TIBDatabase*, TIBTransaction*) {
         link.Id = Scalar(*tr_, QStringLiteral("INSERT INTO ADD_PROPERTIES_LINKS (REG_JOURNAL_ID, ADD_PROPERTY_OBJECT_TYPE, "

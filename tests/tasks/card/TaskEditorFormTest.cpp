@@ -22,6 +22,7 @@
 #include "tasks/card/Cardesr.h"
 #include "tasks/card/TaskCardWindows.h"
 #include "tasks/card/TaskEditorForm.h"
+#include "properties/AddPropertiesEditFrame.h"
 #include "tasks/stages/Taskdata.h"
 
 #include <QAction>
@@ -565,6 +566,47 @@ TEST_F(TaskEditor, UnchangedTaskStoresNothingAndCancelKeepsTheInsertedTask)
     ASSERT_TRUE(fresh.HasId());
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TASKS WHERE TASK_ID = :P1"), {fresh.Id.ToInt()}), 1)
         << "left to the caller's transaction";
+}
+
+TEST_F(TaskEditor, AdditionalPropertiesOfTheTaskAreCheckedAndSavedWithIt)
+{
+    const int id = storedTask();
+    AddPart(*tr_, id, executive_);
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_PART_TYPE = 0, EXECUTE_DATE = TIMESTAMP '2026-04-01 00:00' "
+                                        "WHERE TASK_ID = :P1"),
+                   {id});
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_EXECUTE_DATE = TIMESTAMP '2026-04-01 00:00' WHERE TASK_ID = :P1"),
+                   {id});
+    const int info = scalar(QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, "
+                                           "ADD_PROPERTY_ATTRIBUTES) VALUES ('Шифр', :C, 4) RETURNING ADD_PROPERTY_INFO_ID"),
+                            {QStringLiteral("Ш%1").arg(journal_)});
+    const int link = scalar(QStringLiteral("SELECT ADD_PROPERTY_LINK_ID FROM COMPL$INSADDPROPERTYLINK(:J,6,:I,0,2,-1,NULL,"
+                                           "NULL,NULL,0,0,0,0,1,NULL,NULL)"),
+                            {journal_, info});
+    TTaskData task;
+    task.Id = Variant(id);
+    ModalAnswerer answers;
+    DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* form) {
+        EXPECT_TRUE(form->PageControl->isTabVisible(TTaskEditorForm::AddPropertiesTag));
+        ASSERT_TRUE(form->AddPropertiesFrame);
+        auto* edit = qobject_cast<TLazyEdit*>(form->AddPropertiesFrame->EditorOf(link));
+        ASSERT_TRUE(edit);
+        // Mandatory: OK refuses it empty and shows its page.
+        form->acCommit->trigger();
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->PageControl->currentIndex(), int(TTaskEditorForm::AddPropertiesTag));
+        edit->setText(QStringLiteral("А-17"));
+        form->acCommit->trigger();
+        if (form->isVisible())
+            form->acCancel->trigger();
+    });
+    EXPECT_EQ(ShowTaskEditor(task, nullptr, database_.get(), tr_.get()), 1);
+    EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Не вказано реквізит \"Шифр\".")});
+    EXPECT_EQ(dbtest::Scalar(*tr_, QStringLiteral("SELECT STRING_DATA FROM ADD_PROPERTIES WHERE ADD_PROPERTY_LINK_ID=:L "
+                                                  "AND ADD_PROPERTY_OBJECT_ID=:T"),
+                             {link, id})
+                  .toString(),
+              QStringLiteral("А-17"));
 }
 
 // The server refuses what the card must not change, whoever writes it.

@@ -125,6 +125,27 @@ protected:
         f->Document.SetValue(3, Variant(journal_));
         return f;
     }
+    // The information of the current linked document: the preview prepares its pages after it
+    // shows (the script may come while it builds), so it prints once its commands are enabled
+    // and closes; the previews shown.
+    int previewDocumentInfo()
+    {
+        int previews = 0;
+        QTimer printer;
+        QObject::connect(&printer, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<TFRPreviewForm*>(w); p && p->isVisible() && p->acPrint->isEnabled()) {
+                    printer.stop();
+                    ++previews;
+                    p->acPrint->trigger();
+                    p->acClose->trigger();
+                    return;
+                }
+        });
+        printer.start(20);
+        form_->DoReportAction(TDBActionClass(typeid(TDBFCommonDocInfo)), nullptr);
+        return previews;
+    }
     std::multiset<int> listed(TEXIBQuery* query)
     {
         std::multiset<int> ids;
@@ -761,24 +782,8 @@ TEST_F(TasksAcc, DocumentInformationOfTheLinkedAppealIsPreviewedAndPrinted)
     ASSERT_FALSE(form_->LinkedDocsQuery()->Query()->IsEmpty());
     EXPECT_TRUE(form_->SupportedActions.Contains<TDBFCommonDocInfo>());
 
-    int previews = 0;
-    // The preview prepares its pages after it shows (the script may come while it builds): it
-    // prints once its commands are enabled.
-    QTimer printer;
-    QObject::connect(&printer, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<TFRPreviewForm*>(w); p && p->isVisible() && p->acPrint->isEnabled()) {
-                printer.stop();
-                ++previews;
-                p->acPrint->trigger();
-                p->acClose->trigger();
-                return;
-            }
-    });
-    printer.start(20);
     ModalAnswerer errors;
-    form_->DoReportAction(TDBActionClass(typeid(TDBFCommonDocInfo)), nullptr);
-    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(previewDocumentInfo(), 1);
     EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
     EXPECT_TRUE(errors_.isEmpty());
     const QString text = testsupport::PdfText(file);
@@ -789,12 +794,54 @@ TEST_F(TasksAcc, DocumentInformationOfTheLinkedAppealIsPreviewedAndPrinted)
     Scalar(*w, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE = :C"), {code});
     w->Commit();
     // Without a template of its journal the delivered one serves.
-    printer.start(20);
-    form_->DoReportAction(TDBActionClass(typeid(TDBFCommonDocInfo)), nullptr);
-    EXPECT_EQ(previews, 2);
+    EXPECT_EQ(previewDocumentInfo(), 1);
     const QString delivered = testsupport::PdfText(file);
     EXPECT_TRUE(delivered.contains(QStringLiteral("Інформація про документ"))) << delivered.toStdString();
     EXPECT_TRUE(delivered.contains(QStringLiteral("Доручення 1"))) << delivered.toStdString();
+}
+
+// An incoming document that gave a task is among its linked documents, coded 3, and its
+// information comes from the delivered template of incoming documents.
+TEST_F(TasksAcc, DocumentInformationOfTheLinkedIncomingDocumentIsPreviewed)
+{
+    const int incoming = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, "
+                                                     "REG_JOURNAL_NAME, REG_JOURNAL_TYPE) VALUES (:C, 'Вхідні', 1) "
+                                                     "RETURNING REG_JOURNAL_ID"),
+                                {QStringLiteral("ВХ%1").arg(journal_)})
+                             .toInt();
+    const int document = Scalar(*tr_, QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
+                                                     "INCOMING_DOC_NUM, DOC_CONTENT, DOC_FILLING_PHASE) VALUES (:J, "
+                                                     "TIMESTAMP '2026-03-09 10:00', 7, 'Про ремонт даху', 1) "
+                                                     "RETURNING INCOMING_DOC_ID"),
+                                {incoming})
+                             .toInt();
+    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                                "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :I, :D, :J, :T)"),
+           {incoming, document, journal_, tasks_[2]});
+    testsupport::TempFolder out;
+    const QString file = out.file(QStringLiteral("incoming.pdf"));
+    open();
+    form_->show();
+    form_->OnPrepareReportEngine = [&](TRoradozuroReportEngine& engine) {
+        engine.Report()->PrintOptions().ShowDialog = false;
+        engine.Report()->PrintOptions().OutputFileName = file;
+    };
+    form_->SetLinkedDocsVisible(true);
+    form_->TaskPartsQuery()->Query()->Locate(QStringLiteral("TASK_PART_ID"), Variant(parts_[2]));
+    form_->UpdateTasksContent();
+    TIBQuery* linked = form_->LinkedDocsQuery()->Query();
+    ASSERT_TRUE(linked->Active());
+    ASSERT_FALSE(linked->IsEmpty());
+    EXPECT_EQ(linked->FieldByName(QStringLiteral("DOC_ID")).AsInteger(), document);
+    EXPECT_EQ(linked->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).AsInteger(), 3);
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFCommonDocInfo>());
+    ModalAnswerer errors;
+    EXPECT_EQ(previewDocumentInfo(), 1);
+    EXPECT_TRUE(errors.Texts().isEmpty()) << errors.Texts().join(u'\n').toStdString();
+    EXPECT_TRUE(errors_.isEmpty());
+    const QString text = testsupport::PdfText(file);
+    EXPECT_TRUE(text.contains(QStringLiteral("Про ремонт даху"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Доручення 2"))) << text.toStdString();
 }
 
 // The report procedures give nothing on an appeal the user may not view.

@@ -1,4 +1,5 @@
 #include "tasks/registers/TasksRegisterQuery.h"
+#include "properties/AddPropertyColumns.h"
 
 #include "filters/Commonlocalfilters.h"
 #include "framework/analysis/AggregateQuery.h"
@@ -402,9 +403,10 @@ TEST_F(TasksQuery, TaskListPerCondition)
              q.TasksJoinMask = TasksRegisterQuery::kCategoryJoin | TasksRegisterQuery::kOriginalsJoin | 64;
              q.CategoryLevel = 2;
              q.TasksDocumentType = 0;
-             q.TasksPropertyJoins[2] = TasksRegisterQuery::PropertyJoin(
-                 QStringLiteral("AP3"), QStringLiteral("O'K"), QStringLiteral("2) X"), QStringLiteral("P.REG_JOURNAL_ID"),
-                 QStringLiteral("P.TASK_ID"));
+             // The object type is an integer whatever a settings file holds.
+             q.TasksPropertyJoins[2] = AddPropertyJoinText(
+                 {{QStringLiteral("Code"), QStringLiteral("O'K")}, {QStringLiteral("ObjectType"), QStringLiteral("2) X")}},
+                 QStringLiteral("AP3"), QStringLiteral("P.REG_JOURNAL_ID"), QStringLiteral("P.TASK_ID"));
          },
          {"COMPL$GETPARENTCATEGORYINFO(P.TASK_EXECUTIVE_CATEGORY_ID,2) EC", "P.CURRENT_TASK_STAGE_ID,0) TDO",
           "COMPL$GETADDPROPERTYDATA('O''K',P.REG_JOURNAL_ID,0,P.TASK_ID) AP3 ON 1=1"},

@@ -584,4 +584,49 @@ TEST_F(TaskStageEditor, LinkCommandsOpenTheRegistryWithTheChange)
     EXPECT_TRUE(one.Changed);
 }
 
+
+// The originals command opens the originals list of the current answer in the editor's transaction; a change of
+// them marks the stage as changed.
+TEST_F(TaskStageEditor, OriginalsCommandOpensTheListOfTheAnswer)
+{
+    TTaskStageData data;
+    prepare(data);
+    struct TOpened {
+        int Kind;
+        QString Id, DefaultName;
+        bool ReadOnly;
+    };
+    QList<TOpened> opened;
+    RegisterWindow(wcDocOriginalsList, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        auto* f = static_cast<TDocOriginalsFilter*>(a.OpenParams);
+        opened.append({f->DocumentKind, f->DocumentId.ToString(), f->DefaultName, f->ReadOnly});
+        EXPECT_EQ(a.Transaction, tr_.get()) << "the editor's transaction";
+        f->OriginalsChanged = true;
+        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        window->ExecResult = 1;
+        window->deleteLater();
+        return window;
+    });
+    DialogScript<TTaskStageEditorForm> script([&](TTaskStageEditorForm* form) {
+        EXPECT_TRUE(form->OriginalsAvailable());
+        EXPECT_FALSE(form->acOriginals->isEnabled()) << "no answer yet";
+        {
+            auto editor = answerWith(QStringLiteral("Відповідь на доручення"));
+            act(form, TDBActionClass(typeid(TDBFAddRecord)));
+        }
+        ASSERT_TRUE(form->acOriginals->isEnabled());
+        data.Changed = false;
+        form->acOriginals->trigger();
+        EXPECT_TRUE(data.Changed);
+        form->acCancel->trigger();
+    });
+    ShowTaskStageEditor(data, nullptr, database_.get(), tr_.get());
+    RegisterWindow(wcDocOriginalsList, {});
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].Kind, 4);
+    EXPECT_FALSE(opened[0].Id.isEmpty());
+    EXPECT_EQ(opened[0].DefaultName, QStringLiteral("Проект відповіді"));
+    EXPECT_FALSE(opened[0].ReadOnly);
+}
+
 }

@@ -19,6 +19,9 @@
 #include "shell/Asr.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+#include "filters/Localfilters.h"
 #include "platform/IBQuery.h"
 #include "platform/IBField.h"
 #include "tasks/stages/Taskdata.h"
@@ -26,8 +29,16 @@
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
+#include "support/TempRegistry.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "framework/forms/DBExtForm.h"
 #include "support/TaskTestData.h"
 #include "tasks/stages/Taskeditorlaunchers.h"
+#include "tasks/card/TaskCardWindows.h"
+#include "tasks/card/TaskEditorForm.h"
+#include "tasks/card/TaskPartEditorForm.h"
+#include "shell/Receptionrecords.h"
 #include "tasks/stages/Taskstagedata.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +48,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QSplitter>
 #include <QTabWidget>
 
 #include <atomic>
@@ -394,9 +406,20 @@ TEST_F(IncomingCard, TheTransferTakesTheServerTimeProposesTheOfficialAndTheResol
         card->PagesEdit->setText(QStringLiteral("1"));
         ASSERT_TRUE(card->SwitchToPage(1));
         EXPECT_FALSE(card->FirstOfficialDateEdit->isEnabled());
+        // What cannot be filled in yet shows the button face.
+        const auto base = [](QWidget* w) { return w->palette().color(QPalette::Base); };
+        const QColor face = QApplication::palette().color(QPalette::Button);
+        const QColor window = QApplication::palette().color(QPalette::Base);
+        for (QWidget* w : std::initializer_list<QWidget*>{card->FirstOfficialEdit, card->DesiredExecuteDateEdit,
+                                                         card->TasksGrid, card->CloseDateEdit, card->MainGuiltiesGrid})
+            EXPECT_EQ(base(w), face) << w->objectName().toStdString();
         card->acSetExecution->trigger();
         EXPECT_TRUE(card->ExecutionCheckBox->isChecked());
         EXPECT_TRUE(card->FirstOfficialDateEdit->isEnabled());
+        for (QWidget* w : std::initializer_list<QWidget*>{card->FirstOfficialEdit, card->DesiredExecuteDateEdit,
+                                                         card->TasksGrid, card->ExecutivesGrid})
+            EXPECT_EQ(base(w), window) << w->objectName().toStdString();
+        EXPECT_EQ(base(card->CloseDateEdit), face) << "not closed yet";
         EXPECT_EQ(card->FirstOfficialDateEdit->text(), DateToStr(Date()));
         EXPECT_GT(d.FIRST_OFFICIAL_CREATION_DATE, 0);
         EXPECT_EQ(d.FIRST_OFFICIAL_ID.Key.ToInt(), official) << "the default code's official is proposed";
@@ -679,6 +702,224 @@ TEST_F(IncomingCard, AnUnchangedDocumentWritesNothingAndAChangedOneIsUpdatedWith
         << "the way is updated, not added";
 }
 
+// The single fields as the user leaves them with Enter: each one checked into the document with
+// its own message, the focus kept on a refusal; Ctrl+Enter reserves a number of the year; a
+// correspondent typed freely is picked from the handbook with his address.
+TEST_F(IncomingCard, EnterChecksEachFieldAndCtrlEnterPicksTheNumberAndTheCorrespondent)
+{
+    const QString corrName = QStringLiteral("Облрада %1").arg(nextKey());
+    write(QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, HIGHER_ORG_FULL_NAME, ADDRESS) VALUES "
+                         "(:I, :N, 'м. Полтава')"),
+          {nextKey(), corrName});
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    QStringList expected;
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        TIncomingDocData& d = card->CardData();
+        d.FIRST_OFFICIAL_DATE = EncodeDate(2026, 4, 3);
+        const struct {
+            TLazyEdit* edit;
+            QString text;
+            bool accepted;
+            QString message; // empty: none
+            QString shown;   // empty: as typed
+        } cases[] = {
+            {card->DocNumberEdit, QStringLiteral("0"), false, QStringLiteral("Невірний номер вхідного документа."), {}},
+            {card->DocNumberEdit, QStringLiteral("012"), true, {}, QStringLiteral("12")},
+            {card->DocDateEdit, QStringLiteral("31.02.2026"), false, QStringLiteral("Невірна дата"), {}},
+            {card->DocDateEdit, QStringLiteral("02.04.2026"), true, {}, {}},
+            {card->PagesEdit, QStringLiteral("0"), false, QStringLiteral("Не визначено кількість сторінок вхідного документа."), {}},
+            {card->PagesEdit, QStringLiteral("007"), true, {}, QStringLiteral("7")},
+            {card->CloseDateEdit, QStringLiteral("02.04.2026"), false,
+             QStringLiteral("Дата зачинення документа не може бути раніш за дату передачі на виконання."), {}},
+            {card->CloseDateEdit, QStringLiteral("03.04.2026"), true, {}, {}},
+            {card->OutgoingDocDateEdit, QStringLiteral("02.04.2026"), false,
+             QStringLiteral("Дата вихідного документа не може бути раніш за дату реєстрації документа."), {}},
+            {card->OutgoingDocDateEdit, QStringLiteral("03.04.2026"), true, {}, {}},
+            {card->OutgoingDocNumEdit, QString(), false, QStringLiteral("Не вказано номер вихідного документа."), {}},
+            {card->OutgoingDateEdit, QString(), true, {}, {}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE((c.edit->objectName() + QStringLiteral(" '") + c.text + u'\'').toStdString());
+            c.edit->setText(c.text);
+            bool canSet = true;
+            c.edit->OnCanSetNextControl(c.edit, canSet);
+            EXPECT_EQ(canSet, c.accepted);
+            EXPECT_EQ(c.edit->text(), c.shown.isEmpty() ? c.text : c.shown);
+            if (!c.message.isEmpty())
+                expected.append(c.message);
+        }
+        EXPECT_EQ(d.INCOMING_DOC_NUM, 12);
+        EXPECT_EQ(d.PAGES_COUNT, 7);
+
+        // Ctrl+Enter in the number reserves once a year.
+        card->DocDateEdit->setText(QStringLiteral("02.04.2026"));
+        const int reserved = card->ReservedNumber();
+        const auto ctrlEnter = [](QWidget* w) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+            QApplication::sendEvent(w, &key);
+        };
+        card->DocNumberEdit->clear();
+        ctrlEnter(card->DocNumberEdit);
+        EXPECT_EQ(card->DocNumberEdit->text(), QString::number(reserved)) << "the same year keeps its number";
+        card->DocDateEdit->setText(QStringLiteral("30.12.2025"));
+        ctrlEnter(card->DocNumberEdit);
+        EXPECT_EQ(card->ReservedNumberYear(), 2025);
+        EXPECT_EQ(card->DocNumberEdit->text(), QString::number(card->ReservedNumber()));
+
+        // The correspondent typed freely: Ctrl+Enter picks the one the text names, with his address.
+        card->ObtainWayChanged = false;
+        card->CorrespondentEdit->setText(corrName.left(9) + QStringLiteral("%") + corrName.mid(9));
+        ctrlEnter(card->CorrespondentEdit);
+        EXPECT_EQ(card->CorrespondentEdit->text(), corrName);
+        EXPECT_EQ(card->AddressEdit->text(), QStringLiteral("м. Полтава"));
+        EXPECT_TRUE(card->ObtainWayChanged);
+        // Left empty, the correspondent is refused on Enter; right after a pick without a word.
+        card->CorrespondentEdit->setText(QStringLiteral("  "));
+        for (int leave = 0; leave < 2; ++leave) {
+            bool canSet = true;
+            card->CorrespondentEdit->OnCanSetNextControl(card->CorrespondentEdit, canSet);
+            EXPECT_FALSE(canSet);
+        }
+        expected.append(QStringLiteral("Не визначено кореспондента."));
+    });
+    EXPECT_EQ(r.shown, 1);
+    EXPECT_EQ(r.messages, expected) << r.messages.join(u'|').toStdString() << " / " << expected.join(u'|').toStdString();
+    EXPECT_EQ(reservations(), 0) << "every reservation is given back on Cancel";
+}
+
+// The card keeps the sizes of its lists and their columns: what was saved comes back, a tasks
+// list stored narrower than it can be comes back at its least width.
+TEST_F(IncomingCard, ListSizesAndColumnsComeBackAsSaved)
+{
+    testsupport::TempRegistry registry;
+    const int id = storedDocument(31, 1);
+    const auto save = [&](const std::function<void(TIncomingDocEditorForm*)>& shape, std::uint8_t flags) {
+        TSimpleDocEditData data;
+        asEdit(data, id);
+        run(data, [&](TIncomingDocEditorForm* card) {
+            card->resize(900, 700);
+            card->PageControl->setCurrentWidget(card->ExecutionSheet);
+            QApplication::processEvents();
+            shape(card);
+            std::unique_ptr<TBaseRegistryController> store = card->CreateSettingsStore();
+            TDBExtForm* form = card;
+            ASSERT_TRUE(store && store->OpenKey(form->GetSettingsPath(true), true));
+            form->SaveSettings(flags, store.get());
+        });
+    };
+    int savedTasks = 0;
+    save(
+        [&](TIncomingDocEditorForm* card) {
+            card->GridsSplitter->setSizes({card->ScaleValue(420), card->ScaleValue(400)});
+            savedTasks = card->GridsSplitter->sizes().at(0);
+            card->TasksGrid->FindColumn(QStringLiteral("TASK_DATE"))->SetWidth(card->ScaleValue(111));
+        },
+        sfSize | sfGridColumns);
+    const auto reopen = [&](int& tasks, int& column) {
+        TSimpleDocEditData data;
+        asEdit(data, id);
+        run(data, [&](TIncomingDocEditorForm* card) {
+            card->resize(900, 700);
+            card->PageControl->setCurrentWidget(card->ExecutionSheet);
+            QApplication::processEvents();
+            static_cast<TDBExtForm*>(card)->LoadSettings(nullptr);
+            tasks = card->GridsSplitter->sizes().at(0);
+            column = card->UnscaleValue(card->TasksGrid->FindColumn(QStringLiteral("TASK_DATE"))->Width());
+        });
+    };
+    int tasks = 0, column = 0;
+    reopen(tasks, column);
+    EXPECT_NEAR(tasks, savedTasks, 2);
+    EXPECT_NEAR(column, 111, 1);
+    save([](TIncomingDocEditorForm* card) { card->GridsSplitter->setSizes({10, 800}); }, sfSize);
+    reopen(tasks, column);
+    EXPECT_GE(tasks, 300) << "the tasks list is not narrower than its least width";
+}
+
+// The income list stores the edited way silently when it is complete, opens the window of the
+// ways on the document in the card's transaction and shows what the window left in the card.
+TEST_F(IncomingCard, TheIncomeListStoresACompleteEditedWayAndShowsWhatTheWindowLeft)
+{
+    struct TOpening {
+        bool hasDocument = false;
+        bool sameTransaction = false;
+        bool readOnly = true;
+        QVariant wayId;
+    };
+    QList<TOpening> openings;
+    TIncomingDocEditorForm* current = nullptr;
+    RegisterWindow(wcObtainWaysAndExtTasksEditor, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        auto* filter = dynamic_cast<TObtainingWaysFilter*>(a.OpenParams);
+        EXPECT_NE(filter, nullptr);
+        if (filter && filter->IncomingDocData && filter->DirectWay) {
+            openings.append({filter->IncomingDocData->HasId(), a.Transaction == current->WorkQuery()->Transaction(),
+                             filter->WaysReadOnly, filter->DirectWay->Id.IsEmptyOrNull() ? QVariant()
+                                                                                          : QVariant(filter->DirectWay->Id.ToInt())});
+            // The window wrote the way's number anew.
+            filter->DirectWay->CORR_DOC_NUM = QStringLiteral("15/9");
+            filter->Changed = true;
+        }
+        auto* form = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        form->ExecResult = 2;
+        form->deleteLater();
+        return form;
+    });
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    bool changedAfterLateDate = true;
+    QVariant firstWay, secondWay;
+    QString shownNumber;
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        current = card;
+        ASSERT_TRUE(card->acIncomeList->isEnabled());
+        EXPECT_EQ(card->acIncomeList->shortcut(), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_R));
+        choose(card);
+        card->ContentMemo->setPlainText(QStringLiteral("Про ремонт"));
+        card->PagesEdit->setText(QStringLiteral("1"));
+        // A way dated after the registration is not stored, and no word is said.
+        card->OutgoingDateEdit->setText(QStringLiteral("05.04.2026"));
+        card->OutgoingNumEdit->setText(QStringLiteral("15/2"));
+        ASSERT_TRUE(card->ObtainWayChanged);
+        card->acIncomeList->trigger();
+        changedAfterLateDate = card->ObtainWayChanged;
+        shownNumber = card->OutgoingNumEdit->text();
+        // A complete way is inserted once and then updated.
+        card->OutgoingDateEdit->setText(QStringLiteral("30.03.2026"));
+        card->acIncomeList->trigger();
+        firstWay = QVariant(card->CardData().OBTAIN_WAY_ID.Id.ToInt());
+        card->AddressEdit->setText(QStringLiteral("м. Київ"));
+        card->acIncomeList->trigger();
+        secondWay = QVariant(card->CardData().OBTAIN_WAY_ID.Id.ToInt());
+        // Away from the main page the command does nothing.
+        ASSERT_TRUE(card->SwitchToPage(1));
+        card->acIncomeList->trigger();
+        card->acCommit->trigger();
+    });
+    RegisterWindow(wcObtainWaysAndExtTasksEditor, {});
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    ASSERT_EQ(openings.size(), 3);
+    for (const TOpening& o : openings) {
+        EXPECT_TRUE(o.hasDocument) << "the document is inserted before its ways are shown";
+        EXPECT_TRUE(o.sameTransaction);
+        EXPECT_FALSE(o.readOnly);
+    }
+    EXPECT_FALSE(openings[0].wayId.isValid()) << "the late way was not stored";
+    EXPECT_FALSE(changedAfterLateDate);
+    EXPECT_EQ(shownNumber, QStringLiteral("15/9")) << "the card shows the way as the window left it";
+    EXPECT_EQ(openings[1].wayId, firstWay);
+    EXPECT_EQ(secondWay, firstWay) << "the stored way is updated, not added again";
+    ASSERT_EQ(data.RefreshMode, 1);
+    const QVariantList way = FirstRow(*StartTransaction(*other_),
+                                      QStringLiteral("SELECT COUNT(*), MAX(ADDRESS), MAX(DOC_NUM) FROM OBTAINING_WAYS "
+                                                     "WHERE INCOMING_DOC_ID=:D"),
+                                      {data.Id.ToInt()});
+    ASSERT_EQ(way.size(), 3);
+    EXPECT_EQ(way[0].toInt(), 1);
+    EXPECT_EQ(way[1].toString(), QStringLiteral("м. Київ"));
+    EXPECT_EQ(way[2].toString(), QStringLiteral("15/9"));
+}
+
 TEST_F(IncomingCard, ADocumentLockedElsewhereOpensReadOnlyWithTheLockMessageAndStoresNothing)
 {
     const int id = storedDocument(8);
@@ -881,6 +1122,84 @@ TEST_F(IncomingCardTasks, TheTaskCardIsHandedTheDocumentAndTheTaskAsTheRightsAnd
         }
         TearDown();
     }
+}
+
+// The real task card on the card's transaction: the first task is given by the author on the
+// document with its executive and content and committed with the document; without the right
+// to manage the document's tasks an existing task opens read-only and stores nothing.
+TEST_F(IncomingCardTasks, TheRealTaskCardGivesATaskOnTheDocumentAndOpensReadOnlyWithoutTheRight)
+{
+    RegisterTaskCardWindows();
+    const int executive = nextKey();
+    write(QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (:I, 'Відділ листування')"), {executive});
+    // The task's term follows the resolve-by date, which must still lie ahead.
+    write(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET INCOMING_DOC_DATE=CURRENT_DATE, FIRST_OFFICIAL_DATE=CURRENT_DATE, "
+                         "DESIRED_CONSIDERATION_DATE=DATEADD(1 DAY TO CURRENT_DATE) WHERE INCOMING_DOC_ID=:D"),
+          {document_});
+    TSimpleDocEditData data;
+    asEdit(data, document_);
+    int shown = 0, listed = 0;
+    QVariant documentHanded, managerHanded;
+    const TRun r = run(
+        data,
+        [&](TIncomingDocEditorForm* card) {
+            openTasksPage(card);
+            DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* task) {
+                documentHanded = QVariant(task->Task().FDocumentId.ToInt());
+                managerHanded = task->Task().FManager.Key.IsEmptyOrNull() ? QVariant() : QVariant(task->Task().FManager.Key.ToInt());
+                {
+                    DialogScript<TTaskPartEditorForm> part([&](TTaskPartEditorForm* p) {
+                        TTaskPartData& d = p->Data();
+                        d.TASK_EXECUTIVE_ID.Key = Variant(executive);
+                        d.TASK_EXECUTIVE_ID.SetValue(0, Variant(QStringLiteral("Відділ листування")));
+                        d.TASK_EXECUTIVE_ID.UpdateEditors(nullptr);
+                        d.EXECUTIVE_CLASS = 0;
+                        p->acCommit->trigger();
+                        if (p->isVisible())
+                            p->acCancel->trigger();
+                    });
+                    RunBetweenActions(task, [&] { task->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
+                }
+                task->TaskContentMemo->setPlainText(QStringLiteral("Підготувати відповідь"));
+                task->acCommit->trigger();
+                if (task->isVisible()) {
+                    ADD_FAILURE() << "the task card stayed open";
+                    task->acCancel->trigger();
+                }
+            });
+            RunBetweenActions(card, [&] { card->DoRecordAction(TDBActionClass(typeid(TDBFAddRecord)), nullptr); });
+            shown = script.Count;
+            listed = card->Tasks().Query(TIncomingCardTasks::Tasks)->RecordCount();
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(documentHanded, QVariant(document_));
+    EXPECT_EQ(managerHanded, QVariant(official_)) << "the first task is given by the document's first official";
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(data.RefreshMode, 2) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(write(QStringLiteral("SELECT COUNT(*) FROM LINKS L JOIN TASKS T ON T.TASK_ID=L.CHILD_TASK_ID WHERE "
+                                   "L.LINK_TYPE=103 AND L.PARENT_INCOMING_DOC_ID=:D AND T.TASK_CONTENT='Підготувати відповідь'"),
+                    {document_})
+                  .toInt(),
+              1);
+
+    // Without the right 0x40 the task is viewed only.
+    TSimpleDocEditData view;
+    asEdit(view, document_, 0x7BF);
+    bool readOnly = false, commitOffered = true;
+    run(view, [&](TIncomingDocEditorForm* card) {
+        openTasksPage(card);
+        DialogScript<TTaskEditorForm> script([&](TTaskEditorForm* task) {
+            readOnly = task->Task().ReadOnly;
+            commitOffered = task->acCommit->isEnabled() && !task->TaskContentMemo->isReadOnly();
+            task->acCancel->trigger();
+        });
+        RunBetweenActions(card, [&] { card->DoRecordAction(TDBActionClass(typeid(TDBFEditRecord)), nullptr); });
+        EXPECT_EQ(script.Count, 1);
+    });
+    EXPECT_TRUE(readOnly);
+    EXPECT_FALSE(commitOffered);
 }
 
 // One task card's work sits under the savepoint: kept when the card stored a change, taken back

@@ -286,6 +286,22 @@ TEST_F(IncomingRegister, FilterBoxKeepsItsRules)
         EXPECT_TRUE(box.CorrespondentEdit->isEnabled());
     }
     box.TermStopEdit->clear();
+    {
+        SCOPED_TRACE("Ctrl+Enter picks the correspondent the typed text names, only in an edit the user may change");
+        const QString name = QStringLiteral("Облрада %1").arg(tasktest::NextKey());
+        write([&](TIBTransaction& tr) { tasktest::AddCorrespondent(tr, name); });
+        const QString typed = name.left(9) + QStringLiteral("%") + name.mid(9);
+        for (const bool enabled : {false, true}) {
+            box.CorrespondentEdit->setEnabled(enabled);
+            box.CorrespondentEdit->setText(typed);
+            ModalAnswerer answerer;
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+            QApplication::sendEvent(box.CorrespondentEdit, &key);
+            EXPECT_EQ(box.CorrespondentEdit->text(), enabled ? name : typed);
+            EXPECT_TRUE(answerer.Texts().isEmpty()) << answerer.Texts().join(u'|').toStdString();
+        }
+        box.CorrespondentEdit->setText(QStringLiteral("%"));
+    }
 }
 
 // The chosen documents move to another journal through the journal transfer: several with a

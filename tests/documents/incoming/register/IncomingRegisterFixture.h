@@ -8,6 +8,7 @@
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"

@@ -3,10 +3,16 @@
 // same year and exchanged for another; a stored document without the right to edit opens
 // read-only; the checks stop in order with their message, page and focus; OK inserts the
 // document once and leaves the held number to the register, Cancel gives it back at once.
+#include "documents/outgoing/card/ListservItemEditorForm.h"
+#include "documents/outgoing/card/OutgoingCardLists.h"
 #include "documents/outgoing/card/OutgoingCardWindows.h"
+#include "documents/outgoing/card/OutgoingDocSignEditorForm.h"
 #include "documents/outgoing/card/OutgoingDocEditorForm.h"
+#include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Documentrecords.h"
@@ -346,16 +352,294 @@ TEST_F(OutgoingCard, Screenshot)
 {
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
         GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the picture";
+    const QDir dir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")));
     TOutgoingDocData data;
     asNew(data, 2 | lists(1, 2, 1, 3));
     data.NOMENCLATURE_ID.Key = Variant(case_);
     data.DOC_CONTENT = QStringLiteral("Відповідь на запит щодо ремонту дороги");
     run(data, [&](TOutgoingDocEditorForm* card) {
         card->activateWindow();
-        QTest::qWait(200);
-        EXPECT_TRUE(card->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")))
-                                          .filePath(QStringLiteral("outgoing-card.png"))));
+        card->ContentMemo->setPlainText(data.DOC_CONTENT);
+        ASSERT_TRUE(card->CheckOutgoingDocData(2));
+        const int doc = card->Data().Id.ToInt();
+        for (const char* name : {"Коваль Іван Петрович", "Шевчук Ольга Миколаївна"})
+            Scalar(*tr_, QStringLiteral("SELECT SIGNATURE_ID FROM WF$INSOSLITEM(:D, 0, NULL, :N, NULL, '22-33-44')"),
+                   {doc, QString::fromUtf8(name)});
+        for (const char* name : {"Міська рада", "Обласна державна адміністрація", "Управління освіти"})
+            Scalar(*tr_, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, "
+                                        "SENDING_TYPES, MAIL_ADDRESS, EMAIL_ADDRESS) VALUES (:D, :N, 3, 'вул. Миру, 1', "
+                                        "'rada@city.ua')"),
+                   {doc, QString::fromUtf8(name)});
+        for (int page : {0, 3}) {
+            card->PageControl->setCurrentIndex(page);
+            card->RefreshRecords(Variant(), nullptr, true);
+            QTest::qWait(200);
+            EXPECT_TRUE(card->grab().save(dir.filePath(QStringLiteral("outgoing-card-%1.png").arg(page))));
+        }
+    }, QStringLiteral("Так"));
+    TDocSignItemData sign;
+    sign.TYPE = 1;
+    sign.OFFICIAL_ID.Text = QStringLiteral("Коваль Іван Петрович");
+    sign.TELEPHONE = QStringLiteral("22-33-44");
+    DialogScript<TOutgoingDocSignEditorForm> signScript([&](TOutgoingDocSignEditorForm* e) {
+        QTest::qWait(100);
+        EXPECT_TRUE(e->grab().save(dir.filePath(QStringLiteral("outgoing-sign-editor.png"))));
+        e->acCancel->trigger();
     });
+    ShowOutgoingDocSignEditor(sign, nullptr, database_.get(), tr_.get());
+    TDocSendItemData send;
+    send.Document = &data;
+    send.HIGHER_ORGANIZATION_ID.SetValue(1, Variant(QStringLiteral("Міська рада")));
+    send.SENDING_TYPES = 1 | 2;
+    send.MAIL_ADDRESS = QStringLiteral("вул. Миру, 1");
+    send.MAIL_DATE = data.OUTGOING_DOC_DATE;
+    send.EMAIL_ADDRESS = QStringLiteral("rada@city.ua");
+    DialogScript<TListservItemEditorForm> sendScript([&](TListservItemEditorForm* e) {
+        QTest::qWait(100);
+        EXPECT_TRUE(e->grab().save(dir.filePath(QStringLiteral("outgoing-mailing-editor.png"))));
+        e->acCancel->trigger();
+    });
+    ShowListservItemEditor(send, nullptr, database_.get(), tr_.get());
+}
+
+// The record commands of the card's lists, as the card's list buttons run them.
+template <class TAction> void act(TOutgoingDocEditorForm* card)
+{
+    card->DoRecordAction(TDBActionClass(typeid(TAction)), nullptr);
+}
+
+int rows(TOutgoingDocEditorForm* card, int list)
+{
+    TIBQuery* q = card->Lists().Query(list);
+    return q && q->Active() ? q->RecordCount() : -1;
+}
+
+TEST_F(OutgoingCard, ListItemsAreWrittenThroughTheCardAndMarkTheDocument)
+{
+    const int post = Scalar(*tr_, QStringLiteral("INSERT INTO POSTS (POST_ID, POST_NAME) VALUES (GEN_ID(GEN_POSTS_ID, 1), "
+                                                 "'Начальник') RETURNING POST_ID"))
+                         .toInt();
+    TOutgoingDocData data;
+    asNew(data, lists(1, 1, 1, 1));
+    data.NOMENCLATURE_ID.Key = Variant(case_);
+    // What the user does in the next item editor.
+    std::function<void(TOutgoingDocSignEditorForm*)> sign;
+    std::function<void(TListservItemEditorForm*)> send;
+    DialogScript<TOutgoingDocSignEditorForm> signScript([&](TOutgoingDocSignEditorForm* e) {
+        sign(e);
+        if (e->isVisible())
+            e->acCommit->trigger();
+        if (e->isVisible())
+            e->acCancel->trigger();
+    });
+    DialogScript<TListservItemEditorForm> sendScript([&](TListservItemEditorForm* e) {
+        send(e);
+        if (e->isVisible())
+            e->acCommit->trigger();
+        if (e->isVisible())
+            e->acCancel->trigger();
+    });
+    int docId = 0;
+    const TRun r = run(data, [&](TOutgoingDocEditorForm* card) {
+        card->ContentMemo->setPlainText(QStringLiteral("Про ремонт доріг"));
+        EXPECT_EQ(card->ActiveList(), 0);
+        EXPECT_EQ(rows(card, 0), 0) << "a new document's lists are empty";
+        EXPECT_FALSE(card->SupportedActions.Contains<TDBFEditRecord>());
+        EXPECT_TRUE(card->SupportedActions.Contains<TDBFAddRecord>());
+
+        sign = [&](TOutgoingDocSignEditorForm* e) {
+            e->OfficialEdit->setText(QStringLiteral("Коваль Іван"));
+            e->Data().POST_ID.Key = Variant(post);
+            e->TelephoneEdit->setText(QStringLiteral("22-33"));
+        };
+        act<TDBFAddRecord>(card);
+        EXPECT_EQ(documentsInCardTransaction(), 1) << "the first item stored the document";
+        EXPECT_TRUE(card->Data().Changed);
+        docId = card->Data().Id.ToInt();
+        EXPECT_EQ(rows(card, 0), 1);
+        EXPECT_TRUE(card->SupportedActions.Contains<TDBFDeleteRecord>());
+        QString seen;
+        sign = [&](TOutgoingDocSignEditorForm* e) { seen = e->OfficialEdit->text() + '|' + e->windowTitle(); };
+        act<TDBFDuplicateRecord>(card);
+        EXPECT_EQ(seen, QStringLiteral("Коваль Іван|Додавання даних про особу, що засвідчила документ"));
+        EXPECT_EQ(rows(card, 0), 2);
+        sign = [&](TOutgoingDocSignEditorForm* e) { e->TelephoneEdit->setText(QStringLiteral("44-55")); };
+        act<TDBFEditRecord>(card);
+        EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM OUTGOING_SIGNATURES_LIST_VIEW WHERE OUTGOING_DOC_ID=:D "
+                                               "AND TELEPHONE='44-55' AND SIGNATURE_TYPE=0 AND OFFICIAL_FULL_NAME='Коваль Іван'"),
+                         {docId})
+                      .toInt(),
+                  1);
+        card->ListGrid(0)->SelectAllRows();
+        act<TDBFDeleteRecord>(card);
+        EXPECT_EQ(rows(card, 0), 0) << "both officials deleted";
+
+        card->PageControl->setCurrentIndex(3);
+        EXPECT_EQ(card->ActiveList(), 4);
+        send = [&](TListservItemEditorForm* e) {
+            e->CorrespondentEdit->setText(QStringLiteral("Міська рада"));
+            e->ByMailBox->setChecked(true);
+            e->UpdateSendingRows();
+            e->MailAddressEdit->setText(QStringLiteral("вул. Миру, 1"));
+        };
+        act<TDBFAddRecord>(card);
+        act<TDBFDuplicateRecord>(card);
+        EXPECT_EQ(rows(card, 4), 2);
+        send = [&](TListservItemEditorForm* e) { e->MailAddressEdit->setText(QStringLiteral("вул. Миру, 3")); };
+        act<TDBFEditRecord>(card);
+        EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM OUTGOING_MAILING_LIST WHERE OUTGOING_DOC_ID=:D AND "
+                                               "MAIL_ADDRESS='вул. Миру, 3' AND SENDING_TYPES=1"),
+                         {docId})
+                      .toInt(),
+                  1);
+        act<TDBFDeleteRecord>(card);
+        EXPECT_EQ(rows(card, 4), 1);
+        EXPECT_EQ(documentsInCardTransaction(), 1) << "the document was inserted once";
+    }, QStringLiteral("Так"));
+    EXPECT_EQ(signScript.Count, 3);
+    EXPECT_EQ(sendScript.Count, 3);
+    const QString changed = QStringLiteral("Дані було змінено. Ви дійсно бажаєте прийняти зміни?");
+    const QString twice = QStringLiteral("Кореспондент з назвою «Міська рада» вже існує в списку розсилання.\r\n"
+                                         "Ви дійсно бажаєте внести ці дані?");
+    const QStringList expected{QStringLiteral("Ви дійсно бажаєте дублювати обрані дані про особу, що засвідчила документ?"),
+                               changed,
+                               QStringLiteral("Ви дійсно бажаєте видалити обраних посадових осіб?"),
+                               QStringLiteral("Ви дійсно бажаєте дублювати обраний елемент списку розсилання?"),
+                               twice,
+                               twice,
+                               changed,
+                               QStringLiteral("Ви дійсно бажаєте видалити обраний елемент списку розсилання?")};
+    EXPECT_EQ(r.messages.join('|').toStdString(), expected.join('|').toStdString());
+    tr_->Rollback();
+    EXPECT_EQ(write(QStringLiteral("SELECT COUNT(*) FROM OUTGOING_MAILING_LIST WHERE OUTGOING_DOC_ID=:D"), {docId}).toInt()
+                  + write(QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_SIGNATURES_LIST WHERE OUTGOING_DOC_ID=:D"), {docId}).toInt()
+                  + write(QStringLiteral("SELECT COUNT(*) FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {docId}).toInt(),
+              0)
+        << "the register's rollback leaves nothing";
+}
+
+TEST_F(OutgoingCard, AnAddresseeDeleteNamesOnlyChosenItemsOfItsOwnDocument)
+{
+    TOutgoingDocData data;
+    asNew(data);
+    TOutgoingDocEditorForm* card = CreateDBExtForm<TOutgoingDocEditorForm>(data, nullptr, database_.get(), tr_.get());
+    EXPECT_TRUE(card->Lists().MailingDeleteText(QString()).isEmpty());
+    EXPECT_TRUE(card->Lists().MailingDeleteText(QStringLiteral("x; DELETE")).isEmpty());
+    const QString text = card->Lists().MailingDeleteText(QStringLiteral("5,abc,7"));
+    EXPECT_EQ(text, QStringLiteral("DELETE FROM OUTGOING_MAILING_LIST  WHERE MAILING_LIST_ID IN (5,7) AND OUTGOING_DOC_ID=:DOCID"));
+    // A stale id of another document's addressee touches nothing.
+    const auto doc = [&](int number) {
+        return Scalar(*tr_, QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
+                                           "OUTGOING_DOC_NUM, DOC_CONTENT) VALUES (:J, '2026-03-01', :N, 'Відповідь') "
+                                           "RETURNING OUTGOING_DOC_ID"),
+                      {journal_, number})
+            .toInt();
+    };
+    const int mine = doc(31), other = doc(32);
+    const int item = Scalar(*tr_, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME) "
+                                                 "VALUES (:D, 'Рада') RETURNING MAILING_LIST_ID"),
+                            {other})
+                         .toInt();
+    Scalar(*tr_, card->Lists().MailingDeleteText(QString::number(item)), {mine});
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM OUTGOING_MAILING_LIST WHERE MAILING_LIST_ID=:I"), {item}).toInt(), 1);
+    delete card;
+}
+
+TEST_F(OutgoingCard, WithoutTheRightToEditItemsAreOnlyViewed)
+{
+    const int id = Scalar(*tr_, QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
+                                               "OUTGOING_DOC_NUM, DOC_CONTENT, IS_COMPLITE_RECORD) VALUES (:J, "
+                                               "'2026-03-01', 8, 'Відповідь', 1) RETURNING OUTGOING_DOC_ID"),
+                          {journal_})
+                       .toInt();
+    Scalar(*tr_, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
+                                "VALUES (:D, 'Рада', 1)"),
+           {id});
+    TOutgoingDocData data;
+    asNew(data, lists(0, 0, 0, 1), 1 | 2);
+    data.Id = Variant(id);
+    data.OUTGOING_DOC_NUM = 8;
+    data.DOC_CONTENT = QStringLiteral("Відповідь");
+    data.SaveOriginal();
+    bool viewOnly = false;
+    DialogScript<TListservItemEditorForm> script([&](TListservItemEditorForm* e) {
+        viewOnly = e->Data().ReadOnly && !e->acCommit->isEnabled();
+        e->acCancel->trigger();
+    });
+    run(data, [&](TOutgoingDocEditorForm* card) {
+        EXPECT_EQ(card->ActiveList(), 4);
+        EXPECT_EQ(rows(card, 4), 1);
+        EXPECT_TRUE(card->SupportedActions.Contains<TDBFEditRecord>());
+        EXPECT_FALSE(card->SupportedActions.Contains<TDBFAddRecord>());
+        EXPECT_FALSE(card->SupportedActions.Contains<TDBFDeleteRecord>());
+        act<TDBFEditRecord>(card);
+    });
+    EXPECT_EQ(script.Count, 1);
+    EXPECT_TRUE(viewOnly);
+    EXPECT_FALSE(data.Changed);
+}
+
+TEST_F(OutgoingCard, FieldsCheckThemselvesOnLeavingAndChooseTheNextField)
+{
+    TOutgoingDocData data;
+    asNew(data);
+    data.NOMENCLATURE_ID.Key = Variant(case_);
+    using Card = TOutgoingDocEditorForm;
+    struct Case {
+        const char* name;
+        TLazyEdit* Card::*edit;
+        const char* text;
+        bool (Card::*check)();
+        bool passes;
+        QString message;
+    };
+    const Case cases[] = {
+        {"zero number", &Card::DocNumberEdit, "0", &Card::DocNumberEditCanSetNextControl, false,
+         "Невірний номер вихідного документа."},
+        {"no number", &Card::DocNumberEdit, "", &Card::DocNumberEditCanSetNextControl, false, "Невірне число"},
+        {"zero pages", &Card::PagesEdit, "0", &Card::PagesEditCanSetNextControl, false,
+         "Не визначено кількість сторінок вихідного документа."},
+        {"no sheet number", &Card::PageNumEdit, "", &Card::PageNumEditCanSetNextControl, true, {}},
+        {"no registration date", &Card::DocDateEdit, "", &Card::DocDateEditCanSetNextControl, false,
+         "Невірний формат дати"},
+        {"no time outside on-line work", &Card::DocTimeEdit, "", &Card::DocTimeEditCanSetNextControl, true, {}},
+        {"no answered date without its number", &Card::MainDocDateEdit, "", &Card::MainDocDateEditCanSetNextControl, true,
+         {}},
+    };
+    QStringList expected;
+    for (const Case& c : cases)
+        if (!c.message.isEmpty())
+            expected << c.message;
+    const TRun r = run(data, [&](Card* card) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            (card->*c.edit)->setText(QString::fromUtf8(c.text));
+            EXPECT_EQ((card->*c.check)(), c.passes);
+        }
+        EXPECT_EQ(card->Data().PAGE_NUMBER, 0);
+        // Only digits reach the numbers.
+        card->DocNumberEdit->clear();
+        QTest::keyClicks(card->DocNumberEdit, QStringLiteral("1a-2"));
+        EXPECT_EQ(card->DocNumberEdit->text(), QStringLiteral("12"));
+        QWidget* next = nullptr;
+        card->MainDocNumEdit->OnGetNextControl(card->MainDocNumEdit, next);
+        EXPECT_EQ(next, card->ContentMemo) << "without an incoming number its date is skipped";
+        card->MainDocNumEdit->setText(QStringLiteral("12/4"));
+        card->MainDocNumEdit->OnGetNextControl(card->MainDocNumEdit, next);
+        EXPECT_EQ(next, card->MainDocDateEdit);
+        card->NomenclatureCodeEdit->OnGetNextControl(card->NomenclatureCodeEdit, next);
+        EXPECT_EQ(next, card->MainDocNumEdit) << "a chosen case goes on past its name and the absent classification";
+        // Ctrl+Enter gives the held number of the year again.
+        card->DocNumberEdit->setText(QStringLiteral("77"));
+        card->DocDateEdit->setText(QStringLiteral("02.04.2026"));
+        QTest::keyClick(card->DocNumberEdit, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(card->DocNumberEdit->text(), QStringLiteral("1"));
+        // Esc in the content closes the card as cancelled.
+        QTest::keyClick(card->ContentMemo, Qt::Key_Escape);
+    });
+    EXPECT_EQ(r.messages.join('|').toStdString(), expected.join('|').toStdString()) << "each refusal told once, in order";
+    EXPECT_EQ(r.result, 2);
+    EXPECT_EQ(reservations(), 0) << "the cancelled card gave its number back";
 }
 
 } // namespace

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the dispositive documents register with the window dispatcher.
+void RegisterDispositiveDocumentsWindows();

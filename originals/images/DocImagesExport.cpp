@@ -1,0 +1,213 @@
+#include "originals/images/DocImagesExport.h"
+
+#include "framework/foundation/Fileservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "originals/images/DocImagesStrings.h"
+#include "originals/images/ExtCodecParams.h"
+#include "originals/images/ImagePdfPage.h"
+#include "platform/SysUtils.h"
+#include "platform/imaging/ImageFiles.h"
+#include "platform/pdf/ImagePdfDocument.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QScreen>
+
+using namespace imaging;
+
+namespace {
+
+QString withExtension(const QString& name, const QString& extension)
+{
+    const QFileInfo info(name);
+    const QString base = info.suffix().isEmpty() ? name : name.left(name.size() - info.suffix().size() - 1);
+    return base + u'.' + extension;
+}
+
+QString mainWindowCaption()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w))
+            return w->windowTitle();
+    return {};
+}
+
+int screenDpi()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? int(std::lround(screen->logicalDotsPerInch())) : 96;
+}
+
+}
+
+QString ExportTypeExtension(int type, const TDocImagesSettings& settings)
+{
+    static const char* fixed[] = {"pdf", "bmp", "jpg", "tif"};
+    if (type >= 0 && type < 4)
+        return QString::fromLatin1(fixed[type]);
+    return settings.ExtCoder.Extension.trimmed().toLower();
+}
+
+QStringList ExportFileTypes(const TDocImagesSettings& settings)
+{
+    QStringList types{QStringLiteral("Формат PDF (*.pdf)"), QStringLiteral("Формат BMP (*.bmp *.rle *.dib)"),
+                      QStringLiteral("Формат JPEG (*.jpg *.jpeg *.jpe)"), QStringLiteral("Формат TIFF (*.tif *.tiff)")};
+    const QString extension = settings.ExtCoder.Extension.trimmed();
+    if (!extension.isEmpty() && !settings.ExtCoder.EncodeEditCommand.trimmed().isEmpty())
+        types << QString(Disr::_strFileTypeFormat).replace(QStringLiteral("%s"), extension.toUpper())
+                + QStringLiteral(" (*.") + extension.toLower() + u')';
+    return types;
+}
+
+bool ExportPages(QWidget* owner, const TDocImagesParams& params, const TDocImagesSettings& settings,
+                 const std::vector<TExportPage>& allPages, const QString& chosenName, int type,
+                 const TImageProgress& progress)
+{
+    std::vector<const TExportPage*> pages;
+    for (const TExportPage& page : allPages)
+        if (page.Record && (page.Record->Rights & irExport))
+            pages.push_back(&page);
+    if (pages.empty())
+        return false;
+    const bool external = type == efExternal;
+    const int n = int(pages.size());
+    const auto show = [&](int stage, int percent) {
+        if (progress && n >= 4)
+            progress(nullptr, stage, uint8_t(percent));
+    };
+    TWaitCursor wait;
+    try {
+        if (type == efPDF) {
+            const QString name = withExtension(chosenName, QStringLiteral("pdf"));
+            QFile file(name);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                throw Exception(file.errorString());
+            pdf::TImagePdfDocument document(file);
+            document.Info = {params.Caption, params.PdfAuthor, mainWindowCaption(), params.PdfProducer,
+                             params.PdfKeywords, params.PdfSubject};
+            document.JPEGQuality = settings.ExportPdfParams.JPEGQuality;
+            document.ImagesAsJPEG = settings.ExportPdfParams.ImagesAsJPEG;
+            document.Resolution = screenDpi();
+            document.BeginDoc();
+            show(0, 0);
+            for (int i = 0; i < n; ++i) {
+                TImageDataEx image = pages[size_t(i)]->Load();
+                show(1, (100 * i + 50) / n);
+                if (i > 0)
+                    document.NewPage();
+                TImageDataEx drawn = image;
+                WriteImagePdfPage(document, drawn, settings.ExportPdfParams, float(image.XDpi), float(image.YDpi));
+                if (params.OnImageExported)
+                    params.OnImageExported(owner, pages[size_t(i)]->Record, nullptr, &image);
+                show(1, (100 * i + 100) / n);
+            }
+            if (!document.EndDoc())
+                throw Exception(file.errorString());
+            show(2, 100);
+        } else {
+            // The format written: the type's own, or the codec's transfer format.
+            const int written = external ? std::clamp(settings.ExtCoder.OriginalImageFormat, 0, 2) + efBMP : type;
+            const QString writtenExtension = ExportTypeExtension(written, settings);
+            TSaveOptions options;
+            options.JpegQuality = external ? settings.ExtCoder.JPEGQuality : settings.ExportJPEGQuality;
+            options.JpegProgressive = external ? settings.ExtCoder.JPEGProgressive : settings.ExportJPEGProgressive;
+            options.TiffCompression = external ? settings.ExtCoder.TIFFCompression : settings.ExportTIFFCompression;
+            const QString targetExtension = ExportTypeExtension(type, settings);
+            const bool oneFile = settings.ExportAsMultipageImage && IsMultiImageFormat(writtenExtension);
+            // The files the export makes, so that existing ones are replaced only when the user agrees.
+            QStringList targets;
+            if (oneFile)
+                targets << withExtension(chosenName, targetExtension);
+            else
+                for (int i = 0; i < n; ++i)
+                    targets << (n >= 2 ? chosenName + QString::asprintf("%.3u", unsigned(i + 1)) : chosenName) + u'.'
+                            + targetExtension;
+            if (n >= 2 && !oneFile) {
+                const auto existing = std::find_if(targets.begin(), targets.end(), [](const QString& t) { return QFile::exists(t); });
+                if (existing != targets.end()
+                    && ShowMessageBox(owner, QString(Disr::_strExportOverwriteCM).replace(QStringLiteral("%s"), *existing),
+                                      MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
+                        != IDYES)
+                    return false;
+            }
+            // Writes one file (directly or through the codec).
+            const auto writeFile = [&](const QString& target, const std::vector<TImageToSave>& images, const TCodecNumbers& numbers) {
+                QString reserved, file = target;
+                if (external) {
+                    if (!CreateTempFileName(reserved, QStringLiteral("Img"), settings.TempPathName)) {
+                        ShowMessageBox(owner, Disr::_strImageEM3, MB_OK | MB_ICONERROR);
+                        return false;
+                    }
+                    // Converters tell the input's format by its extension.
+                    file = reserved + u'.' + writtenExtension;
+                }
+                QString error;
+                if (!SaveImagesToFile(file, writtenExtension, images, options, &error)) {
+                    if (external)
+                        QFile::remove(reserved);
+                    throw Exception(error);
+                }
+                if (external) {
+                    const bool ok = RunExternalCodec(owner, settings.ExtCoder, file, target, false, numbers.Width,
+                                                     numbers.Height, numbers.XDpi, numbers.YDpi, false);
+                    QFile::remove(file);
+                    QFile::remove(reserved);
+                    return ok;
+                }
+                return true;
+            };
+            show(0, 0);
+            if (oneFile) {
+                std::vector<TImageDataEx> images;
+                TCodecNumbers numbers;
+                for (int i = 0; i < n; ++i) {
+                    TImageDataEx image = pages[size_t(i)]->Load();
+                    show(1, (100 * i + 50) / n);
+                    if (!images.empty()) {
+                        const TImageDataEx& first = images.front();
+                        if (image.XDpi != first.XDpi || image.YDpi != first.YDpi)
+                            ResizeImage(image.Image, image.Image.Width() * first.XDpi / std::max(1, image.XDpi),
+                                        image.Image.Height() * first.YDpi / std::max(1, image.YDpi), TResizeFilter::Bicubic);
+                    } else {
+                        numbers.XDpi = image.XDpi;
+                        numbers.YDpi = image.YDpi;
+                    }
+                    numbers.Width = std::max(numbers.Width, image.Image.Width());
+                    numbers.Height = std::max(numbers.Height, image.Image.Height());
+                    images.push_back(image);
+                }
+                std::vector<TImageToSave> toSave;
+                for (const TImageDataEx& image : images)
+                    toSave.push_back({&image.Image, double(images.front().XDpi), double(images.front().YDpi)});
+                if (!writeFile(targets.front(), toSave, numbers))
+                    return false;
+                for (int i = 0; i < n; ++i) {
+                    if (params.OnImageExported)
+                        params.OnImageExported(owner, pages[size_t(i)]->Record, nullptr, &images[size_t(i)]);
+                    show(1, (100 * i + 100) / n);
+                }
+            } else {
+                for (int i = 0; i < n; ++i) {
+                    TImageDataEx image = pages[size_t(i)]->Load();
+                    show(1, (100 * i + 50) / n);
+                    if (!writeFile(targets[i], {{&image.Image, double(image.XDpi), double(image.YDpi)}},
+                                   {image.Image.Width(), image.Image.Height(), image.XDpi, image.YDpi}))
+                        return false;
+                    if (params.OnImageExported)
+                        params.OnImageExported(owner, pages[size_t(i)]->Record, nullptr, &image);
+                    show(1, (100 * i + 100) / n);
+                }
+            }
+            show(2, 100);
+        }
+    } catch (const std::exception& error) {
+        show(2, 100);
+        ShowMessageBox(owner, QString(Disr::_strImageEM4) + ErrorMessage(error), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    ShowMessageBox(owner, n == 1 ? QString(Disr::_strImageExportComplite) : QString(Disr::_strImagesExportComplite),
+                   MB_OK | MB_ICONINFORMATION);
+    return true;
+}

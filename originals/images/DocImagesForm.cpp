@@ -1,0 +1,1620 @@
+#include "originals/images/DocImagesForm.h"
+
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Fileservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "originals/images/DocImagesExport.h"
+#include "originals/images/DocImagesSettingsForm.h"
+#include "originals/images/DocImagesStatus.h"
+#include "originals/images/DocImagesStrings.h"
+#include "originals/images/ImageBox.h"
+#include "originals/images/ImageEffectDialogs.h"
+#include "originals/images/ImagePrintForm.h"
+#include "platform/imaging/ImageFiles.h"
+#include "platform/scanning/ScanSources.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QBuffer>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <unistd.h>
+
+using namespace imaging;
+
+
+namespace {
+
+
+const int kZoomSteps[9] = {500, 400, 300, 200, 150, 100, 75, 50, 25};
+
+int64_t physicalMemory()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
+    return pages > 0 && size > 0 ? int64_t(pages) * size : int64_t(1) << 30;
+}
+
+QString formatted(const QString& text, const QString& value)
+{
+    return QString(text).replace(QStringLiteral("%s"), value);
+}
+
+}
+
+TDocImagesForm::TDocImagesForm(QWidget* owner, TDocImagesParams* params, int32_t iconIndex, bool modal)
+    : TDBExtForm(owner, false, nullptr, nullptr, iconIndex, modal, nullptr), FParams(params)
+{
+    setObjectName(QStringLiteral("DocImagesForm"));
+    InitImageEx(FUndoImage);
+    setWindowTitle(FParams->Caption);
+    if (FParams->SettingsStore)
+        FImageSettings.Load(FParams->SettingsStore);
+    BuildControls();
+    BuildActions();
+    const bool single = FParams->MaxImageCount == 1;
+    if (single) {
+        ThumbnailList->hide();
+        acShowThumbnailList->setVisible(false);
+        for (QAction* a : {acFirstImage, acPreviousImage, acNextImage, acLastImage})
+            a->setVisible(false);
+    }
+    acAddImageParams->setVisible(bool(FParams->OnAddImageParams));
+    ImageBox->Resample = FImageSettings.ImageResample;
+    FZoomMode = 1;
+    FZoomBoxIndex = -1;
+    FLastScrollPos = 0;
+    FScaleByUser = false;
+    ImageBoxImageScaleChange();
+    FScaleByUser = true;
+    ImageUpdateTimer.setSingleShot(true);
+    ImageUpdateTimer.setInterval(300);
+    connect(&ImageUpdateTimer, &QTimer::timeout, this, [this] { ImageUpdateTimerTimer(); });
+    UpdateDescription();
+    UpdateActions();
+}
+
+TDocImagesForm::~TDocImagesForm()
+{
+    FreeImageEx(FUndoImage);
+    if (!FUndoFileName.isEmpty())
+        QFile::remove(FUndoFileName);
+    for (const auto& page : FPages)
+        if (!page->FileName.isEmpty())
+            QFile::remove(page->FileName);
+}
+
+void TDocImagesForm::BuildControls()
+{
+    resize(900, 640);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("MainMenu"));
+    layout->setMenuBar(menu);
+    ToolBar = new QToolBar(this);
+    ToolBar->setObjectName(QStringLiteral("ImageToolBar"));
+    layout->addWidget(ToolBar);
+    ImageSplitter = new QSplitter(Qt::Horizontal, this);
+    ImageSplitter->setObjectName(QStringLiteral("ImageSplitter"));
+    ThumbnailList = new QListWidget(ImageSplitter);
+    ThumbnailList->setObjectName(QStringLiteral("ThumbnailList"));
+    ThumbnailList->setViewMode(QListView::IconMode);
+    ThumbnailList->setFlow(QListView::TopToBottom);
+    ThumbnailList->setWrapping(false);
+    ThumbnailList->setMovement(QListView::Static);
+    ThumbnailList->setIconSize(QSize(96, 96));
+    ThumbnailList->setGridSize(QSize(110, 118));
+    ThumbnailList->setFixedWidth(130);
+    ThumbnailList->setMouseTracking(true);
+    ThumbnailList->viewport()->installEventFilter(this);
+    DescriptionSplitter = new QSplitter(Qt::Vertical, ImageSplitter);
+    DescriptionSplitter->setObjectName(QStringLiteral("DescriptionSplitter"));
+    ImageBox = new TImageBox(DescriptionSplitter);
+    DescriptionMemo = new QPlainTextEdit(DescriptionSplitter);
+    DescriptionMemo->setObjectName(QStringLiteral("DescriptionMemo"));
+    DescriptionMemo->setToolTip(Disr::_strShowDescriptionHint);
+    DescriptionSplitter->setStretchFactor(0, 1);
+    DescriptionSplitter->setSizes({560, 62});
+    ImageSplitter->setStretchFactor(1, 1);
+    layout->addWidget(ImageSplitter, 1);
+    StatusBar = new QStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setSizeGripEnabled(false);
+    const int widths[8] = {150, 100, 100, 40, 60, 40, 40, 50};
+    for (int i = 0; i < 8; ++i) {
+        StatusPanels[i] = new QLabel(StatusBar);
+        StatusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        StatusPanels[i]->setMinimumWidth(widths[i]);
+        if (i >= 1 && i <= 6)
+            StatusPanels[i]->setAlignment(Qt::AlignCenter);
+        StatusBar->addWidget(StatusPanels[i], i == 7 ? 1 : 0);
+    }
+    const QString hints[8] = {QString(), Disr::_msgStatusHint2, Disr::_msgStatusHint3, Disr::_msgStatusHint4,
+                              Disr::_msgStatusHint5, Disr::_msgStatusHint6, Disr::_msgStatusHint7, QString()};
+    for (int i = 0; i < 8; ++i)
+        StatusPanels[i]->setToolTip(hints[i]);
+    layout->addWidget(StatusBar);
+    ZoomBox = new QComboBox(this);
+    ZoomBox->setObjectName(QStringLiteral("ZoomBox"));
+    ZoomBox->setEditable(true);
+    ZoomBox->setInsertPolicy(QComboBox::NoInsert);
+    ZoomBox->addItems(Disr::_strZoomItems.Lines());
+    ZoomBox->setToolTip(Disr::_strZoomBoxHint);
+    ZoomBox->lineEdit()->setMaxLength(5);
+    ZoomBox->lineEdit()->installEventFilter(this);
+    connect(ZoomBox, &QComboBox::activated, this, [this](int index) {
+        FZoomBoxIndex = index;
+        ApplyZoomBox();
+    });
+    connect(ImageBox, &TImageBox::ScaleChanged, this, [this] { ImageBoxImageScaleChange(); });
+    connect(ImageBox, &TImageBox::SelectionChanged, this, [this] { UpdateSelectionSize(); });
+    connect(ImageBox, &TImageBox::Scrolled, this, [this](TImageBox::TScrollDirection d) { ScrollPage(int(d)); });
+    connect(ThumbnailList, &QListWidget::itemClicked, this, [this] { RestartPageSwitch(); });
+    connect(DescriptionMemo, &QPlainTextEdit::textChanged, this, [this] { DescriptionMemoChange(); });
+}
+
+QAction* TDocImagesForm::MakeAction(const char* name, const QString& caption, const QString& hint,
+                                    const QKeySequence& key, void (TDocImagesForm::*handler)())
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setToolTip(hint.isEmpty() ? caption : hint);
+    action->setStatusTip(hint);
+    if (!key.isEmpty())
+        action->setShortcut(key);
+    addAction(action);
+    if (handler)
+        connect(action, &QAction::triggered, this, [this, handler] {
+            RunUserAction(this, [&] { (this->*handler)(); });
+            UpdateActions();
+        });
+    return action;
+}
+
+void TDocImagesForm::BuildActions()
+{
+    acImageImport = MakeAction("acImageImport", Disr::_strImageImport, Disr::_strImageImportHint,
+                               QKeySequence(Qt::CTRL | Qt::Key_O), &TDocImagesForm::acImageImportExecute);
+    BuildScanAction();
+    acPrint = MakeAction("acPrint", Disr::_strPrint, Disr::_strPrintHint, QKeySequence(Qt::CTRL | Qt::Key_P),
+                         &TDocImagesForm::acPrintExecute);
+    acImageExport = MakeAction("acImageExport", Disr::_strImageExport, Disr::_strImageExportHint, {}, nullptr);
+    acImageExportAll = MakeAction("acImageExportAll", Disr::_strImageExportAll, Disr::_strImageExportAllHint, {}, nullptr);
+    connect(acImageExport, &QAction::triggered, this, [this] { RunUserAction(this, [&] { ExportImages(0); }); });
+    connect(acImageExportAll, &QAction::triggered, this, [this] { RunUserAction(this, [&] { ExportImages(2); }); });
+    acAddImageParams = MakeAction("acAddImageParams", Disr::_strAddImageParams, Disr::_strAddImageParamsHint,
+                                  QKeySequence(Qt::Key_F7), &TDocImagesForm::acAddImageParamsExecute);
+    acDeleteImage = MakeAction("acDeleteImage", Disr::_strDeleteImage, Disr::_strDeleteImageHint,
+                               QKeySequence(Qt::Key_F8), &TDocImagesForm::acDeleteImageExecute);
+    acMoveImageUp = MakeAction("acMoveImageUp", Disr::_strMoveImageUp, Disr::_strMoveImageUpHint, {},
+                               &TDocImagesForm::acMoveImageUpExecute);
+    acMoveImageDown = MakeAction("acMoveImageDown", Disr::_strMoveImageDown, {}, {},
+                                 &TDocImagesForm::acMoveImageDownExecute);
+    acCommit = MakeAction("acCommit", Disr::_strCommit, Disr::_strViewerCommitHint, QKeySequence(Qt::CTRL | Qt::Key_S),
+                          &TDocImagesForm::acCommitExecute);
+    acCancel = MakeAction("acCancel", Disr::_strCancel, Disr::_strViewerCancelHint, QKeySequence(Qt::Key_Escape),
+                          &TDocImagesForm::acCancelExecute);
+    acUndo = MakeAction("acUndo", Disr::_strUndo, {}, QKeySequence(Qt::CTRL | Qt::Key_Z), &TDocImagesForm::acUndoExecute);
+    acFirstImage = MakeAction("acFirstImage", Disr::_strFirstImage, Disr::_strFirstImageHint, {},
+                              &TDocImagesForm::acFirstImageExecute);
+    acPreviousImage = MakeAction("acPreviousImage", Disr::_strPreviousImage, Disr::_strPreviousImageHint,
+                                 QKeySequence(Qt::ALT | Qt::Key_PageUp), &TDocImagesForm::acPreviousImageExecute);
+    acNextImage = MakeAction("acNextImage", Disr::_strNextImage, Disr::_strNextImageHint,
+                             QKeySequence(Qt::ALT | Qt::Key_PageDown), &TDocImagesForm::acNextImageExecute);
+    acLastImage = MakeAction("acLastImage", Disr::_strLastImage, Disr::_strLastImageHint, {},
+                             &TDocImagesForm::acLastImageExecute);
+    acFitToImage = MakeAction("acFitToImage", Disr::_strFitToImage, {}, {}, &TDocImagesForm::acFitToImageExecute);
+    acFitToImageWidth = MakeAction("acFitToImageWidth", Disr::_strFitToImageWidth, Disr::_strFitToImageWidthHint, {},
+                                   &TDocImagesForm::acFitToImageWidthExecute);
+    acFitToOriginalSize = MakeAction("acFitToOriginalSize", Disr::_strFitToOriginalSize, {}, {},
+                                     &TDocImagesForm::acFitToOriginalSizeExecute);
+    auto* fit = new QActionGroup(this);
+    for (QAction* a : {acFitToImage, acFitToImageWidth, acFitToOriginalSize}) {
+        a->setCheckable(true);
+        fit->addAction(a);
+    }
+    acFitToImage->setChecked(true);
+    acZoomIn = MakeAction("acZoomIn", Disr::_strZoomIn, Disr::_strZoomInHint, {}, &TDocImagesForm::acZoomInExecute);
+    acZoomOut = MakeAction("acZoomOut", Disr::_strZoomOut, Disr::_strZoomOutHint, {}, &TDocImagesForm::acZoomOutExecute);
+    acDragTool = MakeAction("acDragTool", Disr::_strDragTool, Disr::_strDragToolHint, {}, &TDocImagesForm::acDragToolExecute);
+    acSelectTool = MakeAction("acSelectTool", Disr::_strSelectTool, Disr::_strSelectToolHint, {},
+                              &TDocImagesForm::acSelectToolExecute);
+    auto* tools = new QActionGroup(this);
+    for (QAction* a : {acDragTool, acSelectTool}) {
+        a->setCheckable(true);
+        tools->addAction(a);
+    }
+    acDragTool->setChecked(true);
+    acClearSelection = MakeAction("acClearSelection", QStringLiteral("acClearSelection"), {},
+                                  QKeySequence(Qt::CTRL | Qt::Key_D), &TDocImagesForm::acClearSelectionExecute);
+    acShowThumbnailList = MakeAction("acShowThumbnailList", Disr::_strShowThumbnails, Disr::_strShowThumbnailsHint, {},
+                                     &TDocImagesForm::acShowThumbnailListExecute);
+    acShowDescription = MakeAction("acShowDescription", Disr::_strShowDescription, Disr::_strShowDescriptionHint, {},
+                                   &TDocImagesForm::acShowDescriptionExecute);
+    acImagesSettings = MakeAction("acImagesSettings", Disr::_strImagesSettings, Disr::_strImagesSettingsHint, {},
+                                  &TDocImagesForm::acImagesSettingsExecute);
+    acShowStatusBar = MakeAction("acShowStatusBar", Disr::_strShowStatusBar, {}, {},
+                                 &TDocImagesForm::acShowStatusBarExecute);
+    for (QAction* a : {acShowThumbnailList, acShowDescription, acShowStatusBar}) {
+        a->setCheckable(true);
+        a->setChecked(true);
+    }
+    for (int tag = 0; tag < 17; ++tag) {
+        const TEffectAction& e = ImageEffectActions[tag];
+        if (!e.name)
+            continue;
+        QAction* a = MakeAction(e.name, QString::fromUtf8(e.caption), QString::fromUtf8(e.hint),
+                                QKeySequence(QString::fromLatin1(e.key)), nullptr);
+        a->setData(tag);
+        connect(a, &QAction::triggered, this, [this, tag] {
+            RunUserAction(this, [&] {
+                if (!FCurrentPage)
+                    return;
+                if (tag != ieCrop)
+                    ImageBox->SetSelection(QRect());
+                TEffectValues values;
+                const bool go = AskEffectValues(this, tag, FCurrentPage->Image, values);
+                update();
+                if (go)
+                    ApplyEffect(tag, values);
+            });
+            UpdateActions();
+        });
+        EffectActions[tag] = a;
+    }
+
+    auto* menu = static_cast<QMenuBar*>(layout()->menuBar());
+    QMenu* image = menu->addMenu(Disr::_strMenuImage);
+    image->addActions({acImageScan, acImageImport, acAddImageParams, acDeleteImage, acMoveImageUp, acMoveImageDown, acPrint,
+                       acImageExport, acImageExportAll});
+    image->addSeparator();
+    image->addActions({acCommit, acCancel});
+    QMenu* processing = menu->addMenu(Disr::_strMenuProcessing);
+    for (int tag : {16, 8, 9, 0, 1, 2, 14, 15, 3, 4, 12, 13, 10, 11, 5, 6, 7})
+        if (EffectActions[tag])
+            processing->addAction(EffectActions[tag]);
+    processing->addSeparator();
+    processing->addAction(acUndo);
+    QMenu* view = menu->addMenu(Disr::_strMenuView);
+    view->addActions({acShowThumbnailList, acShowDescription, acShowStatusBar});
+    menu->addMenu(Disr::_strMenuService)->addAction(acImagesSettings);
+    ImageBox->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ImageBox->addActions(processing->actions());
+
+    ToolBar->addActions({acImageScan, acImageImport, acDeleteImage, acMoveImageUp, acMoveImageDown, acImageExport});
+    ToolBar->addSeparator();
+    ToolBar->addActions({acFirstImage, acPreviousImage, acNextImage, acLastImage});
+    ToolBar->addSeparator();
+    ToolBar->addActions({EffectActions[0], EffectActions[1], acUndo});
+    ToolBar->addSeparator();
+    ToolBar->addActions({acDragTool, acSelectTool, acFitToImage, acFitToImageWidth, acFitToOriginalSize, acZoomIn, acZoomOut});
+    ToolBar->addWidget(ZoomBox);
+    ToolBar->addSeparator();
+    ToolBar->addActions({acCommit, acCancel});
+}
+
+// ---- Rights and small look-ups ---------------------------------------------------------------
+
+bool TDocImagesForm::HasRight(const TImageListData* page, uint8_t bit, bool newHasAll) const
+{
+    if (!page)
+        return false;
+    if (newHasAll && page->State == psNew)
+        return true;
+    const bool own = page->RecData && (page->RecData->Rights & bit);
+    const bool viewer = FParams->Rights & bit;
+    if (page->RecData && page->RecData->PersonalRights)
+        return own || viewer;
+    return own && viewer;
+}
+
+bool TDocImagesForm::HasRight(uint8_t bit, bool newHasAll) const
+{
+    return HasRight(FCurrentPage, bit, newHasAll);
+}
+
+std::unique_ptr<TImageRecData> TDocImagesForm::NewRecData()
+{
+    std::unique_ptr<TImageRecData> record;
+    if (FParams->OnCreateImageRecData)
+        record = FParams->OnCreateImageRecData(this);
+    return record ? std::move(record) : std::make_unique<TImageRecData>();
+}
+
+std::unique_ptr<TImageListData> TDocImagesForm::NewPage(int state)
+{
+    auto page = std::make_unique<TImageListData>();
+    page->RecData = NewRecData();
+    page->State = state;
+    return page;
+}
+
+int TDocImagesForm::PageIndexOf(const TImageListData* page) const
+{
+    for (size_t i = 0; i < FPages.size(); ++i)
+        if (FPages[i].get() == page)
+            return int(i);
+    return -1;
+}
+
+TImageListData* TDocImagesForm::PageOfThumbnail(int thumbnailIndex) const
+{
+    QListWidgetItem* item = ThumbnailList->item(thumbnailIndex);
+    if (!item)
+        return nullptr;
+    const int id = item->data(Qt::UserRole).toInt();
+    for (const auto& page : FPages)
+        if (page->State != psDeleted && page->ThumbnailId == id)
+            return page.get();
+    return nullptr;
+}
+
+int TDocImagesForm::ThumbnailIndexOf(int pageIndex) const
+{
+    if (ThumbnailList->count() == 0 || pageIndex < 0 || pageIndex >= int(FPages.size())
+        || FPages[size_t(pageIndex)]->State == psDeleted)
+        return -1;
+    const int id = FPages[size_t(pageIndex)]->ThumbnailId;
+    for (int i = 0; i < ThumbnailList->count(); ++i)
+        if (ThumbnailList->item(i)->data(Qt::UserRole).toInt() == id)
+            return i;
+    return -1;
+}
+
+int TDocImagesForm::SelectedThumbnail() const
+{
+    return ThumbnailList->currentRow();
+}
+
+void TDocImagesForm::SelectThumbnail(int index)
+{
+    ThumbnailList->setCurrentRow(index);
+}
+
+QString TDocImagesForm::TempFolder() const
+{
+    return FImageSettings.TempPathName;
+}
+
+bool TDocImagesForm::NewTempFile(QString& fileName) const
+{
+    return CreateTempFileName(fileName, QStringLiteral("Img"), TempFolder());
+}
+
+// ---- Thumbnails ------------------------------------------------------------------------------
+
+TImageData TDocImagesForm::MakeThumbnail(int size, const TImageDataEx& image, TResizeFilter filter) const
+{
+    TImageData thumbnail;
+    if (!TestImage(image.Image))
+        return thumbnail;
+    const double scale = double(std::max(image.Image.Width(), image.Image.Height())) / size;
+    const int w = std::max(1, int(std::lround(image.Image.Width() / scale)));
+    const int h = std::max(1, int(std::lround(image.Image.Height() / scale)));
+    thumbnail = image.Image;
+    if (thumbnail.Format == ifBinary)
+        ConvertImage(thumbnail, ifGray8);
+    ResizeImage(thumbnail, w, h, filter);
+    return thumbnail;
+}
+
+QIcon TDocImagesForm::ThumbnailIcon(const TImageDataEx& image) const
+{
+    return QIcon(QPixmap::fromImage(ToQImage(MakeThumbnail(96, image, TResizeFilter::Bilinear))));
+}
+
+void TDocImagesForm::UpdateThumbnail()
+{
+    if (!FCurrentPage)
+        return;
+    const int index = ThumbnailIndexOf(FCurrentIndex);
+    if (QListWidgetItem* item = ThumbnailList->item(index))
+        item->setIcon(ThumbnailIcon(FCurrentPage->Image));
+}
+
+void TDocImagesForm::AppendPage(std::unique_ptr<TImageListData> page)
+{
+    page->ThumbnailId = FNextThumbnailId++;
+    auto* item = new QListWidgetItem(ThumbnailIcon(page->Image), QString());
+    item->setData(Qt::UserRole, page->ThumbnailId);
+    ThumbnailList->addItem(item);
+    FPages.push_back(std::move(page));
+    FCurrentIndex = int(FPages.size()) - 1;
+    FCurrentPage = FPages.back().get();
+    ThumbnailList->setCurrentItem(item);
+}
+
+// ---- Loading ---------------------------------------------------------------------------------
+
+void TDocImagesForm::Activate()
+{
+    TDBExtForm::Activate();
+    LoadPages();
+}
+
+void TDocImagesForm::NormalizeImage(TImageDataEx& image)
+{
+    if (!TestImage(image.Image))
+        return;
+    if (IsGrayFormat(image.Image.Format)) {
+        image.ColorClass = ccGray;
+        ConvertImage(image.Image, ifGray8);
+    } else if (image.Image.Format == ifBinary) {
+        image.ColorClass = ccBlackWhite;
+    } else {
+        image.ColorClass = ccColor;
+        ConvertImage(image.Image, ifR8G8B8);
+    }
+    // A page without a resolution reads as 72 pixels per inch.
+    if (image.XDpi < 1)
+        image.XDpi = 72;
+    if (image.YDpi < 1)
+        image.YDpi = 72;
+}
+
+void TDocImagesForm::LoadPages()
+{
+    if (FPagesLoaded)
+        return;
+    FPagesLoaded = true;
+    if (!FParams->OnGetImageCount || !FParams->OnLoadImage)
+        return;
+    int count = FParams->OnGetImageCount(this);
+    if (count <= 0)
+        return;
+    if (FParams->MaxImageCount != 0)
+        count = std::min(count, FParams->MaxImageCount);
+    TWaitCursor wait;
+    if (count > 1)
+        ShowProgress(this, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        auto page = NewPage(psUnchanged);
+        TImageData thumbnail;
+        if (!FParams->OnLoadImage(this, i, nullptr, i == 0 ? &page->Image : nullptr, &thumbnail, page->RecData.get()))
+            break;
+        page->RecData->SaveOriginal();
+        bool usable = true;
+        if (!TestImage(thumbnail)) {
+            if (i > 0 && !FParams->OnLoadImage(this, i, nullptr, &page->Image, nullptr, page->RecData.get()))
+                usable = false;
+            else if (!TestImage(page->Image.Image))
+                usable = false;
+        }
+        if (usable) {
+            NormalizeImage(page->Image);
+            const bool fullImage = TestImage(page->Image.Image);
+            const QIcon icon = TestImage(thumbnail) ? QIcon(QPixmap::fromImage(ToQImage(thumbnail)))
+                                                    : ThumbnailIcon(page->Image);
+            page->ThumbnailId = FNextThumbnailId++;
+            auto* item = new QListWidgetItem(icon, QString());
+            item->setData(Qt::UserRole, page->ThumbnailId);
+            ThumbnailList->addItem(item);
+            FPages.push_back(std::move(page));
+            FCurrentIndex = int(FPages.size()) - 1;
+            FCurrentPage = FPages.back().get();
+            if (FCurrentIndex == 0) {
+                SelectThumbnail(0);
+                ShowCurrentImage(true);
+                ApplyZoomMode();
+                UpdateStatusBar();
+                UpdateDescription();
+            } else if (fullImage) {
+                // Only the first page's pixels stay; the others come back when shown.
+                if (ReleasePageMemory()) {
+                    FreeImageEx(FCurrentPage->Image);
+                    if (FCurrentPage->Cached && FCurrentPage->FileName.isEmpty())
+                        FCurrentPage->Cached = false;
+                }
+                FCurrentPage->Cached = !FCurrentPage->FileName.isEmpty();
+            }
+            StatusPanels[5]->setText(QString::number(ThumbnailList->count()));
+        }
+        if (count > 1)
+            ShowProgress(this, 1, uint8_t(100 * (i + 1) / count));
+    }
+    if (count > 1)
+        ShowProgress(this, 2, 100);
+    FCurrentIndex = FPages.empty() ? -1 : 0;
+    FCurrentPage = FPages.empty() ? nullptr : FPages.front().get();
+    if (FCurrentPage)
+        SelectThumbnail(0);
+    UpdateStatusBar();
+    UpdateDescription();
+    UpdateActions();
+}
+
+bool TDocImagesForm::LoadCurrentPixels()
+{
+    if (!FCurrentPage)
+        return false;
+    if (FCurrentPage->Cached)
+        return LoadTempImageFile(FCurrentPage->FileName, FCurrentPage->Image);
+    if (!FParams->OnLoadImage)
+        return false;
+    const TImageProgress progress = [this](QObject* s, int stage, uint8_t p) { ShowProgress(s, stage, p); };
+    const bool ok = FParams->OnLoadImage(this, FCurrentIndex, &progress, &FCurrentPage->Image, nullptr,
+                                         FCurrentPage->RecData.get());
+    NormalizeImage(FCurrentPage->Image);
+    return ok;
+}
+
+// ---- Page switch -----------------------------------------------------------------------------
+
+void TDocImagesForm::RestartPageSwitch()
+{
+    ImageUpdateTimer.stop();
+    ImageUpdateTimer.start();
+}
+
+void TDocImagesForm::ImageUpdateTimerTimer()
+{
+    ImageUpdateTimer.stop();
+    TImageListData* page = PageOfThumbnail(SelectedThumbnail());
+    if (!page || page == FCurrentPage)
+        return;
+    TWaitCursor wait;
+    ImageBox->SetSelection(QRect());
+    ClearUndo();
+    if (!ReleasePageMemory()) {
+        SelectThumbnail(ThumbnailIndexOf(FCurrentIndex));
+        return;
+    }
+    FCurrentPage = page;
+    FCurrentIndex = PageIndexOf(page);
+    LoadCurrentPixels();
+    ShowCurrentImage(false);
+    ApplyZoomMode();
+    UpdateStatusBar();
+    UpdateDescription();
+    UpdateActions();
+}
+
+void TDocImagesForm::ScrollPage(int direction)
+{
+    const auto d = TImageBox::TScrollDirection(direction);
+    if (d == TImageBox::TScrollDirection::sdNone)
+        return;
+    QScrollBar* bar = ImageBox->verticalScrollBar();
+    const int position = bar->value();
+    if (position == FLastScrollPos) {
+        const bool atBottom = position != 0 && position == bar->maximum();
+        if ((atBottom || (position == 0 && d == TImageBox::TScrollDirection::sdDown)) && FParams->MaxImageCount != 1
+            && ThumbnailList->count() > 0 && SelectedThumbnail() < ThumbnailList->count() - 1) {
+            SelectThumbnail(SelectedThumbnail() + 1);
+            ImageUpdateTimerTimer();
+            bar->setValue(0);
+        } else if (position == 0 && d == TImageBox::TScrollDirection::sdUp && SelectedThumbnail() > 0) {
+            SelectThumbnail(SelectedThumbnail() - 1);
+            ImageUpdateTimerTimer();
+            bar->setValue(bar->maximum());
+        }
+    }
+    FLastScrollPos = bar->value();
+}
+
+// ---- Memory policy and temporary files -------------------------------------------------------
+
+bool TDocImagesForm::ReleasePageMemory()
+{
+    if (!FCurrentPage)
+        return true;
+    int64_t budget = physicalMemory() / 100 * FImageSettings.MemoryUsageLimit;
+    for (const auto& page : FPages) {
+        if (budget <= 0)
+            break;
+        budget = std::max<int64_t>(0, budget - page->Image.Image.Size());
+    }
+    TImageListData* page = FCurrentPage;
+    if (!page->Dirty && page->State != psNew && (page->Cached || FImageSettings.CachedOnlyModifiedImages)) {
+        if (budget > 0) {
+            page->Cached = true;
+            return true;
+        }
+        if (!page->Cached) {
+            FreeImageEx(page->Image);
+            return true;
+        }
+        if (!page->FileName.isEmpty()) {
+            FreeImageEx(page->Image);
+            return true;
+        }
+    } else if (budget > 0) {
+        if (!page->FileName.isEmpty()) {
+            QFile::remove(page->FileName);
+            page->FileName.clear();
+        }
+        page->Dirty = false;
+        page->Cached = true;
+        return true;
+    }
+    if (page->FileName.isEmpty() && !NewTempFile(page->FileName))
+        return false;
+    if (!WriteImageToTempFile(page->Image, page->FileName))
+        return false;
+    FreeImageEx(page->Image);
+    page->Dirty = false;
+    page->Cached = true;
+    return true;
+}
+
+bool TDocImagesForm::WriteImageToTempFile(const TImageDataEx& image, const QString& fileName)
+{
+    TWaitCursor wait;
+    QFile file(fileName);
+    bool ok = false;
+    try {
+        ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            && WriteTempImage(file, image, FImageSettings.TempCompressionLevel);
+    } catch (const std::exception&) {
+        ok = false;
+    }
+    file.close();
+    return ok;
+}
+
+// ---- Print -----------------------------------------------------------------------------------
+
+void TDocImagesForm::acPrintExecute()
+{
+    if (!FCurrentPage)
+        return;
+    TImagePrintForm dialog(this, &FCurrentPage->Image, FParams->Caption);
+    dialog.exec();
+}
+
+// ---- Settings --------------------------------------------------------------------------------
+
+void TDocImagesForm::acImagesSettingsExecute()
+{
+    FTwainSource.reset();   // the next scan chooses and sets up its source again
+    TDocImagesSettingsForm dialog(this, &FImageSettings, ScanSources());
+    if (dialog.exec() != 1)
+        return;
+    ImageBox->Resample = FImageSettings.ImageResample;
+    ImageBox->viewport()->update();
+    UpdateStatusBar();
+    ApplyZoomMode();
+    if (FUndoKind == 0)
+        return;
+    // The undo image follows where it is now asked to be kept.
+    if (FImageSettings.UndoBufferInFile && FUndoFileName.isEmpty()) {
+        if (NewTempFile(FUndoFileName) && WriteImageToTempFile(FUndoImage, FUndoFileName))
+            FreeImageEx(FUndoImage);
+        else
+            FUndoFileName.clear();
+    } else if (!FImageSettings.UndoBufferInFile && !FUndoFileName.isEmpty()) {
+        LoadTempImageFile(FUndoFileName, FUndoImage);
+        QFile::remove(FUndoFileName);
+        FUndoFileName.clear();
+    }
+}
+
+// ---- Undo ------------------------------------------------------------------------------------
+
+void TDocImagesForm::SaveUndo()
+{
+    if (!FCurrentPage)
+        return;
+    FUndoPageState = FCurrentPage->State;
+    FUndoImageChanged = FCurrentPage->RecData && FCurrentPage->RecData->ImageChanged;
+    FUndoDirty = FCurrentPage->Dirty;
+    FUndoSelection = ImageBox->Selection();
+    bool inFile = false;
+    if (FImageSettings.UndoBufferInFile) {
+        if (FUndoFileName.isEmpty())
+            NewTempFile(FUndoFileName);
+        inFile = !FUndoFileName.isEmpty() && WriteImageToTempFile(FCurrentPage->Image, FUndoFileName);
+        if (!inFile)
+            FUndoFileName.clear();
+    }
+    if (!inFile)
+        CloneImageEx(FCurrentPage->Image, FUndoImage);
+    FUndoKind = 1;
+}
+
+void TDocImagesForm::ClearUndo()
+{
+    FUndoAction = 100;
+    FUndoPageState = psUnchanged;
+    FUndoImageChanged = false;
+    FUndoDirty = false;
+    FUndoKind = 0;
+    FUndoSelection = QRect();
+    FreeImageEx(FUndoImage);
+    if (!FUndoFileName.isEmpty()) {
+        QFile::remove(FUndoFileName);
+        FUndoFileName.clear();
+    }
+}
+
+void TDocImagesForm::acUndoExecute()
+{
+    if (!FCurrentPage || FUndoKind == 0)
+        return;
+    TWaitCursor wait;
+    const int scale = ImageBox->Scale();
+    const QRect selection = ImageBox->Selection();
+    const QSize before(FCurrentPage->Image.Image.Width(), FCurrentPage->Image.Image.Height());
+    if (!FUndoFileName.isEmpty())
+        LoadTempImageFile(FUndoFileName, FUndoImage);
+    std::swap(FCurrentPage->Image, FUndoImage);
+    if (!FUndoFileName.isEmpty()) {
+        if (WriteImageToTempFile(FUndoImage, FUndoFileName))
+            FreeImageEx(FUndoImage);
+        else
+            FUndoFileName.clear();
+    }
+    std::swap(FCurrentPage->State, FUndoPageState);
+    if (FCurrentPage->RecData)
+        std::swap(FCurrentPage->RecData->ImageChanged, FUndoImageChanged);
+    std::swap(FCurrentPage->Dirty, FUndoDirty);
+    UpdateThumbnail();
+    ShowCurrentImage(true);
+    ImageBox->SetSelection(FUndoSelection);
+    FUndoSelection = selection;
+    if (FZoomMode == 0 && before == QSize(FCurrentPage->Image.Image.Width(), FCurrentPage->Image.Image.Height()))
+        ImageBox->SetScale(scale);
+    ApplyZoomMode();
+    UpdateStatusBar();
+    FUndoKind = FUndoKind == 1 ? 2 : 1;
+}
+
+// ---- Adding pages ----------------------------------------------------------------------------
+
+void TDocImagesForm::TakePixels(TImageListData* target, TImageDataEx& pixels)
+{
+    // The viewer swaps the two images through a temporary; the old pixels go with the source.
+    TImageDataEx temporary;
+    AssignImageEx(target->Image, temporary);
+    AssignImageEx(pixels, target->Image);
+    AssignImageEx(temporary, pixels);
+}
+
+bool TDocImagesForm::ImportFile(const QString& fileName, bool replace)
+{
+    repaint();
+    TWaitCursor wait;
+    if (replace)
+        SaveUndo();
+    else
+        ClearUndo();
+    const bool pixelsWereThere = FCurrentPage && TestImage(FCurrentPage->Image.Image);
+    if (!ReleasePageMemory()) {
+        if (replace)
+            ClearUndo();
+        return false;
+    }
+    std::vector<TLoadedImage> images;
+    QString error;
+    const bool firstOnly = replace && FCurrentPage;
+    if (!LoadImagesFromFile(fileName, images, &error, firstOnly) || images.empty()) {
+        ShowMessageBox(this, formatted(Disr::_strImageEM1, fileName), MB_OK | MB_ICONERROR);
+        if (replace)
+            ClearUndo();
+        if (FCurrentPage && pixelsWereThere && !TestImage(FCurrentPage->Image.Image))
+            LoadCurrentPixels();
+        return false;
+    }
+    const int screenDpi = QGuiApplication::primaryScreen()
+        ? int(QGuiApplication::primaryScreen()->logicalDotsPerInch())
+        : 96;
+    bool first = true;
+    for (TLoadedImage& loaded : images) {
+        auto page = NewPage(psNew);
+        page->Image.Image = loaded.Image;
+        page->Image.XDpi = loaded.XDpi > 0 ? int(loaded.XDpi) : screenDpi;
+        page->Image.YDpi = loaded.YDpi > 0 ? int(loaded.YDpi) : screenDpi;
+        NormalizeImage(page->Image);
+        if (replace && FCurrentPage) {
+            ReplaceCurrentPixels(page->Image);
+            break;
+        }
+        if (!first && !ReleasePageMemory())
+            break;
+        first = false;
+        AddNewPage(std::move(page));
+        if (FParams->MaxImageCount != 0 && ThumbnailList->count() >= FParams->MaxImageCount)
+            break;
+    }
+    ShowCurrentImage(true);
+    ApplyZoomMode();
+    UpdateStatusBar();
+    UpdateDescription();
+    return true;
+}
+
+void TDocImagesForm::ReplaceCurrentPixels(TImageDataEx& pixels)
+{
+    FUndoAction = 99;
+    if (FCurrentPage->State != psNew)
+        FCurrentPage->State = psModified;
+    FCurrentPage->RecData->ImageChanged = true;
+    FCurrentPage->Dirty = true;
+    TakePixels(FCurrentPage, pixels);
+    UpdateThumbnail();
+}
+
+void TDocImagesForm::AddNewPage(std::unique_ptr<TImageListData> page)
+{
+    if (FParams->MaxImageCount == 1 && ThumbnailList->count() == 0 && FPages.size() == 1) {
+        // A single-page viewer whose page was deleted takes the new pixels into that page.
+        std::unique_ptr<TImageListData> reused = std::move(FPages.front());
+        FPages.clear();
+        reused->State = psModified;
+        TakePixels(reused.get(), page->Image);
+        reused->RecData->ImageChanged = true;
+        reused->Dirty = true;
+        page = std::move(reused);
+    }
+    page->Dirty = true;
+    AppendPage(std::move(page));
+}
+
+void TDocImagesForm::acImageImportExecute()
+{
+    const bool shift = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+    const bool full = FParams->MaxImageCount != 0 && ThumbnailList->count() >= FParams->MaxImageCount;
+    QStringList files;
+    if (full || shift || FParams->MaxImageCount == 1) {
+        const QString one = QFileDialog::getOpenFileName(this, Disr::_strImageImportHint);
+        if (!one.isEmpty())
+            files << one;
+    } else {
+        files = QFileDialog::getOpenFileNames(this, Disr::_strImageImportHint);
+    }
+    if (files.isEmpty())
+        return;
+    if (FParams->MaxImageCount == 1) {
+        ImportFile(files.front(), true);
+        return;
+    }
+    int room = int(files.size());
+    if (FParams->MaxImageCount != 0)
+        room = std::min(room, FParams->MaxImageCount - ThumbnailList->count());
+    if (room > 1)
+        ShowProgress(this, 0, 0);
+    int done = 0;
+    for (const QString& file : files) {
+        if (FParams->MaxImageCount != 0 && ThumbnailList->count() >= FParams->MaxImageCount && !shift)
+            break;
+        if (!ImportFile(file, shift || full))
+            break;
+        ++done;
+        if (room > 1)
+            ShowProgress(this, 1, uint8_t(std::min(100, 100 * done / room)));
+    }
+    if (room > 1)
+        ShowProgress(this, 2, 100);
+}
+
+// ---- Effects ---------------------------------------------------------------------------------
+
+void TDocImagesForm::ApplyEffect(int tag, const TEffectValues& given)
+{
+    if (!FCurrentPage)
+        return;
+    TEffectValues values = given;
+    if (tag == ieCrop)
+        values.Selection = ImageBox->Selection();
+    else
+        ImageBox->SetSelection(QRect());
+    values.BlackThreshold = FImageSettings.BlackPointThreshold;
+    values.WhiteThreshold = FImageSettings.WhitePointThreshold;
+    values.MaxSkewAngle = int(FImageSettings.SkewMaxDeviationAngle);
+    TWaitCursor wait;
+    SaveUndo();
+    const int scale = ImageBox->Scale();
+    const int h = ImageBox->horizontalScrollBar()->value(), v = ImageBox->verticalScrollBar()->value();
+    if (!ApplyImageEffect(tag, FCurrentPage->Image, values))
+        return;
+    if (tag == ieCrop)
+        ImageBox->SetSelection(QRect());
+    FUndoAction = tag;
+    if (FCurrentPage->State == psNew || HasRight(irEdit)) {
+        if (FCurrentPage->State != psNew)
+            FCurrentPage->State = psModified;
+        FCurrentPage->RecData->ImageChanged = true;
+        FCurrentPage->Dirty = true;
+    }
+    UpdateThumbnail();
+    ShowCurrentImage(true);
+    if (FZoomMode == 0)
+        ImageBox->SetScale(scale);
+    ImageBox->horizontalScrollBar()->setValue(h);
+    ImageBox->verticalScrollBar()->setValue(v);
+    ApplyZoomMode();
+    UpdateStatusBar();
+}
+
+// ---- Other commands --------------------------------------------------------------------------
+
+void TDocImagesForm::acAddImageParamsExecute()
+{
+    if (!FParams->OnAddImageParams || !FCurrentPage)
+        return;
+    TImageData thumbnail = FromQImage(ThumbnailList->currentItem()->icon().pixmap(96, 96).toImage());
+    bool changed = false;
+    FParams->OnAddImageParams(this, FCurrentPage->RecData.get(), &thumbnail, &FCurrentPage->Image, changed);
+    if (!changed)
+        return;
+    if (FCurrentPage->State == psNew) {
+        ClearUndo();
+        FCurrentPage->Dirty = true;
+    } else if (FCurrentPage->State == psUnchanged && FCurrentPage->RecData->IsModified()) {
+        FCurrentPage->State = psModified;
+        FCurrentPage->Dirty = true;
+    }
+}
+
+void TDocImagesForm::acDeleteImageExecute()
+{
+    if (!FCurrentPage)
+        return;
+    if (FParams->ConfirmDelete
+        && ShowMessageBox(this, Disr::_strImageDC, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        return;
+    TWaitCursor wait;
+    ImageBox->SetSelection(QRect());
+    ClearUndo();
+    ImageBox->SetPicture(QImage());
+    if (!FCurrentPage->FileName.isEmpty()) {
+        QFile::remove(FCurrentPage->FileName);
+        FCurrentPage->FileName.clear();
+    }
+    int position = ThumbnailIndexOf(FCurrentIndex);
+    delete ThumbnailList->takeItem(position);
+    if (FCurrentPage->State != psNew) {
+        FCurrentPage->State = psDeleted;
+        FreeImageEx(FCurrentPage->Image);
+        FCurrentPage->Cached = false;
+    } else {
+        FPages.erase(FPages.begin() + FCurrentIndex);
+    }
+    FCurrentPage = nullptr;
+    FCurrentIndex = -1;
+    if (ThumbnailList->count() > 0) {
+        position = std::min(position, ThumbnailList->count() - 1);
+        SelectThumbnail(position);
+        FCurrentPage = PageOfThumbnail(position);
+        FCurrentIndex = PageIndexOf(FCurrentPage);
+        LoadCurrentPixels();
+    }
+    ShowCurrentImage(true);
+    ApplyZoomMode();
+    UpdateStatusBar();
+    UpdateDescription();
+}
+
+void TDocImagesForm::acMoveImageUpExecute()
+{
+    const int row = SelectedThumbnail();
+    if (row <= 0)
+        return;
+    QListWidgetItem* item = ThumbnailList->takeItem(row);
+    ThumbnailList->insertItem(row - 1, item);
+    SelectThumbnail(row - 1);
+    UpdateStatusBar();
+}
+
+void TDocImagesForm::acMoveImageDownExecute()
+{
+    const int row = SelectedThumbnail();
+    if (row < 0 || row >= ThumbnailList->count() - 1)
+        return;
+    QListWidgetItem* item = ThumbnailList->takeItem(row);
+    ThumbnailList->insertItem(row + 1, item);
+    SelectThumbnail(row + 1);
+    UpdateStatusBar();
+}
+
+void TDocImagesForm::acCommitExecute()
+{
+    ExecResult = 1;
+    close();
+}
+
+void TDocImagesForm::acCancelExecute()
+{
+    ExecResult = 2;
+    close();
+}
+
+void TDocImagesForm::acFirstImageExecute()
+{
+    SelectThumbnail(0);
+    RestartPageSwitch();
+}
+
+void TDocImagesForm::acPreviousImageExecute()
+{
+    SelectThumbnail(std::max(0, SelectedThumbnail() - 1));
+    RestartPageSwitch();
+}
+
+void TDocImagesForm::acNextImageExecute()
+{
+    SelectThumbnail(std::min(ThumbnailList->count() - 1, SelectedThumbnail() + 1));
+    RestartPageSwitch();
+}
+
+void TDocImagesForm::acLastImageExecute()
+{
+    SelectThumbnail(ThumbnailList->count() - 1);
+    RestartPageSwitch();
+}
+
+void TDocImagesForm::acDragToolExecute()
+{
+    ImageBox->SetSelectMode(false);
+    UpdateStatusBar();
+}
+
+void TDocImagesForm::acSelectToolExecute()
+{
+    ImageBox->SetSelectMode(true);
+    UpdateStatusBar();
+}
+
+void TDocImagesForm::acClearSelectionExecute()
+{
+    ImageBox->SetSelection(QRect());
+}
+
+void TDocImagesForm::acShowThumbnailListExecute()
+{
+    ThumbnailList->setVisible(acShowThumbnailList->isChecked());
+}
+
+void TDocImagesForm::acShowDescriptionExecute()
+{
+    DescriptionMemo->setVisible(acShowDescription->isChecked());
+}
+
+void TDocImagesForm::acShowStatusBarExecute()
+{
+    StatusBar->setVisible(acShowStatusBar->isChecked());
+}
+
+void TDocImagesForm::DescriptionMemoChange()
+{
+    if (FUpdatingDescription || !FCurrentPage)
+        return;
+    FCurrentPage->RecData->Description = DescriptionMemo->toPlainText();
+    if (FCurrentPage->State == psUnchanged && FCurrentPage->RecData->IsModified())
+        FCurrentPage->State = psModified;
+}
+
+// ---- Showing, zoom and status ----------------------------------------------------------------
+
+void TDocImagesForm::ShowCurrentImage(bool redraw)
+{
+    ImageBox->SetPicture(FCurrentPage ? ToQImage(FCurrentPage->Image.Image) : QImage());
+    if (redraw)
+        ImageBox->viewport()->repaint();
+}
+
+void TDocImagesForm::ApplyZoomMode()
+{
+    const bool byUser = FScaleByUser;
+    FScaleByUser = false;
+    if (FZoomMode == 3) {
+        const int dpi = FCurrentPage ? FCurrentPage->Image.XDpi : 0;
+        ImageBox->SetScale(dpi > 0 ? FImageSettings.ScreenResolution * 100 / dpi : 100);
+    } else if (FZoomMode == 2) {
+        const int width = ImageBox->Picture().width();
+        const int room = ImageBox->width() - 2 * ImageBox->frameWidth()
+            - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        ImageBox->SetScale(width > 0 ? room * 100 / width : 100);
+    } else if (FZoomMode == 1) {
+        ImageBox->SetFitToWindow(true);
+    } else {
+        ImageBoxImageScaleChange();
+    }
+    FScaleByUser = byUser;
+}
+
+void TDocImagesForm::ImageBoxImageScaleChange()
+{
+    ZoomBox->setEditText(QString::number(ImageBox->Scale()) + u'%');
+    // A box that fits the picture to itself changes its scale as it is resized: not the user.
+    if (FScaleByUser && !ImageBox->FitToWindow()) {
+        FZoomMode = 0;
+        for (QAction* a : {acFitToImage, acFitToImageWidth, acFitToOriginalSize})
+            if (a)
+                a->setChecked(false);
+    }
+    FLastScrollPos = ImageBox->verticalScrollBar()->value();
+}
+
+void TDocImagesForm::ApplyZoomBox()
+{
+    int index = FZoomBoxIndex;
+    FZoomBoxIndex = -1;
+    QString text = ZoomBox->currentText().trimmed();
+    if (index < 0) {
+        const int exact = ZoomBox->findText(text);
+        if (exact >= 0)
+            index = exact;
+    }
+    if (index < 0 && (text.isEmpty() || text == u"%"))
+        index = 10;
+    FScaleByUser = false;
+    if (index == 9) {
+        acFitToImageWidthExecute();
+    } else if (index == 10) {
+        acFitToImageExecute();
+    } else if (index == 11) {
+        acFitToOriginalSizeExecute();
+    } else {
+        FZoomMode = 0;
+        for (QAction* a : {acFitToImage, acFitToImageWidth, acFitToOriginalSize})
+            a->setChecked(false);
+        if (index >= 0 && index < 9) {
+            ImageBox->SetScale(kZoomSteps[index]);
+        } else {
+            if (text.endsWith(u'%'))
+                text.chop(1);
+            ImageBox->SetScale(std::clamp(text.toInt(), TImageBox::MinScale, TImageBox::MaxScale));
+        }
+    }
+    FScaleByUser = true;
+    ImageBox->setFocus();
+}
+
+void TDocImagesForm::acFitToImageExecute()
+{
+    acFitToImage->setChecked(true);
+    if (FZoomMode == 1)
+        return;
+    FZoomMode = 1;
+    FScaleByUser = false;
+    ImageBox->SetFitToWindow(true);
+    FScaleByUser = true;
+}
+
+void TDocImagesForm::acFitToImageWidthExecute()
+{
+    acFitToImageWidth->setChecked(true);
+    if (FZoomMode == 2)
+        return;
+    FZoomMode = 2;
+    ApplyZoomMode();
+}
+
+void TDocImagesForm::acFitToOriginalSizeExecute()
+{
+    acFitToOriginalSize->setChecked(true);
+    if (FZoomMode == 3)
+        return;
+    FZoomMode = 3;
+    ApplyZoomMode();
+}
+
+void TDocImagesForm::acZoomInExecute()
+{
+    FZoomMode = 0;
+    FScaleByUser = false;
+    ImageBox->ZoomIn();
+    FScaleByUser = true;
+    ImageBoxImageScaleChange();
+}
+
+void TDocImagesForm::acZoomOutExecute()
+{
+    FZoomMode = 0;
+    FScaleByUser = false;
+    ImageBox->ZoomOut();
+    FScaleByUser = true;
+    ImageBoxImageScaleChange();
+}
+
+QString TDocImagesForm::SelectionSizeText(int unit) const
+{
+    if (!FCurrentPage)
+        return {};
+    const TImageDataEx& image = FCurrentPage->Image;
+    const QRect selection = ImageBox->Selection();
+    if (ImageBox->SelectMode() && !selection.isEmpty())
+        return ImageSizeText(std::max(1, std::abs(selection.width())), std::max(1, std::abs(selection.height())),
+                             image.XDpi, image.YDpi, unit);
+    return ImageSizeText(image.Image.Width(), image.Image.Height(), image.XDpi, image.YDpi, unit);
+}
+
+QString TDocImagesForm::MemorySizeTextOfCurrent() const
+{
+    return FCurrentPage ? MemorySizeText(FCurrentPage->Image.Image.Size()) : QString();
+}
+
+void TDocImagesForm::UpdateStatusBar()
+{
+    QString kind;
+    if (FCurrentPage) {
+        const int c = FCurrentPage->Image.ColorClass;
+        kind = c == ccColor ? EffectActions[ieColor]->text() : c == ccGray ? EffectActions[ieGray]->text()
+            : c == ccBlackWhite ? EffectActions[ieMonochrome]->text() : QString();
+    }
+    StatusPanels[1]->setText(kind);
+    UpdateSelectionSize();
+    StatusPanels[3]->setText(FCurrentPage ? QString::number(FCurrentPage->Image.XDpi) : QString());
+    StatusPanels[4]->setText(MemorySizeTextOfCurrent());
+    const int count = ThumbnailList->count();
+    StatusPanels[5]->setText(count ? QString::number(count) : QString());
+    StatusPanels[6]->setText(count ? QString::number(SelectedThumbnail() + 1) : QString());
+}
+
+void TDocImagesForm::UpdateSelectionSize()
+{
+    StatusPanels[2]->setText(SelectionSizeText(FImageSettings.ImageSizeUnit));
+}
+
+void TDocImagesForm::UpdateDescription()
+{
+    FUpdatingDescription = true;
+    DescriptionMemo->setEnabled(FCurrentPage != nullptr);
+    DescriptionMemo->setPlainText(FCurrentPage ? FCurrentPage->RecData->Description : QString());
+    FUpdatingDescription = false;
+}
+
+void TDocImagesForm::ShowProgress(QObject*, int stage, uint8_t percent)
+{
+    if (stage == 2) {
+        StatusPanels[0]->clear();
+        return;
+    }
+    if (stage == 1 && percent == FLastProgress)
+        return;
+    FLastProgress = percent;
+    StatusPanels[0]->setText(formatted(Disr::_strProgressText, QString::number(percent)));
+    StatusBar->repaint();
+}
+
+void TDocImagesForm::UpdateActions()
+{
+    const bool page = FCurrentPage != nullptr;
+    const int count = ThumbnailList->count();
+    const int row = SelectedThumbnail();
+    const bool many = FParams->MaxImageCount != 1;
+    const bool shift = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+    const bool full = FParams->MaxImageCount != 0 && count >= FParams->MaxImageCount;
+    acImageImport->setEnabled(full || shift ? shift && page && HasRight(irEdit) : (FParams->Rights & irImport) != 0);
+    acAddImageParams->setEnabled(page && HasRight(irParams));
+    acImageScan->setEnabled(FScanStopForm || ScanEnabled());
+    acPrint->setEnabled(page && HasRight(irPrint, false));
+    acImageExport->setEnabled(page && HasRight(irExport, false));
+    acImageExportAll->setEnabled(acImageExport->isEnabled());
+    acDeleteImage->setEnabled(page && HasRight(irDelete));
+    acMoveImageUp->setEnabled(page && row > 0 && HasRight(irEdit));
+    acMoveImageDown->setEnabled(page && row >= 0 && row < count - 1 && HasRight(irEdit));
+    acFirstImage->setEnabled(many && count > 0 && row > 0);
+    acPreviousImage->setEnabled(many && count > 0 && row > 0);
+    acNextImage->setEnabled(many && count > 0 && row < count - 1);
+    acLastImage->setEnabled(many && count > 0 && row < count - 1);
+    acZoomIn->setEnabled(ImageBox->Scale() < TImageBox::MaxScale);
+    acZoomOut->setEnabled(ImageBox->Scale() > TImageBox::MinScale);
+    acDragTool->setEnabled(page);
+    acSelectTool->setEnabled(page);
+    acClearSelection->setEnabled(page && ImageBox->SelectMode() && !ImageBox->Selection().isEmpty());
+    acShowThumbnailList->setEnabled(many);
+    const int colorClass = page ? FCurrentPage->Image.ColorClass : 0;
+    for (int tag = 0; tag < 17; ++tag) {
+        QAction* a = EffectActions[tag];
+        if (!a)
+            continue;
+        bool enabled = page;
+        if (tag == ieGray)
+            enabled = enabled && colorClass != ccGray;
+        else if (tag == ieColor)
+            enabled = enabled && colorClass != ccColor;
+        else if (tag == ieSaturation)
+            enabled = enabled && colorClass == ccColor;
+        else if (tag == ieBrightnessContrast || tag == ieLevels || tag == ieAutoLevels || tag == ieMonochrome)
+            enabled = enabled && colorClass != ccBlackWhite;
+        else if (tag == ieCrop)
+            enabled = enabled && ImageBox->SelectMode() && ImageBox->Selection().width() > 0
+                && ImageBox->Selection().height() > 0 && HasRight(irEdit);
+        a->setEnabled(enabled);
+    }
+    acUndo->setEnabled(FUndoKind != 0);
+    QString caption = FUndoKind == 2 ? QString(Disr::_strRedo) : QString(Disr::_strUndo);
+    if (FUndoAction == 99)
+        caption += QStringLiteral(": ") + Disr::_strReplaceImage;
+    else if (FUndoAction >= 0 && FUndoAction < 17)
+        caption += QStringLiteral(": ") + QString::fromUtf8(ImageEffectActions[FUndoAction].caption);
+    acUndo->setText(caption);
+}
+
+bool TDocImagesForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ZoomBox->lineEdit() && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            QString text = ZoomBox->currentText();
+            if (!text.isEmpty() && text != u"%") {
+                const int number = text.left(text.indexOf(u'%') < 0 ? text.size() : text.indexOf(u'%')).toInt();
+                if (number < 1)
+                    ZoomBox->setEditText(QStringLiteral("1%"));
+                else if (number > 1600)
+                    ZoomBox->setEditText(QStringLiteral("1600%"));
+            }
+            ApplyZoomBox();
+            return true;
+        }
+        if ((key->modifiers() & Qt::ControlModifier) || key->key() == Qt::Key_Backspace || key->text().isEmpty()
+            || !key->text()[0].isPrint())
+            return false;
+        QLineEdit* edit = ZoomBox->lineEdit();
+        const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+        return !ZoomKeyAccepted(edit->text(), edit->cursorPosition(), start, int(edit->selectedText().size()),
+                                key->text()[0]);
+    }
+    return TDBExtForm::eventFilter(watched, event);
+}
+
+// ---- Settings of the window ------------------------------------------------------------------
+
+QString TDocImagesForm::GetSettingsPath(bool)
+{
+    return FParams->SettingsPath;
+}
+
+void TDocImagesForm::LoadSettings(TBaseRegistryController* store)
+{
+    TDBExtForm::LoadSettings(store);
+    std::unique_ptr<TBaseRegistryController> own;
+    if (!store) {
+        if (FParams->SettingsPath.isEmpty())
+            return;
+        own = CreateSettingsStore();
+        if (!own || !own->OpenKey(FParams->SettingsPath, false))
+            return;
+        store = own.get();
+    }
+    bool value = true;
+    if (FParams->MaxImageCount != 1) {
+        store->ReadBoolDef(QStringLiteral("ShowThumbnail"), value, true);
+        if (value != acShowThumbnailList->isChecked())
+            acShowThumbnailList->trigger();
+    }
+    store->ReadBoolDef(QStringLiteral("ShowStatusBar"), value, true);
+    if (value != acShowStatusBar->isChecked())
+        acShowStatusBar->trigger();
+    store->ReadBoolDef(QStringLiteral("ShowDescription"), value, true);
+    if (value != acShowDescription->isChecked())
+        acShowDescription->trigger();
+    int32_t height = 62;
+    store->ReadIntegerDef(QStringLiteral("DescriptionHeight"), height, 62);
+    DescriptionSplitter->setSizes({std::max(1, DescriptionSplitter->height() - ScaleValue(height)), ScaleValue(height)});
+    int32_t mode = FZoomMode;
+    store->ReadIntegerDef(QStringLiteral("ZoomMode"), mode, FZoomMode);
+    if (mode == 1)
+        acFitToImage->trigger();
+    else if (mode == 2)
+        acFitToImageWidth->trigger();
+    else if (mode == 3)
+        acFitToOriginalSize->trigger();
+    else {
+        int32_t zoom = ImageBox->Scale();
+        store->ReadIntegerDef(QStringLiteral("Zoom"), zoom, zoom);
+        FZoomMode = 0;
+        FScaleByUser = false;
+        ImageBox->SetScale(zoom);
+        FScaleByUser = true;
+    }
+}
+
+void TDocImagesForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (flags == 0 || (!store && FParams->SettingsPath.isEmpty()))
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    std::unique_ptr<TBaseRegistryController> own;
+    if (!store) {
+        own = CreateSettingsStore();
+        if (!own || !own->OpenKey(FParams->SettingsPath, true))
+            return;
+        store = own.get();
+    }
+    store->WriteIntegerDef(QStringLiteral("ZoomMode"), FZoomMode, 1);
+    store->WriteInteger(QStringLiteral("Zoom"), ImageBox->Scale());
+    if (flags & 4) {
+        store->WriteBoolDef(QStringLiteral("ShowThumbnail"), acShowThumbnailList->isChecked(), FParams->MaxImageCount != 1);
+        store->WriteBoolDef(QStringLiteral("ShowStatusBar"), acShowStatusBar->isChecked(), true);
+        store->WriteBoolDef(QStringLiteral("ShowDescription"), acShowDescription->isChecked(), true);
+    }
+    if (flags & 2)
+        store->WriteIntegerDef(QStringLiteral("DescriptionHeight"), UnscaleValue(DescriptionMemo->height()), 62);
+}
+
+void TDocImagesForm::DoClose(TCloseAction& action)
+{
+    TDBExtForm::DoClose(action);
+    if (FParams->SettingsStore)
+        FImageSettings.Save(FParams->SettingsStore);
+}
+
+// ---- Commit ----------------------------------------------------------------------------------
+
+bool TDocImagesForm::CloseQuery()
+{
+    if (ExecResult != 1)
+        return true;
+    const int count = ThumbnailList->count();
+    if (FParams->MinImageCount != 0 && count < FParams->MinImageCount) {
+        ShowMessageBox(this, QString(Disr::_strImageEM5).replace(QStringLiteral("%u"), QString::number(FParams->MinImageCount)),
+                       MB_OK | MB_ICONERROR);
+        return false;
+    }
+    for (int p = 0; p < count; ++p) {
+        TImageListData* page = PageOfThumbnail(p);
+        if (page && (page->State == psNew || HasRight(page, irEdit)) && page->RecData->SetPosition(p + 1)
+            && page->State == psUnchanged)
+            page->State = psModified;
+    }
+    const int stored = FParams->OnGetImageCount ? FParams->OnGetImageCount(this) : 0;
+    const bool unchanged = std::all_of(FPages.begin(), FPages.end(),
+                                       [](const auto& page) { return page->State == psUnchanged; });
+    if (stored == count && unchanged)
+        return true;
+    if (FParams->ConfirmSave && stored != 0) {
+        const int answer = ShowMessageBox(this, FParams->ConfirmSaveText, MB_YESNOCANCEL | MB_ICONWARNING);
+        if (answer == IDCANCEL)
+            return false;
+        if (answer == IDNO) {
+            ExecResult = 2;
+            return true;
+        }
+    }
+    if (!CheckPages())
+        return false;
+    return WritePages();
+}
+
+bool TDocImagesForm::CheckPages()
+{
+    for (int p = 0; p < ThumbnailList->count(); ++p) {
+        TImageListData* page = PageOfThumbnail(p);
+        if (!page || !(page->State == psNew || (page->State == psModified && page->RecData->ImageChanged)))
+            continue;
+        TImageDataEx copy;
+        const TImageDataEx* image = &page->Image;
+        if (!TestImage(page->Image.Image) && page->Cached && !page->FileName.isEmpty()) {
+            LoadTempImageFile(page->FileName, copy);
+            image = &copy;
+        }
+        if (!page->RecData->ValidateImage(this, *image)) {
+            SelectThumbnail(p);
+            ImageUpdateTimerTimer();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TDocImagesForm::WritePages()
+{
+    if (!FParams->OnSaveImage || FPages.empty())
+        return true;
+    TWaitCursor wait;
+    const int n = int(FPages.size());
+    if (n > 1)
+        ShowProgress(this, 0, 0);
+    bool ok = true;
+    std::vector<int> deleted;
+    for (int i = 0; i < int(FPages.size()) && ok; ++i) {
+        TImageListData* page = FPages[size_t(i)].get();
+        if (page->State == psDeleted) {
+            ok = FParams->OnSaveImage(this, i, nullptr, nullptr, nullptr, page->RecData.get(), psDeleted);
+            if (ok)
+                deleted.push_back(i);
+        } else if (page->State != psUnchanged) {
+            TImageDataEx fromFile;
+            const TImageDataEx* image = &page->Image;
+            const bool readFile = page->State == psNew || page->RecData->ImageChanged;
+            if (!TestImage(page->Image.Image) && readFile && page->Cached && !page->FileName.isEmpty()) {
+                LoadTempImageFile(page->FileName, fromFile);
+                image = &fromFile;
+            }
+            if (readFile && !TestImage(image->Image)) {
+                // A page must never be stored empty: the opener would keep a page without pixels.
+                const int position = std::max(0, [&] {
+                    for (int p = 0; p < ThumbnailList->count(); ++p)
+                        if (PageOfThumbnail(p) == page)
+                            return p;
+                    return -1;
+                }());
+                ShowMessageBox(this, QString(Disr::_strImageEM6).replace(QStringLiteral("%d"), QString::number(position + 1)),
+                               MB_OK | MB_ICONERROR);
+                ok = false;
+                break;
+            }
+            const int row = ThumbnailIndexOf(i);
+            TImageData thumbnail;
+            if (QListWidgetItem* item = ThumbnailList->item(row)) {
+                thumbnail = FromQImage(item->icon().pixmap(96, 96).toImage());
+                if (page->Image.ColorClass != ccColor)
+                    ConvertImage(thumbnail, ifGray8);
+            }
+            if (n > 1)
+                ShowProgress(this, 1, uint8_t(std::max(0, (100 * (i + 1) - 50) / n)));
+            TImageDataEx handed;
+            CloneImageEx(*image, handed);
+            ok = FParams->OnSaveImage(this, i, nullptr, &handed, &thumbnail, page->RecData.get(), page->State);
+            if (ok) {
+                page->State = psUnchanged;
+                page->RecData->ImageChanged = false;
+                page->RecData->SaveOriginal();
+            }
+        }
+        if (n > 1)
+            ShowProgress(this, 1, uint8_t(std::min(100, 100 * (i + 1) / n)));
+    }
+    if (n > 1)
+        ShowProgress(this, 2, 100);
+    // A deleted page the opener accepted leaves the list, so that a later commit deletes
+    // nothing twice.
+    for (auto it = deleted.rbegin(); it != deleted.rend(); ++it)
+        FPages.erase(FPages.begin() + *it);
+    FCurrentIndex = FCurrentPage ? PageIndexOf(FCurrentPage) : -1;
+    return ok;
+}
+
+void TDocImagesForm::ExportImages(int tag, const QString& fileName, int type)
+{
+    QString name = fileName;
+    if (name.isEmpty()) {
+        const QStringList types = ExportFileTypes(FImageSettings);
+        QString selected = types.value(FImageSettings.ExportImageFormat, types.value(2));
+        name = QFileDialog::getSaveFileName(this, Disr::_strSaveImageCaption, QString(), types.join(QStringLiteral(";;")),
+                                            &selected);
+        if (name.isEmpty())
+            return;
+        type = int(types.indexOf(selected));
+        // The extension of the type goes on again when the files are named.
+        const QString extension = ExportTypeExtension(type, FImageSettings);
+        if (name.endsWith(u'.' + extension, Qt::CaseInsensitive))
+            name.chop(extension.size() + 1);
+    }
+    std::vector<TExportPage> pages;
+    for (int p = 0; p < ThumbnailList->count(); ++p) {
+        TImageListData* page = PageOfThumbnail(p);
+        if (!page || (tag != 2 && p != SelectedThumbnail()))
+            continue;
+        const int index = PageIndexOf(page);
+        pages.push_back({[this, page, index] {
+                             TImageDataEx image;
+                             if (page == FCurrentPage || TestImage(page->Image.Image))
+                                 CloneImageEx(page->Image, image);
+                             else if (page->Cached && !page->FileName.isEmpty())
+                                 LoadTempImageFile(page->FileName, image);
+                             else if (FParams->OnLoadImage)
+                                 FParams->OnLoadImage(this, index, nullptr, &image, nullptr, page->RecData.get());
+                             NormalizeImage(image);
+                             return image;
+                         },
+                         page->RecData.get()});
+    }
+    ExportPages(this, *FParams, FImageSettings, pages, name, type,
+                [this](QObject* s, int stage, uint8_t p) { ShowProgress(s, stage, p); });
+}
+
+int ShowDocImagesForm(QWidget* owner, TDocImagesParams* params)
+{
+    TDocImagesForm* form = CreateDBExtForm<TDocImagesForm>(owner, params, -1, true);
+    return form->Execute();
+}

@@ -1,0 +1,247 @@
+// The image viewer's scanning: the scan command and its rule, the source chosen and set up from
+// the scanner settings, the sheets received as pages, the countdown between the sheets of a
+// manual multi-page scan, and stopping.
+#include "originals/images/DocImagesForm.h"
+
+#include "framework/foundation/Windowservice.h"
+#include "originals/images/DocImagesStrings.h"
+#include "originals/images/NextImageScanSelectorForm.h"
+#include "originals/images/ScannerSettingsEditorForm.h"
+#include "platform/scanning/ScanSources.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QTimer>
+
+using scanning::TScanSource;
+using scanning::TScannedImage;
+
+namespace Disr {
+const ResourceString _strImageScanCaption{"Disr", "Сканувати"};
+const ResourceString _strImageScanHint{"Disr", "Сканувати зображення"};
+const ResourceString _strAbortImageScanCaption{"Disr", "Припинити сканування"};
+const ResourceString _strAbortImageScanHint{"Disr", "Припинити сканування зображення"};
+}
+
+namespace {
+
+constexpr TCursor ScanRunCursor = -19;
+
+}
+
+const QStringList& TDocImagesForm::ScanSources()
+{
+    static const QStringList sources = TScanSource::Sources();
+    return sources;
+}
+
+void TDocImagesForm::BuildScanAction()
+{
+    acImageScan = MakeAction("acImageScan", Disr::_strImageScanCaption, Disr::_strImageScanHint, {},
+                             &TDocImagesForm::acImageScanExecute);
+}
+
+bool TDocImagesForm::ScanEnabled() const
+{
+    if (ScanSources().isEmpty())
+        return false;
+    const bool shift = QGuiApplication::keyboardModifiers() & Qt::ShiftModifier;
+    const bool full = FParams->MaxImageCount != 0 && ThumbnailList->count() >= FParams->MaxImageCount;
+    if (full || shift)
+        return shift && FCurrentPage && HasRight(irEdit);
+    return (FParams->Rights & irScan) != 0;
+}
+
+void TDocImagesForm::SetScanStopForm(bool stop)
+{
+    FScanStopForm = stop;
+    acImageScan->setText(stop ? Disr::_strAbortImageScanCaption : Disr::_strImageScanCaption);
+    acImageScan->setToolTip(stop ? Disr::_strAbortImageScanHint : Disr::_strImageScanHint);
+}
+
+void TDocImagesForm::acImageScanExecute()
+{
+    if (FScanStopForm) {
+        StopScanning();
+        EndScanRun();
+        return;
+    }
+    FReplaceMode = FParams->MaxImageCount == 1 || (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier);
+    if (FTwainSource && FTwainSource->Name() != FImageSettings.ScannerName)
+        FTwainSource.reset();
+    if (!FTwainSource) {
+        const QStringList& sources = ScanSources();
+        QString name = FImageSettings.ScannerName;
+        if (!sources.contains(name)) {
+            if (sources.isEmpty())
+                return;
+            name = sources.front();
+            FImageSettings.ScannerName = name;
+        }
+        TWaitCursor wait;
+        auto source = std::make_unique<TScanSource>();
+        if (!source->Load(name))
+            return;
+        FTwainSource = std::move(source);
+    }
+    if (OpenSource(true))
+        RunTransfer();
+}
+
+bool TDocImagesForm::OpenSource(bool firstPage)
+{
+    if (!FTwainSource || !FTwainSource->Loaded())
+        return false;
+    TScannerSettings s = FImageSettings.GetScannerSettings(FImageSettings.ScannerName);
+    if (!FImageSettings.UseScannerInterface && FImageSettings.ShowBeforeEachScan) {
+        TScannerSettingsEditorForm dialog(this, FTwainSource.get(), &s);
+        if (dialog.exec() != 1) {
+            FTwainSource.reset();
+            return false;
+        }
+        FImageSettings.SetScannerSettings(FImageSettings.ScannerName, s);
+        repaint();
+    }
+    if (firstPage || FImageSettings.ShowBeforeEachScan) {
+        if (s.ImageType != 3)
+            FTwainSource->SetPixelType(s.ImageType);
+        FTwainSource->SetResolution(s.Resolution);
+        FRotateScans = false;
+        if (s.PaperType != -1) {
+            double right = s.PaperLeftMargin + s.PaperWidth, bottom = s.PaperTopMargin + s.PaperHeight;
+            if (s.PaperOrientation == 1) {
+                const double turnedRight = s.PaperLeftMargin + s.PaperHeight;
+                const double turnedBottom = s.PaperTopMargin + s.PaperWidth;
+                if (turnedRight <= FTwainSource->PhysicalWidth() && turnedBottom <= FTwainSource->PhysicalHeight()) {
+                    right = turnedRight;
+                    bottom = turnedBottom;
+                } else {
+                    FRotateScans = true;   // scanned upright, turned as received
+                }
+            }
+            FTwainSource->SetFrame(s.PaperLeftMargin, s.PaperTopMargin, right, bottom);
+        }
+        FTwainSource->SetFeeder(s.UseADF);
+        if (s.UseADF)
+            FTwainSource->SetDuplex(s.UseDuplexScan);
+    }
+    FStopScanning = false;
+    FScanFeeder = s.UseADF;
+    if (firstPage) {
+        SetScanStopForm(true);
+        PushCursor(ScanRunCursor);
+        FScanCursorPushed = true;
+    }
+    repaint();
+    return true;
+}
+
+void TDocImagesForm::RunTransfer()
+{
+    // The sheets of the source: one from the bed, all of them from the feeder.
+    bool cancelled = false;
+    int sheets = 0;
+    do {
+        TScannedImage image;
+        if (!FTwainSource->Acquire(image)) {
+            cancelled = sheets == 0 && !FTwainSource->Error().isEmpty();
+            break;
+        }
+        ++sheets;
+        bool cancel = false;
+        AcquireImage(image.Image, image.XResolution, image.YResolution, image.PixelType, cancel);
+        QApplication::processEvents();
+        if (cancel || FStopScanning)
+            break;
+    } while (FScanFeeder && !(FParams->MaxImageCount != 0 && ThumbnailList->count() >= FParams->MaxImageCount));
+    TransferComplete(cancelled);
+}
+
+void TDocImagesForm::TransferComplete(bool cancelled)
+{
+    const TScannerSettings s = FImageSettings.GetScannerSettings(FImageSettings.ScannerName);
+    if (!cancelled && !FStopScanning && !FReplaceMode && s.ManualMultiPageScan) {
+        TNextImageScanSelectorForm countdown(this, uint32_t(std::max(1, s.ManualMultiPageDelay)));
+        if (countdown.exec() == 1) {
+            // The next sheet after this event has returned.
+            QTimer::singleShot(0, this, [this] { NextScan(); });
+            return;
+        }
+    }
+    EndScanRun();
+}
+
+void TDocImagesForm::EndScanRun()
+{
+    FTwainSource.reset();
+    if (FScanStopForm)
+        SetScanStopForm(false);
+    if (FScanCursorPushed) {
+        PopCursor();
+        FScanCursorPushed = false;
+    }
+    activateWindow();
+    UpdateActions();
+}
+
+void TDocImagesForm::NextScan()
+{
+    repaint();
+    if (FTwainSource && OpenSource(false)) {
+        repaint();
+        RunTransfer();
+        return;
+    }
+    EndScanRun();
+}
+
+void TDocImagesForm::StopScanning()
+{
+    if (!FTwainSource)
+        return;
+    FTwainSource->Cancel();
+    FStopScanning = true;
+}
+
+void TDocImagesForm::AcquireImage(const QImage& picture, double xDpi, double yDpi, int pixelType, bool& cancel)
+{
+    TWaitCursor wait;
+    repaint();
+    if (FReplaceMode)
+        SaveUndo();
+    else
+        ClearUndo();
+    if (!ReleasePageMemory()) {
+        if (FReplaceMode)
+            ClearUndo();
+        cancel = true;
+        return;
+    }
+    const bool replace = FReplaceMode && FCurrentPage;
+    auto page = NewPage(replace ? psModified : psNew);
+    page->Image.Image = imaging::FromQImage(picture);
+    if (FRotateScans)
+        imaging::RotateImage(page->Image.Image, -90);
+    if (pixelType == scanning::ptGray) {
+        page->Image.ColorClass = ccGray;
+        imaging::ConvertImage(page->Image.Image, imaging::ifGray8);
+    } else if (pixelType == scanning::ptBlackWhite) {
+        page->Image.ColorClass = ccBlackWhite;
+        if (page->Image.Image.Format != imaging::ifBinary)
+            imaging::ConvertImage(page->Image.Image, imaging::ifBinary);
+    } else {
+        page->Image.ColorClass = ccColor;
+        imaging::ConvertImage(page->Image.Image, imaging::ifR8G8B8);
+    }
+    page->Image.XDpi = int(xDpi);
+    page->Image.YDpi = int(yDpi);
+    if (replace)
+        ReplaceCurrentPixels(page->Image);
+    else
+        AddNewPage(std::move(page));
+    ShowCurrentImage(true);
+    ApplyZoomMode();
+    UpdateStatusBar();
+    UpdateDescription();
+}

@@ -1,0 +1,114 @@
+#include "originals/images/ImageDialogBase.h"
+
+#include "framework/foundation/Windowservice.h"
+#include "originals/images/DocImagesStrings.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QString TextAfterKey(const QString& text, int cursor, int selectionStart, int selectionLength, QChar typed)
+{
+    QString result = text;
+    if (selectionLength > 0) {
+        result.remove(selectionStart, selectionLength);
+        cursor = selectionStart;
+        if (typed == QChar(0x08) || typed == QChar(0x7F))
+            return result;
+    } else if (typed == QChar(0x08)) {
+        if (cursor > 0)
+            result.remove(cursor - 1, 1);
+        return result;
+    } else if (typed == QChar(0x7F)) {
+        if (cursor < result.size())
+            result.remove(cursor, 1);
+        return result;
+    }
+    result.insert(std::clamp(cursor, 0, int(result.size())), typed);
+    return result;
+}
+
+QChar TypedCharacter(const QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Backspace)
+        return QChar(0x08);
+    if (key->key() == Qt::Key_Delete)
+        return QChar(0x7F);
+    if (!key->text().isEmpty() && key->text()[0].isPrint())
+        return key->text()[0];
+    return {};
+}
+
+QString FieldAfterKey(const QLineEdit* edit, QChar typed)
+{
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    return TextAfterKey(edit->text(), edit->cursorPosition(), start, int(edit->selectedText().size()), typed);
+}
+
+QString NumberCandidate(QString text)
+{
+    if (text.isEmpty())
+        return QStringLiteral("0");
+    if (text.endsWith(QLocale().decimalPoint()))
+        text += u'0';
+    return text;
+}
+
+TImageDialogBase::TImageDialogBase(QWidget* owner) : QDialog(owner)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    content_ = new QVBoxLayout;
+    layout->addLayout(content_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    acCommit = new QAction(Disr::_strCommit, this);
+    acCommit->setObjectName(QStringLiteral("acCommit"));
+    acCommit->setToolTip(Disr::_strCommitHint);
+    acCommit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    acCancel = new QAction(Disr::_strCancel, this);
+    acCancel->setObjectName(QStringLiteral("acCancel"));
+    acCancel->setToolTip(Disr::_strCancelHint);
+    acCancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    addAction(acCommit);
+    addAction(acCancel);
+    OkButton = new QPushButton(acCommit->text(), this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    OkButton->setToolTip(acCommit->toolTip());
+    OkButton->setDefault(true);
+    CancelButton = new QPushButton(acCancel->text(), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setToolTip(acCancel->toolTip());
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
+    layout->addLayout(buttons);
+    connect(OkButton, &QPushButton::clicked, acCommit, &QAction::trigger);
+    connect(CancelButton, &QPushButton::clicked, acCancel, &QAction::trigger);
+    connect(acCommit, &QAction::triggered, this, [this] { CloseWith(1); });
+    connect(acCancel, &QAction::triggered, this, [this] { CloseWith(2); });
+}
+
+void TImageDialogBase::CloseWith(int modalResult)
+{
+    if (modalResult != 1 || FormCloseQuery(modalResult))
+        done(modalResult);
+}
+
+void TImageDialogBase::reject()
+{
+    CloseWith(2);
+}
+
+bool TImageDialogBase::FormCloseQuery(int)
+{
+    return true;
+}
+
+void TImageDialogBase::ShowInputError(const QString& text, QWidget* control)
+{
+    ShowMessageBox(this, text, MB_OK | MB_ICONERROR, control);
+}

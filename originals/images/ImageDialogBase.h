@@ -1,0 +1,53 @@
+#pragma once
+// What the small dialogs of the image windows share: the two actions acCommit ("Прийняти",
+// Ctrl+S, result 1) and acCancel ("Скасувати", Esc, result 2) with their buttons under the
+// dialog's content, the checks of a commit in FormCloseQuery (the dialog stays open when they
+// fail), and the numeric key filter of their number fields.
+#include <QDialog>
+#include <QString>
+
+class QAction;
+class QKeyEvent;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+// What a key would leave in a number field: the text with the selection (or the character
+// before or after the caret for Backspace and Delete) replaced. `typed` is the typed
+// character, or 0x08 Backspace, 0x7F Delete.
+QString TextAfterKey(const QString& text, int cursor, int selectionStart, int selectionLength, QChar typed);
+// The character a key press types into a number field: 0x08 for Backspace, 0x7F for Delete, a
+// printable character, or a null character for any other key.
+QChar TypedCharacter(const QKeyEvent* key);
+inline bool IsDeletion(QChar typed) { return typed == QChar(0x08) || typed == QChar(0x7F); }
+// What the field would hold after the typed character (its text, caret and selection).
+QString FieldAfterKey(const QLineEdit* edit, QChar typed);
+// The text a number check reads for a field's candidate: empty reads "0", a trailing decimal
+// separator gets a "0".
+QString NumberCandidate(QString text);
+
+class TImageDialogBase : public QDialog {
+    Q_OBJECT
+public:
+    explicit TImageDialogBase(QWidget* owner);
+
+    QPushButton* OkButton;
+    QPushButton* CancelButton;
+    QAction* acCommit;
+    QAction* acCancel;
+
+    // Closes with the result when FormCloseQuery allows it (1 OK, 2 cancel).
+    void CloseWith(int modalResult);
+    void reject() override;
+
+protected:
+    // The content goes above the buttons.
+    QVBoxLayout* Content() const { return content_; }
+    // The checks of a commit; false keeps the dialog open. Cancel closes without them.
+    virtual bool FormCloseQuery(int modalResult);
+    // Shows an input error over the dialog and gives the control the focus.
+    void ShowInputError(const QString& text, QWidget* control);
+
+private:
+    QVBoxLayout* content_;
+};

@@ -1,0 +1,784 @@
+#include "originals/store/DocOriginalsListForm.h"
+
+#include "filters/Commonlocalfilters.h"
+#include "framework/forms/ControlAnchors.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "originals/store/DocOriginalEditForm.h"
+#include "originals/store/Originalexport.h"
+#include "originals/store/Originalfiles.h"
+#include "originals/store/Originalfilterbox.h"
+#include "originals/store/Originallibrary.h"
+#include "originals/store/Origsr.h"
+#include "platform/Format.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/SysUtils.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
+#include "shell/Windowdispatcher.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <cfenv>
+#include <cmath>
+
+namespace {
+
+const QString kSavepoint = QStringLiteral("OriginalState");
+const QString kCountField = QStringLiteral("COUNT(*) AS RESULT");
+
+QString roundedTenth(double value)
+{
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double tenths = std::nearbyint(value * 10.0);
+    std::fesetround(mode);
+    QString text = QString::number(tenths / 10.0, 'g', 15);
+    return text.replace(u'.', FormatSettings.DecimalSeparator);
+}
+
+} // namespace
+
+QString FormatOriginalSize(double bytes)
+{
+    if (bytes == 0)
+        return {};
+    if (bytes < 1000)
+        return QString::number(bytes, 'g', 15);
+    const double kilobytes = bytes * 0.0009765625;
+    if (kilobytes <= 1000)
+        return roundedTenth(kilobytes) + u' ' + Disr::_strKilobyte.toString();
+    return roundedTenth(kilobytes / 1024) + u' ' + Disr::_strMegabyte.toString();
+}
+
+TDocOriginalsListForm::TDocOriginalsListForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
+                                             bool modal, TDBFormFilter* openParams)
+    : TSimpleListHandbookForm(owner, database, transaction, -1, kWindowCode, modal, openParams)
+{
+    setObjectName(QStringLiteral("DocOriginalsListForm"));
+    ownTransaction_ = transaction == nullptr;
+    // The window's filter is never stored: only the opener's values and the user's search.
+    Settings.SaveFormFilters = false;
+    Filters = new TDocOriginalsFilter(LocalDataModule, Settings.StoreKind != 0);
+    if (!ownTransaction_)
+        UseHolderTransaction();
+    ListGrid->setObjectName(QStringLiteral("OriginalsGrid"));
+    ListGrid->DefaultQueriedFields =
+        QStringLiteral("DOC_ORIGINAL_FORMAT_TYPE,DOC_ORIGINAL_FORMAT_ID,DOC_ORIGINAL_TIMESTAMP,ACCESS_RIGHTS,SELF_ORIGINAL");
+    ListGrid->RecordIdFieldName = QStringLiteral("DOC_ORIGINAL_ID");
+    QueryDescription.KeyField = QStringLiteral("DOC_ORIGINAL_ID");
+    ListBox->setTitle(QStringLiteral("Перелік оригіналів"));
+    ListBox->setToolTip(QStringLiteral("Перелік оригіналів документа"));
+    ChooseOpenFile = [this](const QString& title, const QString& filter) {
+        return QFileDialog::getOpenFileName(this, title, QString(), filter);
+    };
+    ChooseSaveFile = [this](const QString& title, const QString& filter, const QString& name) {
+        return QFileDialog::getSaveFileName(this, title, name, filter);
+    };
+    buildOwnControls();
+    buildOwnActions();
+
+    SupportedActions.Remove<TDBFDuplicateRecord>().Add<TDBFResetSettings>().Add<TDBFRecordActionsList>();
+    if (ReadOnly())
+        SupportedActions.Remove<TDBFAddRecord>();
+
+    AddStepPart(TFormStep::Creating, [this] {
+        setWindowTitle(OriginalsFilter()->Caption);
+        acOriginalEMailExport->setVisible(OriginalsFilter()->MailParamsProvider != nullptr);
+        SetShowFindEdit(true);
+        SetShowStateBox(false);
+        ArrangeWindow(320, 628, false, true, false);
+        setMinimumSize(ScaleValue(440), ScaleValue(220));
+        layOutOwnControls();
+    });
+}
+
+TDocOriginalsListForm::~TDocOriginalsListForm() = default;
+
+TDocOriginalsFilter* TDocOriginalsListForm::OriginalsFilter() const
+{
+    return static_cast<TDocOriginalsFilter*>(Filters);
+}
+
+bool TDocOriginalsListForm::ReadOnly() const
+{
+    auto* params = dynamic_cast<TDocOriginalsFilter*>(OpenParams);
+    return params ? params->ReadOnly : OriginalsFilter()->ReadOnly;
+}
+
+// ---- Building ---------------------------------------------------------------------------------
+
+void TDocOriginalsListForm::buildOwnControls()
+{
+    NameEdit = FindEdit;
+    const TOriginalTypeFilter type = AddOriginalTypeFilter(this, QStringLiteral("Назва оригіналу для пошуку"));
+    TypeLabel = type.Label;
+    TypeBox = type.Box;
+    OriginalButton = OtherButton;
+    OriginalButton->setObjectName(QStringLiteral("OriginalButton"));
+}
+
+void TDocOriginalsListForm::layOutOwnControls()
+{
+    PlaceOriginalTypeFilter(this, {TypeLabel, TypeBox});
+    // The original button stands between edit and delete.
+    const QPoint original = OriginalButton->pos();
+    OriginalButton->move(DeleteButton->pos());
+    DeleteButton->move(original);
+    if (ReadOnly()) {
+        AddButton->setVisible(false);
+        EditButton->setVisible(false);
+        DeleteButton->setVisible(false);
+        OriginalButton->move(DeleteButton->pos());
+    }
+}
+
+void TDocOriginalsListForm::buildOwnActions()
+{
+    acOriginals = acOther;
+    acOriginals->setObjectName(QStringLiteral("acOriginals"));
+    acOriginals->setText(QStringLiteral("Оригінал"));
+    acOriginals->setToolTip(QStringLiteral("Оригінал документа"));
+    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
+    acOriginals->setEnabled(false);
+    connect(acOriginals, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acOriginalsExecute(); }); });
+
+    const auto own = [this](const char* name, const char* text, const char* hint, QKeySequence key,
+                            void (TDocOriginalsListForm::*run)()) {
+        auto* action = new QAction(QString::fromUtf8(text), this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setToolTip(QString::fromUtf8(hint));
+        action->setShortcut(key);
+        AddOwnAction(action);
+        connect(action, &QAction::triggered, this, [this, run] { RunUserAction(this, [this, run] { (this->*run)(); }); });
+        return action;
+    };
+    acOriginalFileUpdate = own("acOriginalFileUpdate", "Замінити оригінал", "Замінити поточний оригінал на новий",
+                               QKeySequence(Qt::CTRL | Qt::Key_F7), &TDocOriginalsListForm::acOriginalFileUpdateExecute);
+    acOriginalFileExport = own("acOriginalFileExport", "Експортувати оригінал",
+                               "Експортувати поточний оригінал у зовнішній файл", QKeySequence(Qt::SHIFT | Qt::Key_F7),
+                               &TDocOriginalsListForm::acOriginalFileExportExecute);
+    acOriginalEMailExport = new QAction(QStringLiteral("Надіслати оригінал"), this);
+    acOriginalEMailExport->setObjectName(QStringLiteral("acOriginalEMailExport"));
+    acOriginalEMailExport->setToolTip(QStringLiteral("Надіслати поточний оригінал на електронну пошту"));
+    acOriginalEMailExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    acOriginalEMailExport->setVisible(false);
+    AddOwnAction(acOriginalEMailExport);
+    if (ReadOnly())
+        acOriginalFileUpdate->setVisible(false);
+
+    // The original's commands follow the record commands in the grid's menu.
+    if (piOther) {
+        piOther->setVisible(true);
+        QAction* before = PopupMenu->actions().value(PopupMenu->actions().indexOf(piOther) + 1);
+        for (QAction* action : {acOriginalFileUpdate, acOriginalFileExport, acOriginalEMailExport})
+            PopupMenu->insertAction(before, action);
+    }
+}
+
+void TDocOriginalsListForm::DefineColumns()
+{
+    const auto column = [this](int width, const char* caption, const char* field, const char* hint, bool canHide) {
+        TDBExtGridColumn* c = AddColumn(width, QString::fromUtf8(caption), QString::fromLatin1(field),
+                                        QString::fromUtf8(hint), canHide);
+        return c;
+    };
+    const auto fixed = [](TDBExtGridColumn* c) {
+        c->Alignment = taCenter;
+        c->MinWidth = c->MaxWidth = c->Width();
+    };
+    TDBExtGridColumn* self = column(22, "Ш", "SELF_ORIGINAL", "Шлях створення оригіналу", true);
+    fixed(self);
+    // The marks are shown from the integer fields, which the record commands read as they are.
+    const auto keyTexts = [](const QString& lines, int nullKey) {
+        const QStringList texts = lines.split(u'\n');
+        return [texts, nullKey](const TField& field) {
+            const int key = field.IsNull() ? nullKey : field.AsInteger();
+            return key >= 0 && key < texts.size() ? texts.at(key) : QString();
+        };
+    };
+    self->OnGetText = keyTexts(Disr::_strOriginalWayKeyList.toString(), 1);
+    column(328, "Назва оригіналу", "DOC_ORIGINAL_NAME", "Назва оригіналу документа", false);
+    TDBExtGridColumn* type = column(20, "Т", "DOC_ORIGINAL_FORMAT_TYPE", "Тип оригіналу", true);
+    fixed(type);
+    type->OnGetText = keyTexts(Disr::_strOriginalFormatTypeKeyList.toString(), -1);
+    column(65, "Елементи", "DOC_ORIGINAL_ELEMENTS_COUNT", "Кількість елементів", true)->SetVisible(false);
+    const auto sizeText = [](const TField& field) { return FormatOriginalSize(double(field.AsInt64())); };
+    column(80, "Розмір", "DOC_ORIGINAL_SIZE", "Загальний розмір оригіналу", true)->OnGetText = sizeText;
+    TDBExtGridColumn* stored =
+        column(80, "Розмір БД", "DOC_ORIGINAL_STORED_SIZE", "Загальний розмір оригіналу в базі даних", true);
+    stored->OnGetText = sizeText;
+    stored->SetVisible(false);
+    column(115, "Оновлений", "DOC_ORIGINAL_TIMESTAMP", "Дата та час створення або оновлення оригіналу", true)
+        ->DontQueriedField = true;
+    column(50, "Зміни", "DOC_ORIGINAL_CHANGES", "Кількість змін", true)->SetVisible(false);
+    TDBExtGridColumn* owner = column(125, "Власник", "OWNER_COMPOSITE_NAME", "Власник оригінилу", true);
+    owner->SetVisible(false);
+    owner->Title.TitleButton = false;
+}
+
+// ---- Hooks ------------------------------------------------------------------------------------
+
+bool TDocOriginalsListForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
+{
+    auto* source = dynamic_cast<TDocOriginalsFilter*>(params);
+    auto* target = dynamic_cast<TDocOriginalsFilter*>(filters);
+    if (!source || !target)
+        return TSimpleListHandbookForm::ApplyParamsToFilters(params, filters);
+    *target = *source;
+    target->CarryOver(*source);
+    target->Key = source->Key;
+    return true;
+}
+
+void TDocOriginalsListForm::ApplyFilters(TDBFormFilter* filters)
+{
+    if (auto* filter = dynamic_cast<TDocOriginalsFilter*>(filters)) {
+        NameEdit->setText(filter->NameMask);
+        TypeBox->setCurrentIndex(std::clamp(filter->TypeIndex, 0, 2));
+    }
+}
+
+bool TDocOriginalsListForm::ValidateFilters(TDBFormFilter* filters)
+{
+    if (auto* filter = dynamic_cast<TDocOriginalsFilter*>(filters)) {
+        filter->NameMask = NameEdit->text().trimmed();
+        filter->TypeIndex = TypeBox->currentIndex();
+    }
+    return true;
+}
+
+QString TDocOriginalsListForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
+                                              TFilterConditions conditions, TJoins, const QString& extraCondition)
+{
+    const TDocOriginalsFilter& f = *OriginalsFilter();
+    // The document's id enters the statement as digits only.
+    bool digits = false;
+    const qlonglong id = f.DocumentId.IsEmptyOrNull() ? 0 : VarToStr(f.DocumentId).trimmed().toLongLong(&digits);
+    const QString documentId = QString::number(digits ? id : 0);
+    const QString source = OriginalListProcedure(f.DocumentKind) + u'(' + documentId + QStringLiteral(") ");
+    const QString queried = fields.isEmpty() ? ListGrid->GetQueryFields() : fields;
+    switch (queryKind.Operation()) {
+    case TQueryOperation::List: {
+        QString sql = QStringLiteral("SELECT ") + queried + QStringLiteral(" FROM ") + source;
+        bool flag = false;
+        if (conditions == TFilterConditions::With) {
+            sql += AddSearchCondition(GetWhereOrAnd, flag, QStringLiteral("DOC_ORIGINAL_NAME"), f.NameMask,
+                                      TSqlCaseMode::Global, TSqlWildcardMode::Global, TSqlTrimMode::None,
+                                      TWordSplit::Whole, QString(), QString(), {});
+            if (f.TypeIndex != 0)
+                sql += GetWhereOrAnd(flag) + QStringLiteral("DOC_ORIGINAL_FORMAT_TYPE=") + QString::number(f.TypeIndex - 1);
+        }
+        if (!extraCondition.trimmed().isEmpty())
+            sql += GetWhereOrAnd(flag) + u'(' + extraCondition + u')';
+        if (orderBy == TOrderBy::With)
+            sql += u' ' + ListGrid->GetOrderByClause();
+        return sql;
+    }
+    case TQueryOperation::RowRefresh:
+        return QStringLiteral("SELECT ") + queried + QStringLiteral(" FROM ") + source
+               + QStringLiteral(" WHERE DOC_ORIGINAL_ID=:DOC_ORIGINAL_ID");
+    case TQueryOperation::ReadRecord:
+        return QStringLiteral("SELECT * FROM ") + source + QStringLiteral("WHERE DOC_ORIGINAL_ID=:ID");
+    case TQueryOperation::Insert:
+        return QStringLiteral("EXECUTE PROCEDURE ") + OriginalInsertProcedure(f.DocumentKind)
+               + QStringLiteral("(:ID,NULL,:NAME,:FORMATID,:RIGHTS,:TIMESTAMP)");
+    case TQueryOperation::Update:
+        return QStringLiteral("EXECUTE PROCEDURE ") + OriginalUpdateProcedure(f.DocumentKind)
+               + QStringLiteral("(:ID,:NAME,:RIGHTS,:TIMESTAMP)");
+    case TQueryOperation::Delete:
+        return QStringLiteral("EXECUTE PROCEDURE ") + OriginalDeleteProcedure(f.DocumentKind) + QStringLiteral("(:ID)");
+    default:
+        return {};
+    }
+}
+
+void TDocOriginalsListForm::SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant&, const Variant&)
+{
+    switch (queryKind.Operation()) {
+    case TQueryOperation::Insert:
+        query->ParamByName(QStringLiteral("FORMATID")).SetValue(original_.Format.Key);
+        [[fallthrough]];
+    case TQueryOperation::Update:
+        query->ParamByName(QStringLiteral("ID")).SetValue(original_.Id);
+        query->ParamByName(QStringLiteral("NAME")).SetAsString(original_.Name);
+        query->ParamByName(QStringLiteral("RIGHTS")).SetAsInteger(original_.DefRights);
+        query->ParamByName(QStringLiteral("TIMESTAMP")).SetAsDateTime(original_.Timestamp);
+        break;
+    case TQueryOperation::ReadRecord:
+        query->ParamByName(QStringLiteral("ID")).SetValue(currentId());
+        break;
+    default:
+        break;
+    }
+}
+
+QString TDocOriginalsListForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("Originals"), !forSaving);
+}
+
+void TDocOriginalsListForm::UpdateRecordActions(TIBQuery* dataSet)
+{
+    const bool rows = dataSet && dataSet->Active() && !dataSet->IsEmpty();
+    if (!ReadOnly() && rows && currentIsOwn())
+        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>();
+    else
+        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>();
+    acEditRecord->Update();
+    acDeleteRecord->Update();
+    acOriginals->setEnabled(rows);
+    const bool file = rows && dataSet->FieldByName(QStringLiteral("DOC_ORIGINAL_FORMAT_TYPE")).AsInteger() == 1;
+    acOriginalFileUpdate->setEnabled(!ReadOnly() && file && currentIsOwn());
+    acOriginalFileExport->setEnabled(rows);
+    acOriginalEMailExport->setEnabled(rows);
+}
+
+void TDocOriginalsListForm::DataAfterScroll(TIBQuery* dataSet) { UpdateRecordActions(dataSet); }
+
+void TDocOriginalsListForm::FormClosing()
+{
+    auto* params = dynamic_cast<TDocOriginalsFilter*>(OpenParams);
+    if (!params || !WorkQuery)
+        return;
+    TIBQuery* q = WorkQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(kCountField, TOrderBy::Without, qkList, TFilterConditions::Without, TJoins::All,
+                                     QString()));
+        q->Open();
+        TField& result = q->FieldByName(QStringLiteral("RESULT"));
+        params->OriginalsCount = result.IsNull() ? 0 : result.AsInteger();
+        q->Close();
+        if (ownTransaction_)
+            WorkQuery->Commit(kSavepoint, true);
+    } catch (const EIBError&) {
+        q->Close();
+        if (ownTransaction_)
+            WorkQuery->Rollback(kSavepoint, true);
+    }
+}
+
+// ---- The current row --------------------------------------------------------------------------
+
+Variant TDocOriginalsListForm::currentId()
+{
+    Variant id;
+    ListGrid->GetRecordId(id);
+    return id;
+}
+
+bool TDocOriginalsListForm::currentIsOwn()
+{
+    TIBQuery* q = ListQuery() ? ListQuery()->Query() : nullptr;
+    if (!q || !q->Active() || q->IsEmpty())
+        return false;
+    TField* self = q->FindField(QStringLiteral("SELF_ORIGINAL"));
+    return !self || self->IsNull() || self->AsInteger() != 0;
+}
+
+bool TDocOriginalsListForm::openingIsReadOnly()
+{
+    if (ReadOnly())
+        return true;
+    const TDateTime lockDate = OriginalsFilter()->LockDate;
+    if (lockDate == 0)
+        return false;
+    TField* stamp = ListQuery()->Query()->FindField(QStringLiteral("DOC_ORIGINAL_TIMESTAMP"));
+    const TDateTime changed = stamp && !stamp->IsNull() ? stamp->AsDateTime() : 0;
+    return changed < lockDate;
+}
+
+TOriginalWork TDocOriginalsListForm::work(std::int32_t code)
+{
+    return TOriginalWork{this, LocalDataModule, WorkQuery, code};
+}
+
+void TDocOriginalsListForm::clearWorking()
+{
+    format_.Clear();
+    original_.Clear();
+}
+
+bool TDocOriginalsListForm::beginUnit(std::int32_t code)
+{
+    try {
+        WorkQuery->StartTransaction(kSavepoint, ownTransaction_);
+        return true;
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(LocalDataModule, e, code, this, {}, true);
+        return false;
+    }
+}
+
+void TDocOriginalsListForm::rollbackUnit()
+{
+    try {
+        WorkQuery->Rollback(kSavepoint, ownTransaction_);
+    } catch (const EIBError&) {
+    }
+}
+
+void TDocOriginalsListForm::markChanged()
+{
+    if (auto* params = dynamic_cast<TDocOriginalsFilter*>(OpenParams))
+        params->OriginalsChanged = true;
+}
+
+void TDocOriginalsListForm::runUpdateStatement()
+{
+    TIBQuery* q = WorkQuery->Query();
+    q->Close();
+    q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind(TQueryOperation::Update),
+                                 TFilterConditions::Without, TJoins::All, QString()));
+    SetQueryParams(q, TQueryKind(TQueryOperation::Update), Variant(), Variant());
+    q->ExecSQL();
+}
+
+bool TDocOriginalsListForm::readCurrent(bool restricted, std::int32_t code)
+{
+    original_.DocumentId = OriginalsFilter()->DocumentId;
+    original_.DocumentKind = OriginalsFilter()->DocumentKind;
+    original_.Id = currentId();
+    if (!ReadOriginalRecord(this, LocalDataModule, WorkQuery, original_, code, restricted || ReadOnly()))
+        return false;
+    format_.Id = original_.Format.Key;
+    return ReadOriginalFormatInfo(this, LocalDataModule, WorkQuery, format_, code);
+}
+
+// ---- Opening, replacing and exporting -----------------------------------------------------------
+
+void TDocOriginalsListForm::acOriginalsExecute()
+{
+    TIBQuery* list = ListQuery() ? ListQuery()->Query() : nullptr;
+    if (!list || !list->Active() || list->IsEmpty())
+        return;
+    ListGrid->clearSelection();
+    if (!beginUnit(kWindowCode))
+        return;
+    struct TClear {
+        TDocOriginalsListForm* w;
+        ~TClear() { w->clearWorking(); }
+    } clear{this};
+    const bool readOnly = openingIsReadOnly();
+    if (!readCurrent(readOnly, kWindowCode)) {
+        rollbackUnit();
+        return;
+    }
+    bool shown = false;
+    if (format_.FormatType == 1)
+        shown = OpenFileOriginal(work(kWindowCode), original_, format_, readOnly, [this] { runUpdateStatement(); });
+    else
+        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+    if (!shown || readOnly) {
+        rollbackUnit();
+        return;
+    }
+    const Variant id = original_.Id;
+    try {
+        WorkQuery->Commit(kSavepoint, ownTransaction_);
+    } catch (const EIBError& e) {
+        rollbackUnit();
+        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, {}, true);
+        return;
+    }
+    markChanged();
+    RefreshRecords(id, nullptr, true);
+}
+
+void TDocOriginalsListForm::acOriginalFileUpdateExecute()
+{
+    TIBQuery* list = ListQuery() ? ListQuery()->Query() : nullptr;
+    if (ReadOnly() || !list || !list->Active() || list->IsEmpty() || !currentIsOwn())
+        return;
+    ListGrid->clearSelection();
+    struct TClear {
+        TDocOriginalsListForm* w;
+        ~TClear() { w->clearWorking(); }
+    } clear{this};
+    if (openingIsReadOnly()) {
+        ShowMessageBox(this, Disr::_strDocOriginalReadOnlyChanged, MB_ICONWARNING);
+        return;
+    }
+    if (!beginUnit(kWindowCode))
+        return;
+    if (!readCurrent(false, kWindowCode) || format_.FormatType != 1) {
+        rollbackUnit();
+        return;
+    }
+    const QString extension = format_.CodecParams.Extension.toLower();
+    const QString fileName =
+        ChooseOpenFile(Disr::_strDocOriginalAdd.toString() + QStringLiteral(" \"") + original_.Name + u'"',
+                       format_.Name + QStringLiteral(" (*.") + extension + u')');
+    if (fileName.isEmpty()) {
+        rollbackUnit();
+        return;
+    }
+    const Variant id = original_.Id;
+    try {
+        TIBQuery* q = WorkQuery->Query();
+        q->Close();
+        q->SetSQLText(FileElementStatement());
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->Open();
+        const Variant elementId = q->IsEmpty() ? Variant() : q->FieldByName(QStringLiteral("DOC_ORIGINAL_ELEMENT_ID")).Value();
+        q->Close();
+        const bool stored = elementId.IsEmptyOrNull()
+                                ? InsertFileElement(work(kWindowCode), original_, format_, fileName)
+                                : UpdateFileElement(work(kWindowCode), elementId, original_, format_, fileName);
+        if (!stored) {
+            rollbackUnit();
+            return;
+        }
+        runUpdateStatement();
+        WorkQuery->Commit(kSavepoint, ownTransaction_);
+    } catch (const EIBError& e) {
+        rollbackUnit();
+        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, {}, true);
+        return;
+    }
+    markChanged();
+    RefreshRecords(id, nullptr, true);
+}
+
+void TDocOriginalsListForm::acOriginalFileExportExecute()
+{
+    TIBQuery* list = ListQuery() ? ListQuery()->Query() : nullptr;
+    if (!list || !list->Active() || list->IsEmpty())
+        return;
+    ListGrid->clearSelection();
+    struct TClear {
+        TDocOriginalsListForm* w;
+        ~TClear() { w->clearWorking(); }
+    } clear{this};
+    const auto end = [this] {
+        if (ownTransaction_) {
+            try {
+                WorkQuery->Rollback(kSavepoint, true);
+            } catch (const EIBError&) {
+            }
+        }
+    };
+    if (!readCurrent(false, kWindowCode)) {
+        end();
+        return;
+    }
+    ExportOriginalToFile(work(kWindowCode), original_, format_, ChooseSaveFile);
+    end();
+}
+
+// ---- Record actions ---------------------------------------------------------------------------
+
+void TDocOriginalsListForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFDeleteRecord)))
+        ListGrid->clearSelection();
+    if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList))) {
+        TUserActionsFilter filter;
+        filter.ObjectName = QStringLiteral("DOCUMENT_ORIGINALS");
+        filter.RecordId = currentId();
+        OpenWindowByCode(wcUserActions, this, true, &filter, ownTransaction_ ? nullptr : LocalDataModule->GetTransaction(),
+                         nullptr, false);
+        return;
+    }
+    if (actionClass == TDBActionClass(typeid(TDBFDeleteRecord))) {
+        deleteOriginals();
+        return;
+    }
+    original_.Clear();
+    original_.DocumentId = OriginalsFilter()->DocumentId;
+    original_.DocumentKind = OriginalsFilter()->DocumentKind;
+    if (actionClass == TDBActionClass(typeid(TDBFAddRecord)))
+        addOriginal();
+    else if (actionClass == TDBActionClass(typeid(TDBFEditRecord)))
+        editOriginal();
+}
+
+void TDocOriginalsListForm::deleteOriginals()
+{
+    const bool several = ListGrid->SelectionType() == gstAll || ListGrid->SelectedRows().size() > 1;
+    if (GetApplicationSettings().Confirmations.DeleteRecord
+        && ShowMessageBox(this, several ? Disr::_strDocOriginalMDC : Disr::_strDocOriginalDC,
+                          MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
+               != IDYES)
+        return;
+    const QStringList ids = ListGrid->GetSelectedIds().split(u',', Qt::SkipEmptyParts);
+    // The deletions are one unit: a refused one undoes those before it, in the caller's
+    // transaction as well as in the window's own.
+    try {
+        WorkQuery->StartTransaction(kSavepoint, ownTransaction_);
+        TIBQuery* q = WorkQuery->Query();
+        q->Close();
+        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind(TQueryOperation::Delete),
+                                     TFilterConditions::Without, TJoins::All, QString()));
+        for (const QString& id : ids) {
+            q->ParamByName(QStringLiteral("ID")).SetAsInteger(id.trimmed().toInt());
+            q->ExecSQL();
+        }
+        WorkQuery->Commit(kSavepoint, ownTransaction_);
+    } catch (const EIBError& e) {
+        rollbackUnit();
+        ProcessDatabaseError(LocalDataModule, e, kDeleteCode, this, {}, true);
+        return;
+    }
+    markChanged();
+    RefreshRecords(Variant(), nullptr, true);
+}
+
+void TDocOriginalsListForm::addOriginal()
+{
+    struct TClearOnFailure {
+        TDocOriginalsListForm* w;
+        bool done = false;
+        ~TClearOnFailure()
+        {
+            if (!done)
+                w->clearWorking();
+        }
+    } guard{this};
+    TIBQuery* q = WorkQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT FIRST 1 DOC_ORIGINAL_FORMAT_ID, DOC_ORIGINAL_FORMAT_NAME FROM "
+                                     "DOC_ORIGINAL_FORMATS_VIEW WHERE DOC_ORIGINAL_FORMAT_TYPE=:TYPE AND DEFAULT_FORMAT = 1"));
+        q->ParamByName(QStringLiteral("TYPE")).SetAsInteger(original_.FormatType);
+        q->Open();
+        if (!q->IsEmpty()) {
+            original_.Format.Key = q->FieldByName(QStringLiteral("DOC_ORIGINAL_FORMAT_ID")).Value();
+            original_.Format.SetValue(0, q->FieldByName(QStringLiteral("DOC_ORIGINAL_FORMAT_NAME")).Value());
+        }
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        if (ownTransaction_)
+            WorkQuery->Rollback(kSavepoint, true);
+        ProcessDatabaseError(LocalDataModule, e, kAddCode, this, {}, true);
+        return;
+    }
+    original_.Name = OriginalsFilter()->DefaultName;
+    if (!beginUnit(kAddCode))
+        return;
+    if (ShowDocOriginalEditor(original_, this, LocalDataModule->Database(), WorkQuery->Transaction()) != 1) {
+        rollbackUnit();
+        return;
+    }
+    repaint();
+    format_.Id = original_.Format.Key;
+    if (!ReadOriginalFormatInfo(this, LocalDataModule, WorkQuery, format_, kWindowCode)) {
+        rollbackUnit();
+        return;
+    }
+    bool stored = false;
+    if (original_.FormatType == 1)
+        stored = addFileElement();
+    else if (original_.FormatType == 0)
+        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+    if (!stored) {
+        rollbackUnit();
+        return;
+    }
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind(TQueryOperation::Insert),
+                                     TFilterConditions::Without, TJoins::All, QString()));
+        SetQueryParams(q, TQueryKind(TQueryOperation::Insert), Variant(), Variant());
+        q->ExecSQL();
+        WorkQuery->Commit(kSavepoint, ownTransaction_);
+    } catch (const EIBError& e) {
+        rollbackUnit();
+        format_.Clear();
+        ProcessDatabaseError(LocalDataModule, e, kAddCode, this, {}, true);
+        return;
+    }
+    guard.done = true;
+    markChanged();
+    RefreshRecords(original_.Id, nullptr, true);
+}
+
+bool TDocOriginalsListForm::addFileElement()
+{
+    const QString extension = format_.CodecParams.Extension.toLower();
+    const QString fileName =
+        ChooseOpenFile(Disr::_strDocOriginalAdd.toString() + QStringLiteral(" \"") + original_.Name + u'"',
+                       format_.Name + QStringLiteral(" (*.") + extension + u')');
+    if (fileName.isEmpty())
+        return false;
+    repaint();
+    return InsertFileElement(work(kWindowCode), original_, format_, fileName);
+}
+
+void TDocOriginalsListForm::editOriginal()
+{
+    struct TClear {
+        TDocOriginalsListForm* w;
+        ~TClear() { w->original_.Clear(); }
+    } clear{this};
+    original_.ReadOnly = openingIsReadOnly();
+    original_.Id = currentId();
+    if (!ReadOriginalRecord(this, LocalDataModule, WorkQuery, original_, kWindowCode, original_.ReadOnly))
+        return;
+    const auto endOwn = [this](bool commit) {
+        if (!ownTransaction_)
+            return;
+        if (commit)
+            WorkQuery->Commit(kSavepoint, true);
+        else
+            WorkQuery->Rollback(kSavepoint, true);
+    };
+    if (ShowDocOriginalEditor(original_, this, LocalDataModule->Database(), WorkQuery->Transaction()) != 1
+        || !original_.IsModified()) {
+        endOwn(false);
+        return;
+    }
+    try {
+        runUpdateStatement();
+        endOwn(true);
+    } catch (const EIBError& e) {
+        try {
+            endOwn(false);
+        } catch (const EIBError&) {
+        }
+        ProcessDatabaseError(LocalDataModule, e, kEditCode, this, {}, true);
+        return;
+    }
+    markChanged();
+    RefreshRecords(currentId(), this, false);
+}
+
+void TDocOriginalsListForm::gridDoubleClicked(Qt::KeyboardModifiers modifiers)
+{
+    TIBQuery* list = ListQuery() ? ListQuery()->Query() : nullptr;
+    const bool empty = !list || !list->Active() || list->IsEmpty();
+    if (!ReadOnly() && !(modifiers & Qt::ControlModifier) && (empty || currentIsOwn())) {
+        acEditRecord->Update();
+        if (acEditRecord->isEnabled())
+            acEditRecord->trigger();
+        return;
+    }
+    if (acOriginals->isEnabled())
+        acOriginals->trigger();
+}
+
+bool TDocOriginalsListForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (ListGrid && watched == ListGrid->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            RunUserAction(this, [&] { gridDoubleClicked(mouse->modifiers()); });
+            return true;
+        }
+    }
+    return TSimpleListHandbookForm::eventFilter(watched, event);
+}

@@ -1,0 +1,6 @@
+#include "originals/store/Docoriginaldata.h"
+
+TDocOriginalFormatData::TDocOriginalFormatData()
+{
+    CodecParams.Extension = QStringLiteral("JPEG");
+}

@@ -1,0 +1,235 @@
+#include "originals/store/Originalfiles.h"
+
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/Windowservice.h"
+#include "originals/store/Originalcodec.h"
+#include "originals/store/Originalfilewait.h"
+#include "originals/store/Originallibrary.h"
+#include "originals/store/Originalstreams.h"
+#include "originals/store/Originaltempfiles.h"
+#include "originals/store/Origsr.h"
+#include "platform/Format.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/SysUtils.h"
+#include "shell/Asr.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace {
+
+// The file's bytes stored: size, checksum and the compressed form.
+struct TStoredFile {
+    qint64 Size = 0;
+    std::int32_t Checksum = 0;
+    QByteArray Blob;
+};
+
+bool storeFile(QWidget* owner, const QString& fileName, int compression, TStoredFile& stored)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowMessageBox(owner, Format(Disr::_strDocOriginalLoadError, {Variant(file.errorString())}), MB_ICONERROR);
+        return false;
+    }
+    stored.Size = file.size();
+    stored.Checksum = OriginalStreamChecksum(file);
+    try {
+        TWaitCursor wait(crHourGlass);
+        QBuffer blob(&stored.Blob);
+        blob.open(QIODevice::WriteOnly);
+        CompressOriginalStream(file, blob, compression);
+    } catch (const std::exception& e) {
+        ShowMessageBox(owner, Format(Disr::_strDocOriginalCompressError, {Variant(ErrorMessage(e))}), MB_ICONERROR);
+        return false;
+    }
+    return true;
+}
+
+void setSize(TParam& param, qint64 size)
+{
+    param.SetAsInt64(size);
+}
+
+} // namespace
+
+QString FileElementStatement()
+{
+    return QStringLiteral("SELECT FIRST 1 E.DOC_ORIGINAL_ELEMENT_CHECKSUM,D.DOC_ORIGINAL_ELEMENT_ID,D.DOC_ORIGINAL_DATA,"
+                          "E.DOC_ORIGINAL_ELEMENT_SIZE FROM DOCUMENT_ORIGINAL_ELEMENTS E LEFT JOIN DOCUMENT_ORIGINAL_DATA D "
+                          "ON D.DOC_ORIGINAL_ELEMENT_ID=E.DOC_ORIGINAL_ELEMENT_ID WHERE E.DOC_ORIGINAL_ID=:ID");
+}
+
+TDateTime OriginalFileTime(const QString& fileName)
+{
+    const QFileInfo info(QFileInfo(fileName).canonicalFilePath());
+    const QDateTime time = info.exists() ? info.lastModified() : QDateTime();
+    return time.isValid() ? DateTimeFromQDateTime(time) : Now();
+}
+
+bool InsertFileElement(const TOriginalWork& work, TDocOriginalData& original, const TDocOriginalFormatData& format,
+                       const QString& fileName)
+{
+    original.Timestamp = OriginalFileTime(fileName);
+    TStoredFile stored;
+    if (!storeFile(work.Owner, fileName, format.Compression, stored))
+        return false;
+    TIBQueryEx* q = work.Query->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("EXECUTE PROCEDURE ORIG$INSDOCUMENTORIGINALELEMENT(:ORIGINALID,NULL,NULL,0,1,"
+                                     ":ORIGINAL,NULL,:TIMESTAMP,:CHECKSUM,:FILESIZE)"));
+        q->ParamByName(QStringLiteral("ORIGINALID")).SetValue(original.Id);
+        q->ParamByName(QStringLiteral("ORIGINAL")).SetAsBytes(stored.Blob);
+        q->ParamByName(QStringLiteral("TIMESTAMP")).SetAsDateTime(original.Timestamp);
+        q->ParamByName(QStringLiteral("CHECKSUM")).SetAsInteger(stored.Checksum);
+        setSize(q->ParamByName(QStringLiteral("FILESIZE")), stored.Size);
+        q->ExecSQL();
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(work.DataModule, e, work.ErrorCode, work.Owner, {}, true);
+        return false;
+    }
+    return true;
+}
+
+bool UpdateFileElement(const TOriginalWork& work, const Variant& elementId, TDocOriginalData& original,
+                       const TDocOriginalFormatData& format, const QString& fileName)
+{
+    original.Timestamp = OriginalFileTime(fileName);
+    TStoredFile stored;
+    if (!storeFile(work.Owner, fileName, format.Compression, stored))
+        return false;
+    TIBQueryEx* q = work.Query->Query();
+    try {
+        TWaitCursor wait(crSQLWait);
+        q->Close();
+        q->SetSQLText(QStringLiteral("UPDATE DOCUMENT_ORIGINAL_DATA SET DOC_ORIGINAL_DATA=:DATA WHERE "
+                                     "DOC_ORIGINAL_ELEMENT_ID=:ID"));
+        q->ParamByName(QStringLiteral("DATA")).SetAsBytes(stored.Blob);
+        q->ParamByName(QStringLiteral("ID")).SetValue(elementId);
+        q->ExecSQL();
+        const bool dataFound = q->RowsAffected() > 0;
+        q->SetSQLText(QStringLiteral("UPDATE DOCUMENT_ORIGINAL_ELEMENTS SET DOC_ORIGINAL_ELEMENT_TIMESTAMP=:TIMESTAMP,"
+                                     "DOC_ORIGINAL_ELEMENT_CHECKSUM=:CHECKSUM,DOC_ORIGINAL_ELEMENT_SIZE=:FILESIZE WHERE "
+                                     "DOC_ORIGINAL_ELEMENT_ID=:ID"));
+        q->ParamByName(QStringLiteral("TIMESTAMP")).SetAsDateTime(original.Timestamp);
+        q->ParamByName(QStringLiteral("CHECKSUM")).SetAsInteger(stored.Checksum);
+        setSize(q->ParamByName(QStringLiteral("FILESIZE")), stored.Size);
+        q->ParamByName(QStringLiteral("ID")).SetValue(elementId);
+        q->ExecSQL();
+        // An element another user deleted meanwhile takes no write: the record is gone.
+        if (!dataFound || q->RowsAffected() == 0) {
+            ShowMessageBox(work.Owner, Asr::_msgRecordNotExists, MB_ICONWARNING);
+            return false;
+        }
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(work.DataModule, e, work.ErrorCode, work.Owner, {}, true);
+        return false;
+    }
+    return true;
+}
+
+bool OpenFileOriginal(const TOriginalWork& work, TDocOriginalData& original, const TDocOriginalFormatData& format,
+                      bool readOnly, const std::function<void()>& updateOriginal)
+{
+    TIBQueryEx* q = work.Query->Query();
+    Variant elementId;
+    std::int32_t storedChecksum = 0;
+    qint64 storedSize = -1;
+    QByteArray blobBytes;
+    try {
+        q->Close();
+        q->SetSQLText(FileElementStatement());
+        q->ParamByName(QStringLiteral("ID")).SetValue(original.Id);
+        q->Open();
+        if (q->IsEmpty()) {
+            q->Close();
+            ShowMessageBox(work.Owner, Disr::_strDocOriginalNotExists, MB_ICONERROR);
+            return false;
+        }
+        elementId = q->FieldByName(QStringLiteral("DOC_ORIGINAL_ELEMENT_ID")).Value();
+        TField& sum = q->FieldByName(QStringLiteral("DOC_ORIGINAL_ELEMENT_CHECKSUM"));
+        storedChecksum = sum.IsNull() ? 0 : sum.AsInteger();
+        TField& size = q->FieldByName(QStringLiteral("DOC_ORIGINAL_ELEMENT_SIZE"));
+        storedSize = size.IsNull() ? -1 : size.AsInt64();
+        blobBytes = q->FieldByName(QStringLiteral("DOC_ORIGINAL_DATA")).AsBytes();
+        q->Close();
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(work.DataModule, e, work.ErrorCode, work.Owner, {}, true);
+        return false;
+    }
+
+    TOriginalTempFile temp(QStringLiteral("Doc"), format.CodecParams.Extension.toLower());
+    if (!temp.Valid()) {
+        ShowMessageBox(work.Owner, Disr::_strImageEM3, MB_ICONERROR);
+        return false;
+    }
+    std::int32_t openedChecksum = 0;
+    {
+        QFile file(temp.FileName());
+        if (!file.open(QIODevice::ReadWrite)) {
+            ShowMessageBox(work.Owner, Disr::_strImageEM3, MB_ICONERROR);
+            return false;
+        }
+        QBuffer blob(&blobBytes);
+        blob.open(QIODevice::ReadOnly);
+        try {
+            if (!UnpackOriginalElement(work.Owner, format, blob, file, storedChecksum, Disr::_strDocOriginalCorruptOpen,
+                                       false, &openedChecksum, storedSize))
+                return false;
+        } catch (const EOriginalStreamError& e) {
+            ShowMessageBox(work.Owner, Format(Disr::_strDocOriginalLoadError, {Variant(e.Message())}), MB_ICONERROR);
+            return false;
+        }
+        file.setFileTime(DateTimeToQDateTime(original.Timestamp), QFileDevice::FileModificationTime);
+    }
+
+    if (!RunOriginalCodec(work.Owner, format.CodecParams, temp.FileName(), QString(), 0, 0, 0, 0, 0, false)) {
+        if (work.Owner)
+            work.Owner->activateWindow();
+        return true;
+    }
+    WaitForFileRelease(work.Owner, temp.FileName(), Disr::_strDocOriginalExtEditorMsg);
+    if (work.Owner) {
+        work.Owner->activateWindow();
+        work.Owner->repaint();
+    }
+
+    QFile changed(temp.FileName());
+    if (!changed.open(QIODevice::ReadOnly)) {
+        // The program took the file away: nothing to store.
+        return true;
+    }
+    const std::int32_t checksum = OriginalStreamChecksum(changed);
+    changed.close();
+    if (checksum == openedChecksum)
+        return true;
+    if (readOnly) {
+        ShowMessageBox(work.Owner, Disr::_strDocOriginalReadOnlyChanged, MB_ICONWARNING);
+        return true;
+    }
+    if (ShowMessageBox(work.Owner, Disr::_strDocOriginalUpdated, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+        return true;
+    // From here the user's changes live only in the file: it stays unless they are stored.
+    const auto keep = [&] {
+        temp.Keep();
+        ShowMessageBox(work.Owner, Format(Disr::_strDocOriginalKeptAt, {Variant(temp.FileName())}), MB_ICONWARNING);
+    };
+    if (!UpdateFileElement(work, elementId, original, format, temp.FileName())) {
+        keep();
+        return false;
+    }
+    try {
+        if (updateOriginal)
+            updateOriginal();
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(work.DataModule, e, work.ErrorCode, work.Owner, {}, true);
+        keep();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,81 @@
+#include "originals/store/Originalfilewait.h"
+
+#include "originals/store/Origsr.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool processHolds(const QString& fdFolder, const QString& target)
+{
+    const QFileInfoList links = QDir(fdFolder).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& link : links)
+        if (link.symLinkTarget() == target)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool IsFileHeldOpen(const QString& fileName)
+{
+    const QFileInfo file(fileName);
+    if (!file.exists())
+        return false;
+    const QString target = file.canonicalFilePath();
+    if (QFileInfo::exists(file.dir().filePath(QStringLiteral(".~lock.") + file.fileName() + u'#')))
+        return true;
+    const QString self = QString::number(::getpid());
+    const QStringList processes = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& pid : processes) {
+        if (pid == self || pid.isEmpty() || !pid.at(0).isDigit())
+            continue;
+        struct stat st {};
+        const QByteArray folder = QFile::encodeName(QStringLiteral("/proc/") + pid);
+        if (::stat(folder.constData(), &st) != 0 || st.st_uid != ::getuid())
+            continue;
+        if (processHolds(QStringLiteral("/proc/%1/fd").arg(pid), target))
+            return true;
+    }
+    return false;
+}
+
+void WaitForFileRelease(QWidget* owner, const QString& fileName, const QString& message)
+{
+    if (!IsFileHeldOpen(fileName))
+        return;
+    QDialog window(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window.setObjectName(QStringLiteral("OriginalWaitForm"));
+    window.setWindowModality(Qt::ApplicationModal);
+    auto* layout = new QVBoxLayout(&window);
+    auto* text = new QLabel(message, &window);
+    text->setObjectName(QStringLiteral("MessageLabel"));
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto* stop = new QPushButton(Disr::_strStopWaiting.toString(), &window);
+    stop->setObjectName(QStringLiteral("StopWaitingButton"));
+    layout->addWidget(stop, 0, Qt::AlignRight);
+    bool stopped = false;
+    QObject::connect(stop, &QPushButton::clicked, &window, [&] { stopped = true; });
+    window.show();
+    while (!stopped && QFileInfo::exists(fileName) && IsFileHeldOpen(fileName)) {
+        QElapsedTimer pause;
+        pause.start();
+        while (!stopped && pause.elapsed() < 250) {
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(20);
+        }
+    }
+    window.hide();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The grid columns that show values of additional properties (the spare columns AP1 … AP5 of
+// the registers and exports): their parameters kept in the column's dynamic properties ("Name",
+// "Code", "Attributes", "UseSubstitution", "ObjectType", "ShortName", "Description"), the
+// operations the column's events forward to, the parameters dialog, and the join that brings
+// one property's value to each row of the window's SELECT, aliased by the column's field name.
+//
+// A window binds each spare column once (BindAddPropertyColumn) with its masks (object types:
+// bit n for type n; journal types: 1 appeals, 2 incoming, 4 outgoing, 8 dispositive) and adds
+// BuildAddPropertyJoinSQL of every spare column it queries after its FROM part.
+#include "framework/grid/DBExtGridColumns.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class QWidget;
+class TAddPropertyColumnData;
+class TBaseRegistryController;
+class TDBExtGrid;
+class TIBDatabase;
+
+void InitAddPropertyColumnParams(TDynVarsEh& props);
+void EditAddPropertyColumnParams(QWidget* sender, TDBExtGridColumn* column, TDynVarsEh& props, TIBDatabase* database,
+                                 std::int32_t objectTypeMask, std::int32_t journalTypeMask);
+void ReadAddPropertyColumnParams(QWidget* sender, TDBExtGridColumn* column, TDynVarsEh& props,
+                                 TBaseRegistryController* store, TIBDatabase* database, std::int32_t objectTypeMask,
+                                 std::int32_t journalTypeMask);
+void WriteAddPropertyColumnParams(TDBExtGridColumn* column, TDynVarsEh& props, TBaseRegistryController* store);
+void ApplyAddPropertyColumnParams(TDBExtGridColumn* column, const TDynVarsEh& props);
+
+// The join of the spare column of that field name (which the grid must hold).
+QString BuildAddPropertyJoinSQL(const TDBExtGrid* grid, const QString& fieldName, const QString& journalExpression,
+                                const QString& objectExpression);
+// The same from the parameters themselves (a column without a property joins "NULL").
+QString AddPropertyJoinText(const TDynVarsEh& props, const QString& fieldName, const QString& journalExpression,
+                            const QString& objectExpression);
+
+// The four events of a spare column, forwarding to the operations with the window's database
+// and masks; the column starts unbound.
+void BindAddPropertyColumn(TDBExtGridColumn* column, TIBDatabase* database, std::int32_t objectTypeMask,
+                           std::int32_t journalTypeMask);
+
+// The dialog of Edit, shown modally: true on OK, with the record changed.
+bool RunAddPropertyColumnParamsDialog(TAddPropertyColumnData& data, QWidget* owner, TIBDatabase* database);

@@ -1,0 +1,39 @@
+#pragma once
+// Resource strings of the additional properties: the frame's checks, the binding editor and its
+// preview, the column parameters dialogs.
+#include "platform/ResourceString.h"
+
+namespace Dapsr {
+extern const ResourceString _strAddPropertyDataEM1;
+extern const ResourceString _strAddPropertyDataEM2;
+extern const ResourceString _strAddPropertyDataEM3;
+extern const ResourceString _strAddPropertyDataEM4;
+extern const ResourceString _strAddPropertyDataEM5;
+extern const ResourceString _strAddPropertyDataEM6;
+extern const ResourceString _strAddPropertyDataEM7;
+extern const ResourceString _strConfirmEnteredData;
+extern const ResourceString _strAddPropertyLinkEM1;
+extern const ResourceString _strAddPropertyLinkEM2;
+extern const ResourceString _strAddPropertyLinkEM3;
+extern const ResourceString _strAddPropertyLinkCheckOK;
+extern const ResourceString _strAddPropertiesSheet;
+extern const ResourceString _strAddPropertyInfo;
+extern const ResourceString _strColumnParamsCaption;
+extern const ResourceString _strParamsGroup;
+extern const ResourceString _strObjectLabel;
+extern const ResourceString _strObjectBoxHint;
+extern const ResourceString _strObjectTypes;
+extern const ResourceString _strPropertyNameLabel;
+extern const ResourceString _strPropertyNameHint;
+extern const ResourceString _strSubstitutionBox;
+extern const ResourceString _strTimeStampParts;
+extern const ResourceString _strTimeStampPartNames;
+extern const ResourceString _strPartLabel;
+extern const ResourceString _strLevelLabel;
+extern const ResourceString _strLevelOriginal;
+extern const ResourceString _strPreviewCaption;
+extern const ResourceString _strTestCaption;
+extern const ResourceString _strTestHint;
+extern const ResourceString _strCloseCaption;
+extern const ResourceString _strCloseHint;
+} // namespace Dapsr

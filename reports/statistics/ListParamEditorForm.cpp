@@ -1,0 +1,42 @@
+#include "reports/statistics/ListParamEditorForm.h"
+
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
+#include "reports/statistics/Stsr.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TListParamEditorForm::TListParamEditorForm(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("ListParamEditorForm"));
+    setWindowTitle(Stsr::_strParamEdit);
+    setMinimumWidth(202);
+    auto* layout = new QVBoxLayout(this);
+    EditBox = new QGroupBox(this);
+    EditBox->setObjectName(QStringLiteral("EditBox"));
+    auto* boxLayout = new QVBoxLayout(EditBox);
+    DataListBox = new TLazyComboBox(EditBox);
+    DataListBox->setObjectName(QStringLiteral("DataListBox"));
+    DataListBox->setEditable(false);
+    boxLayout->addWidget(DataListBox);
+    layout->addWidget(EditBox);
+    acCommit = CreateDialogAction(this, "acCommit", Stsr::_strCommit, Stsr::_strCommitHint, QKeySequence(Qt::CTRL | Qt::Key_S));
+    acCancel = CreateDialogAction(this, "acCancel", Stsr::_strCancel, Stsr::_strCancelHint, QKeySequence());
+    connect(acCommit, &QAction::triggered, this, [this] { done(1); });
+    connect(acCancel, &QAction::triggered, this, [this] { done(2); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    OkButton = new QPushButton(this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    CancelButton = new QPushButton(this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    BindActionButton(OkButton, acCommit);
+    BindActionButton(CancelButton, acCancel);
+    buttons->addWidget(OkButton);
+    buttons->addWidget(CancelButton);
+    layout->addLayout(buttons);
+    resize(396, sizeHint().height());
+}

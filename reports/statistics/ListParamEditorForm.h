@@ -1,0 +1,22 @@
+#pragma once
+// The choice of one line of a report parameter of kind 8: a drop-down list of its lines in a
+// box captioned with the parameter's name; "Прийняти" closes with 1, "Скасувати" with 2.
+#include <QDialog>
+
+class QAction;
+class QGroupBox;
+class QPushButton;
+class TLazyComboBox;
+
+class TListParamEditorForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TListParamEditorForm(QWidget* owner);
+
+    QGroupBox* EditBox = nullptr;
+    TLazyComboBox* DataListBox = nullptr;
+    QPushButton* OkButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+    QAction* acCommit = nullptr;
+    QAction* acCancel = nullptr;
+};

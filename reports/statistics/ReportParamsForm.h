@@ -1,0 +1,52 @@
+#pragma once
+// The parameters of one report (window 0xB00D): of a statistical report (kind flag 0, by
+// STAT_REPORT_ID) or of an ordinary template (by REPORT_ID). "Настроювання" edits the value of
+// the current parameter by its kind: the members of an analysis data group in the line or the
+// tree selector, a number, date or time in the one-field value dialog with its format and
+// bounds, a text in the text editor, a choice from a list of lines. Each write is committed at
+// once in a short transaction of its own; a fixed parameter (kind 0) is not edited. A missing
+// kind, range flag or section reads as 0.
+#include "filters/Localfilters.h"
+#include "framework/forms/DBExtForm.h"
+#include "reports/engine/ReportListParts.h"
+
+#include <memory>
+
+class QPlainTextEdit;
+class QPushButton;
+class TEXIBQuery;
+
+class TReportParamsForm : public TDBExtForm {
+    Q_OBJECT
+public:
+    TReportParamsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
+                      TDBFormFilter* openParams);
+    ~TReportParamsForm() override;
+
+    TReportListParts List;
+    TDBExtGrid* ParamsGrid = nullptr;
+    QPlainTextEdit* CommentMemo = nullptr;
+    QPushButton* SettingsButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+    QAction* acSettings = nullptr;
+    QAction* acClose = nullptr;
+    std::unique_ptr<TReportParamsSelectFilter> Selection;
+
+    bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
+    QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
+                           TJoins joins, const QString& extraCondition) override;
+    void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
+    QString GetSettingsPath(bool forSaving) override;
+    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void SetSettings(const TDBExtFormSettings& settings) override;
+
+    void UpdateSettingsAction();
+    void acSettingsExecute();
+
+private:
+    int currentInt(const QString& field) const;
+    void write(const QString& column, const Variant& value, const Variant& id);
+
+    TEXIBQuery* list_ = nullptr;
+    TEXIBQuery* edit_ = nullptr;
+};

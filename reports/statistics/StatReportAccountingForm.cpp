@@ -1,0 +1,652 @@
+#include "reports/statistics/StatReportAccountingForm.h"
+
+#include "filters/Commonlocalfilters.h"
+#include "filters/Localfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "lookups/CategoryLookUps.h"
+#include "lookups/ListLookUps.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "platform/SysUtils.h"
+#include "platform/report/Report.h"
+#include "reports/engine/ReportDialogParts.h"
+#include "reports/engine/Reportsengine.h"
+#include "reports/statistics/StatReportPeriods.h"
+#include "reports/statistics/StatReportPrinting.h"
+#include "reports/statistics/StatReportsRegisterQuery.h"
+#include "reports/statistics/StatReportWindowParts.h"
+#include "reports/statistics/Stsr.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Editorssettings.h"
+#include "shell/Esr.h"
+#include "shell/Handbookrecords.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+constexpr std::int32_t kWindowCode = wcStatReportAccounting;
+const QString kName = QStringLiteral("RegistredStatReports");
+
+const QStringList& writeParams()
+{
+    static const QStringList params{QStringLiteral("write"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
+                                    QStringLiteral("nowait")};
+    return params;
+}
+
+template <class TAction> TAction* boundAction(TDBExtForm* form, const QKeySequence& shortcut)
+{
+    auto* action = new TAction(form);
+    action->SetTargetForm(form);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    form->addAction(action);
+    return action;
+}
+
+} // namespace
+
+TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
+                                                     bool modal, TDBFormFilter* openParams)
+    : TDBExtForm(owner, database != nullptr, database, transaction, 41, modal, nullptr)
+{
+    setObjectName(QStringLiteral("StatReportAccountingForm"));
+    setWindowTitle(QStringLiteral("Реєстр статистичних звітів"));
+    HelpContext = 502;
+    setProperty("HelpContext", 502);
+    Filter = std::make_unique<TRegistredStatReportsFilter>(LocalDataModule, false);
+    ApplyParamsToFilters(openParams, Filter.get());
+    resize(ScaleValue(686), ScaleValue(384));
+    setMinimumWidth(ScaleValue(686));
+
+    auto* layout = new QVBoxLayout(this);
+    auto* filterBox = new QGroupBox(QStringLiteral("Фільтр"), this);
+    filterBox->setObjectName(QStringLiteral("FilterBox"));
+    auto* grid = new QGridLayout(filterBox);
+    const auto edit = [filterBox](const char* name, const QString& hint) {
+        auto* e = new TLazyEdit(filterBox);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setToolTip(hint);
+        e->SetAlignment(taCenter);
+        return e;
+    };
+    TermStartEdit = edit("TermStartEdit", QStringLiteral("Відбір за терміном подання звітів"));
+    TermStopEdit = edit("TermStopEdit", QStringLiteral("Відбір за терміном подання звітів"));
+    if (GetApplicationSettings().DateMaskedEdit) {
+        TermStartEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+        TermStopEdit->SetEditMask(QStringLiteral("!99/99/9999;0; "));
+    }
+    YearEdit = edit("YearEdit", QStringLiteral("Рік складання статистичного звіту"));
+    YearEdit->setMaxLength(4);
+    OrganisationEdit = ReportLookUpEdit(filterBox, "OrganisationEdit", QStringLiteral("Підзвітна організація що подає звіти"));
+    OrganisationEdit->SetTextIndex(1);
+    ReportNameEdit = ReportLookUpEdit(filterBox, "ReportNameEdit", QStringLiteral("Назва статистичного звіту"));
+    ReportNameEdit->SetTextIndex(1);
+    PeriodBox = ReportListBox(filterBox, "PeriodBox", QString(), QStringLiteral("Період складання статистичного звіту"));
+    grid->addWidget(new QLabel(QStringLiteral("Дата з"), filterBox), 0, 0);
+    grid->addWidget(TermStartEdit, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("по"), filterBox), 0, 2);
+    grid->addWidget(TermStopEdit, 0, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Рік"), filterBox), 0, 4);
+    grid->addWidget(YearEdit, 0, 5);
+    grid->addWidget(new QLabel(QStringLiteral("Період"), filterBox), 0, 6);
+    grid->addWidget(PeriodBox, 0, 7);
+    grid->addWidget(new QLabel(QStringLiteral("Підзвітна організація"), filterBox), 1, 0, 1, 2);
+    grid->addWidget(OrganisationEdit, 1, 2, 1, 6);
+    grid->addWidget(new QLabel(QStringLiteral("Назва звіту"), filterBox), 2, 0, 1, 2);
+    grid->addWidget(ReportNameEdit, 2, 2, 1, 6);
+    layout->addWidget(filterBox);
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    Reports = CreateReportListParts(this, QStringLiteral("Перелік звітів"), QStringLiteral("REGISTRED_STAT_REPORT_ID"),
+                                    QStringLiteral("RoradozuroGrid"));
+    Strings = CreateReportListParts(this, QStringLiteral("Рядки статистичного звіту"), QStringLiteral("STAT_REPORT_STRING_ID"),
+                                    QStringLiteral("QuestionsGrid"));
+    StatReportsGrid = Reports.Grid;
+    StatReportsGrid->setObjectName(QStringLiteral("StatReportsGrid"));
+    StatReportsGrid->DefaultQueriedFields = QStringLiteral("REPORT_ID");
+    StatReportsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    StatReportStringsGrid = Strings.Grid;
+    StatReportStringsGrid->setObjectName(QStringLiteral("StatReportStringsGrid"));
+    Reports.Box->setMinimumHeight(ScaleValue(198));
+    Strings.Box->setMinimumHeight(ScaleValue(110));
+    splitter->addWidget(Reports.Box);
+    splitter->addWidget(Strings.Box);
+    layout->addWidget(splitter, 1);
+    const auto column = [this](TDBExtGrid* g, int width, const char* title, const char* field, const char* hint, bool canHide) {
+        return AddReportListColumn(this, g, width, QString::fromUtf8(title), QString::fromLatin1(field), QString::fromUtf8(hint), canHide);
+    };
+    column(StatReportsGrid, 70, "Дата", "REGISTER_DATE", "Дата подання звіту", true);
+    column(StatReportsGrid, 70, "Код звіту", "STAT_REPORT_NUM", "Код статистичного звіту", false);
+    column(StatReportsGrid, 200, "Назва звіту", "STAT_REPORT_COMMENT", "Назва статистичного звіту", true)->SetVisible(false);
+    column(StatReportsGrid, 80, "Код", "DEP_IDENT_CODE", "ЄДРПОУ код організації", true)->SetVisible(false);
+    column(StatReportsGrid, 250, "Назва організації", "ACCOUNTABLE_ORG_NAME", "Назва організації", false);
+    column(StatReportsGrid, 50, "Рік", "REPORT_YEAR", "Звітний рік", false);
+    auto* period = column(StatReportsGrid, 110, "Період", "REPORT_PERIOD", "Звітний період", false);
+    for (int code = 0; code < 20; ++code)
+        period->KeyList << QString::number(code);
+    period->PickList = StatReportPeriods::Entries(StatReportPeriods::kAnyInterval);
+    column(StatReportsGrid, 70, "Складові", "ORGANIZATIONS_COUNT", "Кількість організацій", true);
+    StatReportsGrid->ColumnsChanged(true);
+    auto* identified = column(StatReportStringsGrid, 21, "І", "NOT_IDENTIFY", "Ідентифікований рядок", true);
+    identified->KeyList = {QStringLiteral("0"), QStringLiteral("1")};
+    identified->PickList = {QStringLiteral("√"), QString()};
+    column(StatReportStringsGrid, 70, "Складові", "ORGANIZATIONS_IN_STRING", "Кількість організацій", true);
+    column(StatReportStringsGrid, 80, "Код", "DEP_IDENT_CODE", "ЄДРПОУ код організації", true)->SetVisible(false);
+    column(StatReportStringsGrid, 250, "Назва організації", "ACCOUNTABLE_ORG_NAME", "Назва організації", false);
+    column(StatReportStringsGrid, 200, "Категорія", "DEP_CATEGORY_NAME", "Категорія за державним класифікатором", false);
+    StatReportStringsGrid->ColumnsChanged(true);
+
+    acAddRecord = boundAction<TDBFAddRecord>(this, QKeySequence(Qt::Key_F6));
+    acEditRecord = boundAction<TDBFEditRecord>(this, QKeySequence(Qt::Key_F4));
+    acDeleteRecord = boundAction<TDBFDeleteRecord>(this, QKeySequence(Qt::Key_F8));
+    acPrint = boundAction<TDBFPrint>(this, QKeySequence(Qt::CTRL | Qt::Key_P));
+    acPrintPreview = boundAction<TDBFPrintPreview>(this, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P));
+    acImport = CreateDialogAction(this, "acImport", Stsr::_strImport, Stsr::_strImportHint, QKeySequence(Qt::CTRL | Qt::Key_I));
+    acImport->setEnabled(false);   // the file import registers with the data export
+    acReportStringsView = CreateDialogAction(this, "acReportStringsView", Stsr::_strReportStrings, Stsr::_strReportStringsHint,
+                                             QKeySequence(Qt::CTRL | Qt::Key_S));
+    acReportStringsView->setCheckable(true);
+    acReportStringsView->setChecked(true);
+    acClose = CreateDialogAction(this, "acClose", Stsr::_strClose, Stsr::_strCloseHint, QKeySequence(Qt::Key_Escape));
+    connect(acReportStringsView, &QAction::toggled, this, [this](bool on) { ShowReportStrings(on); });
+    connect(acClose, &QAction::triggered, this, [this] { close(); });
+    RunOnDoubleClick(StatReportsGrid, acEditRecord);
+    layout->addLayout(ActionButtonsRow(this, {{nullptr, acAddRecord}, {nullptr, acImport}, {nullptr, acEditRecord},
+                                              {nullptr, acDeleteRecord}, {nullptr, acClose}}));
+    BuildReportListMenu(Reports, QList<QAction*>{acAddRecord, acEditRecord, acDeleteRecord, nullptr, Reports.acRecordsCount,
+                                                 nullptr, acPrint, acPrintPreview, nullptr, Reports.acSortManager,
+                                                 Reports.acColManager, nullptr, acImport, nullptr, acReportStringsView,
+                                                 nullptr, Reports.acRefreshRecords});
+    BuildReportListMenu(Strings, QList<QAction*>{Strings.acRecordsCount, nullptr, Strings.acSortManager, Strings.acColManager,
+                                                 nullptr, acReportStringsView, nullptr, Strings.acRefreshRecords});
+
+    OrganisationEdit->SetData(&Filter->Org);
+    ReportNameEdit->SetData(&Filter->StatRep);
+    OrganisationEdit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        lookUp = std::make_unique<TAccountableOrgsLookUp>(this, Database, e);
+    };
+    OrganisationEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
+        TCategoryItemsSelectFilter f;
+        f.Key = Filter->Org.Key;
+        f.CategoryKind = 3;
+        OpenWindowByCode(wcCategoryItems, this, true, &f, nullptr, nullptr, false);
+    };
+    ReportNameEdit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        lookUp = std::make_unique<TStatReportsLookUp>(this, Database, e);
+    };
+    ReportNameEdit->OnAfterSelectData = [this](TLookUpEdit*, bool) { FillPeriodFilterList(); };
+    PeriodBox->clear();
+    PeriodBox->addItem(QString());
+    PeriodBox->addItems(StatReportPeriods::Entries(StatReportPeriods::kAnyInterval));
+
+    SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFClearFilters>()
+        .Add<TDBFRecordActionsList>().Add<TDBFRecordsCount>().Add<TDBFMainButtonsState>().Add<TDBFSaveSettingsAsTemplate>()
+        .Add<TDBFFormTemplates>();
+    if (LocalDataModule && LocalDataModule->Database()) {
+        LocalDataModule->GetTransaction()->Params() = rzreports::ReadTransactionParams();
+        reports_ = LocalDataModule->AddQuery(true, true, 0);
+        StatReportsGrid->SetDataSet(reports_->DataSource()->DataSet());
+        strings_ = LocalDataModule->AddQuery(true, true, 2);
+        strings_->Query()->SetMasterSource(reports_->Query());
+        StatReportStringsGrid->SetDataSet(strings_->DataSource()->DataSet());
+        work_ = LocalDataModule->AddQuery(false, false, 0);
+        work_->Transaction()->Params() = writeParams();
+        chooseDepartment();
+    }
+    setFocusProxy(StatReportsGrid);
+}
+
+TStatReportAccountingForm::~TStatReportAccountingForm()
+{
+    OrganisationEdit->SetData(nullptr);
+    ReportNameEdit->SetData(nullptr);
+    if (reports_) {
+        StatReportStringsGrid->SetDataSet(nullptr);
+        StatReportsGrid->SetDataSet(nullptr);
+    }
+}
+
+TIBTransaction* TStatReportAccountingForm::WorkTransaction() const { return work_ ? work_->Transaction() : nullptr; }
+
+void TStatReportAccountingForm::chooseDepartment()
+{
+    const QString path = GetSettingsPath(false);
+    if (!path.isEmpty()) {
+        std::unique_ptr<TBaseRegistryController> store = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        if (store && store->OpenKey(path, false) && store->ValueExists(QStringLiteral("LastDepartmentId")))
+            Department = store->ReadInteger(QStringLiteral("LastDepartmentId"));
+    }
+    TIBQuery* q = work_->Query();
+    q->Close();
+    q->SetSQLText(QStringLiteral("SELECT DEP_FULL_NAME FROM DEPARTMENT_INFO_SELECT_VIEW WHERE DEPARTMENT_INFO_ID=")
+                  + QString::number(Department));
+    q->Open();
+    if (q->IsEmpty()) {
+        Department = 0;
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT FIRST 1 DEPARTMENT_INFO_ID,DEP_FULL_NAME FROM DEPARTMENT_INFO_SELECT_VIEW"));
+        q->Open();
+        if (!q->IsEmpty())
+            Department = q->FieldByName(QStringLiteral("DEPARTMENT_INFO_ID")).AsInteger();
+    }
+    if (!q->IsEmpty())
+        DepartmentName = q->FieldByName(QStringLiteral("DEP_FULL_NAME")).AsString();
+    q->Close();
+    work_->Transaction()->Commit();
+    if (Department != 0 && !DepartmentName.isEmpty())
+        setWindowTitle(QStringLiteral("Реєстр статистичних звітів - ") + DepartmentName);
+}
+
+void TStatReportAccountingForm::DoClose(TCloseAction& action)
+{
+    const QString path = GetSettingsPath(false);
+    if (!path.isEmpty()) {
+        std::unique_ptr<TBaseRegistryController> store = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        if (store && store->OpenKey(path, true))
+            store->WriteInteger(QStringLiteral("LastDepartmentId"), Department);
+    }
+    TDBExtForm::DoClose(action);
+}
+
+bool TStatReportAccountingForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
+{
+    auto* from = dynamic_cast<TRegistredStatReportsFilter*>(params);
+    auto* to = dynamic_cast<TRegistredStatReportsFilter*>(filters);
+    if (from && to) {
+        to->Assign(*from);
+        return true;
+    }
+    return TDBExtForm::ApplyParamsToFilters(params, filters);
+}
+
+void TStatReportAccountingForm::FillPeriodFilterList()
+{
+    const bool chosen = !Filter->StatRep.Key.IsEmptyOrNull();
+    const int kind = chosen ? Filter->StatRep.Kind : StatReportPeriods::kAnyInterval;
+    if (kind == PeriodListKind)
+        return;
+    PeriodBox->clear();
+    PeriodBox->addItem(QString());
+    PeriodBox->addItems(StatReportPeriods::Entries(kind));
+    PeriodBox->setCurrentIndex(-1);
+    PeriodListKind = kind;
+}
+
+bool TStatReportAccountingForm::ValidateFilters(TDBFormFilter*)
+{
+    const int index = PeriodBox->currentIndex();
+    if (!Filter->StatRep.Key.IsEmptyOrNull() && index >= 1)
+        Filter->Period = StatReportPeriods::CodeOf(PeriodListKind, index - 1, -1) + 1;
+    else
+        Filter->Period = index;
+    if (!CheckDateEdit(this, TermStartEdit, &Filter->Receive.StartTerm, TAllowEmpty::Yes, nullptr, TClearTime::Yes)
+        || !CheckDateEdit(this, TermStopEdit, &Filter->Receive.StopTerm, TAllowEmpty::Yes, nullptr, TClearTime::Yes))
+        return false;
+    int year = 0;
+    TIntegerLimits limits;
+    limits.CheckMin = true;
+    limits.MinValue = 1900;
+    limits.MinInclusive = false;
+    limits.MinMessage = Stsr::_strRegistredStatReportEM2;
+    if (!CheckIntegerEdit(this, YearEdit, QString(), &year, TAllowEmpty::Yes, nullptr, limits))
+        return false;
+    Filter->Year = year;
+    return true;
+}
+
+void TStatReportAccountingForm::ApplyFilters(TDBFormFilter*)
+{
+    TermStartEdit->setText(std::floor(Filter->Receive.StartTerm) != 0 ? DateToStr(Filter->Receive.StartTerm) : QString());
+    TermStopEdit->setText(std::floor(Filter->Receive.StopTerm) != 0 ? DateToStr(Filter->Receive.StopTerm) : QString());
+    YearEdit->setText(Filter->Year ? QString::number(Filter->Year) : QString());
+    OrganisationEdit->UpdateText();
+    ReportNameEdit->UpdateText();
+    FillPeriodFilterList();
+    const int code = StatReportsRegisterQuery::PeriodCode(Filter->Period);
+    if (code < 0)
+        PeriodBox->setCurrentIndex(Filter->Period == 0 ? 0 : -1);
+    else
+        PeriodBox->setCurrentIndex(PeriodListKind == StatReportPeriods::kAnyInterval
+                                       ? code + 1
+                                       : StatReportPeriods::EntryOf(PeriodListKind, code) + 1);
+}
+
+QString TStatReportAccountingForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
+                                                  TFilterConditions conditions, TJoins, const QString& extra)
+{
+    const int selector = queryKind.List();
+    TDBExtGrid* g = selector == 0 ? StatReportsGrid : StatReportStringsGrid;
+    return StatReportsRegisterQuery::ListText(fields, Filter.get(), Department, conditions == TFilterConditions::With, selector,
+                                              extra, orderBy == TOrderBy::With ? g->GetOrderByClause() : QString());
+}
+
+bool TStatReportAccountingForm::stringsFocused() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == StatReportStringsGrid || StatReportStringsGrid->isAncestorOf(focus));
+}
+
+void TStatReportAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool)
+{
+    if (!reports_)
+        return;
+    if (Department != 0) {
+        SupportedActions.Add<TDBFAddRecord>();
+    } else {
+        SupportedActions.Remove<TDBFAddRecord>();
+        reports_->Query()->Close();
+        if (isVisible()) {
+            ShowMessageBox(this, Stsr::_strDontSelectDepartment, MB_ICONERROR);
+            return;
+        }
+    }
+    const bool withReports = !stringsFocused();
+    const bool withStrings = Strings.Box->isVisibleTo(this) || !isVisible();
+    try {
+        if (withReports) {
+            StatReportsGrid->clearSelection();
+            reports_->Query()->Close();
+            reports_->Query()->SetSQLText(BuildQueryText(StatReportsGrid->GetQueryFields(), TOrderBy::With, qkList,
+                                                         TFilterConditions::With, TJoins::All, QString()));
+        }
+        strings_->Query()->Close();
+        if (withStrings)
+            strings_->Query()->SetSQLText(BuildQueryText(StatReportStringsGrid->GetQueryFields(), TOrderBy::With,
+                                                         TQueryKind(TQueryOperation::List, 1), TFilterConditions::With,
+                                                         TJoins::All, QString()));
+        if (withReports)
+            reports_->Query()->Open();
+        if (withStrings)
+            strings_->Query()->Open();
+    } catch (const EIBError& e) {
+        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, isVisible());
+        return;
+    }
+    const bool empty = reports_->Query()->IsEmpty();
+    if (empty)
+        SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>().Remove<TDBFPrint>().Remove<TDBFPrintPreview>();
+    else
+        SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>().Add<TDBFPrint>().Add<TDBFPrintPreview>();
+    if (withReports && !empty && !key.IsEmptyOrNull())
+        reports_->Query()->Locate(QStringLiteral("REGISTRED_STAT_REPORT_ID"), key);
+    TDBFCustomAction::UpdateAll();
+}
+
+QString TStatReportAccountingForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(kName, !forSaving);
+}
+
+QString TStatReportAccountingForm::GetTemplatesName() { return kName; }
+
+void TStatReportAccountingForm::ShowReportStrings(bool show)
+{
+    if (Strings.Box->isVisibleTo(this) == show)
+        return;
+    Strings.Box->setVisible(show);
+    if (!show && strings_)
+        strings_->Query()->Close();
+    else if (show && isVisible() && strings_)
+        RefreshRecords(Variant(), nullptr, true);
+}
+
+void TStatReportAccountingForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !work_ || !ValidateFilters(Filter.get()))
+        return;
+    const bool strings = stringsFocused();
+    Variant current;
+    StatReportsGrid->GetRecordId(current);
+    CountReportListForAction(this, action, work_,
+                             BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without,
+                                            TQueryKind(TQueryOperation::List, strings ? 1 : 0), TFilterConditions::With,
+                                            TJoins::All, QString()),
+                             kWindowCode, [&](TIBQuery* q) {
+                                 if (strings)
+                                     q->ParamByName(QStringLiteral("REGISTRED_STAT_REPORT_ID")).SetAsInteger(VarToIntDef(current, 0));
+                             });
+}
+
+bool TStatReportAccountingForm::LockSelectedRecords()
+{
+    Variant id;
+    StatReportsGrid->GetRecordId(id);
+    TIBQuery* q = work_->Query();
+    q->Close();
+    if (!work_->Transaction()->InTransaction())
+        work_->Transaction()->StartTransaction();
+    q->SetSQLText(StatReportsRegisterQuery::LockText());
+    q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToIntDef(id, 0));
+    q->Open();   // a report held by another user: the lock conflict travels to the caller
+    const bool found = !q->IsEmpty();
+    q->Close();
+    if (found)
+        return true;
+    work_->Transaction()->Rollback();
+    ShowMessageBox(this, QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним."), MB_ICONWARNING);
+    RefreshRecords(Variant(), nullptr, true);
+    return false;
+}
+
+void TStatReportAccountingForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (!work_)
+        return;
+    TIBTransaction* tr = work_->Transaction();
+    try {
+        if (actionClass == TDBActionClass(typeid(TDBFDeleteRecord))) {
+            const QString ids = StatReportsGrid->GetSelectedIds();
+            if (ids.isEmpty())
+                return;
+            if (GetApplicationSettings().Confirmations.DeleteRecord) {
+                const bool many = ids.contains(QLatin1Char(','));
+                if (ShowMessageBox(this, many ? QStringLiteral("Ви дійсно бажаєте видалити обрані звіти?")
+                                              : QStringLiteral("Ви дійсно бажаєте видалити обраний звіт?"),
+                                   MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
+                    return;
+            }
+            if (!tr->InTransaction())
+                tr->StartTransaction();
+            TIBQuery* q = work_->Query();
+            q->Close();
+            q->SetSQLText(QStringLiteral("DELETE FROM REGISTRED_STAT_REPORTS WHERE ")
+                          + MakeInCondition(QString(), QStringLiteral("REGISTRED_STAT_REPORT_ID"), ids, TInNegation::In, TInGroupSize(1000)));
+            q->ExecSQL();
+            tr->Commit();
+            RefreshRecords(Variant(), nullptr, true);
+            return;
+        }
+        StatReportsGrid->clearSelection();
+        if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList))) {
+            const bool strings = stringsFocused();
+            TUserActionsFilter f;
+            Variant id;
+            (strings ? StatReportStringsGrid : StatReportsGrid)->GetRecordId(id);
+            f.Key = id;
+            f.ObjectName = strings ? QStringLiteral("REGISTRED_STAT_REPORT_STRS") : QStringLiteral("REGISTRED_STAT_REPORTS");
+            OpenWindowByCode(wcUserActions, this, true, &f, nullptr, nullptr, false);
+        } else if (actionClass == TDBActionClass(typeid(TDBFAddRecord)) || actionClass == TDBActionClass(typeid(TDBFEditRecord))) {
+            editReport(actionClass == TDBActionClass(typeid(TDBFAddRecord)));
+        }
+    } catch (const EIBError& e) {
+        if (tr->InTransaction())
+            tr->Rollback();
+        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
+    } catch (...) {
+        // Whatever the card raised, the work transaction ends as a cancel ends it.
+        if (tr->InTransaction())
+            tr->Rollback();
+        throw;
+    }
+}
+
+void TStatReportAccountingForm::editReport(bool adding)
+{
+    TIBTransaction* tr = work_->Transaction();
+    TRegistredStatReportData data;
+    data.DEPID = Department;
+    if (!tr->InTransaction())
+        tr->StartTransaction();
+    if (!adding) {
+        if (!LockSelectedRecords())
+            return;
+        Variant id;
+        StatReportsGrid->GetRecordId(id);
+        TIBQuery* q = work_->Query();
+        q->SetSQLText(StatReportsRegisterQuery::EditText(VarToIntDef(id, 0)));
+        q->Open();
+        data.Id = q->FieldByName(QStringLiteral("REGISTRED_STAT_REPORT_ID")).Value();
+        data.REGISTER_DATE = q->FieldByName(QStringLiteral("REGISTER_DATE")).AsDateTime();
+        data.STAT_REPORT_ID.Key = q->FieldByName(QStringLiteral("STAT_REPORT_ID")).Value();
+        data.STAT_REPORT_ID.Code = q->FieldByName(QStringLiteral("STAT_REPORT_NUM")).AsString();
+        data.STAT_REPORT_ID.Kind = q->FieldByName(QStringLiteral("REP_RECEIVE_INTERVALS")).AsInteger();
+        data.STAT_REPORT_ID.Name = q->FieldByName(QStringLiteral("STAT_REPORT_COMMENT")).AsString();
+        data.REPORT_YEAR = q->FieldByName(QStringLiteral("REPORT_YEAR")).AsInteger();
+        data.REPORT_PERIOD = q->FieldByName(QStringLiteral("REPORT_PERIOD")).AsInteger();
+        data.ACCOUNTABLE_ORGANIZATION_ID.Key = q->FieldByName(QStringLiteral("ACCOUNTABLE_ORGANIZATION_ID")).Value();
+        data.ACCOUNTABLE_ORGANIZATION_ID.Code = q->FieldByName(QStringLiteral("CODE")).AsString();
+        data.ACCOUNTABLE_ORGANIZATION_ID.Name = q->FieldByName(QStringLiteral("NAME")).AsString();
+        data.REGISTRED_REPORT_NOTE = q->FieldByName(QStringLiteral("REGISTRED_REPORT_NOTE")).AsString();
+        data.ORGANIZATIONS_COUNT = q->FieldByName(QStringLiteral("ORGANIZATIONS_COUNT")).AsInteger();
+        q->Close();
+        data.SaveOriginal();
+    } else {
+        data.REGISTER_DATE = Date();
+        if (CurrentEditorsSettings().DataAutoComplite) {
+            if (!ValidateFilters(Filter.get())) {
+                tr->Rollback();
+                return;
+            }
+            data.ACCOUNTABLE_ORGANIZATION_ID.Key = Filter->Org.Key;
+            data.ACCOUNTABLE_ORGANIZATION_ID.Code = Filter->Org.Code;
+            data.ACCOUNTABLE_ORGANIZATION_ID.Name = Filter->Org.Name;
+            data.STAT_REPORT_ID.Assign(Filter->StatRep);
+            data.REPORT_YEAR = Filter->Year;
+            data.REPORT_PERIOD = Filter->Period - 1;
+        }
+        data.SaveOriginal();
+    }
+    if (ShowRegistredStatReportEditor(data, this, Database, tr) == 1 && data.IsModified()) {
+        TIBQuery* q = work_->Query();
+        q->Close();
+        q->SetSQLText(adding ? QStringLiteral("EXECUTE PROCEDURE STAT$INSREGISTREDSTATREPORT(:ID,:DEPID,:ORGANIZATION,:DATE,:YEAR,"
+                                              ":PERIOD,:STATREPORTID,:NOTE, 1)")
+                             : QStringLiteral("UPDATE REGISTRED_STAT_REPORTS SET ACCOUNTABLE_ORGANIZATION_ID=:ORGANIZATION,"
+                                              "REGISTER_DATE=:DATE,REPORT_YEAR=:YEAR,REPORT_PERIOD=:PERIOD,STAT_REPORT_ID=:STATREPORTID,"
+                                              "REGISTRED_REPORT_NOTE=:NOTE WHERE REGISTRED_STAT_REPORT_ID=:ID"));
+        if (data.Id.IsEmptyOrNull())
+            q->ParamByName(QStringLiteral("ID")).Clear();
+        else
+            q->ParamByName(QStringLiteral("ID")).SetAsInteger(data.Id.ToInt());
+        if (adding)
+            q->ParamByName(QStringLiteral("DEPID")).SetAsInteger(data.DEPID);
+        q->ParamByName(QStringLiteral("ORGANIZATION")).SetAsInteger(VarToIntDef(data.ACCOUNTABLE_ORGANIZATION_ID.Key, 0));
+        q->ParamByName(QStringLiteral("DATE")).SetAsDate(data.REGISTER_DATE);
+        q->ParamByName(QStringLiteral("YEAR")).SetAsInteger(data.REPORT_YEAR);
+        q->ParamByName(QStringLiteral("PERIOD")).SetAsInteger(data.REPORT_PERIOD);
+        q->ParamByName(QStringLiteral("STATREPORTID")).SetAsInteger(VarToIntDef(data.STAT_REPORT_ID.Key, 0));
+        if (data.REGISTRED_REPORT_NOTE.isEmpty())
+            q->ParamByName(QStringLiteral("NOTE")).Clear();
+        else
+            q->ParamByName(QStringLiteral("NOTE")).SetAsString(data.REGISTRED_REPORT_NOTE);
+        q->ExecSQL();
+        tr->Commit();
+        RefreshRecords(data.Id, nullptr, true);
+    } else if (tr->InTransaction()) {
+        tr->Rollback();
+    }
+}
+
+void TStatReportAccountingForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFPrint)) && actionClass != TDBActionClass(typeid(TDBFPrintPreview))
+        && actionClass != TDBActionClass(typeid(TDBFModifyReport)))
+        return;
+    if (!work_)
+        return;
+    Printed = false;
+    StatReportsGrid->clearSelection();
+    Variant id;
+    StatReportsGrid->GetRecordId(id);
+    TIBTransaction* tr = work_->Transaction();
+    TIBQuery* q = work_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(StatReportsRegisterQuery::PrintText());
+        q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToIntDef(id, 0));
+        q->Open();
+        TStatReportKindPrint kind;
+        TStatReportPrintRequest request;
+        if (!q->IsEmpty()) {
+            kind.StatReportId = q->FieldByName(QStringLiteral("STAT_REPORT_ID")).Value();
+            kind.MainFunction = q->FieldByName(QStringLiteral("MAIN_PRINT_FUNCTION")).AsString();
+            kind.SecondSource = q->FieldByName(QStringLiteral("SECOND_PRINT_FUNCTION")).AsString();
+            kind.SecondIsDetail = q->FieldByName(QStringLiteral("SECOND_DATASOURCE")).AsInteger() != 0;
+            kind.SignatureFunction = q->FieldByName(QStringLiteral("SIGNATURE_FUNCTION")).AsString();
+            kind.TemplateCode = q->FieldByName(QStringLiteral("REPORT_SYS_CODE")).AsString();
+            request.Department = Department;
+            request.Organisation = q->FieldByName(QStringLiteral("ACCOUNTABLE_ORGANIZATION_ID")).Value();
+            request.Year = q->FieldByName(QStringLiteral("REPORT_YEAR")).AsInteger();
+            request.Period = q->FieldByName(QStringLiteral("REPORT_PERIOD")).AsInteger();
+            request.OrgStr = QStringLiteral(" (") + q->FieldByName(QStringLiteral("ACCOUNTABLE_ORG_NAME")).AsString() + QLatin1Char(')');
+        }
+        q->Close();
+        const bool printable = StatReportPrinting::CanPrint(Database, tr, kind);
+        if (tr->InTransaction())
+            tr->Commit();
+        if (!printable) {
+            ShowMessageBox(this, Stsr::_strStatReportEM1, MB_ICONERROR);
+            return;
+        }
+        TRoradozuroReportEngine engine(this, Database, nullptr, 0x77FF);
+        engine.WindowCode = kWindowCode;
+        bool done = false;
+        StatReportPrinting::Run(this, LocalDataModule, engine, kind, request, actionClass, done,
+                                [this](TRoradozuroReportEngine& e) {
+                                    // Only a report actually printed is logged, not a preview.
+                                    e.Report()->OnAfterPrintReport = [this](TReport*) { Printed = true; };
+                                    if (OnPrepareReportEngine)
+                                        OnPrepareReportEngine(e);
+                                });
+        if (Printed) {
+            tr->StartTransaction();
+            q->SetSQLText(QStringLiteral("EXECUTE PROCEDURE SYS$INSERTUSERACTIONLOG(NULL,'REGISTRED_STAT_REPORTS',8,:RECORD_ID,NULL)"));
+            q->ParamByName(QStringLiteral("RECORD_ID")).SetAsInteger(VarToIntDef(id, 0));
+            q->ExecSQL();
+            tr->Commit();
+        }
+    } catch (const EIBError& e) {
+        q->Close();
+        if (tr->InTransaction())
+            tr->Rollback();
+        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
+    }
+}

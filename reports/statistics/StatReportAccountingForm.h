@@ -1,0 +1,83 @@
+#pragma once
+// The register of the statistical reports that accountable organisations hand in to the current
+// department (window 0xB004): the reports by the filter and, below them when shown, the strings
+// of the current one. It deletes the chosen reports, counts either list, and prints or previews
+// the current report by its kind's functions for its own organisation, year and period, logging
+// each report actually printed. Adding and editing open the report's card in the register's work
+// transaction, which the register commits after the card's OK and rolls back otherwise; a
+// report is locked for its edit and a report held by another user gives the lock message.
+#include "framework/forms/DBExtForm.h"
+#include "reports/engine/ReportListParts.h"
+
+#include <functional>
+#include <memory>
+
+class QPushButton;
+class QSplitter;
+class TEXIBQuery;
+class TLazyComboBox;
+class TLazyEdit;
+class TLookUpEdit;
+class TRegistredStatReportsFilter;
+class TRoradozuroReportEngine;
+
+class TStatReportAccountingForm : public TDBExtForm {
+    Q_OBJECT
+public:
+    TStatReportAccountingForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
+                              TDBFormFilter* openParams);
+    ~TStatReportAccountingForm() override;
+
+    TLazyEdit* TermStartEdit = nullptr;
+    TLazyEdit* TermStopEdit = nullptr;
+    TLookUpEdit* OrganisationEdit = nullptr;
+    TLookUpEdit* ReportNameEdit = nullptr;
+    TLazyEdit* YearEdit = nullptr;
+    TLazyComboBox* PeriodBox = nullptr;
+    TReportListParts Reports;
+    TReportListParts Strings;
+    TDBExtGrid* StatReportsGrid = nullptr;
+    TDBExtGrid* StatReportStringsGrid = nullptr;
+    QAction* acReportStringsView = nullptr;
+    QAction* acImport = nullptr;
+    QAction* acClose = nullptr;
+    TDBFCustomAction* acAddRecord = nullptr;
+    TDBFCustomAction* acEditRecord = nullptr;
+    TDBFCustomAction* acDeleteRecord = nullptr;
+    TDBFCustomAction* acPrint = nullptr;
+    TDBFCustomAction* acPrintPreview = nullptr;
+    std::unique_ptr<TRegistredStatReportsFilter> Filter;
+    std::int32_t Department = 0;
+    QString DepartmentName;
+    int PeriodListKind = 7;
+    bool Printed = false;
+    // Called with the engine once the template is loaded (where to print, say); may be empty.
+    std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
+
+    bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
+    bool ValidateFilters(TDBFormFilter* filters) override;
+    QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
+                           TJoins joins, const QString& extraCondition) override;
+    void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
+    QString GetSettingsPath(bool forSaving) override;
+    QString GetTemplatesName() override;
+    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    bool LockSelectedRecords() override;
+    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void ApplyFilters(TDBFormFilter* filters) override;
+    void DoClose(TCloseAction& action) override;
+
+    void FillPeriodFilterList();
+    void ShowReportStrings(bool show);
+    TIBTransaction* WorkTransaction() const;
+
+private:
+    bool stringsFocused() const;
+    void chooseDepartment();
+    void editReport(bool adding);
+
+    TEXIBQuery* reports_ = nullptr;
+    TEXIBQuery* strings_ = nullptr;
+    TEXIBQuery* work_ = nullptr;
+};

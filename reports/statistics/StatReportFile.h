@@ -1,0 +1,49 @@
+#pragma once
+
+// The ".csr" file of a statistical report: the kind, the year, the period, the organisation and
+// the strings with their category, count, identified flag and values by parameter code. An
+// impersonal report carries no organisation codes.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+class QIODevice;
+class TIBDatabase;
+class TIBTransaction;
+
+namespace rzstat {
+
+struct TStatReportFileString {
+    QString Organisation; // code; empty when not identified or impersonal
+    QString Category;     // code of the department category
+    int Count = 1;
+    bool Identified = true;
+    QList<QPair<QString, double>> Values; // parameter code, value
+};
+
+struct TStatReportFile {
+    QString Kind; // STAT_REPORT_NUM
+    int Year = 0;
+    int Period = 0;
+    QString Organisation; // code; empty in an impersonal report
+    bool Impersonal = false;
+    QList<TStatReportFileString> Strings;
+};
+
+// Writes the report; an impersonal one without organisation codes. Answers false when the
+// device refuses the writing.
+bool WriteStatReportFile(QIODevice& device, const TStatReportFile& report);
+
+// Reads a report; answers false with error set when the text is no report of this format or
+// carries a document type declaration.
+bool ReadStatReportFile(QIODevice& device, TStatReportFile& report, QString& error);
+
+// The registered reports of the kind for the year and period as one report: its organisation is
+// the office's own (an organisation of a category marked as the office itself), its strings
+// those of the registered reports with their values. Runs on the transaction, starting and
+// committing it when it is not active.
+TStatReportFile CollectStatReportFile(TIBDatabase* database, TIBTransaction* transaction, int kind, int year,
+                                      int period, bool impersonal);
+
+} // namespace rzstat

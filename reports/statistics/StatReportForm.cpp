@@ -1,0 +1,371 @@
+#include "reports/statistics/StatReportForm.h"
+
+#include "filters/Commonlocalfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Dbextfilters.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "lookups/CategoryLookUps.h"
+#include "lookups/ListLookUps.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/SysUtils.h"
+#include "reports/engine/Reportsengine.h"
+#include "reports/statistics/StatReportFile.h"
+#include "reports/statistics/StatReportPeriods.h"
+#include "reports/statistics/StatReportPrinting.h"
+#include "reports/statistics/Stsr.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Lookupresultdata.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr std::int32_t kWindowCode = wcStatReport;
+const QString kSettingsName = QStringLiteral("ReportParams\\StatReports");
+
+int currentYear() { return QDate::currentDate().year(); }
+
+} // namespace
+
+TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
+                                 TDBFormFilter* openParams)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams),
+      Report(std::make_unique<TStatReportLUData>()), Correspondent(std::make_unique<TTextLUData>())
+{
+    setObjectName(QStringLiteral("StatReportForm"));
+    SetBorderStyle(bsDialog);
+    const std::int32_t key = openParams ? VarToIntDef(openParams->Key, 0) : 0;
+    Mode = key == 0 ? TMode::Print : key == 1 ? TMode::Export : TMode::EMail;
+
+    auto* layout = new QVBoxLayout(this);
+    SettingsBox = new QGroupBox(Stsr::_strSettingsBox, this);
+    SettingsBox->setObjectName(QStringLiteral("SettingsBox"));
+    auto* grid = new QGridLayout(SettingsBox);
+    const auto label = [this](const char* name, const ResourceString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, SettingsBox);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setBuddy(buddy);
+        return l;
+    };
+    ReportNameEdit = ReportLookUpEdit(SettingsBox, "ReportNameEdit", Stsr::_strReportNameHint);
+    ReportNameEdit->SetTextIndex(1);
+    grid->addWidget(label("ReportNameLabel", Stsr::_strReportName, ReportNameEdit), 0, 0, 1, 4);
+    grid->addWidget(ReportNameEdit, 1, 0, 1, 4);
+    YearEdit = new TLazyEdit(SettingsBox);
+    YearEdit->setObjectName(QStringLiteral("YearEdit"));
+    YearEdit->setToolTip(Stsr::_strYearHint);
+    YearEdit->SetAlignment(taCenter);
+    YearEdit->setMaxLength(4);
+    PeriodBox = ReportListBox(SettingsBox, "PeriodBox", QString(), Stsr::_strPeriodHint);
+    PeriodBox->clear();
+    grid->addWidget(label("YearLabel", Stsr::_strYear, YearEdit), 2, 0);
+    grid->addWidget(YearEdit, 2, 1);
+    grid->addWidget(label("PeriodLabel", Stsr::_strPeriod, PeriodBox), 2, 2);
+    grid->addWidget(PeriodBox, 2, 3);
+    WODetailsBox = ReportCheckBox(SettingsBox, "WODetailsBox", Stsr::_strImpersonal, Stsr::_strImpersonalHint);
+    grid->addWidget(WODetailsBox, 3, 0, 1, 4);
+    CorrespondentEdit = ReportLookUpEdit(SettingsBox, "CorrespondentEdit", Stsr::_strCorrespondentHint);
+    CorrespondentEdit->SetTextIndex(1);
+    CorrespondentLabel = label("CorrespondentLabel", Stsr::_strCorrespondent, CorrespondentEdit);
+    grid->addWidget(CorrespondentLabel, 4, 0, 1, 4);
+    grid->addWidget(CorrespondentEdit, 5, 0, 1, 4);
+    layout->addWidget(SettingsBox);
+    Actions = CreateReportDialogActions(this, layout);
+    Actions.PreviewButton->setText(QStringLiteral("Перегляд"));
+    acExport = CreateDialogAction(this, "acExport", Stsr::_strExport, Stsr::_strExportHint, QKeySequence());
+    acEMail = CreateDialogAction(this, "acEMail", Stsr::_strEMail, Stsr::_strEMailHint, QKeySequence());
+    acExport->setEnabled(false);
+    acExport->setVisible(false);
+    connect(acExport, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { ExportReport(); }); });
+    acEMail->setEnabled(false);
+    acEMail->setVisible(false);
+    // Their buttons stand before "Скасувати", in the row of the print buttons.
+    auto* row = qobject_cast<QHBoxLayout*>(Actions.CancelButton->parentWidget()->layout()->itemAt(
+        layout->count() - 1)->layout());
+    for (auto [name, action] : {std::pair{"ExportButton", acExport}, std::pair{"SendButton", acEMail}}) {
+        auto* button = new QPushButton(this);
+        button->setObjectName(QString::fromLatin1(name));
+        BindActionButton(button, action);
+        if (row)
+            row->insertWidget(row->indexOf(Actions.CancelButton), button);
+    }
+
+    const auto hidePrinting = [this] {
+        for (QAction* action : std::initializer_list<QAction*>{Actions.acPrint, Actions.acPrintPreview}) {
+            action->setEnabled(false);
+            action->setVisible(false);
+        }
+        Actions.PrintButton->hide();
+        Actions.PreviewButton->hide();
+    };
+    switch (Mode) {
+    case TMode::Print:
+        HelpContext = 29;
+        setWindowTitle(Stsr::_strStateReportsPrint);
+        WODetailsBox->hide();
+        CorrespondentLabel->hide();
+        CorrespondentEdit->hide();
+        break;
+    case TMode::Export:
+        HelpContext = 30;
+        setWindowTitle(Stsr::_strStateReportsExport);
+        hidePrinting();
+        acExport->setEnabled(true);
+        acExport->setVisible(true);
+        CorrespondentLabel->hide();
+        CorrespondentEdit->hide();
+        break;
+    case TMode::EMail:
+        HelpContext = 52;
+        setWindowTitle(Stsr::_strStateReportsEMail);
+        hidePrinting();
+        acEMail->setVisible(true);
+        CorrespondentEdit->SetData(Correspondent.get());
+        break;
+    }
+    // Only print and preview act here; template editing stays disabled in every mode.
+    if (Mode != TMode::Print)
+        SupportedActions.Remove<TDBFPrint>().Remove<TDBFPrintPreview>();
+    setProperty("HelpContext", HelpContext);
+
+    ReportNameEdit->SetData(Report.get());
+    ReportNameEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        lookUp = std::make_unique<TStatReportsLookUp>(this, Database, edit);
+    };
+    ReportNameEdit->OnAfterSelectData = [this](TLookUpEdit*, bool changed) {
+        if (changed)
+            FillPeriodList(Report->Kind);
+    };
+    CorrespondentEdit->OnSelectData = [this](TLookUpEdit* edit, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        lookUp = std::make_unique<TCorrespondentsLookUp>(this, Database, edit);
+    };
+    CorrespondentEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
+        TCategoryItemsSelectFilter filter;
+        filter.Key = Correspondent->Key;
+        filter.CategoryKind = 6;
+        OpenWindowByCode(wcCategoryItems, this, true, &filter, nullptr, nullptr, false);
+    };
+    YearEdit->OnCanSetNextControl = [this](QObject*, bool& canSet) {
+        int value = 0;
+        TIntegerLimits limits;
+        limits.CheckMin = true;
+        limits.MinValue = 1900;
+        limits.MinInclusive = false;
+        limits.MinMessage = Stsr::_strRegistredStatReportEM2;
+        canSet = CheckIntegerEdit(this, YearEdit, QString(), &value, TAllowEmpty::No, nullptr, limits);
+        if (canSet)
+            Year = value;
+    };
+
+    if (LocalDataModule && LocalDataModule->Database()) {
+        info_ = LocalDataModule->AddQuery(false, false, 0);
+        info_->Transaction()->Params() = rzreports::ReadTransactionParams();
+        LocalDataModule->GetTransaction()->Params() = rzreports::ReadTransactionParams();
+    }
+    Year = currentYear();
+    YearEdit->setText(QString::number(Year));
+    resize(ScaleValue(420), sizeHint().height());
+}
+
+TStatReportForm::~TStatReportForm() = default;
+
+void TStatReportForm::FillPeriodList(int interval)
+{
+    PeriodBox->clear();
+    if (interval > 6)
+        return;
+    PeriodBox->addItems(StatReportPeriods::Entries(interval));
+    PeriodBox->setCurrentIndex(StatReportPeriods::DefaultEntry(interval, QDate::currentDate().month()));
+}
+
+bool TStatReportForm::ValidateReportParams()
+{
+    if (Report->Key.IsEmptyOrNull()) {
+        ShowMessageBox(this, Stsr::_strRegistredStatReportEM1, MB_ICONERROR, ReportNameEdit);
+        return false;
+    }
+    int value = 0;
+    TIntegerLimits limits;
+    limits.CheckMin = true;
+    limits.MinValue = 1900;
+    limits.MinInclusive = false;
+    limits.MinMessage = Stsr::_strRegistredStatReportEM2;
+    if (!CheckIntegerEdit(this, YearEdit, QString(), &value, TAllowEmpty::No, nullptr, limits))
+        return false;
+    Year = value;
+    if (PeriodBox->currentIndex() < 0) {
+        ShowMessageBox(this, Stsr::_strRegistredStatReportEM3, MB_ICONERROR, PeriodBox);
+        return false;
+    }
+    Period = StatReportPeriods::CodeOf(Report->Kind, PeriodBox->currentIndex(), Period);
+    Impersonal = WODetailsBox->isChecked();
+    if (CorrespondentEdit->isVisibleTo(this) && Correspondent->Key.IsEmptyOrNull()) {
+        ShowMessageBox(this, Stsr::_strRegistredStatReportEM8, MB_ICONERROR, CorrespondentEdit);
+        return false;
+    }
+    return true;
+}
+
+QString TStatReportForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
+}
+
+void TStatReportForm::LoadSettings(TBaseRegistryController* store)
+{
+    TDBExtForm::LoadSettings(store);
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = ReportSettingsStore(this, store, false, own);
+    if (!s)
+        return;
+    if (s->ValueExists(QStringLiteral("StatReportCode")) && info_) {
+        TIBQuery* q = info_->Query();
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT * FROM STAT_REPORTS_INFO_VIEW WHERE STAT_REPORT_NUM=:REPORT_NUM"));
+        q->ParamByName(QStringLiteral("REPORT_NUM")).SetAsString(s->ReadString(QStringLiteral("StatReportCode")));
+        q->Open();
+        if (!q->IsEmpty()) {
+            Report->Key = q->FieldByName(QStringLiteral("STAT_REPORT_ID")).Value();
+            Report->Code = q->FieldByName(QStringLiteral("STAT_REPORT_NUM")).AsString();
+            Report->Name = q->FieldByName(QStringLiteral("STAT_REPORT_COMMENT")).AsString();
+            Report->Kind = q->FieldByName(QStringLiteral("REP_RECEIVE_INTERVALS")).AsInteger();
+            ReportNameEdit->UpdateText();
+            FillPeriodList(Report->Kind);
+            if (s->ValueExists(QStringLiteral("RepPeriod")))
+                PeriodBox->setCurrentIndex(s->ReadInteger(QStringLiteral("RepPeriod")));
+        }
+        q->Close();
+        info_->Transaction()->Commit();
+    }
+    if (s->ValueExists(QStringLiteral("RepYear"))) {
+        Year = s->ReadInteger(QStringLiteral("RepYear"));
+        YearEdit->setText(QString::number(Year));
+    }
+    if (Mode != TMode::Print && s->ValueExists(QStringLiteral("Impersonal")))
+        WODetailsBox->setChecked(s->ReadBool(QStringLiteral("Impersonal")));
+    if (Mode == TMode::EMail && s->ValueExists(QStringLiteral("CorespondentId"))
+        && s->ValueExists(QStringLiteral("CorespondentName"))) {
+        const std::int32_t id = s->ReadInteger(QStringLiteral("CorespondentId"));
+        if (id != 0) {
+            Correspondent->Key = Variant(id);
+            Correspondent->Text = s->ReadString(QStringLiteral("CorespondentName"));
+            CorrespondentEdit->UpdateText();
+        }
+    }
+}
+
+void TStatReportForm::SaveSettings(std::uint8_t, TBaseRegistryController* store)
+{
+    std::unique_ptr<TBaseRegistryController> own;
+    TBaseRegistryController* s = ReportSettingsStore(this, store, true, own);
+    if (!s)
+        return;
+    s->WriteString(QStringLiteral("StatReportCode"), Report->Key.IsEmptyOrNull() ? QString() : Report->Code);
+    s->WriteInteger(QStringLiteral("RepPeriod"), PeriodBox->currentIndex());
+    s->WriteIntegerDef(QStringLiteral("RepYear"), Year, currentYear());
+    if (Mode != TMode::Print)
+        s->WriteBool(QStringLiteral("Impersonal"), WODetailsBox->isChecked());
+    if (Mode == TMode::EMail) {
+        s->WriteInteger(QStringLiteral("CorespondentId"), VarToIntDef(Correspondent->Key, 0));
+        s->WriteString(QStringLiteral("CorespondentName"), Correspondent->Text);
+    }
+}
+
+void TStatReportForm::ExportReport()
+{
+    if (!info_ || !ValidateReportParams())
+        return;
+    const QString path = ChooseExportFile ? ChooseExportFile()
+                                          : QFileDialog::getSaveFileName(this, Stsr::_strExportHint, QString(),
+                                                                         QStringLiteral("*.csr"));
+    if (path.isEmpty())
+        return;
+    const rzstat::TStatReportFile report = rzstat::CollectStatReportFile(
+        Database, info_->Transaction(), VarToIntDef(Report->Key, 0), Year, Period, Impersonal);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !rzstat::WriteStatReportFile(file, report)) {
+        ShowMessageBox(this, file.errorString(), MB_ICONERROR);
+        return;
+    }
+    file.close();
+    FinishReportAction(this, true);
+}
+
+void TStatReportForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFPrint)) && actionClass != TDBActionClass(typeid(TDBFPrintPreview))
+        && actionClass != TDBActionClass(typeid(TDBFModifyReport)))
+        return;
+    if (!info_ || !ValidateReportParams())
+        return;
+    RunShowingErrors(this, [&] {
+        bool done = false;
+        if (run(actionClass, done) && actionClass != TDBActionClass(typeid(TDBFModifyReport)))
+            FinishReportAction(this, done);
+        else {
+            raise();
+            activateWindow();
+        }
+    });
+}
+
+bool TStatReportForm::run(TDBActionClass actionClass, bool& done)
+{
+    TIBQuery* q = info_->Query();
+    TStatReportKindPrint kind;
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT S.MAIN_PRINT_FUNCTION,S.SECOND_PRINT_FUNCTION,S.SECOND_DATASOURCE,"
+                                     "S.SIGNATURE_FUNCTION,R.REPORT_SYS_CODE FROM STAT_REPORTS_INFO S LEFT JOIN REPORTS R "
+                                     "ON R.REPORT_ID=S.REPORT_ID WHERE S.STAT_REPORT_ID=:ID"));
+        q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToIntDef(Report->Key, 0));
+        q->Open();
+        if (!q->IsEmpty()) {
+            kind.StatReportId = Report->Key;
+            kind.MainFunction = q->FieldByName(QStringLiteral("MAIN_PRINT_FUNCTION")).AsString();
+            kind.SecondSource = q->FieldByName(QStringLiteral("SECOND_PRINT_FUNCTION")).AsString();
+            kind.SecondIsDetail = q->FieldByName(QStringLiteral("SECOND_DATASOURCE")).AsInteger() != 0;
+            kind.SignatureFunction = q->FieldByName(QStringLiteral("SIGNATURE_FUNCTION")).AsString();
+            kind.TemplateCode = q->FieldByName(QStringLiteral("REPORT_SYS_CODE")).AsString();
+        }
+        q->Close();
+        const bool printable = StatReportPrinting::CanPrint(Database, info_->Transaction(), kind);
+        if (info_->Transaction()->InTransaction())
+            info_->Transaction()->Commit();
+        if (!printable) {
+            ShowMessageBox(this, Stsr::_strStatReportEM1, MB_ICONERROR);
+            return false;
+        }
+        TRoradozuroReportEngine engine(this, Database, nullptr, 0x77FF);
+        engine.WindowCode = kWindowCode;
+        TStatReportPrintRequest request;
+        request.Department = 1;
+        request.Year = Year;
+        request.Period = Period;
+        return StatReportPrinting::Run(this, LocalDataModule, engine, kind, request, actionClass, done, OnPrepareReportEngine);
+    } catch (const EIBError& error) {
+        q->Close();
+        if (info_->Transaction()->InTransaction())
+            info_->Transaction()->Rollback();
+        ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, nullptr, true);
+        return false;
+    }
+}

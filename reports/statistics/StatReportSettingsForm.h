@@ -1,0 +1,50 @@
+#pragma once
+// The settings of the statistical reports (window 0xB00C): the kinds of reports with, below,
+// the signature lines of the current kind. "Підпис" edits the text of the current line (an
+// emptied text is stored as NULL) and does nothing without one; "Параметри" opens the
+// parameters of the current kind (window 0xB00D). The lists are read in read-only transactions
+// of their own; a signature is written in a short one that waits for no lock.
+#include "framework/forms/DBExtForm.h"
+#include "reports/engine/ReportListParts.h"
+
+class QPushButton;
+class QSplitter;
+class TEXIBQuery;
+
+class TStatReportSettingsForm : public TDBExtForm {
+    Q_OBJECT
+public:
+    TStatReportSettingsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
+                            TDBFormFilter* openParams);
+    ~TStatReportSettingsForm() override;
+
+    TReportListParts Reports;
+    TReportListParts Signatures;
+    TDBExtGrid* StatReportsGrid = nullptr;
+    TDBExtGrid* SignaturesGrid = nullptr;
+    QSplitter* Splitter = nullptr;
+    QPushButton* ParamsButton = nullptr;
+    QPushButton* SignatureButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+    QAction* acParams = nullptr;
+    QAction* acSignature = nullptr;
+    QAction* acClose = nullptr;
+
+    QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
+                           TJoins joins, const QString& extraCondition) override;
+    void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
+    QString GetSettingsPath(bool forSaving) override;
+    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void SetSettings(const TDBExtFormSettings& settings) override;
+
+    void acParamsExecute();
+    void acSignatureExecute();
+
+private:
+    bool signaturesFocused() const;
+    void updateActions();
+
+    TEXIBQuery* reports_ = nullptr;
+    TEXIBQuery* signatures_ = nullptr;
+    TEXIBQuery* edit_ = nullptr;
+};

@@ -1,0 +1,75 @@
+#include "reports/statistics/Stsr.h"
+
+#define RS(name, text) const ResourceString name{"Stsr", text}
+
+namespace Stsr {
+RS(_strStatReportEM1, "Не визначено шаблон або функцію побудови звіту.");
+RS(_strRegistredStatReportEM1, "Не визначено тип статистичного звіту.");
+RS(_strRegistredStatReportEM2, "Не вірний рік звіту.");
+RS(_strRegistredStatReportEM3, "Не визначено звітний період.");
+RS(_strRegistredStatReportEM8, "Не визначено кореспондента, якому необхідно надіслати звіт.");
+RS(_strStateReportsPrint, "Друк статистичних звітів");
+RS(_strStateReportsExport, "Експортування статистичних звітів");
+RS(_strStateReportsEMail, "Відправка статистичних звітів по E-Mail");
+RS(_strSettingsBox, " Параметри формування ");
+RS(_strReportName, "Назва статистичного звіту");
+RS(_strReportNameHint, "Назва статистичного звіту");
+RS(_strYear, "Рік");
+RS(_strYearHint, "Рік формування звіту");
+RS(_strPeriod, "Період");
+RS(_strPeriodHint, "Період формування звіту");
+RS(_strImpersonal, "Знеособлений");
+RS(_strImpersonalHint, "Формувати знеособлений звіт");
+RS(_strCorrespondent, "Кореспондент");
+RS(_strCorrespondentHint, "Кореспондент, якому необхідно надіслати звіт");
+RS(_strExport, "Експортувати");
+RS(_strExportHint, "Експортувати статистичний звіт");
+RS(_strEMail, "Відіслати");
+RS(_strEMailHint, "Відправити статистичний звіт по EMail");
+RS(_strSettingsCaption, "Настроювання статистичних звітів");
+RS(_strReportsBox, "Перелік статистичних звітів");
+RS(_strSignaturesBox, "Підписи до статистичних звітів");
+RS(_strParams, "Параметри");
+RS(_strParamsHint, "Параметри звіту та їх настроювання");
+RS(_strSignature, "Підпис");
+RS(_strSignatureHint, "Редагування підпису до звіту");
+RS(_strClose, "Зачинити");
+RS(_strCloseHint, "Зачинити вікно");
+RS(_strContent, "Зміст");
+RS(_strImport, "Імпортувати");
+RS(_strImportHint, "Імпортувати звіт");
+RS(_strReportStrings, "Рядки звітів");
+RS(_strReportStringsHint, "Показати чи сховати рядки звітів");
+RS(_strDontSelectDepartment, "Не визначено поточну організацію.");
+RS(_strParamEM1, "Невірний формат даних параметра.");
+RS(_strParamEM2, "Значення параметра повинне бути більше або дорівнювати %1.");
+RS(_strParamEM3, "Значення параметра повинне бути менше або дорівнювати %1.");
+RS(_strParamEdit, "Редагування параметра");
+RS(_strParamValue, "Значення параметра");
+RS(_strReportParamsCaption, "Параметри звіту");
+RS(_strParamsListBox, "Перелік параметрів");
+RS(_strSettings, "Настроювання");
+RS(_strSettingsHint, "Настроювання параметра");
+RS(_strCommit, "Прийняти");
+RS(_strCommitHint, "Прийняти поточні дані");
+RS(_strCancel, "Скасувати");
+RS(_strCancelHint, "Скасувати поточні дані");
+RS(_strParamCommentHint, "Додаткова інформація про параметр звіту");
+
+namespace {
+RS(_strInterval0, "Щомісяця");
+RS(_strInterval1, "Щомісяця з накопиченням");
+RS(_strInterval2, "Щокварталу");
+RS(_strInterval3, "Щокварталу з накопиченням");
+RS(_strInterval4, "Двічі на рік");
+RS(_strInterval5, "Двічі на рік з накопиченням");
+RS(_strInterval6, "Щорічно");
+}
+
+QString ReceiveIntervalText(int interval)
+{
+    static const ResourceString* const texts[] = {&_strInterval0, &_strInterval1, &_strInterval2, &_strInterval3,
+                                                  &_strInterval4, &_strInterval5, &_strInterval6};
+    return interval >= 0 && interval < 7 ? QString(*texts[interval]) : QString();
+}
+}

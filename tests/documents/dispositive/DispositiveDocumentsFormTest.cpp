@@ -1,0 +1,808 @@
+// The dispositive documents register over a database of its own (the window commits in a
+// transaction of its own): the journals it checks and names, the commands it gives and
+// withdraws, the details following the document and the four signature types, its settings, the
+// deletion and the record actions through a double of the dispositive card, the transfer, the
+// printouts, and the window registered for the menu.
+#include "documents/dispositive/DispositiveDocsExtendedFilterForm.h"
+#include "documents/dispositive/DispositiveDocumentsAccForm.h"
+#include "documents/dispositive/DispositiveDocumentsWindows.h"
+
+#include "filters/Localfilters.h"
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "framework/pickers/FlexMultiSelector.h"
+#include "framework/pickers/HardMultiSelector.h"
+#include "framework/pickers/MultiDataSelectorForm.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "platform/report/Report.h"
+#include "reports/engine/DocumentRegisterPrinter.h"
+#include "reports/engine/Reportsengine.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
+#include "shell/Clientactions.h"
+#include "shell/Documentrecords.h"
+#include "shell/Editorlaunchers.h"
+#include "shell/Lookupresultdata.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempFolder.h"
+#include "support/TempRegistry.h"
+
+#include <QAction>
+#include <QDir>
+#include <QPointer>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+using namespace dbtest;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Реєстр розпорядчих документів");
+const QString kSettings = QStringLiteral("DispositiveDocAccounting");
+
+class DispositiveRegister : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        path_ = OwnSchemaDatabase(folder_.path());
+        database_ = Connect(path_);
+        rights(true);
+        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
+        GetApplicationSettings().Confirmations.DeleteRecord = false;
+        savedHandler_ = DatabaseErrorHandler;
+        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
+            errors_ << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
+            return false;
+        };
+    }
+    void TearDown() override
+    {
+        ShowDispositiveDocEditor.Register({});
+        if (form_)
+            form_->close();
+        delete form_.data();
+        formtest::ProcessReleases();
+        DatabaseErrorHandler = savedHandler_;
+        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
+    }
+
+    // Full rights lift every check; without them the user has the rights of USER_ACCESS_PARAMS.
+    void rights(bool full)
+    {
+        write([full](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
+                   {full ? QStringLiteral("1") : QStringLiteral("0")});
+        });
+    }
+    void grant(int journal, int rights)
+    {
+        write([&](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("DELETE FROM USER_ACCESS_PARAMS"));
+            Scalar(tr, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES "
+                                      "(SYS$GETCURRENTUSERID(), :J, :R)"),
+                   {journal, rights});
+        });
+    }
+    template <class Work> void write(Work&& work)
+    {
+        auto tr = StartTransaction(*database_);
+        work(*tr);
+        tr->Commit();
+    }
+    int scalar(const QString& sql, const QVariantList& values = {})
+    {
+        int n = 0;
+        write([&](TIBTransaction& tr) { n = Scalar(tr, sql, values).toInt(); });
+        return n;
+    }
+    int journal(const QString& code, int type = 3)
+    {
+        return scalar(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
+                                     "VALUES (:C, :N, :T) RETURNING REG_JOURNAL_ID"),
+                      {code, QStringLiteral("Журнал ") + code, type});
+    }
+    int document(int journal, int number, const QString& content = QStringLiteral("Наказ"))
+    {
+        return scalar(QStringLiteral("INSERT INTO DISPOSITIVE_DOCUMENTS (REG_JOURNAL_ID, DISPOSITIVE_DOC_DATE, "
+                                     "DISPOSITIVE_DOC_NUM, DOC_CONTENT) VALUES (:J, TIMESTAMP '2026-04-01 10:00', :N, :C) "
+                                     "RETURNING DISPOSITIVE_DOC_ID"),
+                      {journal, number, content});
+    }
+    void signature(int doc, int type, const QString& name)
+    {
+        write([&](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (DISPOSITIVE_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
+                                      "VALUES (:D, :T, :N)"),
+                   {doc, type, name});
+        });
+    }
+    void sentTo(int doc, const QString& executive)
+    {
+        write([&](TIBTransaction& tr) {
+            const int id = Scalar(tr, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_NAME, OFFICIAL_LASTNAME, "
+                                                     "OFFICIAL_FIRSTNAME) VALUES (:N, 'Мельник', 'Ольга') RETURNING EXECUTIVE_ID"),
+                                  {executive})
+                               .toInt();
+            Scalar(tr, QStringLiteral("INSERT INTO DISPOSITIVE_MAILING_LIST (DISPOSITIVE_DOC_ID, EXECUTIVE_ID) VALUES (:D, :E)"),
+                   {doc, id});
+        });
+    }
+    void storeJournals(const QVariant& current, const QString& list)
+    {
+        auto store = CreateRegistryController(nullptr, false);
+        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), true));
+        if (current.isValid())
+            store->WriteInteger(QStringLiteral("LastJournalId"), current.toInt());
+        if (!list.isNull())
+            store->WriteString(QStringLiteral("LastJournals"), list);
+    }
+    TDispositiveDocumentsAccForm* open()
+    {
+        form_ = CreateDBExtForm<TDispositiveDocumentsAccForm>(nullptr, database_.get(), nullptr, false, nullptr);
+        return form_;
+    }
+    void closeForm()
+    {
+        form_->close();
+        delete form_.data();
+        formtest::ProcessReleases();
+    }
+    TIBQuery* documents() const { return form_->DocumentsQuery->Query(); }
+    bool locate(int doc) const { return documents()->Locate(QStringLiteral("DISPOSITIVE_DOC_ID"), Variant(doc)); }
+    bool workTransactionOpen() const { return form_->ServiceQuery->Transaction()->Active(); }
+    void act(TDBActionClass actionClass)
+    {
+        RunBetweenActions(form_.data(), [&] { form_->DoRecordAction(actionClass, nullptr); });
+    }
+    // A double of the dispositive card: it sees the record, may change it (and, for a new
+    // document, creates the row in the register's transaction), and closes with result.
+    void registerCard(std::function<void(TDispositiveDocData&, TIBTransaction*)> work, int result)
+    {
+        ShowDispositiveDocEditor.Register([this, work, result](TDispositiveDocData& data, QWidget*, TIBDatabase*,
+                                                                  TIBTransaction* tr) -> TDBExtForm* {
+            ++cards_;
+            work(data, tr);
+            auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
+            QTimer::singleShot(0, card, [card, result] {
+                card->ExecResult = result;
+                card->close();
+            });
+            return card;
+        });
+    }
+    // Whether another connection can lock the document at once.
+    bool lockableElsewhere(int id)
+    {
+        auto other = Connect(path_);
+        auto tr = StartTransaction(*other);
+        try {
+            Scalar(*tr, QStringLiteral("SELECT DISPOSITIVE_DOC_ID FROM DISPOSITIVE_DOCUMENTS WHERE DISPOSITIVE_DOC_ID=:D WITH LOCK"),
+                   {id});
+        } catch (const std::exception&) {
+            return false;
+        }
+        tr->Rollback();
+        return true;
+    }
+
+    testsupport::TempRegistry registry_;
+    testsupport::TempFolder folder_;
+    QString path_;
+    std::unique_ptr<TIBDatabase> database_;
+    QPointer<TDispositiveDocumentsAccForm> form_;
+    QStringList errors_;
+    TDatabaseErrorEvent savedHandler_;
+    bool confirmDelete_ = true;
+    int cards_ = 0;
+};
+
+TEST_F(DispositiveRegister, JournalsAreCheckedAndNamedInTheCaption)
+{
+    const int first = journal(QStringLiteral("Р1"));
+    const int outgoing = journal(QStringLiteral("В1"), 2);
+    storeJournals(first, QStringLiteral("x,%1,%2,").arg(first).arg(outgoing));
+    open();
+    EXPECT_EQ(form_->CurrentJournal.Key.ToInt(), first);
+    EXPECT_EQ(form_->LastJournals, QString::number(first)) << "only journals of dispositive documents stay";
+    EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Журнал Р1"));
+
+    const int second = journal(QStringLiteral("Р2"));
+    QString possible;
+    DialogScript<TMultiDataSelectorForm> script([&](TMultiDataSelectorForm* d) {
+        possible = d->PossibleQueryText();
+        d->acMoveAllToRight->trigger();
+        d->acCommit->trigger();
+    });
+    form_->DoOtherAction(TDBActionClass(typeid(TDBFAddRegJournals)), nullptr);
+    EXPECT_EQ(script.Count, 1);
+    EXPECT_TRUE(possible.contains(QStringLiteral("REG_JOURNAL_TYPE=3 AND REG_JOURNAL_ID!=%1").arg(first)))
+        << possible.toStdString();
+    QStringList listed = form_->LastJournals.split(u',');
+    listed.sort();
+    QStringList expected{QString::number(first), QString::number(second)};
+    expected.sort();
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(form_->windowTitle(), kTitle + QStringLiteral(" - Журнал Р1, Р2"));
+    form_->close();
+    formtest::ProcessReleases();
+    auto store = CreateRegistryController(nullptr, false);
+    ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), false));
+    EXPECT_EQ(store->ReadInteger(QStringLiteral("LastJournalId")), first);
+}
+
+TEST_F(DispositiveRegister, CommandsFollowTheListAndTheCard)
+{
+    const int full = journal(QStringLiteral("П1"));
+    const int empty = journal(QStringLiteral("П2"));
+    document(full, 1);
+    const int located = document(full, 2);
+    storeJournals(full, QString::number(full));
+    struct Case {
+        const char* name;
+        int journal;
+        bool card;
+        bool add, edit, remove;
+    } cases[] = {
+        {"rows without the card: delete only", full, false, false, false, true},
+        {"rows with the card", full, true, true, true, true},
+        {"no rows with the card: add only", empty, true, true, false, false},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.card)
+            registerCard([](TDispositiveDocData&, TIBTransaction*) {}, 2);
+        else
+            ShowDispositiveDocEditor.Register({});
+        form_->SetCurrentJournal(Variant(c.journal), QString());
+        form_->LastJournals = QString::number(c.journal);
+        form_->RefreshRecords(Variant(located), nullptr, true);
+        EXPECT_EQ(form_->SupportedActions.Contains<TDBFAddRecord>(), c.add);
+        EXPECT_EQ(form_->SupportedActions.Contains<TDBFEditRecord>(), c.edit);
+        EXPECT_EQ(form_->SupportedActions.Contains<TDBFDeleteRecord>(), c.remove);
+        EXPECT_EQ(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>(), c.remove);
+        EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDuplicateRecord>());
+        if (c.remove)
+            EXPECT_EQ(documents()->FieldByName(QStringLiteral("DISPOSITIVE_DOC_ID")).AsInteger(), located);
+    }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(DispositiveRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
+{
+    const int j = journal(QStringLiteral("Д1"));
+    const int doc = document(j, 1);
+    document(j, 2);
+    for (int type : {0, 1, 2, 3})
+        signature(doc, type, QStringLiteral("Петренко"));
+    sentTo(doc, QStringLiteral("Відділ кадрів"));
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->acDetailsView->setChecked(true);
+    form_->SetDetailsVisible(true);
+    ASSERT_TRUE(locate(doc));
+    form_->RefreshDetails();
+    struct Case {
+        int filter;
+        int signatures;
+    } cases[] = {{1, 1}, {2 | 8, 2}, {15, 4}, {0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filter);
+        form_->SetSignatureFilter(c.filter);
+        form_->RefreshRecords(Variant(doc), nullptr, true);
+        EXPECT_EQ(form_->SignaturesQuery->Query()->RecordCount(), c.signatures);
+        EXPECT_EQ(form_->MailingListQuery->Query()->RecordCount(), 1);
+    }
+    EXPECT_EQ(form_->MailingListQuery->Query()->FieldByName(QStringLiteral("TARGET_NAME")).AsString(),
+              QStringLiteral("Відділ кадрів"));
+    form_->SetDetailsVisible(false);
+    EXPECT_FALSE(form_->SignaturesQuery->Query()->Active());
+    EXPECT_FALSE(form_->MailingListQuery->Query()->Active());
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(DispositiveRegister, SettingsOfTheDetailsAndSignatureTypes)
+{
+    const int j = journal(QStringLiteral("Н1"));
+    struct Case {
+        const char* name;
+        QVariant stored;  // SignatureFilter; invalid: absent
+        QVariant details; // ShowDetails; invalid: absent
+        int filter;
+        bool shown;
+    } cases[] = {
+        {"nothing stored: executives only, details hidden", {}, {}, 2, false},
+        {"all four types, details shown", 15, true, 15, true},
+        {"bit 4 is no type", 16 | 1, false, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            auto store = CreateRegistryController(nullptr, false);
+            const QString path = GetApplicationSettings().GetWindowSettingsPath(kSettings, false);
+            store->DeleteKey(path);
+            ASSERT_TRUE(store->OpenKey(path, true));
+            store->WriteInteger(QStringLiteral("LastJournalId"), j);
+            store->WriteString(QStringLiteral("LastJournals"), QString::number(j));
+            if (c.stored.isValid())
+                store->WriteInteger(QStringLiteral("SignatureFilter"), c.stored.toInt());
+            if (c.details.isValid())
+                store->WriteBool(QStringLiteral("ShowDetails"), c.details.toBool());
+        }
+        open();
+        EXPECT_EQ(form_->SignatureFilter(), c.filter);
+        EXPECT_EQ(form_->acDetailsView->isChecked(), c.shown);
+        form_->SetSignatureFilter(c.filter ^ 4);
+        form_->SaveSettings(sfElements | sfSize, nullptr);
+        auto store = CreateRegistryController(nullptr, false);
+        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), false));
+        EXPECT_EQ(store->ReadInteger(QStringLiteral("SignatureFilter")), c.filter ^ 4);
+        EXPECT_EQ(store->ReadBool(QStringLiteral("ShowDetails")), c.shown);
+        closeForm();
+    }
+}
+
+TEST_F(DispositiveRegister, DeletionChecksTheServerAndEndsItsTransaction)
+{
+    const int j = journal(QStringLiteral("Х1"));
+    storeJournals(j, QString::number(j));
+    struct Case {
+        const char* name;
+        int rights;
+        bool vanished;
+        QString message;
+        bool deleted;
+    } cases[] = {
+        {"without the delete right", 1 | 4, false, QStringLiteral("Ви не маєте прав на видалення обраного документа."), false},
+        {"deleted by another user", 15, true, QString(Asr::_msgRecordNotExists), false},
+        {"with the delete right: its lists go with it", 15, false, QString(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rights(true);
+        const int doc = document(j, 10 + int(&c - cases));
+        signature(doc, 1, QStringLiteral("Коваль"));
+        grant(j, c.rights);
+        rights(false);
+        open();
+        ASSERT_TRUE(locate(doc));
+        if (c.vanished) {
+            auto other = Connect(path_);
+            auto tr = StartTransaction(*other);
+            Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+            Scalar(*tr, QStringLiteral("DELETE FROM DISPOSITIVE_DOCUMENTS WHERE DISPOSITIVE_DOC_ID=:D"), {doc});
+            tr->Commit();
+        }
+        ModalAnswerer answerer;
+        act(TDBActionClass(typeid(TDBFDeleteRecord)));
+        EXPECT_EQ(answerer.Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        rights(true);
+        const int kept = c.deleted || c.vanished ? 0 : 1;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DISPOSITIVE_DOCUMENTS WHERE DISPOSITIVE_DOC_ID=:D"), {doc}), kept);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_SIGNATURES_LIST WHERE DISPOSITIVE_DOC_ID=:D"), {doc}),
+                  kept);
+        EXPECT_FALSE(workTransactionOpen());
+        if (kept)
+            EXPECT_TRUE(lockableElsewhere(doc));
+        EXPECT_FALSE(form_->RecordActions().Delete(QStringLiteral("x,"), false)) << "an empty list runs nothing";
+        closeForm();
+    }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(DispositiveRegister, AddingStoresWhatTheCardCreated)
+{
+    const int j = journal(QStringLiteral("Р1"));
+    storeJournals(j, QString::number(j));
+    open();
+    // The card holds a free number of its own transaction and leaves it to the register.
+    const auto creating = [this, j](const QString& content) {
+        return [this, j, content](TDispositiveDocData& data, TIBTransaction* tr) {
+            data.HELD_NUMBER =
+                scalar(QStringLiteral("SELECT FREENUMBER FROM WF$GETFREEDISPOSITIVENUMBER(:J, 2026)"), {j});
+            data.HELD_YEAR = 2026;
+            data.Id = Variant(Scalar(*tr, QStringLiteral("INSERT INTO DISPOSITIVE_DOCUMENTS (REG_JOURNAL_ID, "
+                                                          "DISPOSITIVE_DOC_DATE, DISPOSITIVE_DOC_NUM, DOC_CONTENT, "
+                                                          "IS_COMPLITE_RECORD) VALUES (:J, CURRENT_TIMESTAMP, 7, '', 0) "
+                                                          "RETURNING DISPOSITIVE_DOC_ID"),
+                                     {j})
+                                  .toInt());
+            data.DISPOSITIVE_DOC_NUM = 7;
+            data.DOC_CONTENT = content;
+        };
+    };
+    struct Case {
+        const char* name;
+        int result;
+        int stored;
+    } cases[] = {{"cancelled: the row the card made goes", 2, 0}, {"accepted: completed and shown", 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        registerCard(creating(QStringLiteral("Наказ О'Нейлу")), c.result);
+        form_->RefreshRecords(Variant(), nullptr, true);
+        act(TDBActionClass(typeid(TDBFAddRecord)));
+        EXPECT_FALSE(workTransactionOpen());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DISPOSITIVE_DOCUMENTS WHERE DOC_CONTENT='Наказ О''Нейлу' AND "
+                                        "IS_COMPLITE_RECORD=1")),
+                  c.stored);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J"), {j}), 0)
+            << "the register gives the card's number back once the document is settled";
+    }
+    EXPECT_EQ(documents()->FieldByName(QStringLiteral("DISPOSITIVE_DOC_NUM")).AsInteger(), 7);
+
+    // Without the right to register in the journal the card never opens.
+    grant(j, 1);
+    rights(false);
+    cards_ = 0;
+    ModalAnswerer answerer;
+    act(TDBActionClass(typeid(TDBFAddRecord)));
+    EXPECT_EQ(cards_, 0);
+    EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("Ви не маєте прав на реєстрацію документів в поточному журналі.")});
+    EXPECT_FALSE(workTransactionOpen());
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(DispositiveRegister, EditingLocksTheDocumentAndStoresOnlyChanges)
+{
+    const int j = journal(QStringLiteral("Е1"));
+    const int doc = document(j, 3, QStringLiteral("Було"));
+    storeJournals(j, QString::number(j));
+    open();
+    bool readOnly = false;
+    std::uint32_t rights = 0;
+    const auto editing = [&](const QString& content) {
+        return [&, content](TDispositiveDocData& data, TIBTransaction*) {
+            readOnly = data.ReadOnly;
+            rights = data.RegJournalParams.FMainAccessRights;
+            EXPECT_EQ(data.Id.ToInt(), doc);
+            EXPECT_EQ(data.DISPOSITIVE_DOC_NUM, 3);
+            data.DOC_CONTENT = content;
+        };
+    };
+    {
+        SCOPED_TRACE("unchanged: nothing stored, the lock released");
+        registerCard(editing(QStringLiteral("Було")), 1);
+        act(TDBActionClass(typeid(TDBFEditRecord)));
+        EXPECT_FALSE(readOnly);
+        EXPECT_EQ(rights & 6u, 6u);
+        EXPECT_FALSE(workTransactionOpen());
+        EXPECT_TRUE(lockableElsewhere(doc));
+    }
+    {
+        SCOPED_TRACE("changed: stored");
+        registerCard(editing(QStringLiteral("Стало")), 1);
+        act(TDBActionClass(typeid(TDBFEditRecord)));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DISPOSITIVE_DOCUMENTS WHERE DOC_CONTENT='Стало'")), 1);
+    }
+    {
+        SCOPED_TRACE("locked by another user: told once, a read-only card, nothing stored");
+        auto other = Connect(path_);
+        auto tr = StartTransaction(*other);
+        Scalar(*tr, QStringLiteral("SELECT DISPOSITIVE_DOC_ID FROM DISPOSITIVE_DOCUMENTS WHERE DISPOSITIVE_DOC_ID=:D WITH LOCK"),
+               {doc});
+        registerCard(editing(QStringLiteral("Інше")), 1);
+        act(TDBActionClass(typeid(TDBFEditRecord)));
+        tr->Rollback();
+        EXPECT_EQ(errors_.size(), 1);
+        EXPECT_TRUE(errors_.value(0).startsWith(QStringLiteral("1b01d"))) << errors_.join(u'\n').toStdString();
+        EXPECT_TRUE(readOnly);
+        EXPECT_EQ(rights & 6u, 0u);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DISPOSITIVE_DOCUMENTS WHERE DOC_CONTENT='Інше'")), 0);
+        EXPECT_FALSE(workTransactionOpen());
+        errors_.clear();
+    }
+    {
+        SCOPED_TRACE("deleted by another user: told, the list read again, the lock gone with it");
+        write([&](TIBTransaction& t) {
+            Scalar(t, QStringLiteral("DELETE FROM DISPOSITIVE_DOCUMENTS WHERE DISPOSITIVE_DOC_ID=:D"), {doc});
+        });
+        cards_ = 0;
+        ModalAnswerer answerer;
+        act(TDBActionClass(typeid(TDBFEditRecord)));
+        EXPECT_EQ(cards_, 0);
+        EXPECT_EQ(answerer.Texts(), QStringList{QString(Asr::_msgRecordNotExists)});
+        EXPECT_FALSE(workTransactionOpen());
+        EXPECT_TRUE(documents()->IsEmpty());
+    }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+TEST_F(DispositiveRegister, TransferMovesRenumbersAndRefuses)
+{
+    const int source = journal(QStringLiteral("Т1"));
+    const int target = journal(QStringLiteral("Т2"));
+    const int taken = document(target, 1);
+    storeJournals(source, QString::number(source));
+    struct Case {
+        const char* name;
+        bool full;      // all rights; otherwise none in the target journal
+        int number;
+        QString told;   // a part of the one message after the question
+        bool moved;
+    } cases[] = {
+        {"moved under its number", true, 5, QString(), true},
+        {"moved under the next number after those taken (1 and 5)", true, 1, QStringLiteral("змінено на 6"), true},
+        {"refused: no access to the target", false, 6, QStringLiteral("ви не маєте права доступу до цільового"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rights(true);
+        const int doc = document(source, c.number);
+        grant(source, 15);
+        rights(c.full);
+        open();
+        ASSERT_TRUE(locate(doc));
+        form_->OnPickTargetJournal = [&](TTextLUData& picked) {
+            picked.Key = Variant(target);
+            picked.Text = QStringLiteral("Журнал Т2");
+            return true;
+        };
+        ModalAnswerer answerer(QStringLiteral("Так"));
+        form_->DoOtherAction(TDBActionClass(typeid(TDBFChangeDocRegJournal)), nullptr);
+        ASSERT_GE(answerer.Texts().size(), 1);
+        EXPECT_TRUE(answerer.Texts().first().contains(QStringLiteral("«Журнал Т2»")));
+        if (c.told.isEmpty())
+            EXPECT_EQ(answerer.Texts().size(), 1) << answerer.Texts().join(u'\n').toStdString();
+        else
+            EXPECT_TRUE(answerer.Texts().value(1).contains(c.told)) << answerer.Texts().join(u'\n').toStdString();
+        rights(true);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT REG_JOURNAL_ID FROM DISPOSITIVE_DOCUMENTS WHERE DISPOSITIVE_DOC_ID=:D"), {doc}),
+                  c.moved ? target : source);
+        EXPECT_FALSE(workTransactionOpen());
+        closeForm();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT DISPOSITIVE_DOC_NUM FROM DISPOSITIVE_DOCUMENTS WHERE DISPOSITIVE_DOC_ID=:D"),
+                     {taken}),
+              1);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// The document information and the registry printed to PDF and read back; the template's
+// functions answer from the database.
+TEST_F(DispositiveRegister, ReportsPrintTheDocumentsWithTheirLists)
+{
+    const int j = journal(QStringLiteral("РН"));
+    const int other = journal(QStringLiteral("ІН"));
+    const int first = document(j, 1, QStringLiteral("Наказ О'Нейлу"));
+    const int second = document(j, 2, QStringLiteral("Розпорядження про нараду"));
+    const int foreign = document(other, 3, QStringLiteral("Чужий журнал"));
+    signature(first, 0, QStringLiteral("Коваль"));
+    sentTo(first, QStringLiteral("Відділ кадрів"));
+    sentTo(second, QStringLiteral("Бухгалтерія"));
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("UPDATE DISPOSITIVE_DOCUMENTS SET DISPOSITIVE_DOC_DATE=CURRENT_DATE WHERE "
+                                  "DISPOSITIVE_DOC_ID=:D"),
+               {second});
+    });
+    storeJournals(j, QStringLiteral("%1,%2").arg(j).arg(other));
+    open();
+    testsupport::TempFolder out;
+    int prints = 0;
+    form_->OnPrepareReportEngine = [&](TRoradozuroReportEngine& engine) {
+        engine.Report()->PrintOptions().ShowDialog = false;
+        engine.Report()->PrintOptions().OutputFileName = out.file(QStringLiteral("p%1.pdf").arg(++prints));
+    };
+    const auto pdf = [&] {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), out.file(QStringLiteral("p%1.pdf").arg(prints)),
+                                              QStringLiteral("-")});
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    const TDBActionClass print(typeid(TDBFPrint));
+    TDocumentRegisterPrinter& reports = form_->Reports();
+    {
+        SCOPED_TRACE("information of one document");
+        ASSERT_TRUE(reports.PrintDocumentInfo(form_.data(), print, QString::number(first)));
+        const QString text = pdf();
+        for (const char* part : {"РН-1", "Наказ О'Нейлу", "Коваль", "Відділ кадрів"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    }
+    {
+        SCOPED_TRACE("documents of two journals are refused, an empty choice prints nothing");
+        ModalAnswerer answerer;
+        EXPECT_FALSE(reports.PrintDocumentInfo(form_.data(), print, QStringLiteral("%1,%2").arg(first).arg(foreign)));
+        EXPECT_EQ(answerer.Texts().size(), 1);
+        EXPECT_FALSE(reports.PrintDocumentInfo(form_.data(), print, QStringLiteral("x")));
+        EXPECT_EQ(prints, 1);
+    }
+    {
+        SCOPED_TRACE("the registry of today with its mailing lists");
+        ASSERT_TRUE(reports.PrintDocumentsRegistry(form_.data(), print, Date(), Date() + 1));
+        const QString text = pdf();
+        EXPECT_TRUE(text.contains(QStringLiteral("Розпорядження про нараду"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Бухгалтерія"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Наказ О'Нейлу"))) << text.toStdString();
+    }
+    EXPECT_FALSE(workTransactionOpen());
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// The extended selection through the register's command: what the user ticks comes back into
+// the register's filter only on acceptance, with the register's journal kept, and the list then
+// follows it.
+TEST_F(DispositiveRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
+{
+    const int j = journal(QStringLiteral("РВ"));
+    const int sent = document(j, 1);
+    document(j, 2);
+    sentTo(sent, QStringLiteral("Відділ кадрів"));
+    const int executive = scalar(QStringLiteral("SELECT EXECUTIVE_ID FROM EXECUTIVES WHERE EXECUTIVE_NAME='Відділ кадрів'"));
+    storeJournals(j, QString::number(j));
+    RegisterDispositiveDocumentsWindows();
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    TComplexDispDocFilter& part = form_->Filter->ExtendedFilter;
+    struct Case {
+        const char* name;
+        std::function<void(TDispositiveDocsExtendedFilterForm*)> act;
+        bool addressee;
+        int originals;
+        int rows;
+    } cases[] = {
+        {"opened empty; the addressee and both originals boxes, accepted",
+         [executive](TDispositiveDocsExtendedFilterForm* d) {
+             EXPECT_TRUE(d->AddresseeSelector->GetData().Selection.isEmpty());
+             EXPECT_FALSE(d->OriginalsExistsBox->isChecked() || d->OriginalsNotExistsBox->isChecked());
+             THardMultiSelectorData chosen;
+             chosen.Selection = QString::number(executive);
+             d->AddresseeSelector->SetData(chosen);
+             d->OriginalsExistsBox->setChecked(true);
+             d->OriginalsNotExistsBox->setChecked(true);
+             d->acCommit->trigger();
+         },
+         true, 3, 1},
+        {"accepted untouched: the same",
+         [](TDispositiveDocsExtendedFilterForm* d) { d->acCommit->trigger(); }, true, 3, 1},
+        {"one originals box: that bit",
+         [](TDispositiveDocsExtendedFilterForm* d) {
+             d->OriginalsExistsBox->setChecked(false);
+             d->acCommit->trigger();
+         },
+         true, 2, 1},
+        {"cleared, then cancelled: the register's part stays",
+         [](TDispositiveDocsExtendedFilterForm* d) {
+             d->acClear->trigger();
+             EXPECT_TRUE(d->AddresseeSelector->GetData().Selection.isEmpty());
+             EXPECT_FALSE(d->OriginalsNotExistsBox->isChecked());
+             d->acCancel->trigger();
+         },
+         true, 2, 1},
+        {"cleared and accepted", [](TDispositiveDocsExtendedFilterForm* d) {
+             d->acClear->trigger();
+             d->acCommit->trigger();
+         },
+         false, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogScript<TDispositiveDocsExtendedFilterForm> script(c.act);
+        form_->activateWindow();
+        form_->ShowExtendedFilter();
+        EXPECT_EQ(script.Count, 1);
+        EXPECT_EQ(part.Addressee.Selection == QString::number(executive), c.addressee);
+        EXPECT_EQ(part.DocOriginals, c.originals);
+        EXPECT_EQ(part.JournalId.ToInt(), j) << "the register's journal survives";
+        form_->RefreshRecords(Variant(), nullptr, true);
+        EXPECT_EQ(documents()->RecordCount(), c.rows);
+    }
+    ShowDispositiveDocsExtendedFilter.Register({});
+    RegisterWindow(wcDispositiveDocumentsAcc, {});
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// The selection windows of the handbook selectors: their sources, searches and columns.
+TEST_F(DispositiveRegister, ExtendedSelectionHandbookSelectors)
+{
+    TComplexDispDocFilter filter(nullptr, false);
+    QPointer<TDispositiveDocsExtendedFilterForm> dialog =
+        CreateDBExtForm<TDispositiveDocsExtendedFilterForm>(nullptr, &filter, nullptr, database_.get());
+    struct Case {
+        THardMultiSelector* selector;
+        const char* table;
+        const char* search;
+        int columns;
+        bool stateBox;
+        bool allBox;
+    } cases[] = {
+        {dialog->AddresseeSelector, "EXECUTIVES_VIEW", "NAME;OFFICIAL_SHORT_NAME", 4, true, true},
+        {dialog->DocumentTypesSelector, "DOCUMENT_TYPES_VIEW D", "NAME", 3, true, false},
+        {dialog->NomenclatureSelector, "NOMENCLATURE_OF_AFFAIRS_VIEW", "NAME", 3, true, false},
+        {dialog->AddClassificationSelector, "ADD_DD_CLASSIFY_VIEW", "NAME", 2, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        EXPECT_EQ(c.selector->Settings().TableName, QString::fromLatin1(c.table));
+        EXPECT_EQ(c.selector->Settings().SearchFieldName, QString::fromLatin1(c.search));
+        EXPECT_EQ(c.selector->Settings().DisplayedFieldsCount, c.columns);
+        EXPECT_EQ(c.selector->Settings().ShowStateBox, c.stateBox);
+        EXPECT_EQ(c.selector->ShowAllCheckBox(), c.allBox);
+        EXPECT_EQ(c.selector->IBDatabase(), database_.get());
+    }
+    TDBExtGridColumn head(nullptr);
+    dialog->AddresseeSelector->OnGetColumnSettings(3, &head, sgtPossible);
+    EXPECT_EQ(head.FieldName, QStringLiteral("OFFICIAL_SHORT_NAME"));
+    EXPECT_EQ(head.Title.Caption, QStringLiteral("Керівник"));
+    EXPECT_FALSE(head.Visible()) << "the head's column waits for the user to show it";
+    QString path;
+    dialog->AddClassificationSelector->OnGetSettingsPath(path, true);
+    EXPECT_TRUE(path.endsWith(QStringLiteral("MultiSelectors\\ADDClassifications"))) << path.toStdString();
+    delete dialog.data();
+}
+
+// Under a real display (xvfb-run -a with RZ_SCREENSHOT_DIR set) the register with its details is
+// saved as a picture, as a person would see it.
+TEST_F(DispositiveRegister, Screenshot)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the picture";
+    const int j = journal(QStringLiteral("НК"));
+    const int doc = document(j, 1, QStringLiteral("Про затвердження графіка відпусток"));
+    document(j, 2, QStringLiteral("Про проведення інвентаризації"));
+    signature(doc, 1, QStringLiteral("Петренко Іван Олексійович"));
+    sentTo(doc, QStringLiteral("Відділ кадрів"));
+    storeJournals(j, QString::number(j));
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->activateWindow();
+    form_->acDetailsView->trigger();
+    QTest::qWait(300);
+    EXPECT_TRUE(form_->grab().save(
+        QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR"))).filePath(QStringLiteral("dispositive-register.png"))));
+    RegisterDispositiveDocumentsWindows();
+    DialogScript<TDispositiveDocsExtendedFilterForm> script([](TDispositiveDocsExtendedFilterForm* d) {
+        d->OriginalsExistsBox->setChecked(true);
+        QTest::qWait(200);
+        EXPECT_TRUE(d->grab().save(QDir(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")))
+                                       .filePath(QStringLiteral("dispositive-extended-filter.png"))));
+        d->acCancel->trigger();
+    });
+    form_->ShowExtendedFilter();
+    EXPECT_EQ(script.Count, 1);
+    ShowDispositiveDocsExtendedFilter.Register({});
+    RegisterWindow(wcDispositiveDocumentsAcc, {});
+}
+
+TEST_F(DispositiveRegister, RegisteredForTheMenuCommand)
+{
+    RegisterDispositiveDocumentsWindows();
+    EXPECT_TRUE(IsWindowRegistered(wcDispositiveDocumentsAcc));
+    EXPECT_TRUE(ShowDispositiveDocsExtendedFilter.IsRegistered());
+    EXPECT_TRUE(ShowDispListservItemEditor.IsRegistered());
+    EXPECT_FALSE(ShowDispositiveDocEditor.IsRegistered()) << "the card is not there yet";
+    formtest::MdiHost main;
+    QWidget* opened = nullptr;
+    EXPECT_NE(OpenWindowByCode(wcDispositiveDocumentsAcc, &main, false, nullptr, nullptr, &opened, false), wrException);
+    auto* form = qobject_cast<TDispositiveDocumentsAccForm*>(opened);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(ComponentTag(form), wcDispositiveDocumentsAcc);
+    EXPECT_EQ(form->windowTitle(), kTitle);
+    form->close();
+    formtest::ProcessReleases();
+    RegisterWindow(wcDispositiveDocumentsAcc, {});
+    ShowDispositiveDocsExtendedFilter.Register({});
+    ShowDispListservItemEditor.Register({});
+}
+
+} // namespace

@@ -1,0 +1,409 @@
+// The statements of the dispositive documents register, each prepared and run over one document
+// on the schema: the filter fields, the signature types and masks, the states of validity, the
+// addressees, the joins of shown or sorted columns and of the data analysis, the originals, the
+// detail lists and the record statements; search texts carry a quote, and stored keys and journal
+// lists reach the text only as integers.
+#include "documents/dispositive/DispositiveDocumentsQuery.h"
+
+#include "filters/Commonlocalfilters.h"
+#include "filters/Localfilters.h"
+#include "platform/IBParam.h"
+#include "platform/IBQuery.h"
+#include "platform/IBSQL.h"
+#include "platform/SysUtils.h"
+#include "shell/Documentrecords.h"
+#include "support/SchemaTestDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace dbtest;
+
+namespace {
+
+const QString kDispFields = QStringLiteral("D.DISPOSITIVE_DOC_ID,AR.ACCESS_RIGHTS,CURRENT_DATE");
+
+// One order, number 12 of 2026-04-01, in force since then, content "Наказ О'Нейлу", controlled by
+// Петренко, sent to the executive "Відділ кадрів".
+class DispositiveQuery : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = Connect(SharedSchemaDatabase());
+        tr_ = StartTransaction(*database_);
+        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        journal_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
+                                               "REG_JOURNAL_TYPE) VALUES ('НК', 'Накази', 3) RETURNING REG_JOURNAL_ID"))
+                       .toInt();
+        type_ = Scalar(*tr_, QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_NAME) VALUES ('Наказ') RETURNING DOC_TYPE_ID"))
+                    .toInt();
+        doc_ = Scalar(*tr_, QStringLiteral("INSERT INTO DISPOSITIVE_DOCUMENTS (REG_JOURNAL_ID, DISPOSITIVE_DOC_DATE, "
+                                           "DISPOSITIVE_DOC_NUM, DOC_TYPE_ID, DOC_CONTENT, DOC_START_DATE) VALUES (:J, "
+                                           "TIMESTAMP '2026-04-01 10:00', 12, :T, 'Наказ О''Нейлу', DATE '2026-04-01') "
+                                           "RETURNING DISPOSITIVE_DOC_ID"),
+                      {journal_, type_})
+                   .toInt();
+        official_ = Scalar(*tr_, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (LASTNAME, FIRSTNAME) VALUES ('Петренко', "
+                                                "'Іван') RETURNING CITIZEN_PICKUP_ID"))
+                        .toInt();
+        Scalar(*tr_, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (DISPOSITIVE_DOC_ID, SIGNATURE_TYPE, OFFICIAL_ID) "
+                                    "VALUES (:D, 3, :O)"),
+               {doc_, official_});
+        executive_ = Scalar(*tr_, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_NAME) VALUES ('Відділ кадрів') "
+                                                 "RETURNING EXECUTIVE_ID"))
+                         .toInt();
+        Scalar(*tr_, QStringLiteral("INSERT INTO DISPOSITIVE_MAILING_LIST (DISPOSITIVE_DOC_ID, EXECUTIVE_ID, "
+                                    "DISPOSITIVE_DOC_COPIES) VALUES (:D, :E, 2)"),
+               {doc_, executive_});
+        query_.LastJournals = QString::number(journal_);
+    }
+    void TearDown() override { tr_->Rollback(); }
+
+    QString build(int kind, bool withFilters = true, bool allJoins = false, const QString& extra = QString())
+    {
+        return query_.BuildQueryText(kDispFields, true, kind, withFilters, allJoins, extra);
+    }
+
+    // Runs the statement with the register's parameters and the fixture's document as master.
+    int rows(const QString& sql)
+    {
+        TIBSQL statement(tr_->DefaultDatabase(), tr_.get());
+        statement.SetSQLText(sql);
+        statement.Prepare();
+        query_.SetQueryParams([&](const QString& name) { return statement.FindParam(name); });
+        for (const char* key : {"DISPOSITIVE_DOC_ID", "ID"})
+            if (TParam* p = statement.FindParam(QString::fromLatin1(key)))
+                p->SetAsInteger(doc_);
+        statement.ExecQuery();
+        int count = 0;
+        for (; !statement.Eof(); statement.Next())
+            ++count;
+        statement.Close();
+        return count;
+    }
+
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBTransaction> tr_;
+    TDispositiveDocFilter filter_{nullptr, false};
+    TUserActionsSelectorFilter userActions_;
+    DispositiveDocumentsQuery query_{filter_};
+    int journal_ = 0, type_ = 0, doc_ = 0, official_ = 0, executive_ = 0;
+};
+
+struct TDispCase {
+    const char* name;
+    std::function<void(TDispositiveDocFilter&, DispositiveDocumentsQuery&)> set;
+    QStringList present;
+    QStringList absent;
+    int rows; // of the documents statement over the fixture's document; -1 not counted
+};
+
+TEST_F(DispositiveQuery, DocumentsStatementPerCondition)
+{
+    const int official = official_;
+    const int type = type_;
+    const int executive = executive_;
+    const QList<TDispCase> cases = {
+        {"cleared record: access, journal and the state in force",
+         [](auto&, auto&) {},
+         {" WHERE BIN_AND(AR.ACCESS_RIGHTS,1)=1 ", " D.REG_JOURNAL_ID = ", "(D.DOC_STATE=1)"},
+         {"LIKE", "EXISTS", "COMPL$HASDOCUMENTORIGINALS", "WF$GETDISPOSITIVEDOCEXECLIST", "S1 ON", " ORDER BY"},
+         1},
+        {"no journal lists the documents without one",
+         [](auto&, auto& q) { q.LastJournals.clear(); },
+         {"BIN_AND(AR.ACCESS_RIGHTS,1)=1 AND D.REG_JOURNAL_ID IS NULL"},
+         {},
+         0},
+        {"several journals, a malformed stored list keeps its integers only",
+         [this](auto&, auto& q) { q.LastJournals = QString::number(journal_) + QStringLiteral(",7,1) OR (1=1"); },
+         {"D.REG_JOURNAL_ID IN ("},
+         {"OR (1"},
+         1},
+        {"number of two words, as typed",
+         [](auto& f, auto&) { f.DocNumber = QStringLiteral("12  15"); },
+         {"(D.DISPOSITIVE_DOC_NUM LIKE '12' OR D.DISPOSITIVE_DOC_NUM LIKE '15')"},
+         {"UPPER(D.DISPOSITIVE_DOC_NUM"},
+         1},
+        {"number with a quote",
+         [](auto& f, auto&) { f.DocNumber = QStringLiteral("1'2"); },
+         {"'1''2'"},
+         {},
+         0},
+        {"the wildcard alone is no number",
+         [](auto& f, auto&) { f.DocNumber = QStringLiteral("%"); },
+         {},
+         {"DISPOSITIVE_DOC_NUM LIKE"},
+         1},
+        {"registration term, the stop date excluded",
+         [](auto& f, auto&) {
+             f.DocRegTerm.StartTerm = EncodeDate(2026, 4, 1);
+             f.DocRegTerm.StopTerm = EncodeDate(2026, 4, 2);
+         },
+         {"D.DISPOSITIVE_DOC_DATE>=:REGSTARTDATE", "D.DISPOSITIVE_DOC_DATE<:REGSTOPDATE"},
+         {},
+         1},
+        {"a term that stops on the registration day",
+         [](auto& f, auto&) { f.DocRegTerm.StopTerm = EncodeDate(2026, 4, 1); },
+         {},
+         {"REGSTARTDATE"},
+         0},
+        {"the type chosen in the box as an integer",
+         [type](auto& f, auto&) { f.DocType.Key = type; },
+         {"D.DOC_TYPE_ID=" + QString::number(type)},
+         {},
+         1},
+        {"a stored type key that is no integer is no key",
+         [](auto& f, auto&) { f.DocType.Key = QStringLiteral("1 OR 1=1"); },
+         {},
+         {"OR 1=1", "D.DOC_TYPE_ID="},
+         1},
+        {"the extended types replace the box's",
+         [type](auto& f, auto&) {
+             f.DocType.Key = type + 1;
+             f.ExtendedFilter.DocTypes.Selection = QString::number(type);
+         },
+         {"D.DOC_TYPE_ID"},
+         {"D.DOC_TYPE_ID=" + QString::number(type + 1)},
+         1},
+        {"nomenclature and classification of the extended part",
+         [](auto& f, auto&) {
+             f.ExtendedFilter.NomenclatureTypes.Selection = QStringLiteral("1,2");
+             f.ExtendedFilter.AddClassifications.Selection = QStringLiteral("3");
+         },
+         {"D.NOMENCLATURE_ID", "D.ADD_DISP_DOC_CLASSIFY_ID"},
+         {},
+         0},
+        {"content with a quote",
+         [](auto& f, auto&) { f.DocContent = QStringLiteral("%О'Нейлу"); },
+         {"D.DOC_CONTENT", "О''НЕЙЛУ"},
+         {},
+         1},
+        {"a signature type alone adds nothing",
+         [](auto& f, auto&) { f.SignType = 4; },
+         {},
+         {"DISP_SIGNATURES_LIST_VIEW"},
+         1},
+        {"control by the official of the handbook",
+         [official](auto& f, auto&) {
+             f.SignType = 4;
+             f.Official.Key = official;
+         },
+         {"S.SIGNATURE_TYPE=3 AND S.OFFICIAL_ID=" + QString::number(official) + ")"},
+         {},
+         1},
+        {"prepared by that official",
+         [official](auto& f, auto&) {
+             f.SignType = 2;
+             f.Official.Key = official;
+         },
+         {"S.SIGNATURE_TYPE=1 AND S.OFFICIAL_ID="},
+         {},
+         0},
+        {"an official typed with a quote",
+         [](auto& f, auto&) { f.Official.SetValue(0, QStringLiteral("Петр'")); },
+         {"S.OFFICIAL_FULL_NAME", "'ПЕТР''%'"},
+         {"S.OFFICIAL_ID"},
+         0},
+        {"an official typed as the beginning of his name",
+         [](auto& f, auto&) { f.Official.SetValue(0, QStringLiteral("Петр")); },
+         {"S.OFFICIAL_FULL_NAME"},
+         {},
+         1},
+        {"extended control and affirmation: two conditions, the box ignored",
+         [official](auto& f, auto&) {
+             f.Official.Key = official;
+             f.ExtendedFilter.Control.Selection = QStringLiteral("'Петренко Іван'");
+             f.ExtendedFilter.Affirmations.Selection = QStringLiteral("'Коваль Олена'");
+         },
+         {"S.SIGNATURE_TYPE=0 AND ", "S.SIGNATURE_TYPE=3 AND "},
+         {"S.OFFICIAL_ID"},
+         0},
+        {"extended control alone",
+         [](auto& f, auto&) { f.ExtendedFilter.Control.Selection = QStringLiteral("'Петренко Іван'"); },
+         {"S.SIGNATURE_TYPE=3 AND "},
+         {},
+         1},
+        {"every state is no condition",
+         [](auto& f, auto&) { f.DocState = 7; },
+         {},
+         {"D.DOC_STATE"},
+         1},
+        {"no state is no condition",
+         [](auto& f, auto&) { f.DocState = 0; },
+         {},
+         {"D.DOC_STATE"},
+         1},
+        {"two states joined by OR",
+         [](auto& f, auto&) { f.DocState = 1 | 4; },
+         {"(D.DOC_STATE=0 OR D.DOC_STATE=2)"},
+         {},
+         0},
+        {"addressees of the extended part",
+         [executive](auto& f, auto&) { f.ExtendedFilter.Addressee.Selection = QString::number(executive); },
+         {"EXISTS(SELECT * FROM DISPOSITIVE_MAILING_LIST_VIEW L WHERE L.DISPOSITIVE_DOC_ID=D.DISPOSITIVE_DOC_ID AND "
+          "(  L.EXECUTIVE_ID = "},
+         {"[L."},
+         1},
+        {"originals either way join without a condition",
+         [](auto& f, auto&) { f.ExtendedFilter.DocOriginals = 3; },
+         {"COMPL$HASDOCUMENTORIGINALS(3,D.DISPOSITIVE_DOC_ID) O ON 1=1"},
+         {"O.ORIGINALS"},
+         1},
+        {"with originals",
+         [](auto& f, auto&) { f.ExtendedFilter.DocOriginals = 1; },
+         {"O.ORIGINALS=:DOCORIGINALS"},
+         {},
+         0},
+        {"without originals",
+         [](auto& f, auto&) { f.ExtendedFilter.DocOriginals = 2; },
+         {"O.ORIGINALS=:DOCORIGINALS"},
+         {},
+         1},
+        {"a sorted hidden control column brings its join only",
+         [](auto&, auto& q) {
+             q.JoinMask = 1 | DispositiveDocumentsQuery::kControlJoin;
+             q.DocumentsOrderBy = QStringLiteral("ORDER BY S4.SIGNATURES_LIST");
+         },
+         {"WF$GETDOCUMENTSIGNATURESLIST(NULL,D.DISPOSITIVE_DOC_ID,8) S4 ON 1=1", " ORDER BY S4.SIGNATURES_LIST"},
+         {"S1 ON", "S2 ON", "S3 ON", " ML ON"},
+         1},
+        {"the mailing list and the preparation shown",
+         [](auto&, auto& q) { q.JoinMask = 1 | DispositiveDocumentsQuery::kMailingListJoin | DispositiveDocumentsQuery::kExecutivesJoin; },
+         {"WF$GETDISPOSITIVEDOCEXECLIST(D.DISPOSITIVE_DOC_ID) ML ON 1=1",
+          "WF$GETDOCUMENTSIGNATURESLIST(NULL,D.DISPOSITIVE_DOC_ID,2) S2 ON 1=1"},
+         {"S4 ON"},
+         1},
+        {"users' actions",
+         [this](auto&, auto& q) {
+             userActions_.Actions = 1;
+             q.UserActions = &userActions_;
+         },
+         {"D.DISPOSITIVE_DOC_ID"},
+         {},
+         -1},
+    };
+    for (const TDispCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDispositiveDocFilter fresh(nullptr, false);
+        filter_.Assign(fresh);
+        query_.LastJournals = QString::number(journal_);
+        query_.JoinMask = 1;
+        query_.DocumentsOrderBy.clear();
+        query_.UserActions = nullptr;
+        userActions_.Clear(0xFF, false);
+        c.set(filter_, query_);
+        const QString sql = build(DispositiveDocumentsQuery::kDocuments);
+        for (const QString& part : c.present)
+            EXPECT_TRUE(sql.contains(part)) << part.toStdString() << "\n" << sql.toStdString();
+        for (const QString& part : c.absent)
+            EXPECT_FALSE(sql.contains(part)) << part.toStdString() << "\n" << sql.toStdString();
+        const int found = rows(sql);
+        if (c.rows >= 0) {
+            EXPECT_EQ(found, c.rows) << sql.toStdString();
+        }
+        // The refresh keeps the access and journal conditions and nothing of the filter or order.
+        const QString refresh = build(DispositiveDocumentsQuery::kRefresh);
+        EXPECT_TRUE(refresh.endsWith(QStringLiteral(" AND D.DISPOSITIVE_DOC_ID=:DISPOSITIVE_DOC_ID"))) << refresh.toStdString();
+        EXPECT_FALSE(refresh.contains(QStringLiteral("DOC_STATE")));
+        EXPECT_EQ(rows(refresh), query_.LastJournals.isEmpty() ? 0 : 1);
+    }
+}
+
+TEST_F(DispositiveQuery, AllJoinsAndTheExtraCondition)
+{
+    filter_.DocNumber = QStringLiteral("99");
+    const QString analysis = build(DispositiveDocumentsQuery::kDocuments, false, true, QStringLiteral("D.DISPOSITIVE_DOC_ID>0"));
+    for (const char* join : {" O ON 1=1", " ML ON 1=1", "(NULL,D.DISPOSITIVE_DOC_ID,1) S1 ON 1=1",
+                             "(NULL,D.DISPOSITIVE_DOC_ID,2) S2 ON 1=1", "(NULL,D.DISPOSITIVE_DOC_ID,4) S3 ON 1=1",
+                             "(NULL,D.DISPOSITIVE_DOC_ID,8) S4 ON 1=1"})
+        EXPECT_TRUE(analysis.contains(QLatin1String(join))) << join;
+    EXPECT_TRUE(analysis.endsWith(QStringLiteral(" AND (D.DISPOSITIVE_DOC_ID>0)"))) << analysis.toStdString();
+    EXPECT_FALSE(analysis.contains(QStringLiteral("'99'"))) << "filters off";
+    EXPECT_EQ(rows(analysis), 1);
+    EXPECT_EQ(rows(build(DispositiveDocumentsQuery::kDocuments)), 0) << "filters on";
+}
+
+TEST_F(DispositiveQuery, DetailStatementsFollowTheSignatureMasks)
+{
+    struct {
+        int mask;
+        const char* types;
+        int rows;
+    } const cases[] = {{8, "SIGNATURE_TYPE = 3", 1}, {1, "SIGNATURE_TYPE = 0", 0}, {2 | 8, "IN (1,3)", 1},
+                       {1 | 2 | 4, "IN (0,1,2)", 0}, {0, "-1", 0}};
+    query_.SignaturesOrderBy = QStringLiteral("ORDER BY SIGNATURE_TYPE");
+    for (const auto& c : cases) {
+        query_.SignatureTypes = c.mask;
+        const QString sql = query_.BuildQueryText(QStringLiteral("SIGNATURE_ID,SIGNATURE_TYPE"), true,
+                                                  DispositiveDocumentsQuery::kSignatures, false, false, QString());
+        EXPECT_TRUE(sql.contains(QLatin1String(c.types))) << c.mask << " " << sql.toStdString();
+        EXPECT_TRUE(sql.endsWith(QStringLiteral(" ORDER BY SIGNATURE_TYPE")));
+        EXPECT_EQ(rows(sql), c.rows) << c.mask;
+    }
+    EXPECT_EQ(rows(query_.BuildQueryText(QStringLiteral("DISPOSITIVE_MAILING_LIST_ID,TARGET_NAME,DISPOSITIVE_DOC_COPIES"),
+                                         true, DispositiveDocumentsQuery::kMailingList, false, false, QString())),
+              1);
+    EXPECT_TRUE(build(7).isEmpty()) << "an unknown kind";
+}
+
+TEST_F(DispositiveQuery, RecordStatementsReadInsertAndUpdate)
+{
+    TIBSQL card(tr_->DefaultDatabase(), tr_.get());
+    card.SetSQLText(build(DispositiveDocumentsQuery::kCardData));
+    card.Prepare();
+    card.Params(0).SetAsInteger(doc_);
+    card.ExecQuery();
+    ASSERT_FALSE(card.Eof()) << "the document with its journal and rights";
+    card.Close();
+
+    TDispositiveDocData data;
+    data.RegJournalParams.Id = journal_;
+    data.DISPOSITIVE_DOC_DATE = EncodeDate(2026, 5, 4);
+    data.DISPOSITIVE_DOC_NUM = 40;
+    data.DOC_CONTENT = QStringLiteral("Про відпустку");
+    data.PAGES_COUNT = 2;
+    data.DOC_START_STOP_DATE.StartTerm = EncodeDate(2026, 5, 5);
+    data.DISPOSITIVE_DOC_COPIES = 3;
+    TIBQuery insert;
+    insert.SetDatabase(tr_->DefaultDatabase());
+    insert.SetTransaction(tr_.get());
+    insert.SetSQLText(build(DispositiveDocumentsQuery::kInsertDocument));
+    DispositiveDocumentsQuery::SetDocumentParams(insert, data);
+    insert.ExecSQL();
+    const int id = Scalar(*tr_, QStringLiteral("SELECT DISPOSITIVE_DOC_ID FROM DISPOSITIVE_DOCUMENTS WHERE DISPOSITIVE_DOC_NUM=40"))
+                       .toInt();
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(Scalar(*tr_, QStringLiteral("SELECT DOC_STOP_DATE FROM DISPOSITIVE_DOCUMENTS WHERE DISPOSITIVE_DOC_ID=:ID"), {id})
+                    .isNull())
+        << "no stop date is stored as none";
+
+    data.Id = id;
+    data.DOC_START_STOP_DATE.StopTerm = EncodeDate(2026, 6, 1);
+    data.DISPOSITIVE_DOC_COPIES = 5;
+    TIBQuery update;
+    update.SetDatabase(tr_->DefaultDatabase());
+    update.SetTransaction(tr_.get());
+    update.SetSQLText(build(DispositiveDocumentsQuery::kUpdateDocument));
+    DispositiveDocumentsQuery::SetDocumentParams(update, data);
+    update.ExecSQL();
+    TIBQuery read;
+    read.SetDatabase(tr_->DefaultDatabase());
+    read.SetTransaction(tr_.get());
+    read.SetSQLText(build(DispositiveDocumentsQuery::kCardData));
+    read.ParamByName(QStringLiteral("ID")).SetAsInteger(id);
+    read.Open();
+    TDispositiveDocData back;
+    DispositiveDocumentsQuery::ReadDocument(read, back);
+    EXPECT_EQ(back.Id.ToInt(), id);
+    EXPECT_EQ(back.DISPOSITIVE_DOC_NUM, 40);
+    EXPECT_EQ(back.DISPOSITIVE_DOC_COPIES, 5);
+    EXPECT_EQ(back.DOC_CONTENT, QStringLiteral("Про відпустку"));
+    EXPECT_EQ(std::int64_t(back.DOC_START_STOP_DATE.StopTerm), std::int64_t(EncodeDate(2026, 6, 1)));
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT IS_COMPLITE_RECORD FROM DISPOSITIVE_DOCUMENTS WHERE DISPOSITIVE_DOC_ID=:ID"),
+                     {id})
+                  .toInt(),
+              1);
+}
+
+} // namespace

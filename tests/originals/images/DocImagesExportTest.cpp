@@ -1,0 +1,177 @@
+// The export of the viewer's pages, read back by our readers and by pdfinfo and pdfimages.
+#include "originals/images/DocImagesForm.h"
+
+#include "DocImagesHost.h"
+#include "originals/images/DocImagesExport.h"
+#include "platform/imaging/ImageFiles.h"
+#include "support/ModalAnswerer.h"
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QPointer>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace imaging;
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+}
+
+class DocImagesExport : public ::testing::Test {
+protected:
+    void host(int pages, int dpi = 300)
+    {
+        for (int i = 0; i < pages; ++i) {
+            TStoredPage page;
+            page.Image = TMemoryOpener::Page(80, 60, i % 2 ? ifR8G8B8 : ifGray8, uchar(40 + i), dpi);
+            page.Description = QString::number(i + 1);
+            opener.Stored.push_back(page);
+        }
+    }
+    TDocImagesForm* open()
+    {
+        form = CreateDBExtForm<TDocImagesForm>(nullptr, &opener.Params, -1, true);
+        form->ImageSettings().TempPathName = out.path();
+        form->show();
+        form->LoadPages();
+        return form;
+    }
+    void TearDown() override
+    {
+        if (form)
+            delete form.data();
+    }
+    QStringList files() const { return QDir(out.path()).entryList(QDir::Files, QDir::Name); }
+
+    testsupport::TempFolder out;
+    TMemoryOpener opener;
+    QPointer<TDocImagesForm> form;
+};
+
+TEST_F(DocImagesExport, PagesAsNumberedJpegFilesOrOneFile)
+{
+    host(3);
+    open();
+    ModalAnswerer answers;
+    form->ExportImages(2, out.file("scan"), efJPEG);
+    EXPECT_EQ(files(), (QStringList{"scan001.jpg", "scan002.jpg", "scan003.jpg"}));
+    EXPECT_EQ(answers.Texts(), QStringList{"Зображення успішно експортовані"});
+    std::vector<TLoadedImage> loaded;
+    ASSERT_TRUE(LoadImagesFromFile(out.file("scan002.jpg"), loaded));
+    EXPECT_EQ(loaded[0].XDpi, 300);
+    form->ExportImages(0, out.file("one"), efJPEG);
+    EXPECT_TRUE(QFile::exists(out.file("one.jpg")));
+    EXPECT_EQ(answers.Texts().last(), "Зображення успішно експортовано");
+}
+
+TEST_F(DocImagesExport, NumberedFilesAskOnceBeforeReplacingAny)
+{
+    host(3);
+    open();
+    QFile(out.file("scan002.jpg")).open(QIODevice::WriteOnly);
+    ModalAnswerer answers("Ні");
+    form->ExportImages(2, out.file("scan"), efJPEG);
+    ASSERT_EQ(answers.Texts().size(), 1);
+    EXPECT_TRUE(answers.Texts()[0].contains("scan002.jpg"));
+    EXPECT_EQ(files(), QStringList{"scan002.jpg"});
+    EXPECT_EQ(QFileInfo(out.file("scan002.jpg")).size(), 0);
+    answers.SetButton("Так");
+    form->ExportImages(2, out.file("scan"), efJPEG);
+    EXPECT_EQ(answers.Texts().size(), 3);   // the question once, then the success
+    EXPECT_EQ(files().size(), 3);
+    EXPECT_GT(QFileInfo(out.file("scan002.jpg")).size(), 0);
+}
+
+TEST_F(DocImagesExport, TwelvePagesAsOnePdf)
+{
+    host(12);
+    opener.Params.PdfAuthor = "Автор";
+    opener.Params.PdfSubject = "Тема";
+    open();
+    ModalAnswerer answers;
+    form->ExportImages(2, out.file("scan"), efPDF);
+    EXPECT_EQ(files(), QStringList{"scan.pdf"});
+    const QString info = run("pdfinfo", {out.file("scan.pdf")});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+12"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Сторінки")));
+    EXPECT_TRUE(info.contains(QRegularExpression("Author:\\s+Автор")));
+    const QStringList images = run("pdfimages", {"-list", out.file("scan.pdf")}).split('\n', Qt::SkipEmptyParts).mid(2);
+    EXPECT_EQ(images.size(), 12);
+    EXPECT_TRUE(images[0].contains("jpeg"));
+}
+
+TEST_F(DocImagesExport, AMultiPageTiffKeepsThePrintedSizeOfEachPage)
+{
+    host(2);
+    opener.Stored[1].Image.XDpi = opener.Stored[1].Image.YDpi = 150;
+    open();
+    form->ImageSettings().ExportAsMultipageImage = true;
+    ModalAnswerer answers;
+    form->ExportImages(2, out.file("scan.tif"), efTIFF);
+    EXPECT_EQ(files(), QStringList{"scan.tif"});
+    std::vector<TLoadedImage> loaded;
+    ASSERT_TRUE(LoadImagesFromFile(out.file("scan.tif"), loaded));
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(loaded[1].Image.Width(), 160);
+    EXPECT_EQ(loaded[1].Image.Height(), 120);
+    EXPECT_EQ(loaded[1].XDpi, 300);
+}
+
+TEST_F(DocImagesExport, TheCodecsTypeThroughOpenJpeg)
+{
+    host(2);
+    open();
+    TExtCodecParamsData& codec = form->ImageSettings().ExtCoder;
+    codec.Extension = "j2k";
+    codec.EncodeEditCommand = "opj_compress -i %1 -o %2";
+    codec.OriginalImageFormat = 2;
+    form->ImageSettings().ExportAsMultipageImage = false;
+    EXPECT_EQ(ExportFileTypes(form->ImageSettings()).size(), 5);
+    EXPECT_EQ(ExportFileTypes(form->ImageSettings()).last(), "Формат J2K (*.j2k)");
+    ModalAnswerer answers;
+    form->ExportImages(2, out.file("scan"), efExternal);
+    EXPECT_EQ(files(), (QStringList{"scan001.j2k", "scan002.j2k"})) << answers.Texts().join('|').toStdString();
+    std::vector<TLoadedImage> loaded;
+    ASSERT_TRUE(LoadImagesFromFile(out.file("scan002.j2k"), loaded));
+    EXPECT_EQ(loaded[0].Image.Width(), 80);
+    codec.EncodeEditCommand.clear();
+    EXPECT_EQ(ExportFileTypes(form->ImageSettings()).size(), 4);
+}
+
+TEST_F(DocImagesExport, NoExportablePageWritesNothing)
+{
+    host(2);
+    for (TStoredPage& page : opener.Stored)
+        page.Rights = irAll & ~irExport;
+    open();
+    ModalAnswerer answers;
+    form->ExportImages(2, out.file("scan"), efJPEG);
+    EXPECT_TRUE(files().isEmpty());
+    EXPECT_TRUE(answers.Texts().isEmpty());
+    form->UpdateActions();
+    EXPECT_FALSE(form->acImageExport->isEnabled());
+}
+
+TEST_F(DocImagesExport, AFailingWriterEndsTheExportWithItsMessage)
+{
+    host(2);
+    open();
+    ModalAnswerer answers;
+    form->ExportImages(2, out.file("missing/scan"), efBMP);
+    ASSERT_EQ(answers.Texts().size(), 1);
+    EXPECT_TRUE(answers.Texts()[0].startsWith("Помилка при експортуванні зображення:\n\r"));
+    EXPECT_TRUE(files().isEmpty());
+}

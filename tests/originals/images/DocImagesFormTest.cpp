@@ -1,0 +1,676 @@
+// The image viewer offscreen on a test host that keeps its pages in memory: loading, switching,
+// temporary files, undo, the effects, zoom and status texts, rights and the commit.
+#include "originals/images/DocImagesForm.h"
+
+#include "DocImagesHost.h"
+#include "originals/images/DocImagesStatus.h"
+#include "originals/images/ImageBox.h"
+#include "originals/images/NextImageScanSelectorForm.h"
+#include "originals/images/ScannerSettingsEditorForm.h"
+#include "originals/images/DocImagesSettingsForm.h"
+#include "originals/images/ImageCorrectionEditorForm.h"
+#include "originals/images/ImageRotateEditorForm.h"
+#include "originals/images/ImageSizeEditorForm.h"
+#include "platform/imaging/ImageFiles.h"
+#include "support/ModalAnswerer.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QApplication>
+#include <QRadioButton>
+#include <QTimer>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace imaging;
+
+class DocImagesForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 3; ++i) {
+            TStoredPage page;
+            page.Image = TMemoryOpener::Page(60 + i, 40, ifGray8, uchar(50 * (i + 1)));
+            page.Description = QString("сторінка %1").arg(i + 1);
+            host.Stored.push_back(page);
+        }
+    }
+    void TearDown() override
+    {
+        if (form)
+            delete form.data();
+    }
+    TDocImagesForm* open()
+    {
+        form = CreateDBExtForm<TDocImagesForm>(nullptr, &host.Params, -1, true);
+        form->ImageSettings().TempPathName = folder.path();
+        form->show();
+        form->LoadPages();
+        return form;
+    }
+    // Commits the way acCommit does; true when the window closed.
+    bool commit()
+    {
+        form->acCommit->trigger();
+        return !form->isVisible();
+    }
+    void switchTo(int thumbnail)
+    {
+        form->ThumbnailList->setCurrentRow(thumbnail);
+        form->ImageUpdateTimerTimer();
+    }
+
+    testsupport::TempFolder folder;
+    TMemoryOpener host;
+    QPointer<TDocImagesForm> form;
+};
+
+TEST_F(DocImagesForm, LoadsThumbnailsAndOnlyTheFirstPagesPixels)
+{
+    open();
+    ASSERT_EQ(form->Pages().size(), 3u);
+    EXPECT_EQ(form->ThumbnailList->count(), 3);
+    EXPECT_EQ(host.Calls, (QStringList{"load 0 image thumb", "load 1 thumb", "load 2 thumb"}));
+    EXPECT_EQ(form->CurrentIndex(), 0);
+    EXPECT_TRUE(TestImage(form->Pages()[0]->Image.Image));
+    EXPECT_FALSE(TestImage(form->Pages()[1]->Image.Image));
+    EXPECT_EQ(form->DescriptionMemo->toPlainText(), "сторінка 1");
+    EXPECT_EQ(form->StatusPanels[5]->text(), "3");
+    EXPECT_EQ(form->StatusPanels[6]->text(), "1");
+    EXPECT_EQ(form->StatusPanels[2]->text(), "60 x 40");
+    EXPECT_EQ(form->StatusPanels[3]->text(), "300");
+}
+
+TEST_F(DocImagesForm, LoadingStopsAtAFailedPageAndMakesThumbnailsItself)
+{
+    host.FailLoadAt = 2;
+    host.GiveThumbnails = false;
+    host.Params.MaxImageCount = 5;
+    open();
+    EXPECT_EQ(form->Pages().size(), 2u);
+    EXPECT_EQ(host.Calls, (QStringList{"load 0 image thumb", "load 1 thumb", "load 1 image", "load 2 thumb"}));
+    EXPECT_FALSE(form->ThumbnailList->item(1)->icon().isNull());
+}
+
+TEST_F(DocImagesForm, PagesSwitchOnTheTimerAndComeBackFromTheOpener)
+{
+    open();
+    EXPECT_EQ(form->ImageUpdateTimer.interval(), 300);
+    form->acNextImage->trigger();
+    form->acNextImage->trigger();
+    EXPECT_TRUE(form->ImageUpdateTimer.isActive());
+    EXPECT_EQ(form->CurrentIndex(), 0);   // nothing loaded until the timer fires
+    host.Calls.clear();
+    form->ImageUpdateTimerTimer();
+    EXPECT_EQ(form->CurrentIndex(), 2);
+    EXPECT_EQ(host.Calls, QStringList{"load 2 image"});
+    EXPECT_EQ(form->Pages()[2]->Image.Image.Pixels.constScanLine(0)[0], 150);
+    EXPECT_EQ(form->DescriptionMemo->toPlainText(), "сторінка 3");
+    EXPECT_FALSE(form->acNextImage->isEnabled());
+    EXPECT_TRUE(form->acFirstImage->isEnabled());
+}
+
+TEST_F(DocImagesForm, WithoutAMemoryBudgetChangedPagesGoToTemporaryFiles)
+{
+    open();
+    form->ImageSettings().MemoryUsageLimit = 0;
+    form->ApplyEffect(ieInvert);
+    const QByteArray inverted = PackedBits(form->Pages()[0]->Image.Image);
+    switchTo(1);
+    TImageListData* first = form->Pages()[0].get();
+    ASSERT_FALSE(first->FileName.isEmpty());
+    EXPECT_TRUE(QFile::exists(first->FileName));
+    EXPECT_TRUE(first->FileName.startsWith(folder.path()));
+    EXPECT_TRUE(first->Cached);
+    EXPECT_FALSE(first->Dirty);
+    EXPECT_FALSE(TestImage(first->Image.Image));
+    // An unchanged page leaves nothing behind: its pixels come from the opener.
+    switchTo(2);
+    EXPECT_TRUE(form->Pages()[1]->FileName.isEmpty());
+    EXPECT_FALSE(form->Pages()[1]->Cached);
+    host.Calls.clear();
+    switchTo(0);
+    EXPECT_TRUE(host.Calls.isEmpty());
+    EXPECT_EQ(PackedBits(form->Pages()[0]->Image.Image), inverted);
+    const QString file = first->FileName;
+    delete form.data();
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(DocImagesForm, UndoAndRedoOfAnEffect)
+{
+    open();
+    const QSize before(60, 40);
+    EXPECT_FALSE(form->acUndo->isEnabled());
+    form->EffectActions[ieRotateLeft]->trigger();
+    EXPECT_EQ(form->Pages()[0]->Image.Image.Pixels.size(), before.transposed());
+    EXPECT_EQ(form->Pages()[0]->State, psModified);
+    EXPECT_TRUE(form->Pages()[0]->RecData->ImageChanged);
+    EXPECT_EQ(form->acUndo->text(), "Відмінити: Повернути ліворуч");
+    form->acUndo->trigger();
+    EXPECT_EQ(form->Pages()[0]->Image.Image.Pixels.size(), before);
+    EXPECT_EQ(form->Pages()[0]->State, psUnchanged);
+    EXPECT_FALSE(form->Pages()[0]->RecData->ImageChanged);
+    EXPECT_EQ(form->acUndo->text(), "Повторити: Повернути ліворуч");
+    form->acUndo->trigger();
+    EXPECT_EQ(form->Pages()[0]->Image.Image.Pixels.size(), before.transposed());
+    EXPECT_EQ(form->Pages()[0]->State, psModified);
+    // In a file as well; a page switch drops it.
+    form->ImageSettings().UndoBufferInFile = true;
+    form->EffectActions[ieFlip]->trigger();
+    form->acUndo->trigger();
+    EXPECT_EQ(form->UndoKind(), 2);
+    switchTo(1);
+    EXPECT_EQ(form->UndoKind(), 0);
+    EXPECT_FALSE(form->acUndo->isEnabled());
+}
+
+TEST_F(DocImagesForm, EveryEffect)
+{
+    host.Stored[0].Image = TMemoryOpener::Page(40, 20, ifR8G8B8, 100, 200);
+    host.Stored[0].Image.Image.Pixels.setPixel(0, 0, qRgb(200, 30, 30));
+    open();
+    struct Case { int tag; TEffectValues values; QSize size; int32_t format; int colorClass; };
+    TEffectValues resize;
+    resize.Width = 20;
+    resize.Height = 10;
+    resize.Resolution = 100;
+    TEffectValues levels;
+    levels.Value1 = 10;
+    levels.Value2 = 240;
+    TEffectValues bright;
+    bright.Value1 = 40;
+    TEffectValues turn;
+    turn.Angle = 30;
+    const Case cases[] = {
+        {ieRotateLeft, {}, {20, 40}, ifR8G8B8, ccColor}, {ieRotateRight, {}, {40, 20}, ifR8G8B8, ccColor},
+        {ieRotate180, {}, {40, 20}, ifR8G8B8, ccColor}, {ieMirror, {}, {40, 20}, ifR8G8B8, ccColor},
+        {ieFlip, {}, {40, 20}, ifR8G8B8, ccColor}, {ieBrightnessContrast, bright, {40, 20}, ifR8G8B8, ccColor},
+        {ieSaturation, bright, {40, 20}, ifR8G8B8, ccColor}, {ieInvert, {}, {40, 20}, ifR8G8B8, ccColor},
+        {ieLevels, levels, {40, 20}, ifR8G8B8, ccColor}, {ieAutoLevels, {}, {40, 20}, ifR8G8B8, ccColor},
+        {ieGray, {}, {40, 20}, ifGray8, ccGray}, {ieColor, {}, {40, 20}, ifR8G8B8, ccColor},
+        {ieResize, resize, {20, 10}, ifR8G8B8, ccColor}, {ieSkewCorrect, {}, {20, 10}, ifR8G8B8, ccColor},
+        {ieRotate, turn, {23, 19}, ifR8G8B8, ccColor}, {ieMonochrome, {}, {23, 19}, ifBinary, ccBlackWhite},
+        {ieInvert, {}, {23, 19}, ifBinary, ccBlackWhite}, {ieGray, {}, {23, 19}, ifGray8, ccGray},
+    };
+    for (const Case& c : cases) {
+        const QByteArray before = PackedBits(form->CurrentPage()->Image.Image);
+        form->ApplyEffect(c.tag, c.values);
+        const TImageDataEx& image = form->CurrentPage()->Image;
+        EXPECT_EQ(image.Image.Pixels.size(), c.size) << c.tag;
+        EXPECT_EQ(image.Image.Format, c.format) << c.tag;
+        EXPECT_EQ(image.ColorClass, c.colorClass) << c.tag;
+        if (c.tag == ieBrightnessContrast || c.tag == ieInvert || c.tag == ieLevels || c.tag == ieSaturation) {
+            EXPECT_NE(PackedBits(image.Image), before) << c.tag;
+        }
+    }
+    EXPECT_EQ(form->CurrentPage()->Image.XDpi, 100);
+    // A crop takes the selection.
+    form->acSelectTool->trigger();
+    form->ImageBox->SetSelection(QRect(2, 3, 5, 4));
+    form->UpdateActions();
+    ASSERT_TRUE(form->EffectActions[ieCrop]->isEnabled());
+    form->EffectActions[ieCrop]->trigger();
+    EXPECT_EQ(form->CurrentPage()->Image.Image.Pixels.size(), QSize(5, 4));
+    EXPECT_TRUE(form->ImageBox->Selection().isEmpty());
+}
+
+TEST(DocImageEffects, SkewCorrectionStraightensTheLines)
+{
+    TImageDataEx page = TMemoryOpener::Page(400, 300, ifGray8, 255);
+    for (int line = 40; line < 280; line += 30)
+        for (int x = 40; x < 360; ++x)
+            for (int t = 0; t < 3; ++t)
+                page.Image.Pixels.scanLine(line + t)[x] = 0;
+    RotateImage(page.Image, 4);
+    EXPECT_NEAR(std::fabs(FindSkewAngle(page.Image, 10)), 4, 0.5);
+    TEffectValues values;
+    values.MaxSkewAngle = 10;
+    ASSERT_TRUE(ApplyImageEffect(ieSkewCorrect, page, values));
+    EXPECT_NEAR(FindSkewAngle(page.Image, 10), 0, 0.5);
+}
+
+TEST_F(DocImagesForm, AnEffectWithoutTheEditRightChangesNothingStored)
+{
+    host.Stored[0].Rights = irAll & ~irEdit;
+    open();
+    form->EffectActions[ieRotate180]->trigger();
+    EXPECT_EQ(form->Pages()[0]->State, psUnchanged);
+    EXPECT_FALSE(form->acMoveImageDown->isEnabled());
+    EXPECT_TRUE(commit());
+    EXPECT_EQ(host.SaveCalls, 0);
+}
+
+TEST_F(DocImagesForm, CommandsFollowTheRightsRule)
+{
+    host.Stored[0].Rights = irAll & ~irDelete;
+    host.Stored[1].Rights = irAll & ~irDelete;
+    host.Stored[1].PersonalRights = true;
+    host.Params.Rights = irAll & ~irImport;
+    open();
+    EXPECT_FALSE(form->acDeleteImage->isEnabled());   // both bits needed
+    EXPECT_FALSE(form->acImageImport->isEnabled());
+    switchTo(1);
+    form->UpdateActions();
+    EXPECT_TRUE(form->acDeleteImage->isEnabled());    // either bit with its own rights
+    host.Params.Rights = irAll & ~irDelete;
+    form->UpdateActions();
+    EXPECT_FALSE(form->acDeleteImage->isEnabled());
+    TImageListData fresh;
+    fresh.State = psNew;
+    fresh.RecData = std::make_unique<TImageRecData>();
+    fresh.RecData->Rights = 0;
+    EXPECT_TRUE(form->HasRight(&fresh, irDelete));
+    EXPECT_FALSE(form->HasRight(&fresh, irExport, false));   // print and export: a new page too
+}
+
+TEST_F(DocImagesForm, CommitWithoutChangesStoresNothingAndAsksNothing)
+{
+    host.Params.ConfirmSave = true;
+    open();
+    ModalAnswerer answers;
+    EXPECT_TRUE(commit());
+    EXPECT_TRUE(answers.Texts().isEmpty());
+    EXPECT_EQ(host.SaveCalls, 0);
+}
+
+TEST_F(DocImagesForm, CommitNeedsTheLeastNumberOfPages)
+{
+    host.Params.MinImageCount = 4;
+    open();
+    ModalAnswerer answers;
+    EXPECT_FALSE(commit());
+    EXPECT_EQ(answers.Texts(), QStringList{"Кількість зображень не може бути менше ніж 4"});
+}
+
+TEST_F(DocImagesForm, ReorderingRenumbersAndDeletingAndAddingAreStoredInPageOrder)
+{
+    host.PositionRecords = true;
+    host.Params.ConfirmSave = true;
+    open();
+    switchTo(2);
+    form->acMoveImageUp->trigger();     // 1 3 2
+    switchTo(0);
+    form->acDeleteImage->trigger();     // 3 2
+    EXPECT_EQ(form->Pages()[0]->State, psDeleted);
+    EXPECT_EQ(form->Pages().size(), 3u);
+    EXPECT_EQ(form->CurrentIndex(), 2);
+    testsupport::TempFolder files;
+    TImageData fresh;
+    NewImage(30, 30, ifR8G8B8, fresh);
+    ASSERT_TRUE(SaveImagesToFile(files.file("new.png"), "png", {{&fresh, 150, 150}}, {}));
+    ASSERT_TRUE(form->ImportFile(files.file("new.png"), false));   // 3 2 new
+    form->DescriptionMemo->setPlainText("нова");
+    ModalAnswerer answers("Так");
+    EXPECT_TRUE(commit());
+    EXPECT_EQ(answers.Texts(), QStringList{"Зображення було змінено. Ви дійсно бажаєте прийняти зроблені зміни?"});
+    EXPECT_EQ(host.Calls.filter("save"),
+              (QStringList{"save 0 2 сторінка 1", "save 2 1 сторінка 3", "save 3 0 нова"}));
+    // The second page kept its place and is not written again.
+    EXPECT_EQ(host.Stored.size(), 4u);
+    EXPECT_EQ(host.Stored[3].Image.XDpi, 150);
+}
+
+TEST_F(DocImagesForm, ARefusedImageStopsTheCommitAtItsPage)
+{
+    host.PositionRecords = true;
+    host.RefuseDescriptions = {"сторінка 3"};
+    open();
+    switchTo(2);
+    form->ApplyEffect(ieInvert);
+    switchTo(0);
+    EXPECT_FALSE(commit());
+    EXPECT_EQ(host.SaveCalls, 0);
+    EXPECT_EQ(form->CurrentIndex(), 2);
+    EXPECT_EQ(form->ThumbnailList->currentRow(), 2);
+}
+
+TEST_F(DocImagesForm, AFailedStoreStopsAndARetryStoresNothingTwice)
+{
+    open();
+    form->ApplyEffect(ieInvert);
+    switchTo(1);
+    form->acDeleteImage->trigger();
+    switchTo(1);
+    form->ApplyEffect(ieInvert);
+    host.FailSaveCall = 2;   // the third page
+    EXPECT_FALSE(commit());
+    EXPECT_EQ(host.Calls.filter("save"), (QStringList{"save 0 1 сторінка 1", "save 1 2 сторінка 2", "save 2 1 сторінка 3"}));
+    host.Calls.clear();
+    EXPECT_TRUE(commit());
+    EXPECT_EQ(host.Calls.filter("save"), QStringList{"save 1 1 сторінка 3"});
+}
+
+TEST_F(DocImagesForm, APageWithoutPixelsIsNeverStored)
+{
+    open();
+    // A changed page whose pixels are neither in memory nor in a file.
+    TImageListData* second = form->Pages()[1].get();
+    second->State = psModified;
+    second->RecData->ImageChanged = true;
+    ModalAnswerer answers;
+    EXPECT_FALSE(commit());
+    EXPECT_EQ(answers.Texts(), QStringList{"Зображення № 2 порожнє: його неможливо зберегти"});
+    EXPECT_TRUE(host.Calls.filter("save").isEmpty());
+}
+
+TEST_F(DocImagesForm, ImportingAMultiPageTiffAddsOrReplaces)
+{
+    testsupport::TempFolder files;
+    TImageData a, b, c;
+    NewImage(10, 10, ifGray8, a);
+    NewImage(20, 10, ifGray8, b);
+    NewImage(30, 10, ifBinary, c);
+    ASSERT_TRUE(SaveImagesToFile(files.file("three.tif"), "tif", {{&a, 100, 100}, {&b, 100, 100}, {&c, 100, 100}}, {}));
+    open();
+    ASSERT_TRUE(form->ImportFile(files.file("three.tif"), false));
+    EXPECT_EQ(form->ThumbnailList->count(), 6);
+    EXPECT_EQ(form->CurrentPage()->Image.ColorClass, ccBlackWhite);
+    EXPECT_EQ(form->UndoKind(), 0);
+    switchTo(0);
+    ASSERT_TRUE(form->ImportFile(files.file("three.tif"), true));
+    EXPECT_EQ(form->ThumbnailList->count(), 6);
+    EXPECT_EQ(form->CurrentPage()->Image.Image.Width(), 10);
+    EXPECT_EQ(form->CurrentPage()->State, psModified);
+    form->UpdateActions();
+    EXPECT_EQ(form->acUndo->text(), "Відмінити: Замінити");
+    ModalAnswerer answers;
+    EXPECT_FALSE(form->ImportFile(files.file("missing.tif"), false));
+    ASSERT_EQ(answers.Texts().size(), 1);
+    EXPECT_TRUE(answers.Texts()[0].startsWith("Помилка при завантаженні зображення з файлу \""));
+}
+
+TEST_F(DocImagesForm, TheImportStopsAtTheLargestNumberOfPages)
+{
+    host.Params.MaxImageCount = 4;
+    testsupport::TempFolder files;
+    TImageData a;
+    NewImage(10, 10, ifGray8, a);
+    ASSERT_TRUE(SaveImagesToFile(files.file("two.tif"), "tif", {{&a, 100, 100}, {&a, 100, 100}}, {}));
+    open();
+    ASSERT_TRUE(form->ImportFile(files.file("two.tif"), false));
+    EXPECT_EQ(form->ThumbnailList->count(), 4);
+    form->UpdateActions();
+    EXPECT_FALSE(form->acImageImport->isEnabled());   // full: only with Shift, to replace
+}
+
+TEST_F(DocImagesForm, DeletingTheLastPageSelectsTheOneBeforeAndTheOnlyOneLeavesNone)
+{
+    open();
+    switchTo(2);
+    form->acDeleteImage->trigger();
+    EXPECT_EQ(form->ThumbnailList->currentRow(), 1);
+    EXPECT_EQ(form->CurrentIndex(), 1);
+    form->acDeleteImage->trigger();
+    form->acDeleteImage->trigger();
+    EXPECT_EQ(form->CurrentPage(), nullptr);
+    form->UpdateActions();
+    EXPECT_FALSE(form->acDeleteImage->isEnabled());
+    EXPECT_FALSE(form->DescriptionMemo->isEnabled());
+    EXPECT_EQ(form->StatusPanels[5]->text(), "");
+}
+
+TEST_F(DocImagesForm, ZoomBoxAndFitCommands)
+{
+    open();
+    EXPECT_EQ(form->ZoomMode(), 1);
+    for (const char* text : {"150%", "150"}) {
+        form->ZoomBox->setEditText(text);
+        form->ApplyZoomBox();
+        EXPECT_EQ(form->ImageBox->Scale(), 150) << text;
+        EXPECT_EQ(form->ZoomMode(), 0);
+    }
+    form->ZoomBox->setEditText("");
+    form->ApplyZoomBox();
+    EXPECT_EQ(form->ZoomMode(), 1);
+    form->acFitToOriginalSize->trigger();
+    EXPECT_EQ(form->ImageBox->Scale(), form->ImageSettings().ScreenResolution * 100 / 300);
+    QLineEdit* edit = form->ZoomBox->lineEdit();
+    edit->clear();
+    QTest::keyClicks(edit, "150%%");
+    EXPECT_EQ(edit->text(), "150%");
+    edit->clear();
+    QTest::keyClicks(edit, "1700");
+    EXPECT_EQ(edit->text(), "170");
+    edit->setText("0");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(form->ImageBox->Scale(), 1);
+    form->UpdateActions();
+    EXPECT_FALSE(form->acZoomOut->isEnabled());
+    form->ImageBox->SetScale(1600);
+    form->UpdateActions();
+    EXPECT_FALSE(form->acZoomIn->isEnabled());
+}
+
+TEST(DocImagesStatus, SizeAndMemoryTexts)
+{
+    QLocale::setDefault(QLocale(QLocale::Ukrainian, QLocale::Ukraine));
+    EXPECT_EQ(ImageSizeText(2480, 3508, 300, 300, 1), "210 x 297 мм");
+    EXPECT_EQ(ImageSizeText(2480, 3508, 300, 300, 0), "8,3 x 11,7");
+    EXPECT_EQ(ImageSizeText(2480, 3508, 300, 300, 2), "21,0 x 29,7 см");
+    EXPECT_EQ(ImageSizeText(2480, 3508, 300, 300, 3), "2480 x 3508");
+    EXPECT_EQ(ImageSizeText(72, 144, 0, 0, 0), "1,0 x 2,0");   // no resolution reads 72
+    EXPECT_EQ(ImageSizeText(1, 1, 300, 300, 7), "");
+    EXPECT_EQ(MemorySizeText(1049599), "1024 Кб");
+    EXPECT_EQ(MemorySizeText(1049600), "1 Мб");
+    EXPECT_EQ(MemorySizeText(3 * 1048576 + 300000), "3,3 Мб");
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(DocImagesForm, ASinglePageViewerReusesItsDeletedPage)
+{
+    host.Stored.resize(1);
+    host.Params.MaxImageCount = 1;
+    open();
+    EXPECT_FALSE(form->ThumbnailList->isVisible());
+    form->acDeleteImage->trigger();
+    testsupport::TempFolder files;
+    TImageData a;
+    NewImage(10, 10, ifGray8, a);
+    ASSERT_TRUE(SaveImagesToFile(files.file("one.png"), "png", {{&a, 100, 100}}, {}));
+    ASSERT_TRUE(form->ImportFile(files.file("one.png"), true));
+    ASSERT_EQ(form->Pages().size(), 1u);
+    EXPECT_EQ(form->Pages()[0]->State, psModified);
+    EXPECT_TRUE(commit());
+    EXPECT_EQ(host.Calls.filter("save"), QStringList{"save 0 1 сторінка 1"});
+}
+
+// Answers the next modal dialog of type T with `act`, once it is up.
+template <class T, class F> void AnswerDialog(F act)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(dialog);
+        }
+    });
+    timer->start(10);
+}
+
+TEST_F(DocImagesForm, TheSizeAndRotationCommandsAskTheirDialogs)
+{
+    open();   // 60 x 40 at 72
+    AnswerDialog<TImageSizeEditorForm>([](TImageSizeEditorForm* d) { d->acCancel->trigger(); });
+    form->EffectActions[ieResize]->trigger();
+    EXPECT_EQ(form->CurrentPage()->Image.Image.Width(), 60);
+    EXPECT_FALSE(form->acUndo->isEnabled());
+    AnswerDialog<TImageSizeEditorForm>([](TImageSizeEditorForm* d) { d->acCommit->trigger(); });
+    form->EffectActions[ieResize]->trigger();   // nothing changed: no effect, no undo
+    EXPECT_FALSE(form->acUndo->isEnabled());
+    AnswerDialog<TImageSizeEditorForm>([](TImageSizeEditorForm* d) {
+        EXPECT_EQ(d->ImageWidthEdit->text(), "60");
+        d->ImageWidthEdit->selectAll();
+        QTest::keyClicks(d->ImageWidthEdit, "30");
+        d->acCommit->trigger();
+    });
+    form->EffectActions[ieResize]->trigger();
+    EXPECT_EQ(form->CurrentPage()->Image.Image.Pixels.size(), QSize(30, 20));
+    EXPECT_TRUE(form->acUndo->isEnabled());
+
+    AnswerDialog<TImageRotateEditorForm>([](TImageRotateEditorForm* d) {
+        d->AngleEdit->setText("90");
+        d->RotateRightButton->click();
+        d->acCommit->trigger();
+    });
+    form->EffectActions[ieRotate]->trigger();
+    EXPECT_EQ(form->CurrentPage()->Image.Image.Pixels.size(), QSize(20, 30));
+    AnswerDialog<TImageRotateEditorForm>([](TImageRotateEditorForm* d) {
+        d->AngleEdit->clear();
+        d->acCommit->trigger();
+    });
+    ModalAnswerer answers;
+    form->EffectActions[ieRotate]->trigger();
+    EXPECT_EQ(answers.Texts(), QStringList{"Невірний формат числа"});
+    EXPECT_EQ(form->CurrentPage()->Image.Image.Pixels.size(), QSize(20, 30));
+}
+
+TEST_F(DocImagesForm, TheCorrectionCommandsAskTheirDialog)
+{
+    open();
+    form->ApplyEffect(ieColor);
+    form->UpdateActions();
+    const QByteArray before = PackedBits(form->CurrentPage()->Image.Image);
+    AnswerDialog<TMainImageSettingsEditorForm>([](TMainImageSettingsEditorForm* d) { d->acCommit->trigger(); });
+    form->EffectActions[ieBrightnessContrast]->trigger();   // both values 0: nothing to do
+    EXPECT_EQ(form->acUndo->text(), "Відмінити: Кольорове");
+    AnswerDialog<TMainImageSettingsEditorForm>([](TMainImageSettingsEditorForm* d) {
+        EXPECT_EQ(d->SecondValueEdit->text(), "255");
+        d->FirstEffectBar->setValue(60);
+        d->acCommit->trigger();
+    });
+    form->EffectActions[ieLevels]->trigger();
+    EXPECT_EQ(form->acUndo->text(), "Відмінити: Рівні...");
+    EXPECT_NE(PackedBits(form->CurrentPage()->Image.Image), before);
+    form->ApplyEffect(ieGray);
+    form->UpdateActions();
+    EXPECT_FALSE(form->EffectActions[ieSaturation]->isEnabled());
+    EXPECT_TRUE(form->EffectActions[ieLevels]->isEnabled());
+    form->ApplyEffect(ieMonochrome);
+    form->UpdateActions();
+    EXPECT_FALSE(form->EffectActions[ieBrightnessContrast]->isEnabled());
+}
+
+TEST_F(DocImagesForm, TheUndoImageFollowsTheChangedSettings)
+{
+    open();
+    const QByteArray before = PackedBits(form->CurrentPage()->Image.Image);
+    form->ApplyEffect(ieInvert);
+    auto files = [this] { return QDir(folder.path()).entryList(QDir::Files).size(); };
+    const auto filesBefore = files();
+    AnswerDialog<TDocImagesSettingsForm>([](TDocImagesSettingsForm* d) {
+        d->UndoBufferInFileBox->setChecked(true);
+        d->acCommit->trigger();
+    });
+    form->acImagesSettings->trigger();
+    EXPECT_TRUE(form->ImageSettings().UndoBufferInFile);
+    EXPECT_EQ(files(), filesBefore + 1);
+    AnswerDialog<TDocImagesSettingsForm>([](TDocImagesSettingsForm* d) {
+        d->UndoBufferInFileBox->setChecked(false);
+        d->acCommit->trigger();
+    });
+    form->acImagesSettings->trigger();
+    EXPECT_EQ(files(), filesBefore);
+    form->acUndo->trigger();
+    EXPECT_EQ(PackedBits(form->CurrentPage()->Image.Image), before);
+}
+
+TEST_F(DocImagesForm, ScanningAddsSheetsFromTheFirstScanner)
+{
+    open();
+    form->UpdateActions();
+    ASSERT_TRUE(form->acImageScan->isEnabled());
+    TScannerSettings s;
+    s.ScannerName = "test:0";
+    s.Resolution = 50;
+    s.PaperType = 0;
+    s.PaperWidth = 2;
+    s.PaperHeight = 1;
+    s.PaperOrientation = 1;   // turned on the bed: one inch across, two down
+    s.ImageType = 2;
+    form->ImageSettings().SetScannerSettings("test:0", s);
+    form->acImageScan->trigger();
+    EXPECT_EQ(form->ImageSettings().ScannerName, "test:0");   // no name stored: the first
+    ASSERT_EQ(form->ThumbnailList->count(), 4);
+    const TImageDataEx& page = form->CurrentPage()->Image;
+    EXPECT_EQ(page.ColorClass, ccColor);
+    EXPECT_EQ(page.XDpi, 50);
+    EXPECT_NEAR(page.Image.Width(), 50, 2);
+    EXPECT_NEAR(page.Image.Height(), 100, 2);
+    EXPECT_EQ(form->CurrentPage()->State, psNew);
+    EXPECT_FALSE(form->ScanStopForm());
+    EXPECT_EQ(form->acImageScan->text(), "Сканувати");
+}
+
+TEST_F(DocImagesForm, AManualSeriesGoesOnAfterTheCountdownUntilStopped)
+{
+    open();
+    TScannerSettings s;
+    s.ScannerName = "test:1";
+    s.Resolution = 25;
+    s.PaperType = -1;
+    s.ImageType = 1;
+    s.ManualMultiPageScan = true;
+    form->ImageSettings().ScannerName = "test:1";
+    form->ImageSettings().SetScannerSettings("test:1", s);
+    int countdowns = 0;
+    std::function<void()> answer = [&] {
+        AnswerDialog<TNextImageScanSelectorForm>([&](TNextImageScanSelectorForm* d) {
+            EXPECT_EQ(d->Remaining(), 5u);
+            if (++countdowns == 1) {
+                answer();
+                d->acCommit->trigger();   // the next sheet
+            } else {
+                d->acCancel->trigger();   // the series ends
+            }
+        });
+    };
+    answer();
+    form->acImageScan->trigger();
+    EXPECT_TRUE(form->ScanStopForm());
+    EXPECT_EQ(form->acImageScan->text(), "Припинити сканування");
+    for (int i = 0; i < 100 && form->ScanStopForm(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(countdowns, 2);
+    EXPECT_EQ(form->ThumbnailList->count(), 5);
+    EXPECT_EQ(form->CurrentPage()->Image.ColorClass, ccGray);
+    EXPECT_FALSE(form->ScanStopForm());
+
+    // In replace mode the sheet goes into the current page and no countdown follows.
+    host.Params.MaxImageCount = 1;
+    form->acImageScan->trigger();
+    EXPECT_EQ(countdowns, 2);
+    EXPECT_EQ(form->ThumbnailList->count(), 5);
+    EXPECT_EQ(form->CurrentPage()->State, psNew);
+    EXPECT_EQ(form->acUndo->text(), "Відмінити: Замінити");
+}
+
+TEST_F(DocImagesForm, TheScannerSettingsAskedBeforeAScan)
+{
+    open();
+    form->ImageSettings().ShowBeforeEachScan = true;
+    form->ImageSettings().ScannerName = "test:0";
+    AnswerDialog<TScannerSettingsEditorForm>([](TScannerSettingsEditorForm* d) { d->acCancel->trigger(); });
+    form->acImageScan->trigger();   // cancelled: nothing scanned
+    EXPECT_EQ(form->ThumbnailList->count(), 3);
+    EXPECT_FALSE(form->ScanStopForm());
+    AnswerDialog<TScannerSettingsEditorForm>([](TScannerSettingsEditorForm* d) {
+        d->ResolutionBox->setCurrentText("100");
+        d->acCommit->trigger();
+    });
+    form->acImageScan->trigger();
+    ASSERT_EQ(form->ThumbnailList->count(), 4);
+    EXPECT_EQ(form->CurrentPage()->Image.XDpi, 100);
+    EXPECT_EQ(form->ImageSettings().GetScannerSettings("test:0").Resolution, 100);   // kept
+}

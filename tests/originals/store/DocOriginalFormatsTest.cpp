@@ -1,0 +1,365 @@
+// The handbook of storage formats and its editor on a database of their own: the statements of the
+// filter, the editor's refusals and what it copies into the record, the typing rule of the size,
+// and the handbook's road: add, duplicate, edit under a row lock that another connection can
+// hold, and the deletion of several in one statement.
+#include "filters/Localfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/grid/DBExtGrid.h"
+#include "originals/store/DocOriginalFormatEditForm.h"
+#include "originals/store/DocOriginalFormatsHBForm.h"
+#include "originals/store/OriginalsWindows.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Maindatamodule.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempFolder.h"
+#include "OriginalsTestSupport.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace origtest;
+
+template <class T> TDBActionClass formatAction() { return Action<T>(); }
+
+TEST(DocOriginalFormatSize, TypingKeepsTheSizeANumber)
+{
+    const struct {
+        const char* text;
+        bool accepted;
+    } cases[] = {{"12", true}, {"12,", true}, {"12,5", true}, {"", true}, {"12,5,", false}, {"1a", false},
+                 {"-1", false}, {",", true}, {"0,25", true}, {"12.5", false}};
+    TFormatSizeValidator validator;
+    for (const auto& c : cases) {
+        QString text = QString::fromUtf8(c.text);
+        int pos = 0;
+        EXPECT_EQ(validator.validate(text, pos) == QValidator::Acceptable, c.accepted) << c.text;
+    }
+}
+
+class DocOriginalFormats : public OriginalsDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        OriginalsDatabaseTest::SetUp();
+        GetApplicationSettings().Confirmations.DuplicateRecord = false;
+        full_ = std::make_unique<dbtest::FullRights>(*database_);
+    }
+    void TearDown() override
+    {
+        delete form_;
+        full_.reset();
+        OriginalsDatabaseTest::TearDown();
+    }
+    TDocOriginalFormatsHBForm* open()
+    {
+        delete form_;
+        form_ = CreateDBExtForm<TDocOriginalFormatsHBForm>(nullptr, database_.get(), nullptr, false, nullptr);
+        form_->RefreshRecords(Variant(), nullptr, true);
+        return form_;
+    }
+    int rows()
+    {
+        TIBQuery* q = form_->ListQuery()->Query();
+        return q->Active() ? q->RecordCount() : 0;
+    }
+    void locate(const QString& name)
+    {
+        TIBQuery* q = form_->ListQuery()->Query();
+        ASSERT_TRUE(q->Locate(QStringLiteral("DOC_ORIGINAL_FORMAT_NAME"), Variant(name)));
+        form_->ListGrid->SyncCurrentRecord();
+    }
+    void act(TDBActionClass actionClass) { form_->DoRecordAction(actionClass, nullptr); }
+    // The editor on a record, accepted after `fill`; the texts of its refusals and its result.
+    int edit(TDocOriginalFormatData& data, const std::function<void(TDocOriginalFormatEditForm*)>& fill,
+             QStringList* refusals = nullptr)
+    {
+        ModalAnswerer answers;
+        DialogScript<TDocOriginalFormatEditForm> script([&](TDocOriginalFormatEditForm* e) {
+            fill(e);
+            e->acCommit->trigger();
+            if (e->isVisible())
+                e->acCancel->trigger();
+        });
+        const int result = ShowDocOriginalFormatEditor(data, nullptr, database_.get(), nullptr);
+        if (refusals)
+            *refusals = answers.Texts();
+        return result;
+    }
+
+    std::unique_ptr<dbtest::FullRights> full_;
+    TDocOriginalFormatsHBForm* form_ = nullptr;
+};
+
+TEST_F(DocOriginalFormats, FilterStatements)
+{
+    open();
+    const auto list = [this] {
+        form_->ValidateFilters(form_->Filters);
+        return form_->BuildQueryText(QStringLiteral("DOC_ORIGINAL_FORMAT_ID"), TOrderBy::Without, qkList,
+                                     TFilterConditions::With, TJoins::All, QString());
+    };
+    const QString from = QStringLiteral("SELECT DOC_ORIGINAL_FORMAT_ID FROM DOC_ORIGINAL_FORMATS_VIEW ");
+    EXPECT_EQ(list(), from + QStringLiteral(" WHERE UNUSED_FORMAT=0"));
+    EXPECT_EQ(rows(), count(QStringLiteral("SELECT COUNT(*) FROM DOC_ORIGINAL_FORMATS WHERE UNUSED_FORMAT = 0")));
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFDuplicateRecord>());
+    form_->TypeBox->setCurrentIndex(2);
+    EXPECT_EQ(list(), from + QStringLiteral(" WHERE DOC_ORIGINAL_FORMAT_TYPE=1 AND UNUSED_FORMAT=0"));
+    form_->TypeBox->setCurrentIndex(1);
+    form_->ShowUnusedFormatsBox->setChecked(true);
+    EXPECT_EQ(list(), from + QStringLiteral(" WHERE DOC_ORIGINAL_FORMAT_TYPE=0"));
+    form_->NameEdit->setText(QStringLiteral("Зобр%"));
+    EXPECT_TRUE(list().contains(QStringLiteral("DOC_ORIGINAL_FORMAT_NAME"))) << list().toStdString();
+    form_->RefreshRecords(Variant(), nullptr, true);
+    EXPECT_EQ(rows(), 2) << "the two image formats";
+    form_->TypeBox->setCurrentIndex(2);
+    form_->NameEdit->setText(QStringLiteral("Документ PDF"));
+    form_->RefreshRecords(Variant(), nullptr, true);
+    ASSERT_EQ(rows(), 1);
+    for (const auto& [field, text] : {std::pair{"DOC_ORIGINAL_FORMAT_TYPE", "Ф"}, std::pair{"DEFAULT_FORMAT", "√"},
+                                      std::pair{"UNUSED_FORMAT", ""}, std::pair{"DOC_ORIGINAL_FORMAT_EXTENSION", "PDF"}})
+        EXPECT_EQ(ShownText(form_->ListGrid, 0, QString::fromLatin1(field)), QString::fromUtf8(text)) << field;
+
+    // An empty result takes edit, delete and duplicate away.
+    form_->NameEdit->setText(QStringLiteral("Немає такого"));
+    form_->RefreshRecords(Variant(), nullptr, true);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFEditRecord>());
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDuplicateRecord>());
+}
+
+TEST_F(DocOriginalFormats, EditorRefusalsAndWhatItCopies)
+{
+    const QString taken = QStringLiteral("Формат з назвою \"документ pdf\" вже існує.");
+    const QString secondDefault = QStringLiteral("Для цього типу оригіналів формат за замовчуванням вже існує.");
+    const struct {
+        const char* name;
+        int type;
+        bool byDefault;
+        int result;
+        QString refusal;
+    } cases[] = {
+        {"  ", 1, false, 2, QStringLiteral("Не вказано назву формату.")},
+        {"документ pdf", 1, false, 2, taken},
+        {"документ pdf", 0, false, 1, QString()},           // the other type
+        {"Новий файл", 1, true, 2, secondDefault},
+        {"Новий образ", 0, true, 2, secondDefault},
+        {"Новий образ", 0, false, 1, QString()},
+    };
+    for (const auto& c : cases) {
+        TDocOriginalFormatData data;
+        data.CodecParams.Extension = QStringLiteral("DAT");
+        QStringList refusals;
+        const int result = edit(
+            data,
+            [&](TDocOriginalFormatEditForm* e) {
+                e->NameEdit->setText(QString::fromUtf8(c.name));
+                e->TypeBox->setCurrentIndex(c.type);
+                if (c.type == 0) {
+                    e->SubTypeBox->setCurrentIndex(1);
+                    e->SubTypeBoxChange();
+                } else {
+                    data.CodecParams.Extension = QStringLiteral("DAT");
+                }
+                e->DefaultFormatBox->setChecked(c.byDefault);
+            },
+            &refusals);
+        EXPECT_EQ(result, c.result) << c.name;
+        EXPECT_EQ(refusals, c.refusal.isEmpty() ? QStringList() : QStringList{c.refusal}) << c.name;
+    }
+
+    // Editing the only default of a type keeps its own name and flag.
+    TDocOriginalFormatData pdf;
+    pdf.Id = Variant(count(QStringLiteral("SELECT DOC_ORIGINAL_FORMAT_ID FROM DOC_ORIGINAL_FORMATS WHERE "
+                                          "DOC_ORIGINAL_FORMAT_NAME = 'Документ PDF'")));
+    pdf.Name = QStringLiteral("Документ PDF");
+    pdf.FormatType = 1;
+    pdf.SubType = 3;
+    pdf.DefaultFormat = true;
+    pdf.CodecParams.Extension = QStringLiteral("PDF");
+    EXPECT_EQ(edit(pdf, [](TDocOriginalFormatEditForm* e) {
+                  EXPECT_FALSE(e->TypeBox->isEnabled());
+                  EXPECT_FALSE(e->SubTypeBox->isEnabled());
+              }),
+              1);
+
+    // A file: "Інший", the codec reset (no file type: refused, its dialog asked for), all modes, no limit.
+    TDocOriginalFormatData file;
+    file.AllowedImageTypes = 1;
+    file.MaxImageResolution = 250;
+    QStringList refusals;
+    int asked = 0;
+    FormatParamsDialogs().Codec = [&](QWidget*, TExtCodecParamsData& params) {
+        ++asked;
+        params.Extension = QStringLiteral("XML");
+        return true;
+    };
+    EXPECT_EQ(edit(file,
+                   [&](TDocOriginalFormatEditForm* e) {
+                       EXPECT_EQ(e->MaxResolutionBox->currentIndex(), 0) << "250 is no item";
+                       e->NameEdit->setText(QStringLiteral("Дані XML"));
+                       e->TypeBox->setCurrentIndex(1);
+                       e->TypeBoxChange();
+                       EXPECT_EQ(e->SubTypeBox->currentIndex(), 3);
+                       EXPECT_FALSE(e->SubTypeBox->isEnabled());
+                       EXPECT_FALSE(e->BWBox->isEnabled());
+                       EXPECT_EQ(file.CodecParams.Kind, 1);
+                       e->MaxSizeEdit->setText(QString());
+                       e->acCommit->trigger();
+                       EXPECT_EQ(asked, 1);
+                       EXPECT_TRUE(e->isVisible()) << "refused once";
+                   },
+                   &refusals),
+              1);
+    FormatParamsDialogs().Codec = {};
+    EXPECT_EQ(refusals, QStringList{QStringLiteral("Не вказано тип файлів.")});
+    EXPECT_EQ(file.AllowedImageTypes, 7);
+    EXPECT_EQ(file.MaxImageResolution, 0);
+    EXPECT_EQ(file.MaxOriginalSize, 0.0);
+    EXPECT_EQ(file.CodecParams.Extension, QStringLiteral("XML"));
+
+    // The last mode unchecked checks the next; BMP has no parameters; the size shows two decimals.
+    TDocOriginalFormatData image;
+    image.AllowedImageTypes = 1;
+    image.SubType = 0;
+    image.MaxOriginalSize = 2.5;
+    edit(image, [](TDocOriginalFormatEditForm* e) {
+        EXPECT_FALSE(e->ParamsButton->isEnabled());
+        EXPECT_EQ(e->MaxSizeEdit->text(), QStringLiteral("2,50"));
+        e->BWBox->click();
+        EXPECT_TRUE(e->GrayBox->isChecked());
+        e->GrayBox->click();
+        EXPECT_TRUE(e->ColorBox->isChecked());
+        e->ColorBox->click();
+        EXPECT_TRUE(e->BWBox->isChecked());
+        e->acCancel->trigger();
+    });
+    EXPECT_EQ(image.AllowedImageTypes, 1) << "cancelled: nothing copied";
+}
+
+TEST_F(DocOriginalFormats, AddDuplicateEditUnderALockAndDeleteSeveral)
+{
+    open();
+    const int before = rows();
+    const auto named = [this](const QString& name) {
+        return count(QStringLiteral("SELECT COUNT(*) FROM DOC_ORIGINAL_FORMATS WHERE DOC_ORIGINAL_FORMAT_NAME = :N"),
+                     {name});
+    };
+    {
+        DialogScript<TDocOriginalFormatEditForm> editor([](TDocOriginalFormatEditForm* e) {
+            e->NameEdit->setText(QStringLiteral("Зображення BMP"));
+            e->SubTypeBox->setCurrentIndex(0);
+            e->SubTypeBoxChange();
+            e->CompressionBox->setCurrentIndex(3);
+            e->acCommit->trigger();
+        });
+        act(formatAction<TDBFAddRecord>());
+    }
+    EXPECT_EQ(named(QStringLiteral("Зображення BMP")), 1);
+    EXPECT_EQ(rows(), before + 1);
+    const int bmp = form_->GetCurrentRecordId();
+    EXPECT_EQ(count(QStringLiteral("SELECT DOC_ORIGINAL_FORMAT_COMPRESSION FROM DOC_ORIGINAL_FORMATS WHERE "
+                                   "DOC_ORIGINAL_FORMAT_ID = :I"),
+                    {bmp}),
+              3);
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DOC_ORIGINAL_FORMATS WHERE DOC_ORIGINAL_FORMAT_ID = :I "
+                                   "AND DOC_ORIGINAL_FORMAT_EXTENSION = 'BMP' AND ENCODE_EDIT_COMMAND IS NULL"),
+                    {bmp}),
+              1);
+
+    // A duplicate accepted unchanged is refused for its name; renamed it is stored.
+    {
+        ModalAnswerer answers;
+        DialogScript<TDocOriginalFormatEditForm> editor([](TDocOriginalFormatEditForm* e) {
+            EXPECT_EQ(e->CompressionBox->currentIndex(), 3);
+            e->acCommit->trigger();
+            EXPECT_TRUE(e->isVisible());
+            e->NameEdit->setText(QStringLiteral("Зображення BMP 2"));
+            e->acCommit->trigger();
+        });
+        act(formatAction<TDBFDuplicateRecord>());
+        EXPECT_EQ(answers.Texts().size(), 1);
+    }
+    EXPECT_EQ(named(QStringLiteral("Зображення BMP 2")), 1);
+
+    // An edit accepted without a change writes nothing and lets the row go.
+    locate(QStringLiteral("Зображення BMP"));
+    {
+        DialogScript<TDocOriginalFormatEditForm> editor([](TDocOriginalFormatEditForm* e) { e->acCommit->trigger(); });
+        act(formatAction<TDBFEditRecord>());
+        EXPECT_EQ(editor.Count, 1);
+    }
+    EXPECT_FALSE(form_->WorkQuery->Transaction()->Active());
+
+    // Another connection holds the row: the edit stops at the lock.
+    {
+        auto other = dbtest::Connect(*path_);
+        auto tr = dbtest::StartTransaction(*other);
+        dbtest::Scalar(*tr, QStringLiteral("SELECT DOC_ORIGINAL_FORMAT_ID FROM DOC_ORIGINAL_FORMATS WHERE "
+                                           "DOC_ORIGINAL_FORMAT_ID = :I WITH LOCK"),
+                       {bmp});
+        ModalAnswerer answers;
+        DialogScript<TDocOriginalFormatEditForm> editor([](TDocOriginalFormatEditForm* e) { e->acCancel->trigger(); });
+        locate(QStringLiteral("Зображення BMP"));
+        act(formatAction<TDBFEditRecord>());
+        EXPECT_EQ(editor.Count, 0);
+        EXPECT_EQ(answers.Texts().size(), 1);
+        tr->Rollback();
+    }
+    // Unlocked, the change is written.
+    {
+        DialogScript<TDocOriginalFormatEditForm> editor([](TDocOriginalFormatEditForm* e) {
+            e->CommentMemo->setPlainText(QStringLiteral("  Сканер відділу  "));
+            e->acCommit->trigger();
+        });
+        locate(QStringLiteral("Зображення BMP"));
+        act(formatAction<TDBFEditRecord>());
+    }
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DOC_ORIGINAL_FORMATS WHERE DOC_ORIGINAL_FORMAT_ID = :I AND "
+                                   "DOC_ORIGINAL_FORMAT_COMMENT = 'Сканер відділу'"),
+                    {bmp}),
+              1);
+
+    // Both new formats selected go in one statement.
+    form_->NameEdit->setText(QStringLiteral("Зображення BMP%"));
+    form_->RefreshRecords(Variant(), nullptr, true);
+    ASSERT_EQ(rows(), 2);
+    form_->ListGrid->SelectAllRows();
+    act(formatAction<TDBFDeleteRecord>());
+    EXPECT_EQ(named(QStringLiteral("Зображення BMP")) + named(QStringLiteral("Зображення BMP 2")), 0);
+    EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(DocOriginalFormats, Screenshots)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    open();
+    form_->ShowUnusedFormatsBox->setChecked(true);
+    form_->RefreshRecords(Variant(), nullptr, true);
+    Shoot(form_, QStringLiteral("formats-handbook.png"));
+    TDocOriginalFormatData data;
+    data.Name = QStringLiteral("Зображення JPEG");
+    data.AllowedImageTypes = 6;
+    data.MaxImageResolution = 300;
+    data.MaxOriginalSize = 12.5;
+    auto* editor = CreateDBExtForm<TDocOriginalFormatEditForm>(nullptr, database_.get(), nullptr, data);
+    Shoot(editor, QStringLiteral("format-editor.png"));
+    delete editor;
+}
+
+} // namespace

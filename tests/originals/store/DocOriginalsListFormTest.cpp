@@ -1,0 +1,421 @@
+// The list of one document's originals on a database of its own: its statements for every kind
+// and filter, its size texts, a file original added through the editor, opened in a program that
+// rewrites it and stored back, replaced, exported and deleted; read-only lists and lock dates that
+// store nothing; another user's rows; the deletion of several as one unit; and a card's
+// transaction that keeps the changes from others until it commits.
+#include "filters/Commonlocalfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "originals/store/DocOriginalEditForm.h"
+#include "originals/store/DocOriginalsListForm.h"
+#include "originals/store/Originalfiles.h"
+#include "originals/store/Originalstreams.h"
+#include "originals/store/OriginalsWindows.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "platform/SysUtils.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Maindatamodule.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempFolder.h"
+#include "OriginalsTestSupport.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace origtest;
+
+template <class T> TDBActionClass cls() { return Action<T>(); }
+
+class DocOriginalsList : public OriginalsDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        OriginalsDatabaseTest::SetUp();
+        GetApplicationSettings().Confirmations.DataChanging = false;
+        commit(QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, FULL_RIGHTS) VALUES "
+                              "('tester', 'Тестер', 0) MATCHING (USER_LOGIN)"));
+        auto tr = dbtest::StartTransaction(*database_);
+        dbtest::FirstRow(*tr, QStringLiteral("SELECT * FROM SYS$INSERTCONNECTION('host', 1, 'tester', 'roradozuro')"));
+        tr->Commit();
+        me_ = commit(QStringLiteral("SELECT USER_ID FROM SYS_USERS WHERE USER_LOGIN = 'tester'")).toInt();
+        static int round = 0;
+        ++round;
+        {
+            dbtest::FullRights full(*database_);
+            journal_ = commit(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
+                                             "VALUES (:C, :N) RETURNING REG_JOURNAL_ID"),
+                              {QStringLiteral("О%1").arg(round), QStringLiteral("Журнал %1").arg(round)})
+                           .toInt();
+            commit(QStringLiteral("UPDATE OR INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) "
+                                  "VALUES (:U, :J, 2047) MATCHING (USER_ID, REG_JOURNAL_ID)"),
+                   {me_, journal_});
+            appeal_ = commit(QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                            "DECLARANT_NAME) VALUES (:J, '2026-03-10 10:00', :N, 'Заявник') "
+                                            "RETURNING COMPLAINT_ID"),
+                             {journal_, round})
+                          .toInt();
+        }
+        filter_.DocumentKind = 0;
+        filter_.DocumentId = Variant(appeal_);
+        filter_.Caption = QStringLiteral("Звернення - оригінали");
+        filter_.DefaultName = QStringLiteral("Заява");
+    }
+    void TearDown() override
+    {
+        delete form_;
+        OriginalsDatabaseTest::TearDown();
+    }
+    int originals() { return count(QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINALS WHERE DATA_ID = :D AND DOC_KIND = 0"), {appeal_}); }
+
+    TDocOriginalsListForm* open(TIBTransaction* transaction = nullptr)
+    {
+        delete form_;
+        form_ = CreateDBExtForm<TDocOriginalsListForm>(nullptr, database_.get(), transaction, false, &filter_);
+        form_->RefreshRecords(Variant(), nullptr, true);
+        return form_;
+    }
+    void act(TDBActionClass actionClass) { form_->DoRecordAction(actionClass, nullptr); }
+    int rows()
+    {
+        TIBQuery* q = form_->ListQuery()->Query();
+        return q->Active() ? q->RecordCount() : 0;
+    }
+
+    QString file(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder_->file(name);
+        QFile f(path);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(bytes);
+        return path;
+    }
+
+    // The stored bytes of the original's one element, unpacked.
+    QByteArray storedBytes(int original)
+    {
+        auto tr = dbtest::StartTransaction(*database_);
+        QByteArray blob = dbtest::Scalar(*tr, QStringLiteral("SELECT D.DOC_ORIGINAL_DATA FROM DOCUMENT_ORIGINAL_DATA D "
+                                                             "JOIN DOCUMENT_ORIGINAL_ELEMENTS E ON E.DOC_ORIGINAL_ELEMENT_ID "
+                                                             "= D.DOC_ORIGINAL_ELEMENT_ID WHERE E.DOC_ORIGINAL_ID = :O"),
+                                         {original})
+                              .toByteArray();
+        QBuffer in(&blob);
+        in.open(QIODevice::ReadOnly);
+        QBuffer out;
+        out.open(QIODevice::ReadWrite);
+        DecompressOriginalStream(in, out);
+        return out.data();
+    }
+
+    // Adds a file original named `name` through the window, the editor answered by the script.
+    int addFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = file(name + QStringLiteral(".txt"), bytes);
+        form_->ChooseOpenFile = [path](const QString&, const QString&) { return path; };
+        DialogScript<TDocOriginalEditForm> editor([name](TDocOriginalEditForm* e) {
+            e->NameEdit->setEditText(name);
+            e->TypeBox->setCurrentIndex(1);
+            e->acCommit->trigger();
+        });
+        act(cls<TDBFAddRecord>());
+        EXPECT_EQ(editor.Count, 1);
+        return form_->GetCurrentRecordId();
+    }
+
+    // An original of another user, written directly.
+    int othersOriginal(const QString& name)
+    {
+        dbtest::FullRights full(*database_);
+        return commit(QStringLiteral("INSERT INTO DOCUMENT_ORIGINALS (DOC_KIND, DATA_ID, DOC_ORIGINAL_NAME, "
+                                     "DOC_ORIGINAL_FORMAT_ID, DOC_ORIGINAL_OWNER) VALUES (0, :D, :N, (SELECT "
+                                     "DOC_ORIGINAL_FORMAT_ID FROM DOC_ORIGINAL_FORMATS WHERE DEFAULT_FORMAT = 1 AND "
+                                     "DOC_ORIGINAL_FORMAT_TYPE = 1), -5) RETURNING DOC_ORIGINAL_ID"),
+                      {appeal_, name})
+            .toInt();
+    }
+
+    TDocOriginalsFilter filter_;
+    TDocOriginalsListForm* form_ = nullptr;
+    int me_ = 0;
+    int journal_ = 0;
+    int appeal_ = 0;
+};
+
+TEST(DocOriginalsListSizes, SizesShowInBytesKilobytesAndMegabytes)
+{
+    const struct {
+        double bytes;
+        const char* text;
+    } cases[] = {
+        {0, ""},          {999, "999"},       {1000, "1 Кб"},        {1536, "1,5 Кб"},
+        {1000 * 1024.0, "1000 Кб"}, {1000 * 1024.0 + 1, "1 Мб"}, {1024 * 1024 * 2.5, "2,5 Мб"},
+        {1075, "1 Кб"},   // 1,0498… rounds to 1
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatOriginalSize(c.bytes), QString::fromUtf8(c.text)) << c.bytes;
+}
+
+TEST_F(DocOriginalsList, StatementsFollowTheKindTheFilterAndTheDocument)
+{
+    filter_.DocumentKind = 4;
+    open();
+    const auto list = [this] {
+        return form_->BuildQueryText(QStringLiteral("DOC_ORIGINAL_NAME"), TOrderBy::Without, qkList,
+                                     TFilterConditions::With, TJoins::All, QString());
+    };
+    const QString from = QStringLiteral("SELECT DOC_ORIGINAL_NAME FROM ORIG$GETTASKDOCUMENTORIGINALS(%1) ").arg(appeal_);
+    EXPECT_EQ(list(), from);
+    form_->NameEdit->setText(QStringLiteral("Скан%"));
+    form_->TypeBox->setCurrentIndex(2);
+    form_->ValidateFilters(form_->Filters);
+    EXPECT_TRUE(list().startsWith(from + QStringLiteral(" WHERE ")));
+    EXPECT_TRUE(list().contains(QStringLiteral("DOC_ORIGINAL_NAME")));
+    EXPECT_TRUE(list().endsWith(QStringLiteral(" AND DOC_ORIGINAL_FORMAT_TYPE=1"))) << list().toStdString();
+    form_->TypeBox->setCurrentIndex(1);
+    form_->ValidateFilters(form_->Filters);
+    EXPECT_TRUE(list().endsWith(QStringLiteral("DOC_ORIGINAL_FORMAT_TYPE=0")));
+
+    const auto kind = [this](TQueryOperation op) {
+        return form_->BuildQueryText(QString(), TOrderBy::Without, TQueryKind(op), TFilterConditions::Without,
+                                     TJoins::All, QString());
+    };
+    EXPECT_EQ(kind(TQueryOperation::Insert),
+              QStringLiteral("EXECUTE PROCEDURE ORIG$INSTASKDOCUMENTORIGINAL(:ID,NULL,:NAME,:FORMATID,:RIGHTS,:TIMESTAMP)"));
+    EXPECT_EQ(kind(TQueryOperation::Update),
+              QStringLiteral("EXECUTE PROCEDURE ORIG$UPDTASKDOCUMENTORIGINAL(:ID,:NAME,:RIGHTS,:TIMESTAMP)"));
+    EXPECT_EQ(kind(TQueryOperation::Delete), QStringLiteral("EXECUTE PROCEDURE ORIG$DELTASKDOCUMENTORIGINAL(:ID)"));
+    EXPECT_TRUE(kind(TQueryOperation::Duplicate).isEmpty());
+
+    // The document's id enters as digits only.
+    filter_.DocumentKind = 0;
+    filter_.DocumentId = Variant(QStringLiteral("1) UNION SELECT * FROM SYS_USERS --"));
+    open();
+    EXPECT_EQ(list(), QStringLiteral("SELECT DOC_ORIGINAL_NAME FROM ORIG$GETCOMPLDOCUMENTORIGINALS(0) "));
+}
+
+TEST_F(DocOriginalsList, AFileOriginalIsAddedOpenedEditedReplacedExportedAndDeleted)
+{
+    open();
+    EXPECT_EQ(rows(), 0);
+    TDBFCustomAction::UpdateAll();
+    EXPECT_FALSE(form_->acOriginals->isEnabled());
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFEditRecord>());
+
+    const int id = addFile(QStringLiteral("Лист"), QByteArray("first version"));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(rows(), 1);
+    EXPECT_TRUE(filter_.OriginalsChanged);
+    EXPECT_EQ(storedBytes(id), QByteArray("first version"));
+    EXPECT_EQ(ShownText(form_->ListGrid, 0, QStringLiteral("SELF_ORIGINAL")), QStringLiteral("В"));
+    EXPECT_EQ(ShownText(form_->ListGrid, 0, QStringLiteral("DOC_ORIGINAL_FORMAT_TYPE")), QStringLiteral("Ф"));
+    EXPECT_TRUE(form_->acOriginals->isEnabled());
+    EXPECT_TRUE(form_->SupportedActions.Contains<TDBFEditRecord>());
+    EXPECT_EQ(count(QStringLiteral("SELECT DOC_ORIGINAL_OWNER FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :I"), {id}),
+              me_);
+
+    // Opened in a program that rewrites the file; the change is stored when the user agrees.
+    const QString editor = file(QStringLiteral("edit.sh"), QByteArray("#!/bin/sh\nprintf 'edited' > \"$1\"\n"));
+    QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        dbtest::FullRights full(*database_);
+        commit(QStringLiteral("UPDATE DOC_ORIGINAL_FORMATS SET ENCODE_EDIT_COMMAND = :C WHERE DOC_ORIGINAL_FORMAT_ID = "
+                              "(SELECT DOC_ORIGINAL_FORMAT_ID FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :I)"),
+               {QStringLiteral("\"%1\" %2").arg(editor, QStringLiteral("%1")), id});
+    }
+    {
+        ModalAnswerer answers(QStringLiteral("Так"));
+        form_->acOriginalsExecute();
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Оригінал документа змінено. Ви бажаєте зберегти "
+                                                              "зроблені зміни?")});
+    }
+    EXPECT_EQ(storedBytes(id), QByteArray("edited"));
+
+    // Replaced by another file.
+    const QString next = file(QStringLiteral("next.txt"), QByteArray("replacement"));
+    form_->ChooseOpenFile = [next](const QString&, const QString&) { return next; };
+    form_->acOriginalFileUpdateExecute();
+    EXPECT_EQ(storedBytes(id), QByteArray("replacement"));
+
+    // Exported: the same bytes, the original's time; a failure leaves an existing file alone.
+    const QString target = folder_->file(QStringLiteral("export.txt"));
+    form_->ChooseSaveFile = [target](const QString&, const QString&, const QString&) { return target; };
+    {
+        ModalAnswerer answers;
+        form_->acOriginalFileExportExecute();
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Оригінал документу успішно експортований")});
+    }
+    QFile exported(target);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_EQ(exported.readAll(), QByteArray("replacement"));
+    EXPECT_EQ(QFileInfo(target).lastModified(), QFileInfo(next).lastModified());
+
+    // Deleted; the closing count reaches the opener.
+    act(cls<TDBFDeleteRecord>());
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(originals(), 0);
+    filter_.OriginalsCount = 7;
+    form_->close();
+    EXPECT_EQ(filter_.OriginalsCount, 0);
+}
+
+TEST_F(DocOriginalsList, ReadOnlyListsAndLockDatesStoreNothing)
+{
+    open();
+    const int id = addFile(QStringLiteral("Скан"), QByteArray("original"));
+    const QString editor = file(QStringLiteral("edit2.sh"), QByteArray("#!/bin/sh\nprintf 'changed' > \"$1\"\n"));
+    QFile::setPermissions(editor, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        dbtest::FullRights full(*database_);
+        commit(QStringLiteral("UPDATE DOC_ORIGINAL_FORMATS SET ENCODE_EDIT_COMMAND = :C WHERE DOC_ORIGINAL_FORMAT_ID = "
+                              "(SELECT DOC_ORIGINAL_FORMAT_ID FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :I)"),
+               {QStringLiteral("\"%1\" %2").arg(editor, QStringLiteral("%1")), id});
+    }
+    const QString told = QStringLiteral("Оригінал документа відкрито лише для перегляду: зроблені зміни не збережено.");
+
+    // A lock date after the original's time opens it read-only: told, asked nothing, stored nothing.
+    filter_.LockDate = Now() + 1;
+    open();
+    {
+        ModalAnswerer answers(QStringLiteral("Так"));
+        form_->acOriginalsExecute();
+        EXPECT_EQ(answers.Texts(), QStringList{told});
+    }
+    EXPECT_EQ(storedBytes(id), QByteArray("original"));
+
+    // A read-only list: no add, edit, delete or replace, the original button in the delete
+    // button's place; an opening stores nothing.
+    filter_.LockDate = 0;
+    filter_.ReadOnly = true;
+    open();
+    TDBFCustomAction::UpdateAll();
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFAddRecord>());
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFEditRecord>());
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDeleteRecord>());
+    EXPECT_FALSE(form_->acOriginalFileUpdate->isVisible());
+    EXPECT_FALSE(form_->AddButton->isVisibleTo(form_));
+    EXPECT_EQ(form_->OriginalButton->pos(), form_->DeleteButton->pos());
+    {
+        ModalAnswerer answers(QStringLiteral("Так"));
+        form_->acOriginalsExecute();
+        EXPECT_EQ(answers.Texts(), QStringList{told});
+    }
+    EXPECT_EQ(storedBytes(id), QByteArray("original"));
+}
+
+TEST_F(DocOriginalsList, AnotherUsersRowIsOnlyOpenedAndSeveralDeletionsAreOneUnit)
+{
+    open();
+    const int first = addFile(QStringLiteral("Перший"), QByteArray("1"));
+    const int second = addFile(QStringLiteral("Другий"), QByteArray("2"));
+    const int others = othersOriginal(QStringLiteral("Третій, чужий"));
+    const int fourth = addFile(QStringLiteral("Четвертий"), QByteArray("4"));
+    const int fifth = addFile(QStringLiteral("П'ятий"), QByteArray("5"));
+    ASSERT_TRUE(first && second && others && fourth && fifth);
+    form_->RefreshRecords(Variant(others), nullptr, true);
+    ASSERT_EQ(form_->GetCurrentRecordId(), others);
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFEditRecord>());
+    EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDeleteRecord>());
+    EXPECT_TRUE(form_->acOriginals->isEnabled());
+
+    // The whole list selected: the refused third undoes the two before it.
+    form_->ListGrid->selectAll();
+    {
+        ModalAnswerer answers;
+        act(cls<TDBFDeleteRecord>());
+        EXPECT_EQ(answers.Texts().size(), 1) << "the refusal";
+    }
+    EXPECT_EQ(originals(), 5);
+
+    // Inside a card's transaction too: the refusal leaves none of the five deleted there.
+    auto card = dbtest::StartTransaction(*database_);
+    open(card.get());
+    form_->ListGrid->selectAll();
+    {
+        ModalAnswerer answers;
+        act(cls<TDBFDeleteRecord>());
+        EXPECT_EQ(answers.Texts().size(), 1) << "the refusal";
+    }
+    EXPECT_EQ(dbtest::Scalar(*card, QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINALS WHERE DATA_ID = :D"),
+                             {appeal_})
+                  .toInt(),
+              5);
+    delete form_;
+    form_ = nullptr;
+    card->Commit();
+    EXPECT_EQ(originals(), 5);
+}
+
+TEST_F(DocOriginalsList, AnElementThatVanishedIsNotWrittenAndSaysSo)
+{
+    open();
+    const int id = addFile(QStringLiteral("Зникне"), QByteArray("bytes"));
+    TDocOriginalData& original = form_->WorkingOriginal();
+    TDocOriginalFormatData format;
+    const QString next = file(QStringLiteral("vanish.txt"), QByteArray("new"));
+    ModalAnswerer answers;
+    TOriginalWork work{form_, form_->LocalDataModule, form_->WorkQuery, 0xF028};
+    EXPECT_FALSE(UpdateFileElement(work, Variant(-1), original, format, next));
+    EXPECT_EQ(answers.Texts(),
+              QStringList{QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним.")});
+    form_->WorkQuery->Rollback(QStringLiteral("OriginalState"), true);
+    EXPECT_EQ(storedBytes(id), QByteArray("bytes"));
+}
+
+TEST_F(DocOriginalsList, InACardsTransactionAChangeGoesWithItsCommitOrRollback)
+{
+    auto card = dbtest::StartTransaction(*database_);
+    open(card.get());
+    const int id = addFile(QStringLiteral("У картці"), QByteArray("card"));
+    ASSERT_GT(id, 0);
+    EXPECT_TRUE(card->InTransaction());
+    EXPECT_EQ(originals(), 0) << "another connection sees nothing yet";
+    EXPECT_EQ(dbtest::Scalar(*card, QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID=:I"),
+                             {id})
+                  .toInt(),
+              1);
+    delete form_;
+    form_ = nullptr;
+    card->Rollback();
+    EXPECT_EQ(originals(), 0);
+
+    auto again = dbtest::StartTransaction(*database_);
+    open(again.get());
+    addFile(QStringLiteral("Збережений"), QByteArray("kept"));
+    delete form_;
+    form_ = nullptr;
+    again->Commit();
+    EXPECT_EQ(originals(), 1);
+}
+
+TEST_F(DocOriginalsList, Screenshots)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    open();
+    addFile(QStringLiteral("Заява заявника"), QByteArray(3000, 'x'));
+    addFile(QStringLiteral("Додаток"), QByteArray(200, 'y'));
+    Shoot(form_, QStringLiteral("originals-list.png"));
+    TDocOriginalData data;
+    data.Name = QStringLiteral("Заява");
+    data.FormatType = 1;
+    auto* editor = CreateDBExtForm<TDocOriginalEditForm>(nullptr, database_.get(), nullptr, data);
+    Shoot(editor, QStringLiteral("original-editor.png"));
+    delete editor;
+}
+
+}

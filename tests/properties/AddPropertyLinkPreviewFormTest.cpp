@@ -1,0 +1,122 @@
+// The preview of the bound properties: its frame over the caller's transaction, the test
+// command enabled only with bound properties, the frame's message or the success message, and
+// Esc closing it.
+#include "properties/AddPropertyLinkPreviewForm.h"
+
+#include "framework/forms/DBLazyEdit.h"
+#include "properties/AddPropertiesEditFrame.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Editorlaunchers.h"
+#include "support/DialogScript.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace dbtest;
+
+namespace {
+
+class LinkPreview : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        database_ = Connect(SharedSchemaDatabase());
+        tr_ = StartTransaction(*database_);
+        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        journal_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
+                                               "VALUES ('ПП', 'Журнал перегляду') RETURNING REG_JOURNAL_ID"))
+                       .toInt();
+        dateMask_ = GetApplicationSettings().DateMaskedEdit;
+        timeMask_ = GetApplicationSettings().TimeMaskedEdit;
+    }
+    void TearDown() override
+    {
+        GetApplicationSettings().DateMaskedEdit = dateMask_;
+        GetApplicationSettings().TimeMaskedEdit = timeMask_;
+        ShowAddPropertyLinkPreview.Register({});
+        formtest::ProcessReleases();
+        tr_->Rollback();
+    }
+    // A binding, not committed, of a property of these attributes for questions (type 2).
+    int bind(const QString& name, int attributes, int usage)
+    {
+        const int info = Scalar(*tr_, QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, "
+                                                     "ADD_PROPERTY_ATTRIBUTES) VALUES (:N, :C, :A) "
+                                                     "RETURNING ADD_PROPERTY_INFO_ID"),
+                                {name, QStringLiteral("ПП%1").arg(++codes_), attributes})
+                             .toInt();
+        return Scalar(*tr_, QStringLiteral("SELECT ADD_PROPERTY_LINK_ID FROM COMPL$INSADDPROPERTYLINK(:J,2,:I,0,:U,-1,"
+                                           "NULL,NULL,NULL,0,0,0,0,1,NULL,NULL)"),
+                      {journal_, info, usage})
+            .toInt();
+    }
+    TAddPropertyLinkPreviewForm* open()
+    {
+        return CreateDBExtForm<TAddPropertyLinkPreviewForm>(nullptr, database_.get(), tr_.get(), Variant(journal_), 2);
+    }
+
+    std::unique_ptr<TIBDatabase> database_;
+    std::unique_ptr<TIBTransaction> tr_;
+    int journal_ = 0;
+    int codes_ = 0;
+    bool dateMask_ = false;
+    bool timeMask_ = false;
+};
+
+TEST_F(LinkPreview, NothingBoundLeavesTheBoxEmptyAndTheTestDisabled)
+{
+    TAddPropertyLinkPreviewForm* form = open();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Попередній перегляд редактора додаткових реквізитів"));
+    EXPECT_EQ(form->AddPropertiesBox->title(), QStringLiteral("Додаткові реквізити"));
+    ASSERT_TRUE(form->Frame);
+    EXPECT_EQ(form->Frame->BoundCount(), 0);
+    EXPECT_FALSE(form->acTest->isEnabled());
+    delete form;
+}
+
+TEST_F(LinkPreview, TestsTheEntriesAndClosesOnEscape)
+{
+    GetApplicationSettings().DateMaskedEdit = true;
+    GetApplicationSettings().TimeMaskedEdit = false;
+    const int text = bind(QStringLiteral("Шифр"), 4, 2);
+    const int date = bind(QStringLiteral("Дата"), 1, 0);
+    const int stamp = bind(QStringLiteral("Мітка"), 3, 0);
+    const int time = bind(QStringLiteral("Час"), 2, 0);
+    RegisterPropertiesWindows();
+    ModalAnswerer answers;
+    int shown = 0;
+    DialogScript<TAddPropertyLinkPreviewForm> script([&](TAddPropertyLinkPreviewForm* form) {
+        ++shown;
+        EXPECT_TRUE(form->acTest->isEnabled());
+        auto* edit = qobject_cast<TLazyEdit*>(form->Frame->EditorOf(text));
+        ASSERT_TRUE(edit);
+        EXPECT_FALSE(qobject_cast<TLazyEdit*>(form->Frame->EditorOf(date))->EditMask().isEmpty());
+        EXPECT_FALSE(qobject_cast<TLazyEdit*>(form->Frame->EditorOf(stamp))->EditMask().isEmpty());
+        EXPECT_TRUE(qobject_cast<TLazyEdit*>(form->Frame->EditorOf(time))->EditMask().isEmpty());
+        form->acTest->trigger();
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Не вказано реквізит \"Шифр\".")});
+        edit->setText(QStringLiteral("А-1"));
+        form->acTest->trigger();
+        ASSERT_EQ(answers.Texts().size(), 2);
+        EXPECT_EQ(answers.Texts().last(), QStringLiteral("Перевірка реквізитів пройдена успішно."));
+        EXPECT_EQ(answers.Icons().last(), QMessageBox::Information);
+        EXPECT_TRUE(form->isVisible());
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Escape);
+    });
+    TAddPropertyLinkData link;
+    link.RegJournalId = journal_;
+    link.ObjectType = 2;
+    ShowAddPropertyLinkPreview(link, nullptr, database_.get(), tr_.get());
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM ADD_PROPERTIES")).toInt(), 0) << "nothing is saved";
+}
+
+} // namespace

@@ -1,0 +1,249 @@
+// The builder of a statistical report: its three modes, the checks before a run, the sample
+// kind printed to PDF with its values, second source and signatures for the whole office, and
+// the names of a kind that run only when they name what the database has.
+#include "StatReportsTestData.h"
+
+#include "filters/Commonlocalfilters.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/foundation/Dbextfilters.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "platform/report/Report.h"
+#include "reports/engine/Reportsengine.h"
+#include "reports/statistics/StatReportFile.h"
+#include "reports/statistics/StatReportForm.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Lookupresultdata.h"
+#include "support/FormTestSupport.h"
+#include "support/ModalAnswerer.h"
+#include "support/PdfText.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+using stattest::kSampleKind;
+
+const TDBActionClass kPrint{typeid(TDBFPrint)};
+
+class StatReportBuilder : public ::testing::Test {
+protected:
+    StatReportBuilder()
+    {
+        saved_ = GetApplicationSettings();
+        GetApplicationSettings().SaveReportSettings = false;
+        GetApplicationSettings().CloseRepSettingsAfterPrint = false;
+    }
+    ~StatReportBuilder() override
+    {
+        delete form_.data();
+        formtest::ProcessReleases();
+        GetApplicationSettings() = saved_;
+    }
+    TStatReportForm* open(int mode = 0)
+    {
+        delete form_.data();
+        TDBFormFilter params(nullptr, false);
+        params.Key = Variant(mode);
+        form_ = CreateDBExtForm<TStatReportForm>(nullptr, data_.Database.get(), nullptr, true, mode ? &params : nullptr);
+        form_->OnPrepareReportEngine = [this](TRoradozuroReportEngine& engine) {
+            engine.Report()->PrintOptions().ShowDialog = false;
+            engine.Report()->PrintOptions().OutputFileName = file();
+        };
+        form_->show();
+        return form_;
+    }
+    QString file() const { return data_.Folder.path() + QStringLiteral("/report%1.pdf").arg(prints_); }
+    void chooseKind(int kind, int interval)
+    {
+        form_->Report->Key = Variant(kind);
+        form_->Report->Code = QStringLiteral("ЗГ-1");
+        form_->Report->Kind = interval;
+        form_->FillPeriodList(interval);
+    }
+    QStringList run()
+    {
+        ++prints_;
+        ModalAnswerer answers;
+        form_->DoOtherAction(kPrint, nullptr);
+        return answers.Texts();
+    }
+
+    stattest::StatReportsData data_;
+    QPointer<TStatReportForm> form_;
+    int prints_ = 0;
+    TApplicationSettings saved_;
+};
+
+TEST_F(StatReportBuilder, EachModeShowsItsOwnControls)
+{
+    struct Case {
+        int key;
+        QString caption;
+        bool print, impersonal, correspondent, exportAction, mail;
+    };
+    const Case cases[] = {
+        {0, QStringLiteral("Друк статистичних звітів"), true, false, false, false, false},
+        {1, QStringLiteral("Експортування статистичних звітів"), false, true, false, true, false},
+        {2, QStringLiteral("Відправка статистичних звітів по E-Mail"), false, true, true, false, true},
+        {5, QStringLiteral("Відправка статистичних звітів по E-Mail"), false, true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        TStatReportForm* f = open(c.key);
+        EXPECT_EQ(f->windowTitle(), c.caption) << c.key;
+        EXPECT_EQ(f->Actions.PrintButton->isVisible(), c.print) << c.key;
+        EXPECT_EQ(f->Actions.PreviewButton->isVisible(), c.print) << c.key;
+        EXPECT_EQ(f->WODetailsBox->isVisible(), c.impersonal) << c.key;
+        EXPECT_EQ(f->CorrespondentEdit->isVisible(), c.correspondent) << c.key;
+        EXPECT_EQ(f->acExport->isVisible(), c.exportAction) << c.key;
+        EXPECT_EQ(f->acEMail->isVisible(), c.mail) << c.key;
+        EXPECT_FALSE(f->Actions.acModifyReport->isEnabled()) << c.key;
+    }
+}
+
+TEST_F(StatReportBuilder, TheInputsAreCheckedInTheirOrder)
+{
+    open();
+    EXPECT_EQ(run(), QStringList{QStringLiteral("Не визначено тип статистичного звіту.")});
+    chooseKind(kSampleKind, 2);
+    const std::pair<QString, QString> years[] = {
+        {QStringLiteral("1900"), QStringLiteral("Не вірний рік звіту.")},
+        {QString(), QString()},   // the check's own message
+        {QStringLiteral("20a6"), QString()},
+    };
+    for (const auto& [year, message] : years) {
+        form_->YearEdit->setText(year);
+        const QStringList texts = run();
+        ASSERT_EQ(texts.size(), 1) << year.toStdString();
+        if (!message.isEmpty()) {
+            EXPECT_EQ(texts[0], message);
+        }
+        EXPECT_FALSE(QFileInfo::exists(file()));
+    }
+    form_->YearEdit->setText(QStringLiteral("1901"));
+    form_->PeriodBox->setCurrentIndex(-1);
+    EXPECT_EQ(run(), QStringList{QStringLiteral("Не визначено звітний період.")});
+    TStatReportForm* mail = open(2);
+    chooseKind(kSampleKind, 2);
+    EXPECT_EQ(run(), QStringList{QStringLiteral("Не визначено кореспондента, якому необхідно надіслати звіт.")});
+    EXPECT_EQ(mail->Period, 12 + mail->PeriodBox->currentIndex());
+}
+
+TEST_F(StatReportBuilder, TheSampleKindPrintsTheWholeOfficeWithItsSignatures)
+{
+    const int school = data_.AddReport(data_.School, 2026, 13);
+    data_.AddString(school, data_.School, 1, 40, 30, 2);
+    const int lyceum = data_.AddReport(data_.Lyceum, 2026, 13);
+    data_.AddString(lyceum, 0, 5, 17, 11, 1);
+    data_.AddReport(data_.School, 2026, 12);   // another period: not in the sums
+    data_.Exec(QStringLiteral("UPDATE REPORT_SIGNATURES SET REP_SIGNATURE_CONTENT='Коваленко О. П.' WHERE REP_SIGNATURE_CODE='HEAD'"));
+    open();
+    chooseKind(kSampleKind, 2);
+    form_->YearEdit->setText(QStringLiteral("2026"));
+    form_->PeriodBox->setCurrentIndex(1);   // "Другий квартал", code 13
+    EXPECT_TRUE(run().isEmpty());
+    EXPECT_EQ(form_->Period, 13);
+    const QString text = testsupport::PdfText(file());
+    EXPECT_TRUE(text.contains(QStringLiteral("Звіт про роботу зі зверненнями громадян\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2026 рік, період 13"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Заклади освіти"))) << text.toStdString();
+    for (const char* value : {"57", "41", "3", "6"})   // the sums of both strings
+        EXPECT_TRUE(text.contains(QString::fromLatin1(value))) << value;
+    EXPECT_TRUE(text.contains(QStringLiteral("Школа №1"))) << text.toStdString();   // the second source
+    EXPECT_TRUE(text.contains(QStringLiteral("Кумулятивні дані"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Керівник"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Коваленко О. П."))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Телефон виконавця"))) << text.toStdString();
+}
+
+// A name the kind gives runs only when it names a procedure (or, after FROM, a procedure with
+// named parameters only, a view or a table) of the database; else nothing is read or printed.
+TEST_F(StatReportBuilder, AKindWhoseNamesTheDatabaseHasNotIsRefused)
+{
+    struct Case {
+        const char* column;
+        QString value;
+    };
+    const Case cases[] = {
+        {"MAIN_PRINT_FUNCTION", QStringLiteral("STAT$NOSUCHREPORT")},
+        {"MAIN_PRINT_FUNCTION", QStringLiteral("STAT$SAMPLEREPORTDATA(1,NULL,2026,13) --")},
+        {"MAIN_PRINT_FUNCTION", QStringLiteral("REPORT_SIGNATURES_VIEW")},
+        {"MAIN_PRINT_FUNCTION", QString()},
+        {"SECOND_PRINT_FUNCTION", QStringLiteral("REPORTS WHERE 1=1")},
+        {"SECOND_PRINT_FUNCTION", QStringLiteral("STAT$SAMPLEREPORTSTRINGS(100, 2026, 13, 1)")},
+        {"SIGNATURE_FUNCTION", QStringLiteral("STAT$REPORTSIGNATURES(100)")},
+    };
+    data_.Exec(QStringLiteral("INSERT INTO STAT_REPORTS_INFO (STAT_REPORT_ID, STAT_REPORT_NUM, STAT_REPORT_COMMENT, "
+                              "REP_RECEIVE_INTERVALS, REPORT_ID, MAIN_PRINT_FUNCTION, SECOND_PRINT_FUNCTION, "
+                              "SECOND_DATASOURCE, SIGNATURE_FUNCTION) SELECT 101, 'ЗГ-2', 'Копія', 2, REPORT_ID, "
+                              "MAIN_PRINT_FUNCTION, SECOND_PRINT_FUNCTION, SECOND_DATASOURCE, SIGNATURE_FUNCTION "
+                              "FROM STAT_REPORTS_INFO WHERE STAT_REPORT_ID=100"));
+    open();
+    chooseKind(101, 2);
+    EXPECT_TRUE(run().isEmpty());   // the copy as it came prints
+    EXPECT_TRUE(QFileInfo::exists(file()));
+    for (const Case& c : cases) {
+        data_.Exec(QStringLiteral("UPDATE STAT_REPORTS_INFO S SET %1=:V WHERE STAT_REPORT_ID=101").arg(QString::fromLatin1(c.column)),
+                   {c.value.isEmpty() ? QVariant() : QVariant(c.value)});
+        EXPECT_EQ(run(), QStringList{QStringLiteral("Не визначено шаблон або функцію побудови звіту.")}) << c.value.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(file())) << c.value.toStdString();
+        data_.Exec(QStringLiteral("UPDATE STAT_REPORTS_INFO S SET %1=(SELECT %1 FROM STAT_REPORTS_INFO WHERE STAT_REPORT_ID=100) "
+                                  "WHERE STAT_REPORT_ID=101").arg(QString::fromLatin1(c.column)));
+    }
+    data_.Exec(QStringLiteral("UPDATE STAT_REPORTS_INFO SET REPORT_ID=NULL WHERE STAT_REPORT_ID=101"));
+    EXPECT_EQ(run(), QStringList{QStringLiteral("Не визначено шаблон або функцію побудови звіту.")});
+}
+
+}
+
+TEST_F(StatReportBuilder, TheExportWritesTheRegisteredReportsOfThePeriod)
+{
+    const int self = data_.Scalar(QStringLiteral("INSERT INTO DEPARTMENT_CATEGORIES (DEP_CATEGORY_NAME, IS_SELF) "
+                                                 "VALUES ('Управління', 1) RETURNING DEP_CATEGORY_ID")).toInt();
+    data_.Exec(QStringLiteral("INSERT INTO ACCOUNTABLE_ORGANIZATIONS (CATEGORY_ID, DEP_IDENT_CODE, ACCOUNTABLE_ORG_NAME, "
+                              "DEP_CATEGORY_ID) VALUES (3, '02100000', 'Управління освіти', :K)"), {self});
+    const int school = data_.AddReport(data_.School, 2026, 12);
+    data_.AddString(school, data_.School, 1, 40, 30, 2);
+    data_.AddString(school, 0, 4, 9, 9, 0);
+    data_.AddString(data_.AddReport(data_.Lyceum, 2026, 13), data_.Lyceum, 1, 7, 7, 7);
+
+    const QString path = data_.Folder.path() + QStringLiteral("/report.csr");
+    for (bool impersonal : {false, true}) {
+        open(1);
+        chooseKind(kSampleKind, 2);
+        form_->YearEdit->setText(QStringLiteral("2026"));
+        form_->PeriodBox->setCurrentIndex(0);
+        form_->WODetailsBox->setChecked(impersonal);
+        form_->ChooseExportFile = [] { return QString(); };
+        form_->ExportReport();
+        EXPECT_FALSE(QFileInfo::exists(path));
+        form_->ChooseExportFile = [&] { return path; };
+        form_->ExportReport();
+
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        rzstat::TStatReportFile r;
+        QString error;
+        ASSERT_TRUE(rzstat::ReadStatReportFile(file, r, error)) << error.toStdString();
+        file.close();
+        QFile::remove(path);
+        EXPECT_EQ(r.Kind, QStringLiteral("ЗГ-1"));
+        EXPECT_EQ(r.Year, 2026);
+        EXPECT_EQ(r.Period, 12);
+        EXPECT_EQ(r.Organisation, impersonal ? QString() : QStringLiteral("02100000"));
+        ASSERT_EQ(r.Strings.size(), 2);
+        EXPECT_EQ(r.Strings[0].Organisation, impersonal ? QString() : QStringLiteral("02125001"));
+        EXPECT_EQ(r.Strings[0].Category, QStringLiteral("Заклади освіти"));
+        const QList<QPair<QString, double>> values{
+            {QStringLiteral("RECEIVED"), 40}, {QStringLiteral("SOLVED"), 30}, {QStringLiteral("REJECTED"), 2}};
+        EXPECT_EQ(r.Strings[0].Values, values);
+        EXPECT_FALSE(r.Strings[1].Identified);
+        EXPECT_EQ(r.Strings[1].Count, 4);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// A database of its own with the schema for the statistical reports' windows: a department, a
+// category, two accountable organisations and helpers to register reports of the sample kind
+// (ЗГ-1, key 100) with their strings and values, all committed as the register commits.
+#include "platform/IBDatabase.h"
+#include "support/TempFolder.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace stattest {
+
+inline constexpr int kSampleKind = 100;
+
+class StatReportsData {
+public:
+    StatReportsData();
+    ~StatReportsData();
+
+    // A report of the sample kind for the organisation, year and period; its key.
+    int AddReport(int organisation, int year, int period);
+    // A string (an identified one for an organisation, a cumulative one of `count` without)
+    // with the values RECEIVED, SOLVED, REJECTED; its key.
+    int AddString(int report, int organisation, int count, int received, int solved, int rejected);
+    QVariant Scalar(const QString& sql, const QVariantList& values = {});
+    void Exec(const QString& sql, const QVariantList& values = {});
+
+    testsupport::TempFolder Folder;
+    std::unique_ptr<TIBDatabase> Database;
+    int Department = 0;
+    int Category = 0;
+    int School = 0;       // "Школа №1"
+    int Lyceum = 0;       // "Ліцей «Світанок»"
+};
+
+}
