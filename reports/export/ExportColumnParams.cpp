@@ -2,9 +2,10 @@
 
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "properties/AddPropertyColumns.h"
+#include "properties/ColumnPartParams.h"
 #include "reports/export/AnalysisColumnAddParamsForm.h"
 #include "reports/export/ExecutivesListParamsEditForm.h"
-#include "reports/export/ExportPropertyColumns.h"
 #include "reports/export/RoradozuroExportQuery.h"
 #include "shell/Handbookrecords.h"
 
@@ -183,7 +184,9 @@ void BindColumnParams(TDBExtGridColumn* column, TExportColumnKind kind, TIBDatab
         break;
     case TExportColumnKind::CategoryLevel:
         BindIntegerParam(column, kLevel, -1, LevelValueName);
-        BindCategoryLevelChange(column);
+        column->OnChangeDynProps = [](QWidget* owner, TDBExtGridColumn*, TDynVarsEh& params) {
+            EditCategoryLevelParams(owner, params);
+        };
         break;
     case TExportColumnKind::ManagersList:
         BindIntegerParam(column, kListParams, kManagersListDefault, ListValueName);
@@ -194,8 +197,11 @@ void BindColumnParams(TDBExtGridColumn* column, TExportColumnKind kind, TIBDatab
         column->OnChangeDynProps = ChangeList;
         break;
     case TExportColumnKind::AddProperty:
+        // Properties of appeals journals (type mask 1) on appeals, questions and tasks (70).
+        BindAddPropertyColumn(column, database ? *database : nullptr, 70, 1);
+        break;
     case TExportColumnKind::DatePart:
-        BindPropertyColumnParams(column, kind, database);
+        BindTimeStampColumn(column);
         break;
     case TExportColumnKind::Plain:
         break;

@@ -5,7 +5,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "platform/SysUtils.h"
-#include "reports/export/ExportPropertyColumns.h"
+#include "properties/AddPropertyColumns.h"
 #include "reports/export/RoradozuroExportConditions.h"
 
 #include <QDateTime>
@@ -243,15 +243,15 @@ QString RoradozuroExportQuery::BuildAddPropertyColumnJoin(const QString& fieldNa
         return {};
     switch (ObjectType(column)) {
     case 1:
-        return Has(mask, jb::C) ? AddPropertyJoin(grid_, fieldName, QStringLiteral("C.REG_JOURNAL_ID"),
+        return Has(mask, jb::C) ? BuildAddPropertyJoinSQL(&grid_, fieldName, QStringLiteral("C.REG_JOURNAL_ID"),
                                                   QStringLiteral("C.COMPLAINT_ID"))
-                                : AddPropertyJoin(grid_, fieldName, QStringLiteral("CQ.REG_JOURNAL_ID"),
+                                : BuildAddPropertyJoinSQL(&grid_, fieldName, QStringLiteral("CQ.REG_JOURNAL_ID"),
                                                   QStringLiteral("CQ.COMPLAINT_ID"));
     case 2:
-        return AddPropertyJoin(grid_, fieldName, QStringLiteral("CQ.REG_JOURNAL_ID"),
+        return BuildAddPropertyJoinSQL(&grid_, fieldName, QStringLiteral("CQ.REG_JOURNAL_ID"),
                                QStringLiteral("CQ.COMPL_QUESTION_ID"));
     case 6:
-        return AddPropertyJoin(grid_, fieldName, QStringLiteral("DT.REG_JOURNAL_ID"), QStringLiteral("DT.TASK_ID"));
+        return BuildAddPropertyJoinSQL(&grid_, fieldName, QStringLiteral("DT.REG_JOURNAL_ID"), QStringLiteral("DT.TASK_ID"));
     default:
         return {};
     }

@@ -40,6 +40,10 @@ TEST(RoradozuroExportCatalogue, EveryColumnOnceWithOneJoinBit)
         EXPECT_EQ(std::popcount(def.Tag), 1) << def.Field;
         EXPECT_EQ(g.tags.value(field), def.Tag) << def.Field;
         ASSERT_NE(g.Column(def.Field), nullptr) << def.Field;
+        // Every column with parameters has its dialog and keeps them with the layout.
+        const bool params = def.Kind != TExportColumnKind::Plain;
+        EXPECT_EQ(bool(g.Column(def.Field)->OnChangeDynProps), params) << def.Field;
+        EXPECT_EQ(bool(g.Column(def.Field)->OnWriteDynProps), params) << def.Field;
     }
     struct Case {
         const char* field;
@@ -71,6 +75,7 @@ TEST(RoradozuroExportCatalogue, ParametersGoWithTheLayout)
     saved.Column("MANAGERS_LIST")->DynProps.insert(QStringLiteral("ListParams"), 1);
     saved.Column("EXECUTIVES_LIST")->DynProps.insert(QStringLiteral("ListParams"), 44);
     saved.Column("ADMIN_UNIT_CATEGORY_NAME")->DynProps.insert(QStringLiteral("Level"), 2);
+    saved.Column("COMPLAINT_DATE")->DynProps.insert(QStringLiteral("Parts"), 3 | (2 << 2));
     saved.grid.SaveGridState(gspColumnsState, windowKey().get());
 
     {
@@ -88,6 +93,7 @@ TEST(RoradozuroExportCatalogue, ParametersGoWithTheLayout)
         EXPECT_EQ(loaded.Column("MANAGERS_LIST")->DynProps.value(QStringLiteral("ListParams")).toInt(), 1);
         EXPECT_EQ(loaded.Column("EXECUTIVES_LIST")->DynProps.value(QStringLiteral("ListParams")).toInt(), 44);
         EXPECT_EQ(loaded.Column("ADMIN_UNIT_CATEGORY_NAME")->DynProps.value(QStringLiteral("Level")).toInt(), 2);
+        EXPECT_EQ(loaded.Column("COMPLAINT_DATE")->QueryFieldName, QStringLiteral("EXTRACT(YEAR FROM C.COMPLAINT_DATE)"));
     }
     {
         SCOPED_TRACE("texts that are no integers are refused");

@@ -7,6 +7,7 @@
 #include "framework/grid/DBExtGridColumns.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
+#include "properties/ColumnPartParams.h"
 #include "support/TaskTestData.h"
 
 #include <QDateTime>
@@ -186,4 +187,28 @@ TEST_F(ExportDatabase, EveryColumnAndEveryFilterValueRuns)
                                            .toStdString();
         }
     }
+}
+
+// Every part a date column may show instead of its whole value reads the same rows.
+TEST_F(ExportDatabase, EveryDatePartRuns)
+{
+    ExportGrid g;
+    QStringList dates;
+    for (const TExportColumnDef& def : kRoradozuroExportColumns)
+        if (def.Kind == TExportColumnKind::DatePart)
+            dates << QString::fromLatin1(def.Field);
+    ASSERT_EQ(dates.size(), 24);
+    g.Show(dates);
+    const int whole = rows(g);
+    for (int part = 0; part <= 11; ++part) {
+        for (const QString& field : dates) {
+            TDBExtGridColumn* column = g.grid.FindColumn(field);
+            column->DynProps.insert(QStringLiteral("Parts"), 3 | (part << 2));
+            ApplyTimeStampColumnParams(column, column->DynProps);
+        }
+        int n = -1;
+        EXPECT_NO_THROW(n = rows(g)) << part << ": " << g.Column("COMPLAINT_DATE")->QueryFieldName.toStdString();
+        EXPECT_EQ(n, whole) << part;
+    }
+    EXPECT_EQ(g.Column("COMPLAINT_DATE")->QueryFieldName, QStringLiteral("EXTRACT(SECOND FROM C.COMPLAINT_DATE)"));
 }
