@@ -212,3 +212,47 @@ TEST_F(ExportDatabase, EveryDatePartRuns)
     }
     EXPECT_EQ(g.Column("COMPLAINT_DATE")->QueryFieldName, QStringLiteral("EXTRACT(SECOND FROM C.COMPLAINT_DATE)"));
 }
+
+// The executives list follows its option bits: the kinds of control, curators and executives,
+// and the parts of cancelled tasks.
+TEST_F(ExportDatabase, TheExecutivesListFollowsItsOptions)
+{
+    const int q = question(appeal(3), 1);
+    const auto link = [&](int task) {
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPL_QUESTION_ID, CHILD_TASK_ID) VALUES (105, :Q, :T)"),
+               {q, task});
+    };
+    const int main = tasktest::AddTask(*tr_, journal_, official_, 1);
+    tasktest::AddPart(*tr_, main, executive_);
+    tasktest::AddPart(*tr_, main, official_, 0, 1);
+    const int added = tasktest::AddTask(*tr_, journal_, official_, 1 | 8);
+    tasktest::AddPart(*tr_, added, tasktest::AddExecutive(*tr_, QStringLiteral("Другий відділ")));
+    const int cancelled = tasktest::AddTask(*tr_, journal_, official_, 1);
+    const int part = tasktest::AddPart(*tr_, cancelled, tasktest::AddExecutive(*tr_, QStringLiteral("Третій відділ")));
+    Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_STAGE_TYPE=6 WHERE TASK_PART_ID=:P"), {part});
+    for (int task : {main, added, cancelled})
+        link(task);
+    const QString curator =
+        Scalar(*tr_, QStringLiteral("SELECT NAME FROM CITIZEN_PICKUPS_VIEW WHERE ID=:O"), {official_}).toString();
+    struct Case {
+        int options;
+        QStringList names;
+    } cases[] = {
+        {25, {QStringLiteral("Відділ звернень"), curator}},
+        {27, {QStringLiteral("Відділ звернень"), curator, QStringLiteral("Другий відділ")}},
+        {18, {QStringLiteral("Другий відділ")}},
+        {9, {curator}},
+        {59, {QStringLiteral("Відділ звернень"), curator, QStringLiteral("Другий відділ"), QStringLiteral("Третій відділ")}},
+        {0, {QStringLiteral("Відділ звернень"), curator, QStringLiteral("Другий відділ")}},
+    };
+    for (const Case& c : cases) {
+        const QString list = Scalar(*tr_, QStringLiteral("SELECT EXECUTIVES_LIST FROM COMPL$GETCQEXECUTIVESLIST(NULL,:Q,:O)"),
+                                    {q, c.options})
+                                 .toString();
+        QStringList names = list.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+        names.sort();
+        QStringList expected = c.names;
+        expected.sort();
+        EXPECT_EQ(names, expected) << c.options << ": " << list.toStdString();
+    }
+}
