@@ -97,9 +97,12 @@ BEGIN
   SUSPEND;
 END^
 
--- The executives of the tasks given on an appeal (DOCUMENTID) or a question, one row: their
--- names, each once, joined by commas. LISTOPTIONS and TASKDATETEMPLATE shape the list for the
--- reports that ask for more.
+-- The executives of the tasks on an appeal (DOCUMENTID, link 104) or on a question
+-- (COMPLQUESTIONID, link 105), each once, joined by commas, shaped by LISTOPTIONS: bit 1 the
+-- tasks of the main control, bit 2 those of the additional control (neither bit counts both);
+-- bit 4 names each executive's head instead of the executive; bit 8 the curators, bit 16 the
+-- executives (neither bit lists both); bit 32 counts the parts of cancelled tasks too.
+-- TASKDATETEMPLATE plays no part in the list.
 CREATE PROCEDURE COMPL$GETCQEXECUTIVESLIST (
   DOCUMENTID INTEGER,
   COMPLQUESTIONID INTEGER = NULL,
@@ -111,12 +114,30 @@ RETURNS (
 )
 AS
   DECLARE NAME VARCHAR(250);
+  DECLARE OPTIONS INTEGER;
+  DECLARE KINDS INTEGER;
+  DECLARE CLASSES INTEGER;
 BEGIN
-  FOR SELECT DISTINCT P.TASK_EXECUTIVE_NAME FROM LINKS L
+  EXECUTIVES_LIST = NULL;
+  OPTIONS = COALESCE(LISTOPTIONS, 25);
+  KINDS = BIN_AND(OPTIONS, 3);
+  IF (KINDS = 0) THEN
+    KINDS = 3;
+  -- Classes as bits: 1 the executives (class 0) and correspondents (class 2), 2 the curators.
+  CLASSES = IIF(BIN_AND(OPTIONS, 16) <> 0, 1, 0) + IIF(BIN_AND(OPTIONS, 8) <> 0, 2, 0);
+  IF (CLASSES = 0) THEN
+    CLASSES = 3;
+  FOR SELECT DISTINCT IIF(BIN_AND(:OPTIONS, 4) <> 0, COALESCE(E.OFFICIAL, P.TASK_EXECUTIVE_NAME),
+        P.TASK_EXECUTIVE_NAME)
+    FROM LINKS L
     JOIN TASK_PARTS_VIEW P ON P.TASK_ID = L.CHILD_TASK_ID
-    WHERE P.TASK_EXECUTIVE_NAME IS NOT NULL
-      AND ((L.LINK_TYPE = 104 AND L.PARENT_COMPLAINT_ID = :DOCUMENTID)
+    LEFT JOIN EXECUTIVES_VIEW E ON E.ID = P.EXECUTIVE_ID
+    WHERE ((L.LINK_TYPE = 104 AND L.PARENT_COMPLAINT_ID = :DOCUMENTID)
         OR (L.LINK_TYPE = 105 AND L.PARENT_COMPL_QUESTION_ID = :COMPLQUESTIONID))
+      AND P.TASK_EXECUTIVE_NAME IS NOT NULL
+      AND BIN_AND(BIN_SHL(1, BIN_AND(BIN_SHR(P.TASK_PARAMS, 3), 1)), :KINDS) <> 0
+      AND BIN_AND(IIF(P.EXECUTIVE_CLASS = 1, 2, 1), :CLASSES) <> 0
+      AND (BIN_AND(:OPTIONS, 32) <> 0 OR COALESCE(P.TASK_STAGE_TYPE, 0) <> 6)
     INTO NAME
   DO
     EXECUTIVES_LIST = LEFT(IIF(EXECUTIVES_LIST IS NULL, NAME, EXECUTIVES_LIST || ', ' || NAME), 8000);
