@@ -132,3 +132,36 @@ TEST(RoradozuroExportCatalogue, ListOptionsFromTheDialogBoxes)
         EXPECT_EQ(ListParamsFromBoxes(c.managers, c.main, c.add, c.curators, c.executives, c.byOfficials, c.cancelled),
                   c.value);
 }
+
+// The coded columns select letters: the stored codes decoded in the statement, a state column
+// keeping its letters for its pictures.
+TEST(RoradozuroExportCatalogue, CodedColumnsSelectTheirLetters)
+{
+    ExportGrid g;
+    const auto letter = [](const char* code, const char* text, int length) {
+        return QStringLiteral("%1,CAST('%2' AS VARCHAR(%3))").arg(QLatin1String(code), QString::fromUtf8(text)).arg(length);
+    };
+    struct Case {
+        const char* field;
+        QString expression;
+    } cases[] = {
+        {"COMPLAINT_KIND", QStringLiteral("DECODE(C.COMPLAINT_KIND,") + letter("0", "У", 1) + u',' + letter("1", "П", 1) +
+                               u',' + letter("2", "Т", 1) + QStringLiteral(",NULL)")},
+        {"TASK_SUBTYPE", QStringLiteral("DECODE(DT.TASK_SUBTYPE,") + letter("1", "Ок", 2) + u',' + letter("2", "Дк", 2) +
+                             QStringLiteral(",NULL)")},
+        {"COMPLAINT_STATE", QStringLiteral("DECODE(C.COMPLAINT_STATE,") + letter("0", "Ф", 1) + u',' + letter("1", "В", 1) +
+                                u',' + letter("2", "Д", 1) + u',' + letter("3", "З", 1) + QStringLiteral(",NULL)")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(g.Column(c.field)->QueryFieldName, c.expression) << c.field;
+    EXPECT_TRUE(g.Column("COMPLAINT_KIND")->KeyList.isEmpty());
+    EXPECT_EQ(g.Column("COMPLAINT_STATE")->KeyList.mid(3),
+              (QStringList{QStringLiteral("Ф"), QStringLiteral("В"), QStringLiteral("Д"), QStringLiteral("З")}));
+    int coded = 0;
+    for (const TExportColumnDef& def : kRoradozuroExportColumns)
+        if (def.Flags & kCoded) {
+            ++coded;
+            EXPECT_TRUE(g.Column(def.Field)->QueryFieldName.startsWith(QStringLiteral("DECODE("))) << def.Field;
+        }
+    EXPECT_GT(coded, 20);
+}
