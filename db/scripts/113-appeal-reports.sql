@@ -97,12 +97,55 @@ BEGIN
   SUSPEND;
 END^
 
--- The executives of the tasks on an appeal (DOCUMENTID, link 104) or on a question
--- (COMPLQUESTIONID, link 105), each once, joined by commas, shaped by LISTOPTIONS: bit 1 the
--- tasks of the main control, bit 2 those of the additional control (neither bit counts both);
--- bit 4 names each executive's head instead of the executive; bit 8 the curators, bit 16 the
--- executives (neither bit lists both); bit 32 counts the parts of cancelled tasks too.
--- TASKDATETEMPLATE plays no part in the list.
+-- The executives of the tasks on an appeal (COMPLAINTID, link 104), on a question
+-- (COMPLQUESTIONID, link 105) or on an incoming document (INCOMINGDOCID, link 103), each once,
+-- joined by commas, shaped by LISTOPTIONS: bit 1 the tasks of the main control, bit 2 those of
+-- the additional control (neither bit counts both); bit 4 names each executive's head instead of
+-- the executive; bit 8 the curators, bit 16 the executives (neither bit lists both); bit 32
+-- counts the parts of cancelled tasks too.
+CREATE PROCEDURE COMPL$GETTASKEXECUTIVESLIST (
+  COMPLAINTID INTEGER,
+  COMPLQUESTIONID INTEGER,
+  INCOMINGDOCID INTEGER,
+  LISTOPTIONS INTEGER
+)
+RETURNS (
+  EXECUTIVES_LIST VARCHAR(8000)
+)
+AS
+  DECLARE NAME VARCHAR(250);
+  DECLARE KINDS INTEGER;
+  DECLARE CLASSES INTEGER;
+BEGIN
+  EXECUTIVES_LIST = NULL;
+  LISTOPTIONS = COALESCE(LISTOPTIONS, 25);
+  KINDS = BIN_AND(LISTOPTIONS, 3);
+  IF (KINDS = 0) THEN
+    KINDS = 3;
+  -- Classes as bits: 1 the executives (class 0) and correspondents (class 2), 2 the curators.
+  CLASSES = IIF(BIN_AND(LISTOPTIONS, 16) <> 0, 1, 0) + IIF(BIN_AND(LISTOPTIONS, 8) <> 0, 2, 0);
+  IF (CLASSES = 0) THEN
+    CLASSES = 3;
+  FOR SELECT DISTINCT IIF(BIN_AND(:LISTOPTIONS, 4) <> 0, COALESCE(E.OFFICIAL, P.TASK_EXECUTIVE_NAME),
+        P.TASK_EXECUTIVE_NAME)
+    FROM LINKS L
+    JOIN TASK_PARTS_VIEW P ON P.TASK_ID = L.CHILD_TASK_ID
+    LEFT JOIN EXECUTIVES_VIEW E ON E.ID = P.EXECUTIVE_ID
+    WHERE ((L.LINK_TYPE = 104 AND L.PARENT_COMPLAINT_ID = :COMPLAINTID)
+        OR (L.LINK_TYPE = 105 AND L.PARENT_COMPL_QUESTION_ID = :COMPLQUESTIONID)
+        OR (L.LINK_TYPE = 103 AND L.PARENT_INCOMING_DOC_ID = :INCOMINGDOCID))
+      AND P.TASK_EXECUTIVE_NAME IS NOT NULL
+      AND BIN_AND(BIN_SHL(1, BIN_AND(BIN_SHR(P.TASK_PARAMS, 3), 1)), :KINDS) <> 0
+      AND BIN_AND(IIF(P.EXECUTIVE_CLASS = 1, 2, 1), :CLASSES) <> 0
+      AND (BIN_AND(:LISTOPTIONS, 32) <> 0 OR COALESCE(P.TASK_STAGE_TYPE, 0) <> 6)
+    INTO NAME
+  DO
+    EXECUTIVES_LIST = LEFT(IIF(EXECUTIVES_LIST IS NULL, NAME, EXECUTIVES_LIST || ', ' || NAME), 8000);
+  SUSPEND;
+END^
+
+-- The executives of the tasks on an appeal (DOCUMENTID) or on a question, as
+-- COMPL$GETTASKEXECUTIVESLIST gives them. TASKDATETEMPLATE plays no part in the list.
 CREATE PROCEDURE COMPL$GETCQEXECUTIVESLIST (
   DOCUMENTID INTEGER,
   COMPLQUESTIONID INTEGER = NULL,
@@ -113,34 +156,9 @@ RETURNS (
   EXECUTIVES_LIST VARCHAR(8000)
 )
 AS
-  DECLARE NAME VARCHAR(250);
-  DECLARE OPTIONS INTEGER;
-  DECLARE KINDS INTEGER;
-  DECLARE CLASSES INTEGER;
 BEGIN
-  EXECUTIVES_LIST = NULL;
-  OPTIONS = COALESCE(LISTOPTIONS, 25);
-  KINDS = BIN_AND(OPTIONS, 3);
-  IF (KINDS = 0) THEN
-    KINDS = 3;
-  -- Classes as bits: 1 the executives (class 0) and correspondents (class 2), 2 the curators.
-  CLASSES = IIF(BIN_AND(OPTIONS, 16) <> 0, 1, 0) + IIF(BIN_AND(OPTIONS, 8) <> 0, 2, 0);
-  IF (CLASSES = 0) THEN
-    CLASSES = 3;
-  FOR SELECT DISTINCT IIF(BIN_AND(:OPTIONS, 4) <> 0, COALESCE(E.OFFICIAL, P.TASK_EXECUTIVE_NAME),
-        P.TASK_EXECUTIVE_NAME)
-    FROM LINKS L
-    JOIN TASK_PARTS_VIEW P ON P.TASK_ID = L.CHILD_TASK_ID
-    LEFT JOIN EXECUTIVES_VIEW E ON E.ID = P.EXECUTIVE_ID
-    WHERE ((L.LINK_TYPE = 104 AND L.PARENT_COMPLAINT_ID = :DOCUMENTID)
-        OR (L.LINK_TYPE = 105 AND L.PARENT_COMPL_QUESTION_ID = :COMPLQUESTIONID))
-      AND P.TASK_EXECUTIVE_NAME IS NOT NULL
-      AND BIN_AND(BIN_SHL(1, BIN_AND(BIN_SHR(P.TASK_PARAMS, 3), 1)), :KINDS) <> 0
-      AND BIN_AND(IIF(P.EXECUTIVE_CLASS = 1, 2, 1), :CLASSES) <> 0
-      AND (BIN_AND(:OPTIONS, 32) <> 0 OR COALESCE(P.TASK_STAGE_TYPE, 0) <> 6)
-    INTO NAME
-  DO
-    EXECUTIVES_LIST = LEFT(IIF(EXECUTIVES_LIST IS NULL, NAME, EXECUTIVES_LIST || ', ' || NAME), 8000);
+  SELECT EXECUTIVES_LIST FROM COMPL$GETTASKEXECUTIVESLIST(:DOCUMENTID, :COMPLQUESTIONID, NULL, :LISTOPTIONS)
+    INTO EXECUTIVES_LIST;
   SUSPEND;
 END^
 

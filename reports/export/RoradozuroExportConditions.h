@@ -13,10 +13,8 @@ class TComplexCQFilter;
 
 namespace rz::exportdata {
 
-// The joins of the question states and of an executive's guilt, as the statement and the
-// subqueries write them.
+// The join of the question states, as the statement and the subqueries write it.
 extern const char* const kQuestionStatesJoin;
-extern const char* const kGuiltJoin;
 
 // Appends the appeal, question and task conditions, each with " AND " (the journal condition
 // has always been written before them), for a statement joined by the mask.

@@ -6,6 +6,7 @@
 #include "framework/grid/DBExtGridColumns.h"
 #include "platform/SysUtils.h"
 #include "properties/AddPropertyColumns.h"
+#include "reports/export/ExportTaskConditions.h"
 #include "reports/export/RoradozuroExportConditions.h"
 
 #include <QDateTime>
