@@ -88,35 +88,26 @@ void ChangeAnalysis(QWidget* owner, TDBExtGridColumn* column, TDynVarsEh& params
     params.insert(kUnknownGroupName, data.UnknownGroupName);
 }
 
-QString LevelValueName(const TDBExtGridColumn* column)
-{
-    return QStringLiteral("CategoryLevel") + ExpressionAlias(column);
-}
-
-QString ListValueName(const TDBExtGridColumn* column) { return kListParams + ExpressionAlias(column); }
-
-void BindIntegerParam(TDBExtGridColumn* column, const QString& name, int defaultValue,
-                      QString (*valueName)(const TDBExtGridColumn*))
+void BindIntegerParam(TDBExtGridColumn* column, const QString& name, int defaultValue, const QString& valueName)
 {
     column->OnInitDynProps = [name, defaultValue](TDBExtGridColumn*, TDynVarsEh& params) {
         params.insert(name, defaultValue);
     };
-    column->OnReadDynProps = [name, valueName](TDBExtGridColumn* c, TDynVarsEh& params, TBaseRegistryController* store) {
+    column->OnReadDynProps = [name, valueName](TDBExtGridColumn*, TDynVarsEh& params, TBaseRegistryController* store) {
         int value = 0;
-        if (store && ReadStoredInteger(store, valueName(c), value))
+        if (store && ReadStoredInteger(store, valueName, value))
             params.insert(name, value);
     };
     column->OnWriteDynProps = [name, defaultValue, valueName](TDBExtGridColumn* c, TDynVarsEh&,
                                                               TBaseRegistryController* store) {
         if (store)
-            store->WriteInteger(valueName(c), IntegerParam(c, name.toLatin1().constData(), defaultValue));
+            store->WriteInteger(valueName, IntegerParam(c, name.toLatin1().constData(), defaultValue));
     };
 }
 
-void ChangeList(QWidget* owner, TDBExtGridColumn* column, TDynVarsEh& params)
+void ChangeList(QWidget* owner, TDBExtGridColumn* column, TDynVarsEh& params, bool managers, int defaultValue)
 {
-    const bool managers = column->FieldName == QLatin1String("MANAGERS_LIST");
-    const int value = IntegerParam(column, "ListParams", managers ? kManagersListDefault : kExecutivesListDefault);
+    const int value = IntegerParam(column, "ListParams", defaultValue);
     TExecutivesListParamsEditForm dialog(owner, managers);
     dialog.ByMainControlBox->setChecked((value & 1) != 0);
     dialog.ByAddControlBox->setChecked((value & 2) != 0);
@@ -171,6 +162,22 @@ int ListParamsFromBoxes(bool managersList, bool mainControl, bool addControl, bo
     return value;
 }
 
+void BindCategoryLevelParams(TDBExtGridColumn* column, const QString& valueName)
+{
+    BindIntegerParam(column, kLevel, -1, valueName);
+    column->OnChangeDynProps = [](QWidget* owner, TDBExtGridColumn*, TDynVarsEh& params) {
+        EditCategoryLevelParams(owner, params);
+    };
+}
+
+void BindListParams(TDBExtGridColumn* column, bool managers, int defaultValue)
+{
+    BindIntegerParam(column, kListParams, defaultValue, kListParams + ExpressionAlias(column));
+    column->OnChangeDynProps = [managers, defaultValue](QWidget* owner, TDBExtGridColumn* c, TDynVarsEh& params) {
+        ChangeList(owner, c, params, managers, defaultValue);
+    };
+}
+
 void BindColumnParams(TDBExtGridColumn* column, TExportColumnKind kind, TIBDatabase* const* database)
 {
     switch (kind) {
@@ -183,18 +190,13 @@ void BindColumnParams(TDBExtGridColumn* column, TExportColumnKind kind, TIBDatab
         };
         break;
     case TExportColumnKind::CategoryLevel:
-        BindIntegerParam(column, kLevel, -1, LevelValueName);
-        column->OnChangeDynProps = [](QWidget* owner, TDBExtGridColumn*, TDynVarsEh& params) {
-            EditCategoryLevelParams(owner, params);
-        };
+        BindCategoryLevelParams(column, QStringLiteral("CategoryLevel") + ExpressionAlias(column));
         break;
     case TExportColumnKind::ManagersList:
-        BindIntegerParam(column, kListParams, kManagersListDefault, ListValueName);
-        column->OnChangeDynProps = ChangeList;
+        BindListParams(column, true, kManagersListDefault);
         break;
     case TExportColumnKind::ExecutivesList:
-        BindIntegerParam(column, kListParams, kExecutivesListDefault, ListValueName);
-        column->OnChangeDynProps = ChangeList;
+        BindListParams(column, false, kExecutivesListDefault);
         break;
     case TExportColumnKind::AddProperty:
         // Properties of appeals journals (type mask 1) on appeals, questions and tasks (70).

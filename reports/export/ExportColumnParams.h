@@ -15,6 +15,12 @@ namespace rz::exportdata {
 // Binds the column's four handlers for its kind (none for a plain column).
 void BindColumnParams(TDBExtGridColumn* column, TExportColumnKind kind, TIBDatabase* const* database);
 
+// A category column's level kept under the value name.
+void BindCategoryLevelParams(TDBExtGridColumn* column, const QString& valueName);
+// A managers or executives list's options, with their default, kept under "ListParams" and the
+// alias of the column's expression.
+void BindListParams(TDBExtGridColumn* column, bool managers, int defaultValue);
+
 // The alias of the column's expression: the text before its first point ("ML" of "ML.X").
 QString ExpressionAlias(const TDBExtGridColumn* column);
 

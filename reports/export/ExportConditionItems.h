@@ -11,6 +11,11 @@
 
 namespace rz::exportdata {
 
+inline bool Has(std::uint32_t mask, std::uint32_t bits) { return (mask & bits) != 0; }
+// The object an additional-property column is bound to: 1 appeal, 2 question, 3 incoming
+// document, 6 task; 0 none.
+inline int ObjectType(const TDBExtGridColumn* column) { return IntegerParam(column, "ObjectType", 0); }
+
 // A yes/no value asks for a condition when exactly one of its two boxes is checked.
 inline bool PairSet(std::int32_t value) { return value == 1 || value == 2; }
 // A set of codes restricts when some but not all of its codes are checked.

@@ -28,6 +28,7 @@ RS(_strComplQuestionExecutionOverdue, "Виконання по питанню з
 RS(_strTaskMCExecutionOverdue, "Виконання по дорученнях основного контролю прострочене");
 RS(_strTaskACExecutionOverdue, "Виконання по дорученнях додаткового контролю прострочене");
 RS(_strOverdueFlag, "√");
+RS(_strIncomingOverdueFlag, "v");
 
 RS(_strColumnParamsCaption, "Додаткові параметри стовпця");
 RS(_strParamsBox, "Параметри");

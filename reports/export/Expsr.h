@@ -31,6 +31,7 @@ extern const ResourceString _strComplQuestionExecutionOverdue;
 extern const ResourceString _strTaskMCExecutionOverdue;
 extern const ResourceString _strTaskACExecutionOverdue;
 extern const ResourceString _strOverdueFlag;
+extern const ResourceString _strIncomingOverdueFlag; // the incoming documents export's set flag
 
 // The column parameter dialogs.
 extern const ResourceString _strColumnParamsCaption;

@@ -228,12 +228,11 @@ void PrepareCodedColumns(TDBExtGrid* grid, const rz::forms::TImageList* images)
 
 } // namespace
 
-void DeclareRoradozuroExportColumns(TDBExtGrid* grid, QHash<QString, std::uint32_t>& tags,
-                                    const rz::forms::TImageList* images, TIBDatabase* const* database)
+void AddCatalogueColumns(TDBExtGrid* grid, QHash<QString, std::uint32_t>& tags, const TExportColumnDef* defs, int count,
+                         TIBDatabase* const* database, const std::function<int(int row)>& managerOrder)
 {
-    grid->Columns().Loading = true;
-    int order = 0;
-    for (const TExportColumnDef& def : kRoradozuroExportColumns) {
+    for (int row = 0; row < count; ++row) {
+        const TExportColumnDef& def = defs[row];
         TDBExtGridColumn* column = grid->AddColumn(QString::fromLatin1(def.Field), QString::fromUtf8(def.Caption),
                                                    QString::fromUtf8(def.Expression), 80);
         column->Title.Hint = QString::fromUtf8(def.Hint);
@@ -245,10 +244,19 @@ void DeclareRoradozuroExportColumns(TDBExtGrid* grid, QHash<QString, std::uint32
         column->WordWrap = (def.Flags & kWordWrap) != 0;
         if ((def.Flags & kDaysSummaries) != 0)
             column->SummaryFunctions = SummarySet(csfAvg) | SummarySet(csfMax) | SummarySet(csfMin) | SummarySet(csfStdDev);
-        column->SetMgrSortIndex(++order);
+        if ((def.Flags & kSumToo) != 0)
+            column->SummaryFunctions = column->SummaryFunctions | SummarySet(csfSum);
+        column->SetMgrSortIndex(managerOrder ? managerOrder(row) : row + 1);
         tags.insert(column->FieldName.toUpper(), def.Tag);
         BindColumnParams(column, def.Kind, database);
     }
+}
+
+void DeclareRoradozuroExportColumns(TDBExtGrid* grid, QHash<QString, std::uint32_t>& tags,
+                                    const rz::forms::TImageList* images, TIBDatabase* const* database)
+{
+    grid->Columns().Loading = true;
+    AddCatalogueColumns(grid, tags, kRoradozuroExportColumns, kRoradozuroExportColumnCount, database, {});
     grid->Columns().Loading = false;
     PrepareCodedColumns(grid, images);
 }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class TDBExtGrid;
 class TIBDatabase;
@@ -32,6 +33,7 @@ constexpr std::uint8_t kDateFormat = 0x02;   // shown as "dd.mm.yyyy"
 constexpr std::uint8_t kWordWrap = 0x04;
 constexpr std::uint8_t kDaysSummaries = 0x08; // average, maximum, minimum, deviation
 constexpr std::uint8_t kCoded = 0x10;        // codes exported as letters
+constexpr std::uint8_t kSumToo = 0x20;       // the sum besides the summaries of kDaysSummaries
 
 struct TExportColumnDef {
     const char* Field;
@@ -46,6 +48,12 @@ struct TExportColumnDef {
 
 constexpr int kRoradozuroExportColumnCount = 163;
 extern const TExportColumnDef kRoradozuroExportColumns[kRoradozuroExportColumnCount];
+
+// Adds the rows' columns to the grid, in their order, with their tags, formats, summaries and
+// parameter handlers; managerOrder gives a row's place in the column manager (none: the row's
+// number from 1).
+void AddCatalogueColumns(TDBExtGrid* grid, QHash<QString, std::uint32_t>& tags, const TExportColumnDef* defs, int count,
+                         TIBDatabase* const* database, const std::function<int(int row)>& managerOrder);
 
 // Declares the catalogue's columns on the grid, fills tags with each column's join bits by its
 // field name (upper case), turns the coded columns into letters (pictures from the image list,

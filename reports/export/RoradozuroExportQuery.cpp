@@ -6,23 +6,13 @@
 #include "framework/grid/DBExtGridColumns.h"
 #include "platform/SysUtils.h"
 #include "properties/AddPropertyColumns.h"
+#include "reports/export/ExportConditionItems.h"
 #include "reports/export/ExportTaskConditions.h"
 #include "reports/export/RoradozuroExportConditions.h"
 
 #include <QDateTime>
 
 namespace rz::exportdata {
-
-namespace {
-
-bool PeriodDateSet(double date) { return static_cast<long long>(date) != 0; }
-
-bool Has(std::uint32_t mask, std::uint32_t bits) { return (mask & bits) != 0; }
-
-// The object an additional-property column is bound to: 1 appeal, 2 question, 6 task.
-int ObjectType(const TDBExtGridColumn* column) { return IntegerParam(column, "ObjectType", 0); }
-
-} // namespace
 
 int IntegerParam(const TDBExtGridColumn* column, const char* name, int defaultValue)
 {
@@ -135,12 +125,12 @@ std::uint32_t RoradozuroExportQuery::ComputeJoinMask()
     }
     const TComplexCQFilter& ext = filter_.ExtendedFilter;
     const TExtTasksFilter& t = ext.TasksPart;
-    const bool anyDate = PeriodDateSet(filter_.Registration.StartTerm) || PeriodDateSet(filter_.Registration.StopTerm) ||
-                         PeriodDateSet(filter_.Consideration.StartTerm) || PeriodDateSet(filter_.Consideration.StopTerm);
+    const bool anyDate = DateSet(filter_.Registration.StartTerm) || DateSet(filter_.Registration.StopTerm) ||
+                         DateSet(filter_.Consideration.StartTerm) || DateSet(filter_.Consideration.StopTerm);
     if (anyDate || ext.ComplaintsPart.IsActive() || (t.IsActive() && (t.TaskTypes == 0 || (t.TaskTypes & 1) != 0)))
         mask |= jb::C;
     const std::int32_t expired = ext.ComplaintsPart.ComplaintExpired;
-    if (PeriodDateSet(filter_.Consideration.StartTerm) || PeriodDateSet(filter_.Consideration.StopTerm) ||
+    if (DateSet(filter_.Consideration.StartTerm) || DateSet(filter_.Consideration.StopTerm) ||
         (expired != 0 && expired != 3) || (t.TaskStages != 0 && t.AggregationLevel == 0))
         mask |= jb::CS;
     if (Has(mask, jb::AnalysisBits))
@@ -342,17 +332,17 @@ QString RoradozuroExportQuery::BuildQueryText(const QString& fields, bool withOr
                QLatin1Char(')');
         const TTerm& reg = filter_.Registration;
         const TTerm& cons = filter_.Consideration;
-        const bool anyDate = PeriodDateSet(reg.StartTerm) || PeriodDateSet(reg.StopTerm) || PeriodDateSet(cons.StartTerm) ||
-                             PeriodDateSet(cons.StopTerm);
+        const bool anyDate = DateSet(reg.StartTerm) || DateSet(reg.StopTerm) || DateSet(cons.StartTerm) ||
+                             DateSet(cons.StopTerm);
         if (anyDate || filter_.ExtendedFilter.IsActive()) {
-            if (PeriodDateSet(reg.StartTerm))
+            if (DateSet(reg.StartTerm))
                 sql += GetWhereOrAnd(where) + QStringLiteral("C.COMPLAINT_DATE>=") + SqlDateLiteral(reg.StartTerm, false);
-            if (PeriodDateSet(reg.StopTerm))
+            if (DateSet(reg.StopTerm))
                 sql += GetWhereOrAnd(where) + QStringLiteral("C.COMPLAINT_DATE<") + SqlDateLiteral(reg.StopTerm, false);
-            if (PeriodDateSet(cons.StartTerm))
+            if (DateSet(cons.StartTerm))
                 sql += GetWhereOrAnd(where) + QStringLiteral("CS.FIRST_CONSIDERATION_DATE>=") +
                        SqlDateLiteral(cons.StartTerm, false);
-            if (PeriodDateSet(cons.StopTerm))
+            if (DateSet(cons.StopTerm))
                 sql += GetWhereOrAnd(where) + QStringLiteral("CS.FIRST_CONSIDERATION_DATE<") +
                        SqlDateLiteral(cons.StopTerm, false);
             AppendExtendedConditions(sql, filter_.ExtendedFilter, mask);
