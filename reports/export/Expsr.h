@@ -1,5 +1,5 @@
 #pragma once
-// Texts of the data export: the appeals export window, its journals, the letters of its coded
+// Texts of the data export: the export windows, their journals, the letters of its coded
 // columns and the column parameter dialogs.
 #include "platform/ResourceString.h"
 
@@ -13,6 +13,10 @@ extern const ResourceString _strConsiderationFrom;
 extern const ResourceString _strTermHint;
 extern const ResourceString _strConsiderationHint;
 extern const ResourceString _strComplExportBox;
+extern const ResourceString _strIncomingExportBox;
+extern const ResourceString _strIncomingDataExportTitle;
+extern const ResourceString _strExecutionFrom;
+extern const ResourceString _strExecutionHint;
 extern const ResourceString _strExportBoxHint;
 extern const ResourceString _strExportButton;
 extern const ResourceString _strAggregateButton;

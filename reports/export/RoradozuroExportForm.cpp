@@ -1,87 +1,52 @@
 #include "reports/export/RoradozuroExportForm.h"
 
 #include "filters/Localfilters.h"
-#include "framework/forms/DBExtStandardActions.h"
-#include "framework/forms/DBLazyEdit.h"
-#include "framework/forms/Dbecontrolssvc.h"
-#include "framework/forms/DialogActions.h"
-#include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
-#include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
-#include "framework/grid/DBExtGridActions.h"
-#include "framework/grid/DBExtGridColumns.h"
-#include "framework/pickers/ListWindowParts.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
-#include "platform/IBTransaction.h"
-#include "reports/engine/Reportsengine.h"
 #include "reports/export/Expsr.h"
+#include "reports/export/IncomingDocExportForm.h"
 #include "reports/export/RoradozuroExportColumns.h"
 #include "reports/export/RoradozuroExportQuery.h"
-#include "settings/FormTemplateSaver.h"
-#include "shell/ApplicationSettings.h"
 #include "shell/Clientactions.h"
-#include "shell/Commontypes.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Mainimages.h"
-#include "shell/Reportdialoglaunchers.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
-
-#include <QAction>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 using namespace rz::exportdata;
 
 namespace {
 
-const QString kWindowName = QStringLiteral("RoradozuroExport");
-const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
-// The height the main buttons take, in design pixels.
-constexpr int kMainButtonsHeight = 36;
-
-QAction* plainAction(QWidget* form, const char* name, const QString& caption, const QKeySequence& shortcut)
-{
-    auto* a = new QAction(caption, form);
-    a->setObjectName(QString::fromLatin1(name));
-    a->setShortcut(shortcut);
-    a->setShortcutContext(Qt::WindowShortcut);
-    form->addAction(a);
-    return a;
-}
+const TDataExportWindowTraits kAppealsTraits{
+    TRoradozuroExportForm::kWindowCode,
+    "RoradozuroExport",
+    &Expsr::_strComplDataExportTitle,
+    &Expsr::_strComplExportBox,
+    "Consideration",
+    &Expsr::_strConsiderationFrom,
+    &Expsr::_strConsiderationHint,
+    "acConsiderationFiltering",
+    Qt::Key_C,
+    0,
+    36,
+    QSize(843, 391),
+    QSize(668, 215),
+    24,
+};
 
 } // namespace
 
 TRoradozuroExportForm::TRoradozuroExportForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
                                              bool modal, TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, 44, modal, openParams),
-      Journals(*this, Expsr::_strComplDataExportTitle, 0)
+    : TDataExportForm(owner, database, transaction, modal, openParams, kAppealsTraits)
 {
-    setObjectName(QStringLiteral("RoradozuroExportForm"));
-    HelpContext = 24;
-    buildWindow();
-    buildActions();
-
+    DeclareRoradozuroExportColumns(ExportGrid, tags_, GetCommonImageList(), &Database);
     ExportFilter = new TComplDataExportFilter(LocalDataModule, Settings.StoreKind != 0);
-    Filters = ExportFilter;
     query_ = std::make_unique<RoradozuroExportQuery>(*ExportGrid, tags_, *ExportFilter);
-
-    if (LocalDataModule && LocalDataModule->Database()) {
-        // Each query reads in a read-only transaction of its own.
-        ListQuery = LocalDataModule->AddQuery(true, false, 0);
-        AuxQuery = LocalDataModule->AddQuery(false, false, 0);
-        for (TEXIBQuery* q : {ListQuery, AuxQuery})
-            q->Transaction()->Params() = rzreports::ReadTransactionParams();
-        ExportGrid->SetDataSet(ListQuery->Query());
+    if (AuxQuery)
         query_->ReadGroupPack = [this](int id) -> std::optional<TGroupPackInfo> {
             TIBQuery* q = AuxQuery->Query();
             try {
@@ -103,41 +68,10 @@ TRoradozuroExportForm::TRoradozuroExportForm(QWidget* owner, TIBDatabase* databa
                 throw;
             }
         };
-    }
-    ExportGrid->OnDataExport = [this](QObject*) { ExportGridDataExport(); };
-    ExportGrid->OnDataAggregate = [this](QObject*) { ExportGridDataAggregate(); };
-
-    if (GetApplicationSettings().DateMaskedEdit)
-        for (TLazyEdit* edit : {TermStartEdit, TermStopEdit, ConsiderationStartEdit, ConsiderationStopEdit})
-            edit->SetEditMask(kDateMask);
-
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFClearFilters>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFAdvFiltering>()
-        .Add<TDBFMainButtonsState>()
-        .Add<TDBFSaveSettingsAsTemplate>()
-        .Add<TDBFFormTemplates>()
-        .Add<TDBFRegJournals>();
-
-    if (AuxQuery)
-        Journals.Restore(*AuxQuery->Query());
-    else
-        setWindowTitle(Expsr::_strComplDataExportTitle);
-    OnClose = [this](TDBExtForm*, TCloseAction&) { Journals.Save(); };
+    InstallFilter(ExportFilter, ExportFilter->Registration, ExportFilter->Consideration);
 }
 
-TRoradozuroExportForm::~TRoradozuroExportForm()
-{
-    if (ListQuery)
-        ExportGrid->SetDataSet(nullptr);
-    // A window closed by a reset of its settings opens anew; a modal one is opened again by its
-    // opener's call.
-    if (ClosedByReset && !Modal)
-        RecreateWindow(this);
-}
+TRoradozuroExportForm::~TRoradozuroExportForm() = default;
 
 RoradozuroExportQuery& TRoradozuroExportForm::Query()
 {
@@ -146,456 +80,41 @@ RoradozuroExportQuery& TRoradozuroExportForm::Query()
     return *query_;
 }
 
-// ---- Building ---------------------------------------------------------------------------------
-
-void TRoradozuroExportForm::buildWindow()
+QString TRoradozuroExportForm::BuildStatement(const QString& fields, bool withOrder, bool applyFilters, bool allJoins,
+                                              const QString& extraCondition)
 {
-    setWindowTitle(Expsr::_strComplDataExportTitle);
-    resize(ScaleValue(843), ScaleValue(391));
-    setMinimumSize(ScaleValue(668), ScaleValue(215));
-
-    FilterBox = new QGroupBox(Expsr::_strFilterBox, this);
-    FilterBox->setObjectName(QStringLiteral("FilterBox"));
-    const auto edit = [this](const char* name, const QString& hint) {
-        auto* e = new TLazyEdit(FilterBox);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setToolTip(hint);
-        e->setAlignment(Qt::AlignCenter);
-        e->setFixedWidth(ScaleValue(80));
-        return e;
-    };
-    const auto label = [this](const char* name, const QString& text, QWidget* buddy) {
-        auto* l = new QLabel(text, FilterBox);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setBuddy(buddy);
-        return l;
-    };
-    TermStartEdit = edit("TermStartEdit", Expsr::_strTermHint);
-    TermStopEdit = edit("TermStopEdit", Expsr::_strTermHint);
-    ConsiderationStartEdit = edit("ConsiderationStartEdit", Expsr::_strConsiderationHint);
-    ConsiderationStopEdit = edit("ConsiderationStopEdit", Expsr::_strConsiderationHint);
-    TermStartLabel = label("TermStartLabel", Expsr::_strRegistrationFrom, TermStartEdit);
-    TermStopLabel = label("TermStopLabel", Expsr::_strTo, TermStopEdit);
-    ConsiderationStartLabel = label("ConsiderationStartLabel", Expsr::_strConsiderationFrom, ConsiderationStartEdit);
-    ConsiderationStopLabel = label("ConsiderationStopLabel", Expsr::_strTo, ConsiderationStopEdit);
-    for (TLazyEdit* e : {TermStartEdit, TermStopEdit, ConsiderationStartEdit, ConsiderationStopEdit})
-        e->OnCanSetNextControl = [this, e](QObject*, bool& canSet) {
-            double date = 0;
-            canSet = checkDate(e, date, false);
-        };
-    const auto speed = [this](const char* name) {
-        auto* b = new QToolButton(FilterBox);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFixedSize(ScaleValue(26), ScaleValue(26));
-        b->setAutoRaise(true);
-        return b;
-    };
-    FindButton = speed("FindButton");
-    ClearFilterButton = speed("ClearFilterButton");
-    AdvFilteringButton = speed("AdvFilteringButton");
-    ColManagerButton = speed("ColManagerButton");
-    auto* filters = new QHBoxLayout(FilterBox);
-    for (QWidget* w : std::initializer_list<QWidget*>{TermStartLabel, TermStartEdit, TermStopLabel, TermStopEdit,
-                                                      ConsiderationStartLabel, ConsiderationStartEdit,
-                                                      ConsiderationStopLabel, ConsiderationStopEdit})
-        filters->addWidget(w);
-    filters->addStretch(1);
-    for (QWidget* w : std::initializer_list<QWidget*>{FindButton, ClearFilterButton, AdvFilteringButton, ColManagerButton})
-        filters->addWidget(w);
-
-    ExportBox = new QGroupBox(Expsr::_strComplExportBox, this);
-    ExportBox->setObjectName(QStringLiteral("ExportBox"));
-    ExportBox->setToolTip(Expsr::_strExportBoxHint);
-    ExportGrid = new TDBExtGrid(ExportBox);
-    ExportGrid->setObjectName(QStringLiteral("ExportGrid"));
-    ExportGrid->DefaultSettingsPath = QStringLiteral("ExportGrid");
-    ExportGrid->DynamicQueryFields = true;
-    ExportGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    ExportGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    (new QVBoxLayout(ExportBox))->addWidget(ExportGrid);
-    ExportBox->layout()->setContentsMargins(2, 2, 2, 2);
-    DeclareRoradozuroExportColumns(ExportGrid, tags_, GetCommonImageList(), &Database);
-
-    const auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        b->setFixedHeight(ScaleValue(26));
-        return b;
-    };
-    ExportButton = button("ExportButton", Expsr::_strExportButton);
-    AggregateButton = button("AggregateButton", Expsr::_strAggregateButton);
-    CloseButton = button("CloseButton", Expsr::_strCloseButton);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {ExportButton, AggregateButton, CloseButton})
-        buttons->addWidget(b);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(FilterBox);
-    layout->addWidget(ExportBox, 1);
-    layout->addLayout(buttons);
+    return Query().BuildQueryText(fields, withOrder, applyFilters, allJoins, extraCondition);
 }
 
-void TRoradozuroExportForm::buildActions()
+std::uint32_t TRoradozuroExportForm::AnalysisJoinMask() { return Query().AnalysisJoinMask(); }
+
+std::uint32_t TRoradozuroExportForm::ColumnTag(const TDBExtGridColumn* column) const
 {
-    TRoradozuroExportForm* const w = this;
-    acRecordsCount = new TDBFRecordsCount(w);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    auto* acActivateDataGrid = new TDBFActivateDataGrid(w);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
-    acRefreshRecords = new TDBFRefreshRecords(w);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
-    acClearFilters = new TDBFClearFilters(w);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    acAdvFiltering = new TDBFAdvFiltering(w);
-    acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
-    SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
-    acRegJournals = new TDBFRegJournals(w);
-    acRegJournals->setText(Expsr::_strRegJournalAction);
-    acRegJournals->setToolTip(Expsr::_strRegJournalActionHint);
-    acRegJournals->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
-    rz::pickers::AddWindowActions(w, {acRecordsCount, acActivateDataGrid, acRefreshRecords, acClearFilters,
-                                      acAdvFiltering, acRegJournals});
-    auto* acSelRowsCount = new TDBGSelRowsCountAction(w);
-    acSortManager = new TDBGSortManagerAction(w);
-    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-    acSortManager->setProperty("HelpContext", 1023);
-    acColManager = new TDBGColManagerAction(w);
-    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
-    acColManager->setProperty("HelpContext", 1013);
-    acDataExport = new TDBGDataExportAction(w);
-    acDataExport->setText(Expsr::_strExportButton);
-    acDataExport->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
-    acDataAggregate = new TDBGDataAggregateAction(w);
-    acDataAggregate->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A));
-    rz::pickers::AddGridActions(w, ExportGrid, {acSelRowsCount, acSortManager, acColManager, acDataExport, acDataAggregate});
-    // The pictures of the window's own image list are the main window's commands of the same kind.
-    acRecordsCount->setIcon(ActionPicture(QStringLiteral("acRecordsCount")));
-    acSortManager->setIcon(ActionPicture(QStringLiteral("acSortManager")));
-    acColManager->setIcon(ActionPicture(QStringLiteral("acColManager")));
-    acDataExport->setIcon(ActionPicture(QStringLiteral("acDataExport")));
-    acDataAggregate->setIcon(ActionPicture(QStringLiteral("acDataAggregate")));
-    acRegJournals->setIcon(ShellPicture(QStringLiteral("journal")));
-
-    acClose = plainAction(w, "acClose", Expsr::_strCloseButton, QKeySequence(Qt::Key_Escape));
-    acClose->setToolTip(QStringLiteral("Зачинити поточне вікно"));
-    connect(acClose, &QAction::triggered, w, &QWidget::close);
-    const auto focusAction = [w](const char* name, const QKeySequence& key, TLazyEdit* edit) {
-        QAction* a = plainAction(w, name, QString::fromLatin1(name), key);
-        connect(a, &QAction::triggered, w, [w, edit] {
-            if (w->isActiveWindow())
-                edit->setFocus();
-        });
-        return a;
-    };
-    acTermFiltering = focusAction("acTermFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), TermStartEdit);
-    acConsiderationFiltering = focusAction("acConsiderationFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                                           ConsiderationStartEdit);
-
-    PopupMenu = new QMenu(this);
-    PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
-    PopupMenu->addAction(acRegJournals);
-    PopupMenu->addSeparator();
-    PopupMenu->addAction(acDataExport);
-    PopupMenu->addSeparator();
-    PopupMenu->addAction(acDataAggregate);
-    PopupMenu->addSeparator();
-    PopupMenu->addActions({acRecordsCount, acSelRowsCount});
-    PopupMenu->addSeparator();
-    PopupMenu->addActions({acSortManager, acColManager, acAdvFiltering});
-    PopupMenu->addSeparator();
-    PopupMenu->addAction(acRefreshRecords);
-    connect(ExportGrid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& at) { PopupMenu->popup(ExportGrid->viewport()->mapToGlobal(at)); });
-
-    BindActionButton(CloseButton, acClose);
-    AfterAction();
+    return query_->ColumnTag(column);
 }
 
-// ---- Filters ----------------------------------------------------------------------------------
-
-bool TRoradozuroExportForm::checkDate(TLazyEdit* edit, double& date, bool silent)
+bool TRoradozuroExportForm::CopyOwnFilter(TDBFormFilter* params)
 {
-    return CheckDateEdit(this, edit, &date, TAllowEmpty::Yes, nullptr, TClearTime::Yes, nullptr,
-                         silent ? TSilent::Yes : TSilent::No);
-}
-
-bool TRoradozuroExportForm::ValidateFilters(TDBFormFilter*)
-{
-    if (!ExportFilter)
-        return true;
-    return checkDate(TermStartEdit, ExportFilter->Registration.StartTerm, false) &&
-           checkDate(TermStopEdit, ExportFilter->Registration.StopTerm, false) &&
-           checkDate(ConsiderationStartEdit, ExportFilter->Consideration.StartTerm, false) &&
-           checkDate(ConsiderationStopEdit, ExportFilter->Consideration.StopTerm, false);
-}
-
-bool TRoradozuroExportForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters)
-{
-    if (auto* own = dynamic_cast<TComplDataExportFilter*>(params); own && ExportFilter) {
-        ExportFilter->Assign(*own);
-        return true;
-    }
-    return TDBExtForm::ApplyParamsToFilters(params, filters);
-}
-
-void TRoradozuroExportForm::ApplyFilters(TDBFormFilter*)
-{
-    if (!ExportFilter)
-        return;
-    ExportFilter->Registration.ShowDates(TermStartEdit, TermStopEdit);
-    ExportFilter->Consideration.ShowDates(ConsiderationStartEdit, ConsiderationStopEdit);
-}
-
-void TRoradozuroExportForm::ClearFilters()
-{
-    TDBExtForm::ClearFilters();
-    refreshAdvFilteringButton();
-}
-
-bool TRoradozuroExportForm::ShowExtendedFilter()
-{
-    if (!ValidateFilters(Filters))
+    auto* own = dynamic_cast<TComplDataExportFilter*>(params);
+    if (!own || !ExportFilter)
         return false;
+    ExportFilter->Assign(*own);
+    return true;
+}
+
+bool TRoradozuroExportForm::RunExtendedFilter()
+{
     return ShowComplExtendedFilter(this, ExportFilter->ExtendedFilter, Database, 0) == 1;
 }
 
-bool TRoradozuroExportForm::IsExtendedFilterActive()
-{
-    return ExportFilter && ExportFilter->ExtendedFilter.IsActive();
-}
-
-// ---- Statement --------------------------------------------------------------------------------
-
-bool TRoradozuroExportForm::hasVisibleColumn() const
-{
-    const TDBExtGridColumns& columns = ExportGrid->Columns();
-    for (int i = 0; i < columns.Count(); ++i)
-        if (columns[i]->Visible())
-            return true;
-    return false;
-}
-
-QString TRoradozuroExportForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind,
-                                              TFilterConditions conditions, TJoins joins, const QString& extraCondition)
-{
-    return Query().BuildQueryText(fields, orderBy == TOrderBy::With, conditions == TFilterConditions::With,
-                                  joins == TJoins::All, extraCondition);
-}
-
-void TRoradozuroExportForm::QueryData(TDBFormFilter*, const Variant&, QObject*, bool)
-{
-    if (!hasVisibleColumn() || !ListQuery)
-        return;
-    TIBQuery* q = ListQuery->Query();
-    q->Close();
-    if (Journals.Chosen.isEmpty() && isVisible()) {
-        ShowMessageBox(this, Expsr::_strDontSelectRegJournals, MB_ICONERROR);
-        return;
-    }
-    ExportGrid->clearSelection();
-    ExportGrid->setEnabled(false);
-    try {
-        if (ListQuery->Transaction()->InTransaction())
-            ListQuery->Transaction()->Commit();
-        q->SetSQLText(BuildQueryText(ExportGrid->GetQueryFields(), TOrderBy::With, TQueryKind(),
-                                     TFilterConditions::With, TJoins::OfVisibleColumns, QString()));
-        q->Open();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, {}, isVisible());
-    }
-    ExportGrid->setEnabled(true);
-    if (q->Active() && !q->IsEmpty() && isVisible())
-        ExportGrid->setFocus();
-}
-
-void TRoradozuroExportForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
-{
-    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !AuxQuery || !ValidateFilters(Filters) ||
-        !hasVisibleColumn())
-        return;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = AuxQuery->Query();
-    std::int64_t result = 0;
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, TQueryKind(),
-                                     TFilterConditions::With, TJoins::OfVisibleColumns, QString()));
-        q->Open();
-        result = q->FieldByName(QStringLiteral("RESULT")).AsInt64();
-        q->Close();
-        AuxQuery->Commit(QString(), true);
-    } catch (const EIBError& error) {
-        AuxQuery->Rollback(QString(), true);
-        ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, {}, true);
-        return;
-    }
-    if (report) {
-        report->FormatMessage({Variant::FromInt64(result)});
-        report->SetMessageReady(true);
-        report->SetMessageOwner(this);
-    }
-}
-
-// ---- Journals, templates, settings ------------------------------------------------------------
-
-void TRoradozuroExportForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
-{
-    if (actionClass == TDBActionClass(typeid(TDBFRegJournals)))
-        SelectRegJournals();
-}
-
-void TRoradozuroExportForm::SelectRegJournals()
-{
-    if (!AuxQuery)
-        return;
-    if (Journals.Select(*AuxQuery->Query()))
-        RefreshRecords(Variant(), nullptr, true);
-}
-
-void TRoradozuroExportForm::ShowFormTemplates()
-{
-    OpenWindowByCode(wcFormTemplates, this, false, nullptr, nullptr, nullptr, false);
-}
-
-QString TRoradozuroExportForm::GetTemplatesName() { return kWindowName; }
-
-QString TRoradozuroExportForm::GetSettingsPath(bool forSaving)
-{
-    return GetApplicationSettings().GetWindowSettingsPath(kWindowName, !forSaving);
-}
-
-void TRoradozuroExportForm::SetSettings(const TDBExtFormSettings&) { SaveFlags |= sfExtendedFilters; }
-
-void TRoradozuroExportForm::SaveSettingsAsTemplate() { SaveFormTemplate(this, Database, nullptr); }
-
-void TRoradozuroExportForm::LoadSettings(TBaseRegistryController* store)
-{
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        const QString path = GetSettingsPath(false);
-        if (path.isEmpty())
-            return;
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
-    // A key that holds at most "LastJournals" (new, or after a reset) takes the layout of the
-    // database's default template for this screen; any failure keeps the window's own key.
-    if (AuxQuery && store->GetTotalItemsCount() <= 1) {
-        try {
-            if (auto templateStore = OpenDefaultFormTemplate(*this, *AuxQuery, GetTemplatesName())) {
-                own = std::move(templateStore);
-                store = own.get();
-            }
-        } catch (...) {
-            AuxQuery->Rollback(QString(), true);
-        }
-    }
-    TDBExtForm::LoadSettings(store);
-}
-
-// ---- Buttons ----------------------------------------------------------------------------------
-
-void TRoradozuroExportForm::BeforeAction()
-{
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{FindButton, ClearFilterButton, AdvFilteringButton,
-                                                                      ColManagerButton, ExportButton, AggregateButton})
-        UnbindActionButton(b);
-}
-
-void TRoradozuroExportForm::refreshAdvFilteringButton()
-{
-    AdvFilteringButton->setIcon(QIcon());
-    acAdvFiltering->Update();
-    BindPictureButton(AdvFilteringButton, acAdvFiltering);
-}
-
-void TRoradozuroExportForm::AfterAction()
-{
-    BindPictureButton(FindButton, acRefreshRecords);
-    BindPictureButton(ClearFilterButton, acClearFilters);
-    refreshAdvFilteringButton();
-    BindPictureButton(ColManagerButton, acColManager);
-    if (MainButtonsShown) {
-        BindActionButton(ExportButton, acDataExport);
-        BindActionButton(AggregateButton, acDataAggregate);
-    }
-}
-
-void TRoradozuroExportForm::SetShowMainButtons(bool show)
-{
-    if (show == MainButtonsShown)
-        return;
-    const int h = ScaleValue(kMainButtonsHeight);
-    if (show) {
-        resize(width(), height() + h);
-        ExportBox->setMinimumHeight(0);
-    }
-    for (QPushButton* b : {ExportButton, AggregateButton, CloseButton})
-        b->setVisible(show);
-    if (!show)
-        resize(width(), std::max(minimumHeight(), height() - h));
-    MainButtonsShown = show;
-    AfterAction();
-}
-
-// ---- Export and analysis ----------------------------------------------------------------------
-
-void TRoradozuroExportForm::ExportGridDataExport()
-{
-    if (!hasVisibleColumn() || !ValidateFilters(Filters))
-        return;
-    ShowDataExportSettings(this, Database, nullptr, ExportGrid, FormQueryTextBuilder(this), 0, {});
-}
-
-bool TRoradozuroExportForm::ExportGridColumnCanShowing(TDBExtGridColumn* column) const
-{
-    return (StoredJoinMask & query_->ColumnTag(column)) != 0;
-}
-
-void TRoradozuroExportForm::ExportGridDataAggregate()
-{
-    if (!hasVisibleColumn() || !ValidateFilters(Filters))
-        return;
-    try {
-        StoredJoinMask = Query().AnalysisJoinMask();
-    } catch (...) {
-        return; // the pack's database error is shown already
-    }
-    ExportGrid->OnColumnCanShowing = [this](TDBExtGridColumn* column) { return ExportGridColumnCanShowing(column); };
-    TAggregatePreviewArgs args;
-    args.Owner = this;
-    args.Database = Database;
-    args.Grid = ExportGrid;
-    args.BuildQueryText = FormQueryTextBuilder(this);
-    args.ApplyFilters = true;
-    args.AllowCopy = true;
-    if (IsDataExportSettingsRegistered())
-        args.ExportHook = [this](QWidget* window, TDBExtGrid* grid, const TQueryTextBuilder& buildQueryText, int gridTag,
-                                 const TQueryParamsFiller& setQueryParams) {
-            ShowDataExportSettings(window ? window : this, Database, nullptr, grid, buildQueryText, gridTag,
-                                   setQueryParams);
-        };
-    // What goes wrong in the preview is told here; the column filter goes either way.
-    try {
-        ShowAggregatePreview(args);
-    } catch (const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, {}, true);
-    } catch (const std::exception& error) {
-        ShowMessageBox(this, QString::fromUtf8(error.what()), MB_ICONERROR);
-    }
-    ExportGrid->OnColumnCanShowing = nullptr;
-}
+bool TRoradozuroExportForm::ExtendedFilterActive() { return ExportFilter && ExportFilter->ExtendedFilter.IsActive(); }
 
 namespace rz::exportdata {
 
 void RegisterExportWindows()
 {
     RegisterWindow(wcRoradozuroExport, WindowFactoryS<TRoradozuroExportForm>());
+    RegisterWindow(wcIncomingDocExport, WindowFactoryS<TIncomingDocExportForm>());
 }
 
 } // namespace rz::exportdata
