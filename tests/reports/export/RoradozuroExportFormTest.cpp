@@ -2,6 +2,7 @@
 // the journals it restores, names in its caption and saves, the rows and their count under the
 // periods, a wrong date that stops the refresh, the columns the data analysis offers beside the
 // shown ones, the analysis' failures told with the column filter cleared, and the main buttons.
+#include "ExportWindowFixture.h"
 #include "reports/export/Expsr.h"
 #include "reports/export/RoradozuroExportForm.h"
 
@@ -43,48 +44,11 @@ const QString kTitle = QStringLiteral("Експортування даних п�
 
 } // namespace
 
-class ExportWindow : public ::testing::Test {
+class ExportWindow : public ExportWindowTest<TRoradozuroExportForm> {
 protected:
-    void SetUp() override
+    ExportWindow()
+        : ExportWindowTest(QStringLiteral("RoradozuroExport"))
     {
-        database_ = Connect(OwnSchemaDatabase(folder_.path()));
-        write([](TIBTransaction& tr) {
-            Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
-                                      "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
-        });
-        savedHandler_ = DatabaseErrorHandler;
-        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
-            errors_ << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
-            return false;
-        };
-    }
-    void TearDown() override
-    {
-        ShowAggregatePreview.Register({});
-        if (form_)
-            form_->close();
-        delete form_.data();
-        formtest::ProcessReleases();
-        DatabaseErrorHandler = savedHandler_;
-    }
-
-    template <class Work> void write(Work&& work)
-    {
-        auto tr = StartTransaction(*database_);
-        work(*tr);
-        tr->Commit();
-    }
-    int insert(const QString& sql, const QVariantList& values)
-    {
-        int id = 0;
-        write([&](TIBTransaction& tr) { id = Scalar(tr, sql, values).toInt(); });
-        return id;
-    }
-    int journal(const QString& code)
-    {
-        return insert(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME) "
-                                     "VALUES (:C, :N) RETURNING REG_JOURNAL_ID"),
-                      {code, QStringLiteral("Журнал ") + code});
     }
     int appeal(int journal, int number)
     {
@@ -100,55 +64,6 @@ protected:
                               "RETURNING COMPL_QUESTION_ID"),
                {appeal, number});
     }
-    static QString windowPath()
-    {
-        return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("RoradozuroExport"), false);
-    }
-    void storeJournals(const QString& list)
-    {
-        auto store = CreateRegistryController(nullptr, false);
-        ASSERT_TRUE(store->OpenKey(windowPath(), true));
-        store->WriteString(QStringLiteral("LastJournals"), list);
-    }
-    TRoradozuroExportForm* open()
-    {
-        form_ = CreateDBExtForm<TRoradozuroExportForm>(nullptr, database_.get(), nullptr, false, nullptr);
-        return form_;
-    }
-    void close()
-    {
-        form_->close();
-        delete form_.data();
-        formtest::ProcessReleases();
-    }
-    // Shows exactly the named columns.
-    void showColumns(const QStringList& fields)
-    {
-        TDBExtGridColumns& columns = form_->ExportGrid->Columns();
-        for (int i = 0; i < columns.Count(); ++i)
-            columns[i]->SetVisible(fields.contains(columns[i]->FieldName));
-    }
-    int rows()
-    {
-        TIBQuery* q = form_->ListQuery->Query();
-        if (!q->Active())
-            return -1;
-        q->FetchAll();
-        return q->RecordCount();
-    }
-    QString count()
-    {
-        TDBFRecordsCount action(form_.data());
-        form_->DoLocalReportAction(TDBActionClass(typeid(TDBFRecordsCount)), &action);
-        return action.MessageText();
-    }
-
-    testsupport::TempRegistry registry_;
-    testsupport::TempFolder folder_;
-    std::unique_ptr<TIBDatabase> database_;
-    QPointer<TRoradozuroExportForm> form_;
-    QStringList errors_;
-    TDatabaseErrorEvent savedHandler_;
 };
 
 TEST_F(ExportWindow, JournalsRestoredNamedAndSaved)
