@@ -22,6 +22,7 @@
 #include "handbooks/lists/TreeHandbookWindows.h"
 #include "properties/AddPropertyLinkPreviewForm.h"
 #include "reports/engine/ReportEngineWindows.h"
+#include "reports/export/GridDataExportWindows.h"
 #include "reports/export/RoradozuroExportForm.h"
 #include "reports/printed/PrintedReportsWindows.h"
 #include "reports/statistics/StatisticalReportsWindows.h"
@@ -64,5 +65,6 @@ void RegisterApplicationWindows()
     RegisterOutgoingCardWindows();
     RegisterDispositiveDocumentsWindows();
     RegisterOriginalsWindows();
+    RegisterGridDataExportWindows();
     rz::exportdata::RegisterExportWindows();
 }

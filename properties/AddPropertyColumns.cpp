@@ -214,3 +214,45 @@ void BindAddPropertyColumn(TDBExtGridColumn* column, TIBDatabase* database, std:
     };
     InitAddPropertyColumnParams(column->DynProps);
 }
+
+void AddAddPropertyColumns(TDBExtGrid* grid, int count, TIBDatabase* database, std::int32_t objectTypeMask,
+                           std::int32_t journalTypeMask)
+{
+    const QString caption = Dapsr::_strAddPropertyInfo;
+    for (int i = 1; i <= count; ++i) {
+        TDBExtGridColumn* column = grid->AddColumn(QStringLiteral("AP%1").arg(i), caption, QStringLiteral("''"), 140);
+        column->Title.Hint = caption;
+        column->SetVisible(false);
+        BindAddPropertyColumn(column, database, objectTypeMask, journalTypeMask);
+    }
+}
+
+QString BuildShownAddPropertyJoins(const TDBExtGrid* grid, int count, bool allJoins, const QString& journalExpression,
+                                   const QString& objectExpression)
+{
+    QString text;
+    for (int i = 1; i <= count; ++i) {
+        const QString name = QStringLiteral("AP%1").arg(i);
+        const TDBExtGridColumn* column = grid ? grid->FindColumn(name) : nullptr;
+        if (!column || (!allJoins && !column->Visible() && column->Title.SortMarker == smNoneEh))
+            continue;
+        text += AddPropertyJoinText(column->DynProps, name, journalExpression, objectExpression);
+    }
+    return text;
+}
+
+QString MaskedAddPropertyJoins(const QString* joins, int count, int mask, int first, bool allJoins,
+                               const QString& journalExpression, const QString& objectExpression)
+{
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        if (!allJoins && (mask & (first << i)) == 0)
+            continue;
+        const QString& join = joins[i];
+        text += (join.trimmed().isEmpty()
+                     ? AddPropertyJoinText({}, QStringLiteral("AP%1").arg(i + 1), journalExpression, objectExpression)
+                     : join) +
+                u' ';
+    }
+    return text;
+}

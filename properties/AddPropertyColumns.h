@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 class QWidget;
@@ -40,6 +42,27 @@ QString AddPropertyJoinText(const TDynVarsEh& props, const QString& fieldName, c
 // and masks; the column starts unbound.
 void BindAddPropertyColumn(TDBExtGridColumn* column, TIBDatabase* database, std::int32_t objectTypeMask,
                            std::int32_t journalTypeMask);
+
+// The joins of a register's spare columns AP1 … APcount, prepared from its grid, whose join
+// bits (first, first << 1, …) the mask holds (all of them with allJoins), in that order; an empty
+// one joins its column without a property.
+QString MaskedAddPropertyJoins(const QString* joins, int count, int mask, int first, bool allJoins,
+                               const QString& journalExpression, const QString& objectExpression);
+template <std::size_t N>
+QString MaskedAddPropertyJoins(const std::array<QString, N>& joins, int mask, int first, bool allJoins,
+                               const QString& journalExpression, const QString& objectExpression)
+{
+    return MaskedAddPropertyJoins(joins.data(), int(N), mask, first, allJoins, journalExpression, objectExpression);
+}
+
+// The spare columns AP1 … APcount of a card's list, appended hidden and unbound (caption and hint
+// "Додатковий реквізит", width 140), each bound with the card's database and masks.
+void AddAddPropertyColumns(TDBExtGrid* grid, int count, TIBDatabase* database, std::int32_t objectTypeMask,
+                           std::int32_t journalTypeMask);
+// The joins of the spare columns AP1 … APcount that the grid shows or sorts by (all of them with
+// allJoins), in that order: a list joins only the properties it shows.
+QString BuildShownAddPropertyJoins(const TDBExtGrid* grid, int count, bool allJoins, const QString& journalExpression,
+                                   const QString& objectExpression);
 
 // The dialog of Edit, shown modally: true on OK, with the record changed.
 bool RunAddPropertyColumnParamsDialog(TAddPropertyColumnData& data, QWidget* owner, TIBDatabase* database);

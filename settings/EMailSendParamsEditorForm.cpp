@@ -16,6 +16,7 @@
 #include "shell/ApplicationSettings.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,7 +51,7 @@ const QString kReceiverName = QStringLiteral("ReceiverName");
 
 TEMailSendParamsEditorForm::TEMailSendParamsEditorForm(QWidget* owner, TIBDatabase* database)
     : TDBExtForm(owner, true, database, nullptr, -1, true, nullptr),
-      FSenderData(std::make_unique<TVariantLookUpData>(0)),
+      FSenderData(std::make_unique<TVariantLookUpData>(1)),
       FReceiverData(std::make_unique<TVariantLookUpData>(1))
 {
     setWindowTitle(_strCaption);
@@ -234,6 +235,19 @@ void TEMailSendParamsEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryC
         s->WriteString(kReceiverName, name);
 }
 
+void TEMailSendParamsEditorForm::SetSender(const Variant& key)
+{
+    FSenderData->Key = key;
+    QString email, name;
+    try {
+        if (FindEMail(1, key, email, name) && !name.isEmpty())
+            FSenderData->SetValue(0, Variant(name));
+    } catch (const EIBError&) {
+        // The name is only shown: the check on sending reads the database again.
+    }
+    SenderEdit->UpdateText();
+}
+
 bool TEMailSendParamsEditorForm::FindEMail(std::int32_t kind, const Variant& id, QString& email, QString& name)
 {
     TIBQuery* query = FEMailInfoQuery->Query();
@@ -299,5 +313,27 @@ bool TEMailSendParamsEditorForm::CloseQuery()
         return false;
     }
     ExecResult = 1;
+    return true;
+}
+
+bool AskEMailSendParams(QWidget* listWindow, TMailServerParams& server, QString& senderOrganization,
+                        QString& senderAddress, QString& receiverName, QString& receiverAddresses, QString& subject,
+                        QString& text)
+{
+    auto* list = qobject_cast<TDBExtForm*>(listWindow);
+    QPointer<TEMailSendParamsEditorForm> form =
+        CreateDBExtForm<TEMailSendParamsEditorForm>(listWindow, list ? list->Database : nullptr);
+    form->SetSender(Variant(1));
+    form->SubjectEdit->setText(subject);
+    form->ContentMemo->setPlainText(text);
+    if (form->Execute() != 1 || !form)
+        return false;
+    server = GetApplicationSettings().SMTPParams;
+    senderOrganization = form->FSenderName;
+    senderAddress = form->FSenderEMail;
+    receiverName = form->FReceiverName;
+    receiverAddresses = form->FReceiverEMail;
+    subject = form->SubjectEdit->text();
+    text = form->ContentMemo->toPlainText();
     return true;
 }

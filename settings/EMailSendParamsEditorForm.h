@@ -10,6 +10,7 @@
 #include <memory>
 
 class QAction;
+class TMailServerParams;
 class QPushButton;
 class TEXIBQuery;
 class TLazyComboBox;
@@ -48,6 +49,9 @@ public:
     QString FReceiverEMail;
     QString FReceiverName;
 
+    // The sending organisation by its key, shown with its full name when the database has one.
+    void SetSender(const Variant& key);
+
     // "EMailSendParamsEditor" under the window settings.
     QString GetSettingsPath(bool forSaving) override;
     // Besides the size, the last receiver type and receiver.
@@ -68,3 +72,11 @@ private:
 
     TEXIBQuery* FEMailInfoQuery = nullptr;
 };
+
+// The mail parameters the openers of a list of originals hand it (a TMailParamsProvider): asked
+// through this dialog on the list's database, the own organisation (key 1) proposed as the sender
+// and the subject and text preset, with the sending server of the application settings. False
+// when the user cancels.
+bool AskEMailSendParams(QWidget* listWindow, TMailServerParams& server, QString& senderOrganization,
+                        QString& senderAddress, QString& receiverName, QString& receiverAddresses, QString& subject,
+                        QString& text);

@@ -1,6 +1,6 @@
 #pragma once
-// The mail texts of the settings windows: the outcome of a connection test of a mail server and
-// the refusals of the e-mail send dialog.
+// The mail texts: the outcome of a connection test of a mail server, the refusals of the e-mail
+// send dialog, and the outcome, signature and subject of the messages the windows send.
 #include "platform/ResourceString.h"
 
 namespace Msr {
@@ -14,5 +14,13 @@ inline constexpr ResourceString _strSendDlgEM4{
     "Msr", "Не вказано тему повідомлення. Ви дійсно бажаєте відправити повідомлення без теми?"};
 inline constexpr ResourceString _strNoSenderEMail{"Msr", "Не визначена електронна адреса організації-відправника."};
 inline constexpr ResourceString _strNoReceiverEMail{"Msr", "Не визначена електронна адреса одержувача."};
+inline constexpr ResourceString _strMailSentOk{"Msr", "Повідомлення успішно відправлене."};
+inline constexpr ResourceString _strMailSendError{"Msr", "Повідомлення не відправлене."};
+inline constexpr ResourceString _strMailControlCharacters{
+    "Msr", "Заголовок або адреса повідомлення містить керуючі символи. Повідомлення не відправлене."};
+inline constexpr ResourceString _strSenderEMailIncorrect{"Msr", "Електронна адреса відправника некоректна."};
+// Lines separated by line feeds alone; %s the product version.
+inline constexpr ResourceString _strRSREMailTemplate3{"Msr", "-----\nЦе повідомлення сформоване за допомогою системи\nKorvanta %s"};
+inline constexpr ResourceString _strRSREMailSubjectBreach{"Msr", "з порушенням термінів виконання станом на %s"};
 
 } // namespace Msr

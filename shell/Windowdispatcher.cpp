@@ -311,6 +311,7 @@ void ShowFormGridDataExport(TDBExtForm* form, TDBExtGrid* grid)
 {
     if (!form || !grid || !form->ValidateFilters(form->Filters))
         return;
-    ShowDataExportSettings(form, form->Database, nullptr, grid, FormQueryTextBuilder(form), 0,
+    // The grid's tag names its list among the window's statements.
+    ShowDataExportSettings(form, form->Database, nullptr, grid, FormQueryTextBuilder(form), ComponentTag(grid),
                            FormQueryParamsFiller(form));
 }

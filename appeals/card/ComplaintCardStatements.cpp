@@ -9,7 +9,8 @@ namespace ComplaintCardStatements {
 
 namespace {
 
-const QString kQuestionsFrom = QStringLiteral(" FROM COMPLAINT_QUESTIONS_VIEW Q WHERE Q.COMPLAINT_ID=:ID");
+const QString kQuestionsFrom = QStringLiteral(" FROM COMPLAINT_QUESTIONS_VIEW Q");
+const QString kQuestionsOfAppeal = QStringLiteral(" WHERE Q.COMPLAINT_ID=:ID");
 
 Variant keyOrNull(const TLookUpEditData& data)
 {
@@ -25,11 +26,12 @@ std::int32_t YearOf(TDateTime value)
     return year;
 }
 
-QString Text(std::int32_t code, const QString& fields, bool ordered, const QString& orderClause)
+QString Text(std::int32_t code, const QString& fields, bool ordered, const QString& orderClause, const QString& joins)
 {
     switch (code) {
     case kQuestions: {
-        QString text = QStringLiteral("SELECT ") + (fields.isEmpty() ? QStringLiteral("Q.*") : fields) + kQuestionsFrom;
+        QString text = QStringLiteral("SELECT ") + (fields.isEmpty() ? QStringLiteral("Q.*") : fields) + kQuestionsFrom + joins +
+                       kQuestionsOfAppeal;
         if (ordered) {
             const QString& order = orderClause;
             text += order.isEmpty() ? QStringLiteral(" ORDER BY Q.COMPL_QUESTION_NUM") : QStringLiteral(" ") + order;
@@ -37,7 +39,8 @@ QString Text(std::int32_t code, const QString& fields, bool ordered, const QStri
         return text;
     }
     case kQuestionRow:
-        return QStringLiteral("SELECT ") + fields + kQuestionsFrom + QStringLiteral(" AND Q.COMPL_QUESTION_ID=:QID");
+        return QStringLiteral("SELECT ") + fields + kQuestionsFrom + joins + kQuestionsOfAppeal +
+               QStringLiteral(" AND Q.COMPL_QUESTION_ID=:QID");
     case kReadQuestion:
         return QStringLiteral("SELECT * FROM COMPL$GETFULLCOMPLQUESTIONINFO(:ID)");
     case kUpdateQuestion:

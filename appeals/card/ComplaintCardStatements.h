@@ -38,9 +38,10 @@ constexpr std::int32_t kDuplicateQuestion = 0x200000;
 std::int32_t YearOf(TDateTime value);
 
 // The statement of the code; the questions' list with the fields asked for ("Q.*" without),
-// ordered by the grid's clause or else by the question's number. Empty for an unknown code.
+// ordered by the grid's clause or else by the question's number, the joins of the list's
+// property columns after its FROM part. Empty for an unknown code.
 QString Text(std::int32_t code, const QString& fields = QString(), bool ordered = false,
-             const QString& orderClause = QString());
+             const QString& orderClause = QString(), const QString& joins = QString());
 // The parameters of the statement from the appeal (value1: the question of kQuestionRow).
 void SetParams(TIBQuery* query, std::int32_t code, const TComplaintData& complaint, const Variant& value1);
 // The appeal of a kReadAppeal row; the tally number of a new appeal only when it is calculated.

@@ -1,6 +1,7 @@
 #include "appeals/card/ComplaintEditorForm.h"
 
 #include "properties/AddPropertiesPage.h"
+#include "properties/AddPropertyColumns.h"
 #include "properties/Dapsr.h"
 
 #include "appeals/card/Acsr.h"
@@ -891,11 +892,17 @@ void TComplaintEditorForm::UpdateRoradozurOtate()
 // ---- Statements ---------------------------------------------------------------------------------
 
 QString TComplaintEditorForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,
-                                             TFilterConditions, TJoins, const QString&)
+                                             TFilterConditions, TJoins joins, const QString&)
 {
     const bool ordered = orderBy == TOrderBy::With;
-    return ComplaintCardStatements::Text(queryKind.Code(), fields, ordered,
-                                         ordered ? QuestionsGrid->GetOrderByClause() : QString());
+    const std::int32_t code = queryKind.Code();
+    const QString propertyJoins =
+        code == kQuestions || code == kQuestionRow
+            ? BuildShownAddPropertyJoins(QuestionsGrid, 3, joins == TJoins::All, QStringLiteral("Q.REG_JOURNAL_ID"),
+                                         QStringLiteral("Q.COMPL_QUESTION_ID"))
+            : QString();
+    return ComplaintCardStatements::Text(code, fields, ordered, ordered ? QuestionsGrid->GetOrderByClause() : QString(),
+                                         propertyJoins);
 }
 
 void TComplaintEditorForm::SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant&)
@@ -913,7 +920,7 @@ void TComplaintEditorForm::QueryData(TDBFormFilter*, const Variant& key, QObject
             q->Close();
             const QString fields = QuestionsGrid->GetQueryFields();
             q->SetSQLText(BuildQueryText(fields, TOrderBy::With, TQueryKind::FromCode(kQuestions),
-                                         TFilterConditions::Without, TJoins::All, QString()));
+                                         TFilterConditions::Without, TJoins::OfVisibleColumns, QString()));
             SetQueryParams(q, TQueryKind::FromCode(kQuestions), Variant(), Variant());
             q->Open();
         } else {

@@ -10,6 +10,7 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/Disr.h"
 #include "platform/Format.h"
+#include "settings/EMailSendParamsEditorForm.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
@@ -152,6 +153,7 @@ void TComplaintLinkedWindows::Originals()
     }
     const TComplaintData& c = *card_.complaint_;
     TDocOriginalsFilter filter(card_.LocalDataModule, false);
+    filter.MailParamsProvider = AskEMailSendParams;
     filter.DocumentId = c.Id;
     filter.DocumentKind = 0;
     TIBQuery* q = card_.mainQuery_->Query();

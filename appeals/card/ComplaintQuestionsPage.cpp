@@ -1,5 +1,6 @@
 #include "appeals/card/ComplaintQuestionsPage.h"
 
+#include "properties/AddPropertyColumns.h"
 #include "appeals/card/ComplaintChecks.h"
 #include "appeals/card/ComplaintEditorForm.h"
 #include "filters/Localfilters.h"
@@ -70,6 +71,9 @@ QWidget* TComplaintQuestionsPage::Build()
         card_.QuestionsGrid->AddColumn(QStringLiteral("COMPL_QUESTION_STATE"), _strQuestionState, QString(), 40);
     state->KeyList = {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     state->PickList = _strQuestionStates.toString().split(u'\n');
+    // The spare columns show properties of the questions of appeals' journals.
+    AddAddPropertyColumns(card_.QuestionsGrid, 3, card_.LocalDataModule ? card_.LocalDataModule->Database() : nullptr,
+                          4, 1);
     layout->addWidget(card_.QuestionsGrid, 1);
 
     card_.acAddQuestion = CreateDialogAction(&card_, "acAddQuestion", _strAddQuestion, _strAddQuestionHint,

@@ -1,5 +1,6 @@
 #include "appeals/question/QuestionTaskLists.h"
 
+#include "properties/AddPropertyColumns.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -228,6 +229,9 @@ void TQuestionTaskLists::SetUp(TLocalDataModule* module)
                            nullptr, Grid(2));
     SetUpDocumentTaskGrids(Grid(3), QString::fromLatin1(kTasksQueried), Grid(4), QString::fromLatin1(kAddExecutivesQueried),
                            "P.", Grid(5));
+    // The tasks lists' spare columns show properties of the tasks of appeals' journals.
+    for (int list : {0, 3})
+        AddAddPropertyColumns(Grid(list), 3, module ? module->Database() : nullptr, 64, 1);
     module_ = module;
     if (!module_)
         return;
@@ -264,7 +268,7 @@ void TQuestionTaskLists::reopenExecutives(int list)
 }
 
 QString TQuestionTaskLists::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions,
-                                           TJoins, const QString& extraCondition) const
+                                           TJoins joins, const QString& extraCondition) const
 {
     const int list = queryKind.List();
     TDBExtGrid* grid = Grid(list);
@@ -282,7 +286,9 @@ QString TQuestionTaskLists::BuildQueryText(const QString& fields, TOrderBy order
         if (operation != TQueryOperation::List && operation != TQueryOperation::RowRefresh)
             return {};
         QString text = QStringLiteral("SELECT ") + fields
-                       + QStringLiteral(" FROM COMPL$GETDOCUMENTTASKSLIST(1,:DOC_ID,:FIRST_OFFICIAL_ID,:TASK_SUBTYPE) T");
+                       + QStringLiteral(" FROM COMPL$GETDOCUMENTTASKSLIST(1,:DOC_ID,:FIRST_OFFICIAL_ID,:TASK_SUBTYPE) T")
+                       + BuildShownAddPropertyJoins(grid, 3, joins == TJoins::All, QStringLiteral("T.REG_JOURNAL_ID"),
+                                                    QStringLiteral("T.TASK_ID"));
         if (operation == TQueryOperation::RowRefresh)
             return text + QStringLiteral(" WHERE ") + grid->RecordIdFieldName + QStringLiteral("=:")
                    + ExtractFieldAlias(grid->RecordIdFieldName);
@@ -343,9 +349,11 @@ void TQuestionTaskLists::OpenTasks(int tasks, const Variant& key, bool rebuild, 
         detail->Close();
         const QString fields = tasksGrid->GetQueryFields();
         const TQueryKind kind(TQueryOperation::List, tasks);
-        master->SetSQLText(BuildQueryText(fields, TOrderBy::With, kind, TFilterConditions::With, TJoins::All, {}));
-        master->RefreshSQL() = QStringList{
-            BuildQueryText(fields, TOrderBy::Without, kind.RowRefresh(), TFilterConditions::With, TJoins::All, {})};
+        // The tasks join the properties of the columns they show.
+        master->SetSQLText(
+            BuildQueryText(fields, TOrderBy::With, kind, TFilterConditions::With, TJoins::OfVisibleColumns, {}));
+        master->RefreshSQL() = QStringList{BuildQueryText(fields, TOrderBy::Without, kind.RowRefresh(),
+                                                          TFilterConditions::With, TJoins::OfVisibleColumns, {})};
         SetQueryParams(master, kind);
         const QString partFields = executivesGrid->GetQueryFields();
         const TQueryKind partKind(TQueryOperation::List, tasks + 1);

@@ -59,24 +59,6 @@ const QString kQuestionStatesJoin = QStringLiteral(
 const QString& kGuiltJoin = DocumentTaskConditions::ExecutiveGuiltJoin();
 const QString& kTaskPartsJoin = DocumentTaskConditions::TaskPartsOfLinksJoin();
 
-// The joins of the property columns whose bits (first, first << 1, …) the mask holds.
-template <std::size_t N>
-QString PropertyJoins(const std::array<QString, N>& joins, int mask, int first, bool allJoins,
-                      const QString& journal, const QString& object)
-{
-    QString text;
-    for (std::size_t i = 0; i < N; ++i) {
-        if (!allJoins && (mask & (first << i)) == 0)
-            continue;
-        const QString& join = joins[i];
-        text += (join.trimmed().isEmpty()
-                     ? AddPropertyJoinText({}, QStringLiteral("AP%1").arg(i + 1), journal, object)
-                     : join) +
-                u' ';
-    }
-    return text;
-}
-
 } // namespace
 
 bool ComplaintsRegisterQuery::questionPartRestricts() const
@@ -120,7 +102,7 @@ bool ComplaintsRegisterQuery::BuildQueryText(const QString& fields, bool withOrd
         appendAppeals(text, where, kind, withFilters, allJoins, extra, withOrder);
     } else if (base == kQuestions) {
         text += QStringLiteral(" FROM COMPLAINT_QUESTIONS_VIEW Q ") + kQuestionStatesJoin +
-                PropertyJoins(QuestionsPropertyJoins, QuestionsJoinMask, 2, allJoins, QStringLiteral("Q.REG_JOURNAL_ID"),
+                MaskedAddPropertyJoins(QuestionsPropertyJoins, QuestionsJoinMask, 2, allJoins, QStringLiteral("Q.REG_JOURNAL_ID"),
                               QStringLiteral("Q.COMPL_QUESTION_ID")) +
                 QStringLiteral(" WHERE Q.COMPLAINT_ID=:COMPLAINT_ID ");
         if (refresh) {
@@ -159,7 +141,7 @@ bool ComplaintsRegisterQuery::BuildQueryText(const QString& fields, bool withOrd
             text += QStringLiteral("LEFT JOIN COMPL$HASTASKDOCUMENTSORIGINALS(P.TASK_ID,P.TASK_PART_ID,"
                                    "P.CURRENT_TASK_STAGE_ID,") +
                     QString::number(taskOriginalsType()) + QStringLiteral(") TDO ON 1=1 ");
-        text += PropertyJoins(TasksPropertyJoins, TasksJoinMask, 2, allJoins, QStringLiteral("P.REG_JOURNAL_ID"),
+        text += MaskedAddPropertyJoins(TasksPropertyJoins, TasksJoinMask, 2, allJoins, QStringLiteral("P.REG_JOURNAL_ID"),
                               QStringLiteral("P.TASK_ID"));
         text += QStringLiteral(" WHERE ");
         if (refresh) {
@@ -209,7 +191,7 @@ void ComplaintsRegisterQuery::appendAppeals(QString& sql, bool& where, int kind,
         sql += QStringLiteral(" LEFT JOIN COMPL$GETFULLADDRESSNAME(C.ADDRESS_ID) A ON 1=1");
     if (joined(8) || filter_.ExtendedFilter.ComplaintsPart.DocOriginals != 0)
         sql += QStringLiteral(" LEFT JOIN COMPL$HASDOCUMENTORIGINALS(0,C.COMPLAINT_ID) O ON 1=1");
-    sql += PropertyJoins(AppealsPropertyJoins, AppealsJoinMask, 16, allJoins, QStringLiteral("C.REG_JOURNAL_ID"),
+    sql += MaskedAddPropertyJoins(AppealsPropertyJoins, AppealsJoinMask, 16, allJoins, QStringLiteral("C.REG_JOURNAL_ID"),
                                 QStringLiteral("C.COMPLAINT_ID"));
 
     sql += Where(where) + QStringLiteral("BIN_AND(AR.ACCESS_RIGHTS,1)=1");

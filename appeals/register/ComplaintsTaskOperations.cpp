@@ -15,6 +15,7 @@
 #include "platform/IBTransaction.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "settings/EMailSendParamsEditorForm.h"
 #include "shell/Appealrecords.h"
 #include "shell/Asr.h"
 #include "shell/Clientactions.h"
@@ -176,6 +177,7 @@ void TComplaintsTaskOperations::ShowOriginals()
         return;
     w->RoradozuroGrid->clearSelection();
     TDocOriginalsFilter filter(w->LocalDataModule, false);
+    filter.MailParamsProvider = AskEMailSendParams;
     QString title;
     std::int32_t rights = 0;
     if (!w->GetDocumentTitle(title, w->RoradozuroGrid, &filter.DocumentText, &rights, false))

@@ -52,9 +52,11 @@ END^
 
 -- The journal, the state (0-15) and the application user's right to change one record that
 -- carries additional properties, by its object type: 1 appeal (the highest state of its
--- questions), 2 question, 3 incoming document, 4 outgoing document, 6 task. CAN_CHANGE 1 when
--- the user may register and change records of that journal. An unknown record or a kind of
--- object without its table here gives a row of NULLs and 0.
+-- questions), 2 question, 3 incoming document (its phase: forming, transferred, closed), 4
+-- outgoing and 5 dispositive document, 6 task. CAN_CHANGE 1 when the user may register or change
+-- that record: the documents' rights are their own, within the dates the user may see in the
+-- journal. An unknown record or a kind of object without its table here gives a row of NULLs
+-- and 0.
 CREATE PROCEDURE COMPL$ADDPROPERTYOBJECTACCESS (
   OBJECTTYPE INTEGER,
   OBJECTID INTEGER
@@ -91,14 +93,27 @@ BEGIN
   END
   ELSE IF (OBJECTTYPE = 3) THEN
   BEGIN
-    SELECT REG_JOURNAL_ID, DOC_FILLING_PHASE FROM INCOMING_DOCUMENTS WHERE INCOMING_DOC_ID = :OBJECTID
-      INTO REG_JOURNAL_ID, OBJECT_STATE;
-    RIGHTS = COMPL$GETJOURNALRIGHTS(REG_JOURNAL_ID);
+    SELECT D.REG_JOURNAL_ID, D.DOC_FILLING_PHASE, R.ACCESS_RIGHTS FROM INCOMING_DOCUMENTS D
+      LEFT JOIN WF$GETINCOMINGDOCACCESSRIGHTS(D.REG_JOURNAL_ID, D.INCOMING_DOC_ID, D.INCOMING_DOC_DATE,
+        D.DOC_FILLING_PHASE, D.FIRST_OFFICIAL_ID, D.DOC_TYPE_ID, D.NOMENCLATURE_ID, D.OBTAIN_TYPE_ID) R ON 1 = 1
+      WHERE D.INCOMING_DOC_ID = :OBJECTID
+      INTO REG_JOURNAL_ID, OBJECT_STATE, RIGHTS;
   END
   ELSE IF (OBJECTTYPE = 4) THEN
   BEGIN
-    SELECT REG_JOURNAL_ID FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID = :OBJECTID INTO REG_JOURNAL_ID;
-    RIGHTS = COMPL$GETJOURNALRIGHTS(REG_JOURNAL_ID);
+    SELECT D.REG_JOURNAL_ID, R.ACCESS_RIGHTS FROM OUTGOING_DOCUMENTS D
+      LEFT JOIN WF$GETOUTGOINGDOCACCESSRIGHTS(D.REG_JOURNAL_ID, D.OUTGOING_DOC_ID, D.OUTGOING_DOC_DATE, D.DOC_TYPE_ID,
+        D.NOMENCLATURE_ID) R ON 1 = 1
+      WHERE D.OUTGOING_DOC_ID = :OBJECTID
+      INTO REG_JOURNAL_ID, RIGHTS;
+  END
+  ELSE IF (OBJECTTYPE = 5) THEN
+  BEGIN
+    SELECT D.REG_JOURNAL_ID, R.ACCESS_RIGHTS FROM DISPOSITIVE_DOCUMENTS D
+      LEFT JOIN WF$GETDISPDOCACCESSRIGHTS(D.REG_JOURNAL_ID, D.DISPOSITIVE_DOC_ID, D.DISPOSITIVE_DOC_DATE, D.DOC_TYPE_ID,
+        D.NOMENCLATURE_ID) R ON 1 = 1
+      WHERE D.DISPOSITIVE_DOC_ID = :OBJECTID
+      INTO REG_JOURNAL_ID, RIGHTS;
   END
   ELSE IF (OBJECTTYPE = 6) THEN
   BEGIN

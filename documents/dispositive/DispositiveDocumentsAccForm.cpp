@@ -37,6 +37,7 @@
 #include "reports/engine/DocumentRegisterPrinter.h"
 #include "reports/engine/Periodselectorrep.h"
 #include "settings/DefaultFormTemplate.h"
+#include "settings/EMailSendParamsEditorForm.h"
 #include "settings/FormTemplateSaver.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
@@ -1021,6 +1022,7 @@ void TDispositiveDocumentsAccForm::acOriginalsExecute()
     Variant id;
     DocumentsGrid->GetRecordId(id);
     TDocOriginalsFilter filter;
+    filter.MailParamsProvider = AskEMailSendParams;
     TIBQuery* q = ServiceQuery->Query();
     try {
         q->Close();

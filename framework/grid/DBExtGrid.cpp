@@ -1,5 +1,7 @@
 #include "framework/grid/DBExtGrid.h"
+
 #include "framework/grid/DBExtGridActions.h"
+#include <QFont>
 #include <QMenu>
 
 #include "framework/grid/DBExtGridImages.h"
@@ -229,6 +231,13 @@ public:
                 grid_->OnGetCellParams(grid_, const_cast<TDBExtGridColumn*>(column), index.row(), params);
             const QColor& color = role == Qt::BackgroundRole ? params.Background : params.FontColor;
             return color.isValid() ? QVariant(color) : QVariant();
+        }
+        case Qt::FontRole: {
+            if (column->FontName.isEmpty())
+                return {};
+            QFont font = grid_->font();
+            font.setFamily(column->FontName);
+            return font;
         }
         case Qt::TextAlignmentRole: {
             const Qt::Alignment h = column->Alignment == taRightJustify ? Qt::AlignRight

@@ -64,6 +64,8 @@ public:
     QString RecordIdFieldName;
     bool SelectIDFields = false;
     bool UseExtendedScrolling = true;
+    // The columns' captions hold title levels separated by "|", the last level the column's own.
+    bool UseMultiTitle = false;
     unsigned OptionsEh = dghAutoSortMarking | dghMultiSortMarking;
     // Raised on a marker change when the grid's window is not a data window.
     TNotifyEvent OnSortMarkingChanged;

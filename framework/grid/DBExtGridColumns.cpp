@@ -93,6 +93,7 @@ void TDBExtGridColumn::Assign(const TDBExtGridColumn& source)
     ImageList = source.ImageList;
     DisplayFormat = source.DisplayFormat;
     Color = source.Color;
+    FontName = source.FontName;
     Alignment = source.Alignment;
     AutoFitColWidth = source.AutoFitColWidth;
     WordWrap = source.WordWrap;

@@ -90,6 +90,8 @@ public:
     QStringList PickList;
     QString DisplayFormat;
     QColor Color; // invalid: the grid's own colour
+    // The family of the column's cells; empty: the grid's font.
+    QString FontName;
     TAlignment Alignment = taLeftJustify;
     bool AutoFitColWidth = true;
     bool WordWrap = false;

@@ -285,6 +285,8 @@ void TAddressesHBForm::buildActions()
     acDataExport = CreateDialogAction(this, "acDataExport", Hcsr::_strDataExport, Hcsr::_strDataExportHint,
                                       QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_E));
     connect(acDataExport, &QAction::triggered, this, [this] { ShowFormGridDataExport(this, AddressesGrid); });
+    // The addresses export only while the data export has its dialog.
+    acDataExport->setEnabled(IsDataExportSettingsRegistered());
 
     BindActionButton(CloseButton, acClose);
     AfterAction();

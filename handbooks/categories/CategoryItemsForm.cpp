@@ -138,7 +138,10 @@ TCategoryItemsForm::TCategoryItemsForm(QWidget* owner, TIBDatabase* database, TI
         workQuery_ = LocalDataModule->AddQuery(false, false, 0);
         workQuery_->Transaction()->Params() = writeParams();
     }
-    ListGrid->OnDataExport = [this](QObject*) { ShowFormGridDataExport(this, ListGrid); };
+    // The list exports only while the data export has its dialog.
+    if (IsDataExportSettingsRegistered())
+        ListGrid->OnDataExport = [this](QObject*) { ShowFormGridDataExport(this, ListGrid); };
+    acDataExport->setEnabled(bool(ListGrid->OnDataExport));
 }
 
 TCategoryItemsForm::~TCategoryItemsForm()

@@ -12,6 +12,7 @@
 #include "lookups/Lusr.h"
 #include "platform/IBQuery.h"
 #include "shell/Csr.h"
+#include "shell/Windowdispatcher.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -301,7 +302,9 @@ void DefineListHandbookColumns(TSimpleListHandbooks& w)
     grid->RecordIdFieldName = key;
     grid->SetAutoFitColWidths(autoFit);
     w.SupportedActions.Add<TDBFResetSettings>().Add<TDBFRecordActionsList>();
-    grid->OnDataExport = [&w](QObject*) { w.ListGridDataExport(); };
+    // The list exports only while the data export has its dialog.
+    if (IsDataExportSettingsRegistered())
+        grid->OnDataExport = [&w](QObject*) { w.ListGridDataExport(); };
 }
 
 void ListGridDataHintShow(TSimpleListHandbooks& w, TDBExtGrid*, TDBExtGridColumn* column, int row,

@@ -7,6 +7,7 @@
 #include "originals/images/DocImagesSettingsForm.h"
 #include "originals/images/DocImagesStatus.h"
 #include "originals/images/DocImagesStrings.h"
+#include "originals/images/DocImagesZoom.h"
 #include "originals/images/ImageBox.h"
 #include "originals/images/ImageEffectDialogs.h"
 #include "originals/images/ImagePrintForm.h"
@@ -41,7 +42,6 @@ using namespace imaging;
 namespace {
 
 
-const int kZoomSteps[9] = {500, 400, 300, 200, 150, 100, 75, 50, 25};
 
 int64_t physicalMemory()
 {
@@ -75,12 +75,7 @@ TDocImagesForm::TDocImagesForm(QWidget* owner, TDocImagesParams* params, int32_t
     }
     acAddImageParams->setVisible(bool(FParams->OnAddImageParams));
     ImageBox->Resample = FImageSettings.ImageResample;
-    FZoomMode = 1;
-    FZoomBoxIndex = -1;
     FLastScrollPos = 0;
-    FScaleByUser = false;
-    ImageBoxImageScaleChange();
-    FScaleByUser = true;
     ImageUpdateTimer.setSingleShot(true);
     ImageUpdateTimer.setInterval(300);
     connect(&ImageUpdateTimer, &QTimer::timeout, this, [this] { ImageUpdateTimerTimer(); });
@@ -157,12 +152,14 @@ void TDocImagesForm::BuildControls()
     ZoomBox->addItems(Disr::_strZoomItems.Lines());
     ZoomBox->setToolTip(Disr::_strZoomBoxHint);
     ZoomBox->lineEdit()->setMaxLength(5);
-    ZoomBox->lineEdit()->installEventFilter(this);
-    connect(ZoomBox, &QComboBox::activated, this, [this](int index) {
-        FZoomBoxIndex = index;
-        ApplyZoomBox();
+    Zoom = new TDocImagesZoom(ImageBox, ZoomBox, [this] {
+        const int dpi = FCurrentPage ? FCurrentPage->Image.XDpi : 0;
+        return dpi > 0 ? FImageSettings.ScreenResolution * 100 / dpi : 100;
     });
-    connect(ImageBox, &TImageBox::ScaleChanged, this, [this] { ImageBoxImageScaleChange(); });
+    connect(ImageBox, &TImageBox::ScaleChanged, this, [this] {
+        Zoom->ScaleChanged();
+        FLastScrollPos = ImageBox->verticalScrollBar()->value();
+    });
     connect(ImageBox, &TImageBox::SelectionChanged, this, [this] { UpdateSelectionSize(); });
     connect(ImageBox, &TImageBox::Scrolled, this, [this](TImageBox::TScrollDirection d) { ScrollPage(int(d)); });
     connect(ThumbnailList, &QListWidget::itemClicked, this, [this] { RestartPageSwitch(); });
@@ -230,6 +227,7 @@ void TDocImagesForm::BuildActions()
         fit->addAction(a);
     }
     acFitToImage->setChecked(true);
+    Zoom->SetFitActions(acFitToImage, acFitToImageWidth, acFitToOriginalSize);
     acZoomIn = MakeAction("acZoomIn", Disr::_strZoomIn, Disr::_strZoomInHint, {}, &TDocImagesForm::acZoomInExecute);
     acZoomOut = MakeAction("acZoomOut", Disr::_strZoomOut, Disr::_strZoomOutHint, {}, &TDocImagesForm::acZoomOutExecute);
     acDragTool = MakeAction("acDragTool", Disr::_strDragTool, Disr::_strDragToolHint, {}, &TDocImagesForm::acDragToolExecute);
@@ -511,7 +509,7 @@ void TDocImagesForm::LoadPages()
             if (FCurrentIndex == 0) {
                 SelectThumbnail(0);
                 ShowCurrentImage(true);
-                ApplyZoomMode();
+                Zoom->Apply();
                 UpdateStatusBar();
                 UpdateDescription();
             } else if (fullImage) {
@@ -579,7 +577,7 @@ void TDocImagesForm::ImageUpdateTimerTimer()
     FCurrentIndex = PageIndexOf(page);
     LoadCurrentPixels();
     ShowCurrentImage(false);
-    ApplyZoomMode();
+    Zoom->Apply();
     UpdateStatusBar();
     UpdateDescription();
     UpdateActions();
@@ -689,7 +687,7 @@ void TDocImagesForm::acImagesSettingsExecute()
     ImageBox->Resample = FImageSettings.ImageResample;
     ImageBox->viewport()->update();
     UpdateStatusBar();
-    ApplyZoomMode();
+    Zoom->Apply();
     if (FUndoKind == 0)
         return;
     // The undo image follows where it is now asked to be kept.
@@ -768,9 +766,9 @@ void TDocImagesForm::acUndoExecute()
     ShowCurrentImage(true);
     ImageBox->SetSelection(FUndoSelection);
     FUndoSelection = selection;
-    if (FZoomMode == 0 && before == QSize(FCurrentPage->Image.Image.Width(), FCurrentPage->Image.Image.Height()))
+    if (Zoom->Mode() == 0 && before == QSize(FCurrentPage->Image.Image.Width(), FCurrentPage->Image.Image.Height()))
         ImageBox->SetScale(scale);
-    ApplyZoomMode();
+    Zoom->Apply();
     UpdateStatusBar();
     FUndoKind = FUndoKind == 1 ? 2 : 1;
 }
@@ -833,7 +831,7 @@ bool TDocImagesForm::ImportFile(const QString& fileName, bool replace)
             break;
     }
     ShowCurrentImage(true);
-    ApplyZoomMode();
+    Zoom->Apply();
     UpdateStatusBar();
     UpdateDescription();
     return true;
@@ -934,11 +932,11 @@ void TDocImagesForm::ApplyEffect(int tag, const TEffectValues& given)
     }
     UpdateThumbnail();
     ShowCurrentImage(true);
-    if (FZoomMode == 0)
+    if (Zoom->Mode() == 0)
         ImageBox->SetScale(scale);
     ImageBox->horizontalScrollBar()->setValue(h);
     ImageBox->verticalScrollBar()->setValue(v);
-    ApplyZoomMode();
+    Zoom->Apply();
     UpdateStatusBar();
 }
 
@@ -996,7 +994,7 @@ void TDocImagesForm::acDeleteImageExecute()
         LoadCurrentPixels();
     }
     ShowCurrentImage(true);
-    ApplyZoomMode();
+    Zoom->Apply();
     UpdateStatusBar();
     UpdateDescription();
 }
@@ -1109,120 +1107,13 @@ void TDocImagesForm::ShowCurrentImage(bool redraw)
         ImageBox->viewport()->repaint();
 }
 
-void TDocImagesForm::ApplyZoomMode()
-{
-    const bool byUser = FScaleByUser;
-    FScaleByUser = false;
-    if (FZoomMode == 3) {
-        const int dpi = FCurrentPage ? FCurrentPage->Image.XDpi : 0;
-        ImageBox->SetScale(dpi > 0 ? FImageSettings.ScreenResolution * 100 / dpi : 100);
-    } else if (FZoomMode == 2) {
-        const int width = ImageBox->Picture().width();
-        const int room = ImageBox->width() - 2 * ImageBox->frameWidth()
-            - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        ImageBox->SetScale(width > 0 ? room * 100 / width : 100);
-    } else if (FZoomMode == 1) {
-        ImageBox->SetFitToWindow(true);
-    } else {
-        ImageBoxImageScaleChange();
-    }
-    FScaleByUser = byUser;
-}
-
-void TDocImagesForm::ImageBoxImageScaleChange()
-{
-    ZoomBox->setEditText(QString::number(ImageBox->Scale()) + u'%');
-    // A box that fits the picture to itself changes its scale as it is resized: not the user.
-    if (FScaleByUser && !ImageBox->FitToWindow()) {
-        FZoomMode = 0;
-        for (QAction* a : {acFitToImage, acFitToImageWidth, acFitToOriginalSize})
-            if (a)
-                a->setChecked(false);
-    }
-    FLastScrollPos = ImageBox->verticalScrollBar()->value();
-}
-
-void TDocImagesForm::ApplyZoomBox()
-{
-    int index = FZoomBoxIndex;
-    FZoomBoxIndex = -1;
-    QString text = ZoomBox->currentText().trimmed();
-    if (index < 0) {
-        const int exact = ZoomBox->findText(text);
-        if (exact >= 0)
-            index = exact;
-    }
-    if (index < 0 && (text.isEmpty() || text == u"%"))
-        index = 10;
-    FScaleByUser = false;
-    if (index == 9) {
-        acFitToImageWidthExecute();
-    } else if (index == 10) {
-        acFitToImageExecute();
-    } else if (index == 11) {
-        acFitToOriginalSizeExecute();
-    } else {
-        FZoomMode = 0;
-        for (QAction* a : {acFitToImage, acFitToImageWidth, acFitToOriginalSize})
-            a->setChecked(false);
-        if (index >= 0 && index < 9) {
-            ImageBox->SetScale(kZoomSteps[index]);
-        } else {
-            if (text.endsWith(u'%'))
-                text.chop(1);
-            ImageBox->SetScale(std::clamp(text.toInt(), TImageBox::MinScale, TImageBox::MaxScale));
-        }
-    }
-    FScaleByUser = true;
-    ImageBox->setFocus();
-}
-
-void TDocImagesForm::acFitToImageExecute()
-{
-    acFitToImage->setChecked(true);
-    if (FZoomMode == 1)
-        return;
-    FZoomMode = 1;
-    FScaleByUser = false;
-    ImageBox->SetFitToWindow(true);
-    FScaleByUser = true;
-}
-
-void TDocImagesForm::acFitToImageWidthExecute()
-{
-    acFitToImageWidth->setChecked(true);
-    if (FZoomMode == 2)
-        return;
-    FZoomMode = 2;
-    ApplyZoomMode();
-}
-
-void TDocImagesForm::acFitToOriginalSizeExecute()
-{
-    acFitToOriginalSize->setChecked(true);
-    if (FZoomMode == 3)
-        return;
-    FZoomMode = 3;
-    ApplyZoomMode();
-}
-
-void TDocImagesForm::acZoomInExecute()
-{
-    FZoomMode = 0;
-    FScaleByUser = false;
-    ImageBox->ZoomIn();
-    FScaleByUser = true;
-    ImageBoxImageScaleChange();
-}
-
-void TDocImagesForm::acZoomOutExecute()
-{
-    FZoomMode = 0;
-    FScaleByUser = false;
-    ImageBox->ZoomOut();
-    FScaleByUser = true;
-    ImageBoxImageScaleChange();
-}
+int TDocImagesForm::ZoomMode() const { return Zoom->Mode(); }
+void TDocImagesForm::ApplyZoomBox() { Zoom->ApplyBox(); }
+void TDocImagesForm::acFitToImageExecute() { Zoom->FitToImage(); }
+void TDocImagesForm::acFitToImageWidthExecute() { Zoom->FitToWidth(); }
+void TDocImagesForm::acFitToOriginalSizeExecute() { Zoom->FitToOriginal(); }
+void TDocImagesForm::acZoomInExecute() { Zoom->ZoomIn(); }
+void TDocImagesForm::acZoomOutExecute() { Zoom->ZoomOut(); }
 
 QString TDocImagesForm::SelectionSizeText(int unit) const
 {
@@ -1339,33 +1230,6 @@ void TDocImagesForm::UpdateActions()
     acUndo->setText(caption);
 }
 
-bool TDocImagesForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == ZoomBox->lineEdit() && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            QString text = ZoomBox->currentText();
-            if (!text.isEmpty() && text != u"%") {
-                const int number = text.left(text.indexOf(u'%') < 0 ? text.size() : text.indexOf(u'%')).toInt();
-                if (number < 1)
-                    ZoomBox->setEditText(QStringLiteral("1%"));
-                else if (number > 1600)
-                    ZoomBox->setEditText(QStringLiteral("1600%"));
-            }
-            ApplyZoomBox();
-            return true;
-        }
-        if ((key->modifiers() & Qt::ControlModifier) || key->key() == Qt::Key_Backspace || key->text().isEmpty()
-            || !key->text()[0].isPrint())
-            return false;
-        QLineEdit* edit = ZoomBox->lineEdit();
-        const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-        return !ZoomKeyAccepted(edit->text(), edit->cursorPosition(), start, int(edit->selectedText().size()),
-                                key->text()[0]);
-    }
-    return TDBExtForm::eventFilter(watched, event);
-}
-
 // ---- Settings of the window ------------------------------------------------------------------
 
 QString TDocImagesForm::GetSettingsPath(bool)
@@ -1400,8 +1264,8 @@ void TDocImagesForm::LoadSettings(TBaseRegistryController* store)
     int32_t height = 62;
     store->ReadIntegerDef(QStringLiteral("DescriptionHeight"), height, 62);
     DescriptionSplitter->setSizes({std::max(1, DescriptionSplitter->height() - ScaleValue(height)), ScaleValue(height)});
-    int32_t mode = FZoomMode;
-    store->ReadIntegerDef(QStringLiteral("ZoomMode"), mode, FZoomMode);
+    int32_t mode = Zoom->Mode();
+    store->ReadIntegerDef(QStringLiteral("ZoomMode"), mode, mode);
     if (mode == 1)
         acFitToImage->trigger();
     else if (mode == 2)
@@ -1411,10 +1275,7 @@ void TDocImagesForm::LoadSettings(TBaseRegistryController* store)
     else {
         int32_t zoom = ImageBox->Scale();
         store->ReadIntegerDef(QStringLiteral("Zoom"), zoom, zoom);
-        FZoomMode = 0;
-        FScaleByUser = false;
-        ImageBox->SetScale(zoom);
-        FScaleByUser = true;
+        Zoom->SetOwnScale(zoom);
     }
 }
 
@@ -1430,7 +1291,7 @@ void TDocImagesForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* s
             return;
         store = own.get();
     }
-    store->WriteIntegerDef(QStringLiteral("ZoomMode"), FZoomMode, 1);
+    store->WriteIntegerDef(QStringLiteral("ZoomMode"), Zoom->Mode(), 1);
     store->WriteInteger(QStringLiteral("Zoom"), ImageBox->Scale());
     if (flags & 4) {
         store->WriteBoolDef(QStringLiteral("ShowThumbnail"), acShowThumbnailList->isChecked(), FParams->MaxImageCount != 1);

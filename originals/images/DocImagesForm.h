@@ -35,6 +35,7 @@ class QPlainTextEdit;
 class QSplitter;
 class QStatusBar;
 class QToolBar;
+class TDocImagesZoom;
 class TImageBox;
 
 class TDocImagesForm : public TDBExtForm {
@@ -87,7 +88,7 @@ public:
     const std::vector<std::unique_ptr<TImageListData>>& Pages() const { return FPages; }
     int CurrentIndex() const { return FCurrentIndex; }
     TImageListData* CurrentPage() const { return FCurrentPage; }
-    int ZoomMode() const { return FZoomMode; }
+    int ZoomMode() const;
     int UndoKind() const { return FUndoKind; }
     TDocImagesSettings& ImageSettings() { return FImageSettings; }
 
@@ -131,7 +132,6 @@ protected:
     bool CloseQuery() override;
     void DoClose(TCloseAction& action) override;
     void Activate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();
@@ -165,8 +165,6 @@ private:
     bool LoadCurrentPixels();
     void NormalizeImage(TImageDataEx& image);
     void ShowCurrentImage(bool redraw);
-    void ApplyZoomMode();
-    void ImageBoxImageScaleChange();
     void UpdateSelectionSize();
     void UpdateDescription();
     void ScrollPage(int direction);
@@ -209,10 +207,7 @@ private:
     std::vector<std::unique_ptr<TImageListData>> FPages;
     int FCurrentIndex = -1;
     TImageListData* FCurrentPage = nullptr;
-    int FZoomMode = 1;
-    bool FScaleByUser = false;
     int FLastScrollPos = 0;
-    int FZoomBoxIndex = -1;
     uint8_t FLastProgress = 0;
     int FUndoAction = 100;
     std::unique_ptr<scanning::TScanSource> FTwainSource;
@@ -235,6 +230,7 @@ private:
     QToolBar* ToolBar;
     QSplitter* ImageSplitter;
     QSplitter* DescriptionSplitter;
+    TDocImagesZoom* Zoom = nullptr;   // owned by the zoom box
 };
 
 // Opens the viewer modally over the opener's parameters; the result is 1 when the pages were

@@ -2,6 +2,7 @@
 // the scanner settings, the sheets received as pages, the countdown between the sheets of a
 // manual multi-page scan, and stopping.
 #include "originals/images/DocImagesForm.h"
+#include "originals/images/DocImagesZoom.h"
 
 #include "framework/foundation/Windowservice.h"
 #include "originals/images/DocImagesStrings.h"
@@ -241,7 +242,7 @@ void TDocImagesForm::AcquireImage(const QImage& picture, double xDpi, double yDp
     else
         AddNewPage(std::move(page));
     ShowCurrentImage(true);
-    ApplyZoomMode();
+    Zoom->Apply();
     UpdateStatusBar();
     UpdateDescription();
 }

@@ -10,11 +10,33 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
 
 #include <stdexcept>
+
+namespace {
+
+// A sheet with lines of text on it, upright or lying, as the orientation group shows it.
+QPixmap SheetPicture(int width, int height)
+{
+    QPixmap sheet(width + 2, height + 2);
+    sheet.fill(Qt::transparent);
+    QPainter painter(&sheet);
+    painter.setPen(QColor(90, 90, 90));
+    painter.setBrush(Qt::white);
+    painter.drawRect(0, 0, width, height);
+    painter.setPen(QColor(150, 150, 150));
+    for (int y = 5; y < height - 3; y += 4)
+        painter.drawLine(4, y, width - 4, y);
+    return sheet;
+}
+
+} // namespace
 
 namespace Disr {
 const ResourceString _strScannerParams{"Disr", "Параметри сканування"};
@@ -89,7 +111,23 @@ TScannerSettingsEditorForm::TScannerSettingsEditorForm(QWidget* owner, scanning:
     PortraitButton = new QRadioButton(Disr::_strScannerPortrait, group);
     PortraitButton->setChecked(true);
     LandscapeButton = new QRadioButton(Disr::_strScannerLandscape, group);
+    PortraitImg = new QLabel(group);
+    PortraitImg->setObjectName(QStringLiteral("PortraitImg"));
+    // The pictures follow the font, as the rest of the dialog does.
+    const int line = fontMetrics().height();
+    PortraitImg->setPixmap(SheetPicture(line * 3 / 2, line * 2));
+    LandscapeImg = new QLabel(group);
+    LandscapeImg->setObjectName(QStringLiteral("LandscapeImg"));
+    LandscapeImg->setPixmap(SheetPicture(line * 2, line * 3 / 2));
+    LandscapeImg->setVisible(false);
+    for (QLabel* picture : {PortraitImg, LandscapeImg}) {
+        picture->setFixedSize(line * 2 + 4, line * 2 + 4);
+        picture->setAlignment(Qt::AlignCenter);
+        picture->installEventFilter(this);
+    }
     auto* orientation = new QHBoxLayout;
+    orientation->addWidget(PortraitImg);
+    orientation->addWidget(LandscapeImg);
     orientation->addWidget(PortraitButton);
     orientation->addWidget(LandscapeButton);
     TopEdit = edit("TopEdit");
@@ -167,7 +205,13 @@ TScannerSettingsEditorForm::TScannerSettingsEditorForm(QWidget* owner, scanning:
 
     connect(PaperBox, &QComboBox::activated, this, [this] { PaperBoxChange(); });
     connect(UnitsBox, &QComboBox::activated, this, [this] { UpdatePaperEdits(); });
-    connect(PortraitButton, &QRadioButton::toggled, this, [this] { UpdatePaperEdits(); });
+    connect(PortraitButton, &QRadioButton::toggled, this, [this] {
+        PortraitImg->setVisible(PortraitButton->isChecked());
+        LandscapeImg->setVisible(!PortraitButton->isChecked());
+        UpdatePaperEdits();
+    });
+    PortraitImg->setVisible(PortraitButton->isChecked());
+    LandscapeImg->setVisible(!PortraitButton->isChecked());
     for (QCheckBox* b : {UseADFBox, UseNativeTransferModeBox, ManualMultiPageScanBox})
         connect(b, &QCheckBox::toggled, this, [this] { ManualMultiPageScanBoxClick(); });
 }
@@ -253,6 +297,10 @@ bool TScannerSettingsEditorForm::CheckPageDelay()
 
 bool TScannerSettingsEditorForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == PortraitImg || watched == LandscapeImg) && event->type() == QEvent::MouseButtonDblClick) {
+        (watched == PortraitImg ? LandscapeButton : PortraitButton)->setChecked(true);
+        return true;
+    }
     if (watched != PageDelayEdit || event->type() != QEvent::KeyPress)
         return TImageDialogBase::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QRadioButton;
 namespace scanning { class TScanSource; }
 
@@ -25,6 +26,9 @@ public:
     QComboBox* UnitsBox;
     QRadioButton* PortraitButton;
     QRadioButton* LandscapeButton;
+    // The sheet of the chosen orientation; a double click on it turns the orientation over.
+    QLabel* PortraitImg;
+    QLabel* LandscapeImg;
     QLineEdit* TopEdit;
     QLineEdit* LeftEdit;
     QLineEdit* HeightEdit;

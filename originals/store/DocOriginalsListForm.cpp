@@ -10,6 +10,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "originals/store/DocOriginalEditForm.h"
 #include "originals/store/Originalexport.h"
+#include "originals/store/Originalmail.h"
 #include "originals/store/Originalfiles.h"
 #include "originals/store/Originalfilterbox.h"
 #include "originals/store/Originallibrary.h"
@@ -176,6 +177,8 @@ void TDocOriginalsListForm::buildOwnActions()
     acOriginalEMailExport->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     acOriginalEMailExport->setVisible(false);
     AddOwnAction(acOriginalEMailExport);
+    connect(acOriginalEMailExport, &QAction::triggered, this,
+            [this] { RunUserAction(this, [this] { SendOriginalsByEMail(*this); }); });
     if (ReadOnly())
         acOriginalFileUpdate->setVisible(false);
 
@@ -246,6 +249,10 @@ bool TDocOriginalsListForm::ApplyParamsToFilters(TDBFormFilter* params, TDBFormF
 void TDocOriginalsListForm::ApplyFilters(TDBFormFilter* filters)
 {
     if (auto* filter = dynamic_cast<TDocOriginalsFilter*>(filters)) {
+        // The opener's caption and provider arrive with its filter, after the window's creation.
+        if (!filter->Caption.isEmpty())
+            setWindowTitle(filter->Caption);
+        acOriginalEMailExport->setVisible(filter->MailParamsProvider != nullptr);
         NameEdit->setText(filter->NameMask);
         TypeBox->setCurrentIndex(std::clamp(filter->TypeIndex, 0, 2));
     }
@@ -343,7 +350,7 @@ void TDocOriginalsListForm::UpdateRecordActions(TIBQuery* dataSet)
     const bool file = rows && dataSet->FieldByName(QStringLiteral("DOC_ORIGINAL_FORMAT_TYPE")).AsInteger() == 1;
     acOriginalFileUpdate->setEnabled(!ReadOnly() && file && currentIsOwn());
     acOriginalFileExport->setEnabled(rows);
-    acOriginalEMailExport->setEnabled(rows);
+    acOriginalEMailExport->setEnabled(rows && OriginalsFilter()->MailParamsProvider != nullptr);
 }
 
 void TDocOriginalsListForm::DataAfterScroll(TIBQuery* dataSet) { UpdateRecordActions(dataSet); }

@@ -51,6 +51,8 @@ public:
     // The working records, shared by the actions and cleared when each ends.
     TDocOriginalData& WorkingOriginal() { return original_; }
     TDocOriginalFormatData& WorkingFormat() { return format_; }
+    // What the routines of originals need of the window for an action of that code.
+    TOriginalWork work(std::int32_t code);
 
     // Opens the current original: a file in its program, stored back when changed.
     void acOriginalsExecute();
@@ -84,7 +86,6 @@ private:
     void buildOwnControls();
     void buildOwnActions();
     void layOutOwnControls();
-    TOriginalWork work(std::int32_t code);
     bool currentIsOwn();
     Variant currentId();
     bool openingIsReadOnly();

@@ -6,6 +6,7 @@
 #include "reports/export/Expsr.h"
 #include "reports/export/IncomingDocExportColumns.h"
 #include "reports/export/IncomingDocExportQuery.h"
+#include "shell/Commontypes.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Mainimages.h"
 

@@ -11,6 +11,7 @@
 #include "reports/export/RoradozuroExportColumns.h"
 #include "reports/export/RoradozuroExportQuery.h"
 #include "shell/Clientactions.h"
+#include "shell/Commontypes.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Mainimages.h"
 #include "shell/Windowcodes.h"

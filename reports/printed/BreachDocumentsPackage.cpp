@@ -1,6 +1,7 @@
 #include "reports/printed/BreachDocumentsPackage.h"
 
 #include "framework/foundation/HRTimer.h"
+#include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -13,6 +14,8 @@
 #include <QWidget>
 
 #include <exception>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -110,6 +113,67 @@ void TBreachDocumentsPackage::closeQueries()
 
 bool TBreachDocumentsPackage::Execute(TDBActionClass actionClass, const TBreachDocParamsData& params)
 {
+    return run(actionClass, params, TBreachDocumentsQuery::qmDetails, Variant(), QString());
+}
+
+bool TBreachDocumentsPackage::PrintAddresseeRegister(const TBreachDocParamsData& params, const Variant& addresseeId,
+                                                     const QString& pdfFile)
+{
+    return run(TDBActionClass(typeid(TDBFPrint)), params, TBreachDocumentsQuery::qmAddresseeDetails, addresseeId, pdfFile);
+}
+
+std::vector<TBreachDocumentsPackage::TAddressee> TBreachDocumentsPackage::ReadAddressees(const TBreachDocParamsData& params)
+{
+    Statements.Params.Assign(params);
+    TIBQuery* q = main_->Query();
+    q->Close();
+    q->SetMasterSource(nullptr);
+    q->SetSQLText(Statements.BuildSQL(TBreachDocumentsQuery::qmAddressees));
+    Statements.SetQueryParams(*q);
+    std::vector<TAddressee> addressees;
+    try {
+        q->Open();
+        for (; !q->Eof(); q->Next()) {
+            TAddressee a;
+            a.Id = q->FieldByName(QStringLiteral("ADDRESSEEID")).Value();
+            a.Name = VarToStr(q->FieldByName(QStringLiteral("ADDRESSEE")).Value()).trimmed();
+            a.EMail = VarToStr(q->FieldByName(QStringLiteral("EMAIL")).Value()).trimmed();
+            a.Documents = q->FieldByName(QStringLiteral("DOCUMENTS")).AsInteger();
+            addressees.push_back(a);
+        }
+    } catch (...) {
+        closeQueries();
+        throw;
+    }
+    closeQueries();
+    return addressees;
+}
+
+void TBreachDocumentsPackage::ReadDepartmentMail(const TBreachDocParamsData& params, QString& name, QString& email)
+{
+    Statements.Params.Assign(params);
+    TIBQuery* q = department_->Query();
+    q->Close();
+    q->SetSQLText(Statements.BuildSQL(TBreachDocumentsQuery::qmDepartmentMail));
+    q->ParamByName(QStringLiteral("DEPARTMENTID")).SetValue(Statements.Params.Department.Key);
+    name.clear();
+    email.clear();
+    try {
+        q->Open();
+        if (!q->Eof()) {
+            name = VarToStr(q->FieldByName(QStringLiteral("FULLNAME")).Value()).trimmed();
+            email = VarToStr(q->FieldByName(QStringLiteral("EMAIL")).Value()).trimmed();
+        }
+    } catch (...) {
+        closeQueries();
+        throw;
+    }
+    closeQueries();
+}
+
+bool TBreachDocumentsPackage::run(TDBActionClass actionClass, const TBreachDocParamsData& params, int mode,
+                                  const Variant& addresseeId, const QString& pdfFile)
+{
     Statements.Params.Assign(params);
     if (!engine_->LoadTemplate(TemplateCode(), Variant(DefaultTemplateMode), 3)) {
         ErrorText = engine_->GetErrorText();
@@ -122,8 +186,10 @@ bool TBreachDocumentsPackage::Execute(TDBActionClass actionClass, const TBreachD
     TIBQuery* main = main_->Query();
     TIBQuery* department = department_->Query();
     main->SetMasterSource(nullptr);
-    main->SetSQLText(Statements.BuildSQL(TBreachDocumentsQuery::qmDetails));
+    main->SetSQLText(Statements.BuildSQL(mode));
     Statements.SetQueryParams(*main);
+    if (mode == TBreachDocumentsQuery::qmAddresseeDetails)
+        main->ParamByName(QStringLiteral("ADDRESSEEID")).SetValue(addresseeId);
     department->SetSQLText(Statements.BuildSQL(TBreachDocumentsQuery::qmDepartmentMail));
     department->ParamByName(QStringLiteral("DEPARTMENTID")).SetValue(Statements.Params.Department.Key);
     auto timer = std::make_unique<THRTimer>();
@@ -161,6 +227,18 @@ bool TBreachDocumentsPackage::Execute(TDBActionClass actionClass, const TBreachD
         try {
             if (OnPrepareReportEngine)
                 OnPrepareReportEngine(*engine_);
+            auto& options = engine_->Report()->PrintOptions();
+            // A register for the mail goes to its file; the window's own prints stay as they were.
+            const auto saved = std::make_pair(options.ShowDialog, options.OutputFileName);
+            if (!pdfFile.isEmpty()) {
+                options.ShowDialog = false;
+                options.OutputFileName = pdfFile;
+            }
+            struct TRestore {
+                decltype(options)& o;
+                decltype(saved)& s;
+                ~TRestore() { std::tie(o.ShowDialog, o.OutputFileName) = s; }
+            } restore{options, saved};
             done = engine_->ExecuteAction(actionClass, nullptr, TClearLastReport::Yes, timed ? timer->ReadTimer() : -1.0);
         } catch (const std::exception& error) {
             ErrorText = QString::fromUtf8(error.what());

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 class TEXIBQuery;
@@ -49,7 +50,24 @@ public:
     // The template of the current kind and parameters.
     QString TemplateCode() const;
 
+    // The mailing. One addressee of the cut with his e-mail (empty when he has none) and the
+    // number of his overdue appeals or documents.
+    struct TAddressee {
+        Variant Id;
+        QString Name;
+        QString EMail;
+        int Documents = 0;
+    };
+    // The addressees of the parameters' cut, by name; a database error reaches the caller.
+    std::vector<TAddressee> ReadAddressees(const TBreachDocParamsData& params);
+    // The department's full name and e-mail; empty texts without a row.
+    void ReadDepartmentMail(const TBreachDocParamsData& params, QString& name, QString& email);
+    // Prints the register of one addressee into the PDF file; false after a failure (ErrorText).
+    bool PrintAddresseeRegister(const TBreachDocParamsData& params, const Variant& addresseeId, const QString& pdfFile);
+
 private:
+    bool run(TDBActionClass actionClass, const TBreachDocParamsData& params, int mode, const Variant& addresseeId,
+             const QString& pdfFile);
     void setVariables();
     void closeQueries();
 

@@ -21,6 +21,8 @@
 #include "platform/SysUtils.h"
 #include "reports/engine/Rsr.h"
 #include "reports/printed/BreachDocumentsPackage.h"
+#include "reports/printed/BreachReportMailing.h"
+#include "reports/printed/Prsr.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
@@ -361,10 +363,17 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
     HelpButton->setObjectName(QStringLiteral("HelpButton"));
     BindActionButton(HelpButton, acContextHelp);
     connect(acContextHelp, &QAction::triggered, this, [this] { ShowHelpTopic(HelpContext, this); });
-    // Into the row of the dialog's buttons: Прийняти before Скасувати, Допомога after it.
+    acEMail = CreateDialogAction(this, "acEMail", Prsr::_strEMailCaption, Prsr::_strEMailHint, QKeySequence());
+    SendButton = new QPushButton(this);
+    SendButton->setObjectName(QStringLiteral("SendButton"));
+    BindActionButton(SendButton, acEMail);
+    connect(acEMail, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { MailBreachReports(*this); }); });
+    // Into the row of the dialog's buttons: Відіслати after the preview, Прийняти before
+    // Скасувати, Допомога after it.
     for (int i = layout->count() - 1; i >= 0; --i)
         if (auto* buttons = qobject_cast<QBoxLayout*>(layout->itemAt(i)->layout());
             buttons && buttons->indexOf(Actions.CancelButton) >= 0) {
+            buttons->insertWidget(buttons->indexOf(Actions.PreviewButton) + 1, SendButton);
             buttons->insertWidget(buttons->indexOf(Actions.CancelButton), OkButton);
             buttons->insertWidget(buttons->indexOf(Actions.CancelButton) + 1, HelpButton);
             break;
@@ -375,9 +384,11 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
     if (RelativeTermsMode) {
         for (QWidget* w : std::initializer_list<QWidget*>{Actions.PrintButton, Actions.PreviewButton, termFrom, DateFromEdit,
                                                           termTo, DateToEdit, ProactiveControlBox, ProactiveDateEdit,
-                                                          ShowSubtotalBox, PersonalReportBox, HelpButton})
+                                                          ShowSubtotalBox, PersonalReportBox, HelpButton, SendButton})
             w->setVisible(false);
         acContextHelp->setVisible(false);
+        acEMail->setVisible(false);
+        acEMail->setEnabled(false);
         Actions.acPrint->setVisible(false);
         Actions.acPrintPreview->setVisible(false);
         // The external authors' cut has no own tasks to shift terms for.
@@ -494,6 +505,8 @@ void TBreachReportForm::TargetTypeBoxChange(bool bySender)
     if (bySender)
         Params.Target.Clear(true);
     const int type = std::clamp(TargetTypeBox->currentIndex(), 0, 3);
+    // The external authors' cut has no addressees to mail.
+    acEMail->setEnabled(!RelativeTermsMode && TargetTypeBox->currentIndex() < 3);
     const int volume = TargetVolumeBox->currentIndex();
     if (volume == 3)
         TargetLabel->setText(_strTargetTexts[type][0]);

@@ -103,6 +103,9 @@ public:
     QPushButton* OkButton = nullptr;
     QAction* acContextHelp = nullptr;
     QPushButton* HelpButton = nullptr;
+    // Sends each addressee of the cut his register (not for the external authors' cut).
+    QAction* acEMail = nullptr;
+    QPushButton* SendButton = nullptr;
     // The shifts of relative-terms mode: start, stop and proactive date.
     struct TDeltaRow {
         TLazyCheckBox* UseBox = nullptr;

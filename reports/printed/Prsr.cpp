@@ -91,5 +91,15 @@ RS(_strStrikeOut, "Закреслений");
 RS(_strAnswerNumberingEM1, "Дата відповіді не може бути раниш за дату реєстрації звернення.");
 RS(_strAnswerNumberingEM2, "Не визначено реєстраційний номер відповіді.");
 RS(_strReportNoDataError, "Відсутні дані для формування звіту. Змініть параметри звіту й повторіть його формування.");
+RS(_strEMailCaption, "Відіслати");
+RS(_strEMailHint, "Відправити звіти по EMail");
+RS(_strMailAddressees, "Реєстри буде відправлено адресатам (%d):");
+RS(_strMailNoAddress, "немає електронної адреси");
+RS(_strMailAsk, "Відправити реєстри?");
+RS(_strMailSummary, "Відправлено: %d. Пропущено (немає електронної адреси): %d. Не відправлено: %d.");
+RS(_strMailSubjectAppeals, "Реєстр звернень");
+RS(_strMailSubjectIncoming, "Реєстр вхідних документів");
+RS(_strMailText, "Реєстр у вкладенні.");
+RS(_strMailAttachment, "Реєстр.pdf");
 #undef RS
 }

@@ -92,4 +92,15 @@ extern const ResourceString _strStrikeOut;
 extern const ResourceString _strAnswerNumberingEM1;
 extern const ResourceString _strAnswerNumberingEM2;
 extern const ResourceString _strReportNoDataError;
+// The mailing of the registers of overdue terms.
+extern const ResourceString _strEMailCaption;
+extern const ResourceString _strEMailHint;
+extern const ResourceString _strMailAddressees;
+extern const ResourceString _strMailNoAddress;
+extern const ResourceString _strMailAsk;
+extern const ResourceString _strMailSummary;
+extern const ResourceString _strMailSubjectAppeals;
+extern const ResourceString _strMailSubjectIncoming;
+extern const ResourceString _strMailText;
+extern const ResourceString _strMailAttachment;
 }

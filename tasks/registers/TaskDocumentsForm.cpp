@@ -23,6 +23,7 @@
 #include "platform/IBTransaction.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "settings/EMailSendParamsEditorForm.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Commontypes.h"
@@ -747,6 +748,7 @@ void TTaskDocumentsForm::acOriginalsExecute()
         return;
     ActiveGrid->clearSelection();
     TDocOriginalsFilter filter;
+    filter.MailParamsProvider = AskEMailSendParams;
     QString text;
     if (taskDocumentsMode_) {
         filter.DocumentKind = 4;

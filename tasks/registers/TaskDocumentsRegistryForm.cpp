@@ -23,6 +23,7 @@
 #include "platform/IBTransaction.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "settings/EMailSendParamsEditorForm.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Commontypes.h"
@@ -846,6 +847,7 @@ void TTaskDocumentsRegistryForm::acOriginalsExecute()
     if (!hasRows(ofLinked ? linked : main))
         return;
     TDocOriginalsFilter filter;
+    filter.MailParamsProvider = AskEMailSendParams;
     if (!ofLinked) {
         TaskDocumentsGrid->clearSelection();
         filter.DocumentKind = 4;

@@ -22,6 +22,7 @@
 #include "platform/IBTransaction.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "settings/EMailSendParamsEditorForm.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Commontypes.h"
@@ -936,6 +937,7 @@ void TTaskStagesListForm::acOriginalsExecute()
         return;
     DocumentsGrid->clearSelection();
     TDocOriginalsFilter filter;
+    filter.MailParamsProvider = AskEMailSendParams;
     filter.DocumentKind = 4;
     DocumentsGrid->GetRecordId(filter.DocumentId);
     filter.Caption = Format(Disr::_strDocOriginalCaption,

@@ -31,6 +31,7 @@
 #include "platform/report/ReportDataSet.h"
 #include "reports/engine/Reportsengine.h"
 #include "settings/DefaultFormTemplate.h"
+#include "settings/EMailSendParamsEditorForm.h"
 #include "settings/FormTemplateSaver.h"
 #include "settings/TemplateData.h"
 #include "shell/ApplicationSettings.h"
@@ -1447,6 +1448,7 @@ void TTasksAccForm::acOriginalsExecute()
     };
     TField& date = docs->FieldByName(QStringLiteral("DOC_DATE"));
     TDocOriginalsFilter filter;
+    filter.MailParamsProvider = AskEMailSendParams;
     // The list codes an incoming document as 3; its originals are of kind 1.
     filter.DocumentKind =
         VarToIntDef(docs->FieldByName(QStringLiteral("REG_JOURNAL_TYPE")).Value(), 0) == kIncomingJournalType ? 1 : 0;

@@ -15,6 +15,7 @@
 #include "framework/grid/DBExtGridColumns.h"
 #include "lookups/Disr.h"
 #include "platform/Format.h"
+#include "settings/EMailSendParamsEditorForm.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
@@ -827,6 +828,7 @@ void TTaskStageEditorForm::openOriginals()
         return f && !f->IsNull() ? f->AsInteger() : def;
     };
     TDocOriginalsFilter filter;
+    filter.MailParamsProvider = AskEMailSendParams;
     filter.DocumentKind = 4;
     filter.DocumentId = q->FieldByName(QStringLiteral("TASK_DOCUMENT_ID")).Value();
     TField* content = field("TASK_DOCUMENT_CONTENT");

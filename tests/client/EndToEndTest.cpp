@@ -14,6 +14,9 @@
 #include "framework/analysis/AggregateParamsForm.h"
 #include "framework/analysis/AggregatePreviewForm.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "reports/export/DataExportSettingsForm.h"
+#include "support/ReadBack.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFBRegistry.h"
@@ -496,6 +499,40 @@ TEST_F(EndToEnd, TheRegistersAnalyseTheirLists)
         EXPECT_EQ(params.Count, 1);
         EXPECT_EQ(counts, std::vector<int>{grid == tasks->TasksGrid ? 0 : 1})
             << grid->objectName().toStdString();
+    }
+}
+
+// The data export of the appeals list, the questions list and the task list, as the client
+// registers it: the command is enabled and the dialog writes each list's rows (the questions
+// list its question, by its own statement).
+TEST_F(EndToEnd, TheRegistersExportTheirLists)
+{
+    TQuestionRun question;
+    registerAppeal([&](TComplaintEditorForm* card) { question = addQuestion(card, handOver, true); }, true);
+    ASSERT_TRUE(register_);
+    auto tasks = std::unique_ptr<TTasksAccForm>(
+        CreateDBExtForm<TTasksAccForm>(nullptr, database_.get(), nullptr, false, nullptr));
+    tasks->show();
+    for (TDBExtGrid* grid : {register_->RoradozuroGrid, register_->QuestionsGrid, tasks->TasksGrid}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        TDBGDataExportAction action;
+        action.UpdateTarget(grid);
+        EXPECT_TRUE(action.isEnabled());
+        const QString file = folder_.file(grid->objectName() + QStringLiteral(".xlsx"));
+        DialogScript<TDataExportSettingsForm> dialog([&](TDataExportSettingsForm* d) {
+            d->OpenAfterExportBox->setChecked(false);
+            d->FileNameEdit->setText(file);
+            EXPECT_TRUE(d->acExportExecute());
+        });
+        action.ExecuteTarget(grid);
+        EXPECT_EQ(dialog.Count, 1);
+        ASSERT_TRUE(QFileInfo::exists(file));
+        if (!testsupport::HasPythonModule("openpyxl"))
+            continue;
+        // Four lines above the records.
+        EXPECT_EQ(testsupport::PythonOnFile(QStringLiteral("import sys, openpyxl\nprint(openpyxl.load_workbook(sys.argv[1]).active.max_row)"),
+                                            file),
+                  QString::number(grid == tasks->TasksGrid ? 4 : 5));
     }
 }
 

@@ -172,6 +172,62 @@ TEST_F(AddPropertiesSchema, TheServerRefusesWhatTheCardWouldNot)
               QStringLiteral("x"));
 }
 
+// A document's values follow the document's own rights: a user who may change the journal's
+// documents writes them, and no more once the document's date lies outside the dates he may see
+// there; an incoming document's state is its phase.
+TEST_F(AddPropertiesSchema, DocumentsValuesFollowTheDocumentsRights)
+{
+    const int incoming = Scalar(*tr_, QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
+                                                     "INCOMING_DOC_NUM, DOC_FILLING_PHASE, DOC_CONTENT) VALUES (:J, "
+                                                     "'2026-03-10 10:00', 1, 1, 'Лист') RETURNING INCOMING_DOC_ID"),
+                                {journal_})
+                             .toInt();
+    const int outgoing = Scalar(*tr_, QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
+                                                     "OUTGOING_DOC_NUM, DOC_CONTENT) VALUES (:J, '2026-03-10 10:00', 1, "
+                                                     "'Відповідь') RETURNING OUTGOING_DOC_ID"),
+                                {journal_})
+                             .toInt();
+    const int dispositive = Scalar(*tr_, QStringLiteral("INSERT INTO DISPOSITIVE_DOCUMENTS (REG_JOURNAL_ID, "
+                                                        "DISPOSITIVE_DOC_DATE, DISPOSITIVE_DOC_NUM, DOC_CONTENT, "
+                                                        "DOC_START_DATE) VALUES (:J, '2026-03-10 10:00', 1, 'Наказ', "
+                                                        "'2026-03-10') RETURNING DISPOSITIVE_DOC_ID"),
+                                   {journal_})
+                                .toInt();
+    constexpr int kUser = 900049;
+    Scalar(*tr_, QStringLiteral("UPDATE OR INSERT INTO SYS_USERS (USER_ID, USER_LOGIN, COMPOSITE_NAME) VALUES (:U, "
+                                "'properties', 'Реквізити') MATCHING (USER_ID)"),
+           {kUser});
+    Scalar(*tr_, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES (:U, :J, "
+                                "2047)"),
+           {kUser, journal_});
+    const QString save = QStringLiteral("SELECT ADD_PROPERTY_ID FROM COMPL$UPDADDPROPERTYDATA(NULL,:L,:T,:O,NULL,NULL,"
+                                        "NULL,'с')");
+    const QString access = QStringLiteral("SELECT REG_JOURNAL_ID, OBJECT_STATE, CAN_CHANGE FROM "
+                                          "COMPL$ADDPROPERTYOBJECTACCESS(:T,:O)");
+    const struct {
+        int type;
+        int id;
+        int state;
+    } documents[] = {{3, incoming, 1}, {4, outgoing, 0}, {5, dispositive, 0}};
+    for (const auto& d : documents) {
+        SCOPED_TRACE(d.type);
+        const int link = bind(property(QStringLiteral("Д%1").arg(d.type), 4), d.type);
+        const auto setViewStart = [&](const QVariant& start) {
+            actAs(1, true);
+            Scalar(*tr_, QStringLiteral("UPDATE USER_ACCESS_PARAMS SET DOC_VIEW_START_DATE=:D WHERE USER_ID=:U"),
+                   {start, kUser});
+            actAs(kUser, false);
+        };
+        setViewStart(QVariant());
+        EXPECT_EQ(FirstRow(*tr_, access, {d.type, d.id}), (QVariantList{journal_, d.state, 1}));
+        EXPECT_FALSE(Scalar(*tr_, save, {link, d.type, d.id}).isNull());
+        setViewStart(QStringLiteral("2026-06-01"));
+        EXPECT_EQ(FirstRow(*tr_, access, {d.type, d.id}).value(2).toInt(), 0);
+        EXPECT_THROW(Scalar(*tr_, save, {link, d.type, d.id}), EIBError);
+        actAs(1, true);
+    }
+}
+
 TEST_F(AddPropertiesSchema, LinkInfoOfAGoneBindingIsARowOfNulls)
 {
     const QVariantList row = FirstRow(*tr_, QStringLiteral("SELECT ADD_PROPERTY_LINK_ID FROM COMPL$GETADDPROPERTYLINKINFO(-5)"));

@@ -3,8 +3,10 @@
 #include "settings/EMailSendParamsEditorForm.h"
 
 #include "framework/forms/DBLazyEdit.h"
+#include "shell/ApplicationSettings.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempRegistry.h"
@@ -192,6 +194,43 @@ TEST_F(EMailSendParamsTest, ReopeningRestoresTheLastReceiver)
     EXPECT_FALSE(form->FReceiverData->HasValue());
     EXPECT_EQ(form->ReceiverEdit->text(), QStringLiteral("x@example.org"));
     form->acCancel->trigger();
+}
+
+// The provider the openers of the originals list hand it: the dialog asks, preset with the
+// subject and text; the sending server is the application settings'; a cancel gives false.
+TEST_F(EMailSendParamsTest, AsksForTheMailParametersOfTheOriginalsList)
+{
+    GetApplicationSettings().SMTPParams.Server = QStringLiteral("mail.example.org");
+    QString organization, sender, receiverName, receivers, text = QStringLiteral("Текст");
+    QString subject = QStringLiteral("Оригінали");
+    TMailServerParams server(1);
+    QString shownSender;
+    // The list window whose database the dialog works on.
+    TDBExtForm list(nullptr, false, database_.get(), nullptr, -1, false, nullptr);
+    {
+        DialogScript<TEMailSendParamsEditorForm> script([&](TEMailSendParamsEditorForm* f) {
+            EXPECT_EQ(f->SubjectEdit->text(), QStringLiteral("Оригінали"));
+            EXPECT_EQ(f->ContentMemo->toPlainText(), QStringLiteral("Текст"));
+            EXPECT_EQ(f->FSenderData->Key.ToInt(), 1);
+            f->SetSender(Variant(990101));
+            shownSender = f->SenderEdit->text();
+            f->ReceiverTypeBox->setCurrentIndex(TEMailSendParamsEditorForm::rtAnyAddress);
+            f->ReceiverEdit->setText(QStringLiteral("a@example.org"));
+            f->acSend->trigger();
+        });
+        EXPECT_TRUE(AskEMailSendParams(&list, server, organization, sender, receiverName, receivers, subject, text));
+        EXPECT_EQ(script.Count, 1);
+    }
+    EXPECT_EQ(shownSender, QStringLiteral("Управління"));
+    EXPECT_EQ(server.Server, QStringLiteral("mail.example.org"));
+    EXPECT_EQ(organization, QStringLiteral("Управління"));
+    EXPECT_EQ(sender, QStringLiteral("office@example.org"));
+    EXPECT_EQ(receivers, QStringLiteral("a@example.org"));
+    EXPECT_EQ(subject, QStringLiteral("Оригінали"));
+    {
+        DialogScript<TEMailSendParamsEditorForm> script([](TEMailSendParamsEditorForm* f) { f->acCancel->trigger(); });
+        EXPECT_FALSE(AskEMailSendParams(&list, server, organization, sender, receiverName, receivers, subject, text));
+    }
 }
 
 } // namespace

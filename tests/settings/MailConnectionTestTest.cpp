@@ -1,6 +1,6 @@
 // The connection tests of the mail pages against servers of the test's own on loopback.
 #include "settings/MailConnectionTest.h"
-#include "settings/MailServersFixture.h"
+#include "support/MailServersFixture.h"
 #include "settings/Msr.h"
 
 #include <gtest/gtest.h>
@@ -12,47 +12,7 @@ using mailtest::kProxyPassword;
 using mailtest::kProxyUser;
 using mailtest::kUser;
 
-class MailConnectionTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        servers_ = new mailtest::MailServers;
-        if (!servers_->Start())
-            startError_ = servers_->Error;
-    }
-    static void TearDownTestSuite()
-    {
-        delete servers_;
-        servers_ = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(startError_.isEmpty()) << startError_.toStdString(); }
-
-    static TMailConnectionValues values(int protocol, int connectType, const char* server)
-    {
-        TMailConnectionValues v;
-        v.Protocol = protocol;
-        v.ConnectType = connectType;
-        v.Server = QStringLiteral("localhost");
-        v.Port = QString::number(servers_->Port(QString::fromLatin1(server)));
-        v.User = kUser;
-        v.Password = kPassword;
-        v.TrustedCertificates = servers_->CertificateFile();
-        return v;
-    }
-    static TMailConnectionValues viaProxy(TMailConnectionValues v, const char* proxy)
-    {
-        v.UseHTTPProxy = true;
-        v.HTTPProxyServer = QStringLiteral("127.0.0.1");
-        v.HTTPProxyPort = QString::number(servers_->Port(QString::fromLatin1(proxy)));
-        return v;
-    }
-
-    static mailtest::MailServers* servers_;
-    static QString startError_;
-};
-
-mailtest::MailServers* MailConnectionTest::servers_ = nullptr;
-QString MailConnectionTest::startError_;
+using MailConnectionTest = mailtest::MailServersSuite<true>;
 
 TEST_F(MailConnectionTest, LogsInOverEachKindOfConnection)
 {

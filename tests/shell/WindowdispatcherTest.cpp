@@ -2,6 +2,7 @@
 // window brought to the front instead of a second copy, owners searched apart, modal codes,
 // re-creation after a settings reset, failing constructors and codes that open nothing.
 #include "framework/forms/DBExtForm.h"
+#include "framework/grid/DBExtGrid.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/SysUtils.h"
@@ -304,6 +305,22 @@ TEST_F(Dispatcher, TheDataExportDialogIsShownOnTheExportsFolderBetweenTheOwnersH
     EXPECT_EQ(seen.BuildQueryText(QStringLiteral("A"), {}, {}, {}, {}, QString()), QStringLiteral("SELECT A"));
     EXPECT_FALSE(seen.SetQueryParams);
     EXPECT_EQ(owner.hooks, QStringList({QStringLiteral("dialog"), QStringLiteral("before"), QStringLiteral("after")}));
+}
+
+// The questions list of a register is the grid tagged 1: its export asks for that list.
+TEST_F(Dispatcher, AWindowsGridExportsTheListOfTheGridsTag)
+{
+    ExportingWindow owner(main_.get());
+    TDBExtGrid grid(&owner);
+    SetComponentTag(&grid, 1);
+    int seen = -1;
+    RegisterDataExportSettingsDialog([&](const TDataExportSettingsArgs& args) -> TDBExtForm* {
+        seen = args.ExportOptions;
+        return nullptr;
+    });
+    ShowFormGridDataExport(&owner, &grid);
+    RegisterDataExportSettingsDialog({});
+    EXPECT_EQ(seen, 1);
 }
 
 struct FailingWindow : TDBExtForm {

@@ -146,12 +146,12 @@ void TIncomingCardPages::Build(TIncomingDocEditorForm& card)
     card.ResultsSheet = ResultsSheet(card);
     card.AddPropertiesSheet = new QWidget(&card);
     card.AddPropertiesSheet->setObjectName(QStringLiteral("AddPropertiesSheet"));
-    pageGroup(card.AddPropertiesSheet, "AddPropertiesBox", _strAddPropertiesGroup);
+    card.AddPropertiesBox = pageGroup(card.AddPropertiesSheet, "AddPropertiesBox", _strAddPropertiesGroup);
     card.PageControl->addTab(card.MainSheet, _strMainSheet);
     card.PageControl->addTab(card.ExecutionSheet, _strExecutionSheet);
     card.PageControl->addTab(card.ResultsSheet, _strResultsSheet);
     card.PageControl->addTab(card.AddPropertiesSheet, _strAddPropertiesSheet);
-    // No additional properties are kept for incoming documents yet: the page stays hidden.
+    // The page shows once the journal has properties bound to its documents (the card's opening).
     card.PageControl->setTabVisible(card.PageControl->indexOf(card.AddPropertiesSheet), false);
     auto* layout = new QVBoxLayout(&card);
     layout->addWidget(card.PageControl);

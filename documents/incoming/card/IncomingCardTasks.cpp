@@ -1,5 +1,6 @@
 #include "documents/incoming/card/IncomingCardTasks.h"
 
+#include "properties/AddPropertyColumns.h"
 #include "appeals/question/QuestionTaskLists.h"
 #include "documents/incoming/card/IncomingDocEditorForm.h"
 #include "filters/Commonlocalfilters.h"
@@ -157,6 +158,8 @@ void TIncomingCardTasks::SetUp()
     SetUpDocumentTaskGrids(Grid(Tasks), QString::fromLatin1(kTasksQueried), Grid(Executives),
                            QString::fromLatin1(kExecutivesQueried), "P.", Grid(Guilties));
     Grid(Tasks)->RecordIdFieldName = QStringLiteral("TASK_ID");
+    // The tasks' spare columns show properties of the tasks of incoming documents' journals.
+    AddAddPropertyColumns(Grid(Tasks), 3, card_.LocalDataModule ? card_.LocalDataModule->Database() : nullptr, 64, 2);
     // The stage's hint adds the stage's content below its name.
     for (int list = 0; list < 3; ++list)
         if (TDBExtGridColumn* stage = Grid(list)->FindColumn(QStringLiteral("TASK_STAGE_TYPE")))
@@ -184,7 +187,8 @@ QString TIncomingCardTasks::BuildQueryText(const QString& fields, bool ordered, 
         "ON 1=1 LEFT JOIN COMPL$GETTASKEXECUTIVEGUILT(P.TASK_ID,P.TASK_PART_ID,P.TASK_EXECUTIVE_TYPE,P.EXECUTE_DATE,"
         "P.TASK_STAGE_TYPE,P.REG_JOURNAL_BIT_PARAMS) G ON 1=1 WHERE ");
     const QString tasks =
-        QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM COMPL$GETDOCUMENTTASKSLIST(2,:DOC_ID,:FIRST_OFFICIAL_ID) T");
+        QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM COMPL$GETDOCUMENTTASKSLIST(2,:DOC_ID,:FIRST_OFFICIAL_ID) T")
+        + BuildShownAddPropertyJoins(Grid(Tasks), 3, false, QStringLiteral("T.REG_JOURNAL_ID"), QStringLiteral("T.TASK_ID"));
     switch (kind) {
     case Tasks: {
         QString text = tasks;

@@ -1,6 +1,7 @@
 #include "documents/incoming/card/IncomingDocEditorForm.h"
 
 #include "appeals/card/Acsr.h"
+#include "properties/AddPropertiesPage.h"
 #include "appeals/card/ComplaintCardStatements.h"
 #include "documents/incoming/card/IncomingCardPages.h"
 #include "documents/incoming/card/IncomingCardStatements.h"
@@ -214,6 +215,16 @@ bool TIncomingDocEditorForm::construct()
     }
     showRecord();
     applyReadOnly();
+    PropertiesFrame = CreateAddPropertiesPage(
+        {.Card = this, .Pages = PageControl, .Page = AddPropertiesSheet, .Box = AddPropertiesBox,
+         .Database = LocalDataModule->Database(), .Transaction = workQuery_->Transaction(),
+         .RegJournalId = card_->RegJournalParams.Id, .ObjectType = aptIncomingDoc,
+         .ObjectDate = card_->INCOMING_DOC_DATE != 0 ? card_->INCOMING_DOC_DATE : card_->CREATION_DATE,
+         .ObjectId = card_->HasId() ? card_->Id : Null(), .CancelAction = acCancel, .ErrorWindowCode = kReadContext});
+    if (PropertiesFrame) {
+        PropertiesFrame->SetObjectState(card_->DOC_FILLING_PHASE);
+        PropertiesFrame->SetReadOnly(readOnly_);
+    }
     ObtainWayChanged = false;
     return true;
 }
@@ -1076,9 +1087,8 @@ bool TIncomingDocEditorForm::ValidateCardData(int firstStep, int lastStep)
         ProcessDatabaseError(LocalDataModule, e, existing_ ? kChangeContext : kAddContext, this, {}, true);
         return false;
     }
-    // The results and the additional properties are shown read-only: their steps have nothing to
-    // take over yet.
-    return true;
+    // Step 7: the additional properties, which show their own messages and page.
+    return lastStep < 7 || !AddPropertiesBound(PropertiesFrame) || PropertiesFrame->CheckData();
 }
 
 bool TIncomingDocEditorForm::EnsureDocumentInserted(bool validated)
@@ -1100,6 +1110,8 @@ bool TIncomingDocEditorForm::EnsureDocumentInserted(bool validated)
         ProcessDatabaseError(LocalDataModule, e, kAddContext, this, {}, true);
         return false;
     }
+    if (PropertiesFrame)
+        PropertiesFrame->SetObjectId(card_->Id);
     documentInserted_ = true;
     return true;
 }
@@ -1163,6 +1175,9 @@ bool TIncomingDocEditorForm::storeDocument()
                 q->Close();
             }
         }
+        // The values go with the document, in its transaction; a refusal keeps the card open.
+        if (!SaveAddProperties(PropertiesFrame, d.Id))
+            return false;
         if (ownTransaction_)
             workQuery_->Transaction()->Commit();
     } catch (const EIBError& e) {
@@ -1195,7 +1210,24 @@ bool TIncomingDocEditorForm::CloseQuery()
     if (!ValidateCardData(1, 7))
         return false;
     if (existing_ && !card_->IsModified() && !tasks_->Changed()) {
-        dropWork();
+        // The document stands as it was; its additional properties may still have changed.
+        if (!SaveAddProperties(PropertiesFrame, card_->Id))
+            return false;
+        if (!PropertiesFrame || !PropertiesFrame->Modified()) {
+            dropWork();
+            return true;
+        }
+        try {
+            if (ownTransaction_)
+                workQuery_->Transaction()->Commit();
+        } catch (const EIBError& e) {
+            ProcessDatabaseError(LocalDataModule, e, kChangeContext, this, {}, true);
+            return false;
+        }
+        data_.Id = card_->Id;
+        data_.RefreshMode = 2;
+        data_.Changed = true;
+        ExecResult = 1;
         return true;
     }
     if (existing_ && GetApplicationSettings().Confirmations.DataChanging) {
@@ -1237,6 +1269,9 @@ void TIncomingDocEditorForm::UpdateControlStates()
     if (tasks_ && tasks_->Query(TIncomingCardTasks::Tasks) && tasks_->Query(TIncomingCardTasks::Tasks)->Active())
         hasTasks_ = tasks_->HasTasks();
     updateTransferStates();
+    // The properties open as the document stands: forming, transferred or closed.
+    if (PropertiesFrame)
+        PropertiesFrame->SetObjectState(!ExecutionCheckBox->isChecked() ? 0 : ClosedCheckBox->isChecked() ? 2 : 1);
     if (tasks_)
         tasks_->SetActiveGridMode(tasks_->ActiveGridMode());
     TDBFCustomAction::UpdateAll();

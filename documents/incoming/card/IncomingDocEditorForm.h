@@ -24,6 +24,7 @@ class QSplitter;
 class TSplitterExtents;
 class QTabWidget;
 class QToolButton;
+class TAddPropertiesEditFrame;
 class TDBExtGrid;
 class TEXIBQuery;
 class TIBDatabase;
@@ -52,6 +53,8 @@ public:
     QWidget* ExecutionSheet = nullptr;
     QWidget* ResultsSheet = nullptr;
     QWidget* AddPropertiesSheet = nullptr;
+    QGroupBox* AddPropertiesBox = nullptr;
+    TAddPropertiesEditFrame* PropertiesFrame = nullptr;
     QGroupBox* MainGroupBox = nullptr;
     TLazyEdit* DocDateEdit = nullptr;
     TLazyEdit* DocTimeEdit = nullptr;

@@ -27,6 +27,8 @@
 #include "platform/IBTransaction.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
+#include "properties/AddPropertyColumns.h"
+#include "properties/ColumnPartParams.h"
 #include "settings/FormTemplateSaver.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
@@ -56,6 +58,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -275,6 +279,14 @@ void TIncomingDocumentsAccForm::buildWindow()
                      "P.TASK_STAGE_TYPE,P.TASK_PART_PARAMS,CS.CLOSED AS IS_CLOSED_DOCS",
                      2);
     DeclareIncomingRegisterColumns(DocumentsGrid, TasksGrid, columnTags_);
+    // The spare columns show properties of the documents and of their tasks of incoming journals;
+    // the date columns a part of their value.
+    for (const auto& [grid, count, objects] : {std::tuple{DocumentsGrid, 5, 8}, std::tuple{TasksGrid, 3, 64}})
+        for (int i = 1; i <= count; ++i)
+            BindAddPropertyColumn(FindExtColumn(grid, QStringLiteral("AP%1").arg(i)), Database, objects, 2);
+    for (const char* date : {"INCOMING_DOC_DATE", "SELF_EXECUTE_DATE", "SELF_CONSIDERATION_DATE", "CLOSE_DATE",
+                             "PARENT_EXECUTE_DATE", "PARENT_CONSIDERATION_DATE", "FIRST_OFFICIAL_DATE"})
+        BindTimeStampColumn(FindExtColumn(DocumentsGrid, QString::fromLatin1(date)));
     // The stage's hint adds the stage's content.
     FindExtColumn(TasksGrid, QStringLiteral("TASK_STAGE_TYPE"))->OnDataHintShow =
         [](TDBExtGrid* grid, TDBExtGridColumn* column, int row, TDataHintParams& params, bool& processed) {
@@ -786,6 +798,13 @@ void TIncomingDocumentsAccForm::syncQueryState() const
     q.DocumentsOrderBy = DocumentsGrid->GetOrderByClause();
     q.TasksOrderBy = TasksGrid->GetOrderByClause();
     q.TasksFilter = TasksFilter;
+    for (std::size_t i = 0; i < q.DocumentsPropertyJoins.size(); ++i)
+        q.DocumentsPropertyJoins[i] = BuildAddPropertyJoinSQL(DocumentsGrid, QStringLiteral("AP%1").arg(i + 1),
+                                                              QStringLiteral("D.REG_JOURNAL_ID"),
+                                                              QStringLiteral("D.INCOMING_DOC_ID"));
+    for (std::size_t i = 0; i < q.TasksPropertyJoins.size(); ++i)
+        q.TasksPropertyJoins[i] = BuildAddPropertyJoinSQL(TasksGrid, QStringLiteral("AP%1").arg(i + 1),
+                                                          QStringLiteral("P.REG_JOURNAL_ID"), QStringLiteral("P.TASK_ID"));
 }
 
 QString TIncomingDocumentsAccForm::BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind,

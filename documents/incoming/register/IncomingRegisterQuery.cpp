@@ -1,5 +1,6 @@
 #include "documents/incoming/register/IncomingRegisterQuery.h"
 
+#include "properties/AddPropertyColumns.h"
 #include "filters/Localfilters.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "platform/IBParam.h"
@@ -77,6 +78,8 @@ QString IncomingRegisterQuery::documents(const QString& fields, bool withOrder, 
         sql += StatesJoin(0, QStringLiteral("SS"));
     if (joined(8) || (tasksByDocument && ExternalAsked(tasks.TaskTypes)))
         sql += StatesJoin(1, QStringLiteral("PS"));
+    sql += MaskedAddPropertyJoins(DocumentsPropertyJoins, DocumentsJoinMask, 16, allJoins,
+                                  QStringLiteral("D.REG_JOURNAL_ID"), QStringLiteral("D.INCOMING_DOC_ID"));
 
     bool where = false;
     sql += Where(where) + QStringLiteral("BIN_AND(AR.ACCESS_RIGHTS,1)=1");
@@ -217,7 +220,9 @@ QString IncomingRegisterQuery::tasks(const QString& fields, bool withOrder, bool
                                  "COMPL$GETTASKACCESSRIGHTS(P.REG_JOURNAL_ID,P.TASK_ID,P.TASK_TYPE,P.TASK_OFFICIAL_ID,"
                                  "P.TASK_EXECUTIVE_TYPE,P.TASK_PART_PARAMS,P.TASK_STAGE_TYPE,NULL,P.TASK_PART_ID,"
                                  "P.CURATOR_ID,P.EXECUTIVE_ID) AR ON 1=1 ") +
-                  DocumentTaskConditions::ExecutiveGuiltJoin();
+                  DocumentTaskConditions::ExecutiveGuiltJoin() +
+                  MaskedAddPropertyJoins(TasksPropertyJoins, TasksJoinMask, 2, allJoins, QStringLiteral("P.REG_JOURNAL_ID"),
+                                         QStringLiteral("P.TASK_ID"));
     // The originals join follows the guilt join after its own blank.
     if (allJoins || (TasksJoinMask & 16) != 0)
         sql += QStringLiteral("LEFT JOIN COMPL$HASTASKDOCUMENTSORIGINALS(P.TASK_ID,P.TASK_PART_ID,P.CURRENT_TASK_STAGE_ID,") +

@@ -9,6 +9,7 @@
 // rebuilt from its integer items, the tasks' originals "Type" is a number (1 when it is none).
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -35,6 +36,10 @@ public:
     std::int32_t TasksFilter = 0x37F;
     // The "Type" of the tasks' ORIGINALS column, as its settings hold it.
     QString TaskOriginalsType = QStringLiteral("1");
+    // The joins of the additional-property columns AP1 … (the documents' join bits 16 … 256, the
+    // tasks' 2 … 8); an empty one joins a column without a property.
+    std::array<QString, 5> DocumentsPropertyJoins;
+    std::array<QString, 3> TasksPropertyJoins;
 
     // The statement of a kind; an empty text for a kind outside the register's.
     QString BuildQueryText(const QString& fields, bool withOrder, int kind, bool withFilters, bool allJoins,

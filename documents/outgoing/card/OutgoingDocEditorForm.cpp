@@ -3,6 +3,7 @@
 #include "documents/outgoing/card/OutgoingCardLists.h"
 
 #include "documents/outgoing/register/OutgoingDocumentsQuery.h"
+#include "properties/AddPropertiesPage.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/DialogActions.h"
@@ -330,6 +331,10 @@ QWidget* TOutgoingDocEditorForm::buildBottom()
         auto* box = new QGroupBox(p.group, *p.sheet);
         auto* sheetLayout = new QVBoxLayout(*p.sheet);
         sheetLayout->addWidget(box);
+        if (p.sheet == &AddPropertiesSheet) {
+            box->setObjectName(QStringLiteral("AddPropertiesBox"));
+            AddPropertiesBox = box;
+        }
         const int page = PageControl->addTab(*p.sheet, p.tab);
         if (page < 4)
             lists_->Build(kListTags[page], box);
@@ -393,8 +398,17 @@ void TOutgoingDocEditorForm::shapeCard()
         if (used)
             PageMap[next++] = page;
     }
-    // No additional properties are kept for outgoing documents yet: their tab stays hidden.
-    PageControl->setTabVisible(4, false);
+    // The properties' tab shows, as the last, when the journal binds properties to its documents.
+    PropertiesFrame = CreateAddPropertiesPage(
+        {.Card = this, .Pages = PageControl, .Page = AddPropertiesSheet, .Box = AddPropertiesBox,
+         .Database = LocalDataModule ? Database : nullptr,
+         .Transaction = LocalDataModule ? LocalDataModule->GetTransaction() : nullptr, .RegJournalId = journal.Id,
+         .ObjectType = aptOutgoingDoc,
+         .ObjectDate = data_.OUTGOING_DOC_DATE != 0 ? data_.OUTGOING_DOC_DATE : data_.CREATION_DATE,
+         .ObjectId = data_.HasId() ? data_.Id : Null(), .CancelAction = acCancel,
+         .ErrorWindowCode = data_.HasId() ? kUpdateCode : kInsertCode});
+    if (AddPropertiesBound(PropertiesFrame))
+        PageMap[next++] = 4;
     if (next == 0) {
         BottomPanel->hide();
         BottomPanel->setMinimumHeight(0);
@@ -504,6 +518,8 @@ void TOutgoingDocEditorForm::ApplyEditRights()
     VenalityInfoBox->setEnabled(canEdit);
     acCommit->setEnabled(canEdit);
     OkButton->setEnabled(canEdit);
+    if (PropertiesFrame)
+        PropertiesFrame->SetReadOnly(!canEdit);
     // Items are added only while the document may be worked on; otherwise they are only viewed.
     if (canEdit)
         SupportedActions.Add<TDBFAddRecord>();
@@ -671,7 +687,7 @@ bool TOutgoingDocEditorForm::CheckOutgoingDocData(int level)
         return false;
     if (level == 2)
         return true;
-    return checkLists();
+    return checkLists() && (!AddPropertiesBound(PropertiesFrame) || PropertiesFrame->CheckData());
 }
 
 bool TOutgoingDocEditorForm::InsertOutgoingDocument(bool skipCheck)
@@ -732,6 +748,12 @@ bool TOutgoingDocEditorForm::CloseQuery()
     ExecResult = 2;
     if (!CheckOutgoingDocData(3))
         return false;
+    // The values go into the register's transaction, which commits them with the document; a
+    // change of them alone is a change of the document.
+    if (!SaveAddProperties(PropertiesFrame, data_.Id))
+        return false;
+    if (PropertiesFrame && PropertiesFrame->Modified())
+        data_.Changed = true;
     if (data_.HasOriginalId() && data_.IsModified() && GetApplicationSettings().Confirmations.DataChanging) {
         switch (ShowMessageBox(this, Dbesr::_strChangeDataConfirm, MB_YESNOCANCEL | MB_ICONWARNING)) {
         case IDYES:

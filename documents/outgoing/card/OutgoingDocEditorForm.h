@@ -35,6 +35,7 @@ class TDBFRecordsCount;
 class TDBFRefreshRecords;
 class TLookUpEdit;
 class TOutgoingCardLists;
+class TAddPropertiesEditFrame;
 class TOutgoingDocData;
 class TPageChangeVeto;
 
@@ -55,6 +56,8 @@ public:
     QWidget* AdjustmentSheet = nullptr;
     QWidget* DeliverySheet = nullptr;
     QWidget* AddPropertiesSheet = nullptr;
+    QGroupBox* AddPropertiesBox = nullptr;
+    TAddPropertiesEditFrame* PropertiesFrame = nullptr;
     TLazyEdit* DocDateEdit = nullptr;
     TLazyEdit* DocTimeEdit = nullptr;
     TLazyEdit* DocNumberEdit = nullptr;

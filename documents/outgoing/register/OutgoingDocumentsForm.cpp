@@ -1,5 +1,6 @@
 #include "documents/outgoing/register/OutgoingDocumentsForm.h"
 
+#include "properties/AddPropertyColumns.h"
 #include "framework/foundation/FreeNumberReservation.h"
 
 #include "documents/outgoing/register/OutgoingDocumentsColumns.h"
@@ -36,6 +37,7 @@
 #include "reports/engine/CardsSelector.h"
 #include "reports/engine/Periodselectorrep.h"
 #include "settings/DefaultFormTemplate.h"
+#include "settings/EMailSendParamsEditorForm.h"
 #include "settings/FormTemplateSaver.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
@@ -298,6 +300,9 @@ void TOutgoingDocumentsForm::buildGrids()
     MailingListGrid =
         rz::grid::MakeRegisterGrid(MailingListBox, "MailingListGrid", "MAILING_LIST_ID", "OUTGOING_DOC_ID", false);
     DeclareOutgoingDocumentsColumns(DocumentsGrid, SignaturesGrid, MailingListGrid, columnGroups_);
+    // The spare columns show properties of the documents of outgoing journals.
+    for (int i = 1; i <= 5; ++i)
+        BindAddPropertyColumn(FindExtColumn(DocumentsGrid, QStringLiteral("AP%1").arg(i)), Database, 16, 4);
     connect(DocumentsGrid, &QAbstractItemView::doubleClicked, this, [this] { DocumentsGridDblClick(); });
 }
 
@@ -551,6 +556,9 @@ void TOutgoingDocumentsForm::syncQueryState() const
     OutgoingDocumentsQuery& q = *query_;
     q.LastJournals = IntegerListText(LastJournals);
     q.JoinMask = joinMask();
+    for (std::size_t i = 0; i < q.PropertyJoins.size(); ++i)
+        q.PropertyJoins[i] = BuildAddPropertyJoinSQL(DocumentsGrid, QStringLiteral("AP%1").arg(i + 1),
+                                                     QStringLiteral("D.REG_JOURNAL_ID"), QStringLiteral("D.OUTGOING_DOC_ID"));
     q.DocumentsOrderBy = DocumentsGrid->GetOrderByClause();
     q.SignaturesOrderBy = SignaturesGrid->GetOrderByClause();
     q.MailingListOrderBy = MailingListGrid->GetOrderByClause();
@@ -1101,6 +1109,7 @@ void TOutgoingDocumentsForm::acOriginalsExecute()
     Variant id;
     DocumentsGrid->GetRecordId(id);
     TDocOriginalsFilter filter;
+    filter.MailParamsProvider = AskEMailSendParams;
     TIBQuery* q = ServiceQuery->Query();
     try {
         q->Close();

@@ -1,5 +1,6 @@
 #include "documents/outgoing/register/OutgoingDocumentsQuery.h"
 
+#include "properties/AddPropertyColumns.h"
 #include "framework/foundation/FreeNumberReservation.h"
 
 #include "filters/Commonlocalfilters.h"
@@ -100,6 +101,8 @@ QString OutgoingDocumentsQuery::BuildQueryText(const QString& fields, bool withO
         sql += QStringLiteral(" LEFT JOIN WF$GETDOCUMENTSIGNATURESLIST(D.OUTGOING_DOC_ID,NULL,2) S2 ON 1=1");
     if (joined(kAdjustmentsJoin))
         sql += QStringLiteral(" LEFT JOIN WF$GETDOCUMENTSIGNATURESLIST(D.OUTGOING_DOC_ID,NULL,4) S3 ON 1=1");
+    sql += MaskedAddPropertyJoins(PropertyJoins, JoinMask, 256, allJoins, QStringLiteral("D.REG_JOURNAL_ID"),
+                                  QStringLiteral("D.OUTGOING_DOC_ID"));
 
     bool where = false;
     sql += GetWhereOrAnd(where) + QStringLiteral("BIN_AND(AR.ACCESS_RIGHTS,1)=1");

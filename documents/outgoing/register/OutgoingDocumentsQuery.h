@@ -7,6 +7,8 @@
 // integers.
 #include <QString>
 
+#include <array>
+
 #include <functional>
 
 struct TFreeNumberProcedures;
@@ -39,6 +41,9 @@ public:
     // The OR of the Tags of the documents grid's visible or sorted columns, and the ORDER BY of
     // each grid (empty: none).
     int JoinMask = 1;
+    // The joins of the additional-property columns AP1 … AP5 (join bits 256 … 4096); an empty one
+    // joins a column without a property.
+    std::array<QString, 5> PropertyJoins;
     QString DocumentsOrderBy;
     QString SignaturesOrderBy;
     QString MailingListOrderBy;

@@ -7,6 +7,7 @@
 #include "appeals/card/ComplaintEditorForm.h"
 #include "appeals/card/DeclarantAutoCompliteForm.h"
 #include "properties/AddPropertiesEditFrame.h"
+#include "support/AddPropertyTestData.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -558,6 +559,37 @@ TEST_F(ComplaintCard, AdditionalPropertiesShowOnlyWhenBoundAndGoWithTheAppeal)
                     {link, added.Id.ToInt()})
                   .toString(),
               QStringLiteral("7/1"));
+}
+
+// The questions list joins a property only for a spare column it shows, and that column brings
+// the question's value.
+TEST_F(ComplaintCard, TheQuestionsListShowsABoundPropertyInItsSpareColumn)
+{
+    const int id = storedAppeal(44);
+    const int question = count(QStringLiteral("SELECT COMPL_QUESTION_ID FROM COMPLAINT_QUESTIONS WHERE COMPLAINT_ID=:A"), {id});
+    const QString code = QStringLiteral("ПТ%1").arg(journal_);
+    {
+        auto tr = StartTransaction(*other_);
+        proptest::StoreTextValue(*tr, proptest::BindTextProperty(*tr, journal_, 2, code), 2, question,
+                                 QStringLiteral("справа 5"));
+        tr->Commit();
+    }
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    run(data, [&](TComplaintEditorForm* card) {
+        TDBExtGrid* grid = card->QuestionsGrid;
+        TIBQuery* q = grid->DataSet();
+        for (const char* name : {"AP1", "AP2", "AP3"})
+            ASSERT_TRUE(grid->FindColumn(QString::fromLatin1(name)) && !grid->FindColumn(QString::fromLatin1(name))->Visible());
+        card->QueryData(nullptr, Variant(), nullptr, true);
+        EXPECT_FALSE(q->SQL().join(u' ').contains(QStringLiteral("GETADDPROPERTYDATA")));
+        proptest::ShowTextPropertyColumn(grid, QStringLiteral("AP2"), code, 2);
+        card->QueryData(nullptr, Variant(), nullptr, true);
+        const QString sql = q->SQL().join(u' ');
+        EXPECT_EQ(sql.count(QStringLiteral("GETADDPROPERTYDATA")), 1) << sql.toStdString();
+        ASSERT_TRUE(q->Active() && !q->IsEmpty());
+        EXPECT_EQ(q->FieldByName(QStringLiteral("AP2")).AsString(), QStringLiteral("справа 5"));
+    });
 }
 
 TEST_F(ComplaintCard, AnAppealLockedElsewhereOpensReadOnlyWithTheLockMessage)

@@ -14,6 +14,7 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Editorssettings.h"
+#include "support/AddPropertyTestData.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -31,6 +32,8 @@
 #include "platform/IBField.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include <QAction>
 #include <QSplitter>
@@ -1131,6 +1134,37 @@ TEST_F(ComplQuestionTasks, TaskListsOfferTheRecordCommandsByMenuKeysAndDoubleCli
             TDBFCustomAction::UpdateAll();
             EXPECT_EQ(form->CurrentList(), 6);
             EXPECT_FALSE(form->acAddRecord->isEnabled());
+        },
+        false);
+}
+
+// Both tasks lists join a property only for a spare column they show, which brings each task's value.
+TEST_F(ComplQuestionTasks, TheTasksListsShowABoundPropertyInTheirSpareColumns)
+{
+    const QString code = QStringLiteral("ТП%1").arg(journal_);
+    const int link = proptest::BindTextProperty(*tr_, journal_, 6, code);
+    proptest::StoreTextValue(*tr_, link, 6, first_, QStringLiteral("основне"));
+    proptest::StoreTextValue(*tr_, link, 6, additional_, QStringLiteral("додаткове"));
+    TComplQuestionData question;
+    prepare(question, 3);
+    run(question,
+        [&](TComplQuestionEditorForm* form) {
+            for (const auto& [list, grid, task, value] :
+                 {std::tuple{0, form->MainTasksGrid, first_, "основне"},
+                  std::tuple{3, form->AddTasksGrid, additional_, "додаткове"}}) {
+                SCOPED_TRACE(list);
+                EXPECT_FALSE(FindExtColumn(grid, QStringLiteral("AP3"))->Visible());
+                if (list == 3)
+                    form->QuestionPages->setCurrentIndex(TComplQuestionEditorForm::kAddControlPage);
+                open(form);
+                TIBQuery* q = form->ListQuery(list);
+                EXPECT_FALSE(q->SQL().join(u' ').contains(QStringLiteral("GETADDPROPERTYDATA")));
+                proptest::ShowTextPropertyColumn(grid, QStringLiteral("AP3"), code, 6);
+                open(form);
+                EXPECT_EQ(q->SQL().join(u' ').count(QStringLiteral("GETADDPROPERTYDATA")), 1);
+                ASSERT_TRUE(q->Locate(QStringLiteral("TASK_ID"), Variant(task)));
+                EXPECT_EQ(q->FieldByName(QStringLiteral("AP3")).AsString(), QString::fromUtf8(value));
+            }
         },
         false);
 }

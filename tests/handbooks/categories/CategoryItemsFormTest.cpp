@@ -20,6 +20,7 @@
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
+#include "shell/Windowdispatcher.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
@@ -594,4 +595,25 @@ TEST_F(CategoryItemsWindow, TheEditorsOfOrganisationsAndUnitsStoreOnceThroughThe
         EXPECT_TRUE(lockable("ADMINISTRATIVE_UNITS", first));
         EXPECT_TRUE(lockable("ADMINISTRATIVE_UNITS", second));
     }
+}
+
+TEST_F(CategoryItemsWindow, TheListExportsOnlyWhileTheDataExportHasItsDialog)
+{
+    RegisterDataExportSettingsDialog({});
+    open(5);
+    EXPECT_FALSE(form_->ListGrid->OnDataExport);
+    EXPECT_FALSE(trigger(form_->acDataExport));
+    delete form_;
+    form_ = nullptr;
+
+    int shown = 0;
+    RegisterDataExportSettingsDialog([&](const TDataExportSettingsArgs&) -> TDBExtForm* {
+        ++shown;
+        return nullptr;
+    });
+    open(5);
+    EXPECT_TRUE(form_->ListGrid->OnDataExport);
+    EXPECT_TRUE(trigger(form_->acDataExport));
+    RegisterDataExportSettingsDialog({});
+    EXPECT_EQ(shown, 1);
 }

@@ -34,6 +34,7 @@
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
 #include "ListHandbookWindowFixture.h"
+#include "shell/Windowdispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -850,4 +851,18 @@ TEST_F(ListHandbookWindow, JournalsAreAddedAndEditedThroughTheirEditor)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM REGISTRATION_JOURNALS WHERE REG_JOURNAL_CODE = :P1"), {other}), 0);
     EXPECT_FALSE(workActive());
     EXPECT_FALSE(form_->SupportedActions.Contains<TDBFDuplicateRecord>()) << "journals have no duplicate";
+}
+
+TEST_F(ListHandbookWindow, TheListExportsOnlyWhileTheDataExportHasItsDialog)
+{
+    RegisterDataExportSettingsDialog({});
+    open(0xF020);
+    EXPECT_FALSE(form_->ListGrid->OnDataExport);
+    delete form_;
+    form_ = nullptr;
+
+    RegisterDataExportSettingsDialog([](const TDataExportSettingsArgs&) -> TDBExtForm* { return nullptr; });
+    open(0xF020);
+    EXPECT_TRUE(form_->ListGrid->OnDataExport);
+    RegisterDataExportSettingsDialog({});
 }

@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QLocale>
 #include <QRadioButton>
 
@@ -72,8 +74,19 @@ TEST_F(ScannerSettingsDialog, ASizeOfOnesOwnAndThePageDelay)
     TScannerSettingsEditorForm dialog(nullptr, &source, &settings);
     EXPECT_EQ(dialog.PaperBox->currentText(), "Користувацький");
     EXPECT_EQ(dialog.WidthEdit->text(), "10.2");   // centimetres
-    dialog.LandscapeButton->setChecked(true);
+    // The picture shows the chosen orientation; a double click on it turns the sheet over.
+    dialog.show();
+    EXPECT_TRUE(dialog.PortraitImg->isVisible());
+    EXPECT_FALSE(dialog.LandscapeImg->isVisible());
+    QTest::mouseDClick(dialog.PortraitImg, Qt::LeftButton);
+    EXPECT_TRUE(dialog.LandscapeButton->isChecked());
+    EXPECT_TRUE(dialog.LandscapeImg->isVisible());
+    EXPECT_FALSE(dialog.PortraitImg->isVisible());
     EXPECT_EQ(dialog.WidthEdit->text(), "12.7");   // the sides exchanged
+    QTest::mouseDClick(dialog.LandscapeImg, Qt::LeftButton);
+    EXPECT_TRUE(dialog.PortraitButton->isChecked());
+    dialog.LandscapeButton->setChecked(true);
+    EXPECT_EQ(dialog.WidthEdit->text(), "12.7");
     dialog.UnitsBox->setCurrentIndex(1);
     emit dialog.UnitsBox->activated(1);
     dialog.WidthEdit->setText("254");
@@ -104,4 +117,17 @@ TEST_F(ScannerSettingsDialog, WithoutAScannerThereIsNoDialog)
     other.ScannerName = "test:1";
     TScannerSettingsEditorForm own(nullptr, nullptr, &other);   // loads the named scanner itself
     EXPECT_EQ(own.ScanModeBox->count(), 3);
+}
+
+// A picture of the dialog for the eye, only when a folder for it is given.
+TEST_F(ScannerSettingsDialog, Screens)
+{
+    const QByteArray folder = qgetenv("RZ_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "RZ_SCREENSHOT_DIR not set";
+    settings.PaperType = 13;
+    TScannerSettingsEditorForm dialog(nullptr, &source, &settings);
+    dialog.show();
+    QTest::qWait(100);
+    EXPECT_TRUE(dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/scanner-settings.png")));
 }

@@ -2,7 +2,7 @@
 // window. Its defaults and window code, the stored journal shown by name whatever its type, the
 // executive kinds that may all go unchecked, the clearing of its seven ordering entries only,
 // the switches it has no control for kept as loaded, its own switches and selectors found again,
-// and a register with the documents' summaries printed from it.
+// and a register with the documents' summaries printed from it and mailed to its executive.
 #include "PrintedReportsTestData.h"
 
 #include "framework/forms/DBExtStandardActions.h"
@@ -16,14 +16,19 @@
 #include "reports/printed/BreachDocumentsPackage.h"
 #include "reports/printed/BreachDocumentsRepForm.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Mailserverparams.h"
 #include "shell/Windowcodes.h"
 #include "support/FormTestSupport.h"
+#include "support/MailServersFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/TaskTestData.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
 
 #include <QPointer>
 
@@ -223,4 +228,32 @@ TEST_F(BreachDocumentsWindow, PrintsTheRegisterWithTheSummaries)
         EXPECT_TRUE(text.contains(QStringLiteral("Відділ вхідних"))) << text.toStdString();
         EXPECT_EQ(text.contains(QStringLiteral("Лист про ремонт даху")), summaries) << text.toStdString();
     }
+    // Mailed, the executive's register goes to his address under the documents' subject.
+    mailtest::MailServers servers;
+    ASSERT_TRUE(servers.StartSmtp()) << servers.Error.toStdString();
+    journal_.Exec(QStringLiteral("UPDATE DEPARTMENT_INFO SET COMPL_EMAIL = 'office@rada.ua' WHERE DEPARTMENT_INFO_ID = 1"));
+    journal_.Exec(QStringLiteral("UPDATE EXECUTIVES SET EMAIL = 'incoming@rada.ua' WHERE EXECUTIVE_ID = :E"), {executive});
+    TMailServerParams& smtp = GetApplicationSettings().SMTPParams;
+    smtp.Server = QStringLiteral("localhost");
+    smtp.Port = servers.Port(QStringLiteral("smtp-auth"));
+    smtp.SetUser(mailtest::kUser);
+    smtp.SetPassword(mailtest::kPassword);
+    TBreachDocumentsRepForm* form = open();
+    form->Params.RegJournal.Key = Variant(incoming);
+    {
+        ModalAnswerer answers(QStringLiteral("Так"));
+        form->acEMail->trigger();
+        ASSERT_EQ(answers.Texts().size(), 2) << answers.Texts().join(u'|').toStdString();
+        EXPECT_EQ(answers.Texts()[1], QStringLiteral("Відправлено: 1. Пропущено (немає електронної адреси): 0. Не відправлено: 0."));
+    }
+    const std::vector<QJsonObject> got = servers.TakeMessages(QStringLiteral("smtp-auth"));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got.front()["envelope"]["to"].toArray(), QJsonArray({"incoming@rada.ua"}));
+    EXPECT_TRUE(got.front()["headers"]["subject"][0].toString().startsWith(
+        QStringLiteral("Реєстр вхідних документів з порушенням термінів виконання станом на ")));
+    QFile pdf(out.file(QStringLiteral("mailed.pdf")));
+    pdf.open(QIODevice::WriteOnly);
+    pdf.write(QByteArray::fromBase64(got.front()["attachments"][0]["data"].toString().toLatin1()));
+    pdf.close();
+    EXPECT_TRUE(printedtest::PdfText(pdf.fileName()).contains(QStringLiteral("Відділ вхідних")));
 }

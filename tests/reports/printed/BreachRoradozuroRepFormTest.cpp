@@ -14,9 +14,12 @@
 #include "reports/printed/BreachRoradozuroRepForm.h"
 #include "reports/printed/PrintedReportsWindows.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Mailserverparams.h"
+#include "platform/SysUtils.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/FormTestSupport.h"
+#include "support/MailServersFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/TaskTestData.h"
 #include "support/TempFolder.h"
@@ -24,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QJsonArray>
 #include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -366,4 +371,97 @@ TEST_F(BreachWindow, RelativeTermsModeEditsShiftsAndWritesThemBack)
     QStringList none;
     saved->GetValueNames(none);
     EXPECT_TRUE(none.isEmpty());
+}
+
+// ---- The mailing of the registers to the test's own SMTP servers ------------------------------
+
+TEST_F(BreachWindow, TheEMailCommandFollowsTheCutAndIsHiddenInRelativeTermsMode)
+{
+    TBreachRoradozuroRepForm* form = open();
+    form->show();
+    for (int index = 0; index < 4; ++index) {
+        form->TargetTypeBox->setCurrentIndex(index);
+        form->TargetTypeBoxChange(true);
+        EXPECT_EQ(form->acEMail->isEnabled(), index < 3) << index;
+    }
+    EXPECT_TRUE(form->SendButton->isVisible());
+    TBreachDocParamsData edited;
+    TBreachRoradozuroRepForm* relative =
+        CreateDBExtForm<TBreachRoradozuroRepForm>(nullptr, journal_.Database.get(), true, &edited);
+    forms_.push_back(relative);
+    relative->show();
+    EXPECT_FALSE(relative->acEMail->isVisible());
+    EXPECT_FALSE(relative->acEMail->isEnabled());
+    EXPECT_FALSE(relative->SendButton->isVisible());
+}
+
+TEST_F(BreachWindow, EachExecutiveWithAnAddressGetsHisOwnRegister)
+{
+    mailtest::MailServers servers;
+    ASSERT_TRUE(servers.StartSmtp()) << servers.Error.toStdString();
+    journal_.MakeJournalOfTheOrganisation();
+    journal_.Exec(QStringLiteral("UPDATE DEPARTMENT_INFO SET COMPL_EMAIL = 'office@rada.ua' WHERE DEPARTMENT_INFO_ID = 1"));
+    auto tr = dbtest::StartTransaction(*journal_.Database);
+    const int withMail = tasktest::AddExecutive(*tr, QStringLiteral("Відділ пошти"));
+    const int withoutMail = tasktest::AddExecutive(*tr, QStringLiteral("Відділ без адреси"));
+    tr->Commit();
+    journal_.Exec(QStringLiteral("UPDATE EXECUTIVES SET EMAIL = 'post@rada.ua' WHERE EXECUTIVE_ID = :E"), {withMail});
+    journal_.AddTaskOnAppeal(journal_.AddAppeal(51, QStringLiteral("Заявник листа")), withMail, -5);
+    journal_.AddTaskOnAppeal(journal_.AddAppeal(52, QStringLiteral("Заявник чужий")), withoutMail, -5);
+    TMailServerParams& smtp = GetApplicationSettings().SMTPParams;
+    smtp.Server = QStringLiteral("localhost");
+    smtp.SetUser(mailtest::kUser);
+    smtp.SetPassword(mailtest::kPassword);
+    testsupport::TempFolder out;
+
+    struct Case {
+        const char* name;
+        const char* server;
+        QStringList texts;  // after the addressees' list
+        int messages;
+    };
+    const Case cases[] = {
+        {"sent", "smtp-auth", {QStringLiteral("Відправлено: 1. Пропущено (немає електронної адреси): 1. Не відправлено: 0.")}, 1},
+        {"no authentication offered", "smtp-plain",
+         {QStringLiteral("Помилка при під’єднанні до поштового сервера"),
+          QStringLiteral("Відправлено: 0. Пропущено (немає електронної адреси): 1. Не відправлено: 1.")},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        smtp.Port = servers.Port(QString::fromLatin1(c.server));
+        TBreachRoradozuroRepForm* form = open();
+        form->show();
+        form->Params.RegJournal.Key = Variant(journal_.Journal);
+        QStringList texts;
+        {
+            ModalAnswerer answers(QStringLiteral("Так"));
+            form->acEMail->trigger();
+            texts = answers.Texts();
+        }
+        ASSERT_EQ(texts.size(), 1 + c.texts.size()) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts[0].contains(QStringLiteral("Відділ пошти <post@rada.ua> (1)"))) << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].contains(QStringLiteral("Відділ без адреси <немає електронної адреси> (1)")));
+        for (int i = 0; i < c.texts.size(); ++i)
+            EXPECT_TRUE(texts[i + 1].startsWith(c.texts[i])) << texts[i + 1].toStdString();
+        const std::vector<QJsonObject> got = servers.TakeMessages(QString::fromLatin1(c.server));
+        ASSERT_EQ(int(got.size()), c.messages);
+        if (!c.messages)
+            continue;
+        const QJsonObject& m = got.front();
+        EXPECT_EQ(m["envelope"]["to"].toArray(), QJsonArray({"post@rada.ua"}));
+        EXPECT_EQ(m["headers"]["to"][0].toString(), QStringLiteral("Відділ пошти <post@rada.ua>"));
+        EXPECT_EQ(m["headers"]["subject"][0].toString(),
+                  QStringLiteral("Реєстр звернень з порушенням термінів виконання станом на ") + DateToStr(Date()));
+        const QJsonArray attachments = m["attachments"].toArray();
+        ASSERT_EQ(attachments.size(), 1);
+        EXPECT_EQ(attachments[0]["name"].toString(), QStringLiteral("Реєстр.pdf"));
+        QFile pdf(out.file(QStringLiteral("register.pdf")));
+        pdf.open(QIODevice::WriteOnly);
+        pdf.write(QByteArray::fromBase64(attachments[0]["data"].toString().toLatin1()));
+        pdf.close();
+        const QString text = printedtest::PdfText(pdf.fileName());
+        EXPECT_TRUE(text.contains(QStringLiteral("Заявник листа"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Заявник чужий")));
+    }
 }

@@ -25,6 +25,8 @@
 #include "platform/IBQuery.h"
 #include "platform/IBField.h"
 #include "tasks/stages/Taskdata.h"
+#include "properties/AddPropertiesEditFrame.h"
+#include "support/AddPropertyTestData.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -702,6 +704,63 @@ TEST_F(IncomingCard, AnUnchangedDocumentWritesNothingAndAChangedOneIsUpdatedWith
         << "the way is updated, not added";
 }
 
+// A property bound to the journal's incoming documents: its page shows, Cancel keeps no value,
+// OK stores it with an unchanged document and with a new one after its insert.
+TEST_F(IncomingCard, AdditionalPropertiesShowWhenBoundAndGoWithTheDocument)
+{
+    const int id = storedDocument(8);
+    TSimpleDocEditData plain;
+    asEdit(plain, id);
+    run(plain, [&](TIncomingDocEditorForm* card) {
+        EXPECT_FALSE(card->PageControl->isTabVisible(card->PageControl->indexOf(card->AddPropertiesSheet)));
+        card->acCommit->trigger();
+    });
+    EXPECT_EQ(plain.RefreshMode, 0);
+
+    auto tr = StartTransaction(*other_);
+    const int link = proptest::BindTextProperty(*tr, journal_, 3, QStringLiteral("ВП%1").arg(journal_));
+    tr->Commit();
+    const auto enter = [&](TIncomingDocEditorForm* card, const QString& text) {
+        ASSERT_TRUE(card->PageControl->isTabVisible(card->PageControl->indexOf(card->AddPropertiesSheet)));
+        ASSERT_TRUE(card->PropertiesFrame);
+        auto* edit = qobject_cast<TLazyEdit*>(card->PropertiesFrame->EditorOf(link));
+        ASSERT_TRUE(edit);
+        edit->setText(text);
+    };
+    const auto stored = [&](const Variant& document) {
+        auto read = StartTransaction(*other_);
+        return proptest::StoredTextValue(*read, link, document.ToInt());
+    };
+    TSimpleDocEditData cancelled;
+    asEdit(cancelled, id);
+    run(cancelled, [&](TIncomingDocEditorForm* card) { enter(card, QStringLiteral("12/3")); });
+    EXPECT_FALSE(stored(Variant(id)).isValid());
+
+    TSimpleDocEditData accepted;
+    asEdit(accepted, id);
+    TRun r = run(accepted, [&](TIncomingDocEditorForm* card) {
+        enter(card, QStringLiteral("12/3"));
+        card->acCommit->trigger();
+    });
+    EXPECT_TRUE(r.messages.isEmpty()) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(r.result, 1);
+    EXPECT_EQ(accepted.RefreshMode, 2);
+    EXPECT_EQ(stored(Variant(id)).toString(), QStringLiteral("12/3"));
+
+    TSimpleDocEditData added;
+    asNew(added, journal_);
+    r = run(added, [&](TIncomingDocEditorForm* card) {
+        choose(card);
+        card->ContentMemo->setPlainText(QStringLiteral("Про освітлення"));
+        card->PagesEdit->setText(QStringLiteral("1"));
+        enter(card, QStringLiteral("7/1"));
+        card->acCommit->trigger();
+    });
+    EXPECT_EQ(r.result, 1) << r.messages.join(u'|').toStdString();
+    ASSERT_FALSE(added.Id.IsEmptyOrNull());
+    EXPECT_EQ(stored(added.Id).toString(), QStringLiteral("7/1"));
+}
+
 // The single fields as the user leaves them with Enter: each one checked into the document with
 // its own message, the focus kept on a refusal; Ctrl+Enter reserves a number of the year; a
 // correspondent typed freely is picked from the handbook with his address.
@@ -1065,6 +1124,33 @@ protected:
     int document_ = 0;
 };
 
+// The tasks list joins a property only for a spare column it shows, which brings the task's value.
+TEST_F(IncomingCardTasks, TheTasksListShowsABoundPropertyInItsSpareColumn)
+{
+    const int task = committedTask();
+    const QString code = QStringLiteral("ДП%1").arg(journal_);
+    {
+        auto tr = StartTransaction(*other_);
+        proptest::StoreTextValue(*tr, proptest::BindTextProperty(*tr, journal_, 6, code), 6, task,
+                                 QStringLiteral("терміново"));
+        tr->Commit();
+    }
+    TSimpleDocEditData data;
+    asEdit(data, document_);
+    run(data, [&](TIncomingDocEditorForm* card) {
+        openTasksPage(card);
+        TIBQuery* q = card->Tasks().Query(TIncomingCardTasks::Tasks);
+        EXPECT_FALSE(FindExtColumn(card->TasksGrid, QStringLiteral("AP1"))->Visible());
+        card->Tasks().QueryData(1, Variant(), true);
+        EXPECT_FALSE(q->SQL().join(u' ').contains(QStringLiteral("GETADDPROPERTYDATA")));
+        proptest::ShowTextPropertyColumn(card->TasksGrid, QStringLiteral("AP1"), code, 6);
+        card->Tasks().QueryData(1, Variant(), true);
+        EXPECT_EQ(q->SQL().join(u' ').count(QStringLiteral("GETADDPROPERTYDATA")), 1);
+        ASSERT_TRUE(q->Active() && !q->IsEmpty());
+        EXPECT_EQ(q->FieldByName(QStringLiteral("AP1")).AsString(), QStringLiteral("терміново"));
+    });
+}
+
 // What the task card is handed: the author on the first task, the subordinate type after it, and
 // a task edited read-only without the right to manage the document's tasks; the records offered
 // follow the rights and the list.
@@ -1414,6 +1500,10 @@ TEST_F(IncomingCard, Screenshots)
     write(QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
                          "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
           {journal_, id, task});
+    // A bound property brings the fourth page.
+    auto tr = StartTransaction(*other_);
+    proptest::BindTextProperty(*tr, journal_, 3, QStringLiteral("ЗП%1").arg(journal_));
+    tr->Commit();
     TSimpleDocEditData data;
     asEdit(data, id);
     run(data, [&](TIncomingDocEditorForm* card) {

@@ -4,6 +4,7 @@
 // opens, the content following the row, the filter box, the settings of the content and the
 // window registered for the menu command.
 #include "IncomingRegisterFixture.h"
+#include "support/AddPropertyTestData.h"
 
 using namespace dbtest;
 using namespace incomingtest;
@@ -49,6 +50,34 @@ TEST_F(IncomingRegister, ListsTheDocumentsOfItsJournalsAndNamesThem)
 }
 
 // A database error while the journals are checked is shown, and the journals stay as they were.
+// A spare column set to a property of the documents lists each document's value; the date columns
+// start whole, and the spare ones unbound.
+TEST_F(IncomingRegister, ASparePropertyColumnListsEachDocumentsValue)
+{
+    const int journalId = journal(QStringLiteral("П1"));
+    const int first = document(journalId, 1);
+    const int second = document(journalId, 2);
+    write([&](TIBTransaction& tr) {
+        const int link = proptest::BindTextProperty(tr, journalId, 3, QStringLiteral("КС"));
+        proptest::StoreTextValue(tr, link, 3, first, QStringLiteral("перший"));
+        proptest::StoreTextValue(tr, link, 3, second, QStringLiteral("другий"));
+    });
+    storeJournals(journalId, QString::number(journalId));
+    open();
+    for (const char* date : {"INCOMING_DOC_DATE", "SELF_EXECUTE_DATE", "CLOSE_DATE", "FIRST_OFFICIAL_DATE"})
+        EXPECT_EQ(FindExtColumn(form_->DocumentsGrid, QString::fromLatin1(date))->DynProps.value(QStringLiteral("Parts")),
+                  3)
+            << date;
+    EXPECT_EQ(FindExtColumn(form_->TasksGrid, QStringLiteral("AP3"))->QueryFieldName, QStringLiteral("''"));
+    proptest::ShowTextPropertyColumn(form_->DocumentsGrid, QStringLiteral("AP1"), QStringLiteral("КС"), 3);
+    form_->QueryData(nullptr, Variant(), nullptr, true);
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    for (const auto& [id, value] : {std::pair{first, "перший"}, std::pair{second, "другий"}}) {
+        ASSERT_TRUE(locate(id));
+        EXPECT_EQ(documents()->FieldByName(QStringLiteral("AP1")).AsString(), QString::fromUtf8(value));
+    }
+}
+
 TEST_F(IncomingRegister, AFailedJournalsCheckKeepsTheJournals)
 {
     const int first = journal(QStringLiteral("Ж1"));

@@ -2,6 +2,8 @@
 
 #include "filters/Localfilters.h"
 #include "platform/IBParam.h"
+#include "properties/AddPropertyColumns.h"
+#include "support/AddPropertyTestData.h"
 #include "support/SchemaTestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +68,10 @@ protected:
 
     // Prepares and runs the statement with the register's parameters and the master rows' values;
     // the rows it gives.
-    int rows(const QString& sql)
+    int rows(const QString& sql) { return run(sql, nullptr); }
+
+    // The same, each row handed to onRow.
+    int run(const QString& sql, const std::function<void(TIBSQL&)>& onRow)
     {
         TIBSQL statement(tr_->DefaultDatabase(), tr_.get());
         statement.SetSQLText(sql);
@@ -86,6 +91,8 @@ protected:
         int count = 0;
         while (!statement.Eof()) {
             ++count;
+            if (onRow)
+                onRow(statement);
             statement.Next();
         }
         statement.Close();
@@ -337,6 +344,51 @@ TEST_F(IncomingQuery, TasksStatementPerPaneState)
         " WHERE P.TASK_ID=:TASK_ID AND (CAST(:TASK_PART_ID AS TASK_PART_ID) IS NULL OR P.TASK_PART_ID=:TASK_PART_ID)")))
         << refresh.toStdString();
     EXPECT_EQ(rows(refresh), 1);
+}
+
+// A property bound to the journal for documents and for tasks reaches each list through the join
+// of its spare column, only while the column is shown or all joins are asked for.
+TEST_F(IncomingQuery, SpareColumnsBringTheBoundPropertyOfDocumentsAndTasks)
+{
+    const struct {
+        int kind;
+        int objectType;
+        int id;
+        const char* value;
+        int IncomingRegisterQuery::*mask;
+        int bit;
+        QString* join;
+        const char* column;
+        const char* journal;
+        const char* object;
+    } lists[] = {
+        {IncomingRegisterQuery::kDocuments, 3, document_, "документ", &IncomingRegisterQuery::DocumentsJoinMask, 16 << 4,
+         &query_.DocumentsPropertyJoins[4], "AP5", "D.REG_JOURNAL_ID", "D.INCOMING_DOC_ID"},
+        {IncomingRegisterQuery::kTasks, 6, task_, "доручення", &IncomingRegisterQuery::TasksJoinMask, 2 << 1,
+         &query_.TasksPropertyJoins[1], "AP2", "P.REG_JOURNAL_ID", "P.TASK_ID"},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.value);
+        const QString code = QStringLiteral("ШД") + QString::fromLatin1(l.column);
+        proptest::StoreTextValue(*tr_, proptest::BindTextProperty(*tr_, journal_, l.objectType, code, QString::fromUtf8(l.value)),
+                                 l.objectType, l.id, QString::fromUtf8(l.value));
+        const QString fields = QStringLiteral("1,") + QString::fromLatin1(l.column) + QStringLiteral(".STRING_DATA");
+        const auto shown = [&](bool allJoins) {
+            QString value = QStringLiteral("none");
+            run(query_.BuildQueryText(fields, false, l.kind | IncomingRegisterQuery::kRefresh, false, allJoins, QString()),
+                [&](TIBSQL& row) { value = row.Fields(1).AsString(); });
+            return value;
+        };
+        const TDynVarsEh props{{QStringLiteral("Code"), code}, {QStringLiteral("ObjectType"), l.objectType}};
+        *l.join = AddPropertyJoinText(props, QString::fromLatin1(l.column), QString::fromLatin1(l.journal),
+                                      QString::fromLatin1(l.object));
+        EXPECT_FALSE(query_.BuildQueryText(fields, false, l.kind, false, false, QString())
+                         .contains(QStringLiteral("GETADDPROPERTYDATA")))
+            << "the column is hidden";
+        EXPECT_EQ(shown(true), QString::fromUtf8(l.value));
+        query_.*l.mask |= l.bit;
+        EXPECT_EQ(shown(false), QString::fromUtf8(l.value));
+    }
 }
 
 }

@@ -17,6 +17,8 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
+#include "properties/AddPropertiesEditFrame.h"
+#include "support/AddPropertyTestData.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -348,6 +350,59 @@ TEST_F(OutgoingCard, OkInsertsTheDocumentOnceAndLeavesItsNumberToTheRegister)
     EXPECT_EQ(reservations(), 1) << "the number stays held until the register has committed";
 }
 
+// A property bound to the journal's outgoing documents: its tab shows and Alt+1 reaches it, a
+// wrong value keeps the card open on the tab, OK stores the value with the document inserted in
+// the register's transaction, and a change of it alone marks a stored document as changed.
+TEST_F(OutgoingCard, AdditionalPropertiesShowWhenBoundAndGoWithTheDocument)
+{
+    const int link = proptest::BindTextProperty(*tr_, journal_, 4, QStringLiteral("ВХП%1").arg(journal_));
+    Scalar(*tr_, QStringLiteral("UPDATE ADD_PROPERTIES_LINKS SET ADD_PROPERTY_USAGE_TYPE=2 WHERE ADD_PROPERTY_LINK_ID=:L"),
+           {link});
+    const auto edit = [&](TOutgoingDocEditorForm* card) {
+        const int tab = card->PageControl->indexOf(card->AddPropertiesSheet);
+        EXPECT_TRUE(card->PageControl->isTabVisible(tab));
+        EXPECT_EQ(card->PageMap[0], tab) << "the journal uses no list: the properties are the first tab";
+        EXPECT_TRUE(card->PropertiesFrame);
+        return card->PropertiesFrame ? qobject_cast<TLazyEdit*>(card->PropertiesFrame->EditorOf(link)) : nullptr;
+    };
+    TOutgoingDocData data;
+    asNew(data);
+    data.NOMENCLATURE_ID.Key = Variant(case_);
+    TRun r = run(data, [&](TOutgoingDocEditorForm* card) {
+        card->ContentMemo->setPlainText(QStringLiteral("Про ремонт доріг"));
+        TLazyEdit* value = edit(card);
+        ASSERT_TRUE(value);
+        card->acCommit->trigger();
+        EXPECT_TRUE(card->isVisible()) << "a required value is missing";
+        EXPECT_EQ(card->PageControl->currentWidget(), card->AddPropertiesSheet);
+        value->setText(QStringLiteral("12/3"));
+        card->acCommit->trigger();
+    });
+    EXPECT_EQ(r.result, 1);
+    ASSERT_EQ(r.messages.size(), 1);
+    ASSERT_TRUE(data.HasId());
+    EXPECT_EQ(proptest::StoredTextValue(*tr_, link, data.Id.ToInt()).toString(), QStringLiteral("12/3"));
+
+    TOutgoingDocData stored;
+    asNew(stored);
+    stored.Id = data.Id;
+    stored.OUTGOING_DOC_NUM = data.OUTGOING_DOC_NUM;
+    stored.DOC_CONTENT = data.DOC_CONTENT;
+    stored.NOMENCLATURE_ID.Key = Variant(case_);
+    stored.DOC_TYPE_ID = data.DOC_TYPE_ID;
+    stored.SaveOriginal();
+    r = run(stored, [&](TOutgoingDocEditorForm* card) {
+        TLazyEdit* value = edit(card);
+        ASSERT_TRUE(value);
+        EXPECT_EQ(value->text(), QStringLiteral("12/3"));
+        value->setText(QStringLiteral("12/4"));
+        card->acCommit->trigger();
+    }, QStringLiteral("Так"));
+    EXPECT_EQ(r.result, 1) << r.messages.join('|').toStdString();
+    EXPECT_TRUE(stored.IsModified()) << "the register commits the document";
+    EXPECT_EQ(proptest::StoredTextValue(*tr_, link, data.Id.ToInt()).toString(), QStringLiteral("12/4"));
+}
+
 TEST_F(OutgoingCard, Screenshot)
 {
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
@@ -357,6 +412,8 @@ TEST_F(OutgoingCard, Screenshot)
     asNew(data, 2 | lists(1, 2, 1, 3));
     data.NOMENCLATURE_ID.Key = Variant(case_);
     data.DOC_CONTENT = QStringLiteral("Відповідь на запит щодо ремонту дороги");
+    // A bound property brings the last tab.
+    proptest::BindTextProperty(*tr_, journal_, 4, QStringLiteral("ЗП%1").arg(journal_));
     run(data, [&](TOutgoingDocEditorForm* card) {
         card->activateWindow();
         card->ContentMemo->setPlainText(data.DOC_CONTENT);
@@ -370,7 +427,7 @@ TEST_F(OutgoingCard, Screenshot)
                                         "SENDING_TYPES, MAIL_ADDRESS, EMAIL_ADDRESS) VALUES (:D, :N, 3, 'вул. Миру, 1', "
                                         "'rada@city.ua')"),
                    {doc, QString::fromUtf8(name)});
-        for (int page : {0, 3}) {
+        for (int page : {0, 3, 4}) {
             card->PageControl->setCurrentIndex(page);
             card->RefreshRecords(Variant(), nullptr, true);
             QTest::qWait(200);

@@ -10,6 +10,8 @@
 #include "platform/IBParam.h"
 #include "platform/SysUtils.h"
 #include "shell/ApplicationSettings.h"
+#include "properties/AddPropertyColumns.h"
+#include "support/AddPropertyTestData.h"
 #include "support/SchemaTestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -401,6 +403,35 @@ TEST(OutgoingSendingWays, FaxAndEMailSwapPlaces)
     } const cases[] = {{0, 0}, {1, 1}, {2, 4}, {4, 2}, {6, 6}, {8, 8}, {16, 16}, {31, 31}, {2 | 16, 4 | 16}};
     for (const auto& c : cases)
         EXPECT_EQ(OutgoingDocumentsQuery::MailingListSendingTypes(c.filter), c.list) << c.filter;
+}
+
+// A property bound to the journal's documents reaches the list through the join of its spare
+// column, only while the column is shown (its join bit) or all joins are asked for.
+TEST_F(OutgoingQuery, ASpareColumnBringsTheBoundPropertyOfTheDocument)
+{
+    const QString code = QStringLiteral("ВП'1");
+    proptest::StoreTextValue(*tr_, proptest::BindTextProperty(*tr_, journal_, 4, code), 4, doc_,
+                             QStringLiteral("справа 9"));
+    query_.PropertyJoins[3] = AddPropertyJoinText({{QStringLiteral("Code"), code}, {QStringLiteral("ObjectType"), 4}},
+                                                  QStringLiteral("AP4"), QStringLiteral("D.REG_JOURNAL_ID"),
+                                                  QStringLiteral("D.OUTGOING_DOC_ID"));
+    const auto shown = [&](bool allJoins) {
+        TIBSQL statement(tr_->DefaultDatabase(), tr_.get());
+        statement.SetSQLText(query_.BuildQueryText(QStringLiteral("AP4.STRING_DATA"), false,
+                                                   OutgoingDocumentsQuery::kRefresh, false, allJoins, QString()));
+        statement.Prepare();
+        query_.SetQueryParams([&](const QString& name) { return statement.FindParam(name); });
+        statement.ParamByName(QStringLiteral("OUTGOING_DOC_ID")).SetAsInteger(doc_);
+        statement.ExecQuery();
+        const QString value = statement.Eof() ? QStringLiteral("none") : statement.Fields(0).AsString();
+        statement.Close();
+        return value;
+    };
+    EXPECT_FALSE(build(OutgoingDocumentsQuery::kDocuments).contains(QStringLiteral("GETADDPROPERTYDATA")));
+    EXPECT_EQ(shown(true), QStringLiteral("справа 9"));
+    query_.JoinMask = 1 | 2048;
+    EXPECT_EQ(shown(false), QStringLiteral("справа 9"));
+    EXPECT_EQ(build(OutgoingDocumentsQuery::kDocuments).count(QStringLiteral("GETADDPROPERTYDATA")), 1);
 }
 
 } // namespace

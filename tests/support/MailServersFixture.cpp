@@ -1,8 +1,10 @@
-#include "settings/MailServersFixture.h"
+#include "support/MailServersFixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -47,12 +49,17 @@ bool waitForPort(int port, int timeoutMs)
 
 QString dataFile(const char* name)
 {
-    return QStringLiteral(RZ_SETTINGS_TEST_DATA "/") + QString::fromLatin1(name);
+    return QStringLiteral(RZ_MAIL_TEST_DATA "/") + QString::fromLatin1(name);
 }
 
 } // namespace
 
 bool MailServers::Start()
+{
+    return StartSmtp() && startDovecot();
+}
+
+bool MailServers::startCertificate()
 {
     QProcess openssl;
     openssl.start(QStringLiteral("openssl"),
@@ -63,16 +70,52 @@ bool MailServers::Start()
         Error = QStringLiteral("openssl: ") + QString::fromLocal8Bit(openssl.readAllStandardError());
         return false;
     }
+    return true;
+}
+
+bool MailServers::StartSmtp()
+{
+    if (!startCertificate())
+        return false;
     const QString key = folder_.file("key.pem");
-    for (const char* mode : {"plain", "auth", "starttls", "tls"})
-        if (!startPython(QStringLiteral("smtp-") + QString::fromLatin1(mode), dataFile("smtp_server.py"),
-                         {QString::fromLatin1(mode), kUser, kPassword, CertificateFile(), key}))
+    for (const char* mode : {"plain", "auth", "starttls", "tls"}) {
+        const QString name = QStringLiteral("smtp-") + QString::fromLatin1(mode);
+        if (!startPython(name, dataFile("smtp_server.py"),
+                         {QString::fromLatin1(mode), kUser, kPassword, CertificateFile(), key, messagesFolder(name)}))
             return false;
+    }
     if (!startPython("proxy", dataFile("connect_proxy.py"), {}))
         return false;
-    if (!startPython("proxy-auth", dataFile("connect_proxy.py"), {kProxyUser, kProxyPassword}))
-        return false;
-    return startDovecot();
+    return startPython("proxy-auth", dataFile("connect_proxy.py"), {kProxyUser, kProxyPassword});
+}
+
+QString MailServers::messagesFolder(const QString& server) const
+{
+    return folder_.path() + QStringLiteral("/messages-") + server;
+}
+
+std::vector<QJsonObject> MailServers::TakeMessages(const QString& server)
+{
+    std::vector<QJsonObject> messages;
+    QDir folder(messagesFolder(server));
+    for (const QString& name : folder.entryList({QStringLiteral("*.eml")}, QDir::Files, QDir::Name)) {
+        const QString file = folder.filePath(name);
+        QProcess reader;
+        reader.start(QStringLiteral("/usr/bin/python3"), {dataFile("read_message.py"), file});
+        reader.waitForFinished(30000);
+        QJsonObject message = QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+        if (message.isEmpty())
+            message.insert(QStringLiteral("error"), QString::fromLocal8Bit(reader.readAllStandardError()));
+        const QString envelopeFile = file.chopped(4) + QStringLiteral(".json");
+        QFile envelope(envelopeFile);
+        if (envelope.open(QIODevice::ReadOnly))
+            message.insert(QStringLiteral("envelope"), QJsonDocument::fromJson(envelope.readAll()).object());
+        envelope.close();
+        QFile::remove(file);
+        QFile::remove(envelopeFile);
+        messages.push_back(message);
+    }
+    return messages;
 }
 
 bool MailServers::startPython(const QString& name, const QString& script, const QStringList& args)
