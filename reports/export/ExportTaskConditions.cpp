@@ -1,5 +1,6 @@
 #include "reports/export/ExportTaskConditions.h"
 
+#include "framework/grid/DBExtGrid.h"
 #include "reports/export/ExportConditionItems.h"
 
 namespace rz::exportdata {
@@ -126,6 +127,14 @@ QString TaskGroupCondition(const TExtTasksFilter& t, const TTaskConditionsScope&
     if (parts.IsEmpty())
         return {};
     return QLatin1Char('(') + parts.Text() + QLatin1Char(')');
+}
+
+QString CategoryLevelJoin(const TDBExtGrid& grid, const char* fieldText, const char* columnName, const char* alias)
+{
+    const TDBExtGridColumn* column = grid.FindColumn(QString::fromLatin1(columnName));
+    return QStringLiteral("LEFT JOIN COMPL$GETPARENTCATEGORYINFO(") + QString::fromLatin1(fieldText) +
+           QString::number(IntegerParam(column, "Level", -1)) + QStringLiteral(") ") + QString::fromLatin1(alias) +
+           QStringLiteral(" ON 1=1 ");
 }
 
 } // namespace rz::exportdata

@@ -3,9 +3,11 @@
 // tasks through an EXISTS over the document's task list, the own tasks in line on the joined
 // tasks and parts (or inside an EXISTS over the document's links when neither is joined), the
 // two joined by " OR ". An own-task condition without items asks only that the row has a task,
-// so no empty "()" is ever written.
+// so no empty "()" is ever written. The join of a category's parent at the level its column
+// asks, which both statements write.
 #include <QString>
 
+class TDBExtGrid;
 class TExtTasksFilter;
 
 namespace rz::exportdata {
@@ -27,5 +29,9 @@ struct TTaskConditionsScope {
 // "(" external EXISTS " OR " own-task condition ")", each part as the task types ask; empty when
 // the filter sets no task condition.
 QString TaskGroupCondition(const TExtTasksFilter& t, const TTaskConditionsScope& scope);
+
+// "LEFT JOIN COMPL$GETPARENTCATEGORYINFO(<fieldText><level>) <alias> ON 1=1 ", the level the
+// "Level" parameter of the grid's column of that name (-1 without it).
+QString CategoryLevelJoin(const TDBExtGrid& grid, const char* fieldText, const char* columnName, const char* alias);
 
 } // namespace rz::exportdata

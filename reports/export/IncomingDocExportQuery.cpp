@@ -81,14 +81,6 @@ QString IncomingDocExportQuery::BuildAddPropertyColumnJoin(const QString& fieldN
     }
 }
 
-QString IncomingDocExportQuery::categoryJoin(const char* fieldText, const char* columnName, const char* alias) const
-{
-    const TDBExtGridColumn* column = grid_.FindColumn(QString::fromLatin1(columnName));
-    return QStringLiteral("LEFT JOIN COMPL$GETPARENTCATEGORYINFO(") + QString::fromLatin1(fieldText) +
-           QString::number(IntegerParam(column, "Level", -1)) + QStringLiteral(") ") + QString::fromLatin1(alias) +
-           QStringLiteral(" ON 1=1 ");
-}
-
 QString IncomingDocExportQuery::listJoin(const char* procedure, const char* columnName, int defaultParams,
                                          const char* alias) const
 {
@@ -107,9 +99,9 @@ QString IncomingDocExportQuery::BuildQueryText(const QString& fields, bool withO
 
     QString sql = QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM EXP_INCOMING_DOCUMENTS_VIEW D ");
     if (Has(mask, ib::DC))
-        sql += categoryJoin("D.DOC_TYPE_CATEGORY_ID,", "DOC_TYPE_CATEGORY_NAME", "DC");
+        sql += CategoryLevelJoin(grid_, "D.DOC_TYPE_CATEGORY_ID,", "DOC_TYPE_CATEGORY_NAME", "DC");
     if (Has(mask, ib::NC))
-        sql += categoryJoin("D.NOMENCLATURE_CATEGORY_ID,", "NOMENCLATURE_CATEGORY_NAME", "NC");
+        sql += CategoryLevelJoin(grid_, "D.NOMENCLATURE_CATEGORY_ID,", "NOMENCLATURE_CATEGORY_NAME", "NC");
     if (Has(mask, ib::SS) || DateSet(filter_.Execution.StartTerm) || DateSet(filter_.Execution.StopTerm) ||
         (byDocument && OwnTypesAsked(t.TaskTypes)))
         sql += StatesJoin(0, "SS");
@@ -128,7 +120,7 @@ QString IncomingDocExportQuery::BuildQueryText(const QString& fields, bool withO
                      : QString::fromLatin1(kLinks) +
                            QStringLiteral("LEFT JOIN EXP_TASK_PARTS_VIEW DTP ON DTP.TASK_ID=L.CHILD_TASK_ID ");
     if (Has(mask, ib::EC | ib::G))
-        sql += categoryJoin("DTP.TASK_EXECUTIVE_CATEGORY_ID,", "TASK_EXECUTIVE_CATEGORY_NAME", "EC");
+        sql += CategoryLevelJoin(grid_, "DTP.TASK_EXECUTIVE_CATEGORY_ID,", "TASK_EXECUTIVE_CATEGORY_NAME", "EC");
     if (Has(mask, ib::G))
         sql += QString::fromLatin1(kGuiltJoin);
     for (int k = 0; k < 5; ++k)

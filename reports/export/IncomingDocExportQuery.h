@@ -64,7 +64,6 @@ public:
     std::uint32_t ColumnTag(const TDBExtGridColumn* column) const;
 
 private:
-    QString categoryJoin(const char* fieldText, const char* column, const char* alias) const;
     QString listJoin(const char* procedure, const char* column, int defaultParams, const char* alias) const;
     void appendConditions(QString& sql, bool& where, std::uint32_t mask) const;
 

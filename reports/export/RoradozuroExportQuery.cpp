@@ -248,14 +248,6 @@ QString RoradozuroExportQuery::BuildAddPropertyColumnJoin(const QString& fieldNa
     }
 }
 
-QString RoradozuroExportQuery::categoryJoin(const char* fieldText, const char* columnName, const char* alias) const
-{
-    const TDBExtGridColumn* column = grid_.FindColumn(QString::fromLatin1(columnName));
-    return QStringLiteral("LEFT JOIN COMPL$GETPARENTCATEGORYINFO(") + QString::fromLatin1(fieldText) +
-           QString::number(IntegerParam(column, "Level", -1)) + QStringLiteral(") ") + QString::fromLatin1(alias) +
-           QStringLiteral(" ON 1=1 ");
-}
-
 QString RoradozuroExportQuery::listJoin(const char* procedure, const char* columnName, int defaultParams,
                                         const char* alias, std::uint32_t mask) const
 {
@@ -307,15 +299,15 @@ QString RoradozuroExportQuery::BuildQueryText(const QString& fields, bool withOr
     if (Has(mask, jb::QL))
         sql += QStringLiteral("LEFT JOIN COMPL$GETCOMPLAINTQUESTIONSLIST(") + level + QStringLiteral(") QL ON 1=1 ");
     if (Has(mask, jb::QC))
-        sql += categoryJoin("CQ.QUESTION_CATEGORY_ID,", "QUESTION_CATEGORY_NAME", "QC");
+        sql += CategoryLevelJoin(grid_, "CQ.QUESTION_CATEGORY_ID,", "QUESTION_CATEGORY_NAME", "QC");
     if (Has(mask, jb::EC))
-        sql += categoryJoin("DTP.TASK_EXECUTIVE_CATEGORY_ID,", "TASK_EXECUTIVE_CATEGORY_NAME", "EC");
+        sql += CategoryLevelJoin(grid_, "DTP.TASK_EXECUTIVE_CATEGORY_ID,", "TASK_EXECUTIVE_CATEGORY_NAME", "EC");
     if (Has(mask, jb::OC))
-        sql += categoryJoin("C.DIRECT_TO_CATEGORY_ID,", "OFFICIAL_CATEGORY_NAME", "OC");
+        sql += CategoryLevelJoin(grid_, "C.DIRECT_TO_CATEGORY_ID,", "OFFICIAL_CATEGORY_NAME", "OC");
     if (Has(mask, jb::HC))
-        sql += categoryJoin("FH.CORR_CATEGORY_ID,", "CORR_CATEGORY_NAME", "HC");
+        sql += CategoryLevelJoin(grid_, "FH.CORR_CATEGORY_ID,", "CORR_CATEGORY_NAME", "HC");
     if (Has(mask, jb::AC))
-        sql += categoryJoin("C.ADMIN_UNIT_CATEGORY_ID,", "ADMIN_UNIT_CATEGORY_NAME", "AC");
+        sql += CategoryLevelJoin(grid_, "C.ADMIN_UNIT_CATEGORY_ID,", "ADMIN_UNIT_CATEGORY_NAME", "AC");
     static const char* const analysis[] = {"AN01", "AN02", "AN03"};
     for (int k = 0; k < 3; ++k)
         if (Has(mask, jb::AN01 << k))

@@ -104,7 +104,6 @@ public:
     static std::uint32_t NormaliseJoinMask(std::uint32_t mask, const TComplDataExportFilter& filter);
 
 private:
-    QString categoryJoin(const char* fieldText, const char* column, const char* alias) const;
     QString listJoin(const char* procedure, const char* column, int defaultParams, const char* alias,
                      std::uint32_t mask) const;
 
