@@ -1,7 +1,7 @@
 #pragma once
 // An export window over a database of its own (the windows read in transactions of their own):
 // opening and closing it, its journals stored under its key, the columns shown, its rows and their
-// count, and the database errors it reports.
+// count, its main buttons, and the database errors it reports.
 #include "framework/analysis/AggregatePreviewArgs.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFBRegistry.h"
@@ -19,6 +19,8 @@
 #include "support/TempRegistry.h"
 
 #include <QPointer>
+#include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +111,26 @@ protected:
         TDBFRecordsCount action(form_.data());
         form_->DoLocalReportAction(TDBActionClass(typeid(TDBFRecordsCount)), &action);
         return action.MessageText();
+    }
+
+    // Hiding the main buttons hides the three and makes the window lower; showing them gives the
+    // height back.
+    void expectMainButtonsHideAndShow()
+    {
+        storeJournals(QString());
+        open();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+        form_->SetShowMainButtons(true);
+        const int tall = form_->height();
+        form_->SetShowMainButtons(false);
+        for (QPushButton* b : {form_->ExportButton, form_->AggregateButton, form_->CloseButton})
+            EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
+        EXPECT_LT(form_->height(), tall);
+        form_->SetShowMainButtons(true);
+        for (QPushButton* b : {form_->ExportButton, form_->AggregateButton, form_->CloseButton})
+            EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
+        EXPECT_EQ(form_->height(), tall);
     }
 
     QString key_;

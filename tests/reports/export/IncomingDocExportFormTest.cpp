@@ -7,9 +7,6 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "support/ModalAnswerer.h"
 
-#include <QPushButton>
-#include <QTest>
-
 using namespace dbtest;
 
 namespace {
@@ -96,18 +93,4 @@ TEST_F(IncomingExportWindow, RowsAndCountUnderTheRegistrationPeriod)
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
-TEST_F(IncomingExportWindow, MainButtonsHideAndShow)
-{
-    storeJournals(QString());
-    open();
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
-    form_->SetShowMainButtons(true);
-    const int tall = form_->height();
-    form_->SetShowMainButtons(false);
-    for (QPushButton* b : {form_->ExportButton, form_->AggregateButton, form_->CloseButton})
-        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
-    EXPECT_LT(form_->height(), tall);
-    form_->SetShowMainButtons(true);
-    EXPECT_EQ(form_->height(), tall);
-}
+TEST_F(IncomingExportWindow, MainButtonsHideAndShow) { expectMainButtonsHideAndShow(); }

@@ -27,8 +27,6 @@
 #include "support/TempRegistry.h"
 
 #include <QPointer>
-#include <QPushButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -234,23 +232,7 @@ TEST_F(ExportWindow, AnalysisOffersTheJoinedColumnsAndClearsTheColumnFilter)
     EXPECT_FALSE(form_->ExportGrid->OnColumnCanShowing);
 }
 
-TEST_F(ExportWindow, MainButtonsHideAndShow)
-{
-    storeJournals(QString());
-    open();
-    form_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
-    form_->SetShowMainButtons(true);
-    const int tall = form_->height();
-    form_->SetShowMainButtons(false);
-    for (QPushButton* b : {form_->ExportButton, form_->AggregateButton, form_->CloseButton})
-        EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
-    EXPECT_LT(form_->height(), tall);
-    form_->SetShowMainButtons(true);
-    for (QPushButton* b : {form_->ExportButton, form_->AggregateButton, form_->CloseButton})
-        EXPECT_FALSE(b->isHidden()) << b->objectName().toStdString();
-    EXPECT_EQ(form_->height(), tall);
-}
+TEST_F(ExportWindow, MainButtonsHideAndShow) { expectMainButtonsHideAndShow(); }
 
 // A window whose key holds no more than its journals takes the layout of the screen's default
 // template; once it keeps a layout of its own, that one.
