@@ -1,6 +1,6 @@
 #pragma once
 // The export grids with their whole catalogues and a filter record, for the tests of the
-// statement: only the columns a case names are shown.
+// statements: only the columns a case names are shown.
 #include "filters/Localfilters.h"
 #include "framework/grid/DBExtGrid.h"
 #include "reports/export/IncomingDocExportColumns.h"
@@ -15,11 +15,14 @@
 
 namespace exporttest {
 
-class ExportGrid {
+using TDeclareColumns = void (*)(TDBExtGrid*, QHash<QString, std::uint32_t>&, const rz::forms::TImageList*,
+                                 TIBDatabase* const*);
+
+template <class StatementQuery, class Filter, TDeclareColumns Declare> class CatalogueGrid {
 public:
-    ExportGrid()
+    CatalogueGrid()
     {
-        rz::exportdata::DeclareRoradozuroExportColumns(&grid, tags, nullptr, nullptr);
+        Declare(&grid, tags, nullptr, nullptr);
         grid.DynamicQueryFields = true;
         grid.SelectIDFields = true;
         grid.InitColumnsDynProps();
@@ -33,46 +36,22 @@ public:
         }
     }
     TDBExtGridColumn* Column(const char* field) { return grid.FindColumn(QString::fromLatin1(field)); }
-    rz::exportdata::RoradozuroExportQuery Query(const QString& journals = QStringLiteral("1"))
+    StatementQuery Query(const QString& journals = QStringLiteral("1"))
     {
-        rz::exportdata::RoradozuroExportQuery q(grid, tags, filter);
+        StatementQuery q(grid, tags, filter);
         q.Journals = journals;
         return q;
     }
 
     TDBExtGrid grid;
     QHash<QString, std::uint32_t> tags;
-    TComplDataExportFilter filter{nullptr, false};
+    Filter filter{nullptr, false};
 };
 
+using ExportGrid = CatalogueGrid<rz::exportdata::RoradozuroExportQuery, TComplDataExportFilter,
+                                 rz::exportdata::DeclareRoradozuroExportColumns>;
 // The same for the incoming documents export.
-class IncomingGrid {
-public:
-    IncomingGrid()
-    {
-        rz::exportdata::DeclareIncomingDocExportColumns(&grid, tags, nullptr, nullptr);
-        grid.DynamicQueryFields = true;
-        grid.SelectIDFields = true;
-        grid.InitColumnsDynProps();
-    }
-    void Show(const QStringList& fields)
-    {
-        for (int i = 0; i < grid.Columns().Count(); ++i) {
-            TDBExtGridColumn* c = grid.Columns()[i];
-            c->SetVisible(fields.contains(c->FieldName));
-        }
-    }
-    TDBExtGridColumn* Column(const char* field) { return grid.FindColumn(QString::fromLatin1(field)); }
-    rz::exportdata::IncomingDocExportQuery Query(const QString& journals = QStringLiteral("1"))
-    {
-        rz::exportdata::IncomingDocExportQuery q(grid, tags, filter);
-        q.Journals = journals;
-        return q;
-    }
-
-    TDBExtGrid grid;
-    QHash<QString, std::uint32_t> tags;
-    TIncomingDataExportFilter filter{nullptr, false};
-};
+using IncomingGrid = CatalogueGrid<rz::exportdata::IncomingDocExportQuery, TIncomingDataExportFilter,
+                                   rz::exportdata::DeclareIncomingDocExportColumns>;
 
 } // namespace exporttest
