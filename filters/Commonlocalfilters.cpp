@@ -2,6 +2,7 @@
 
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/Dsqlservice.h"
+#include "platform/IBQuery.h"
 
 #include <cmath>
 
@@ -491,4 +492,15 @@ void TCategoryItemsSelectFilter::Clear(std::uint8_t groups, bool reload)
 {
     CategoryKind = 0;
     TDBFormFilter::Clear(groups, reload);
+}
+
+bool OriginalsMarkIsStale(const TDocOriginalsFilter& filter, TIBQuery* documents)
+{
+    if (!filter.OriginalsChanged || !documents || !documents->Active())
+        return false;
+    TField* originals = documents->FindField(QStringLiteral("ORIGINALS"));
+    if (!originals)
+        return false;
+    const bool shown = originals->AsString() == QString(QChar(0x221A));
+    return shown != (filter.OriginalsCount > 0);
 }

@@ -29,6 +29,7 @@
 #include <cstdint>
 
 class QWidget;
+class TIBQuery;
 class TMailServerParams;
 
 // ---- Tasks -----------------------------------------------------------------------------------
@@ -387,6 +388,11 @@ public:
         f("Type", a.TypeIndex, b.TypeIndex);
     }
 };
+
+// After the originals list has closed: whether the "√" of the register's current row under its
+// ORIGINALS column no longer tells whether the document has originals, so that the row must be
+// read again. False when nothing changed or the register shows no such column.
+bool OriginalsMarkIsStale(const TDocOriginalsFilter& filter, TIBQuery* documents);
 
 // The opening parameters of the data-by-categories handbook when a lookup edit's directory
 // command opens it: the base key holds the current item's id. Never stored.

@@ -226,30 +226,44 @@ void TIBQuery::Close()
     }
 }
 
+unsigned char* TIBQuery::loadedRow(const std::function<QByteArray(int field)>& value)
+{
+    std::vector<QByteArray> values(descs_.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = value(int(i));
+    return buildRow([&](int i, const unsigned char*& data, unsigned& length) {
+        const QByteArray& bytes = values[size_t(i)];
+        if (bytes.isNull())
+            return false;
+        data = reinterpret_cast<const unsigned char*>(bytes.constData());
+        length = unsigned(bytes.size());
+        return true;
+    });
+}
+
 void TIBQuery::LoadRows(const std::vector<ibx::FieldDesc>& descs, int rowCount,
                         const std::function<QByteArray(int row, int field)>& value, int currentRow)
 {
     Close();
     layout(descs);
-    std::vector<QByteArray> values(descs_.size());
-    for (int row = 0; row < rowCount; ++row) {
-        for (size_t i = 0; i < values.size(); ++i)
-            values[i] = value(row, int(i));
-        rows_.push_back(buildRow([&](int i, const unsigned char*& data, unsigned& length) {
-            const QByteArray& bytes = values[size_t(i)];
-            if (bytes.isNull())
-                return false;
-            data = reinterpret_cast<const unsigned char*>(bytes.constData());
-            length = unsigned(bytes.size());
-            return true;
-        }));
-    }
+    for (int row = 0; row < rowCount; ++row)
+        rows_.push_back(loadedRow([&](int field) { return value(row, field); }));
     active_ = true;
     allFetched_ = true;
     current_ = rows_.empty() ? -1 : std::clamp(currentRow, 0, int(rows_.size()) - 1);
     bof_ = current_ <= 0;
     eof_ = rows_.empty();
     notifyReset();
+    scrolled();
+}
+
+void TIBQuery::AppendLoadedRow(const std::function<QByteArray(int field)>& value)
+{
+    rows_.push_back(loadedRow(value));
+    current_ = int(rows_.size()) - 1;
+    bof_ = current_ <= 0;
+    eof_ = false;
+    rowsFetched(current_, 1);
     scrolled();
 }
 

@@ -144,6 +144,10 @@ protected:
     // none). The query is open afterwards and its listeners are told of a reset.
     void LoadRows(const std::vector<ibx::FieldDesc>& descs, int rowCount,
                   const std::function<QByteArray(int row, int field)>& value, int currentRow);
+    // One more such row after the last, made the current one; the listeners are told of a row
+    // fetched, so that a view over many rows added one by one is not laid out anew each time.
+    // The query must be open with its fields laid out by LoadRows.
+    void AppendLoadedRow(const std::function<QByteArray(int field)>& value);
 
 private:
     struct Slot {
@@ -169,6 +173,7 @@ private:
     // rules of the source (a CHAR is padded or cut to its slot).
     template <class Get>
     unsigned char* buildRow(Get&& get);
+    unsigned char* loadedRow(const std::function<QByteArray(int field)>& value);
     unsigned char* storeRow(const TIBSQL& source, const std::vector<int>& map);
     QByteArray rowKey(int row, const std::vector<int>& keys) const;
     std::vector<int> fieldIndexes(const QString& names) const;

@@ -152,7 +152,8 @@ void TMemTable::Append(const QStringList& values)
         record << QString();
     records_.push_back(record);
     order_.push_back(int(records_.size()) - 1);
-    show(int(order_.size()) - 1);
+    // Only the new row is laid out: tables filled row by row stay linear in their size.
+    AppendLoadedRow([this](int field) { return storedBytes(records_.back().value(field)); });
 }
 
 void TMemTable::Edit(const QStringList& values)

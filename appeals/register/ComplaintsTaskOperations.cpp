@@ -223,13 +223,7 @@ void TComplaintsTaskOperations::ShowOriginals()
         }
     }
     OpenWindowByCode(wcDocOriginalsList, w, true, &filter, nullptr, nullptr, false);
-    if (!filter.OriginalsChanged || !appeals->Active())
-        return;
-    TField* originals = appeals->FindField(QStringLiteral("ORIGINALS"));
-    if (!originals)
-        return;
-    const bool shown = originals->AsString() == QString(QChar(0x221A));
-    if (shown != (filter.OriginalsCount > 0)) {
+    if (OriginalsMarkIsStale(filter, appeals)) {
         w->update();
         w->RefreshRecords(filter.DocumentId, w, false);
     }

@@ -110,21 +110,24 @@ bool isDateTimeType(unsigned type) { return type == kSqlDate || type == kSqlTime
 
 // The text of a cell: for a column with a key list the pick item of the key; otherwise the
 // value in the column's display format when it has one and the field is a number, a date or a
-// time; else the field's own text.
+// time; else the field's own text; the column's EmptyText where that is empty.
 QString cellText(const TDBExtGridColumn& column, const TField& field)
 {
-    if (field.IsNull())
-        return {};
-    if (column.OnGetText)
-        return column.OnGetText(field);
-    if (!column.KeyList.isEmpty() || column.DisplayFormat.isEmpty())
-        return column.DisplayText(field.AsString());
-    const unsigned type = field.SQLType();
-    if (isNumericType(type))
-        return FormatFloat(column.DisplayFormat, field.AsFloat());
-    if (isDateTimeType(type))
-        return FormatDateTime(column.DisplayFormat, field.AsDateTime());
-    return field.AsString();
+    const auto text = [&]() -> QString {
+        if (field.IsNull())
+            return {};
+        if (column.OnGetText)
+            return column.OnGetText(field);
+        if (!column.KeyList.isEmpty() || column.DisplayFormat.isEmpty())
+            return column.DisplayText(field.AsString());
+        const unsigned type = field.SQLType();
+        if (isNumericType(type))
+            return FormatFloat(column.DisplayFormat, field.AsFloat());
+        if (isDateTimeType(type))
+            return FormatDateTime(column.DisplayFormat, field.AsDateTime());
+        return field.AsString();
+    }();
+    return text.isEmpty() ? column.EmptyText : text;
 }
 
 bool readsAsInt32(const QString& text)
@@ -304,7 +307,8 @@ public:
         if (!index.isValid() || index.column() >= grid_->Columns().Count())
             return f;
         const TDBExtGridColumn* column = grid_->Columns()[index.column()];
-        if (!column->ReadOnly && FieldOf(index.column()) >= 0 && source_ && dynamic_cast<TMemTable*>(source_->Query()))
+        if (!column->ReadOnly && FieldOf(index.column()) >= 0 && source_
+            && (dynamic_cast<TMemTable*>(source_->Query()) || grid_->OnPostCell))
             f |= column->CheckBox ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
         return f;
     }
@@ -1118,6 +1122,18 @@ QString TDBExtGrid::GetSelectedValues(const QString& item, const QString& separa
 bool TDBExtGrid::SetCellValue(int row, TDBExtGridColumn* column, const QString& value)
 {
     auto* table = dynamic_cast<TMemTable*>(DataSet());
+    if (!table && OnPostCell) {
+        TIBQuery* query = DataSet();
+        if (!query || !column || column->ReadOnly || !query->Active() || row < 0 || row >= query->FetchedCount()
+            || !query->FindField(column->FieldName))
+            return false;
+        query->SetRecNo(row + 1);
+        const QModelIndex current = currentIndex();
+        const bool taken = OnPostCell(this, column, row, value);
+        if (current.isValid() && row < query->FetchedCount())
+            setCurrentIndex(model()->index(row, current.column()));
+        return taken;
+    }
     if (!table || !column || column->ReadOnly || !table->Active() || row < 0 || row >= table->RecordCount())
         return false;
     TField* field = table->FindField(column->FieldName);

@@ -46,6 +46,10 @@ class TDBExtGrid;
 // Asked for every cell shown: the grid, the cell's column and its row (from 0) of the query.
 using TGetCellParamsEvent = std::function<void(TDBExtGrid* grid, TDBExtGridColumn* column, int row,
                                                TGridCellParams& params)>;
+// Asked to write the text typed into a cell of a query of the database (the row, from 0, is the
+// query's current record by then): the window checks the text, writes it with its own statement
+// and reads the row again; true when the value was taken.
+using TPostCellEvent = std::function<bool(TDBExtGrid* grid, TDBExtGridColumn* column, int row, const QString& text)>;
 
 class TDBExtGrid : public QTableView, public rz::forms::FormGrid {
     Q_OBJECT
@@ -61,6 +65,9 @@ public:
     TNotifyEvent OnDataExport;
     TColumnCanShowing OnColumnCanShowing;
     TGetCellParamsEvent OnGetCellParams;
+    // With a handler, the columns that are not read-only take an editor over any query, not
+    // only over an in-memory table, and their typed values go to it.
+    TPostCellEvent OnPostCell;
     QString RecordIdFieldName;
     bool SelectIDFields = false;
     bool UseExtendedScrolling = true;
@@ -133,8 +140,8 @@ public:
     QString GetSelectedValues(const QString& item, const QString& separator);
     QString GetSelectedIds();
     // Writes the value into the field of the column in the record of the row (from 0), which
-    // becomes current: only for a column that is not read-only over an in-memory table. True
-    // when written.
+    // becomes current: only for a column that is not read-only, over an in-memory table or
+    // through OnPostCell. True when written.
     bool SetCellValue(int row, TDBExtGridColumn* column, const QString& value);
     // A cell editor that is open writes its value and closes (before the data is used).
     void PostEdit();

@@ -92,6 +92,7 @@ void TDBExtGridColumn::Assign(const TDBExtGridColumn& source)
     PickList = source.PickList;
     ImageList = source.ImageList;
     DisplayFormat = source.DisplayFormat;
+    EmptyText = source.EmptyText;
     Color = source.Color;
     FontName = source.FontName;
     Alignment = source.Alignment;

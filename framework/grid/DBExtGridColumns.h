@@ -139,6 +139,8 @@ public:
     // When set, the text of every cell of the column (a rule of the window's own, such as a
     // size in kilobytes); a Null value still shows nothing.
     std::function<QString(const TField& field)> OnGetText;
+    // Shown in a cell whose text would be empty (a Null value included).
+    QString EmptyText;
 
     // With an image list (not owned), the cell shows an image in place of its text: the one at
     // the value's place in the key list. Empty key items only hold places.

@@ -12,8 +12,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QMainWindow>
-#include <QScreen>
 
 using namespace imaging;
 
@@ -24,20 +22,6 @@ QString withExtension(const QString& name, const QString& extension)
     const QFileInfo info(name);
     const QString base = info.suffix().isEmpty() ? name : name.left(name.size() - info.suffix().size() - 1);
     return base + u'.' + extension;
-}
-
-QString mainWindowCaption()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow*>(w))
-            return w->windowTitle();
-    return {};
-}
-
-int screenDpi()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? int(std::lround(screen->logicalDotsPerInch())) : 96;
 }
 
 }
@@ -85,11 +69,11 @@ bool ExportPages(QWidget* owner, const TDocImagesParams& params, const TDocImage
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 throw Exception(file.errorString());
             pdf::TImagePdfDocument document(file);
-            document.Info = {params.Caption, params.PdfAuthor, mainWindowCaption(), params.PdfProducer,
+            document.Info = {params.Caption, params.PdfAuthor, PdfCreatorCaption(), params.PdfProducer,
                              params.PdfKeywords, params.PdfSubject};
             document.JPEGQuality = settings.ExportPdfParams.JPEGQuality;
             document.ImagesAsJPEG = settings.ExportPdfParams.ImagesAsJPEG;
-            document.Resolution = screenDpi();
+            document.Resolution = PdfScreenResolution();
             document.BeginDoc();
             show(0, 0);
             for (int i = 0; i < n; ++i) {

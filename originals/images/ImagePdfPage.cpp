@@ -3,6 +3,10 @@
 #include "platform/SysUtils.h"
 #include "platform/pdf/ImagePdfDocument.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QScreen>
 #include <QStringList>
 
 #include <algorithm>
@@ -113,4 +117,18 @@ void WriteImagePdfPage(pdf::TImagePdfDocument& document, TImageDataEx& image, co
     }
     if (!document.DrawImage(rect, image.Image))
         throw Exception(QStringLiteral("Зображення не записане у PDF"));
+}
+
+QString PdfCreatorCaption()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w))
+            return w->windowTitle();
+    return {};
+}
+
+int PdfScreenResolution()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? int(std::lround(screen->logicalDotsPerInch())) : 96;
 }

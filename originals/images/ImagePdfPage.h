@@ -22,6 +22,11 @@ struct TPdfImageParams {
     QString PaperCodes;   // paper codes separated by ","; empty: every code from 0 to 68
 };
 
+// The creator of a PDF of pages (the caption of the application's main window) and the
+// document resolution it is laid out in (the screen's pixels per inch).
+QString PdfCreatorCaption();
+int PdfScreenResolution();
+
 // The size in millimetres (portrait) of a standard paper by its code; empty for a code the
 // table lacks.
 QSizeF PaperSizeMM(int code);

@@ -4,6 +4,9 @@
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "handbooks/editors/ListRecordEditorParts.h"
+#include "originals/images/ExtCodecParamsEditorForm.h"
+#include "originals/images/JpegParamsEditorForm.h"
+#include "originals/images/TiffParamsEditorForm.h"
 #include "originals/store/Docoriginaldata.h"
 #include "originals/store/Origsr.h"
 #include "platform/Format.h"
@@ -43,7 +46,19 @@ double sizeNumber(const QString& text, bool* ok)
 
 TFormatParamsDialogs& FormatParamsDialogs()
 {
-    static TFormatParamsDialogs dialogs;
+    static TFormatParamsDialogs dialogs{
+        [](QWidget* owner, std::int32_t& quality, bool& progressive) {
+            TJPEGParamsEditorForm dialog(owner, &quality, &progressive);
+            return dialog.exec() == 1;
+        },
+        [](QWidget* owner, std::int32_t& compression) {
+            TTIFFParamsEditorForm dialog(owner, &compression);
+            return dialog.exec() == 1;
+        },
+        [](QWidget* owner, TExtCodecParamsData& params) {
+            TExtCodecParamsEditorForm dialog(owner, &params);
+            return dialog.exec() == 1;
+        }};
     return dialogs;
 }
 

@@ -22,8 +22,8 @@ class TEXIBQuery;
 class TExtCodecParamsData;
 
 // The parameter dialogs of the stored image formats and of the outside program; each returns
-// true when the user accepted and then holds the edited values. Installed by the library of the
-// image codecs; while one is missing its button says the function is not supported.
+// true when the user accepted and then holds the edited values. They are the image library's
+// dialogs; a test may put its own in place, and one taken away says the function is not supported.
 struct TFormatParamsDialogs {
     std::function<bool(QWidget* owner, std::int32_t& quality, bool& progressive)> Jpeg;
     std::function<bool(QWidget* owner, std::int32_t& compression)> Tiff;

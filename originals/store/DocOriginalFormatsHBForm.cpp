@@ -371,8 +371,7 @@ void TDocOriginalFormatsHBForm::DoRecordAction(TDBActionClass actionClass, TDBFC
         ~TFree() { f.Clear(); }
     } free{format_};
     format_.Clear();
-    format_.CodecParams.RequireCommands = true;
-    format_.CodecParams.SecondOption = true;
+    format_.CodecParams.CommandsRequired = true;
     if (actionClass == TDBActionClass(typeid(TDBFAddRecord))) {
         insertFormat();
     } else if (actionClass == TDBActionClass(typeid(TDBFEditRecord))) {

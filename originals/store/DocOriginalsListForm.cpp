@@ -12,6 +12,7 @@
 #include "originals/store/Originalexport.h"
 #include "originals/store/Originalmail.h"
 #include "originals/store/Originalfiles.h"
+#include "originals/store/Originalimagepages.h"
 #include "originals/store/Originalfilterbox.h"
 #include "originals/store/Originallibrary.h"
 #include "originals/store/Origsr.h"
@@ -485,10 +486,23 @@ void TDocOriginalsListForm::acOriginalsExecute()
         return;
     }
     bool shown = false;
-    if (format_.FormatType == 1)
+    if (format_.FormatType == 1) {
         shown = OpenFileOriginal(work(kWindowCode), original_, format_, readOnly, [this] { runUpdateStatement(); });
-    else
-        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+    } else {
+        // The pages are stored by the viewer; the original's own row follows when their data
+        // changed, with its time raised.
+        bool modified = false;
+        shown = OpenImageOriginal(readOnly, &modified) == 1 && !readOnly;
+        if (shown && modified) {
+            try {
+                runUpdateStatement();
+            } catch (const EIBError& e) {
+                rollbackUnit();
+                ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, {}, true);
+                return;
+            }
+        }
+    }
     if (!shown || readOnly) {
         rollbackUnit();
         return;
@@ -691,7 +705,7 @@ void TDocOriginalsListForm::addOriginal()
     if (original_.FormatType == 1)
         stored = addFileElement();
     else if (original_.FormatType == 0)
-        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+        stored = addImageElements();
     if (!stored) {
         rollbackUnit();
         return;
@@ -712,6 +726,35 @@ void TDocOriginalsListForm::addOriginal()
     guard.done = true;
     markChanged();
     RefreshRecords(original_.Id, nullptr, true);
+}
+
+bool TDocOriginalsListForm::addImageElements()
+{
+    // The editor has inserted the record; the pages refer to it, and its time follows theirs.
+    original_.AccessRights = -1;
+    bool modified = false;
+    return OpenImageOriginal(false, &modified) == 1;
+}
+
+int TDocOriginalsListForm::OpenImageOriginal(bool readOnly, bool* modified)
+{
+    TImageOriginalPages::TContext context;
+    context.List = this;
+    context.DataModule = LocalDataModule;
+    context.Query = WorkQuery;
+    context.Original = &original_;
+    context.Format = &format_;
+    context.ReadOnly = readOnly || ReadOnly();
+    context.OwnOriginal = currentIsOwn() || original_.AccessRights == -1;
+    context.ErrorCode = kWindowCode;
+    context.Changed = [this] { markChanged(); };
+    TImageOriginalPages pages(context);
+    if (ImageViewerOpening)
+        ImageViewerOpening(pages);
+    const int result = pages.Open();
+    if (modified)
+        *modified = pages.Modified();
+    return result;
 }
 
 bool TDocOriginalsListForm::addFileElement()

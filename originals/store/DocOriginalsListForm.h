@@ -17,6 +17,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class TDocOriginalsFilter;
+class TImageOriginalPages;
 struct TOriginalWork;
 
 // The text of a size in bytes: below 1000 the number, up to 1000 kilobytes "N Кб", beyond "N Мб",
@@ -60,6 +61,11 @@ public:
     void acOriginalFileUpdateExecute();
     // Writes the current original out to a file the user names.
     void acOriginalFileExportExecute();
+    // The working image original in the image viewer, its pages stored in the unit at hand; the
+    // viewer's modal result (1 confirmed), and whether page data changed.
+    int OpenImageOriginal(bool readOnly, bool* modified);
+    // Called with the viewer's pages before each opening (tests adjust the parameters).
+    std::function<void(TImageOriginalPages& pages)> ImageViewerOpening;
 
     // The file dialogs, replaceable by tests: the file to read, the file to write (empty: cancelled).
     std::function<QString(const QString& title, const QString& filter)> ChooseOpenFile;
@@ -101,6 +107,7 @@ private:
     void editOriginal();
     void deleteOriginals();
     bool addFileElement();
+    bool addImageElements();
     void gridDoubleClicked(Qt::KeyboardModifiers modifiers);
 
     TDocOriginalData original_;

@@ -2,42 +2,11 @@
 // The records the windows of originals hand to each other: one original of a document, one
 // storage format with its codec parameters. They hold data only; the readers of
 // Originallibrary.h and the windows fill them. See shell/Recorddata.h for what every record does.
+#include "originals/images/ExtCodecParams.h"
 #include "originals/store/Originalkinds.h"
 #include "shell/Recorddata.h"
 
 #include <cstdint>
-
-// The parameters of the outside program of a format: a converter of pages (kind 0) or the
-// program that edits or views a file (kind 1), with the file handed to a converter.
-class TExtCodecParamsData : public TRecordData<TExtCodecParamsData, TBaseIdData> {
-public:
-    std::int32_t Kind = 0;
-    QString Extension;
-    QString EncodeEditCommand;
-    QString DecodeViewCommand;
-    QString WorkFolder;
-    std::int32_t OriginalImageFormat = 2;   // 0 BMP, 1 JPEG, 2 TIFF
-    std::int32_t JPEGQuality = 80;
-    bool JPEGProgressive = false;
-    std::int32_t TIFFCompression = 1;       // 0 none, 1 LZW, 2 PackBits, 3 Deflate, 4 JPEG
-    bool RequireCommands = false;           // a missing converter command is refused, not asked
-    bool SecondOption = false;
-
-    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
-    {
-        f(a.Kind, b.Kind, Compared);
-        f(a.Extension, b.Extension, Compared);
-        f(a.EncodeEditCommand, b.EncodeEditCommand, Compared);
-        f(a.DecodeViewCommand, b.DecodeViewCommand, Compared);
-        f(a.WorkFolder, b.WorkFolder, Compared);
-        f(a.OriginalImageFormat, b.OriginalImageFormat, Compared);
-        f(a.JPEGQuality, b.JPEGQuality, Compared);
-        f(a.JPEGProgressive, b.JPEGProgressive, Compared);
-        f(a.TIFFCompression, b.TIFFCompression, Compared);
-        f(a.RequireCommands, b.RequireCommands, Compared);
-        f(a.SecondOption, b.SecondOption, Compared);
-    }
-};
 
 // One original (DOCUMENT_ORIGINALS as the kind's list procedure returns it); the key is
 // DOC_ORIGINAL_ID. The document, the format's name and the user's rights take no part in the

@@ -2,7 +2,7 @@
 
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
-#include "originals/store/Originalcodec.h"
+#include "originals/images/ExtCodecParams.h"
 #include "originals/store/Originalfilewait.h"
 #include "originals/store/Originallibrary.h"
 #include "originals/store/Originalstreams.h"
@@ -188,7 +188,7 @@ bool OpenFileOriginal(const TOriginalWork& work, TDocOriginalData& original, con
         file.setFileTime(DateTimeToQDateTime(original.Timestamp), QFileDevice::FileModificationTime);
     }
 
-    if (!RunOriginalCodec(work.Owner, format.CodecParams, temp.FileName(), QString(), 0, 0, 0, 0, 0, false)) {
+    if (!RunExternalCodec(work.Owner, format.CodecParams, temp.FileName(), QString(), false, 0, 0, 0, 0, false)) {
         if (work.Owner)
             work.Owner->activateWindow();
         return true;

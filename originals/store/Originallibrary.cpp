@@ -3,18 +3,19 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
-#include "originals/store/Originalcodec.h"
+#include "originals/images/ExtCodecParams.h"
+#include "originals/store/Originalimages.h"
 #include "originals/store/Originalstreams.h"
 #include "originals/store/Originaltempfiles.h"
 #include "originals/store/Origsr.h"
+#include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "shell/Asr.h"
 
 #include <QBuffer>
 #include <QFile>
-
-TImageOriginalWriter ImageOriginalWriter;
+#include <QWidget>
 
 namespace {
 
@@ -186,7 +187,7 @@ bool UnpackOriginalElement(QWidget* owner, const TDocOriginalFormatData& format,
                 ShowMessageBox(owner, Disr::_strImageEM3, MB_ICONERROR);
             return false;
         }
-        if (!RunOriginalCodec(owner, format.CodecParams, input.FileName(), output.FileName(), 1, 0, 0, 0, 0, quiet))
+        if (!RunExternalCodec(owner, format.CodecParams, input.FileName(), output.FileName(), true, 0, 0, 0, 0, quiet))
             return false;
         input.Remove();
         QFile decoded(output.FileName());
@@ -229,13 +230,7 @@ bool WriteDocOriginal(QWidget* owner, TLocalDataModule* dataModule, TEXIBQuery* 
             blob.open(QIODevice::ReadOnly);
             return UnpackOriginalElement(owner, format, blob, destination, sum, QString(), false, nullptr, expected);
         }
-        if (!ImageOriginalWriter) {
-            q->Close();
-            if (!quiet)
-                ShowMessageBox(owner, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
-            return false;
-        }
-        const bool written = ImageOriginalWriter(owner, query, original, format, destination, producer, quiet);
+        const bool written = WriteImageOriginalPdf(owner, q, original, format, destination, producer, quiet);
         q->Close();
         return written;
     } catch (const EIBError& e) {

@@ -38,21 +38,13 @@ bool UnpackOriginalElement(QWidget* owner, const TDocOriginalFormatData& format,
                            std::int32_t* checksum = nullptr, qint64 expectedSize = -1);
 
 // Writes an original that was read, with its format filled, into the destination: the file of a
-// file original; for an image original the pages as one PDF document through the page writer
-// the image library installs (ImageOriginalWriter). Without the export right, or without an id,
+// file original; for an image original the pages as one PDF document (WriteImageOriginalPdf).
+// Without the export right, or without an id,
 // false silently; without an element that may be written out, "Оригінал документа відсутній"
 // unless quiet.
 bool WriteDocOriginal(QWidget* owner, TLocalDataModule* dataModule, TEXIBQuery* query,
                       const TDocOriginalData& original, const TDocOriginalFormatData& format, QIODevice& destination,
                       std::int32_t errorCode, const QString& producer, bool quiet);
-
-// The writer of an image original's pages into one PDF document: the rows of the query (checksum,
-// blob, size, in page order) are its pages. Installed by the image library; without it, image
-// originals are not written out.
-using TImageOriginalWriter = std::function<bool(QWidget* owner, TEXIBQuery* query, const TDocOriginalData& original,
-                                                const TDocOriginalFormatData& format, QIODevice& destination,
-                                                const QString& producer, bool quiet)>;
-extern TImageOriginalWriter ImageOriginalWriter;
 
 // The statement that reads the elements of an original that may be written out, in page order.
 QString WritableElementsStatement();

@@ -4,18 +4,22 @@ namespace Disr {
 const ResourceString _strDocImageCorrupt{"Disr", "Зображення пошкоджене"};
 const ResourceString _strDocOriginalCorrupt{"Disr", "Оригінал документа пошкоджений"};
 const ResourceString _strDocOriginalNotExists{"Disr", "Оригінал документа відсутній"};
-const ResourceString _strImageEM3{"Disr", "Помилка при створенні тимчасового файлу"};
 const ResourceString _strDocImageLoadError{"Disr", "Помилка при завантаженні зображення: %s"};
+const ResourceString _strDocImageEditorCaption{"Disr", "Образ документа - "};
+const ResourceString _strDocImageEM1{"Disr", "Для обраного формату зображення у відтінках сірого не припустимі."};
+const ResourceString _strDocImageEM2{"Disr", "Для обраного формату кольорові зображення не припустимі."};
+const ResourceString _strDocImageEM3{
+    "Disr", "Максимальна роздільна здатність зображення для обраного формату не повинна перевищувати %u пікселів на дюйм."};
+const ResourceString _strDocImageEM4{
+    "Disr", "Максимальний розмір зображення для обраного формату не повинен перевищувати %.1f мегапікселів."};
+const ResourceString _strDocImageEM5{"Disr", "Для обраного формату монохромні зображення не припустимі."};
+const ResourceString _strDocImageSaveError{"Disr", "Помилка при збереженні зображення: %s"};
+const ResourceString _strDocImageCompressError{"Disr", "Помилка при компресії зображення: %s"};
+const ResourceString _strDocImageThumbLoadError{"Disr", "Помилка при завантаженні ескізу зображення: %s"};
 const ResourceString _strOriginalWayKeyList{"Disr", "І\nВ"};
 const ResourceString _strOriginalFormatTypeKeyList{"Disr", "О\nФ"};
 const ResourceString _strKilobyte{"Disr", "Кб"};
 const ResourceString _strMegabyte{"Disr", "Мб"};
-const ResourceString _strExtCodecEM{"Disr", "Помилка під час виклику зовнішнього кодера: %s"};
-const ResourceString _strExtViewerEM{"Disr", "Помилка під час виклику зовнішнього переглядача: %s"};
-const ResourceString _strExtEditorEM{"Disr", "Помилка під час виклику зовнішнього редактора: %s"};
-const ResourceString _strExtCodecNoCommand{"Disr", "Не визначено команду виклику зовнішнього кодера."};
-const ResourceString _strNoProgramForDocument{
-    "Disr", "На комп’ютері відсутнє програмне забезпечення для роботи з обраним документом."};
 const ResourceString _strOriginalNoExportRight{"Disr", "Немає права на експорт оригіналу «%s»."};
 const ResourceString _strDocOriginalAdd{"Disr", "Додавання даних про оригінал документа"};
 const ResourceString _strDocOriginalEdit{"Disr", "Редагування даних про оригінал документа"};
@@ -43,5 +47,4 @@ const ResourceString _strDocOriginalFormatEM3{"Disr", "Для цього тип�
 const ResourceString _strDocOriginalFormatDC{"Disr", "Ви дійсно бажаєте видалити обраний формат зберігання документів?"};
 const ResourceString _strDocOriginalFormatMDC{"Disr", "Ви дійсно бажаєте видалити обрані формати зберігання документів?"};
 const ResourceString _strDocOriginalFormatDupC{"Disr", "Ви дійсно бажаєте дублювати обраний формат зберігання документів?"};
-const ResourceString _strExtCodecEM1{"Disr", "Не вказано тип файлів."};
 }

@@ -1,23 +1,27 @@
 #pragma once
 // The texts of the originals' windows and routines, beside the common ones of lookups/Disr.h.
 #include "lookups/Disr.h"
+#include "originals/images/DocImagesStrings.h"
 #include "platform/ResourceString.h"
 
 namespace Disr {
 extern const ResourceString _strDocImageCorrupt;
 extern const ResourceString _strDocOriginalCorrupt;
 extern const ResourceString _strDocOriginalNotExists;
-extern const ResourceString _strImageEM3;
 extern const ResourceString _strDocImageLoadError;
+extern const ResourceString _strDocImageEditorCaption;
+extern const ResourceString _strDocImageEM1;
+extern const ResourceString _strDocImageEM2;
+extern const ResourceString _strDocImageEM3;
+extern const ResourceString _strDocImageEM4;
+extern const ResourceString _strDocImageEM5;
+extern const ResourceString _strDocImageSaveError;
+extern const ResourceString _strDocImageCompressError;
+extern const ResourceString _strDocImageThumbLoadError;
 extern const ResourceString _strOriginalWayKeyList;
 extern const ResourceString _strOriginalFormatTypeKeyList;
 extern const ResourceString _strKilobyte;
 extern const ResourceString _strMegabyte;
-extern const ResourceString _strExtCodecEM;
-extern const ResourceString _strExtViewerEM;
-extern const ResourceString _strExtEditorEM;
-extern const ResourceString _strExtCodecNoCommand;
-extern const ResourceString _strNoProgramForDocument;
 extern const ResourceString _strOriginalNoExportRight;
 extern const ResourceString _strDocOriginalAdd;
 extern const ResourceString _strDocOriginalEdit;
@@ -45,5 +49,4 @@ extern const ResourceString _strDocOriginalFormatEM3;
 extern const ResourceString _strDocOriginalFormatDC;
 extern const ResourceString _strDocOriginalFormatMDC;
 extern const ResourceString _strDocOriginalFormatDupC;
-extern const ResourceString _strExtCodecEM1;
 }

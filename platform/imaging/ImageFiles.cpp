@@ -657,7 +657,7 @@ int TiffCompressionTag(int code)
     switch (code) {
     case 0: return COMPRESSION_NONE;
     case 2: return COMPRESSION_PACKBITS;
-    case 3: return COMPRESSION_ADOBE_DEFLATE;
+    case 3: return COMPRESSION_DEFLATE;
     case 4: return COMPRESSION_JPEG;
     case 5: return COMPRESSION_CCITTFAX4;
     default: return COMPRESSION_LZW;

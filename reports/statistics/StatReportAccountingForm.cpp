@@ -17,6 +17,7 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/ListLookUps.h"
+#include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -24,6 +25,8 @@
 #include "platform/report/Report.h"
 #include "reports/engine/ReportDialogParts.h"
 #include "reports/engine/Reportsengine.h"
+#include "reports/statistics/StatReportFile.h"
+#include "reports/statistics/StatReportImport.h"
 #include "reports/statistics/StatReportPeriods.h"
 #include "reports/statistics/StatReportPrinting.h"
 #include "reports/statistics/StatReportsRegisterQuery.h"
@@ -39,6 +42,9 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -59,16 +65,6 @@ const QStringList& writeParams()
     static const QStringList params{QStringLiteral("write"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
                                     QStringLiteral("nowait")};
     return params;
-}
-
-template <class TAction> TAction* boundAction(TDBExtForm* form, const QKeySequence& shortcut)
-{
-    auto* action = new TAction(form);
-    action->SetTargetForm(form);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    form->addAction(action);
-    return action;
 }
 
 } // namespace
@@ -155,22 +151,15 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     period->PickList = StatReportPeriods::Entries(StatReportPeriods::kAnyInterval);
     column(StatReportsGrid, 70, "Складові", "ORGANIZATIONS_COUNT", "Кількість організацій", true);
     StatReportsGrid->ColumnsChanged(true);
-    auto* identified = column(StatReportStringsGrid, 21, "І", "NOT_IDENTIFY", "Ідентифікований рядок", true);
-    identified->KeyList = {QStringLiteral("0"), QStringLiteral("1")};
-    identified->PickList = {QStringLiteral("√"), QString()};
-    column(StatReportStringsGrid, 70, "Складові", "ORGANIZATIONS_IN_STRING", "Кількість організацій", true);
-    column(StatReportStringsGrid, 80, "Код", "DEP_IDENT_CODE", "ЄДРПОУ код організації", true)->SetVisible(false);
-    column(StatReportStringsGrid, 250, "Назва організації", "ACCOUNTABLE_ORG_NAME", "Назва організації", false);
-    column(StatReportStringsGrid, 200, "Категорія", "DEP_CATEGORY_NAME", "Категорія за державним класифікатором", false);
-    StatReportStringsGrid->ColumnsChanged(true);
+    AddReportStringColumns(this, StatReportStringsGrid);
 
-    acAddRecord = boundAction<TDBFAddRecord>(this, QKeySequence(Qt::Key_F6));
-    acEditRecord = boundAction<TDBFEditRecord>(this, QKeySequence(Qt::Key_F4));
-    acDeleteRecord = boundAction<TDBFDeleteRecord>(this, QKeySequence(Qt::Key_F8));
-    acPrint = boundAction<TDBFPrint>(this, QKeySequence(Qt::CTRL | Qt::Key_P));
-    acPrintPreview = boundAction<TDBFPrintPreview>(this, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P));
+    acAddRecord = AddWindowAction<TDBFAddRecord>(this, QKeySequence(Qt::Key_F6));
+    acEditRecord = AddWindowAction<TDBFEditRecord>(this, QKeySequence(Qt::Key_F4));
+    acDeleteRecord = AddWindowAction<TDBFDeleteRecord>(this, QKeySequence(Qt::Key_F8));
+    acPrint = AddWindowAction<TDBFPrint>(this, QKeySequence(Qt::CTRL | Qt::Key_P));
+    acPrintPreview = AddWindowAction<TDBFPrintPreview>(this, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P));
     acImport = CreateDialogAction(this, "acImport", Stsr::_strImport, Stsr::_strImportHint, QKeySequence(Qt::CTRL | Qt::Key_I));
-    acImport->setEnabled(false);   // the file import registers with the data export
+    acImport->setEnabled(false);   // while a current department is set
     acReportStringsView = CreateDialogAction(this, "acReportStringsView", Stsr::_strReportStrings, Stsr::_strReportStringsHint,
                                              QKeySequence(Qt::CTRL | Qt::Key_S));
     acReportStringsView->setCheckable(true);
@@ -178,6 +167,11 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     acClose = CreateDialogAction(this, "acClose", Stsr::_strClose, Stsr::_strCloseHint, QKeySequence(Qt::Key_Escape));
     connect(acReportStringsView, &QAction::toggled, this, [this](bool on) { ShowReportStrings(on); });
     connect(acClose, &QAction::triggered, this, [this] { close(); });
+    connect(acImport, &QAction::triggered, this, [this] {
+        const QString path = QFileDialog::getOpenFileName(this, Stsr::_strImportCaption, QString(), Stsr::_strImportFilter);
+        if (!path.isEmpty())
+            ImportReport(path);
+    });
     RunOnDoubleClick(StatReportsGrid, acEditRecord);
     layout->addLayout(ActionButtonsRow(this, {{nullptr, acAddRecord}, {nullptr, acImport}, {nullptr, acEditRecord},
                                               {nullptr, acDeleteRecord}, {nullptr, acClose}}));
@@ -190,15 +184,7 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
 
     OrganisationEdit->SetData(&Filter->Org);
     ReportNameEdit->SetData(&Filter->StatRep);
-    OrganisationEdit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
-        lookUp = std::make_unique<TAccountableOrgsLookUp>(this, Database, e);
-    };
-    OrganisationEdit->OnLookUpDirectory = [this](TLookUpEditData*) {
-        TCategoryItemsSelectFilter f;
-        f.Key = Filter->Org.Key;
-        f.CategoryKind = 3;
-        OpenWindowByCode(wcCategoryItems, this, true, &f, nullptr, nullptr, false);
-    };
+    BindAccountableOrgEdit(this, OrganisationEdit, Filter->Org);
     ReportNameEdit->OnSelectData = [this](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
         lookUp = std::make_unique<TStatReportsLookUp>(this, Database, e);
     };
@@ -261,6 +247,7 @@ void TStatReportAccountingForm::chooseDepartment()
         DepartmentName = q->FieldByName(QStringLiteral("DEP_FULL_NAME")).AsString();
     q->Close();
     work_->Transaction()->Commit();
+    acImport->setEnabled(Department != 0);
     if (Department != 0 && !DepartmentName.isEmpty())
         setWindowTitle(QStringLiteral("Реєстр статистичних звітів - ") + DepartmentName);
 }
@@ -490,7 +477,9 @@ void TStatReportAccountingForm::DoRecordAction(TDBActionClass actionClass, TDBFC
             TUserActionsFilter f;
             Variant id;
             (strings ? StatReportStringsGrid : StatReportsGrid)->GetRecordId(id);
+            // The log window lists the actions on the record of RecordId.
             f.Key = id;
+            f.RecordId = id;
             f.ObjectName = strings ? QStringLiteral("REGISTRED_STAT_REPORT_STRS") : QStringLiteral("REGISTRED_STAT_REPORTS");
             OpenWindowByCode(wcUserActions, this, true, &f, nullptr, nullptr, false);
         } else if (actionClass == TDBActionClass(typeid(TDBFAddRecord)) || actionClass == TDBActionClass(typeid(TDBFEditRecord))) {
@@ -556,28 +545,43 @@ void TStatReportAccountingForm::editReport(bool adding)
     }
     if (ShowRegistredStatReportEditor(data, this, Database, tr) == 1 && data.IsModified()) {
         TIBQuery* q = work_->Query();
-        q->Close();
-        q->SetSQLText(adding ? QStringLiteral("EXECUTE PROCEDURE STAT$INSREGISTREDSTATREPORT(:ID,:DEPID,:ORGANIZATION,:DATE,:YEAR,"
-                                              ":PERIOD,:STATREPORTID,:NOTE, 1)")
-                             : QStringLiteral("UPDATE REGISTRED_STAT_REPORTS SET ACCOUNTABLE_ORGANIZATION_ID=:ORGANIZATION,"
-                                              "REGISTER_DATE=:DATE,REPORT_YEAR=:YEAR,REPORT_PERIOD=:PERIOD,STAT_REPORT_ID=:STATREPORTID,"
-                                              "REGISTRED_REPORT_NOTE=:NOTE WHERE REGISTRED_STAT_REPORT_ID=:ID"));
-        if (data.Id.IsEmptyOrNull())
-            q->ParamByName(QStringLiteral("ID")).Clear();
-        else
-            q->ParamByName(QStringLiteral("ID")).SetAsInteger(data.Id.ToInt());
-        if (adding)
-            q->ParamByName(QStringLiteral("DEPID")).SetAsInteger(data.DEPID);
-        q->ParamByName(QStringLiteral("ORGANIZATION")).SetAsInteger(VarToIntDef(data.ACCOUNTABLE_ORGANIZATION_ID.Key, 0));
-        q->ParamByName(QStringLiteral("DATE")).SetAsDate(data.REGISTER_DATE);
-        q->ParamByName(QStringLiteral("YEAR")).SetAsInteger(data.REPORT_YEAR);
-        q->ParamByName(QStringLiteral("PERIOD")).SetAsInteger(data.REPORT_PERIOD);
-        q->ParamByName(QStringLiteral("STATREPORTID")).SetAsInteger(VarToIntDef(data.STAT_REPORT_ID.Key, 0));
-        if (data.REGISTRED_REPORT_NOTE.isEmpty())
-            q->ParamByName(QStringLiteral("NOTE")).Clear();
-        else
-            q->ParamByName(QStringLiteral("NOTE")).SetAsString(data.REGISTRED_REPORT_NOTE);
-        q->ExecSQL();
+        const QString finalWrite = QStringLiteral("EXECUTE PROCEDURE STAT$INSREGISTREDSTATREPORT(:ID,:DEPID,:ORGANIZATION,:DATE,:YEAR,"
+                                                  ":PERIOD,:STATREPORTID,:NOTE, 1)");
+        const auto write = [&](const QString& statement) {
+            q->Close();
+            q->SetSQLText(statement);
+            if (data.Id.IsEmptyOrNull())
+                q->ParamByName(QStringLiteral("ID")).Clear();
+            else
+                q->ParamByName(QStringLiteral("ID")).SetAsInteger(data.Id.ToInt());
+            if (TParam* department = q->FindParam(QStringLiteral("DEPID"))) {
+                if (adding)
+                    department->SetAsInteger(data.DEPID);
+                else
+                    department->Clear();   // an existing report keeps its department
+            }
+            q->ParamByName(QStringLiteral("ORGANIZATION")).SetAsInteger(VarToIntDef(data.ACCOUNTABLE_ORGANIZATION_ID.Key, 0));
+            q->ParamByName(QStringLiteral("DATE")).SetAsDate(data.REGISTER_DATE);
+            q->ParamByName(QStringLiteral("YEAR")).SetAsInteger(data.REPORT_YEAR);
+            q->ParamByName(QStringLiteral("PERIOD")).SetAsInteger(data.REPORT_PERIOD);
+            q->ParamByName(QStringLiteral("STATREPORTID")).SetAsInteger(VarToIntDef(data.STAT_REPORT_ID.Key, 0));
+            if (data.REGISTRED_REPORT_NOTE.isEmpty())
+                q->ParamByName(QStringLiteral("NOTE")).Clear();
+            else
+                q->ParamByName(QStringLiteral("NOTE")).SetAsString(data.REGISTRED_REPORT_NOTE);
+            q->ExecSQL();
+        };
+        if (adding) {
+            write(finalWrite);
+        } else {
+            write(QStringLiteral("UPDATE REGISTRED_STAT_REPORTS SET ACCOUNTABLE_ORGANIZATION_ID=:ORGANIZATION,"
+                                 "REGISTER_DATE=:DATE,REPORT_YEAR=:YEAR,REPORT_PERIOD=:PERIOD,STAT_REPORT_ID=:STATREPORTID,"
+                                 "REGISTRED_REPORT_NOTE=:NOTE WHERE REGISTRED_STAT_REPORT_ID=:ID"));
+            // The strings changed under an existing report: the organisations they cover are
+            // counted again by the final write of the header, as after an add.
+            if (data.Changed)
+                write(finalWrite);
+        }
         tr->Commit();
         RefreshRecords(data.Id, nullptr, true);
     } else if (tr->InTransaction()) {
@@ -648,5 +652,36 @@ void TStatReportAccountingForm::DoOtherAction(TDBActionClass actionClass, TDBFCu
         if (tr->InTransaction())
             tr->Rollback();
         ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
+    }
+}
+
+bool TStatReportAccountingForm::ImportReport(const QString& path)
+{
+    if (!work_ || Department == 0)
+        return false;
+    QFile file(path);
+    rzstat::TStatReportFile report;
+    QString error;
+    if (!file.open(QIODevice::ReadOnly) || !rzstat::ReadStatReportFile(file, report, error) || report.Year <= 1900
+        || report.Period < 0 || report.Period > 19) {
+        ShowMessageBox(this, Format(Stsr::_strImportEM1, QStringList{QFileInfo(path).fileName()}), MB_ICONERROR);
+        return false;
+    }
+    TIBTransaction* tr = work_->Transaction();
+    try {
+        const rzstat::TStatReportImport imported = rzstat::ImportStatReportFile(Database, tr, Department, Date(), report);
+        if (!imported.Refusal.isEmpty()) {
+            tr->Rollback();
+            ShowMessageBox(this, imported.Refusal, MB_ICONWARNING);
+            return false;
+        }
+        tr->Commit();
+        RefreshRecords(imported.Key, nullptr, true);
+        return true;
+    } catch (const EIBError& e) {
+        if (tr->InTransaction())
+            tr->Rollback();
+        ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
+        return false;
     }
 }

@@ -5,7 +5,8 @@
 // the current report by its kind's functions for its own organisation, year and period, logging
 // each report actually printed. Adding and editing open the report's card in the register's work
 // transaction, which the register commits after the card's OK and rolls back otherwise; a
-// report is locked for its edit and a report held by another user gives the lock message.
+// report is locked for its edit and a report held by another user gives the lock message. A
+// report handed in as a ".csr" file is imported into the department in the work transaction.
 #include "framework/forms/DBExtForm.h"
 #include "reports/engine/ReportListParts.h"
 
@@ -69,6 +70,8 @@ public:
     void DoClose(TCloseAction& action) override;
 
     void FillPeriodFilterList();
+    // Registers the report of the file; false (with the reason shown) when it is not registered.
+    bool ImportReport(const QString& path);
     void ShowReportStrings(bool show);
     TIBTransaction* WorkTransaction() const;
 

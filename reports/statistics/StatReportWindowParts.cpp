@@ -1,10 +1,20 @@
 #include "reports/statistics/StatReportWindowParts.h"
 
 #include "framework/forms/DialogActions.h"
+#include "filters/Commonlocalfilters.h"
+#include "framework/forms/DBExtForm.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "lookups/CategoryLookUps.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "framework/grid/DBExtGrid.h"
+#include "reports/engine/ReportListParts.h"
+#include "reports/statistics/Stsr.h"
 
 #include <QAction>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 QHBoxLayout* ActionButtonsRow(QWidget* form, const QList<QPair<QPushButton**, QAction*>>& buttons)
@@ -28,4 +38,54 @@ void RunOnDoubleClick(TDBExtGrid* grid, QAction* action)
         if (action->isEnabled())
             action->trigger();
     });
+}
+
+void AddReportStringColumns(TDBExtForm* form, TDBExtGrid* grid)
+{
+    const auto column = [form, grid](int width, const char* title, const char* field, const char* hint, bool canHide) {
+        return AddReportListColumn(form, grid, width, QString::fromUtf8(title), QString::fromLatin1(field),
+                                   QString::fromUtf8(hint), canHide);
+    };
+    auto* identified = column(21, "І", "NOT_IDENTIFY", "Ідентифікований рядок", true);
+    identified->KeyList = {QStringLiteral("0"), QStringLiteral("1")};
+    identified->PickList = {QStringLiteral("√"), QString()};
+    identified->Alignment = taCenter;
+    identified->MinWidth = identified->MaxWidth = identified->Width();
+    column(70, "Складові", "ORGANIZATIONS_IN_STRING", "Кількість організацій", true)->Alignment = taCenter;
+    auto* code = column(80, "Код", "DEP_IDENT_CODE", "ЄДРПОУ код організації", true);
+    code->Alignment = taCenter;
+    code->SetVisible(false);
+    column(250, "Назва організації", "ACCOUNTABLE_ORG_NAME", "Назва організації", false)->EmptyText = Stsr::_strDontIdentifyOrgs;
+    column(200, "Категорія", "DEP_CATEGORY_NAME", "Категорія за державним класифікатором", false);
+    grid->ColumnsChanged(true);
+}
+
+void AddCaptionedControl(QGridLayout* grid, const QString& caption, QWidget* control, int row, int column, int span)
+{
+    auto* label = new QLabel(caption, grid->parentWidget());
+    label->setBuddy(control);
+    grid->addWidget(label, row, column, 1, span);
+    grid->addWidget(control, row + 1, column, 1, span);
+}
+
+TCommitCancelParts AddCardCommitCancel(TDBExtForm* form, QBoxLayout* layout)
+{
+    const TCommitCancelParts parts = AddCommitCancel(form, layout);
+    parts.Commit->setProperty("HelpContext", 999);
+    parts.CommitButton->setObjectName(QStringLiteral("OkButton"));
+    parts.CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    return parts;
+}
+
+void BindAccountableOrgEdit(TDBExtForm* form, TLookUpEdit* edit, TLookUpEditData& organisation)
+{
+    edit->OnSelectData = [form](TLookUpEdit* e, std::unique_ptr<TDirectoryLookUp>& lookUp) {
+        lookUp = std::make_unique<TAccountableOrgsLookUp>(form, form->Database, e);
+    };
+    edit->OnLookUpDirectory = [form, &organisation](TLookUpEditData*) {
+        TCategoryItemsSelectFilter f;
+        f.Key = organisation.Key;
+        f.CategoryKind = 3;
+        OpenWindowByCode(wcCategoryItems, form, true, &f, nullptr, nullptr, false);
+    };
 }

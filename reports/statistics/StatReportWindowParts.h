@@ -1,16 +1,50 @@
 #pragma once
 // What the list windows of the statistical reports share: the row of buttons bound to their
-// actions at the bottom right, and the double click of a grid that runs an action while it is
-// enabled.
+// actions at the bottom right, the double click of a grid that runs an action while it is
+// enabled, the columns of a report's strings (the register's and the card's), the framework's
+// actions bound to a window, a caption above its control, the OK and Cancel of a card, and the
+// accountable organisation's lookup edit with its handbook.
+#include "framework/forms/DBExtForm.h"
+#include "settings/SettingsDialogParts.h"
+
+#include <QKeySequence>
 #include <QList>
 #include <QPair>
 
 class QAction;
+class QBoxLayout;
+class QGridLayout;
 class QHBoxLayout;
 class QPushButton;
 class QWidget;
+class TLookUpEdit;
+class TLookUpEditData;
 class TDBExtGrid;
 
 // The buttons, named and bound to the actions in that order, right-aligned in a new row.
 QHBoxLayout* ActionButtonsRow(QWidget* form, const QList<QPair<QPushButton**, QAction*>>& buttons);
 void RunOnDoubleClick(TDBExtGrid* grid, QAction* action);
+// The identified flag ("√" for an identified string), the count, the organisation's code (hidden
+// at first) and name ("Кумулятивні дані" for a string without one) and the category.
+void AddReportStringColumns(TDBExtForm* form, TDBExtGrid* grid);
+
+// A framework action of the window, targeting it, with its shortcut working anywhere in it.
+template <class TAction> TAction* AddWindowAction(TDBExtForm* form, const QKeySequence& shortcut)
+{
+    auto* action = new TAction(form);
+    action->SetTargetForm(form);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    form->addAction(action);
+    return action;
+}
+
+// The caption in the row above its control, both spanning the columns.
+void AddCaptionedControl(QGridLayout* grid, const QString& caption, QWidget* control, int row, int column, int span);
+
+// "Прийняти" and "Скасувати" of a card with their buttons, known by their names.
+TCommitCancelParts AddCardCommitCancel(TDBExtForm* form, QBoxLayout* layout);
+
+// The accountable organisation edit: its lookup on the window's database, and the handbook of
+// accountable organisations on the organisation of the data.
+void BindAccountableOrgEdit(TDBExtForm* form, TLookUpEdit* edit, TLookUpEditData& organisation);

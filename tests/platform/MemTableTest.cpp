@@ -77,8 +77,16 @@ TEST(MemTable, ChangesShowInPlaceAndReachTheModel)
     table->Delete();
     EXPECT_EQ(table->RecNo(), 1) << "the last record gone, the one before it is current";
 
+    // An append tells the model of one more row instead of laying the whole table out again, so
+    // a table filled row by row costs in proportion to its rows.
+    int resets = 0;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
     table->Append({QString()});
     table->Append({QString(1200, u'ж')});
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_EQ(table->RecNo(), 3);
+    EXPECT_EQ(model.data(model.index(2, 0)).toString(), QString(1200, u'ж'));
     EXPECT_EQ(texts(*table), (QStringList{"z, 'x'", "<null>", QString(1200, u'ж')})) << "NULL, and nothing cut";
     table->EmptyTable();
     EXPECT_TRUE(table->IsEmpty());

@@ -3,8 +3,10 @@
 #include "documents/incoming/card/IncomingCardTasks.h"
 #include "documents/incoming/card/IncomingDocEditorForm.h"
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
 #include "framework/forms/PageChangeVeto.h"
 #include "framework/forms/SplitterExtents.h"
+#include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "settings/SettingsDialogParts.h"
@@ -65,6 +67,7 @@ const ResourceString _strFileNum{"IncomingDocEditor", "Справа №"};
 const ResourceString _strVolumeNum{"IncomingDocEditor", "Том №"};
 const ResourceString _strPageNum{"IncomingDocEditor", "Аркуш №"};
 const ResourceString _strOriginals{"IncomingDocEditor", "Оригінали"};
+const ResourceString _strOriginalsHint{"IncomingDocEditor", "Оригінали документа"};
 
 TLazyEdit* lazyEdit(QWidget* parent, const char* name, const char* hint, int width = 0)
 {
@@ -162,7 +165,16 @@ void TIncomingCardPages::Build(TIncomingDocEditorForm& card)
     card.CancelButton = parts.CancelButton;
     card.OriginalsButton = new QPushButton(_strOriginals, &card);
     card.OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
-    card.OriginalsButton->setEnabled(false);
+    card.acOriginals = new QAction(_strOriginals, &card);
+    card.acOriginals->setObjectName(QStringLiteral("acOriginals"));
+    card.acOriginals->setToolTip(_strOriginalsHint);
+    card.acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
+    card.acOriginals->setShortcutContext(Qt::WindowShortcut);
+    card.acOriginals->setEnabled(IsWindowRegistered(wcDocOriginalsList));
+    QObject::connect(card.acOriginals, &QAction::triggered, &card,
+                     [&card] { RunUserAction(&card, [&card] { card.acOriginalsExecute(); }); });
+    card.addAction(card.acOriginals);
+    BindActionButton(card.OriginalsButton, card.acOriginals);
     if (auto* row = qobject_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
         row->insertWidget(0, card.OriginalsButton);
     // The fonts may want more room than the designed size: the rows are never squeezed.

@@ -28,7 +28,9 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/LookUpEdit.h"
+#include "filters/Commonlocalfilters.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/Disr.h"
 #include "lookups/Lusr.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "platform/Format.h"
@@ -40,6 +42,9 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Documentrecords.h"
+#include "shell/Systemversionchecker.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -1339,4 +1344,56 @@ void TIncomingDocEditorForm::SaveSettings(std::uint8_t flags, TBaseRegistryContr
     if (s && (flags & sfSize))
         extents_->Write(*s.operator->(), {{"GridsHeight", Splitter}, {"TasksWidth", GridsSplitter}},
                         [this](int v) { return UnscaleValue(v); });
+}
+
+// ---- Originals ----------------------------------------------------------------------------------
+
+void TIncomingDocEditorForm::acOriginalsExecute()
+{
+    // The whole card is checked first, which stores a new document: its originals refer to it.
+    if (!ValidateCardData(1, 7))
+        return;
+    if (CheckProgramUnitVersion(LocalDataModule->Database(), QStringLiteral("ORIG2"), 1) != 0) {
+        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+        return;
+    }
+    const TIncomingDocData& d = *card_;
+    TDocOriginalsFilter filter;
+    filter.DocumentKind = 1;
+    filter.DocumentId = d.Id;
+    const QString typeName = VarToStrDef(d.DOC_TYPE_ID.GetValue(1), QString());
+    TIBQuery* q = workQuery_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT INCOMING_DOC_INDEX FROM INCOMING_DOCUMENTS_VIEW WHERE INCOMING_DOC_ID=:ID"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(d.Id);
+        q->Open();
+        const QString index = q->IsEmpty() ? QString() : VarToStrDef(q->FieldByName(QStringLiteral("INCOMING_DOC_INDEX")).Value(), QString());
+        q->Close();
+        const QString title = Format(QStringLiteral("%s %s від %s, %s"),
+                                     {Variant(typeName), Variant(index.isEmpty() ? QString::number(d.INCOMING_DOC_NUM) : index),
+                                      Variant(DateToStr(d.INCOMING_DOC_DATE)),
+                                      Variant(VarToStrDef(d.OBTAIN_WAY_ID.CORR_ID.GetValue(0), QString()))});
+        filter.Caption = Format(Disr::_strDocOriginalCaption, {Variant(title)});
+        filter.DefaultName = typeName;
+        filter.ReadOnly = !(rights_ & 0x6u);
+        // Who may change the document only until its transfer keeps the originals stored before it.
+        if ((rights_ & 0x2u) && !(rights_ & 0x4u) && d.DOC_FILLING_PHASE > 0) {
+            q->SetSQLText(QStringLiteral("SELECT MAX(P.TASK_DATE) AS RESULT FROM LINKS L LEFT JOIN TASK_PARTS_VIEW P ON "
+                                         "P.TASK_ID=L.CHILD_TASK_ID WHERE L.LINK_TYPE=103 AND L.PARENT_INCOMING_DOC_ID=:ID"));
+            q->ParamByName(QStringLiteral("ID")).SetValue(d.Id);
+            q->Open();
+            const TField* last = q->FindField(QStringLiteral("RESULT"));
+            const TDateTime tasks = last && !last->IsNull() ? last->AsDateTime() : d.FIRST_OFFICIAL_DATE;
+            filter.LockDate = std::max(d.FIRST_OFFICIAL_DATE, tasks);
+            q->Close();
+        }
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, 0xB014, this, {}, true);
+        return;
+    }
+    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, workQuery_->Transaction(), nullptr, false);
+    if (filter.OriginalsChanged)
+        data_.Changed = true;
 }

@@ -112,6 +112,7 @@ public:
     QAction* acAddProperties = nullptr;
     QAction* acSetExecution = nullptr;
     QAction* acIncomeList = nullptr;
+    QAction* acOriginals = nullptr;
     QToolButton* ImportRoradozuroButton = nullptr;
     // The way the document came in was edited since the card last stored it or loaded it.
     bool ObtainWayChanged = false;
@@ -171,6 +172,8 @@ public:
     std::int32_t TakeFreeIncomingNumber(std::int32_t year);
     // The obtaining ways and external tasks of the document, from its main page.
     void acIncomeListExecute();
+    // Checks (and stores) the card and opens the document's originals in the card's transaction.
+    void acOriginalsExecute();
 
 protected:
     bool CloseQuery() override;

@@ -21,7 +21,9 @@
 #include "framework/grid/RegisterColumns.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "lookups/DocumentsDeletion.h"
+#include "lookups/Disr.h"
 #include "lookups/Shsr.h"
+#include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
@@ -32,6 +34,7 @@
 #include "settings/FormTemplateSaver.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
 #include "shell/Clientactions.h"
 #include "shell/Csr.h"
 #include "shell/Editorlaunchers.h"
@@ -73,6 +76,17 @@ const ResourceString _strTasksBoxHint = RS("Перелік виконавців 
 const QString kSettingsName = QStringLiteral("IncomingDocAccounting");
 const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 constexpr std::int32_t kCallerCode = 0xB014;
+
+// "Type number від date, correspondent" of the document row the query stands on.
+QString documentTitle(TIBQuery* q)
+{
+    return QStringLiteral("%1 %2 від %3, %4")
+        .arg(q->FieldByName(QStringLiteral("DOC_TYPE_NAME")).AsString(),
+             q->FieldByName(QStringLiteral("INCOMING_DOC_INDEX")).AsString(),
+             DateToStr(q->FieldByName(QStringLiteral("INCOMING_DOC_DATE")).AsDateTime()),
+             q->FieldByName(QStringLiteral("CORRESPONDENT_NAME")).AsString())
+        .trimmed();
+}
 constexpr std::int32_t kDeleteCode = 0x1B014;
 constexpr int kContentDelay = 150;
 constexpr int kButtonsRow = 31;
@@ -305,8 +319,6 @@ void TIncomingDocumentsAccForm::buildWindow()
     AnswersButton = button("AnswersButton");
     DeleteButton = button("DeleteButton");
     CloseButton = button("CloseButton");
-    // The originals wait for their window: until then their button stays hidden.
-    OriginalsButton->setVisible(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {AddButton, EditButton, OriginalsButton, AnswersButton, DeleteButton, CloseButton})
@@ -430,6 +442,11 @@ void TIncomingDocumentsAccForm::buildActions()
     for (QAction* a : {acTaskDocuments, acTaskDocumentsII})
         connect(a, &QAction::triggered, w, [w, a] { RunUserAction(w, [w, a] { w->ShowTaskDocuments(a); }); });
     BindActionButton(AnswersButton, acTaskDocuments);
+    acOriginals = plainAction(w, "acOriginals", QStringLiteral("Оригінали"), QKeySequence(Qt::Key_F12));
+    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
+    acOriginals->setEnabled(false);
+    connect(acOriginals, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acOriginalsExecute(); }); });
+    BindActionButton(OriginalsButton, acOriginals);
     acChaneStageAsManager = plainAction(w, "acChaneStageAsManager", QStringLiteral("Змінити етап - керівник"),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
     acChaneStageAsExecutive = plainAction(w, "acChaneStageAsExecutive", QStringLiteral("Змінити етап - виконавець"));
@@ -484,12 +501,7 @@ bool TIncomingDocumentsAccForm::GetRecordTitle(QString& title)
         q->Open();
         const bool found = !q->IsEmpty();
         if (found)
-            title = QStringLiteral("%1 %2 від %3, %4")
-                        .arg(q->FieldByName(QStringLiteral("DOC_TYPE_NAME")).AsString(),
-                             q->FieldByName(QStringLiteral("INCOMING_DOC_INDEX")).AsString(),
-                             DateToStr(q->FieldByName(QStringLiteral("INCOMING_DOC_DATE")).AsDateTime()),
-                             q->FieldByName(QStringLiteral("CORRESPONDENT_NAME")).AsString())
-                        .trimmed();
+            title = documentTitle(q);
         q->Close();
         ServiceQuery->Transaction()->Commit();
         return found;
@@ -676,7 +688,7 @@ void TIncomingDocumentsAccForm::buildMenus()
     print->addAction(acDocumentsRegistry);
     m->addSeparator();
     m->addMenu(QStringLiteral("Доручення"))->addActions({acSelfTasks, acExternalTasks, acAllTasks});
-    m->addAction(acTaskDocuments);
+    m->addActions({acTaskDocuments, acOriginals});
     m->addSeparator();
     m->addMenu(QStringLiteral("Додаткова обробка"))->addAction(acChangeDocRegJournal);
     m->addSeparator();
@@ -738,11 +750,13 @@ void TIncomingDocumentsAccForm::buildMenus()
             [this](const QPoint& at) { ContentPopupMenu->popup(ContentMemo->mapToGlobal(at)); });
     connect(TasksGrid, &QAbstractItemView::doubleClicked, this,
             [this] { RunUserAction(this, [this] { TasksGridDblClick(ctrlDoubleClick_); }); });
-    // A double click edits the document (the originals, with Ctrl, come with their window).
+    // A double click edits the document, or with Ctrl opens its originals.
     connect(DocumentsGrid, &QAbstractItemView::doubleClicked, this, [this] {
         RunUserAction(this, [this] {
             TDBFCustomAction::UpdateAll();
-            if (acEditRecord->isEnabled())
+            if ((QApplication::keyboardModifiers() & Qt::ControlModifier) && acOriginals->isEnabled())
+                acOriginals->trigger();
+            else if (acEditRecord->isEnabled())
                 acEditRecord->trigger();
         });
     });
@@ -1053,6 +1067,7 @@ void TIncomingDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key, QO
     // The tasks register over the document once its window is there.
     for (QAction* a : {acSelfTasks, acExternalTasks, acAllTasks})
         a->setEnabled(!documents->IsEmpty() && IsWindowRegistered(wcTasksAcc));
+    acOriginals->setEnabled(!documents->IsEmpty() && IsWindowRegistered(wcDocOriginalsList));
     TaskActionsUpdate();
     if (start == 0 && !documents->IsEmpty()) {
         Variant& filterKey = Filters->Key;
@@ -1412,4 +1427,57 @@ void TIncomingDocumentsAccForm::SaveSettings(std::uint8_t flags, TBaseRegistryCo
 void TIncomingDocumentsAccForm::DoClose(TCloseAction&)
 {
     Journals.Save();
+}
+
+// ---- Originals ----------------------------------------------------------------------------------
+
+void TIncomingDocumentsAccForm::acOriginalsExecute()
+{
+    if (isVisible() && !isActiveWindow())
+        return;
+    if (!OriginalsModule) {
+        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+        return;
+    }
+    if (!HasRows(DocumentsQuery) || !ServiceQuery)
+        return;
+    DocumentsGrid->clearSelection();
+    Variant id;
+    DocumentsGrid->GetRecordId(id);
+    TDocOriginalsFilter filter;
+    TIBQuery* q = ServiceQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral(
+            "SELECT AR.ACCESS_RIGHTS, D.DOC_TYPE_NAME, D.INCOMING_DOC_INDEX, D.INCOMING_DOC_DATE, D.CORRESPONDENT_NAME "
+            "FROM INCOMING_DOCUMENTS_VIEW D LEFT JOIN WF$GETINCOMINGDOCACCESSRIGHTS(D.REG_JOURNAL_ID,D.INCOMING_DOC_ID,"
+            "D.INCOMING_DOC_DATE,D.DOC_STATE,D.FIRST_OFFICIAL_ID,D.DOC_TYPE_ID,D.NOMENCLATURE_ID,D.OBTAIN_TYPE_ID) AR "
+            "ON 1=1 WHERE D.INCOMING_DOC_ID=:ID"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->Open();
+        if (q->IsEmpty()) {
+            q->Close();
+            ServiceQuery->Transaction()->Commit();
+            return;
+        }
+        const QString type = q->FieldByName(QStringLiteral("DOC_TYPE_NAME")).AsString();
+        const QString title = documentTitle(q);
+        TField& rights = q->FieldByName(QStringLiteral("ACCESS_RIGHTS"));
+        filter.DocumentKind = 1;
+        filter.DocumentId = id;
+        filter.Caption = Format(Disr::_strDocOriginalCaption, {Variant(title)});
+        filter.DefaultName = type;
+        filter.ReadOnly = !((rights.IsNull() ? -1 : rights.AsInteger()) & (2 | 4));
+        q->Close();
+        ServiceQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        rollbackService();
+        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, true);
+        return;
+    }
+    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
+    if (OriginalsMarkIsStale(filter, DocumentsQuery->Query())) {
+        update();
+        RefreshRecords(id, this, false);
+    }
 }

@@ -149,6 +149,7 @@ public:
     QAction* acChaneStageAsManager = nullptr;
     QAction* acChaneStageAsExecutive = nullptr;
     QAction* acTaskDocuments = nullptr;
+    QAction* acOriginals = nullptr;
     QAction* acTaskDocumentsII = nullptr;
     QAction* acShowAppointTasks = nullptr;
     QAction* acShowOnExecutionTasks = nullptr;
@@ -236,6 +237,8 @@ public:
     // The one-line title of the current document ("type index від date, correspondent"); false
     // for an empty list or a database error (shown).
     bool GetRecordTitle(QString& title);
+    // The originals of the current document, in a list of their own transactions.
+    void acOriginalsExecute();
     // The title of the tasks list's current row ("official => executive від date"; the official
     // alone with omitExecutive); false for an empty list or a database error (shown).
     bool GetTaskTitle(QString& title, bool omitExecutive);

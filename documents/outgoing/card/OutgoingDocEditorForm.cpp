@@ -12,6 +12,7 @@
 #include "filters/CategoryItemsHandbook.h"
 #include "framework/forms/PageChangeVeto.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "filters/Commonlocalfilters.h"
 #include "framework/foundation/Dbextfilters.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -20,6 +21,7 @@
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/Disr.h"
 #include "lookups/PersonalizedListLookUps.h"
 #include "platform/Format.h"
 #include "platform/IBError.h"
@@ -27,6 +29,8 @@
 #include "platform/SysUtils.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
+#include "shell/Systemversionchecker.h"
 #include "shell/Documentrecords.h"
 #include "shell/Mainimages.h"
 #include "shell/Windowcodes.h"
@@ -200,8 +204,11 @@ void TOutgoingDocEditorForm::buildWindow()
     CancelButton = parts.CancelButton;
     OriginalsButton = new QPushButton(_strOriginals, this);
     OriginalsButton->setObjectName(QStringLiteral("OriginalsButton"));
-    // The originals come with their own window; until then the button stays off.
-    OriginalsButton->setEnabled(false);
+    acOriginals = CreateDialogAction(this, "acOriginals", _strOriginals, _strOriginals, QKeySequence(Qt::Key_F12));
+    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
+    acOriginals->setEnabled(IsWindowRegistered(wcDocOriginalsList));
+    connect(acOriginals, &QAction::triggered, this, [this] { RunUserAction(this, [this] { acOriginalsExecute(); }); });
+    BindActionButton(OriginalsButton, acOriginals);
     if (auto* row = qobject_cast<QBoxLayout*>(layout->itemAt(layout->count() - 1)->layout()))
         row->insertWidget(0, OriginalsButton);
     resize(ScaleValue(556), ScaleValue(600));
@@ -1006,4 +1013,45 @@ bool TOutgoingDocEditorForm::DocNumberEditCtrlEnter()
     data_.OUTGOING_DOC_NUM = number;
     DocNumberEdit->setText(QString::number(std::uint32_t(number)));
     return true;
+}
+
+// ---- Originals ----------------------------------------------------------------------------------
+
+void TOutgoingDocEditorForm::acOriginalsExecute()
+{
+    // A new document is stored first: its originals refer to it.
+    if (!CheckOutgoingDocData(3))
+        return;
+    if (CheckProgramUnitVersion(LocalDataModule->Database(), QStringLiteral("ORIG2"), 1) != 0) {
+        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+        return;
+    }
+    TDocOriginalsFilter filter;
+    filter.DocumentKind = 2;
+    filter.DocumentId = data_.Id;
+    const QString typeName = VarToStrDef(data_.DOC_TYPE_ID.GetValue(0), QString());
+    TIBQuery* q = checkQuery_->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT OUTGOING_DOC_INDEX FROM OUTGOING_DOCUMENTS_VIEW WHERE OUTGOING_DOC_ID=:ID"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(data_.Id);
+        q->Open();
+        TField* index = q->FindField(QStringLiteral("OUTGOING_DOC_INDEX"));
+        const QString number = index && !q->IsEmpty() && !index->IsNull() ? index->AsString()
+                                                                          : QString::number(data_.OUTGOING_DOC_NUM);
+        q->Close();
+        filter.Caption = Format(Disr::_strDocOriginalCaption,
+                                {Variant(Format(QStringLiteral("%s %s від %s"),
+                                                {Variant(typeName), Variant(number),
+                                                 Variant(DateToStr(data_.OUTGOING_DOC_DATE))}))});
+    } catch (const EIBError& e) {
+        q->Close();
+        ProcessDatabaseError(LocalDataModule, e, 0xB015, this, {}, true);
+        return;
+    }
+    filter.DefaultName = typeName;
+    filter.ReadOnly = !(data_.RegJournalParams.FMainAccessRights & (2u | 4u));
+    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, checkQuery_->Transaction(), nullptr, false);
+    if (filter.OriginalsChanged)
+        data_.Changed = true;
 }

@@ -79,6 +79,7 @@ public:
     QPushButton* OkButton = nullptr;
     QPushButton* CancelButton = nullptr;
     QAction* acCommit = nullptr;
+    QAction* acOriginals = nullptr;
     QAction* acCancel = nullptr;
     TDBFAddRecord* acAddRecord = nullptr;
     TDBFDuplicateRecord* acDuplicateRecord = nullptr;
@@ -102,6 +103,8 @@ public:
     // The checks of the entries in order, copying them into the record: level 1 the header,
     // level 2 also the insert of a new document, level 3 also the lists the journal wants.
     bool CheckOutgoingDocData(int level);
+    // Stores a new document and opens the list of its originals in the card's transaction.
+    void acOriginalsExecute();
     // Inserts a new document (after the header checks unless skipped); true when it has a key.
     bool InsertOutgoingDocument(bool skipCheck);
     // The count of the items of the list of that tab (the signature type, 4 the mailing list).

@@ -1140,13 +1140,9 @@ void TOutgoingDocumentsForm::acOriginalsExecute()
         return;
     }
     OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
-    TIBQuery* documents = DocumentsQuery->Query();
-    if (filter.OriginalsChanged && documents->FindField(QStringLiteral("ORIGINALS"))) {
-        const bool shown = documents->FieldByName(QStringLiteral("ORIGINALS")).AsString() == QString(QChar(0x221A));
-        if (shown != (filter.OriginalsCount > 0)) {
-            update();
-            RefreshRecords(id, this, false);
-        }
+    if (OriginalsMarkIsStale(filter, DocumentsQuery->Query())) {
+        update();
+        RefreshRecords(id, this, false);
     }
 }
 

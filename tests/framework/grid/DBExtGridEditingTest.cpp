@@ -1,9 +1,12 @@
 // In-place editing of a grid's cells over an in-memory table: a tick and a text written into
 // the record of their row, which becomes current; read-only columns and data sets that are no
-// in-memory table take no edit.
+// in-memory table take no edit, unless the window writes the typed values itself.
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
 #include "platform/MemTable.h"
+#include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,48 @@ TEST_F(GridEditing, TicksAndTextsAreWrittenIntoTheirRecords)
     number_->ReadOnly = true;
     EXPECT_FALSE(grid_.SetCellValue(0, number_, QStringLiteral("5")));
     EXPECT_EQ(value(0, "DOC_NUM"), QStringLiteral("12/1"));
+}
+
+// Over a query of the database a cell takes an editor only while the window writes what is
+// typed; the handler gets the row as the query's current record and may refuse the text. An
+// empty cell shows the column's own text for it.
+TEST(GridEditingOverQuery, TheWindowWritesTheTypedValues)
+{
+    testsupport::TempDatabase db({QStringLiteral("CREATE TABLE V (ID INTEGER, AMOUNT INTEGER)"),
+                                  QStringLiteral("INSERT INTO V VALUES (1, 10)"), QStringLiteral("INSERT INTO V VALUES (2, 20)"),
+                                  QStringLiteral("INSERT INTO V VALUES (3, NULL)")});
+    TIBTransaction tr(&db.database());
+    TIBQuery q(&db.database(), &tr);
+    q.SetSQLText(QStringLiteral("SELECT ID, AMOUNT FROM V ORDER BY ID"));
+    q.Open();
+    q.FetchAll();
+    TDBExtGrid grid;
+    grid.AddColumn(QStringLiteral("ID"));
+    TDBExtGridColumn* amount = grid.AddColumn(QStringLiteral("AMOUNT"));
+    amount->ReadOnly = false;
+    amount->EmptyText = QStringLiteral("немає");
+    grid.SetDataSet(&q);
+    QAbstractItemModel* m = grid.model();
+    // An empty cell shows the column's text for it.
+    EXPECT_EQ(m->data(m->index(2, 1), Qt::DisplayRole).toString(), QStringLiteral("немає"));
+    EXPECT_EQ(m->data(m->index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("20"));
+    EXPECT_FALSE(m->flags(m->index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m->setData(m->index(0, 1), QStringLiteral("11"), Qt::EditRole));
+
+    QStringList posted;
+    grid.OnPostCell = [&](TDBExtGrid*, TDBExtGridColumn* column, int row, const QString& text) {
+        posted << QStringLiteral("%1:%2:%3:%4").arg(column->FieldName).arg(row).arg(q.FieldByName(QStringLiteral("ID")).AsInteger()).arg(text);
+        return text != QStringLiteral("-1");
+    };
+    EXPECT_TRUE(m->flags(m->index(1, 1)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(m->flags(m->index(1, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m->setData(m->index(1, 1), QStringLiteral("25"), Qt::EditRole));
+    EXPECT_FALSE(m->setData(m->index(0, 1), QStringLiteral("-1"), Qt::EditRole));
+    EXPECT_FALSE(m->setData(m->index(0, 0), QStringLiteral("9"), Qt::EditRole));
+    EXPECT_EQ(posted, (QStringList{QStringLiteral("AMOUNT:1:2:25"), QStringLiteral("AMOUNT:0:1:-1")}));
+    grid.SetDataSet(nullptr);
+    q.Close();
+    tr.Rollback();
 }
 
 } // namespace

@@ -203,6 +203,7 @@ TEST_F(DocOriginalFormats, EditorRefusalsAndWhatItCopies)
     file.MaxImageResolution = 250;
     QStringList refusals;
     int asked = 0;
+    const auto realCodecDialog = FormatParamsDialogs().Codec;
     FormatParamsDialogs().Codec = [&](QWidget*, TExtCodecParamsData& params) {
         ++asked;
         params.Extension = QStringLiteral("XML");
@@ -225,7 +226,7 @@ TEST_F(DocOriginalFormats, EditorRefusalsAndWhatItCopies)
                    },
                    &refusals),
               1);
-    FormatParamsDialogs().Codec = {};
+    FormatParamsDialogs().Codec = realCodecDialog;
     EXPECT_EQ(refusals, QStringList{QStringLiteral("Не вказано тип файлів.")});
     EXPECT_EQ(file.AllowedImageTypes, 7);
     EXPECT_EQ(file.MaxImageResolution, 0);

@@ -10,7 +10,9 @@
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "originals/store/DocOriginalEditForm.h"
 #include "originals/store/DocOriginalsListForm.h"
+#include "originals/images/DocImagesForm.h"
 #include "originals/store/Originalfiles.h"
+#include "originals/store/Originalimagepages.h"
 #include "originals/store/Originalstreams.h"
 #include "originals/store/OriginalsWindows.h"
 #include "platform/IBQuery.h"
@@ -32,12 +34,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QListWidget>
+#include <QPainter>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -118,6 +126,11 @@ protected:
                                                              "= D.DOC_ORIGINAL_ELEMENT_ID WHERE E.DOC_ORIGINAL_ID = :O"),
                                          {original})
                               .toByteArray();
+        return unpacked(blob);
+    }
+
+    static QByteArray unpacked(QByteArray blob)
+    {
         QBuffer in(&blob);
         in.open(QIODevice::ReadOnly);
         QBuffer out;
@@ -138,6 +151,42 @@ protected:
         });
         act(cls<TDBFAddRecord>());
         EXPECT_EQ(editor.Count, 1);
+        return form_->GetCurrentRecordId();
+    }
+
+    // A small gray picture file in the folder.
+    static QString grayPage(const testsupport::TempFolder& folder)
+    {
+        QImage picture(40, 40, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        const QString path = folder.file(QStringLiteral("page.png"));
+        EXPECT_TRUE(picture.save(path));
+        return path;
+    }
+
+    // Adds an image original of the picture files through the editor and the viewer.
+    int addImages(const QString& name, const QStringList& files, const QString& tempFolder)
+    {
+        form_->ImageViewerOpening = [&](TImageOriginalPages& pages) { pages.Params().ConfirmSave = false; };
+        DialogScript<TDocOriginalEditForm> editor([&](TDocOriginalEditForm* e) {
+            e->NameEdit->setEditText(name);
+            e->TypeBox->setCurrentIndex(0);
+            e->acCommit->trigger();
+        });
+        DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
+            v->ImageSettings().TempPathName = tempFolder;
+            for (const QString& f : files)
+                EXPECT_TRUE(v->ImportFile(f, false));
+            v->acCommit->trigger();
+            if (v->isVisible()) {
+                ADD_FAILURE() << "the viewer stayed open";
+                v->acCancel->trigger();
+            }
+        });
+        ModalAnswerer answers;
+        act(cls<TDBFAddRecord>());
+        EXPECT_EQ(viewer.Count, 1);
+        EXPECT_EQ(answers.Texts(), QStringList()) << answers.Texts().join(u'|').toStdString();
         return form_->GetCurrentRecordId();
     }
 
@@ -406,6 +455,229 @@ TEST_F(DocOriginalsList, InACardsTransactionAChangeGoesWithItsCommitOrRollback)
     EXPECT_EQ(originals(), 1);
 }
 
+// An image original of three imported pages (60, 70 and 80 pixels wide) per storage format:
+// stored, reopened with the third page moved up and the first deleted, reopened in the new order
+// and written out as one PDF; each page is stored as its format's file.
+TEST_F(DocOriginalsList, ImageOriginalsArePagedReorderedAndStoredByTheirFormat)
+{
+    const struct {
+        const char* name;
+        int subType;
+        int tiffCompression;
+        const char* magic;   // the first bytes of a stored page
+        int tiffCode;        // the TIFF compression tag of a TIFF page
+    } cases[] = {
+        {"BMP", 0, 1, "BM", 0},
+        {"JPEG", 1, 1, "\xFF\xD8\xFF", 0},
+        {"TIFF LZW", 2, 1, "II*", 5},
+        {"TIFF PackBits", 2, 2, "II*", 32773},
+        {"TIFF Deflate", 2, 3, "II*", 32946},
+        {"JPEG 2000", 3, 1, "\x00\x00\x00\x0CjP  ", 0},
+    };
+    testsupport::TempFolder pictures;
+    QStringList files;
+    for (int width : {60, 70, 80}) {
+        QImage picture(width, 40, QImage::Format_RGB32);
+        picture.fill(QColor(width * 3, 90, 200));
+        files << pictures.file(QStringLiteral("page%1.png").arg(width));
+        ASSERT_TRUE(picture.save(files.back()));
+    }
+    const auto widths = [&](int original) {
+        auto tr = dbtest::StartTransaction(*database_);
+        const int n = dbtest::Scalar(*tr, QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE "
+                                                         "DOC_ORIGINAL_ID = :O"), {original}).toInt();
+        QList<QByteArray> pages;
+        for (int i = 0; i < n; ++i) {
+            const QByteArray blob =
+                dbtest::Scalar(*tr, QStringLiteral("SELECT FIRST 1 SKIP (:I) D.DOC_ORIGINAL_DATA FROM DOCUMENT_ORIGINAL_ELEMENTS E "
+                                                   "JOIN DOCUMENT_ORIGINAL_DATA D ON D.DOC_ORIGINAL_ELEMENT_ID = "
+                                                   "E.DOC_ORIGINAL_ELEMENT_ID WHERE E.DOC_ORIGINAL_ID = :O ORDER BY "
+                                                   "E.DOC_ORIGINAL_ELEMENT_ORDER"),
+                               {i, original})
+                    .toByteArray();
+            pages << unpacked(blob);
+        }
+        return pages;
+    };
+    const auto width = [](const QByteArray& bytes, const char* name) {
+        if (std::string(name) == "JPEG 2000")
+            return 0;   // read back through the codec by the viewer below
+        return QImage::fromData(bytes).width();
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            dbtest::FullRights full(*database_);
+            const bool codec = c.subType == 3;
+            commit(QStringLiteral("UPDATE DOC_ORIGINAL_FORMATS SET DOC_ORIGINAL_FORMAT_SUBTYPE = :S, "
+                                  "STORE_TIFF_COMPRESSION = :T, DOC_ORIGINAL_FORMAT_EXTENSION = :X, TRANSFER_FORMAT = 0, "
+                                  "ENCODE_EDIT_COMMAND = :E, DECODE_VIEW_COMMAND = :D WHERE DEFAULT_FORMAT = 1 AND "
+                                  "DOC_ORIGINAL_FORMAT_TYPE = 0"),
+                   {c.subType, c.tiffCompression, codec ? QStringLiteral("JP2") : QStringLiteral("TIF"),
+                    codec ? QVariant(QStringLiteral("opj_compress -i %1 -o %2")) : QVariant(),
+                    codec ? QVariant(QStringLiteral("opj_decompress -i %1 -o %2")) : QVariant()});
+        }
+        open();
+        const QString name = QStringLiteral("Скан %1").arg(QString::fromLatin1(c.name));
+        const int original = addImages(name, files, pictures.path());
+        QList<QByteArray> stored = widths(original);
+        ASSERT_EQ(stored.size(), 3);
+        for (const QByteArray& page : stored)
+            EXPECT_TRUE(page.startsWith(QByteArray(c.magic, int(std::strlen(c.magic) + (c.subType == 3 ? 4 : 0)))))
+                << page.left(12).toHex().toStdString();
+        if (c.tiffCode != 0)
+            EXPECT_TRUE(stored[0].contains(QByteArray("\x03\x01\x03\x00\x01\x00\x00\x00", 8)
+                                           + QByteArray(1, char(c.tiffCode & 0xFF)) + QByteArray(1, char(c.tiffCode >> 8))))
+                << "compression tag " << c.tiffCode;
+        EXPECT_EQ(width(stored[2], c.name), c.subType == 3 ? 0 : 80);
+
+        // Reordered and one deleted: 1 3 2, then 3 2.
+        {
+            DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
+                v->ImageSettings().TempPathName = pictures.path();
+                v->LoadPages();
+                EXPECT_EQ(v->Pages().size(), 3u);
+                v->ThumbnailList->setCurrentRow(2);
+                v->ImageUpdateTimerTimer();
+                v->acMoveImageUp->trigger();
+                v->ThumbnailList->setCurrentRow(0);
+                v->ImageUpdateTimerTimer();
+                v->acDeleteImage->trigger();
+                v->acCommit->trigger();
+                if (v->isVisible()) {
+                    ADD_FAILURE() << "the viewer stayed open";
+                    v->acCancel->trigger();
+                }
+            });
+            ModalAnswerer answers;
+            form_->acOriginals->trigger();
+            ASSERT_EQ(viewer.Count, 1);
+            EXPECT_EQ(answers.Texts(), QStringList());
+        }
+        stored = widths(original);
+        ASSERT_EQ(stored.size(), 2);
+        if (c.subType != 3) {
+            EXPECT_EQ(width(stored[0], c.name), 80);
+            EXPECT_EQ(width(stored[1], c.name), 70);
+        }
+        // Reopened: the pages come back in the new order, decoded by their format.
+        {
+            DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
+                v->LoadPages();
+                EXPECT_EQ(v->Pages().size(), 2u);
+                if (v->Pages().size() != 2u) {
+                    v->acCancel->trigger();
+                    return;
+                }
+                EXPECT_EQ(v->Pages()[0]->Image.Image.Width(), 80);
+                v->acCancel->trigger();
+            });
+            form_->acOriginals->trigger();
+            ASSERT_EQ(viewer.Count, 1);
+        }
+        // One PDF of the two pages.
+        const QString pdf = folder_->file(QStringLiteral("scan%1.pdf").arg(c.subType * 10 + c.tiffCompression));
+        form_->ChooseSaveFile = [&](const QString&, const QString&, const QString&) { return pdf; };
+        {
+            ModalAnswerer answers;
+            form_->acOriginalFileExport->trigger();
+            EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Оригінал документу успішно експортований")});
+        }
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        ASSERT_TRUE(info.waitForFinished(20000));
+        const QString infoText = QString::fromUtf8(info.readAllStandardOutput());
+        EXPECT_TRUE(infoText.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << infoText.toStdString();
+        EXPECT_TRUE(infoText.contains(QStringLiteral("Producer:        ІАС Korvanta"))) << infoText.toStdString();
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        ASSERT_TRUE(images.waitForFinished(20000));
+        const QStringList lines = QString::fromUtf8(images.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 4) << lines.join(u'\n').toStdString();   // two header lines, two images
+        EXPECT_TRUE(lines[2].contains(QRegularExpression(QStringLiteral("^\\s*1\\s+0\\s+image\\s+80\\s+40\\s"))))
+            << lines[2].toStdString();
+        EXPECT_TRUE(lines[3].contains(QRegularExpression(QStringLiteral("^\\s*2\\s+1\\s+image\\s+70\\s+40\\s"))))
+            << lines[3].toStdString();
+    }
+}
+
+// An image original opened read-only (a read-only list, or a lock date after its time): the viewer
+// offers printing and export only, asks nothing and stores nothing.
+TEST_F(DocOriginalsList, AReadOnlyImageOriginalIsOnlyViewed)
+{
+    testsupport::TempFolder pictures;
+    const QString path = grayPage(pictures);
+    open();
+    const int original = addImages(QStringLiteral("Скан"), {path, path}, pictures.path());
+    const QString elements = QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE DOC_ORIGINAL_ID = :O");
+    const struct {
+        bool readOnly;
+        TDateTime lockDate;
+    } cases[] = {{true, 0}, {false, Now() + 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.readOnly);
+        filter_.ReadOnly = c.readOnly;
+        filter_.LockDate = c.lockDate;
+        open();
+        GetApplicationSettings().Confirmations.DataChanging = true;
+        DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
+            v->ImageSettings().TempPathName = pictures.path();
+            v->LoadPages();
+            v->UpdateActions();
+            EXPECT_FALSE(v->acDeleteImage->isEnabled());
+            EXPECT_FALSE(v->acImageImport->isEnabled());
+            EXPECT_FALSE(v->acMoveImageDown->isEnabled());
+            EXPECT_TRUE(v->acImageExport->isEnabled());
+            v->acCommit->trigger();
+            EXPECT_FALSE(v->isVisible());
+        });
+        ModalAnswerer answers;
+        form_->acOriginals->trigger();
+        EXPECT_EQ(viewer.Count, 1);
+        EXPECT_EQ(answers.Texts(), QStringList());
+        EXPECT_EQ(count(elements, {original}), 2);
+    }
+}
+
+// Pages deleted by another user meanwhile: deleting the last page (the deletion finds no row) or
+// the first (the second page's new order finds no row) says the record is gone, and the viewer
+// stays open.
+TEST_F(DocOriginalsList, APageThatVanishedIsNotStoredAndSaysSo)
+{
+    testsupport::TempFolder pictures;
+    const QString path = grayPage(pictures);
+    open();
+    const QString elements = QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE DOC_ORIGINAL_ID = :O");
+    for (int deleted : {1, 0}) {
+        SCOPED_TRACE(deleted);
+        const int original = addImages(QStringLiteral("Скан %1").arg(deleted), {path, path}, pictures.path());
+        ASSERT_EQ(count(elements, {original}), 2);
+        bool stayedOpen = false;
+        DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
+            v->ImageSettings().TempPathName = pictures.path();
+            v->LoadPages();
+            {
+                dbtest::FullRights full(*database_);
+                commit(QStringLiteral("DELETE FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE DOC_ORIGINAL_ID = :O"), {original});
+            }
+            v->ThumbnailList->setCurrentRow(deleted);
+            v->ImageUpdateTimerTimer();
+            v->UpdateActions();
+            v->acDeleteImage->trigger();
+            v->UpdateActions();
+            v->acCommit->trigger();
+            stayedOpen = v->isVisible();
+            v->acCancel->trigger();
+        });
+        ModalAnswerer answers;
+        form_->acOriginals->trigger();
+        EXPECT_EQ(viewer.Count, 1);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(answers.Texts(),
+                  QStringList{QStringLiteral("Обраний запис був видалений іншим користувачем або став недосяжним.")});
+    }
+}
+
 TEST_F(DocOriginalsList, Screenshots)
 {
     if (!std::getenv("RZ_SCREENSHOT_DIR"))
@@ -413,7 +685,33 @@ TEST_F(DocOriginalsList, Screenshots)
     open();
     addFile(QStringLiteral("Заява заявника"), QByteArray(3000, 'x'));
     addFile(QStringLiteral("Додаток"), QByteArray(200, 'y'));
+    testsupport::TempFolder pictures;
+    QStringList pages;
+    for (int i = 0; i < 3; ++i) {
+        QImage picture(620, 877, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 28));
+        painter.drawText(QRect(40, 60, 540, 120), Qt::AlignLeft, QStringLiteral("Сторінка %1").arg(i + 1));
+        for (int line = 0; line < 20; ++line)
+            painter.fillRect(40, 220 + line * 30, 540 - (line % 3) * 90, 10, QColor(90, 90, 90));
+        painter.end();
+        pages << pictures.file(QStringLiteral("sheet%1.png").arg(i));
+        picture.save(pages.back());
+    }
+    addImages(QStringLiteral("Скановані сторінки"), pages, pictures.path());
     Shoot(form_, QStringLiteral("originals-list.png"));
+    {
+        DialogScript<TDocImagesForm> viewer([&](TDocImagesForm* v) {
+            v->ImageSettings().TempPathName = pictures.path();
+            v->resize(1000, 700);
+            v->LoadPages();
+            Shoot(v, QStringLiteral("originals-image-viewer.png"));
+            v->acCancel->trigger();
+        });
+        form_->acOriginals->trigger();
+        EXPECT_EQ(viewer.Count, 1);
+    }
     TDocOriginalData data;
     data.Name = QStringLiteral("Заява");
     data.FormatType = 1;

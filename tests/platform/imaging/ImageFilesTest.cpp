@@ -87,7 +87,7 @@ TEST(ImageFiles, TiffWritesEachCompressionItsCodeAndCentimetres)
     testsupport::TempFolder folder;
     struct Case { int code; int32_t format; const char* expected; };
     const Case cases[] = {
-        {0, ifGray8, "None"}, {1, ifGray8, "LZW"}, {2, ifGray8, "PackBits"}, {3, ifR8G8B8, "AdobeDeflate"},
+        {0, ifGray8, "None"}, {1, ifGray8, "LZW"}, {2, ifGray8, "PackBits"}, {3, ifR8G8B8, "Deflate"},
         {4, ifR8G8B8, "JPEG"}, {5, ifBinary, "CCITT Group 4"}, {4, ifBinary, "CCITT Group 4"},
         {1, ifBinary, "LZW"}, {99, ifGray8, "LZW"},
     };

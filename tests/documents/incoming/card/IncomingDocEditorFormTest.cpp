@@ -7,6 +7,7 @@
 #include "documents/incoming/card/IncomingCardTasks.h"
 #include "documents/incoming/card/IncomingCardWindows.h"
 #include "documents/incoming/card/IncomingDocEditorForm.h"
+#include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/grid/DBExtGrid.h"
@@ -298,6 +299,52 @@ TEST_F(IncomingCard, LeavingTheMainPageChecksItAndInsertsTheDocumentInTheCardsTr
     EXPECT_EQ(r.messages[0], QStringLiteral("Не визначено зміст документа."));
     EXPECT_EQ(data.RefreshMode, 1);
     EXPECT_EQ(documents(), 1) << "the early insertion and OK leave one document";
+}
+
+// "Оригінали" checks the card, which stores a new document, and opens its originals in the card's
+// transaction; a change there marks the document.
+TEST_F(IncomingCard, OriginalsOfANewDocumentOpenInTheCardsTransaction)
+{
+    struct TOpened {
+        int Kind;
+        bool Stored;
+        QString Caption;
+        bool ReadOnly;
+        bool CardsTransaction;
+    };
+    QList<TOpened> opened;
+    TIncomingDocEditorForm* current = nullptr;
+    RegisterWindow(wcDocOriginalsList, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        auto* f = static_cast<TDocOriginalsFilter*>(a.OpenParams);
+        opened.append({f->DocumentKind, !f->DocumentId.IsEmptyOrNull(), f->Caption, f->ReadOnly,
+                       a.Transaction == current->WorkQuery()->Transaction()});
+        f->OriginalsChanged = true;
+        auto* form = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        form->ExecResult = 1;
+        form->deleteLater();
+        return form;
+    });
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    const TRun r = run(data, [&](TIncomingDocEditorForm* card) {
+        current = card;
+        choose(card);
+        card->PagesEdit->setText(QStringLiteral("1"));
+        card->ContentMemo->setPlainText(QStringLiteral("Про ремонт"));
+        ASSERT_TRUE(card->acOriginals->isEnabled());
+        data.Changed = false;
+        card->acOriginals->trigger();
+        EXPECT_TRUE(card->DocumentInserted());
+        EXPECT_TRUE(data.Changed);
+        card->acCancel->trigger();
+    });
+    RegisterWindow(wcDocOriginalsList, {});
+    ASSERT_EQ(opened.size(), 1) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(opened[0].Kind, 1);
+    EXPECT_TRUE(opened[0].Stored);
+    EXPECT_TRUE(opened[0].Caption.endsWith(QStringLiteral(" - оригінали"))) << opened[0].Caption.toStdString();
+    EXPECT_FALSE(opened[0].ReadOnly);
+    EXPECT_TRUE(opened[0].CardsTransaction);
 }
 
 TEST_F(IncomingCard, ANewDocumentTakesTheHandbookRecordsOfTheDefaultCodes)

@@ -510,6 +510,44 @@ TEST_F(IncomingRegister, TasksRegisterOpensOverTheCurrentDocument)
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
+// "Оригінали" opens the current document's originals in transactions of their own, once their
+// window is there; a changed count re-reads the list.
+TEST_F(IncomingRegister, OriginalsOpenOverTheCurrentDocument)
+{
+    const int j = journal(QStringLiteral("Р1"));
+    const int d = document(j, 3);
+    storeJournals(j, QString::number(j));
+    open();
+    EXPECT_FALSE(form_->acOriginals->isEnabled()) << "no window yet";
+    struct TOpened {
+        int kind = -1;
+        int document = 0;
+        QString caption;
+        bool readOnly = true;
+        bool ownTransaction = false;
+    } opened;
+    RegisterWindow(wcDocOriginalsList, [&](const TWindowOpenArgs& args) -> TDBExtForm* {
+        if (auto* filter = dynamic_cast<TDocOriginalsFilter*>(args.OpenParams)) {
+            opened = {filter->DocumentKind, filter->DocumentId.ToInt(), filter->Caption, filter->ReadOnly,
+                      args.Transaction == nullptr};
+            filter->OriginalsChanged = true;
+            filter->OriginalsCount = 1;
+        }
+        return nullptr;
+    });
+    form_->RefreshRecords(Variant(), nullptr, true);
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form_.data()));
+    ASSERT_TRUE(form_->acOriginals->isEnabled());
+    form_->acOriginals->trigger();
+    RegisterWindow(wcDocOriginalsList, {});
+    EXPECT_EQ(opened.kind, 1);
+    EXPECT_EQ(opened.document, d);
+    EXPECT_TRUE(opened.caption.endsWith(QStringLiteral(" - оригінали"))) << opened.caption.toStdString();
+    EXPECT_TRUE(opened.ownTransaction);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
 // The answers: of the document in the documents list (kind 5), of the task part of a task row
 // (1) and of the whole task with Shift+F9 (2); disabled until their window is there. The task
 // part's card read-only on Ctrl and a double click.

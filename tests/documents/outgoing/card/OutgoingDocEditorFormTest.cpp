@@ -8,6 +8,7 @@
 #include "documents/outgoing/card/OutgoingCardWindows.h"
 #include "documents/outgoing/card/OutgoingDocSignEditorForm.h"
 #include "documents/outgoing/card/OutgoingDocEditorForm.h"
+#include "filters/Commonlocalfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/grid/DBExtGrid.h"
@@ -19,6 +20,8 @@
 #include "shell/Editorlaunchers.h"
 #include "properties/AddPropertiesEditFrame.h"
 #include "support/AddPropertyTestData.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
@@ -401,6 +404,48 @@ TEST_F(OutgoingCard, AdditionalPropertiesShowWhenBoundAndGoWithTheDocument)
     EXPECT_EQ(r.result, 1) << r.messages.join('|').toStdString();
     EXPECT_TRUE(stored.IsModified()) << "the register commits the document";
     EXPECT_EQ(proptest::StoredTextValue(*tr_, link, data.Id.ToInt()).toString(), QStringLiteral("12/4"));
+}
+
+// "Оригінали" stores a new document first and opens its originals in the card's transaction; a
+// change there marks the document.
+TEST_F(OutgoingCard, OriginalsOfANewDocumentOpenInTheCardsTransaction)
+{
+    struct TOpened {
+        int Kind;
+        Variant Id;
+        QString Caption;
+        bool ReadOnly;
+    };
+    QList<TOpened> opened;
+    RegisterWindow(wcDocOriginalsList, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        auto* f = static_cast<TDocOriginalsFilter*>(a.OpenParams);
+        opened.append({f->DocumentKind, f->DocumentId, f->Caption, f->ReadOnly});
+        EXPECT_EQ(a.Transaction, tr_.get()) << "the card's transaction";
+        f->OriginalsChanged = true;
+        auto* window = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+        window->ExecResult = 1;
+        window->deleteLater();
+        return window;
+    });
+    TOutgoingDocData data;
+    asNew(data);
+    data.NOMENCLATURE_ID.Key = Variant(case_);
+    const TRun r = run(data, [&](TOutgoingDocEditorForm* card) {
+        card->ContentMemo->setPlainText(QStringLiteral("Про ремонт доріг"));
+        ASSERT_TRUE(card->acOriginals->isEnabled());
+        data.Changed = false;
+        card->acOriginals->trigger();
+        EXPECT_TRUE(data.Changed);
+        card->acCancel->trigger();
+    });
+    RegisterWindow(wcDocOriginalsList, {});
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].Kind, 2);
+    EXPECT_TRUE(data.HasId());
+    EXPECT_EQ(opened[0].Id.ToString(), data.Id.ToString());
+    EXPECT_TRUE(opened[0].Caption.endsWith(QStringLiteral(" - оригінали"))) << opened[0].Caption.toStdString();
+    EXPECT_FALSE(opened[0].ReadOnly);
+    EXPECT_EQ(documentsInCardTransaction(), 1);
 }
 
 TEST_F(OutgoingCard, Screenshot)
