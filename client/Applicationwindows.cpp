@@ -23,6 +23,7 @@
 #include "properties/AddPropertyLinkPreviewForm.h"
 #include "reports/engine/ReportEngineWindows.h"
 #include "reports/export/GridDataExportWindows.h"
+#include "reports/export/RoradozuroExportForm.h"
 #include "reports/printed/PrintedReportsWindows.h"
 #include "reports/statistics/StatisticalReportsWindows.h"
 #include "settings/SettingsWindows.h"
@@ -65,4 +66,5 @@ void RegisterApplicationWindows()
     RegisterDispositiveDocumentsWindows();
     RegisterOriginalsWindows();
     RegisterGridDataExportWindows();
+    rz::exportdata::RegisterExportWindows();
 }

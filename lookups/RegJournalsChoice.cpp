@@ -19,15 +19,30 @@ bool ChooseAdditionalRegJournals(TDBExtForm* owner, TIBDatabase* database, const
                                  const QString& journalTypes, QString& journals)
 {
     THardMultiSelector selector;
-    THardMultiSelectorSettings& s = selector.Settings();
     // Both values reach the statement as integers only.
     const QString current = IntegerListText(currentId);
     const QString types = IntegerListText(journalTypes);
     // As each register's statement has it: one journal type compared, several listed.
     const QString excluded = QStringLiteral("REG_JOURNAL_ID!=") + (current.isEmpty() ? QStringLiteral("0") : current);
-    s.AddConditions = types.contains(u',') ? excluded + QStringLiteral(" AND REG_JOURNAL_TYPE IN(") + types + u')'
-                                           : QStringLiteral("REG_JOURNAL_TYPE=") + (types.isEmpty() ? QStringLiteral("0") : types)
-                                                 + QStringLiteral(" AND ") + excluded;
+    const QString conditions = types.contains(u',')
+                                   ? excluded + QStringLiteral(" AND REG_JOURNAL_TYPE IN(") + types + u')'
+                                   : QStringLiteral("REG_JOURNAL_TYPE=") + (types.isEmpty() ? QStringLiteral("0") : types) +
+                                         QStringLiteral(" AND ") + excluded;
+    DescribeRegJournalSelector(selector, owner, conditions, Shsr::_strAddRegJournalsDFC);
+    QString selection = journals;
+    if (!RunRegJournalSelector(owner, database, selector, selection))
+        return false;
+    journals = IntegerListText(selection);
+    if (!current.isEmpty() && !journals.split(u',').contains(current))
+        journals += (journals.isEmpty() ? QString() : QStringLiteral(",")) + current;
+    return true;
+}
+
+void DescribeRegJournalSelector(THardMultiSelector& selector, const TDBExtForm* owner, const QString& addConditions,
+                                const QString& header)
+{
+    THardMultiSelectorSettings& s = selector.Settings();
+    s.AddConditions = addConditions;
     s.StateBoxCaption = Cllsr::_strRegJournalsCB;
     s.DisplayedFieldsCount = 3;
     s.IdFieldName = QStringLiteral("REG_JOURNAL_ID");
@@ -38,14 +53,17 @@ bool ChooseAdditionalRegJournals(TDBExtForm* owner, TIBDatabase* database, const
     s.State = 0;
     s.StateFieldName = QStringLiteral("DONT_USE");
     s.TableName = QStringLiteral("REG_JOURNALS_SELECT_VIEW");
-    s.WindowHeader = Shsr::_strAddRegJournalsDFC;
+    s.WindowHeader = header;
     selector.OnGetColumnSettings = [owner](int index, TDBExtGridColumn* column, TSelectorGridType) {
         SetRegJournalSelectorColumn(owner, index, column);
     };
     selector.OnGetSettingsPath = [](QString& path, bool forSaving) {
         path = GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("MultiSelectors\\RegJournals"), !forSaving);
     };
-    QString selection = journals;
+}
+
+bool RunRegJournalSelector(TDBExtForm* owner, TIBDatabase* database, THardMultiSelector& selector, QString& selection)
+{
     std::int32_t result = 0;
     // A selector whose settings were reset asks to be made again.
     for (;;) {
@@ -54,12 +72,7 @@ bool ChooseAdditionalRegJournals(TDBExtForm* owner, TIBDatabase* database, const
         if (!dialog->ClosedByReset)
             break;
     }
-    if (result != 1)
-        return false;
-    journals = IntegerListText(selection);
-    if (!current.isEmpty() && !journals.split(u',').contains(current))
-        journals += (journals.isEmpty() ? QString() : QStringLiteral(",")) + current;
-    return true;
+    return result == 1;
 }
 
 void SetRegJournalSelectorColumn(const TDBExtForm* owner, int index, TDBExtGridColumn* column)

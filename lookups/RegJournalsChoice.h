@@ -5,6 +5,7 @@
 #include <QString>
 
 class TDBExtForm;
+class THardMultiSelector;
 class TDBExtGridColumn;
 class TIBDatabase;
 
@@ -16,6 +17,16 @@ namespace rz::lookups {
 // numbers ("0" or "0,1").
 bool ChooseAdditionalRegJournals(TDBExtForm* owner, TIBDatabase* database, const QString& currentId,
                                  const QString& journalTypes, QString& journals);
+
+// Describes the journal selector: the journals of REG_JOURNALS_SELECT_VIEW under the further
+// conditions, with the state box, the columns below, the header and the settings path shared by
+// the journal choices.
+void DescribeRegJournalSelector(THardMultiSelector& selector, const TDBExtForm* owner, const QString& addConditions,
+                                const QString& header);
+
+// Runs the selector's dialog on the selection (comma-separated ids, edited in place), again when
+// its settings were reset; true when it was confirmed.
+bool RunRegJournalSelector(TDBExtForm* owner, TIBDatabase* database, THardMultiSelector& selector, QString& selection);
 
 // The columns of both grids of the journal selector: state, code (hidden), name.
 void SetRegJournalSelectorColumn(const TDBExtForm* owner, int index, TDBExtGridColumn* column);

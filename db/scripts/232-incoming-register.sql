@@ -161,9 +161,9 @@ BEGIN
   SUSPEND;
 END^
 
--- The executives of the tasks given on a document, one row: their names, each once, joined by
--- commas (own tasks; LISTOPTIONS and TASKDATETEMPLATE shape the list for the reports that ask
--- for more).
+-- The executives of the tasks on an incoming document (DOCUMENTID, link 103), as
+-- COMPL$GETTASKEXECUTIVESLIST gives them (25 when no options are given: the main control, the
+-- curators and the executives). TASKDATETEMPLATE plays no part in the list.
 CREATE PROCEDURE WF$GETINCDOCEXECUTIVESLIST (
   DOCUMENTID INTEGER,
   LISTOPTIONS INTEGER = NULL,
@@ -173,14 +173,9 @@ RETURNS (
   EXECUTIVES_LIST VARCHAR(8000)
 )
 AS
-  DECLARE NAME VARCHAR(250);
 BEGIN
-  FOR SELECT DISTINCT P.TASK_EXECUTIVE_NAME FROM LINKS L
-    JOIN TASK_PARTS_VIEW P ON P.TASK_ID = L.CHILD_TASK_ID
-    WHERE P.TASK_EXECUTIVE_NAME IS NOT NULL AND L.LINK_TYPE = 103 AND L.PARENT_INCOMING_DOC_ID = :DOCUMENTID
-    INTO NAME
-  DO
-    EXECUTIVES_LIST = LEFT(IIF(EXECUTIVES_LIST IS NULL, NAME, EXECUTIVES_LIST || ', ' || NAME), 8000);
+  SELECT EXECUTIVES_LIST FROM COMPL$GETTASKEXECUTIVESLIST(NULL, NULL, :DOCUMENTID, COALESCE(:LISTOPTIONS, 25))
+    INTO EXECUTIVES_LIST;
   SUSPEND;
 END^
 

@@ -1,0 +1,101 @@
+// The appeals export over 100,000 appeals of one journal, each with one question: its first
+// screen at the question level with 20 columns shown and painted, against the bare SELECT of that
+// screen and Qt's own Firebird driver (targets: within the bare SELECT and 15 ms, at most 0.6
+// times the driver), with the resident memory the openings add.
+//
+// Run:
+//   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
+//   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_appeals_export
+#include "BenchDatabase.h"
+#include "BenchSchemaDatabase.h"
+#include "FirstScreenBench.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridColumns.h"
+#include "platform/FirebirdEnvironment.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "reports/export/RoradozuroExportForm.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kAppeals = 100000;
+const int kRuns = BenchRuns(3);
+
+// Twelve columns of the appeal and eight of its question: one row per question.
+const QStringList kShown = {
+    QStringLiteral("REG_JOURNAL_CODE"),      QStringLiteral("COMPLAINT_DATE"),     QStringLiteral("COMPLAINT_NUM"),
+    QStringLiteral("COMPLAINT_INDEX"),       QStringLiteral("COMPLAINT_KIND"),     QStringLiteral("COMPLAINT_MODE"),
+    QStringLiteral("COMPLAINT_TYPE"),        QStringLiteral("DECLARANT_NAME"),     QStringLiteral("DECLARANT_SEX"),
+    QStringLiteral("DECLARANT_ADDRESS"),     QStringLiteral("OBTAIN_TYPE_NAME"),   QStringLiteral("COMPLAINT_STATE"),
+    QStringLiteral("COMPL_QUESTION_NUM"),    QStringLiteral("COMPL_QUESTION_CONTENT"), QStringLiteral("REPEATEDLY"),
+    QStringLiteral("SELF_CONTROL"),          QStringLiteral("COMPL_QUESTION_STATE"), QStringLiteral("DESIRED_CONSIDERATION_DATE"),
+    QStringLiteral("VALIDITY"),              QStringLiteral("CONSIDERATION_CONTENT"),
+};
+
+QWidget* makeExport(TIBDatabase& db)
+{
+    auto* form = CreateDBExtForm<TRoradozuroExportForm>(nullptr, &db, nullptr, false, nullptr);
+    TDBExtGridColumns& columns = form->ExportGrid->Columns();
+    for (int i = 0; i < columns.Count(); ++i)
+        columns[i]->SetVisible(kShown.contains(columns[i]->FieldName));
+    form->RefreshRecords(Variant(), nullptr, true);
+    return form;
+}
+
+FirstScreenRun openExport(TIBDatabase& db)
+{
+    return OpenFirstScreen([&db] { return makeExport(db); },
+                           [](QWidget* w) { return static_cast<TRoradozuroExportForm*>(w)->ListQuery->Query(); });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    try {
+        platform::PrepareFirebirdEnvironment();
+        QTemporaryDir dir;
+        UseBenchRegistry(dir.path());
+        const QString path = dir.filePath(QStringLiteral("export.fdb"));
+        TIBDatabase db;
+        OpenSchemaBenchDatabase(db, path);
+        const QString session = QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                               "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE");
+        ExecuteBenchStatement(db, session);
+        // One journal; the appeals of 2027 five minutes apart, a thousand declarants, each
+        // appeal with one question.
+        ExecuteBenchStatement(db, QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
+            "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME) VALUES (1, 'Б', 'Журнал'); "
+            "WHILE (I <= %1) DO BEGIN "
+            "INSERT INTO RORADOZURO (COMPLAINT_ID, REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, DECLARANT_NAME, ADDRESS) "
+            "VALUES (:I, 1, DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00'), :I, 'Прізвище' || MOD(:I, 1000) || ' Ім''я', "
+            "'вул. Садова, ' || MOD(:I, 300)); "
+            "INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_NUM, COMPL_QUESTION_CONTENT) "
+            "VALUES (:I, 1, 'Питання ' || :I); "
+            "I = I + 1; END END")
+                                      .arg(kAppeals));
+        RecomputeIndexStatistics(db);
+        StoreLastJournals(QStringLiteral("RoradozuroExport"), 1, QStringLiteral("1"));
+
+        openExport(db); // warms the caches and the statement's compilation
+        const long before = ResidentKb();
+        const FirstScreenFigures figures = MeasureFirstScreen(db, path, session, kRuns, [&db] { return openExport(db); });
+        const long after = ResidentKb();
+        PrintHandbookFirstScreen("appeals export, question level, 20 columns", kAppeals, figures);
+        std::printf("resident memory after %d more windows: %+ld KB\n", kRuns, after - before);
+        return 0;
+    } catch (const Exception& e) {
+        std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+    return 1;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The export grids with their whole catalogues and a filter record, for the tests of the
+// statements: only the columns a case names are shown.
+#include "filters/Localfilters.h"
+#include "framework/grid/DBExtGrid.h"
+#include "reports/export/IncomingDocExportColumns.h"
+#include "reports/export/IncomingDocExportQuery.h"
+#include "reports/export/RoradozuroExportColumns.h"
+#include "reports/export/RoradozuroExportQuery.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <memory>
+
+namespace exporttest {
+
+using TDeclareColumns = void (*)(TDBExtGrid*, QHash<QString, std::uint32_t>&, const rz::forms::TImageList*,
+                                 TIBDatabase* const*);
+
+template <class StatementQuery, class Filter, TDeclareColumns Declare> class CatalogueGrid {
+public:
+    CatalogueGrid()
+    {
+        Declare(&grid, tags, nullptr, nullptr);
+        grid.DynamicQueryFields = true;
+        grid.SelectIDFields = true;
+        grid.InitColumnsDynProps();
+    }
+    // Shows exactly the named columns.
+    void Show(const QStringList& fields)
+    {
+        for (int i = 0; i < grid.Columns().Count(); ++i) {
+            TDBExtGridColumn* c = grid.Columns()[i];
+            c->SetVisible(fields.contains(c->FieldName));
+        }
+    }
+    TDBExtGridColumn* Column(const char* field) { return grid.FindColumn(QString::fromLatin1(field)); }
+    StatementQuery Query(const QString& journals = QStringLiteral("1"))
+    {
+        StatementQuery q(grid, tags, filter);
+        q.Journals = journals;
+        return q;
+    }
+
+    TDBExtGrid grid;
+    QHash<QString, std::uint32_t> tags;
+    Filter filter{nullptr, false};
+};
+
+using ExportGrid = CatalogueGrid<rz::exportdata::RoradozuroExportQuery, TComplDataExportFilter,
+                                 rz::exportdata::DeclareRoradozuroExportColumns>;
+// The same for the incoming documents export.
+using IncomingGrid = CatalogueGrid<rz::exportdata::IncomingDocExportQuery, TIncomingDataExportFilter,
+                                   rz::exportdata::DeclareIncomingDocExportColumns>;
+
+} // namespace exporttest

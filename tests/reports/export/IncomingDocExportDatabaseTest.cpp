@@ -1,0 +1,164 @@
+// The incoming documents export statement on a database with the schema: one row per document,
+// per linked task and per executive's part by the columns in use, the count the same, and every
+// column with every extended-filter value (a quote in each text) prepared and run.
+#include "ExportQueryFixture.h"
+
+#include "framework/grid/DBExtGridColumns.h"
+#include "platform/IBQuery.h"
+#include "platform/SysUtils.h"
+#include "support/TaskTestData.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace rz::exportdata;
+using dbtest::Scalar;
+using exporttest::IncomingGrid;
+
+class IncomingExportDatabase : public tasktest::TaskSchemaTest {
+protected:
+    void SetUp() override
+    {
+        TaskSchemaTest::SetUp();
+        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        const int first = document(1);
+        document(2);
+        const int task = tasktest::AddTask(*tr_, journal_, official_);
+        tasktest::AddPart(*tr_, task, executive_);
+        tasktest::AddPart(*tr_, task, tasktest::AddExecutive(*tr_, QStringLiteral("Другий відділ")));
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_INCOMING_DOC_ID, CHILD_TASK_ID) VALUES (103, :D, :T)"),
+               {first, task});
+    }
+    int document(int number)
+    {
+        return Scalar(*tr_, QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
+                                           "INCOMING_DOC_NUM, DOC_FILLING_PHASE, DOC_CONTENT) VALUES (:J, "
+                                           "TIMESTAMP '2026-04-10 10:00', :N, 1, 'Лист') RETURNING INCOMING_DOC_ID"),
+                      {journal_, number})
+            .toInt();
+    }
+    int rows(IncomingGrid& g, bool count = false)
+    {
+        auto q = g.Query(QString::number(journal_));
+        TIBQuery query(database_.get(), tr_.get());
+        query.SetSQLText(q.BuildQueryText(count ? QStringLiteral("COUNT(*) AS RESULT") : g.grid.GetQueryFields(), !count,
+                                          true, false, QString()));
+        query.Open();
+        query.FetchAll();
+        const int n = count ? query.FieldByName(QStringLiteral("RESULT")).AsInteger() : query.RecordCount();
+        query.Close();
+        return n;
+    }
+};
+
+TEST_F(IncomingExportDatabase, TheRowLevelsCountRight)
+{
+    struct Case {
+        const char* what;
+        QStringList shown;
+        int rows;
+    } cases[] = {
+        {"documents", {QStringLiteral("INCOMING_DOC_NUM"), QStringLiteral("DOC_MANAGERS_LIST")}, 2},
+        {"documents by task, one without", {QStringLiteral("INCOMING_DOC_NUM"), QStringLiteral("TASK_CONTENT")}, 2},
+        {"documents by part", {QStringLiteral("INCOMING_DOC_NUM"), QStringLiteral("TASK_EXECUTIVE_NAME")}, 3},
+        {"the guilt alone by part", {QStringLiteral("IS_GUILT")}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        IncomingGrid g;
+        g.Show(c.shown);
+        EXPECT_EQ(rows(g), c.rows);
+        EXPECT_EQ(rows(g, true), c.rows);
+    }
+}
+
+TEST_F(IncomingExportDatabase, EveryColumnAndEveryFilterValueRuns)
+{
+    const QString quoted = QStringLiteral("'О''Нейл'");
+    const double day = DateTimeFromQDateTime(QDateTime(QDate(2026, 1, 2), QTime(9, 30)));
+    const std::function<void(TComplexIncDocFilter&)> filters[] = {
+        [&](TComplexIncDocFilter& f) {
+            auto& d = f.DocsPart;
+            d.DocTypes.Selection = QStringLiteral("1");
+            d.NomenclatureTypes.Selection = QStringLiteral("1");
+            d.AddClassifications.Selection = QStringLiteral("1");
+            d.ObtainingTypes.Selection = QStringLiteral("1");
+            d.DirectTo.Selection = quoted;
+            d.DocContent.Selection = quoted;
+            d.Correspondents.Selection = quoted;
+            d.Addresses.Selection = quoted;
+            d.ControlType = 1;
+            d.VenalityInfo = 2;
+            d.Closed.StartTerm = day;
+            d.Closed.StopTerm = day + 30;
+        },
+        [&](TComplexIncDocFilter& f) {
+            auto& t = f.TasksPart;
+            t.AggregationLevel = 2;
+            t.TaskStages = 5;
+            t.TaskContents.Selection = quoted;
+            t.TaskExpired = 1;
+            t.TaskDocuments = 2;
+            t.TaskManagers.Selection = QStringLiteral("1");
+            t.ExecutiveTypes = 1;
+            t.TaskCurators.Selection = QStringLiteral("1");
+            t.TaskExecutives.Selection = QStringLiteral("1");
+            t.TaskTerm.StartTerm = day;
+            t.TaskTerm.StopTerm = day + 30;
+            t.TaskExecute.StartTerm = day;
+            t.TaskExecute.StopTerm = day + 30;
+        },
+        [&](TComplexIncDocFilter& f) {
+            f.TasksPart.AggregationLevel = 0;
+            f.TasksPart.TaskStages = 6;
+            f.TasksPart.TaskTypes = 6;
+            f.DocsPart.DocumentState = 3;
+        },
+    };
+    for (int shownAll = 0; shownAll < 3; ++shownAll) {
+        for (const auto& setup : filters) {
+            IncomingGrid g;
+            QStringList shown;
+            if (shownAll == 1)
+                for (const TExportColumnDef& def : kIncomingDocExportColumns)
+                    shown << QString::fromLatin1(def.Field);
+            else if (shownAll == 2)
+                shown << QStringLiteral("INCOMING_DOC_NUM");
+            else
+                shown << QStringLiteral("TASK_EXECUTIVE_NAME");
+            g.Show(shown);
+            g.Column("AP1")->DynProps.insert(QStringLiteral("ObjectType"), 3);
+            g.Column("AP2")->DynProps.insert(QStringLiteral("ObjectType"), 6);
+            g.Column("AP2")->DynProps.insert(QStringLiteral("Code"), QStringLiteral("К'од"));
+            g.filter.Registration.StartTerm = day;
+            g.filter.Execution.StopTerm = day + 400;
+            setup(g.filter.ExtendedFilter);
+            EXPECT_NO_THROW(rows(g)) << g.Query(QString::number(journal_))
+                                           .BuildQueryText(g.grid.GetQueryFields(), true, true, false, QString())
+                                           .toStdString();
+        }
+    }
+}
+
+// The executives and managers lists of a document follow their options as the appeals' do.
+TEST_F(IncomingExportDatabase, TheListsOfADocument)
+{
+    const int doc = document(3);
+    const int added = tasktest::AddTask(*tr_, journal_, official_, 1 | 8);
+    tasktest::AddPart(*tr_, added, tasktest::AddExecutive(*tr_, QStringLiteral("Третій відділ")));
+    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_INCOMING_DOC_ID, CHILD_TASK_ID) VALUES (103, :D, :T)"),
+           {doc, added});
+    const QString official =
+        Scalar(*tr_, QStringLiteral("SELECT NAME FROM CITIZEN_PICKUPS_VIEW WHERE ID=:O"), {official_}).toString();
+    const auto list = [&](const char* sql, int options) {
+        return Scalar(*tr_, QString::fromLatin1(sql), {doc, options}).toString();
+    };
+    EXPECT_EQ(list("SELECT EXECUTIVES_LIST FROM WF$GETINCDOCEXECUTIVESLIST(:D,:O)", 25), QString());
+    EXPECT_EQ(list("SELECT EXECUTIVES_LIST FROM WF$GETINCDOCEXECUTIVESLIST(:D,:O)", 26), QStringLiteral("Третій відділ"));
+    EXPECT_EQ(list("SELECT MANAGERS_LIST FROM WF$GETINCDOCTASKMANAGERSLIST(:D,:O)", 1), QString());
+    EXPECT_EQ(list("SELECT MANAGERS_LIST FROM WF$GETINCDOCTASKMANAGERSLIST(:D,:O)", 2), official);
+}

@@ -1,0 +1,258 @@
+// The appeals export statement on a database with the schema: every column with every join and
+// every extended-filter value (a quote in each text) prepares and runs, and the four row levels
+// give one row per appeal, per question (appeals without questions once), per task and per
+// executive's part.
+#include "ExportQueryFixture.h"
+
+#include "framework/grid/DBExtGridColumns.h"
+#include "platform/IBQuery.h"
+#include "platform/SysUtils.h"
+#include "properties/ColumnPartParams.h"
+#include "support/TaskTestData.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace rz::exportdata;
+using dbtest::Scalar;
+using exporttest::ExportGrid;
+
+class ExportDatabase : public tasktest::TaskSchemaTest {
+protected:
+    void SetUp() override
+    {
+        TaskSchemaTest::SetUp();
+        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
+                                    "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
+        const int first = appeal(1);
+        appeal(2);
+        const int q1 = question(first, 1);
+        question(first, 2);
+        const int task = tasktest::AddTask(*tr_, journal_, official_);
+        tasktest::AddPart(*tr_, task, executive_);
+        tasktest::AddPart(*tr_, task, tasktest::AddExecutive(*tr_, QStringLiteral("Другий відділ")));
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPL_QUESTION_ID, CHILD_TASK_ID) VALUES (105, :Q, :T)"),
+               {q1, task});
+    }
+
+    int appeal(int number)
+    {
+        return Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                           "DECLARANT_NAME) VALUES (:J, '2026-04-10 10:00', :N, 'Заявник') "
+                                           "RETURNING COMPLAINT_ID"),
+                      {journal_, number})
+            .toInt();
+    }
+    int question(int appealId, int number)
+    {
+        return Scalar(*tr_, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_NUM, "
+                                           "COMPL_QUESTION_FILLING_PHASE, COMPL_QUESTION_CONTENT) VALUES (:A, :N, 0, "
+                                           "'Питання') RETURNING COMPL_QUESTION_ID"),
+                      {appealId, number})
+            .toInt();
+    }
+
+    int rows(ExportGrid& g, bool count = false)
+    {
+        auto q = g.Query(QString::number(journal_));
+        TIBQuery query(database_.get(), tr_.get());
+        query.SetSQLText(q.BuildQueryText(count ? QStringLiteral("COUNT(*) AS RESULT") : g.grid.GetQueryFields(), !count,
+                                          true, false, QString()));
+        query.Open();
+        query.FetchAll();
+        const int n = count ? query.FieldByName(QStringLiteral("RESULT")).AsInteger() : query.RecordCount();
+        query.Close();
+        return n;
+    }
+};
+
+TEST_F(ExportDatabase, TheFourRowLevelsCountRight)
+{
+    struct Case {
+        const char* what;
+        QStringList shown;
+        int rows;
+    };
+    const Case cases[] = {
+        {"appeals", {"COMPLAINT_NUM"}, 2},
+        {"questions", {"COMPL_QUESTION_NUM"}, 2},
+        {"appeals with their questions, one without once", {"COMPLAINT_NUM", "COMPL_QUESTION_NUM"}, 3},
+        {"tasks of the questions", {"COMPL_QUESTION_NUM", "TASK_DATE"}, 2},
+        {"parts of the tasks", {"COMPL_QUESTION_NUM", "TASK_DATE", "TASK_EXECUTIVE_NAME"}, 3},
+        {"appeal rows join only the appeal's own tasks", {"COMPLAINT_NUM", "IS_GUILT", "EXECUTIVES_LIST", "MANAGERS_LIST"}, 2},
+    };
+    for (const Case& c : cases) {
+        ExportGrid g;
+        g.Show(c.shown);
+        EXPECT_EQ(rows(g), c.rows) << c.what;
+        EXPECT_EQ(rows(g, true), c.rows) << c.what << ": the count";
+    }
+}
+
+TEST_F(ExportDatabase, EveryColumnAndEveryFilterValueRuns)
+{
+    const QString quoted = QStringLiteral("'О''Нейл'");
+    const double day = DateTimeFromQDateTime(QDateTime(QDate(2026, 1, 2), QTime(9, 30)));
+    const std::function<void(TComplexCQFilter&)> filters[] = {
+        [&](TComplexCQFilter& f) {
+            auto& c = f.ComplaintsPart;
+            c.RoradozurOtate = 3;
+            c.ComplaintExpired = 1;
+            c.DeclarantNames.Selection = quoted;
+            c.DeclarantCategories.Selection = QStringLiteral("1");
+            c.DeclarantSocialStatus.Selection = QStringLiteral("1");
+            c.DeclarantSex = 1;
+            c.AdminUnits.Selection = QStringLiteral("1");
+            c.Addresses.Selection = quoted;
+            c.ThroughHigherOrg = 2;
+            c.Tallies = 1;
+            c.ComplaintKind = 2;
+            c.ComplaintType = 2;
+            c.DirectedTo.Selection = QStringLiteral("1");
+            c.ObtainingTypes.Selection = QStringLiteral("1");
+            c.ComplaintMode = 2;
+            c.HighOrganizations.Selection = QStringLiteral("1");
+            c.HighOrganizations.OtherCheck = true;
+            c.HighControl = 2;
+            c.AddClassify.Selection = QStringLiteral("1");
+            c.AdditionalInfo.Selection = quoted;
+            auto& q = f.QuestionsPart;
+            q.QuestionState = 3;
+            q.QuestionExpired = 2;
+            q.AddClassify.Selection = QStringLiteral("1");
+            q.Questions.Selection = QStringLiteral("1");
+            q.QuestionContents.Selection = quoted;
+            q.Repeatedly = 1;
+            q.ControlType.Selection = QStringLiteral("1");
+            q.ConsiderationResult.Selection = QStringLiteral("1");
+            q.ConsiderationContents.Selection = quoted;
+            q.DPR = 1;
+            q.SelfControl = 1;
+            q.Validity = 1;
+        },
+        [&](TComplexCQFilter& f) {
+            auto& t = f.TasksPart;
+            t.AggregationLevel = 2;
+            t.TaskStages = 5;
+            t.TaskContents.Selection = quoted;
+            t.TaskExpired = 1;
+            t.TaskDocuments = 2;
+            t.TaskManagers.Selection = QStringLiteral("1");
+            t.ExecutiveTypes = 1;
+            t.TaskCurators.Selection = QStringLiteral("1");
+            t.TaskExecutives.Selection = QStringLiteral("1");
+            t.TaskTerm.StartTerm = day;
+            t.TaskTerm.StopTerm = day + 30;
+            t.TaskExecute.StartTerm = day;
+            t.TaskExecute.StopTerm = day + 30;
+            t.TaskSubtypes = 1;
+        },
+        [&](TComplexCQFilter& f) {
+            f.TasksPart.AggregationLevel = 1;
+            f.TasksPart.TaskStages = 6;
+            f.TasksPart.TaskTypes = 6;
+        },
+        [&](TComplexCQFilter& f) {
+            f.TasksPart.AggregationLevel = 0;
+            f.TasksPart.TaskStages = 6;
+        },
+    };
+    for (int shownAll = 0; shownAll < 3; ++shownAll) {
+        for (const auto& setup : filters) {
+            ExportGrid g;
+            QStringList shown;
+            if (shownAll == 1)
+                for (const TExportColumnDef& def : kRoradozuroExportColumns)
+                    shown << QString::fromLatin1(def.Field);
+            else if (shownAll == 2)
+                shown << QStringLiteral("COMPLAINT_NUM");
+            else
+                shown << QStringLiteral("TASK_EXECUTIVE_NAME");
+            g.Show(shown);
+            g.Column("AP1")->DynProps.insert(QStringLiteral("ObjectType"), 1);
+            g.Column("AP2")->DynProps.insert(QStringLiteral("ObjectType"), 2);
+            g.Column("AP3")->DynProps.insert(QStringLiteral("ObjectType"), 6);
+            g.Column("AP3")->DynProps.insert(QStringLiteral("Code"), QStringLiteral("К'од"));
+            g.Column("AN01")->DynProps.insert(QStringLiteral("GroupId"), 1);
+            g.Column("AN01")->DynProps.insert(QStringLiteral("GroupingSection"), 5);
+            g.Column("AN01")->DynProps.insert(QStringLiteral("UnknownGroupName"), QStringLiteral("Ін'ші"));
+            g.filter.Registration.StartTerm = day;
+            g.filter.Consideration.StopTerm = day + 400;
+            setup(g.filter.ExtendedFilter);
+            EXPECT_NO_THROW(rows(g)) << g.Query(QString::number(journal_))
+                                           .BuildQueryText(g.grid.GetQueryFields(), true, true, false, QString())
+                                           .toStdString();
+        }
+    }
+}
+
+// Every part a date column may show instead of its whole value reads the same rows.
+TEST_F(ExportDatabase, EveryDatePartRuns)
+{
+    ExportGrid g;
+    QStringList dates;
+    for (const TExportColumnDef& def : kRoradozuroExportColumns)
+        if (def.Kind == TExportColumnKind::DatePart)
+            dates << QString::fromLatin1(def.Field);
+    ASSERT_EQ(dates.size(), 24);
+    g.Show(dates);
+    const int whole = rows(g);
+    for (int part = 0; part <= 11; ++part) {
+        for (const QString& field : dates) {
+            TDBExtGridColumn* column = g.grid.FindColumn(field);
+            column->DynProps.insert(QStringLiteral("Parts"), 3 | (part << 2));
+            ApplyTimeStampColumnParams(column, column->DynProps);
+        }
+        int n = -1;
+        EXPECT_NO_THROW(n = rows(g)) << part << ": " << g.Column("COMPLAINT_DATE")->QueryFieldName.toStdString();
+        EXPECT_EQ(n, whole) << part;
+    }
+    EXPECT_EQ(g.Column("COMPLAINT_DATE")->QueryFieldName, QStringLiteral("EXTRACT(SECOND FROM C.COMPLAINT_DATE)"));
+}
+
+// The executives list follows its option bits: the kinds of control, curators and executives,
+// and the parts of cancelled tasks.
+TEST_F(ExportDatabase, TheExecutivesListFollowsItsOptions)
+{
+    const int q = question(appeal(3), 1);
+    const auto link = [&](int task) {
+        Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPL_QUESTION_ID, CHILD_TASK_ID) VALUES (105, :Q, :T)"),
+               {q, task});
+    };
+    const int main = tasktest::AddTask(*tr_, journal_, official_, 1);
+    tasktest::AddPart(*tr_, main, executive_);
+    tasktest::AddPart(*tr_, main, official_, 0, 1);
+    const int added = tasktest::AddTask(*tr_, journal_, official_, 1 | 8);
+    tasktest::AddPart(*tr_, added, tasktest::AddExecutive(*tr_, QStringLiteral("Другий відділ")));
+    const int cancelled = tasktest::AddTask(*tr_, journal_, official_, 1);
+    const int part = tasktest::AddPart(*tr_, cancelled, tasktest::AddExecutive(*tr_, QStringLiteral("Третій відділ")));
+    Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET TASK_STAGE_TYPE=6 WHERE TASK_PART_ID=:P"), {part});
+    for (int task : {main, added, cancelled})
+        link(task);
+    const QString curator =
+        Scalar(*tr_, QStringLiteral("SELECT NAME FROM CITIZEN_PICKUPS_VIEW WHERE ID=:O"), {official_}).toString();
+    struct Case {
+        int options;
+        QStringList names;
+    } cases[] = {
+        {25, {QStringLiteral("Відділ звернень"), curator}},
+        {27, {QStringLiteral("Відділ звернень"), curator, QStringLiteral("Другий відділ")}},
+        {18, {QStringLiteral("Другий відділ")}},
+        {9, {curator}},
+        {59, {QStringLiteral("Відділ звернень"), curator, QStringLiteral("Другий відділ"), QStringLiteral("Третій відділ")}},
+        {0, {QStringLiteral("Відділ звернень"), curator, QStringLiteral("Другий відділ")}},
+    };
+    for (const Case& c : cases) {
+        const QString list = Scalar(*tr_, QStringLiteral("SELECT EXECUTIVES_LIST FROM COMPL$GETCQEXECUTIVESLIST(NULL,:Q,:O)"),
+                                    {q, c.options})
+                                 .toString();
+        QStringList names = list.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+        names.sort();
+        QStringList expected = c.names;
+        expected.sort();
+        EXPECT_EQ(names, expected) << c.options << ": " << list.toStdString();
+    }
+}
