@@ -208,6 +208,9 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
         chooseDepartment();
     }
     setFocusProxy(StatReportsGrid);
+    // The window's design height leaves the two lists less than their least heights beside the
+    // filter and the buttons: it opens as tall as they need, so they never overlap.
+    resize(size().expandedTo(minimumSizeHint()));
 }
 
 TStatReportAccountingForm::~TStatReportAccountingForm()

@@ -152,6 +152,8 @@ TEST_F(StatReportsRegister, ListsTheReportsOfTheDepartmentWithTheStringsOfTheCur
     formtest::ProcessReleases();
     EXPECT_EQ(form_->StatReportStringsGrid->DataSet()->RecordCount(), 2);
     EXPECT_TRUE(form_->acPrint->isEnabled());
+    // Both lists get at least their least heights: the reports never run over the strings.
+    EXPECT_GE(form_->height(), form_->minimumSizeHint().height());
 }
 
 TEST_F(StatReportsRegister, DeletingRemovesTheChosenReportsWithTheirStrings)
