@@ -2,16 +2,21 @@
 // editor: what the editor takes is what the window writes (attribute word, lists, bounds in the
 // user's form of the type, masks); each wrong entry is refused and writes nothing; a duplicate
 // of a taken code is refused; a deleted description goes; without full rights the server refuses
-// the write and the list keeps the row as it was.
+// the write and the list keeps the row as it was. The pictures of the list and of the editor.
 #include "framework/forms/DBLazyEdit.h"
 #include "properties/AddPropertyInfoEditorForm.h"
 #include "properties/AddPropertyLinkPreviewForm.h"
 #include "shell/Windowcodes.h"
+#include "support/AddPropertyTestData.h"
 #include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
 #include "../handbooks/lists/ListHandbookWindowFixture.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QTest>
+
+#include <cstdlib>
 
 #include <functional>
 
@@ -187,6 +192,37 @@ TEST_F(AddPropertyInfoHandbook, WithoutFullRightsTheServerRefusesTheWrite)
     EXPECT_FALSE(answers.Texts().isEmpty()) << "the refusal is shown";
     EXPECT_EQ(row(id).value(0), tag_ + QStringLiteral("Номер справи"));
     EXPECT_FALSE(workActive());
+}
+
+TEST_F(AddPropertyInfoHandbook, Screenshot)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    const QDir folder(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")));
+    dbtest::FullRights admin(*database_);
+    auto tr = dbtest::StartTransaction(*database_);
+    proptest::BindEveryKind(*tr, commit(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, "
+                                                       "REG_JOURNAL_NAME) VALUES ('ЗН', 'Знімки') RETURNING "
+                                                       "REG_JOURNAL_ID")).toInt(),
+                            1, tag_.trimmed());
+    tr->Commit();
+    open(wcAddPropertiesInfo);
+    form_->resize(760, 420);
+    form_->show();
+    QTest::qWait(300);
+    EXPECT_TRUE(form_->grab().save(folder.filePath(QStringLiteral("property-descriptions.png"))));
+    ASSERT_TRUE(locate(commit(QStringLiteral("SELECT ADD_PROPERTY_INFO_ID FROM ADD_PROPERTIES_INFO WHERE "
+                                             "ADD_PROPERTY_CODE = :P1"),
+                              {QStringLiteral("ВК9") + tag_.trimmed()})
+                           .toInt()));
+    DialogScript<TAddPropertyInfoEditorForm> editor([&](TAddPropertyInfoEditorForm* e) {
+        e->activateWindow();
+        QTest::qWait(300);
+        EXPECT_TRUE(e->grab().save(folder.filePath(QStringLiteral("property-description-editor.png"))));
+        e->acCancel->trigger();
+    });
+    act(cls<TDBFEditRecord>());
+    EXPECT_EQ(editor.Count, 1);
 }
 
 } // namespace
