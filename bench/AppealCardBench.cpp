@@ -4,7 +4,8 @@
 // earlier declarants by Ctrl+Enter in the name, until the list of them shows and until the
 // choice is in the card, meant to stay under 0.5 s; and the address pick list over 20,000
 // addresses of the handbook, from a typed beginning until its rows are in the list, meant to
-// stay under 0.2 s.
+// stay under 0.2 s; and a new appeal with ten additional properties bound to its journal, each
+// filled on its page, from the card's opening to its commit, meant to stay under 0.3 s.
 //
 // Run:
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
@@ -23,6 +24,7 @@
 #include "platform/IBError.h"
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
+#include "properties/AddPropertiesEditFrame.h"
 #include "shell/Appealrecords.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
@@ -31,6 +33,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QAbstractItemModel>
@@ -68,7 +71,9 @@ struct CardRun {
     QStringList messages;
 };
 
-CardRun newAppeal(TIBDatabase& db, const Ids& ids)
+// With properties the editors of the card's page are filled before OK, and the appeal must
+// keep that many values.
+CardRun newAppeal(TIBDatabase& db, const Ids& ids, int properties = 0)
 {
     CardRun r;
     TSimpleDocEditData data;
@@ -99,6 +104,11 @@ CardRun newAppeal(TIBDatabase& db, const Ids& ids)
                                         "VALUES (:A, 'Освітлення вулиці')"));
             s.Params(0).SetValue(c.Id);
             s.ExecQuery();
+            if (properties > 0) {
+                f->PageControl->setCurrentWidget(f->AddPropertiesSheet);
+                for (QLineEdit* e : f->AddPropertiesFrame->findChildren<QLineEdit*>())
+                    e->setText(QStringLiteral("Справа 12/%1").arg(c.Id.ToInt64()));
+            }
             f->acCommit->trigger();
         }
         if (f->isVisible())
@@ -110,6 +120,18 @@ CardRun newAppeal(TIBDatabase& db, const Ids& ids)
     r.messages = card.Messages;
     if (result != 1 || !r.stored)
         r.messages << QStringLiteral("the appeal was not committed (result %1)").arg(result);
+    if (properties > 0) {
+        TIBTransaction tr(&db);
+        tr.StartTransaction();
+        TIBSQL q(&db, &tr);
+        q.SetSQLText(QStringLiteral("SELECT COUNT(*) FROM ADD_PROPERTIES WHERE ADD_PROPERTY_OBJECT_TYPE = 1 AND "
+                                    "ADD_PROPERTY_OBJECT_ID = (SELECT MAX(COMPLAINT_ID) FROM RORADOZURO)"));
+        q.ExecQuery();
+        const int kept = q.Fields(0).AsInteger();
+        tr.Commit();
+        if (kept != properties)
+            r.messages << QStringLiteral("the appeal kept %1 property values of %2").arg(kept).arg(properties);
+    }
     return r;
 }
 
@@ -263,6 +285,24 @@ int main(int argc, char** argv)
         std::printf("declarant search, choice in the card:%8.1f ms (target under 500)\n", Best(chosen));
         std::printf("address pick list of 20,000, shown:  %8.1f ms (target under 200)\n", Best(pickShown));
         std::printf("address pick list, narrowed (%3d):   %8.1f ms (target under 200)\n", picked, Best(pickNarrowed));
+
+        // Ten text properties bound to the journal for appeals.
+        ExecuteBenchStatement(db, QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE P INTEGER = 1; BEGIN WHILE (P <= 10) DO BEGIN "
+            "INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_INFO_ID, ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, "
+            "ADD_PROPERTY_ATTRIBUTES) VALUES (:P, 'Реквізит ' || :P, 'Р' || :P, 4); "
+            "INSERT INTO ADD_PROPERTIES_LINKS (ADD_PROPERTY_LINK_ID, REG_JOURNAL_ID, ADD_PROPERTY_OBJECT_TYPE, "
+            "ADD_PROPERTY_INFO_ID, SORT_ORDER) VALUES (:P, 1, 1, :P, :P); P = P + 1; END END"));
+        constexpr int kProperties = 10;
+        messages << newAppeal(db, ids, kProperties).messages;
+        QList<double> withProperties;
+        for (int i = 0; i < kRuns; ++i) {
+            const CardRun a = newAppeal(db, ids, kProperties);
+            withProperties << a.committed;
+            messages << a.messages;
+        }
+        std::printf("new appeal, ten properties, open to committed: %8.1f ms (target under 300)\n",
+                    Best(withProperties));
         for (const QString& m : messages)
             std::printf("message: %s\n", m.toUtf8().constData());
         return messages.isEmpty() ? 0 : 1;

@@ -3,6 +3,9 @@
 // the bare SELECT of that screen (the window's own statement, parameters and fetched rows,
 // through TIBSQL) and against Qt's own Firebird driver on the same statement in a
 // QSqlQueryModel under a QTableView. The window is meant to stay within 1.5 times the bare SELECT.
+// Then the same register with five additional properties of every appeal shown (AP1-AP5, restored
+// from the settings the window saved): its first screen meant to stay within the bare SELECT and
+// 15 ms, and at most 0.6 times Qt's driver.
 //
 // Run:
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
@@ -15,6 +18,8 @@
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
+#include "properties/AddPropertyColumns.h"
+#include "framework/grid/DBExtGrid.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -51,6 +56,49 @@ WindowRun openRegister(TIBDatabase& db)
     delete form;
     QApplication::processEvents();
     return r;
+}
+
+FirstScreenRun openFirstScreen(TIBDatabase& db)
+{
+    return OpenFirstScreen(
+        [&db] { return CreateDBExtForm<TComplaintAccountingForm>(nullptr, &db, nullptr, false, nullptr); },
+        [](QWidget* w) { return static_cast<TComplaintAccountingForm*>(w)->AppealsQuery->Query(); });
+}
+
+// Five text properties bound to the journal for appeals, a value of each for every appeal, and
+// the appeals list's AP1-AP5 showing them, saved with the window's settings as the user leaves it.
+void showFiveProperties(TIBDatabase& db)
+{
+    ExecuteBenchStatement(db, QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE P INTEGER = 1; DECLARE I INTEGER; BEGIN "
+        "WHILE (P <= 5) DO BEGIN "
+        "INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_INFO_ID, ADD_PROPERTY_NAME, ADD_PROPERTY_CODE, "
+        "ADD_PROPERTY_ATTRIBUTES) VALUES (:P, 'Реквізит ' || :P, 'Р' || :P, 4); "
+        "INSERT INTO ADD_PROPERTIES_LINKS (ADD_PROPERTY_LINK_ID, REG_JOURNAL_ID, ADD_PROPERTY_OBJECT_TYPE, "
+        "ADD_PROPERTY_INFO_ID) VALUES (:P, 1, 1, :P); P = P + 1; END END"));
+    // The values as the cards would leave them; their write checks are the cards' business.
+    ExecuteBenchStatement(db, QStringLiteral("ALTER TRIGGER ADD_PROPERTIES_RIGHTS INACTIVE"));
+    ExecuteBenchStatement(db, QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE P INTEGER; DECLARE I INTEGER = 1; BEGIN "
+        "WHILE (I <= %1) DO BEGIN P = 1; WHILE (P <= 5) DO BEGIN "
+        "INSERT INTO ADD_PROPERTIES (ADD_PROPERTY_LINK_ID, ADD_PROPERTY_OBJECT_TYPE, ADD_PROPERTY_OBJECT_ID, "
+        "STRING_DATA) VALUES (:P, 1, :I, 'Значення ' || :P || '-' || MOD(:I, 97)); P = P + 1; END "
+        "I = I + 1; END END").arg(kAppeals));
+    ExecuteBenchStatement(db, QStringLiteral("ALTER TRIGGER ADD_PROPERTIES_RIGHTS ACTIVE"));
+    RecomputeIndexStatistics(db);
+    auto* form = CreateDBExtForm<TComplaintAccountingForm>(nullptr, &db, nullptr, false, nullptr);
+    for (int p = 1; p <= 5; ++p) {
+        TDBExtGridColumn* column = form->RoradozuroGrid->FindColumn(QStringLiteral("AP%1").arg(p));
+        column->DynProps[QStringLiteral("Name")] = QStringLiteral("Реквізит %1").arg(p);
+        column->DynProps[QStringLiteral("Code")] = QStringLiteral("Р%1").arg(p);
+        column->DynProps[QStringLiteral("Attributes")] = 4;
+        column->DynProps[QStringLiteral("ObjectType")] = 1;
+        ApplyAddPropertyColumnParams(column, column->DynProps);
+        column->SetVisible(true);
+    }
+    form->close();
+    delete form;
+    QApplication::processEvents();
 }
 
 }
@@ -110,6 +158,13 @@ int main(int argc, char** argv)
         else
             std::printf("Qt's QIBASE driver, QTableView: %8.1f ms (%d rows in its model) %s\n", Best(qt), qtRows,
                         failure.toUtf8().constData());
+
+        showFiveProperties(db);
+        openFirstScreen(db); // the joins' statement compiled, the values read once
+        const FirstScreenFigures figures = MeasureFirstScreen(db, path, session, kRuns, [&db] { return openFirstScreen(db); });
+        if (!figures.statement.sql.contains(QStringLiteral("AP5")))
+            throw Exception(QStringLiteral("the register did not restore its property columns"));
+        PrintHandbookFirstScreen("appeals with AP1-AP5 shown", kAppeals, figures);
         return 0;
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());

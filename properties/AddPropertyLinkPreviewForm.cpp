@@ -1,6 +1,7 @@
 #include "properties/AddPropertyLinkPreviewForm.h"
 
 #include "properties/AddPropertiesEditFrame.h"
+#include "properties/AddPropertyInfoEditorForm.h"
 #include "properties/AddPropertiesPage.h"
 #include "properties/AddPropertyLinkEditorForm.h"
 #include "properties/Dapsr.h"
@@ -72,6 +73,7 @@ void TAddPropertyLinkPreviewForm::acTestExecute()
 void RegisterPropertiesWindows()
 {
     RegisterAddPropertyLinkEditor();
+    RegisterAddPropertyInfoEditor();
     ShowAddPropertyLinkPreview.Register(
         [](TAddPropertyLinkData& link, QWidget* owner, TIBDatabase* database, TIBTransaction* transaction) -> TDBExtForm* {
             return CreateDBExtForm<TAddPropertyLinkPreviewForm>(owner, database, transaction, Variant(link.RegJournalId),

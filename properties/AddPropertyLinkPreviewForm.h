@@ -27,5 +27,5 @@ public:
     void acTestUpdate();
 };
 
-// Registers the binding editor and the preview with their launchers.
+// Registers the binding editor, the preview and the description editor with their launchers.
 void RegisterPropertiesWindows();

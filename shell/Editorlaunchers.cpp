@@ -37,6 +37,7 @@ TRecordCardLauncher<TRegJournalData> ShowRegJournalParamsEditor(kOnce);
 TRecordCardLauncher<TAddPropertyLinkData> ShowAddPropertyLinkEditor(kOnce);
 TRecordCardLauncher<TAddPropertyLinkData> ShowAddPropertyLinkPreview(kOnce);
 TRecordCardLauncher<TObtainTypeData> ShowObtainTypeEditor(kOnce);
+TRecordCardLauncher<TAddPropertyInfoData> ShowAddPropertyInfoEditor(kOnce);
 TRecordCardLauncher<TReceptionScheduleData> ShowReceptionInfoEditor(kOnce);
 TRecordCardLauncher<TPrerecordComplaintData> ShowPrerecordComplaintEditor(kRecreated);
 TRecordCardLauncher<TPrerecordQuestionData> ShowPrerecordCQEditor(kRecreated);

@@ -149,6 +149,7 @@ extern TRecordCardLauncher<TRegJournalData> ShowRegJournalParamsEditor;
 extern TRecordCardLauncher<TAddPropertyLinkData> ShowAddPropertyLinkEditor;
 extern TRecordCardLauncher<TAddPropertyLinkData> ShowAddPropertyLinkPreview;
 extern TRecordCardLauncher<TObtainTypeData> ShowObtainTypeEditor;
+extern TRecordCardLauncher<TAddPropertyInfoData> ShowAddPropertyInfoEditor;
 extern TRecordCardLauncher<TReceptionScheduleData> ShowReceptionInfoEditor;
 extern TRecordCardLauncher<TPrerecordComplaintData> ShowPrerecordComplaintEditor;      // re-created
 extern TRecordCardLauncher<TPrerecordQuestionData> ShowPrerecordCQEditor;              // re-created

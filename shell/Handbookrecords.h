@@ -53,6 +53,42 @@ public:
 // An analysis group pack (ANALYSIS_GROUP_PACKS,
 // COMPL$INSANALYSISGROUPPACK(:GROUPNAME,:SECTION,:REPORTID,:BYMAINCLASSIFIER)); Text is
 // GROUP_PACK_NAME (parameter GROUPNAME).
+// One description of an additional property, as its handbook edits it: the columns of
+// ADD_PROPERTIES_INFO. The bounds are NULL when the description has none.
+class TAddPropertyInfoData : public TRecordData<TAddPropertyInfoData, TBaseIdData> {
+public:
+    QString ADD_PROPERTY_NAME;
+    QString ADD_PROPERTY_CODE;
+    QString ADD_PROPERTY_SHORT_NAME;
+    std::int32_t ADD_PROPERTY_ATTRIBUTES = 4;    // the attribute word: a text of free entry
+    QString ADD_PROPERTY_FORMAT;
+    QString ADD_PROPERTY_COMMENT;
+    std::int32_t OBJECT_TYPES_MASK = -1;
+    std::int32_t JOURNAL_TYPES_MASK = -1;
+    QString ADD_PROPERTY_LIST;
+    QString ADD_PROPERTY_SUBSTITUTION_LIST;
+    QString ADD_PROPERTY_LIST_DELIMITER;
+    Variant MIN_VALUE_CONSTRAINT;
+    Variant MAX_VALUE_CONSTRAINT;
+
+    template <class A, class B, class F> static void ForEachMember(A& a, B& b, F&& f)
+    {
+        f(a.ADD_PROPERTY_NAME, b.ADD_PROPERTY_NAME, Compared);
+        f(a.ADD_PROPERTY_CODE, b.ADD_PROPERTY_CODE, Compared);
+        f(a.ADD_PROPERTY_SHORT_NAME, b.ADD_PROPERTY_SHORT_NAME, Compared);
+        f(a.ADD_PROPERTY_ATTRIBUTES, b.ADD_PROPERTY_ATTRIBUTES, Compared);
+        f(a.ADD_PROPERTY_FORMAT, b.ADD_PROPERTY_FORMAT, Compared);
+        f(a.ADD_PROPERTY_COMMENT, b.ADD_PROPERTY_COMMENT, Compared);
+        f(a.OBJECT_TYPES_MASK, b.OBJECT_TYPES_MASK, Compared);
+        f(a.JOURNAL_TYPES_MASK, b.JOURNAL_TYPES_MASK, Compared);
+        f(a.ADD_PROPERTY_LIST, b.ADD_PROPERTY_LIST, Compared);
+        f(a.ADD_PROPERTY_SUBSTITUTION_LIST, b.ADD_PROPERTY_SUBSTITUTION_LIST, Compared);
+        f(a.ADD_PROPERTY_LIST_DELIMITER, b.ADD_PROPERTY_LIST_DELIMITER, Compared);
+        f(a.MIN_VALUE_CONSTRAINT, b.MIN_VALUE_CONSTRAINT, Compared);
+        f(a.MAX_VALUE_CONSTRAINT, b.MAX_VALUE_CONSTRAINT, Compared);
+    }
+};
+
 class TGroupPackData : public TRecordData<TGroupPackData, TSimpleTextData> {
 public:
     std::uint8_t BY_MAIN_CLASSIFIER = 0;

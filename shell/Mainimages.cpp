@@ -119,6 +119,7 @@ constexpr Picture kActionPictures[] = {
     {"acDispMailingListTemplates", "mailing-lists"},
     {"acComplControlTypes", "control-types"},
     {"acConsiderationResults", "consideration-results"},
+    {"acAddPropertiesInfo", "classifiers"},
     {"acAddComplClassify", "classifiers"},
     {"acAddComplQuestClassify", "classifiers"},
     {"acAddIncomingDocClassify", "classifiers"},

@@ -131,6 +131,7 @@ const OpenCommand kOpenCommands[] = {
     {"acDispMailingListTemplates", RS("Типові списки розсилання"), RS("Типові списки розсилання розпорядчих документів"), wcMailingListsTemplates, false, 0},
     {"acComplControlTypes", RS("Варіанти контролю та розгляду"), RS("Довідник варіантів контролю та розгляду питань"), wcComplControlTypes, false, 0},
     {"acConsiderationResults", RS("Результати розгляду звернень"), RS("Довідник результатів розгляду звернень"), wcConsiderationResults, false, 0},
+    {"acAddPropertiesInfo", RS("Додаткові реквізити"), RS("Довідник додаткових реквізитів документів"), wcAddPropertiesInfo, false, 0},
     {"acAddComplClassify", RS("Категорії звернень"), RS("Категорії додаткової класифікації звернень"), wcAddComplClassify, false, 0},
     {"acAddComplQuestClassify", RS("Порушених питань"), RS("Категорії додаткової класифікації питань, порушених у зверненнях"), wcAddComplQuestionClassify, false, 0},
     {"acAddIncomingDocClassify", RS("Вхідних документів"), RS("Категорії додаткової класифікації вхідних документів"), wcAddIncomingDocClassify, false, 0},
@@ -328,7 +329,7 @@ TMainMenus BuildMainMenus(QMenuBar* bar, QWidget* owner, const TActionByName& ac
     fill(sub(handbooks, kDeclarantsSub), {"acDeclarantCategories", "acDeclarantSocialStatus"});
     fill(sub(handbooks, kTerritorySub), {"acAddresses", "acAddressTypes"});
     fill(handbooks, {"acObtainingTypes", "acPosts", "acResolutionTemplates", "acDispMailingListTemplates",
-                     "acComplControlTypes", "acConsiderationResults"});
+                     "acComplControlTypes", "acConsiderationResults", "acAddPropertiesInfo"});
     fill(sub(handbooks, kAddClassifySub), {"acAddComplClassify", "acAddComplQuestClassify", "acAddIncomingDocClassify",
                                            "acAddOutgoingDocClassify", "acAddDispositiveDocClassify"});
 

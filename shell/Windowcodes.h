@@ -50,6 +50,7 @@ inline constexpr TWindowCode wcAnalysisDataGroups = 0xF011;
 inline constexpr TWindowCode wcAddressTypes = 0xF012;
 inline constexpr TWindowCode wcAddComplClassify = 0xF015;
 inline constexpr TWindowCode wcRegistrationJournals = 0xF017;
+inline constexpr TWindowCode wcAddPropertiesInfo = 0xF018;
 inline constexpr TWindowCode wcObtainingTypes = 0xF01B;
 inline constexpr TWindowCode wcPosts = 0xF01C;
 inline constexpr TWindowCode wcAddComplQuestionClassify = 0xF01E;

@@ -77,6 +77,11 @@ std::array<THandbookDescriptor, kHandbookDescriptorCount> build()
         row(0xF02D, "", 0, "DISPOSITIVE_MAILING_LIST", "TEMPLATE_MAILING_LIST_VIEW", "DISPOSITIVE_MAILING_LIST_ID",
             "TARGET_NAME", "", Esr::_strDocSendListItemDC, Esr::_strDocSendListItemMDC, none,
             "DispMailingListContentHB"),
+        // The descriptions of the additional properties; their writes need full rights, which
+        // the database checks.
+        row(0xF018, "", 0, "ADD_PROPERTIES_INFO", "ADD_PROPERTIES_INFO_VIEW", "ADD_PROPERTY_INFO_ID",
+            "ADD_PROPERTY_NAME", "", _strAddPropertyInfoDC, _strAddPropertyInfoMDC, _strAddPropertyInfoDupC,
+            "AddPropertiesInfoHB"),
     }};
 }
 

@@ -202,6 +202,25 @@ bool defineCase(TSimpleListHandbooks& w, TColumnMaker& m, TFace& face)
         m.add("OBTAIN_TYPE_NAME", Csr::_strNameCH, Lusr::_strObtainTypeNameCHH, 250, false);
         TColumnMaker::centred(m.add("OBTAIN_TYPE_CODE", Csr::_strCodeCH, Lusr::_strObtainTypeCodeCHH, 60, true));
         return true;
+    case 0xF018: {
+        face = {Cllsr::_strAddPropertyInfoDFC, Cllsr::_strAddPropertyInfoDBC, _strAddPropertyInfoSH, false, false, false,
+                true, 34};
+        m.add("ADD_PROPERTY_NAME", Csr::_strNameCH, Cllsr::_strAddPropertyInfoNCHH, 250, false);
+        TColumnMaker::centred(m.add("ADD_PROPERTY_CODE", Csr::_strCodeCH, Cllsr::_strAddPropertyInfoCHH, 100, true));
+        TDBExtGridColumn* type = m.add("ADD_PROPERTY_TYPE", _strAddPropertyTypeCH, _strAddPropertyTypeCHH, 90, true);
+        type->QueryFieldName = QStringLiteral("BIN_AND(ADD_PROPERTY_ATTRIBUTES,15)");
+        TColumnMaker::valueList(type, {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                       QStringLiteral("5"), QStringLiteral("6")},
+                                _strAddPropertyTypesList);
+        TDBExtGridColumn* kind = m.add("ADD_PROPERTY_KIND", _strAddPropertyKindCH, _strAddPropertyKindCHH, 130, true);
+        kind->QueryFieldName = QStringLiteral("BIN_SHR(BIN_AND(ADD_PROPERTY_ATTRIBUTES,112),4)");
+        TColumnMaker::valueList(kind, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+                                _strAddPropertyKindsList);
+        TColumnMaker::hidden(
+            m.add("ADD_PROPERTY_SHORT_NAME", Csr::_strShortNameCH, _strAddPropertyShortNameCHH, 120, true));
+        TColumnMaker::hidden(m.add("ADD_PROPERTY_COMMENT", Csr::_strContentCH, _strAddPropertyCommentCHH, 250, true));
+        return true;
+    }
     case 0xF01C:
         face = {_strPostDFC, _strPostDBC, _strPostSH, false, false, false, true, 34};
         m.add("POST_NAME", Csr::_strNameCH, _strPostNameCHH, 300, false);

@@ -666,4 +666,59 @@ void DoObtainTypeAction(TSimpleListHandbooks& w, TDBActionClass actionClass)
     runRecordRoad(w, actionClass, road);
 }
 
+void DoAddPropertyInfoAction(TSimpleListHandbooks& w, TDBActionClass actionClass)
+{
+    TAddPropertyInfoData data;
+    TRecordRoad road;
+    road.DuplicateQuestion = Shsr::_strAddPropertyInfoDupC;
+    road.Read = [&](TIBQuery* q) {
+        data.ADD_PROPERTY_NAME = text(q, "ADD_PROPERTY_NAME");
+        data.ADD_PROPERTY_CODE = text(q, "ADD_PROPERTY_CODE");
+        data.ADD_PROPERTY_SHORT_NAME = text(q, "ADD_PROPERTY_SHORT_NAME");
+        data.ADD_PROPERTY_ATTRIBUTES = integer(q, "ADD_PROPERTY_ATTRIBUTES");
+        data.ADD_PROPERTY_FORMAT = text(q, "ADD_PROPERTY_FORMAT");
+        data.ADD_PROPERTY_COMMENT = text(q, "ADD_PROPERTY_COMMENT");
+        data.OBJECT_TYPES_MASK = VarToIntDef(value(q, "OBJECT_TYPES_MASK"), -1);
+        data.JOURNAL_TYPES_MASK = VarToIntDef(value(q, "JOURNAL_TYPES_MASK"), -1);
+        data.ADD_PROPERTY_LIST = text(q, "ADD_PROPERTY_LIST");
+        data.ADD_PROPERTY_SUBSTITUTION_LIST = text(q, "ADD_PROPERTY_SUBSTITUTION_LIST");
+        data.ADD_PROPERTY_LIST_DELIMITER = text(q, "ADD_PROPERTY_LIST_DELIMITER");
+        data.MIN_VALUE_CONSTRAINT = value(q, "MIN_VALUE_CONSTRAINT");
+        data.MAX_VALUE_CONSTRAINT = value(q, "MAX_VALUE_CONSTRAINT");
+    };
+    road.SetKey = [&](const Variant& key) { data.Id = key; };
+    road.SaveOriginal = [&] { data.SaveOriginal(); };
+    road.Show = [&](TMode) {
+        return ShowAddPropertyInfoEditor(data, &w, w.LocalDataModule->Database(), w.WorkTransaction());
+    };
+    const auto bindAll = [&](TIBQuery* q) {
+        bindText(q, "NAME", data.ADD_PROPERTY_NAME);
+        bindText(q, "CODE", data.ADD_PROPERTY_CODE);
+        bindValue(q, "SHORTNAME", StrToVariant(data.ADD_PROPERTY_SHORT_NAME));
+        bindInt(q, "ATTRIBUTES", data.ADD_PROPERTY_ATTRIBUTES);
+        bindValue(q, "PROPFORMAT", StrToVariant(data.ADD_PROPERTY_FORMAT));
+        bindValue(q, "PROPCOMMENT", StrToVariant(data.ADD_PROPERTY_COMMENT));
+        bindInt(q, "OBJECTTYPES", data.OBJECT_TYPES_MASK);
+        bindInt(q, "JOURNALTYPES", data.JOURNAL_TYPES_MASK);
+        bindValue(q, "VALUELIST", StrToVariant(data.ADD_PROPERTY_LIST));
+        bindValue(q, "SUBSTLIST", StrToVariant(data.ADD_PROPERTY_SUBSTITUTION_LIST));
+        bindValue(q, "DELIMITER", StrToVariant(data.ADD_PROPERTY_LIST_DELIMITER));
+        bindValue(q, "MINVALUE", data.MIN_VALUE_CONSTRAINT);
+        bindValue(q, "MAXVALUE", data.MAX_VALUE_CONSTRAINT);
+    };
+    road.InsertText = QStringLiteral("SELECT * FROM COMPL$INSADDPROPERTYINFO(NULL,:NAME,:CODE,:SHORTNAME,:ATTRIBUTES,"
+                                     ":PROPFORMAT,:PROPCOMMENT,:OBJECTTYPES,:JOURNALTYPES,:VALUELIST,:SUBSTLIST,"
+                                     ":DELIMITER,:MINVALUE,:MAXVALUE)");
+    road.BindInsert = bindAll;
+    road.UpdateText = QStringLiteral("UPDATE ADD_PROPERTIES_INFO SET ADD_PROPERTY_NAME=:NAME,ADD_PROPERTY_CODE=:CODE,"
+                                     "ADD_PROPERTY_SHORT_NAME=:SHORTNAME,ADD_PROPERTY_ATTRIBUTES=:ATTRIBUTES,"
+                                     "ADD_PROPERTY_FORMAT=:PROPFORMAT,ADD_PROPERTY_COMMENT=:PROPCOMMENT,"
+                                     "OBJECT_TYPES_MASK=:OBJECTTYPES,JOURNAL_TYPES_MASK=:JOURNALTYPES,"
+                                     "ADD_PROPERTY_LIST=:VALUELIST,ADD_PROPERTY_SUBSTITUTION_LIST=:SUBSTLIST,"
+                                     "ADD_PROPERTY_LIST_DELIMITER=:DELIMITER,MIN_VALUE_CONSTRAINT=:MINVALUE,"
+                                     "MAX_VALUE_CONSTRAINT=:MAXVALUE WHERE ");
+    road.BindUpdate = bindAll;
+    runRecordRoad(w, actionClass, road);
+}
+
 } // namespace rz::lists

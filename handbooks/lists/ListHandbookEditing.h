@@ -1,7 +1,7 @@
 #pragma once
-// The editing of eleven list handbooks: control and consideration variants, consideration
-// results, posts, obtaining types, declarant categories and social statuses, geonym types and
-// mailing-list templates (add, duplicate, edit), registration journals, group packs and the
+// The editing of twelve list handbooks: control and consideration variants, consideration
+// results, posts, obtaining types, declarant categories and social statuses, geonym types,
+// mailing-list templates and additional-property descriptions (add, duplicate, edit), registration journals, group packs and the
 // selection groups of a pack (add, edit). Each fills its record holder, shows its dialog or
 // editor, and writes the record itself in the window's work transaction: a new one through its
 // insert procedure (the list is then queried again on the new key), an existing one under the
@@ -25,6 +25,8 @@ void EditDataGroup(TSimpleListHandbooks& window, TDBActionClass actionClass);
 // The posts (name and code in the two-text dialog) and the obtaining types (their editor).
 void DoPostAction(TSimpleListHandbooks& window, TDBActionClass actionClass);
 void DoObtainTypeAction(TSimpleListHandbooks& window, TDBActionClass actionClass);
+// The descriptions of the additional properties (add, duplicate, edit through their editor).
+void DoAddPropertyInfoAction(TSimpleListHandbooks& window, TDBActionClass actionClass);
 // The registration journals (add and edit through the journal's editor, which inserts a new
 // journal itself in the work transaction; the row is then written once more with what was
 // accepted and everything committed together).

@@ -76,6 +76,8 @@ bool HasListHandbookEditing(std::int32_t code)
         return ShowAddressTypeEditor.IsRegistered();
     case 0xF01B:
         return ShowObtainTypeEditor.IsRegistered();
+    case 0xF018:
+        return ShowAddPropertyInfoEditor.IsRegistered();
     case 0xF017:
         return ShowRegJournalParamsEditor.IsRegistered();
     case 0xF010:
@@ -145,6 +147,9 @@ void DoListHandbookRecordAction(TSimpleListHandbooks& w, TDBActionClass actionCl
         break;
     case 0xF01B:
         DoObtainTypeAction(w, actionClass);
+        break;
+    case 0xF018:
+        DoAddPropertyInfoAction(w, actionClass);
         break;
     case 0xF017:
         DoRegJournalAction(w, actionClass);

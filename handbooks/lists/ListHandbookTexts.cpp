@@ -152,6 +152,18 @@ const ResourceString _strPostEdit{"Shsr", "Редагування посади"}
 const ResourceString _strPostAdd{"Shsr", "Додавання посади"};
 const ResourceString _strPostDupC{"Shsr", "Ви дійсно бажаєте дублювати обрану посаду?"};
 const ResourceString _strObtainTypeDupC{"Shsr", "Ви дійсно бажаєте дублювати обраний варіант надходження?"};
+const ResourceString _strAddPropertyInfoDC{"Shsr", "Ви дійсно бажаєте видалити обраний додатковий реквізит?"};
+const ResourceString _strAddPropertyInfoMDC{"Shsr", "Ви дійсно бажаєте видалити обрані додаткові реквізити?"};
+const ResourceString _strAddPropertyInfoDupC{"Shsr", "Ви дійсно бажаєте дублювати обраний додатковий реквізит?"};
+const ResourceString _strAddPropertyInfoSH{"Shsr", "Пошук за найменуванням додаткового реквізиту"};
+const ResourceString _strAddPropertyTypeCH{"Shsr", "Тип"};
+const ResourceString _strAddPropertyTypeCHH{"Shsr", "Тип даних додаткового реквізиту"};
+const ResourceString _strAddPropertyTypesList{"Shsr", "Дата\nЧас\nДата та час\nТекст\nЦіле число\nЧисло"};
+const ResourceString _strAddPropertyKindCH{"Shsr", "Редактор"};
+const ResourceString _strAddPropertyKindCHH{"Shsr", "Вид редактора додаткового реквізиту"};
+const ResourceString _strAddPropertyKindsList{"Shsr", "Введення\nСписок\nСписок з підстановкою\nПрапорець"};
+const ResourceString _strAddPropertyShortNameCHH{"Shsr", "Скорочене найменування додаткового реквізиту"};
+const ResourceString _strAddPropertyCommentCHH{"Shsr", "Опис (підказка) додаткового реквізиту"};
 }
 
 namespace Esr {

@@ -160,6 +160,18 @@ extern const ResourceString _strPostEdit;
 extern const ResourceString _strPostAdd;
 extern const ResourceString _strPostDupC;
 extern const ResourceString _strObtainTypeDupC;
+extern const ResourceString _strAddPropertyInfoDC;
+extern const ResourceString _strAddPropertyInfoMDC;
+extern const ResourceString _strAddPropertyInfoDupC;
+extern const ResourceString _strAddPropertyInfoSH;
+extern const ResourceString _strAddPropertyTypeCH;
+extern const ResourceString _strAddPropertyTypeCHH;
+extern const ResourceString _strAddPropertyTypesList;
+extern const ResourceString _strAddPropertyKindCH;
+extern const ResourceString _strAddPropertyKindCHH;
+extern const ResourceString _strAddPropertyKindsList;
+extern const ResourceString _strAddPropertyShortNameCHH;
+extern const ResourceString _strAddPropertyCommentCHH;
 }
 
 namespace Esr {

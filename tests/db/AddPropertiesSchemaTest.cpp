@@ -1,7 +1,8 @@
 // What the cards and registers rely on for additional properties: the bindings in force for a
 // date and stage in the editors' order with the inputs echoed, the insert-or-save and delete of a
 // value, the server's refusals (access code of the state, the user's rights, full rights for
-// bindings), the unique keys, the property locked once values exist, the one row of a register's
+// bindings and descriptions), the unique keys, the property locked once values exist, the
+// descriptions' bounds and their data type kept once values exist, the one row of a register's
 // join with its substitution text, and the levels of a category's way down from its root.
 #include "support/SchemaTestDatabase.h"
 
@@ -170,6 +171,45 @@ TEST_F(AddPropertiesSchema, TheServerRefusesWhatTheCardWouldNot)
     EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT STRING_DATA FROM ADD_PROPERTIES WHERE ADD_PROPERTY_LINK_ID=:L"), {readOnly})
                   .toString(),
               QStringLiteral("x"));
+}
+
+// The descriptions the handbook writes: only with full rights, through the insert-or-save
+// procedure as well; bounds that cross are refused; once a value is stored the data type stays
+// (the other attributes may change), and a bound description is not deleted.
+TEST_F(AddPropertiesSchema, DescriptionsNeedFullRightsAndKeepTheirStoredType)
+{
+    const QString save = QStringLiteral(
+        "SELECT ADD_PROPERTY_INFO_ID FROM COMPL$INSADDPROPERTYINFO(:ID,'Сума','СМ',NULL,:A,NULL,NULL,2,1,NULL,NULL,"
+        "NULL,:MIN,:MAX)");
+    const int info = Scalar(*tr_, save, {QVariant(), 6, 1.0, 10.0}).toInt();
+    ASSERT_NE(info, 0);
+    EXPECT_EQ(Scalar(*tr_, save, {info, 6 | 0x100, 0.0, 10.0}).toInt(), info) << "saved again";
+    EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM ADD_PROPERTIES_INFO_VIEW WHERE ADD_PROPERTY_CODE='см' "
+                                          "AND ADD_PROPERTY_ATTRIBUTES=262 AND MIN_VALUE_CONSTRAINT=0 AND "
+                                          "OBJECT_TYPES_MASK=2"))
+                  .toInt(),
+              1);
+    EXPECT_THROW(Scalar(*tr_, save, {info, 6, 11.0, 10.0}), EIBError) << "crossed bounds";
+    EXPECT_THROW(Scalar(*tr_, save, {QVariant(), 6, QVariant(), QVariant()}), EIBError) << "the code taken";
+
+    const int link = bind(info);
+    Scalar(*tr_, kSaveValue, {QVariant(), link, appeal_, QVariant(), QVariant(), 12.5, QVariant()});
+    EXPECT_THROW(Scalar(*tr_, save, {info, 5, QVariant(), QVariant()}), EIBError) << "another data type";
+    EXPECT_EQ(Scalar(*tr_, save, {info, 6 | 0x20, QVariant(), QVariant()}).toInt(), info) << "another editor";
+    EXPECT_THROW(Scalar(*tr_, QStringLiteral("DELETE FROM ADD_PROPERTIES_INFO WHERE ADD_PROPERTY_INFO_ID=:I"), {info}),
+                 EIBError)
+        << "bound";
+
+    actAs(2, false);
+    for (const QString& sql : {QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, ADD_PROPERTY_CODE) "
+                                              "VALUES ('Інший', 'ІН')"),
+                               QStringLiteral("UPDATE ADD_PROPERTIES_INFO SET ADD_PROPERTY_NAME='Х' WHERE "
+                                              "ADD_PROPERTY_INFO_ID=:I"),
+                               QStringLiteral("DELETE FROM ADD_PROPERTIES_INFO WHERE ADD_PROPERTY_INFO_ID=:I")}) {
+        SCOPED_TRACE(sql.toStdString());
+        EXPECT_THROW(Scalar(*tr_, sql, sql.contains(u':') ? QVariantList{info} : QVariantList{}), EIBError);
+    }
+    actAs(1, true);
 }
 
 // A document's values follow the document's own rights: a user who may change the journal's

@@ -81,6 +81,8 @@ TEST(AddPropertyColumn, ParametersComeBackFromTheStoreByCode)
 {
     testsupport::TempRegistry hives;
     auto database = Connect(SharedSchemaDatabase());
+    // Descriptions are written by an administrator.
+    FullRights admin(*database);
     auto tr = StartTransaction(*database);
     Scalar(*tr, QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, ADD_PROPERTY_SHORT_NAME, "
                                "ADD_PROPERTY_CODE, ADD_PROPERTY_ATTRIBUTES, OBJECT_TYPES_MASK, JOURNAL_TYPES_MASK) "

@@ -1,22 +1,29 @@
 // The preview of the bound properties: its frame over the caller's transaction, the test
 // command enabled only with bound properties, the frame's message or the success message, and
-// Esc closing it.
+// Esc closing it; the pictures of the preview and of the binding editor.
 #include "properties/AddPropertyLinkPreviewForm.h"
 
 #include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DBExtStandardActions.h"
 #include "properties/AddPropertiesEditFrame.h"
+#include "properties/AddPropertyLinkEditorForm.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
+#include "support/AddPropertyTestData.h"
 #include "support/DialogScript.h"
 #include "support/FormTestSupport.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <typeindex>
 
 using namespace dbtest;
 
@@ -117,6 +124,40 @@ TEST_F(LinkPreview, TestsTheEntriesAndClosesOnEscape)
     ShowAddPropertyLinkPreview(link, nullptr, database_.get(), tr_.get());
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM ADD_PROPERTIES")).toInt(), 0) << "nothing is saved";
+}
+
+TEST_F(LinkPreview, Screenshot)
+{
+    if (!std::getenv("RZ_SCREENSHOT_DIR"))
+        GTEST_SKIP() << "set RZ_SCREENSHOT_DIR to save the pictures";
+    const QDir folder(QString::fromLocal8Bit(std::getenv("RZ_SCREENSHOT_DIR")));
+    const QList<int> links = proptest::BindEveryKind(*tr_, journal_, 2, QStringLiteral("П"));
+    RegisterPropertiesWindows();
+    DialogScript<TAddPropertyLinkPreviewForm> preview([&](TAddPropertyLinkPreviewForm* form) {
+        form->activateWindow();
+        QTest::qWait(300);
+        EXPECT_TRUE(form->grab().save(folder.filePath(QStringLiteral("property-preview.png"))));
+        form->close();
+    });
+    TAddPropertyLinkData link;
+    link.RegJournalId = journal_;
+    link.ObjectType = 2;
+    ShowAddPropertyLinkPreview(link, nullptr, database_.get(), tr_.get());
+    EXPECT_EQ(preview.Count, 1);
+
+    DialogScript<TAddPropertyLinkEditorForm> editor([&](TAddPropertyLinkEditorForm* form) {
+        form->activateWindow();
+        QTest::qWait(300);
+        EXPECT_TRUE(form->grab().save(folder.filePath(QStringLiteral("property-binding-editor.png"))));
+        form->acCancel->trigger();
+    });
+    TAddPropertyLinkData edited;
+    edited.RegJournalId = journal_;
+    edited.ObjectType = 2;
+    edited.RecordAction = std::type_index(typeid(TDBFEditRecord));
+    edited.Id = Variant(links[8]);
+    ShowAddPropertyLinkEditor(edited, nullptr, database_.get(), tr_.get());
+    EXPECT_EQ(editor.Count, 1);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "properties/AddPropertyColumns.h"
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -56,6 +57,51 @@ inline void ShowTextPropertyColumn(TDBExtGrid* grid, const QString& field, const
     column->DynProps[QStringLiteral("ObjectType")] = objectType;
     ApplyAddPropertyColumnParams(column, column->DynProps);
     column->SetVisible(true);
+}
+
+// One property of every editor kind and data type bound to the journal for the object type, each
+// code with the suffix: a text, a text of several lines, a date, a time, a date and time, an
+// integer, a number, a list, a list with substitution and a check box. The bindings' keys.
+inline QList<int> BindEveryKind(TIBTransaction& tr, int journal, int objectType, const QString& suffix)
+{
+    struct TKind {
+        const char* name;
+        int attributes;
+        const char* list;
+        const char* texts;
+    };
+    const TKind kinds[] = {
+        {"Номер справи", 4, nullptr, nullptr},
+        {"Примітка", 4 | 0x200 | 0x400, nullptr, nullptr},
+        {"Дата вручення", 1, nullptr, nullptr},
+        {"Час прийому", 2, nullptr, nullptr},
+        {"Дата та час дзвінка", 3, nullptr, nullptr},
+        {"Кількість аркушів", 5 | 0x1000, nullptr, nullptr},
+        {"Сума, грн", 6, nullptr, nullptr},
+        {"Спосіб відповіді", 4 | 0x10, "Поштою;Електронною поштою;Особисто", nullptr},
+        {"Важливість", 5 | 0x20, "1;2;3", "Звичайна;Важлива;Термінова"},
+        {"Потребує перевірки", 5 | 0x30, "0;1", nullptr},
+    };
+    QList<int> links;
+    int n = 0;
+    for (const TKind& k : kinds) {
+        const QVariant list = k.list ? QVariant(QString::fromUtf8(k.list)) : QVariant();
+        const QVariant texts = k.texts ? QVariant(QString::fromUtf8(k.texts)) : QVariant();
+        const int info = dbtest::Scalar(tr,
+                                        QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, "
+                                                       "ADD_PROPERTY_CODE, ADD_PROPERTY_ATTRIBUTES, ADD_PROPERTY_LIST, "
+                                                       "ADD_PROPERTY_SUBSTITUTION_LIST) VALUES (:N, :C, :A, :L, :S) "
+                                                       "RETURNING ADD_PROPERTY_INFO_ID"),
+                                        {QString::fromUtf8(k.name), QStringLiteral("ВК%1").arg(++n) + suffix,
+                                         k.attributes, list, texts})
+                             .toInt();
+        links << dbtest::Scalar(tr,
+                                QStringLiteral("SELECT ADD_PROPERTY_LINK_ID FROM COMPL$INSADDPROPERTYLINK(:J,:T,:I,0,0,"
+                                               "-1,NULL,NULL,NULL,0,0,0,0,:E,NULL,NULL)"),
+                                {journal, objectType, info, (k.attributes & 0x200) ? 3 : 1})
+                     .toInt();
+    }
+    return links;
 }
 
 } // namespace proptest

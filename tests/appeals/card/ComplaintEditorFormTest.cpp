@@ -1847,6 +1847,12 @@ TEST_F(ComplaintCard, Screenshot)
         EXPECT_TRUE(window->grab().save(folder.filePath(name)));
     };
     storedAppeal(61, QStringLiteral("Петренко Петро"));
+    QList<int> links;
+    {
+        auto tr = dbtest::StartTransaction(*database_);
+        links = proptest::BindEveryKind(*tr, journal_, 1, QStringLiteral("С"));
+        tr->Commit();
+    }
     TSimpleDocEditData data;
     asNew(data);
     DialogScript<TDeclarantAutoCompliteForm> chooser([&](TDeclarantAutoCompliteForm* list) {
@@ -1880,6 +1886,12 @@ TEST_F(ComplaintCard, Screenshot)
         card->QueryData(nullptr, Variant(), nullptr, true);
         card->NoteMemo->setPlainText(QStringLiteral("Заявниця просить відповісти листом."));
         shoot(card, QStringLiteral("appeal-card-questions.png"));
+        card->PageControl->setCurrentWidget(card->AddPropertiesSheet);
+        if (auto* number = qobject_cast<TLazyEdit*>(card->AddPropertiesFrame->EditorOf(links[0])))
+            number->setText(QStringLiteral("12/345"));
+        if (auto* note = qobject_cast<TLazyMemo*>(card->AddPropertiesFrame->EditorOf(links[1])))
+            note->setPlainText(QStringLiteral("Відповідь надіслати\nрекомендованим листом"));
+        shoot(card, QStringLiteral("appeal-card-properties.png"));
         card->PageControl->setCurrentWidget(card->MainSheet);
         card->DeclarantNameEdit->setText(QStringLiteral("Пет"));
         card->DeclarantNameEdit->setFocus();
