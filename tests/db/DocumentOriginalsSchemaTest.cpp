@@ -2,7 +2,8 @@
 // kinds: one row whether an original is inserted and then completed under its key, a write of a
 // missing original raised, the users' rights refused on the server (another's original, no right
 // on the document, elements without the edit right, the formats handbook without full rights),
-// one default format per type, and the originals going with their deleted appeal.
+// one default format per type, and the originals going with their deleted appeal or dispositive
+// document.
 #include "support/SchemaTestDatabase.h"
 
 #include "platform/IBError.h"
@@ -277,6 +278,29 @@ TEST_F(DocumentOriginalsSchema, DeletingAnAppealRemovesItsOriginals)
     Scalar(*tr_, QStringLiteral("DELETE FROM RORADOZURO WHERE COMPLAINT_ID = :ID"), {appeal_});
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINALS WHERE DOC_ORIGINAL_ID = :ID"), {id}), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE DOC_ORIGINAL_ID = :ID"), {id}), 0);
+}
+
+// A dispositive document's originals follow its journal's rights, as the other documents' do,
+// and go with the document.
+TEST_F(DocumentOriginalsSchema, ADispositiveDocumentsOriginalsFollowItsJournalAndGoWithIt)
+{
+    actAs(1, true);
+    const int doc = Scalar(*tr_, QStringLiteral("SELECT * FROM WF$INSDISPOSITIVEDOCUMENT(NULL,:J,'2026-05-04',7,NULL,NULL,"
+                                                "'Наказ',1,NULL,'2026-05-05',NULL,1,NULL)"),
+                           {journal_})
+                        .toInt();
+    ASSERT_GT(doc, 0);
+    const QString insert =
+        QStringLiteral("SELECT * FROM ORIG$INSDISPOSITIVEDOCORIGINAL(NULL,:DATAID,'Скан наказу',:FORMATID,7,NULL)");
+    actAs(73, false);
+    EXPECT_FALSE(allowed(insert, {doc, fileFormat_})) << "no right on the journal";
+    actAs(71, false);
+    ASSERT_TRUE(allowed(insert, {doc, fileFormat_}));
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ORIG$GETDISPDOCUMENTORIGINALS(:D) WHERE ACCESS_RIGHTS <> 0"), {doc}),
+              1);
+    actAs(1, true);
+    Scalar(*tr_, QStringLiteral("DELETE FROM DISPOSITIVE_DOCUMENTS WHERE DISPOSITIVE_DOC_ID = :D"), {doc});
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_ORIGINALS WHERE DOC_KIND = 3 AND DATA_ID = :D"), {doc}), 0);
 }
 
 }
