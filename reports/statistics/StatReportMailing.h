@@ -24,7 +24,7 @@ struct TStatReportMail {
     bool Impersonal = false;
 };
 
-// True when the server took the message. Database errors pass to the caller, the transaction
-// left as it was found (started and committed here when it was not active).
+// True when the server took the message. The reads run on the transaction, started and committed
+// here when it is not active; a database error passes to the caller, who rolls it back.
 bool SendStatReportMail(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
                         const TStatReportMail& mail);
