@@ -15,9 +15,11 @@
 #include "lookups/ListLookUps.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
 #include "platform/SysUtils.h"
 #include "reports/engine/Reportsengine.h"
 #include "reports/statistics/StatReportFile.h"
+#include "reports/statistics/StatReportMailing.h"
 #include "reports/statistics/StatReportPeriods.h"
 #include "reports/statistics/StatReportPrinting.h"
 #include "reports/statistics/Stsr.h"
@@ -97,6 +99,7 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
     connect(acExport, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { ExportReport(); }); });
     acEMail->setEnabled(false);
     acEMail->setVisible(false);
+    connect(acEMail, &QAction::triggered, this, [this] { RunShowingErrors(this, [this] { EMailReport(); }); });
     // Their buttons stand before "Скасувати", in the row of the print buttons.
     auto* row = qobject_cast<QHBoxLayout*>(Actions.CancelButton->parentWidget()->layout()->itemAt(
         layout->count() - 1)->layout());
@@ -137,6 +140,7 @@ TStatReportForm::TStatReportForm(QWidget* owner, TIBDatabase* database, TIBTrans
         HelpContext = 52;
         setWindowTitle(Stsr::_strStateReportsEMail);
         hidePrinting();
+        acEMail->setEnabled(true);
         acEMail->setVisible(true);
         CorrespondentEdit->SetData(Correspondent.get());
         break;
@@ -306,6 +310,32 @@ void TStatReportForm::ExportReport()
         return;
     }
     file.close();
+    FinishReportAction(this, true);
+}
+
+void TStatReportForm::EMailReport()
+{
+    if (!info_ || !ValidateReportParams())
+        return;
+    TStatReportMail mail;
+    mail.Correspondent = VarToIntDef(Correspondent->Key, 0);
+    mail.Kind = VarToIntDef(Report->Key, 0);
+    mail.KindCode = Report->Code;
+    mail.KindName = Report->Name;
+    mail.Year = Year;
+    mail.Period = Period;
+    mail.PeriodText = PeriodBox->currentText();
+    mail.Impersonal = Impersonal;
+    TIBTransaction* transaction = info_->Transaction();
+    try {
+        if (!SendStatReportMail(this, Database, transaction, mail))
+            return;
+    } catch (const EIBError& error) {
+        if (transaction->InTransaction())
+            transaction->Rollback();
+        ProcessDatabaseError(LocalDataModule, error, kWindowCode, this, nullptr, true);
+        return;
+    }
     FinishReportAction(this, true);
 }
 

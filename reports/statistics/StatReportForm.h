@@ -2,7 +2,7 @@
 // The builder of a statistical report (window 0xB00A): a kind, a year and a period are chosen
 // and the kind's print functions are run for the whole office (department 1, no organisation)
 // and printed or previewed through its template. Opened with the key 1 it exports, with any
-// other key but 0 it mails the report; the period list follows the kind's receive interval.
+// other key but 0 it mails the report to a correspondent; the period list follows the kind's receive interval.
 #include "framework/forms/DBExtForm.h"
 #include "reports/engine/ReportDialogParts.h"
 
@@ -61,6 +61,8 @@ public:
     bool ValidateReportParams();
     // Writes the registered reports of the chosen kind, year and period into a ".csr" file.
     void ExportReport();
+    // Mails them in that file to the chosen correspondent.
+    void EMailReport();
     void FillPeriodList(int interval);
 
 private:

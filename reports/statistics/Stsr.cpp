@@ -48,6 +48,8 @@ RS(_strExport, "Експортувати");
 RS(_strExportHint, "Експортувати статистичний звіт");
 RS(_strEMail, "Відіслати");
 RS(_strEMailHint, "Відправити статистичний звіт по EMail");
+RS(_strMailSubject, "Статистичний звіт %1 «%2» за %3 рік, %4");
+RS(_strMailText, "%1 — у файлі «%2».");
 RS(_strSettingsCaption, "Настроювання статистичних звітів");
 RS(_strReportsBox, "Перелік статистичних звітів");
 RS(_strSignaturesBox, "Підписи до статистичних звітів");

@@ -48,6 +48,8 @@ extern const ResourceString _strExport;
 extern const ResourceString _strExportHint;
 extern const ResourceString _strEMail;
 extern const ResourceString _strEMailHint;
+extern const ResourceString _strMailSubject;
+extern const ResourceString _strMailText;
 extern const ResourceString _strSettingsCaption;
 extern const ResourceString _strReportsBox;
 extern const ResourceString _strSignaturesBox;

@@ -1,6 +1,7 @@
 // The builder of a statistical report: its three modes, the checks before a run, the sample
 // kind printed to PDF with its values, second source and signatures for the whole office, and
-// the names of a kind that run only when they name what the database has.
+// the names of a kind that run only when they name what the database has, the export and the
+// e-mail of the registered reports as a ".csr" file.
 #include "StatReportsTestData.h"
 
 #include "filters/Commonlocalfilters.h"
@@ -14,14 +15,18 @@
 #include "reports/statistics/StatReportForm.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Lookupresultdata.h"
+#include "shell/Mailserverparams.h"
 #include "support/FormTestSupport.h"
+#include "support/MailServersFixture.h"
 #include "support/ModalAnswerer.h"
 #include "support/PdfText.h"
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -244,6 +249,108 @@ TEST_F(StatReportBuilder, TheExportWritesTheRegisteredReportsOfThePeriod)
             {QStringLiteral("RECEIVED"), 40}, {QStringLiteral("SOLVED"), 30}, {QStringLiteral("REJECTED"), 2}};
         EXPECT_EQ(r.Strings[0].Values, values);
         EXPECT_FALSE(r.Strings[1].Identified);
+        EXPECT_EQ(r.Strings[1].Count, 4);
+    }
+}
+
+// ---- The e-mail of the report to the test's own SMTP servers --------------------------------
+TEST_F(StatReportBuilder, TheEMailTakesTheFileToTheCorrespondentOrNothingIsSent)
+{
+    mailtest::MailServers servers;
+    ASSERT_TRUE(servers.StartSmtp()) << servers.Error.toStdString();
+    const int school = data_.AddReport(data_.School, 2026, 12);
+    data_.AddString(school, data_.School, 1, 40, 30, 2);
+    data_.AddString(school, 0, 4, 9, 9, 0);
+    const int correspondent = data_.Scalar(QStringLiteral(
+        "INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, HIGHER_ORG_FULL_NAME, EMAIL) "
+        "VALUES (990101, 'Міністерство освіти', 'zvit@mon.gov.ua') RETURNING HIGHER_ORGANIZATION_ID")).toInt();
+    TMailServerParams& smtp = GetApplicationSettings().SMTPParams;
+    smtp.Server = QStringLiteral("localhost");
+    smtp.SetUser(mailtest::kUser);
+    smtp.SetPassword(mailtest::kPassword);
+
+    struct Case {
+        const char* name;
+        const char* server;
+        QString senderMail, receiverName, receiverMail;
+        bool impersonal;
+        QString message;  // the start of the one message shown
+        bool sent;
+    };
+    const QString minister = QStringLiteral("Міністерство освіти");
+    const QString office = QStringLiteral("office@osvita.ua");
+    const QString address = QStringLiteral("zvit@mon.gov.ua");
+    const Case cases[] = {
+        {"sent", "smtp-auth", office, minister, address, false, QStringLiteral("Повідомлення успішно відправлене."), true},
+        {"sent impersonal", "smtp-auth", office, minister, address, true, QStringLiteral("Повідомлення успішно відправлене."),
+         true},
+        {"no receiver's address", "smtp-auth", office, minister, QStringLiteral("  "), false,
+         QStringLiteral("Не визначена електронна адреса одержувача."), false},
+        {"receiver's address is none", "smtp-auth", office, minister, QStringLiteral("zvit(at)mon.gov.ua"), false,
+         QStringLiteral("Електронна адреса одержувача некоректна."), false},
+        {"no sender's address", "smtp-auth", QString(), minister, address, false,
+         QStringLiteral("Не визначена електронна адреса організації-відправника."), false},
+        {"sender's address is none", "smtp-auth", QStringLiteral("office@"), minister, address, false,
+         QStringLiteral("Електронна адреса відправника некоректна."), false},
+        {"a header of its own in the name", "smtp-auth", office, minister + QStringLiteral("\r\nBcc: spy@evil.example"),
+         address, false, QStringLiteral("Заголовок або адреса повідомлення містить керуючі символи."), false},
+        {"the server does not take the login", "smtp-plain", office, minister, address, false,
+         QStringLiteral("Помилка при під’єднанні до поштового сервера"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data_.Exec(QStringLiteral("UPDATE DEPARTMENT_INFO SET DEP_FULL_NAME = 'Управління освіти', COMPL_EMAIL = :M "
+                                  "WHERE DEPARTMENT_INFO_ID = 1"),
+                   {c.senderMail});
+        data_.Exec(QStringLiteral("UPDATE HIGHER_ORGANIZATIONS SET HIGHER_ORG_FULL_NAME = :N, EMAIL = :M "
+                                  "WHERE HIGHER_ORGANIZATION_ID = :K"),
+                   {c.receiverName, c.receiverMail, correspondent});
+        smtp.Port = servers.Port(QString::fromLatin1(c.server));
+        open(2);
+        chooseKind(kSampleKind, 2);
+        form_->Report->Name = QStringLiteral("Звернення громадян");
+        form_->YearEdit->setText(QStringLiteral("2026"));
+        form_->PeriodBox->setCurrentIndex(0);
+        form_->WODetailsBox->setChecked(c.impersonal);
+        form_->Correspondent->Key = Variant(correspondent);
+        form_->Correspondent->Text = minister;
+        QStringList texts;
+        {
+            ModalAnswerer answers;
+            form_->acEMail->trigger();
+            texts = answers.Texts();
+        }
+        ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts[0].startsWith(c.message)) << texts[0].toStdString();
+        const std::vector<QJsonObject> got = servers.TakeMessages(QString::fromLatin1(c.server));
+        ASSERT_EQ(int(got.size()), c.sent ? 1 : 0);
+        if (!c.sent)
+            continue;
+        const QJsonObject& m = got.front();
+        EXPECT_EQ(m["envelope"]["from"].toString(), office);
+        EXPECT_EQ(m["envelope"]["to"].toArray(), QJsonArray({address}));
+        EXPECT_EQ(m["headers"]["from"][0].toString(), QStringLiteral("Управління освіти <office@osvita.ua>"));
+        EXPECT_EQ(m["headers"]["to"][0].toString(), QStringLiteral("Міністерство освіти <zvit@mon.gov.ua>"));
+        const QString subject = QStringLiteral("Статистичний звіт ЗГ-1 «Звернення громадян» за 2026 рік, ")
+                                + form_->PeriodBox->itemText(0);
+        EXPECT_EQ(m["headers"]["subject"][0].toString(), subject);
+        EXPECT_TRUE(m["text"].toString().startsWith(subject + QStringLiteral(" — у файлі «ЗГ-1_2026_12.csr».")))
+            << m["text"].toString().toStdString();
+        EXPECT_TRUE(m["defects"].toArray().isEmpty());
+        const QJsonArray attachments = m["attachments"].toArray();
+        ASSERT_EQ(attachments.size(), 1);
+        EXPECT_EQ(attachments[0]["name"].toString(), QStringLiteral("ЗГ-1_2026_12.csr"));
+        QByteArray content = QByteArray::fromBase64(attachments[0]["data"].toString().toLatin1());
+        QBuffer file(&content);
+        file.open(QIODevice::ReadOnly);
+        rzstat::TStatReportFile r;
+        QString error;
+        ASSERT_TRUE(rzstat::ReadStatReportFile(file, r, error)) << error.toStdString();
+        EXPECT_EQ(r.Kind, QStringLiteral("ЗГ-1"));
+        EXPECT_EQ(r.Year, 2026);
+        EXPECT_EQ(r.Period, 12);
+        ASSERT_EQ(r.Strings.size(), 2);
+        EXPECT_EQ(r.Strings[0].Organisation, c.impersonal ? QString() : QStringLiteral("02125001"));
         EXPECT_EQ(r.Strings[1].Count, 4);
     }
 }
