@@ -120,6 +120,24 @@ void BindSignatureItem(TIBQuery* q, const TDocSignItemData& item, std::int32_t d
     q->ParamByName(QStringLiteral("TELEPHONE")).SetValue(StrToVariant(item.TELEPHONE));
 }
 
+bool StoreSignatureItem(TDBExtForm* card, TIBQuery* query, const QString& sql, const TDocSignItemData& item,
+                        std::int32_t docId, bool update, std::int32_t code, Variant& key)
+{
+    return RunCardListStatement(card, query, code, [&](TIBQuery* q) {
+        q->SetSQLText(sql);
+        BindSignatureItem(q, item, docId, update);
+        if (update) {
+            q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(item.Id));
+            q->ExecSQL();
+            key = item.Id;
+        } else {
+            q->ParamByName(QStringLiteral("TYPE")).SetAsInteger(item.TYPE);
+            q->Open();
+            key = Variant(q->FieldByName(QStringLiteral("SIGNATURE_ID")).AsInteger());
+        }
+    });
+}
+
 bool DeleteSignatureItems(TDBExtForm* card, TIBQuery* query, const QString& procedure, std::int32_t docId,
                           const QString& ids, std::int32_t code, bool& deleted)
 {

@@ -20,6 +20,7 @@ class TDBExtGrid;
 class TDocSignItemData;
 class TIBQuery;
 class TRegJournalWorkParams;
+class Variant;
 
 namespace rz::lookups {
 
@@ -53,6 +54,10 @@ void ReadSignatureItem(TIBQuery* row, TDocSignItemData& item);
 // DOCID, OFFICIALID, OFFICIALNAME, POSTID and TELEPHONE of the insert or the update; a change
 // names the official only when it was typed, not chosen.
 void BindSignatureItem(TIBQuery* query, const TDocSignItemData& item, std::int32_t docId, bool update);
+// The item stored by the update (parameter ID: the item's id, which key then holds) or by the
+// insert (parameter TYPE: the item's list type), which answers the new SIGNATURE_ID in key.
+bool StoreSignatureItem(TDBExtForm* card, TIBQuery* query, const QString& sql, const TDocSignItemData& item,
+                        std::int32_t docId, bool update, std::int32_t code, Variant& key);
 // The procedure (parameters DOCID and ID) run for each id of the integer list; deleted tells
 // whether any went, also when a later one fails.
 bool DeleteSignatureItems(TDBExtForm* card, TIBQuery* query, const QString& procedure, std::int32_t docId,

@@ -466,20 +466,12 @@ void TDispositiveDocLists::signatureAction(TDBActionClass actionClass, int listT
         return;
     if (edit && (item.ReadOnly || !item.IsModified()))
         return;
-    Variant located = item.Id;
-    const bool stored = store(
-        edit ? QStringLiteral("EXECUTE PROCEDURE WF$UPDDSLITEM(:DOCID,:ID,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)")
-             : QStringLiteral("SELECT * FROM WF$INSDSLITEM(:DOCID,:TYPE,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"),
-        edit ? QString() : QStringLiteral("SIGNATURE_ID"),
-        [&](TIBQuery* q) {
-            BindSignatureItem(q, item, docId, edit);
-            if (edit)
-                q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(item.Id));
-            else
-                q->ParamByName(QStringLiteral("TYPE")).SetAsInteger(listType);
-        },
-        located);
-    if (!stored)
+    Variant located;
+    if (!StoreSignatureItem(
+            &card_, work()->Query(),
+            edit ? QStringLiteral("EXECUTE PROCEDURE WF$UPDDSLITEM(:DOCID,:ID,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)")
+                 : QStringLiteral("SELECT * FROM WF$INSDSLITEM(:DOCID,:TYPE,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"),
+            item, docId, edit, edit ? kUpdateCode : kInsertCode, located))
         return;
     changed(located);
 }

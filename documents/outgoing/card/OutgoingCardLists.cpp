@@ -446,29 +446,15 @@ void TOutgoingCardLists::editSignature(int list, TDBActionClass actionClass)
         item.Id = Variant(VarToId(current));
         item.ReadOnly = (doc.RegJournalParams.FMainAccessRights & 4u) == 0;
         item.SaveOriginal();
-        if (ShowOutgoingDocSignEditor(item, &card_, card_.Database, card_.Transaction) != 1 || !item.IsModified())
-            return;
-        if (!runStatement(kItemUpdateCode, [&](TIBQuery* q) {
-                q->SetSQLText(
-                    QStringLiteral("EXECUTE PROCEDURE WF$UPDOSLITEM(:DOCID,:ID,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"));
-                BindSignatureItem(q, item, documentId(), true);
-                bindParam(q, "ID", Variant(VarToId(item.Id)));
-                q->ExecSQL();
-            }))
-            return;
-        written(item.Id);
-        return;
     }
-    if (ShowOutgoingDocSignEditor(item, &card_, card_.Database, card_.Transaction) != 1)
+    if (ShowOutgoingDocSignEditor(item, &card_, card_.Database, card_.Transaction) != 1 || (edit && !item.IsModified()))
         return;
     Variant key;
-    if (!runStatement(kItemInsertCode, [&](TIBQuery* q) {
-            q->SetSQLText(QStringLiteral("SELECT * FROM WF$INSOSLITEM(:DOCID,:TYPE,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"));
-            BindSignatureItem(q, item, documentId(), false);
-            bindParam(q, "TYPE", Variant(list));
-            q->Open();
-            key = Variant(q->FieldByName(QStringLiteral("SIGNATURE_ID")).AsInteger());
-        }))
+    if (!StoreSignatureItem(
+            &card_, card_.CheckQuery()->Query(),
+            edit ? QStringLiteral("EXECUTE PROCEDURE WF$UPDOSLITEM(:DOCID,:ID,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)")
+                 : QStringLiteral("SELECT * FROM WF$INSOSLITEM(:DOCID,:TYPE,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"),
+            item, documentId(), edit, edit ? kItemUpdateCode : kItemInsertCode, key))
         return;
     written(key);
 }
