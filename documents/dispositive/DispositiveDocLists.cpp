@@ -97,11 +97,6 @@ bool is(TDBActionClass actionClass, const std::type_info& type)
     return actionClass == TDBActionClass(type);
 }
 
-Variant textOrNull(const QString& text)
-{
-    return text.isEmpty() ? Variant::Null() : Variant(text);
-}
-
 Variant keyOrNull(const Variant& key)
 {
     return key.IsEmptyOrNull() ? Variant::Null() : Variant(VarToId(key));
@@ -561,7 +556,7 @@ void TDispositiveDocLists::mailingAction(TDBActionClass actionClass)
             }
             q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(docId);
             q->ParamByName(QStringLiteral("COPIES")).SetAsInteger(item.DISPOSITIVE_DOC_COPIES);
-            q->ParamByName(QStringLiteral("ADDSENDINFO")).SetValue(textOrNull(item.ADD_SEND_INFO));
+            q->ParamByName(QStringLiteral("ADDSENDINFO")).SetValue(StrToVariant(item.ADD_SEND_INFO));
         },
         located);
     if (!stored)
