@@ -4,14 +4,18 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbesr.h"
 #include "framework/foundation/FreeNumberReservation.h"
+#include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEditData.h"
 #include "lookups/CategoryLookUps.h"
 #include "platform/IBError.h"
+#include "platform/IBField.h"
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
 #include "shell/Regjournalworkparams.h"
+#include "shell/Systemversionchecker.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -174,6 +178,25 @@ bool CloseHoldingNumber(QWidget* card, std::int32_t& execResult, TFreeNumberRese
     number.Hold(0, 0);
     execResult = 1;
     return true;
+}
+
+bool DocumentOriginalsAvailable(QWidget* card, TIBDatabase* database)
+{
+    if (CheckProgramUnitVersion(database, QStringLiteral("ORIG2"), 1) == puvEqual)
+        return true;
+    ShowMessageBox(card, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+    return false;
+}
+
+QString DocumentIndexOrNumber(TIBQuery* q, const QString& sql, std::int32_t id, std::int32_t number)
+{
+    q->Close();
+    q->SetSQLText(sql);
+    q->ParamByName(QStringLiteral("ID")).SetAsInteger(id);
+    q->Open();
+    const QString index = q->IsEmpty() ? QString() : VarToStrDef(q->Fields(0).Value(), QString());
+    q->Close();
+    return index.isEmpty() ? QString::number(number) : index;
 }
 
 } // namespace rz::lookups

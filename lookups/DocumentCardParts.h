@@ -85,4 +85,10 @@ bool CloseHoldingNumber(QWidget* card, std::int32_t& execResult, TFreeNumberRese
                         const std::function<bool()>& storedAndChanged, std::int32_t& heldNumber,
                         std::int32_t& heldYear);
 
+// True when the database has the module of the documents' originals; otherwise the user is told.
+bool DocumentOriginalsAvailable(QWidget* card, TIBDatabase* database);
+// The index that the statement (parameter ID) reads in its first field, or the number when the
+// document has none. Raises the database's error.
+QString DocumentIndexOrNumber(TIBQuery* query, const QString& sql, std::int32_t id, std::int32_t number);
+
 } // namespace rz::lookups

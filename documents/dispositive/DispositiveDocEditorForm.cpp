@@ -22,9 +22,7 @@
 #include "platform/SysUtils.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Asr.h"
 #include "shell/Documentrecords.h"
-#include "shell/Systemversionchecker.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 
@@ -753,29 +751,21 @@ void TDispositiveDocEditorForm::acOriginalsExecute()
 {
     if (!ValidateCard(3))
         return;
-    if (CheckProgramUnitVersion(Database, QStringLiteral("ORIG2"), 1) != 0) {
-        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+    if (!rz::lookups::DocumentOriginalsAvailable(this, Database))
         return;
-    }
     TDocOriginalsFilter filter;
     const QString type = VarToStrDef(data_.DOC_TYPE_ID.GetValue(0), QString());
     QString index;
     TIBQuery* q = WorkQuery->Query();
     try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT DISPOSITIVE_DOC_INDEX FROM DISPOSITIVE_DOCUMENTS_VIEW WHERE DISPOSITIVE_DOC_ID=:ID"));
-        q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(data_.Id));
-        q->Open();
-        if (!q->IsEmpty())
-            index = VarToStrDef(q->FieldByName(QStringLiteral("DISPOSITIVE_DOC_INDEX")).Value(), QString());
-        q->Close();
+        index = rz::lookups::DocumentIndexOrNumber(
+            q, QStringLiteral("SELECT DISPOSITIVE_DOC_INDEX FROM DISPOSITIVE_DOCUMENTS_VIEW WHERE DISPOSITIVE_DOC_ID=:ID"),
+            VarToId(data_.Id), data_.DISPOSITIVE_DOC_NUM);
     } catch (const EIBError& e) {
         q->Close();
         ProcessDatabaseError(LocalDataModule, e, kReadCode, this, {}, true);
         return;
     }
-    if (index.isEmpty())
-        index = QString::number(data_.DISPOSITIVE_DOC_NUM);
     filter.DocumentKind = 3;
     filter.DocumentId = Variant(VarToId(data_.Id));
     filter.Caption = Format(Disr::_strDocOriginalCaption,

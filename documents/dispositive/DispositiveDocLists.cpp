@@ -15,6 +15,7 @@
 #include "framework/pickers/DirectoryLookUp.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEditData.h"
+#include "lookups/DocumentCardLists.h"
 #include "lookups/ListLookUps.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
@@ -35,6 +36,8 @@
 #include <QVBoxLayout>
 
 #include <span>
+
+using namespace rz::lookups;
 
 namespace {
 
@@ -92,11 +95,6 @@ const TSheet kSheets[5] = {
 bool is(TDBActionClass actionClass, const std::type_info& type)
 {
     return actionClass == TDBActionClass(type);
-}
-
-Variant textOrNull(const QString& text)
-{
-    return text.isEmpty() ? Variant::Null() : Variant(text);
 }
 
 Variant keyOrNull(const Variant& key)
@@ -278,40 +276,24 @@ void TDispositiveDocLists::MakeActions()
 
 void TDispositiveDocLists::BindButtons(bool bind)
 {
-    for (auto& buttons : Buttons) {
-        QAction* actions[3] = {acAddRecord, acEditRecord, acDeleteRecord};
-        for (int b = 0; b < 3; ++b) {
-            if (!buttons[b])
-                continue;
-            // The buttons show the pictures and hints of the commands they run.
-            if (bind)
-                BindPictureButton(buttons[b], actions[b]);
-            else
-                UnbindActionButton(buttons[b]);
-        }
-    }
+    // The buttons show the pictures and hints of the commands they run.
+    if (bind)
+        BindCardListButtons(Buttons, acAddRecord, acEditRecord, acDeleteRecord);
+    else
+        ReleaseCardListButtons(Buttons);
 }
 
 // ---- Reading ------------------------------------------------------------------------------------
 
 QString TDispositiveDocLists::Statement(const QString& fields, bool ordered, int listType) const
 {
-    const QString key = QString::number(VarToId(card_.Data().Id));
-    QString text;
-    if (listType >= 0 && listType < kMailingList)
-        text = QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM DISP_SIGNATURES_LIST_VIEW WHERE DISPOSITIVE_DOC_ID=")
-               + key + QStringLiteral(" AND SIGNATURE_TYPE=") + QString::number(listType);
-    else if (listType == kMailingList)
-        text = QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM DISPOSITIVE_MAILING_LIST_VIEW WHERE DISPOSITIVE_DOC_ID=")
-               + key;
-    else
+    if (listType < 0 || listType > kMailingList)
         return QString();
-    if (ordered) {
-        const QString order = Grids[listType]->GetOrderByClause();
-        if (!order.isEmpty())
-            text += u' ' + order;
-    }
-    return text;
+    const bool mailing = listType == kMailingList;
+    return CardListStatement(fields,
+                             mailing ? QStringLiteral("DISPOSITIVE_MAILING_LIST_VIEW") : QStringLiteral("DISP_SIGNATURES_LIST_VIEW"),
+                             QStringLiteral("DISPOSITIVE_DOC_ID"), VarToId(card_.Data().Id), mailing ? -1 : listType,
+                             ordered ? Grids[listType] : nullptr);
 }
 
 void TDispositiveDocLists::Query(const Variant& key)
@@ -370,19 +352,11 @@ bool TDispositiveDocLists::Count(std::int64_t& result)
     const int type = ActiveListType();
     if (type < 0 || !work())
         return false;
-    TIBQuery* q = work()->Query();
-    try {
-        q->Close();
+    return RunCardListStatement(&card_, work()->Query(), kReadCode, [&](TIBQuery* q) {
         q->SetSQLText(Statement(QStringLiteral("COUNT(*) AS RESULT"), false, type));
         q->Open();
         result = q->FieldByName(QStringLiteral("RESULT")).AsInt64();
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(card_.LocalDataModule, error, kReadCode, &card_, {}, true);
-        return false;
-    }
-    return true;
+    });
 }
 
 // ---- Record actions -----------------------------------------------------------------------------
@@ -395,29 +369,19 @@ void TDispositiveDocLists::changed(const Variant& locate)
 
 bool TDispositiveDocLists::readRow(const QString& sql, const Variant& id, const std::function<void(TIBQuery*)>& read)
 {
-    TIBQuery* q = work()->Query();
-    try {
-        q->Close();
+    return RunCardListStatement(&card_, work()->Query(), kReadCode, [&](TIBQuery* q) {
         q->SetSQLText(sql);
         q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(id));
         q->Open();
         if (!q->IsEmpty())
             read(q);
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(card_.LocalDataModule, error, kReadCode, &card_, {}, true);
-        return false;
-    }
-    return true;
+    });
 }
 
 bool TDispositiveDocLists::store(const QString& sql, const QString& newKeyField, const std::function<void(TIBQuery*)>& bind,
                                  Variant& located)
 {
-    TIBQuery* q = work()->Query();
-    try {
-        q->Close();
+    return RunCardListStatement(&card_, work()->Query(), newKeyField.isEmpty() ? kUpdateCode : kInsertCode, [&](TIBQuery* q) {
         q->SetSQLText(sql);
         bind(q);
         if (newKeyField.isEmpty()) {
@@ -425,31 +389,8 @@ bool TDispositiveDocLists::store(const QString& sql, const QString& newKeyField,
         } else {
             q->Open();
             located = Variant(q->FieldByName(newKeyField).AsInteger());
-            q->Close();
         }
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(card_.LocalDataModule, error, newKeyField.isEmpty() ? kUpdateCode : kInsertCode, &card_, {}, true);
-        return false;
-    }
-    return true;
-}
-
-bool TDispositiveDocLists::askDuplicate(const QString& question) const
-{
-    return !GetApplicationSettings().Confirmations.DuplicateRecord
-           || ShowMessageBox(&card_, question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
-}
-
-bool TDispositiveDocLists::deleteSelected(TDBExtGrid* grid, bool several, const QString& one, const QString& many,
-                                          const std::function<bool(const QString& ids)>& remove)
-{
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(&card_, several ? many : one, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
-        return false;
-    // The ids reach the statements only as integers; none, no statement.
-    const QString ids = IntegerListText(grid->GetSelectedIds());
-    return !ids.isEmpty() && remove(ids);
+    });
 }
 
 void TDispositiveDocLists::RecordAction(TDBActionClass actionClass)
@@ -480,29 +421,14 @@ void TDispositiveDocLists::RecordAction(TDBActionClass actionClass)
 void TDispositiveDocLists::signatureAction(TDBActionClass actionClass, int listType)
 {
     TDBExtGrid* grid = Grids[listType];
-    TIBQuery* q = work()->Query();
     const std::int32_t docId = VarToId(card_.Data().Id);
     if (is(actionClass, typeid(TDBFDeleteRecord))) {
-        const bool several = grid->SelectionType() == gstAll || grid->SelectedRows().size() > 1;
         bool removed = false;
-        deleteSelected(grid, several, _strDocSignDC, _strDocSignMDC, [&](const QString& ids) {
-            for (const QString& id : ids.split(u',')) {
-                try {
-                    q->Close();
-                    q->SetSQLText(QStringLiteral("EXECUTE PROCEDURE WF$DELDSLITEM(:DOCID,:ID)"));
-                    q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(docId);
-                    q->ParamByName(QStringLiteral("ID")).SetAsInteger(id.toInt());
-                    q->ExecSQL();
-                    removed = true;
-                } catch (const EIBError& error) {
-                    // The deletions done before stay in the transaction.
-                    card_.Data().Changed = card_.Data().Changed || removed;
-                    ProcessDatabaseError(card_.LocalDataModule, error, kDeleteCode, &card_, {}, true);
-                    return false;
-                }
-            }
-            return true;
-        });
+        const QString ids = ConfirmedIdsToDelete(&card_, grid, _strDocSignDC, _strDocSignMDC);
+        if (!ids.isEmpty())
+            DeleteSignatureItems(&card_, work()->Query(), QStringLiteral("EXECUTE PROCEDURE WF$DELDSLITEM(:DOCID,:ID)"), docId,
+                                 ids, kDeleteCode, removed);
+        // The deletions done before a failed one stay in the transaction.
         if (removed)
             changed(Variant());
         return;
@@ -515,25 +441,16 @@ void TDispositiveDocLists::signatureAction(TDBActionClass actionClass, int listT
         return;
     static const ResourceString* const duplicateQuestions[4] = {&_strDocAffirmationSignDupC, &_strDocExecutiveSignDupC,
                                                                 &_strDocAdjustmentSignDupC, &_strDocControlSignDupC};
-    if (duplicate && !askDuplicate(*duplicateQuestions[listType]))
+    if (duplicate && !DuplicateConfirmed(&card_, *duplicateQuestions[listType]))
         return;
     TDocSignItemData item;
     const TDispositiveDocData& doc = card_.Data();
-    item.TYPE = listType;
-    item.ByHandbook = doc.RegJournalParams.GetDocListByHandbook(listType) ? 1 : 0;
-    item.DOCID = docId;
-    item.RegJournalParams = doc.RegJournalParams;
+    PrepareSignatureItem(item, listType, doc.RegJournalParams, docId);
     Variant current;
     grid->GetRecordId(current);
     if ((duplicate || edit)
         && !readRow(QStringLiteral("SELECT * FROM DISP_SIGNATURES_LIST_VIEW L WHERE SIGNATURE_ID=:ID"), current,
-                    [&](TIBQuery* row) {
-                        item.OFFICIAL_ID.Key = row->FieldByName(QStringLiteral("OFFICIAL_ID")).Value();
-                        item.OFFICIAL_ID.Text = row->FieldByName(QStringLiteral("OFFICIAL_FULL_NAME")).AsString();
-                        item.POST_ID.Key = row->FieldByName(QStringLiteral("POST_ID")).Value();
-                        item.POST_ID.SetValue(0, row->FieldByName(QStringLiteral("POST_NAME")).Value());
-                        item.TELEPHONE = row->FieldByName(QStringLiteral("TELEPHONE")).AsString();
-                    }))
+                    [&](TIBQuery* row) { ReadSignatureItem(row, item); }))
         return;
     if (edit) {
         item.Id = Variant(VarToId(current));
@@ -544,25 +461,12 @@ void TDispositiveDocLists::signatureAction(TDBActionClass actionClass, int listT
         return;
     if (edit && (item.ReadOnly || !item.IsModified()))
         return;
-    const bool typed = item.OFFICIAL_ID.Key.IsEmptyOrNull();
-    Variant located = item.Id;
-    const bool stored = store(
-        edit ? QStringLiteral("EXECUTE PROCEDURE WF$UPDDSLITEM(:DOCID,:ID,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)")
-             : QStringLiteral("SELECT * FROM WF$INSDSLITEM(:DOCID,:TYPE,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"),
-        edit ? QString() : QStringLiteral("SIGNATURE_ID"),
-        [&](TIBQuery* q) {
-            q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(docId);
-            if (edit)
-                q->ParamByName(QStringLiteral("ID")).SetAsInteger(VarToId(item.Id));
-            else
-                q->ParamByName(QStringLiteral("TYPE")).SetAsInteger(listType);
-            q->ParamByName(QStringLiteral("OFFICIALID")).SetValue(keyOrNull(item.OFFICIAL_ID.Key));
-            q->ParamByName(QStringLiteral("OFFICIALNAME")).SetValue(edit && !typed ? Variant::Null() : textOrNull(item.OFFICIAL_ID.Text));
-            q->ParamByName(QStringLiteral("POSTID")).SetValue(keyOrNull(item.POST_ID.Key));
-            q->ParamByName(QStringLiteral("TELEPHONE")).SetValue(textOrNull(item.TELEPHONE));
-        },
-        located);
-    if (!stored)
+    Variant located;
+    if (!StoreSignatureItem(
+            &card_, work()->Query(),
+            edit ? QStringLiteral("EXECUTE PROCEDURE WF$UPDDSLITEM(:DOCID,:ID,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)")
+                 : QStringLiteral("SELECT * FROM WF$INSDSLITEM(:DOCID,:TYPE,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"),
+            item, docId, edit, edit ? kUpdateCode : kInsertCode, located))
         return;
     changed(located);
 }
@@ -570,46 +474,40 @@ void TDispositiveDocLists::signatureAction(TDBActionClass actionClass, int listT
 void TDispositiveDocLists::mailingAction(TDBActionClass actionClass)
 {
     TDBExtGrid* grid = Grids[kMailingList];
-    TIBQuery* q = work()->Query();
     const std::int32_t docId = VarToId(card_.Data().Id);
     const bool calculate = CurrentEditorsSettings().DispositiveDocsEditor.CalculateCopies;
     if (is(actionClass, typeid(TDBFDeleteRecord))) {
-        const bool several = grid->SelectionType() == gstAll || grid->SelectedRows().size() > 1;
-        const bool removed = deleteSelected(grid, several, _strDocSendListItemDC, _strDocSendListItemMDC, [&](const QString& ids) {
-            // The items are those of this document, whatever keys the grid held.
-            const QString condition = MakeInCondition(QStringLiteral("WHERE"), QStringLiteral("DISPOSITIVE_MAILING_LIST_ID"), ids)
-                                      + QStringLiteral(" AND DISPOSITIVE_DOC_ID=:DOCID");
-            std::int32_t delta = 0;
-            try {
-                if (calculate) {
-                    q->Close();
-                    q->SetSQLText(QStringLiteral("SELECT -SUM(DISPOSITIVE_DOC_COPIES) AS COPIES FROM DISPOSITIVE_MAILING_LIST_VIEW")
-                                  + condition);
-                    q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(docId);
-                    q->Open();
-                    delta = VarToIntDef(q->FieldByName(QStringLiteral("COPIES")).Value(), 0);
-                    q->Close();
-                }
-                q->SetSQLText(QStringLiteral("DELETE FROM DISPOSITIVE_MAILING_LIST") + condition);
+        const QString ids = ConfirmedIdsToDelete(&card_, grid, _strDocSendListItemDC, _strDocSendListItemMDC);
+        if (ids.isEmpty())
+            return;
+        // The items are those of this document, whatever keys the grid held.
+        const QString condition = MakeInCondition(QStringLiteral("WHERE"), QStringLiteral("DISPOSITIVE_MAILING_LIST_ID"), ids)
+                                  + QStringLiteral(" AND DISPOSITIVE_DOC_ID=:DOCID");
+        std::int32_t delta = 0;
+        const bool removed = RunCardListStatement(&card_, work()->Query(), kDeleteCode, [&](TIBQuery* q) {
+            if (calculate) {
+                q->SetSQLText(QStringLiteral("SELECT -SUM(DISPOSITIVE_DOC_COPIES) AS COPIES FROM DISPOSITIVE_MAILING_LIST_VIEW")
+                              + condition);
                 q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(docId);
-                q->ExecSQL();
-            } catch (const EIBError& error) {
+                q->Open();
+                delta = VarToIntDef(q->FieldByName(QStringLiteral("COPIES")).Value(), 0);
                 q->Close();
-                ProcessDatabaseError(card_.LocalDataModule, error, kDeleteCode, &card_, {}, true);
-                return false;
             }
-            card_.ChangeCopies(delta);
-            return true;
+            q->SetSQLText(QStringLiteral("DELETE FROM DISPOSITIVE_MAILING_LIST") + condition);
+            q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(docId);
+            q->ExecSQL();
         });
-        if (removed)
-            changed(Variant());
+        if (!removed)
+            return;
+        card_.ChangeCopies(delta);
+        changed(Variant());
         return;
     }
     const bool duplicate = is(actionClass, typeid(TDBFDuplicateRecord));
     const bool edit = is(actionClass, typeid(TDBFEditRecord));
     if (!duplicate && !edit && !is(actionClass, typeid(TDBFAddRecord)))
         return;
-    if (duplicate && !askDuplicate(_strDocSendListItemDupC))
+    if (duplicate && !DuplicateConfirmed(&card_, _strDocSendListItemDupC))
         return;
     const TDispositiveDocData& doc = card_.Data();
     TDispDocSendItemData item;
@@ -658,7 +556,7 @@ void TDispositiveDocLists::mailingAction(TDBActionClass actionClass)
             }
             q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(docId);
             q->ParamByName(QStringLiteral("COPIES")).SetAsInteger(item.DISPOSITIVE_DOC_COPIES);
-            q->ParamByName(QStringLiteral("ADDSENDINFO")).SetValue(textOrNull(item.ADD_SEND_INFO));
+            q->ParamByName(QStringLiteral("ADDSENDINFO")).SetValue(StrToVariant(item.ADD_SEND_INFO));
         },
         located);
     if (!stored)
@@ -682,21 +580,15 @@ void TDispositiveDocLists::FillFromTemplate()
     }
     if (!chosen.HasValue())
         return;
-    TIBQuery* q = work()->Query();
     std::int32_t delta = 0;
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT * FROM WF$INSDISPDOCMAILINGLISTTEMPL(:DOCID,:TEMPLATEID)"));
-        q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(VarToId(card_.Data().Id));
-        q->ParamByName(QStringLiteral("TEMPLATEID")).SetAsInteger(VarToId(chosen.Key));
-        q->Open();
-        delta = VarToIntDef(q->FieldByName(QStringLiteral("COPIES_COUNT")).Value(), 0);
-        q->Close();
-    } catch (const EIBError& error) {
-        q->Close();
-        ProcessDatabaseError(card_.LocalDataModule, error, kInsertCode, &card_, {}, true);
+    if (!RunCardListStatement(&card_, work()->Query(), kInsertCode, [&](TIBQuery* q) {
+            q->SetSQLText(QStringLiteral("SELECT * FROM WF$INSDISPDOCMAILINGLISTTEMPL(:DOCID,:TEMPLATEID)"));
+            q->ParamByName(QStringLiteral("DOCID")).SetAsInteger(VarToId(card_.Data().Id));
+            q->ParamByName(QStringLiteral("TEMPLATEID")).SetAsInteger(VarToId(chosen.Key));
+            q->Open();
+            delta = VarToIntDef(q->FieldByName(QStringLiteral("COPIES_COUNT")).Value(), 0);
+        }))
         return;
-    }
     if (CurrentEditorsSettings().DispositiveDocsEditor.CalculateCopies)
         card_.ChangeCopies(delta);
     changed(Variant());

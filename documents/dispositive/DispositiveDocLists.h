@@ -88,9 +88,6 @@ private:
     void buildGrid(int listType, QWidget* box);
     void signatureAction(TDBActionClass actionClass, int listType);
     void mailingAction(TDBActionClass actionClass);
-    bool deleteSelected(TDBExtGrid* grid, bool several, const QString& one, const QString& many,
-                        const std::function<bool(const QString& ids)>& remove);
-    bool askDuplicate(const QString& question) const;
     // The row of the item id read by the statement (its parameter ID); false after an error.
     bool readRow(const QString& sql, const Variant& id, const std::function<void(TIBQuery*)>& read);
     // A change (no new key field) or an insert that answers the new key in that field, located.

@@ -30,6 +30,7 @@
 #include "framework/pickers/LookUpEdit.h"
 #include "filters/Commonlocalfilters.h"
 #include "lookups/CategoryLookUps.h"
+#include "lookups/DocumentCardParts.h"
 #include "lookups/Disr.h"
 #include "lookups/Lusr.h"
 #include "lookups/PersonalizedListLookUps.h"
@@ -42,7 +43,6 @@
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Documentrecords.h"
-#include "shell/Systemversionchecker.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 
@@ -1353,10 +1353,8 @@ void TIncomingDocEditorForm::acOriginalsExecute()
     // The whole card is checked first, which stores a new document: its originals refer to it.
     if (!ValidateCardData(1, 7))
         return;
-    if (CheckProgramUnitVersion(LocalDataModule->Database(), QStringLiteral("ORIG2"), 1) != 0) {
-        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+    if (!rz::lookups::DocumentOriginalsAvailable(this, LocalDataModule->Database()))
         return;
-    }
     const TIncomingDocData& d = *card_;
     TDocOriginalsFilter filter;
     filter.DocumentKind = 1;
@@ -1364,14 +1362,11 @@ void TIncomingDocEditorForm::acOriginalsExecute()
     const QString typeName = VarToStrDef(d.DOC_TYPE_ID.GetValue(1), QString());
     TIBQuery* q = workQuery_->Query();
     try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT INCOMING_DOC_INDEX FROM INCOMING_DOCUMENTS_VIEW WHERE INCOMING_DOC_ID=:ID"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(d.Id);
-        q->Open();
-        const QString index = q->IsEmpty() ? QString() : VarToStrDef(q->FieldByName(QStringLiteral("INCOMING_DOC_INDEX")).Value(), QString());
-        q->Close();
+        const QString index = rz::lookups::DocumentIndexOrNumber(
+            q, QStringLiteral("SELECT INCOMING_DOC_INDEX FROM INCOMING_DOCUMENTS_VIEW WHERE INCOMING_DOC_ID=:ID"),
+            VarToId(d.Id), d.INCOMING_DOC_NUM);
         const QString title = Format(QStringLiteral("%s %s від %s, %s"),
-                                     {Variant(typeName), Variant(index.isEmpty() ? QString::number(d.INCOMING_DOC_NUM) : index),
+                                     {Variant(typeName), Variant(index),
                                       Variant(DateToStr(d.INCOMING_DOC_DATE)),
                                       Variant(VarToStrDef(d.OBTAIN_WAY_ID.CORR_ID.GetValue(0), QString()))});
         filter.Caption = Format(Disr::_strDocOriginalCaption, {Variant(title)});

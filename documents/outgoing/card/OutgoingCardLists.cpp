@@ -3,19 +3,17 @@
 #include "documents/outgoing/card/OutgoingDocEditorForm.h"
 #include "documents/outgoing/register/OutgoingDocumentsColumns.h"
 #include "filters/Commonlocalfilters.h"
+#include "lookups/DocumentCardLists.h"
 #include "framework/forms/DBExtStandardActions.h"
-#include "framework/forms/DialogActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridColumns.h"
-#include "platform/IBError.h"
 #include "platform/IBField.h"
 #include "platform/IBQuery.h"
 #include "platform/ResourceString.h"
-#include "shell/ApplicationSettings.h"
 #include "shell/Documentrecords.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Windowcodes.h"
@@ -25,6 +23,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using namespace rz::lookups;
 
 namespace {
 
@@ -169,21 +169,12 @@ const std::array<QPushButton*, 3>& TOutgoingCardLists::Buttons(int list) const
 
 void TOutgoingCardLists::ReleaseButtons()
 {
-    for (const auto& buttons : buttons_)
-        for (QPushButton* button : buttons)
-            if (button)
-                UnbindActionButton(button);
+    ReleaseCardListButtons(buttons_);
 }
 
 void TOutgoingCardLists::BindButtons(QAction* add, QAction* edit, QAction* remove)
 {
-    for (const auto& buttons : buttons_) {
-        if (!buttons[0])
-            continue;
-        BindPictureButton(buttons[0], add);
-        BindPictureButton(buttons[1], edit);
-        BindPictureButton(buttons[2], remove);
-    }
+    BindCardListButtons(buttons_, add, edit, remove);
 }
 
 int TOutgoingCardLists::documentId() const
@@ -194,17 +185,7 @@ int TOutgoingCardLists::documentId() const
 
 bool TOutgoingCardLists::runStatement(std::int32_t code, const std::function<void(TIBQuery*)>& work)
 {
-    TIBQuery* q = card_.CheckQuery()->Query();
-    try {
-        q->Close();
-        work(q);
-        q->Close();
-    } catch (const EIBError& e) {
-        q->Close();
-        ProcessDatabaseError(card_.LocalDataModule, e, code, &card_, {}, true);
-        return false;
-    }
-    return true;
+    return RunCardListStatement(&card_, card_.CheckQuery()->Query(), code, work);
 }
 
 bool TOutgoingCardLists::hasRows(int list) const
@@ -215,18 +196,11 @@ bool TOutgoingCardLists::hasRows(int list) const
 
 QString TOutgoingCardLists::BuildQueryText(const QString& fields, bool ordered, int list) const
 {
-    QString text = QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM ");
-    if (list == kMailingList)
-        text += QStringLiteral("OUTGOING_MAILING_LIST_VIEW WHERE OUTGOING_DOC_ID=") + QString::number(documentId());
-    else
-        text += QStringLiteral("OUTGOING_SIGNATURES_LIST_VIEW WHERE OUTGOING_DOC_ID=") + QString::number(documentId())
-                + QStringLiteral(" AND SIGNATURE_TYPE=") + QString::number(list);
-    if (ordered) {
-        const QString order = Grid(list)->GetOrderByClause();
-        if (!order.isEmpty())
-            text += QLatin1Char(' ') + order;
-    }
-    return text;
+    const bool mailing = list == kMailingList;
+    return CardListStatement(fields,
+                             mailing ? QStringLiteral("OUTGOING_MAILING_LIST_VIEW") : QStringLiteral("OUTGOING_SIGNATURES_LIST_VIEW"),
+                             QStringLiteral("OUTGOING_DOC_ID"), documentId(), mailing ? -1 : list,
+                             ordered ? Grid(list) : nullptr);
 }
 
 void TOutgoingCardLists::QueryData(int list, const Variant& key)
@@ -323,12 +297,7 @@ void TOutgoingCardLists::deleteAddressees()
     TDBExtGrid* grid = Grid(kMailingList);
     if (!hasRows(kMailingList))
         return;
-    const bool several = grid->SelectionType() == gstAll || grid->SelectedRows().size() > 1;
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(&card_, several ? _strDocSendListItemMDC : _strDocSendListItemDC,
-                          MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
-        return;
-    const QString text = MailingDeleteText(grid->GetSelectedIds());
+    const QString text = MailingDeleteText(ConfirmedIdsToDelete(&card_, grid, _strDocSendListItemDC, _strDocSendListItemMDC));
     if (text.isEmpty())
         return;
     if (!runStatement(kItemDeleteCode, [&](TIBQuery* q) {
@@ -345,32 +314,15 @@ void TOutgoingCardLists::deleteSignatures(int list)
     TDBExtGrid* grid = Grid(list);
     if (!hasRows(list))
         return;
-    const bool several = grid->SelectionType() == gstAll || grid->SelectedRows().size() > 1;
-    if (GetApplicationSettings().Confirmations.DeleteRecord
-        && ShowMessageBox(&card_, several ? _strDocSignMDC : _strDocSignDC, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2)
-               != IDYES)
-        return;
-    const QString ids = IntegerListText(grid->GetSelectedIds());
+    const QString ids = ConfirmedIdsToDelete(&card_, grid, _strDocSignDC, _strDocSignMDC);
     if (ids.isEmpty())
         return;
-    TIBQuery* q = card_.CheckQuery()->Query();
     bool deleted = false;
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("EXECUTE PROCEDURE WF$DELOSLITEM(:DOCID,:ID)"));
-        for (const QString& id : ids.split(QLatin1Char(','))) {
-            bindParam(q, "DOCID", Variant(documentId()));
-            bindParam(q, "ID", Variant(id.toInt()));
-            q->ExecSQL();
-            deleted = true;
-        }
-        q->Close();
-    } catch (const EIBError& e) {
-        q->Close();
+    if (!DeleteSignatureItems(&card_, card_.CheckQuery()->Query(), QStringLiteral("EXECUTE PROCEDURE WF$DELOSLITEM(:DOCID,:ID)"),
+                              documentId(), ids, kItemDeleteCode, deleted)) {
         // The deletions already done stay, and so does the mark of the change they made.
         if (deleted)
             card_.Data().Changed = true;
-        ProcessDatabaseError(card_.LocalDataModule, e, kItemDeleteCode, &card_, {}, true);
         return;
     }
     written(Variant());
@@ -388,8 +340,7 @@ void TOutgoingCardLists::editAddressee(TDBActionClass actionClass)
     TDocSendItemData item;
     item.Document = &doc;
     item.ByHandbook = doc.RegJournalParams.GetDocListByHandbook(kMailingList);
-    if (duplicate && GetApplicationSettings().Confirmations.DuplicateRecord
-        && ShowMessageBox(&card_, _strDocSendListItemDupC, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    if (duplicate && !DuplicateConfirmed(&card_, _strDocSendListItemDupC))
         return;
     Variant current;
     Grid(kMailingList)->GetRecordId(current);
@@ -477,12 +428,8 @@ void TOutgoingCardLists::editSignature(int list, TDBActionClass actionClass)
         return;
     TOutgoingDocData& doc = card_.Data();
     TDocSignItemData item;
-    item.TYPE = list;
-    item.RegJournalParams = doc.RegJournalParams;
-    item.ByHandbook = doc.RegJournalParams.GetDocListByHandbook(list);
-    item.DOCID = documentId();
-    if (duplicate && GetApplicationSettings().Confirmations.DuplicateRecord
-        && ShowMessageBox(&card_, _strDocSignDupC[list], MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
+    PrepareSignatureItem(item, list, doc.RegJournalParams, documentId());
+    if (duplicate && !DuplicateConfirmed(&card_, _strDocSignDupC[list]))
         return;
     Variant current;
     Grid(list)->GetRecordId(current);
@@ -491,51 +438,23 @@ void TOutgoingCardLists::editSignature(int list, TDBActionClass actionClass)
                 q->SetSQLText(QStringLiteral("SELECT * FROM OUTGOING_SIGNATURES_LIST_VIEW L WHERE SIGNATURE_ID=:ID"));
                 bindParam(q, "ID", Variant(VarToId(current)));
                 q->Open();
-                const TField& official = q->FieldByName(QStringLiteral("OFFICIAL_ID"));
-                item.OFFICIAL_ID.Key = official.IsNull() ? Variant::Null() : Variant(official.AsInteger());
-                item.OFFICIAL_ID.Text = textOf(q->FieldByName(QStringLiteral("OFFICIAL_FULL_NAME")));
-                const TField& post = q->FieldByName(QStringLiteral("POST_ID"));
-                item.POST_ID.Key = post.IsNull() ? Variant::Null() : Variant(post.AsInteger());
-                item.POST_ID.SetValue(0, q->FieldByName(QStringLiteral("POST_NAME")).Value());
-                item.TELEPHONE = textOf(q->FieldByName(QStringLiteral("TELEPHONE")));
+                ReadSignatureItem(q, item);
             }))
             return;
     }
-    const auto bindSignature = [&](TIBQuery* q, bool nameAlways) {
-        bindParam(q, "DOCID", Variant(documentId()));
-        bindParam(q, "OFFICIALID", item.OFFICIAL_ID.HasValue() ? Variant(VarToId(item.OFFICIAL_ID.Key)) : Variant::Null());
-        bindParam(q, "OFFICIALNAME",
-             nameAlways || !item.OFFICIAL_ID.HasValue() ? StrToVariant(item.OFFICIAL_ID.Text) : Variant::Null());
-        bindParam(q, "POSTID", item.POST_ID.HasValue() ? Variant(VarToId(item.POST_ID.Key)) : Variant::Null());
-        bindParam(q, "TELEPHONE", StrToVariant(item.TELEPHONE));
-    };
     if (edit) {
         item.Id = Variant(VarToId(current));
         item.ReadOnly = (doc.RegJournalParams.FMainAccessRights & 4u) == 0;
         item.SaveOriginal();
-        if (ShowOutgoingDocSignEditor(item, &card_, card_.Database, card_.Transaction) != 1 || !item.IsModified())
-            return;
-        if (!runStatement(kItemUpdateCode, [&](TIBQuery* q) {
-                q->SetSQLText(
-                    QStringLiteral("EXECUTE PROCEDURE WF$UPDOSLITEM(:DOCID,:ID,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"));
-                bindSignature(q, false);
-                bindParam(q, "ID", Variant(VarToId(item.Id)));
-                q->ExecSQL();
-            }))
-            return;
-        written(item.Id);
-        return;
     }
-    if (ShowOutgoingDocSignEditor(item, &card_, card_.Database, card_.Transaction) != 1)
+    if (ShowOutgoingDocSignEditor(item, &card_, card_.Database, card_.Transaction) != 1 || (edit && !item.IsModified()))
         return;
     Variant key;
-    if (!runStatement(kItemInsertCode, [&](TIBQuery* q) {
-            q->SetSQLText(QStringLiteral("SELECT * FROM WF$INSOSLITEM(:DOCID,:TYPE,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"));
-            bindSignature(q, true);
-            bindParam(q, "TYPE", Variant(list));
-            q->Open();
-            key = Variant(q->FieldByName(QStringLiteral("SIGNATURE_ID")).AsInteger());
-        }))
+    if (!StoreSignatureItem(
+            &card_, card_.CheckQuery()->Query(),
+            edit ? QStringLiteral("EXECUTE PROCEDURE WF$UPDOSLITEM(:DOCID,:ID,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)")
+                 : QStringLiteral("SELECT * FROM WF$INSOSLITEM(:DOCID,:TYPE,:OFFICIALID,:OFFICIALNAME,:POSTID,:TELEPHONE)"),
+            item, documentId(), edit, edit ? kItemUpdateCode : kItemInsertCode, key))
         return;
     written(key);
 }

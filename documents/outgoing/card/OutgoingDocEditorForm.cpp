@@ -34,8 +34,6 @@
 #include "platform/SysUtils.h"
 #include "settings/SettingsDialogParts.h"
 #include "shell/ApplicationSettings.h"
-#include "shell/Asr.h"
-#include "shell/Systemversionchecker.h"
 #include "shell/Documentrecords.h"
 #include "shell/Mainimages.h"
 #include "shell/Windowcodes.h"
@@ -996,24 +994,17 @@ void TOutgoingDocEditorForm::acOriginalsExecute()
     // A new document is stored first: its originals refer to it.
     if (!CheckOutgoingDocData(3))
         return;
-    if (CheckProgramUnitVersion(LocalDataModule->Database(), QStringLiteral("ORIG2"), 1) != 0) {
-        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+    if (!rz::lookups::DocumentOriginalsAvailable(this, LocalDataModule->Database()))
         return;
-    }
     TDocOriginalsFilter filter;
     filter.DocumentKind = 2;
     filter.DocumentId = data_.Id;
     const QString typeName = VarToStrDef(data_.DOC_TYPE_ID.GetValue(0), QString());
     TIBQuery* q = checkQuery_->Query();
     try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT OUTGOING_DOC_INDEX FROM OUTGOING_DOCUMENTS_VIEW WHERE OUTGOING_DOC_ID=:ID"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(data_.Id);
-        q->Open();
-        TField* index = q->FindField(QStringLiteral("OUTGOING_DOC_INDEX"));
-        const QString number = index && !q->IsEmpty() && !index->IsNull() ? index->AsString()
-                                                                          : QString::number(data_.OUTGOING_DOC_NUM);
-        q->Close();
+        const QString number = rz::lookups::DocumentIndexOrNumber(
+            q, QStringLiteral("SELECT OUTGOING_DOC_INDEX FROM OUTGOING_DOCUMENTS_VIEW WHERE OUTGOING_DOC_ID=:ID"),
+            VarToId(data_.Id), data_.OUTGOING_DOC_NUM);
         filter.Caption = Format(Disr::_strDocOriginalCaption,
                                 {Variant(Format(QStringLiteral("%s %s від %s"),
                                                 {Variant(typeName), Variant(number),
