@@ -56,6 +56,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
@@ -81,19 +82,12 @@ const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 constexpr std::int32_t kCallerCode = 0xB01C;
 // The detail lists follow the documents after a short pause of their moves.
 constexpr int kDetailDelay = 60;
-constexpr int kDefaultSignatureFilter = 2;
 
 // The creation time and the journal's work parameters of the row of the card statements.
 void readJournal(TIBQuery* q, TDispositiveDocData& data)
 {
     data.CREATION_DATE = q->FieldByName(QStringLiteral("CREATION_DATE")).Value().ToDateTime();
     ReadRegJournalWorkParams(q, data.RegJournalParams);
-}
-
-Variant valueOf(TIBQuery* q, const char* name)
-{
-    TField* f = q->FindField(QString::fromLatin1(name));
-    return f ? f->Value() : Variant::Null();
 }
 
 QAction* plainAction(QWidget* form, const char* name, const QString& caption, const QKeySequence& shortcut = {})
@@ -108,19 +102,43 @@ QAction* plainAction(QWidget* form, const char* name, const QString& caption, co
     return a;
 }
 
+TDocumentRegisterDescription dispositiveRegister()
+{
+    TDocumentRegisterDescription d;
+    d.Journals = {_strDispositiveDocsTitle, QStringLiteral("3"), false};
+    d.Records = {QStringLiteral("DISPOSITIVE_DOCUMENTS"), QStringLiteral("DISPOSITIVE_DOC_ID"),
+                 QStringLiteral("D.DISPOSITIVE_DOC_ID"), kCallerCode, 0x1B01C, 0x1B01D, 0x1B01E};
+    d.MailingListObject = QStringLiteral("DISPOSITIVE_MAILING_LIST");
+    d.OriginalsStatement = QStringLiteral(
+        "SELECT AR.ACCESS_RIGHTS,D.DOC_TYPE_NAME,D.DISPOSITIVE_DOC_INDEX,D.DISPOSITIVE_DOC_DATE FROM DISPOSITIVE_DOCUMENTS_VIEW D "
+        "LEFT JOIN WF$GETDISPDOCACCESSRIGHTS(D.REG_JOURNAL_ID,D.DISPOSITIVE_DOC_ID,D.DISPOSITIVE_DOC_DATE,D.DOC_TYPE_ID,"
+        "D.NOMENCLATURE_ID) AR ON 1=1 WHERE D.DISPOSITIVE_DOC_ID=:ID");
+    d.OriginalsIndexField = QStringLiteral("DISPOSITIVE_DOC_INDEX");
+    d.OriginalsDateField = QStringLiteral("DISPOSITIVE_DOC_DATE");
+    d.OriginalsKind = 3;
+    d.DefaultSignatureFilter = 2;
+    d.DocumentsKind = DispositiveDocumentsQuery::kDocuments;
+    d.SignaturesKind = DispositiveDocumentsQuery::kSignatures;
+    d.MailingListKind = DispositiveDocumentsQuery::kMailingList;
+    d.CardDataKind = DispositiveDocumentsQuery::kCardData;
+    d.InsertKind = DispositiveDocumentsQuery::kInsertDocument;
+    d.UpdateKind = DispositiveDocumentsQuery::kUpdateDocument;
+    d.AddRefused = _strDocumentAddAcc;
+    d.EditRefused = _strDocumentEditAcc;
+    d.OriginalCaption = _strDocOriginalCaption;
+    d.DocTitleTemplate = _strDocTitleTemplate;
+    return d;
+}
+
 } // namespace
 
 TDispositiveDocumentsAccForm::TDispositiveDocumentsAccForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
                                                bool modal, TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams),
-      QuickFilter(*this, [this]() -> TDispositiveDocFilter& { return *Filter; }),
-      Journals(*this, {_strDispositiveDocsTitle, QStringLiteral("3"), false}),
-      records_(*this, {QStringLiteral("DISPOSITIVE_DOCUMENTS"), QStringLiteral("DISPOSITIVE_DOC_ID"),
-                       QStringLiteral("D.DISPOSITIVE_DOC_ID"), kCallerCode, 0x1B01C, 0x1B01D, 0x1B01E})
+    : TDocumentRegisterForm(owner, database, transaction, modal, openParams, dispositiveRegister()),
+      QuickFilter(*this, [this]() -> TDispositiveDocFilter& { return *Filter; })
 {
     setObjectName(QStringLiteral("DispositiveDocumentsAccForm"));
     HelpContext = 73;
-    UserActionsFilter = std::make_unique<TUserActionsSelectorFilter>();
 
     buildWindow();
     buildActions();
@@ -139,40 +157,7 @@ TDispositiveDocumentsAccForm::TDispositiveDocumentsAccForm(QWidget* owner, TIBDa
     // The export and the analysis of the list over the register's own statement.
     BindFormGridDataHandlers(this, DocumentsGrid, kCallerCode);
 
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFClearFilters>()
-        .Add<TDBFAddRecord>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFAdvFiltering>()
-        .Add<TDBFMainButtonsState>()
-        .Add<TDBFSaveSettingsAsTemplate>()
-        .Add<TDBFFormTemplates>()
-        .Add<TDBFRegJournals>()
-        .Add<TDBFAddRegJournals>();
-
-    const rz::grid::TDocumentRegisterQueries queries =
-        rz::grid::MakeDocumentRegisterQueries(LocalDataModule, DocumentsGrid, SignaturesGrid, MailingListGrid,
-                                              QStringLiteral("DISPOSITIVE_DOC_ID"), QStringLiteral("DISPOSITIVE_MAILING_LIST_ID"));
-    DocumentsQuery = queries.Documents;
-    SignaturesQuery = queries.Signatures;
-    MailingListQuery = queries.MailingList;
-    ServiceQuery = queries.Service;
-    if (DocumentsQuery) {
-        DocumentsQuery->Query()->AfterScroll = [this](TIBQuery*) {
-            if (DetailPanel->isVisible() && (SignaturesQuery->Query()->Active() || MailingListQuery->Query()->Active()))
-                detailTimer_->start();
-        };
-    }
-    records_.DataModule = LocalDataModule;
-    records_.ServiceQuery = ServiceQuery;
-    records_.ListStatement = [this](const QString& fields, const QString& extra) {
-        return BuildQueryText(fields, TOrderBy::Without, qkList, TFilterConditions::Without, TJoins::OfVisibleColumns, extra);
-    };
-    records_.ListParams = [this](TIBQuery& q) { SetQueryParams(&q, qkList, Variant(), Variant()); };
-    records_.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
+    bindLists(QStringLiteral("DISPOSITIVE_DOC_ID"), QStringLiteral("DISPOSITIVE_MAILING_LIST_ID"));
 
     Today = Date();
     Journals.Restore();
@@ -181,13 +166,7 @@ TDispositiveDocumentsAccForm::TDispositiveDocumentsAccForm(QWidget* owner, TIBDa
 
 TDispositiveDocumentsAccForm::~TDispositiveDocumentsAccForm()
 {
-    detailTimer_->stop();
-    if (DocumentsQuery) {
-        DocumentsQuery->Query()->AfterScroll = nullptr;
-        DocumentsGrid->SetDataSet(nullptr);
-        SignaturesGrid->SetDataSet(nullptr);
-        MailingListGrid->SetDataSet(nullptr);
-    }
+    detachLists();
 }
 
 // ---- Building ---------------------------------------------------------------------------------
@@ -199,27 +178,7 @@ void TDispositiveDocumentsAccForm::buildWindow()
     resize(ScaleValue(716), ScaleValue(374 + 36));
     setMinimumWidth(ScaleValue(700));
 
-    const auto grids = [this](rz::grid::TDocumentRegisterFrame& made) {
-        DocumentsBox = made.DocumentsBox;
-        SignaturesBox = made.SignaturesBox;
-        MailingListBox = made.MailingListBox;
-        buildGrids();
-    };
-    const rz::grid::TDocumentRegisterFrame f = rz::grid::BuildDocumentRegisterFrame(
-        *this, FilterBox, _strDocumentsBox, _strSignaturesBox, _strMailingListBox, grids);
-    MainPanel = f.MainPanel;
-    DocumentsPanel = f.DocumentsPanel;
-    DetailSplitter = f.DetailSplitter;
-    DetailPanel = f.DetailPanel;
-    SignaturesPanel = f.SignaturesPanel;
-    MailingListPanel = f.MailingListPanel;
-    AddButton = f.AddButton;
-    EditButton = f.EditButton;
-    OriginalsButton = f.OriginalsButton;
-    DeleteButton = f.DeleteButton;
-    CloseButton = f.CloseButton;
-    details_ = f.Details;
-    mailing_ = f.Mailing;
+    buildFrame(FilterBox, _strDocumentsBox, _strSignaturesBox, _strMailingListBox, [this] { buildGrids(); });
 
     detailTimer_ = (new rz::forms::TRowFollower(this, kDetailDelay, [this] { RefreshDetails(); }))->Timer();
 }
@@ -563,16 +522,7 @@ void TDispositiveDocumentsAccForm::DoOtherAction(TDBActionClass actionClass, TDB
 
 void TDispositiveDocumentsAccForm::ChangeDocRegJournal()
 {
-    TJournalTransferRequest request;
-    request.Owner = this;
-    request.Database = Database;
-    request.DataModule = LocalDataModule;
-    request.WriteQuery = ServiceQuery;
-    request.CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
-    request.SelectedIds = IntegerListText(DocumentsGrid->GetSelectedIds());
-    request.PickTarget = OnPickTargetJournal;
-    request.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
-    TransferToJournal(DispositiveJournalTransfer(), request);
+    transferDocuments(DispositiveJournalTransfer());
 }
 
 // ---- Data cycle -------------------------------------------------------------------------------
@@ -786,105 +736,16 @@ void TDispositiveDocumentsAccForm::DoReportAction(TDBActionClass actionClass, TD
                              [this]() -> TDocumentRegisterPrinter& { return Reports(); });
 }
 
-// ---- Counts -----------------------------------------------------------------------------------
-
-void TDispositiveDocumentsAccForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
-{
-    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !ServiceQuery || !ValidateFilters(Filters))
-        return;
-    if (!CurrentJournal.HasValue()) {
-        ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
-        return;
-    }
-    // The focused list is counted: a detail list over the current document.
-    const QWidget* focus = QApplication::focusWidget();
-    const int kind = focus == SignaturesGrid ? DispositiveDocumentsQuery::kSignatures
-                     : focus == MailingListGrid ? DispositiveDocumentsQuery::kMailingList
-                                                : DispositiveDocumentsQuery::kDocuments;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = ServiceQuery->Query();
-    std::uint64_t result = 0;
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, TQueryKind::FromCode(kind),
-                                     TFilterConditions::With, TJoins::OfVisibleColumns, {}));
-        if (kind == DispositiveDocumentsQuery::kDocuments)
-            SetQueryParams(q, qkList, Variant(), Variant());
-        else
-            BindFromRow(q, DocumentsQuery->Query());
-        q->Open();
-        TField* f = q->FindField(QStringLiteral("RESULT"));
-        result = f && !f->IsNull() ? std::uint64_t(f->AsInt64()) : 0;
-        q->Close();
-        ServiceQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        records_.Fail(error, kCallerCode);
-        return;
-    }
-    if (report) {
-        report->FormatMessage({Variant::FromInt64(std::int64_t(result))});
-        report->SetMessageReady(true);
-        report->SetMessageOwner(this);
-    }
-}
-
 // ---- Record actions ---------------------------------------------------------------------------
-
-void TDispositiveDocumentsAccForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
-{
-    if (actionClass == TDBActionClass(typeid(TDBFDeleteRecord))) {
-        if (!HasRows(DocumentsQuery))
-            return;
-        const bool several = DocumentsGrid->SelectionType() == gstAll || DocumentsGrid->SelectedRows().size() > 1;
-        records_.Delete(DocumentsGrid->GetSelectedIds(), several);
-        return;
-    }
-    DocumentsGrid->clearSelection();
-    if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList)))
-        showRecordLog();
-    else if (actionClass == TDBActionClass(typeid(TDBFAddRecord)))
-        addRecord();
-    else if (actionClass == TDBActionClass(typeid(TDBFEditRecord)))
-        editRecord();
-}
-
-void TDispositiveDocumentsAccForm::showRecordLog()
-{
-    TUserActionsFilter filter;
-    Variant id;
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus == SignaturesGrid) {
-        filter.ObjectName = QStringLiteral("DOCUMENT_SIGNATURES_LIST");
-        filter.RecordId = SignaturesGrid->GetRecordId(id);
-    } else if (focus == MailingListGrid) {
-        filter.ObjectName = QStringLiteral("DISPOSITIVE_MAILING_LIST");
-        filter.RecordId = MailingListGrid->GetRecordId(id);
-    } else {
-        filter.ObjectName = QStringLiteral("DISPOSITIVE_DOCUMENTS");
-        filter.RecordId = DocumentsGrid->GetRecordId(id);
-    }
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
-}
 
 void TDispositiveDocumentsAccForm::addRecord()
 {
     if (!ServiceQuery || !ShowDispositiveDocEditor.IsRegistered())
         return;
     TDispositiveDocData data;
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT CURRENT_TIMESTAMP(0) AS CREATION_DATE,J.* FROM SYS$GETREGJOURNALPARAMS(:ID) J"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(CurrentJournal.Key);
-        q->Open();
-    } catch (const EIBError& error) {
-        records_.Fail(error, records_.Description().AddCode);
+    TIBQuery* q = openJournalParams();
+    if (!q)
         return;
-    }
-    if (q->IsEmpty() || !(IntOf(q, "RJ_MAIN_ACCESS_RIGHTS") & 2)) {
-        records_.Refuse(_strDocumentAddAcc);
-        return;
-    }
     readJournal(q, data);
     q->Close();
     const TRegJournalWorkParams& journal = data.RegJournalParams;
@@ -903,37 +764,14 @@ void TDispositiveDocumentsAccForm::editRecord()
         return;
     Variant id;
     DocumentsGrid->GetRecordId(id);
-    const int rowRights = IntOf(DocumentsQuery->Query(), "ACCESS_RIGHTS", -1);
     bool readOnly = true;
     bool lockRefused = false;
-    if (rowRights & 4) {
-        switch (records_.Lock(id)) {
-        case rz::lookups::TRowLock::Taken:
-            readOnly = false;
-            break;
-        case rz::lookups::TRowLock::Conflict:
-            lockRefused = true;
-            break;
-        case rz::lookups::TRowLock::NoPrivilege:
-            readOnly = false;
-            lockRefused = true;
-            break;
-        case rz::lookups::TRowLock::Failed:
-            return;
-        }
-    }
-    TDispositiveDocData data;
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(DispositiveDocumentsQuery::kCardData),
-                                     TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
-        q->ParamByName(QStringLiteral("ID")).SetValue(id);
-        q->Open();
-    } catch (const EIBError& error) {
-        records_.Fail(error, records_.Description().EditCode);
+    if (!lockForCard(id, readOnly, lockRefused))
         return;
-    }
+    TDispositiveDocData data;
+    TIBQuery* q = openCardData(id);
+    if (!q)
+        return;
     if (q->IsEmpty()) {
         // The document vanished meanwhile: the lock taken for it goes with the rollback.
         records_.Rollback();
@@ -943,9 +781,7 @@ void TDispositiveDocumentsAccForm::editRecord()
     }
     DispositiveDocumentsQuery::ReadDocument(*q, data);
     readJournal(q, data);
-    std::uint32_t rights = data.RegJournalParams.FMainAccessRights & std::uint32_t(IntOf(q, "ACCESS_RIGHTS", -1));
-    if (lockRefused)
-        rights &= ~std::uint32_t(2 | 4);
+    const std::uint32_t rights = cardRights(data.RegJournalParams.FMainAccessRights, q, lockRefused);
     data.RegJournalParams.FMainAccessRights = rights;
     data.ACCESS_RIGHTS = rights;
     data.ReadOnly = readOnly;
@@ -965,199 +801,17 @@ void TDispositiveDocumentsAccForm::storeCard(TDispositiveDocData& data, bool add
     update();
     // The number the card held is given back only once the document that took it is committed
     // or rolled back, so that no other card gets it in between.
-    struct TReleaseHeld {
-        TDispositiveDocumentsAccForm* form;
-        TDispositiveDocData& data;
-        ~TReleaseHeld()
-        {
-            if (data.HELD_YEAR == 0 || !form->LocalDataModule)
-                return;
-            TFreeNumberReservation held(DispositiveDocumentsQuery::FreeNumberProcedures(), form->records_.Description().AddCode);
-            held.Hold(data.HELD_NUMBER, data.HELD_YEAR);
-            held.Release(form->LocalDataModule, data.RegJournalParams.Id, form, true);
-            data.HELD_NUMBER = held.Number();
-            data.HELD_YEAR = held.Year();
-        }
-    } releaseHeld{this, data};
+    const auto releaseHeld = qScopeGuard([this, &data] {
+        releaseHeldNumber(data.HELD_NUMBER, data.HELD_YEAR, data.RegJournalParams.Id,
+                          DispositiveDocumentsQuery::FreeNumberProcedures());
+    });
     if (result != 1 || readOnly || !data.IsModified()) {
         records_.Rollback();
         return;
     }
-    const std::int32_t code = adding ? records_.Description().AddCode : records_.Description().EditCode;
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without,
-                                     TQueryKind::FromCode(adding ? DispositiveDocumentsQuery::kInsertDocument
-                                                                 : DispositiveDocumentsQuery::kUpdateDocument),
-                                     TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
-        DispositiveDocumentsQuery::SetDocumentParams(*q, data);
-        q->ExecSQL();
-    } catch (const EIBError& error) {
-        records_.Fail(error, code);
-        return;
-    }
-    if (!records_.Commit(code))
+    if (!storeDocument(adding, [&data](TIBQuery& q) { DispositiveDocumentsQuery::SetDocumentParams(q, data); }))
         return;
     DocumentsGrid->setFocus();
     // A new document is read with the list again; an edited one is read again in place.
     RefreshRecords(data.Id, this, adding);
-}
-
-void TDispositiveDocumentsAccForm::DocumentsGridDblClick()
-{
-    TDBFCustomAction::UpdateAll();
-    if ((QApplication::keyboardModifiers() & Qt::ControlModifier) && acOriginals->isEnabled())
-        acOriginals->trigger();
-    else if (acEditRecord->isEnabled())
-        acEditRecord->trigger();
-}
-
-void TDispositiveDocumentsAccForm::acOriginalsExecute()
-{
-    if (isVisible() && !isActiveWindow())
-        return;
-    if (!OriginalsEnabled) {
-        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
-        return;
-    }
-    if (!HasRows(DocumentsQuery) || !ServiceQuery)
-        return;
-    DocumentsGrid->clearSelection();
-    Variant id;
-    DocumentsGrid->GetRecordId(id);
-    TDocOriginalsFilter filter;
-    filter.MailParamsProvider = AskEMailSendParams;
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral(
-            "SELECT AR.ACCESS_RIGHTS,D.DOC_TYPE_NAME,D.DISPOSITIVE_DOC_INDEX,D.DISPOSITIVE_DOC_DATE FROM DISPOSITIVE_DOCUMENTS_VIEW D "
-            "LEFT JOIN WF$GETDISPDOCACCESSRIGHTS(D.REG_JOURNAL_ID,D.DISPOSITIVE_DOC_ID,D.DISPOSITIVE_DOC_DATE,D.DOC_TYPE_ID,"
-            "D.NOMENCLATURE_ID) AR ON 1=1 WHERE D.DISPOSITIVE_DOC_ID=:ID"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(id);
-        q->Open();
-        if (q->IsEmpty()) {
-            records_.Rollback();
-            return;
-        }
-        const QString type = VarToStrDef(valueOf(q, "DOC_TYPE_NAME"), QString());
-        const QString title = Format(_strDocTitleTemplate, {Variant(type), valueOf(q, "DISPOSITIVE_DOC_INDEX"),
-                                                            Variant(DateToStr(VarToDateTimeDef(valueOf(q, "DISPOSITIVE_DOC_DATE"), 0)))});
-        filter.DocumentKind = 3;
-        filter.DocumentId = id;
-        filter.Caption = Format(_strDocOriginalCaption, {Variant(title)});
-        filter.DefaultName = type;
-        const int rights = IntOf(q, "ACCESS_RIGHTS", 0);
-        filter.ReadOnly = !(rights & (2 | 4));
-        filter.ReferenceDate = Today;
-        q->Close();
-        ServiceQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        records_.Fail(error, kCallerCode);
-        return;
-    }
-    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
-    if (OriginalsMarkIsStale(filter, DocumentsQuery->Query())) {
-        update();
-        RefreshRecords(id, this, false);
-    }
-}
-
-// ---- Settings ---------------------------------------------------------------------------------
-
-void TDispositiveDocumentsAccForm::SetSettings(const TDBExtFormSettings&)
-{
-    SaveFlags |= sfExtendedFilters;
-}
-
-void TDispositiveDocumentsAccForm::SetShowMainButtons(bool show)
-{
-    if (show == MainButtonsShown)
-        return;
-    for (QPushButton* b : {AddButton, EditButton, OriginalsButton, DeleteButton, CloseButton})
-        b->setVisible(show);
-    MainButtonsShown = show;
-    AfterAction();
-}
-
-void TDispositiveDocumentsAccForm::SaveSettingsAsTemplate()
-{
-    SaveFormTemplate(this, Database, nullptr);
-}
-
-void TDispositiveDocumentsAccForm::LoadSettings(TBaseRegistryController* store)
-{
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        const QString path = GetSettingsPath(false);
-        if (path.isEmpty())
-            return;
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
-    // A window without a saved state takes the database's default template for this screen.
-    if (ServiceQuery && store->GetTotalItemsCount() <= 2) {
-        const QSize screen = this->screen() ? this->screen()->size() : QSize(1024, 768);
-        try {
-            if (auto templateStore = OpenDefaultFormTemplate(*ServiceQuery->Query(), Database, GetTemplatesName(), screen)) {
-                own = std::move(templateStore);
-                store = own.get();
-            }
-            ServiceQuery->Transaction()->Commit();
-        } catch (const EIBError& error) {
-            records_.Fail(error, kCallerCode);
-        }
-    }
-    TDBExtForm::LoadSettings(store);
-    if (SaveFlags & sfSize) {
-        if (store->ValueExists(QStringLiteral("DetailsHeight")))
-            details_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("DetailsHeight")));
-        if (store->ValueExists(QStringLiteral("MailingListWidth"))) {
-            mailing_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("MailingListWidth")));
-            mailing_.Place(mailing_.Extent, SignaturesPanel->minimumWidth());
-        }
-    }
-    if (SaveFlags & sfElements) {
-        if (store->ValueExists(QStringLiteral("ShowDetails"))
-            && store->ReadBool(QStringLiteral("ShowDetails")) != acDetailsView->isChecked())
-            acDetailsView->trigger();
-        std::int32_t signatures = kDefaultSignatureFilter;
-        store->ReadIntegerDef(QStringLiteral("SignatureFilter"), signatures, kDefaultSignatureFilter);
-        SetSignatureFilter(signatures);
-    }
-}
-
-void TDispositiveDocumentsAccForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
-{
-    if (!flags)
-        return;
-    const QString path = GetSettingsPath(false);
-    if (!store && path.isEmpty())
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    if (!SupportedActions.Contains<TDBFSaveSettings>() || !Settings.SaveFormSize)
-        return;
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
-    if (flags & sfElements) {
-        store->WriteBool(QStringLiteral("ShowDetails"), acDetailsView->isChecked());
-        store->WriteInteger(QStringLiteral("SignatureFilter"), SignatureFilter());
-    }
-    if (flags & sfSize) {
-        store->WriteInteger(QStringLiteral("DetailsHeight"), UnscaleValue(details_.Size()));
-        store->WriteInteger(QStringLiteral("MailingListWidth"), UnscaleValue(mailing_.Size()));
-    }
-}
-
-void TDispositiveDocumentsAccForm::DoClose(TCloseAction&)
-{
-    Journals.Save();
 }

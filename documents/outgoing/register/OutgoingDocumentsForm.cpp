@@ -2,6 +2,7 @@
 
 #include "properties/AddPropertyColumns.h"
 #include "framework/foundation/FreeNumberReservation.h"
+#include "framework/foundation/RegisterRows.h"
 
 #include "documents/outgoing/register/OutgoingDocumentsColumns.h"
 #include "documents/outgoing/register/OutgoingDocumentsQuery.h"
@@ -82,36 +83,13 @@ const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 constexpr std::int32_t kCallerCode = 0xB015;
 // The detail lists follow the documents after a short pause of their moves.
 constexpr int kDetailDelay = 60;
-constexpr int kDefaultSignatureFilter = 1;
 // How far past the rows read a stored document is looked for at its own place in an unsorted list.
 constexpr int kLocateReach = 1000;
-
-int intOf(TIBQuery* q, const char* name, int def = 0)
-{
-    TField* f = q->FindField(QString::fromLatin1(name));
-    return f && !f->IsNull() ? f->AsInteger() : def;
-}
 
 Variant valueOf(TIBQuery* q, const char* name)
 {
     TField* f = q->FindField(QString::fromLatin1(name));
     return f ? f->Value() : Variant::Null();
-}
-
-bool hasRows(const TEXIBQuery* query)
-{
-    return query && query->Query()->Active() && !query->Query()->IsEmpty();
-}
-
-// Binds each parameter of the detail statement to the same-named field of the master's row.
-void bindFromRow(TIBQuery* query, TIBQuery* master)
-{
-    const bool row = master && master->Active() && !master->IsEmpty();
-    for (int i = 0; i < query->ParamCount(); ++i) {
-        TParam& p = query->Params(i);
-        TField* f = row ? master->FindField(p.Name()) : nullptr;
-        p.SetValue(f ? f->Value() : Variant::Null());
-    }
 }
 
 // The journal's work parameters and the creation time of the row of the card statements.
@@ -181,19 +159,43 @@ QAction* plainAction(QWidget* form, const char* name, const QString& caption, co
     return a;
 }
 
+TDocumentRegisterDescription outgoingRegister()
+{
+    TDocumentRegisterDescription d;
+    d.Journals = {_strOutgoingDocsTitle, QStringLiteral("2"), false};
+    d.Records = {QStringLiteral("OUTGOING_DOCUMENTS"), QStringLiteral("OUTGOING_DOC_ID"), QStringLiteral("D.OUTGOING_DOC_ID"),
+                 kCallerCode, 0x1B015, 0x1B016, 0x1B017};
+    d.MailingListObject = QStringLiteral("OUTGOING_MAILING_LIST");
+    d.OriginalsStatement = QStringLiteral(
+        "SELECT AR.ACCESS_RIGHTS,D.DOC_TYPE_NAME,D.OUTGOING_DOC_INDEX,D.OUTGOING_DOC_DATE FROM OUTGOING_DOCUMENTS_VIEW D "
+        "LEFT JOIN WF$GETOUTGOINGDOCACCESSRIGHTS(D.REG_JOURNAL_ID,D.OUTGOING_DOC_ID,D.OUTGOING_DOC_DATE,D.DOC_TYPE_ID,"
+        "D.NOMENCLATURE_ID) AR ON 1=1 WHERE D.OUTGOING_DOC_ID=:ID");
+    d.OriginalsIndexField = QStringLiteral("OUTGOING_DOC_INDEX");
+    d.OriginalsDateField = QStringLiteral("OUTGOING_DOC_DATE");
+    d.OriginalsKind = 2;
+    d.DefaultSignatureFilter = 1;
+    d.DocumentsKind = OutgoingDocumentsQuery::kDocuments;
+    d.SignaturesKind = OutgoingDocumentsQuery::kSignatures;
+    d.MailingListKind = OutgoingDocumentsQuery::kMailingList;
+    d.CardDataKind = OutgoingDocumentsQuery::kCardData;
+    d.InsertKind = OutgoingDocumentsQuery::kInsertDocument;
+    d.UpdateKind = OutgoingDocumentsQuery::kUpdateDocument;
+    d.AddRefused = _strDocumentAddAcc;
+    d.EditRefused = _strDocumentEditAcc;
+    d.OriginalCaption = _strDocOriginalCaption;
+    d.DocTitleTemplate = _strDocTitleTemplate;
+    return d;
+}
+
 } // namespace
 
 TOutgoingDocumentsForm::TOutgoingDocumentsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
                                                bool modal, TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams),
-      QuickFilter(*this, [this]() -> TOutgoingDocFilter& { return *Filter; }),
-      Journals(*this, {_strOutgoingDocsTitle, QStringLiteral("2"), false}),
-      records_(*this, {QStringLiteral("OUTGOING_DOCUMENTS"), QStringLiteral("OUTGOING_DOC_ID"),
-                       QStringLiteral("D.OUTGOING_DOC_ID"), kCallerCode, 0x1B015, 0x1B016, 0x1B017})
+    : TDocumentRegisterForm(owner, database, transaction, modal, openParams, outgoingRegister()),
+      QuickFilter(*this, [this]() -> TOutgoingDocFilter& { return *Filter; })
 {
     setObjectName(QStringLiteral("OutgoingDocumentsForm"));
     HelpContext = 56;
-    UserActionsFilter = std::make_unique<TUserActionsSelectorFilter>();
 
     buildWindow();
     buildActions();
@@ -212,40 +214,7 @@ TOutgoingDocumentsForm::TOutgoingDocumentsForm(QWidget* owner, TIBDatabase* data
     // The export and the analysis of the list over the register's own statement.
     BindFormGridDataHandlers(this, DocumentsGrid, kCallerCode);
 
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFClearFilters>()
-        .Add<TDBFAddRecord>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFAdvFiltering>()
-        .Add<TDBFMainButtonsState>()
-        .Add<TDBFSaveSettingsAsTemplate>()
-        .Add<TDBFFormTemplates>()
-        .Add<TDBFRegJournals>()
-        .Add<TDBFAddRegJournals>();
-
-    const rz::grid::TDocumentRegisterQueries queries =
-        rz::grid::MakeDocumentRegisterQueries(LocalDataModule, DocumentsGrid, SignaturesGrid, MailingListGrid,
-                                              QStringLiteral("OUTGOING_DOC_ID"), QStringLiteral("MAILING_LIST_ID"));
-    DocumentsQuery = queries.Documents;
-    SignaturesQuery = queries.Signatures;
-    MailingListQuery = queries.MailingList;
-    ServiceQuery = queries.Service;
-    if (DocumentsQuery) {
-        DocumentsQuery->Query()->AfterScroll = [this](TIBQuery*) {
-            if (DetailPanel->isVisible() && (SignaturesQuery->Query()->Active() || MailingListQuery->Query()->Active()))
-                detailTimer_->start();
-        };
-    }
-    records_.DataModule = LocalDataModule;
-    records_.ServiceQuery = ServiceQuery;
-    records_.ListStatement = [this](const QString& fields, const QString& extra) {
-        return BuildQueryText(fields, TOrderBy::Without, qkList, TFilterConditions::Without, TJoins::OfVisibleColumns, extra);
-    };
-    records_.ListParams = [this](TIBQuery& q) { SetQueryParams(&q, qkList, Variant(), Variant()); };
-    records_.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
+    bindLists(QStringLiteral("OUTGOING_DOC_ID"), QStringLiteral("MAILING_LIST_ID"));
 
     Today = Date();
     Journals.Restore();
@@ -254,13 +223,7 @@ TOutgoingDocumentsForm::TOutgoingDocumentsForm(QWidget* owner, TIBDatabase* data
 
 TOutgoingDocumentsForm::~TOutgoingDocumentsForm()
 {
-    detailTimer_->stop();
-    if (DocumentsQuery) {
-        DocumentsQuery->Query()->AfterScroll = nullptr;
-        DocumentsGrid->SetDataSet(nullptr);
-        SignaturesGrid->SetDataSet(nullptr);
-        MailingListGrid->SetDataSet(nullptr);
-    }
+    detachLists();
 }
 
 // ---- Building ---------------------------------------------------------------------------------
@@ -272,28 +235,7 @@ void TOutgoingDocumentsForm::buildWindow()
     resize(ScaleValue(716), ScaleValue(374 + 36));
     setMinimumWidth(ScaleValue(700));
 
-    const auto grids = [this](rz::grid::TDocumentRegisterFrame& made) {
-        DocumentsBox = made.DocumentsBox;
-        SignaturesBox = made.SignaturesBox;
-        MailingListBox = made.MailingListBox;
-        buildGrids();
-    };
-    const rz::grid::TDocumentRegisterFrame f = rz::grid::BuildDocumentRegisterFrame(
-        *this, FilterBox, _strDocumentsBox, _strSignaturesBox, _strMailingListBox, grids);
-    frame_ = f;
-    MainPanel = f.MainPanel;
-    DocumentsPanel = f.DocumentsPanel;
-    DetailSplitter = f.DetailSplitter;
-    DetailPanel = f.DetailPanel;
-    SignaturesPanel = f.SignaturesPanel;
-    MailingListPanel = f.MailingListPanel;
-    AddButton = f.AddButton;
-    EditButton = f.EditButton;
-    OriginalsButton = f.OriginalsButton;
-    DeleteButton = f.DeleteButton;
-    CloseButton = f.CloseButton;
-    details_ = f.Details;
-    mailing_ = f.Mailing;
+    frame_ = buildFrame(FilterBox, _strDocumentsBox, _strSignaturesBox, _strMailingListBox, [this] { buildGrids(); });
 
     detailTimer_ = (new rz::forms::TRowFollower(this, kDetailDelay, [this] { RefreshDetails(); }))->Timer();
     connect(DetailSplitter, &QSplitter::splitterMoved, this, [this] { UpdateSizeLimits(); });
@@ -688,16 +630,7 @@ void TOutgoingDocumentsForm::DoOtherAction(TDBActionClass actionClass, TDBFCusto
 
 void TOutgoingDocumentsForm::ChangeDocRegJournal()
 {
-    TJournalTransferRequest request;
-    request.Owner = this;
-    request.Database = Database;
-    request.DataModule = LocalDataModule;
-    request.WriteQuery = ServiceQuery;
-    request.CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
-    request.SelectedIds = IntegerListText(DocumentsGrid->GetSelectedIds());
-    request.PickTarget = OnPickTargetJournal;
-    request.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
-    TransferToJournal(OutgoingJournalTransfer(), request);
+    transferDocuments(OutgoingJournalTransfer());
 }
 
 // ---- Data cycle -------------------------------------------------------------------------------
@@ -753,7 +686,7 @@ void TOutgoingDocumentsForm::openDetail(TEXIBQuery* detail)
     q->Close();
     if (q->SQL().join(QString()).trimmed().isEmpty())
         return;
-    bindFromRow(q, DocumentsQuery->Query());
+    BindFromRow(q, DocumentsQuery->Query());
     q->Open();
 }
 
@@ -881,7 +814,7 @@ void TOutgoingDocumentsForm::SetDetailsVisible(bool show)
         details_.Place(details_.Extent, DocumentsPanel->minimumHeight());
         if (isVisible()) {
             Variant id;
-            if (hasRows(DocumentsQuery))
+            if (HasRows(DocumentsQuery))
                 DocumentsGrid->GetRecordId(id);
             RefreshRecords(id, nullptr, true);
         }
@@ -937,105 +870,16 @@ void TOutgoingDocumentsForm::DoReportAction(TDBActionClass actionClass, TDBFCust
                              [this]() -> TDocumentRegisterPrinter& { return Reports(); });
 }
 
-// ---- Counts -----------------------------------------------------------------------------------
-
-void TOutgoingDocumentsForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
-{
-    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !ServiceQuery || !ValidateFilters(Filters))
-        return;
-    if (!CurrentJournal.HasValue()) {
-        ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
-        return;
-    }
-    // The focused list is counted: a detail list over the current document.
-    const QWidget* focus = QApplication::focusWidget();
-    const int kind = focus == SignaturesGrid ? OutgoingDocumentsQuery::kSignatures
-                     : focus == MailingListGrid ? OutgoingDocumentsQuery::kMailingList
-                                                : OutgoingDocumentsQuery::kDocuments;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = ServiceQuery->Query();
-    std::uint64_t result = 0;
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, TQueryKind::FromCode(kind),
-                                     TFilterConditions::With, TJoins::OfVisibleColumns, {}));
-        if (kind == OutgoingDocumentsQuery::kDocuments)
-            SetQueryParams(q, qkList, Variant(), Variant());
-        else
-            bindFromRow(q, DocumentsQuery->Query());
-        q->Open();
-        TField* f = q->FindField(QStringLiteral("RESULT"));
-        result = f && !f->IsNull() ? std::uint64_t(f->AsInt64()) : 0;
-        q->Close();
-        ServiceQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        records_.Fail(error, kCallerCode);
-        return;
-    }
-    if (report) {
-        report->FormatMessage({Variant::FromInt64(std::int64_t(result))});
-        report->SetMessageReady(true);
-        report->SetMessageOwner(this);
-    }
-}
-
 // ---- Record actions ---------------------------------------------------------------------------
-
-void TOutgoingDocumentsForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
-{
-    if (actionClass == TDBActionClass(typeid(TDBFDeleteRecord))) {
-        if (!hasRows(DocumentsQuery))
-            return;
-        const bool several = DocumentsGrid->SelectionType() == gstAll || DocumentsGrid->SelectedRows().size() > 1;
-        records_.Delete(DocumentsGrid->GetSelectedIds(), several);
-        return;
-    }
-    DocumentsGrid->clearSelection();
-    if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList)))
-        showRecordLog();
-    else if (actionClass == TDBActionClass(typeid(TDBFAddRecord)))
-        addRecord();
-    else if (actionClass == TDBActionClass(typeid(TDBFEditRecord)))
-        editRecord();
-}
-
-void TOutgoingDocumentsForm::showRecordLog()
-{
-    TUserActionsFilter filter;
-    Variant id;
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus == SignaturesGrid) {
-        filter.ObjectName = QStringLiteral("DOCUMENT_SIGNATURES_LIST");
-        filter.RecordId = SignaturesGrid->GetRecordId(id);
-    } else if (focus == MailingListGrid) {
-        filter.ObjectName = QStringLiteral("OUTGOING_MAILING_LIST");
-        filter.RecordId = MailingListGrid->GetRecordId(id);
-    } else {
-        filter.ObjectName = QStringLiteral("OUTGOING_DOCUMENTS");
-        filter.RecordId = DocumentsGrid->GetRecordId(id);
-    }
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
-}
 
 void TOutgoingDocumentsForm::addRecord()
 {
     if (!ServiceQuery || !ShowOutgoingDocEditor.IsRegistered())
         return;
     TOutgoingDocData data;
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT CURRENT_TIMESTAMP(0) AS CREATION_DATE,J.* FROM SYS$GETREGJOURNALPARAMS(:ID) J"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(CurrentJournal.Key);
-        q->Open();
-    } catch (const EIBError& error) {
-        records_.Fail(error, records_.Description().AddCode);
+    TIBQuery* q = openJournalParams();
+    if (!q)
         return;
-    }
-    if (q->IsEmpty() || !(intOf(q, "RJ_MAIN_ACCESS_RIGHTS") & 2)) {
-        records_.Refuse(_strDocumentAddAcc);
-        return;
-    }
     readCommon(q, data);
     q->Close();
     const TRegJournalWorkParams& journal = data.RegJournalParams;
@@ -1049,41 +893,18 @@ void TOutgoingDocumentsForm::addRecord()
 
 void TOutgoingDocumentsForm::editRecord()
 {
-    if (!ServiceQuery || !hasRows(DocumentsQuery) || !ShowOutgoingDocEditor.IsRegistered())
+    if (!ServiceQuery || !HasRows(DocumentsQuery) || !ShowOutgoingDocEditor.IsRegistered())
         return;
     Variant id;
     DocumentsGrid->GetRecordId(id);
-    const int rowRights = intOf(DocumentsQuery->Query(), "ACCESS_RIGHTS", -1);
     bool readOnly = true;
     bool lockRefused = false;
-    if (rowRights & 4) {
-        switch (records_.Lock(id)) {
-        case rz::lookups::TRowLock::Taken:
-            readOnly = false;
-            break;
-        case rz::lookups::TRowLock::Conflict:
-            lockRefused = true;
-            break;
-        case rz::lookups::TRowLock::NoPrivilege:
-            readOnly = false;
-            lockRefused = true;
-            break;
-        case rz::lookups::TRowLock::Failed:
-            return;
-        }
-    }
-    TOutgoingDocData data;
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(OutgoingDocumentsQuery::kCardData),
-                                     TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
-        q->ParamByName(QStringLiteral("ID")).SetValue(id);
-        q->Open();
-    } catch (const EIBError& error) {
-        records_.Fail(error, records_.Description().EditCode);
+    if (!lockForCard(id, readOnly, lockRefused))
         return;
-    }
+    TOutgoingDocData data;
+    TIBQuery* q = openCardData(id);
+    if (!q)
+        return;
     if (q->IsEmpty()) {
         if (!records_.Commit(records_.Description().EditCode))
             return;
@@ -1093,9 +914,7 @@ void TOutgoingDocumentsForm::editRecord()
     }
     readDocument(q, data);
     readCommon(q, data);
-    std::uint32_t rights = data.RegJournalParams.FMainAccessRights & std::uint32_t(intOf(q, "ACCESS_RIGHTS", -1));
-    if (lockRefused)
-        rights &= ~std::uint32_t(2 | 4);
+    const std::uint32_t rights = cardRights(data.RegJournalParams.FMainAccessRights, q, lockRefused);
     data.RegJournalParams.FMainAccessRights = rights;
     data.ACCESS_RIGHTS = rights;
     data.ReadOnly = readOnly;
@@ -1115,200 +934,18 @@ void TOutgoingDocumentsForm::storeCard(TOutgoingDocData& data, bool adding, bool
     update();
     // The number the card held is given back only once the document that took it is committed
     // or rolled back, so that no other card gets it in between.
-    struct TReleaseHeld {
-        TOutgoingDocumentsForm* form;
-        TOutgoingDocData& data;
-        ~TReleaseHeld()
-        {
-            if (data.HELD_YEAR == 0 || !form->LocalDataModule)
-                return;
-            TFreeNumberReservation held(OutgoingDocumentsQuery::FreeNumberProcedures(), form->records_.Description().AddCode);
-            held.Hold(data.HELD_NUMBER, data.HELD_YEAR);
-            held.Release(form->LocalDataModule, data.RegJournalParams.Id, form, true);
-            data.HELD_NUMBER = held.Number();
-            data.HELD_YEAR = held.Year();
-        }
-    } releaseHeld{this, data};
+    const auto releaseHeld = qScopeGuard([this, &data] {
+        releaseHeldNumber(data.HELD_NUMBER, data.HELD_YEAR, data.RegJournalParams.Id,
+                          OutgoingDocumentsQuery::FreeNumberProcedures());
+    });
     if (result != 1 || readOnly || !data.IsModified()) {
         records_.Rollback();
         return;
     }
-    const std::int32_t code = adding ? records_.Description().AddCode : records_.Description().EditCode;
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without,
-                                     TQueryKind::FromCode(adding ? OutgoingDocumentsQuery::kInsertDocument
-                                                                 : OutgoingDocumentsQuery::kUpdateDocument),
-                                     TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
-        setDocumentParams(q, data);
-        q->ExecSQL();
-    } catch (const EIBError& error) {
-        records_.Fail(error, code);
-        return;
-    }
-    if (!records_.Commit(code))
+    if (!storeDocument(adding, [&data](TIBQuery& q) { setDocumentParams(&q, data); }))
         return;
     DocumentsGrid->setFocus();
     storedDocument_ = true;
     const auto done = qScopeGuard([this] { storedDocument_ = false; });
     RefreshRecords(data.Id, nullptr, true);
-}
-
-void TOutgoingDocumentsForm::DocumentsGridDblClick()
-{
-    TDBFCustomAction::UpdateAll();
-    if ((QApplication::keyboardModifiers() & Qt::ControlModifier) && acOriginals->isEnabled())
-        acOriginals->trigger();
-    else if (acEditRecord->isEnabled())
-        acEditRecord->trigger();
-}
-
-void TOutgoingDocumentsForm::acOriginalsExecute()
-{
-    if (isVisible() && !isActiveWindow())
-        return;
-    if (!OriginalsEnabled) {
-        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
-        return;
-    }
-    if (!hasRows(DocumentsQuery) || !ServiceQuery)
-        return;
-    DocumentsGrid->clearSelection();
-    Variant id;
-    DocumentsGrid->GetRecordId(id);
-    TDocOriginalsFilter filter;
-    filter.MailParamsProvider = AskEMailSendParams;
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral(
-            "SELECT AR.ACCESS_RIGHTS,D.DOC_TYPE_NAME,D.OUTGOING_DOC_INDEX,D.OUTGOING_DOC_DATE FROM OUTGOING_DOCUMENTS_VIEW D "
-            "LEFT JOIN WF$GETOUTGOINGDOCACCESSRIGHTS(D.REG_JOURNAL_ID,D.OUTGOING_DOC_ID,D.OUTGOING_DOC_DATE,D.DOC_TYPE_ID,"
-            "D.NOMENCLATURE_ID) AR ON 1=1 WHERE D.OUTGOING_DOC_ID=:ID"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(id);
-        q->Open();
-        if (q->IsEmpty()) {
-            records_.Rollback();
-            return;
-        }
-        const QString type = VarToStrDef(valueOf(q, "DOC_TYPE_NAME"), QString());
-        const QString title = Format(_strDocTitleTemplate, {Variant(type), valueOf(q, "OUTGOING_DOC_INDEX"),
-                                                            Variant(DateToStr(VarToDateTimeDef(valueOf(q, "OUTGOING_DOC_DATE"), 0)))});
-        filter.DocumentKind = 2;
-        filter.DocumentId = id;
-        filter.Caption = Format(_strDocOriginalCaption, {Variant(title)});
-        filter.DefaultName = type;
-        const int rights = intOf(q, "ACCESS_RIGHTS", 0);
-        filter.ReadOnly = !(rights & (2 | 4));
-        filter.ReferenceDate = Today;
-        q->Close();
-        ServiceQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        records_.Fail(error, kCallerCode);
-        return;
-    }
-    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
-    if (OriginalsMarkIsStale(filter, DocumentsQuery->Query())) {
-        update();
-        RefreshRecords(id, this, false);
-    }
-}
-
-// ---- Settings ---------------------------------------------------------------------------------
-
-void TOutgoingDocumentsForm::SetSettings(const TDBExtFormSettings&)
-{
-    SaveFlags |= sfExtendedFilters;
-}
-
-void TOutgoingDocumentsForm::SetShowMainButtons(bool show)
-{
-    if (show == MainButtonsShown)
-        return;
-    for (QPushButton* b : {AddButton, EditButton, OriginalsButton, DeleteButton, CloseButton})
-        b->setVisible(show);
-    MainButtonsShown = show;
-    AfterAction();
-}
-
-void TOutgoingDocumentsForm::SaveSettingsAsTemplate()
-{
-    SaveFormTemplate(this, Database, nullptr);
-}
-
-void TOutgoingDocumentsForm::LoadSettings(TBaseRegistryController* store)
-{
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        const QString path = GetSettingsPath(false);
-        if (path.isEmpty())
-            return;
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
-    // A window without a saved state takes the database's default template for this screen.
-    if (ServiceQuery && store->GetTotalItemsCount() <= 2) {
-        const QSize screen = this->screen() ? this->screen()->size() : QSize(1024, 768);
-        try {
-            if (auto templateStore = OpenDefaultFormTemplate(*ServiceQuery->Query(), Database, GetTemplatesName(), screen)) {
-                own = std::move(templateStore);
-                store = own.get();
-            }
-            ServiceQuery->Transaction()->Commit();
-        } catch (const EIBError& error) {
-            records_.Fail(error, kCallerCode);
-        }
-    }
-    TDBExtForm::LoadSettings(store);
-    if (SaveFlags & sfSize) {
-        if (store->ValueExists(QStringLiteral("DetailsHeight")))
-            details_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("DetailsHeight")));
-        if (store->ValueExists(QStringLiteral("MailingListWidth"))) {
-            mailing_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("MailingListWidth")));
-            mailing_.Place(mailing_.Extent, SignaturesPanel->minimumWidth());
-        }
-    }
-    if (SaveFlags & sfElements) {
-        if (store->ValueExists(QStringLiteral("ShowDetails"))
-            && store->ReadBool(QStringLiteral("ShowDetails")) != acDetailsView->isChecked())
-            acDetailsView->trigger();
-        std::int32_t signatures = kDefaultSignatureFilter;
-        store->ReadIntegerDef(QStringLiteral("SignatureFilter"), signatures, kDefaultSignatureFilter);
-        SetSignatureFilter(signatures);
-    }
-}
-
-void TOutgoingDocumentsForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
-{
-    if (!flags)
-        return;
-    const QString path = GetSettingsPath(false);
-    if (!store && path.isEmpty())
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    if (!SupportedActions.Contains<TDBFSaveSettings>() || !Settings.SaveFormSize)
-        return;
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
-    if (flags & sfElements) {
-        store->WriteBool(QStringLiteral("ShowDetails"), acDetailsView->isChecked());
-        store->WriteInteger(QStringLiteral("SignatureFilter"), SignatureFilter());
-    }
-    if (flags & sfSize) {
-        store->WriteInteger(QStringLiteral("DetailsHeight"), UnscaleValue(details_.Size()));
-        store->WriteInteger(QStringLiteral("MailingListWidth"), UnscaleValue(mailing_.Size()));
-    }
-}
-
-void TOutgoingDocumentsForm::DoClose(TCloseAction&)
-{
-    Journals.Save();
 }

@@ -1,0 +1,488 @@
+#include "settings/DocumentRegisterForm.h"
+
+#include "filters/Commonlocalfilters.h"
+#include "filters/Localfilters.h"
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/FreeNumberReservation.h"
+#include "framework/foundation/RegisterRows.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/forms/DBExtActions.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "lookups/JournalTransfer.h"
+#include "lookups/Shsr.h"
+#include "platform/Format.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "platform/SysUtils.h"
+#include "settings/DefaultFormTemplate.h"
+#include "settings/EMailSendParamsEditorForm.h"
+#include "settings/FormTemplateSaver.h"
+#include "shell/Asr.h"
+#include "shell/Clientactions.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+Variant valueOf(TIBQuery* q, const char* name)
+{
+    TField* f = q->FindField(QString::fromLatin1(name));
+    return f ? f->Value() : Variant::Null();
+}
+
+} // namespace
+
+TDocumentRegisterForm::TDocumentRegisterForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
+                                             bool modal, TDBFormFilter* openParams,
+                                             TDocumentRegisterDescription description)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams),
+      Journals(*this, description.Journals),
+      records_(*this, description.Records),
+      description_(std::move(description))
+{
+    UserActionsFilter = std::make_unique<TUserActionsSelectorFilter>();
+}
+
+TDocumentRegisterForm::~TDocumentRegisterForm() = default;
+
+// ---- Building ---------------------------------------------------------------------------------
+
+rz::grid::TDocumentRegisterFrame TDocumentRegisterForm::buildFrame(QGroupBox* filterBox, const QString& documents,
+                                                                   const QString& signatures, const QString& mailingList,
+                                                                   const std::function<void()>& grids)
+{
+    const auto made = [this, &grids](rz::grid::TDocumentRegisterFrame& frame) {
+        DocumentsBox = frame.DocumentsBox;
+        SignaturesBox = frame.SignaturesBox;
+        MailingListBox = frame.MailingListBox;
+        grids();
+    };
+    const rz::grid::TDocumentRegisterFrame f =
+        rz::grid::BuildDocumentRegisterFrame(*this, filterBox, documents, signatures, mailingList, made);
+    MainPanel = f.MainPanel;
+    DocumentsPanel = f.DocumentsPanel;
+    DetailSplitter = f.DetailSplitter;
+    DetailPanel = f.DetailPanel;
+    SignaturesPanel = f.SignaturesPanel;
+    MailingListPanel = f.MailingListPanel;
+    AddButton = f.AddButton;
+    EditButton = f.EditButton;
+    OriginalsButton = f.OriginalsButton;
+    DeleteButton = f.DeleteButton;
+    CloseButton = f.CloseButton;
+    details_ = f.Details;
+    mailing_ = f.Mailing;
+    return f;
+}
+
+void TDocumentRegisterForm::bindLists(const QString& keyField, const QString& mailingKeyField)
+{
+    SupportedActions.Add<TDBFRefreshRecords>()
+        .Add<TDBFSaveSettings>()
+        .Add<TDBFResetSettings>()
+        .Add<TDBFClearFilters>()
+        .Add<TDBFAddRecord>()
+        .Add<TDBFRecordActionsList>()
+        .Add<TDBFRecordsCount>()
+        .Add<TDBFAdvFiltering>()
+        .Add<TDBFMainButtonsState>()
+        .Add<TDBFSaveSettingsAsTemplate>()
+        .Add<TDBFFormTemplates>()
+        .Add<TDBFRegJournals>()
+        .Add<TDBFAddRegJournals>();
+
+    const rz::grid::TDocumentRegisterQueries queries = rz::grid::MakeDocumentRegisterQueries(
+        LocalDataModule, DocumentsGrid, SignaturesGrid, MailingListGrid, keyField, mailingKeyField);
+    DocumentsQuery = queries.Documents;
+    SignaturesQuery = queries.Signatures;
+    MailingListQuery = queries.MailingList;
+    ServiceQuery = queries.Service;
+    if (DocumentsQuery) {
+        DocumentsQuery->Query()->AfterScroll = [this](TIBQuery*) {
+            if (DetailPanel->isVisible() && (SignaturesQuery->Query()->Active() || MailingListQuery->Query()->Active()))
+                detailTimer_->start();
+        };
+    }
+    records_.DataModule = LocalDataModule;
+    records_.ServiceQuery = ServiceQuery;
+    records_.ListStatement = [this](const QString& fields, const QString& extra) {
+        return BuildQueryText(fields, TOrderBy::Without, qkList, TFilterConditions::Without, TJoins::OfVisibleColumns, extra);
+    };
+    records_.ListParams = [this](TIBQuery& q) { SetQueryParams(&q, qkList, Variant(), Variant()); };
+    records_.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
+}
+
+void TDocumentRegisterForm::detachLists()
+{
+    detailTimer_->stop();
+    if (DocumentsQuery) {
+        DocumentsQuery->Query()->AfterScroll = nullptr;
+        DocumentsGrid->SetDataSet(nullptr);
+        SignaturesGrid->SetDataSet(nullptr);
+        MailingListGrid->SetDataSet(nullptr);
+    }
+}
+
+void TDocumentRegisterForm::transferDocuments(const TJournalTransferDescription& described)
+{
+    TJournalTransferRequest request;
+    request.Owner = this;
+    request.Database = Database;
+    request.DataModule = LocalDataModule;
+    request.WriteQuery = ServiceQuery;
+    request.CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
+    request.SelectedIds = IntegerListText(DocumentsGrid->GetSelectedIds());
+    request.PickTarget = OnPickTargetJournal;
+    request.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
+    TransferToJournal(described, request);
+}
+
+// ---- Counts -----------------------------------------------------------------------------------
+
+void TDocumentRegisterForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !ServiceQuery || !ValidateFilters(Filters))
+        return;
+    if (!CurrentJournal.HasValue()) {
+        ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
+        return;
+    }
+    // The focused list is counted: a detail list over the current document.
+    const QWidget* focus = QApplication::focusWidget();
+    const int kind = focus == SignaturesGrid    ? description_.SignaturesKind
+                     : focus == MailingListGrid ? description_.MailingListKind
+                                                : description_.DocumentsKind;
+    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+    TIBQuery* q = ServiceQuery->Query();
+    std::uint64_t result = 0;
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, TQueryKind::FromCode(kind),
+                                     TFilterConditions::With, TJoins::OfVisibleColumns, {}));
+        if (kind == description_.DocumentsKind)
+            SetQueryParams(q, qkList, Variant(), Variant());
+        else
+            BindFromRow(q, DocumentsQuery->Query());
+        q->Open();
+        TField* f = q->FindField(QStringLiteral("RESULT"));
+        result = f && !f->IsNull() ? std::uint64_t(f->AsInt64()) : 0;
+        q->Close();
+        ServiceQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        records_.Fail(error, description_.Records.CheckCode);
+        return;
+    }
+    if (report) {
+        report->FormatMessage({Variant::FromInt64(std::int64_t(result))});
+        report->SetMessageReady(true);
+        report->SetMessageOwner(this);
+    }
+}
+
+// ---- Record actions ---------------------------------------------------------------------------
+
+void TDocumentRegisterForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass == TDBActionClass(typeid(TDBFDeleteRecord))) {
+        if (!HasRows(DocumentsQuery))
+            return;
+        const bool several = DocumentsGrid->SelectionType() == gstAll || DocumentsGrid->SelectedRows().size() > 1;
+        records_.Delete(DocumentsGrid->GetSelectedIds(), several);
+        return;
+    }
+    DocumentsGrid->clearSelection();
+    if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList)))
+        showRecordLog();
+    else if (actionClass == TDBActionClass(typeid(TDBFAddRecord)))
+        addRecord();
+    else if (actionClass == TDBActionClass(typeid(TDBFEditRecord)))
+        editRecord();
+}
+
+void TDocumentRegisterForm::showRecordLog()
+{
+    TUserActionsFilter filter;
+    Variant id;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == SignaturesGrid) {
+        filter.ObjectName = QStringLiteral("DOCUMENT_SIGNATURES_LIST");
+        filter.RecordId = SignaturesGrid->GetRecordId(id);
+    } else if (focus == MailingListGrid) {
+        filter.ObjectName = description_.MailingListObject;
+        filter.RecordId = MailingListGrid->GetRecordId(id);
+    } else {
+        filter.ObjectName = description_.Records.Table;
+        filter.RecordId = DocumentsGrid->GetRecordId(id);
+    }
+    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+}
+
+TIBQuery* TDocumentRegisterForm::openJournalParams()
+{
+    TIBQuery* q = ServiceQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT CURRENT_TIMESTAMP(0) AS CREATION_DATE,J.* FROM SYS$GETREGJOURNALPARAMS(:ID) J"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(CurrentJournal.Key);
+        q->Open();
+    } catch (const EIBError& error) {
+        records_.Fail(error, records_.Description().AddCode);
+        return nullptr;
+    }
+    if (q->IsEmpty() || !(IntOf(q, "RJ_MAIN_ACCESS_RIGHTS") & 2)) {
+        records_.Refuse(description_.AddRefused);
+        return nullptr;
+    }
+    return q;
+}
+
+bool TDocumentRegisterForm::lockForCard(const Variant& id, bool& readOnly, bool& lockRefused)
+{
+    readOnly = true;
+    lockRefused = false;
+    if (!(IntOf(DocumentsQuery->Query(), "ACCESS_RIGHTS", -1) & 4))
+        return true;
+    switch (records_.Lock(id)) {
+    case rz::lookups::TRowLock::Taken:
+        readOnly = false;
+        break;
+    case rz::lookups::TRowLock::Conflict:
+        lockRefused = true;
+        break;
+    case rz::lookups::TRowLock::NoPrivilege:
+        readOnly = false;
+        lockRefused = true;
+        break;
+    case rz::lookups::TRowLock::Failed:
+        return false;
+    }
+    return true;
+}
+
+TIBQuery* TDocumentRegisterForm::openCardData(const Variant& id)
+{
+    TIBQuery* q = ServiceQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(description_.CardDataKind),
+                                     TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->Open();
+    } catch (const EIBError& error) {
+        records_.Fail(error, records_.Description().EditCode);
+        return nullptr;
+    }
+    return q;
+}
+
+std::uint32_t TDocumentRegisterForm::cardRights(std::uint32_t journalRights, TIBQuery* card, bool lockRefused)
+{
+    std::uint32_t rights = journalRights & std::uint32_t(IntOf(card, "ACCESS_RIGHTS", -1));
+    if (lockRefused)
+        rights &= ~std::uint32_t(2 | 4);
+    return rights;
+}
+
+bool TDocumentRegisterForm::storeDocument(bool adding, const std::function<void(TIBQuery& query)>& setParams)
+{
+    const std::int32_t code = adding ? records_.Description().AddCode : records_.Description().EditCode;
+    TIBQuery* q = ServiceQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without,
+                                     TQueryKind::FromCode(adding ? description_.InsertKind : description_.UpdateKind),
+                                     TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
+        setParams(*q);
+        q->ExecSQL();
+    } catch (const EIBError& error) {
+        records_.Fail(error, code);
+        return false;
+    }
+    return records_.Commit(code);
+}
+
+void TDocumentRegisterForm::releaseHeldNumber(std::int32_t& number, std::int32_t& year, const Variant& journal,
+                                              const TFreeNumberProcedures& procedures)
+{
+    if (year == 0 || !LocalDataModule)
+        return;
+    TFreeNumberReservation held(procedures, records_.Description().AddCode);
+    held.Hold(number, year);
+    held.Release(LocalDataModule, journal, this, true);
+    number = held.Number();
+    year = held.Year();
+}
+
+void TDocumentRegisterForm::DocumentsGridDblClick()
+{
+    TDBFCustomAction::UpdateAll();
+    if ((QApplication::keyboardModifiers() & Qt::ControlModifier) && acOriginals->isEnabled())
+        acOriginals->trigger();
+    else if (acEditRecord->isEnabled())
+        acEditRecord->trigger();
+}
+
+void TDocumentRegisterForm::acOriginalsExecute()
+{
+    if (isVisible() && !isActiveWindow())
+        return;
+    if (!OriginalsEnabled) {
+        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+        return;
+    }
+    if (!HasRows(DocumentsQuery) || !ServiceQuery)
+        return;
+    DocumentsGrid->clearSelection();
+    Variant id;
+    DocumentsGrid->GetRecordId(id);
+    TDocOriginalsFilter filter;
+    filter.MailParamsProvider = AskEMailSendParams;
+    const QByteArray indexField = description_.OriginalsIndexField.toLatin1();
+    const QByteArray dateField = description_.OriginalsDateField.toLatin1();
+    TIBQuery* q = ServiceQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(description_.OriginalsStatement);
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->Open();
+        if (q->IsEmpty()) {
+            records_.Rollback();
+            return;
+        }
+        const QString type = VarToStrDef(valueOf(q, "DOC_TYPE_NAME"), QString());
+        const QString title =
+            Format(description_.DocTitleTemplate, {Variant(type), valueOf(q, indexField.constData()),
+                                                   Variant(DateToStr(VarToDateTimeDef(valueOf(q, dateField.constData()), 0)))});
+        filter.DocumentKind = description_.OriginalsKind;
+        filter.DocumentId = id;
+        filter.Caption = Format(description_.OriginalCaption, {Variant(title)});
+        filter.DefaultName = type;
+        const int rights = IntOf(q, "ACCESS_RIGHTS", 0);
+        filter.ReadOnly = !(rights & (2 | 4));
+        filter.ReferenceDate = Today;
+        q->Close();
+        ServiceQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        records_.Fail(error, description_.Records.CheckCode);
+        return;
+    }
+    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
+    if (OriginalsMarkIsStale(filter, DocumentsQuery->Query())) {
+        update();
+        RefreshRecords(id, this, false);
+    }
+}
+
+// ---- Settings ---------------------------------------------------------------------------------
+
+void TDocumentRegisterForm::SetSettings(const TDBExtFormSettings&)
+{
+    SaveFlags |= sfExtendedFilters;
+}
+
+void TDocumentRegisterForm::SetShowMainButtons(bool show)
+{
+    if (show == MainButtonsShown)
+        return;
+    for (QPushButton* b : {AddButton, EditButton, OriginalsButton, DeleteButton, CloseButton})
+        b->setVisible(show);
+    MainButtonsShown = show;
+    AfterAction();
+}
+
+void TDocumentRegisterForm::SaveSettingsAsTemplate()
+{
+    SaveFormTemplate(this, Database, nullptr);
+}
+
+void TDocumentRegisterForm::LoadSettings(TBaseRegistryController* store)
+{
+    std::unique_ptr<TBaseRegistryController> own;
+    if (!store) {
+        const QString path = GetSettingsPath(false);
+        if (path.isEmpty())
+            return;
+        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        if (!own || !own->OpenKey(path, true))
+            return;
+        store = own.get();
+    }
+    // A window without a saved state takes the database's default template for this screen.
+    if (ServiceQuery && store->GetTotalItemsCount() <= 2) {
+        const QSize screen = this->screen() ? this->screen()->size() : QSize(1024, 768);
+        try {
+            if (auto templateStore = OpenDefaultFormTemplate(*ServiceQuery->Query(), Database, GetTemplatesName(), screen)) {
+                own = std::move(templateStore);
+                store = own.get();
+            }
+            ServiceQuery->Transaction()->Commit();
+        } catch (const EIBError& error) {
+            records_.Fail(error, description_.Records.CheckCode);
+        }
+    }
+    TDBExtForm::LoadSettings(store);
+    if (SaveFlags & sfSize) {
+        if (store->ValueExists(QStringLiteral("DetailsHeight")))
+            details_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("DetailsHeight")));
+        if (store->ValueExists(QStringLiteral("MailingListWidth"))) {
+            mailing_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("MailingListWidth")));
+            mailing_.Place(mailing_.Extent, SignaturesPanel->minimumWidth());
+        }
+    }
+    if (SaveFlags & sfElements) {
+        if (store->ValueExists(QStringLiteral("ShowDetails"))
+            && store->ReadBool(QStringLiteral("ShowDetails")) != acDetailsView->isChecked())
+            acDetailsView->trigger();
+        const int byDefault = description_.DefaultSignatureFilter;
+        std::int32_t signatures = byDefault;
+        store->ReadIntegerDef(QStringLiteral("SignatureFilter"), signatures, byDefault);
+        SetSignatureFilter(signatures);
+    }
+}
+
+void TDocumentRegisterForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags)
+        return;
+    const QString path = GetSettingsPath(false);
+    if (!store && path.isEmpty())
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    if (!SupportedActions.Contains<TDBFSaveSettings>() || !Settings.SaveFormSize)
+        return;
+    std::unique_ptr<TBaseRegistryController> own;
+    if (!store) {
+        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        if (!own || !own->OpenKey(path, true))
+            return;
+        store = own.get();
+    }
+    if (flags & sfElements) {
+        store->WriteBool(QStringLiteral("ShowDetails"), acDetailsView->isChecked());
+        store->WriteInteger(QStringLiteral("SignatureFilter"), SignatureFilter());
+    }
+    if (flags & sfSize) {
+        store->WriteInteger(QStringLiteral("DetailsHeight"), UnscaleValue(details_.Size()));
+        store->WriteInteger(QStringLiteral("MailingListWidth"), UnscaleValue(mailing_.Size()));
+    }
+}
+
+void TDocumentRegisterForm::DoClose(TCloseAction&)
+{
+    Journals.Save();
+}
