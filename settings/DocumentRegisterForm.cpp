@@ -12,6 +12,10 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/forms/DBExtActions.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/pickers/ListWindowParts.h"
+#include "shell/Mainimages.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "lookups/JournalTransfer.h"
@@ -24,16 +28,20 @@
 #include "settings/DefaultFormTemplate.h"
 #include "settings/EMailSendParamsEditorForm.h"
 #include "settings/FormTemplateSaver.h"
+#include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Clientactions.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 
 #include <utility>
 
@@ -43,6 +51,18 @@ Variant valueOf(TIBQuery* q, const char* name)
 {
     TField* f = q->FindField(QString::fromLatin1(name));
     return f ? f->Value() : Variant::Null();
+}
+
+QAction* plainAction(QWidget* form, const char* name, const QString& caption, const QKeySequence& shortcut = {})
+{
+    auto* a = new QAction(caption, form);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty()) {
+        a->setShortcut(shortcut);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    form->addAction(a);
+    return a;
 }
 
 } // namespace
@@ -88,6 +108,160 @@ rz::grid::TDocumentRegisterFrame TDocumentRegisterForm::buildFrame(QGroupBox* fi
     details_ = f.Details;
     mailing_ = f.Mailing;
     return f;
+}
+
+void TDocumentRegisterForm::buildCommands()
+{
+    TDocumentRegisterForm* const w = this;
+    acAddRecord = new TDBFAddRecord(w);
+    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
+    acDuplicateRecord = new TDBFDuplicateRecord(w);
+    acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
+    acDuplicateRecord->setVisible(false);
+    acEditRecord = new TDBFEditRecord(w);
+    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
+    acDeleteRecord = new TDBFDeleteRecord(w);
+    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
+    acRecordsCount = new TDBFRecordsCount(w);
+    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    acRecordActionsList = new TDBFRecordActionsList(w);
+    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    acActivateDataGrid = new TDBFActivateDataGrid(w);
+    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
+    acRefreshRecords = new TDBFRefreshRecords(w);
+    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
+    acClearFilters = new TDBFClearFilters(w);
+    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    acAdvFiltering = new TDBFAdvFiltering(w);
+    acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+    SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
+    acSaveSettings = new TDBFSaveSettings(w);
+    acResetSettings = new TDBFResetSettings(w);
+    acMainButtonsState = new TDBFMainButtonsState(w);
+    acPrint = new TDBFPrint(w);
+    acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    acPrintPreview = new TDBFPrintPreview(w);
+    acPrintPreview->setText(QStringLiteral("Попередній перегляд"));
+    acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    acRegJournals = new TDBFRegJournals(w);
+    acAddRegJournals = new TDBFAddRegJournals(w);
+    acChangeDocRegJournal = new TDBFChangeDocRegJournal(w);
+    acCommonDocInfo = new TDBFCommonDocInfo(w);
+    acDocumentsRegistry = new TDBFDocumentsRegistry(w);
+    rz::pickers::AddWindowActions(w, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordsCount,
+                                      acRecordActionsList, acActivateDataGrid, acRefreshRecords, acClearFilters,
+                                      acAdvFiltering, acSaveSettings, acResetSettings, acMainButtonsState, acPrint,
+                                      acPrintPreview, acRegJournals, acAddRegJournals, acChangeDocRegJournal,
+                                      acCommonDocInfo, acDocumentsRegistry});
+    acSelRowsCount = new TDBGSelRowsCountAction(w);
+    acSortManager = new TDBGSortManagerAction(w);
+    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
+    acColManager = new TDBGColManagerAction(w);
+    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
+    acDataExport = new TDBGDataExportAction(w);
+    acDataAggregate = new TDBGDataAggregateAction(w);
+    rz::pickers::AddGridActions(w, nullptr, {acSelRowsCount, acSortManager, acColManager, acDataExport, acDataAggregate});
+
+    acClose = plainAction(w, "acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
+    acClose->setToolTip(QStringLiteral("Зачинити поточне вікно"));
+    connect(acClose, &QAction::triggered, w, &QWidget::close);
+    acUserActionsSelector = plainAction(w, "acUserActionsSelector", QStringLiteral("Відбір за діями"),
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
+    acUserActionsSelector->setToolTip(QStringLiteral("Відбір за діями користувачів"));
+    acOriginals = plainAction(w, "acOriginals", QStringLiteral("Оригінали"));
+    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
+    acOriginals->setToolTip(QStringLiteral("Оригінали документів"));
+    acOriginals->setEnabled(false);
+    connect(acOriginals, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acOriginalsExecute(); }); });
+    acDetailsView = plainAction(w, "acDetailsView", QStringLiteral("Підписи, розсилання"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    acDetailsView->setToolTip(QStringLiteral("Показати чи сховати підписи та список розсилання документа"));
+    acDetailsView->setCheckable(true);
+    connect(acDetailsView, &QAction::triggered, w, [w](bool checked) {
+        if (!w->isVisible() || w->isActiveWindow())
+            RunUserAction(w, [w, checked] { w->SetDetailsVisible(checked); });
+    });
+}
+
+QAction* TDocumentRegisterForm::signAction(const char* name, const QString& caption, const QString& hint, bool checked)
+{
+    TDocumentRegisterForm* const w = this;
+    QAction* a = plainAction(w, name, caption);
+    a->setToolTip(hint);
+    a->setCheckable(true);
+    a->setChecked(checked);
+    connect(a, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->RefreshRecords(Variant(), nullptr, true); }); });
+    return a;
+}
+
+QAction* TDocumentRegisterForm::focusAction(const char* name, const QKeySequence& key, TLazyEdit* edit, bool caretAtEnd)
+{
+    TDocumentRegisterForm* const w = this;
+    QAction* a = plainAction(w, name, QString(), key);
+    connect(a, &QAction::triggered, w, [w, edit, caretAtEnd] {
+        if (!w->isActiveWindow() || !edit->isEnabled())
+            return;
+        edit->setFocus();
+        if (caretAtEnd)
+            edit->end(false);
+    });
+    return a;
+}
+
+void TDocumentRegisterForm::buildMenus(std::initializer_list<QAction*> signatureTypes)
+{
+    const auto menu = [this](TDBExtGrid* grid, const char* name) {
+        auto* m = new QMenu(this);
+        m->setObjectName(QString::fromLatin1(name));
+        connect(grid, &QWidget::customContextMenuRequested, this, [this, m, grid](const QPoint& at) {
+            TDBFCustomAction::UpdateAll();
+            m->popup(grid->viewport()->mapToGlobal(at));
+        });
+        return m;
+    };
+    DocumentsListPopupMenu = menu(DocumentsGrid, "DocumentsListPopupMenu");
+    QMenu* m = DocumentsListPopupMenu;
+    m->addActions({acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord});
+    m->addSeparator();
+    m->addAction(acRecordActionsList);
+    m->addSeparator();
+    m->addActions({acRegJournals, acAddRegJournals});
+    m->addSeparator();
+    m->addActions({acRecordsCount, acSelRowsCount});
+    m->addSeparator();
+    QMenu* print = m->addMenu(QStringLiteral("Друк документів"));
+    print->setToolTip(QStringLiteral("Формування та друк документів"));
+    print->addActions({acPrint, acCommonDocInfo, acDocumentsRegistry});
+    m->addAction(acOriginals);
+    QMenu* more = m->addMenu(QStringLiteral("Додаткова обробка"));
+    more->addAction(acChangeDocRegJournal);
+    m->addSeparator();
+    m->addActions({acSortManager, acColManager, acAdvFiltering});
+    m->addSeparator();
+    m->addAction(acDetailsView);
+    m->addSeparator();
+    m->addAction(acRefreshRecords);
+
+    SignaturesListPopupMenu = menu(SignaturesGrid, "SignaturesListPopupMenu");
+    m = SignaturesListPopupMenu;
+    m->addAction(acRecordActionsList);
+    m->addSeparator();
+    m->addAction(acRecordsCount);
+    m->addSeparator();
+    m->addActions({acSortManager, acColManager});
+    m->addSeparator();
+    m->addActions(signatureTypes);
+    m->addSeparator();
+    m->addAction(acRefreshRecords);
+
+    MailingListPopupMenu = menu(MailingListGrid, "MailingListPopupMenu");
+    m = MailingListPopupMenu;
+    m->addAction(acRecordActionsList);
+    m->addSeparator();
+    m->addAction(acRecordsCount);
+    m->addSeparator();
+    m->addActions({acSortManager, acColManager});
+    m->addSeparator();
+    m->addAction(acRefreshRecords);
 }
 
 void TDocumentRegisterForm::bindLists(const QString& keyField, const QString& mailingKeyField)
@@ -150,6 +324,88 @@ void TDocumentRegisterForm::transferDocuments(const TJournalTransferDescription&
     request.PickTarget = OnPickTargetJournal;
     request.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
     TransferToJournal(described, request);
+}
+
+// ---- Journals ---------------------------------------------------------------------------------
+
+void TDocumentRegisterForm::SetCurrentJournal(const Variant& id, const QString& name)
+{
+    Journals.SetCurrent(id, name);
+}
+
+void TDocumentRegisterForm::ApplyRegJournals()
+{
+    if (!ServiceQuery) {
+        setWindowTitle(description_.Journals.Title);
+        return;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            Journals.Update(*ServiceQuery->Query());
+            if (ServiceQuery->Transaction()->Active())
+                ServiceQuery->Transaction()->Commit();
+            return;
+        } catch (const EIBError&) {
+            records_.Rollback();
+            // The stored journals could not be checked: the first journal of the type takes over.
+            Journals.SetCurrent(Variant(), QString());
+            LastJournals.clear();
+        }
+    }
+    setWindowTitle(description_.Journals.Title);
+}
+
+void TDocumentRegisterForm::SelectCurrentJournal()
+{
+    if (Journals.ChooseCurrent()) {
+        ApplyRegJournals();
+        DocumentsGrid->setFocus();
+        update();
+        RefreshRecords(Variant(), nullptr, true);
+    }
+}
+
+void TDocumentRegisterForm::SelectAdditionalJournals()
+{
+    if (Journals.ChooseAdditional()) {
+        ApplyRegJournals();
+        RefreshRecords(Variant(), nullptr, true);
+    }
+}
+
+void TDocumentRegisterForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass == TDBActionClass(typeid(TDBFRegJournals)))
+        SelectCurrentJournal();
+    else if (actionClass == TDBActionClass(typeid(TDBFAddRegJournals)))
+        SelectAdditionalJournals();
+    else if (actionClass == TDBActionClass(typeid(TDBFChangeDocRegJournal)))
+        ChangeDocRegJournal();
+}
+
+// ---- Commands' buttons ------------------------------------------------------------------------
+
+void TDocumentRegisterForm::BeforeAction()
+{
+    const TSearchButtons search = searchButtons();
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{AddButton, EditButton, DeleteButton, search.Find,
+                                                                      search.ClearFilter, search.AdvFiltering})
+        UnbindActionButton(b);
+}
+
+void TDocumentRegisterForm::AfterAction()
+{
+    const TSearchButtons search = searchButtons();
+    BindPictureButton(search.Find, acRefreshRecords);
+    BindPictureButton(search.ClearFilter, acClearFilters);
+    search.AdvFiltering->setIcon(QIcon());
+    acAdvFiltering->Update();
+    BindPictureButton(search.AdvFiltering, acAdvFiltering);
+    if (MainButtonsShown) {
+        BindActionButton(AddButton, acAddRecord);
+        BindActionButton(EditButton, acEditRecord);
+        BindActionButton(DeleteButton, acDeleteRecord);
+    }
 }
 
 // ---- Counts -----------------------------------------------------------------------------------
@@ -389,6 +645,18 @@ void TDocumentRegisterForm::acOriginalsExecute()
 }
 
 // ---- Settings ---------------------------------------------------------------------------------
+
+void TDocumentRegisterForm::ShowFormTemplates()
+{
+    OpenWindowByCode(wcFormTemplates, this, false, nullptr, nullptr, nullptr, false);
+}
+
+QString TDocumentRegisterForm::GetTemplatesName() { return description_.TemplatesName; }
+
+QString TDocumentRegisterForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(description_.SettingsName, !forSaving);
+}
 
 void TDocumentRegisterForm::SetSettings(const TDBExtFormSettings&)
 {

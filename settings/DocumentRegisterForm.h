@@ -18,14 +18,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QAction;
 class QGroupBox;
+class QKeySequence;
 class QMenu;
 class QPushButton;
 class QSplitter;
 class QTimer;
+class QToolButton;
 class QWidget;
 class TDBExtGrid;
 class TDBFActivateDataGrid;
@@ -55,6 +58,7 @@ class TDBGSelRowsCountAction;
 class TDBGSortManagerAction;
 class TEXIBQuery;
 class TIBQuery;
+class TLazyEdit;
 class TTextLUData;
 class TUserActionsSelectorFilter;
 struct TFreeNumberProcedures;
@@ -63,6 +67,8 @@ struct TJournalTransferDescription;
 struct TDocumentRegisterDescription {
     rz::lookups::TRegisterJournalsDescription Journals;
     rz::lookups::TRegisterRecordDescription Records; // its CheckCode is the window's caller code
+    QString SettingsName;               // the window's settings key
+    QString TemplatesName;              // the name of its layout templates
     QString MailingListObject;          // the mailing list's name in the users' action log
     // The originals: the statement of the current document's rights, type, index and date (:ID),
     // its index and date columns and the kind of document the originals list is opened for.
@@ -171,8 +177,24 @@ public:
     void SetSettings(const TDBExtFormSettings& settings) override;
     void SetShowMainButtons(bool show) override;
     void SaveSettingsAsTemplate() override;
+    void BeforeAction() override;
+    void AfterAction() override;
+    void ShowFormTemplates() override;
+    QString GetTemplatesName() override;
+    QString GetSettingsPath(bool forSaving) override;
+    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
     // ---- Operations ----
+    // Checks the journals against the database and writes the caption; a database error goes on
+    // with the first journal of the register's type.
+    void ApplyRegJournals();
+    void SelectCurrentJournal();
+    void SelectAdditionalJournals();
+    void SetCurrentJournal(const Variant& id, const QString& name);
+    // The move of the chosen documents into another journal of the register's type.
+    virtual void ChangeDocRegJournal() = 0;
+    // Shows or hides the signatures and the mailing list.
+    virtual void SetDetailsVisible(bool show) = 0;
     // The choice of the transfer's target journal; empty: the journals lookup.
     std::function<bool(TTextLUData& target)> OnPickTargetJournal;
     // The originals of the current document.
@@ -191,9 +213,24 @@ protected:
     virtual void editRecord() = 0;
 
     const TDocumentRegisterDescription& description() const { return description_; }
+    // The search buttons of the register's quick filter.
+    struct TSearchButtons {
+        QToolButton* Find = nullptr;
+        QToolButton* ClearFilter = nullptr;
+        QToolButton* AdvFiltering = nullptr;
+    };
+    virtual TSearchButtons searchButtons() const = 0;
     // The frame with the three titled lists, the grids made by grids once their boxes stand.
     rz::grid::TDocumentRegisterFrame buildFrame(QGroupBox* filterBox, const QString& documents, const QString& signatures,
                                                 const QString& mailingList, const std::function<void()>& grids);
+    // The commands every register has, up to the details' one; the register adds its own after.
+    void buildCommands();
+    // A checkable command of one signature type: a change re-reads the lists.
+    QAction* signAction(const char* name, const QString& caption, const QString& hint, bool checked);
+    // A focus shortcut of the quick filter, without a caption.
+    QAction* focusAction(const char* name, const QKeySequence& key, TLazyEdit* edit, bool caretAtEnd);
+    // The context menus of the three lists, the signatures' one with the signature types.
+    void buildMenus(std::initializer_list<QAction*> signatureTypes);
     // The register's commands, its lists over the grids and the record actions over them.
     void bindLists(const QString& keyField, const QString& mailingKeyField);
     // The lists let go of their grids before the window goes.

@@ -109,29 +109,17 @@ public:
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
                            TJoins joins, const QString& extraCondition) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    void BeforeAction() override;
-    void AfterAction() override;
     void ClearFilters() override;
-    void ShowFormTemplates() override;
     bool IsExtendedFilterActive() override;
-    QString GetTemplatesName() override;
-    QString GetSettingsPath(bool forSaving) override;
-    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     bool ShowExtendedFilter() override;
     void ApplyFilters(TDBFormFilter* filters) override;
     void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
 
     // ---- Operations ----
-    // Checks the journals against the database and writes the caption; a database error goes on
-    // with the first journal of dispositive documents.
-    void ApplyRegJournals();
-    void SelectCurrentJournal();
-    void SelectAdditionalJournals();
-    void SetCurrentJournal(const Variant& id, const QString& name);
     // The move of the chosen documents into another journal of dispositive documents.
-    void ChangeDocRegJournal();
-    void SetDetailsVisible(bool show);
+    void ChangeDocRegJournal() override;
+    void SetDetailsVisible(bool show) override;
     // The detail lists re-read at once for the current document (what the delay does).
     void RefreshDetails();
     // The signature types the signatures list shows: bit 0 affirmation … bit 3 control.
@@ -145,6 +133,7 @@ public:
 protected:
 
 private:
+    TSearchButtons searchButtons() const override;
     void buildWindow();
     void buildGrids();
     void buildActions();

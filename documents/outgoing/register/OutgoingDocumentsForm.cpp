@@ -165,6 +165,8 @@ TDocumentRegisterDescription outgoingRegister()
     d.Journals = {_strOutgoingDocsTitle, QStringLiteral("2"), false};
     d.Records = {QStringLiteral("OUTGOING_DOCUMENTS"), QStringLiteral("OUTGOING_DOC_ID"), QStringLiteral("D.OUTGOING_DOC_ID"),
                  kCallerCode, 0x1B015, 0x1B016, 0x1B017};
+    d.SettingsName = kSettingsName;
+    d.TemplatesName = kTemplatesName;
     d.MailingListObject = QStringLiteral("OUTGOING_MAILING_LIST");
     d.OriginalsStatement = QStringLiteral(
         "SELECT AR.ACCESS_RIGHTS,D.DOC_TYPE_NAME,D.OUTGOING_DOC_INDEX,D.OUTGOING_DOC_DATE FROM OUTGOING_DOCUMENTS_VIEW D "
@@ -224,6 +226,11 @@ TOutgoingDocumentsForm::TOutgoingDocumentsForm(QWidget* owner, TIBDatabase* data
 TOutgoingDocumentsForm::~TOutgoingDocumentsForm()
 {
     detachLists();
+}
+
+TDocumentRegisterForm::TSearchButtons TOutgoingDocumentsForm::searchButtons() const
+{
+    return {FindButton, ClearFilterButton, AdvFilteringButton};
 }
 
 // ---- Building ---------------------------------------------------------------------------------
@@ -289,82 +296,8 @@ void TOutgoingDocumentsForm::buildGrids()
 void TOutgoingDocumentsForm::buildActions()
 {
     TOutgoingDocumentsForm* const w = this;
-    acAddRecord = new TDBFAddRecord(w);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
-    acDuplicateRecord = new TDBFDuplicateRecord(w);
-    acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
-    acDuplicateRecord->setVisible(false);
-    acEditRecord = new TDBFEditRecord(w);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    acDeleteRecord = new TDBFDeleteRecord(w);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
-    acRecordsCount = new TDBFRecordsCount(w);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    acRecordActionsList = new TDBFRecordActionsList(w);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
-    acActivateDataGrid = new TDBFActivateDataGrid(w);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
-    acRefreshRecords = new TDBFRefreshRecords(w);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
-    acClearFilters = new TDBFClearFilters(w);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    acAdvFiltering = new TDBFAdvFiltering(w);
-    acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
-    SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
-    acSaveSettings = new TDBFSaveSettings(w);
-    acResetSettings = new TDBFResetSettings(w);
-    acMainButtonsState = new TDBFMainButtonsState(w);
-    acPrint = new TDBFPrint(w);
+    buildCommands();
     acPrint->setText(QStringLiteral("Реєстраційно-контрольна картка"));
-    acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    acPrintPreview = new TDBFPrintPreview(w);
-    acPrintPreview->setText(QStringLiteral("Попередній перегляд"));
-    acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    acRegJournals = new TDBFRegJournals(w);
-    acAddRegJournals = new TDBFAddRegJournals(w);
-    acChangeDocRegJournal = new TDBFChangeDocRegJournal(w);
-    acCommonDocInfo = new TDBFCommonDocInfo(w);
-    acDocumentsRegistry = new TDBFDocumentsRegistry(w);
-    rz::pickers::AddWindowActions(w, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordsCount,
-                                      acRecordActionsList, acActivateDataGrid, acRefreshRecords, acClearFilters,
-                                      acAdvFiltering, acSaveSettings, acResetSettings, acMainButtonsState, acPrint,
-                                      acPrintPreview, acRegJournals, acAddRegJournals, acChangeDocRegJournal,
-                                      acCommonDocInfo, acDocumentsRegistry});
-    acSelRowsCount = new TDBGSelRowsCountAction(w);
-    acSortManager = new TDBGSortManagerAction(w);
-    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-    acColManager = new TDBGColManagerAction(w);
-    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
-    acDataExport = new TDBGDataExportAction(w);
-    acDataAggregate = new TDBGDataAggregateAction(w);
-    rz::pickers::AddGridActions(w, nullptr, {acSelRowsCount, acSortManager, acColManager, acDataExport, acDataAggregate});
-
-    acClose = plainAction(w, "acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
-    acClose->setToolTip(QStringLiteral("Зачинити поточне вікно"));
-    connect(acClose, &QAction::triggered, w, &QWidget::close);
-    acUserActionsSelector = plainAction(w, "acUserActionsSelector", QStringLiteral("Відбір за діями"),
-                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
-    acUserActionsSelector->setToolTip(QStringLiteral("Відбір за діями користувачів"));
-    acOriginals = plainAction(w, "acOriginals", QStringLiteral("Оригінали"));
-    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
-    acOriginals->setToolTip(QStringLiteral("Оригінали документів"));
-    acOriginals->setEnabled(false);
-    connect(acOriginals, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acOriginalsExecute(); }); });
-    acDetailsView = plainAction(w, "acDetailsView", QStringLiteral("Підписи, розсилання"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    acDetailsView->setToolTip(QStringLiteral("Показати чи сховати підписи та список розсилання документа"));
-    acDetailsView->setCheckable(true);
-    connect(acDetailsView, &QAction::triggered, w, [w](bool checked) {
-        if (!w->isVisible() || w->isActiveWindow())
-            RunUserAction(w, [w, checked] { w->SetDetailsVisible(checked); });
-    });
-    const auto signAction = [w](const char* name, const QString& caption, const QString& hint, bool checked) {
-        QAction* a = plainAction(w, name, caption);
-        a->setToolTip(hint);
-        a->setCheckable(true);
-        a->setChecked(checked);
-        connect(a, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->RefreshRecords(Variant(), nullptr, true); }); });
-        return a;
-    };
     acShowAffirmationSign = signAction("acShowAffirmationSign", QStringLiteral("Засвідчення"),
                                        QStringLiteral("Відображувати осіб, що засвідчили документ"), true);
     acShowExecutivesSign = signAction("acShowExecutivesSign", QStringLiteral("Підготовка"),
@@ -378,17 +311,6 @@ void TOutgoingDocumentsForm::buildActions()
     });
 
     // The focus shortcuts of the quick filter; they carry no caption.
-    const auto focusAction = [w](const char* name, const QKeySequence& key, TLazyEdit* edit, bool caretAtEnd) {
-        QAction* a = plainAction(w, name, QString(), key);
-        connect(a, &QAction::triggered, w, [w, edit, caretAtEnd] {
-            if (!w->isActiveWindow() || !edit->isEnabled())
-                return;
-            edit->setFocus();
-            if (caretAtEnd)
-                edit->end(false);
-        });
-        return a;
-    };
     acTermFiltering = focusAction("acTermFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), TermStartEdit, false);
     acNumberFiltering = focusAction("acNumberFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), DocNumEdit, false);
     acMainDocumentFiltering =
@@ -402,59 +324,7 @@ void TOutgoingDocumentsForm::buildActions()
 
 void TOutgoingDocumentsForm::buildMenus()
 {
-    const auto menu = [this](TDBExtGrid* grid, const char* name) {
-        auto* m = new QMenu(this);
-        m->setObjectName(QString::fromLatin1(name));
-        connect(grid, &QWidget::customContextMenuRequested, this, [this, m, grid](const QPoint& at) {
-            TDBFCustomAction::UpdateAll();
-            m->popup(grid->viewport()->mapToGlobal(at));
-        });
-        return m;
-    };
-    DocumentsListPopupMenu = menu(DocumentsGrid, "DocumentsListPopupMenu");
-    QMenu* m = DocumentsListPopupMenu;
-    m->addActions({acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord});
-    m->addSeparator();
-    m->addAction(acRecordActionsList);
-    m->addSeparator();
-    m->addActions({acRegJournals, acAddRegJournals});
-    m->addSeparator();
-    m->addActions({acRecordsCount, acSelRowsCount});
-    m->addSeparator();
-    QMenu* print = m->addMenu(QStringLiteral("Друк документів"));
-    print->setToolTip(QStringLiteral("Формування та друк документів"));
-    print->addActions({acPrint, acCommonDocInfo, acDocumentsRegistry});
-    m->addAction(acOriginals);
-    QMenu* more = m->addMenu(QStringLiteral("Додаткова обробка"));
-    more->addAction(acChangeDocRegJournal);
-    m->addSeparator();
-    m->addActions({acSortManager, acColManager, acAdvFiltering});
-    m->addSeparator();
-    m->addAction(acDetailsView);
-    m->addSeparator();
-    m->addAction(acRefreshRecords);
-
-    SignaturesListPopupMenu = menu(SignaturesGrid, "SignaturesListPopupMenu");
-    m = SignaturesListPopupMenu;
-    m->addAction(acRecordActionsList);
-    m->addSeparator();
-    m->addAction(acRecordsCount);
-    m->addSeparator();
-    m->addActions({acSortManager, acColManager});
-    m->addSeparator();
-    m->addActions({acShowAffirmationSign, acShowExecutivesSign, acShowAdjustmentSign});
-    m->addSeparator();
-    m->addAction(acRefreshRecords);
-
-    MailingListPopupMenu = menu(MailingListGrid, "MailingListPopupMenu");
-    m = MailingListPopupMenu;
-    m->addAction(acRecordActionsList);
-    m->addSeparator();
-    m->addAction(acRecordsCount);
-    m->addSeparator();
-    m->addActions({acSortManager, acColManager});
-    m->addSeparator();
-    m->addAction(acRefreshRecords);
+    TDocumentRegisterForm::buildMenus({acShowAffirmationSign, acShowExecutivesSign, acShowAdjustmentSign});
 }
 
 // ---- Filters and statements -------------------------------------------------------------------
@@ -492,21 +362,9 @@ bool TOutgoingDocumentsForm::ShowExtendedFilter()
     return ShowOutgoingDocsExtendedFilter(this, Filter->ExtendedFilter, Database, 0) == 1;
 }
 
-void TOutgoingDocumentsForm::ShowFormTemplates()
-{
-    OpenWindowByCode(wcFormTemplates, this, false, nullptr, nullptr, nullptr, false);
-}
-
 bool TOutgoingDocumentsForm::IsExtendedFilterActive()
 {
     return Filter && Filter->ExtendedFilter.IsActive();
-}
-
-QString TOutgoingDocumentsForm::GetTemplatesName() { return kTemplatesName; }
-
-QString TOutgoingDocumentsForm::GetSettingsPath(bool forSaving)
-{
-    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
 }
 
 int TOutgoingDocumentsForm::joinMask() const
@@ -568,64 +426,15 @@ void TOutgoingDocumentsForm::SetQueryParams(TIBQuery* query, TQueryKind queryKin
 
 // ---- Journals ---------------------------------------------------------------------------------
 
-void TOutgoingDocumentsForm::SetCurrentJournal(const Variant& id, const QString& name)
+void TOutgoingDocumentsForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action)
 {
-    Journals.SetCurrent(id, name);
-}
-
-void TOutgoingDocumentsForm::ApplyRegJournals()
-{
-    if (!ServiceQuery) {
-        setWindowTitle(_strOutgoingDocsTitle);
-        return;
-    }
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            Journals.Update(*ServiceQuery->Query());
-            if (ServiceQuery->Transaction()->Active())
-                ServiceQuery->Transaction()->Commit();
-            return;
-        } catch (const EIBError&) {
-            records_.Rollback();
-            // The stored journals could not be checked: the first journal of the type takes over.
-            Journals.SetCurrent(Variant(), QString());
-            LastJournals.clear();
-        }
-    }
-    setWindowTitle(_strOutgoingDocsTitle);
-}
-
-void TOutgoingDocumentsForm::SelectCurrentJournal()
-{
-    if (Journals.ChooseCurrent()) {
-        ApplyRegJournals();
-        DocumentsGrid->setFocus();
-        update();
-        RefreshRecords(Variant(), nullptr, true);
-    }
-}
-
-void TOutgoingDocumentsForm::SelectAdditionalJournals()
-{
-    if (Journals.ChooseAdditional()) {
-        ApplyRegJournals();
-        RefreshRecords(Variant(), nullptr, true);
-    }
-}
-
-void TOutgoingDocumentsForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
-{
-    if (actionClass == TDBActionClass(typeid(TDBFRegJournals)))
-        SelectCurrentJournal();
-    else if (actionClass == TDBActionClass(typeid(TDBFAddRegJournals)))
-        SelectAdditionalJournals();
-    else if (actionClass == TDBActionClass(typeid(TDBFChangeDocRegJournal)))
-        ChangeDocRegJournal();
-    else if (actionClass == TDBActionClass(typeid(TDBFPrint)) || actionClass == TDBActionClass(typeid(TDBFPrintPreview)))
+    if (actionClass == TDBActionClass(typeid(TDBFPrint)) || actionClass == TDBActionClass(typeid(TDBFPrintPreview)))
         showCardsSelector(acPrint->toolTip(),
                           [this](QWidget* dialog, TDBActionClass chosen, const QString& ids) {
                               return Reports().PrintRegisterCards(dialog, chosen, ids);
                           });
+    else
+        TDocumentRegisterForm::DoOtherAction(actionClass, action);
 }
 
 void TOutgoingDocumentsForm::ChangeDocRegJournal()
@@ -634,27 +443,6 @@ void TOutgoingDocumentsForm::ChangeDocRegJournal()
 }
 
 // ---- Data cycle -------------------------------------------------------------------------------
-
-void TOutgoingDocumentsForm::BeforeAction()
-{
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{AddButton, EditButton, DeleteButton, FindButton,
-                                                                      ClearFilterButton, AdvFilteringButton})
-        UnbindActionButton(b);
-}
-
-void TOutgoingDocumentsForm::AfterAction()
-{
-    BindPictureButton(FindButton, acRefreshRecords);
-    BindPictureButton(ClearFilterButton, acClearFilters);
-    AdvFilteringButton->setIcon(QIcon());
-    acAdvFiltering->Update();
-    BindPictureButton(AdvFilteringButton, acAdvFiltering);
-    if (MainButtonsShown) {
-        BindActionButton(AddButton, acAddRecord);
-        BindActionButton(EditButton, acEditRecord);
-        BindActionButton(DeleteButton, acDeleteRecord);
-    }
-}
 
 void TOutgoingDocumentsForm::updateRecordGroup(bool present)
 {

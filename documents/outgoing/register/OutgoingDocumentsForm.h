@@ -105,13 +105,8 @@ public:
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
                            TJoins joins, const QString& extraCondition) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    void BeforeAction() override;
-    void AfterAction() override;
     void ClearFilters() override;
-    void ShowFormTemplates() override;
     bool IsExtendedFilterActive() override;
-    QString GetTemplatesName() override;
-    QString GetSettingsPath(bool forSaving) override;
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     bool ShowExtendedFilter() override;
     void ApplyFilters(TDBFormFilter* filters) override;
@@ -119,16 +114,10 @@ public:
     void DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
     // ---- Operations ----
-    // Checks the journals against the database and writes the caption; a database error goes on
-    // with the first journal of outgoing documents.
-    void ApplyRegJournals();
-    void SelectCurrentJournal();
-    void SelectAdditionalJournals();
-    void SetCurrentJournal(const Variant& id, const QString& name);
     // The move of the chosen documents into another journal of outgoing documents.
-    void ChangeDocRegJournal();
+    void ChangeDocRegJournal() override;
     // Shows or hides the signatures and the mailing list.
-    void SetDetailsVisible(bool show);
+    void SetDetailsVisible(bool show) override;
     // The detail lists re-read at once for the current document (what the delay does).
     void RefreshDetails();
     // The signature types the signatures list shows: bit 0 affirmation, 1 preparation, 2 agreement.
@@ -151,6 +140,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    TSearchButtons searchButtons() const override;
     void buildWindow();
     void buildGrids();
     void buildActions();
