@@ -408,6 +408,56 @@ void TDocumentRegisterForm::AfterAction()
     }
 }
 
+// ---- Details ----------------------------------------------------------------------------------
+
+void TDocumentRegisterForm::openDetail(TEXIBQuery* detail)
+{
+    TIBQuery* q = detail->Query();
+    q->Close();
+    if (q->SQL().join(QString()).trimmed().isEmpty())
+        return;
+    BindFromRow(q, DocumentsQuery->Query());
+    q->Open();
+}
+
+void TDocumentRegisterForm::RefreshDetails()
+{
+    detailTimer_->stop();
+    if (!DocumentsQuery || !DetailPanel->isVisible())
+        return;
+    try {
+        openDetail(SignaturesQuery);
+        openDetail(MailingListQuery);
+    } catch (const EIBError& error) {
+        ProcessDatabaseError(LocalDataModule, error, description_.Records.CheckCode, this, {}, isVisible());
+    }
+    SignaturesGrid->SyncCurrentRecord();
+    MailingListGrid->SyncCurrentRecord();
+}
+
+void TDocumentRegisterForm::SetDetailsVisible(bool show)
+{
+    if (DetailPanel->isVisible() == show && details_.Shown() == show)
+        return;
+    details_.SetShown(show);
+    detailsShownChanged();
+    if (acDetailsView->isChecked() != show)
+        acDetailsView->setChecked(show);
+    if (show) {
+        details_.Place(details_.Extent, DocumentsPanel->minimumHeight());
+        if (isVisible()) {
+            Variant id;
+            if (HasRows(DocumentsQuery))
+                DocumentsGrid->GetRecordId(id);
+            RefreshRecords(id, nullptr, true);
+        }
+    } else {
+        for (TEXIBQuery* q : {SignaturesQuery, MailingListQuery})
+            if (q)
+                q->Query()->Close();
+    }
+}
+
 // ---- Counts -----------------------------------------------------------------------------------
 
 void TDocumentRegisterForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)

@@ -194,7 +194,9 @@ public:
     // The move of the chosen documents into another journal of the register's type.
     virtual void ChangeDocRegJournal() = 0;
     // Shows or hides the signatures and the mailing list.
-    virtual void SetDetailsVisible(bool show) = 0;
+    void SetDetailsVisible(bool show);
+    // The detail lists re-read at once for the current document (what the delay does).
+    void RefreshDetails();
     // The choice of the transfer's target journal; empty: the journals lookup.
     std::function<bool(TTextLUData& target)> OnPickTargetJournal;
     // The originals of the current document.
@@ -220,6 +222,10 @@ protected:
         QToolButton* AdvFiltering = nullptr;
     };
     virtual TSearchButtons searchButtons() const = 0;
+    // Told once the details were shown or hidden.
+    virtual void detailsShownChanged() {}
+    // Opens a detail list over the current document (nothing without its statement).
+    void openDetail(TEXIBQuery* detail);
     // The frame with the three titled lists, the grids made by grids once their boxes stand.
     rz::grid::TDocumentRegisterFrame buildFrame(QGroupBox* filterBox, const QString& documents, const QString& signatures,
                                                 const QString& mailingList, const std::function<void()>& grids);

@@ -356,16 +356,6 @@ int TDispositiveDocumentsAccForm::focusLevel() const
     return focus == SignaturesGrid ? 1 : focus == MailingListGrid ? 2 : 0;
 }
 
-void TDispositiveDocumentsAccForm::openDetail(TEXIBQuery* detail)
-{
-    TIBQuery* q = detail->Query();
-    q->Close();
-    if (q->SQL().join(QString()).trimmed().isEmpty())
-        return;
-    BindFromRow(q, DocumentsQuery->Query());
-    q->Open();
-}
-
 void TDispositiveDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
 {
     if (!DocumentsQuery)
@@ -451,43 +441,6 @@ void TDispositiveDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key,
     if (level == 0 && isVisible() && !documents->IsEmpty())
         DocumentsGrid->setFocus();
     DocumentsGrid->SyncCurrentRecord();
-}
-
-void TDispositiveDocumentsAccForm::RefreshDetails()
-{
-    detailTimer_->stop();
-    if (!DocumentsQuery || !DetailPanel->isVisible())
-        return;
-    try {
-        openDetail(SignaturesQuery);
-        openDetail(MailingListQuery);
-    } catch (const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, isVisible());
-    }
-    SignaturesGrid->SyncCurrentRecord();
-    MailingListGrid->SyncCurrentRecord();
-}
-
-void TDispositiveDocumentsAccForm::SetDetailsVisible(bool show)
-{
-    if (DetailPanel->isVisible() == show && details_.Shown() == show)
-        return;
-    details_.SetShown(show);
-    if (acDetailsView->isChecked() != show)
-        acDetailsView->setChecked(show);
-    if (show) {
-        details_.Place(details_.Extent, DocumentsPanel->minimumHeight());
-        if (isVisible()) {
-            Variant id;
-            if (HasRows(DocumentsQuery))
-                DocumentsGrid->GetRecordId(id);
-            RefreshRecords(id, nullptr, true);
-        }
-    } else {
-        for (TEXIBQuery* q : {SignaturesQuery, MailingListQuery})
-            if (q)
-                q->Query()->Close();
-    }
 }
 
 // ---- Reports ----------------------------------------------------------------------------------

@@ -119,9 +119,6 @@ public:
     // ---- Operations ----
     // The move of the chosen documents into another journal of dispositive documents.
     void ChangeDocRegJournal() override;
-    void SetDetailsVisible(bool show) override;
-    // The detail lists re-read at once for the current document (what the delay does).
-    void RefreshDetails();
     // The signature types the signatures list shows: bit 0 affirmation … bit 3 control.
     int SignatureFilter() const override;
     void SetSignatureFilter(int bits) override;
@@ -140,7 +137,6 @@ private:
     void buildMenus();
     void syncQueryState() const;
     void updateRecordGroup(bool present);
-    void openDetail(TEXIBQuery* detail);
     int focusLevel() const;
     void addRecord() override;
     void editRecord() override;

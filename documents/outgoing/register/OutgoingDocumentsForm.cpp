@@ -228,6 +228,11 @@ TOutgoingDocumentsForm::~TOutgoingDocumentsForm()
     detachLists();
 }
 
+void TOutgoingDocumentsForm::detailsShownChanged()
+{
+    QTimer::singleShot(0, this, [this] { UpdateSizeLimits(); });
+}
+
 TDocumentRegisterForm::TSearchButtons TOutgoingDocumentsForm::searchButtons() const
 {
     return {FindButton, ClearFilterButton, AdvFilteringButton};
@@ -468,16 +473,6 @@ void TOutgoingDocumentsForm::updateRecordGroup(bool present)
     acOriginals->setEnabled(present && IsWindowRegistered(wcDocOriginalsList));
 }
 
-void TOutgoingDocumentsForm::openDetail(TEXIBQuery* detail)
-{
-    TIBQuery* q = detail->Query();
-    q->Close();
-    if (q->SQL().join(QString()).trimmed().isEmpty())
-        return;
-    BindFromRow(q, DocumentsQuery->Query());
-    q->Open();
-}
-
 void TOutgoingDocumentsForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
 {
     if (!DocumentsQuery)
@@ -573,44 +568,6 @@ void TOutgoingDocumentsForm::locateDocument(const Variant& id)
     if (!one.IsEmpty())
         documents->TakeRow(one, key);
     one.Close();
-}
-
-void TOutgoingDocumentsForm::RefreshDetails()
-{
-    detailTimer_->stop();
-    if (!DocumentsQuery || !DetailPanel->isVisible())
-        return;
-    try {
-        openDetail(SignaturesQuery);
-        openDetail(MailingListQuery);
-    } catch (const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, isVisible());
-    }
-    SignaturesGrid->SyncCurrentRecord();
-    MailingListGrid->SyncCurrentRecord();
-}
-
-void TOutgoingDocumentsForm::SetDetailsVisible(bool show)
-{
-    if (DetailPanel->isVisible() == show && details_.Shown() == show)
-        return;
-    details_.SetShown(show);
-    QTimer::singleShot(0, this, [this] { UpdateSizeLimits(); });
-    if (acDetailsView->isChecked() != show)
-        acDetailsView->setChecked(show);
-    if (show) {
-        details_.Place(details_.Extent, DocumentsPanel->minimumHeight());
-        if (isVisible()) {
-            Variant id;
-            if (HasRows(DocumentsQuery))
-                DocumentsGrid->GetRecordId(id);
-            RefreshRecords(id, nullptr, true);
-        }
-    } else {
-        for (TEXIBQuery* q : {SignaturesQuery, MailingListQuery})
-            if (q)
-                q->Query()->Close();
-    }
 }
 
 // ---- Reports ----------------------------------------------------------------------------------

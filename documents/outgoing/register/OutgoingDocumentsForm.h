@@ -116,10 +116,6 @@ public:
     // ---- Operations ----
     // The move of the chosen documents into another journal of outgoing documents.
     void ChangeDocRegJournal() override;
-    // Shows or hides the signatures and the mailing list.
-    void SetDetailsVisible(bool show) override;
-    // The detail lists re-read at once for the current document (what the delay does).
-    void RefreshDetails();
     // The signature types the signatures list shows: bit 0 affirmation, 1 preparation, 2 agreement.
     int SignatureFilter() const override;
     void SetSignatureFilter(int bits) override;
@@ -141,6 +137,7 @@ protected:
 
 private:
     TSearchButtons searchButtons() const override;
+    void detailsShownChanged() override;
     void buildWindow();
     void buildGrids();
     void buildActions();
@@ -149,7 +146,6 @@ private:
     int joinMask() const;
     void syncQueryState() const;
     void updateRecordGroup(bool present);
-    void openDetail(TEXIBQuery* detail);
     // Moves the list to the document; nothing moves when the list does not hold it.
     void locateDocument(const Variant& id);
     void addRecord() override;
