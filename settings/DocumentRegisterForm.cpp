@@ -408,6 +408,26 @@ void TDocumentRegisterForm::AfterAction()
     }
 }
 
+void TDocumentRegisterForm::updateRecordCommands(bool present, bool cardRegistered)
+{
+    if (present)
+        SupportedActions.Add<TDBFDeleteRecord>()
+            .Add<TDBFChangeDocRegJournal>()
+            .Add<TDBFCommonDocInfo>()
+            .Add<TDBFDocumentsRegistry>();
+    else
+        SupportedActions.Remove<TDBFDeleteRecord>()
+            .Remove<TDBFChangeDocRegJournal>()
+            .Remove<TDBFCommonDocInfo>()
+            .Remove<TDBFDocumentsRegistry>();
+    // The card's commands wait for the card.
+    if (present && cardRegistered)
+        SupportedActions.Add<TDBFEditRecord>();
+    else
+        SupportedActions.Remove<TDBFEditRecord>();
+    acOriginals->setEnabled(present && IsWindowRegistered(wcDocOriginalsList));
+}
+
 // ---- Details ----------------------------------------------------------------------------------
 
 void TDocumentRegisterForm::openDetail(TEXIBQuery* detail)

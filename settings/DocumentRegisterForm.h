@@ -224,6 +224,8 @@ protected:
     virtual TSearchButtons searchButtons() const = 0;
     // Told once the details were shown or hidden.
     virtual void detailsShownChanged() {}
+    // The commands over the current document, as the list has one and the card is there.
+    void updateRecordCommands(bool present, bool cardRegistered);
     // Opens a detail list over the current document (nothing without its statement).
     void openDetail(TEXIBQuery* detail);
     // The frame with the three titled lists, the grids made by grids once their boxes stand.

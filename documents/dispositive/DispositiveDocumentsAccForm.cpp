@@ -332,22 +332,7 @@ void TDispositiveDocumentsAccForm::ChangeDocRegJournal()
 
 void TDispositiveDocumentsAccForm::updateRecordGroup(bool present)
 {
-    if (present)
-        SupportedActions.Add<TDBFDeleteRecord>()
-            .Add<TDBFChangeDocRegJournal>()
-            .Add<TDBFCommonDocInfo>()
-            .Add<TDBFDocumentsRegistry>();
-    else
-        SupportedActions.Remove<TDBFDeleteRecord>()
-            .Remove<TDBFChangeDocRegJournal>()
-            .Remove<TDBFCommonDocInfo>()
-            .Remove<TDBFDocumentsRegistry>();
-    // The card's commands wait for the card.
-    if (present && ShowDispositiveDocEditor.IsRegistered())
-        SupportedActions.Add<TDBFEditRecord>();
-    else
-        SupportedActions.Remove<TDBFEditRecord>();
-    acOriginals->setEnabled(present && IsWindowRegistered(wcDocOriginalsList));
+    updateRecordCommands(present, ShowDispositiveDocEditor.IsRegistered());
 }
 
 int TDispositiveDocumentsAccForm::focusLevel() const

@@ -456,21 +456,7 @@ void TOutgoingDocumentsForm::updateRecordGroup(bool present)
         SupportedActions.Add<TDBFPrint>().Add<TDBFPrintPreview>();
     else
         SupportedActions.Remove<TDBFPrint>().Remove<TDBFPrintPreview>();
-    if (present)
-        SupportedActions.Add<TDBFDeleteRecord>()
-            .Add<TDBFChangeDocRegJournal>()
-            .Add<TDBFCommonDocInfo>()
-            .Add<TDBFDocumentsRegistry>();
-    else
-        SupportedActions.Remove<TDBFDeleteRecord>()
-            .Remove<TDBFChangeDocRegJournal>()
-            .Remove<TDBFCommonDocInfo>()
-            .Remove<TDBFDocumentsRegistry>();
-    if (present && ShowOutgoingDocEditor.IsRegistered())
-        SupportedActions.Add<TDBFEditRecord>();
-    else
-        SupportedActions.Remove<TDBFEditRecord>();
-    acOriginals->setEnabled(present && IsWindowRegistered(wcDocOriginalsList));
+    updateRecordCommands(present, ShowOutgoingDocEditor.IsRegistered());
 }
 
 void TOutgoingDocumentsForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
