@@ -23,41 +23,10 @@
 
 class QAction;
 class QGroupBox;
-class QMenu;
-class QPushButton;
-class QSplitter;
-class QTimer;
 class QToolButton;
 class QWidget;
 class OutgoingDocumentsQuery;
-class TDBExtGrid;
 class TDBExtGridColumn;
-class TDBFActivateDataGrid;
-class TDBFAddRecord;
-class TDBFAddRegJournals;
-class TDBFAdvFiltering;
-class TDBFChangeDocRegJournal;
-class TDBFClearFilters;
-class TDBFCommonDocInfo;
-class TDBFDeleteRecord;
-class TDBFDocumentsRegistry;
-class TDBFDuplicateRecord;
-class TDBFEditRecord;
-class TDBFMainButtonsState;
-class TDBFPrint;
-class TDBFPrintPreview;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFRegJournals;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGColManagerAction;
-class TDBGDataAggregateAction;
-class TDBGDataExportAction;
-class TDBGSelRowsCountAction;
-class TDBGSortManagerAction;
-class TEXIBQuery;
 class TIBQuery;
 class TLazyComboBox;
 class TLazyEdit;
@@ -65,9 +34,7 @@ class TLookUpEdit;
 class TOutgoingRegisterPrinter;
 class TOutgoingDocData;
 class TRoradozuroReportEngine;
-class TTextLUData;
 class TOutgoingDocFilter;
-class TUserActionsSelectorFilter;
 
 class TOutgoingDocumentsForm : public TDocumentRegisterForm {
     Q_OBJECT
