@@ -5,9 +5,7 @@
 #include "documents/dispositive/DispositiveRegisterParts.h"
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
-#include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
-#include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/FreeNumberReservation.h"
 #include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -36,9 +34,6 @@
 #include "reports/engine/CardsSelector.h"
 #include "reports/engine/DocumentRegisterPrinter.h"
 #include "reports/engine/Periodselectorrep.h"
-#include "settings/DefaultFormTemplate.h"
-#include "settings/EMailSendParamsEditorForm.h"
-#include "settings/FormTemplateSaver.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Clientactions.h"
@@ -57,7 +52,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>

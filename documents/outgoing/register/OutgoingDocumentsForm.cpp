@@ -1,7 +1,6 @@
 #include "documents/outgoing/register/OutgoingDocumentsForm.h"
 
 #include "properties/AddPropertyColumns.h"
-#include "framework/foundation/FreeNumberReservation.h"
 #include "framework/foundation/RegisterRows.h"
 
 #include "documents/outgoing/register/OutgoingDocumentsColumns.h"
@@ -10,9 +9,8 @@
 #include "documents/outgoing/register/OutgoingRegisterPrinting.h"
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
-#include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
-#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/FreeNumberReservation.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -37,9 +35,6 @@
 #include "platform/SysUtils.h"
 #include "reports/engine/CardsSelector.h"
 #include "reports/engine/Periodselectorrep.h"
-#include "settings/DefaultFormTemplate.h"
-#include "settings/EMailSendParamsEditorForm.h"
-#include "settings/FormTemplateSaver.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Clientactions.h"
@@ -58,7 +53,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
