@@ -214,7 +214,6 @@ protected:
     virtual void addRecord() = 0;
     virtual void editRecord() = 0;
 
-    const TDocumentRegisterDescription& description() const { return description_; }
     // The search buttons of the register's quick filter.
     struct TSearchButtons {
         QToolButton* Find = nullptr;

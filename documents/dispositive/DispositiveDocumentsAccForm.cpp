@@ -84,18 +84,6 @@ void readJournal(TIBQuery* q, TDispositiveDocData& data)
     ReadRegJournalWorkParams(q, data.RegJournalParams);
 }
 
-QAction* plainAction(QWidget* form, const char* name, const QString& caption, const QKeySequence& shortcut = {})
-{
-    auto* a = new QAction(caption, form);
-    a->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty()) {
-        a->setShortcut(shortcut);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    form->addAction(a);
-    return a;
-}
-
 TDocumentRegisterDescription dispositiveRegister()
 {
     TDocumentRegisterDescription d;

@@ -141,18 +141,6 @@ void setDocumentParams(TIBQuery* q, const TOutgoingDocData& d)
     param("VENALITY").SetAsInteger(d.VENALITY_INFO ? 1 : 0);
 }
 
-QAction* plainAction(QWidget* form, const char* name, const QString& caption, const QKeySequence& shortcut = {})
-{
-    auto* a = new QAction(caption, form);
-    a->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty()) {
-        a->setShortcut(shortcut);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    form->addAction(a);
-    return a;
-}
-
 TDocumentRegisterDescription outgoingRegister()
 {
     TDocumentRegisterDescription d;
