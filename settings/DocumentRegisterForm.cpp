@@ -336,7 +336,7 @@ void TDocumentRegisterForm::SetCurrentJournal(const Variant& id, const QString& 
 void TDocumentRegisterForm::ApplyRegJournals()
 {
     if (!ServiceQuery) {
-        setWindowTitle(description_.Journals.Title);
+        setWindowTitle(description_.Title);
         return;
     }
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -352,7 +352,7 @@ void TDocumentRegisterForm::ApplyRegJournals()
             LastJournals.clear();
         }
     }
-    setWindowTitle(description_.Journals.Title);
+    setWindowTitle(description_.Title);
 }
 
 void TDocumentRegisterForm::SelectCurrentJournal()

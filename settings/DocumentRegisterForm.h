@@ -85,6 +85,7 @@ struct TDocumentRegisterDescription {
     int InsertKind = 0;
     int UpdateKind = 0;
     // The register's own texts.
+    ResourceString Title{"", ""};      // the caption without the journals
     ResourceString AddRefused{"", ""};
     ResourceString EditRefused{"", ""};
     ResourceString OriginalCaption{"", ""};

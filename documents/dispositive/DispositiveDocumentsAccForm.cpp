@@ -107,6 +107,7 @@ TDocumentRegisterDescription dispositiveRegister()
     d.CardDataKind = DispositiveDocumentsQuery::kCardData;
     d.InsertKind = DispositiveDocumentsQuery::kInsertDocument;
     d.UpdateKind = DispositiveDocumentsQuery::kUpdateDocument;
+    d.Title = _strDispositiveDocsTitle;
     d.AddRefused = _strDocumentAddAcc;
     d.EditRefused = _strDocumentEditAcc;
     d.OriginalCaption = _strDocOriginalCaption;

@@ -164,6 +164,7 @@ TDocumentRegisterDescription outgoingRegister()
     d.CardDataKind = OutgoingDocumentsQuery::kCardData;
     d.InsertKind = OutgoingDocumentsQuery::kInsertDocument;
     d.UpdateKind = OutgoingDocumentsQuery::kUpdateDocument;
+    d.Title = _strOutgoingDocsTitle;
     d.AddRefused = _strDocumentAddAcc;
     d.EditRefused = _strDocumentEditAcc;
     d.OriginalCaption = _strDocOriginalCaption;
