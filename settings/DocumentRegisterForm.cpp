@@ -16,6 +16,7 @@
 #include "framework/forms/DialogActions.h"
 #include "framework/pickers/ListWindowParts.h"
 #include "shell/Mainimages.h"
+#include "shell/Reportdialoglaunchers.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "lookups/JournalTransfer.h"
@@ -262,6 +263,16 @@ void TDocumentRegisterForm::buildMenus(std::initializer_list<QAction*> signature
     m->addActions({acSortManager, acColManager});
     m->addSeparator();
     m->addAction(acRefreshRecords);
+}
+
+void TDocumentRegisterForm::startRegister(const QString& keyField, const QString& mailingKeyField)
+{
+    // The export and the analysis of the list over the register's own statement.
+    BindFormGridDataHandlers(this, DocumentsGrid, description_.Records.CheckCode);
+    bindLists(keyField, mailingKeyField);
+    Today = Date();
+    Journals.Restore();
+    ApplyRegJournals();
 }
 
 void TDocumentRegisterForm::bindLists(const QString& keyField, const QString& mailingKeyField)

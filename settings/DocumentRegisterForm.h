@@ -239,6 +239,9 @@ protected:
     QAction* focusAction(const char* name, const QKeySequence& key, TLazyEdit* edit, bool caretAtEnd);
     // The context menus of the three lists, the signatures' one with the signature types.
     void buildMenus(std::initializer_list<QAction*> signatureTypes);
+    // The last steps of the register's making, its filters and statements made: the export and
+    // the analysis over its list, its commands and lists (bindLists), the restored journals.
+    void startRegister(const QString& keyField, const QString& mailingKeyField);
     // The register's commands, its lists over the grids and the record actions over them.
     void bindLists(const QString& keyField, const QString& mailingKeyField);
     // The lists let go of their grids before the window goes.

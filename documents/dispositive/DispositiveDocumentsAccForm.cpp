@@ -139,14 +139,7 @@ TDispositiveDocumentsAccForm::TDispositiveDocumentsAccForm(QWidget* owner, TIBDa
 
     if (GetApplicationSettings().DateMaskedEdit)
         QuickFilter.SetDateMask(kDateMask);
-    // The export and the analysis of the list over the register's own statement.
-    BindFormGridDataHandlers(this, DocumentsGrid, kCallerCode);
-
-    bindLists(QStringLiteral("DISPOSITIVE_DOC_ID"), QStringLiteral("DISPOSITIVE_MAILING_LIST_ID"));
-
-    Today = Date();
-    Journals.Restore();
-    ApplyRegJournals();
+    startRegister(QStringLiteral("DISPOSITIVE_DOC_ID"), QStringLiteral("DISPOSITIVE_MAILING_LIST_ID"));
 }
 
 TDispositiveDocumentsAccForm::~TDispositiveDocumentsAccForm()

@@ -196,14 +196,7 @@ TOutgoingDocumentsForm::TOutgoingDocumentsForm(QWidget* owner, TIBDatabase* data
 
     if (GetApplicationSettings().DateMaskedEdit)
         QuickFilter.SetDateMask(kDateMask);
-    // The export and the analysis of the list over the register's own statement.
-    BindFormGridDataHandlers(this, DocumentsGrid, kCallerCode);
-
-    bindLists(QStringLiteral("OUTGOING_DOC_ID"), QStringLiteral("MAILING_LIST_ID"));
-
-    Today = Date();
-    Journals.Restore();
-    ApplyRegJournals();
+    startRegister(QStringLiteral("OUTGOING_DOC_ID"), QStringLiteral("MAILING_LIST_ID"));
 }
 
 TOutgoingDocumentsForm::~TOutgoingDocumentsForm()
