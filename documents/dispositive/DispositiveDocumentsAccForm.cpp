@@ -5,9 +5,7 @@
 #include "documents/dispositive/DispositiveRegisterParts.h"
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
-#include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
-#include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/FreeNumberReservation.h"
 #include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Dsqlservice.h"
@@ -36,9 +34,6 @@
 #include "reports/engine/CardsSelector.h"
 #include "reports/engine/DocumentRegisterPrinter.h"
 #include "reports/engine/Periodselectorrep.h"
-#include "settings/DefaultFormTemplate.h"
-#include "settings/EMailSendParamsEditorForm.h"
-#include "settings/FormTemplateSaver.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Clientactions.h"
@@ -56,7 +51,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
-#include <QScreen>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
@@ -81,7 +76,6 @@ const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 constexpr std::int32_t kCallerCode = 0xB01C;
 // The detail lists follow the documents after a short pause of their moves.
 constexpr int kDetailDelay = 60;
-constexpr int kDefaultSignatureFilter = 2;
 
 // The creation time and the journal's work parameters of the row of the card statements.
 void readJournal(TIBQuery* q, TDispositiveDocData& data)
@@ -90,37 +84,46 @@ void readJournal(TIBQuery* q, TDispositiveDocData& data)
     ReadRegJournalWorkParams(q, data.RegJournalParams);
 }
 
-Variant valueOf(TIBQuery* q, const char* name)
+TDocumentRegisterDescription dispositiveRegister()
 {
-    TField* f = q->FindField(QString::fromLatin1(name));
-    return f ? f->Value() : Variant::Null();
-}
-
-QAction* plainAction(QWidget* form, const char* name, const QString& caption, const QKeySequence& shortcut = {})
-{
-    auto* a = new QAction(caption, form);
-    a->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty()) {
-        a->setShortcut(shortcut);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    form->addAction(a);
-    return a;
+    TDocumentRegisterDescription d;
+    d.Journals = {_strDispositiveDocsTitle, QStringLiteral("3"), false};
+    d.Records = {QStringLiteral("DISPOSITIVE_DOCUMENTS"), QStringLiteral("DISPOSITIVE_DOC_ID"),
+                 QStringLiteral("D.DISPOSITIVE_DOC_ID"), kCallerCode, 0x1B01C, 0x1B01D, 0x1B01E};
+    d.SettingsName = kSettingsName;
+    d.TemplatesName = kTemplatesName;
+    d.MailingListObject = QStringLiteral("DISPOSITIVE_MAILING_LIST");
+    d.OriginalsStatement = QStringLiteral(
+        "SELECT AR.ACCESS_RIGHTS,D.DOC_TYPE_NAME,D.DISPOSITIVE_DOC_INDEX,D.DISPOSITIVE_DOC_DATE FROM DISPOSITIVE_DOCUMENTS_VIEW D "
+        "LEFT JOIN WF$GETDISPDOCACCESSRIGHTS(D.REG_JOURNAL_ID,D.DISPOSITIVE_DOC_ID,D.DISPOSITIVE_DOC_DATE,D.DOC_TYPE_ID,"
+        "D.NOMENCLATURE_ID) AR ON 1=1 WHERE D.DISPOSITIVE_DOC_ID=:ID");
+    d.OriginalsIndexField = QStringLiteral("DISPOSITIVE_DOC_INDEX");
+    d.OriginalsDateField = QStringLiteral("DISPOSITIVE_DOC_DATE");
+    d.OriginalsKind = 3;
+    d.DefaultSignatureFilter = 2;
+    d.DocumentsKind = DispositiveDocumentsQuery::kDocuments;
+    d.SignaturesKind = DispositiveDocumentsQuery::kSignatures;
+    d.MailingListKind = DispositiveDocumentsQuery::kMailingList;
+    d.CardDataKind = DispositiveDocumentsQuery::kCardData;
+    d.InsertKind = DispositiveDocumentsQuery::kInsertDocument;
+    d.UpdateKind = DispositiveDocumentsQuery::kUpdateDocument;
+    d.Title = _strDispositiveDocsTitle;
+    d.AddRefused = _strDocumentAddAcc;
+    d.EditRefused = _strDocumentEditAcc;
+    d.OriginalCaption = _strDocOriginalCaption;
+    d.DocTitleTemplate = _strDocTitleTemplate;
+    return d;
 }
 
 } // namespace
 
 TDispositiveDocumentsAccForm::TDispositiveDocumentsAccForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
                                                bool modal, TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams),
-      QuickFilter(*this, [this]() -> TDispositiveDocFilter& { return *Filter; }),
-      Journals(*this, {_strDispositiveDocsTitle, QStringLiteral("3"), false}),
-      records_(*this, {QStringLiteral("DISPOSITIVE_DOCUMENTS"), QStringLiteral("DISPOSITIVE_DOC_ID"),
-                       QStringLiteral("D.DISPOSITIVE_DOC_ID"), kCallerCode, 0x1B01C, 0x1B01D, 0x1B01E})
+    : TDocumentRegisterForm(owner, database, transaction, modal, openParams, dispositiveRegister()),
+      QuickFilter(*this, [this]() -> TDispositiveDocFilter& { return *Filter; })
 {
     setObjectName(QStringLiteral("DispositiveDocumentsAccForm"));
     HelpContext = 73;
-    UserActionsFilter = std::make_unique<TUserActionsSelectorFilter>();
 
     buildWindow();
     buildActions();
@@ -136,58 +139,17 @@ TDispositiveDocumentsAccForm::TDispositiveDocumentsAccForm(QWidget* owner, TIBDa
 
     if (GetApplicationSettings().DateMaskedEdit)
         QuickFilter.SetDateMask(kDateMask);
-    // The export and the analysis of the list over the register's own statement.
-    BindFormGridDataHandlers(this, DocumentsGrid, kCallerCode);
-
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFClearFilters>()
-        .Add<TDBFAddRecord>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFAdvFiltering>()
-        .Add<TDBFMainButtonsState>()
-        .Add<TDBFSaveSettingsAsTemplate>()
-        .Add<TDBFFormTemplates>()
-        .Add<TDBFRegJournals>()
-        .Add<TDBFAddRegJournals>();
-
-    const rz::grid::TDocumentRegisterQueries queries =
-        rz::grid::MakeDocumentRegisterQueries(LocalDataModule, DocumentsGrid, SignaturesGrid, MailingListGrid,
-                                              QStringLiteral("DISPOSITIVE_DOC_ID"), QStringLiteral("DISPOSITIVE_MAILING_LIST_ID"));
-    DocumentsQuery = queries.Documents;
-    SignaturesQuery = queries.Signatures;
-    MailingListQuery = queries.MailingList;
-    ServiceQuery = queries.Service;
-    if (DocumentsQuery) {
-        DocumentsQuery->Query()->AfterScroll = [this](TIBQuery*) {
-            if (DetailPanel->isVisible() && (SignaturesQuery->Query()->Active() || MailingListQuery->Query()->Active()))
-                detailTimer_->start();
-        };
-    }
-    records_.DataModule = LocalDataModule;
-    records_.ServiceQuery = ServiceQuery;
-    records_.ListStatement = [this](const QString& fields, const QString& extra) {
-        return BuildQueryText(fields, TOrderBy::Without, qkList, TFilterConditions::Without, TJoins::OfVisibleColumns, extra);
-    };
-    records_.ListParams = [this](TIBQuery& q) { SetQueryParams(&q, qkList, Variant(), Variant()); };
-    records_.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
-
-    Today = Date();
-    Journals.Restore();
-    ApplyRegJournals();
+    startRegister(QStringLiteral("DISPOSITIVE_DOC_ID"), QStringLiteral("DISPOSITIVE_MAILING_LIST_ID"));
 }
 
 TDispositiveDocumentsAccForm::~TDispositiveDocumentsAccForm()
 {
-    detailTimer_->stop();
-    if (DocumentsQuery) {
-        DocumentsQuery->Query()->AfterScroll = nullptr;
-        DocumentsGrid->SetDataSet(nullptr);
-        SignaturesGrid->SetDataSet(nullptr);
-        MailingListGrid->SetDataSet(nullptr);
-    }
+    detachLists();
+}
+
+TDocumentRegisterForm::TSearchButtons TDispositiveDocumentsAccForm::searchButtons() const
+{
+    return {FindButton, ClearFilterButton, AdvFilteringButton};
 }
 
 // ---- Building ---------------------------------------------------------------------------------
@@ -199,27 +161,7 @@ void TDispositiveDocumentsAccForm::buildWindow()
     resize(ScaleValue(716), ScaleValue(374 + 36));
     setMinimumWidth(ScaleValue(700));
 
-    const auto grids = [this](rz::grid::TDocumentRegisterFrame& made) {
-        DocumentsBox = made.DocumentsBox;
-        SignaturesBox = made.SignaturesBox;
-        MailingListBox = made.MailingListBox;
-        buildGrids();
-    };
-    const rz::grid::TDocumentRegisterFrame f = rz::grid::BuildDocumentRegisterFrame(
-        *this, FilterBox, _strDocumentsBox, _strSignaturesBox, _strMailingListBox, grids);
-    MainPanel = f.MainPanel;
-    DocumentsPanel = f.DocumentsPanel;
-    DetailSplitter = f.DetailSplitter;
-    DetailPanel = f.DetailPanel;
-    SignaturesPanel = f.SignaturesPanel;
-    MailingListPanel = f.MailingListPanel;
-    AddButton = f.AddButton;
-    EditButton = f.EditButton;
-    OriginalsButton = f.OriginalsButton;
-    DeleteButton = f.DeleteButton;
-    CloseButton = f.CloseButton;
-    details_ = f.Details;
-    mailing_ = f.Mailing;
+    buildFrame(FilterBox, _strDocumentsBox, _strSignaturesBox, _strMailingListBox, [this] { buildGrids(); });
 
     detailTimer_ = (new rz::forms::TRowFollower(this, kDetailDelay, [this] { RefreshDetails(); }))->Timer();
 }
@@ -239,86 +181,12 @@ void TDispositiveDocumentsAccForm::buildGrids()
 void TDispositiveDocumentsAccForm::buildActions()
 {
     TDispositiveDocumentsAccForm* const w = this;
-    acAddRecord = new TDBFAddRecord(w);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
-    acDuplicateRecord = new TDBFDuplicateRecord(w);
-    acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
-    acDuplicateRecord->setVisible(false);
-    acEditRecord = new TDBFEditRecord(w);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    acDeleteRecord = new TDBFDeleteRecord(w);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
-    acRecordsCount = new TDBFRecordsCount(w);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    acRecordActionsList = new TDBFRecordActionsList(w);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
-    acActivateDataGrid = new TDBFActivateDataGrid(w);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
-    acRefreshRecords = new TDBFRefreshRecords(w);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
-    acClearFilters = new TDBFClearFilters(w);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    acAdvFiltering = new TDBFAdvFiltering(w);
-    acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
-    SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
-    acSaveSettings = new TDBFSaveSettings(w);
-    acResetSettings = new TDBFResetSettings(w);
-    acMainButtonsState = new TDBFMainButtonsState(w);
-    acPrint = new TDBFPrint(w);
+    buildCommands();
     acPrint->setText(QStringLiteral("Друк"));
     acPrint->setToolTip(QStringLiteral("Друк реєстраційно-контрольної картки"));
-    acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     acPrint->setVisible(false);
-    acPrintPreview = new TDBFPrintPreview(w);
-    acPrintPreview->setText(QStringLiteral("Попередній перегляд"));
     acPrintPreview->setToolTip(QStringLiteral("Попередній перегляд реєстраційно-контрольної картки"));
-    acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     acPrintPreview->setVisible(false);
-    acRegJournals = new TDBFRegJournals(w);
-    acAddRegJournals = new TDBFAddRegJournals(w);
-    acChangeDocRegJournal = new TDBFChangeDocRegJournal(w);
-    acCommonDocInfo = new TDBFCommonDocInfo(w);
-    acDocumentsRegistry = new TDBFDocumentsRegistry(w);
-    rz::pickers::AddWindowActions(w, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordsCount,
-                                      acRecordActionsList, acActivateDataGrid, acRefreshRecords, acClearFilters,
-                                      acAdvFiltering, acSaveSettings, acResetSettings, acMainButtonsState, acPrint,
-                                      acPrintPreview, acRegJournals, acAddRegJournals, acChangeDocRegJournal,
-                                      acCommonDocInfo, acDocumentsRegistry});
-    acSelRowsCount = new TDBGSelRowsCountAction(w);
-    acSortManager = new TDBGSortManagerAction(w);
-    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-    acColManager = new TDBGColManagerAction(w);
-    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
-    acDataExport = new TDBGDataExportAction(w);
-    acDataAggregate = new TDBGDataAggregateAction(w);
-    rz::pickers::AddGridActions(w, nullptr, {acSelRowsCount, acSortManager, acColManager, acDataExport, acDataAggregate});
-
-    acClose = plainAction(w, "acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
-    acClose->setToolTip(QStringLiteral("Зачинити поточне вікно"));
-    connect(acClose, &QAction::triggered, w, &QWidget::close);
-    acUserActionsSelector = plainAction(w, "acUserActionsSelector", QStringLiteral("Відбір за діями"),
-                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
-    acUserActionsSelector->setToolTip(QStringLiteral("Відбір за діями користувачів"));
-    acOriginals = plainAction(w, "acOriginals", QStringLiteral("Оригінали"));
-    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
-    acOriginals->setToolTip(QStringLiteral("Оригінали документів"));
-    acOriginals->setEnabled(false);
-    connect(acOriginals, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acOriginalsExecute(); }); });
-    acDetailsView = plainAction(w, "acDetailsView", QStringLiteral("Підписи, розсилання"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    acDetailsView->setToolTip(QStringLiteral("Показати чи сховати підписи та список розсилання документа"));
-    acDetailsView->setCheckable(true);
-    connect(acDetailsView, &QAction::triggered, w, [w](bool checked) {
-        if (!w->isVisible() || w->isActiveWindow())
-            RunUserAction(w, [w, checked] { w->SetDetailsVisible(checked); });
-    });
-    const auto signAction = [w](const char* name, const QString& caption, const QString& hint, bool checked) {
-        QAction* a = plainAction(w, name, caption);
-        a->setToolTip(hint);
-        a->setCheckable(true);
-        a->setChecked(checked);
-        connect(a, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->RefreshRecords(Variant(), nullptr, true); }); });
-        return a;
-    };
     acShowAffirmationSign = signAction("acShowAffirmationSign", QStringLiteral("Засвідчення"),
                                        QStringLiteral("Відображувати осіб, що засвідчили документ"), false);
     acShowExecutivesSign = signAction("acShowExecutivesSign", QStringLiteral("Підготовка"),
@@ -334,17 +202,6 @@ void TDispositiveDocumentsAccForm::buildActions()
     });
 
     // The focus shortcuts of the quick filter; they carry no caption.
-    const auto focusAction = [w](const char* name, const QKeySequence& key, TLazyEdit* edit, bool caretAtEnd) {
-        QAction* a = plainAction(w, name, QString(), key);
-        connect(a, &QAction::triggered, w, [w, edit, caretAtEnd] {
-            if (!w->isActiveWindow() || !edit->isEnabled())
-                return;
-            edit->setFocus();
-            if (caretAtEnd)
-                edit->end(false);
-        });
-        return a;
-    };
     acTermFiltering = focusAction("acTermFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), TermStartEdit, false);
     acNumberFiltering = focusAction("acNumberFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), DocNumEdit, false);
     acContentFiltering = focusAction("acContentFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), ContentEdit, true);
@@ -356,59 +213,7 @@ void TDispositiveDocumentsAccForm::buildActions()
 
 void TDispositiveDocumentsAccForm::buildMenus()
 {
-    const auto menu = [this](TDBExtGrid* grid, const char* name) {
-        auto* m = new QMenu(this);
-        m->setObjectName(QString::fromLatin1(name));
-        connect(grid, &QWidget::customContextMenuRequested, this, [this, m, grid](const QPoint& at) {
-            TDBFCustomAction::UpdateAll();
-            m->popup(grid->viewport()->mapToGlobal(at));
-        });
-        return m;
-    };
-    DocumentsListPopupMenu = menu(DocumentsGrid, "DocumentsListPopupMenu");
-    QMenu* m = DocumentsListPopupMenu;
-    m->addActions({acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord});
-    m->addSeparator();
-    m->addAction(acRecordActionsList);
-    m->addSeparator();
-    m->addActions({acRegJournals, acAddRegJournals});
-    m->addSeparator();
-    m->addActions({acRecordsCount, acSelRowsCount});
-    m->addSeparator();
-    QMenu* print = m->addMenu(QStringLiteral("Друк документів"));
-    print->setToolTip(QStringLiteral("Формування та друк документів"));
-    print->addActions({acPrint, acCommonDocInfo, acDocumentsRegistry});
-    m->addAction(acOriginals);
-    QMenu* more = m->addMenu(QStringLiteral("Додаткова обробка"));
-    more->addAction(acChangeDocRegJournal);
-    m->addSeparator();
-    m->addActions({acSortManager, acColManager, acAdvFiltering});
-    m->addSeparator();
-    m->addAction(acDetailsView);
-    m->addSeparator();
-    m->addAction(acRefreshRecords);
-
-    SignaturesListPopupMenu = menu(SignaturesGrid, "SignaturesListPopupMenu");
-    m = SignaturesListPopupMenu;
-    m->addAction(acRecordActionsList);
-    m->addSeparator();
-    m->addAction(acRecordsCount);
-    m->addSeparator();
-    m->addActions({acSortManager, acColManager});
-    m->addSeparator();
-    m->addActions({acShowAffirmationSign, acShowControlSign, acShowExecutivesSign, acShowAdjustmentSign});
-    m->addSeparator();
-    m->addAction(acRefreshRecords);
-
-    MailingListPopupMenu = menu(MailingListGrid, "MailingListPopupMenu");
-    m = MailingListPopupMenu;
-    m->addAction(acRecordActionsList);
-    m->addSeparator();
-    m->addAction(acRecordsCount);
-    m->addSeparator();
-    m->addActions({acSortManager, acColManager});
-    m->addSeparator();
-    m->addAction(acRefreshRecords);
+    TDocumentRegisterForm::buildMenus({acShowAffirmationSign, acShowControlSign, acShowExecutivesSign, acShowAdjustmentSign});
 }
 
 // ---- Filters and statements -------------------------------------------------------------------
@@ -446,21 +251,9 @@ bool TDispositiveDocumentsAccForm::ShowExtendedFilter()
     return ShowDispositiveDocsExtendedFilter(this, Filter->ExtendedFilter, Database, 0) == 1;
 }
 
-void TDispositiveDocumentsAccForm::ShowFormTemplates()
-{
-    OpenWindowByCode(wcFormTemplates, this, false, nullptr, nullptr, nullptr, false);
-}
-
 bool TDispositiveDocumentsAccForm::IsExtendedFilterActive()
 {
     return Filter && Filter->ExtendedFilter.IsActive();
-}
-
-QString TDispositiveDocumentsAccForm::GetTemplatesName() { return kTemplatesName; }
-
-QString TDispositiveDocumentsAccForm::GetSettingsPath(bool forSaving)
-{
-    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
 }
 
 int TDispositiveDocumentsAccForm::SignatureFilter() const
@@ -506,132 +299,22 @@ void TDispositiveDocumentsAccForm::SetQueryParams(TIBQuery* query, TQueryKind qu
 
 // ---- Journals ---------------------------------------------------------------------------------
 
-void TDispositiveDocumentsAccForm::SetCurrentJournal(const Variant& id, const QString& name)
-{
-    Journals.SetCurrent(id, name);
-}
-
-void TDispositiveDocumentsAccForm::ApplyRegJournals()
-{
-    if (!ServiceQuery) {
-        setWindowTitle(_strDispositiveDocsTitle);
-        return;
-    }
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            Journals.Update(*ServiceQuery->Query());
-            if (ServiceQuery->Transaction()->Active())
-                ServiceQuery->Transaction()->Commit();
-            return;
-        } catch (const EIBError&) {
-            records_.Rollback();
-            // The stored journals could not be checked: the first journal of the type takes over.
-            Journals.SetCurrent(Variant(), QString());
-            LastJournals.clear();
-        }
-    }
-    setWindowTitle(_strDispositiveDocsTitle);
-}
-
-void TDispositiveDocumentsAccForm::SelectCurrentJournal()
-{
-    if (Journals.ChooseCurrent()) {
-        ApplyRegJournals();
-        DocumentsGrid->setFocus();
-        update();
-        RefreshRecords(Variant(), nullptr, true);
-    }
-}
-
-void TDispositiveDocumentsAccForm::SelectAdditionalJournals()
-{
-    if (Journals.ChooseAdditional()) {
-        ApplyRegJournals();
-        RefreshRecords(Variant(), nullptr, true);
-    }
-}
-
-void TDispositiveDocumentsAccForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
-{
-    if (actionClass == TDBActionClass(typeid(TDBFRegJournals)))
-        SelectCurrentJournal();
-    else if (actionClass == TDBActionClass(typeid(TDBFAddRegJournals)))
-        SelectAdditionalJournals();
-    else if (actionClass == TDBActionClass(typeid(TDBFChangeDocRegJournal)))
-        ChangeDocRegJournal();
-}
-
 void TDispositiveDocumentsAccForm::ChangeDocRegJournal()
 {
-    TJournalTransferRequest request;
-    request.Owner = this;
-    request.Database = Database;
-    request.DataModule = LocalDataModule;
-    request.WriteQuery = ServiceQuery;
-    request.CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
-    request.SelectedIds = IntegerListText(DocumentsGrid->GetSelectedIds());
-    request.PickTarget = OnPickTargetJournal;
-    request.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
-    TransferToJournal(DispositiveJournalTransfer(), request);
+    transferDocuments(DispositiveJournalTransfer());
 }
 
 // ---- Data cycle -------------------------------------------------------------------------------
 
-void TDispositiveDocumentsAccForm::BeforeAction()
-{
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{AddButton, EditButton, DeleteButton, FindButton,
-                                                                      ClearFilterButton, AdvFilteringButton})
-        UnbindActionButton(b);
-}
-
-void TDispositiveDocumentsAccForm::AfterAction()
-{
-    BindPictureButton(FindButton, acRefreshRecords);
-    BindPictureButton(ClearFilterButton, acClearFilters);
-    AdvFilteringButton->setIcon(QIcon());
-    acAdvFiltering->Update();
-    BindPictureButton(AdvFilteringButton, acAdvFiltering);
-    if (MainButtonsShown) {
-        BindActionButton(AddButton, acAddRecord);
-        BindActionButton(EditButton, acEditRecord);
-        BindActionButton(DeleteButton, acDeleteRecord);
-    }
-}
-
 void TDispositiveDocumentsAccForm::updateRecordGroup(bool present)
 {
-    if (present)
-        SupportedActions.Add<TDBFDeleteRecord>()
-            .Add<TDBFChangeDocRegJournal>()
-            .Add<TDBFCommonDocInfo>()
-            .Add<TDBFDocumentsRegistry>();
-    else
-        SupportedActions.Remove<TDBFDeleteRecord>()
-            .Remove<TDBFChangeDocRegJournal>()
-            .Remove<TDBFCommonDocInfo>()
-            .Remove<TDBFDocumentsRegistry>();
-    // The card's commands wait for the card.
-    if (present && ShowDispositiveDocEditor.IsRegistered())
-        SupportedActions.Add<TDBFEditRecord>();
-    else
-        SupportedActions.Remove<TDBFEditRecord>();
-    acOriginals->setEnabled(present && IsWindowRegistered(wcDocOriginalsList));
+    updateRecordCommands(present, ShowDispositiveDocEditor.IsRegistered());
 }
 
 int TDispositiveDocumentsAccForm::focusLevel() const
 {
     const QWidget* focus = QApplication::focusWidget();
     return focus == SignaturesGrid ? 1 : focus == MailingListGrid ? 2 : 0;
-}
-
-void TDispositiveDocumentsAccForm::openDetail(TEXIBQuery* detail)
-{
-    TIBQuery* q = detail->Query();
-    q->Close();
-    if (q->SQL().join(QString()).trimmed().isEmpty())
-        return;
-    BindFromRow(q, DocumentsQuery->Query());
-    q->Open();
 }
 
 void TDispositiveDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
@@ -721,43 +404,6 @@ void TDispositiveDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key,
     DocumentsGrid->SyncCurrentRecord();
 }
 
-void TDispositiveDocumentsAccForm::RefreshDetails()
-{
-    detailTimer_->stop();
-    if (!DocumentsQuery || !DetailPanel->isVisible())
-        return;
-    try {
-        openDetail(SignaturesQuery);
-        openDetail(MailingListQuery);
-    } catch (const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, isVisible());
-    }
-    SignaturesGrid->SyncCurrentRecord();
-    MailingListGrid->SyncCurrentRecord();
-}
-
-void TDispositiveDocumentsAccForm::SetDetailsVisible(bool show)
-{
-    if (DetailPanel->isVisible() == show && details_.Shown() == show)
-        return;
-    details_.SetShown(show);
-    if (acDetailsView->isChecked() != show)
-        acDetailsView->setChecked(show);
-    if (show) {
-        details_.Place(details_.Extent, DocumentsPanel->minimumHeight());
-        if (isVisible()) {
-            Variant id;
-            if (HasRows(DocumentsQuery))
-                DocumentsGrid->GetRecordId(id);
-            RefreshRecords(id, nullptr, true);
-        }
-    } else {
-        for (TEXIBQuery* q : {SignaturesQuery, MailingListQuery})
-            if (q)
-                q->Query()->Close();
-    }
-}
-
 // ---- Reports ----------------------------------------------------------------------------------
 
 TDocumentRegisterPrinter& TDispositiveDocumentsAccForm::Reports()
@@ -786,105 +432,16 @@ void TDispositiveDocumentsAccForm::DoReportAction(TDBActionClass actionClass, TD
                              [this]() -> TDocumentRegisterPrinter& { return Reports(); });
 }
 
-// ---- Counts -----------------------------------------------------------------------------------
-
-void TDispositiveDocumentsAccForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
-{
-    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !ServiceQuery || !ValidateFilters(Filters))
-        return;
-    if (!CurrentJournal.HasValue()) {
-        ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
-        return;
-    }
-    // The focused list is counted: a detail list over the current document.
-    const QWidget* focus = QApplication::focusWidget();
-    const int kind = focus == SignaturesGrid ? DispositiveDocumentsQuery::kSignatures
-                     : focus == MailingListGrid ? DispositiveDocumentsQuery::kMailingList
-                                                : DispositiveDocumentsQuery::kDocuments;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = ServiceQuery->Query();
-    std::uint64_t result = 0;
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, TQueryKind::FromCode(kind),
-                                     TFilterConditions::With, TJoins::OfVisibleColumns, {}));
-        if (kind == DispositiveDocumentsQuery::kDocuments)
-            SetQueryParams(q, qkList, Variant(), Variant());
-        else
-            BindFromRow(q, DocumentsQuery->Query());
-        q->Open();
-        TField* f = q->FindField(QStringLiteral("RESULT"));
-        result = f && !f->IsNull() ? std::uint64_t(f->AsInt64()) : 0;
-        q->Close();
-        ServiceQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        records_.Fail(error, kCallerCode);
-        return;
-    }
-    if (report) {
-        report->FormatMessage({Variant::FromInt64(std::int64_t(result))});
-        report->SetMessageReady(true);
-        report->SetMessageOwner(this);
-    }
-}
-
 // ---- Record actions ---------------------------------------------------------------------------
-
-void TDispositiveDocumentsAccForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
-{
-    if (actionClass == TDBActionClass(typeid(TDBFDeleteRecord))) {
-        if (!HasRows(DocumentsQuery))
-            return;
-        const bool several = DocumentsGrid->SelectionType() == gstAll || DocumentsGrid->SelectedRows().size() > 1;
-        records_.Delete(DocumentsGrid->GetSelectedIds(), several);
-        return;
-    }
-    DocumentsGrid->clearSelection();
-    if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList)))
-        showRecordLog();
-    else if (actionClass == TDBActionClass(typeid(TDBFAddRecord)))
-        addRecord();
-    else if (actionClass == TDBActionClass(typeid(TDBFEditRecord)))
-        editRecord();
-}
-
-void TDispositiveDocumentsAccForm::showRecordLog()
-{
-    TUserActionsFilter filter;
-    Variant id;
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus == SignaturesGrid) {
-        filter.ObjectName = QStringLiteral("DOCUMENT_SIGNATURES_LIST");
-        filter.RecordId = SignaturesGrid->GetRecordId(id);
-    } else if (focus == MailingListGrid) {
-        filter.ObjectName = QStringLiteral("DISPOSITIVE_MAILING_LIST");
-        filter.RecordId = MailingListGrid->GetRecordId(id);
-    } else {
-        filter.ObjectName = QStringLiteral("DISPOSITIVE_DOCUMENTS");
-        filter.RecordId = DocumentsGrid->GetRecordId(id);
-    }
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
-}
 
 void TDispositiveDocumentsAccForm::addRecord()
 {
     if (!ServiceQuery || !ShowDispositiveDocEditor.IsRegistered())
         return;
     TDispositiveDocData data;
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT CURRENT_TIMESTAMP(0) AS CREATION_DATE,J.* FROM SYS$GETREGJOURNALPARAMS(:ID) J"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(CurrentJournal.Key);
-        q->Open();
-    } catch (const EIBError& error) {
-        records_.Fail(error, records_.Description().AddCode);
+    TIBQuery* q = openJournalParams();
+    if (!q)
         return;
-    }
-    if (q->IsEmpty() || !(IntOf(q, "RJ_MAIN_ACCESS_RIGHTS") & 2)) {
-        records_.Refuse(_strDocumentAddAcc);
-        return;
-    }
     readJournal(q, data);
     q->Close();
     const TRegJournalWorkParams& journal = data.RegJournalParams;
@@ -903,37 +460,14 @@ void TDispositiveDocumentsAccForm::editRecord()
         return;
     Variant id;
     DocumentsGrid->GetRecordId(id);
-    const int rowRights = IntOf(DocumentsQuery->Query(), "ACCESS_RIGHTS", -1);
     bool readOnly = true;
     bool lockRefused = false;
-    if (rowRights & 4) {
-        switch (records_.Lock(id)) {
-        case rz::lookups::TRowLock::Taken:
-            readOnly = false;
-            break;
-        case rz::lookups::TRowLock::Conflict:
-            lockRefused = true;
-            break;
-        case rz::lookups::TRowLock::NoPrivilege:
-            readOnly = false;
-            lockRefused = true;
-            break;
-        case rz::lookups::TRowLock::Failed:
-            return;
-        }
-    }
-    TDispositiveDocData data;
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(DispositiveDocumentsQuery::kCardData),
-                                     TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
-        q->ParamByName(QStringLiteral("ID")).SetValue(id);
-        q->Open();
-    } catch (const EIBError& error) {
-        records_.Fail(error, records_.Description().EditCode);
+    if (!lockForCard(id, readOnly, lockRefused))
         return;
-    }
+    TDispositiveDocData data;
+    TIBQuery* q = openCardData(id);
+    if (!q)
+        return;
     if (q->IsEmpty()) {
         // The document vanished meanwhile: the lock taken for it goes with the rollback.
         records_.Rollback();
@@ -943,9 +477,7 @@ void TDispositiveDocumentsAccForm::editRecord()
     }
     DispositiveDocumentsQuery::ReadDocument(*q, data);
     readJournal(q, data);
-    std::uint32_t rights = data.RegJournalParams.FMainAccessRights & std::uint32_t(IntOf(q, "ACCESS_RIGHTS", -1));
-    if (lockRefused)
-        rights &= ~std::uint32_t(2 | 4);
+    const std::uint32_t rights = cardRights(data.RegJournalParams.FMainAccessRights, q, lockRefused);
     data.RegJournalParams.FMainAccessRights = rights;
     data.ACCESS_RIGHTS = rights;
     data.ReadOnly = readOnly;
@@ -965,199 +497,17 @@ void TDispositiveDocumentsAccForm::storeCard(TDispositiveDocData& data, bool add
     update();
     // The number the card held is given back only once the document that took it is committed
     // or rolled back, so that no other card gets it in between.
-    struct TReleaseHeld {
-        TDispositiveDocumentsAccForm* form;
-        TDispositiveDocData& data;
-        ~TReleaseHeld()
-        {
-            if (data.HELD_YEAR == 0 || !form->LocalDataModule)
-                return;
-            TFreeNumberReservation held(DispositiveDocumentsQuery::FreeNumberProcedures(), form->records_.Description().AddCode);
-            held.Hold(data.HELD_NUMBER, data.HELD_YEAR);
-            held.Release(form->LocalDataModule, data.RegJournalParams.Id, form, true);
-            data.HELD_NUMBER = held.Number();
-            data.HELD_YEAR = held.Year();
-        }
-    } releaseHeld{this, data};
+    const auto releaseHeld = qScopeGuard([this, &data] {
+        releaseHeldNumber(data.HELD_NUMBER, data.HELD_YEAR, data.RegJournalParams.Id,
+                          DispositiveDocumentsQuery::FreeNumberProcedures());
+    });
     if (result != 1 || readOnly || !data.IsModified()) {
         records_.Rollback();
         return;
     }
-    const std::int32_t code = adding ? records_.Description().AddCode : records_.Description().EditCode;
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without,
-                                     TQueryKind::FromCode(adding ? DispositiveDocumentsQuery::kInsertDocument
-                                                                 : DispositiveDocumentsQuery::kUpdateDocument),
-                                     TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
-        DispositiveDocumentsQuery::SetDocumentParams(*q, data);
-        q->ExecSQL();
-    } catch (const EIBError& error) {
-        records_.Fail(error, code);
-        return;
-    }
-    if (!records_.Commit(code))
+    if (!storeDocument(adding, [&data](TIBQuery& q) { DispositiveDocumentsQuery::SetDocumentParams(q, data); }))
         return;
     DocumentsGrid->setFocus();
     // A new document is read with the list again; an edited one is read again in place.
     RefreshRecords(data.Id, this, adding);
-}
-
-void TDispositiveDocumentsAccForm::DocumentsGridDblClick()
-{
-    TDBFCustomAction::UpdateAll();
-    if ((QApplication::keyboardModifiers() & Qt::ControlModifier) && acOriginals->isEnabled())
-        acOriginals->trigger();
-    else if (acEditRecord->isEnabled())
-        acEditRecord->trigger();
-}
-
-void TDispositiveDocumentsAccForm::acOriginalsExecute()
-{
-    if (isVisible() && !isActiveWindow())
-        return;
-    if (!OriginalsEnabled) {
-        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
-        return;
-    }
-    if (!HasRows(DocumentsQuery) || !ServiceQuery)
-        return;
-    DocumentsGrid->clearSelection();
-    Variant id;
-    DocumentsGrid->GetRecordId(id);
-    TDocOriginalsFilter filter;
-    filter.MailParamsProvider = AskEMailSendParams;
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral(
-            "SELECT AR.ACCESS_RIGHTS,D.DOC_TYPE_NAME,D.DISPOSITIVE_DOC_INDEX,D.DISPOSITIVE_DOC_DATE FROM DISPOSITIVE_DOCUMENTS_VIEW D "
-            "LEFT JOIN WF$GETDISPDOCACCESSRIGHTS(D.REG_JOURNAL_ID,D.DISPOSITIVE_DOC_ID,D.DISPOSITIVE_DOC_DATE,D.DOC_TYPE_ID,"
-            "D.NOMENCLATURE_ID) AR ON 1=1 WHERE D.DISPOSITIVE_DOC_ID=:ID"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(id);
-        q->Open();
-        if (q->IsEmpty()) {
-            records_.Rollback();
-            return;
-        }
-        const QString type = VarToStrDef(valueOf(q, "DOC_TYPE_NAME"), QString());
-        const QString title = Format(_strDocTitleTemplate, {Variant(type), valueOf(q, "DISPOSITIVE_DOC_INDEX"),
-                                                            Variant(DateToStr(VarToDateTimeDef(valueOf(q, "DISPOSITIVE_DOC_DATE"), 0)))});
-        filter.DocumentKind = 3;
-        filter.DocumentId = id;
-        filter.Caption = Format(_strDocOriginalCaption, {Variant(title)});
-        filter.DefaultName = type;
-        const int rights = IntOf(q, "ACCESS_RIGHTS", 0);
-        filter.ReadOnly = !(rights & (2 | 4));
-        filter.ReferenceDate = Today;
-        q->Close();
-        ServiceQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        records_.Fail(error, kCallerCode);
-        return;
-    }
-    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
-    if (OriginalsMarkIsStale(filter, DocumentsQuery->Query())) {
-        update();
-        RefreshRecords(id, this, false);
-    }
-}
-
-// ---- Settings ---------------------------------------------------------------------------------
-
-void TDispositiveDocumentsAccForm::SetSettings(const TDBExtFormSettings&)
-{
-    SaveFlags |= sfExtendedFilters;
-}
-
-void TDispositiveDocumentsAccForm::SetShowMainButtons(bool show)
-{
-    if (show == MainButtonsShown)
-        return;
-    for (QPushButton* b : {AddButton, EditButton, OriginalsButton, DeleteButton, CloseButton})
-        b->setVisible(show);
-    MainButtonsShown = show;
-    AfterAction();
-}
-
-void TDispositiveDocumentsAccForm::SaveSettingsAsTemplate()
-{
-    SaveFormTemplate(this, Database, nullptr);
-}
-
-void TDispositiveDocumentsAccForm::LoadSettings(TBaseRegistryController* store)
-{
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        const QString path = GetSettingsPath(false);
-        if (path.isEmpty())
-            return;
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
-    // A window without a saved state takes the database's default template for this screen.
-    if (ServiceQuery && store->GetTotalItemsCount() <= 2) {
-        const QSize screen = this->screen() ? this->screen()->size() : QSize(1024, 768);
-        try {
-            if (auto templateStore = OpenDefaultFormTemplate(*ServiceQuery->Query(), Database, GetTemplatesName(), screen)) {
-                own = std::move(templateStore);
-                store = own.get();
-            }
-            ServiceQuery->Transaction()->Commit();
-        } catch (const EIBError& error) {
-            records_.Fail(error, kCallerCode);
-        }
-    }
-    TDBExtForm::LoadSettings(store);
-    if (SaveFlags & sfSize) {
-        if (store->ValueExists(QStringLiteral("DetailsHeight")))
-            details_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("DetailsHeight")));
-        if (store->ValueExists(QStringLiteral("MailingListWidth"))) {
-            mailing_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("MailingListWidth")));
-            mailing_.Place(mailing_.Extent, SignaturesPanel->minimumWidth());
-        }
-    }
-    if (SaveFlags & sfElements) {
-        if (store->ValueExists(QStringLiteral("ShowDetails"))
-            && store->ReadBool(QStringLiteral("ShowDetails")) != acDetailsView->isChecked())
-            acDetailsView->trigger();
-        std::int32_t signatures = kDefaultSignatureFilter;
-        store->ReadIntegerDef(QStringLiteral("SignatureFilter"), signatures, kDefaultSignatureFilter);
-        SetSignatureFilter(signatures);
-    }
-}
-
-void TDispositiveDocumentsAccForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
-{
-    if (!flags)
-        return;
-    const QString path = GetSettingsPath(false);
-    if (!store && path.isEmpty())
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    if (!SupportedActions.Contains<TDBFSaveSettings>() || !Settings.SaveFormSize)
-        return;
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
-    if (flags & sfElements) {
-        store->WriteBool(QStringLiteral("ShowDetails"), acDetailsView->isChecked());
-        store->WriteInteger(QStringLiteral("SignatureFilter"), SignatureFilter());
-    }
-    if (flags & sfSize) {
-        store->WriteInteger(QStringLiteral("DetailsHeight"), UnscaleValue(details_.Size()));
-        store->WriteInteger(QStringLiteral("MailingListWidth"), UnscaleValue(mailing_.Size()));
-    }
-}
-
-void TDispositiveDocumentsAccForm::DoClose(TCloseAction&)
-{
-    Journals.Save();
 }

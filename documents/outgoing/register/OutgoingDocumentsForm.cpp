@@ -1,7 +1,7 @@
 #include "documents/outgoing/register/OutgoingDocumentsForm.h"
 
 #include "properties/AddPropertyColumns.h"
-#include "framework/foundation/FreeNumberReservation.h"
+#include "framework/foundation/RegisterRows.h"
 
 #include "documents/outgoing/register/OutgoingDocumentsColumns.h"
 #include "documents/outgoing/register/OutgoingDocumentsQuery.h"
@@ -9,9 +9,8 @@
 #include "documents/outgoing/register/OutgoingRegisterPrinting.h"
 #include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
-#include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
-#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/FreeNumberReservation.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -36,9 +35,6 @@
 #include "platform/SysUtils.h"
 #include "reports/engine/CardsSelector.h"
 #include "reports/engine/Periodselectorrep.h"
-#include "settings/DefaultFormTemplate.h"
-#include "settings/EMailSendParamsEditorForm.h"
-#include "settings/FormTemplateSaver.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Asr.h"
 #include "shell/Clientactions.h"
@@ -57,7 +53,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 #include <QToolButton>
@@ -82,36 +77,13 @@ const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 constexpr std::int32_t kCallerCode = 0xB015;
 // The detail lists follow the documents after a short pause of their moves.
 constexpr int kDetailDelay = 60;
-constexpr int kDefaultSignatureFilter = 1;
 // How far past the rows read a stored document is looked for at its own place in an unsorted list.
 constexpr int kLocateReach = 1000;
-
-int intOf(TIBQuery* q, const char* name, int def = 0)
-{
-    TField* f = q->FindField(QString::fromLatin1(name));
-    return f && !f->IsNull() ? f->AsInteger() : def;
-}
 
 Variant valueOf(TIBQuery* q, const char* name)
 {
     TField* f = q->FindField(QString::fromLatin1(name));
     return f ? f->Value() : Variant::Null();
-}
-
-bool hasRows(const TEXIBQuery* query)
-{
-    return query && query->Query()->Active() && !query->Query()->IsEmpty();
-}
-
-// Binds each parameter of the detail statement to the same-named field of the master's row.
-void bindFromRow(TIBQuery* query, TIBQuery* master)
-{
-    const bool row = master && master->Active() && !master->IsEmpty();
-    for (int i = 0; i < query->ParamCount(); ++i) {
-        TParam& p = query->Params(i);
-        TField* f = row ? master->FindField(p.Name()) : nullptr;
-        p.SetValue(f ? f->Value() : Variant::Null());
-    }
 }
 
 // The journal's work parameters and the creation time of the row of the card statements.
@@ -169,31 +141,46 @@ void setDocumentParams(TIBQuery* q, const TOutgoingDocData& d)
     param("VENALITY").SetAsInteger(d.VENALITY_INFO ? 1 : 0);
 }
 
-QAction* plainAction(QWidget* form, const char* name, const QString& caption, const QKeySequence& shortcut = {})
+TDocumentRegisterDescription outgoingRegister()
 {
-    auto* a = new QAction(caption, form);
-    a->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty()) {
-        a->setShortcut(shortcut);
-        a->setShortcutContext(Qt::WindowShortcut);
-    }
-    form->addAction(a);
-    return a;
+    TDocumentRegisterDescription d;
+    d.Journals = {_strOutgoingDocsTitle, QStringLiteral("2"), false};
+    d.Records = {QStringLiteral("OUTGOING_DOCUMENTS"), QStringLiteral("OUTGOING_DOC_ID"), QStringLiteral("D.OUTGOING_DOC_ID"),
+                 kCallerCode, 0x1B015, 0x1B016, 0x1B017};
+    d.SettingsName = kSettingsName;
+    d.TemplatesName = kTemplatesName;
+    d.MailingListObject = QStringLiteral("OUTGOING_MAILING_LIST");
+    d.OriginalsStatement = QStringLiteral(
+        "SELECT AR.ACCESS_RIGHTS,D.DOC_TYPE_NAME,D.OUTGOING_DOC_INDEX,D.OUTGOING_DOC_DATE FROM OUTGOING_DOCUMENTS_VIEW D "
+        "LEFT JOIN WF$GETOUTGOINGDOCACCESSRIGHTS(D.REG_JOURNAL_ID,D.OUTGOING_DOC_ID,D.OUTGOING_DOC_DATE,D.DOC_TYPE_ID,"
+        "D.NOMENCLATURE_ID) AR ON 1=1 WHERE D.OUTGOING_DOC_ID=:ID");
+    d.OriginalsIndexField = QStringLiteral("OUTGOING_DOC_INDEX");
+    d.OriginalsDateField = QStringLiteral("OUTGOING_DOC_DATE");
+    d.OriginalsKind = 2;
+    d.DefaultSignatureFilter = 1;
+    d.DocumentsKind = OutgoingDocumentsQuery::kDocuments;
+    d.SignaturesKind = OutgoingDocumentsQuery::kSignatures;
+    d.MailingListKind = OutgoingDocumentsQuery::kMailingList;
+    d.CardDataKind = OutgoingDocumentsQuery::kCardData;
+    d.InsertKind = OutgoingDocumentsQuery::kInsertDocument;
+    d.UpdateKind = OutgoingDocumentsQuery::kUpdateDocument;
+    d.Title = _strOutgoingDocsTitle;
+    d.AddRefused = _strDocumentAddAcc;
+    d.EditRefused = _strDocumentEditAcc;
+    d.OriginalCaption = _strDocOriginalCaption;
+    d.DocTitleTemplate = _strDocTitleTemplate;
+    return d;
 }
 
 } // namespace
 
 TOutgoingDocumentsForm::TOutgoingDocumentsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
                                                bool modal, TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams),
-      QuickFilter(*this, [this]() -> TOutgoingDocFilter& { return *Filter; }),
-      Journals(*this, {_strOutgoingDocsTitle, QStringLiteral("2"), false}),
-      records_(*this, {QStringLiteral("OUTGOING_DOCUMENTS"), QStringLiteral("OUTGOING_DOC_ID"),
-                       QStringLiteral("D.OUTGOING_DOC_ID"), kCallerCode, 0x1B015, 0x1B016, 0x1B017})
+    : TDocumentRegisterForm(owner, database, transaction, modal, openParams, outgoingRegister()),
+      QuickFilter(*this, [this]() -> TOutgoingDocFilter& { return *Filter; })
 {
     setObjectName(QStringLiteral("OutgoingDocumentsForm"));
     HelpContext = 56;
-    UserActionsFilter = std::make_unique<TUserActionsSelectorFilter>();
 
     buildWindow();
     buildActions();
@@ -209,58 +196,22 @@ TOutgoingDocumentsForm::TOutgoingDocumentsForm(QWidget* owner, TIBDatabase* data
 
     if (GetApplicationSettings().DateMaskedEdit)
         QuickFilter.SetDateMask(kDateMask);
-    // The export and the analysis of the list over the register's own statement.
-    BindFormGridDataHandlers(this, DocumentsGrid, kCallerCode);
-
-    SupportedActions.Add<TDBFRefreshRecords>()
-        .Add<TDBFSaveSettings>()
-        .Add<TDBFResetSettings>()
-        .Add<TDBFClearFilters>()
-        .Add<TDBFAddRecord>()
-        .Add<TDBFRecordActionsList>()
-        .Add<TDBFRecordsCount>()
-        .Add<TDBFAdvFiltering>()
-        .Add<TDBFMainButtonsState>()
-        .Add<TDBFSaveSettingsAsTemplate>()
-        .Add<TDBFFormTemplates>()
-        .Add<TDBFRegJournals>()
-        .Add<TDBFAddRegJournals>();
-
-    const rz::grid::TDocumentRegisterQueries queries =
-        rz::grid::MakeDocumentRegisterQueries(LocalDataModule, DocumentsGrid, SignaturesGrid, MailingListGrid,
-                                              QStringLiteral("OUTGOING_DOC_ID"), QStringLiteral("MAILING_LIST_ID"));
-    DocumentsQuery = queries.Documents;
-    SignaturesQuery = queries.Signatures;
-    MailingListQuery = queries.MailingList;
-    ServiceQuery = queries.Service;
-    if (DocumentsQuery) {
-        DocumentsQuery->Query()->AfterScroll = [this](TIBQuery*) {
-            if (DetailPanel->isVisible() && (SignaturesQuery->Query()->Active() || MailingListQuery->Query()->Active()))
-                detailTimer_->start();
-        };
-    }
-    records_.DataModule = LocalDataModule;
-    records_.ServiceQuery = ServiceQuery;
-    records_.ListStatement = [this](const QString& fields, const QString& extra) {
-        return BuildQueryText(fields, TOrderBy::Without, qkList, TFilterConditions::Without, TJoins::OfVisibleColumns, extra);
-    };
-    records_.ListParams = [this](TIBQuery& q) { SetQueryParams(&q, qkList, Variant(), Variant()); };
-    records_.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
-
-    Today = Date();
-    Journals.Restore();
-    ApplyRegJournals();
+    startRegister(QStringLiteral("OUTGOING_DOC_ID"), QStringLiteral("MAILING_LIST_ID"));
 }
 
 TOutgoingDocumentsForm::~TOutgoingDocumentsForm()
 {
-    detailTimer_->stop();
-    if (DocumentsQuery) {
-        DocumentsQuery->Query()->AfterScroll = nullptr;
-        DocumentsGrid->SetDataSet(nullptr);
-        SignaturesGrid->SetDataSet(nullptr);
-        MailingListGrid->SetDataSet(nullptr);
-    }
+    detachLists();
+}
+
+void TOutgoingDocumentsForm::detailsShownChanged()
+{
+    QTimer::singleShot(0, this, [this] { UpdateSizeLimits(); });
+}
+
+TDocumentRegisterForm::TSearchButtons TOutgoingDocumentsForm::searchButtons() const
+{
+    return {FindButton, ClearFilterButton, AdvFilteringButton};
 }
 
 // ---- Building ---------------------------------------------------------------------------------
@@ -272,28 +223,7 @@ void TOutgoingDocumentsForm::buildWindow()
     resize(ScaleValue(716), ScaleValue(374 + 36));
     setMinimumWidth(ScaleValue(700));
 
-    const auto grids = [this](rz::grid::TDocumentRegisterFrame& made) {
-        DocumentsBox = made.DocumentsBox;
-        SignaturesBox = made.SignaturesBox;
-        MailingListBox = made.MailingListBox;
-        buildGrids();
-    };
-    const rz::grid::TDocumentRegisterFrame f = rz::grid::BuildDocumentRegisterFrame(
-        *this, FilterBox, _strDocumentsBox, _strSignaturesBox, _strMailingListBox, grids);
-    frame_ = f;
-    MainPanel = f.MainPanel;
-    DocumentsPanel = f.DocumentsPanel;
-    DetailSplitter = f.DetailSplitter;
-    DetailPanel = f.DetailPanel;
-    SignaturesPanel = f.SignaturesPanel;
-    MailingListPanel = f.MailingListPanel;
-    AddButton = f.AddButton;
-    EditButton = f.EditButton;
-    OriginalsButton = f.OriginalsButton;
-    DeleteButton = f.DeleteButton;
-    CloseButton = f.CloseButton;
-    details_ = f.Details;
-    mailing_ = f.Mailing;
+    frame_ = buildFrame(FilterBox, _strDocumentsBox, _strSignaturesBox, _strMailingListBox, [this] { buildGrids(); });
 
     detailTimer_ = (new rz::forms::TRowFollower(this, kDetailDelay, [this] { RefreshDetails(); }))->Timer();
     connect(DetailSplitter, &QSplitter::splitterMoved, this, [this] { UpdateSizeLimits(); });
@@ -347,82 +277,8 @@ void TOutgoingDocumentsForm::buildGrids()
 void TOutgoingDocumentsForm::buildActions()
 {
     TOutgoingDocumentsForm* const w = this;
-    acAddRecord = new TDBFAddRecord(w);
-    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
-    acDuplicateRecord = new TDBFDuplicateRecord(w);
-    acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
-    acDuplicateRecord->setVisible(false);
-    acEditRecord = new TDBFEditRecord(w);
-    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
-    acDeleteRecord = new TDBFDeleteRecord(w);
-    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
-    acRecordsCount = new TDBFRecordsCount(w);
-    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    acRecordActionsList = new TDBFRecordActionsList(w);
-    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
-    acActivateDataGrid = new TDBFActivateDataGrid(w);
-    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
-    acRefreshRecords = new TDBFRefreshRecords(w);
-    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
-    acClearFilters = new TDBFClearFilters(w);
-    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    acAdvFiltering = new TDBFAdvFiltering(w);
-    acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
-    SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
-    acSaveSettings = new TDBFSaveSettings(w);
-    acResetSettings = new TDBFResetSettings(w);
-    acMainButtonsState = new TDBFMainButtonsState(w);
-    acPrint = new TDBFPrint(w);
+    buildCommands();
     acPrint->setText(QStringLiteral("Реєстраційно-контрольна картка"));
-    acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    acPrintPreview = new TDBFPrintPreview(w);
-    acPrintPreview->setText(QStringLiteral("Попередній перегляд"));
-    acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-    acRegJournals = new TDBFRegJournals(w);
-    acAddRegJournals = new TDBFAddRegJournals(w);
-    acChangeDocRegJournal = new TDBFChangeDocRegJournal(w);
-    acCommonDocInfo = new TDBFCommonDocInfo(w);
-    acDocumentsRegistry = new TDBFDocumentsRegistry(w);
-    rz::pickers::AddWindowActions(w, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordsCount,
-                                      acRecordActionsList, acActivateDataGrid, acRefreshRecords, acClearFilters,
-                                      acAdvFiltering, acSaveSettings, acResetSettings, acMainButtonsState, acPrint,
-                                      acPrintPreview, acRegJournals, acAddRegJournals, acChangeDocRegJournal,
-                                      acCommonDocInfo, acDocumentsRegistry});
-    acSelRowsCount = new TDBGSelRowsCountAction(w);
-    acSortManager = new TDBGSortManagerAction(w);
-    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
-    acColManager = new TDBGColManagerAction(w);
-    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
-    acDataExport = new TDBGDataExportAction(w);
-    acDataAggregate = new TDBGDataAggregateAction(w);
-    rz::pickers::AddGridActions(w, nullptr, {acSelRowsCount, acSortManager, acColManager, acDataExport, acDataAggregate});
-
-    acClose = plainAction(w, "acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
-    acClose->setToolTip(QStringLiteral("Зачинити поточне вікно"));
-    connect(acClose, &QAction::triggered, w, &QWidget::close);
-    acUserActionsSelector = plainAction(w, "acUserActionsSelector", QStringLiteral("Відбір за діями"),
-                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
-    acUserActionsSelector->setToolTip(QStringLiteral("Відбір за діями користувачів"));
-    acOriginals = plainAction(w, "acOriginals", QStringLiteral("Оригінали"));
-    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
-    acOriginals->setToolTip(QStringLiteral("Оригінали документів"));
-    acOriginals->setEnabled(false);
-    connect(acOriginals, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acOriginalsExecute(); }); });
-    acDetailsView = plainAction(w, "acDetailsView", QStringLiteral("Підписи, розсилання"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    acDetailsView->setToolTip(QStringLiteral("Показати чи сховати підписи та список розсилання документа"));
-    acDetailsView->setCheckable(true);
-    connect(acDetailsView, &QAction::triggered, w, [w](bool checked) {
-        if (!w->isVisible() || w->isActiveWindow())
-            RunUserAction(w, [w, checked] { w->SetDetailsVisible(checked); });
-    });
-    const auto signAction = [w](const char* name, const QString& caption, const QString& hint, bool checked) {
-        QAction* a = plainAction(w, name, caption);
-        a->setToolTip(hint);
-        a->setCheckable(true);
-        a->setChecked(checked);
-        connect(a, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->RefreshRecords(Variant(), nullptr, true); }); });
-        return a;
-    };
     acShowAffirmationSign = signAction("acShowAffirmationSign", QStringLiteral("Засвідчення"),
                                        QStringLiteral("Відображувати осіб, що засвідчили документ"), true);
     acShowExecutivesSign = signAction("acShowExecutivesSign", QStringLiteral("Підготовка"),
@@ -436,17 +292,6 @@ void TOutgoingDocumentsForm::buildActions()
     });
 
     // The focus shortcuts of the quick filter; they carry no caption.
-    const auto focusAction = [w](const char* name, const QKeySequence& key, TLazyEdit* edit, bool caretAtEnd) {
-        QAction* a = plainAction(w, name, QString(), key);
-        connect(a, &QAction::triggered, w, [w, edit, caretAtEnd] {
-            if (!w->isActiveWindow() || !edit->isEnabled())
-                return;
-            edit->setFocus();
-            if (caretAtEnd)
-                edit->end(false);
-        });
-        return a;
-    };
     acTermFiltering = focusAction("acTermFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), TermStartEdit, false);
     acNumberFiltering = focusAction("acNumberFiltering", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), DocNumEdit, false);
     acMainDocumentFiltering =
@@ -460,59 +305,7 @@ void TOutgoingDocumentsForm::buildActions()
 
 void TOutgoingDocumentsForm::buildMenus()
 {
-    const auto menu = [this](TDBExtGrid* grid, const char* name) {
-        auto* m = new QMenu(this);
-        m->setObjectName(QString::fromLatin1(name));
-        connect(grid, &QWidget::customContextMenuRequested, this, [this, m, grid](const QPoint& at) {
-            TDBFCustomAction::UpdateAll();
-            m->popup(grid->viewport()->mapToGlobal(at));
-        });
-        return m;
-    };
-    DocumentsListPopupMenu = menu(DocumentsGrid, "DocumentsListPopupMenu");
-    QMenu* m = DocumentsListPopupMenu;
-    m->addActions({acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord});
-    m->addSeparator();
-    m->addAction(acRecordActionsList);
-    m->addSeparator();
-    m->addActions({acRegJournals, acAddRegJournals});
-    m->addSeparator();
-    m->addActions({acRecordsCount, acSelRowsCount});
-    m->addSeparator();
-    QMenu* print = m->addMenu(QStringLiteral("Друк документів"));
-    print->setToolTip(QStringLiteral("Формування та друк документів"));
-    print->addActions({acPrint, acCommonDocInfo, acDocumentsRegistry});
-    m->addAction(acOriginals);
-    QMenu* more = m->addMenu(QStringLiteral("Додаткова обробка"));
-    more->addAction(acChangeDocRegJournal);
-    m->addSeparator();
-    m->addActions({acSortManager, acColManager, acAdvFiltering});
-    m->addSeparator();
-    m->addAction(acDetailsView);
-    m->addSeparator();
-    m->addAction(acRefreshRecords);
-
-    SignaturesListPopupMenu = menu(SignaturesGrid, "SignaturesListPopupMenu");
-    m = SignaturesListPopupMenu;
-    m->addAction(acRecordActionsList);
-    m->addSeparator();
-    m->addAction(acRecordsCount);
-    m->addSeparator();
-    m->addActions({acSortManager, acColManager});
-    m->addSeparator();
-    m->addActions({acShowAffirmationSign, acShowExecutivesSign, acShowAdjustmentSign});
-    m->addSeparator();
-    m->addAction(acRefreshRecords);
-
-    MailingListPopupMenu = menu(MailingListGrid, "MailingListPopupMenu");
-    m = MailingListPopupMenu;
-    m->addAction(acRecordActionsList);
-    m->addSeparator();
-    m->addAction(acRecordsCount);
-    m->addSeparator();
-    m->addActions({acSortManager, acColManager});
-    m->addSeparator();
-    m->addAction(acRefreshRecords);
+    TDocumentRegisterForm::buildMenus({acShowAffirmationSign, acShowExecutivesSign, acShowAdjustmentSign});
 }
 
 // ---- Filters and statements -------------------------------------------------------------------
@@ -550,21 +343,9 @@ bool TOutgoingDocumentsForm::ShowExtendedFilter()
     return ShowOutgoingDocsExtendedFilter(this, Filter->ExtendedFilter, Database, 0) == 1;
 }
 
-void TOutgoingDocumentsForm::ShowFormTemplates()
-{
-    OpenWindowByCode(wcFormTemplates, this, false, nullptr, nullptr, nullptr, false);
-}
-
 bool TOutgoingDocumentsForm::IsExtendedFilterActive()
 {
     return Filter && Filter->ExtendedFilter.IsActive();
-}
-
-QString TOutgoingDocumentsForm::GetTemplatesName() { return kTemplatesName; }
-
-QString TOutgoingDocumentsForm::GetSettingsPath(bool forSaving)
-{
-    return GetApplicationSettings().GetWindowSettingsPath(kSettingsName, !forSaving);
 }
 
 int TOutgoingDocumentsForm::joinMask() const
@@ -626,102 +407,23 @@ void TOutgoingDocumentsForm::SetQueryParams(TIBQuery* query, TQueryKind queryKin
 
 // ---- Journals ---------------------------------------------------------------------------------
 
-void TOutgoingDocumentsForm::SetCurrentJournal(const Variant& id, const QString& name)
+void TOutgoingDocumentsForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action)
 {
-    Journals.SetCurrent(id, name);
-}
-
-void TOutgoingDocumentsForm::ApplyRegJournals()
-{
-    if (!ServiceQuery) {
-        setWindowTitle(_strOutgoingDocsTitle);
-        return;
-    }
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        try {
-            Journals.Update(*ServiceQuery->Query());
-            if (ServiceQuery->Transaction()->Active())
-                ServiceQuery->Transaction()->Commit();
-            return;
-        } catch (const EIBError&) {
-            records_.Rollback();
-            // The stored journals could not be checked: the first journal of the type takes over.
-            Journals.SetCurrent(Variant(), QString());
-            LastJournals.clear();
-        }
-    }
-    setWindowTitle(_strOutgoingDocsTitle);
-}
-
-void TOutgoingDocumentsForm::SelectCurrentJournal()
-{
-    if (Journals.ChooseCurrent()) {
-        ApplyRegJournals();
-        DocumentsGrid->setFocus();
-        update();
-        RefreshRecords(Variant(), nullptr, true);
-    }
-}
-
-void TOutgoingDocumentsForm::SelectAdditionalJournals()
-{
-    if (Journals.ChooseAdditional()) {
-        ApplyRegJournals();
-        RefreshRecords(Variant(), nullptr, true);
-    }
-}
-
-void TOutgoingDocumentsForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
-{
-    if (actionClass == TDBActionClass(typeid(TDBFRegJournals)))
-        SelectCurrentJournal();
-    else if (actionClass == TDBActionClass(typeid(TDBFAddRegJournals)))
-        SelectAdditionalJournals();
-    else if (actionClass == TDBActionClass(typeid(TDBFChangeDocRegJournal)))
-        ChangeDocRegJournal();
-    else if (actionClass == TDBActionClass(typeid(TDBFPrint)) || actionClass == TDBActionClass(typeid(TDBFPrintPreview)))
+    if (actionClass == TDBActionClass(typeid(TDBFPrint)) || actionClass == TDBActionClass(typeid(TDBFPrintPreview)))
         showCardsSelector(acPrint->toolTip(),
                           [this](QWidget* dialog, TDBActionClass chosen, const QString& ids) {
                               return Reports().PrintRegisterCards(dialog, chosen, ids);
                           });
+    else
+        TDocumentRegisterForm::DoOtherAction(actionClass, action);
 }
 
 void TOutgoingDocumentsForm::ChangeDocRegJournal()
 {
-    TJournalTransferRequest request;
-    request.Owner = this;
-    request.Database = Database;
-    request.DataModule = LocalDataModule;
-    request.WriteQuery = ServiceQuery;
-    request.CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
-    request.SelectedIds = IntegerListText(DocumentsGrid->GetSelectedIds());
-    request.PickTarget = OnPickTargetJournal;
-    request.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
-    TransferToJournal(OutgoingJournalTransfer(), request);
+    transferDocuments(OutgoingJournalTransfer());
 }
 
 // ---- Data cycle -------------------------------------------------------------------------------
-
-void TOutgoingDocumentsForm::BeforeAction()
-{
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{AddButton, EditButton, DeleteButton, FindButton,
-                                                                      ClearFilterButton, AdvFilteringButton})
-        UnbindActionButton(b);
-}
-
-void TOutgoingDocumentsForm::AfterAction()
-{
-    BindPictureButton(FindButton, acRefreshRecords);
-    BindPictureButton(ClearFilterButton, acClearFilters);
-    AdvFilteringButton->setIcon(QIcon());
-    acAdvFiltering->Update();
-    BindPictureButton(AdvFilteringButton, acAdvFiltering);
-    if (MainButtonsShown) {
-        BindActionButton(AddButton, acAddRecord);
-        BindActionButton(EditButton, acEditRecord);
-        BindActionButton(DeleteButton, acDeleteRecord);
-    }
-}
 
 void TOutgoingDocumentsForm::updateRecordGroup(bool present)
 {
@@ -730,31 +432,7 @@ void TOutgoingDocumentsForm::updateRecordGroup(bool present)
         SupportedActions.Add<TDBFPrint>().Add<TDBFPrintPreview>();
     else
         SupportedActions.Remove<TDBFPrint>().Remove<TDBFPrintPreview>();
-    if (present)
-        SupportedActions.Add<TDBFDeleteRecord>()
-            .Add<TDBFChangeDocRegJournal>()
-            .Add<TDBFCommonDocInfo>()
-            .Add<TDBFDocumentsRegistry>();
-    else
-        SupportedActions.Remove<TDBFDeleteRecord>()
-            .Remove<TDBFChangeDocRegJournal>()
-            .Remove<TDBFCommonDocInfo>()
-            .Remove<TDBFDocumentsRegistry>();
-    if (present && ShowOutgoingDocEditor.IsRegistered())
-        SupportedActions.Add<TDBFEditRecord>();
-    else
-        SupportedActions.Remove<TDBFEditRecord>();
-    acOriginals->setEnabled(present && IsWindowRegistered(wcDocOriginalsList));
-}
-
-void TOutgoingDocumentsForm::openDetail(TEXIBQuery* detail)
-{
-    TIBQuery* q = detail->Query();
-    q->Close();
-    if (q->SQL().join(QString()).trimmed().isEmpty())
-        return;
-    bindFromRow(q, DocumentsQuery->Query());
-    q->Open();
+    updateRecordCommands(present, ShowOutgoingDocEditor.IsRegistered());
 }
 
 void TOutgoingDocumentsForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
@@ -854,44 +532,6 @@ void TOutgoingDocumentsForm::locateDocument(const Variant& id)
     one.Close();
 }
 
-void TOutgoingDocumentsForm::RefreshDetails()
-{
-    detailTimer_->stop();
-    if (!DocumentsQuery || !DetailPanel->isVisible())
-        return;
-    try {
-        openDetail(SignaturesQuery);
-        openDetail(MailingListQuery);
-    } catch (const EIBError& error) {
-        ProcessDatabaseError(LocalDataModule, error, kCallerCode, this, {}, isVisible());
-    }
-    SignaturesGrid->SyncCurrentRecord();
-    MailingListGrid->SyncCurrentRecord();
-}
-
-void TOutgoingDocumentsForm::SetDetailsVisible(bool show)
-{
-    if (DetailPanel->isVisible() == show && details_.Shown() == show)
-        return;
-    details_.SetShown(show);
-    QTimer::singleShot(0, this, [this] { UpdateSizeLimits(); });
-    if (acDetailsView->isChecked() != show)
-        acDetailsView->setChecked(show);
-    if (show) {
-        details_.Place(details_.Extent, DocumentsPanel->minimumHeight());
-        if (isVisible()) {
-            Variant id;
-            if (hasRows(DocumentsQuery))
-                DocumentsGrid->GetRecordId(id);
-            RefreshRecords(id, nullptr, true);
-        }
-    } else {
-        for (TEXIBQuery* q : {SignaturesQuery, MailingListQuery})
-            if (q)
-                q->Query()->Close();
-    }
-}
-
 // ---- Reports ----------------------------------------------------------------------------------
 
 TOutgoingRegisterPrinter& TOutgoingDocumentsForm::Reports()
@@ -937,105 +577,16 @@ void TOutgoingDocumentsForm::DoReportAction(TDBActionClass actionClass, TDBFCust
                              [this]() -> TDocumentRegisterPrinter& { return Reports(); });
 }
 
-// ---- Counts -----------------------------------------------------------------------------------
-
-void TOutgoingDocumentsForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
-{
-    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !ServiceQuery || !ValidateFilters(Filters))
-        return;
-    if (!CurrentJournal.HasValue()) {
-        ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
-        return;
-    }
-    // The focused list is counted: a detail list over the current document.
-    const QWidget* focus = QApplication::focusWidget();
-    const int kind = focus == SignaturesGrid ? OutgoingDocumentsQuery::kSignatures
-                     : focus == MailingListGrid ? OutgoingDocumentsQuery::kMailingList
-                                                : OutgoingDocumentsQuery::kDocuments;
-    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
-    TIBQuery* q = ServiceQuery->Query();
-    std::uint64_t result = 0;
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, TQueryKind::FromCode(kind),
-                                     TFilterConditions::With, TJoins::OfVisibleColumns, {}));
-        if (kind == OutgoingDocumentsQuery::kDocuments)
-            SetQueryParams(q, qkList, Variant(), Variant());
-        else
-            bindFromRow(q, DocumentsQuery->Query());
-        q->Open();
-        TField* f = q->FindField(QStringLiteral("RESULT"));
-        result = f && !f->IsNull() ? std::uint64_t(f->AsInt64()) : 0;
-        q->Close();
-        ServiceQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        records_.Fail(error, kCallerCode);
-        return;
-    }
-    if (report) {
-        report->FormatMessage({Variant::FromInt64(std::int64_t(result))});
-        report->SetMessageReady(true);
-        report->SetMessageOwner(this);
-    }
-}
-
 // ---- Record actions ---------------------------------------------------------------------------
-
-void TOutgoingDocumentsForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
-{
-    if (actionClass == TDBActionClass(typeid(TDBFDeleteRecord))) {
-        if (!hasRows(DocumentsQuery))
-            return;
-        const bool several = DocumentsGrid->SelectionType() == gstAll || DocumentsGrid->SelectedRows().size() > 1;
-        records_.Delete(DocumentsGrid->GetSelectedIds(), several);
-        return;
-    }
-    DocumentsGrid->clearSelection();
-    if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList)))
-        showRecordLog();
-    else if (actionClass == TDBActionClass(typeid(TDBFAddRecord)))
-        addRecord();
-    else if (actionClass == TDBActionClass(typeid(TDBFEditRecord)))
-        editRecord();
-}
-
-void TOutgoingDocumentsForm::showRecordLog()
-{
-    TUserActionsFilter filter;
-    Variant id;
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus == SignaturesGrid) {
-        filter.ObjectName = QStringLiteral("DOCUMENT_SIGNATURES_LIST");
-        filter.RecordId = SignaturesGrid->GetRecordId(id);
-    } else if (focus == MailingListGrid) {
-        filter.ObjectName = QStringLiteral("OUTGOING_MAILING_LIST");
-        filter.RecordId = MailingListGrid->GetRecordId(id);
-    } else {
-        filter.ObjectName = QStringLiteral("OUTGOING_DOCUMENTS");
-        filter.RecordId = DocumentsGrid->GetRecordId(id);
-    }
-    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
-}
 
 void TOutgoingDocumentsForm::addRecord()
 {
     if (!ServiceQuery || !ShowOutgoingDocEditor.IsRegistered())
         return;
     TOutgoingDocData data;
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT CURRENT_TIMESTAMP(0) AS CREATION_DATE,J.* FROM SYS$GETREGJOURNALPARAMS(:ID) J"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(CurrentJournal.Key);
-        q->Open();
-    } catch (const EIBError& error) {
-        records_.Fail(error, records_.Description().AddCode);
+    TIBQuery* q = openJournalParams();
+    if (!q)
         return;
-    }
-    if (q->IsEmpty() || !(intOf(q, "RJ_MAIN_ACCESS_RIGHTS") & 2)) {
-        records_.Refuse(_strDocumentAddAcc);
-        return;
-    }
     readCommon(q, data);
     q->Close();
     const TRegJournalWorkParams& journal = data.RegJournalParams;
@@ -1049,41 +600,18 @@ void TOutgoingDocumentsForm::addRecord()
 
 void TOutgoingDocumentsForm::editRecord()
 {
-    if (!ServiceQuery || !hasRows(DocumentsQuery) || !ShowOutgoingDocEditor.IsRegistered())
+    if (!ServiceQuery || !HasRows(DocumentsQuery) || !ShowOutgoingDocEditor.IsRegistered())
         return;
     Variant id;
     DocumentsGrid->GetRecordId(id);
-    const int rowRights = intOf(DocumentsQuery->Query(), "ACCESS_RIGHTS", -1);
     bool readOnly = true;
     bool lockRefused = false;
-    if (rowRights & 4) {
-        switch (records_.Lock(id)) {
-        case rz::lookups::TRowLock::Taken:
-            readOnly = false;
-            break;
-        case rz::lookups::TRowLock::Conflict:
-            lockRefused = true;
-            break;
-        case rz::lookups::TRowLock::NoPrivilege:
-            readOnly = false;
-            lockRefused = true;
-            break;
-        case rz::lookups::TRowLock::Failed:
-            return;
-        }
-    }
-    TOutgoingDocData data;
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(OutgoingDocumentsQuery::kCardData),
-                                     TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
-        q->ParamByName(QStringLiteral("ID")).SetValue(id);
-        q->Open();
-    } catch (const EIBError& error) {
-        records_.Fail(error, records_.Description().EditCode);
+    if (!lockForCard(id, readOnly, lockRefused))
         return;
-    }
+    TOutgoingDocData data;
+    TIBQuery* q = openCardData(id);
+    if (!q)
+        return;
     if (q->IsEmpty()) {
         if (!records_.Commit(records_.Description().EditCode))
             return;
@@ -1093,9 +621,7 @@ void TOutgoingDocumentsForm::editRecord()
     }
     readDocument(q, data);
     readCommon(q, data);
-    std::uint32_t rights = data.RegJournalParams.FMainAccessRights & std::uint32_t(intOf(q, "ACCESS_RIGHTS", -1));
-    if (lockRefused)
-        rights &= ~std::uint32_t(2 | 4);
+    const std::uint32_t rights = cardRights(data.RegJournalParams.FMainAccessRights, q, lockRefused);
     data.RegJournalParams.FMainAccessRights = rights;
     data.ACCESS_RIGHTS = rights;
     data.ReadOnly = readOnly;
@@ -1115,200 +641,18 @@ void TOutgoingDocumentsForm::storeCard(TOutgoingDocData& data, bool adding, bool
     update();
     // The number the card held is given back only once the document that took it is committed
     // or rolled back, so that no other card gets it in between.
-    struct TReleaseHeld {
-        TOutgoingDocumentsForm* form;
-        TOutgoingDocData& data;
-        ~TReleaseHeld()
-        {
-            if (data.HELD_YEAR == 0 || !form->LocalDataModule)
-                return;
-            TFreeNumberReservation held(OutgoingDocumentsQuery::FreeNumberProcedures(), form->records_.Description().AddCode);
-            held.Hold(data.HELD_NUMBER, data.HELD_YEAR);
-            held.Release(form->LocalDataModule, data.RegJournalParams.Id, form, true);
-            data.HELD_NUMBER = held.Number();
-            data.HELD_YEAR = held.Year();
-        }
-    } releaseHeld{this, data};
+    const auto releaseHeld = qScopeGuard([this, &data] {
+        releaseHeldNumber(data.HELD_NUMBER, data.HELD_YEAR, data.RegJournalParams.Id,
+                          OutgoingDocumentsQuery::FreeNumberProcedures());
+    });
     if (result != 1 || readOnly || !data.IsModified()) {
         records_.Rollback();
         return;
     }
-    const std::int32_t code = adding ? records_.Description().AddCode : records_.Description().EditCode;
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without,
-                                     TQueryKind::FromCode(adding ? OutgoingDocumentsQuery::kInsertDocument
-                                                                 : OutgoingDocumentsQuery::kUpdateDocument),
-                                     TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
-        setDocumentParams(q, data);
-        q->ExecSQL();
-    } catch (const EIBError& error) {
-        records_.Fail(error, code);
-        return;
-    }
-    if (!records_.Commit(code))
+    if (!storeDocument(adding, [&data](TIBQuery& q) { setDocumentParams(&q, data); }))
         return;
     DocumentsGrid->setFocus();
     storedDocument_ = true;
     const auto done = qScopeGuard([this] { storedDocument_ = false; });
     RefreshRecords(data.Id, nullptr, true);
-}
-
-void TOutgoingDocumentsForm::DocumentsGridDblClick()
-{
-    TDBFCustomAction::UpdateAll();
-    if ((QApplication::keyboardModifiers() & Qt::ControlModifier) && acOriginals->isEnabled())
-        acOriginals->trigger();
-    else if (acEditRecord->isEnabled())
-        acEditRecord->trigger();
-}
-
-void TOutgoingDocumentsForm::acOriginalsExecute()
-{
-    if (isVisible() && !isActiveWindow())
-        return;
-    if (!OriginalsEnabled) {
-        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
-        return;
-    }
-    if (!hasRows(DocumentsQuery) || !ServiceQuery)
-        return;
-    DocumentsGrid->clearSelection();
-    Variant id;
-    DocumentsGrid->GetRecordId(id);
-    TDocOriginalsFilter filter;
-    filter.MailParamsProvider = AskEMailSendParams;
-    TIBQuery* q = ServiceQuery->Query();
-    try {
-        q->Close();
-        q->SetSQLText(QStringLiteral(
-            "SELECT AR.ACCESS_RIGHTS,D.DOC_TYPE_NAME,D.OUTGOING_DOC_INDEX,D.OUTGOING_DOC_DATE FROM OUTGOING_DOCUMENTS_VIEW D "
-            "LEFT JOIN WF$GETOUTGOINGDOCACCESSRIGHTS(D.REG_JOURNAL_ID,D.OUTGOING_DOC_ID,D.OUTGOING_DOC_DATE,D.DOC_TYPE_ID,"
-            "D.NOMENCLATURE_ID) AR ON 1=1 WHERE D.OUTGOING_DOC_ID=:ID"));
-        q->ParamByName(QStringLiteral("ID")).SetValue(id);
-        q->Open();
-        if (q->IsEmpty()) {
-            records_.Rollback();
-            return;
-        }
-        const QString type = VarToStrDef(valueOf(q, "DOC_TYPE_NAME"), QString());
-        const QString title = Format(_strDocTitleTemplate, {Variant(type), valueOf(q, "OUTGOING_DOC_INDEX"),
-                                                            Variant(DateToStr(VarToDateTimeDef(valueOf(q, "OUTGOING_DOC_DATE"), 0)))});
-        filter.DocumentKind = 2;
-        filter.DocumentId = id;
-        filter.Caption = Format(_strDocOriginalCaption, {Variant(title)});
-        filter.DefaultName = type;
-        const int rights = intOf(q, "ACCESS_RIGHTS", 0);
-        filter.ReadOnly = !(rights & (2 | 4));
-        filter.ReferenceDate = Today;
-        q->Close();
-        ServiceQuery->Transaction()->Commit();
-    } catch (const EIBError& error) {
-        records_.Fail(error, kCallerCode);
-        return;
-    }
-    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
-    if (OriginalsMarkIsStale(filter, DocumentsQuery->Query())) {
-        update();
-        RefreshRecords(id, this, false);
-    }
-}
-
-// ---- Settings ---------------------------------------------------------------------------------
-
-void TOutgoingDocumentsForm::SetSettings(const TDBExtFormSettings&)
-{
-    SaveFlags |= sfExtendedFilters;
-}
-
-void TOutgoingDocumentsForm::SetShowMainButtons(bool show)
-{
-    if (show == MainButtonsShown)
-        return;
-    for (QPushButton* b : {AddButton, EditButton, OriginalsButton, DeleteButton, CloseButton})
-        b->setVisible(show);
-    MainButtonsShown = show;
-    AfterAction();
-}
-
-void TOutgoingDocumentsForm::SaveSettingsAsTemplate()
-{
-    SaveFormTemplate(this, Database, nullptr);
-}
-
-void TOutgoingDocumentsForm::LoadSettings(TBaseRegistryController* store)
-{
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        const QString path = GetSettingsPath(false);
-        if (path.isEmpty())
-            return;
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
-    // A window without a saved state takes the database's default template for this screen.
-    if (ServiceQuery && store->GetTotalItemsCount() <= 2) {
-        const QSize screen = this->screen() ? this->screen()->size() : QSize(1024, 768);
-        try {
-            if (auto templateStore = OpenDefaultFormTemplate(*ServiceQuery->Query(), Database, GetTemplatesName(), screen)) {
-                own = std::move(templateStore);
-                store = own.get();
-            }
-            ServiceQuery->Transaction()->Commit();
-        } catch (const EIBError& error) {
-            records_.Fail(error, kCallerCode);
-        }
-    }
-    TDBExtForm::LoadSettings(store);
-    if (SaveFlags & sfSize) {
-        if (store->ValueExists(QStringLiteral("DetailsHeight")))
-            details_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("DetailsHeight")));
-        if (store->ValueExists(QStringLiteral("MailingListWidth"))) {
-            mailing_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("MailingListWidth")));
-            mailing_.Place(mailing_.Extent, SignaturesPanel->minimumWidth());
-        }
-    }
-    if (SaveFlags & sfElements) {
-        if (store->ValueExists(QStringLiteral("ShowDetails"))
-            && store->ReadBool(QStringLiteral("ShowDetails")) != acDetailsView->isChecked())
-            acDetailsView->trigger();
-        std::int32_t signatures = kDefaultSignatureFilter;
-        store->ReadIntegerDef(QStringLiteral("SignatureFilter"), signatures, kDefaultSignatureFilter);
-        SetSignatureFilter(signatures);
-    }
-}
-
-void TOutgoingDocumentsForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
-{
-    if (!flags)
-        return;
-    const QString path = GetSettingsPath(false);
-    if (!store && path.isEmpty())
-        return;
-    TDBExtForm::SaveSettings(flags, store);
-    if (!SupportedActions.Contains<TDBFSaveSettings>() || !Settings.SaveFormSize)
-        return;
-    std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
-    if (flags & sfElements) {
-        store->WriteBool(QStringLiteral("ShowDetails"), acDetailsView->isChecked());
-        store->WriteInteger(QStringLiteral("SignatureFilter"), SignatureFilter());
-    }
-    if (flags & sfSize) {
-        store->WriteInteger(QStringLiteral("DetailsHeight"), UnscaleValue(details_.Size()));
-        store->WriteInteger(QStringLiteral("MailingListWidth"), UnscaleValue(mailing_.Size()));
-    }
-}
-
-void TOutgoingDocumentsForm::DoClose(TCloseAction&)
-{
-    Journals.Save();
 }

@@ -10,12 +10,9 @@
 // list) on one read-only transaction; the work query has a write transaction of its own that
 // fails at once on a lock, for the journal checks, the counts and the record actions.
 #include "documents/outgoing/register/OutgoingDocumentsFilterBox.h"
-#include "framework/forms/DBExtForm.h"
-#include "framework/forms/DetailPanels.h"
 #include "framework/grid/DocumentRegisterFrame.h"
 #include "framework/pickers/LookUpEditData.h"
-#include "lookups/RegisterJournals.h"
-#include "lookups/RegisterRecordActions.h"
+#include "settings/DocumentRegisterForm.h"
 
 #include <QHash>
 #include <QString>
@@ -26,41 +23,10 @@
 
 class QAction;
 class QGroupBox;
-class QMenu;
-class QPushButton;
-class QSplitter;
-class QTimer;
 class QToolButton;
 class QWidget;
 class OutgoingDocumentsQuery;
-class TDBExtGrid;
 class TDBExtGridColumn;
-class TDBFActivateDataGrid;
-class TDBFAddRecord;
-class TDBFAddRegJournals;
-class TDBFAdvFiltering;
-class TDBFChangeDocRegJournal;
-class TDBFClearFilters;
-class TDBFCommonDocInfo;
-class TDBFDeleteRecord;
-class TDBFDocumentsRegistry;
-class TDBFDuplicateRecord;
-class TDBFEditRecord;
-class TDBFMainButtonsState;
-class TDBFPrint;
-class TDBFPrintPreview;
-class TDBFRecordActionsList;
-class TDBFRecordsCount;
-class TDBFRefreshRecords;
-class TDBFRegJournals;
-class TDBFResetSettings;
-class TDBFSaveSettings;
-class TDBGColManagerAction;
-class TDBGDataAggregateAction;
-class TDBGDataExportAction;
-class TDBGSelRowsCountAction;
-class TDBGSortManagerAction;
-class TEXIBQuery;
 class TIBQuery;
 class TLazyComboBox;
 class TLazyEdit;
@@ -68,11 +34,9 @@ class TLookUpEdit;
 class TOutgoingRegisterPrinter;
 class TOutgoingDocData;
 class TRoradozuroReportEngine;
-class TTextLUData;
 class TOutgoingDocFilter;
-class TUserActionsSelectorFilter;
 
-class TOutgoingDocumentsForm : public TDBExtForm {
+class TOutgoingDocumentsForm : public TDocumentRegisterForm {
     Q_OBJECT
 public:
     TOutgoingDocumentsForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
@@ -83,24 +47,7 @@ public:
     TOutgoingDocumentsFilterBox QuickFilter;
 
     // ---- Layout ----
-    QWidget* MainPanel = nullptr;
-    QWidget* DocumentsPanel = nullptr;
     QGroupBox*& FilterBox = QuickFilter.Box;
-    QGroupBox* DocumentsBox = nullptr;
-    TDBExtGrid* DocumentsGrid = nullptr;
-    QSplitter* DetailSplitter = nullptr;
-    QWidget* DetailPanel = nullptr;
-    QWidget* SignaturesPanel = nullptr;
-    QGroupBox* SignaturesBox = nullptr;
-    TDBExtGrid* SignaturesGrid = nullptr;
-    QWidget* MailingListPanel = nullptr;
-    QGroupBox* MailingListBox = nullptr;
-    TDBExtGrid* MailingListGrid = nullptr;
-    QPushButton* AddButton = nullptr;
-    QPushButton* EditButton = nullptr;
-    QPushButton* OriginalsButton = nullptr;
-    QPushButton* DeleteButton = nullptr;
-    QPushButton* CloseButton = nullptr;
     QToolButton*& FindButton = QuickFilter.FindButton;
     QToolButton*& ClearFilterButton = QuickFilter.ClearFilterButton;
     QToolButton*& AdvFilteringButton = QuickFilter.AdvFilteringButton;
@@ -112,60 +59,12 @@ public:
     TLookUpEdit*& CorrespondentEdit = QuickFilter.CorrespondentEdit;
     TLookUpEdit*& OfficialEdit = QuickFilter.OfficialEdit;
     TLazyComboBox*& SignTypeBox = QuickFilter.SignTypeBox;
-    QMenu* DocumentsListPopupMenu = nullptr;
-    QMenu* SignaturesListPopupMenu = nullptr;
-    QMenu* MailingListPopupMenu = nullptr;
 
     // ---- Commands ----
-    TDBFAddRecord* acAddRecord = nullptr;
-    TDBFDuplicateRecord* acDuplicateRecord = nullptr;
-    TDBFEditRecord* acEditRecord = nullptr;
-    TDBFDeleteRecord* acDeleteRecord = nullptr;
-    TDBFRecordsCount* acRecordsCount = nullptr;
-    TDBFRecordActionsList* acRecordActionsList = nullptr;
-    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
-    TDBFRefreshRecords* acRefreshRecords = nullptr;
-    TDBFClearFilters* acClearFilters = nullptr;
-    TDBFAdvFiltering* acAdvFiltering = nullptr;
-    TDBFSaveSettings* acSaveSettings = nullptr;
-    TDBFResetSettings* acResetSettings = nullptr;
-    TDBFMainButtonsState* acMainButtonsState = nullptr;
-    TDBFPrint* acPrint = nullptr;
-    TDBFPrintPreview* acPrintPreview = nullptr;
-    TDBFRegJournals* acRegJournals = nullptr;
-    TDBFAddRegJournals* acAddRegJournals = nullptr;
-    TDBFChangeDocRegJournal* acChangeDocRegJournal = nullptr;
-    TDBFCommonDocInfo* acCommonDocInfo = nullptr;
-    TDBFDocumentsRegistry* acDocumentsRegistry = nullptr;
-    TDBGSelRowsCountAction* acSelRowsCount = nullptr;
-    TDBGSortManagerAction* acSortManager = nullptr;
-    TDBGColManagerAction* acColManager = nullptr;
-    TDBGDataExportAction* acDataExport = nullptr;       // enabled while the data export is there
-    TDBGDataAggregateAction* acDataAggregate = nullptr; // enabled while the data analysis is there
-    QAction* acClose = nullptr;
-    QAction* acTermFiltering = nullptr;
-    QAction* acNumberFiltering = nullptr;
     QAction* acMainDocumentFiltering = nullptr;
-    QAction* acContentFiltering = nullptr;
-    QAction* acUserActionsSelector = nullptr;
-    QAction* acOriginals = nullptr;
-    QAction* acDetailsView = nullptr;
-    QAction* acShowAffirmationSign = nullptr;
-    QAction* acShowExecutivesSign = nullptr;
-    QAction* acShowAdjustmentSign = nullptr;
 
     // ---- State ----
     TOutgoingDocFilter* Filter = nullptr;           // the window's filters object
-    std::unique_ptr<TUserActionsSelectorFilter> UserActionsFilter; // never filled here
-    rz::lookups::TRegisterJournals Journals;         // the current and the listed journals
-    TVariantLookUpData& CurrentJournal = Journals.Current;
-    QString& LastJournals = Journals.List;
-    TEXIBQuery* DocumentsQuery = nullptr;
-    TEXIBQuery* SignaturesQuery = nullptr;
-    TEXIBQuery* MailingListQuery = nullptr;
-    TEXIBQuery* ServiceQuery = nullptr;
-    bool OriginalsEnabled = false;
-    double Today = 0;                                // the server's date of the last documents read
 
     // ---- Hooks ----
     bool ApplyParamsToFilters(TDBFormFilter* params, TDBFormFilter* filters) override;
@@ -173,48 +72,20 @@ public:
     QString BuildQueryText(const QString& fields, TOrderBy orderBy, TQueryKind queryKind, TFilterConditions conditions,
                            TJoins joins, const QString& extraCondition) override;
     void QueryData(TDBFormFilter* filters, const Variant& key, QObject* sender, bool rebuild) override;
-    void BeforeAction() override;
-    void AfterAction() override;
     void ClearFilters() override;
-    void ShowFormTemplates() override;
     bool IsExtendedFilterActive() override;
-    QString GetTemplatesName() override;
-    QString GetSettingsPath(bool forSaving) override;
-    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
-    void LoadSettings(TBaseRegistryController* store) override;
-    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
-    void SetSettings(const TDBExtFormSettings& settings) override;
-    void SetShowMainButtons(bool show) override;
     bool ShowExtendedFilter() override;
     void ApplyFilters(TDBFormFilter* filters) override;
     void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
-    void SaveSettingsAsTemplate() override;
     void DoReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
 
     // ---- Operations ----
-    // Checks the journals against the database and writes the caption; a database error goes on
-    // with the first journal of outgoing documents.
-    void ApplyRegJournals();
-    void SelectCurrentJournal();
-    void SelectAdditionalJournals();
-    void SetCurrentJournal(const Variant& id, const QString& name);
     // The move of the chosen documents into another journal of outgoing documents.
-    void ChangeDocRegJournal();
-    // The choice of the transfer's target journal; empty: the journals lookup.
-    std::function<bool(TTextLUData& target)> OnPickTargetJournal;
-    // Shows or hides the signatures and the mailing list.
-    void SetDetailsVisible(bool show);
-    // The detail lists re-read at once for the current document (what the delay does).
-    void RefreshDetails();
-    // The originals of the current document.
-    void acOriginalsExecute();
-    void DocumentsGridDblClick();
+    void ChangeDocRegJournal() override;
     // The signature types the signatures list shows: bit 0 affirmation, 1 preparation, 2 agreement.
-    int SignatureFilter() const;
-    void SetSignatureFilter(int bits);
-    rz::lookups::TRegisterRecordActions& RecordActions() { return records_; }
+    int SignatureFilter() const override;
+    void SetSignatureFilter(int bits) override;
     // While shown, the window gives way only as far as the documents keep their minimum height
     // beside the details and the signatures their minimum width beside the mailing list; the
     // details and the mailing list grow only as far as that.
@@ -229,10 +100,11 @@ public:
     std::function<void(TRoradozuroReportEngine&)> OnPrepareReportEngine;
 
 protected:
-    void DoClose(TCloseAction& action) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    TSearchButtons searchButtons() const override;
+    void detailsShownChanged() override;
     void buildWindow();
     void buildGrids();
     void buildActions();
@@ -241,21 +113,15 @@ private:
     int joinMask() const;
     void syncQueryState() const;
     void updateRecordGroup(bool present);
-    void openDetail(TEXIBQuery* detail);
     // Moves the list to the document; nothing moves when the list does not hold it.
     void locateDocument(const Variant& id);
-    void addRecord();
-    void editRecord();
+    void addRecord() override;
+    void editRecord() override;
     void storeCard(TOutgoingDocData& data, bool adding, bool readOnly);
-    void showRecordLog();
 
     std::unique_ptr<OutgoingDocumentsQuery> query_;
     std::unique_ptr<TOutgoingRegisterPrinter> reports_;
-    rz::lookups::TRegisterRecordActions records_;
     QHash<const TDBExtGridColumn*, int> columnGroups_;
     rz::grid::TDocumentRegisterFrame frame_;
-    rz::forms::TDetailPanel details_{nullptr, nullptr};
-    rz::forms::TDetailPanel mailing_{nullptr, nullptr};
-    QTimer* detailTimer_ = nullptr;
     bool storedDocument_ = false;   // the list is reopened on the document a card stored
 };

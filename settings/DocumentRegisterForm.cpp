@@ -1,0 +1,837 @@
+#include "settings/DocumentRegisterForm.h"
+
+#include "filters/Commonlocalfilters.h"
+#include "filters/Localfilters.h"
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/Dsqlservice.h"
+#include "framework/foundation/FreeNumberReservation.h"
+#include "framework/foundation/RegisterRows.h"
+#include "framework/foundation/Variantservice.h"
+#include "framework/foundation/Windowservice.h"
+#include "framework/forms/DBExtActions.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/forms/DBLazyEdit.h"
+#include "framework/forms/DialogActions.h"
+#include "framework/pickers/ListWindowParts.h"
+#include "shell/Mainimages.h"
+#include "shell/Reportdialoglaunchers.h"
+#include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
+#include "lookups/JournalTransfer.h"
+#include "lookups/Shsr.h"
+#include "platform/Format.h"
+#include "platform/IBError.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "platform/SysUtils.h"
+#include "settings/DefaultFormTemplate.h"
+#include "settings/EMailSendParamsEditorForm.h"
+#include "settings/FormTemplateSaver.h"
+#include "shell/ApplicationSettings.h"
+#include "shell/Asr.h"
+#include "shell/Clientactions.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
+
+#include <QAction>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+
+#include <utility>
+
+namespace {
+
+Variant valueOf(TIBQuery* q, const char* name)
+{
+    TField* f = q->FindField(QString::fromLatin1(name));
+    return f ? f->Value() : Variant::Null();
+}
+
+QAction* plainAction(QWidget* form, const char* name, const QString& caption, const QKeySequence& shortcut = {})
+{
+    auto* a = new QAction(caption, form);
+    a->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty()) {
+        a->setShortcut(shortcut);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    form->addAction(a);
+    return a;
+}
+
+} // namespace
+
+TDocumentRegisterForm::TDocumentRegisterForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
+                                             bool modal, TDBFormFilter* openParams,
+                                             TDocumentRegisterDescription description)
+    : TDBExtForm(owner, database != nullptr, database, transaction, -1, modal, openParams),
+      Journals(*this, description.Journals),
+      records_(*this, description.Records),
+      description_(std::move(description))
+{
+    UserActionsFilter = std::make_unique<TUserActionsSelectorFilter>();
+}
+
+TDocumentRegisterForm::~TDocumentRegisterForm() = default;
+
+// ---- Building ---------------------------------------------------------------------------------
+
+rz::grid::TDocumentRegisterFrame TDocumentRegisterForm::buildFrame(QGroupBox* filterBox, const QString& documents,
+                                                                   const QString& signatures, const QString& mailingList,
+                                                                   const std::function<void()>& grids)
+{
+    const auto made = [this, &grids](rz::grid::TDocumentRegisterFrame& frame) {
+        DocumentsBox = frame.DocumentsBox;
+        SignaturesBox = frame.SignaturesBox;
+        MailingListBox = frame.MailingListBox;
+        grids();
+    };
+    const rz::grid::TDocumentRegisterFrame f =
+        rz::grid::BuildDocumentRegisterFrame(*this, filterBox, documents, signatures, mailingList, made);
+    MainPanel = f.MainPanel;
+    DocumentsPanel = f.DocumentsPanel;
+    DetailSplitter = f.DetailSplitter;
+    DetailPanel = f.DetailPanel;
+    SignaturesPanel = f.SignaturesPanel;
+    MailingListPanel = f.MailingListPanel;
+    AddButton = f.AddButton;
+    EditButton = f.EditButton;
+    OriginalsButton = f.OriginalsButton;
+    DeleteButton = f.DeleteButton;
+    CloseButton = f.CloseButton;
+    details_ = f.Details;
+    mailing_ = f.Mailing;
+    return f;
+}
+
+void TDocumentRegisterForm::buildCommands()
+{
+    TDocumentRegisterForm* const w = this;
+    acAddRecord = new TDBFAddRecord(w);
+    acAddRecord->setShortcut(QKeySequence(Qt::Key_F6));
+    acDuplicateRecord = new TDBFDuplicateRecord(w);
+    acDuplicateRecord->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F6));
+    acDuplicateRecord->setVisible(false);
+    acEditRecord = new TDBFEditRecord(w);
+    acEditRecord->setShortcut(QKeySequence(Qt::Key_F4));
+    acDeleteRecord = new TDBFDeleteRecord(w);
+    acDeleteRecord->setShortcut(QKeySequence(Qt::Key_F8));
+    acRecordsCount = new TDBFRecordsCount(w);
+    acRecordsCount->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    acRecordActionsList = new TDBFRecordActionsList(w);
+    acRecordActionsList->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    acActivateDataGrid = new TDBFActivateDataGrid(w);
+    acActivateDataGrid->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_L)});
+    acRefreshRecords = new TDBFRefreshRecords(w);
+    acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
+    acClearFilters = new TDBFClearFilters(w);
+    acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
+    acAdvFiltering = new TDBFAdvFiltering(w);
+    acAdvFiltering->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F5));
+    SetSearchCommandPictures(acRefreshRecords, acClearFilters, acAdvFiltering);
+    acSaveSettings = new TDBFSaveSettings(w);
+    acResetSettings = new TDBFResetSettings(w);
+    acMainButtonsState = new TDBFMainButtonsState(w);
+    acPrint = new TDBFPrint(w);
+    acPrint->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    acPrintPreview = new TDBFPrintPreview(w);
+    acPrintPreview->setText(QStringLiteral("Попередній перегляд"));
+    acPrintPreview->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    acRegJournals = new TDBFRegJournals(w);
+    acAddRegJournals = new TDBFAddRegJournals(w);
+    acChangeDocRegJournal = new TDBFChangeDocRegJournal(w);
+    acCommonDocInfo = new TDBFCommonDocInfo(w);
+    acDocumentsRegistry = new TDBFDocumentsRegistry(w);
+    rz::pickers::AddWindowActions(w, {acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord, acRecordsCount,
+                                      acRecordActionsList, acActivateDataGrid, acRefreshRecords, acClearFilters,
+                                      acAdvFiltering, acSaveSettings, acResetSettings, acMainButtonsState, acPrint,
+                                      acPrintPreview, acRegJournals, acAddRegJournals, acChangeDocRegJournal,
+                                      acCommonDocInfo, acDocumentsRegistry});
+    acSelRowsCount = new TDBGSelRowsCountAction(w);
+    acSortManager = new TDBGSortManagerAction(w);
+    acSortManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O));
+    acColManager = new TDBGColManagerAction(w);
+    acColManager->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M));
+    acDataExport = new TDBGDataExportAction(w);
+    acDataAggregate = new TDBGDataAggregateAction(w);
+    rz::pickers::AddGridActions(w, nullptr, {acSelRowsCount, acSortManager, acColManager, acDataExport, acDataAggregate});
+
+    acClose = plainAction(w, "acClose", QStringLiteral("Зачинити"), QKeySequence(Qt::Key_Escape));
+    acClose->setToolTip(QStringLiteral("Зачинити поточне вікно"));
+    connect(acClose, &QAction::triggered, w, &QWidget::close);
+    acUserActionsSelector = plainAction(w, "acUserActionsSelector", QStringLiteral("Відбір за діями"),
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F5));
+    acUserActionsSelector->setToolTip(QStringLiteral("Відбір за діями користувачів"));
+    acOriginals = plainAction(w, "acOriginals", QStringLiteral("Оригінали"));
+    acOriginals->setShortcuts({QKeySequence(Qt::Key_F12), QKeySequence(Qt::CTRL | Qt::Key_O)});
+    acOriginals->setToolTip(QStringLiteral("Оригінали документів"));
+    acOriginals->setEnabled(false);
+    connect(acOriginals, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->acOriginalsExecute(); }); });
+    acDetailsView = plainAction(w, "acDetailsView", QStringLiteral("Підписи, розсилання"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    acDetailsView->setToolTip(QStringLiteral("Показати чи сховати підписи та список розсилання документа"));
+    acDetailsView->setCheckable(true);
+    connect(acDetailsView, &QAction::triggered, w, [w](bool checked) {
+        if (!w->isVisible() || w->isActiveWindow())
+            RunUserAction(w, [w, checked] { w->SetDetailsVisible(checked); });
+    });
+}
+
+QAction* TDocumentRegisterForm::signAction(const char* name, const QString& caption, const QString& hint, bool checked)
+{
+    TDocumentRegisterForm* const w = this;
+    QAction* a = plainAction(w, name, caption);
+    a->setToolTip(hint);
+    a->setCheckable(true);
+    a->setChecked(checked);
+    connect(a, &QAction::triggered, w, [w] { RunUserAction(w, [w] { w->RefreshRecords(Variant(), nullptr, true); }); });
+    return a;
+}
+
+QAction* TDocumentRegisterForm::focusAction(const char* name, const QKeySequence& key, TLazyEdit* edit, bool caretAtEnd)
+{
+    TDocumentRegisterForm* const w = this;
+    QAction* a = plainAction(w, name, QString(), key);
+    connect(a, &QAction::triggered, w, [w, edit, caretAtEnd] {
+        if (!w->isActiveWindow() || !edit->isEnabled())
+            return;
+        edit->setFocus();
+        if (caretAtEnd)
+            edit->end(false);
+    });
+    return a;
+}
+
+void TDocumentRegisterForm::buildMenus(std::initializer_list<QAction*> signatureTypes)
+{
+    const auto menu = [this](TDBExtGrid* grid, const char* name) {
+        auto* m = new QMenu(this);
+        m->setObjectName(QString::fromLatin1(name));
+        connect(grid, &QWidget::customContextMenuRequested, this, [this, m, grid](const QPoint& at) {
+            TDBFCustomAction::UpdateAll();
+            m->popup(grid->viewport()->mapToGlobal(at));
+        });
+        return m;
+    };
+    DocumentsListPopupMenu = menu(DocumentsGrid, "DocumentsListPopupMenu");
+    QMenu* m = DocumentsListPopupMenu;
+    m->addActions({acAddRecord, acDuplicateRecord, acEditRecord, acDeleteRecord});
+    m->addSeparator();
+    m->addAction(acRecordActionsList);
+    m->addSeparator();
+    m->addActions({acRegJournals, acAddRegJournals});
+    m->addSeparator();
+    m->addActions({acRecordsCount, acSelRowsCount});
+    m->addSeparator();
+    QMenu* print = m->addMenu(QStringLiteral("Друк документів"));
+    print->setToolTip(QStringLiteral("Формування та друк документів"));
+    print->addActions({acPrint, acCommonDocInfo, acDocumentsRegistry});
+    m->addAction(acOriginals);
+    QMenu* more = m->addMenu(QStringLiteral("Додаткова обробка"));
+    more->addAction(acChangeDocRegJournal);
+    m->addSeparator();
+    m->addActions({acSortManager, acColManager, acAdvFiltering});
+    m->addSeparator();
+    m->addAction(acDetailsView);
+    m->addSeparator();
+    m->addAction(acRefreshRecords);
+
+    SignaturesListPopupMenu = menu(SignaturesGrid, "SignaturesListPopupMenu");
+    m = SignaturesListPopupMenu;
+    m->addAction(acRecordActionsList);
+    m->addSeparator();
+    m->addAction(acRecordsCount);
+    m->addSeparator();
+    m->addActions({acSortManager, acColManager});
+    m->addSeparator();
+    m->addActions(signatureTypes);
+    m->addSeparator();
+    m->addAction(acRefreshRecords);
+
+    MailingListPopupMenu = menu(MailingListGrid, "MailingListPopupMenu");
+    m = MailingListPopupMenu;
+    m->addAction(acRecordActionsList);
+    m->addSeparator();
+    m->addAction(acRecordsCount);
+    m->addSeparator();
+    m->addActions({acSortManager, acColManager});
+    m->addSeparator();
+    m->addAction(acRefreshRecords);
+}
+
+void TDocumentRegisterForm::startRegister(const QString& keyField, const QString& mailingKeyField)
+{
+    // The export and the analysis of the list over the register's own statement.
+    BindFormGridDataHandlers(this, DocumentsGrid, description_.Records.CheckCode);
+    bindLists(keyField, mailingKeyField);
+    Today = Date();
+    Journals.Restore();
+    ApplyRegJournals();
+}
+
+void TDocumentRegisterForm::bindLists(const QString& keyField, const QString& mailingKeyField)
+{
+    SupportedActions.Add<TDBFRefreshRecords>()
+        .Add<TDBFSaveSettings>()
+        .Add<TDBFResetSettings>()
+        .Add<TDBFClearFilters>()
+        .Add<TDBFAddRecord>()
+        .Add<TDBFRecordActionsList>()
+        .Add<TDBFRecordsCount>()
+        .Add<TDBFAdvFiltering>()
+        .Add<TDBFMainButtonsState>()
+        .Add<TDBFSaveSettingsAsTemplate>()
+        .Add<TDBFFormTemplates>()
+        .Add<TDBFRegJournals>()
+        .Add<TDBFAddRegJournals>();
+
+    const rz::grid::TDocumentRegisterQueries queries = rz::grid::MakeDocumentRegisterQueries(
+        LocalDataModule, DocumentsGrid, SignaturesGrid, MailingListGrid, keyField, mailingKeyField);
+    DocumentsQuery = queries.Documents;
+    SignaturesQuery = queries.Signatures;
+    MailingListQuery = queries.MailingList;
+    ServiceQuery = queries.Service;
+    if (DocumentsQuery) {
+        DocumentsQuery->Query()->AfterScroll = [this](TIBQuery*) {
+            if (DetailPanel->isVisible() && (SignaturesQuery->Query()->Active() || MailingListQuery->Query()->Active()))
+                detailTimer_->start();
+        };
+    }
+    records_.DataModule = LocalDataModule;
+    records_.ServiceQuery = ServiceQuery;
+    records_.ListStatement = [this](const QString& fields, const QString& extra) {
+        return BuildQueryText(fields, TOrderBy::Without, qkList, TFilterConditions::Without, TJoins::OfVisibleColumns, extra);
+    };
+    records_.ListParams = [this](TIBQuery& q) { SetQueryParams(&q, qkList, Variant(), Variant()); };
+    records_.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
+}
+
+void TDocumentRegisterForm::detachLists()
+{
+    detailTimer_->stop();
+    if (DocumentsQuery) {
+        DocumentsQuery->Query()->AfterScroll = nullptr;
+        DocumentsGrid->SetDataSet(nullptr);
+        SignaturesGrid->SetDataSet(nullptr);
+        MailingListGrid->SetDataSet(nullptr);
+    }
+}
+
+void TDocumentRegisterForm::transferDocuments(const TJournalTransferDescription& described)
+{
+    TJournalTransferRequest request;
+    request.Owner = this;
+    request.Database = Database;
+    request.DataModule = LocalDataModule;
+    request.WriteQuery = ServiceQuery;
+    request.CurrentJournal = CurrentJournal.HasValue() ? CurrentJournal.Key : Variant();
+    request.SelectedIds = IntegerListText(DocumentsGrid->GetSelectedIds());
+    request.PickTarget = OnPickTargetJournal;
+    request.Refresh = [this] { RefreshRecords(Variant(), nullptr, true); };
+    TransferToJournal(described, request);
+}
+
+// ---- Journals ---------------------------------------------------------------------------------
+
+void TDocumentRegisterForm::SetCurrentJournal(const Variant& id, const QString& name)
+{
+    Journals.SetCurrent(id, name);
+}
+
+void TDocumentRegisterForm::ApplyRegJournals()
+{
+    if (!ServiceQuery) {
+        setWindowTitle(description_.Title);
+        return;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            Journals.Update(*ServiceQuery->Query());
+            if (ServiceQuery->Transaction()->Active())
+                ServiceQuery->Transaction()->Commit();
+            return;
+        } catch (const EIBError&) {
+            records_.Rollback();
+            // The stored journals could not be checked: the first journal of the type takes over.
+            Journals.SetCurrent(Variant(), QString());
+            LastJournals.clear();
+        }
+    }
+    setWindowTitle(description_.Title);
+}
+
+void TDocumentRegisterForm::SelectCurrentJournal()
+{
+    if (Journals.ChooseCurrent()) {
+        ApplyRegJournals();
+        DocumentsGrid->setFocus();
+        update();
+        RefreshRecords(Variant(), nullptr, true);
+    }
+}
+
+void TDocumentRegisterForm::SelectAdditionalJournals()
+{
+    if (Journals.ChooseAdditional()) {
+        ApplyRegJournals();
+        RefreshRecords(Variant(), nullptr, true);
+    }
+}
+
+void TDocumentRegisterForm::DoOtherAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass == TDBActionClass(typeid(TDBFRegJournals)))
+        SelectCurrentJournal();
+    else if (actionClass == TDBActionClass(typeid(TDBFAddRegJournals)))
+        SelectAdditionalJournals();
+    else if (actionClass == TDBActionClass(typeid(TDBFChangeDocRegJournal)))
+        ChangeDocRegJournal();
+}
+
+// ---- Commands' buttons ------------------------------------------------------------------------
+
+void TDocumentRegisterForm::BeforeAction()
+{
+    const TSearchButtons search = searchButtons();
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{AddButton, EditButton, DeleteButton, search.Find,
+                                                                      search.ClearFilter, search.AdvFiltering})
+        UnbindActionButton(b);
+}
+
+void TDocumentRegisterForm::AfterAction()
+{
+    const TSearchButtons search = searchButtons();
+    BindPictureButton(search.Find, acRefreshRecords);
+    BindPictureButton(search.ClearFilter, acClearFilters);
+    search.AdvFiltering->setIcon(QIcon());
+    acAdvFiltering->Update();
+    BindPictureButton(search.AdvFiltering, acAdvFiltering);
+    if (MainButtonsShown) {
+        BindActionButton(AddButton, acAddRecord);
+        BindActionButton(EditButton, acEditRecord);
+        BindActionButton(DeleteButton, acDeleteRecord);
+    }
+}
+
+void TDocumentRegisterForm::updateRecordCommands(bool present, bool cardRegistered)
+{
+    if (present)
+        SupportedActions.Add<TDBFDeleteRecord>()
+            .Add<TDBFChangeDocRegJournal>()
+            .Add<TDBFCommonDocInfo>()
+            .Add<TDBFDocumentsRegistry>();
+    else
+        SupportedActions.Remove<TDBFDeleteRecord>()
+            .Remove<TDBFChangeDocRegJournal>()
+            .Remove<TDBFCommonDocInfo>()
+            .Remove<TDBFDocumentsRegistry>();
+    // The card's commands wait for the card.
+    if (present && cardRegistered)
+        SupportedActions.Add<TDBFEditRecord>();
+    else
+        SupportedActions.Remove<TDBFEditRecord>();
+    acOriginals->setEnabled(present && IsWindowRegistered(wcDocOriginalsList));
+}
+
+// ---- Details ----------------------------------------------------------------------------------
+
+void TDocumentRegisterForm::openDetail(TEXIBQuery* detail)
+{
+    TIBQuery* q = detail->Query();
+    q->Close();
+    if (q->SQL().join(QString()).trimmed().isEmpty())
+        return;
+    BindFromRow(q, DocumentsQuery->Query());
+    q->Open();
+}
+
+void TDocumentRegisterForm::RefreshDetails()
+{
+    detailTimer_->stop();
+    if (!DocumentsQuery || !DetailPanel->isVisible())
+        return;
+    try {
+        openDetail(SignaturesQuery);
+        openDetail(MailingListQuery);
+    } catch (const EIBError& error) {
+        ProcessDatabaseError(LocalDataModule, error, description_.Records.CheckCode, this, {}, isVisible());
+    }
+    SignaturesGrid->SyncCurrentRecord();
+    MailingListGrid->SyncCurrentRecord();
+}
+
+void TDocumentRegisterForm::SetDetailsVisible(bool show)
+{
+    if (DetailPanel->isVisible() == show && details_.Shown() == show)
+        return;
+    details_.SetShown(show);
+    detailsShownChanged();
+    if (acDetailsView->isChecked() != show)
+        acDetailsView->setChecked(show);
+    if (show) {
+        details_.Place(details_.Extent, DocumentsPanel->minimumHeight());
+        if (isVisible()) {
+            Variant id;
+            if (HasRows(DocumentsQuery))
+                DocumentsGrid->GetRecordId(id);
+            RefreshRecords(id, nullptr, true);
+        }
+    } else {
+        for (TEXIBQuery* q : {SignaturesQuery, MailingListQuery})
+            if (q)
+                q->Query()->Close();
+    }
+}
+
+// ---- Counts -----------------------------------------------------------------------------------
+
+void TDocumentRegisterForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
+{
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !ServiceQuery || !ValidateFilters(Filters))
+        return;
+    if (!CurrentJournal.HasValue()) {
+        ShowMessageBox(this, Shsr::_strDontSelectRegJournal, MB_ICONERROR);
+        return;
+    }
+    // The focused list is counted: a detail list over the current document.
+    const QWidget* focus = QApplication::focusWidget();
+    const int kind = focus == SignaturesGrid    ? description_.SignaturesKind
+                     : focus == MailingListGrid ? description_.MailingListKind
+                                                : description_.DocumentsKind;
+    auto* report = static_cast<TDBFCustomLocalReportAction*>(action);
+    TIBQuery* q = ServiceQuery->Query();
+    std::uint64_t result = 0;
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(QStringLiteral("COUNT(*) AS RESULT"), TOrderBy::Without, TQueryKind::FromCode(kind),
+                                     TFilterConditions::With, TJoins::OfVisibleColumns, {}));
+        if (kind == description_.DocumentsKind)
+            SetQueryParams(q, qkList, Variant(), Variant());
+        else
+            BindFromRow(q, DocumentsQuery->Query());
+        q->Open();
+        TField* f = q->FindField(QStringLiteral("RESULT"));
+        result = f && !f->IsNull() ? std::uint64_t(f->AsInt64()) : 0;
+        q->Close();
+        ServiceQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        records_.Fail(error, description_.Records.CheckCode);
+        return;
+    }
+    if (report) {
+        report->FormatMessage({Variant::FromInt64(std::int64_t(result))});
+        report->SetMessageReady(true);
+        report->SetMessageOwner(this);
+    }
+}
+
+// ---- Record actions ---------------------------------------------------------------------------
+
+void TDocumentRegisterForm::DoRecordAction(TDBActionClass actionClass, TDBFCustomAction*)
+{
+    if (actionClass == TDBActionClass(typeid(TDBFDeleteRecord))) {
+        if (!HasRows(DocumentsQuery))
+            return;
+        const bool several = DocumentsGrid->SelectionType() == gstAll || DocumentsGrid->SelectedRows().size() > 1;
+        records_.Delete(DocumentsGrid->GetSelectedIds(), several);
+        return;
+    }
+    DocumentsGrid->clearSelection();
+    if (actionClass == TDBActionClass(typeid(TDBFRecordActionsList)))
+        showRecordLog();
+    else if (actionClass == TDBActionClass(typeid(TDBFAddRecord)))
+        addRecord();
+    else if (actionClass == TDBActionClass(typeid(TDBFEditRecord)))
+        editRecord();
+}
+
+void TDocumentRegisterForm::showRecordLog()
+{
+    TUserActionsFilter filter;
+    Variant id;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == SignaturesGrid) {
+        filter.ObjectName = QStringLiteral("DOCUMENT_SIGNATURES_LIST");
+        filter.RecordId = SignaturesGrid->GetRecordId(id);
+    } else if (focus == MailingListGrid) {
+        filter.ObjectName = description_.MailingListObject;
+        filter.RecordId = MailingListGrid->GetRecordId(id);
+    } else {
+        filter.ObjectName = description_.Records.Table;
+        filter.RecordId = DocumentsGrid->GetRecordId(id);
+    }
+    OpenWindowByCode(wcUserActions, this, true, &filter, nullptr, nullptr, false);
+}
+
+TIBQuery* TDocumentRegisterForm::openJournalParams()
+{
+    TIBQuery* q = ServiceQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(QStringLiteral("SELECT CURRENT_TIMESTAMP(0) AS CREATION_DATE,J.* FROM SYS$GETREGJOURNALPARAMS(:ID) J"));
+        q->ParamByName(QStringLiteral("ID")).SetValue(CurrentJournal.Key);
+        q->Open();
+    } catch (const EIBError& error) {
+        records_.Fail(error, records_.Description().AddCode);
+        return nullptr;
+    }
+    if (q->IsEmpty() || !(IntOf(q, "RJ_MAIN_ACCESS_RIGHTS") & 2)) {
+        records_.Refuse(description_.AddRefused);
+        return nullptr;
+    }
+    return q;
+}
+
+bool TDocumentRegisterForm::lockForCard(const Variant& id, bool& readOnly, bool& lockRefused)
+{
+    readOnly = true;
+    lockRefused = false;
+    if (!(IntOf(DocumentsQuery->Query(), "ACCESS_RIGHTS", -1) & 4))
+        return true;
+    switch (records_.Lock(id)) {
+    case rz::lookups::TRowLock::Taken:
+        readOnly = false;
+        break;
+    case rz::lookups::TRowLock::Conflict:
+        lockRefused = true;
+        break;
+    case rz::lookups::TRowLock::NoPrivilege:
+        readOnly = false;
+        lockRefused = true;
+        break;
+    case rz::lookups::TRowLock::Failed:
+        return false;
+    }
+    return true;
+}
+
+TIBQuery* TDocumentRegisterForm::openCardData(const Variant& id)
+{
+    TIBQuery* q = ServiceQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without, TQueryKind::FromCode(description_.CardDataKind),
+                                     TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->Open();
+    } catch (const EIBError& error) {
+        records_.Fail(error, records_.Description().EditCode);
+        return nullptr;
+    }
+    return q;
+}
+
+std::uint32_t TDocumentRegisterForm::cardRights(std::uint32_t journalRights, TIBQuery* card, bool lockRefused)
+{
+    std::uint32_t rights = journalRights & std::uint32_t(IntOf(card, "ACCESS_RIGHTS", -1));
+    if (lockRefused)
+        rights &= ~std::uint32_t(2 | 4);
+    return rights;
+}
+
+bool TDocumentRegisterForm::storeDocument(bool adding, const std::function<void(TIBQuery& query)>& setParams)
+{
+    const std::int32_t code = adding ? records_.Description().AddCode : records_.Description().EditCode;
+    TIBQuery* q = ServiceQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(BuildQueryText(QString(), TOrderBy::Without,
+                                     TQueryKind::FromCode(adding ? description_.InsertKind : description_.UpdateKind),
+                                     TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
+        setParams(*q);
+        q->ExecSQL();
+    } catch (const EIBError& error) {
+        records_.Fail(error, code);
+        return false;
+    }
+    return records_.Commit(code);
+}
+
+void TDocumentRegisterForm::releaseHeldNumber(std::int32_t& number, std::int32_t& year, const Variant& journal,
+                                              const TFreeNumberProcedures& procedures)
+{
+    if (year == 0 || !LocalDataModule)
+        return;
+    TFreeNumberReservation held(procedures, records_.Description().AddCode);
+    held.Hold(number, year);
+    held.Release(LocalDataModule, journal, this, true);
+    number = held.Number();
+    year = held.Year();
+}
+
+void TDocumentRegisterForm::DocumentsGridDblClick()
+{
+    TDBFCustomAction::UpdateAll();
+    if ((QApplication::keyboardModifiers() & Qt::ControlModifier) && acOriginals->isEnabled())
+        acOriginals->trigger();
+    else if (acEditRecord->isEnabled())
+        acEditRecord->trigger();
+}
+
+void TDocumentRegisterForm::acOriginalsExecute()
+{
+    if (isVisible() && !isActiveWindow())
+        return;
+    if (!OriginalsEnabled) {
+        ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
+        return;
+    }
+    if (!HasRows(DocumentsQuery) || !ServiceQuery)
+        return;
+    DocumentsGrid->clearSelection();
+    Variant id;
+    DocumentsGrid->GetRecordId(id);
+    TDocOriginalsFilter filter;
+    filter.MailParamsProvider = AskEMailSendParams;
+    const QByteArray indexField = description_.OriginalsIndexField.toLatin1();
+    const QByteArray dateField = description_.OriginalsDateField.toLatin1();
+    TIBQuery* q = ServiceQuery->Query();
+    try {
+        q->Close();
+        q->SetSQLText(description_.OriginalsStatement);
+        q->ParamByName(QStringLiteral("ID")).SetValue(id);
+        q->Open();
+        if (q->IsEmpty()) {
+            records_.Rollback();
+            return;
+        }
+        const QString type = VarToStrDef(valueOf(q, "DOC_TYPE_NAME"), QString());
+        const QString title =
+            Format(description_.DocTitleTemplate, {Variant(type), valueOf(q, indexField.constData()),
+                                                   Variant(DateToStr(VarToDateTimeDef(valueOf(q, dateField.constData()), 0)))});
+        filter.DocumentKind = description_.OriginalsKind;
+        filter.DocumentId = id;
+        filter.Caption = Format(description_.OriginalCaption, {Variant(title)});
+        filter.DefaultName = type;
+        const int rights = IntOf(q, "ACCESS_RIGHTS", 0);
+        filter.ReadOnly = !(rights & (2 | 4));
+        filter.ReferenceDate = Today;
+        q->Close();
+        ServiceQuery->Transaction()->Commit();
+    } catch (const EIBError& error) {
+        records_.Fail(error, description_.Records.CheckCode);
+        return;
+    }
+    OpenWindowByCode(wcDocOriginalsList, this, true, &filter, nullptr, nullptr, false);
+    if (OriginalsMarkIsStale(filter, DocumentsQuery->Query())) {
+        update();
+        RefreshRecords(id, this, false);
+    }
+}
+
+// ---- Settings ---------------------------------------------------------------------------------
+
+void TDocumentRegisterForm::ShowFormTemplates()
+{
+    OpenWindowByCode(wcFormTemplates, this, false, nullptr, nullptr, nullptr, false);
+}
+
+QString TDocumentRegisterForm::GetTemplatesName() { return description_.TemplatesName; }
+
+QString TDocumentRegisterForm::GetSettingsPath(bool forSaving)
+{
+    return GetApplicationSettings().GetWindowSettingsPath(description_.SettingsName, !forSaving);
+}
+
+void TDocumentRegisterForm::SetSettings(const TDBExtFormSettings&)
+{
+    SaveFlags |= sfExtendedFilters;
+}
+
+void TDocumentRegisterForm::SetShowMainButtons(bool show)
+{
+    if (show == MainButtonsShown)
+        return;
+    for (QPushButton* b : {AddButton, EditButton, OriginalsButton, DeleteButton, CloseButton})
+        b->setVisible(show);
+    MainButtonsShown = show;
+    AfterAction();
+}
+
+void TDocumentRegisterForm::SaveSettingsAsTemplate()
+{
+    SaveFormTemplate(this, Database, nullptr);
+}
+
+void TDocumentRegisterForm::LoadSettings(TBaseRegistryController* store)
+{
+    std::unique_ptr<TBaseRegistryController> own;
+    if (!store) {
+        const QString path = GetSettingsPath(false);
+        if (path.isEmpty())
+            return;
+        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        if (!own || !own->OpenKey(path, true))
+            return;
+        store = own.get();
+    }
+    // A window without a saved state takes the database's default template for this screen.
+    if (ServiceQuery && store->GetTotalItemsCount() <= 2) {
+        const QSize screen = this->screen() ? this->screen()->size() : QSize(1024, 768);
+        try {
+            if (auto templateStore = OpenDefaultFormTemplate(*ServiceQuery->Query(), Database, GetTemplatesName(), screen)) {
+                own = std::move(templateStore);
+                store = own.get();
+            }
+            ServiceQuery->Transaction()->Commit();
+        } catch (const EIBError& error) {
+            records_.Fail(error, description_.Records.CheckCode);
+        }
+    }
+    TDBExtForm::LoadSettings(store);
+    if (SaveFlags & sfSize) {
+        if (store->ValueExists(QStringLiteral("DetailsHeight")))
+            details_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("DetailsHeight")));
+        if (store->ValueExists(QStringLiteral("MailingListWidth"))) {
+            mailing_.Extent = ScaleValue(store->ReadInteger(QStringLiteral("MailingListWidth")));
+            mailing_.Place(mailing_.Extent, SignaturesPanel->minimumWidth());
+        }
+    }
+    if (SaveFlags & sfElements) {
+        if (store->ValueExists(QStringLiteral("ShowDetails"))
+            && store->ReadBool(QStringLiteral("ShowDetails")) != acDetailsView->isChecked())
+            acDetailsView->trigger();
+        const int byDefault = description_.DefaultSignatureFilter;
+        std::int32_t signatures = byDefault;
+        store->ReadIntegerDef(QStringLiteral("SignatureFilter"), signatures, byDefault);
+        SetSignatureFilter(signatures);
+    }
+}
+
+void TDocumentRegisterForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags)
+        return;
+    const QString path = GetSettingsPath(false);
+    if (!store && path.isEmpty())
+        return;
+    TDBExtForm::SaveSettings(flags, store);
+    if (!SupportedActions.Contains<TDBFSaveSettings>() || !Settings.SaveFormSize)
+        return;
+    std::unique_ptr<TBaseRegistryController> own;
+    if (!store) {
+        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        if (!own || !own->OpenKey(path, true))
+            return;
+        store = own.get();
+    }
+    if (flags & sfElements) {
+        store->WriteBool(QStringLiteral("ShowDetails"), acDetailsView->isChecked());
+        store->WriteInteger(QStringLiteral("SignatureFilter"), SignatureFilter());
+    }
+    if (flags & sfSize) {
+        store->WriteInteger(QStringLiteral("DetailsHeight"), UnscaleValue(details_.Size()));
+        store->WriteInteger(QStringLiteral("MailingListWidth"), UnscaleValue(mailing_.Size()));
+    }
+}
+
+void TDocumentRegisterForm::DoClose(TCloseAction&)
+{
+    Journals.Save();
+}

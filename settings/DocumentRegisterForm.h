@@ -1,0 +1,275 @@
+#pragma once
+// What the registers of outgoing and of dispositive documents share: the frame of the documents
+// list over the signatures and the mailing list, the window's commands, the journals it works
+// over and the record actions run on the work query, the originals of the current document,
+// the count of the focused list, the users' action log of its current row, and the window's
+// stored state (the details shown, their sizes and the signature types, a window without a saved
+// state taking the database's default template). Each register names its table, texts, codes
+// and statements in its description and builds its own quick filter, columns and queries.
+#include "framework/forms/DBExtForm.h"
+#include "framework/forms/DetailPanels.h"
+#include "framework/grid/DocumentRegisterFrame.h"
+#include "framework/pickers/LookUpEditData.h"
+#include "lookups/RegisterJournals.h"
+#include "lookups/RegisterRecordActions.h"
+#include "platform/ResourceString.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QKeySequence;
+class QMenu;
+class QPushButton;
+class QSplitter;
+class QTimer;
+class QToolButton;
+class QWidget;
+class TDBExtGrid;
+class TDBFActivateDataGrid;
+class TDBFAddRecord;
+class TDBFAddRegJournals;
+class TDBFAdvFiltering;
+class TDBFChangeDocRegJournal;
+class TDBFClearFilters;
+class TDBFCommonDocInfo;
+class TDBFDeleteRecord;
+class TDBFDocumentsRegistry;
+class TDBFDuplicateRecord;
+class TDBFEditRecord;
+class TDBFMainButtonsState;
+class TDBFPrint;
+class TDBFPrintPreview;
+class TDBFRecordActionsList;
+class TDBFRecordsCount;
+class TDBFRefreshRecords;
+class TDBFRegJournals;
+class TDBFResetSettings;
+class TDBFSaveSettings;
+class TDBGColManagerAction;
+class TDBGDataAggregateAction;
+class TDBGDataExportAction;
+class TDBGSelRowsCountAction;
+class TDBGSortManagerAction;
+class TEXIBQuery;
+class TIBQuery;
+class TLazyEdit;
+class TTextLUData;
+class TUserActionsSelectorFilter;
+struct TFreeNumberProcedures;
+struct TJournalTransferDescription;
+
+struct TDocumentRegisterDescription {
+    rz::lookups::TRegisterJournalsDescription Journals;
+    rz::lookups::TRegisterRecordDescription Records; // its CheckCode is the window's caller code
+    QString SettingsName;               // the window's settings key
+    QString TemplatesName;              // the name of its layout templates
+    QString MailingListObject;          // the mailing list's name in the users' action log
+    // The originals: the statement of the current document's rights, type, index and date (:ID),
+    // its index and date columns and the kind of document the originals list is opened for.
+    QString OriginalsStatement;
+    QString OriginalsIndexField;
+    QString OriginalsDateField;
+    int OriginalsKind = 0;
+    int DefaultSignatureFilter = 1;     // the signature types shown without a stored choice
+    // The query kinds of the lists and of the card statements.
+    int DocumentsKind = 0;
+    int SignaturesKind = 0;
+    int MailingListKind = 0;
+    int CardDataKind = 0;
+    int InsertKind = 0;
+    int UpdateKind = 0;
+    // The register's own texts.
+    ResourceString Title{"", ""};      // the caption without the journals
+    ResourceString AddRefused{"", ""};
+    ResourceString EditRefused{"", ""};
+    ResourceString OriginalCaption{"", ""};
+    ResourceString DocTitleTemplate{"", ""};
+};
+
+class TDocumentRegisterForm : public TDBExtForm {
+    Q_OBJECT
+public:
+    TDocumentRegisterForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction, bool modal,
+                          TDBFormFilter* openParams, TDocumentRegisterDescription description);
+    ~TDocumentRegisterForm() override;
+
+    // ---- Layout ----
+    QWidget* MainPanel = nullptr;
+    QWidget* DocumentsPanel = nullptr;
+    QGroupBox* DocumentsBox = nullptr;
+    TDBExtGrid* DocumentsGrid = nullptr;
+    QSplitter* DetailSplitter = nullptr;
+    QWidget* DetailPanel = nullptr;
+    QWidget* SignaturesPanel = nullptr;
+    QGroupBox* SignaturesBox = nullptr;
+    TDBExtGrid* SignaturesGrid = nullptr;
+    QWidget* MailingListPanel = nullptr;
+    QGroupBox* MailingListBox = nullptr;
+    TDBExtGrid* MailingListGrid = nullptr;
+    QPushButton* AddButton = nullptr;
+    QPushButton* EditButton = nullptr;
+    QPushButton* OriginalsButton = nullptr;
+    QPushButton* DeleteButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+    QMenu* DocumentsListPopupMenu = nullptr;
+    QMenu* SignaturesListPopupMenu = nullptr;
+    QMenu* MailingListPopupMenu = nullptr;
+
+    // ---- Commands ----
+    TDBFAddRecord* acAddRecord = nullptr;
+    TDBFDuplicateRecord* acDuplicateRecord = nullptr;
+    TDBFEditRecord* acEditRecord = nullptr;
+    TDBFDeleteRecord* acDeleteRecord = nullptr;
+    TDBFRecordsCount* acRecordsCount = nullptr;
+    TDBFRecordActionsList* acRecordActionsList = nullptr;
+    TDBFActivateDataGrid* acActivateDataGrid = nullptr;
+    TDBFRefreshRecords* acRefreshRecords = nullptr;
+    TDBFClearFilters* acClearFilters = nullptr;
+    TDBFAdvFiltering* acAdvFiltering = nullptr;
+    TDBFSaveSettings* acSaveSettings = nullptr;
+    TDBFResetSettings* acResetSettings = nullptr;
+    TDBFMainButtonsState* acMainButtonsState = nullptr;
+    TDBFPrint* acPrint = nullptr;
+    TDBFPrintPreview* acPrintPreview = nullptr;
+    TDBFRegJournals* acRegJournals = nullptr;
+    TDBFAddRegJournals* acAddRegJournals = nullptr;
+    TDBFChangeDocRegJournal* acChangeDocRegJournal = nullptr;
+    TDBFCommonDocInfo* acCommonDocInfo = nullptr;
+    TDBFDocumentsRegistry* acDocumentsRegistry = nullptr;
+    TDBGSelRowsCountAction* acSelRowsCount = nullptr;
+    TDBGSortManagerAction* acSortManager = nullptr;
+    TDBGColManagerAction* acColManager = nullptr;
+    TDBGDataExportAction* acDataExport = nullptr;       // enabled while the data export is there
+    TDBGDataAggregateAction* acDataAggregate = nullptr; // enabled while the data analysis is there
+    QAction* acClose = nullptr;
+    QAction* acTermFiltering = nullptr;
+    QAction* acNumberFiltering = nullptr;
+    QAction* acContentFiltering = nullptr;
+    QAction* acUserActionsSelector = nullptr;
+    QAction* acOriginals = nullptr;
+    QAction* acDetailsView = nullptr;
+    QAction* acShowAffirmationSign = nullptr;
+    QAction* acShowExecutivesSign = nullptr;
+    QAction* acShowAdjustmentSign = nullptr;
+
+    // ---- State ----
+    std::unique_ptr<TUserActionsSelectorFilter> UserActionsFilter; // never filled here
+    rz::lookups::TRegisterJournals Journals;         // the current and the listed journals
+    TVariantLookUpData& CurrentJournal = Journals.Current;
+    QString& LastJournals = Journals.List;
+    TEXIBQuery* DocumentsQuery = nullptr;
+    TEXIBQuery* SignaturesQuery = nullptr;
+    TEXIBQuery* MailingListQuery = nullptr;
+    TEXIBQuery* ServiceQuery = nullptr;
+    bool OriginalsEnabled = false;
+    double Today = 0;                                // the server's date of the last documents read
+
+    // ---- Hooks ----
+    void DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+    void LoadSettings(TBaseRegistryController* store) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
+    void SetSettings(const TDBExtFormSettings& settings) override;
+    void SetShowMainButtons(bool show) override;
+    void SaveSettingsAsTemplate() override;
+    void BeforeAction() override;
+    void AfterAction() override;
+    void ShowFormTemplates() override;
+    QString GetTemplatesName() override;
+    QString GetSettingsPath(bool forSaving) override;
+    void DoOtherAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
+
+    // ---- Operations ----
+    // Checks the journals against the database and writes the caption; a database error goes on
+    // with the first journal of the register's type.
+    void ApplyRegJournals();
+    void SelectCurrentJournal();
+    void SelectAdditionalJournals();
+    void SetCurrentJournal(const Variant& id, const QString& name);
+    // The move of the chosen documents into another journal of the register's type.
+    virtual void ChangeDocRegJournal() = 0;
+    // Shows or hides the signatures and the mailing list.
+    void SetDetailsVisible(bool show);
+    // The detail lists re-read at once for the current document (what the delay does).
+    void RefreshDetails();
+    // The choice of the transfer's target journal; empty: the journals lookup.
+    std::function<bool(TTextLUData& target)> OnPickTargetJournal;
+    // The originals of the current document.
+    void acOriginalsExecute();
+    void DocumentsGridDblClick();
+    // The signature types the signatures list shows, one bit a type.
+    virtual int SignatureFilter() const = 0;
+    virtual void SetSignatureFilter(int bits) = 0;
+    rz::lookups::TRegisterRecordActions& RecordActions() { return records_; }
+
+protected:
+    void DoClose(TCloseAction& action) override;
+
+    // The register's card: a new document in the current journal, the current one.
+    virtual void addRecord() = 0;
+    virtual void editRecord() = 0;
+
+    // The search buttons of the register's quick filter.
+    struct TSearchButtons {
+        QToolButton* Find = nullptr;
+        QToolButton* ClearFilter = nullptr;
+        QToolButton* AdvFiltering = nullptr;
+    };
+    virtual TSearchButtons searchButtons() const = 0;
+    // Told once the details were shown or hidden.
+    virtual void detailsShownChanged() {}
+    // The commands over the current document, as the list has one and the card is there.
+    void updateRecordCommands(bool present, bool cardRegistered);
+    // Opens a detail list over the current document (nothing without its statement).
+    void openDetail(TEXIBQuery* detail);
+    // The frame with the three titled lists, the grids made by grids once their boxes stand.
+    rz::grid::TDocumentRegisterFrame buildFrame(QGroupBox* filterBox, const QString& documents, const QString& signatures,
+                                                const QString& mailingList, const std::function<void()>& grids);
+    // The commands every register has, up to the details' one; the register adds its own after.
+    void buildCommands();
+    // A checkable command of one signature type: a change re-reads the lists.
+    QAction* signAction(const char* name, const QString& caption, const QString& hint, bool checked);
+    // A focus shortcut of the quick filter, without a caption.
+    QAction* focusAction(const char* name, const QKeySequence& key, TLazyEdit* edit, bool caretAtEnd);
+    // The context menus of the three lists, the signatures' one with the signature types.
+    void buildMenus(std::initializer_list<QAction*> signatureTypes);
+    // The last steps of the register's making, its filters and statements made: the export and
+    // the analysis over its list, its commands and lists (bindLists), the restored journals.
+    void startRegister(const QString& keyField, const QString& mailingKeyField);
+    // The register's commands, its lists over the grids and the record actions over them.
+    void bindLists(const QString& keyField, const QString& mailingKeyField);
+    // The lists let go of their grids before the window goes.
+    void detachLists();
+    // Moves the chosen documents into another journal of the register.
+    void transferDocuments(const TJournalTransferDescription& described);
+    void showRecordLog();
+    // The journal's work parameters for a new document, its creation time with them; null (told,
+    // rolled back) on an error or without the right to register.
+    TIBQuery* openJournalParams();
+    // The lock the card of the current document takes when its row allows editing; false when the
+    // command ends.
+    bool lockForCard(const Variant& id, bool& readOnly, bool& lockRefused);
+    // The full record of the document for its card; null (told, rolled back) on an error.
+    TIBQuery* openCardData(const Variant& id);
+    // The rights the card works with: the journal's and the document's, no writing without the lock.
+    static std::uint32_t cardRights(std::uint32_t journalRights, TIBQuery* card, bool lockRefused);
+    // Runs the insert or the update the card asked for and commits it; true when committed.
+    bool storeDocument(bool adding, const std::function<void(TIBQuery& query)>& setParams);
+    // Gives back the number a card held once its document was committed or rolled back.
+    void releaseHeldNumber(std::int32_t& number, std::int32_t& year, const Variant& journal,
+                           const TFreeNumberProcedures& procedures);
+
+    rz::lookups::TRegisterRecordActions records_;
+    rz::forms::TDetailPanel details_{nullptr, nullptr};
+    rz::forms::TDetailPanel mailing_{nullptr, nullptr};
+    QTimer* detailTimer_ = nullptr;
+
+private:
+    TDocumentRegisterDescription description_;
+};
