@@ -326,6 +326,37 @@ TEST_F(DocOriginalsList, AFileOriginalIsAddedOpenedEditedReplacedExportedAndDele
     EXPECT_EQ(filter_.OriginalsCount, 0);
 }
 
+TEST_F(DocOriginalsList, FilesOfManySegmentsAreStoredAndExportedWhole)
+{
+    open();
+    // Bytes that do not compress, one past the engine's segment and several megabytes.
+    for (const int size : {32768, 6 * 1024 * 1024 + 7}) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        quint32 x = 2463534242u + quint32(size);
+        for (char& c : bytes) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            c = char(x);
+        }
+        const int id = addFile(QStringLiteral("Файл %1").arg(size), bytes);
+        ASSERT_GT(id, 0);
+        EXPECT_TRUE(storedBytes(id) == bytes) << size;
+        EXPECT_EQ(count(QStringLiteral("SELECT DOC_ORIGINAL_ELEMENT_SIZE FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE "
+                                       "DOC_ORIGINAL_ID = :I"),
+                        {id}),
+                  size);
+        const QString target = folder_->file(QStringLiteral("export%1.bin").arg(size));
+        form_->ChooseSaveFile = [target](const QString&, const QString&, const QString&) { return target; };
+        ModalAnswerer answers;
+        form_->acOriginalFileExportExecute();
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Оригінал документу успішно експортований")});
+        QFile exported(target);
+        ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(exported.readAll() == bytes) << size;
+    }
+}
+
 TEST_F(DocOriginalsList, ReadOnlyListsAndLockDatesStoreNothing)
 {
     open();
