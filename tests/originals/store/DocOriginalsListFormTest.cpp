@@ -139,6 +139,18 @@ protected:
         return out.data();
     }
 
+    // Exports the current original through the window into the file, told of its success; the
+    // bytes the file holds then.
+    QByteArray exportCurrent(const QString& target)
+    {
+        form_->ChooseSaveFile = [target](const QString&, const QString&, const QString&) { return target; };
+        ModalAnswerer answers;
+        form_->acOriginalFileExportExecute();
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Оригінал документу успішно експортований")});
+        QFile exported(target);
+        return exported.open(QIODevice::ReadOnly) ? exported.readAll() : QByteArray();
+    }
+
     // Adds a file original named `name` through the window, the editor answered by the script.
     int addFile(const QString& name, const QByteArray& bytes)
     {
@@ -306,15 +318,7 @@ TEST_F(DocOriginalsList, AFileOriginalIsAddedOpenedEditedReplacedExportedAndDele
 
     // Exported: the same bytes, the original's time; a failure leaves an existing file alone.
     const QString target = folder_->file(QStringLiteral("export.txt"));
-    form_->ChooseSaveFile = [target](const QString&, const QString&, const QString&) { return target; };
-    {
-        ModalAnswerer answers;
-        form_->acOriginalFileExportExecute();
-        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Оригінал документу успішно експортований")});
-    }
-    QFile exported(target);
-    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
-    EXPECT_EQ(exported.readAll(), QByteArray("replacement"));
+    EXPECT_EQ(exportCurrent(target), QByteArray("replacement"));
     EXPECT_EQ(QFileInfo(target).lastModified(), QFileInfo(next).lastModified());
 
     // Deleted; the closing count reaches the opener.
@@ -346,14 +350,7 @@ TEST_F(DocOriginalsList, FilesOfManySegmentsAreStoredAndExportedWhole)
                                        "DOC_ORIGINAL_ID = :I"),
                         {id}),
                   size);
-        const QString target = folder_->file(QStringLiteral("export%1.bin").arg(size));
-        form_->ChooseSaveFile = [target](const QString&, const QString&, const QString&) { return target; };
-        ModalAnswerer answers;
-        form_->acOriginalFileExportExecute();
-        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Оригінал документу успішно експортований")});
-        QFile exported(target);
-        ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(exported.readAll() == bytes) << size;
+        EXPECT_TRUE(exportCurrent(folder_->file(QStringLiteral("export%1.bin").arg(size))) == bytes) << size;
     }
 }
 
