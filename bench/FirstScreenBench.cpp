@@ -215,13 +215,35 @@ void PrintHandbookFirstScreen(const char* title, int records, const FirstScreenF
                     f.qt, f.qtRows, f.window / f.qt, f.failure.toUtf8().constData());
 }
 
-long ResidentKb()
+namespace {
+
+long statusKb(const char* key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray name(key);
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+}
+
+long ResidentKb()
+{
+    return statusKb("VmRSS:");
+}
+
+long PeakResidentKb()
+{
+    return statusKb("VmHWM:");
+}
+
+void ResetPeakResident()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
 }

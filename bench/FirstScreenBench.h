@@ -73,3 +73,7 @@ FirstScreenFigures MeasureFirstScreen(TIBDatabase& db, const QString& databasePa
 void PrintHandbookFirstScreen(const char* title, int records, const FirstScreenFigures& figures);
 // The resident memory of the process in kilobytes, or -1.
 long ResidentKb();
+// The peak resident memory of the process in kilobytes since the start or the last reset, or -1.
+long PeakResidentKb();
+// Makes the peak the memory resident now.
+void ResetPeakResident();

@@ -117,6 +117,17 @@ QByteArray TField::AsBytes() const
     }
 }
 
+QByteArray TField::BlobId() const
+{
+    const unsigned char* data;
+    unsigned length;
+    if (desc_->type != SQL_BLOB)
+        conversionError();
+    if (!source_->FieldData(index_, data, length))
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(data), 8);
+}
+
 QString TField::AsString() const
 {
     const unsigned char* data;

@@ -70,6 +70,9 @@ public:
     bool AsBoolean() const;
     // The bytes: of a text without conversion, of a blob its content.
     QByteArray AsBytes() const;
+    // The 8-byte id of a blob, to read it as a device (TIBBlobReader); empty for NULL, raises
+    // for another type.
+    QByteArray BlobId() const;
     // The runtime's Variant: Null, Smallint/Integer/Int64, Currency for NUMERIC and DECIMAL of
     // up to four decimals (Double beyond), Double, Date, String (texts and text blobs), Bytes
     // (OCTETS texts and binary blobs), Boolean.

@@ -12,6 +12,7 @@ void TParam::set(Kind kind)
     scale_ = 0;
     float_ = 0;
     data_.clear();
+    blobId_ = false;
 }
 
 void TParam::setInteger(int64_t value, int scale)
@@ -69,6 +70,13 @@ void TParam::SetAsBytes(const QByteArray& value)
 {
     set(Kind::Bytes);
     data_ = value;
+}
+
+void TParam::SetAsBlobId(const QByteArray& id)
+{
+    set(Kind::Bytes);
+    data_ = id;
+    blobId_ = true;
 }
 
 QString TParam::AsString() const

@@ -40,6 +40,9 @@ public:
     void SetAsBoolean(bool value);
     // Bytes as they are, for binary columns and blobs.
     void SetAsBytes(const QByteArray& value);
+    // A blob written already (TIBBlobWriter) bound by its 8-byte id, at a BLOB place only.
+    void SetAsBlobId(const QByteArray& id);
+    bool IsBlobId() const { return blobId_; }
     // Empty and Null bind NULL; integers, Double, Currency, Date, Boolean, String and Bytes as
     // the setters above. An array raises EIBError.
     void SetValue(const Variant& value);
@@ -66,4 +69,5 @@ private:
     int scale_ = 0;
     double float_ = 0;
     QByteArray data_;
+    bool blobId_ = false;
 };

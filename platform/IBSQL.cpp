@@ -344,6 +344,12 @@ void TIBSQL::buildInput()
             store<int16_t>(nullFlag, 0);
             switch (w.type) {
             case SQL_BLOB:
+                if (p->IsBlobId()) {
+                    if (p->Data().size() != 8)
+                        ibx::RaiseClientError(QStringLiteral("Invalid blob id"));
+                    std::memcpy(data, p->Data().constData(), 8);
+                    break;
+                }
                 writeBlob(p->ValueKind() == TParam::Kind::String || p->ValueKind() == TParam::Kind::Bytes
                               ? p->Data() : p->AsString().toUtf8(),
                           data);

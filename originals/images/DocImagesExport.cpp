@@ -116,68 +116,92 @@ bool ExportPages(QWidget* owner, const TDocImagesParams& params, const TDocImage
                         != IDYES)
                     return false;
             }
-            // Writes one file (directly or through the codec).
-            const auto writeFile = [&](const QString& target, const std::vector<TImageToSave>& images, const TCodecNumbers& numbers) {
-                QString reserved, file = target;
-                if (external) {
-                    if (!CreateTempFileName(reserved, QStringLiteral("Img"), settings.TempPathName)) {
-                        ShowMessageBox(owner, Disr::_strImageEM3, MB_OK | MB_ICONERROR);
-                        return false;
-                    }
-                    // Converters tell the input's format by its extension.
-                    file = reserved + u'.' + writtenExtension;
+            // The file the writer makes: the target, or for the codec a temporary file of the
+            // transfer format (converters tell the input's format by its extension).
+            QString reserved;
+            const auto writtenFile = [&](const QString& target, QString& file) {
+                file = target;
+                if (!external)
+                    return true;
+                if (!CreateTempFileName(reserved, QStringLiteral("Img"), settings.TempPathName)) {
+                    ShowMessageBox(owner, Disr::_strImageEM3, MB_OK | MB_ICONERROR);
+                    return false;
                 }
-                QString error;
-                if (!SaveImagesToFile(file, writtenExtension, images, options, &error)) {
-                    if (external)
-                        QFile::remove(reserved);
-                    throw Exception(error);
-                }
-                if (external) {
-                    const bool ok = RunExternalCodec(owner, settings.ExtCoder, file, target, false, numbers.Width,
-                                                     numbers.Height, numbers.XDpi, numbers.YDpi, false);
-                    QFile::remove(file);
-                    QFile::remove(reserved);
-                    return ok;
-                }
+                file = reserved + u'.' + writtenExtension;
                 return true;
+            };
+            // The codec's conversion of the written file into the target.
+            const auto convert = [&](const QString& file, const QString& target, const TCodecNumbers& numbers) {
+                if (!external)
+                    return true;
+                const bool ok = RunExternalCodec(owner, settings.ExtCoder, file, target, false, numbers.Width,
+                                                 numbers.Height, numbers.XDpi, numbers.YDpi, false);
+                QFile::remove(file);
+                QFile::remove(reserved);
+                return ok;
+            };
+            const auto failed = [&](const QString& file, const QString& error) {
+                QFile::remove(file);
+                if (external)
+                    QFile::remove(reserved);
+                throw Exception(error);
             };
             show(0, 0);
             if (oneFile) {
-                std::vector<TImageDataEx> images;
+                // The pages go into the file one at a time, so that only the page at hand is in
+                // memory however many pages the export has.
+                QString file;
+                if (!writtenFile(targets.front(), file))
+                    return false;
+                QFile out(file);
+                if (!out.open(QIODevice::ReadWrite | QIODevice::Truncate))
+                    failed(file, out.errorString());
+                TTiffPageWriter writer;
+                QString error;
+                if (!writer.Open(out, &error))
+                    failed(file, error);
                 TCodecNumbers numbers;
                 for (int i = 0; i < n; ++i) {
                     TImageDataEx image = pages[size_t(i)]->Load();
                     show(1, (100 * i + 50) / n);
-                    if (!images.empty()) {
-                        const TImageDataEx& first = images.front();
-                        if (image.XDpi != first.XDpi || image.YDpi != first.YDpi)
-                            ResizeImage(image.Image, image.Image.Width() * first.XDpi / std::max(1, image.XDpi),
-                                        image.Image.Height() * first.YDpi / std::max(1, image.YDpi), TResizeFilter::Bicubic);
+                    if (i > 0) {
+                        if (image.XDpi != numbers.XDpi || image.YDpi != numbers.YDpi)
+                            ResizeImage(image.Image, image.Image.Width() * numbers.XDpi / std::max(1, image.XDpi),
+                                        image.Image.Height() * numbers.YDpi / std::max(1, image.YDpi), TResizeFilter::Bicubic);
                     } else {
                         numbers.XDpi = image.XDpi;
                         numbers.YDpi = image.YDpi;
                     }
                     numbers.Width = std::max(numbers.Width, image.Image.Width());
                     numbers.Height = std::max(numbers.Height, image.Image.Height());
-                    images.push_back(image);
-                }
-                std::vector<TImageToSave> toSave;
-                for (const TImageDataEx& image : images)
-                    toSave.push_back({&image.Image, double(images.front().XDpi), double(images.front().YDpi)});
-                if (!writeFile(targets.front(), toSave, numbers))
-                    return false;
-                for (int i = 0; i < n; ++i) {
+                    if (!writer.WritePage({&image.Image, double(numbers.XDpi), double(numbers.YDpi)},
+                                          options.TiffCompression, options.JpegQuality, &error)) {
+                        writer.Close();
+                        out.close();
+                        failed(file, error);
+                    }
                     if (params.OnImageExported)
-                        params.OnImageExported(owner, pages[size_t(i)]->Record, nullptr, &images[size_t(i)]);
+                        params.OnImageExported(owner, pages[size_t(i)]->Record, nullptr, &image);
                     show(1, (100 * i + 100) / n);
                 }
+                if (!writer.Close(&error)) {
+                    out.close();
+                    failed(file, error);
+                }
+                out.close();
+                if (!convert(file, targets.front(), numbers))
+                    return false;
             } else {
                 for (int i = 0; i < n; ++i) {
                     TImageDataEx image = pages[size_t(i)]->Load();
                     show(1, (100 * i + 50) / n);
-                    if (!writeFile(targets[i], {{&image.Image, double(image.XDpi), double(image.YDpi)}},
-                                   {image.Image.Width(), image.Image.Height(), image.XDpi, image.YDpi}))
+                    QString file, error;
+                    if (!writtenFile(targets[i], file))
+                        return false;
+                    if (!SaveImagesToFile(file, writtenExtension, {{&image.Image, double(image.XDpi), double(image.YDpi)}},
+                                          options, &error))
+                        failed(file, error);
+                    if (!convert(file, targets[i], {image.Image.Width(), image.Image.Height(), image.XDpi, image.YDpi}))
                         return false;
                     if (params.OnImageExported)
                         params.OnImageExported(owner, pages[size_t(i)]->Record, nullptr, &image);

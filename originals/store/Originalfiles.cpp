@@ -9,6 +9,7 @@
 #include "originals/store/Originaltempfiles.h"
 #include "originals/store/Origsr.h"
 #include "platform/Format.h"
+#include "platform/IBBlob.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
@@ -21,14 +22,17 @@
 
 namespace {
 
-// The file's bytes stored: size, checksum and the compressed form.
+// The file's bytes stored: size, checksum and the blob of the compressed form.
 struct TStoredFile {
     qint64 Size = 0;
     std::int32_t Checksum = 0;
-    QByteArray Blob;
+    QByteArray BlobId;
 };
 
-bool storeFile(QWidget* owner, const QString& fileName, int compression, TStoredFile& stored)
+// Compresses the file straight into a new blob of the query's transaction, a chunk at a time, so
+// that a file of any size is stored through buffers of fixed size. Database errors leave as
+// EIBError.
+bool storeFile(QWidget* owner, TIBQueryEx* q, const QString& fileName, int compression, TStoredFile& stored)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -36,14 +40,21 @@ bool storeFile(QWidget* owner, const QString& fileName, int compression, TStored
         return false;
     }
     stored.Size = file.size();
-    stored.Checksum = OriginalStreamChecksum(file);
+    TIBBlobWriter blob(q->Database(), q->Transaction());
     try {
         TWaitCursor wait(crHourGlass);
-        QBuffer blob(&stored.Blob);
-        blob.open(QIODevice::WriteOnly);
-        CompressOriginalStream(file, blob, compression);
+        stored.Checksum = CompressOriginalStream(file, blob, compression);
+        blob.close();
+        stored.BlobId = blob.Id();
+        if (stored.BlobId.isEmpty())
+            throw EOriginalStreamError(blob.errorString());
+    } catch (const EIBError&) {
+        throw;
     } catch (const std::exception& e) {
-        ShowMessageBox(owner, Format(Disr::_strDocOriginalCompressError, {Variant(ErrorMessage(e))}), MB_ICONERROR);
+        QString message = ErrorMessage(e);
+        if (!blob.errorString().isEmpty() && blob.errorString() != message)
+            message += u'\n' + blob.errorString();
+        ShowMessageBox(owner, Format(Disr::_strDocOriginalCompressError, {Variant(message)}), MB_ICONERROR);
         return false;
     }
     return true;
@@ -74,16 +85,16 @@ bool InsertFileElement(const TOriginalWork& work, TDocOriginalData& original, co
                        const QString& fileName)
 {
     original.Timestamp = OriginalFileTime(fileName);
-    TStoredFile stored;
-    if (!storeFile(work.Owner, fileName, format.Compression, stored))
-        return false;
     TIBQueryEx* q = work.Query->Query();
+    TStoredFile stored;
     try {
         q->Close();
+        if (!storeFile(work.Owner, q, fileName, format.Compression, stored))
+            return false;
         q->SetSQLText(QStringLiteral("EXECUTE PROCEDURE ORIG$INSDOCUMENTORIGINALELEMENT(:ORIGINALID,NULL,NULL,0,1,"
                                      ":ORIGINAL,NULL,:TIMESTAMP,:CHECKSUM,:FILESIZE)"));
         q->ParamByName(QStringLiteral("ORIGINALID")).SetValue(original.Id);
-        q->ParamByName(QStringLiteral("ORIGINAL")).SetAsBytes(stored.Blob);
+        q->ParamByName(QStringLiteral("ORIGINAL")).SetAsBlobId(stored.BlobId);
         q->ParamByName(QStringLiteral("TIMESTAMP")).SetAsDateTime(original.Timestamp);
         q->ParamByName(QStringLiteral("CHECKSUM")).SetAsInteger(stored.Checksum);
         setSize(q->ParamByName(QStringLiteral("FILESIZE")), stored.Size);
@@ -99,16 +110,16 @@ bool UpdateFileElement(const TOriginalWork& work, const Variant& elementId, TDoc
                        const TDocOriginalFormatData& format, const QString& fileName)
 {
     original.Timestamp = OriginalFileTime(fileName);
-    TStoredFile stored;
-    if (!storeFile(work.Owner, fileName, format.Compression, stored))
-        return false;
     TIBQueryEx* q = work.Query->Query();
+    TStoredFile stored;
     try {
-        TWaitCursor wait(crSQLWait);
         q->Close();
+        if (!storeFile(work.Owner, q, fileName, format.Compression, stored))
+            return false;
+        TWaitCursor wait(crSQLWait);
         q->SetSQLText(QStringLiteral("UPDATE DOCUMENT_ORIGINAL_DATA SET DOC_ORIGINAL_DATA=:DATA WHERE "
                                      "DOC_ORIGINAL_ELEMENT_ID=:ID"));
-        q->ParamByName(QStringLiteral("DATA")).SetAsBytes(stored.Blob);
+        q->ParamByName(QStringLiteral("DATA")).SetAsBlobId(stored.BlobId);
         q->ParamByName(QStringLiteral("ID")).SetValue(elementId);
         q->ExecSQL();
         const bool dataFound = q->RowsAffected() > 0;
@@ -139,7 +150,7 @@ bool OpenFileOriginal(const TOriginalWork& work, TDocOriginalData& original, con
     Variant elementId;
     std::int32_t storedChecksum = 0;
     qint64 storedSize = -1;
-    QByteArray blobBytes;
+    QByteArray blobId;
     try {
         q->Close();
         q->SetSQLText(FileElementStatement());
@@ -155,7 +166,7 @@ bool OpenFileOriginal(const TOriginalWork& work, TDocOriginalData& original, con
         storedChecksum = sum.IsNull() ? 0 : sum.AsInteger();
         TField& size = q->FieldByName(QStringLiteral("DOC_ORIGINAL_ELEMENT_SIZE"));
         storedSize = size.IsNull() ? -1 : size.AsInt64();
-        blobBytes = q->FieldByName(QStringLiteral("DOC_ORIGINAL_DATA")).AsBytes();
+        blobId = q->FieldByName(QStringLiteral("DOC_ORIGINAL_DATA")).BlobId();
         q->Close();
     } catch (const EIBError& e) {
         q->Close();
@@ -175,14 +186,19 @@ bool OpenFileOriginal(const TOriginalWork& work, TDocOriginalData& original, con
             ShowMessageBox(work.Owner, Disr::_strImageEM3, MB_ICONERROR);
             return false;
         }
-        QBuffer blob(&blobBytes);
-        blob.open(QIODevice::ReadOnly);
         try {
+            if (blobId.isEmpty())
+                throw EOriginalStreamError(QStringLiteral("Дані оригіналу пошкоджені: потік закінчився передчасно"));
+            // The element streams from its blob into the file.
+            TIBBlobReader blob(q->Database(), q->Transaction(), blobId);
             if (!UnpackOriginalElement(work.Owner, format, blob, file, storedChecksum, Disr::_strDocOriginalCorruptOpen,
                                        false, &openedChecksum, storedSize))
                 return false;
         } catch (const EOriginalStreamError& e) {
             ShowMessageBox(work.Owner, Format(Disr::_strDocOriginalLoadError, {Variant(e.Message())}), MB_ICONERROR);
+            return false;
+        } catch (const EIBError& e) {
+            ProcessDatabaseError(work.DataModule, e, work.ErrorCode, work.Owner, {}, true);
             return false;
         }
         file.setFileTime(DateTimeToQDateTime(original.Timestamp), QFileDevice::FileModificationTime);

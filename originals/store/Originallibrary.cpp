@@ -9,6 +9,7 @@
 #include "originals/store/Originaltempfiles.h"
 #include "originals/store/Origsr.h"
 #include "platform/Format.h"
+#include "platform/IBBlob.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "shell/Asr.h"
@@ -16,6 +17,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 
@@ -146,13 +149,25 @@ bool UnpackOriginalElement(QWidget* owner, const TDocOriginalFormatData& format,
                            QIODevice& destination, std::int32_t expectedChecksum, const QString& question, bool quiet,
                            std::int32_t* checksum, qint64 expectedSize)
 {
-    QBuffer bytes;
-    bytes.open(QIODevice::ReadWrite);
+    // The bytes go where they are wanted as they are unpacked (for a format with a converter, into
+    // its input file), so that an element of any size passes through a buffer of fixed size.
+    const bool external = format.FormatType == 0 && format.SubType == 3;
+    std::optional<TOriginalTempFile> input;
+    QFile inputFile;
+    if (external) {
+        input.emplace(QStringLiteral("Img"), format.CodecParams.Extension);
+        inputFile.setFileName(input->FileName());
+        if (!input->Valid() || !inputFile.open(QIODevice::WriteOnly)) {
+            if (!quiet)
+                ShowMessageBox(owner, Disr::_strImageEM3, MB_ICONERROR);
+            return false;
+        }
+    }
+    std::int32_t sum = 0;
     {
         TWaitCursor wait(crHourGlass);
-        DecompressOriginalStream(blob, bytes, expectedSize);
+        sum = InflateOriginalStream(blob, external ? static_cast<QIODevice&>(inputFile) : destination, expectedSize);
     }
-    const std::int32_t sum = OriginalStreamChecksum(bytes);
     if (checksum)
         *checksum = sum;
     if (sum != expectedChecksum) {
@@ -166,39 +181,25 @@ bool UnpackOriginalElement(QWidget* owner, const TDocOriginalFormatData& format,
             != IDYES)
             return false;
     }
-    if (format.FormatType == 0 && format.SubType == 3) {
-        TOriginalTempFile input(QStringLiteral("Img"), format.CodecParams.Extension);
-        if (!input.Valid()) {
-            if (!quiet)
-                ShowMessageBox(owner, Disr::_strImageEM3, MB_ICONERROR);
-            return false;
-        }
-        {
-            QFile file(input.FileName());
-            if (!file.open(QIODevice::WriteOnly) || !copyAll(bytes, file)) {
-                if (!quiet)
-                    ShowMessageBox(owner, Disr::_strImageEM3, MB_ICONERROR);
-                return false;
-            }
-        }
-        TOriginalTempFile output(QStringLiteral("Img"), QStringLiteral("bmp"));
-        if (!output.Valid()) {
-            if (!quiet)
-                ShowMessageBox(owner, Disr::_strImageEM3, MB_ICONERROR);
-            return false;
-        }
-        if (!RunExternalCodec(owner, format.CodecParams, input.FileName(), output.FileName(), true, 0, 0, 0, 0, quiet))
-            return false;
-        input.Remove();
-        QFile decoded(output.FileName());
-        if (!decoded.open(QIODevice::ReadOnly) || !copyAll(decoded, destination)) {
-            if (!quiet)
-                ShowMessageBox(owner, Disr::_strDocImageCorrupt, MB_ICONERROR);
-            return false;
-        }
+    if (!external)
         return true;
+    inputFile.close();
+    TOriginalTempFile output(QStringLiteral("Img"), QStringLiteral("bmp"));
+    if (!output.Valid()) {
+        if (!quiet)
+            ShowMessageBox(owner, Disr::_strImageEM3, MB_ICONERROR);
+        return false;
     }
-    return copyAll(bytes, destination);
+    if (!RunExternalCodec(owner, format.CodecParams, input->FileName(), output.FileName(), true, 0, 0, 0, 0, quiet))
+        return false;
+    input->Remove();
+    QFile decoded(output.FileName());
+    if (!decoded.open(QIODevice::ReadOnly) || !copyAll(decoded, destination)) {
+        if (!quiet)
+            ShowMessageBox(owner, Disr::_strDocImageCorrupt, MB_ICONERROR);
+        return false;
+    }
+    return true;
 }
 
 bool WriteDocOriginal(QWidget* owner, TLocalDataModule* dataModule, TEXIBQuery* query,
@@ -221,13 +222,14 @@ bool WriteDocOriginal(QWidget* owner, TLocalDataModule* dataModule, TEXIBQuery* 
             return false;
         }
         if (format.FormatType != 0) {
-            QByteArray stored = q->FieldByName(QStringLiteral("DOC_ORIGINAL_DATA")).AsBytes();
+            const QByteArray blobId = q->FieldByName(QStringLiteral("DOC_ORIGINAL_DATA")).BlobId();
             const std::int32_t sum = fieldInt(q, "DOC_ORIGINAL_ELEMENT_CHECKSUM", 0);
             TField& size = q->FieldByName(QStringLiteral("DOC_ORIGINAL_ELEMENT_SIZE"));
             const qint64 expected = size.IsNull() ? -1 : size.AsInt64();
             q->Close();
-            QBuffer blob(&stored);
-            blob.open(QIODevice::ReadOnly);
+            if (blobId.isEmpty())
+                throw EOriginalStreamError(QStringLiteral("Дані оригіналу пошкоджені: потік закінчився передчасно"));
+            TIBBlobReader blob(q->Database(), q->Transaction(), blobId);
             return UnpackOriginalElement(owner, format, blob, destination, sum, QString(), false, nullptr, expected);
         }
         const bool written = WriteImageOriginalPdf(owner, q, original, format, destination, producer, quiet);

@@ -104,8 +104,9 @@ int OriginalCompressionLevel(int setting)
     }
 }
 
-void CompressOriginalStream(QIODevice& source, QIODevice& destination, int setting)
+std::int32_t CompressOriginalStream(QIODevice& source, QIODevice& destination, int setting)
 {
+    uLong crc = crc32(0L, Z_NULL, 0);
     z_stream z{};
     if (deflateInit2(&z, OriginalCompressionLevel(setting), Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         fail("Помилка стиснення даних оригіналу");
@@ -125,6 +126,7 @@ void CompressOriginalStream(QIODevice& source, QIODevice& destination, int setti
                 fail("Помилка читання даних оригіналу");
             if (got == 0)
                 break;
+            crc = crc32(crc, reinterpret_cast<const Bytef*>(in.data()), uInt(got));
             z.next_in = reinterpret_cast<unsigned char*>(in.data());
             z.avail_in = uInt(got);
             deflateInto(z, destination, Z_NO_FLUSH);
@@ -137,12 +139,14 @@ void CompressOriginalStream(QIODevice& source, QIODevice& destination, int setti
         throw;
     }
     deflateEnd(&z);
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(crc));
 }
 
-void DecompressOriginalStream(QIODevice& blob, QIODevice& destination, qint64 expectedSize)
+namespace {
+
+// The length word at the stream's start, checked against the element.
+qint64 readLength(Inflater& inflater, qint64 expectedSize)
 {
-    blob.seek(0);
-    Inflater inflater(blob);
     std::array<unsigned char, 8> length{};
     inflater.read(reinterpret_cast<char*>(length.data()), 8);
     quint64 n = 0;
@@ -151,6 +155,31 @@ void DecompressOriginalStream(QIODevice& blob, QIODevice& destination, qint64 ex
     const qint64 size = qint64(n);
     if (size < 0 || size > kMaxElementSize || (expectedSize >= 0 && size != expectedSize))
         fail("Дані оригіналу пошкоджені: довжина не відповідає елементу");
+    return size;
+}
+
+// The element's bytes written at the destination's position a chunk at a time; their checksum.
+std::int32_t inflateInto(Inflater& inflater, qint64 size, QIODevice& destination)
+{
+    uLong crc = crc32(0L, Z_NULL, 0);
+    std::vector<char> chunk(kChunk);
+    for (qint64 left = size; left > 0;) {
+        const qint64 part = std::min<qint64>(left, kChunk);
+        inflater.read(chunk.data(), part);
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(chunk.data()), uInt(part));
+        writeAll(destination, chunk.data(), part);
+        left -= part;
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(crc));
+}
+
+} // namespace
+
+void DecompressOriginalStream(QIODevice& blob, QIODevice& destination, qint64 expectedSize)
+{
+    blob.seek(0);
+    Inflater inflater(blob);
+    const qint64 size = readLength(inflater, expectedSize);
     if (auto* buffer = qobject_cast<QBuffer*>(&destination)) {
         // A buffer is sized once and filled in place.
         buffer->buffer().resize(size);
@@ -159,14 +188,15 @@ void DecompressOriginalStream(QIODevice& blob, QIODevice& destination, qint64 ex
         return;
     }
     destination.seek(0);
-    std::vector<char> chunk(kChunk);
-    for (qint64 left = size; left > 0;) {
-        const qint64 part = std::min<qint64>(left, kChunk);
-        inflater.read(chunk.data(), part);
-        writeAll(destination, chunk.data(), part);
-        left -= part;
-    }
+    inflateInto(inflater, size, destination);
     destination.seek(0);
+}
+
+std::int32_t InflateOriginalStream(QIODevice& blob, QIODevice& destination, qint64 expectedSize)
+{
+    blob.seek(0);
+    Inflater inflater(blob);
+    return inflateInto(inflater, readLength(inflater, expectedSize), destination);
 }
 
 std::int32_t OriginalStreamChecksum(QIODevice& stream)

@@ -1,12 +1,14 @@
 // Statements on a temporary embedded database: binding and reading every type, named
 // parameters, procedures, savepoints, the rows a statement affects and statements kept
 // prepared by their connection.
+#include "platform/IBBlob.h"
 #include "platform/IBError.h"
 #include "platform/IBSQL.h"
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -37,6 +39,42 @@ protected:
     TIBTransaction tr_;
     TIBSQL sql_;
 };
+
+TEST_F(IBSQLTest, BlobsStreamThroughDevicesInPiecesOfAnySize)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 200000; ++i)
+        bytes.append(char((i * 131) >> 3));
+    TIBBlobWriter writer(&db_.database(), &tr_);
+    // Pieces smaller and larger than the engine's segment.
+    for (qsizetype pos = 0, piece = 1000; pos < bytes.size(); pos += piece, piece = piece == 1000 ? 70000 : 1000)
+        ASSERT_EQ(writer.write(bytes.constData() + pos, std::min(piece, bytes.size() - pos)),
+                  std::min(piece, bytes.size() - pos));
+    EXPECT_TRUE(writer.Id().isEmpty());   // not ended yet
+    writer.close();
+    ASSERT_EQ(writer.Id().size(), 8);
+    sql_.SetSQLText(QStringLiteral("INSERT INTO T (ID, BIN) VALUES (1, :BIN)"));
+    sql_.ParamByName(QStringLiteral("BIN")).SetAsBlobId(writer.Id());
+    sql_.ExecQuery();
+
+    run(QStringLiteral("SELECT BIN, VC FROM T WHERE ID = 1"));
+    EXPECT_EQ(sql_.FieldByName(QStringLiteral("BIN")).AsBytes(), bytes);
+    const QByteArray id = sql_.FieldByName(QStringLiteral("BIN")).BlobId();
+    EXPECT_THROW(sql_.FieldByName(QStringLiteral("VC")).BlobId(), Exception);
+    sql_.Close();
+    TIBBlobReader reader(&db_.database(), &tr_, id);
+    EXPECT_EQ(reader.size(), bytes.size());
+    QByteArray read;
+    char piece[5000];
+    for (qint64 got; (got = reader.read(piece, sizeof piece)) > 0;)
+        read.append(piece, got);
+    EXPECT_EQ(read, bytes);
+    // Back to the start and forward again, as a reader that looks at a header does.
+    ASSERT_TRUE(reader.seek(0));
+    EXPECT_EQ(reader.read(10), bytes.left(10));
+    ASSERT_TRUE(reader.seek(150000));
+    EXPECT_EQ(reader.readAll(), bytes.mid(150000));
+}
 
 TEST_F(IBSQLTest, EveryBoundTypeReadsBackUnchanged)
 {

@@ -139,6 +139,18 @@ protected:
         return out.data();
     }
 
+    // Exports the current original through the window into the file, told of its success; the
+    // bytes the file holds then.
+    QByteArray exportCurrent(const QString& target)
+    {
+        form_->ChooseSaveFile = [target](const QString&, const QString&, const QString&) { return target; };
+        ModalAnswerer answers;
+        form_->acOriginalFileExportExecute();
+        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Оригінал документу успішно експортований")});
+        QFile exported(target);
+        return exported.open(QIODevice::ReadOnly) ? exported.readAll() : QByteArray();
+    }
+
     // Adds a file original named `name` through the window, the editor answered by the script.
     int addFile(const QString& name, const QByteArray& bytes)
     {
@@ -306,15 +318,7 @@ TEST_F(DocOriginalsList, AFileOriginalIsAddedOpenedEditedReplacedExportedAndDele
 
     // Exported: the same bytes, the original's time; a failure leaves an existing file alone.
     const QString target = folder_->file(QStringLiteral("export.txt"));
-    form_->ChooseSaveFile = [target](const QString&, const QString&, const QString&) { return target; };
-    {
-        ModalAnswerer answers;
-        form_->acOriginalFileExportExecute();
-        EXPECT_EQ(answers.Texts(), QStringList{QStringLiteral("Оригінал документу успішно експортований")});
-    }
-    QFile exported(target);
-    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
-    EXPECT_EQ(exported.readAll(), QByteArray("replacement"));
+    EXPECT_EQ(exportCurrent(target), QByteArray("replacement"));
     EXPECT_EQ(QFileInfo(target).lastModified(), QFileInfo(next).lastModified());
 
     // Deleted; the closing count reaches the opener.
@@ -324,6 +328,30 @@ TEST_F(DocOriginalsList, AFileOriginalIsAddedOpenedEditedReplacedExportedAndDele
     filter_.OriginalsCount = 7;
     form_->close();
     EXPECT_EQ(filter_.OriginalsCount, 0);
+}
+
+TEST_F(DocOriginalsList, FilesOfManySegmentsAreStoredAndExportedWhole)
+{
+    open();
+    // Bytes that do not compress, one past the engine's segment and several megabytes.
+    for (const int size : {32768, 6 * 1024 * 1024 + 7}) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        quint32 x = 2463534242u + quint32(size);
+        for (char& c : bytes) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            c = char(x);
+        }
+        const int id = addFile(QStringLiteral("Файл %1").arg(size), bytes);
+        ASSERT_GT(id, 0);
+        EXPECT_TRUE(storedBytes(id) == bytes) << size;
+        EXPECT_EQ(count(QStringLiteral("SELECT DOC_ORIGINAL_ELEMENT_SIZE FROM DOCUMENT_ORIGINAL_ELEMENTS WHERE "
+                                       "DOC_ORIGINAL_ID = :I"),
+                        {id}),
+                  size);
+        EXPECT_TRUE(exportCurrent(folder_->file(QStringLiteral("export%1.bin").arg(size))) == bytes) << size;
+    }
 }
 
 TEST_F(DocOriginalsList, ReadOnlyListsAndLockDatesStoreNothing)
