@@ -3,8 +3,8 @@
 // of that screen and Qt's own Firebird driver (targets: within the bare SELECT and 15 ms, at most
 // 0.6 times the driver), with the resident memory the openings add; then the registry (DDCREGREP)
 // of another journal's 1,000 orders printed into a PDF file (target: under 2 s); a new order added
-// from the register, its card filled with a signature and two addressees, accepted and committed
-// (target: under 0.3 s).
+// from the register, its card filled with two signatures (affirmation and control) and two
+// addressees, accepted and committed (target: under 0.3 s).
 //
 // Run:
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
@@ -56,12 +56,12 @@ FirstScreenRun openRegister(TIBDatabase& db)
                            [](QWidget* w) { return static_cast<TDispositiveDocumentsAccForm*>(w)->DocumentsQuery->Query(); });
 }
 
-// Journal 1 holds the many orders of 2027, five minutes apart; journal 2 the registry's, one day
+// Journal 1 holds the many orders of 2025, in force, five minutes apart; journal 2 the registry's, one day
 // of 2027 a minute apart. Every order has a signature and one of ten executives to send it to.
 QString fillStatement()
 {
     return QStringLiteral(
-               "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN "
+               "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE D INTEGER; BEGIN "
                "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
                "VALUES (1, 'Н', 'Накази', 3); "
                "INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_ID, REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
@@ -73,20 +73,20 @@ QString fillStatement()
                "INSERT INTO EXECUTIVES (EXECUTIVE_ID, EXECUTIVE_NAME) VALUES (:I, 'Відділ ' || :I); I = I + 1; END "
                "I = 1; "
                "WHILE (I <= %1) DO BEGIN "
-               "INSERT INTO DISPOSITIVE_DOCUMENTS (DISPOSITIVE_DOC_ID, REG_JOURNAL_ID, DISPOSITIVE_DOC_DATE, "
+               "INSERT INTO DISPOSITIVE_DOCUMENTS (REG_JOURNAL_ID, DISPOSITIVE_DOC_DATE, "
                "DISPOSITIVE_DOC_NUM, DOC_CONTENT) "
-               "VALUES (:I, IIF(:I > %2, 2, 1), IIF(:I > %2, DATEADD((:I - %2) MINUTE TO TIMESTAMP '2027-03-01 00:00'), "
-               "DATEADD(:I * 5 MINUTE TO TIMESTAMP '2027-01-01 08:00')), IIF(:I > %2, :I - %2, :I), "
-               "'Про організацію роботи ' || :I); "
+               "VALUES (IIF(:I > %2, 2, 1), IIF(:I > %2, DATEADD((:I - %2) MINUTE TO TIMESTAMP '2027-03-01 00:00'), "
+               "DATEADD(:I * 5 MINUTE TO TIMESTAMP '2025-01-01 08:00')), IIF(:I > %2, :I - %2, :I), "
+               "'Про організацію роботи ' || :I) RETURNING DISPOSITIVE_DOC_ID INTO :D; "
                "INSERT INTO DOCUMENT_SIGNATURES_LIST (DISPOSITIVE_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
-               "VALUES (:I, 0, 'Посадовець ' || MOD(:I, 100)); "
-               "INSERT INTO DISPOSITIVE_MAILING_LIST (DISPOSITIVE_DOC_ID, EXECUTIVE_ID) VALUES (:I, MOD(:I, 10) + 1); "
+               "VALUES (:D, 0, 'Посадовець ' || MOD(:I, 100)); "
+               "INSERT INTO DISPOSITIVE_MAILING_LIST (DISPOSITIVE_DOC_ID, EXECUTIVE_ID) VALUES (:D, MOD(:I, 10) + 1); "
                "I = I + 1; END END")
         .arg(kDocuments + kRegistryDocuments)
         .arg(kDocuments);
 }
 
-// What the user does in the card: the content, the pages, a signature and two addressees, OK.
+// What the user does in the card: the content, the pages, two signatures and two addressees, OK.
 void fillCard(TDispositiveDocEditorForm* card)
 {
     card->Data().DOC_TYPE_ID.Key = Variant(1);
@@ -100,6 +100,7 @@ void fillCard(TDispositiveDocEditorForm* card)
     TIBSQL s(card->Database, card->Transaction);
     const QString items[] = {
         QStringLiteral("SELECT SIGNATURE_ID FROM WF$INSDSLITEM(%1, 0, NULL, 'Коваль Іван Петрович', NULL, '22-33-44')"),
+        QStringLiteral("SELECT SIGNATURE_ID FROM WF$INSDSLITEM(%1, 3, NULL, 'Шевчук Ольга Миколаївна', NULL, '22-33-45')"),
         QStringLiteral("SELECT DISPOSITIVE_MAILING_LIST_ID FROM WF$INSDISPDOCMAILINGLISTPART(%1, 1, NULL, 1, NULL)"),
         QStringLiteral("SELECT DISPOSITIVE_MAILING_LIST_ID FROM WF$INSDISPDOCMAILINGLISTPART(%1, 2, NULL, 1, NULL)"),
     };
@@ -236,7 +237,7 @@ int main(int argc, char** argv)
             if (added != kRuns + 1)
                 throw Exception(QStringLiteral("%1 orders were committed of %2").arg(added).arg(kRuns + 1));
         }
-        std::printf("new order with a signature and 2 addressees, accepted and committed over %d documents: "
+        std::printf("new order with 2 signatures and 2 addressees, accepted and committed over %d documents: "
                     "%8.1f ms median, %8.1f ms best of %d (target under 300)\n",
                     kDocuments, median(card), *std::min_element(card.begin(), card.end()), kRuns);
         return 0;

@@ -59,15 +59,13 @@ FirstScreenRun openRegister(TIBDatabase& db)
                            [](QWidget* w) { return static_cast<TStatReportAccountingForm*>(w)->StatReportsGrid->DataSet(); });
 }
 
-// One department and category, 1,000 organisations; the reports go through the organisations,
+// The office's own department (1), one category, 1,000 organisations; the reports go through the organisations,
 // then the 20 periods, then the years from 2020; each has its organisation's string with the
 // kind's values. The printed report of 2040 has a string of every organisation.
 QString fillStatement()
 {
     return QStringLiteral(
                "EXECUTE BLOCK AS DECLARE I INTEGER = 1; DECLARE C INTEGER; DECLARE R INTEGER; DECLARE S INTEGER; BEGIN "
-               "INSERT INTO DEPARTMENT_INFO (DEPARTMENT_INFO_ID, DEP_FULL_NAME, DEP_SHORT_NAME) "
-               "VALUES (1, 'Управління освіти', 'УО'); "
                "INSERT INTO DEPARTMENT_CATEGORIES (DEP_CATEGORY_NAME) VALUES ('Заклади освіти') "
                "RETURNING DEP_CATEGORY_ID INTO :C; "
                "WHILE (I <= %2) DO BEGIN "
@@ -100,12 +98,28 @@ QString fillStatement()
         .arg(kPrintedYear);
 }
 
+int category = 0;
+
 void chooseOrganisation(TLookUpEdit* edit, int key)
 {
     auto* org = static_cast<TAccountableOrgLUData*>(edit->Data());
     org->Key = Variant(key);
     org->Name = QStringLiteral("Школа №%1").arg(key);
+    org->Category.Key = Variant(category);
+    org->Category.Text = QStringLiteral("Заклади освіти");
     org->UpdateEditors(nullptr);
+}
+
+// A window that refused its OK is a failure of the bench's data: told and cancelled.
+QString refused;
+
+template <class Window> void accept(Window* window)
+{
+    window->acCommit->trigger();
+    if (window->isVisible()) {
+        refused += window->windowTitle() + QStringLiteral(" refused its OK / ");
+        window->acCancel->trigger();
+    }
 }
 
 double median(QList<double> values)
@@ -131,6 +145,12 @@ int main(int argc, char** argv)
         ExecuteBenchStatement(db, session);
         ExecuteBenchStatement(db, fillStatement());
         RecomputeIndexStatistics(db);
+        {
+            TIBTransaction tr(&db);
+            tr.StartTransaction();
+            BareStatement(db, tr, QStringLiteral("SELECT MIN(DEP_CATEGORY_ID) FROM ACCOUNTABLE_ORGANIZATIONS"), &category);
+            tr.Commit();
+        }
 
         openRegister(db); // warms the caches and the statement's compilation
         const long before = ResidentKb();
@@ -171,22 +191,29 @@ int main(int argc, char** argv)
         // A new report through the card: kind, second quarter of a year of its own, organisation,
         // one string with its values, OK; the register commits.
         GetApplicationSettings().Confirmations.DataChanging = false;
+        // The values window opens on the module's database: the bench's, its own put back before
+        // the module deletes it.
         TAppDataModule module;
-        module.AppDatabase = &db; // the values window opens on it
+        struct Lend {
+            TAppDataModule& module;
+            TIBDatabase* own;
+            ~Lend() { module.AppDatabase = own; }
+        } lend{module, module.AppDatabase};
+        module.AppDatabase = &db;
         RegisterStatisticalReports();
         int year = 2050;
         ModalScript<TRegistredStatReportStrEditorForm> strings([](TRegistredStatReportStrEditorForm* editor) {
             chooseOrganisation(editor->OrganisationEdit, 7);
             bool canLeave = false;
             editor->OrganisationEdit->OnCanSetNextControl(editor->OrganisationEdit, canLeave);
-            editor->acCommit->trigger();
+            accept(editor);
         });
         ModalScript<TRegistredStatRepParamsForm> values([](TRegistredStatRepParamsForm* window) {
             QAbstractItemModel* m = window->ParamsGrid->model();
             const int column = window->ParamsGrid->FindColumn(QStringLiteral("CURRENT_PARAM_VALUE"))->Index();
             for (int row = 0; row < m->rowCount(); ++row)
                 m->setData(m->index(row, column), QString::number(10 + row), Qt::EditRole);
-            window->acCommit->trigger();
+            accept(window);
         });
         ModalScript<TRegistredStatReportEditorForm> cards([&year](TRegistredStatReportEditorForm* card) {
             auto* kind = static_cast<TStatReportLUData*>(card->ReportCodeEdit->Data());
@@ -200,9 +227,7 @@ int main(int argc, char** argv)
             card->YearEdit->setText(QString::number(year));
             chooseOrganisation(card->OrganisationEdit, 7);
             card->DoRecordAction(kAdd, nullptr);
-            card->acCommit->trigger();
-            if (card->isVisible())
-                card->acCancel->trigger();
+            accept(card);
         });
         QList<double> card;
         for (int i = 0; i <= kRuns; ++i, ++year) {
@@ -212,8 +237,8 @@ int main(int argc, char** argv)
             if (i > 0) // the first run warms the caches and the statements' compilation
                 card << double(t.nsecsElapsed()) / 1e6;
             const QStringList messages = strings.Messages + values.Messages + cards.Messages;
-            if (!messages.isEmpty())
-                throw Exception(messages.join(QStringLiteral(" / ")));
+            if (!messages.isEmpty() || !refused.isEmpty())
+                throw Exception(refused + messages.join(QStringLiteral(" / ")));
         }
         TIBTransaction tr(&db);
         tr.StartTransaction();
