@@ -3,8 +3,8 @@
 // of that screen and Qt's own Firebird driver (targets: within the bare SELECT and 15 ms, at most
 // 0.6 times the driver), with the resident memory the openings add; then the registry (DDCREGREP)
 // of another journal's 1,000 orders printed into a PDF file (target: under 2 s); a new order added
-// from the register, its card filled with two signatures (affirmation and control) and two
-// addressees, accepted and committed (target: under 0.3 s).
+// from the register, its card filled with a signature of each of the four kinds its journal asks
+// for and two addressees, accepted and committed (target: under 0.3 s).
 //
 // Run:
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
@@ -86,7 +86,7 @@ QString fillStatement()
         .arg(kDocuments);
 }
 
-// What the user does in the card: the content, the pages, two signatures and two addressees, OK.
+// What the user does in the card: the content, the pages, four signatures and two addressees, OK.
 void fillCard(TDispositiveDocEditorForm* card)
 {
     card->Data().DOC_TYPE_ID.Key = Variant(1);
@@ -101,6 +101,8 @@ void fillCard(TDispositiveDocEditorForm* card)
     const QString items[] = {
         QStringLiteral("SELECT SIGNATURE_ID FROM WF$INSDSLITEM(%1, 0, NULL, 'Коваль Іван Петрович', NULL, '22-33-44')"),
         QStringLiteral("SELECT SIGNATURE_ID FROM WF$INSDSLITEM(%1, 3, NULL, 'Шевчук Ольга Миколаївна', NULL, '22-33-45')"),
+        QStringLiteral("SELECT SIGNATURE_ID FROM WF$INSDSLITEM(%1, 1, NULL, 'Бондар Петро Іванович', NULL, '22-33-46')"),
+        QStringLiteral("SELECT SIGNATURE_ID FROM WF$INSDSLITEM(%1, 2, NULL, 'Ткаченко Марія Олегівна', NULL, '22-33-47')"),
         QStringLiteral("SELECT DISPOSITIVE_MAILING_LIST_ID FROM WF$INSDISPDOCMAILINGLISTPART(%1, 1, NULL, 1, NULL)"),
         QStringLiteral("SELECT DISPOSITIVE_MAILING_LIST_ID FROM WF$INSDISPDOCMAILINGLISTPART(%1, 2, NULL, 1, NULL)"),
     };
@@ -237,7 +239,7 @@ int main(int argc, char** argv)
             if (added != kRuns + 1)
                 throw Exception(QStringLiteral("%1 orders were committed of %2").arg(added).arg(kRuns + 1));
         }
-        std::printf("new order with 2 signatures and 2 addressees, accepted and committed over %d documents: "
+        std::printf("new order with 4 signatures and 2 addressees, accepted and committed over %d documents: "
                     "%8.1f ms median, %8.1f ms best of %d (target under 300)\n",
                     kDocuments, median(card), *std::min_element(card.begin(), card.end()), kRuns);
         return 0;
