@@ -153,26 +153,14 @@ int main(int argc, char** argv)
         std::fflush(stdout);
 
         // The registry's rows, fetched bare.
-        {
-            QElapsedTimer t;
-            t.start();
-            TIBTransaction tr(&db);
-            tr.Params() = {QStringLiteral("read"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
-                           QStringLiteral("nowait")};
-            tr.StartTransaction();
-            TIBSQL s(&db, &tr);
-            s.SetSQLText(QStringLiteral("SELECT D.* FROM DISPOSITIVE_DOCS_PRINT_VIEW D WHERE D.REG_JOURNAL_ID=2 AND "
-                                        "D.DISPOSITIVE_DOC_DATE>='2027-03-01' AND D.DISPOSITIVE_DOC_DATE<'2027-03-02' "
-                                        "ORDER BY CAST(D.DISPOSITIVE_DOC_DATE AS DATE),D.DISPOSITIVE_DOC_NUM"));
-            s.ExecQuery();
-            int rows = 0;
-            for (; !s.Eof(); s.Next())
-                ++rows;
-            s.Close();
-            tr.Commit();
-            std::printf("the registry's %d rows bare:   %8.1f ms\n", rows, double(t.nsecsElapsed()) / 1e6);
-            std::fflush(stdout);
-        }
+        const ScreenStatement registryRows{
+            QStringLiteral("SELECT D.* FROM DISPOSITIVE_DOCS_PRINT_VIEW D WHERE D.REG_JOURNAL_ID=2 AND "
+                           "D.DISPOSITIVE_DOC_DATE>='2027-03-01' AND D.DISPOSITIVE_DOC_DATE<'2027-03-02' "
+                           "ORDER BY CAST(D.DISPOSITIVE_DOC_DATE AS DATE),D.DISPOSITIVE_DOC_NUM"),
+            {},
+            kRegistryDocuments};
+        std::printf("the registry's %d rows bare:   %8.1f ms\n", kRegistryDocuments, BareScreen(db, registryRows));
+        std::fflush(stdout);
 
         StoreLastJournals(settings, 2, QStringLiteral("2"));
         TDispositiveDocumentsAccForm* form = makeRegister(db);
