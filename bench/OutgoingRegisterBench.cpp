@@ -16,8 +16,6 @@
 #include "platform/FirebirdEnvironment.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
-#include "platform/IBTransaction.h"
-#include "platform/IBSQL.h"
 #include "platform/report/Report.h"
 #include "documents/outgoing/register/OutgoingRegisterPrinting.h"
 #include "reports/engine/Reportsengine.h"
@@ -99,27 +97,15 @@ int main(int argc, char** argv)
 
         std::fflush(stdout);
 
-        // The registry's rows with their lists of signatures and correspondents, fetched bare.
-        {
-            QElapsedTimer t;
-            t.start();
-            TIBTransaction tr(&db);
-            tr.Params() = {QStringLiteral("read"), QStringLiteral("read_committed"), QStringLiteral("rec_version"),
-                           QStringLiteral("nowait")};
-            tr.StartTransaction();
-            TIBSQL s(&db, &tr);
-            s.SetSQLText(QStringLiteral("SELECT D.* FROM OUTGOING_DOCUMENTS_PRINT_VIEW D WHERE D.REG_JOURNAL_ID=2 AND "
-                                        "D.OUTGOING_DOC_DATE>='2027-03-01' AND D.OUTGOING_DOC_DATE<'2027-03-02' "
-                                        "ORDER BY CAST(D.OUTGOING_DOC_DATE AS DATE),D.OUTGOING_DOC_NUM"));
-            s.ExecQuery();
-            int rows = 0;
-            for (; !s.Eof(); s.Next())
-                ++rows;
-            s.Close();
-            tr.Commit();
-            std::printf("the registry's %d rows bare:   %8.1f ms\n", rows, double(t.nsecsElapsed()) / 1e6);
-            std::fflush(stdout);
-        }
+        // The registry's rows, fetched bare.
+        const ScreenStatement registryRows{
+            QStringLiteral("SELECT D.* FROM OUTGOING_DOCUMENTS_PRINT_VIEW D WHERE D.REG_JOURNAL_ID=2 AND "
+                           "D.OUTGOING_DOC_DATE>='2027-03-01' AND D.OUTGOING_DOC_DATE<'2027-03-02' "
+                           "ORDER BY CAST(D.OUTGOING_DOC_DATE AS DATE),D.OUTGOING_DOC_NUM"),
+            {},
+            kRegistryDocuments};
+        std::printf("the registry's %d rows bare:   %8.1f ms\n", kRegistryDocuments, BareScreen(db, registryRows));
+        std::fflush(stdout);
 
         StoreLastJournals(settings, 2, QStringLiteral("2"));
         TOutgoingDocumentsForm* form = makeRegister(db);

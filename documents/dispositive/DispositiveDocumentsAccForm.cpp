@@ -71,6 +71,8 @@ const ResourceString _strDocTitleTemplate = RS("%s %s від %s");
 #undef RS
 
 const QString kSettingsName = QStringLiteral("DispositiveDocAccounting");
+// How many rows a list of no defined order reads on the way to a document a card has just stored.
+constexpr int kLocateReach = 1000;
 const QString kTemplatesName = QStringLiteral("DispositiveDocAccounting");
 const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 constexpr std::int32_t kCallerCode = 0xB01C;
@@ -317,7 +319,7 @@ int TDispositiveDocumentsAccForm::focusLevel() const
     return focus == SignaturesGrid ? 1 : focus == MailingListGrid ? 2 : 0;
 }
 
-void TDispositiveDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool rebuild)
+void TDispositiveDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key, QObject* sender, bool rebuild)
 {
     if (!DocumentsQuery)
         return;
@@ -384,8 +386,21 @@ void TDispositiveDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key,
         const Variant target = filterKey.IsEmpty() ? key : filterKey;
         if (!filterKey.IsEmpty())
             filterKey = Variant();
+        // A sorted list shows the document at its place, however far down, and so does any list
+        // but after a card stored a new document.
+        const bool atItsPlace = sender != this || !DocumentsGrid->GetOrderByClause().trimmed().isEmpty();
         if (!target.IsEmpty())
-            documents->Locate(QStringLiteral("DISPOSITIVE_DOC_ID"), target);
+            LocateStoredRow(documents, QStringLiteral("DISPOSITIVE_DOC_ID"), target, atItsPlace ? -1 : kLocateReach, [&](TIBQuery& one) {
+                                const int docId = VarToIntDef(target, 0);
+                                if (docId == 0)
+                                    return false;
+                                one.SetSQLText(BuildQueryText(DocumentsGrid->GetQueryFields(), TOrderBy::Without, qkList,
+                                                              TFilterConditions::With, TJoins::OfVisibleColumns,
+                                                              QStringLiteral("D.DISPOSITIVE_DOC_ID=%1").arg(docId)));
+                                SetQueryParams(&one, qkList, Variant(), Variant());
+                                one.Open();
+                                return true;
+                            });
     }
     if (details) {
         try {

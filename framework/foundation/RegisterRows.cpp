@@ -28,3 +28,20 @@ QStringList ResourceLines(const QString& text)
 {
     return QString(text).remove(u'\r').split(u'\n');
 }
+
+bool LocateStoredRow(TIBQuery* list, const QString& keyField, const Variant& key, int reach,
+                     const std::function<bool(TIBQuery& one)>& openOne)
+{
+    if (list->Locate(keyField, key, reach))
+        return true;
+    if (reach < 0 || list->AllFetched())
+        return false;
+    TIBQuery one(list->Database(), list->Transaction());
+    if (!openOne(one))
+        return false;
+    const bool found = !one.IsEmpty();
+    if (found)
+        list->TakeRow(one, keyField);
+    one.Close();
+    return found;
+}

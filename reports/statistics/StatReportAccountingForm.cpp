@@ -9,6 +9,7 @@
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -59,6 +60,8 @@ namespace {
 
 constexpr std::int32_t kWindowCode = wcStatReportAccounting;
 const QString kName = QStringLiteral("RegistredStatReports");
+// How many rows a list of no defined order reads on the way to a report the card has just stored.
+constexpr int kLocateReach = 1000;
 
 const QStringList& writeParams()
 {
@@ -344,7 +347,7 @@ bool TStatReportAccountingForm::stringsFocused() const
     return focus && (focus == StatReportStringsGrid || StatReportStringsGrid->isAncestorOf(focus));
 }
 
-void TStatReportAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QObject*, bool)
+void TStatReportAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QObject* sender, bool)
 {
     if (!reports_)
         return;
@@ -385,8 +388,21 @@ void TStatReportAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QO
         SupportedActions.Remove<TDBFEditRecord>().Remove<TDBFDeleteRecord>().Remove<TDBFPrint>().Remove<TDBFPrintPreview>();
     else
         SupportedActions.Add<TDBFEditRecord>().Add<TDBFDeleteRecord>().Add<TDBFPrint>().Add<TDBFPrintPreview>();
+    // A sorted list shows the report at its place, however far down, and so does any list but
+    // after the card stored a report.
+    const bool atItsPlace = sender != this || !StatReportsGrid->GetOrderByClause().trimmed().isEmpty();
     if (withReports && !empty && !key.IsEmptyOrNull())
-        reports_->Query()->Locate(QStringLiteral("REGISTRED_STAT_REPORT_ID"), key);
+        LocateStoredRow(reports_->Query(), QStringLiteral("REGISTRED_STAT_REPORT_ID"), key, atItsPlace ? -1 : kLocateReach,
+                        [&](TIBQuery& one) {
+                            const int id = VarToIntDef(key, 0);
+                            if (id == 0)
+                                return false;
+                            one.SetSQLText(BuildQueryText(StatReportsGrid->GetQueryFields(), TOrderBy::Without, qkList,
+                                                          TFilterConditions::With, TJoins::All,
+                                                          QStringLiteral("R.REGISTRED_STAT_REPORT_ID=%1").arg(id)));
+                            one.Open();
+                            return true;
+                        });
     TDBFCustomAction::UpdateAll();
 }
 
@@ -586,7 +602,7 @@ void TStatReportAccountingForm::editReport(bool adding)
                 write(finalWrite);
         }
         tr->Commit();
-        RefreshRecords(data.Id, nullptr, true);
+        RefreshRecords(data.Id, this, true);
     } else if (tr->InTransaction()) {
         tr->Rollback();
     }

@@ -514,22 +514,17 @@ void TOutgoingDocumentsForm::locateDocument(const Variant& id)
     // A sorted list shows the document at its place, however far down, and so does any list but
     // after a card stored the document.
     const bool atItsPlace = !storedDocument_ || !DocumentsGrid->GetOrderByClause().trimmed().isEmpty();
-    if (documents->Locate(key, id, atItsPlace ? -1 : kLocateReach) || atItsPlace || documents->AllFetched())
-        return;
-    // A list of no defined order would be read to its end to reach the document a card has just
-    // stored (the last of the table): it is read alone, under the list's own conditions, and
-    // shown after the rows read.
-    const int docId = VarToIntDef(id, 0);
-    if (docId == 0)
-        return;
-    TIBQuery one(Database, LocalDataModule->GetTransaction());
-    one.SetSQLText(BuildQueryText(DocumentsGrid->GetQueryFields(), TOrderBy::Without, qkList, TFilterConditions::With,
-                                  TJoins::OfVisibleColumns, QStringLiteral("D.OUTGOING_DOC_ID=%1").arg(docId)));
-    SetQueryParams(&one, qkList, Variant(), Variant());
-    one.Open();
-    if (!one.IsEmpty())
-        documents->TakeRow(one, key);
-    one.Close();
+    LocateStoredRow(documents, key, id, atItsPlace ? -1 : kLocateReach, [&](TIBQuery& one) {
+                        const int docId = VarToIntDef(id, 0);
+                        if (docId == 0)
+                            return false;
+                        one.SetSQLText(BuildQueryText(DocumentsGrid->GetQueryFields(), TOrderBy::Without, qkList,
+                                                      TFilterConditions::With, TJoins::OfVisibleColumns,
+                                                      QStringLiteral("D.OUTGOING_DOC_ID=%1").arg(docId)));
+                        SetQueryParams(&one, qkList, Variant(), Variant());
+                        one.Open();
+                        return true;
+                    });
 }
 
 // ---- Reports ----------------------------------------------------------------------------------
