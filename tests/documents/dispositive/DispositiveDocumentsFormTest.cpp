@@ -33,12 +33,11 @@
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
+#include "support/DocumentRegisterFixture.h"
 #include "support/FormTestSupport.h"
 #include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
-#include "support/TempFolder.h"
-#include "support/TempRegistry.h"
 
 #include <QAction>
 #include <QDir>
@@ -54,80 +53,22 @@
 #include <memory>
 
 using namespace dbtest;
+using registertest::TOtherConnection;
 
 namespace {
 
 const QString kTitle = QStringLiteral("Реєстр розпорядчих документів");
 const QString kSettings = QStringLiteral("DispositiveDocAccounting");
 
-class DispositiveRegister : public ::testing::Test {
+class DispositiveRegister
+    : public registertest::DocumentRegisterTest<TDispositiveDocumentsAccForm, TDispositiveDocData> {
 protected:
-    void SetUp() override
+    DispositiveRegister()
+        : DocumentRegisterTest({kSettings, 3, QStringLiteral("DISPOSITIVE"), QStringLiteral("Наказ")},
+                               ShowDispositiveDocEditor)
     {
-        path_ = OwnSchemaDatabase(folder_.path());
-        database_ = Connect(path_);
-        rights(true);
-        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
-        GetApplicationSettings().Confirmations.DeleteRecord = false;
-        savedHandler_ = DatabaseErrorHandler;
-        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
-            errors_ << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
-            return false;
-        };
-    }
-    void TearDown() override
-    {
-        ShowDispositiveDocEditor.Register({});
-        if (form_)
-            form_->close();
-        delete form_.data();
-        formtest::ProcessReleases();
-        DatabaseErrorHandler = savedHandler_;
-        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
     }
 
-    // Full rights lift every check; without them the user has the rights of USER_ACCESS_PARAMS.
-    void rights(bool full)
-    {
-        write([full](TIBTransaction& tr) {
-            Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-                   {full ? QStringLiteral("1") : QStringLiteral("0")});
-        });
-    }
-    void grant(int journal, int rights)
-    {
-        write([&](TIBTransaction& tr) {
-            Scalar(tr, QStringLiteral("DELETE FROM USER_ACCESS_PARAMS"));
-            Scalar(tr, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES "
-                                      "(SYS$GETCURRENTUSERID(), :J, :R)"),
-                   {journal, rights});
-        });
-    }
-    template <class Work> void write(Work&& work)
-    {
-        auto tr = StartTransaction(*database_);
-        work(*tr);
-        tr->Commit();
-    }
-    int scalar(const QString& sql, const QVariantList& values = {})
-    {
-        int n = 0;
-        write([&](TIBTransaction& tr) { n = Scalar(tr, sql, values).toInt(); });
-        return n;
-    }
-    int journal(const QString& code, int type = 3)
-    {
-        return scalar(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
-                                     "VALUES (:C, :N, :T) RETURNING REG_JOURNAL_ID"),
-                      {code, QStringLiteral("Журнал ") + code, type});
-    }
-    int document(int journal, int number, const QString& content = QStringLiteral("Наказ"))
-    {
-        return scalar(QStringLiteral("INSERT INTO DISPOSITIVE_DOCUMENTS (REG_JOURNAL_ID, DISPOSITIVE_DOC_DATE, "
-                                     "DISPOSITIVE_DOC_NUM, DOC_CONTENT) VALUES (:J, TIMESTAMP '2026-04-01 10:00', :N, :C) "
-                                     "RETURNING DISPOSITIVE_DOC_ID"),
-                      {journal, number, content});
-    }
     void signature(int doc, int type, const QString& name)
     {
         write([&](TIBTransaction& tr) {
@@ -147,73 +88,6 @@ protected:
                    {doc, id});
         });
     }
-    void storeJournals(const QVariant& current, const QString& list)
-    {
-        auto store = CreateRegistryController(nullptr, false);
-        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), true));
-        if (current.isValid())
-            store->WriteInteger(QStringLiteral("LastJournalId"), current.toInt());
-        if (!list.isNull())
-            store->WriteString(QStringLiteral("LastJournals"), list);
-    }
-    TDispositiveDocumentsAccForm* open()
-    {
-        form_ = CreateDBExtForm<TDispositiveDocumentsAccForm>(nullptr, database_.get(), nullptr, false, nullptr);
-        return form_;
-    }
-    void closeForm()
-    {
-        form_->close();
-        delete form_.data();
-        formtest::ProcessReleases();
-    }
-    TIBQuery* documents() const { return form_->DocumentsQuery->Query(); }
-    bool locate(int doc) const { return documents()->Locate(QStringLiteral("DISPOSITIVE_DOC_ID"), Variant(doc)); }
-    bool workTransactionOpen() const { return form_->ServiceQuery->Transaction()->Active(); }
-    void act(TDBActionClass actionClass)
-    {
-        RunBetweenActions(form_.data(), [&] { form_->DoRecordAction(actionClass, nullptr); });
-    }
-    // A double of the dispositive card: it sees the record, may change it (and, for a new
-    // document, creates the row in the register's transaction), and closes with result.
-    void registerCard(std::function<void(TDispositiveDocData&, TIBTransaction*)> work, int result)
-    {
-        ShowDispositiveDocEditor.Register([this, work, result](TDispositiveDocData& data, QWidget*, TIBDatabase*,
-                                                                  TIBTransaction* tr) -> TDBExtForm* {
-            ++cards_;
-            work(data, tr);
-            auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
-            QTimer::singleShot(0, card, [card, result] {
-                card->ExecResult = result;
-                card->close();
-            });
-            return card;
-        });
-    }
-    // Whether another connection can lock the document at once.
-    bool lockableElsewhere(int id)
-    {
-        auto other = Connect(path_);
-        auto tr = StartTransaction(*other);
-        try {
-            Scalar(*tr, QStringLiteral("SELECT DISPOSITIVE_DOC_ID FROM DISPOSITIVE_DOCUMENTS WHERE DISPOSITIVE_DOC_ID=:D WITH LOCK"),
-                   {id});
-        } catch (const std::exception&) {
-            return false;
-        }
-        tr->Rollback();
-        return true;
-    }
-
-    testsupport::TempRegistry registry_;
-    testsupport::TempFolder folder_;
-    QString path_;
-    std::unique_ptr<TIBDatabase> database_;
-    QPointer<TDispositiveDocumentsAccForm> form_;
-    QStringList errors_;
-    TDatabaseErrorEvent savedHandler_;
-    bool confirmDelete_ = true;
-    int cards_ = 0;
 };
 
 TEST_F(DispositiveRegister, JournalsAreCheckedAndNamedInTheCaption)
@@ -419,13 +293,8 @@ TEST_F(DispositiveRegister, DeletionChecksTheServerAndEndsItsTransaction)
         rights(false);
         open();
         ASSERT_TRUE(locate(doc));
-        if (c.vanished) {
-            auto other = Connect(path_);
-            auto tr = StartTransaction(*other);
-            Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
-            Scalar(*tr, QStringLiteral("DELETE FROM DISPOSITIVE_DOCUMENTS WHERE DISPOSITIVE_DOC_ID=:D"), {doc});
-            tr->Commit();
-        }
+        if (c.vanished)
+            deleteElsewhere(doc);
         ModalAnswerer answerer;
         act(TDBActionClass(typeid(TDBFDeleteRecord)));
         EXPECT_EQ(answerer.Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
@@ -577,13 +446,10 @@ TEST_F(DispositiveRegister, EditingLocksTheDocumentAndStoresOnlyChanges)
     }
     {
         SCOPED_TRACE("locked by another user: told once, a read-only card, nothing stored");
-        auto other = Connect(path_);
-        auto tr = StartTransaction(*other);
-        Scalar(*tr, QStringLiteral("SELECT DISPOSITIVE_DOC_ID FROM DISPOSITIVE_DOCUMENTS WHERE DISPOSITIVE_DOC_ID=:D WITH LOCK"),
-               {doc});
+        TOtherConnection other = lockElsewhere(doc);
         registerCard(editing(QStringLiteral("Інше")), 1);
         act(TDBActionClass(typeid(TDBFEditRecord)));
-        tr->Rollback();
+        other.Transaction->Rollback();
         EXPECT_EQ(errors_.size(), 1);
         EXPECT_TRUE(errors_.value(0).startsWith(QStringLiteral("1b01d"))) << errors_.join(u'\n').toStdString();
         EXPECT_TRUE(readOnly);

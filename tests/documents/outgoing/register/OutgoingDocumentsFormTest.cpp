@@ -31,12 +31,11 @@
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
+#include "support/DocumentRegisterFixture.h"
 #include "support/FormTestSupport.h"
 #include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
-#include "support/TempFolder.h"
-#include "support/TempRegistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -54,137 +53,19 @@
 #include <memory>
 
 using namespace dbtest;
+using registertest::TOtherConnection;
 
 namespace {
 
 const QString kTitle = QStringLiteral("Реєстр вихідних документів");
 const QString kSettings = QStringLiteral("OutgiongDocAccounting");
 
-class OutgoingRegister : public ::testing::Test {
+class OutgoingRegister : public registertest::DocumentRegisterTest<TOutgoingDocumentsForm, TOutgoingDocData> {
 protected:
-    void SetUp() override
+    OutgoingRegister()
+        : DocumentRegisterTest({kSettings, 2, QStringLiteral("OUTGOING"), QStringLiteral("Відповідь")}, ShowOutgoingDocEditor)
     {
-        path_ = OwnSchemaDatabase(folder_.path());
-        database_ = Connect(path_);
-        rights(true);
-        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
-        GetApplicationSettings().Confirmations.DeleteRecord = false;
-        savedHandler_ = DatabaseErrorHandler;
-        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
-            errors_ << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
-            return false;
-        };
     }
-    void TearDown() override
-    {
-        ShowOutgoingDocEditor.Register({});
-        if (form_)
-            form_->close();
-        delete form_.data();
-        formtest::ProcessReleases();
-        DatabaseErrorHandler = savedHandler_;
-        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
-    }
-
-    // Full rights lift every check; without them the user has the rights of USER_ACCESS_PARAMS.
-    void rights(bool full)
-    {
-        write([full](TIBTransaction& tr) {
-            Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-                   {full ? QStringLiteral("1") : QStringLiteral("0")});
-        });
-    }
-    void grant(int journal, int rights)
-    {
-        write([&](TIBTransaction& tr) {
-            Scalar(tr, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES "
-                                      "(SYS$GETCURRENTUSERID(), :J, :R)"),
-                   {journal, rights});
-        });
-    }
-    template <class Work> void write(Work&& work)
-    {
-        auto tr = StartTransaction(*database_);
-        work(*tr);
-        tr->Commit();
-    }
-    int scalar(const QString& sql, const QVariantList& values = {})
-    {
-        int n = 0;
-        write([&](TIBTransaction& tr) { n = Scalar(tr, sql, values).toInt(); });
-        return n;
-    }
-    int journal(const QString& code, int type = 2)
-    {
-        return scalar(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
-                                     "VALUES (:C, :N, :T) RETURNING REG_JOURNAL_ID"),
-                      {code, QStringLiteral("Журнал ") + code, type});
-    }
-    int document(int journal, int number, const QString& content = QStringLiteral("Відповідь"))
-    {
-        return scalar(QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_NUM, "
-                                     "DOC_CONTENT) VALUES (:J, TIMESTAMP '2026-04-01 10:00', :N, :C) RETURNING OUTGOING_DOC_ID"),
-                      {journal, number, content});
-    }
-    void storeJournals(const QVariant& current, const QString& list)
-    {
-        auto store = CreateRegistryController(nullptr, false);
-        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), true));
-        if (current.isValid())
-            store->WriteInteger(QStringLiteral("LastJournalId"), current.toInt());
-        if (!list.isNull())
-            store->WriteString(QStringLiteral("LastJournals"), list);
-    }
-    TOutgoingDocumentsForm* open()
-    {
-        form_ = CreateDBExtForm<TOutgoingDocumentsForm>(nullptr, database_.get(), nullptr, false, nullptr);
-        return form_;
-    }
-    TIBQuery* documents() const { return form_->DocumentsQuery->Query(); }
-    bool workTransactionOpen() const { return form_->ServiceQuery->Transaction()->Active(); }
-    void act(TDBActionClass actionClass)
-    {
-        RunBetweenActions(form_.data(), [&] { form_->DoRecordAction(actionClass, nullptr); });
-    }
-    // A double of the outgoing card: it sees the record, may change it (and, for a new document,
-    // creates the row in the register's transaction as the card does), and closes with result.
-    void registerCard(std::function<void(TOutgoingDocData&, TIBTransaction*)> work, int result)
-    {
-        ShowOutgoingDocEditor.Register([this, work, result](TOutgoingDocData& data, QWidget*, TIBDatabase*,
-                                                              TIBTransaction* tr) -> TDBExtForm* {
-            ++cards_;
-            work(data, tr);
-            auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
-            QTimer::singleShot(0, card, [card, result] {
-                card->ExecResult = result;
-                card->close();
-            });
-            return card;
-        });
-    }
-    // Whether another connection can lock the document at once.
-    bool lockableElsewhere(int id)
-    {
-        auto other = Connect(path_);
-        auto tr = StartTransaction(*other);
-        try {
-            Scalar(*tr, QStringLiteral("SELECT OUTGOING_DOC_ID FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D WITH LOCK"), {id});
-        } catch (const std::exception&) {
-            return false;
-        }
-        tr->Rollback();
-        return true;
-    }
-
-    testsupport::TempRegistry registry_;
-    testsupport::TempFolder folder_;
-    QString path_;
-    std::unique_ptr<TIBDatabase> database_;
-    QPointer<TOutgoingDocumentsForm> form_;
-    QStringList errors_;
-    TDatabaseErrorEvent savedHandler_;
-    bool confirmDelete_ = true;
-    int cards_ = 0;
 };
 
 TEST_F(OutgoingRegister, JournalsAreCheckedAndNamedInTheCaption)
@@ -286,10 +167,10 @@ TEST_F(OutgoingRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
     open();
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
-    ASSERT_TRUE(documents()->Locate(QStringLiteral("OUTGOING_DOC_ID"), Variant(doc)));
+    ASSERT_TRUE(locate(doc));
     form_->acDetailsView->setChecked(true);
     form_->SetDetailsVisible(true);
-    ASSERT_TRUE(documents()->Locate(QStringLiteral("OUTGOING_DOC_ID"), Variant(doc)));
+    ASSERT_TRUE(locate(doc));
     form_->RefreshDetails();
     struct Case {
         int filter;
@@ -348,9 +229,7 @@ TEST_F(OutgoingRegister, SettingsOfTheDetailsAndSignatureTypes)
         EXPECT_EQ(store->ReadInteger(QStringLiteral("SignatureFilter")), c.filter ^ 4);
         EXPECT_EQ(store->ReadBool(QStringLiteral("ShowDetails")), c.shown);
         EXPECT_TRUE(store->ValueExists(QStringLiteral("DetailsHeight")));
-        form_->close();
-        delete form_.data();
-        formtest::ProcessReleases();
+        closeForm();
     }
 }
 
@@ -373,18 +252,12 @@ TEST_F(OutgoingRegister, DeletionChecksTheServerAndEndsItsTransaction)
         SCOPED_TRACE(c.name);
         rights(true);
         const int doc = document(j, 10 + int(&c - cases));
-        write([&](TIBTransaction& tr) { Scalar(tr, QStringLiteral("DELETE FROM USER_ACCESS_PARAMS")); });
         grant(j, c.rights);
         rights(false);
         open();
-        ASSERT_TRUE(documents()->Locate(QStringLiteral("OUTGOING_DOC_ID"), Variant(doc)));
-        if (c.vanished) {
-            auto other = Connect(path_);
-            auto tr = StartTransaction(*other);
-            Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
-            Scalar(*tr, QStringLiteral("DELETE FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {doc});
-            tr->Commit();
-        }
+        ASSERT_TRUE(locate(doc));
+        if (c.vanished)
+            deleteElsewhere(doc);
         ModalAnswerer answerer;
         act(TDBActionClass(typeid(TDBFDeleteRecord)));
         EXPECT_EQ(answerer.Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
@@ -396,9 +269,7 @@ TEST_F(OutgoingRegister, DeletionChecksTheServerAndEndsItsTransaction)
             EXPECT_TRUE(lockableElsewhere(doc));
         // An empty list runs nothing.
         EXPECT_FALSE(form_->RecordActions().Delete(QStringLiteral("x,"), false));
-        form_->close();
-        delete form_.data();
-        formtest::ProcessReleases();
+        closeForm();
     }
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
@@ -443,7 +314,6 @@ TEST_F(OutgoingRegister, AddingStoresWhatTheCardCreated)
     EXPECT_EQ(documents()->FieldByName(QStringLiteral("OUTGOING_DOC_NUM")).AsInteger(), 7);
 
     // Without the right to register in the journal the card never opens.
-    write([&](TIBTransaction& tr) { Scalar(tr, QStringLiteral("DELETE FROM USER_ACCESS_PARAMS")); });
     grant(j, 1);
     rights(false);
     cards_ = 0;
@@ -560,12 +430,10 @@ TEST_F(OutgoingRegister, EditingLocksTheDocumentAndStoresOnlyChanges)
     }
     {
         SCOPED_TRACE("locked by another user: told once, a read-only card, nothing stored");
-        auto other = Connect(path_);
-        auto tr = StartTransaction(*other);
-        Scalar(*tr, QStringLiteral("SELECT OUTGOING_DOC_ID FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D WITH LOCK"), {doc});
+        TOtherConnection other = lockElsewhere(doc);
         registerCard(editing(QStringLiteral("Інше")), 1);
         act(TDBActionClass(typeid(TDBFEditRecord)));
-        tr->Rollback();
+        other.Transaction->Rollback();
         EXPECT_EQ(errors_.size(), 1);
         EXPECT_TRUE(errors_.value(0).startsWith(QStringLiteral("1b016"))) << errors_.join(u'\n').toStdString();
         EXPECT_TRUE(readOnly);
@@ -611,11 +479,10 @@ TEST_F(OutgoingRegister, TransferMovesRenumbersAndRefuses)
         SCOPED_TRACE(c.name);
         rights(true);
         const int doc = document(source, c.number);
-        write([&](TIBTransaction& tr) { Scalar(tr, QStringLiteral("DELETE FROM USER_ACCESS_PARAMS")); });
         grant(source, 15);
         rights(c.full);
         open();
-        ASSERT_TRUE(documents()->Locate(QStringLiteral("OUTGOING_DOC_ID"), Variant(doc)));
+        ASSERT_TRUE(locate(doc));
         EXPECT_TRUE(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>());
         form_->OnPickTargetJournal = [&](TTextLUData& picked) {
             picked.Key = Variant(target);
@@ -634,9 +501,7 @@ TEST_F(OutgoingRegister, TransferMovesRenumbersAndRefuses)
         EXPECT_EQ(scalar(QStringLiteral("SELECT REG_JOURNAL_ID FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {doc}),
                   c.journalAfter == 0 ? target : source);
         EXPECT_FALSE(workTransactionOpen());
-        form_->close();
-        delete form_.data();
-        formtest::ProcessReleases();
+        closeForm();
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT OUTGOING_DOC_NUM FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {taken}), 1);
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();

@@ -1,0 +1,145 @@
+#pragma once
+// The registers of outgoing and of dispositive documents over a database of their own (the
+// window commits in a transaction of its own): the rights of the user, the journals and bare
+// documents of the register written as the server's users write them, the stored journals of the
+// window, the locks of another connection, the window's record actions and a double of the card
+// behind them. Each register's tests name its table, journal type and settings, and add the rows
+// of their own.
+#include "framework/forms/DBExtForm.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "platform/IBDatabase.h"
+#include "platform/IBTransaction.h"
+#include "settings/DocumentRegisterForm.h"
+#include "shell/Editorlaunchers.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempFolder.h"
+#include "support/TempRegistry.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+class TIBQuery;
+
+namespace registertest {
+
+// What the tests write of a register: the window's settings key, the type of its journals, the
+// prefix of its table and columns (<P>_DOCUMENTS with <P>_DOC_ID, <P>_DOC_DATE and <P>_DOC_NUM)
+// and the content of the documents written without one.
+struct TRegisterTables {
+    QString SettingsName;
+    int JournalType = 0;
+    QString Prefix;
+    QString Content;
+};
+
+// Another connection and its transaction, holding what it locked until it ends.
+struct TOtherConnection {
+    std::unique_ptr<TIBDatabase> Database;
+    std::unique_ptr<TIBTransaction> Transaction;
+};
+
+class DocumentRegisterFixture : public ::testing::Test {
+protected:
+    explicit DocumentRegisterFixture(TRegisterTables tables);
+
+    // Full rights, no delete confirmation, the database errors collected in errors_.
+    void SetUp() override;
+    // The window closed and freed, the error handling and the confirmation as they were.
+    void TearDown() override;
+
+    // Full rights lift every check; without them the user has the rights of USER_ACCESS_PARAMS.
+    void rights(bool full);
+    // The user's only rights: these in the journal.
+    void grant(int journal, int rights);
+    template <class Work> void write(Work&& work)
+    {
+        auto tr = dbtest::StartTransaction(*database_);
+        work(*tr);
+        tr->Commit();
+    }
+    int scalar(const QString& sql, const QVariantList& values = {});
+    // A journal of the register's type, or of the type given, named "Журнал <code>".
+    int journal(const QString& code);
+    int journal(const QString& code, int type);
+    // A document of 2026-04-01 10:00 in the journal, under the number, with the register's
+    // content or the one given.
+    int document(int journal, int number);
+    int document(int journal, int number, const QString& content);
+    // The window's stored current journal and journal list (an invalid or null one not stored).
+    void storeJournals(const QVariant& current, const QString& list);
+
+    // Another connection locking the document (it throws when it cannot lock it at once).
+    TOtherConnection lockElsewhere(int id);
+    // Whether another connection can lock the document at once.
+    bool lockableElsewhere(int id);
+    // Another connection with full rights deletes the document.
+    void deleteElsewhere(int id);
+
+    // The register's window, as the tests made it (none before).
+    virtual TDocumentRegisterForm* window() const = 0;
+    TIBQuery* documents() const;
+    bool locate(int doc) const;
+    bool workTransactionOpen() const;
+    void act(TDBActionClass actionClass);
+    // Closes the window and lets it free itself.
+    void closeForm();
+
+    const TRegisterTables tables_;
+    testsupport::TempRegistry registry_;
+    testsupport::TempFolder folder_;
+    QString path_;
+    std::unique_ptr<TIBDatabase> database_;
+    QStringList errors_;
+    TDatabaseErrorEvent savedHandler_;
+    bool confirmDelete_ = true;
+    int cards_ = 0;
+};
+
+// The fixture of one register's window and card.
+template <class Form, class Data> class DocumentRegisterTest : public DocumentRegisterFixture {
+protected:
+    DocumentRegisterTest(TRegisterTables tables, TRecordCardLauncher<Data>& card)
+        : DocumentRegisterFixture(std::move(tables)), card_(card)
+    {
+    }
+    void TearDown() override
+    {
+        card_.Register({});
+        DocumentRegisterFixture::TearDown();
+    }
+
+    TDocumentRegisterForm* window() const override { return form_.data(); }
+    Form* open()
+    {
+        form_ = CreateDBExtForm<Form>(nullptr, database_.get(), nullptr, false, nullptr);
+        return form_;
+    }
+    // A double of the register's card: it sees the record, may change it (and, for a new
+    // document, creates the row in the register's transaction as the card does), and closes with
+    // result.
+    void registerCard(std::function<void(Data&, TIBTransaction*)> work, int result)
+    {
+        card_.Register([this, work, result](Data& data, QWidget*, TIBDatabase*, TIBTransaction* tr) -> TDBExtForm* {
+            ++cards_;
+            work(data, tr);
+            auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
+            QTimer::singleShot(0, card, [card, result] {
+                card->ExecResult = result;
+                card->close();
+            });
+            return card;
+        });
+    }
+
+    TRecordCardLauncher<Data>& card_;
+    QPointer<Form> form_;
+};
+
+} // namespace registertest
