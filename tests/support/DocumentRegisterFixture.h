@@ -6,11 +6,15 @@
 // behind them. Each register's tests name its table, journal type and settings, and add the rows
 // of their own.
 #include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "platform/IBDatabase.h"
+#include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "settings/DocumentRegisterForm.h"
+#include "shell/Asr.h"
 #include "shell/Editorlaunchers.h"
+#include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
 #include "support/TempRegistry.h"
@@ -22,10 +26,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
-
-class TIBQuery;
 
 namespace registertest {
 
@@ -136,6 +139,74 @@ protected:
             });
             return card;
         });
+    }
+
+    // The edit command over a document of the number field's 3: unchanged, nothing is stored and
+    // the lock goes; changed, it is stored; locked by another user, the error of the register's
+    // caller code is told once and a read-only card stores nothing; deleted by another user, no
+    // card opens, the user is told and the list is read again.
+    template <class Number> void checkEditingLocksTheDocumentAndStoresOnlyChanges(Number Data::*number,
+                                                                                  const QString& lockedCode)
+    {
+        const int j = journal(QStringLiteral("Е1"));
+        const int doc = document(j, 3, QStringLiteral("Було"));
+        storeJournals(j, QString::number(j));
+        open();
+        bool readOnly = false;
+        std::uint32_t rights = 0;
+        const auto editing = [&](const QString& content) {
+            return [&, content](Data& data, TIBTransaction*) {
+                readOnly = data.ReadOnly;
+                rights = data.RegJournalParams.FMainAccessRights;
+                EXPECT_EQ(data.Id.ToInt(), doc);
+                EXPECT_EQ(data.*number, 3);
+                data.DOC_CONTENT = content;
+            };
+        };
+        const QString contentCount = QStringLiteral("SELECT COUNT(*) FROM %1_DOCUMENTS WHERE DOC_CONTENT=:C").arg(tables_.Prefix);
+        {
+            SCOPED_TRACE("unchanged: nothing stored, the lock released");
+            registerCard(editing(QStringLiteral("Було")), 1);
+            act(TDBActionClass(typeid(TDBFEditRecord)));
+            EXPECT_FALSE(readOnly);
+            EXPECT_EQ(rights & 6u, 6u);
+            EXPECT_FALSE(workTransactionOpen());
+            EXPECT_TRUE(lockableElsewhere(doc));
+        }
+        {
+            SCOPED_TRACE("changed: stored");
+            registerCard(editing(QStringLiteral("Стало")), 1);
+            act(TDBActionClass(typeid(TDBFEditRecord)));
+            EXPECT_EQ(scalar(contentCount, {QStringLiteral("Стало")}), 1);
+        }
+        {
+            SCOPED_TRACE("locked by another user: told once, a read-only card, nothing stored");
+            TOtherConnection other = lockElsewhere(doc);
+            registerCard(editing(QStringLiteral("Інше")), 1);
+            act(TDBActionClass(typeid(TDBFEditRecord)));
+            other.Transaction->Rollback();
+            EXPECT_EQ(errors_.size(), 1);
+            EXPECT_TRUE(errors_.value(0).startsWith(lockedCode)) << errors_.join(u'\n').toStdString();
+            EXPECT_TRUE(readOnly);
+            EXPECT_EQ(rights & 6u, 0u);
+            EXPECT_EQ(scalar(contentCount, {QStringLiteral("Інше")}), 0);
+            EXPECT_FALSE(workTransactionOpen());
+            errors_.clear();
+        }
+        {
+            SCOPED_TRACE("deleted by another user: told, the list read again, the lock gone with it");
+            write([&](TIBTransaction& t) {
+                dbtest::Scalar(t, QStringLiteral("DELETE FROM %1_DOCUMENTS WHERE %1_DOC_ID=:D").arg(tables_.Prefix), {doc});
+            });
+            cards_ = 0;
+            ModalAnswerer answerer;
+            act(TDBActionClass(typeid(TDBFEditRecord)));
+            EXPECT_EQ(cards_, 0);
+            EXPECT_EQ(answerer.Texts(), QStringList{QString(Asr::_msgRecordNotExists)});
+            EXPECT_FALSE(workTransactionOpen());
+            EXPECT_TRUE(documents()->IsEmpty());
+        }
+        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
     }
 
     TRecordCardLauncher<Data>& card_;

@@ -398,64 +398,7 @@ TEST_F(OutgoingRegister, AStoredDocumentIsShownWithoutReadingTheWholeList)
 
 TEST_F(OutgoingRegister, EditingLocksTheDocumentAndStoresOnlyChanges)
 {
-    const int j = journal(QStringLiteral("Е1"));
-    const int doc = document(j, 3, QStringLiteral("Було"));
-    storeJournals(j, QString::number(j));
-    open();
-    bool readOnly = false;
-    std::uint32_t rights = 0;
-    const auto editing = [&](const QString& content) {
-        return [&, content](TOutgoingDocData& data, TIBTransaction*) {
-            readOnly = data.ReadOnly;
-            rights = data.RegJournalParams.FMainAccessRights;
-            EXPECT_EQ(data.Id.ToInt(), doc);
-            EXPECT_EQ(data.OUTGOING_DOC_NUM, 3);
-            data.DOC_CONTENT = content;
-        };
-    };
-    {
-        SCOPED_TRACE("unchanged: nothing stored, the lock released");
-        registerCard(editing(QStringLiteral("Було")), 1);
-        act(TDBActionClass(typeid(TDBFEditRecord)));
-        EXPECT_FALSE(readOnly);
-        EXPECT_EQ(rights & 6u, 6u);
-        EXPECT_FALSE(workTransactionOpen());
-        EXPECT_TRUE(lockableElsewhere(doc));
-    }
-    {
-        SCOPED_TRACE("changed: stored");
-        registerCard(editing(QStringLiteral("Стало")), 1);
-        act(TDBActionClass(typeid(TDBFEditRecord)));
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM OUTGOING_DOCUMENTS WHERE DOC_CONTENT='Стало'")), 1);
-    }
-    {
-        SCOPED_TRACE("locked by another user: told once, a read-only card, nothing stored");
-        TOtherConnection other = lockElsewhere(doc);
-        registerCard(editing(QStringLiteral("Інше")), 1);
-        act(TDBActionClass(typeid(TDBFEditRecord)));
-        other.Transaction->Rollback();
-        EXPECT_EQ(errors_.size(), 1);
-        EXPECT_TRUE(errors_.value(0).startsWith(QStringLiteral("1b016"))) << errors_.join(u'\n').toStdString();
-        EXPECT_TRUE(readOnly);
-        EXPECT_EQ(rights & 6u, 0u);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM OUTGOING_DOCUMENTS WHERE DOC_CONTENT='Інше'")), 0);
-        EXPECT_FALSE(workTransactionOpen());
-        errors_.clear();
-    }
-    {
-        SCOPED_TRACE("deleted by another user: told, the list read again");
-        write([&](TIBTransaction& t) {
-            Scalar(t, QStringLiteral("DELETE FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {doc});
-        });
-        cards_ = 0;
-        ModalAnswerer answerer;
-        act(TDBActionClass(typeid(TDBFEditRecord)));
-        EXPECT_EQ(cards_, 0);
-        EXPECT_EQ(answerer.Texts(), QStringList{QString(Asr::_msgRecordNotExists)});
-        EXPECT_FALSE(workTransactionOpen());
-        EXPECT_TRUE(documents()->IsEmpty());
-    }
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    checkEditingLocksTheDocumentAndStoresOnlyChanges(&TOutgoingDocData::OUTGOING_DOC_NUM, QStringLiteral("1b016"));
 }
 
 TEST_F(OutgoingRegister, TransferMovesRenumbersAndRefuses)
