@@ -141,6 +141,61 @@ protected:
         });
     }
 
+    // The add command through a card that holds a free number of its own transaction and makes
+    // the row of the content given in the register's: cancelled, the row goes; accepted, it is
+    // completed and shown; either way the held number goes back. Without the right to register in
+    // the journal the card never opens and the user is told.
+    template <class Number> void checkAddingStoresWhatTheCardCreated(Number Data::*number, const QString& content)
+    {
+        const int j = journal(QStringLiteral("Р1"));
+        storeJournals(j, QString::number(j));
+        open();
+        const QString p = tables_.Prefix;
+        const auto creating = [this, j, number, p](const QString& content) {
+            return [this, j, number, content, p](Data& data, TIBTransaction* tr) {
+                data.HELD_NUMBER = scalar(QStringLiteral("SELECT FREENUMBER FROM WF$GETFREE%1NUMBER(:J, 2026)").arg(p), {j});
+                data.HELD_YEAR = 2026;
+                data.Id = Variant(dbtest::Scalar(*tr,
+                                                 QStringLiteral("INSERT INTO %1_DOCUMENTS (REG_JOURNAL_ID, %1_DOC_DATE, "
+                                                                "%1_DOC_NUM, DOC_CONTENT, IS_COMPLITE_RECORD) VALUES (:J, "
+                                                                "CURRENT_TIMESTAMP, 7, '', 0) RETURNING %1_DOC_ID")
+                                                     .arg(p),
+                                                 {j})
+                                      .toInt());
+                data.*number = 7;
+                data.DOC_CONTENT = content;
+            };
+        };
+        struct Case {
+            const char* name;
+            int result;
+            int stored;
+        } cases[] = {{"cancelled: the row the card made goes", 2, 0}, {"accepted: completed and shown", 1, 1}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            registerCard(creating(content), c.result);
+            form_->RefreshRecords(Variant(), nullptr, true);
+            act(TDBActionClass(typeid(TDBFAddRecord)));
+            EXPECT_FALSE(workTransactionOpen());
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM %1_DOCUMENTS WHERE DOC_CONTENT=:C AND IS_COMPLITE_RECORD=1")
+                                 .arg(p),
+                             {content}),
+                      c.stored);
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J"), {j}), 0)
+                << "the register gives the card's number back once the document is settled";
+        }
+        EXPECT_EQ(documents()->FieldByName(p + QStringLiteral("_DOC_NUM")).AsInteger(), 7);
+
+        grant(j, 1);
+        rights(false);
+        cards_ = 0;
+        ModalAnswerer answerer;
+        act(TDBActionClass(typeid(TDBFAddRecord)));
+        EXPECT_EQ(cards_, 0);
+        EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("Ви не маєте прав на реєстрацію документів в поточному журналі.")});
+        EXPECT_FALSE(workTransactionOpen());
+        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    }
     // The edit command over a document of the number field's 3: unchanged, nothing is stored and
     // the lock goes; changed, it is stored; locked by another user, the error of the register's
     // caller code is told once and a read-only card stores nothing; deleted by another user, no

@@ -314,54 +314,7 @@ TEST_F(DispositiveRegister, DeletionChecksTheServerAndEndsItsTransaction)
 
 TEST_F(DispositiveRegister, AddingStoresWhatTheCardCreated)
 {
-    const int j = journal(QStringLiteral("Р1"));
-    storeJournals(j, QString::number(j));
-    open();
-    // The card holds a free number of its own transaction and leaves it to the register.
-    const auto creating = [this, j](const QString& content) {
-        return [this, j, content](TDispositiveDocData& data, TIBTransaction* tr) {
-            data.HELD_NUMBER =
-                scalar(QStringLiteral("SELECT FREENUMBER FROM WF$GETFREEDISPOSITIVENUMBER(:J, 2026)"), {j});
-            data.HELD_YEAR = 2026;
-            data.Id = Variant(Scalar(*tr, QStringLiteral("INSERT INTO DISPOSITIVE_DOCUMENTS (REG_JOURNAL_ID, "
-                                                          "DISPOSITIVE_DOC_DATE, DISPOSITIVE_DOC_NUM, DOC_CONTENT, "
-                                                          "IS_COMPLITE_RECORD) VALUES (:J, CURRENT_TIMESTAMP, 7, '', 0) "
-                                                          "RETURNING DISPOSITIVE_DOC_ID"),
-                                     {j})
-                                  .toInt());
-            data.DISPOSITIVE_DOC_NUM = 7;
-            data.DOC_CONTENT = content;
-        };
-    };
-    struct Case {
-        const char* name;
-        int result;
-        int stored;
-    } cases[] = {{"cancelled: the row the card made goes", 2, 0}, {"accepted: completed and shown", 1, 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        registerCard(creating(QStringLiteral("Наказ О'Нейлу")), c.result);
-        form_->RefreshRecords(Variant(), nullptr, true);
-        act(TDBActionClass(typeid(TDBFAddRecord)));
-        EXPECT_FALSE(workTransactionOpen());
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DISPOSITIVE_DOCUMENTS WHERE DOC_CONTENT='Наказ О''Нейлу' AND "
-                                        "IS_COMPLITE_RECORD=1")),
-                  c.stored);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J"), {j}), 0)
-            << "the register gives the card's number back once the document is settled";
-    }
-    EXPECT_EQ(documents()->FieldByName(QStringLiteral("DISPOSITIVE_DOC_NUM")).AsInteger(), 7);
-
-    // Without the right to register in the journal the card never opens.
-    grant(j, 1);
-    rights(false);
-    cards_ = 0;
-    ModalAnswerer answerer;
-    act(TDBActionClass(typeid(TDBFAddRecord)));
-    EXPECT_EQ(cards_, 0);
-    EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("Ви не маєте прав на реєстрацію документів в поточному журналі.")});
-    EXPECT_FALSE(workTransactionOpen());
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    checkAddingStoresWhatTheCardCreated(&TDispositiveDocData::DISPOSITIVE_DOC_NUM, QStringLiteral("Наказ О'Нейлу"));
 }
 
 // The card itself behind the add command: what it inserted in the register's transaction the

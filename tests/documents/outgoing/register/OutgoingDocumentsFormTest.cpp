@@ -276,53 +276,7 @@ TEST_F(OutgoingRegister, DeletionChecksTheServerAndEndsItsTransaction)
 
 TEST_F(OutgoingRegister, AddingStoresWhatTheCardCreated)
 {
-    const int j = journal(QStringLiteral("Р1"));
-    storeJournals(j, QString::number(j));
-    open();
-    // The card holds a free number of its own transaction and leaves it to the register.
-    const auto creating = [this, j](const QString& content) {
-        return [this, j, content](TOutgoingDocData& data, TIBTransaction* tr) {
-            data.HELD_NUMBER =
-                scalar(QStringLiteral("SELECT FREENUMBER FROM WF$GETFREEOUTGOINGNUMBER(:J, 2026)"), {j});
-            data.HELD_YEAR = 2026;
-            data.Id = Variant(Scalar(*tr, QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
-                                                          "OUTGOING_DOC_NUM, DOC_CONTENT, IS_COMPLITE_RECORD) VALUES (:J, "
-                                                          "CURRENT_TIMESTAMP, 7, '', 0) RETURNING OUTGOING_DOC_ID"),
-                                     {j})
-                                  .toInt());
-            data.OUTGOING_DOC_NUM = 7;
-            data.DOC_CONTENT = content;
-        };
-    };
-    struct Case {
-        const char* name;
-        int result;
-        int stored;
-    } cases[] = {{"cancelled: the row the card made goes", 2, 0}, {"accepted: completed and shown", 1, 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        registerCard(creating(QStringLiteral("Лист О'Нейлу")), c.result);
-        form_->RefreshRecords(Variant(), nullptr, true);
-        act(TDBActionClass(typeid(TDBFAddRecord)));
-        EXPECT_FALSE(workTransactionOpen());
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM OUTGOING_DOCUMENTS WHERE DOC_CONTENT='Лист О''Нейлу' AND "
-                                        "IS_COMPLITE_RECORD=1")),
-                  c.stored);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J"), {j}), 0)
-            << "the register gives the card's number back once the document is settled";
-    }
-    EXPECT_EQ(documents()->FieldByName(QStringLiteral("OUTGOING_DOC_NUM")).AsInteger(), 7);
-
-    // Without the right to register in the journal the card never opens.
-    grant(j, 1);
-    rights(false);
-    cards_ = 0;
-    ModalAnswerer answerer;
-    act(TDBActionClass(typeid(TDBFAddRecord)));
-    EXPECT_EQ(cards_, 0);
-    EXPECT_EQ(answerer.Texts().size(), 1);
-    EXPECT_FALSE(workTransactionOpen());
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    checkAddingStoresWhatTheCardCreated(&TOutgoingDocData::OUTGOING_DOC_NUM, QStringLiteral("Лист О'Нейлу"));
 }
 
 // The list goes to a document stored past the rows read: in a sorted list at its place, in an
