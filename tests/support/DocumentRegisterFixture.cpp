@@ -5,6 +5,7 @@
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Clientactions.h"
 #include "support/FormTestSupport.h"
 
 #include <exception>
@@ -94,6 +95,16 @@ void DocumentRegisterFixture::storeJournals(const QVariant& current, const QStri
         store->WriteString(QStringLiteral("LastJournals"), list);
 }
 
+void DocumentRegisterFixture::signature(int doc, int type, const QString& name)
+{
+    write([&](TIBTransaction& tr) {
+        Scalar(tr, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (%1_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
+                                  "VALUES (:D, :T, :N)")
+                       .arg(tables_.Prefix),
+               {doc, type, name});
+    });
+}
+
 TOtherConnection DocumentRegisterFixture::lockElsewhere(int id)
 {
     TOtherConnection other{Connect(path_), nullptr};
@@ -143,6 +154,102 @@ void DocumentRegisterFixture::closeForm()
     form->close();
     delete form;
     formtest::ProcessReleases();
+}
+
+void DocumentRegisterFixture::checkDeletionChecksTheServerAndEndsItsTransaction()
+{
+    const QString& p = tables_.Prefix;
+    const int j = journal(QStringLiteral("Х1"));
+    storeJournals(j, QString::number(j));
+    struct Case {
+        const char* name;
+        int rights;
+        bool vanished;
+        QString message;
+        bool deleted;
+    } cases[] = {
+        {"without the delete right", 1 | 4, false, QStringLiteral("Ви не маєте прав на видалення обраного документа."), false},
+        {"deleted by another user", 15, true, QString(Asr::_msgRecordNotExists), false},
+        {"with the delete right: its lists go with it", 15, false, QString(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rights(true);
+        const int doc = document(j, 10 + int(&c - cases));
+        signature(doc, 1, QStringLiteral("Коваль"));
+        grant(j, c.rights);
+        rights(false);
+        TDocumentRegisterForm* form = openWindow();
+        ASSERT_TRUE(locate(doc));
+        if (c.vanished)
+            deleteElsewhere(doc);
+        ModalAnswerer answerer;
+        act(TDBActionClass(typeid(TDBFDeleteRecord)));
+        EXPECT_EQ(answerer.Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        rights(true);
+        const int kept = c.deleted || c.vanished ? 0 : 1;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM %1_DOCUMENTS WHERE %1_DOC_ID=:D").arg(p), {doc}), kept);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM DOCUMENT_SIGNATURES_LIST WHERE %1_DOC_ID=:D").arg(p), {doc}),
+                  kept);
+        EXPECT_FALSE(workTransactionOpen());
+        if (kept) {
+            EXPECT_TRUE(lockableElsewhere(doc));
+        }
+        EXPECT_FALSE(form->RecordActions().Delete(QStringLiteral("x,"), false)) << "an empty list runs nothing";
+        closeForm();
+    }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+void DocumentRegisterFixture::checkTransferMovesRenumbersAndRefuses()
+{
+    const QString& p = tables_.Prefix;
+    const int source = journal(QStringLiteral("Т1"));
+    const int target = journal(QStringLiteral("Т2"));
+    const int taken = document(target, 1);
+    storeJournals(source, QString::number(source));
+    struct Case {
+        const char* name;
+        bool full;    // all rights; otherwise none in the target journal
+        int number;
+        QString told; // a part of the one message after the question
+        bool moved;
+    } cases[] = {
+        {"moved under its number", true, 5, QString(), true},
+        {"moved under the next number after those taken (1 and 5)", true, 1, QStringLiteral("змінено на 6"), true},
+        {"refused: no access to the target", false, 6, QStringLiteral("ви не маєте права доступу до цільового"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rights(true);
+        const int doc = document(source, c.number);
+        grant(source, 15);
+        rights(c.full);
+        TDocumentRegisterForm* form = openWindow();
+        ASSERT_TRUE(locate(doc));
+        EXPECT_TRUE(form->SupportedActions.Contains<TDBFChangeDocRegJournal>());
+        form->OnPickTargetJournal = [&](TTextLUData& picked) {
+            picked.Key = Variant(target);
+            picked.Text = QStringLiteral("Журнал Т2");
+            return true;
+        };
+        ModalAnswerer answerer(QStringLiteral("Так"));
+        form->DoOtherAction(TDBActionClass(typeid(TDBFChangeDocRegJournal)), nullptr);
+        ASSERT_GE(answerer.Texts().size(), 1);
+        EXPECT_TRUE(answerer.Texts().first().contains(QStringLiteral("«Журнал Т2»")));
+        if (c.told.isEmpty()) {
+            EXPECT_EQ(answerer.Texts().size(), 1) << answerer.Texts().join(u'\n').toStdString();
+        } else {
+            EXPECT_TRUE(answerer.Texts().value(1).contains(c.told)) << answerer.Texts().join(u'\n').toStdString();
+        }
+        rights(true);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT REG_JOURNAL_ID FROM %1_DOCUMENTS WHERE %1_DOC_ID=:D").arg(p), {doc}),
+                  c.moved ? target : source);
+        EXPECT_FALSE(workTransactionOpen());
+        closeForm();
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT %1_DOC_NUM FROM %1_DOCUMENTS WHERE %1_DOC_ID=:D").arg(p), {taken}), 1);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
 } // namespace registertest

@@ -77,6 +77,8 @@ protected:
     int document(int journal, int number, const QString& content);
     // The window's stored current journal and journal list (an invalid or null one not stored).
     void storeJournals(const QVariant& current, const QString& list);
+    // A signature of the type and the official's name under the document.
+    void signature(int doc, int type, const QString& name);
 
     // Another connection locking the document (it throws when it cannot lock it at once).
     TOtherConnection lockElsewhere(int id);
@@ -85,14 +87,24 @@ protected:
     // Another connection with full rights deletes the document.
     void deleteElsewhere(int id);
 
-    // The register's window, as the tests made it (none before).
+    // The register's window, as the tests made it (none before), and a new one made.
     virtual TDocumentRegisterForm* window() const = 0;
+    virtual TDocumentRegisterForm* openWindow() = 0;
     TIBQuery* documents() const;
     bool locate(int doc) const;
     bool workTransactionOpen() const;
     void act(TDBActionClass actionClass);
     // Closes the window and lets it free itself.
     void closeForm();
+
+    // The delete command over a document with a signature, by the rights of the user: refused
+    // without the delete right, told when another user deleted it, deleted with its lists with
+    // the right; either way the work transaction ends and a kept document is not left locked.
+    void checkDeletionChecksTheServerAndEndsItsTransaction();
+    // The move of a document into another journal: under its number, under the next free one of
+    // the target after a question and a message, refused without access to the target; the
+    // document of the target keeps its number.
+    void checkTransferMovesRenumbersAndRefuses();
 
     const TRegisterTables tables_;
     testsupport::TempRegistry registry_;
@@ -119,6 +131,7 @@ protected:
     }
 
     TDocumentRegisterForm* window() const override { return form_.data(); }
+    TDocumentRegisterForm* openWindow() override { return open(); }
     Form* open()
     {
         form_ = CreateDBExtForm<Form>(nullptr, database_.get(), nullptr, false, nullptr);

@@ -66,6 +66,16 @@ protected:
         : DocumentRegisterTest({kSettings, 2, QStringLiteral("OUTGOING"), QStringLiteral("Відповідь")}, ShowOutgoingDocEditor)
     {
     }
+
+    // The document sent to the correspondent by the ways given (bits of SENDING_TYPES).
+    void sentTo(int doc, const QString& correspondent, int sendingTypes)
+    {
+        write([&](TIBTransaction& tr) {
+            Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
+                                      "VALUES (:D, :N, :S)"),
+                   {doc, correspondent, sendingTypes});
+        });
+    }
 };
 
 TEST_F(OutgoingRegister, JournalsAreCheckedAndNamedInTheCaption)
@@ -154,15 +164,9 @@ TEST_F(OutgoingRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
     const int j = journal(QStringLiteral("Д1"));
     const int doc = document(j, 1);
     document(j, 2);
-    write([&](TIBTransaction& tr) {
-        for (int type : {0, 1, 2})
-            Scalar(tr, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
-                                      "VALUES (:D, :T, 'Петренко')"),
-                   {doc, type});
-        Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
-                                  "VALUES (:D, 'Міністерство', 1)"),
-               {doc});
-    });
+    for (int type : {0, 1, 2})
+        signature(doc, type, QStringLiteral("Петренко"));
+    sentTo(doc, QStringLiteral("Міністерство"), 1);
     storeJournals(j, QString::number(j));
     open();
     form_->show();
@@ -235,43 +239,7 @@ TEST_F(OutgoingRegister, SettingsOfTheDetailsAndSignatureTypes)
 
 TEST_F(OutgoingRegister, DeletionChecksTheServerAndEndsItsTransaction)
 {
-    const int j = journal(QStringLiteral("Х1"));
-    storeJournals(j, QString::number(j));
-    struct Case {
-        const char* name;
-        int rights;
-        bool vanished;
-        QString message;
-        bool deleted;
-    } cases[] = {
-        {"without the delete right", 1 | 4, false, QStringLiteral("Ви не маєте прав на видалення обраного документа."), false},
-        {"deleted by another user", 15, true, QString(Asr::_msgRecordNotExists), false},
-        {"with the delete right", 15, false, QString(), true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        rights(true);
-        const int doc = document(j, 10 + int(&c - cases));
-        grant(j, c.rights);
-        rights(false);
-        open();
-        ASSERT_TRUE(locate(doc));
-        if (c.vanished)
-            deleteElsewhere(doc);
-        ModalAnswerer answerer;
-        act(TDBActionClass(typeid(TDBFDeleteRecord)));
-        EXPECT_EQ(answerer.Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        rights(true);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {doc}),
-                  c.deleted || c.vanished ? 0 : 1);
-        EXPECT_FALSE(workTransactionOpen());
-        if (!c.deleted && !c.vanished)
-            EXPECT_TRUE(lockableElsewhere(doc));
-        // An empty list runs nothing.
-        EXPECT_FALSE(form_->RecordActions().Delete(QStringLiteral("x,"), false));
-        closeForm();
-    }
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    checkDeletionChecksTheServerAndEndsItsTransaction();
 }
 
 TEST_F(OutgoingRegister, AddingStoresWhatTheCardCreated)
@@ -357,51 +325,7 @@ TEST_F(OutgoingRegister, EditingLocksTheDocumentAndStoresOnlyChanges)
 
 TEST_F(OutgoingRegister, TransferMovesRenumbersAndRefuses)
 {
-    const int source = journal(QStringLiteral("Т1"));
-    const int target = journal(QStringLiteral("Т2"));
-    const int taken = document(target, 1);
-    storeJournals(source, QString::number(source));
-    struct Case {
-        const char* name;
-        bool full;           // all rights; otherwise none in the target journal
-        int number;
-        QString told;        // a part of the one message after the question
-        int journalAfter;
-    } cases[] = {
-        {"moved under its number", true, 5, QString(), 0},
-        {"moved under the next number after those taken (1 and 5)", true, 1, QStringLiteral("змінено на 6"), 0},
-        {"refused: no access to the target", false, 6, QStringLiteral("ви не маєте права доступу до цільового"), 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        rights(true);
-        const int doc = document(source, c.number);
-        grant(source, 15);
-        rights(c.full);
-        open();
-        ASSERT_TRUE(locate(doc));
-        EXPECT_TRUE(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>());
-        form_->OnPickTargetJournal = [&](TTextLUData& picked) {
-            picked.Key = Variant(target);
-            picked.Text = QStringLiteral("Журнал Т2");
-            return true;
-        };
-        ModalAnswerer answerer(QStringLiteral("Так"));
-        form_->DoOtherAction(TDBActionClass(typeid(TDBFChangeDocRegJournal)), nullptr);
-        ASSERT_GE(answerer.Texts().size(), 1);
-        EXPECT_TRUE(answerer.Texts().first().contains(QStringLiteral("«Журнал Т2»")));
-        if (c.told.isEmpty())
-            EXPECT_EQ(answerer.Texts().size(), 1) << answerer.Texts().join(u'\n').toStdString();
-        else
-            EXPECT_TRUE(answerer.Texts().value(1).contains(c.told)) << answerer.Texts().join(u'\n').toStdString();
-        rights(true);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT REG_JOURNAL_ID FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {doc}),
-                  c.journalAfter == 0 ? target : source);
-        EXPECT_FALSE(workTransactionOpen());
-        closeForm();
-    }
-    EXPECT_EQ(scalar(QStringLiteral("SELECT OUTGOING_DOC_NUM FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {taken}), 1);
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    checkTransferMovesRenumbersAndRefuses();
 }
 
 // The document information and the registry printed to PDF and read back; the template's
@@ -413,13 +337,9 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
     const int first = document(j, 1, QStringLiteral("Відповідь О'Нейлу"));
     const int second = document(j, 2, QStringLiteral("Запрошення на нараду"));
     const int foreign = document(other, 3, QStringLiteral("Чужий журнал"));
+    signature(first, 1, QStringLiteral("Коваль"));
+    sentTo(first, QStringLiteral("Обласна рада"), 1);
     write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
-                                  "VALUES (:D, 1, 'Коваль')"),
-               {first});
-        Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
-                                  "VALUES (:D, 'Обласна рада', 1)"),
-               {first});
         Scalar(tr, QStringLiteral("UPDATE OUTGOING_DOCUMENTS SET OUTGOING_DOC_DATE=CURRENT_DATE WHERE OUTGOING_DOC_ID=:D"),
                {second});
     });
@@ -464,11 +384,7 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
     }
     {
         SCOPED_TRACE("the template's functions answer anew in the next printout");
-        write([&](TIBTransaction& tr) {
-            Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
-                                      "VALUES (:D, 'Міська рада', 1)"),
-                   {second});
-        });
+        sentTo(second, QStringLiteral("Міська рада"), 1);
         ASSERT_TRUE(reports.PrintDocumentsRegistry(form_.data(), print, Date(), Date() + 1));
         const QString text = pdf();
         EXPECT_TRUE(text.contains(QStringLiteral("Міська рада"))) << text.toStdString();
@@ -572,11 +488,7 @@ TEST_F(OutgoingRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
     const int j = journal(QStringLiteral("РВ"));
     const int byFax = document(j, 1);
     document(j, 2);
-    write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
-                                  "VALUES (:D, 'Міністерство', 4)"),
-               {byFax});
-    });
+    sentTo(byFax, QStringLiteral("Міністерство"), 4);
     storeJournals(j, QString::number(j));
     RegisterOutgoingDocumentsWindows();
     open();
@@ -746,14 +658,8 @@ TEST_F(OutgoingRegister, Screenshot)
     const int j = journal(QStringLiteral("ВХ"));
     const int doc = document(j, 1, QStringLiteral("Відповідь на запит щодо ремонту дороги"));
     document(j, 2, QStringLiteral("Лист про проведення наради"));
-    write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
-                                  "VALUES (:D, 0, 'Петренко Іван Олексійович')"),
-               {doc});
-        Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
-                                  "VALUES (:D, 'Міністерство інфраструктури', 3)"),
-               {doc});
-    });
+    signature(doc, 0, QStringLiteral("Петренко Іван Олексійович"));
+    sentTo(doc, QStringLiteral("Міністерство інфраструктури"), 3);
     storeJournals(j, QString::number(j));
     open();
     // The incoming document's columns under their shared title.
