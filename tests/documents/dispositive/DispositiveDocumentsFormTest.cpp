@@ -44,13 +44,11 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
-#include <memory>
 
 using namespace dbtest;
 using registertest::TOtherConnection;

@@ -40,17 +40,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QPointer>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 
 using namespace dbtest;
 using registertest::TOtherConnection;
