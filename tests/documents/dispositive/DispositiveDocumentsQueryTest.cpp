@@ -12,6 +12,7 @@
 #include "platform/IBSQL.h"
 #include "platform/SysUtils.h"
 #include "shell/Documentrecords.h"
+#include "support/DocumentQueryFixture.h"
 #include "support/SchemaTestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -26,78 +27,33 @@ const QString kDispFields = QStringLiteral("D.DISPOSITIVE_DOC_ID,AR.ACCESS_RIGHT
 
 // One order, number 12 of 2026-04-01, in force since then, content "Наказ О'Нейлу", controlled by
 // Петренко, sent to the executive "Відділ кадрів".
-class DispositiveQuery : public ::testing::Test {
+class DispositiveQuery : public registertest::DocumentQueryTest<DispositiveDocumentsQuery, TDispositiveDocFilter> {
 protected:
+    DispositiveQuery() : DocumentQueryTest(kDispFields, QStringLiteral("DISPOSITIVE")) {}
+
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
-        journal_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
-                                               "REG_JOURNAL_TYPE) VALUES ('НК', 'Накази', 3) RETURNING REG_JOURNAL_ID"))
-                       .toInt();
-        type_ = Scalar(*tr_, QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_NAME) VALUES ('Наказ') RETURNING DOC_TYPE_ID"))
-                    .toInt();
-        doc_ = Scalar(*tr_, QStringLiteral("INSERT INTO DISPOSITIVE_DOCUMENTS (REG_JOURNAL_ID, DISPOSITIVE_DOC_DATE, "
-                                           "DISPOSITIVE_DOC_NUM, DOC_TYPE_ID, DOC_CONTENT, DOC_START_DATE) VALUES (:J, "
-                                           "TIMESTAMP '2026-04-01 10:00', 12, :T, 'Наказ О''Нейлу', DATE '2026-04-01') "
-                                           "RETURNING DISPOSITIVE_DOC_ID"),
-                      {journal_, type_})
-                   .toInt();
-        official_ = Scalar(*tr_, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (LASTNAME, FIRSTNAME) VALUES ('Петренко', "
-                                                "'Іван') RETURNING CITIZEN_PICKUP_ID"))
-                        .toInt();
-        Scalar(*tr_, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (DISPOSITIVE_DOC_ID, SIGNATURE_TYPE, OFFICIAL_ID) "
-                                    "VALUES (:D, 3, :O)"),
-               {doc_, official_});
-        executive_ = Scalar(*tr_, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_NAME) VALUES ('Відділ кадрів') "
-                                                 "RETURNING EXECUTIVE_ID"))
-                         .toInt();
-        Scalar(*tr_, QStringLiteral("INSERT INTO DISPOSITIVE_MAILING_LIST (DISPOSITIVE_DOC_ID, EXECUTIVE_ID, "
-                                    "DISPOSITIVE_DOC_COPIES) VALUES (:D, :E, 2)"),
+        DocumentQueryTest::SetUp();
+        journal_ = journal(QStringLiteral("НК"), QStringLiteral("Накази"), 3);
+        type_ = documentType(QStringLiteral("Наказ"));
+        doc_ = insert(QStringLiteral("INSERT INTO DISPOSITIVE_DOCUMENTS (REG_JOURNAL_ID, DISPOSITIVE_DOC_DATE, "
+                                     "DISPOSITIVE_DOC_NUM, DOC_TYPE_ID, DOC_CONTENT, DOC_START_DATE) VALUES (:J, "
+                                     "TIMESTAMP '2026-04-01 10:00', 12, :T, 'Наказ О''Нейлу', DATE '2026-04-01') "
+                                     "RETURNING DISPOSITIVE_DOC_ID"),
+                      {journal_, type_});
+        official_ = officialSigning(doc_, 3);
+        executive_ = insert(QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_NAME) VALUES ('Відділ кадрів') "
+                                           "RETURNING EXECUTIVE_ID"));
+        insert(QStringLiteral("INSERT INTO DISPOSITIVE_MAILING_LIST (DISPOSITIVE_DOC_ID, EXECUTIVE_ID, "
+                              "DISPOSITIVE_DOC_COPIES) VALUES (:D, :E, 2)"),
                {doc_, executive_});
         query_.LastJournals = QString::number(journal_);
     }
-    void TearDown() override { tr_->Rollback(); }
 
-    QString build(int kind, bool withFilters = true, bool allJoins = false, const QString& extra = QString())
-    {
-        return query_.BuildQueryText(kDispFields, true, kind, withFilters, allJoins, extra);
-    }
-
-    // Runs the statement with the register's parameters and the fixture's document as master.
-    int rows(const QString& sql)
-    {
-        TIBSQL statement(tr_->DefaultDatabase(), tr_.get());
-        statement.SetSQLText(sql);
-        statement.Prepare();
-        query_.SetQueryParams([&](const QString& name) { return statement.FindParam(name); });
-        for (const char* key : {"DISPOSITIVE_DOC_ID", "ID"})
-            if (TParam* p = statement.FindParam(QString::fromLatin1(key)))
-                p->SetAsInteger(doc_);
-        statement.ExecQuery();
-        int count = 0;
-        for (; !statement.Eof(); statement.Next())
-            ++count;
-        statement.Close();
-        return count;
-    }
-
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
-    TDispositiveDocFilter filter_{nullptr, false};
-    TUserActionsSelectorFilter userActions_;
-    DispositiveDocumentsQuery query_{filter_};
-    int journal_ = 0, type_ = 0, doc_ = 0, official_ = 0, executive_ = 0;
+    int executive_ = 0;
 };
 
-struct TDispCase {
-    const char* name;
-    std::function<void(TDispositiveDocFilter&, DispositiveDocumentsQuery&)> set;
-    QStringList present;
-    QStringList absent;
-    int rows; // of the documents statement over the fixture's document; -1 not counted
-};
+using TDispCase = registertest::TDocumentsCase<DispositiveDocumentsQuery, TDispositiveDocFilter>;
 
 TEST_F(DispositiveQuery, DocumentsStatementPerCondition)
 {
@@ -285,43 +241,16 @@ TEST_F(DispositiveQuery, DocumentsStatementPerCondition)
     };
     for (const TDispCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TDispositiveDocFilter fresh(nullptr, false);
-        filter_.Assign(fresh);
-        query_.LastJournals = QString::number(journal_);
-        query_.JoinMask = 1;
-        query_.DocumentsOrderBy.clear();
-        query_.UserActions = nullptr;
-        userActions_.Clear(0xFF, false);
-        c.set(filter_, query_);
-        const QString sql = build(DispositiveDocumentsQuery::kDocuments);
-        for (const QString& part : c.present)
-            EXPECT_TRUE(sql.contains(part)) << part.toStdString() << "\n" << sql.toStdString();
-        for (const QString& part : c.absent)
-            EXPECT_FALSE(sql.contains(part)) << part.toStdString() << "\n" << sql.toStdString();
-        const int found = rows(sql);
-        if (c.rows >= 0) {
-            EXPECT_EQ(found, c.rows) << sql.toStdString();
-        }
-        // The refresh keeps the access and journal conditions and nothing of the filter or order.
-        const QString refresh = build(DispositiveDocumentsQuery::kRefresh);
-        EXPECT_TRUE(refresh.endsWith(QStringLiteral(" AND D.DISPOSITIVE_DOC_ID=:DISPOSITIVE_DOC_ID"))) << refresh.toStdString();
-        EXPECT_FALSE(refresh.contains(QStringLiteral("DOC_STATE")));
-        EXPECT_EQ(rows(refresh), query_.LastJournals.isEmpty() ? 0 : 1);
+        // Nor does the refresh keep the state of validity.
+        EXPECT_FALSE(checkDocuments(c).contains(QStringLiteral("DOC_STATE")));
     }
 }
 
 TEST_F(DispositiveQuery, AllJoinsAndTheExtraCondition)
 {
-    filter_.DocNumber = QStringLiteral("99");
-    const QString analysis = build(DispositiveDocumentsQuery::kDocuments, false, true, QStringLiteral("D.DISPOSITIVE_DOC_ID>0"));
-    for (const char* join : {" O ON 1=1", " ML ON 1=1", "(NULL,D.DISPOSITIVE_DOC_ID,1) S1 ON 1=1",
-                             "(NULL,D.DISPOSITIVE_DOC_ID,2) S2 ON 1=1", "(NULL,D.DISPOSITIVE_DOC_ID,4) S3 ON 1=1",
-                             "(NULL,D.DISPOSITIVE_DOC_ID,8) S4 ON 1=1"})
-        EXPECT_TRUE(analysis.contains(QLatin1String(join))) << join;
-    EXPECT_TRUE(analysis.endsWith(QStringLiteral(" AND (D.DISPOSITIVE_DOC_ID>0)"))) << analysis.toStdString();
-    EXPECT_FALSE(analysis.contains(QStringLiteral("'99'"))) << "filters off";
-    EXPECT_EQ(rows(analysis), 1);
-    EXPECT_EQ(rows(build(DispositiveDocumentsQuery::kDocuments)), 0) << "filters on";
+    checkAllJoins({" O ON 1=1", " ML ON 1=1", "(NULL,D.DISPOSITIVE_DOC_ID,1) S1 ON 1=1",
+                   "(NULL,D.DISPOSITIVE_DOC_ID,2) S2 ON 1=1", "(NULL,D.DISPOSITIVE_DOC_ID,4) S3 ON 1=1",
+                   "(NULL,D.DISPOSITIVE_DOC_ID,8) S4 ON 1=1"});
 }
 
 TEST_F(DispositiveQuery, DetailStatementsFollowTheSignatureMasks)

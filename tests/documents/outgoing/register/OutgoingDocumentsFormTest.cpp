@@ -31,160 +31,48 @@
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 #include "support/DialogScript.h"
+#include "support/DocumentRegisterFixture.h"
 #include "support/FormTestSupport.h"
 #include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
-#include "support/TempFolder.h"
-#include "support/TempRegistry.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QPointer>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 
 using namespace dbtest;
+using registertest::TOtherConnection;
 
 namespace {
 
 const QString kTitle = QStringLiteral("Реєстр вихідних документів");
 const QString kSettings = QStringLiteral("OutgiongDocAccounting");
 
-class OutgoingRegister : public ::testing::Test {
+class OutgoingRegister : public registertest::DocumentRegisterTest<TOutgoingDocumentsForm, TOutgoingDocData> {
 protected:
-    void SetUp() override
+    OutgoingRegister()
+        : DocumentRegisterTest({kSettings, 2, QStringLiteral("OUTGOING"), QStringLiteral("Відповідь")}, ShowOutgoingDocEditor)
     {
-        path_ = OwnSchemaDatabase(folder_.path());
-        database_ = Connect(path_);
-        rights(true);
-        confirmDelete_ = GetApplicationSettings().Confirmations.DeleteRecord;
-        GetApplicationSettings().Confirmations.DeleteRecord = false;
-        savedHandler_ = DatabaseErrorHandler;
-        DatabaseErrorHandler = [this](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
-            errors_ << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
-            return false;
-        };
-    }
-    void TearDown() override
-    {
-        ShowOutgoingDocEditor.Register({});
-        if (form_)
-            form_->close();
-        delete form_.data();
-        formtest::ProcessReleases();
-        DatabaseErrorHandler = savedHandler_;
-        GetApplicationSettings().Confirmations.DeleteRecord = confirmDelete_;
     }
 
-    // Full rights lift every check; without them the user has the rights of USER_ACCESS_PARAMS.
-    void rights(bool full)
-    {
-        write([full](TIBTransaction& tr) {
-            Scalar(tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS',:F) FROM RDB$DATABASE"),
-                   {full ? QStringLiteral("1") : QStringLiteral("0")});
-        });
-    }
-    void grant(int journal, int rights)
+    // The document sent to the correspondent by the ways given (bits of SENDING_TYPES).
+    void sentTo(int doc, const QString& correspondent, int sendingTypes)
     {
         write([&](TIBTransaction& tr) {
-            Scalar(tr, QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS) VALUES "
-                                      "(SYS$GETCURRENTUSERID(), :J, :R)"),
-                   {journal, rights});
+            Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
+                                      "VALUES (:D, :N, :S)"),
+                   {doc, correspondent, sendingTypes});
         });
     }
-    template <class Work> void write(Work&& work)
-    {
-        auto tr = StartTransaction(*database_);
-        work(*tr);
-        tr->Commit();
-    }
-    int scalar(const QString& sql, const QVariantList& values = {})
-    {
-        int n = 0;
-        write([&](TIBTransaction& tr) { n = Scalar(tr, sql, values).toInt(); });
-        return n;
-    }
-    int journal(const QString& code, int type = 2)
-    {
-        return scalar(QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, REG_JOURNAL_TYPE) "
-                                     "VALUES (:C, :N, :T) RETURNING REG_JOURNAL_ID"),
-                      {code, QStringLiteral("Журнал ") + code, type});
-    }
-    int document(int journal, int number, const QString& content = QStringLiteral("Відповідь"))
-    {
-        return scalar(QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, OUTGOING_DOC_NUM, "
-                                     "DOC_CONTENT) VALUES (:J, TIMESTAMP '2026-04-01 10:00', :N, :C) RETURNING OUTGOING_DOC_ID"),
-                      {journal, number, content});
-    }
-    void storeJournals(const QVariant& current, const QString& list)
-    {
-        auto store = CreateRegistryController(nullptr, false);
-        ASSERT_TRUE(store->OpenKey(GetApplicationSettings().GetWindowSettingsPath(kSettings, false), true));
-        if (current.isValid())
-            store->WriteInteger(QStringLiteral("LastJournalId"), current.toInt());
-        if (!list.isNull())
-            store->WriteString(QStringLiteral("LastJournals"), list);
-    }
-    TOutgoingDocumentsForm* open()
-    {
-        form_ = CreateDBExtForm<TOutgoingDocumentsForm>(nullptr, database_.get(), nullptr, false, nullptr);
-        return form_;
-    }
-    TIBQuery* documents() const { return form_->DocumentsQuery->Query(); }
-    bool workTransactionOpen() const { return form_->ServiceQuery->Transaction()->Active(); }
-    void act(TDBActionClass actionClass)
-    {
-        RunBetweenActions(form_.data(), [&] { form_->DoRecordAction(actionClass, nullptr); });
-    }
-    // A double of the outgoing card: it sees the record, may change it (and, for a new document,
-    // creates the row in the register's transaction as the card does), and closes with result.
-    void registerCard(std::function<void(TOutgoingDocData&, TIBTransaction*)> work, int result)
-    {
-        ShowOutgoingDocEditor.Register([this, work, result](TOutgoingDocData& data, QWidget*, TIBDatabase*,
-                                                              TIBTransaction* tr) -> TDBExtForm* {
-            ++cards_;
-            work(data, tr);
-            auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
-            QTimer::singleShot(0, card, [card, result] {
-                card->ExecResult = result;
-                card->close();
-            });
-            return card;
-        });
-    }
-    // Whether another connection can lock the document at once.
-    bool lockableElsewhere(int id)
-    {
-        auto other = Connect(path_);
-        auto tr = StartTransaction(*other);
-        try {
-            Scalar(*tr, QStringLiteral("SELECT OUTGOING_DOC_ID FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D WITH LOCK"), {id});
-        } catch (const std::exception&) {
-            return false;
-        }
-        tr->Rollback();
-        return true;
-    }
-
-    testsupport::TempRegistry registry_;
-    testsupport::TempFolder folder_;
-    QString path_;
-    std::unique_ptr<TIBDatabase> database_;
-    QPointer<TOutgoingDocumentsForm> form_;
-    QStringList errors_;
-    TDatabaseErrorEvent savedHandler_;
-    bool confirmDelete_ = true;
-    int cards_ = 0;
 };
 
 TEST_F(OutgoingRegister, JournalsAreCheckedAndNamedInTheCaption)
@@ -273,23 +161,17 @@ TEST_F(OutgoingRegister, DetailsFollowTheDocumentAndTheSignatureTypes)
     const int j = journal(QStringLiteral("Д1"));
     const int doc = document(j, 1);
     document(j, 2);
-    write([&](TIBTransaction& tr) {
-        for (int type : {0, 1, 2})
-            Scalar(tr, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
-                                      "VALUES (:D, :T, 'Петренко')"),
-                   {doc, type});
-        Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
-                                  "VALUES (:D, 'Міністерство', 1)"),
-               {doc});
-    });
+    for (int type : {0, 1, 2})
+        signature(doc, type, QStringLiteral("Петренко"));
+    sentTo(doc, QStringLiteral("Міністерство"), 1);
     storeJournals(j, QString::number(j));
     open();
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
-    ASSERT_TRUE(documents()->Locate(QStringLiteral("OUTGOING_DOC_ID"), Variant(doc)));
+    ASSERT_TRUE(locate(doc));
     form_->acDetailsView->setChecked(true);
     form_->SetDetailsVisible(true);
-    ASSERT_TRUE(documents()->Locate(QStringLiteral("OUTGOING_DOC_ID"), Variant(doc)));
+    ASSERT_TRUE(locate(doc));
     form_->RefreshDetails();
     struct Case {
         int filter;
@@ -348,111 +230,18 @@ TEST_F(OutgoingRegister, SettingsOfTheDetailsAndSignatureTypes)
         EXPECT_EQ(store->ReadInteger(QStringLiteral("SignatureFilter")), c.filter ^ 4);
         EXPECT_EQ(store->ReadBool(QStringLiteral("ShowDetails")), c.shown);
         EXPECT_TRUE(store->ValueExists(QStringLiteral("DetailsHeight")));
-        form_->close();
-        delete form_.data();
-        formtest::ProcessReleases();
+        closeForm();
     }
 }
 
 TEST_F(OutgoingRegister, DeletionChecksTheServerAndEndsItsTransaction)
 {
-    const int j = journal(QStringLiteral("Х1"));
-    storeJournals(j, QString::number(j));
-    struct Case {
-        const char* name;
-        int rights;
-        bool vanished;
-        QString message;
-        bool deleted;
-    } cases[] = {
-        {"without the delete right", 1 | 4, false, QStringLiteral("Ви не маєте прав на видалення обраного документа."), false},
-        {"deleted by another user", 15, true, QString(Asr::_msgRecordNotExists), false},
-        {"with the delete right", 15, false, QString(), true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        rights(true);
-        const int doc = document(j, 10 + int(&c - cases));
-        write([&](TIBTransaction& tr) { Scalar(tr, QStringLiteral("DELETE FROM USER_ACCESS_PARAMS")); });
-        grant(j, c.rights);
-        rights(false);
-        open();
-        ASSERT_TRUE(documents()->Locate(QStringLiteral("OUTGOING_DOC_ID"), Variant(doc)));
-        if (c.vanished) {
-            auto other = Connect(path_);
-            auto tr = StartTransaction(*other);
-            Scalar(*tr, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
-            Scalar(*tr, QStringLiteral("DELETE FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {doc});
-            tr->Commit();
-        }
-        ModalAnswerer answerer;
-        act(TDBActionClass(typeid(TDBFDeleteRecord)));
-        EXPECT_EQ(answerer.Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
-        rights(true);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {doc}),
-                  c.deleted || c.vanished ? 0 : 1);
-        EXPECT_FALSE(workTransactionOpen());
-        if (!c.deleted && !c.vanished)
-            EXPECT_TRUE(lockableElsewhere(doc));
-        // An empty list runs nothing.
-        EXPECT_FALSE(form_->RecordActions().Delete(QStringLiteral("x,"), false));
-        form_->close();
-        delete form_.data();
-        formtest::ProcessReleases();
-    }
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    checkDeletionChecksTheServerAndEndsItsTransaction();
 }
 
 TEST_F(OutgoingRegister, AddingStoresWhatTheCardCreated)
 {
-    const int j = journal(QStringLiteral("Р1"));
-    storeJournals(j, QString::number(j));
-    open();
-    // The card holds a free number of its own transaction and leaves it to the register.
-    const auto creating = [this, j](const QString& content) {
-        return [this, j, content](TOutgoingDocData& data, TIBTransaction* tr) {
-            data.HELD_NUMBER =
-                scalar(QStringLiteral("SELECT FREENUMBER FROM WF$GETFREEOUTGOINGNUMBER(:J, 2026)"), {j});
-            data.HELD_YEAR = 2026;
-            data.Id = Variant(Scalar(*tr, QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
-                                                          "OUTGOING_DOC_NUM, DOC_CONTENT, IS_COMPLITE_RECORD) VALUES (:J, "
-                                                          "CURRENT_TIMESTAMP, 7, '', 0) RETURNING OUTGOING_DOC_ID"),
-                                     {j})
-                                  .toInt());
-            data.OUTGOING_DOC_NUM = 7;
-            data.DOC_CONTENT = content;
-        };
-    };
-    struct Case {
-        const char* name;
-        int result;
-        int stored;
-    } cases[] = {{"cancelled: the row the card made goes", 2, 0}, {"accepted: completed and shown", 1, 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        registerCard(creating(QStringLiteral("Лист О'Нейлу")), c.result);
-        form_->RefreshRecords(Variant(), nullptr, true);
-        act(TDBActionClass(typeid(TDBFAddRecord)));
-        EXPECT_FALSE(workTransactionOpen());
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM OUTGOING_DOCUMENTS WHERE DOC_CONTENT='Лист О''Нейлу' AND "
-                                        "IS_COMPLITE_RECORD=1")),
-                  c.stored);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J"), {j}), 0)
-            << "the register gives the card's number back once the document is settled";
-    }
-    EXPECT_EQ(documents()->FieldByName(QStringLiteral("OUTGOING_DOC_NUM")).AsInteger(), 7);
-
-    // Without the right to register in the journal the card never opens.
-    write([&](TIBTransaction& tr) { Scalar(tr, QStringLiteral("DELETE FROM USER_ACCESS_PARAMS")); });
-    grant(j, 1);
-    rights(false);
-    cards_ = 0;
-    ModalAnswerer answerer;
-    act(TDBActionClass(typeid(TDBFAddRecord)));
-    EXPECT_EQ(cards_, 0);
-    EXPECT_EQ(answerer.Texts().size(), 1);
-    EXPECT_FALSE(workTransactionOpen());
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    checkAddingStoresWhatTheCardCreated(&TOutgoingDocData::OUTGOING_DOC_NUM, QStringLiteral("Лист О'Нейлу"));
 }
 
 // The list goes to a document stored past the rows read: in a sorted list at its place, in an
@@ -528,118 +317,12 @@ TEST_F(OutgoingRegister, AStoredDocumentIsShownWithoutReadingTheWholeList)
 
 TEST_F(OutgoingRegister, EditingLocksTheDocumentAndStoresOnlyChanges)
 {
-    const int j = journal(QStringLiteral("Е1"));
-    const int doc = document(j, 3, QStringLiteral("Було"));
-    storeJournals(j, QString::number(j));
-    open();
-    bool readOnly = false;
-    std::uint32_t rights = 0;
-    const auto editing = [&](const QString& content) {
-        return [&, content](TOutgoingDocData& data, TIBTransaction*) {
-            readOnly = data.ReadOnly;
-            rights = data.RegJournalParams.FMainAccessRights;
-            EXPECT_EQ(data.Id.ToInt(), doc);
-            EXPECT_EQ(data.OUTGOING_DOC_NUM, 3);
-            data.DOC_CONTENT = content;
-        };
-    };
-    {
-        SCOPED_TRACE("unchanged: nothing stored, the lock released");
-        registerCard(editing(QStringLiteral("Було")), 1);
-        act(TDBActionClass(typeid(TDBFEditRecord)));
-        EXPECT_FALSE(readOnly);
-        EXPECT_EQ(rights & 6u, 6u);
-        EXPECT_FALSE(workTransactionOpen());
-        EXPECT_TRUE(lockableElsewhere(doc));
-    }
-    {
-        SCOPED_TRACE("changed: stored");
-        registerCard(editing(QStringLiteral("Стало")), 1);
-        act(TDBActionClass(typeid(TDBFEditRecord)));
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM OUTGOING_DOCUMENTS WHERE DOC_CONTENT='Стало'")), 1);
-    }
-    {
-        SCOPED_TRACE("locked by another user: told once, a read-only card, nothing stored");
-        auto other = Connect(path_);
-        auto tr = StartTransaction(*other);
-        Scalar(*tr, QStringLiteral("SELECT OUTGOING_DOC_ID FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D WITH LOCK"), {doc});
-        registerCard(editing(QStringLiteral("Інше")), 1);
-        act(TDBActionClass(typeid(TDBFEditRecord)));
-        tr->Rollback();
-        EXPECT_EQ(errors_.size(), 1);
-        EXPECT_TRUE(errors_.value(0).startsWith(QStringLiteral("1b016"))) << errors_.join(u'\n').toStdString();
-        EXPECT_TRUE(readOnly);
-        EXPECT_EQ(rights & 6u, 0u);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM OUTGOING_DOCUMENTS WHERE DOC_CONTENT='Інше'")), 0);
-        EXPECT_FALSE(workTransactionOpen());
-        errors_.clear();
-    }
-    {
-        SCOPED_TRACE("deleted by another user: told, the list read again");
-        write([&](TIBTransaction& t) {
-            Scalar(t, QStringLiteral("DELETE FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {doc});
-        });
-        cards_ = 0;
-        ModalAnswerer answerer;
-        act(TDBActionClass(typeid(TDBFEditRecord)));
-        EXPECT_EQ(cards_, 0);
-        EXPECT_EQ(answerer.Texts(), QStringList{QString(Asr::_msgRecordNotExists)});
-        EXPECT_FALSE(workTransactionOpen());
-        EXPECT_TRUE(documents()->IsEmpty());
-    }
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    checkEditingLocksTheDocumentAndStoresOnlyChanges(&TOutgoingDocData::OUTGOING_DOC_NUM, QStringLiteral("1b016"));
 }
 
 TEST_F(OutgoingRegister, TransferMovesRenumbersAndRefuses)
 {
-    const int source = journal(QStringLiteral("Т1"));
-    const int target = journal(QStringLiteral("Т2"));
-    const int taken = document(target, 1);
-    storeJournals(source, QString::number(source));
-    struct Case {
-        const char* name;
-        bool full;           // all rights; otherwise none in the target journal
-        int number;
-        QString told;        // a part of the one message after the question
-        int journalAfter;
-    } cases[] = {
-        {"moved under its number", true, 5, QString(), 0},
-        {"moved under the next number after those taken (1 and 5)", true, 1, QStringLiteral("змінено на 6"), 0},
-        {"refused: no access to the target", false, 6, QStringLiteral("ви не маєте права доступу до цільового"), 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        rights(true);
-        const int doc = document(source, c.number);
-        write([&](TIBTransaction& tr) { Scalar(tr, QStringLiteral("DELETE FROM USER_ACCESS_PARAMS")); });
-        grant(source, 15);
-        rights(c.full);
-        open();
-        ASSERT_TRUE(documents()->Locate(QStringLiteral("OUTGOING_DOC_ID"), Variant(doc)));
-        EXPECT_TRUE(form_->SupportedActions.Contains<TDBFChangeDocRegJournal>());
-        form_->OnPickTargetJournal = [&](TTextLUData& picked) {
-            picked.Key = Variant(target);
-            picked.Text = QStringLiteral("Журнал Т2");
-            return true;
-        };
-        ModalAnswerer answerer(QStringLiteral("Так"));
-        form_->DoOtherAction(TDBActionClass(typeid(TDBFChangeDocRegJournal)), nullptr);
-        ASSERT_GE(answerer.Texts().size(), 1);
-        EXPECT_TRUE(answerer.Texts().first().contains(QStringLiteral("«Журнал Т2»")));
-        if (c.told.isEmpty())
-            EXPECT_EQ(answerer.Texts().size(), 1) << answerer.Texts().join(u'\n').toStdString();
-        else
-            EXPECT_TRUE(answerer.Texts().value(1).contains(c.told)) << answerer.Texts().join(u'\n').toStdString();
-        rights(true);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT REG_JOURNAL_ID FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {doc}),
-                  c.journalAfter == 0 ? target : source);
-        EXPECT_FALSE(workTransactionOpen());
-        form_->close();
-        delete form_.data();
-        formtest::ProcessReleases();
-    }
-    EXPECT_EQ(scalar(QStringLiteral("SELECT OUTGOING_DOC_NUM FROM OUTGOING_DOCUMENTS WHERE OUTGOING_DOC_ID=:D"), {taken}), 1);
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    checkTransferMovesRenumbersAndRefuses();
 }
 
 // The document information and the registry printed to PDF and read back; the template's
@@ -651,13 +334,9 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
     const int first = document(j, 1, QStringLiteral("Відповідь О'Нейлу"));
     const int second = document(j, 2, QStringLiteral("Запрошення на нараду"));
     const int foreign = document(other, 3, QStringLiteral("Чужий журнал"));
+    signature(first, 1, QStringLiteral("Коваль"));
+    sentTo(first, QStringLiteral("Обласна рада"), 1);
     write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
-                                  "VALUES (:D, 1, 'Коваль')"),
-               {first});
-        Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
-                                  "VALUES (:D, 'Обласна рада', 1)"),
-               {first});
         Scalar(tr, QStringLiteral("UPDATE OUTGOING_DOCUMENTS SET OUTGOING_DOC_DATE=CURRENT_DATE WHERE OUTGOING_DOC_ID=:D"),
                {second});
     });
@@ -702,11 +381,7 @@ TEST_F(OutgoingRegister, ReportsPrintTheDocumentsWithTheirListsAndSignatures)
     }
     {
         SCOPED_TRACE("the template's functions answer anew in the next printout");
-        write([&](TIBTransaction& tr) {
-            Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
-                                      "VALUES (:D, 'Міська рада', 1)"),
-                   {second});
-        });
+        sentTo(second, QStringLiteral("Міська рада"), 1);
         ASSERT_TRUE(reports.PrintDocumentsRegistry(form_.data(), print, Date(), Date() + 1));
         const QString text = pdf();
         EXPECT_TRUE(text.contains(QStringLiteral("Міська рада"))) << text.toStdString();
@@ -810,11 +485,7 @@ TEST_F(OutgoingRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
     const int j = journal(QStringLiteral("РВ"));
     const int byFax = document(j, 1);
     document(j, 2);
-    write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
-                                  "VALUES (:D, 'Міністерство', 4)"),
-               {byFax});
-    });
+    sentTo(byFax, QStringLiteral("Міністерство"), 4);
     storeJournals(j, QString::number(j));
     RegisterOutgoingDocumentsWindows();
     open();
@@ -984,14 +655,8 @@ TEST_F(OutgoingRegister, Screenshot)
     const int j = journal(QStringLiteral("ВХ"));
     const int doc = document(j, 1, QStringLiteral("Відповідь на запит щодо ремонту дороги"));
     document(j, 2, QStringLiteral("Лист про проведення наради"));
-    write([&](TIBTransaction& tr) {
-        Scalar(tr, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_NAME) "
-                                  "VALUES (:D, 0, 'Петренко Іван Олексійович')"),
-               {doc});
-        Scalar(tr, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, CORRESPONDENT_NAME, SENDING_TYPES) "
-                                  "VALUES (:D, 'Міністерство інфраструктури', 3)"),
-               {doc});
-    });
+    signature(doc, 0, QStringLiteral("Петренко Іван Олексійович"));
+    sentTo(doc, QStringLiteral("Міністерство інфраструктури"), 3);
     storeJournals(j, QString::number(j));
     open();
     // The incoming document's columns under their shared title.

@@ -12,6 +12,7 @@
 #include "shell/ApplicationSettings.h"
 #include "properties/AddPropertyColumns.h"
 #include "support/AddPropertyTestData.h"
+#include "support/DocumentQueryFixture.h"
 #include "support/SchemaTestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -26,86 +27,34 @@ const QString kFields = QStringLiteral("D.OUTGOING_DOC_ID,CAST(D.OUTGOING_DOC_DA
 
 // One document, number 12 of 2026-04-01, answering "ВХ-5/1", content "Відповідь О'Нейлу", signed
 // as prepared by Петренко and sent by fax on 2026-04-02 to the correspondent "Міністерство".
-class OutgoingQuery : public ::testing::Test {
+class OutgoingQuery : public registertest::DocumentQueryTest<OutgoingDocumentsQuery, TOutgoingDocFilter> {
 protected:
+    OutgoingQuery() : DocumentQueryTest(kFields, QStringLiteral("OUTGOING")) {}
+
     void SetUp() override
     {
-        database_ = Connect(SharedSchemaDatabase());
-        tr_ = StartTransaction(*database_);
-        Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE"));
-        journal_ = Scalar(*tr_, QStringLiteral("INSERT INTO REGISTRATION_JOURNALS (REG_JOURNAL_CODE, REG_JOURNAL_NAME, "
-                                               "REG_JOURNAL_TYPE) VALUES ('ВЗ', 'Вихідні', 2) RETURNING REG_JOURNAL_ID"))
-                       .toInt();
-        type_ = Scalar(*tr_, QStringLiteral("INSERT INTO DOCUMENT_TYPES (DOC_TYPE_NAME) VALUES ('Лист') RETURNING DOC_TYPE_ID"))
-                    .toInt();
-        doc_ = Scalar(*tr_, QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
-                                           "OUTGOING_DOC_NUM, DOC_TYPE_ID, INCOMING_DOC_NUM, DOC_CONTENT) VALUES (:J, "
-                                           "TIMESTAMP '2026-04-01 10:00', 12, :T, 'ВХ-5/1', 'Відповідь О''Нейлу') "
-                                           "RETURNING OUTGOING_DOC_ID"),
-                      {journal_, type_})
-                   .toInt();
-        official_ = Scalar(*tr_, QStringLiteral("INSERT INTO CITIZEN_PICKUPS (LASTNAME, FIRSTNAME) VALUES ('Петренко', "
-                                                "'Іван') RETURNING CITIZEN_PICKUP_ID"))
-                        .toInt();
-        Scalar(*tr_, QStringLiteral("INSERT INTO DOCUMENT_SIGNATURES_LIST (OUTGOING_DOC_ID, SIGNATURE_TYPE, OFFICIAL_ID) "
-                                    "VALUES (:D, 1, :O)"),
-               {doc_, official_});
-        correspondent_ = Scalar(*tr_, QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORG_FULL_NAME) VALUES "
-                                                     "('Міністерство') RETURNING HIGHER_ORGANIZATION_ID"))
-                             .toInt();
-        Scalar(*tr_, QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, HIGHER_ORGANIZATION_ID, "
-                                    "SENDING_TYPES, FAX_NUMBER, FAX_DATE) VALUES (:D, :C, 4, '123', "
-                                    "TIMESTAMP '2026-04-02 12:00')"),
+        DocumentQueryTest::SetUp();
+        journal_ = journal(QStringLiteral("ВЗ"), QStringLiteral("Вихідні"), 2);
+        type_ = documentType(QStringLiteral("Лист"));
+        doc_ = insert(QStringLiteral("INSERT INTO OUTGOING_DOCUMENTS (REG_JOURNAL_ID, OUTGOING_DOC_DATE, "
+                                     "OUTGOING_DOC_NUM, DOC_TYPE_ID, INCOMING_DOC_NUM, DOC_CONTENT) VALUES (:J, "
+                                     "TIMESTAMP '2026-04-01 10:00', 12, :T, 'ВХ-5/1', 'Відповідь О''Нейлу') "
+                                     "RETURNING OUTGOING_DOC_ID"),
+                      {journal_, type_});
+        official_ = officialSigning(doc_, 1);
+        correspondent_ = insert(QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORG_FULL_NAME) VALUES "
+                                               "('Міністерство') RETURNING HIGHER_ORGANIZATION_ID"));
+        insert(QStringLiteral("INSERT INTO OUTGOING_MAILING_LIST (OUTGOING_DOC_ID, HIGHER_ORGANIZATION_ID, "
+                              "SENDING_TYPES, FAX_NUMBER, FAX_DATE) VALUES (:D, :C, 4, '123', "
+                              "TIMESTAMP '2026-04-02 12:00')"),
                {doc_, correspondent_});
         query_.LastJournals = QString::number(journal_);
     }
-    void TearDown() override { tr_->Rollback(); }
 
-    QString build(int kind, bool withFilters = true, bool allJoins = false, const QString& extra = QString())
-    {
-        return query_.BuildQueryText(kFields, true, kind, withFilters, allJoins, extra);
-    }
-
-    // Runs the statement with the register's parameters and the current document as master.
-    int rows(const QString& sql)
-    {
-        TIBSQL statement(tr_->DefaultDatabase(), tr_.get());
-        statement.SetSQLText(sql);
-        statement.Prepare();
-        query_.SetQueryParams([&](const QString& name) { return statement.FindParam(name); });
-        if (TParam* p = statement.FindParam(QStringLiteral("OUTGOING_DOC_ID")))
-            p->SetAsInteger(doc_);
-        if (TParam* p = statement.FindParam(QStringLiteral("ID")))
-            p->SetAsInteger(doc_);
-        statement.ExecQuery();
-        int count = 0;
-        while (!statement.Eof()) {
-            ++count;
-            statement.Next();
-        }
-        statement.Close();
-        return count;
-    }
-
-    std::unique_ptr<TIBDatabase> database_;
-    std::unique_ptr<TIBTransaction> tr_;
-    TOutgoingDocFilter filter_{nullptr, false};
-    TUserActionsSelectorFilter userActions_;
-    OutgoingDocumentsQuery query_{filter_};
-    int journal_ = 0;
-    int type_ = 0;
-    int doc_ = 0;
-    int official_ = 0;
     int correspondent_ = 0;
 };
 
-struct TCase {
-    const char* name;
-    std::function<void(TOutgoingDocFilter&, OutgoingDocumentsQuery&)> set;
-    QStringList present;
-    QStringList absent;
-    int rows; // of the documents statement over the fixture's document; -1 not counted
-};
+using TCase = registertest::TDocumentsCase<OutgoingDocumentsQuery, TOutgoingDocFilter>;
 
 TDateTime Day(int y, int m, int d) { return EncodeDate(y, m, d); }
 
@@ -328,41 +277,14 @@ TEST_F(OutgoingQuery, DocumentsStatementPerCondition)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
-        TOutgoingDocFilter fresh(nullptr, false);
-        filter_.Assign(fresh);
-        query_.LastJournals = QString::number(journal_);
-        query_.JoinMask = 1;
-        query_.DocumentsOrderBy.clear();
-        query_.UserActions = nullptr;
-        userActions_.Clear(0xFF, false);
-        c.set(filter_, query_);
-        const QString sql = build(OutgoingDocumentsQuery::kDocuments);
-        for (const QString& part : c.present)
-            EXPECT_TRUE(sql.contains(part)) << part.toStdString() << "\n" << sql.toStdString();
-        for (const QString& part : c.absent)
-            EXPECT_FALSE(sql.contains(part)) << part.toStdString() << "\n" << sql.toStdString();
-        const int found = rows(sql);
-        if (c.rows >= 0) {
-            EXPECT_EQ(found, c.rows) << sql.toStdString();
-        }
-        // The refresh keeps the access and journal conditions and nothing of the filter or order.
-        const QString refresh = build(OutgoingDocumentsQuery::kRefresh);
-        EXPECT_TRUE(refresh.endsWith(QStringLiteral(" AND D.OUTGOING_DOC_ID=:OUTGOING_DOC_ID"))) << refresh.toStdString();
-        EXPECT_EQ(rows(refresh), query_.LastJournals.isEmpty() ? 0 : 1);
+        checkDocuments(c);
     }
 }
 
 TEST_F(OutgoingQuery, AllJoinsAndTheExtraCondition)
 {
-    filter_.DocNumber = QStringLiteral("99");
-    const QString analysis = build(OutgoingDocumentsQuery::kDocuments, false, true, QStringLiteral("D.OUTGOING_DOC_ID>0"));
-    for (const char* join : {" O ON 1=1", " ML ON 1=1", "(D.OUTGOING_DOC_ID,NULL,1) S1 ON 1=1",
-                             "(D.OUTGOING_DOC_ID,NULL,2) S2 ON 1=1", "(D.OUTGOING_DOC_ID,NULL,4) S3 ON 1=1"})
-        EXPECT_TRUE(analysis.contains(QLatin1String(join))) << join;
-    EXPECT_TRUE(analysis.endsWith(QStringLiteral(" AND (D.OUTGOING_DOC_ID>0)"))) << analysis.toStdString();
-    EXPECT_FALSE(analysis.contains(QStringLiteral("'99'"))) << "filters off";
-    EXPECT_EQ(rows(analysis), 1);
-    EXPECT_EQ(rows(build(OutgoingDocumentsQuery::kDocuments)), 0) << "filters on";
+    checkAllJoins({" O ON 1=1", " ML ON 1=1", "(D.OUTGOING_DOC_ID,NULL,1) S1 ON 1=1",
+                   "(D.OUTGOING_DOC_ID,NULL,2) S2 ON 1=1", "(D.OUTGOING_DOC_ID,NULL,4) S3 ON 1=1"});
 }
 
 TEST_F(OutgoingQuery, DetailAndRecordStatements)

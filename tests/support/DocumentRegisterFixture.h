@@ -1,0 +1,284 @@
+#pragma once
+// The registers of outgoing and of dispositive documents over a database of their own (the
+// window commits in a transaction of its own): the rights of the user, the journals and bare
+// documents of the register written as the server's users write them, the stored journals of the
+// window, the locks of another connection, the window's record actions and a double of the card
+// behind them. Each register's tests name its table, journal type and settings, and add the rows
+// of their own.
+#include "framework/forms/DBExtForm.h"
+#include "framework/forms/DBExtStandardActions.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "platform/IBDatabase.h"
+#include "platform/IBQuery.h"
+#include "platform/IBTransaction.h"
+#include "settings/DocumentRegisterForm.h"
+#include "shell/Asr.h"
+#include "shell/Editorlaunchers.h"
+#include "support/ModalAnswerer.h"
+#include "support/SchemaTestDatabase.h"
+#include "support/TempFolder.h"
+#include "support/TempRegistry.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace registertest {
+
+// What the tests write of a register: the window's settings key, the type of its journals, the
+// prefix of its table and columns (<P>_DOCUMENTS with <P>_DOC_ID, <P>_DOC_DATE and <P>_DOC_NUM)
+// and the content of the documents written without one.
+struct TRegisterTables {
+    QString SettingsName;
+    int JournalType = 0;
+    QString Prefix;
+    QString Content;
+};
+
+// Another connection and its transaction, holding what it locked until it ends.
+struct TOtherConnection {
+    std::unique_ptr<TIBDatabase> Database;
+    std::unique_ptr<TIBTransaction> Transaction;
+};
+
+class DocumentRegisterFixture : public ::testing::Test {
+protected:
+    explicit DocumentRegisterFixture(TRegisterTables tables);
+
+    // Full rights, no delete confirmation, the database errors collected in errors_.
+    void SetUp() override;
+    // The window closed and freed, the error handling and the confirmation as they were.
+    void TearDown() override;
+
+    // Full rights lift every check; without them the user has the rights of USER_ACCESS_PARAMS.
+    void rights(bool full);
+    // The user's only rights: these in the journal.
+    void grant(int journal, int rights);
+    template <class Work> void write(Work&& work)
+    {
+        auto tr = dbtest::StartTransaction(*database_);
+        work(*tr);
+        tr->Commit();
+    }
+    int scalar(const QString& sql, const QVariantList& values = {});
+    // A journal of the register's type, or of the type given, named "Журнал <code>".
+    int journal(const QString& code);
+    int journal(const QString& code, int type);
+    // A document of 2026-04-01 10:00 in the journal, under the number, with the register's
+    // content or the one given.
+    int document(int journal, int number);
+    int document(int journal, int number, const QString& content);
+    // The window's stored current journal and journal list (an invalid or null one not stored).
+    void storeJournals(const QVariant& current, const QString& list);
+    // A signature of the type and the official's name under the document.
+    void signature(int doc, int type, const QString& name);
+
+    // Another connection locking the document (it throws when it cannot lock it at once).
+    TOtherConnection lockElsewhere(int id);
+    // Whether another connection can lock the document at once.
+    bool lockableElsewhere(int id);
+    // Another connection with full rights deletes the document.
+    void deleteElsewhere(int id);
+
+    // The register's window, as the tests made it (none before), and a new one made.
+    virtual TDocumentRegisterForm* window() const = 0;
+    virtual TDocumentRegisterForm* openWindow() = 0;
+    TIBQuery* documents() const;
+    bool locate(int doc) const;
+    bool workTransactionOpen() const;
+    void act(TDBActionClass actionClass);
+    // Closes the window and lets it free itself.
+    void closeForm();
+
+    // The delete command over a document with a signature, by the rights of the user: refused
+    // without the delete right, told when another user deleted it, deleted with its lists with
+    // the right; either way the work transaction ends and a kept document is not left locked.
+    void checkDeletionChecksTheServerAndEndsItsTransaction();
+    // The move of a document into another journal: under its number, under the next free one of
+    // the target after a question and a message, refused without access to the target; the
+    // document of the target keeps its number.
+    void checkTransferMovesRenumbersAndRefuses();
+
+    const TRegisterTables tables_;
+    testsupport::TempRegistry registry_;
+    testsupport::TempFolder folder_;
+    QString path_;
+    std::unique_ptr<TIBDatabase> database_;
+    QStringList errors_;
+    TDatabaseErrorEvent savedHandler_;
+    bool confirmDelete_ = true;
+    int cards_ = 0;
+};
+
+// The fixture of one register's window and card.
+template <class Form, class Data> class DocumentRegisterTest : public DocumentRegisterFixture {
+protected:
+    DocumentRegisterTest(TRegisterTables tables, TRecordCardLauncher<Data>& card)
+        : DocumentRegisterFixture(std::move(tables)), card_(card)
+    {
+    }
+    void TearDown() override
+    {
+        card_.Register({});
+        DocumentRegisterFixture::TearDown();
+    }
+
+    TDocumentRegisterForm* window() const override { return form_.data(); }
+    TDocumentRegisterForm* openWindow() override { return open(); }
+    Form* open()
+    {
+        form_ = CreateDBExtForm<Form>(nullptr, database_.get(), nullptr, false, nullptr);
+        return form_;
+    }
+    // A double of the register's card: it sees the record, may change it (and, for a new
+    // document, creates the row in the register's transaction as the card does), and closes with
+    // result.
+    void registerCard(std::function<void(Data&, TIBTransaction*)> work, int result)
+    {
+        card_.Register([this, work, result](Data& data, QWidget*, TIBDatabase*, TIBTransaction* tr) -> TDBExtForm* {
+            ++cards_;
+            work(data, tr);
+            auto* card = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, true, nullptr);
+            QTimer::singleShot(0, card, [card, result] {
+                card->ExecResult = result;
+                card->close();
+            });
+            return card;
+        });
+    }
+
+    // The add command through a card that holds a free number of its own transaction and makes
+    // the row of the content given in the register's: cancelled, the row goes; accepted, it is
+    // completed and shown; either way the held number goes back. Without the right to register in
+    // the journal the card never opens and the user is told.
+    template <class Number> void checkAddingStoresWhatTheCardCreated(Number Data::*number, const QString& content)
+    {
+        const int j = journal(QStringLiteral("Р1"));
+        storeJournals(j, QString::number(j));
+        open();
+        const QString p = tables_.Prefix;
+        const auto creating = [this, j, number, p](const QString& content) {
+            return [this, j, number, content, p](Data& data, TIBTransaction* tr) {
+                data.HELD_NUMBER = scalar(QStringLiteral("SELECT FREENUMBER FROM WF$GETFREE%1NUMBER(:J, 2026)").arg(p), {j});
+                data.HELD_YEAR = 2026;
+                data.Id = Variant(dbtest::Scalar(*tr,
+                                                 QStringLiteral("INSERT INTO %1_DOCUMENTS (REG_JOURNAL_ID, %1_DOC_DATE, "
+                                                                "%1_DOC_NUM, DOC_CONTENT, IS_COMPLITE_RECORD) VALUES (:J, "
+                                                                "CURRENT_TIMESTAMP, 7, '', 0) RETURNING %1_DOC_ID")
+                                                     .arg(p),
+                                                 {j})
+                                      .toInt());
+                data.*number = 7;
+                data.DOC_CONTENT = content;
+            };
+        };
+        struct Case {
+            const char* name;
+            int result;
+            int stored;
+        } cases[] = {{"cancelled: the row the card made goes", 2, 0}, {"accepted: completed and shown", 1, 1}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            registerCard(creating(content), c.result);
+            form_->RefreshRecords(Variant(), nullptr, true);
+            act(TDBActionClass(typeid(TDBFAddRecord)));
+            EXPECT_FALSE(workTransactionOpen());
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM %1_DOCUMENTS WHERE DOC_CONTENT=:C AND IS_COMPLITE_RECORD=1")
+                                 .arg(p),
+                             {content}),
+                      c.stored);
+            EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM SYS_COMPL_NUMBER_RESERVING WHERE REG_JOURNAL_ID=:J"), {j}), 0)
+                << "the register gives the card's number back once the document is settled";
+        }
+        EXPECT_EQ(documents()->FieldByName(p + QStringLiteral("_DOC_NUM")).AsInteger(), 7);
+
+        grant(j, 1);
+        rights(false);
+        cards_ = 0;
+        ModalAnswerer answerer;
+        act(TDBActionClass(typeid(TDBFAddRecord)));
+        EXPECT_EQ(cards_, 0);
+        EXPECT_EQ(answerer.Texts(), QStringList{QStringLiteral("Ви не маєте прав на реєстрацію документів в поточному журналі.")});
+        EXPECT_FALSE(workTransactionOpen());
+        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    }
+    // The edit command over a document of the number field's 3: unchanged, nothing is stored and
+    // the lock goes; changed, it is stored; locked by another user, the error of the register's
+    // caller code is told once and a read-only card stores nothing; deleted by another user, no
+    // card opens, the user is told and the list is read again.
+    template <class Number> void checkEditingLocksTheDocumentAndStoresOnlyChanges(Number Data::*number,
+                                                                                  const QString& lockedCode)
+    {
+        const int j = journal(QStringLiteral("Е1"));
+        const int doc = document(j, 3, QStringLiteral("Було"));
+        storeJournals(j, QString::number(j));
+        open();
+        bool readOnly = false;
+        std::uint32_t rights = 0;
+        const auto editing = [&](const QString& content) {
+            return [&, content](Data& data, TIBTransaction*) {
+                readOnly = data.ReadOnly;
+                rights = data.RegJournalParams.FMainAccessRights;
+                EXPECT_EQ(data.Id.ToInt(), doc);
+                EXPECT_EQ(data.*number, 3);
+                data.DOC_CONTENT = content;
+            };
+        };
+        const QString contentCount = QStringLiteral("SELECT COUNT(*) FROM %1_DOCUMENTS WHERE DOC_CONTENT=:C").arg(tables_.Prefix);
+        {
+            SCOPED_TRACE("unchanged: nothing stored, the lock released");
+            registerCard(editing(QStringLiteral("Було")), 1);
+            act(TDBActionClass(typeid(TDBFEditRecord)));
+            EXPECT_FALSE(readOnly);
+            EXPECT_EQ(rights & 6u, 6u);
+            EXPECT_FALSE(workTransactionOpen());
+            EXPECT_TRUE(lockableElsewhere(doc));
+        }
+        {
+            SCOPED_TRACE("changed: stored");
+            registerCard(editing(QStringLiteral("Стало")), 1);
+            act(TDBActionClass(typeid(TDBFEditRecord)));
+            EXPECT_EQ(scalar(contentCount, {QStringLiteral("Стало")}), 1);
+        }
+        {
+            SCOPED_TRACE("locked by another user: told once, a read-only card, nothing stored");
+            TOtherConnection other = lockElsewhere(doc);
+            registerCard(editing(QStringLiteral("Інше")), 1);
+            act(TDBActionClass(typeid(TDBFEditRecord)));
+            other.Transaction->Rollback();
+            EXPECT_EQ(errors_.size(), 1);
+            EXPECT_TRUE(errors_.value(0).startsWith(lockedCode)) << errors_.join(u'\n').toStdString();
+            EXPECT_TRUE(readOnly);
+            EXPECT_EQ(rights & 6u, 0u);
+            EXPECT_EQ(scalar(contentCount, {QStringLiteral("Інше")}), 0);
+            EXPECT_FALSE(workTransactionOpen());
+            errors_.clear();
+        }
+        {
+            SCOPED_TRACE("deleted by another user: told, the list read again, the lock gone with it");
+            write([&](TIBTransaction& t) {
+                dbtest::Scalar(t, QStringLiteral("DELETE FROM %1_DOCUMENTS WHERE %1_DOC_ID=:D").arg(tables_.Prefix), {doc});
+            });
+            cards_ = 0;
+            ModalAnswerer answerer;
+            act(TDBActionClass(typeid(TDBFEditRecord)));
+            EXPECT_EQ(cards_, 0);
+            EXPECT_EQ(answerer.Texts(), QStringList{QString(Asr::_msgRecordNotExists)});
+            EXPECT_FALSE(workTransactionOpen());
+            EXPECT_TRUE(documents()->IsEmpty());
+        }
+        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    }
+
+    TRecordCardLauncher<Data>& card_;
+    QPointer<Form> form_;
+};
+
+} // namespace registertest
