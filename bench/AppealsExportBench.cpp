@@ -1,7 +1,7 @@
 // The appeals export over 100,000 appeals of one journal, each with one question: its first
 // screen at the question level with 20 columns shown and painted, against the bare SELECT of that
 // screen and Qt's own Firebird driver (targets: within the bare SELECT and 15 ms, at most 0.6
-// times the driver), with the resident memory the openings add.
+// times the driver), and the resident memory that more openings of the window alone add.
 //
 // Run:
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kAppeals = 100000;
 const int kRuns = BenchRuns(3);
+constexpr int kMemoryRuns = 20;
 
 // Twelve columns of the appeal and eight of its question: one row per question.
 const QStringList kShown = {
@@ -86,11 +87,16 @@ int main(int argc, char** argv)
         StoreLastJournals(QStringLiteral("RoradozuroExport"), 1, QStringLiteral("1"));
 
         openExport(db); // warms the caches and the statement's compilation
-        const long before = ResidentKb();
         const FirstScreenFigures figures = MeasureFirstScreen(db, path, session, kRuns, [&db] { return openExport(db); });
-        const long after = ResidentKb();
         PrintHandbookFirstScreen("appeals export, question level, 20 columns", kAppeals, figures);
-        std::printf("resident memory after %d more windows: %+ld KB\n", kRuns, after - before);
+        // The memory the windows add, measured over openings of the window alone: the first run
+        // of Qt's driver in the measurement above loads its plugin and a second attachment
+        // (about 1.5 MB), which is no part of the window.
+        const long before = ResidentKb();
+        for (int i = 0; i < kMemoryRuns; ++i)
+            openExport(db);
+        const long after = ResidentKb();
+        std::printf("resident memory after %d more windows: %+ld KB\n", kMemoryRuns, after - before);
         return 0;
     } catch (const Exception& e) {
         std::fprintf(stderr, "%s\n", e.Message().toUtf8().constData());

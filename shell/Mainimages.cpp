@@ -1,6 +1,8 @@
 #include "shell/Mainimages.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 
 #include <algorithm>
 #include <map>
@@ -163,10 +165,21 @@ rz::forms::TImageList imageList(int count, const char* filler,
 
 QIcon ShellPicture(const QString& name)
 {
+    // One icon per picture while the application runs: each window made anew takes the icons
+    // of the last one, and with them the pixmaps Qt's pixmap cache keeps for each icon, instead
+    // of reading the pictures and drawing them again, each time into new entries of that cache.
+    // The icons go with the application, before the icon engine's plugin is let go.
+    static QHash<QString, QIcon> pictures;
+    if (const auto it = pictures.constFind(name); it != pictures.constEnd())
+        return *it;
     initPictures();
     const QString path = QStringLiteral(":/pictures/%1.svg").arg(name);
     // Qt's SVG icon engine draws the picture at whatever size is asked for.
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    const QIcon icon = QFile::exists(path) ? QIcon(path) : QIcon();
+    if (pictures.isEmpty())
+        qAddPostRoutine([] { pictures.clear(); });
+    pictures.insert(name, icon);
+    return icon;
 }
 
 QIcon ActionPicture(const QString& actionName)

@@ -723,9 +723,25 @@ void TDBExtGrid::ColumnsChanged(bool structure)
 {
     if (applying_)
         return;
+    if (updateLock_ > 0) {
+        changePending_ = true;
+        structurePending_ = structurePending_ || structure;
+        return;
+    }
     if (model_ && structure)
         model_->Reset();
     applyColumnsToView();
+}
+
+void TDBExtGrid::BeginColumnsUpdate() { ++updateLock_; }
+
+void TDBExtGrid::EndColumnsUpdate()
+{
+    if (updateLock_ == 0 || --updateLock_ > 0 || !changePending_)
+        return;
+    const bool structure = structurePending_;
+    changePending_ = structurePending_ = false;
+    ColumnsChanged(structure);
 }
 
 void TDBExtGrid::applyColumnsToView()
@@ -810,9 +826,8 @@ void TDBExtGrid::ApplySortMarking()
 
 TDBExtGridColumn* TDBExtGrid::FindColumn(const QString& fieldName) const
 {
-    const QString name = fieldName.toUpper();
     for (int i = 0; i < columns_.Count(); ++i)
-        if (columns_[i]->FieldName.toUpper() == name)
+        if (columns_[i]->FieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
             return columns_[i];
     return nullptr;
 }

@@ -167,6 +167,11 @@ public:
     // The columns changed (the collection tells the grid); a change of structure makes the
     // view look its fields up again, one of widths or visibility only lays the view out.
     void ColumnsChanged(bool structure = true);
+    // The changes of the columns between the two calls (they nest) reach the view once, at the
+    // last end: a window declaring a catalogue of a hundred and more columns would otherwise
+    // reset the model and go over every section again for each column it adds.
+    void BeginColumnsUpdate();
+    void EndColumnsUpdate();
 
 protected:
     // Ctrl+End goes to the last record of the query, fetching the rows not yet fetched.
@@ -199,6 +204,8 @@ private:
     bool geometriesPending_ = false;
     int fetchPageSize_ = 0;
     int updateLock_ = 0;
+    bool changePending_ = false;
+    bool structurePending_ = false;
     int designTotal_ = 0; // the declared columns' widths in design pixels
     std::uint8_t saveParts_ = gspColumnsState | gspSortingState;
 };

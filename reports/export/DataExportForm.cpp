@@ -69,11 +69,15 @@ TDataExportForm::TDataExportForm(QWidget* owner, TIBDatabase* database, TIBTrans
 
     if (LocalDataModule && LocalDataModule->Database()) {
         // Each query reads in a read-only transaction of its own, so that what the auxiliary
-        // query commits never closes the grid's rows.
+        // query commits never closes the grid's rows. Their statements (the grid's of the
+        // columns kept from the last time, the journals' caption) come again at the next
+        // opening: the connection keeps them prepared.
         ListQuery = LocalDataModule->AddQuery(true, false, 0);
         AuxQuery = LocalDataModule->AddQuery(false, false, 0);
-        for (TEXIBQuery* q : {ListQuery, AuxQuery})
+        for (TEXIBQuery* q : {ListQuery, AuxQuery}) {
             q->Transaction()->Params() = rzreports::ReadTransactionParams();
+            q->Query()->SetKeepPrepared(true);
+        }
         ExportGrid->SetDataSet(ListQuery->Query());
     }
     ExportGrid->OnDataExport = [this](QObject*) { ExportGridDataExport(); };

@@ -231,6 +231,7 @@ void PrepareCodedColumns(TDBExtGrid* grid, const rz::forms::TImageList* images)
 void AddCatalogueColumns(TDBExtGrid* grid, QHash<QString, std::uint32_t>& tags, const TExportColumnDef* defs, int count,
                          TIBDatabase* const* database, const std::function<int(int row)>& managerOrder)
 {
+    grid->BeginColumnsUpdate();
     for (int row = 0; row < count; ++row) {
         const TExportColumnDef& def = defs[row];
         TDBExtGridColumn* column = grid->AddColumn(QString::fromLatin1(def.Field), QString::fromUtf8(def.Caption),
@@ -250,6 +251,7 @@ void AddCatalogueColumns(TDBExtGrid* grid, QHash<QString, std::uint32_t>& tags, 
         tags.insert(column->FieldName.toUpper(), def.Tag);
         BindColumnParams(column, def.Kind, database);
     }
+    grid->EndColumnsUpdate();
 }
 
 void DeclareRoradozuroExportColumns(TDBExtGrid* grid, QHash<QString, std::uint32_t>& tags,

@@ -160,6 +160,31 @@ TEST(DBExtGridColumns, ManagerPositionsMoveAlongTheChain)
     EXPECT_THROW(FindExtColumn(&grid, "NOPE"), Exception);
 }
 
+// Changes of the columns inside an update (nested too) reach the view only at its last end, and
+// then all of them: the sections, the hidden one and the widths.
+TEST(DBExtGridColumns, AnUpdateAppliesItsChangesAtItsEnd)
+{
+    TDBExtGrid grid;
+    addColumn(grid, "A");
+    grid.BeginColumnsUpdate();
+    addColumn(grid, "B", {}, false);
+    grid.BeginColumnsUpdate();
+    addColumn(grid, "C")->SetWidth(123);
+    grid.Columns()[0]->SetWidth(77);
+    grid.EndColumnsUpdate();
+    EXPECT_EQ(grid.horizontalHeader()->count(), 1);
+    EXPECT_NE(grid.columnWidth(0), 77);
+    grid.EndColumnsUpdate();
+    ASSERT_EQ(grid.horizontalHeader()->count(), 3);
+    EXPECT_EQ(grid.columnWidth(0), 77);
+    EXPECT_TRUE(grid.isColumnHidden(1));
+    EXPECT_FALSE(grid.isColumnHidden(2));
+    EXPECT_EQ(grid.columnWidth(2), 123);
+    grid.EndColumnsUpdate(); // one end too many changes nothing
+    grid.Columns()[2]->SetVisible(false);
+    EXPECT_TRUE(grid.isColumnHidden(2));
+}
+
 TEST(DBExtGridColumns, MarkersOutsideADataWindowRaiseTheEvent)
 {
     QWidget plain;
