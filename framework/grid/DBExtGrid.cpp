@@ -164,6 +164,18 @@ public:
         endResetModel();
     }
 
+    // A column joins at the end.
+    void BeginAppendColumn()
+    {
+        const int index = columnCount();
+        beginInsertColumns({}, index, index);
+    }
+    void EndAppendColumn()
+    {
+        resolve();
+        endInsertColumns();
+    }
+
     // The columns changed: their fields are looked up again.
     void Reset()
     {
@@ -753,6 +765,20 @@ void TDBExtGrid::ColumnsChanged(bool structure)
         return;
     if (model_ && structure)
         model_->Reset();
+    applyColumnsToView();
+}
+
+void TDBExtGrid::ColumnAppending()
+{
+    if (model_ && !applying_)
+        model_->BeginAppendColumn();
+}
+
+void TDBExtGrid::ColumnAppended()
+{
+    if (!model_ || applying_)
+        return;
+    model_->EndAppendColumn();
     applyColumnsToView();
 }
 

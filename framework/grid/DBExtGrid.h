@@ -168,6 +168,11 @@ public:
     // The columns changed (the collection tells the grid); a change of structure makes the
     // view look its fields up again, one of widths or visibility only lays the view out.
     void ColumnsChanged(bool structure = true);
+    // A column is appended (the collection tells the grid before and after): the view inserts
+    // its section and keeps the others as they are, where a change of structure would lay every
+    // column out anew at each column a window declares.
+    void ColumnAppending();
+    void ColumnAppended();
 
 protected:
     // Ctrl+End goes to the last record of the query, fetching the rows not yet fetched.
