@@ -15,6 +15,8 @@ int CheckProgramUnitVersion(TIBDatabase* database, const QString& unitCode, int 
     transaction.Params() = QStringList{QStringLiteral("read"), QStringLiteral("read_committed"),
                                        QStringLiteral("rec_version"), QStringLiteral("nowait")};
     TIBSQL query(database, &transaction);
+    // Windows ask it as they open: the statement stays prepared on the connection.
+    query.SetKeepPrepared(true);
     try {
         transaction.StartTransaction();
         query.SetSQLText(QStringLiteral(

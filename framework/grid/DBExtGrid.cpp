@@ -147,23 +147,33 @@ class TDBExtGrid::Model : public QAbstractTableModel {
 public:
     Model(TDBExtGrid* grid, TIBQueryModel* source) : QAbstractTableModel(grid), grid_(grid), source_(source)
     {
-        if (!source) {
-            resolve();
-            return;
-        }
-        connect(source, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
-        connect(source, &QAbstractItemModel::modelReset, this, [this] { resolve(); endResetModel(); });
-        connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,
-                [this](const QModelIndex&, int first, int last) { beginInsertRows({}, first, last); });
-        connect(source, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
-        connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                [this](const QModelIndex&, int first, int last) { beginRemoveRows({}, first, last); });
-        connect(source, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
-        connect(source, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex& b) {
-            if (columnCount() > 0)
-                emit dataChanged(index(a.row(), 0), index(b.row(), columnCount() - 1));
-        });
+        follow(source);
         resolve();
+    }
+
+    // Another data set: the view keeps this model (setting a model anew costs the view more
+    // than the reset) and shows the new rows.
+    void SetSource(TIBQueryModel* source)
+    {
+        beginResetModel();
+        if (source_)
+            disconnect(source_, nullptr, this, nullptr);
+        source_ = source;
+        follow(source);
+        resolve();
+        endResetModel();
+    }
+
+    // A column joins at the end.
+    void BeginAppendColumn()
+    {
+        const int index = columnCount();
+        beginInsertColumns({}, index, index);
+    }
+    void EndAppendColumn()
+    {
+        resolve();
+        endInsertColumns();
     }
 
     // The columns changed: their fields are looked up again.
@@ -332,6 +342,25 @@ public:
     int FieldOf(int column) const { return column < int(fields_.size()) ? fields_[std::size_t(column)] : -1; }
 
 private:
+    // The source's row changes pass through as this model's.
+    void follow(TIBQueryModel* source)
+    {
+        if (!source)
+            return;
+        connect(source, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+        connect(source, &QAbstractItemModel::modelReset, this, [this] { resolve(); endResetModel(); });
+        connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,
+                [this](const QModelIndex&, int first, int last) { beginInsertRows({}, first, last); });
+        connect(source, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
+        connect(source, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this](const QModelIndex&, int first, int last) { beginRemoveRows({}, first, last); });
+        connect(source, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
+        connect(source, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex& b) {
+            if (columnCount() > 0)
+                emit dataChanged(index(a.row(), 0), index(b.row(), columnCount() - 1));
+        });
+    }
+
     void resolve()
     {
         fields_.clear();
@@ -485,7 +514,6 @@ TDBExtGrid::TDBExtGrid(QWidget* owner) : QTableView(owner), columns_(this)
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, &TDBExtGrid::sectionResized);
     for (const char* name : {"AUTOSUM", "PROPERTIES", "SORTMANAGER", "COLMANAGER"})
         titleImages_ << rz::grid::LoadGridImage(QString::fromLatin1(name));
-    titleMenu_ = CreateGridTitleMenu(this);
     horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(horizontalHeader(), &QHeaderView::customContextMenuRequested, this, [this](const QPoint& p) {
         const int section = horizontalHeader()->logicalIndexAt(p);
@@ -507,8 +535,16 @@ void TDBExtGrid::ShowTitleMenu(int columnIndex, const QPoint& screenPoint)
 {
     if (columnIndex < 0 || columnIndex >= columns_.Count())
         return;
-    PrepareGridTitleMenu(this, titleMenu_, columnIndex);
-    titleMenu_->popup(screenPoint);
+    QMenu* menu = TitleMenu();
+    PrepareGridTitleMenu(this, menu, columnIndex);
+    menu->popup(screenPoint);
+}
+
+QMenu* TDBExtGrid::TitleMenu() const
+{
+    if (!titleMenu_)
+        titleMenu_ = CreateGridTitleMenu(const_cast<TDBExtGrid*>(this));
+    return titleMenu_;
 }
 
 TDBExtGrid::~TDBExtGrid()
@@ -561,19 +597,23 @@ void TDBExtGrid::SetDataSet(TIBQuery* query)
     auto source = query ? std::make_unique<TIBQueryModel>(query) : nullptr;
     if (source && fetchPageSize_ > 0)
         source->SetPageSize(fetchPageSize_);
-    auto* model = new Model(this, source.get());
-    QItemSelectionModel* oldSelection = selectionModel();
-    setModel(model);
-    delete oldSelection;
-    delete model_;
-    model_ = model;
+    if (model_) {
+        // The view keeps its model and selection: the reset clears the selection and the
+        // current row as a new model would.
+        model_->SetSource(source.get());
+    } else {
+        model_ = new Model(this, source.get());
+        QItemSelectionModel* oldSelection = selectionModel();
+        setModel(model_);
+        delete oldSelection;
+        connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { SyncCurrentRecord(); });
+        connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+            if (!applying_)
+                allSelected_ = false;
+        });
+    }
     sourceModel_ = std::move(source);
     allSelected_ = false;
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { SyncCurrentRecord(); });
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!applying_)
-            allSelected_ = false;
-    });
     applyColumnsToView();
 }
 
@@ -742,6 +782,25 @@ void TDBExtGrid::EndColumnsUpdate()
     const bool structure = structurePending_;
     changePending_ = structurePending_ = false;
     ColumnsChanged(structure);
+}
+
+void TDBExtGrid::ColumnAppending()
+{
+    if (model_ && !applying_ && updateLock_ == 0)
+        model_->BeginAppendColumn();
+}
+
+void TDBExtGrid::ColumnAppended()
+{
+    if (!model_ || applying_)
+        return;
+    // Inside an update the append waits for its end with the other changes.
+    if (updateLock_ > 0) {
+        changePending_ = structurePending_ = true;
+        return;
+    }
+    model_->EndAppendColumn();
+    applyColumnsToView();
 }
 
 void TDBExtGrid::applyColumnsToView()

@@ -120,7 +120,8 @@ public:
     bool IsSummaryColumn(int columnIndex) const;
     // Prepares the title menu for the column and pops it up at the screen point.
     void ShowTitleMenu(int columnIndex, const QPoint& screenPoint);
-    QMenu* TitleMenu() const { return titleMenu_; }
+    // Made on its first use: most grids never show it.
+    QMenu* TitleMenu() const;
     // The title menu's pictures: "AUTOSUM" 0, "PROPERTIES" 1, "SORTMANAGER" 2, "COLMANAGER" 3.
     const rz::forms::TImageList& TitleMenuImages() const { return titleImages_; }
     // The view's data role of a cell's image index (-1 for none) in a column with images.
@@ -172,6 +173,11 @@ public:
     // reset the model and go over every section again for each column it adds.
     void BeginColumnsUpdate();
     void EndColumnsUpdate();
+    // A column is appended (the collection tells the grid before and after): the view inserts
+    // its section and keeps the others as they are, where a change of structure would lay every
+    // column out anew at each column a window declares.
+    void ColumnAppending();
+    void ColumnAppended();
 
 protected:
     // Ctrl+End goes to the last record of the query, fetching the rows not yet fetched.
@@ -194,7 +200,7 @@ private:
 
     TDBExtGridColumns columns_;
     rz::forms::TImageList titleImages_;
-    QMenu* titleMenu_ = nullptr;
+    mutable QMenu* titleMenu_ = nullptr;
     TIBQuery* query_ = nullptr;
     std::unique_ptr<TIBQueryModel> sourceModel_;
     Model* model_ = nullptr;

@@ -155,8 +155,11 @@ TDBExtGridColumn* TDBExtGridColumns::Add()
         largest = std::max(largest, item->mgrSortIndex_);
     column->mgrSortIndex_ = largest;
     auto* result = column.get();
+    if (grid_)
+        grid_->ColumnAppending();
     items_.push_back(std::move(column));
-    changed();
+    if (grid_)
+        grid_->ColumnAppended();
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/grid/DBExtGridImages.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -99,10 +101,23 @@ QPixmap render(const Picture& picture, int size)
     return pixmap;
 }
 
+// The pictures drawn so far: every grid shows the same ones. Let go before the application
+// ends, as pixmaps must be.
+QHash<QString, QIcon>& drawnPictures()
+{
+    static QHash<QString, QIcon> pictures;
+    return pictures;
+}
+
+void forgetDrawnPictures() { drawnPictures().clear(); }
+
 } // namespace
 
 QIcon LoadGridImage(const QString& name)
 {
+    QHash<QString, QIcon>& drawn = drawnPictures();
+    if (const auto it = drawn.constFind(name); it != drawn.constEnd())
+        return *it;
     Picture picture;
     if (name == QLatin1String("AUTOSUM"))
         picture = drawAutoSum;
@@ -117,6 +132,9 @@ QIcon LoadGridImage(const QString& name)
     QIcon icon;
     icon.addPixmap(render(picture, 16));
     icon.addPixmap(render(picture, 32));
+    if (drawn.isEmpty())
+        qAddPostRoutine(forgetDrawnPictures);
+    drawn.insert(name, icon);
     return icon;
 }
 

@@ -194,6 +194,8 @@ TIncomingDocumentsAccForm::TIncomingDocumentsAccForm(QWidget* owner, TIBDatabase
         TasksQuery->Query()->SetKeyFields(QStringLiteral("TASK_ID;TASK_PART_ID"));
         for (TEXIBQuery* q : {ContentQuery, TasksQuery})
             q->Query()->ShowWaitCursor = false;
+        // The list's statement stays prepared on the connection for the next opening.
+        DocumentsQuery->Query()->SetKeepPrepared(true);
         ContentQuery->Query()->SetSQLText(BuildQueryText({}, TOrderBy::Without, TQueryKind::FromCode(IncomingRegisterQuery::kContent),
                                                          TFilterConditions::Without, TJoins::OfVisibleColumns, {}));
         DocumentsGrid->SetDataSet(DocumentsQuery->Query());
