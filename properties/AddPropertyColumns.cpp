@@ -161,6 +161,9 @@ void ReadAddPropertyColumnParams(QWidget* sender, TDBExtGridColumn* column, TDyn
     TAddPropertyInfoLookUp lookUp(dynamic_cast<TDBExtForm*>(sender), database, request);
     lookUp.JournalTypeMask = journalTypeMask;
     lookUp.ObjectTypeMask = objects;
+    // Each column of each opening reads its property by the one text of its masks.
+    if (TIBQuery* q = lookUp.GetDataSet())
+        q->SetKeepPrepared(true);
     lookUp.LoadByKey(Variant(code), 1, false);
     if (!data.FProperty.HasValue())
         return;

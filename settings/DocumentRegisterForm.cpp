@@ -298,6 +298,10 @@ void TDocumentRegisterForm::bindLists(const QString& keyField, const QString& ma
     MailingListQuery = queries.MailingList;
     ServiceQuery = queries.Service;
     if (DocumentsQuery) {
+        // A register opened again runs the statements of the last one: the connection keeps
+        // them prepared (the list's, the journals' check).
+        DocumentsQuery->Query()->SetKeepPrepared(true);
+        ServiceQuery->Query()->SetKeepPrepared(true);
         DocumentsQuery->Query()->AfterScroll = [this](TIBQuery*) {
             if (DetailPanel->isVisible() && (SignaturesQuery->Query()->Active() || MailingListQuery->Query()->Active()))
                 detailTimer_->start();

@@ -205,6 +205,10 @@ TComplaintAccountingForm::TComplaintAccountingForm(QWidget* owner, TIBDatabase* 
         TasksQuery = LocalDataModule->AddQuery(true, true, 2);
         TasksContentQuery = LocalDataModule->AddQuery(true, true, 2);
         WriteQuery = LocalDataModule->AddQuery(false, false, 0);
+        // The statements every opening runs (the list, its journals, the cooperative tasks) are
+        // prepared once a session and kept for the next window.
+        for (TEXIBQuery* q : {AppealsQuery, WriteQuery})
+            q->Query()->SetKeepPrepared(true);
         AppealsQuery->Query()->SetKeyFields(QStringLiteral("COMPLAINT_ID"));
         QuestionsQuery->Query()->SetKeyFields(QStringLiteral("COMPL_QUESTION_ID"));
         TasksQuery->Query()->SetKeyFields(QStringLiteral("TASK_ID;TASK_PART_ID"));

@@ -5,6 +5,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
 #include "platform/ResourceString.h"
@@ -87,7 +88,8 @@ void TDispositiveDocumentsFilterBox::build()
     row->setContentsMargins(4, 0, 4, 0);
     const auto state = [&](const char* name, const QString& hint, QStyle::StandardPixmap icon) {
         auto* picture = new QLabel(states);
-        picture->setPixmap(Box->style()->standardIcon(icon).pixmap(window_.ScaleValue(16)));
+        // The style's pictures are read from their files once, not with every window.
+        picture->setPixmap(StandardCommandIcon(Box, icon).pixmap(window_.ScaleValue(16)));
         picture->setToolTip(hint);
         auto* box = new QCheckBox(states);
         box->setObjectName(QString::fromLatin1(name));
