@@ -5,6 +5,7 @@
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/forms/DetailPanels.h"
 #include "framework/forms/DialogActions.h"
 #include "framework/foundation/DBExtFBRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -15,6 +16,7 @@
 #include "framework/foundation/Windowservice.h"
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridActions.h"
+#include "framework/pickers/ListWindowParts.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
 #include "lookups/ListLookUps.h"
@@ -33,11 +35,13 @@
 #include "reports/statistics/StatReportsRegisterQuery.h"
 #include "reports/statistics/StatReportWindowParts.h"
 #include "reports/statistics/Stsr.h"
+#include "settings/FormTemplateSaver.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Editorlaunchers.h"
 #include "shell/Editorssettings.h"
 #include "shell/Esr.h"
 #include "shell/Handbookrecords.h"
+#include "shell/Reportdialoglaunchers.h"
 #include "shell/Windowcodes.h"
 #include "shell/Windowdispatcher.h"
 
@@ -51,6 +55,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -123,7 +128,6 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     grid->addWidget(ReportNameEdit, 2, 2, 1, 6);
     layout->addWidget(filterBox);
 
-    auto* splitter = new QSplitter(Qt::Vertical, this);
     Reports = CreateReportListParts(this, QStringLiteral("Перелік звітів"), QStringLiteral("REGISTRED_STAT_REPORT_ID"),
                                     QStringLiteral("RoradozuroGrid"));
     Strings = CreateReportListParts(this, QStringLiteral("Рядки статистичного звіту"), QStringLiteral("STAT_REPORT_STRING_ID"),
@@ -134,11 +138,13 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     StatReportsGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     StatReportStringsGrid = Strings.Grid;
     StatReportStringsGrid->setObjectName(QStringLiteral("StatReportStringsGrid"));
+    SetComponentTag(StatReportStringsGrid, 1);   // the strings' statement among the window's
     Reports.Box->setMinimumHeight(ScaleValue(198));
     Strings.Box->setMinimumHeight(ScaleValue(110));
-    splitter->addWidget(Reports.Box);
-    splitter->addWidget(Strings.Box);
-    layout->addWidget(splitter, 1);
+    // The reports take what the window gains or loses; the strings keep their height.
+    Splitter = rz::forms::MakePanelSplitter(Qt::Vertical, "Splitter", Reports.Box, Strings.Box, ScaleValue(3));
+    stringsPanel_ = rz::forms::TDetailPanel(Splitter, Strings.Box, Strings.Box->minimumHeight());
+    layout->addWidget(Splitter, 1);
     const auto column = [this](TDBExtGrid* g, int width, const char* title, const char* field, const char* hint, bool canHide) {
         return AddReportListColumn(this, g, width, QString::fromUtf8(title), QString::fromLatin1(field), QString::fromUtf8(hint), canHide);
     };
@@ -176,14 +182,24 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
             ImportReport(path);
     });
     RunOnDoubleClick(StatReportsGrid, acEditRecord);
-    layout->addLayout(ActionButtonsRow(this, {{nullptr, acAddRecord}, {nullptr, acImport}, {nullptr, acEditRecord},
-                                              {nullptr, acDeleteRecord}, {nullptr, acClose}}));
+    layout->addLayout(ActionButtonsRow(this, {{&AddButton, acAddRecord}, {&ImportButton, acImport}, {&EditButton, acEditRecord},
+                                              {&DeleteButton, acDeleteRecord}, {&CloseButton, acClose}}));
     BuildReportListMenu(Reports, QList<QAction*>{acAddRecord, acEditRecord, acDeleteRecord, nullptr, Reports.acRecordsCount,
                                                  nullptr, acPrint, acPrintPreview, nullptr, Reports.acSortManager,
                                                  Reports.acColManager, nullptr, acImport, nullptr, acReportStringsView,
                                                  nullptr, Reports.acRefreshRecords});
     BuildReportListMenu(Strings, QList<QAction*>{Strings.acRecordsCount, nullptr, Strings.acSortManager, Strings.acColManager,
                                                  nullptr, acReportStringsView, nullptr, Strings.acRefreshRecords});
+
+    // The lists' export and analysis once those windows are there: before, their commands stay
+    // disabled. The strings are analysed (the analysis exports what it shows), not exported by
+    // themselves.
+    acDataExport = new TDBGDataExportAction(this);
+    acDataAggregate = new TDBGDataAggregateAction(this);
+    rz::pickers::AddGridActions(this, nullptr, {acDataExport, acDataAggregate});
+    BindFormGridDataHandlers(this, StatReportsGrid, kWindowCode);
+    BindFormGridDataHandlers(this, StatReportStringsGrid, kWindowCode);
+    StatReportStringsGrid->OnDataExport = {};
 
     OrganisationEdit->SetData(&Filter->Org);
     ReportNameEdit->SetData(&Filter->StatRep);
@@ -415,13 +431,120 @@ QString TStatReportAccountingForm::GetTemplatesName() { return kName; }
 
 void TStatReportAccountingForm::ShowReportStrings(bool show)
 {
-    if (Strings.Box->isVisibleTo(this) == show)
+    // Before the first showing the splitter has no height to share: the strings keep the height
+    // they are to take, and take it then.
+    const int extent = stringsPanel_.Extent;
+    if (!stringsPanel_.SetShown(show))
         return;
-    Strings.Box->setVisible(show);
-    if (!show && strings_)
-        strings_->Query()->Close();
-    else if (show && isVisible() && strings_)
-        RefreshRecords(Variant(), nullptr, true);
+    if (!placed_)
+        stringsPanel_.Extent = extent;
+    if (!show) {
+        if (strings_)
+            strings_->Query()->Close();
+        return;
+    }
+    if (placed_)
+        stringsPanel_.Place(stringsPanel_.Extent, Reports.Box->minimumHeight());
+    if (isVisible() && strings_) {
+        Variant id;
+        StatReportsGrid->GetRecordId(id);
+        RefreshRecords(id, nullptr, true);
+    }
+}
+
+void TStatReportAccountingForm::showEvent(QShowEvent* event)
+{
+    TDBExtForm::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    if (stringsPanel_.Shown())
+        stringsPanel_.Place(stringsPanel_.Extent, Reports.Box->minimumHeight());
+}
+
+void TStatReportAccountingForm::SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant&, const Variant&)
+{
+    // The strings' statement is that of the current report.
+    if (queryKind.List() == 0)
+        return;
+    if (TParam* report = query->FindParam(QStringLiteral("REGISTRED_STAT_REPORT_ID"))) {
+        Variant id;
+        StatReportsGrid->GetRecordId(id);
+        report->SetAsInteger(VarToIntDef(id, 0));
+    }
+}
+
+void TStatReportAccountingForm::LoadSettings(TBaseRegistryController* store)
+{
+    std::unique_ptr<TBaseRegistryController> own;
+    if (!store) {
+        const QString path = GetSettingsPath(false);
+        if (path.isEmpty())
+            return;
+        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        if (!own || !own->OpenKey(path, true))
+            return;
+        store = own.get();
+    }
+    // A window without a saved state of its own takes the database's default template for this screen.
+    if (work_ && store->GetTotalItemsCount() <= 1) {
+        try {
+            if (std::unique_ptr<TBaseRegistryController> fromTemplate = OpenDefaultFormTemplate(*this, *work_, kName)) {
+                own = std::move(fromTemplate);
+                store = own.get();
+            }
+        } catch (const EIBError& e) {
+            if (work_->Transaction()->InTransaction())
+                work_->Transaction()->Rollback();
+            ProcessDatabaseError(LocalDataModule, e, kWindowCode, this, nullptr, true);
+        }
+    }
+    TDBExtForm::LoadSettings(store);
+    std::int32_t height = 0;
+    if ((SaveFlags & sfSize) && store->ReadIntegerDef(QStringLiteral("StringsHeight"), height, 0)) {
+        stringsPanel_.Extent = ScaleValue(height);
+        if (placed_ && stringsPanel_.Shown())
+            stringsPanel_.Place(stringsPanel_.Extent, Reports.Box->minimumHeight());
+    }
+    if ((SaveFlags & sfElements) && store->ValueExists(QStringLiteral("ShowRepStrings"))
+        && store->ReadBool(QStringLiteral("ShowRepStrings")) != acReportStringsView->isChecked())
+        acReportStringsView->trigger();
+}
+
+void TStatReportAccountingForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
+{
+    if (!flags)
+        return;
+    std::unique_ptr<TBaseRegistryController> own;
+    if (!store) {
+        const QString path = GetSettingsPath(true);
+        if (path.isEmpty())
+            return;
+        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        if (!own || !own->OpenKey(path, true))
+            return;
+        store = own.get();
+    }
+    TDBExtForm::SaveSettings(flags, store);
+    // Never shown, the strings have only the height they are to take.
+    if (flags & sfSize)
+        store->WriteInteger(QStringLiteral("StringsHeight"), UnscaleValue(placed_ ? stringsPanel_.Size() : stringsPanel_.Extent));
+    if (flags & sfElements)
+        store->WriteBool(QStringLiteral("ShowRepStrings"), acReportStringsView->isChecked());
+}
+
+void TStatReportAccountingForm::SetShowMainButtons(bool show)
+{
+    if (show == MainButtonsShown)
+        return;
+    for (QPushButton* b : {AddButton, ImportButton, EditButton, DeleteButton, CloseButton})
+        b->setVisible(show);
+    // The window grows or shrinks by the row; the lists keep their heights.
+    if (isVisible()) {
+        const int row = ScaleValue(31);
+        resize(width(), height() + (show ? row : -row));
+    }
+    MainButtonsShown = show;
 }
 
 void TStatReportAccountingForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)

@@ -7,7 +7,10 @@
 // transaction, which the register commits after the card's OK and rolls back otherwise; a
 // report is locked for its edit and a report held by another user gives the lock message. A
 // report handed in as a ".csr" file is imported into the department in the work transaction.
+// Either list is analysed and the reports exported once those windows are there; the row of main
+// buttons, the strings' height and whether they show are kept with the window's settings.
 #include "framework/forms/DBExtForm.h"
+#include "framework/forms/DetailPanels.h"
 #include "reports/engine/ReportListParts.h"
 
 #include <functional>
@@ -15,6 +18,8 @@
 
 class QPushButton;
 class QSplitter;
+class TDBGDataAggregateAction;
+class TDBGDataExportAction;
 class TEXIBQuery;
 class TLazyComboBox;
 class TLazyEdit;
@@ -39,6 +44,12 @@ public:
     TReportListParts Strings;
     TDBExtGrid* StatReportsGrid = nullptr;
     TDBExtGrid* StatReportStringsGrid = nullptr;
+    QSplitter* Splitter = nullptr;
+    QPushButton* AddButton = nullptr;
+    QPushButton* ImportButton = nullptr;
+    QPushButton* EditButton = nullptr;
+    QPushButton* DeleteButton = nullptr;
+    QPushButton* CloseButton = nullptr;
     QAction* acReportStringsView = nullptr;
     QAction* acImport = nullptr;
     QAction* acClose = nullptr;
@@ -47,6 +58,8 @@ public:
     TDBFCustomAction* acDeleteRecord = nullptr;
     TDBFCustomAction* acPrint = nullptr;
     TDBFCustomAction* acPrintPreview = nullptr;
+    TDBGDataExportAction* acDataExport = nullptr;       // enabled while the data export is there
+    TDBGDataAggregateAction* acDataAggregate = nullptr; // enabled while the data analysis is there
     std::unique_ptr<TRegistredStatReportsFilter> Filter;
     std::int32_t Department = 0;
     QString DepartmentName;
@@ -68,12 +81,19 @@ public:
     void DoRecordAction(TDBActionClass actionClass, TDBFCustomAction* action) override;
     void ApplyFilters(TDBFormFilter* filters) override;
     void DoClose(TCloseAction& action) override;
+    void SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant& value1, const Variant& value2) override;
+    void LoadSettings(TBaseRegistryController* store) override;
+    void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
+    void SetShowMainButtons(bool show) override;
 
     void FillPeriodFilterList();
     // Registers the report of the file; false (with the reason shown) when it is not registered.
     bool ImportReport(const QString& path);
     void ShowReportStrings(bool show);
     TIBTransaction* WorkTransaction() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool stringsFocused() const;
@@ -83,4 +103,6 @@ private:
     TEXIBQuery* reports_ = nullptr;
     TEXIBQuery* strings_ = nullptr;
     TEXIBQuery* work_ = nullptr;
+    rz::forms::TDetailPanel stringsPanel_{nullptr, nullptr};
+    bool placed_ = false;   // the strings took their height at the first showing
 };

@@ -1,12 +1,17 @@
 // The register of statistical reports: its statements as a table of cases (each prepared and run
 // on the schema), the lists of the current department with the strings of the current report,
 // the deletion, the lock of a report held by another connection, and the printing of a report
-// for its own organisation with the log of what was printed.
+// for its own organisation with the log of what was printed; the export and analysis of the lists,
+// and the state of the main buttons and the strings kept between openings.
 #include "StatReportsTestData.h"
 
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
+#include "framework/foundation/DBExtFBRegistry.h"
+#include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/foundation/DBExtRegistry.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtGridActions.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
 #include "platform/SysUtils.h"
@@ -14,8 +19,10 @@
 #include "reports/engine/Reportsengine.h"
 #include "reports/statistics/StatReportAccountingForm.h"
 #include "reports/statistics/StatReportsRegisterQuery.h"
+#include "settings/TemplateData.h"
 #include "shell/ApplicationSettings.h"
 #include "support/FormTestSupport.h"
+#include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
 #include "support/PdfText.h"
 #include "support/SchemaTestDatabase.h"
@@ -25,6 +32,8 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
 
 namespace {
 
@@ -69,6 +78,20 @@ protected:
         return form_;
     }
     int rows() { return form_->StatReportsGrid->DataSet()->RecordCount(); }
+    int current()
+    {
+        Variant id;
+        form_->StatReportsGrid->GetRecordId(id);
+        return id.ToInt();
+    }
+    void reopen()
+    {
+        form_->close();
+        formtest::ProcessReleases();
+        delete form_.data();
+        open();
+    }
+    QString settingsPath() const { return GetApplicationSettings().GetWindowSettingsPath(QStringLiteral("RegistredStatReports"), false); }
     int ids(const QString& sql)
     {
         auto tr = dbtest::StartTransaction(*data_.Database);
@@ -209,6 +232,152 @@ TEST_F(StatReportsRegister, PrintsTheReportForItsOrganisationAndLogsIt)
                            {school2026_})
                   .toInt(),
               1);
+}
+
+// The reports are exported and either list analysed, over the register's own statements, once
+// those windows are there; the strings' analysis is of the current report, a wrong year stops
+// both before anything opens, and a database error goes to the error handling under the window.
+TEST_F(StatReportsRegister, ExportAndAnalysisRunTheRegistersStatements)
+{
+    open();
+    for (TDBGActions* action : std::initializer_list<TDBGActions*>{form_->acDataExport, form_->acDataAggregate}) {
+        action->UpdateTarget(form_->StatReportsGrid);
+        EXPECT_FALSE(action->isEnabled());
+    }
+    delete form_.data();
+
+    QStringList errors;
+    const TDatabaseErrorEvent savedHandler = DatabaseErrorHandler;
+    DatabaseErrorHandler = [&](const EIBError& e, std::int32_t code, QObject*, const TDatabaseErrorRaiseProc&, bool) {
+        errors << QStringLiteral("%1 %2").arg(code, 0, 16).arg(e.Message());
+        return false;
+    };
+    testsupport::GridDataDoubles doubles;
+    open();
+    form_->YearEdit->setText(QStringLiteral("2026"));
+    form_->acDataExport->UpdateTarget(form_->StatReportsGrid);
+    EXPECT_TRUE(form_->acDataExport->isEnabled());
+    form_->acDataExport->UpdateTarget(form_->StatReportStringsGrid);
+    EXPECT_FALSE(form_->acDataExport->isEnabled());
+    form_->acDataAggregate->UpdateTarget(form_->StatReportStringsGrid);
+    EXPECT_TRUE(form_->acDataAggregate->isEnabled());
+
+    form_->StatReportsGrid->OnDataExport(form_->StatReportsGrid);
+    ASSERT_EQ(doubles.Exports.size(), 1);
+    EXPECT_EQ(doubles.Exports[0].Grid, form_->StatReportsGrid);
+    EXPECT_EQ(doubles.Exports[0].Database, data_.Database.get());
+    EXPECT_EQ(testsupport::GridDataDoubles::Exported(doubles.Exports[0], data_.Database.get(),
+                                                     QStringLiteral("R.REGISTRED_STAT_REPORT_ID")),
+              QList<int>{school2026_});
+    form_->StatReportsGrid->OnDataAggregate(form_->StatReportsGrid);
+    EXPECT_EQ(doubles.Kind, 0);
+    ASSERT_EQ(doubles.Exports.size(), 2);
+
+    // The strings' analysis: the statement of the strings with the current report for its parameter.
+    form_->YearEdit->clear();
+    form_->RefreshRecords(Variant(), nullptr, true);
+    ASSERT_TRUE(form_->StatReportsGrid->DataSet()->Locate(QStringLiteral("REGISTRED_STAT_REPORT_ID"), Variant(school2026_)));
+    int strings = -1;
+    ShowAggregatePreview.Register([&](const TAggregatePreviewArgs& args) -> TDBExtForm* {
+        EXPECT_EQ(args.QueryKind.Code(), 1);
+        auto tr = dbtest::StartTransaction(*data_.Database);
+        TIBQuery q(data_.Database.get(), tr.get());
+        q.SetSQLText(args.BuildQueryText(QStringLiteral("COUNT(*)"), TOrderBy::Without, args.QueryKind,
+                                         TFilterConditions::With, TJoins::All, QString()));
+        args.SetQueryParams(&q, args.QueryKind, Variant(true), Variant());
+        q.Open();
+        strings = q.Fields(0).AsInteger();
+        q.Close();
+        tr->Commit();
+        return nullptr;
+    });
+    form_->StatReportStringsGrid->OnDataAggregate(form_->StatReportStringsGrid);
+    EXPECT_EQ(strings, 2);
+
+    form_->YearEdit->setText(QStringLiteral("1900"));
+    {
+        ModalAnswerer answers;
+        form_->StatReportsGrid->OnDataExport(form_->StatReportsGrid);
+        form_->StatReportStringsGrid->OnDataAggregate(form_->StatReportStringsGrid);
+        EXPECT_EQ(answers.Texts().size(), 2);
+    }
+    EXPECT_EQ(doubles.Exports.size(), 2);
+    form_->YearEdit->clear();
+
+    ShowAggregatePreview.Register([](const TAggregatePreviewArgs&) -> TDBExtForm* {
+        throw EIBError(-901, 335544345, QStringLiteral("lock conflict on no wait transaction"));
+    });
+    form_->StatReportStringsGrid->OnDataAggregate(form_->StatReportStringsGrid);
+    DatabaseErrorHandler = savedHandler;
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("b004 "))) << errors[0].toStdString();
+}
+
+// The main buttons, whether the strings show and their height are kept with the window and read
+// back at the next opening; the strings shown again are of the report that was current. A window
+// without a state of its own takes the database's default template.
+TEST_F(StatReportsRegister, TheButtonsAndTheStringsKeepTheirStateBetweenOpenings)
+{
+    open();
+    form_->resize(form_->width(), form_->ScaleValue(700));
+    formtest::ProcessReleases();
+    const int strings = form_->ScaleValue(160);
+    const int total = form_->Splitter->sizes().value(0) + form_->Splitter->sizes().value(1);
+    form_->Splitter->setSizes({total - strings, strings});
+    EXPECT_EQ(form_->Splitter->sizes().value(1), strings);
+    const int tall = form_->height();
+    form_->SetShowMainButtons(false);
+    EXPECT_EQ(form_->height(), tall - form_->ScaleValue(31));
+    for (QPushButton* b : {form_->AddButton, form_->ImportButton, form_->EditButton, form_->DeleteButton, form_->CloseButton})
+        EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
+    form_->acReportStringsView->trigger();
+    EXPECT_FALSE(form_->StatReportStringsGrid->DataSet()->Active());
+    form_->SaveSettings(sfSize | sfElements, nullptr);
+    {
+        auto store = CreateRegistryController(nullptr, false);
+        ASSERT_TRUE(store->OpenKey(settingsPath(), false));
+        EXPECT_EQ(store->ReadInteger(QStringLiteral("ShowMainButtons")), 0);
+        EXPECT_FALSE(store->ReadBool(QStringLiteral("ShowRepStrings")));
+        EXPECT_EQ(store->ReadInteger(QStringLiteral("StringsHeight")), form_->UnscaleValue(strings));
+    }
+
+    reopen();
+    EXPECT_FALSE(form_->MainButtonsShown);
+    EXPECT_FALSE(form_->AddButton->isVisible());
+    EXPECT_FALSE(form_->acReportStringsView->isChecked());
+    EXPECT_FALSE(form_->StatReportStringsGrid->isVisible());
+    form_->StatReportsGrid->DataSet()->Last();
+    const int chosen = current();
+    form_->StatReportsGrid->DataSet()->First();
+    ASSERT_NE(current(), chosen);
+    form_->StatReportsGrid->DataSet()->Last();
+    form_->acReportStringsView->trigger();
+    EXPECT_EQ(current(), chosen);
+    EXPECT_TRUE(form_->StatReportStringsGrid->DataSet()->Active());
+    EXPECT_EQ(form_->Splitter->sizes().value(1), strings);
+    form_->SetShowMainButtons(true);
+    EXPECT_TRUE(form_->CloseButton->isVisible());
+
+    // The default template: the window's key holds nothing but its department.
+    data_.Exec(QStringLiteral("INSERT INTO SYS_FORM_TEMPLATES (FORM_TEMPLATE_ID, FORM_CODE, FORM_TEMPLATE_NAME) "
+                              "VALUES (7001, 'RegistredStatReports', 'Типовий')"));
+    {
+        TFBRegistryController store(data_.Database.get());
+        ASSERT_TRUE(store.OpenKey(FormTemplateSettingsPath(QStringLiteral("RegistredStatReports"), Variant(7001)), true));
+        store.WriteBool(QStringLiteral("ShowRepStrings"), false);
+    }
+    form_->close();
+    formtest::ProcessReleases();
+    delete form_.data();
+    {
+        auto store = CreateRegistryController(nullptr, false);
+        store->DeleteKey(settingsPath());
+        ASSERT_TRUE(store->OpenKey(settingsPath(), true));
+        store->WriteInteger(QStringLiteral("LastDepartmentId"), data_.Department);
+    }
+    open();
+    EXPECT_FALSE(form_->acReportStringsView->isChecked());
+    EXPECT_TRUE(form_->AddButton->isVisible());
 }
 
 }
