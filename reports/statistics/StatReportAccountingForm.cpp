@@ -481,7 +481,7 @@ void TStatReportAccountingForm::LoadSettings(TBaseRegistryController* store)
         const QString path = GetSettingsPath(false);
         if (path.isEmpty())
             return;
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
+        own = CreateSettingsStore();
         if (!own || !own->OpenKey(path, true))
             return;
         store = own.get();
@@ -513,18 +513,9 @@ void TStatReportAccountingForm::LoadSettings(TBaseRegistryController* store)
 
 void TStatReportAccountingForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store)
 {
-    if (!flags)
-        return;
     std::unique_ptr<TBaseRegistryController> own;
-    if (!store) {
-        const QString path = GetSettingsPath(true);
-        if (path.isEmpty())
-            return;
-        own = CreateRegistryController(LocalDataModule, Settings.StoreKind != 0);
-        if (!own || !own->OpenKey(path, true))
-            return;
-        store = own.get();
-    }
+    if (!flags || (!store && GetSettingsPath(true).isEmpty()) || !(store = SettingsStoreOrOwn(store, true, own)))
+        return;
     TDBExtForm::SaveSettings(flags, store);
     // Never shown, the strings have only the height they are to take.
     if (flags & sfSize)
