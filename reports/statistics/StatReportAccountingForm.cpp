@@ -79,14 +79,16 @@ const QStringList& writeParams()
 
 TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
                                                      bool modal, TDBFormFilter* openParams)
-    : TDBExtForm(owner, database != nullptr, database, transaction, 41, modal, nullptr)
+    : TDBExtForm(owner, database != nullptr, database, transaction, 41, modal, openParams)
 {
     setObjectName(QStringLiteral("StatReportAccountingForm"));
     setWindowTitle(QStringLiteral("Реєстр статистичних звітів"));
     HelpContext = 502;
     setProperty("HelpContext", 502);
-    Filter = std::make_unique<TRegistredStatReportsFilter>(LocalDataModule, false);
-    ApplyParamsToFilters(openParams, Filter.get());
+    // The framework keeps the filter with the window's settings, clears it and applies the
+    // opening parameters to it.
+    Filter = new TRegistredStatReportsFilter(LocalDataModule, Settings.StoreKind != 0);
+    Filters = Filter;
     resize(ScaleValue(686), ScaleValue(384));
     setMinimumWidth(ScaleValue(686));
 
@@ -353,7 +355,7 @@ QString TStatReportAccountingForm::BuildQueryText(const QString& fields, TOrderB
 {
     const int selector = queryKind.List();
     TDBExtGrid* g = selector == 0 ? StatReportsGrid : StatReportStringsGrid;
-    return StatReportsRegisterQuery::ListText(fields, Filter.get(), Department, conditions == TFilterConditions::With, selector,
+    return StatReportsRegisterQuery::ListText(fields, Filter, Department, conditions == TFilterConditions::With, selector,
                                               extra, orderBy == TOrderBy::With ? g->GetOrderByClause() : QString());
 }
 
@@ -524,6 +526,13 @@ void TStatReportAccountingForm::SaveSettings(std::uint8_t flags, TBaseRegistryCo
         store->WriteBool(QStringLiteral("ShowRepStrings"), acReportStringsView->isChecked());
 }
 
+void TStatReportAccountingForm::ShowFormTemplates()
+{
+    OpenWindowByCode(wcFormTemplates, this, false, nullptr, nullptr, nullptr, false);
+}
+
+void TStatReportAccountingForm::SaveSettingsAsTemplate() { SaveFormTemplate(this, Database, nullptr); }
+
 void TStatReportAccountingForm::SetShowMainButtons(bool show)
 {
     if (show == MainButtonsShown)
@@ -540,7 +549,7 @@ void TStatReportAccountingForm::SetShowMainButtons(bool show)
 
 void TStatReportAccountingForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)
 {
-    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !work_ || !ValidateFilters(Filter.get()))
+    if (actionClass != TDBActionClass(typeid(TDBFRecordsCount)) || !work_ || !ValidateFilters(Filter))
         return;
     const bool strings = stringsFocused();
     Variant current;
@@ -663,7 +672,7 @@ void TStatReportAccountingForm::editReport(bool adding)
     } else {
         data.REGISTER_DATE = Date();
         if (CurrentEditorsSettings().DataAutoComplite) {
-            if (!ValidateFilters(Filter.get())) {
+            if (!ValidateFilters(Filter)) {
                 tr->Rollback();
                 return;
             }

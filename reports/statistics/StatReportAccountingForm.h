@@ -60,7 +60,7 @@ public:
     TDBFCustomAction* acPrintPreview = nullptr;
     TDBGDataExportAction* acDataExport = nullptr;       // enabled while the data export is there
     TDBGDataAggregateAction* acDataAggregate = nullptr; // enabled while the data analysis is there
-    std::unique_ptr<TRegistredStatReportsFilter> Filter;
+    TRegistredStatReportsFilter* Filter = nullptr;   // also the window's filters object, which frees it
     std::int32_t Department = 0;
     QString DepartmentName;
     int PeriodListKind = 7;
@@ -85,6 +85,8 @@ public:
     void LoadSettings(TBaseRegistryController* store) override;
     void SaveSettings(std::uint8_t flags, TBaseRegistryController* store) override;
     void SetShowMainButtons(bool show) override;
+    void ShowFormTemplates() override;
+    void SaveSettingsAsTemplate() override;
 
     void FillPeriodFilterList();
     // Registers the report of the file; false (with the reason shown) when it is not registered.

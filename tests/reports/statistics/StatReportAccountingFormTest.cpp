@@ -21,6 +21,8 @@
 #include "reports/statistics/StatReportsRegisterQuery.h"
 #include "settings/TemplateData.h"
 #include "shell/ApplicationSettings.h"
+#include "shell/Windowcodes.h"
+#include "shell/Windowdispatcher.h"
 #include "support/FormTestSupport.h"
 #include "support/GridDataDoubles.h"
 #include "support/ModalAnswerer.h"
@@ -378,6 +380,33 @@ TEST_F(StatReportsRegister, TheButtonsAndTheStringsKeepTheirStateBetweenOpenings
     open();
     EXPECT_FALSE(form_->acReportStringsView->isChecked());
     EXPECT_TRUE(form_->AddButton->isVisible());
+}
+
+// The filter is kept with the window and shown again at the next opening; "Очистити умови пошуку"
+// clears it. The window's templates open from it.
+TEST_F(StatReportsRegister, TheFilterIsKeptBetweenOpeningsAndCleared)
+{
+    open();
+    form_->YearEdit->setText(QStringLiteral("2025"));
+    form_->RefreshRecords(Variant(), nullptr, true);
+    EXPECT_EQ(rows(), 1);
+    reopen();
+    EXPECT_EQ(form_->YearEdit->text(), QStringLiteral("2025"));
+    EXPECT_EQ(rows(), 1);
+    TDBFClearFilters clear;
+    clear.ExecuteTarget(form_);
+    EXPECT_TRUE(form_->YearEdit->text().isEmpty());
+    form_->RefreshRecords(Variant(), nullptr, true);
+    EXPECT_EQ(rows(), 2);
+
+    QList<QWidget*> owners;
+    RegisterWindow(wcFormTemplates, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        owners << a.Owner;
+        return nullptr;
+    });
+    form_->ShowFormTemplates();
+    RegisterWindow(wcFormTemplates, {});
+    EXPECT_EQ(owners, QList<QWidget*>{form_.data()});
 }
 
 }
