@@ -167,6 +167,9 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     acAddRecord = AddWindowAction<TDBFAddRecord>(this, QKeySequence(Qt::Key_F6));
     acEditRecord = AddWindowAction<TDBFEditRecord>(this, QKeySequence(Qt::Key_F4));
     acDeleteRecord = AddWindowAction<TDBFDeleteRecord>(this, QKeySequence(Qt::Key_F8));
+    acRecordActionsList = AddWindowAction<TDBFRecordActionsList>(this, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_I));
+    acSelRowsCount = new TDBGSelRowsCountAction(this);
+    rz::pickers::AddGridActions(this, StatReportsGrid, {acSelRowsCount});
     acPrint = AddWindowAction<TDBFPrint>(this, QKeySequence(Qt::CTRL | Qt::Key_P));
     acPrintPreview = AddWindowAction<TDBFPrintPreview>(this, QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_P));
     acImport = CreateDialogAction(this, "acImport", Stsr::_strImport, Stsr::_strImportHint, QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -186,12 +189,14 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     RunOnDoubleClick(StatReportsGrid, acEditRecord);
     layout->addLayout(ActionButtonsRow(this, {{&AddButton, acAddRecord}, {&ImportButton, acImport}, {&EditButton, acEditRecord},
                                               {&DeleteButton, acDeleteRecord}, {&CloseButton, acClose}}));
-    BuildReportListMenu(Reports, QList<QAction*>{acAddRecord, acEditRecord, acDeleteRecord, nullptr, Reports.acRecordsCount,
-                                                 nullptr, acPrint, acPrintPreview, nullptr, Reports.acSortManager,
-                                                 Reports.acColManager, nullptr, acImport, nullptr, acReportStringsView,
-                                                 nullptr, Reports.acRefreshRecords});
-    BuildReportListMenu(Strings, QList<QAction*>{Strings.acRecordsCount, nullptr, Strings.acSortManager, Strings.acColManager,
-                                                 nullptr, acReportStringsView, nullptr, Strings.acRefreshRecords});
+    BuildReportListMenu(Reports, QList<QAction*>{acAddRecord, acEditRecord, acDeleteRecord, nullptr, acRecordActionsList,
+                                                 nullptr, Reports.acRecordsCount, acSelRowsCount, nullptr, acPrint,
+                                                 acPrintPreview, nullptr, Reports.acSortManager, Reports.acColManager,
+                                                 nullptr, acImport, nullptr, acReportStringsView, nullptr,
+                                                 Reports.acRefreshRecords});
+    BuildReportListMenu(Strings, QList<QAction*>{acRecordActionsList, nullptr, Strings.acRecordsCount, nullptr,
+                                                 Strings.acSortManager, Strings.acColManager, nullptr, acReportStringsView,
+                                                 nullptr, Strings.acRefreshRecords});
 
     // The lists' export and analysis once those windows are there: before, their commands stay
     // disabled. The strings are analysed (the analysis exports what it shows), not exported by

@@ -18,6 +18,7 @@
 
 class QPushButton;
 class QSplitter;
+class TDBGActions;
 class TDBGDataAggregateAction;
 class TDBGDataExportAction;
 class TEXIBQuery;
@@ -58,6 +59,8 @@ public:
     TDBFCustomAction* acDeleteRecord = nullptr;
     TDBFCustomAction* acPrint = nullptr;
     TDBFCustomAction* acPrintPreview = nullptr;
+    TDBFCustomAction* acRecordActionsList = nullptr;
+    TDBGActions* acSelRowsCount = nullptr;
     TDBGDataExportAction* acDataExport = nullptr;       // enabled while the data export is there
     TDBGDataAggregateAction* acDataAggregate = nullptr; // enabled while the data analysis is there
     TRegistredStatReportsFilter* Filter = nullptr;   // also the window's filters object, which frees it

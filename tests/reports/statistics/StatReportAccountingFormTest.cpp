@@ -5,6 +5,7 @@
 // and the state of the main buttons and the strings kept between openings.
 #include "StatReportsTestData.h"
 
+#include "filters/Commonlocalfilters.h"
 #include "filters/Localfilters.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFBRegistry.h"
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
@@ -407,6 +409,32 @@ TEST_F(StatReportsRegister, TheFilterIsKeptBetweenOpeningsAndCleared)
     form_->ShowFormTemplates();
     RegisterWindow(wcFormTemplates, {});
     EXPECT_EQ(owners, QList<QWidget*>{form_.data()});
+}
+
+// Both lists' menus carry the record state, which opens the action log of the current report.
+TEST_F(StatReportsRegister, TheMenusOpenTheActionLogOfTheCurrentReport)
+{
+    open();
+    ASSERT_TRUE(form_->StatReportsGrid->DataSet()->Locate(QStringLiteral("REGISTRED_STAT_REPORT_ID"), Variant(lyceum2025_)));
+    const auto item = [this](QMenu* menu) -> QAction* {
+        for (QAction* a : menu->actions())
+            if (a->text() == form_->acRecordActionsList->text())
+                return a;
+        return nullptr;
+    };
+    ASSERT_NE(item(form_->Strings.PopupMenu), nullptr);
+    QAction* state = item(form_->Reports.PopupMenu);
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(form_->acRecordActionsList->shortcut(), QKeySequence(QStringLiteral("Shift+Ctrl+I")));
+    QStringList opened;
+    RegisterWindow(wcUserActions, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+        if (auto* f = dynamic_cast<TUserActionsFilter*>(a.OpenParams))
+            opened << f->ObjectName + QLatin1Char(' ') + QString::number(f->RecordId.ToInt());
+        return nullptr;
+    });
+    state->trigger();
+    RegisterWindow(wcUserActions, {});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("REGISTRED_STAT_REPORTS %1").arg(lyceum2025_)});
 }
 
 }
