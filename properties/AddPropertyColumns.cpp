@@ -141,6 +141,61 @@ void WriteAddPropertyColumnParams(TDBExtGridColumn* column, TDynVarsEh& props, T
     store->WriteIntegerDef(QStringLiteral("PObjectType") + column->FieldName, integer(props, kObjectType), 0);
 }
 
+// One look-up of property descriptions for the owner, database and masks, kept for the keys read.
+struct TAddPropertyColumnsReading::Reader {
+    Reader(QWidget* sender, TIBDatabase* database, std::int32_t objects, std::int32_t journals)
+        : Sender(sender), Database(database), Objects(objects), Journals(journals)
+    {
+        request.Data = &data.FProperty;
+        lookUp = std::make_unique<TAddPropertyInfoLookUp>(dynamic_cast<TDBExtForm*>(sender), database, request);
+        lookUp->JournalTypeMask = journals;
+        lookUp->ObjectTypeMask = objects;
+        // Each column of each opening reads its property by the one text of its masks.
+        if (TIBQuery* q = lookUp->GetDataSet())
+            q->SetKeepPrepared(true);
+    }
+    // The property of the code, or null when there is none the masks allow.
+    const TVariantLookUpData* Read(const QString& code)
+    {
+        lookUp->LoadByKey(Variant(code), 1, false);
+        return data.FProperty.HasValue() ? &data.FProperty : nullptr;
+    }
+
+    QWidget* Sender;
+    TIBDatabase* Database;
+    std::int32_t Objects;
+    std::int32_t Journals;
+    TAddPropertyColumnData data;
+    TLookUpRequest request;
+    std::unique_ptr<TAddPropertyInfoLookUp> lookUp;
+};
+
+namespace {
+thread_local TAddPropertyColumnsReading* currentReading = nullptr;
+}
+
+TAddPropertyColumnsReading::TAddPropertyColumnsReading() : outer_(currentReading) { currentReading = this; }
+
+TAddPropertyColumnsReading::~TAddPropertyColumnsReading()
+{
+    currentReading = outer_;
+}
+
+TAddPropertyColumnsReading::Reader* TAddPropertyColumnsReading::Find(QWidget* sender, TIBDatabase* database,
+                                                                     std::int32_t objectTypeMask,
+                                                                     std::int32_t journalTypeMask)
+{
+    TAddPropertyColumnsReading* reading = currentReading;
+    if (!reading)
+        return nullptr;
+    for (const std::unique_ptr<Reader>& r : reading->readers_)
+        if (r->Sender == sender && r->Database == database && r->Objects == objectTypeMask &&
+            r->Journals == journalTypeMask)
+            return r.get();
+    reading->readers_.push_back(std::make_unique<Reader>(sender, database, objectTypeMask, journalTypeMask));
+    return reading->readers_.back().get();
+}
+
 void ReadAddPropertyColumnParams(QWidget* sender, TDBExtGridColumn* column, TDynVarsEh& props,
                                  TBaseRegistryController* store, TIBDatabase* database, std::int32_t objectTypeMask,
                                  std::int32_t journalTypeMask)
@@ -155,19 +210,17 @@ void ReadAddPropertyColumnParams(QWidget* sender, TDBExtGridColumn* column, TDyn
     const std::int32_t objects = objectTypeMask & (objectType >= 0 && objectType < 31 ? (1 << objectType) : 0);
     if (code.isEmpty() || objects == 0)
         return;
-    TAddPropertyColumnData data;
-    TLookUpRequest request;
-    request.Data = &data.FProperty;
-    TAddPropertyInfoLookUp lookUp(dynamic_cast<TDBExtForm*>(sender), database, request);
-    lookUp.JournalTypeMask = journalTypeMask;
-    lookUp.ObjectTypeMask = objects;
-    // Each column of each opening reads its property by the one text of its masks.
-    if (TIBQuery* q = lookUp.GetDataSet())
-        q->SetKeepPrepared(true);
-    lookUp.LoadByKey(Variant(code), 1, false);
-    if (!data.FProperty.HasValue())
+    std::unique_ptr<TAddPropertyColumnsReading::Reader> own;
+    TAddPropertyColumnsReading::Reader* reader =
+        TAddPropertyColumnsReading::Find(sender, database, objects, journalTypeMask);
+    if (!reader) {
+        own = std::make_unique<TAddPropertyColumnsReading::Reader>(sender, database, objects, journalTypeMask);
+        reader = own.get();
+    }
+    const TVariantLookUpData* property = reader->Read(code);
+    if (!property)
         return;
-    takeProperty(props, data.FProperty);
+    takeProperty(props, *property);
     bool substitution = false;
     store->ReadBoolDef(QStringLiteral("PSubstitution") + column->FieldName, substitution, false);
     props[kUseSubstitution] = substitution && rz::addprops::EditorKind(integer(props, kAttributes)) == 2;

@@ -15,6 +15,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class QWidget;
 class TAddPropertyColumnData;
@@ -30,6 +32,27 @@ void ReadAddPropertyColumnParams(QWidget* sender, TDBExtGridColumn* column, TDyn
                                  std::int32_t journalTypeMask);
 void WriteAddPropertyColumnParams(TDBExtGridColumn* column, TDynVarsEh& props, TBaseRegistryController* store);
 void ApplyAddPropertyColumnParams(TDBExtGridColumn* column, const TDynVarsEh& props);
+
+// While one lives (on this thread), the spare columns whose parameters are read share one look-up
+// of property descriptions for each owner, database and masks, and its transaction, instead of
+// making one for every column: a window holds one over the reading of its settings. Each
+// column still reads its own property.
+class TAddPropertyColumnsReading {
+public:
+    TAddPropertyColumnsReading();
+    ~TAddPropertyColumnsReading();
+    TAddPropertyColumnsReading(const TAddPropertyColumnsReading&) = delete;
+    TAddPropertyColumnsReading& operator=(const TAddPropertyColumnsReading&) = delete;
+
+    struct Reader;
+    // The reader of those parameters, made on first use; null with no reading alive.
+    static Reader* Find(QWidget* sender, TIBDatabase* database, std::int32_t objectTypeMask,
+                        std::int32_t journalTypeMask);
+
+private:
+    TAddPropertyColumnsReading* outer_;
+    std::vector<std::unique_ptr<Reader>> readers_;
+};
 
 // The join of the spare column of that field name (which the grid must hold).
 QString BuildAddPropertyJoinSQL(const TDBExtGrid* grid, const QString& fieldName, const QString& journalExpression,

@@ -1331,7 +1331,11 @@ void TComplaintAccountingForm::LoadSettings(TBaseRegistryController* store)
             store = templateStore.get();
         }
     }
-    TDBExtForm::LoadSettings(store);
+    {
+        // The property columns of the three lists read their descriptions through shared look-ups.
+        TAddPropertyColumnsReading reading;
+        TDBExtForm::LoadSettings(store);
+    }
     store->ReadStringDef(QStringLiteral("TaskContentTemplate"), TaskContentTemplate, DefaultTaskContentTemplate());
     if (SaveFlags & sfElements) {
         const auto toggle = [store](const char* name, QAction* action) {

@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QStringList>
 
+#include <array>
+
 namespace {
 
 #define RS(text) ResourceString("ComplaintAccounting", text)
@@ -77,6 +79,20 @@ void DeclareComplaintsRegisterColumns(TDBExtGrid* appeals, TDBExtGrid* questions
         column->SetVisible(visible);
         tags.insert(column, tag);
     };
+    // The three catalogues are laid out once each, at the end, not again at every column.
+    struct Batch {
+        std::array<TDBExtGrid*, 3> grids;
+        explicit Batch(std::array<TDBExtGrid*, 3> g) : grids(g)
+        {
+            for (TDBExtGrid* grid : grids)
+                grid->BeginColumnsUpdate();
+        }
+        ~Batch()
+        {
+            for (TDBExtGrid* grid : grids)
+                grid->EndColumnsUpdate();
+        }
+    } batch({appeals, questions, tasks});
     struct Col {
         const char* field;
         const char* caption;

@@ -131,4 +131,61 @@ TEST(AddPropertyColumn, ParametersComeBackFromTheStoreByCode)
     cleanup->Commit();
 }
 
+// Columns read while a window reads its settings share one look-up: each still comes back with its
+// own property, and one whose code is gone takes nothing of the column read before it.
+TEST(AddPropertyColumn, ColumnsReadTogetherTakeEachTheirOwnProperty)
+{
+    testsupport::TempRegistry hives;
+    auto database = Connect(SharedSchemaDatabase());
+    FullRights admin(*database);
+    auto tr = StartTransaction(*database);
+    for (const char* values : {"('Вид розгляду', 'Вид', 'СП-1', 4, 2, 1)", "('Сума позову', 'Сума', 'СП-2', 6, 2, 1)"})
+        Scalar(*tr, QStringLiteral("INSERT INTO ADD_PROPERTIES_INFO (ADD_PROPERTY_NAME, ADD_PROPERTY_SHORT_NAME, "
+                                   "ADD_PROPERTY_CODE, ADD_PROPERTY_ATTRIBUTES, OBJECT_TYPES_MASK, JOURNAL_TYPES_MASK) "
+                                   "VALUES ") + QString::fromUtf8(values));
+    tr->Commit();
+
+    struct TCase {
+        const char* field;
+        const char* code;
+        const char* queried;
+        const char* caption;
+    };
+    const QList<TCase> cases = {{"AP1", "СП-1", "AP1.STRING_DATA", "Вид"},
+                                {"AP2", "СП-9", "''", "Додатковий реквізит"},
+                                {"AP3", "СП-2", "AP3.NUMERIC_DATA", "Сума"},
+                                {"AP4", "сп-1", "AP4.STRING_DATA", "Вид"}};
+    TDBExtGrid grid;
+    {
+        TWinRegistryController store;
+        ASSERT_TRUE(store.OpenKey(QStringLiteral("\\Software\\Test\\Shared"), true));
+        for (const TCase& c : cases) {
+            TDBExtGridColumn* column = grid.AddColumn(QString::fromLatin1(c.field), QString(), QStringLiteral("''"));
+            TDynVarsEh props;
+            InitAddPropertyColumnParams(props);
+            props[QStringLiteral("Code")] = QString::fromUtf8(c.code);
+            props[QStringLiteral("ObjectType")] = 1;
+            WriteAddPropertyColumnParams(column, props, &store);
+        }
+    }
+    {
+        TAddPropertyColumnsReading reading;
+        TWinRegistryController store;
+        ASSERT_TRUE(store.OpenKey(QStringLiteral("\\Software\\Test\\Shared"), false));
+        for (const TCase& c : cases) {
+            TDBExtGridColumn* column = grid.FindColumn(QString::fromLatin1(c.field));
+            TDynVarsEh read;
+            InitAddPropertyColumnParams(read);
+            ReadAddPropertyColumnParams(nullptr, column, read, &store, database.get(), 2, 1);
+            ApplyAddPropertyColumnParams(column, read);
+            SCOPED_TRACE(c.field);
+            EXPECT_EQ(column->QueryFieldName, QString::fromLatin1(c.queried));
+            EXPECT_EQ(column->Title.Caption, QString::fromUtf8(c.caption));
+        }
+    }
+    auto cleanup = StartTransaction(*database);
+    Scalar(*cleanup, QStringLiteral("DELETE FROM ADD_PROPERTIES_INFO WHERE ADD_PROPERTY_CODE IN ('СП-1', 'СП-2')"));
+    cleanup->Commit();
+}
+
 } // namespace
