@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QStyle>
+#include <QVariant>
 
 namespace rz::grid {
 
@@ -13,7 +14,7 @@ constexpr qsizetype kKeptSizes = 1000;
 
 struct SharedSizes {
     QString signature;
-    QHash<QString, QSize> sizes;
+    QHash<int, QSize> sizes;
 };
 
 SharedSizes& shared()
@@ -31,7 +32,7 @@ TDBExtRowHeader::TDBExtRowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, pa
     setHighlightSections(true);
 }
 
-QHash<QString, QSize>& TDBExtRowHeader::sizes() const
+QHash<int, QSize>& TDBExtRowHeader::sizes() const
 {
     // A style sheet's rules may be this widget's own: its sizes are not shared.
     if (testAttribute(Qt::WA_StyleSheet))
@@ -40,7 +41,7 @@ QHash<QString, QSize>& TDBExtRowHeader::sizes() const
         signature_ = font().key() + QLatin1Char('|') + style()->name() + QLatin1Char('|')
                      + QString::number(quintptr(style()), 16);
     SharedSizes& s = shared();
-    if (s.signature != signature_) {
+    if (s.signature.constData() != signature_.constData() && s.signature != signature_) {
         s.signature = signature_;
         s.sizes.clear();
     }
@@ -50,19 +51,23 @@ QHash<QString, QSize>& TDBExtRowHeader::sizes() const
 QSize TDBExtRowHeader::sectionSizeFromContents(int logicalIndex) const
 {
     // The grid's rows have their number and nothing else (no font, picture or size of their
-    // own): the size is the number's. A shown sort marker measures the section apart.
+    // own): the size is the number's. A shown sort marker or a row named otherwise is measured
+    // apart.
     QAbstractItemModel* m = model();
     if (!m || isSortIndicatorShown())
         return QHeaderView::sectionSizeFromContents(logicalIndex);
+    const QVariant label = m->headerData(logicalIndex, orientation(), Qt::DisplayRole);
+    if (label.typeId() != QMetaType::Int)
+        return QHeaderView::sectionSizeFromContents(logicalIndex);
     ensurePolished();   // the font and the style are the polished ones
-    QHash<QString, QSize>& kept = sizes();
-    const QString text = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
-    if (const auto found = kept.constFind(text); found != kept.cend())
+    QHash<int, QSize>& kept = sizes();
+    const int number = label.toInt();
+    if (const auto found = kept.constFind(number); found != kept.cend())
         return *found;
     if (kept.size() >= kKeptSizes)
         kept.clear();
     const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-    kept.insert(text, size);
+    kept.insert(number, size);
     return size;
 }
 

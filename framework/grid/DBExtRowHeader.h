@@ -21,9 +21,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QHash<QString, QSize>& sizes() const;
+    QHash<int, QSize>& sizes() const;
 
-    mutable QHash<QString, QSize> own_;
+    mutable QHash<int, QSize> own_;
     mutable QString signature_; // the font and the style the kept sizes are of; empty: not yet known
 };
 
