@@ -8,6 +8,8 @@
 // Run:
 //   RZ_BUILD_DIR=rel RZ_BUILD_TYPE=Release ./scripts/build.sh -DRZ_BUILD_BENCH=ON -DRZ_BUILD_TESTS=OFF
 //   QT_QPA_PLATFORM=offscreen rel/bench/rz_bench_stat_reports
+// RZ_FIRST_ONLY=1 stops after the first screen; RZ_BENCH_KEEP_DB=PATH keeps the filled database
+// at the path and opens it as it is on the next run (with RZ_FIRST_ONLY: the card adds reports).
 #include "BenchDatabase.h"
 #include "BenchSchemaDatabase.h"
 #include "CardBench.h"
@@ -137,14 +139,23 @@ int main(int argc, char** argv)
         platform::PrepareFirebirdEnvironment();
         QTemporaryDir dir;
         UseBenchRegistry(dir.path());
-        const QString path = dir.filePath(QStringLiteral("statistics.fdb"));
+        const QString kept = qEnvironmentVariable("RZ_BENCH_KEEP_DB");
+        const QString path = kept.isEmpty() ? dir.filePath(QStringLiteral("statistics.fdb")) : kept;
         TIBDatabase db;
-        OpenSchemaBenchDatabase(db, path);
         const QString session = QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',1), "
                                                "RDB$SET_CONTEXT('USER_SESSION','FULL_RIGHTS','1') FROM RDB$DATABASE");
-        ExecuteBenchStatement(db, session);
-        ExecuteBenchStatement(db, fillStatement());
-        RecomputeIndexStatistics(db);
+        if (!kept.isEmpty() && QFileInfo::exists(kept)) {
+            db.SetDatabaseName(path);
+            db.Params() = QStringList{QStringLiteral("user_name=REVIROZE"), QStringLiteral("password=bench"),
+                                      QStringLiteral("lc_ctype=UTF8")};
+            db.Open();
+            ExecuteBenchStatement(db, session);
+        } else {
+            OpenSchemaBenchDatabase(db, path);
+            ExecuteBenchStatement(db, session);
+            ExecuteBenchStatement(db, fillStatement());
+            RecomputeIndexStatistics(db);
+        }
         {
             TIBTransaction tr(&db);
             tr.StartTransaction();
@@ -159,6 +170,8 @@ int main(int argc, char** argv)
         PrintHandbookFirstScreen("statistical reports", kReports, figures);
         std::printf("resident memory after %d more windows: %+ld KB\n", kRuns, after - before);
         std::fflush(stdout);
+        if (qEnvironmentVariableIsSet("RZ_FIRST_ONLY"))
+            return 0;
 
         // The report of 1,000 strings, printed from the register by its kind's functions.
         TStatReportAccountingForm* form = makeRegister(db);

@@ -1,6 +1,7 @@
 #include "framework/grid/DBExtGrid.h"
 
 #include "framework/grid/DBExtGroupHeader.h"
+#include "framework/grid/DBExtRowHeader.h"
 #include "framework/grid/DBExtGridActions.h"
 #include <QFont>
 #include <QMenu>
@@ -508,6 +509,7 @@ TDBExtGrid::TDBExtGrid(QWidget* owner) : QTableView(owner), columns_(this)
     setHorizontalHeader(new rz::grid::TDBExtGroupHeader(this));
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
+    setVerticalHeader(new rz::grid::TDBExtRowHeader(this));
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         TitleClick(section, (QApplication::keyboardModifiers() & Qt::ControlModifier) != 0);
     });

@@ -231,6 +231,10 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
         StatReportStringsGrid->SetDataSet(strings_->DataSource()->DataSet());
         work_ = LocalDataModule->AddQuery(false, false, 0);
         work_->Transaction()->Params() = writeParams();
+        // Every opening runs the lists' statements and the department's and template's look-ups:
+        // the connection keeps them prepared for the next window.
+        for (TEXIBQuery* q : {reports_, strings_, work_})
+            q->Query()->SetKeepPrepared(true);
         chooseDepartment();
     }
     setFocusProxy(StatReportsGrid);

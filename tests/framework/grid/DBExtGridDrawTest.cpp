@@ -3,6 +3,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "framework/grid/DBExtGridImages.h"
 #include "framework/grid/DBExtGroupHeader.h"
+#include "framework/grid/DBExtRowHeader.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QStyledItemDelegate>
 #include <QPixmap>
+#include <QStandardItemModel>
 
 #include <gtest/gtest.h>
 
@@ -417,6 +419,36 @@ TEST(DBExtGridDraw, TitleMenuPictures)
     }
     EXPECT_EQ(items[11]->icon().cacheKey(), grid.TitleMenuImages()[2].cacheKey());
     EXPECT_EQ(items[14]->icon().cacheKey(), grid.TitleMenuImages()[3].cacheKey());
+}
+
+// The grid's row header is as wide as Qt's own over the same rows: as rows come in, after its
+// font changes (the numbers it measured before are measured anew) and beside another grid's.
+TEST(DBExtGridDraw, RowHeaderAsWideAsQtsOwn)
+{
+    QStandardItemModel model(95, 1);
+    rz::grid::TDBExtRowHeader rows;
+    QHeaderView plain(Qt::Vertical);
+    rows.setModel(&model);
+    plain.setModel(&model);
+    EXPECT_EQ(rows.sizeHint(), plain.sizeHint());
+    model.insertRows(model.rowCount(), 1000);
+    EXPECT_EQ(rows.sizeHint(), plain.sizeHint());
+    QFont large = rows.font();
+    large.setPointSize(large.pointSize() * 3);
+    rows.setFont(large);
+    plain.setFont(large);
+    // Qt's own header measures again only once its rows change.
+    model.insertRows(model.rowCount(), 1);
+    plain.setModel(nullptr);
+    plain.setModel(&model);
+    EXPECT_EQ(rows.sizeHint(), plain.sizeHint());
+    // Another grid's header, of the usual font, is not given the sizes of the large one.
+    rz::grid::TDBExtRowHeader other;
+    QHeaderView usual(Qt::Vertical);
+    other.setModel(&model);
+    usual.setModel(&model);
+    EXPECT_EQ(other.sizeHint(), usual.sizeHint());
+    EXPECT_GT(rows.sizeHint().width(), other.sizeHint().width());
 }
 
 } // namespace

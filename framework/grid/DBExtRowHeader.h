@@ -1,0 +1,30 @@
+#pragma once
+// The row header of the data grid: the rows' numbers, as Qt's own header shows them. Its width is
+// that of the widest number among the first and the last rows, which Qt measures again, text by
+// text, whenever a page of rows is fetched or the grid is laid out. The sizes of the numbers are
+// kept instead, by all the grids' headers of one font and style (a header styled by a style sheet
+// keeps its own), until the font or the style changes.
+#include <QHash>
+#include <QHeaderView>
+#include <QSize>
+#include <QString>
+
+namespace rz::grid {
+
+class TDBExtRowHeader : public QHeaderView {
+    Q_OBJECT
+public:
+    explicit TDBExtRowHeader(QWidget* parent = nullptr);
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QHash<int, QSize>& sizes() const;
+
+    mutable QHash<int, QSize> own_;
+    mutable QString signature_; // the font and the style the kept sizes are of; empty: not yet known
+};
+
+} // namespace rz::grid
