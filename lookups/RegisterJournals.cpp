@@ -12,8 +12,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace rz::lookups {
 
@@ -98,7 +100,9 @@ void TRegisterJournals::Update(TIBQuery& q)
     const QString type = typeCondition(types);
     List = IntegerListText(List);
     const QString listed = List.isEmpty() ? QString() : MakeInCondition(QString(), QStringLiteral("REG_JOURNAL_ID"), List).trimmed();
-    if (Current.HasValue()) {
+    // A current journal among the listed ones is checked by the list's own statement.
+    const bool currentListed = Current.HasValue() && List.split(u',').contains(CurrentId());
+    if (Current.HasValue() && !currentListed) {
         if (description_.CurrentMustBeListed && List.isEmpty()) {
             Current.Clear(false);
         } else {
@@ -121,17 +125,34 @@ void TRegisterJournals::Update(TIBQuery& q)
         prepare(q, QStringLiteral("SELECT REG_JOURNAL_ID,REG_JOURNAL_CODE,REG_JOURNAL_NAME") + kView + type + QStringLiteral(" AND ") + listed,
                 types);
         q.Open();
-        QStringList ids;
-        for (; !q.Eof(); q.Next()) {
-            ++read;
-            const Variant id = q.FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value();
-            if (!Current.HasValue())
-                SetCurrent(id, q.FieldByName(QStringLiteral("REG_JOURNAL_NAME")).AsString());
-            ids << QString::number(id.ToInt64());
-            if (id.ToInt64() != Current.Key.ToInt64())
-                codes << q.FieldByName(QStringLiteral("REG_JOURNAL_CODE")).AsString();
-        }
+        struct Row {
+            Variant id;
+            QString code;
+            Variant name;
+        };
+        std::vector<Row> rows;
+        for (; !q.Eof(); q.Next())
+            rows.push_back({q.FieldByName(QStringLiteral("REG_JOURNAL_ID")).Value(),
+                            q.FieldByName(QStringLiteral("REG_JOURNAL_CODE")).AsString(),
+                            q.FieldByName(QStringLiteral("REG_JOURNAL_NAME")).Value()});
         q.Close();
+        if (currentListed) {
+            const auto it = std::find_if(rows.begin(), rows.end(),
+                                         [this](const Row& r) { return r.id.ToInt64() == Current.Key.ToInt64(); });
+            if (it == rows.end())
+                Current.Clear(false);
+            else
+                Current.SetValue(0, it->name);
+        }
+        QStringList ids;
+        for (const Row& row : rows) {
+            ++read;
+            if (!Current.HasValue())
+                SetCurrent(row.id, row.name.ToString());
+            ids << QString::number(row.id.ToInt64());
+            if (row.id.ToInt64() != Current.Key.ToInt64())
+                codes << row.code;
+        }
         List = ids.join(u',');
     }
     if (read == 0) {

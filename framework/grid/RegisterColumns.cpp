@@ -18,6 +18,16 @@ void DeclareRegisterColumn(TDBExtGrid* grid, const TRegisterColumn& c, QHash<con
     tags.insert(column, c.Tag);
 }
 
+void DeclareRegisterColumns(TDBExtGrid* grid, const TRegisterColumn* columns, std::size_t count,
+                            QHash<const TDBExtGridColumn*, int>& tags)
+{
+    // One update of the view for the whole table, not a pass over all the columns at each one.
+    grid->BeginColumnsUpdate();
+    for (std::size_t i = 0; i < count; ++i)
+        DeclareRegisterColumn(grid, columns[i], tags);
+    grid->EndColumnsUpdate();
+}
+
 int ColumnsJoinMask(const TDBExtGrid* grid, const QHash<const TDBExtGridColumn*, int>& tags, int defaultTag)
 {
     int mask = 0;

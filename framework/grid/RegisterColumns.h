@@ -26,9 +26,11 @@ struct TRegisterColumn {
     int Width;
 };
 
-// Declares the columns in order; tags receives each column's join tag.
+// Declares the columns in order in one update of the grid's view; tags receives each column's join tag.
 template <std::size_t N>
 void DeclareRegisterColumns(TDBExtGrid* grid, const TRegisterColumn (&columns)[N], QHash<const TDBExtGridColumn*, int>& tags);
+void DeclareRegisterColumns(TDBExtGrid* grid, const TRegisterColumn* columns, std::size_t count,
+                            QHash<const TDBExtGridColumn*, int>& tags);
 void DeclareRegisterColumn(TDBExtGrid* grid, const TRegisterColumn& column, QHash<const TDBExtGridColumn*, int>& tags);
 
 // The OR of the join tags of the grid's shown or sorted columns (a column without a tag gives
@@ -46,8 +48,7 @@ void SetPickColumn(TDBExtGrid* grid, const char* field, int first, const QString
 template <std::size_t N>
 void DeclareRegisterColumns(TDBExtGrid* grid, const TRegisterColumn (&columns)[N], QHash<const TDBExtGridColumn*, int>& tags)
 {
-    for (const TRegisterColumn& c : columns)
-        DeclareRegisterColumn(grid, c, tags);
+    DeclareRegisterColumns(grid, columns, N, tags);
 }
 
 } // namespace rz::grid

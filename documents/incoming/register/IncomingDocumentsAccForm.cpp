@@ -135,7 +135,6 @@ TIncomingDocumentsAccForm::TIncomingDocumentsAccForm(QWidget* owner, TIBDatabase
     buildActions();
     buildMenus();
 
-    OriginalsModule = database && CheckProgramUnitVersion(database, QStringLiteral("ORIG2"), 1) == puvEqual;
     Filter = new TIncomeDocumentsFilter(LocalDataModule, Settings.StoreKind != 0);
     Filters = Filter;
     query_ = std::make_unique<IncomingRegisterQuery>(*Filter);
@@ -1433,11 +1432,19 @@ void TIncomingDocumentsAccForm::DoClose(TCloseAction&)
 
 // ---- Originals ----------------------------------------------------------------------------------
 
+bool TIncomingDocumentsAccForm::originalsModule()
+{
+    // Only the command asks: the window's opening runs no statement for it.
+    if (!originalsModule_)
+        originalsModule_ = Database && CheckProgramUnitVersion(Database, QStringLiteral("ORIG2"), 1) == puvEqual;
+    return *originalsModule_;
+}
+
 void TIncomingDocumentsAccForm::acOriginalsExecute()
 {
     if (isVisible() && !isActiveWindow())
         return;
-    if (!OriginalsModule) {
+    if (!originalsModule()) {
         ShowMessageBox(this, Asr::_msgModuleFunctionDontExists, MB_ICONWARNING);
         return;
     }

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QGroupBox;
@@ -175,7 +176,6 @@ public:
     QString TaskContentTemplate;
     std::int32_t ContentType = kDefaultContentType;
     std::int32_t TasksFilter = kDefaultTasksFilter;
-    bool OriginalsModule = false;
     TEXIBQuery* DocumentsQuery = nullptr;
     TEXIBQuery* ContentQuery = nullptr;
     TEXIBQuery* TasksQuery = nullptr;
@@ -276,6 +276,8 @@ private:
     bool isFocused(const QWidget* widget) const;
     TEXIBQuery* followedList() const;
     QList<QAction*> tasksFilterActions() const;
+    // Whether the originals' module is installed: asked of the database when first needed.
+    bool originalsModule();
 
     rz::tasks::TRegisterTaskList taskList() const;
 
@@ -284,4 +286,5 @@ private:
     QHash<const TDBExtGridColumn*, int> columnTags_;
     int contentReads_ = 0;
     bool ctrlDoubleClick_ = false;
+    std::optional<bool> originalsModule_;
 };
