@@ -179,6 +179,15 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     acReportStringsView->setCheckable(true);
     acReportStringsView->setChecked(true);
     acClose = CreateDialogAction(this, "acClose", Stsr::_strClose, Stsr::_strCloseHint, QKeySequence(Qt::Key_Escape));
+    // Neither has a behaviour in this register: both stay disabled, the department hidden as well.
+    acUserActionsSelector = CreateDialogAction(this, "acUserActionsSelector", Stsr::_strUserActionsSelector,
+                                               Stsr::_strUserActionsSelectorHint,
+                                               QKeySequence(Qt::SHIFT | Qt::CTRL | Qt::Key_F5));
+    acUserActionsSelector->setEnabled(false);
+    acSelectDepartment = CreateDialogAction(this, "acSelectDepartment", Stsr::_strSelectDepartment, Stsr::_strNoHint,
+                                            QKeySequence(Qt::CTRL | Qt::Key_D));
+    acSelectDepartment->setEnabled(false);
+    acSelectDepartment->setVisible(false);
     connect(acReportStringsView, &QAction::toggled, this, [this](bool on) { ShowReportStrings(on); });
     connect(acClose, &QAction::triggered, this, [this] { close(); });
     connect(acImport, &QAction::triggered, this, [this] {
@@ -189,11 +198,15 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     RunOnDoubleClick(StatReportsGrid, acEditRecord);
     layout->addLayout(ActionButtonsRow(this, {{&AddButton, acAddRecord}, {&ImportButton, acImport}, {&EditButton, acEditRecord},
                                               {&DeleteButton, acDeleteRecord}, {&CloseButton, acClose}}));
-    BuildReportListMenu(Reports, QList<QAction*>{acAddRecord, acEditRecord, acDeleteRecord, nullptr, acRecordActionsList,
-                                                 nullptr, Reports.acRecordsCount, acSelRowsCount, nullptr, acPrint,
-                                                 acPrintPreview, nullptr, Reports.acSortManager, Reports.acColManager,
-                                                 nullptr, acImport, nullptr, acReportStringsView, nullptr,
-                                                 Reports.acRefreshRecords});
+    const QList<QAction*> reportItems = BuildReportListMenu(
+        Reports, QList<QAction*>{acAddRecord, acEditRecord, acDeleteRecord, nullptr, acRecordActionsList, nullptr,
+                                 acSelectDepartment, nullptr, Reports.acRecordsCount, acSelRowsCount, nullptr, acPrint,
+                                 acPrintPreview, nullptr, Reports.acSortManager, Reports.acColManager, nullptr, acImport,
+                                 nullptr, acReportStringsView, nullptr, Reports.acRefreshRecords});
+    // The department's item stays out of sight with its command.
+    for (QAction* item : reportItems)
+        if (item->text() == acSelectDepartment->text())
+            item->setVisible(false);
     BuildReportListMenu(Strings, QList<QAction*>{acRecordActionsList, nullptr, Strings.acRecordsCount, nullptr,
                                                  Strings.acSortManager, Strings.acColManager, nullptr, acReportStringsView,
                                                  nullptr, Strings.acRefreshRecords});

@@ -53,6 +53,8 @@ public:
     QPushButton* CloseButton = nullptr;
     QAction* acReportStringsView = nullptr;
     QAction* acImport = nullptr;
+    QAction* acUserActionsSelector = nullptr;
+    QAction* acSelectDepartment = nullptr;
     QAction* acClose = nullptr;
     TDBFCustomAction* acAddRecord = nullptr;
     TDBFCustomAction* acEditRecord = nullptr;

@@ -426,6 +426,15 @@ TEST_F(StatReportsRegister, TheMenusOpenTheActionLogOfTheCurrentReport)
     QAction* state = item(form_->Reports.PopupMenu);
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(form_->acRecordActionsList->shortcut(), QKeySequence(QStringLiteral("Shift+Ctrl+I")));
+    // The two commands without a behaviour here are there and do nothing: disabled, the department hidden.
+    QAction* department = nullptr;
+    for (QAction* a : form_->Reports.PopupMenu->actions())
+        if (a->text() == form_->acSelectDepartment->text())
+            department = a;
+    ASSERT_NE(department, nullptr);
+    EXPECT_FALSE(department->isEnabled());
+    EXPECT_FALSE(department->isVisible());
+    EXPECT_FALSE(form_->acUserActionsSelector->isEnabled());
     QStringList opened;
     RegisterWindow(wcUserActions, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
         if (auto* f = dynamic_cast<TUserActionsFilter*>(a.OpenParams))
