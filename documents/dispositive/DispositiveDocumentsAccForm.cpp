@@ -72,7 +72,6 @@ const ResourceString _strDocTitleTemplate = RS("%s %s від %s");
 
 const QString kSettingsName = QStringLiteral("DispositiveDocAccounting");
 // How many rows a list of no defined order reads on the way to a document a card has just stored.
-constexpr int kLocateReach = 1000;
 const QString kTemplatesName = QStringLiteral("DispositiveDocAccounting");
 const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 constexpr std::int32_t kCallerCode = 0xB01C;
@@ -390,7 +389,7 @@ void TDispositiveDocumentsAccForm::QueryData(TDBFormFilter*, const Variant& key,
         // but after a card stored a new document.
         const bool atItsPlace = sender != this || !DocumentsGrid->GetOrderByClause().trimmed().isEmpty();
         if (!target.IsEmpty())
-            LocateStoredRow(documents, QStringLiteral("DISPOSITIVE_DOC_ID"), target, atItsPlace ? -1 : kLocateReach, [&](TIBQuery& one) {
+            LocateStoredRow(documents, QStringLiteral("DISPOSITIVE_DOC_ID"), target, atItsPlace ? -1 : kStoredRowReach, [&](TIBQuery& one) {
                                 const int docId = VarToIntDef(target, 0);
                                 if (docId == 0)
                                     return false;

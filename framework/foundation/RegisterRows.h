@@ -24,5 +24,7 @@ QStringList ResourceLines(const QString& text);
 // that many rows read on the way, the row is read alone, in the list's transaction, by the query
 // that openOne opens under the list's own conditions (false: it has no statement for the key), and
 // shown after the rows read. False when the row is in neither.
+// How far a list reads ahead for a stored record before it reads the record alone.
+constexpr int kStoredRowReach = 1000;
 bool LocateStoredRow(TIBQuery* list, const QString& keyField, const Variant& key, int reach,
                      const std::function<bool(TIBQuery& one)>& openOne);

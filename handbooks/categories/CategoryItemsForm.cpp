@@ -7,6 +7,7 @@
 #include "framework/forms/DialogActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/DBExtRegistry.h"
+#include "framework/foundation/RegisterRows.h"
 #include "framework/foundation/Dsqlservice.h"
 #include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
@@ -43,6 +44,8 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace rz::handbooks;
 
@@ -730,6 +733,7 @@ void TCategoryItemsForm::QueryData(TDBFormFilter* filters, const Variant& key, Q
     if (!listQuery_)
         return;
     TIBQuery* query = listQuery_->Query();
+    const bool stored = std::exchange(storedItem_, false);
     ListGrid->clearSelection();
     ListGrid->setUpdatesEnabled(false);
     const auto finish = [this] {
@@ -765,7 +769,7 @@ void TCategoryItemsForm::QueryData(TDBFormFilter* filters, const Variant& key, Q
                 if (!isVisible())
                     ListGrid->setFocus();
             } else if (!key.IsEmpty()) {
-                query->Locate(QStringLiteral("ID"), key);
+                locateItem(key, stored);
             }
             if (isVisible() && !CategoriesTree->hasFocus())
                 ListGrid->setFocus();
@@ -776,6 +780,28 @@ void TCategoryItemsForm::QueryData(TDBFormFilter* filters, const Variant& key, Q
         throw;
     }
     finish();
+}
+
+void TCategoryItemsForm::locateItem(const Variant& key, bool stored)
+{
+    TIBQuery* query = listQuery_->Query();
+    // A record just stored is the last of its table: a list of no defined order would be read to
+    // its end to reach it, so past a reach it is read alone and shown after the rows read. A
+    // sorted list shows it at its place, and so does any other refresh.
+    const bool atItsPlace = !stored || !ListGrid->GetOrderByClause().trimmed().isEmpty();
+    LocateStoredRow(query, QStringLiteral("ID"), key, atItsPlace ? -1 : kStoredRowReach, [&](TIBQuery& one) {
+        const int id = VarToIntDef(key, 0);
+        const QString condition = id > 0 ? CategoryItemsIdCondition(QString::number(id)) : QString();
+        const QString text = condition.isEmpty()
+                                 ? QString()
+                                 : BuildItemQueryText(ListGrid->GetQueryFields(), false, qkList, condition);
+        if (text.isEmpty())
+            return false;
+        one.SetSQLText(text);
+        SetItemQueryParams(&one, qkList, nullptr);
+        one.Open();
+        return true;
+    });
 }
 
 void TCategoryItemsForm::DoLocalReportAction(TDBActionClass actionClass, TDBFCustomAction* action)

@@ -176,6 +176,8 @@ private:
     void deleteRecords(int kind, bool several);
     // The list only, not the tree, positioned on the key.
     void refreshList(const Variant& key, bool rebuild);
+    // Stands the list on the record of the key (see storedItem_).
+    void locateItem(const Variant& key, bool stored);
     QString currentIdText() const;
     QString selectedIdsText();
     void commitWork();
@@ -194,4 +196,6 @@ private:
     TDBExtGridColumn* nameColumn_ = nullptr;
     int rootCategoryId_ = 0;
     bool refreshTree_ = true;
+    // The next refresh follows a record the window has just stored.
+    bool storedItem_ = false;
 };

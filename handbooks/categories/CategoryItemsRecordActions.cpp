@@ -478,6 +478,7 @@ void TCategoryItemsForm::runRecordAction(int kind, TDBActionClass action, bool m
             requery = !ItemsFilter()->DontUseCategories
                       && !(original && original->CATEGORY_ID.Key == data.CATEGORY_ID.Key);
         }
+        storedItem_ = true;
         refreshList(data.Id, requery);
     } catch (const EIBError& error) {
         rollbackWork();

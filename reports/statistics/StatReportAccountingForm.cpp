@@ -66,7 +66,6 @@ namespace {
 constexpr std::int32_t kWindowCode = wcStatReportAccounting;
 const QString kName = QStringLiteral("RegistredStatReports");
 // How many rows a list of no defined order reads on the way to a report the card has just stored.
-constexpr int kLocateReach = 1000;
 
 const QStringList& writeParams()
 {
@@ -432,7 +431,7 @@ void TStatReportAccountingForm::QueryData(TDBFormFilter*, const Variant& key, QO
     // after the card stored a report.
     const bool atItsPlace = sender != this || !StatReportsGrid->GetOrderByClause().trimmed().isEmpty();
     if (withReports && !empty && !key.IsEmptyOrNull())
-        LocateStoredRow(reports_->Query(), QStringLiteral("REGISTRED_STAT_REPORT_ID"), key, atItsPlace ? -1 : kLocateReach,
+        LocateStoredRow(reports_->Query(), QStringLiteral("REGISTRED_STAT_REPORT_ID"), key, atItsPlace ? -1 : kStoredRowReach,
                         [&](TIBQuery& one) {
                             const int id = VarToIntDef(key, 0);
                             if (id == 0)

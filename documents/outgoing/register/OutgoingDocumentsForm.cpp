@@ -78,7 +78,6 @@ constexpr std::int32_t kCallerCode = 0xB015;
 // The detail lists follow the documents after a short pause of their moves.
 constexpr int kDetailDelay = 60;
 // How far past the rows read a stored document is looked for at its own place in an unsorted list.
-constexpr int kLocateReach = 1000;
 
 Variant valueOf(TIBQuery* q, const char* name)
 {
@@ -514,7 +513,7 @@ void TOutgoingDocumentsForm::locateDocument(const Variant& id)
     // A sorted list shows the document at its place, however far down, and so does any list but
     // after a card stored the document.
     const bool atItsPlace = !storedDocument_ || !DocumentsGrid->GetOrderByClause().trimmed().isEmpty();
-    LocateStoredRow(documents, key, id, atItsPlace ? -1 : kLocateReach, [&](TIBQuery& one) {
+    LocateStoredRow(documents, key, id, atItsPlace ? -1 : kStoredRowReach, [&](TIBQuery& one) {
                         const int docId = VarToIntDef(id, 0);
                         if (docId == 0)
                             return false;

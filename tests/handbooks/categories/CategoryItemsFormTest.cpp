@@ -292,6 +292,63 @@ TEST_F(CategoryItemsWindow, AnAddThatDoesNotEndInItsWriteLeavesNoRowAndNoLock)
     EXPECT_FALSE(form_->WorkQuery()->Transaction()->Active());
 }
 
+// The new record is the last of the table: an unsorted list shows it without reading every row
+// before it; a sorted list, or a record left out by the filter, as before.
+TEST_F(CategoryItemsWindow, AStoredRecordIsShownWithoutReadingTheWholeList)
+{
+    constexpr int kListed = 1500;
+    const int a = category(QStringLiteral("A"), 5);
+    commit(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
+                          "INSERT INTO QUESTIONS (CATEGORY_ID, QUESTION_CODE, QUESTION_CONTENT) VALUES (%2, '1', "
+                          "'%3' || :I); I = I + 1; END END")
+               .arg(kListed)
+               .arg(a)
+               .arg(tag_ + QStringLiteral("питання ")));
+    QString name;
+    ShowQuestionEditor.Register([&](TQuestionData& data, QWidget*, TIBDatabase* db, TIBTransaction* tr) -> TDBExtForm* {
+        data.NAME = tag_ + name;
+        TIBQuery q(db, tr);
+        q.SetSQLText(QStringLiteral("SELECT QUESTION_ID FROM COMPL$INSQUESTION(NULL, :C, :N, '1', 0, 0, NULL, "
+                                    "CURRENT_DATE, NULL)"));
+        q.ParamByName(QStringLiteral("C")).SetValue(data.CATEGORY_ID.Key);
+        q.ParamByName(QStringLiteral("N")).SetAsString(data.NAME);
+        q.Open();
+        data.Id = q.Fields(0).Value();
+        q.Close();
+        return new AcceptingCard(db, tr);
+    });
+    open();
+    select(5, a);
+    TIBQuery* list = form_->ListGrid->DataSet();
+    ASSERT_TRUE(list && list->Active());
+    const auto current = [&] {
+        Variant id;
+        form_->ListGrid->GetRecordId(id);
+        return id.ToInt();
+    };
+    const auto stored = [&](const QString& n) {
+        auto tr = StartTransaction(*database_);
+        return Scalar(*tr, QStringLiteral("SELECT ID FROM QUESTIONS WHERE NAME = :P1"), {tag_ + n}).toInt();
+    };
+
+    name = QStringLiteral("нове");
+    ASSERT_TRUE(trigger(form_->acAddRecord));
+    EXPECT_EQ(current(), stored(name)) << "unsorted: the list stands on the new record";
+    EXPECT_LT(list->FetchedCount(), kListed) << "unsorted: not read to its end";
+    ASSERT_TRUE(list->Locate(QStringLiteral("ID"), Variant(stored(QStringLiteral("питання 1500")))));
+    int shown = 0;
+    for (list->First(); !list->Eof(); list->Next())
+        shown += list->FieldByName(QStringLiteral("ID")).AsInteger() == stored(name) ? 1 : 0;
+    EXPECT_EQ(shown, 1) << "read to its end, the list shows the new record once";
+
+    TDBExtGridColumn* nameColumn = FindExtColumn(form_->ListGrid, QStringLiteral("NAME"));
+    ASSERT_TRUE(nameColumn);
+    form_->ListGrid->TitleClick(nameColumn->Index(), false);
+    name = QStringLiteral("ще одне");
+    ASSERT_TRUE(trigger(form_->acAddRecord));
+    EXPECT_EQ(current(), stored(name)) << "sorted: at its place";
+}
+
 TEST_F(CategoryItemsWindow, DeleteAndCountActOnTheSelectedRows)
 {
     const int a = category(QStringLiteral("A"), 3);
