@@ -157,6 +157,18 @@ protected:
         action->trigger();
         return true;
     }
+    // What a question editor does on a new record: the insert in the window's transaction.
+    static void insertQuestion(TQuestionData& data, TIBDatabase* db, TIBTransaction* tr)
+    {
+        TIBQuery q(db, tr);
+        q.SetSQLText(QStringLiteral("SELECT QUESTION_ID FROM COMPL$INSQUESTION(NULL, :C, :N, '1', 0, 0, NULL, "
+                                    "CURRENT_DATE, NULL)"));
+        q.ParamByName(QStringLiteral("C")).SetValue(data.CATEGORY_ID.Key);
+        q.ParamByName(QStringLiteral("N")).SetAsString(data.NAME);
+        q.Open();
+        data.Id = q.Fields(0).Value();
+        q.Close();
+    }
     // Whether a second connection can lock the row now.
     bool lockable(const char* table, int id)
     {
@@ -307,14 +319,7 @@ TEST_F(CategoryItemsWindow, AStoredRecordIsShownWithoutReadingTheWholeList)
     QString name;
     ShowQuestionEditor.Register([&](TQuestionData& data, QWidget*, TIBDatabase* db, TIBTransaction* tr) -> TDBExtForm* {
         data.NAME = tag_ + name;
-        TIBQuery q(db, tr);
-        q.SetSQLText(QStringLiteral("SELECT QUESTION_ID FROM COMPL$INSQUESTION(NULL, :C, :N, '1', 0, 0, NULL, "
-                                    "CURRENT_DATE, NULL)"));
-        q.ParamByName(QStringLiteral("C")).SetValue(data.CATEGORY_ID.Key);
-        q.ParamByName(QStringLiteral("N")).SetAsString(data.NAME);
-        q.Open();
-        data.Id = q.Fields(0).Value();
-        q.Close();
+        insertQuestion(data, db, tr);
         return new AcceptingCard(db, tr);
     });
     open();
@@ -424,16 +429,8 @@ TEST_F(CategoryItemsWindow, RecordActionsWriteOnceAndLeaveNoLock)
             data.NAME = tag_ + script.name;
         if (!script.category.IsEmptyOrNull())
             data.CATEGORY_ID.Key = script.category;
-        if (!data.HasId()) {
-            TIBQuery q(db, tr);
-            q.SetSQLText(QStringLiteral("SELECT QUESTION_ID FROM COMPL$INSQUESTION(NULL, :C, :N, '1', 0, 0, NULL, "
-                                        "CURRENT_DATE, NULL)"));
-            q.ParamByName(QStringLiteral("C")).SetValue(data.CATEGORY_ID.Key);
-            q.ParamByName(QStringLiteral("N")).SetAsString(data.NAME);
-            q.Open();
-            data.Id = q.Fields(0).Value();
-            q.Close();
-        }
+        if (!data.HasId())
+            insertQuestion(data, db, tr);
         return script.accept ? new AcceptingCard(db, tr) : nullptr;
     });
     const auto inCategory = [&](int categoryId) {
