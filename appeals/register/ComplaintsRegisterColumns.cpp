@@ -11,8 +11,6 @@
 #include <QIcon>
 #include <QStringList>
 
-#include <array>
-
 namespace {
 
 #define RS(text) ResourceString("ComplaintAccounting", text)
@@ -80,19 +78,7 @@ void DeclareComplaintsRegisterColumns(TDBExtGrid* appeals, TDBExtGrid* questions
         tags.insert(column, tag);
     };
     // The three catalogues are laid out once each, at the end, not again at every column.
-    struct Batch {
-        std::array<TDBExtGrid*, 3> grids;
-        explicit Batch(std::array<TDBExtGrid*, 3> g) : grids(g)
-        {
-            for (TDBExtGrid* grid : grids)
-                grid->BeginColumnsUpdate();
-        }
-        ~Batch()
-        {
-            for (TDBExtGrid* grid : grids)
-                grid->EndColumnsUpdate();
-        }
-    } batch({appeals, questions, tasks});
+    const TDBExtGridColumnsUpdate appealsUpdate(appeals), questionsUpdate(questions), tasksUpdate(tasks);
     struct Col {
         const char* field;
         const char* caption;

@@ -71,7 +71,6 @@ const ResourceString _strDocTitleTemplate = RS("%s %s від %s");
 #undef RS
 
 const QString kSettingsName = QStringLiteral("DispositiveDocAccounting");
-// How many rows a list of no defined order reads on the way to a document a card has just stored.
 const QString kTemplatesName = QStringLiteral("DispositiveDocAccounting");
 const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 constexpr std::int32_t kCallerCode = 0xB01C;

@@ -218,6 +218,18 @@ private:
 
 // The column of the grid bound to the field (letter case ignored). Raises when no column
 // shows the field: callers name the columns their window declares.
+// The changes of the grid's columns while it lives reach the view once, at its end (see
+// TDBExtGrid::BeginColumnsUpdate), also when the declaring code throws.
+class TDBExtGridColumnsUpdate {
+public:
+    explicit TDBExtGridColumnsUpdate(TDBExtGrid* grid) : grid_(grid) { grid_->BeginColumnsUpdate(); }
+    ~TDBExtGridColumnsUpdate() { grid_->EndColumnsUpdate(); }
+    TDBExtGridColumnsUpdate(const TDBExtGridColumnsUpdate&) = delete;
+    TDBExtGridColumnsUpdate& operator=(const TDBExtGridColumnsUpdate&) = delete;
+
+private:
+    TDBExtGrid* grid_;
+};
 TDBExtGridColumn* FindExtColumn(const TDBExtGrid* grid, const QString& fieldName);
 
 // The result name of a select item: "C.STATE AS S" gives S, "AR.RIGHTS" gives RIGHTS.

@@ -22,10 +22,9 @@ void DeclareRegisterColumns(TDBExtGrid* grid, const TRegisterColumn* columns, st
                             QHash<const TDBExtGridColumn*, int>& tags)
 {
     // One update of the view for the whole table, not a pass over all the columns at each one.
-    grid->BeginColumnsUpdate();
+    TDBExtGridColumnsUpdate update(grid);
     for (std::size_t i = 0; i < count; ++i)
         DeclareRegisterColumn(grid, columns[i], tags);
-    grid->EndColumnsUpdate();
 }
 
 int ColumnsJoinMask(const TDBExtGrid* grid, const QHash<const TDBExtGridColumn*, int>& tags, int defaultTag)

@@ -231,7 +231,7 @@ void PrepareCodedColumns(TDBExtGrid* grid, const rz::forms::TImageList* images)
 void AddCatalogueColumns(TDBExtGrid* grid, QHash<QString, std::uint32_t>& tags, const TExportColumnDef* defs, int count,
                          TIBDatabase* const* database, const std::function<int(int row)>& managerOrder)
 {
-    grid->BeginColumnsUpdate();
+    TDBExtGridColumnsUpdate update(grid);
     for (int row = 0; row < count; ++row) {
         const TExportColumnDef& def = defs[row];
         TDBExtGridColumn* column = grid->AddColumn(QString::fromLatin1(def.Field), QString::fromUtf8(def.Caption),
@@ -251,7 +251,6 @@ void AddCatalogueColumns(TDBExtGrid* grid, QHash<QString, std::uint32_t>& tags, 
         tags.insert(column->FieldName.toUpper(), def.Tag);
         BindColumnParams(column, def.Kind, database);
     }
-    grid->EndColumnsUpdate();
 }
 
 void DeclareRoradozuroExportColumns(TDBExtGrid* grid, QHash<QString, std::uint32_t>& tags,

@@ -65,7 +65,6 @@ namespace {
 
 constexpr std::int32_t kWindowCode = wcStatReportAccounting;
 const QString kName = QStringLiteral("RegistredStatReports");
-// How many rows a list of no defined order reads on the way to a report the card has just stored.
 
 const QStringList& writeParams()
 {

@@ -77,7 +77,6 @@ const QString kDateMask = QStringLiteral("!99/99/9999;0; ");
 constexpr std::int32_t kCallerCode = 0xB015;
 // The detail lists follow the documents after a short pause of their moves.
 constexpr int kDetailDelay = 60;
-// How far past the rows read a stored document is looked for at its own place in an unsorted list.
 
 Variant valueOf(TIBQuery* q, const char* name)
 {
