@@ -125,13 +125,35 @@ double QtDriverScreen(const QString& databasePath, const QStringList& session, c
     return ms;
 }
 
+namespace {
+// Counts the paint events the widgets receive.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+} // namespace
+
 void ShowAndPaint(QWidget* window)
 {
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
     window->show();
-    // The first pass lays out and posts the paints; the second runs them.
-    QApplication::processEvents();
-    window->repaint();
-    QApplication::processEvents();
+    // The events run until the window has painted and a pass paints nothing more: a layout that
+    // posts further paints is waited for, and the window is painted once, as the user sees it
+    // come up (a forced repaint after the first pass painted every widget a second time).
+    for (int pass = 0; pass < 50; ++pass) {
+        const int before = counter.paints;
+        QApplication::processEvents();
+        if (counter.paints > 0 && counter.paints == before)
+            break;
+    }
+    qApp->removeEventFilter(&counter);
 }
 
 void UseBenchRegistry(const QString& folder)

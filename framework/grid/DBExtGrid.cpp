@@ -638,8 +638,10 @@ void TDBExtGrid::updateGeometries()
     if (!m || !m->canFetchMore({}))
         return;
     const int last = m->rowCount() - 1;
+    const int rowHeight = std::max(verticalHeader()->defaultSectionSize(), 1);
+    const int screenful = std::max(kLeastFetchPage, viewport()->height() / rowHeight + 1);
     if (last < 0) {
-        m->fetchMore({});
+        fetchPage(screenful, screenful);
         return;
     }
     // The row's place from the header alone: visualRect would run the view's pending layout,
@@ -647,7 +649,21 @@ void TDBExtGrid::updateGeometries()
     // so a second page of rows nobody sees was fetched with the first screen.
     const int top = rowViewportPosition(last);
     if (top >= 0 && top < viewport()->height())
-        m->fetchMore({});
+        fetchPage(std::max(kLeastFetchPage, (viewport()->height() - top) / rowHeight + 2), screenful);
+}
+
+void TDBExtGrid::fetchPage(int rows, int screenful)
+{
+    // Every row a register brings costs the engine its rights and state procedures: the grid
+    // brings what fills the rest of its screen, and a screenful more each time the user scrolls
+    // past the rows it has, unless the window set a page of its own.
+    if (fetchPageSize_ > 0 || !sourceModel_) {
+        model()->fetchMore({});
+        return;
+    }
+    sourceModel_->SetPageSize(rows);
+    model()->fetchMore({});
+    sourceModel_->SetPageSize(screenful);
 }
 
 void TDBExtGrid::DefaultFillDataHintShowInfo(TDBExtGridColumn* column, int row, TDataHintParams& params) const

@@ -95,9 +95,9 @@ public:
 
     // The query the grid shows (not owned); null for none.
     void SetDataSet(TIBQuery* query);
-    // How many rows the grid fetches at a time when its last fetched row comes into view (0: the
-    // model's default page). A short list over a query whose every row is costly to bring (a
-    // sorted result) takes a page of about the rows it shows.
+    // How many rows the grid fetches at a time when its last fetched row comes into view (0: what
+    // fills the rest of the screen, then a screenful at a time as the user scrolls on). A list
+    // whose every row is costly to bring (a sorted result) may take a page of its own.
     void SetFetchPageSize(int rows);
     TIBQuery* DataSet() const { return query_; }
     // The view's current row is the query's current record.
@@ -188,6 +188,9 @@ protected:
     // by one before it is shown, and each would measure every header title again. The layout
     // left out is done once when the grid is shown.
     void updateGeometries() override;
+    // Fetches a page of the rows, then leaves the page the model fetches on scrolling at a screenful.
+    void fetchPage(int rows, int screenful);
+    static constexpr int kLeastFetchPage = 16;
     // A tool-tip over a cell is the cell's data hint.
     bool viewportEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

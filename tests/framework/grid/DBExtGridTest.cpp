@@ -394,9 +394,9 @@ TEST(DBExtGridLarge, OpensWithoutFetchingEveryRow)
     grid.SetDataSet(nullptr);
 }
 
-// A window opens its list before it is shown: its first screen is one page of rows, however the
-// layout of the window and the grid runs when it comes up.
-TEST(DBExtGridLarge, AWindowShownOverAnOpenListFetchesOnePage)
+// A window opens its list before it is shown: its first screen is the rows that fill it, however
+// the layout of the window and the grid runs when it comes up.
+TEST(DBExtGridLarge, AWindowShownOverAnOpenListFetchesWhatFillsItsScreen)
 {
     testsupport::TempDatabase db({"CREATE TABLE BIG (ID INTEGER, NAME VARCHAR(20))",
                                   "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 2000) DO BEGIN"
@@ -415,9 +415,29 @@ TEST(DBExtGridLarge, AWindowShownOverAnOpenListFetchesOnePage)
     window.resize(800, 600);
     window.show();
     QCoreApplication::processEvents();
-    constexpr int page = 256; // the rows the grid's model asks for at a time
-    EXPECT_GT(query.FetchedCount(), grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize());
-    EXPECT_LE(query.FetchedCount(), page + 1);
+    // What fills the screen, and not the model's long page: every row of a register costs the
+    // engine its rights procedures.
+    const int screenful = grid->viewport()->height() / grid->verticalHeader()->defaultSectionSize() + 1;
+    EXPECT_GE(query.FetchedCount(), screenful);
+    EXPECT_LE(query.FetchedCount(), screenful + 2);
+    // Scrolled to its end, the grid brings about a screenful more each time.
+    const int first = query.FetchedCount();
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_GT(query.FetchedCount(), first);
+    EXPECT_LE(query.FetchedCount(), first + 2 * screenful + 2);
+    // A record far down is reached by as many pages as it takes.
+    ASSERT_TRUE(query.Locate("ID", Variant(1500)));
+    grid->ShowCurrentRecord();
+    EXPECT_EQ(grid->currentIndex().row(), 1500);
+    EXPECT_EQ(grid->model()->data(grid->model()->index(1500, 0)).toString(), "1500");
+    // A window's own page holds.
+    grid->SetFetchPageSize(100);
+    query.Close();
+    query.Open();
+    grid->SetDataSet(&query);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(query.FetchedCount(), 101);
     grid->SetDataSet(nullptr);
 }
 
