@@ -217,11 +217,11 @@ TEST_F(DataExporterTest, RtfReadsBackWithItsTextsLandscapeAndColumnFonts)
 
     if (!testsupport::HasProgram(QStringLiteral("unrtf")))
         GTEST_SKIP() << "unrtf is not installed";
-    const QString html = testsupport::RunProgram(QStringLiteral("unrtf"), {QStringLiteral("--html"), exporter.FileName});
+    const QString html = testsupport::RunProgram(QStringLiteral("unrtf"), {QStringLiteral("--nopict"), QStringLiteral("--html"), exporter.FileName});
     // The texts of the HTML that unrtf makes, joined by "|".
     const QString text = PythonOnFile(QStringLiteral("import sys, subprocess, html.parser\nclass P(html.parser.HTMLParser):\n  t=[]\n"
                                                "  def handle_data(s,d):\n    d=d.strip()\n    if d: s.t.append(d)\n"
-                                               "p=P(); p.feed(subprocess.run(['unrtf','--html',sys.argv[1]],capture_output=True,text=True).stdout)\n"
+                                               "p=P(); p.feed(subprocess.run(['unrtf','--nopict','--html',sys.argv[1]],capture_output=True,text=True).stdout)\n"
                                                "print('|'.join(p.t))"),
                                 exporter.FileName);
     EXPECT_TRUE(text.contains(QStringLiteral("{за} 2024\\рік"))) << text.toStdString();

@@ -207,7 +207,7 @@ TEST_F(ReportExportTest, TextFormatsReadBack)
     // unrtf reads the Unicode characters in its HTML output.
     const QString rtfText = python(QStringLiteral("import sys, subprocess\nfrom html.parser import HTMLParser\n"
                                                   "class P(HTMLParser):\n  t=''\n  def handle_data(s,d): s.t+=d\n"
-                                                  "p=P(); p.feed(subprocess.run(['unrtf','--html',sys.argv[1]],capture_output=True,text=True).stdout); print(p.t)"),
+                                                  "p=P(); p.feed(subprocess.run(['unrtf','--nopict','--html',sys.argv[1]],capture_output=True,text=True).stdout); print(p.t)"),
                                    rtfFile);
     EXPECT_TRUE(rtfText.contains(QStringLiteral("Реєстр звернень громадян"))) << rtfText.toStdString();
     EXPECT_TRUE(rtfText.contains(QStringLiteral("Петренко Ївга")));

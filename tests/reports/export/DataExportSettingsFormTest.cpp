@@ -367,7 +367,7 @@ TEST_F(DataExportDialog, RtfCellsKeepTheirColumnsOwnFontAndNumberTheirLines)
     const QString text = PythonOnFile(
         QStringLiteral("import sys, subprocess, html.parser\nclass P(html.parser.HTMLParser):\n  t=[]\n"
                        "  def handle_data(s,d):\n    d=d.strip()\n    if d: s.t.append(d)\n"
-                       "p=P(); p.feed(subprocess.run(['unrtf','--html',sys.argv[1]],capture_output=True,text=True).stdout)\n"
+                       "p=P(); p.feed(subprocess.run(['unrtf','--nopict','--html',sys.argv[1]],capture_output=True,text=True).stdout)\n"
                        "print('|'.join(p.t))"),
         file);
     EXPECT_TRUE(text.contains(QStringLiteral("№|Стовпець B|Стовпець C|Стовпець D|1|1|x|2|2|y")))
