@@ -23,6 +23,7 @@
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
+#include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
 #include "platform/SysUtils.h"
 #include "platform/report/Report.h"
@@ -274,23 +275,27 @@ void TStatReportAccountingForm::chooseDepartment()
         if (store && store->OpenKey(path, false) && store->ValueExists(QStringLiteral("LastDepartmentId")))
             Department = store->ReadInteger(QStringLiteral("LastDepartmentId"));
     }
-    TIBQuery* q = work_->Query();
-    q->Close();
-    q->SetSQLText(QStringLiteral("SELECT DEP_FULL_NAME FROM DEPARTMENT_INFO_SELECT_VIEW WHERE DEPARTMENT_INFO_ID=")
-                  + QString::number(Department));
-    q->Open();
-    if (q->IsEmpty()) {
+    // The department is read in the lists' own read transaction, which their first query keeps
+    // using: the window starts and ends no transaction of its own for it.
+    TIBTransaction* tr = LocalDataModule->GetTransaction();
+    if (!tr->InTransaction())
+        tr->StartTransaction();
+    TIBSQL q(Database, tr);
+    q.SetKeepPrepared(true);
+    q.SetSQLText(QStringLiteral("SELECT DEP_FULL_NAME FROM DEPARTMENT_INFO_SELECT_VIEW WHERE DEPARTMENT_INFO_ID=")
+                 + QString::number(Department));
+    q.ExecQuery();
+    if (q.Eof()) {
         Department = 0;
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT FIRST 1 DEPARTMENT_INFO_ID,DEP_FULL_NAME FROM DEPARTMENT_INFO_SELECT_VIEW"));
-        q->Open();
-        if (!q->IsEmpty())
-            Department = q->FieldByName(QStringLiteral("DEPARTMENT_INFO_ID")).AsInteger();
+        q.Close();
+        q.SetSQLText(QStringLiteral("SELECT FIRST 1 DEPARTMENT_INFO_ID,DEP_FULL_NAME FROM DEPARTMENT_INFO_SELECT_VIEW"));
+        q.ExecQuery();
+        if (!q.Eof())
+            Department = q.FieldByName(QStringLiteral("DEPARTMENT_INFO_ID")).AsInteger();
     }
-    if (!q->IsEmpty())
-        DepartmentName = q->FieldByName(QStringLiteral("DEP_FULL_NAME")).AsString();
-    q->Close();
-    work_->Transaction()->Commit();
+    if (!q.Eof())
+        DepartmentName = q.FieldByName(QStringLiteral("DEP_FULL_NAME")).AsString();
+    q.Close();
     acImport->setEnabled(Department != 0);
     if (Department != 0 && !DepartmentName.isEmpty())
         setWindowTitle(QStringLiteral("Реєстр статистичних звітів - ") + DepartmentName);
