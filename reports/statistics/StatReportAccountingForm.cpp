@@ -56,7 +56,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -142,9 +141,12 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     SetComponentTag(StatReportStringsGrid, 1);   // the strings' statement among the window's
     Reports.Box->setMinimumHeight(ScaleValue(198));
     Strings.Box->setMinimumHeight(ScaleValue(110));
-    // The reports take what the window gains or loses; the strings keep their height.
-    Splitter = rz::forms::MakePanelSplitter(Qt::Vertical, "Splitter", Reports.Box, Strings.Box, ScaleValue(3));
-    stringsPanel_ = rz::forms::TDetailPanel(Splitter, Strings.Box, Strings.Box->minimumHeight());
+    // The reports take what the window gains or loses; the strings keep their height. Each list
+    // stands in a pane of its own: the splitter asks its panes' least sizes at every layout, and
+    // a pane's layout keeps its box's until the box changes.
+    Splitter = rz::forms::MakePanelSplitter(Qt::Vertical, "Splitter", rz::forms::MakePane("ReportsPane", Reports.Box),
+                                            rz::forms::MakePane("StringsPane", Strings.Box), ScaleValue(3));
+    stringsPanel_ = rz::forms::TDetailPanel(Splitter, Splitter->widget(1), Strings.Box->minimumHeight());
     layout->addWidget(Splitter, 1);
     const auto column = [this](TDBExtGrid* g, int width, const char* title, const char* field, const char* hint, bool canHide) {
         return AddReportListColumn(this, g, width, QString::fromUtf8(title), QString::fromLatin1(field), QString::fromUtf8(hint), canHide);
@@ -227,9 +229,8 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
         lookUp = std::make_unique<TStatReportsLookUp>(this, Database, e);
     };
     ReportNameEdit->OnAfterSelectData = [this](TLookUpEdit*, bool) { FillPeriodFilterList(); };
-    PeriodBox->clear();
-    PeriodBox->addItem(QString());
-    PeriodBox->addItems(StatReportPeriods::Entries(StatReportPeriods::kAnyInterval));
+    // The list box holds its empty item already: the periods follow it, as in the column.
+    PeriodBox->addItems(period->PickList);
 
     SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFClearFilters>()
         .Add<TDBFRecordActionsList>().Add<TDBFRecordsCount>().Add<TDBFMainButtonsState>().Add<TDBFSaveSettingsAsTemplate>()
@@ -479,14 +480,17 @@ void TStatReportAccountingForm::ShowReportStrings(bool show)
     }
 }
 
-void TStatReportAccountingForm::showEvent(QShowEvent* event)
+void TStatReportAccountingForm::setVisible(bool visible)
 {
-    TDBExtForm::showEvent(event);
-    if (placed_)
-        return;
-    placed_ = true;
-    if (stringsPanel_.Shown())
-        stringsPanel_.Place(stringsPanel_.Extent, Reports.Box->minimumHeight());
+    // The strings take their height as the window comes up, before its first layout: the
+    // splitter keeps it for them and gives the reports the rest, so the lists are laid out once
+    // at their places.
+    if (visible && !placed_) {
+        placed_ = true;
+        if (stringsPanel_.Shown())
+            stringsPanel_.Place(stringsPanel_.Extent, Reports.Box->minimumHeight());
+    }
+    TDBExtForm::setVisible(visible);
 }
 
 void TStatReportAccountingForm::SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant&, const Variant&)
