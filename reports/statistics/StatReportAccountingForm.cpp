@@ -23,6 +23,7 @@
 #include "platform/Format.h"
 #include "platform/IBError.h"
 #include "platform/IBQuery.h"
+#include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
 #include "platform/SysUtils.h"
 #include "platform/report/Report.h"
@@ -55,7 +56,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -141,9 +141,12 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
     SetComponentTag(StatReportStringsGrid, 1);   // the strings' statement among the window's
     Reports.Box->setMinimumHeight(ScaleValue(198));
     Strings.Box->setMinimumHeight(ScaleValue(110));
-    // The reports take what the window gains or loses; the strings keep their height.
-    Splitter = rz::forms::MakePanelSplitter(Qt::Vertical, "Splitter", Reports.Box, Strings.Box, ScaleValue(3));
-    stringsPanel_ = rz::forms::TDetailPanel(Splitter, Strings.Box, Strings.Box->minimumHeight());
+    // The reports take what the window gains or loses; the strings keep their height. Each list
+    // stands in a pane of its own: the splitter asks its panes' least sizes at every layout, and
+    // a pane's layout keeps its box's until the box changes.
+    Splitter = rz::forms::MakePanelSplitter(Qt::Vertical, "Splitter", rz::forms::MakePane("ReportsPane", Reports.Box),
+                                            rz::forms::MakePane("StringsPane", Strings.Box), ScaleValue(3));
+    stringsPanel_ = rz::forms::TDetailPanel(Splitter, Splitter->widget(1), Strings.Box->minimumHeight());
     layout->addWidget(Splitter, 1);
     const auto column = [this](TDBExtGrid* g, int width, const char* title, const char* field, const char* hint, bool canHide) {
         return AddReportListColumn(this, g, width, QString::fromUtf8(title), QString::fromLatin1(field), QString::fromUtf8(hint), canHide);
@@ -226,9 +229,8 @@ TStatReportAccountingForm::TStatReportAccountingForm(QWidget* owner, TIBDatabase
         lookUp = std::make_unique<TStatReportsLookUp>(this, Database, e);
     };
     ReportNameEdit->OnAfterSelectData = [this](TLookUpEdit*, bool) { FillPeriodFilterList(); };
-    PeriodBox->clear();
-    PeriodBox->addItem(QString());
-    PeriodBox->addItems(StatReportPeriods::Entries(StatReportPeriods::kAnyInterval));
+    // The list box holds its empty item already: the periods follow it, as in the column.
+    PeriodBox->addItems(period->PickList);
 
     SupportedActions.Add<TDBFRefreshRecords>().Add<TDBFSaveSettings>().Add<TDBFResetSettings>().Add<TDBFClearFilters>()
         .Add<TDBFRecordActionsList>().Add<TDBFRecordsCount>().Add<TDBFMainButtonsState>().Add<TDBFSaveSettingsAsTemplate>()
@@ -274,23 +276,27 @@ void TStatReportAccountingForm::chooseDepartment()
         if (store && store->OpenKey(path, false) && store->ValueExists(QStringLiteral("LastDepartmentId")))
             Department = store->ReadInteger(QStringLiteral("LastDepartmentId"));
     }
-    TIBQuery* q = work_->Query();
-    q->Close();
-    q->SetSQLText(QStringLiteral("SELECT DEP_FULL_NAME FROM DEPARTMENT_INFO_SELECT_VIEW WHERE DEPARTMENT_INFO_ID=")
-                  + QString::number(Department));
-    q->Open();
-    if (q->IsEmpty()) {
+    // The department is read in the lists' own read transaction, which their first query keeps
+    // using: the window starts and ends no transaction of its own for it.
+    TIBTransaction* tr = LocalDataModule->GetTransaction();
+    if (!tr->InTransaction())
+        tr->StartTransaction();
+    TIBSQL q(Database, tr);
+    q.SetKeepPrepared(true);
+    q.SetSQLText(QStringLiteral("SELECT DEP_FULL_NAME FROM DEPARTMENT_INFO_SELECT_VIEW WHERE DEPARTMENT_INFO_ID=")
+                 + QString::number(Department));
+    q.ExecQuery();
+    if (q.Eof()) {
         Department = 0;
-        q->Close();
-        q->SetSQLText(QStringLiteral("SELECT FIRST 1 DEPARTMENT_INFO_ID,DEP_FULL_NAME FROM DEPARTMENT_INFO_SELECT_VIEW"));
-        q->Open();
-        if (!q->IsEmpty())
-            Department = q->FieldByName(QStringLiteral("DEPARTMENT_INFO_ID")).AsInteger();
+        q.Close();
+        q.SetSQLText(QStringLiteral("SELECT FIRST 1 DEPARTMENT_INFO_ID,DEP_FULL_NAME FROM DEPARTMENT_INFO_SELECT_VIEW"));
+        q.ExecQuery();
+        if (!q.Eof())
+            Department = q.FieldByName(QStringLiteral("DEPARTMENT_INFO_ID")).AsInteger();
     }
-    if (!q->IsEmpty())
-        DepartmentName = q->FieldByName(QStringLiteral("DEP_FULL_NAME")).AsString();
-    q->Close();
-    work_->Transaction()->Commit();
+    if (!q.Eof())
+        DepartmentName = q.FieldByName(QStringLiteral("DEP_FULL_NAME")).AsString();
+    q.Close();
     acImport->setEnabled(Department != 0);
     if (Department != 0 && !DepartmentName.isEmpty())
         setWindowTitle(QStringLiteral("Реєстр статистичних звітів - ") + DepartmentName);
@@ -474,14 +480,17 @@ void TStatReportAccountingForm::ShowReportStrings(bool show)
     }
 }
 
-void TStatReportAccountingForm::showEvent(QShowEvent* event)
+void TStatReportAccountingForm::setVisible(bool visible)
 {
-    TDBExtForm::showEvent(event);
-    if (placed_)
-        return;
-    placed_ = true;
-    if (stringsPanel_.Shown())
-        stringsPanel_.Place(stringsPanel_.Extent, Reports.Box->minimumHeight());
+    // The strings take their height as the window comes up, before its first layout: the
+    // splitter keeps it for them and gives the reports the rest, so the lists are laid out once
+    // at their places.
+    if (visible && !placed_) {
+        placed_ = true;
+        if (stringsPanel_.Shown())
+            stringsPanel_.Place(stringsPanel_.Extent, Reports.Box->minimumHeight());
+    }
+    TDBExtForm::setVisible(visible);
 }
 
 void TStatReportAccountingForm::SetQueryParams(TIBQuery* query, TQueryKind queryKind, const Variant&, const Variant&)

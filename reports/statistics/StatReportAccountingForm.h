@@ -99,8 +99,7 @@ public:
     void ShowReportStrings(bool show);
     TIBTransaction* WorkTransaction() const;
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    void setVisible(bool visible) override;
 
 private:
     bool stringsFocused() const;
