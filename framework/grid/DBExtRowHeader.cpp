@@ -25,6 +25,12 @@ SharedSizes& shared()
 
 } // namespace
 
+QString HeaderSizesSignature(const QHeaderView* header)
+{
+    return header->font().key() + QLatin1Char('|') + header->style()->name() + QLatin1Char('|')
+           + QString::number(quintptr(header->style()), 16);
+}
+
 TDBExtRowHeader::TDBExtRowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent)
 {
     // As Qt's own row header of a table.
@@ -38,8 +44,7 @@ QHash<int, QSize>& TDBExtRowHeader::sizes() const
     if (testAttribute(Qt::WA_StyleSheet))
         return own_;
     if (signature_.isEmpty())
-        signature_ = font().key() + QLatin1Char('|') + style()->name() + QLatin1Char('|')
-                     + QString::number(quintptr(style()), 16);
+        signature_ = HeaderSizesSignature(this);
     SharedSizes& s = shared();
     if (s.signature.constData() != signature_.constData() && s.signature != signature_) {
         s.signature = signature_;

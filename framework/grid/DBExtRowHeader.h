@@ -11,6 +11,9 @@
 
 namespace rz::grid {
 
+// What the sizes of a header's sections are measured with: its font and its style.
+QString HeaderSizesSignature(const QHeaderView* header);
+
 class TDBExtRowHeader : public QHeaderView {
     Q_OBJECT
 public:
