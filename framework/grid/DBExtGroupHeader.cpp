@@ -15,17 +15,6 @@ namespace {
 // More titles than the windows of a session show: past it the kept sizes start afresh.
 constexpr qsizetype kKeptTitles = 2000;
 
-struct SharedTitleSizes {
-    QString signature;
-    QHash<QString, QSize> sizes;
-};
-
-SharedTitleSizes& sharedTitles()
-{
-    static SharedTitleSizes s;
-    return s;
-}
-
 } // namespace
 
 TTitleParts SplitTitle(const QString& caption)
@@ -124,19 +113,9 @@ QSize TDBExtGroupHeader::measuredSection(int logicalIndex) const
     ensurePolished(); // the font and the style are the polished ones
     if (signature_.isEmpty())
         signature_ = HeaderSizesSignature(this);
-    SharedTitleSizes& shared = sharedTitles();
-    if (shared.signature.constData() != signature_.constData() && shared.signature != signature_) {
-        shared.signature = signature_;
-        shared.sizes.clear();
-    }
-    const QString text = m->headerData(logicalIndex, o, Qt::DisplayRole).toString();
-    if (const auto found = shared.sizes.constFind(text); found != shared.sizes.cend())
-        return *found;
-    if (shared.sizes.size() >= kKeptTitles)
-        shared.sizes.clear();
-    const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-    shared.sizes.insert(text, size);
-    return size;
+    return TKeptHeaderSizes<QString>::Find(TKeptHeaderSizes<QString>::Shared().Of(signature_),
+                                           m->headerData(logicalIndex, o, Qt::DisplayRole).toString(), kKeptTitles,
+                                           [&] { return QHeaderView::sectionSizeFromContents(logicalIndex); });
 }
 
 void TDBExtGroupHeader::changeEvent(QEvent* event)

@@ -12,17 +12,6 @@ namespace {
 // More numbers than a screen shows at both ends: a header far down a long list starts afresh.
 constexpr qsizetype kKeptSizes = 1000;
 
-struct SharedSizes {
-    QString signature;
-    QHash<int, QSize> sizes;
-};
-
-SharedSizes& shared()
-{
-    static SharedSizes s;
-    return s;
-}
-
 } // namespace
 
 QString HeaderSizesSignature(const QHeaderView* header)
@@ -45,12 +34,7 @@ QHash<int, QSize>& TDBExtRowHeader::sizes() const
         return own_;
     if (signature_.isEmpty())
         signature_ = HeaderSizesSignature(this);
-    SharedSizes& s = shared();
-    if (s.signature.constData() != signature_.constData() && s.signature != signature_) {
-        s.signature = signature_;
-        s.sizes.clear();
-    }
-    return s.sizes;
+    return TKeptHeaderSizes<int>::Shared().Of(signature_);
 }
 
 QSize TDBExtRowHeader::sectionSizeFromContents(int logicalIndex) const
@@ -65,15 +49,8 @@ QSize TDBExtRowHeader::sectionSizeFromContents(int logicalIndex) const
     if (label.typeId() != QMetaType::Int)
         return QHeaderView::sectionSizeFromContents(logicalIndex);
     ensurePolished();   // the font and the style are the polished ones
-    QHash<int, QSize>& kept = sizes();
-    const int number = label.toInt();
-    if (const auto found = kept.constFind(number); found != kept.cend())
-        return *found;
-    if (kept.size() >= kKeptSizes)
-        kept.clear();
-    const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-    kept.insert(number, size);
-    return size;
+    return TKeptHeaderSizes<int>::Find(sizes(), label.toInt(), kKeptSizes,
+                                       [&] { return QHeaderView::sectionSizeFromContents(logicalIndex); });
 }
 
 void TDBExtRowHeader::changeEvent(QEvent* event)
