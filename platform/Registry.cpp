@@ -119,7 +119,19 @@ reg::Key* TRegistry::currentNode() const
     reg::Hive* h = hive();
     if (!currentKey_ || !h)
         return nullptr;
-    return reg::findKey(h->root(), keyPath_);
+    // The file is checked at every use; the key is looked up again only when the tree changed.
+    reg::Key& root = h->root();
+    if (!node_ || nodeGeneration_ != h->generation()) {
+        node_ = reg::findKey(root, keyPath_);
+        nodeGeneration_ = h->generation();
+    }
+    return node_;
+}
+
+const reg::Value* TRegistry::readableValue(const QString& name) const
+{
+    const reg::Key* key = currentNode();
+    return key && (keyAccess_ & KEY_QUERY_VALUE) ? key->value(name) : nullptr;
 }
 
 bool TRegistry::resolve(const QString& key, Target& target) const
@@ -160,6 +172,7 @@ bool TRegistry::open(const QString& key, bool canCreate, std::uint32_t access)
     currentPath_ = path;
     keyPath_ = t.path;
     keyAccess_ = access;
+    node_ = nullptr;
     return true;
 }
 
@@ -184,6 +197,7 @@ void TRegistry::CloseKey()
     currentPath_.clear();
     keyPath_.clear();
     keyAccess_ = 0;
+    node_ = nullptr;
     reg::Hive* h = hive();
     QString error;
     if (h && h->hasUnsavedChanges() && !h->save(&error))
@@ -257,8 +271,7 @@ bool TRegistry::DeleteValue(const QString& name)
 bool TRegistry::GetDataInfo(const QString& name, TRegDataInfo& info)
 {
     info = TRegDataInfo{};
-    const reg::Key* key = currentNode();
-    const reg::Value* v = key && (keyAccess_ & KEY_QUERY_VALUE) ? key->value(name) : nullptr;
+    const reg::Value* v = readableValue(name);
     if (!v)
         return false;
     info.RegData = dataType(v->type);
@@ -344,8 +357,7 @@ bool TRegistry::HasSubKeys()
 bool TRegistry::getData(const QString& name, QByteArray& buffer, std::int32_t bufSize,
                         std::uint32_t& type)
 {
-    const reg::Key* key = currentNode();
-    const reg::Value* v = key && (keyAccess_ & KEY_QUERY_VALUE) ? key->value(name) : nullptr;
+    const reg::Value* v = readableValue(name);
     if (!v || v->data.size() > bufSize)
         return false;
     buffer = v->data;
@@ -355,16 +367,15 @@ bool TRegistry::getData(const QString& name, QByteArray& buffer, std::int32_t bu
 
 QString TRegistry::ReadString(const QString& name)
 {
-    const std::int32_t size = GetDataSize(name);
-    if (size <= 1)
+    // One look-up of the value: a missing one or one of a character's size at most reads empty.
+    const reg::Value* v = readableValue(name);
+    if (!v || v->data.size() <= 1)
         return QString();
-    QByteArray data;
-    std::uint32_t type = 0;
-    if (!getData(name, data, size, type))
-        raise(_strRegGetDataFailed, name);
-    if (type != reg::kRegSz && type != reg::kRegExpandSz)
+    if (v->type != reg::kRegSz && v->type != reg::kRegExpandSz)
         raise(_strInvalidRegType, name);
+    const QByteArray& data = v->data;
     QString text;
+    text.reserve(data.size() / 2);
     for (qsizetype i = 0; i + 1 < data.size(); i += 2) {
         const char16_t unit = qFromLittleEndian<quint16>(data.constData() + i);
         if (unit == 0)
@@ -421,18 +432,16 @@ Currency TRegistry::ReadCurrency(const QString& name)
 
 std::int32_t TRegistry::ReadBinaryData(const QString& name, void* buffer, std::int32_t bufSize)
 {
-    TRegDataInfo info;
-    if (!GetDataInfo(name, info))
+    // One look-up of the value for its type, its size and its bytes.
+    const reg::Value* v = readableValue(name);
+    if (!v)
         return 0;
-    if ((info.RegData != rdBinary && info.RegData != rdUnknown) || info.DataSize > bufSize)
+    const TRegDataType type = dataType(v->type);
+    if ((type != rdBinary && type != rdUnknown) || v->data.size() > bufSize)
         raise(_strInvalidRegType, name);
-    QByteArray data;
-    std::uint32_t type = 0;
-    if (!getData(name, data, bufSize, type))
-        raise(_strRegGetDataFailed, name);
-    if (!data.isEmpty())
-        std::memcpy(buffer, data.constData(), size_t(data.size()));
-    return std::int32_t(data.size());
+    if (!v->data.isEmpty())
+        std::memcpy(buffer, v->data.constData(), size_t(v->data.size()));
+    return std::int32_t(v->data.size());
 }
 
 void TRegistry::putData(const QString& name, std::uint32_t type, const QByteArray& data)

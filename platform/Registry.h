@@ -15,6 +15,7 @@
 namespace rz::registry {
 class Hive;
 struct Key;
+struct Value;
 struct Change;
 }
 
@@ -134,6 +135,8 @@ private:
     bool resolve(const QString& key, Target& target) const;
     rz::registry::Hive* hive() const;
     rz::registry::Key* currentNode() const;
+    // The value of the current key that a read may take (the key opened for querying), or null.
+    const rz::registry::Value* readableValue(const QString& name) const;
     bool open(const QString& key, bool canCreate, std::uint32_t access);
     bool change(const QList<rz::registry::Change>& changes);
     bool getData(const QString& name, QByteArray& buffer, std::int32_t bufSize, std::uint32_t& type);
@@ -147,4 +150,7 @@ private:
     QString currentPath_;
     QStringList keyPath_;               // the current key's names from the root
     std::uint32_t keyAccess_ = 0;       // the rights the current key was opened with
+    // The current key's node as last found, while the hive's tree is of that generation.
+    mutable rz::registry::Key* node_ = nullptr;
+    mutable std::uint64_t nodeGeneration_ = 0;
 };

@@ -114,6 +114,8 @@ Hive::~Hive()
 void Hive::reset()
 {
     path_.clear();
+    encodedPath_.clear();
+    ++generation_;
     loaded_ = false;
     damaged_ = false;
     stamp_ = FileStamp{};
@@ -167,7 +169,10 @@ Hive::FileStamp Hive::stampOfFile()
 {
     struct stat st {};
     FileStamp s;
-    if (::stat(QFile::encodeName(filePath()).constData(), &st) != 0)
+    // Every use of the tree checks the file: the path is encoded once.
+    if (encodedPath_.isEmpty())
+        encodedPath_ = QFile::encodeName(filePath());
+    if (::stat(encodedPath_.constData(), &st) != 0)
         return s;
     s.exists = true;
     s.device = st.st_dev;
@@ -218,6 +223,7 @@ void Hive::reload()
     root_ = std::move(fresh);
     stamp_ = stamp;
     loaded_ = true;
+    ++generation_;
 }
 
 Key& Hive::root()
@@ -230,6 +236,7 @@ bool Hive::apply(const QList<Change>& changes, bool saveNow, QString* error)
 {
     refresh();
     const std::uint64_t now = fileTimeNow();
+    ++generation_;
     for (const Change& change : changes) {
         applyChange(root_, change, now);
         pending_.append(change);

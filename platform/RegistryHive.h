@@ -11,6 +11,7 @@
 // and writable by the owner and the group (0664), the accounts that administer the system.
 #include "platform/RegistryTree.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -37,6 +38,9 @@ public:
 
     // The tree as the file holds it now, with this process's unsaved changes on top.
     Key& root();
+    // Changes whenever the tree may have lost or moved keys (read anew, or changed), so that a
+    // key found in it may be kept until then.
+    std::uint64_t generation() const { return generation_; }
 
     // Applies the changes together. With save set (or for a hive that saves at once) they are
     // written to the file before this returns; when that fails they are taken back, the tree
@@ -67,6 +71,8 @@ private:
 
     HiveId id_;
     QString path_;
+    QByteArray encodedPath_;    // the path as the system calls take it
+    std::uint64_t generation_ = 0;
     bool loaded_ = false;
     bool damaged_ = false;      // the file held lines that could not be read
     FileStamp stamp_;

@@ -391,8 +391,7 @@ QWidget* TAddPropertiesEditFrame::CreateTextEditor(Cursor& cursor)
 QWidget* TAddPropertiesEditFrame::CreateListEditor(bool substitution, Cursor& cursor)
 {
     TIBQuery& q = *PropertyQuery();
-    auto* box = new TLazyComboBox(scrollBox_);
-    box->setEditable(false);
+    auto* box = new TLazyComboBox(scrollBox_, TComboStyle::DropDownList);
     box->OnCanSetNextControl = [this](QObject* sender, bool& canSet) { EditorCanSetNextControl(sender, canSet); };
     box->installEventFilter(this);
     const bool mandatory = IntField(q, "ADD_PROPERTY_USAGE_TYPE", 0) == 2;

@@ -27,9 +27,8 @@ TAddPropertyColumnParamsEditForm::TAddPropertyColumnParamsEditForm(TAddPropertyC
     GroupBox->setObjectName(QStringLiteral("GroupBox"));
     auto* grid = new QGridLayout(GroupBox);
     ObjectLabel = new QLabel(Dapsr::_strObjectLabel, GroupBox);
-    ObjectBox = new TLazyComboBox(GroupBox);
+    ObjectBox = new TLazyComboBox(GroupBox, TComboStyle::DropDownList);
     ObjectBox->setObjectName(QStringLiteral("ObjectBox"));
-    ObjectBox->setEditable(false);
     ObjectBox->setToolTip(Dapsr::_strObjectBoxHint);
     ObjectBox->addItems(Dapsr::_strObjectTypes.toString().split(u'\n'));
     PropertyNameLabel = new QLabel(Dapsr::_strPropertyNameLabel, GroupBox);

@@ -150,9 +150,8 @@ TLookUpEdit* lookUpEdit(QWidget* parent, const char* name)
 
 TLazyComboBox* comboBox(QWidget* parent, const char* name, const ResourceString& items)
 {
-    auto* box = new TLazyComboBox(parent);
+    auto* box = new TLazyComboBox(parent, TComboStyle::DropDownList);
     box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(false);
     box->addItems(items.toString().split(u'\n'));
     return box;
 }

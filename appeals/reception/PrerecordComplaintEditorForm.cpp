@@ -78,9 +78,8 @@ const QString kNextNumber = QStringLiteral("SELECT COALESCE(MAX(REGISTER_NUMBER)
 
 TLazyComboBox* listBox(QWidget* parent, const char* name, const ResourceString& items, const QString& hint)
 {
-    auto* box = new TLazyComboBox(parent);
+    auto* box = new TLazyComboBox(parent, TComboStyle::DropDownList);
     box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(false);
     box->addItems(items.toString().split(u'\n'));
     box->setToolTip(hint);
     return box;

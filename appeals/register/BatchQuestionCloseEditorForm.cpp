@@ -104,9 +104,8 @@ void TBatchQuestionCloseEditorForm::buildWindow()
     DirectlyByPersonalReceptionBox = new QCheckBox(_strPersonal, ParamsGroupBox);
     DirectlyByPersonalReceptionBox->setObjectName(QStringLiteral("DirectlyByPersonalReceptionBox"));
     DirectlyByPersonalReceptionBox->setToolTip(_strPersonalHint);
-    ValidityBox = new TLazyComboBox(ParamsGroupBox);
+    ValidityBox = new TLazyComboBox(ParamsGroupBox, TComboStyle::DropDownList);
     ValidityBox->setObjectName(QStringLiteral("ValidityBox"));
-    ValidityBox->setEditable(false);
     ValidityBox->addItems(_strValidityItems.toString().split(u'\n'));
     ValidityBox->setToolTip(_strValidityHint);
     ConsiderationResultEdit = lookUpEdit(ParamsGroupBox, "ConsiderationResultEdit");

@@ -352,9 +352,8 @@ void TComplExtendedFilterForm::buildTasksPage()
         *stages[tag] = AddFilterCheck(TaskStageBox, name.constData(), _strNone);
         (*stages[tag])->setProperty("Tag", tag);
     }
-    AggregationLevelBox = new TLazyComboBox(TaskStageBox);
+    AggregationLevelBox = new TLazyComboBox(TaskStageBox, TComboStyle::DropDownList);
     AggregationLevelBox->setObjectName(QStringLiteral("AggregationLevelBox"));
-    AggregationLevelBox->setEditable(false);
     AggregationLevelBox->addItems(QString(_strAggregationLevels).split(u'\n'));
     TaskStageBox->layout()->addWidget(AggregationLevelBox);
     flow.Add(TaskStageBox);

@@ -197,8 +197,8 @@ void TDBExtForm::restoreState()
         OnCreate(this);
     if (ownerForm_ && !ownerForm_->isWindow())
         ownerForm_ = nullptr;
-    for (int i = 0, n = GetGridCount(); i < n; ++i)
-        GetGrid(i)->InitColumnsDynProps();
+    for (rz::forms::FormGrid* grid : Grids())
+        grid->InitColumnsDynProps();
 
     if (OpenParams && OpenParams->TemplateStore) {
         LoadSettings(OpenParams->TemplateStore);
@@ -374,23 +374,42 @@ void TDBExtForm::KeepOwnOpenParams()
     OpenParams = ownOpenParams_.get();
 }
 
+namespace {
+
+// The grids among the widgets below the widget, depth first in the order of the children, as
+// findChildren lists the descendants. A grid is a widget (its GridWidget), and a widget's
+// parent is a widget: the other objects (actions, layouts, the data module's queries) and what
+// they hold are passed by.
+void collectGrids(const QObject* parent, QList<rz::forms::FormGrid*>& grids)
+{
+    for (QObject* child : parent->children()) {
+        if (!child->isWidgetType())
+            continue;
+        if (auto* grid = dynamic_cast<rz::forms::FormGrid*>(child))
+            grids << grid;
+        collectGrids(child, grids);
+    }
+}
+
+} // namespace
+
+QList<rz::forms::FormGrid*> TDBExtForm::Grids() const
+{
+    QList<rz::forms::FormGrid*> grids;
+    collectGrids(this, grids);
+    return grids;
+}
+
 std::int32_t TDBExtForm::GetGridCount() const
 {
-    std::int32_t count = 0;
-    for (QObject* child : findChildren<QObject*>())
-        if (dynamic_cast<rz::forms::FormGrid*>(child))
-            ++count;
-    return count;
+    return std::int32_t(Grids().size());
 }
 
 rz::forms::FormGrid* TDBExtForm::GetGrid(std::int32_t index) const
 {
     if (index < 0)
         return nullptr;
-    for (QObject* child : findChildren<QObject*>())
-        if (auto* grid = dynamic_cast<rz::forms::FormGrid*>(child); grid && index-- == 0)
-            return grid;
-    return nullptr;
+    return Grids().value(index, nullptr);
 }
 
 QRect TDBExtForm::ScaleRect(int left, int top, int width, int height) const
@@ -427,12 +446,12 @@ std::uint8_t TDBExtForm::GetSaveFlags() const
         flags &= ~sfMainFilters;
     if (!Settings.SaveExtendedFilters)
         flags &= ~sfExtendedFilters;
-    const int grids = GetGridCount();
-    if (grids > 0) {
+    const QList<rz::forms::FormGrid*> grids = Grids();
+    if (!grids.isEmpty()) {
         bool columns = false, sorting = false;
-        for (int i = 0; i < grids; ++i) {
-            columns = columns || GetGrid(i)->SaveColumnsStateOption();
-            sorting = sorting || GetGrid(i)->SaveSortingStateOption();
+        for (rz::forms::FormGrid* grid : grids) {
+            columns = columns || grid->SaveColumnsStateOption();
+            sorting = sorting || grid->SaveSortingStateOption();
         }
         if (!columns)
             flags &= ~sfGridColumns;
@@ -563,10 +582,14 @@ void TDBExtForm::LoadSettings(TBaseRegistryController* store)
     }
 
     if (SaveFlags & (sfGridColumns | sfGridSorting)) {
-        for (int i = 0, n = GetGridCount(); i < n; ++i)
-            GetGrid(i)->LoadGridState(store);
-        store->CloseKey();
-        store->OpenKey(path, true);
+        for (rz::forms::FormGrid* grid : Grids())
+            grid->LoadGridState(store);
+        // Each grid goes back to the window's key after its layout: the key is opened again only
+        // when one did not.
+        if (store->GetCurrentPath() != path) {
+            store->CloseKey();
+            store->OpenKey(path, true);
+        }
     }
 }
 
@@ -658,8 +681,8 @@ void TDBExtForm::SaveSettings(std::uint8_t flags, TBaseRegistryController* store
         gridFlags |= 2;
     if (!gridFlags)
         return;
-    for (int i = 0, n = GetGridCount(); i < n; ++i)
-        GetGrid(i)->SaveGridState(gridFlags, store);
+    for (rz::forms::FormGrid* grid : Grids())
+        grid->SaveGridState(gridFlags, store);
     store->CloseKey();
     store->OpenKey(path, true);
 }

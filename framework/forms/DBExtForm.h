@@ -45,9 +45,9 @@ class TDBExtForm;
 
 namespace rz::forms {
 
-// What the window needs of a data grid that it holds (the grid implements it): its
-// column set-up at creation, its saved layout, its save options and the widget that takes the
-// focus.
+// What the window needs of a data grid that it holds (the grid, one of the window's widgets,
+// implements it): its column set-up at creation, its saved layout, its save options and the
+// widget that takes the focus.
 class FormGrid {
 public:
     virtual ~FormGrid() = default;
@@ -167,6 +167,9 @@ public:
     void KeepOwnOpenParams();
     std::int32_t GetGridCount() const;
     rz::forms::FormGrid* GetGrid(std::int32_t index) const;
+    // The window's grids in the order GetGrid numbers them, found in one pass over its
+    // descendants (GetGrid walks them again for every index).
+    QList<rz::forms::FormGrid*> Grids() const;
     std::int32_t ScaleValue(std::int32_t value) const;
     // A design rectangle scaled the same way.
     QRect ScaleRect(int left, int top, int width, int height) const;

@@ -226,8 +226,9 @@ void TDBFActivateDataGrid::UpdateTarget(QObject* target)
 {
     bool enabled = false;
     if (TDBExtForm* form = GetTargetForm(target))
-        for (int i = 0, n = form->GetGridCount(); i < n && !enabled; ++i)
-            enabled = CanFocusGrid(form->GetGrid(i));
+        for (rz::forms::FormGrid* grid : form->Grids())
+            if ((enabled = CanFocusGrid(grid)))
+                break;
     setEnabled(enabled);
 }
 
@@ -236,12 +237,13 @@ void TDBFActivateDataGrid::ExecuteTarget(QObject* target)
     TDBExtForm* form = GetTargetForm(target);
     if (!form)
         return;
-    const int n = form->GetGridCount();
+    const QList<rz::forms::FormGrid*> grids = form->Grids();
+    const int n = int(grids.size());
     // The current grid: the one whose widget holds the window's focus.
     int current = -1;
     QWidget* focused = form->focusWidget();
     for (int i = 0; i < n && current < 0; ++i) {
-        QWidget* widget = form->GetGrid(i)->GridWidget();
+        QWidget* widget = grids[i]->GridWidget();
         if (widget && focused && (focused == widget || widget->isAncestorOf(focused)))
             current = i;
     }
@@ -263,7 +265,7 @@ void TDBFActivateDataGrid::ExecuteTarget(QObject* target)
             order.push_back(k);
     }
     for (int k : order) {
-        rz::forms::FormGrid* grid = form->GetGrid(k);
+        rz::forms::FormGrid* grid = grids[k];
         if (CanFocusGrid(grid)) {
             grid->GridWidget()->setFocus(Qt::ShortcutFocusReason);
             return;

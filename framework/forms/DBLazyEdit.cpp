@@ -18,6 +18,8 @@
 #include <QStyledItemDelegate>
 #include <QTextCursor>
 
+#include <cstring>
+
 namespace {
 
 // Process-wide state shared by all controls.
@@ -264,9 +266,22 @@ void TLazyEdit::keyPressEvent(QKeyEvent* event)
 
 // ---- TLazyComboBox ----
 
-TLazyComboBox::TLazyComboBox(QWidget* owner) : QComboBox(owner)
+TLazyComboBox::TLazyComboBox(QWidget* owner, TComboStyle comboStyle) : QComboBox(owner)
 {
-    setEditable(true);
+    if (comboStyle == TComboStyle::DropDown) {
+        setEditable(true);
+    } else {
+        // As a box made editable and then not leaves it: where the style shows the list as a
+        // pop-up, the list keeps the scroll bar it takes as needed when editable; and the box
+        // takes the size it asks for until a layout places it.
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this))
+            view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setAttribute(Qt::WA_InputMethodEnabled, false);
+        if (!testAttribute(Qt::WA_Resized))
+            adjustSize();
+    }
     setInsertPolicy(QComboBox::NoInsert);
 }
 
@@ -581,6 +596,45 @@ QString TLazyGroupBox::PaintedCaption() const
     if (addCaptionMargin_ && !title().trimmed().isEmpty())
         return QLatin1Char(' ') + title() + QLatin1Char(' ');
     return title();
+}
+
+QSize TLazyGroupBox::minimumSizeHint() const
+{
+    // A style sheet's rules may size the box by its state: such a box is measured every time.
+    const QStyle* current = style();
+    if (testAttribute(Qt::WA_StyleSheet) || std::strcmp(current->metaObject()->className(), "QStyleSheetStyle") == 0)
+        return QGroupBox::minimumSizeHint();
+    const QSize layoutPart = QWidget::minimumSizeHint();
+    KeptHint& k = hint_;
+    if (k.valid && k.layout == layoutPart && k.style == current && k.checkable == isCheckable() && k.flat == isFlat()
+        && k.alignment == alignment() && k.title == title())
+        return k.size;
+    k.size = QGroupBox::minimumSizeHint();
+    k.layout = layoutPart;
+    k.title = title();
+    k.checkable = isCheckable();
+    k.flat = isFlat();
+    k.alignment = alignment();
+    k.style = current;
+    k.valid = true;
+    return k.size;
+}
+
+bool TLazyGroupBox::event(QEvent* event)
+{
+    // What the title is measured with may have changed.
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::ScreenChangeInternal:
+    case QEvent::Polish:
+        hint_.valid = false;
+        break;
+    default:
+        break;
+    }
+    return QGroupBox::event(event);
 }
 
 void TLazyGroupBox::paintEvent(QPaintEvent* event)

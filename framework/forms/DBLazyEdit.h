@@ -108,12 +108,17 @@ private:
     bool apostrophePending_ = false;
 };
 
+// How the user gives a combo box its value: typed into its edit part or chosen from its list
+// (the platform's drop-down style), or only chosen from its list (a drop-down list).
+enum class TComboStyle { DropDown, DropDownList };
+
 // The combo box of the forms; editable like the platform's default drop-down style, and it
-// never adds the typed text to its items.
+// never adds the typed text to its items. A drop-down list is made so from the start: a box
+// made editable and then not had made its edit part and completer for nothing.
 class TLazyComboBox : public QComboBox {
     Q_OBJECT
 public:
-    explicit TLazyComboBox(QWidget* owner = nullptr);
+    explicit TLazyComboBox(QWidget* owner = nullptr, TComboStyle style = TComboStyle::DropDown);
     ~TLazyComboBox() override;
 
     bool ChangeFocusedBGColor() const { return state_.ChangeFocusedBGColor; }
@@ -249,11 +254,28 @@ public:
     // The caption as it is painted.
     QString PaintedCaption() const;
 
+    // The group box's own least size, kept while its title, font, style and the least size of
+    // its layout stay the same: a splitter asks for it at every step of its layout, and each
+    // answer measured the title's text anew.
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     bool addCaptionMargin_ = true;
+    struct KeptHint {
+        bool valid = false;
+        QSize layout;
+        QString title;
+        bool checkable = false;
+        bool flat = false;
+        Qt::Alignment alignment;
+        const QStyle* style = nullptr;
+        QSize size;
+    };
+    mutable KeptHint hint_;
 };
 
 // A splitter whose handles show a bar of five dots to grab.

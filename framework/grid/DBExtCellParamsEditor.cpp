@@ -270,16 +270,14 @@ void TCellParamsForm::buildControls()
     };
 
     AlignmentLabel = label("AlignmentLabel", _strAlignmentLabel, 0);
-    AlignmentComboBox = new TLazyComboBox(ParamsGroupBox);
+    AlignmentComboBox = new TLazyComboBox(ParamsGroupBox, TComboStyle::DropDownList);
     AlignmentComboBox->setObjectName(QStringLiteral("AlignmentComboBox"));
-    AlignmentComboBox->setEditable(false);
     AlignmentComboBox->addItems({_strAlignLeft, _strAlignRight, _strAlignCenter});
     grid->addWidget(AlignmentComboBox, 0, 1);
 
     ColorLabel = label("ColorLabel", _strColorLabel, 1);
-    ColorComboBox = new TLazyComboBox(ParamsGroupBox);
+    ColorComboBox = new TLazyComboBox(ParamsGroupBox, TComboStyle::DropDownList);
     ColorComboBox->setObjectName(QStringLiteral("ColorComboBox"));
-    ColorComboBox->setEditable(false);
     ColorComboBox->setIconSize(QSize(13, 13));
     ColorComboBox->setMaxVisibleItems(rz::cellparams::ColorItemCount);
     for (int i = 0; i < rz::cellparams::ColorItemCount; ++i)

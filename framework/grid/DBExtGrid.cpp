@@ -18,6 +18,8 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPainter>
@@ -377,6 +379,37 @@ private:
     std::vector<int> fields_;
 };
 
+// The advance of a cell's text in its font. The cells of a column repeat their values and a
+// window opened again shows the same texts: each measure shaped the text anew before its
+// painting shaped it once more. Kept per font and its pixel size on the screen; forgotten when
+// the fonts the application knows change.
+qreal CellTextAdvance(const QFont& font, const QFontMetricsF& metrics, qreal ascent, const QString& text)
+{
+    struct Kept {
+        QFont font;
+        qreal ascent = -1;
+        QHash<QString, qreal> advances;
+    };
+    static Kept* kept = [] {
+        auto* k = new Kept;
+        QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, qApp, [k] { k->advances.clear(); });
+        return k;
+    }();
+    constexpr qsizetype kKeptTexts = 4096;
+    if (kept->ascent != ascent || !(kept->font == font)) {
+        kept->font = font;
+        kept->ascent = ascent;
+        kept->advances.clear();
+    }
+    if (const auto found = kept->advances.constFind(text); found != kept->advances.cend())
+        return *found;
+    if (kept->advances.size() >= kKeptTexts)
+        kept->advances.clear();
+    const qreal advance = metrics.horizontalAdvance(text);
+    kept->advances.insert(text, advance);
+    return advance;
+}
+
 // Draws a cell with its column's word wrap; a cell of a column with images shows the image of
 // its value, centred, in place of the text.
 class CellDelegate : public QStyledItemDelegate {
@@ -461,13 +494,14 @@ private:
             // places its one line: the line's whole pixel height aligned in the cell, the text's
             // advance aligned across it.
             const QFontMetricsF metrics(opt.font);
-            qreal advance = metrics.horizontalAdvance(opt.text);
+            const qreal ascent = metrics.ascent();
+            qreal advance = CellTextAdvance(opt.font, metrics, ascent, opt.text);
             QString shown = opt.text;
             if (advance > textRect.width()) {
                 shown = opt.fontMetrics.elidedText(opt.text, opt.textElideMode, textRect.width());
-                advance = metrics.horizontalAdvance(shown);
+                advance = CellTextAdvance(opt.font, metrics, ascent, shown);
             }
-            const int lineHeight = int(std::ceil(metrics.ascent() + metrics.descent()));
+            const int lineHeight = int(std::ceil(ascent + metrics.descent()));
             const QRect line = QStyle::alignedRect(opt.direction, opt.displayAlignment & Qt::AlignVertical_Mask,
                                                    QSize(textRect.width(), lineHeight), textRect);
             qreal x = textRect.left();
@@ -475,7 +509,7 @@ private:
                 x += textRect.width() - advance;
             else if (opt.displayAlignment & Qt::AlignHCenter)
                 x += (textRect.width() - advance) / 2;
-            painter->drawText(QPointF(x, line.top() + metrics.ascent()), shown);
+            painter->drawText(QPointF(x, line.top() + ascent), shown);
         }
         if (opt.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;

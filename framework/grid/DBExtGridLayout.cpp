@@ -131,9 +131,23 @@ void TDBExtGrid::LoadGridState(TBaseRegistryController* store)
         return;
     const bool autoFit = autoFit_;
     const QString path = store->GetCurrentPath();
+    // Reading a layout writes nothing: a grid without a key of its own has none saved, and its
+    // columns stay as the window declared them (the key is made when the layout is saved). A
+    // grid without a path keeps its layout in the window's key.
+    const bool ownKey = !DefaultSettingsPath.isEmpty();
+    if (ownKey) {
+        bool opened = false;
+        try {
+            opened = store->OpenKey(DefaultSettingsPath, false);
+        } catch (...) {
+            // As a layout that cannot be read.
+        }
+        if (!opened)
+            return;
+    }
+    bool applied = false;
     applying_ = true;
     try {
-        store->OpenKey(DefaultSettingsPath, true);
         const int stored = store->ValueExists(QStringLiteral("CNum")) && store->ValueExists(QStringLiteral("COrder"))
                                ? store->ReadInteger(QStringLiteral("CNum"))
                                : 0;
@@ -146,6 +160,7 @@ void TDBExtGrid::LoadGridState(TBaseRegistryController* store)
                     foreign = true;
         }
         if (stored > 0 && !foreign) {
+            applied = true;
             const int n = std::min(stored, columns_.Count());
             autoFit_ = false;
             const auto un = std::size_t(n);
@@ -236,10 +251,13 @@ void TDBExtGrid::LoadGridState(TBaseRegistryController* store)
     }
     autoFit_ = autoFit;
     applying_ = false;
-    ColumnsChanged();
+    if (applied)
+        ColumnsChanged();
     try {
-        store->CloseKey();
-        store->OpenKey(path, true);
+        if (store->GetCurrentPath() != path) {
+            store->CloseKey();
+            store->OpenKey(path, true);
+        }
     } catch (...) {
     }
 }

@@ -1,11 +1,21 @@
 #include "framework/grid/DBExtGroupHeader.h"
 
 #include "framework/grid/DBExtGrid.h"
+#include "framework/grid/DBExtRowHeader.h"
 
+#include <QEvent>
+#include <QHash>
 #include <QPainter>
 #include <QStyleOptionHeader>
 
 namespace rz::grid {
+
+namespace {
+
+// More titles than the windows of a session show: past it the kept sizes start afresh.
+constexpr qsizetype kKeptTitles = 2000;
+
+} // namespace
 
 TTitleParts SplitTitle(const QString& caption)
 {
@@ -89,9 +99,35 @@ void TDBExtGroupHeader::paintSection(QPainter* painter, const QRect& rect, int l
     paintPart(painter, own, own, logicalIndex, title.Own);
 }
 
+QSize TDBExtGroupHeader::measuredSection(int logicalIndex) const
+{
+    QAbstractItemModel* m = model();
+    if (!m || isSortIndicatorShown() || testAttribute(Qt::WA_StyleSheet))
+        return QHeaderView::sectionSizeFromContents(logicalIndex);
+    const Qt::Orientation o = orientation();
+    // Qt's size of a title is that of its text alone where the model gives the title nothing
+    // else to measure.
+    if (m->headerData(logicalIndex, o, Qt::SizeHintRole).isValid() || m->headerData(logicalIndex, o, Qt::FontRole).isValid()
+        || m->headerData(logicalIndex, o, Qt::DecorationRole).isValid())
+        return QHeaderView::sectionSizeFromContents(logicalIndex);
+    ensurePolished(); // the font and the style are the polished ones
+    if (signature_.isEmpty())
+        signature_ = HeaderSizesSignature(this);
+    return TKeptHeaderSizes<QString>::Find(TKeptHeaderSizes<QString>::Shared().Of(signature_),
+                                           m->headerData(logicalIndex, o, Qt::DisplayRole).toString(), kKeptTitles,
+                                           [&] { return QHeaderView::sectionSizeFromContents(logicalIndex); });
+}
+
+void TDBExtGroupHeader::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        signature_.clear();
+    QHeaderView::changeEvent(event);
+}
+
 QSize TDBExtGroupHeader::sectionSizeFromContents(int logicalIndex) const
 {
-    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    QSize size = measuredSection(logicalIndex);
     if (!parts(logicalIndex).Shared.isEmpty()) {
         const int line = fontMetrics().height() + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
         size.setHeight(std::max(size.height(), 2 * line));

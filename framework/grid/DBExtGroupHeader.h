@@ -5,6 +5,7 @@
 // neighbouring shown columns of the same shared caption; the other columns' titles take the whole
 // height. The title row is two lines high while any column has a shared caption.
 #include <QHeaderView>
+#include <QSize>
 #include <QString>
 
 namespace rz::grid {
@@ -27,13 +28,21 @@ public:
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    // The size of a title as Qt measures it, kept by its text for all the grids' title rows of
+    // one font and style: Qt measures every title again whenever the grid's rows are read anew or
+    // the grid is laid out. A title row styled by a style sheet, or whose model gives its titles a
+    // font, a picture or a size of their own, is measured every time.
     QSize sectionSizeFromContents(int logicalIndex) const override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    QSize measuredSection(int logicalIndex) const;
     QString caption(int logicalIndex) const;
     // The caption's parts: a grid without multi-level titles shows its captions whole.
     TTitleParts parts(int logicalIndex) const;
     void paintPart(QPainter* painter, const QRect& rect, const QRect& clip, int logicalIndex, const QString& text) const;
+
+    mutable QString signature_; // the font and the style of the kept sizes; empty: not yet known
 };
 
 } // namespace rz::grid

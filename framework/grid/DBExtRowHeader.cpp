@@ -12,18 +12,13 @@ namespace {
 // More numbers than a screen shows at both ends: a header far down a long list starts afresh.
 constexpr qsizetype kKeptSizes = 1000;
 
-struct SharedSizes {
-    QString signature;
-    QHash<int, QSize> sizes;
-};
-
-SharedSizes& shared()
-{
-    static SharedSizes s;
-    return s;
-}
-
 } // namespace
+
+QString HeaderSizesSignature(const QHeaderView* header)
+{
+    return header->font().key() + QLatin1Char('|') + header->style()->name() + QLatin1Char('|')
+           + QString::number(quintptr(header->style()), 16);
+}
 
 TDBExtRowHeader::TDBExtRowHeader(QWidget* parent) : QHeaderView(Qt::Vertical, parent)
 {
@@ -38,14 +33,8 @@ QHash<int, QSize>& TDBExtRowHeader::sizes() const
     if (testAttribute(Qt::WA_StyleSheet))
         return own_;
     if (signature_.isEmpty())
-        signature_ = font().key() + QLatin1Char('|') + style()->name() + QLatin1Char('|')
-                     + QString::number(quintptr(style()), 16);
-    SharedSizes& s = shared();
-    if (s.signature.constData() != signature_.constData() && s.signature != signature_) {
-        s.signature = signature_;
-        s.sizes.clear();
-    }
-    return s.sizes;
+        signature_ = HeaderSizesSignature(this);
+    return TKeptHeaderSizes<int>::Shared().Of(signature_);
 }
 
 QSize TDBExtRowHeader::sectionSizeFromContents(int logicalIndex) const
@@ -60,15 +49,8 @@ QSize TDBExtRowHeader::sectionSizeFromContents(int logicalIndex) const
     if (label.typeId() != QMetaType::Int)
         return QHeaderView::sectionSizeFromContents(logicalIndex);
     ensurePolished();   // the font and the style are the polished ones
-    QHash<int, QSize>& kept = sizes();
-    const int number = label.toInt();
-    if (const auto found = kept.constFind(number); found != kept.cend())
-        return *found;
-    if (kept.size() >= kKeptSizes)
-        kept.clear();
-    const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
-    kept.insert(number, size);
-    return size;
+    return TKeptHeaderSizes<int>::Find(sizes(), label.toInt(), kKeptSizes,
+                                       [&] { return QHeaderView::sectionSizeFromContents(logicalIndex); });
 }
 
 void TDBExtRowHeader::changeEvent(QEvent* event)

@@ -58,10 +58,9 @@ void TGroupPackEditorForm::buildWindow()
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
     NameEdit->setToolTip(Lresr::_strPackName);
     NameEdit->setMaxLength(60);
-    GroupTypeBox = new TLazyComboBox(ParamsBox);
+    GroupTypeBox = new TLazyComboBox(ParamsBox, TComboStyle::DropDownList);
     GroupTypeBox->setObjectName(QStringLiteral("GroupTypeBox"));
     GroupTypeBox->setToolTip(Lresr::_strGroupingType);
-    GroupTypeBox->setEditable(false);
     GroupTypeBox->addItems(Lresr::_strGroupingTypes.Lines());
     GroupTypeBox->setCurrentIndex(-1);
     // The longest type shows in the open list; the closed box keeps the dialog's width.

@@ -67,17 +67,15 @@ THBDataReportForm::THBDataReportForm(QWidget* owner, TIBDatabase* database, TDBF
     auto* form = new QFormLayout(SettingsBox);
     HBSelectorLabel = new QLabel(_strHandbook, SettingsBox);
     HBSelectorLabel->setObjectName(QStringLiteral("HBSelectorLabel"));
-    HBSelectorBox = new TLazyComboBox(SettingsBox);
+    HBSelectorBox = new TLazyComboBox(SettingsBox, TComboStyle::DropDownList);
     HBSelectorBox->setObjectName(QStringLiteral("HBSelectorBox"));
-    HBSelectorBox->setEditable(false);
     HBSelectorBox->setToolTip(_strHandbookHint);
     for (const ResourceString& name : _strHandbooks)
         HBSelectorBox->addItem(name);
     SortOrderLabel = new QLabel(_strSortOrder, SettingsBox);
     SortOrderLabel->setObjectName(QStringLiteral("SortOrderLabel"));
-    SortOrderBox = new TLazyComboBox(SettingsBox);
+    SortOrderBox = new TLazyComboBox(SettingsBox, TComboStyle::DropDownList);
     SortOrderBox->setObjectName(QStringLiteral("SortOrderBox"));
-    SortOrderBox->setEditable(false);
     SortOrderBox->addItems({_strSortNone, _strSortCode, _strSortName});
     SortOrderBox->setCurrentIndex(0);
     PrintUnusedDataBox = new TLazyCheckBox(SettingsBox);

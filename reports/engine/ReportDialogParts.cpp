@@ -71,9 +71,8 @@ TReportDialogActions CreateReportDialogActions(TDBExtForm* form, QBoxLayout* lay
 
 TLazyComboBox* ReportListBox(QWidget* parent, const char* name, const QString& items, const QString& hint)
 {
-    auto* box = new TLazyComboBox(parent);
+    auto* box = new TLazyComboBox(parent, TComboStyle::DropDownList);
     box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(false);
     box->addItems(items.split(u'\n'));
     box->setCurrentIndex(0);
     if (!hint.isEmpty())

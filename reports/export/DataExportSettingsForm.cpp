@@ -151,9 +151,8 @@ void TDataExportSettingsForm::buildWindow()
     auto* grid = new QGridLayout(ParamsBox);
 
     FormatLabel = new QLabel(Gdesr::_strFormat, ParamsBox);
-    FormatBox = new TLazyComboBox(ParamsBox);
+    FormatBox = new TLazyComboBox(ParamsBox, TComboStyle::DropDownList);
     FormatBox->setObjectName(QStringLiteral("FormatBox"));
-    FormatBox->setEditable(false);
     FormatBox->setToolTip(Gdesr::_strFormatHint);
     FormatBox->addItems(Gdesr::_strFormatItems.Lines());
     FormatBox->setCurrentIndex(0);
@@ -191,9 +190,8 @@ void TDataExportSettingsForm::buildWindow()
     FontComboBox->setEditable(true);
     FontComboBox->installEventFilter(this);
     SizeLabel = new QLabel(Gdesr::_strSize, ParamsBox);
-    SizeEdit = new TLazyComboBox(ParamsBox);
+    SizeEdit = new TLazyComboBox(ParamsBox, TComboStyle::DropDownList);
     SizeEdit->setObjectName(QStringLiteral("SizeEdit"));
-    SizeEdit->setEditable(false);
     SizeEdit->setToolTip(Gdesr::_strSizeHint);
     SizeEdit->addItems(Gdesr::_strSizeItems.Lines());
     SizeEdit->setCurrentIndex(2);

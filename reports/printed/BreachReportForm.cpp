@@ -329,9 +329,8 @@ TBreachReportForm::TBreachReportForm(QWidget* owner, TIBDatabase* database, TKin
     auto* ordering = new QHBoxLayout;
     DataBox = ReportListBox(GroupBox, "DataBox", Kind.DataItems);
     OrderBox = ReportListBox(GroupBox, "OrderBox", _strOrderItems);
-    SequenceBox = new TLazyComboBox(GroupBox);
+    SequenceBox = new TLazyComboBox(GroupBox, TComboStyle::DropDownList);
     SequenceBox->setObjectName(QStringLiteral("SequenceBox"));
-    SequenceBox->setEditable(false);
     for (int i = 1; i <= TBreachDocParamsData::OrderingCount; ++i)
         SequenceBox->addItem(QString::number(i));
     acClearOrdering = CreateDialogAction(this, "acClearOrdering", _strClearOrdering, _strClearOrderingHint, QKeySequence());

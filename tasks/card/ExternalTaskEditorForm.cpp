@@ -162,9 +162,8 @@ void TExternalTaskEditorForm::buildWindow()
     TaskContentMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TaskContentMemo->setTabChangesFocus(false);
     LimitMemoText(TaskContentMemo, 2000);
-    ExecutiveTypeBox = new TLazyComboBox(TaskGroupBox);
+    ExecutiveTypeBox = new TLazyComboBox(TaskGroupBox, TComboStyle::DropDownList);
     ExecutiveTypeBox->setObjectName(QStringLiteral("ExecutiveTypeBox"));
-    ExecutiveTypeBox->setEditable(false);
     ExecutiveTypeBox->setToolTip(_strTypeHint);
     ExecutiveTypeBox->addItems(_strTypes.toString().split(u'\n'));
     ExecuteDateEdit = centredEdit(TaskGroupBox, "ExecuteDateEdit", _strExecuteDateHint);

@@ -41,9 +41,8 @@ constexpr int MaxTerm = 1000;
 
 TLazyComboBox* listBox(QWidget* parent, const char* name, const ResourceString& items)
 {
-    auto* box = new TLazyComboBox(parent);
+    auto* box = new TLazyComboBox(parent, TComboStyle::DropDownList);
     box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(false);
     box->addItems(items.toString().split(u'\n'));
     return box;
 }

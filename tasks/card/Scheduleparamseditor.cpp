@@ -155,9 +155,8 @@ void TScheduleParamsEditFrame::buildFrame()
     // layout and a shorter one never narrows it below the boxes.
     auto* top = new QHBoxLayout;
     TypeLabel = new QLabel(_strTypeLabel, inner);
-    TypeBox = new TLazyComboBox(inner);
+    TypeBox = new TLazyComboBox(inner, TComboStyle::DropDownList);
     TypeBox->setObjectName(QStringLiteral("TypeBox"));
-    TypeBox->setEditable(false);
     TypeBox->setToolTip(_strTypeHint);
     for (const ResourceString& item : _strTypes)
         TypeBox->addItem(item);

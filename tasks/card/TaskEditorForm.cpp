@@ -141,9 +141,8 @@ TLazyEdit* lazyEdit(QWidget* parent, const char* name)
 
 TLazyComboBox* listBox(QWidget* parent, const char* name, const ResourceString& items)
 {
-    auto* box = new TLazyComboBox(parent);
+    auto* box = new TLazyComboBox(parent, TComboStyle::DropDownList);
     box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(false);
     box->addItems(items.Lines());
     return box;
 }

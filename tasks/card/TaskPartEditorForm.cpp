@@ -53,9 +53,8 @@ const QString kExecutiveCodes = QStringLiteral("0x0CAC0003,0x0CAC0099");
 
 TLazyComboBox* listBox(QWidget* parent, const char* name, const ResourceString& items)
 {
-    auto* box = new TLazyComboBox(parent);
+    auto* box = new TLazyComboBox(parent, TComboStyle::DropDownList);
     box->setObjectName(QString::fromLatin1(name));
-    box->setEditable(false);
     box->addItems(items.toString().split(u'\n'));
     return box;
 }

@@ -270,9 +270,8 @@ void TTaskDocumentsForm::buildWindow()
     resize(ScaleValue(742), ScaleValue(394));
     const auto combo = [](QWidget* parent, const char* name, const ResourceString& hint, const ResourceString& items,
                           int index) {
-        auto* box = new TLazyComboBox(parent);
+        auto* box = new TLazyComboBox(parent, TComboStyle::DropDownList);
         box->setObjectName(QString::fromLatin1(name));
-        box->setEditable(false);
         box->setToolTip(hint);
         box->addItems(items.Lines());
         box->setCurrentIndex(index);

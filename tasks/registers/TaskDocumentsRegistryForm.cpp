@@ -309,9 +309,8 @@ void TTaskDocumentsRegistryForm::buildWindow()
         return e;
     };
     const auto combo = [this](const char* name, const ResourceString& items, int index) {
-        auto* box = new TLazyComboBox(FilterBox);
+        auto* box = new TLazyComboBox(FilterBox, TComboStyle::DropDownList);
         box->setObjectName(QString::fromLatin1(name));
-        box->setEditable(false);
         box->addItems(items.Lines());
         box->setCurrentIndex(index);
         return box;

@@ -274,9 +274,8 @@ TTasksAnalysisForm::TTasksAnalysisForm(QWidget* owner, TIBDatabase* database)
     ordering->setToolTip(_strOrderingHint);
     auto* orderingLayout = new QGridLayout(ordering);
     DataBox = ReportListBox(ordering, "DataBox", _strDataItems);
-    SequenceBox = new TLazyComboBox(ordering);
+    SequenceBox = new TLazyComboBox(ordering, TComboStyle::DropDownList);
     SequenceBox->setObjectName(QStringLiteral("SequenceBox"));
-    SequenceBox->setEditable(false);
     for (int i = 1; i <= TasksAnalysisMaxSequence + 1; ++i)
         SequenceBox->addItem(QString::number(i));
     OrderBox = ReportListBox(ordering, "OrderBox", _strOrderItems);

@@ -105,9 +105,8 @@ void TTaskDocumentEditorForm::buildWindow()
     AnswerBox->setObjectName(QStringLiteral("AnswerBox"));
     auto* grid = new QGridLayout(AnswerBox);
 
-    DocTypeBox = new TLazyComboBox(AnswerBox);
+    DocTypeBox = new TLazyComboBox(AnswerBox, TComboStyle::DropDownList);
     DocTypeBox->setObjectName(QStringLiteral("DocTypeBox"));
-    DocTypeBox->setEditable(false);
     DocTypeBox->addItems(_strDocTypes.toString().split(u'\n'));
     DocDateEdit = lazyEdit(AnswerBox, "DocDateEdit", _strDocDateHint, taCenter);
     DocNumberEdit = lazyEdit(AnswerBox, "DocNumberEdit", _strDocNumberHint, taCenter);
@@ -118,9 +117,8 @@ void TTaskDocumentEditorForm::buildWindow()
     VersionEdit = lazyEdit(AnswerBox, "VersionEdit", _strVersionHint, taCenter);
     VersionEdit->setReadOnly(true);
     VersionEdit->setFocusPolicy(Qt::ClickFocus);
-    ExecutiveClassBox = new TLazyComboBox(AnswerBox);
+    ExecutiveClassBox = new TLazyComboBox(AnswerBox, TComboStyle::DropDownList);
     ExecutiveClassBox->setObjectName(QStringLiteral("ExecutiveClassBox"));
-    ExecutiveClassBox->setEditable(false);
     ExecutiveClassBox->addItems(_strExecutiveClasses.toString().split(u'\n'));
     ExecutiveEdit = new TLookUpEdit(AnswerBox);
     ExecutiveEdit->setObjectName(QStringLiteral("ExecutiveEdit"));

@@ -190,9 +190,8 @@ void TTaskStageEditorForm::buildWindow()
     auto* grid = new QGridLayout(AnswerBox);
     StageDateEdit = lazyEdit(AnswerBox, "StageDateEdit", _strDateHint);
     StageTimeEdit = lazyEdit(AnswerBox, "StageTimeEdit", _strTimeHint);
-    StageBox = new TLazyComboBox(AnswerBox);
+    StageBox = new TLazyComboBox(AnswerBox, TComboStyle::DropDownList);
     StageBox->setObjectName(QStringLiteral("StageBox"));
-    StageBox->setEditable(false);
     ExecuteDateEdit = lazyEdit(AnswerBox, "ExecuteDateEdit", _strTermDateHint);
     ExecuteTimeEdit = lazyEdit(AnswerBox, "ExecuteTimeEdit", _strTermTimeHint);
     // Wide enough for a whole date and time in the user's formats.

@@ -195,9 +195,8 @@ void TIncomingDocsExtendedFilterForm::buildTasksPage()
         *stages[tag] = AddFilterCheck(TaskStageBox, name.constData(), _strNoText);
         (*stages[tag])->setProperty("Tag", tag);
     }
-    AggregationLevelBox = new TLazyComboBox(TaskStageBox);
+    AggregationLevelBox = new TLazyComboBox(TaskStageBox, TComboStyle::DropDownList);
     AggregationLevelBox->setObjectName(QStringLiteral("AggregationLevelBox"));
-    AggregationLevelBox->setEditable(false);
     AggregationLevelBox->addItems({XS("По документу"), XS("По дорученнях")});
     AggregationLevelBox->setCurrentIndex(1);
     TaskStageBox->layout()->addWidget(AggregationLevelBox);

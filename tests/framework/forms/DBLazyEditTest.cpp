@@ -1,5 +1,6 @@
 // The entry controls: focus colour, Enter to the next field, overwrite mode, the apostrophe
-// sequence, read-only check box, padded group-box caption, splitter grab bar, checked combo box.
+// sequence, read-only check box, padded group-box caption and its least size, splitter grab bar,
+// checked combo box, the drop-down list made so from the start.
 #include "framework/forms/DBLazyEdit.h"
 
 #include <gtest/gtest.h>
@@ -381,4 +382,136 @@ TEST(LazyControls, CheckedComboListStaysOpenWhileTicking)
     QTest::keyClick(view, Qt::Key_Space);
     EXPECT_TRUE(combo->IsChecked(0));
     combo->hidePopup();
+}
+
+namespace {
+
+// What the user meets of a combo box: its state, its size, its picture, its list's and the list
+// pop-up's.
+struct ComboLook {
+    bool editable = false;
+    bool inputMethod = false;
+    QComboBox::InsertPolicy insert = QComboBox::InsertAtBottom;
+    Qt::FocusPolicy focus = Qt::NoFocus;
+    QSize size, hint, least;
+    Qt::ScrollBarPolicy listScrollBar = Qt::ScrollBarAsNeeded;
+    QByteArray delegate;
+    QImage picture, shownList;
+};
+
+ComboLook LookOf(QComboBox* combo)
+{
+    ComboLook look;
+    look.editable = combo->isEditable() || combo->lineEdit();
+    look.inputMethod = combo->testAttribute(Qt::WA_InputMethodEnabled);
+    look.insert = combo->insertPolicy();
+    look.focus = combo->focusPolicy();
+    look.size = combo->size();
+    look.hint = combo->sizeHint();
+    look.least = combo->minimumSizeHint();
+    look.listScrollBar = combo->view()->verticalScrollBarPolicy();
+    look.delegate = combo->view()->itemDelegate()->metaObject()->className();
+    look.picture = combo->grab().toImage();
+    return look;
+}
+
+void ExpectSameLook(const ComboLook& a, const ComboLook& b, const char* when)
+{
+    EXPECT_EQ(a.editable, b.editable) << when;
+    EXPECT_EQ(a.inputMethod, b.inputMethod) << when;
+    EXPECT_EQ(a.insert, b.insert) << when;
+    EXPECT_EQ(a.focus, b.focus) << when;
+    EXPECT_EQ(a.size, b.size) << when;
+    EXPECT_EQ(a.hint, b.hint) << when;
+    EXPECT_EQ(a.least, b.least) << when;
+    EXPECT_EQ(a.listScrollBar, b.listScrollBar) << when;
+    EXPECT_EQ(a.delegate, b.delegate) << when;
+    EXPECT_TRUE(a.picture == b.picture) << when;
+    EXPECT_TRUE(a.shownList == b.shownList) << when;
+}
+
+} // namespace
+
+TEST(LazyControls, DropDownListIsTheBoxMadeEditableAndThenNot)
+{
+    // Before: every drop-down list was made editable by the constructor and then not by its window.
+    QStringList items;
+    for (int i = 0; i < 30; ++i)
+        items << QStringLiteral("Пункт %1").arg(i);
+    QWidget before, after;
+    auto* old = new TLazyComboBox(&before);
+    old->setEditable(false);
+    auto* made = new TLazyComboBox(&after, TComboStyle::DropDownList);
+    ExpectSameLook(LookOf(old), LookOf(made), "made");
+    for (QComboBox* combo : {static_cast<QComboBox*>(old), static_cast<QComboBox*>(made)}) {
+        combo->addItems(items);
+        combo->setCurrentIndex(12);
+    }
+    ExpectSameLook(LookOf(old), LookOf(made), "filled");
+
+    // Shown in a window and dropped down, the list is the same.
+    const auto shown = [&items](TComboStyle style, bool thenNot) {
+        QDialog window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* combo = new TLazyComboBox(&window, style);
+        if (thenNot)
+            combo->setEditable(false);
+        combo->addItems(items);
+        combo->setCurrentIndex(12);
+        layout->addWidget(combo);
+        window.resize(300, 200);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ComboLook look = LookOf(combo);
+        combo->showPopup();
+        QWidget* popup = combo->view()->window();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(popup));
+        look.shownList = popup->grab().toImage();
+        combo->hidePopup();
+        return look;
+    };
+    ExpectSameLook(shown(TComboStyle::DropDown, true), shown(TComboStyle::DropDownList, false), "shown");
+    EXPECT_TRUE(TLazyComboBox().isEditable()) << "a drop-down is editable";
+}
+
+TEST(LazyControls, GroupBoxLeastSizeFollowsItsTitleFontAndLayout)
+{
+    // The least size a group box keeps is Qt's own for its title, font, flat look and layout.
+    const auto expectQtsSize = [](TLazyGroupBox& box, const char* when) {
+        QGroupBox plain;
+        plain.setTitle(box.title());
+        plain.setFont(box.font());
+        plain.setFlat(box.isFlat());
+        plain.setCheckable(box.isCheckable());
+        if (QLayout* own = box.layout()) {
+            auto* layout = new QVBoxLayout(&plain);
+            for (int i = 0; i < own->count(); ++i)
+                if (QWidget* w = own->itemAt(i)->widget()) {
+                    auto* label = new QLabel(&plain);
+                    label->setMinimumSize(w->minimumSize());
+                    layout->addWidget(label);
+                }
+        }
+        EXPECT_EQ(box.minimumSizeHint(), plain.minimumSizeHint()) << when;
+    };
+    TLazyGroupBox box;
+    box.setTitle(QStringLiteral("Перелік звітів"));
+    expectQtsSize(box, "titled");
+    EXPECT_EQ(box.minimumSizeHint(), box.minimumSizeHint());
+    box.setTitle(QStringLiteral("Рядки статистичного звіту за рік"));
+    expectQtsSize(box, "a longer title");
+    QFont larger = box.font();
+    larger.setPointSize(larger.pointSize() + 6);
+    box.setFont(larger);
+    expectQtsSize(box, "a larger font");
+    box.setFlat(true);
+    box.setCheckable(true);
+    expectQtsSize(box, "flat and checkable");
+    auto* layout = new QVBoxLayout(&box);
+    auto* label = new QLabel(&box);
+    label->setMinimumSize(600, 300);
+    layout->addWidget(label);
+    expectQtsSize(box, "with a layout");
+    label->setMinimumSize(900, 50);
+    expectQtsSize(box, "its layout grown");
 }

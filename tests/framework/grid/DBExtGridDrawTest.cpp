@@ -253,7 +253,9 @@ TEST(DBExtGridDraw, PlainCellsLookAsTheStyleDrawsThem)
     QFont bold = grid.font();
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     bold.setBold(true);
-    for (const QFont& font : {grid.font(), bold}) {
+    // The kept measures of the texts follow the font, there and back.
+    const QFont plain = grid.font();
+    for (const QFont& font : {plain, bold, plain}) {
         grid.setFont(font);
         QCoreApplication::processEvents();
         const QImage own = grid.viewport()->grab().toImage();
