@@ -18,9 +18,8 @@ TListParamEditorForm::TListParamEditorForm(QWidget* owner) : QDialog(owner)
     EditBox = new QGroupBox(this);
     EditBox->setObjectName(QStringLiteral("EditBox"));
     auto* boxLayout = new QVBoxLayout(EditBox);
-    DataListBox = new TLazyComboBox(EditBox);
+    DataListBox = new TLazyComboBox(EditBox, TComboStyle::DropDownList);
     DataListBox->setObjectName(QStringLiteral("DataListBox"));
-    DataListBox->setEditable(false);
     boxLayout->addWidget(DataListBox);
     layout->addWidget(EditBox);
     acCommit = CreateDialogAction(this, "acCommit", Stsr::_strCommit, Stsr::_strCommitHint, QKeySequence(Qt::CTRL | Qt::Key_S));
