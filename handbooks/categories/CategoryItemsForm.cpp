@@ -119,7 +119,6 @@ TCategoryItemsForm::TCategoryItemsForm(QWidget* owner, TIBDatabase* database, TI
         .Add<TDBFPrint>()
         .Add<TDBFPrintPreview>();
 
-    CategoriesTree->SetIBDatabase(LocalDataModule ? LocalDataModule->Database() : nullptr);
     CategoriesTree->ModuleId = wcCategoryItems;
     TTreeStructure* s = CategoriesTree->TreeStructure();
     s->SetTable(QStringLiteral("CATEGORIES_VIEW"));
@@ -140,7 +139,11 @@ TCategoryItemsForm::TCategoryItemsForm(QWidget* owner, TIBDatabase* database, TI
         ListGrid->SetDataSet(listQuery_->Query());
         workQuery_ = LocalDataModule->AddQuery(false, false, 0);
         workQuery_->Transaction()->Params() = writeParams();
+        // The tree reads committed data as the list does, in the list's transaction, which
+        // stays open while the list is shown: a level read starts no transaction of its own.
+        CategoriesTree->SetIBTransaction(listQuery_->Transaction());
     }
+    CategoriesTree->SetIBDatabase(LocalDataModule ? LocalDataModule->Database() : nullptr);
     // The list exports only while the data export has its dialog.
     if (IsDataExportSettingsRegistered())
         ListGrid->OnDataExport = [this](QObject*) { ShowFormGridDataExport(this, ListGrid); };
@@ -152,7 +155,9 @@ TCategoryItemsForm::~TCategoryItemsForm()
     // Before the data holder frees their transaction.
     for (std::unique_ptr<TIBSQL>& s : accessStatements_)
         s.reset();
+    pathStatement_.reset();
     CategoriesTree->OnChange = nullptr;
+    CategoriesTree->SetIBDatabase(nullptr);
     if (listQuery_)
         ListGrid->SetDataSet(nullptr);
 }
@@ -326,10 +331,10 @@ void TCategoryItemsForm::buildActions()
     acSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     acClearFilters = new TDBFClearFilters(this);
     acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    acClearFilters->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
     acRefreshRecords = new TDBFRefreshRecords(this);
     acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
-    acRefreshRecords->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
     acResetSettings = new TDBFResetSettings(this);
     acResetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     acMainButtonsState = new TDBFMainButtonsState(this);
@@ -471,34 +476,21 @@ static_assert(kCategoryItemsKindCount == 8, "one access statement a kind");
 
 bool TCategoryItemsForm::RefreshKindAccess(int kind)
 {
-    if (!LocalDataModule || !LocalDataModule->Database())
+    if (!listQuery_)
         return true;
     auto& kinds = CategoryItemsKinds();
-    if (!accessQuery_) {
-        accessQuery_ = LocalDataModule->AddQuery(false, false, 0);
-        accessQuery_->Transaction()->Params() = readParams();
-    }
-    TIBTransaction* transaction = accessQuery_->Transaction();
-    const auto release = [&] {
-        for (const std::unique_ptr<TIBSQL>& s : accessStatements_)
-            if (s)
-                s->Close();
-        if (transaction->Active())
-            transaction->Commit();
-    };
-    try {
-        const int first = kind < 0 ? 0 : kind;
-        const int last = kind < 0 ? kCategoryItemsKindCount - 1 : kind;
-        for (int k = first; k <= last && IsCategoryItemsKind(k); ++k) {
-            std::unique_ptr<TIBSQL>& s = accessStatements_[size_t(k)];
-            if (!s) {
-                s = std::make_unique<TIBSQL>(LocalDataModule->Database(), transaction);
-                s->SetKeepPrepared(true);
-                s->SetSQLText(CategoryItemsAccessText(k));
-            }
-            if (!transaction->Active())
-                transaction->StartTransaction();
-            s->ParamByName(QStringLiteral("OBJECTCODE")).SetAsString(QString::fromLatin1(kinds[k].AccessCode));
+    TIBTransaction* transaction = readTransaction();
+    const int first = kind < 0 ? 0 : kind;
+    const int last = kind < 0 ? kCategoryItemsKindCount - 1 : kind;
+    for (int k = first; k <= last && IsCategoryItemsKind(k); ++k) {
+        std::unique_ptr<TIBSQL>& s = accessStatements_[size_t(k)];
+        if (!s) {
+            s = std::make_unique<TIBSQL>(LocalDataModule->Database(), transaction);
+            s->SetKeepPrepared(true);
+            s->SetSQLText(CategoryItemsAccessText(k));
+        }
+        s->ParamByName(QStringLiteral("OBJECTCODE")).SetAsString(QString::fromLatin1(kinds[k].AccessCode));
+        try {
             s->ExecQuery();
             if (!s->Eof()) {
                 kinds[k].AccessGroup = VarToIntDef(s->FieldByName(QStringLiteral("LOGICAL_OBJECT_ACCESS_GROUP")).Value(),
@@ -508,13 +500,12 @@ bool TCategoryItemsForm::RefreshKindAccess(int kind)
                 kinds[k].AccessParams =
                     VarToIntDef(s->FieldByName(QStringLiteral("LOGICAL_OBJECT_PARAMS")).Value(), kinds[k].AccessParams);
             }
+        } catch (...) {
             s->Close();
+            throw;
         }
-    } catch (...) {
-        release();
-        throw;
+        s->Close();
     }
-    release();
     if (kind >= 0)
         return true;
     QString visible;
@@ -683,7 +674,9 @@ void TCategoryItemsForm::refreshList(const Variant& key, bool rebuild)
 void TCategoryItemsForm::RefreshRecords(const Variant& key, QObject* sender, bool rebuild)
 {
     TWaitCursor wait(crSQLWait);
-    RefreshKindAccess(-1);
+    // The list refresh that ends a tree refresh goes on the access values that one has read.
+    if (!std::exchange(kindAccessRead_, false))
+        RefreshKindAccess(-1);
     if (!refreshTree_ || ListGrid->hasFocus()) {
         TDBExtForm::RefreshRecords(key, sender, rebuild);
         return;
@@ -702,17 +695,8 @@ void TCategoryItemsForm::RefreshRecords(const Variant& key, QObject* sender, boo
     try {
         CategoriesTree->TreeStructure()->SetStateFiltered(!ShowPassiveCategory->isChecked());
         QString path;
-        if (rootCategoryId_ != 0 && !Filters->Key.IsEmptyOrNull() && workQuery_) {
-            TIBQuery* q = workQuery_->Query();
-            q->Close();
-            q->SetSQLText(CategoryItemsPathText());
-            q->ParamByName(QStringLiteral("ROOTID")).SetAsInteger(rootCategoryId_);
-            q->ParamByName(QStringLiteral("DATAID")).SetValue(Filters->Key);
-            q->Open();
-            path = q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("PATH")).AsString();
-            q->Close();
-            commitWork();
-        }
+        if (rootCategoryId_ != 0 && !Filters->Key.IsEmptyOrNull() && listQuery_)
+            path = readCategoryPath();
         if (selected) {
             CategoriesTree->RefreshTree(keep);
         } else {
@@ -725,7 +709,46 @@ void TCategoryItemsForm::RefreshRecords(const Variant& key, QObject* sender, boo
         throw;
     }
     restore();
-    CategoriesTreeChange(CategoriesTree->Selected());
+    kindAccessRead_ = true;
+    try {
+        CategoriesTreeChange(CategoriesTree->Selected());
+    } catch (...) {
+        kindAccessRead_ = false;
+        throw;
+    }
+    kindAccessRead_ = false;
+}
+
+TIBTransaction* TCategoryItemsForm::readTransaction()
+{
+    TIBTransaction* transaction = listQuery_->Transaction();
+    if (!transaction->Active())
+        transaction->StartTransaction();
+    return transaction;
+}
+
+QString TCategoryItemsForm::readCategoryPath()
+{
+    if (!pathStatement_) {
+        pathStatement_ = std::make_unique<TIBSQL>(LocalDataModule->Database(), listQuery_->Transaction());
+        pathStatement_->SetKeepPrepared(true);
+        pathStatement_->SetSQLText(CategoryItemsPathText());
+    }
+    TIBSQL& s = *pathStatement_;
+    readTransaction();
+    s.ParamByName(QStringLiteral("ROOTID")).SetAsInteger(rootCategoryId_);
+    s.ParamByName(QStringLiteral("DATAID")).SetValue(Filters->Key);
+    QString path;
+    try {
+        s.ExecQuery();
+        if (!s.Eof())
+            path = s.FieldByName(QStringLiteral("PATH")).AsString();
+    } catch (...) {
+        s.Close();
+        throw;
+    }
+    s.Close();
+    return path;
 }
 
 void TCategoryItemsForm::QueryData(TDBFormFilter* filters, const Variant& key, QObject*, bool rebuild)
@@ -742,8 +765,11 @@ void TCategoryItemsForm::QueryData(TDBFormFilter* filters, const Variant& key, Q
     };
     try {
         if (rebuild || query->SQL().isEmpty()) {
+            // The list that was shown ends with its transaction; one started by the reads of
+            // this refresh (the access values, the path, the tree) goes on with the list.
+            const bool shown = query->Active();
             query->Close();
-            if (listQuery_->Transaction()->Active())
+            if (shown && listQuery_->Transaction()->Active())
                 listQuery_->Transaction()->Commit();
             query->SetSQLText(BuildQueryText(ListGrid->GetQueryFields(), TOrderBy::With, qkList,
                                              TFilterConditions::With, TJoins::All, QString()));
