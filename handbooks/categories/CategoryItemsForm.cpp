@@ -155,6 +155,7 @@ TCategoryItemsForm::~TCategoryItemsForm()
     // Before the data holder frees their transaction.
     for (std::unique_ptr<TIBSQL>& s : accessStatements_)
         s.reset();
+    allAccessStatement_.reset();
     pathStatement_.reset();
     CategoriesTree->OnChange = nullptr;
     CategoriesTree->SetIBDatabase(nullptr);
@@ -472,52 +473,61 @@ bool TCategoryItemsForm::KindEditorRegistered(int kind)
     }
 }
 
-static_assert(kCategoryItemsKindCount == 8, "one access statement a kind");
+static_assert(kCategoryItemsKindCount == 8, "one access statement a kind, one for all");
 
 bool TCategoryItemsForm::RefreshKindAccess(int kind)
 {
     if (!listQuery_)
         return true;
     auto& kinds = CategoryItemsKinds();
-    TIBTransaction* transaction = readTransaction();
-    const int first = kind < 0 ? 0 : kind;
-    const int last = kind < 0 ? kCategoryItemsKindCount - 1 : kind;
-    for (int k = first; k <= last && IsCategoryItemsKind(k); ++k) {
-        std::unique_ptr<TIBSQL>& s = accessStatements_[size_t(k)];
-        if (!s) {
-            s = std::make_unique<TIBSQL>(LocalDataModule->Database(), transaction);
-            s->SetKeepPrepared(true);
-            s->SetSQLText(CategoryItemsAccessText(k));
-        }
-        s->ParamByName(QStringLiteral("OBJECTCODE")).SetAsString(QString::fromLatin1(kinds[k].AccessCode));
-        try {
-            s->ExecQuery();
-            if (!s->Eof()) {
-                kinds[k].AccessGroup = VarToIntDef(s->FieldByName(QStringLiteral("LOGICAL_OBJECT_ACCESS_GROUP")).Value(),
-                                                   kinds[k].AccessGroup);
-                kinds[k].AccessRights =
-                    VarToIntDef(s->FieldByName(QStringLiteral("LOGICAL_OBJECT_PRIV")).Value(), kinds[k].AccessRights);
-                kinds[k].AccessParams =
-                    VarToIntDef(s->FieldByName(QStringLiteral("LOGICAL_OBJECT_PARAMS")).Value(), kinds[k].AccessParams);
-            }
-        } catch (...) {
-            s->Close();
-            throw;
-        }
-        s->Close();
+    if (kind >= 0 && !IsCategoryItemsKind(kind))
+        return true;
+    // One kind through its own statement, all of them through the one that unites theirs.
+    std::unique_ptr<TIBSQL>& s = kind < 0 ? allAccessStatement_ : accessStatements_[size_t(kind)];
+    if (!s) {
+        s = std::make_unique<TIBSQL>(LocalDataModule->Database(), listQuery_->Transaction());
+        s->SetKeepPrepared(true);
+        s->SetSQLText(kind < 0 ? CategoryItemsAllAccessText() : CategoryItemsAccessText(kind));
     }
+    readTransaction();
+    const auto code = [&](int k) { return QString::fromLatin1(kinds[k].AccessCode); };
+    if (kind < 0) {
+        for (int k = 0; k < kCategoryItemsKindCount; ++k)
+            s->ParamByName(QStringLiteral("OBJECTCODE") + QString::number(k)).SetAsString(code(k));
+    } else {
+        s->ParamByName(QStringLiteral("OBJECTCODE")).SetAsString(code(kind));
+    }
+    try {
+        for (s->ExecQuery(); !s->Eof(); s->Next()) {
+            const int k = kind < 0 ? VarToIntDef(s->FieldByName(QStringLiteral("KIND")).Value(), -1) : kind;
+            if (!IsCategoryItemsKind(k))
+                continue;
+            kinds[k].AccessGroup = VarToIntDef(s->FieldByName(QStringLiteral("LOGICAL_OBJECT_ACCESS_GROUP")).Value(),
+                                               kinds[k].AccessGroup);
+            kinds[k].AccessRights =
+                VarToIntDef(s->FieldByName(QStringLiteral("LOGICAL_OBJECT_PRIV")).Value(), kinds[k].AccessRights);
+            kinds[k].AccessParams =
+                VarToIntDef(s->FieldByName(QStringLiteral("LOGICAL_OBJECT_PARAMS")).Value(), kinds[k].AccessParams);
+            if (kind >= 0)
+                break;
+        }
+    } catch (...) {
+        s->Close();
+        throw;
+    }
+    s->Close();
     if (kind >= 0)
         return true;
     QString visible;
     for (int k = 0; k < kCategoryItemsKindCount; ++k)
         if (kinds[k].AccessRights & 1)
             AppendSQLPart(visible, QString::number(k + 1), QStringLiteral(","), TPartPlacement::SeparatorBefore);
-    TTreeStructure* s = CategoriesTree->TreeStructure();
+    TTreeStructure* structure = CategoriesTree->TreeStructure();
     if (visible.isEmpty()) {
-        s->SetAdditionalConditions(QStringLiteral("[].TOP_LEVEL_CATEGORY_ID = 0"));
+        structure->SetAdditionalConditions(QStringLiteral("[].TOP_LEVEL_CATEGORY_ID = 0"));
         SupportedActions.Remove<TDBFAddRecord>();
     } else {
-        s->SetAdditionalConditions(QStringLiteral("[].TOP_LEVEL_CATEGORY_ID IN(") + visible + u')');
+        structure->SetAdditionalConditions(QStringLiteral("[].TOP_LEVEL_CATEGORY_ID IN(") + visible + u')');
     }
     return true;
 }

@@ -192,10 +192,12 @@ private:
 
     TEXIBQuery* listQuery_ = nullptr;
     TEXIBQuery* workQuery_ = nullptr;
-    // The access statements of the kinds and the path statement, each prepared once (and kept
-    // by the connection for the next window); they read in the list's transaction, as the tree
-    // does. A tree refresh reads all eight once, for the tree and for the list it ends with.
+    // The access statements of each kind and of all kinds at once, and the path statement, each
+    // prepared once (and kept by the connection for the next window); they read in the list's
+    // transaction, as the tree does. A tree refresh reads all eight kinds once, for the tree and
+    // for the list it ends with.
     std::array<std::unique_ptr<TIBSQL>, 8> accessStatements_;
+    std::unique_ptr<TIBSQL> allAccessStatement_;
     std::unique_ptr<TIBSQL> pathStatement_;
     bool kindAccessRead_ = false;
     TDBExtGridColumn* codeColumn_ = nullptr;
