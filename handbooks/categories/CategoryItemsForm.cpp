@@ -187,6 +187,8 @@ void TCategoryItemsForm::buildWindow()
     CategoriesTree->setObjectName(QStringLiteral("CategoriesTree"));
     CategoriesTree->setToolTip(Shsr::_strCategoriesTreeHint);
     CategoriesTree->setHeaderHidden(true);
+    // Every node is one line with its picture: the view need not measure each row.
+    CategoriesTree->setUniformRowHeights(true);
     CategoriesTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CategoriesTree->setContextMenuPolicy(Qt::CustomContextMenu);
     CategoriesTree->OnBuildNode = [](TDBTreeNode* node, TIBQuery* row) { BuildCategoryItemsNode(node, row); };
