@@ -248,10 +248,10 @@ void TAddressesHBForm::buildActions()
     connect(acClose, &QAction::triggered, this, &QWidget::close);
     acRefreshRecords = new TDBFRefreshRecords(this);
     acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
-    acRefreshRecords->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
     acClearFilters = new TDBFClearFilters(this);
     acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    acClearFilters->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
     acSaveSettings = new TDBFSaveSettings(this);
     acResetSettings = new TDBFResetSettings(this);
     acAddRecord = new TDBFAddRecord(this);

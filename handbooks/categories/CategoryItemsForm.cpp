@@ -119,7 +119,6 @@ TCategoryItemsForm::TCategoryItemsForm(QWidget* owner, TIBDatabase* database, TI
         .Add<TDBFPrint>()
         .Add<TDBFPrintPreview>();
 
-    CategoriesTree->SetIBDatabase(LocalDataModule ? LocalDataModule->Database() : nullptr);
     CategoriesTree->ModuleId = wcCategoryItems;
     TTreeStructure* s = CategoriesTree->TreeStructure();
     s->SetTable(QStringLiteral("CATEGORIES_VIEW"));
@@ -140,7 +139,11 @@ TCategoryItemsForm::TCategoryItemsForm(QWidget* owner, TIBDatabase* database, TI
         ListGrid->SetDataSet(listQuery_->Query());
         workQuery_ = LocalDataModule->AddQuery(false, false, 0);
         workQuery_->Transaction()->Params() = writeParams();
+        // The tree reads committed data as the list does, in the list's transaction, which
+        // stays open while the list is shown: a level read starts no transaction of its own.
+        CategoriesTree->SetIBTransaction(listQuery_->Transaction());
     }
+    CategoriesTree->SetIBDatabase(LocalDataModule ? LocalDataModule->Database() : nullptr);
     // The list exports only while the data export has its dialog.
     if (IsDataExportSettingsRegistered())
         ListGrid->OnDataExport = [this](QObject*) { ShowFormGridDataExport(this, ListGrid); };
@@ -152,7 +155,10 @@ TCategoryItemsForm::~TCategoryItemsForm()
     // Before the data holder frees their transaction.
     for (std::unique_ptr<TIBSQL>& s : accessStatements_)
         s.reset();
+    allAccessStatement_.reset();
+    pathStatement_.reset();
     CategoriesTree->OnChange = nullptr;
+    CategoriesTree->SetIBDatabase(nullptr);
     if (listQuery_)
         ListGrid->SetDataSet(nullptr);
 }
@@ -181,6 +187,8 @@ void TCategoryItemsForm::buildWindow()
     CategoriesTree->setObjectName(QStringLiteral("CategoriesTree"));
     CategoriesTree->setToolTip(Shsr::_strCategoriesTreeHint);
     CategoriesTree->setHeaderHidden(true);
+    // Every node is one line with its picture: the view need not measure each row.
+    CategoriesTree->setUniformRowHeights(true);
     CategoriesTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CategoriesTree->setContextMenuPolicy(Qt::CustomContextMenu);
     CategoriesTree->OnBuildNode = [](TDBTreeNode* node, TIBQuery* row) { BuildCategoryItemsNode(node, row); };
@@ -326,10 +334,10 @@ void TCategoryItemsForm::buildActions()
     acSaveSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
     acClearFilters = new TDBFClearFilters(this);
     acClearFilters->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    acClearFilters->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+    acClearFilters->setIcon(StandardCommandIcon(this, QStyle::SP_DialogResetButton));
     acRefreshRecords = new TDBFRefreshRecords(this);
     acRefreshRecords->setShortcut(QKeySequence(Qt::Key_F5));
-    acRefreshRecords->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    acRefreshRecords->setIcon(StandardCommandIcon(this, QStyle::SP_BrowserReload));
     acResetSettings = new TDBFResetSettings(this);
     acResetSettings->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
     acMainButtonsState = new TDBFMainButtonsState(this);
@@ -467,66 +475,61 @@ bool TCategoryItemsForm::KindEditorRegistered(int kind)
     }
 }
 
-static_assert(kCategoryItemsKindCount == 8, "one access statement a kind");
+static_assert(kCategoryItemsKindCount == 8, "one access statement a kind, one for all");
 
 bool TCategoryItemsForm::RefreshKindAccess(int kind)
 {
-    if (!LocalDataModule || !LocalDataModule->Database())
+    if (!listQuery_)
         return true;
     auto& kinds = CategoryItemsKinds();
-    if (!accessQuery_) {
-        accessQuery_ = LocalDataModule->AddQuery(false, false, 0);
-        accessQuery_->Transaction()->Params() = readParams();
+    if (kind >= 0 && !IsCategoryItemsKind(kind))
+        return true;
+    // One kind through its own statement, all of them through the one that unites theirs.
+    std::unique_ptr<TIBSQL>& s = kind < 0 ? allAccessStatement_ : accessStatements_[size_t(kind)];
+    if (!s) {
+        s = std::make_unique<TIBSQL>(LocalDataModule->Database(), listQuery_->Transaction());
+        s->SetKeepPrepared(true);
+        s->SetSQLText(kind < 0 ? CategoryItemsAllAccessText() : CategoryItemsAccessText(kind));
     }
-    TIBTransaction* transaction = accessQuery_->Transaction();
-    const auto release = [&] {
-        for (const std::unique_ptr<TIBSQL>& s : accessStatements_)
-            if (s)
-                s->Close();
-        if (transaction->Active())
-            transaction->Commit();
-    };
+    readTransaction();
+    const auto code = [&](int k) { return QString::fromLatin1(kinds[k].AccessCode); };
+    if (kind < 0) {
+        for (int k = 0; k < kCategoryItemsKindCount; ++k)
+            s->ParamByName(QStringLiteral("OBJECTCODE") + QString::number(k)).SetAsString(code(k));
+    } else {
+        s->ParamByName(QStringLiteral("OBJECTCODE")).SetAsString(code(kind));
+    }
     try {
-        const int first = kind < 0 ? 0 : kind;
-        const int last = kind < 0 ? kCategoryItemsKindCount - 1 : kind;
-        for (int k = first; k <= last && IsCategoryItemsKind(k); ++k) {
-            std::unique_ptr<TIBSQL>& s = accessStatements_[size_t(k)];
-            if (!s) {
-                s = std::make_unique<TIBSQL>(LocalDataModule->Database(), transaction);
-                s->SetKeepPrepared(true);
-                s->SetSQLText(CategoryItemsAccessText(k));
-            }
-            if (!transaction->Active())
-                transaction->StartTransaction();
-            s->ParamByName(QStringLiteral("OBJECTCODE")).SetAsString(QString::fromLatin1(kinds[k].AccessCode));
-            s->ExecQuery();
-            if (!s->Eof()) {
-                kinds[k].AccessGroup = VarToIntDef(s->FieldByName(QStringLiteral("LOGICAL_OBJECT_ACCESS_GROUP")).Value(),
-                                                   kinds[k].AccessGroup);
-                kinds[k].AccessRights =
-                    VarToIntDef(s->FieldByName(QStringLiteral("LOGICAL_OBJECT_PRIV")).Value(), kinds[k].AccessRights);
-                kinds[k].AccessParams =
-                    VarToIntDef(s->FieldByName(QStringLiteral("LOGICAL_OBJECT_PARAMS")).Value(), kinds[k].AccessParams);
-            }
-            s->Close();
+        for (s->ExecQuery(); !s->Eof(); s->Next()) {
+            const int k = kind < 0 ? VarToIntDef(s->FieldByName(QStringLiteral("KIND")).Value(), -1) : kind;
+            if (!IsCategoryItemsKind(k))
+                continue;
+            kinds[k].AccessGroup = VarToIntDef(s->FieldByName(QStringLiteral("LOGICAL_OBJECT_ACCESS_GROUP")).Value(),
+                                               kinds[k].AccessGroup);
+            kinds[k].AccessRights =
+                VarToIntDef(s->FieldByName(QStringLiteral("LOGICAL_OBJECT_PRIV")).Value(), kinds[k].AccessRights);
+            kinds[k].AccessParams =
+                VarToIntDef(s->FieldByName(QStringLiteral("LOGICAL_OBJECT_PARAMS")).Value(), kinds[k].AccessParams);
+            if (kind >= 0)
+                break;
         }
     } catch (...) {
-        release();
+        s->Close();
         throw;
     }
-    release();
+    s->Close();
     if (kind >= 0)
         return true;
     QString visible;
     for (int k = 0; k < kCategoryItemsKindCount; ++k)
         if (kinds[k].AccessRights & 1)
             AppendSQLPart(visible, QString::number(k + 1), QStringLiteral(","), TPartPlacement::SeparatorBefore);
-    TTreeStructure* s = CategoriesTree->TreeStructure();
+    TTreeStructure* structure = CategoriesTree->TreeStructure();
     if (visible.isEmpty()) {
-        s->SetAdditionalConditions(QStringLiteral("[].TOP_LEVEL_CATEGORY_ID = 0"));
+        structure->SetAdditionalConditions(QStringLiteral("[].TOP_LEVEL_CATEGORY_ID = 0"));
         SupportedActions.Remove<TDBFAddRecord>();
     } else {
-        s->SetAdditionalConditions(QStringLiteral("[].TOP_LEVEL_CATEGORY_ID IN(") + visible + u')');
+        structure->SetAdditionalConditions(QStringLiteral("[].TOP_LEVEL_CATEGORY_ID IN(") + visible + u')');
     }
     return true;
 }
@@ -683,7 +686,9 @@ void TCategoryItemsForm::refreshList(const Variant& key, bool rebuild)
 void TCategoryItemsForm::RefreshRecords(const Variant& key, QObject* sender, bool rebuild)
 {
     TWaitCursor wait(crSQLWait);
-    RefreshKindAccess(-1);
+    // The list refresh that ends a tree refresh goes on the access values that one has read.
+    if (!std::exchange(kindAccessRead_, false))
+        RefreshKindAccess(-1);
     if (!refreshTree_ || ListGrid->hasFocus()) {
         TDBExtForm::RefreshRecords(key, sender, rebuild);
         return;
@@ -702,17 +707,8 @@ void TCategoryItemsForm::RefreshRecords(const Variant& key, QObject* sender, boo
     try {
         CategoriesTree->TreeStructure()->SetStateFiltered(!ShowPassiveCategory->isChecked());
         QString path;
-        if (rootCategoryId_ != 0 && !Filters->Key.IsEmptyOrNull() && workQuery_) {
-            TIBQuery* q = workQuery_->Query();
-            q->Close();
-            q->SetSQLText(CategoryItemsPathText());
-            q->ParamByName(QStringLiteral("ROOTID")).SetAsInteger(rootCategoryId_);
-            q->ParamByName(QStringLiteral("DATAID")).SetValue(Filters->Key);
-            q->Open();
-            path = q->IsEmpty() ? QString() : q->FieldByName(QStringLiteral("PATH")).AsString();
-            q->Close();
-            commitWork();
-        }
+        if (rootCategoryId_ != 0 && !Filters->Key.IsEmptyOrNull() && listQuery_)
+            path = readCategoryPath();
         if (selected) {
             CategoriesTree->RefreshTree(keep);
         } else {
@@ -725,7 +721,46 @@ void TCategoryItemsForm::RefreshRecords(const Variant& key, QObject* sender, boo
         throw;
     }
     restore();
-    CategoriesTreeChange(CategoriesTree->Selected());
+    kindAccessRead_ = true;
+    try {
+        CategoriesTreeChange(CategoriesTree->Selected());
+    } catch (...) {
+        kindAccessRead_ = false;
+        throw;
+    }
+    kindAccessRead_ = false;
+}
+
+TIBTransaction* TCategoryItemsForm::readTransaction()
+{
+    TIBTransaction* transaction = listQuery_->Transaction();
+    if (!transaction->Active())
+        transaction->StartTransaction();
+    return transaction;
+}
+
+QString TCategoryItemsForm::readCategoryPath()
+{
+    if (!pathStatement_) {
+        pathStatement_ = std::make_unique<TIBSQL>(LocalDataModule->Database(), listQuery_->Transaction());
+        pathStatement_->SetKeepPrepared(true);
+        pathStatement_->SetSQLText(CategoryItemsPathText());
+    }
+    TIBSQL& s = *pathStatement_;
+    readTransaction();
+    s.ParamByName(QStringLiteral("ROOTID")).SetAsInteger(rootCategoryId_);
+    s.ParamByName(QStringLiteral("DATAID")).SetValue(Filters->Key);
+    QString path;
+    try {
+        s.ExecQuery();
+        if (!s.Eof())
+            path = s.FieldByName(QStringLiteral("PATH")).AsString();
+    } catch (...) {
+        s.Close();
+        throw;
+    }
+    s.Close();
+    return path;
 }
 
 void TCategoryItemsForm::QueryData(TDBFormFilter* filters, const Variant& key, QObject*, bool rebuild)
@@ -742,8 +777,11 @@ void TCategoryItemsForm::QueryData(TDBFormFilter* filters, const Variant& key, Q
     };
     try {
         if (rebuild || query->SQL().isEmpty()) {
+            // The list that was shown ends with its transaction; one started by the reads of
+            // this refresh (the access values, the path, the tree) goes on with the list.
+            const bool shown = query->Active();
             query->Close();
-            if (listQuery_->Transaction()->Active())
+            if (shown && listQuery_->Transaction()->Active())
                 listQuery_->Transaction()->Commit();
             query->SetSQLText(BuildQueryText(ListGrid->GetQueryFields(), TOrderBy::With, qkList,
                                              TFilterConditions::With, TJoins::All, QString()));

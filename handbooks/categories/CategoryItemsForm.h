@@ -180,6 +180,10 @@ private:
     void locateItem(const Variant& key, bool stored);
     QString currentIdText() const;
     QString selectedIdsText();
+    // The list's read transaction, started when it is not.
+    TIBTransaction* readTransaction();
+    // The ids from the root down to the category of the record the window opens on.
+    QString readCategoryPath();
     void commitWork();
     void rollbackWork();
     template <class TData, class TLauncher>
@@ -188,10 +192,14 @@ private:
 
     TEXIBQuery* listQuery_ = nullptr;
     TEXIBQuery* workQuery_ = nullptr;
-    // The access statements of the kinds, each prepared once (and kept by the connection for
-    // the next window): every refresh reads all eight, the list's as well as the tree's.
-    TEXIBQuery* accessQuery_ = nullptr;
+    // The access statements of each kind and of all kinds at once, and the path statement, each
+    // prepared once (and kept by the connection for the next window); they read in the list's
+    // transaction, as the tree does. A tree refresh reads all eight kinds once, for the tree and
+    // for the list it ends with.
     std::array<std::unique_ptr<TIBSQL>, 8> accessStatements_;
+    std::unique_ptr<TIBSQL> allAccessStatement_;
+    std::unique_ptr<TIBSQL> pathStatement_;
+    bool kindAccessRead_ = false;
     TDBExtGridColumn* codeColumn_ = nullptr;
     TDBExtGridColumn* nameColumn_ = nullptr;
     int rootCategoryId_ = 0;

@@ -119,6 +119,20 @@ QString CategoryItemsAccessText(int kind)
         .arg(latin(CategoryItemsKinds()[kind].ViewName));
 }
 
+QString CategoryItemsAllAccessText()
+{
+    QString text;
+    for (int k = 0; k < kCategoryItemsKindCount; ++k) {
+        if (k > 0)
+            text += QStringLiteral(" UNION ALL ");
+        const QString kind = QString::number(k);
+        text += QStringLiteral("SELECT ") + kind + QStringLiteral(" AS KIND,A.* FROM (")
+                + CategoryItemsAccessText(k).replace(QStringLiteral(":OBJECTCODE"), QStringLiteral(":OBJECTCODE") + kind)
+                + QStringLiteral(") A");
+    }
+    return text;
+}
+
 QString CategoryItemsListText(const TCategoryItemsListRequest& r)
 {
     if (!IsCategoryItemsKind(r.Kind))

@@ -82,6 +82,9 @@ QString IdListCondition(const QString& connector, const QString& field, const QS
 
 // The access values of one kind (:OBJECTCODE).
 QString CategoryItemsAccessText(int kind);
+// The access values of every kind in one statement: each kind's own statement, its code bound
+// as :OBJECTCODE0 … :OBJECTCODE7, its row led by its kind as KIND.
+QString CategoryItemsAllAccessText();
 // The list of the kind (:CATEGORYID, :HBACCESSGROUP, :BASEACCESSRIGHTS); empty without a kind.
 QString CategoryItemsListText(const TCategoryItemsListRequest& request);
 // One list row again, keeping the rights the list gave it (:ACCESS_RIGHTS, :ID).

@@ -7,6 +7,8 @@
 #include "platform/IBQuery.h"
 #include "support/SchemaTestDatabase.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 using namespace rz::handbooks;
@@ -178,6 +180,39 @@ TEST_F(CategoryItemsStatements, EveryKindsStatementsPrepareOnTheSchema)
             EXPECT_NO_THROW(q.Prepare()) << k << ": " << text.toStdString();
         }
     }
+    tr->Rollback();
+}
+
+TEST_F(CategoryItemsStatements, AllKindsAccessInOneStatementGivesEachKindItsOwnRow)
+{
+    auto database = dbtest::Connect(dbtest::SharedSchemaDatabase());
+    auto tr = dbtest::StartTransaction(*database);
+    const auto values = [](TIBQuery& q) {
+        return QStringLiteral("%1|%2|%3")
+            .arg(q.FieldByName(QStringLiteral("LOGICAL_OBJECT_PARAMS")).AsString(),
+                 q.FieldByName(QStringLiteral("LOGICAL_OBJECT_ACCESS_GROUP")).AsString(),
+                 q.FieldByName(QStringLiteral("LOGICAL_OBJECT_PRIV")).AsString());
+    };
+    QStringList own;
+    for (int k = 0; k < kCategoryItemsKindCount; ++k) {
+        TIBQuery q(database.get(), tr.get());
+        q.SetSQLText(CategoryItemsAccessText(k));
+        q.ParamByName(QStringLiteral("OBJECTCODE")).SetAsString(QString::fromLatin1(CategoryItemsKinds()[k].AccessCode));
+        q.Open();
+        own << QString::number(k) + u'|' + values(q);
+    }
+    TIBQuery all(database.get(), tr.get());
+    all.SetSQLText(CategoryItemsAllAccessText());
+    for (int k = 0; k < kCategoryItemsKindCount; ++k)
+        all.ParamByName(QStringLiteral("OBJECTCODE") + QString::number(k))
+            .SetAsString(QString::fromLatin1(CategoryItemsKinds()[k].AccessCode));
+    all.Open();
+    QStringList united;
+    for (; !all.Eof(); all.Next())
+        united << all.FieldByName(QStringLiteral("KIND")).AsString() + u'|' + values(all);
+    united.sort();
+    EXPECT_EQ(united, own);
+    EXPECT_EQ(QSet<QString>(own.begin(), own.end()).size(), kCategoryItemsKindCount) << "each kind has its group";
     tr->Rollback();
 }
 
