@@ -401,13 +401,8 @@ qreal CellTextAdvance(const QFont& font, const QFontMetricsF& metrics, qreal asc
         kept->ascent = ascent;
         kept->advances.clear();
     }
-    if (const auto found = kept->advances.constFind(text); found != kept->advances.cend())
-        return *found;
-    if (kept->advances.size() >= kKeptTexts)
-        kept->advances.clear();
-    const qreal advance = metrics.horizontalAdvance(text);
-    kept->advances.insert(text, advance);
-    return advance;
+    return rz::grid::TKeptHeaderSizes<QString, qreal>::Find(kept->advances, text, kKeptTexts,
+                                                            [&] { return metrics.horizontalAdvance(text); });
 }
 
 // Draws a cell with its column's word wrap; a cell of a column with images shows the image of

@@ -14,11 +14,12 @@ namespace rz::grid {
 // What the sizes of a header's sections are measured with: its font and its style.
 QString HeaderSizesSignature(const QHeaderView* header);
 
-// The sizes of sections kept by what they show, by all the headers of one signature.
-template <typename Key>
+// The sizes of sections kept by what they show, by all the headers of one signature (and, with
+// another value, any measure kept by what is measured).
+template <typename Key, typename Size = QSize>
 struct TKeptHeaderSizes {
     QString signature;
-    QHash<Key, QSize> sizes;
+    QHash<Key, Size> sizes;
 
     // The one set of the process for sections keyed so.
     static TKeptHeaderSizes& Shared()
@@ -28,7 +29,7 @@ struct TKeptHeaderSizes {
     }
 
     // The sizes measured with the given signature: another one's are forgotten.
-    QHash<Key, QSize>& Of(const QString& wanted)
+    QHash<Key, Size>& Of(const QString& wanted)
     {
         if (signature.constData() != wanted.constData() && signature != wanted) {
             signature = wanted;
@@ -40,13 +41,13 @@ struct TKeptHeaderSizes {
     // The kept size of what a section shows, else measured and kept; past the most kept, the
     // kept sizes start afresh.
     template <typename Measure>
-    static QSize Find(QHash<Key, QSize>& kept, const Key& key, qsizetype most, Measure measure)
+    static Size Find(QHash<Key, Size>& kept, const Key& key, qsizetype most, Measure measure)
     {
         if (const auto found = kept.constFind(key); found != kept.cend())
             return *found;
         if (kept.size() >= most)
             kept.clear();
-        const QSize size = measure();
+        const Size size = measure();
         kept.insert(key, size);
         return size;
     }

@@ -40,6 +40,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStyle>
 #include <QToolButton>
@@ -722,13 +723,8 @@ void TCategoryItemsForm::RefreshRecords(const Variant& key, QObject* sender, boo
     }
     restore();
     kindAccessRead_ = true;
-    try {
-        CategoriesTreeChange(CategoriesTree->Selected());
-    } catch (...) {
-        kindAccessRead_ = false;
-        throw;
-    }
-    kindAccessRead_ = false;
+    const auto readDone = qScopeGuard([this] { kindAccessRead_ = false; });
+    CategoriesTreeChange(CategoriesTree->Selected());
 }
 
 TIBTransaction* TCategoryItemsForm::readTransaction()
