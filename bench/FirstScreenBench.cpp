@@ -1,5 +1,6 @@
 #include "FirstScreenBench.h"
 
+#include "platform/GroupBoxFrameStyle.h"
 #include "platform/IBDatabase.h"
 #include "platform/IBQuery.h"
 #include "platform/IBSQL.h"
@@ -139,8 +140,33 @@ public:
 };
 } // namespace
 
+namespace {
+// The offscreen platform the benches run on cannot pass a window's least size to a window
+// system, and says so on the error stream at every show of a window with a layout. A desktop's
+// window system takes the size, so that writing is not the window's time: it is dropped, and
+// every other message goes where it went.
+QtMessageHandler nextHandler = nullptr;
+
+void dropOffscreenSizeHints(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.contains(QLatin1String("does not support propagateSizeHints")))
+        return;
+    if (nextHandler)
+        nextHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+}
+} // namespace
+
 void ShowAndPaint(QWidget* window)
 {
+    static const bool quiet = [] {
+        nextHandler = qInstallMessageHandler(dropOffscreenSizeHints);
+        // The windows, and Qt's table beside them, draw in the program's widget style.
+        platform::UseWidgetStyle(platform::WidgetStyleName());
+        return true;
+    }();
+    Q_UNUSED(quiet);
     PaintCounter counter;
     qApp->installEventFilter(&counter);
     window->show();

@@ -5,6 +5,7 @@
 #include "configurator/Settingsform.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Windowservice.h"
+#include "platform/GroupBoxFrameStyle.h"
 #include "platform/SysUtils.h"
 #include "shell/ApplicationIcon.h"
 #include "shell/Localization.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Mirovast"));
+    platform::UseWidgetStyle(platform::WidgetStyleName());
     const int language = GetDefaultLocale();
     try {
         SwitchInterfaceLanguage(language, QStringLiteral("Locales"));

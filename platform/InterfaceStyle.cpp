@@ -1,5 +1,7 @@
 #include "platform/InterfaceStyle.h"
 
+#include "platform/GroupBoxFrameStyle.h"
+
 #include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,12 +68,12 @@ void InterfaceStyle::Apply() const
     // Under a style sheet the application's style is the sheet's wrapper, which has no name of
     // its own, so the widget style is read before any sheet is set.
     if (SystemBaseStyle().isEmpty())
-        SystemBaseStyle() = application->styleSheet().isEmpty() ? QApplication::style()->name() : QStringLiteral("fusion");
+        SystemBaseStyle() = application->styleSheet().isEmpty() ? WidgetStyleName() : QStringLiteral("fusion");
     const QString base = Base.isEmpty() ? SystemBaseStyle() : Base;
     if (!application->styleSheet().isEmpty())
         application->setStyleSheet(QString());
-    if (QApplication::style()->name().compare(base, Qt::CaseInsensitive) != 0)
-        QApplication::setStyle(base);
+    if (WidgetStyleName().compare(base, Qt::CaseInsensitive) != 0)
+        UseWidgetStyle(base);
     if (!Sheet.isEmpty())
         application->setStyleSheet(Sheet);
     ActiveStyle() = *this;

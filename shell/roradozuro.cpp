@@ -6,6 +6,7 @@
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Windowservice.h"
 #include "platform/FirebirdEnvironment.h"
+#include "platform/GroupBoxFrameStyle.h"
 #include "platform/IBDatabase.h"
 #include "platform/IBTransaction.h"
 #include "platform/KeyboardLayout.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("roradozuro"));
+    platform::UseWidgetStyle(platform::WidgetStyleName());
     try {
         platform::SingleInstance instance(QStringLiteral("RoradozuroWFMutex"));
         if (!instance.acquire())

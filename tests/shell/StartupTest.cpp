@@ -9,6 +9,7 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/foundation/DBExtFormDataModule.h"
 #include "framework/foundation/Windowservice.h"
+#include "platform/GroupBoxFrameStyle.h"
 #include "platform/IBDatabase.h"
 #include "platform/InterfaceStyle.h"
 #include "platform/IBError.h"
@@ -531,7 +532,7 @@ TEST_F(Startup, TheUsersSettingsAreLoadedAndAppliedAfterTheConnection)
     EXPECT_EQ(settings.Style, chosen);
     EXPECT_EQ(qApp->styleSheet(), chosen.Sheet);
     qApp->setStyleSheet(QString()); // the widget style under the sheet
-    EXPECT_EQ(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+    EXPECT_EQ(platform::WidgetStyleName().toLower(), QStringLiteral("fusion"));
     // The shared dialogs keep their window state under the user's window settings.
     EXPECT_EQ(AggregatePreviewLoadPath(), settings.GetWindowSettingsPath(QStringLiteral("AggregatePreview"), true));
     EXPECT_EQ(AggregatePreviewSavePath(), settings.GetWindowSettingsPath(QStringLiteral("AggregatePreview"), false));

@@ -3,6 +3,8 @@
 // touches the hives and folders of the person running it: unless a test points them elsewhere,
 // both registry hives, the common data folder, the user's secrets and the engine's lock folder
 // live in a temporary folder of the process.
+#include "platform/GroupBoxFrameStyle.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -38,5 +40,7 @@ int main(int argc, char** argv)
     }
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // The windows under test draw in the program's widget style.
+    platform::UseWidgetStyle(platform::WidgetStyleName());
     return RUN_ALL_TESTS();
 }
