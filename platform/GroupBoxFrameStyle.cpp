@@ -4,9 +4,9 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
-#include <QPainter>
 #include <QRegion>
 #include <QStyleFactory>
 #include <QStyleOption>

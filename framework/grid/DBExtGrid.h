@@ -219,8 +219,6 @@ private:
     std::uint8_t saveParts_ = gspColumnsState | gspSortingState;
 };
 
-// The column of the grid bound to the field (letter case ignored). Raises when no column
-// shows the field: callers name the columns their window declares.
 // The changes of the grid's columns while it lives reach the view once, at its end (see
 // TDBExtGrid::BeginColumnsUpdate), also when the declaring code throws.
 class TDBExtGridColumnsUpdate {
@@ -233,6 +231,8 @@ public:
 private:
     TDBExtGrid* grid_;
 };
+// The column of the grid bound to the field (letter case ignored). Raises when no column
+// shows the field: callers name the columns their window declares.
 TDBExtGridColumn* FindExtColumn(const TDBExtGrid* grid, const QString& fieldName);
 
 // The result name of a select item: "C.STATE AS S" gives S, "AR.RIGHTS" gives RIGHTS.
