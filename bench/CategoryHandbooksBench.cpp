@@ -55,7 +55,11 @@ void report(const char* title, TIBDatabase& db, const QString& path, const QStri
             const std::function<FirstScreenRun()>& open)
 {
     open(); // warms the caches and the statements' compilation
-    PrintHandbookFirstScreen(title, kRecords, MeasureFirstScreen(db, path, session, kRuns, open));
+    const long before = ResidentKb();
+    const FirstScreenFigures figures = MeasureFirstScreen(db, path, session, kRuns, open);
+    const long after = ResidentKb();
+    PrintHandbookFirstScreen(title, kRecords, figures);
+    std::printf("resident memory after %d more windows: %+ld KB\n", kRuns, after - before);
 }
 
 // Plays the user in the editor that the add command opens: fills the organisation in and
