@@ -138,9 +138,7 @@ public:
         return false;
     }
 };
-} // namespace
 
-namespace {
 // The offscreen platform the benches run on cannot pass a window's least size to a window
 // system, and says so on the error stream at every show of a window with a layout. A desktop's
 // window system takes the size, so that writing is not the window's time: it is dropped, and
