@@ -1,7 +1,7 @@
 // The statements of the register of overdue appeals on the schema database: every kind of text
 // prepares and runs, an overdue part of a task on an appeal shows in the register, in the
 // mailing list and in its addressee's rows, leaves once completed, and stays hidden from a user
-// without the journal's rights.
+// without the journal's rights; the authors of external tasks are mailed their own rows.
 #include "reports/printed/BreachDocumentsQuery.h"
 
 #include "platform/IBQuery.h"
@@ -139,6 +139,39 @@ TEST_F(BreachDatabase, AnOverduePartShowsUntilItIsCompleted)
     tasktest::AddStage(*tr_, task_, part_, 5, false);
     EXPECT_EQ(rows(executives, 1), 0);
     EXPECT_EQ(rows(executives, 2), 0);
+}
+
+// The mailing list of the external authors' cut: each correspondent who gave an overdue external
+// task, with his address from the handbook, and the rows of his own tasks only.
+TEST_F(BreachDatabase, TheAuthorsOfExternalTasksAreMailedTheirOwnRows)
+{
+    const int author = Scalar(*tr_, QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORG_FULL_NAME, EMAIL) "
+                                                   "VALUES ('Обласна рада', 'rada@oblrada.ua') "
+                                                   "RETURNING HIGHER_ORGANIZATION_ID"))
+                           .toInt();
+    const int task = tasktest::AddTask(*tr_, journal_, official_, 0, QVariant(), author);
+    const int part = tasktest::AddPart(*tr_, task, executive_);
+    Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET EXECUTE_DATE=CURRENT_DATE-2 WHERE TASK_PART_ID=:P"), {part});
+    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (104, :A, :T)"),
+           {appeal_, task});
+
+    const TBreachDocumentsQuery authors = package([](auto& d) { d.TargetType = 2; });
+    TIBQuery list(database_.get(), tr_.get());
+    list.SetSQLText(authors.BuildSQL(TBreachDocumentsQuery::qmAddressees));
+    authors.SetQueryParams(list);
+    list.Open();
+    ASSERT_FALSE(list.Eof());
+    EXPECT_EQ(list.FieldByName(QStringLiteral("ADDRESSEEID")).AsInteger(), author);
+    EXPECT_EQ(list.FieldByName(QStringLiteral("ADDRESSEE")).AsString(), QStringLiteral("Обласна рада"));
+    EXPECT_EQ(list.FieldByName(QStringLiteral("EMAIL")).AsString(), QStringLiteral("rada@oblrada.ua"));
+    EXPECT_EQ(list.FieldByName(QStringLiteral("DOCUMENTS")).AsInteger(), 1);
+    list.Next();
+    EXPECT_TRUE(list.Eof());
+    list.Close();
+    EXPECT_EQ(rows(authors, TBreachDocumentsQuery::qmAddresseeDetails, author), 1);
+    EXPECT_EQ(rows(authors, TBreachDocumentsQuery::qmAddresseeDetails, author + 1), 0);
+    // The own tasks' executive is listed once, without the external task.
+    EXPECT_EQ(rows(package(), TBreachDocumentsQuery::qmAddressees), 1);
 }
 
 TEST_F(BreachDatabase, AUserWithoutTheJournalsRightsSeesNoneWithOrWithoutAJournal)
@@ -290,6 +323,32 @@ TEST_F(IncomingBreachDatabase, ADocumentShowsOnceForItsExecutiveUntilEveryPartIs
     EXPECT_EQ(rows(executives, 1), 1);
     tasktest::AddStage(*tr_, tasks_[1], parts_[1], 5, false);
     EXPECT_EQ(rows(executives, 1), 0);
+}
+
+TEST_F(IncomingBreachDatabase, TheAuthorsOfExternalTasksAreMailedTheirOwnRows)
+{
+    const int author = Scalar(*tr_, QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORG_FULL_NAME, EMAIL) "
+                                                   "VALUES ('Міністерство', 'min@gov.ua') "
+                                                   "RETURNING HIGHER_ORGANIZATION_ID"))
+                           .toInt();
+    const int task = tasktest::AddTask(*tr_, incoming_, official_, 0, QVariant(), author);
+    const int part = tasktest::AddPart(*tr_, task, executive_);
+    Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET EXECUTE_DATE=CURRENT_DATE-2 WHERE TASK_PART_ID=:P"), {part});
+    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                                "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
+           {incoming_, document_, task});
+
+    const TBreachDocumentsQuery authors = package([](auto& d) { d.TargetType = 2; });
+    TIBQuery list(database_.get(), tr_.get());
+    list.SetSQLText(authors.BuildSQL(TBreachDocumentsQuery::qmAddressees));
+    authors.SetQueryParams(list);
+    list.Open();
+    ASSERT_FALSE(list.Eof());
+    EXPECT_EQ(list.FieldByName(QStringLiteral("ADDRESSEEID")).AsInteger(), author);
+    EXPECT_EQ(list.FieldByName(QStringLiteral("EMAIL")).AsString(), QStringLiteral("min@gov.ua"));
+    list.Close();
+    EXPECT_EQ(rows(authors, TBreachDocumentsQuery::qmAddresseeDetails, author), 1);
+    EXPECT_EQ(rows(authors, TBreachDocumentsQuery::qmAddresseeDetails, author + 1), 0);
 }
 
 TEST_F(IncomingBreachDatabase, AUserWithoutTheJournalsRightsSeesNone)
