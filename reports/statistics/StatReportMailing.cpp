@@ -52,6 +52,7 @@ bool askSendParams(QWidget* owner, TIBDatabase* database, const TStatReportMail&
     const QString subject = Stsr::_strMailSubject.toString().arg(mail.KindCode.trimmed(), mail.KindName.trimmed(),
                                                                  QString::number(mail.Year), mail.PeriodText);
     dialog->SubjectEdit->setText(subject);
+    dialog->SubjectEdit->setCursorPosition(0);   // the subject read from its start
     dialog->ContentMemo->setPlainText(Stsr::_strMailText.toString().arg(subject, fileName));
     if (dialog->Execute() != 1 || !dialog)
         return false;

@@ -15,6 +15,39 @@ namespace {
 
 using dbtest::Scalar;
 
+// A correspondent with an address and an external task of his in the journal, its part for the
+// executive overdue by two days; the task, linked by the caller.
+int AddOverdueExternalTask(TIBTransaction& tr, int journal, int official, int executive, const QString& name,
+                           const QString& email, int& author)
+{
+    author = Scalar(tr, QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORG_FULL_NAME, EMAIL) VALUES (:N, :E) "
+                                       "RETURNING HIGHER_ORGANIZATION_ID"),
+                    {name, email})
+                 .toInt();
+    const int task = tasktest::AddTask(tr, journal, official, 0, QVariant(), author);
+    const int part = tasktest::AddPart(tr, task, executive);
+    Scalar(tr, QStringLiteral("UPDATE TASK_PARTS SET EXECUTE_DATE=CURRENT_DATE-2 WHERE TASK_PART_ID=:P"), {part});
+    return task;
+}
+
+// The rows of the mailing list: "id|addressee|e-mail|documents".
+QStringList MailingList(TIBDatabase* database, TIBTransaction* tr, const TBreachDocumentsQuery& p)
+{
+    TIBQuery list(database, tr);
+    list.SetSQLText(p.BuildSQL(TBreachDocumentsQuery::qmAddressees));
+    p.SetQueryParams(list);
+    list.Open();
+    QStringList rows;
+    for (; !list.Eof(); list.Next())
+        rows << QStringList{list.FieldByName(QStringLiteral("ADDRESSEEID")).AsString(),
+                            list.FieldByName(QStringLiteral("ADDRESSEE")).AsString(),
+                            list.FieldByName(QStringLiteral("EMAIL")).AsString(),
+                            list.FieldByName(QStringLiteral("DOCUMENTS")).AsString()}
+                    .join(u'|');
+    list.Close();
+    return rows;
+}
+
 class BreachDatabase : public tasktest::TaskSchemaTest {
 protected:
     void SetUp() override
@@ -145,29 +178,15 @@ TEST_F(BreachDatabase, AnOverduePartShowsUntilItIsCompleted)
 // task, with his address from the handbook, and the rows of his own tasks only.
 TEST_F(BreachDatabase, TheAuthorsOfExternalTasksAreMailedTheirOwnRows)
 {
-    const int author = Scalar(*tr_, QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORG_FULL_NAME, EMAIL) "
-                                                   "VALUES ('Обласна рада', 'rada@oblrada.ua') "
-                                                   "RETURNING HIGHER_ORGANIZATION_ID"))
-                           .toInt();
-    const int task = tasktest::AddTask(*tr_, journal_, official_, 0, QVariant(), author);
-    const int part = tasktest::AddPart(*tr_, task, executive_);
-    Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET EXECUTE_DATE=CURRENT_DATE-2 WHERE TASK_PART_ID=:P"), {part});
+    int author = 0;
+    const int task = AddOverdueExternalTask(*tr_, journal_, official_, executive_, QStringLiteral("Обласна рада"),
+                                            QStringLiteral("rada@oblrada.ua"), author);
     Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (104, :A, :T)"),
            {appeal_, task});
 
     const TBreachDocumentsQuery authors = package([](auto& d) { d.TargetType = 2; });
-    TIBQuery list(database_.get(), tr_.get());
-    list.SetSQLText(authors.BuildSQL(TBreachDocumentsQuery::qmAddressees));
-    authors.SetQueryParams(list);
-    list.Open();
-    ASSERT_FALSE(list.Eof());
-    EXPECT_EQ(list.FieldByName(QStringLiteral("ADDRESSEEID")).AsInteger(), author);
-    EXPECT_EQ(list.FieldByName(QStringLiteral("ADDRESSEE")).AsString(), QStringLiteral("Обласна рада"));
-    EXPECT_EQ(list.FieldByName(QStringLiteral("EMAIL")).AsString(), QStringLiteral("rada@oblrada.ua"));
-    EXPECT_EQ(list.FieldByName(QStringLiteral("DOCUMENTS")).AsInteger(), 1);
-    list.Next();
-    EXPECT_TRUE(list.Eof());
-    list.Close();
+    EXPECT_EQ(MailingList(database_.get(), tr_.get(), authors),
+              QStringList{QStringLiteral("%1|Обласна рада|rada@oblrada.ua|1").arg(author)});
     EXPECT_EQ(rows(authors, TBreachDocumentsQuery::qmAddresseeDetails, author), 1);
     EXPECT_EQ(rows(authors, TBreachDocumentsQuery::qmAddresseeDetails, author + 1), 0);
     // The own tasks' executive is listed once, without the external task.
@@ -327,26 +346,16 @@ TEST_F(IncomingBreachDatabase, ADocumentShowsOnceForItsExecutiveUntilEveryPartIs
 
 TEST_F(IncomingBreachDatabase, TheAuthorsOfExternalTasksAreMailedTheirOwnRows)
 {
-    const int author = Scalar(*tr_, QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORG_FULL_NAME, EMAIL) "
-                                                   "VALUES ('Міністерство', 'min@gov.ua') "
-                                                   "RETURNING HIGHER_ORGANIZATION_ID"))
-                           .toInt();
-    const int task = tasktest::AddTask(*tr_, incoming_, official_, 0, QVariant(), author);
-    const int part = tasktest::AddPart(*tr_, task, executive_);
-    Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET EXECUTE_DATE=CURRENT_DATE-2 WHERE TASK_PART_ID=:P"), {part});
+    int author = 0;
+    const int task = AddOverdueExternalTask(*tr_, incoming_, official_, executive_, QStringLiteral("Міністерство"),
+                                            QStringLiteral("min@gov.ua"), author);
     Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
                                 "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
            {incoming_, document_, task});
 
     const TBreachDocumentsQuery authors = package([](auto& d) { d.TargetType = 2; });
-    TIBQuery list(database_.get(), tr_.get());
-    list.SetSQLText(authors.BuildSQL(TBreachDocumentsQuery::qmAddressees));
-    authors.SetQueryParams(list);
-    list.Open();
-    ASSERT_FALSE(list.Eof());
-    EXPECT_EQ(list.FieldByName(QStringLiteral("ADDRESSEEID")).AsInteger(), author);
-    EXPECT_EQ(list.FieldByName(QStringLiteral("EMAIL")).AsString(), QStringLiteral("min@gov.ua"));
-    list.Close();
+    EXPECT_EQ(MailingList(database_.get(), tr_.get(), authors),
+              QStringList{QStringLiteral("%1|Міністерство|min@gov.ua|1").arg(author)});
     EXPECT_EQ(rows(authors, TBreachDocumentsQuery::qmAddresseeDetails, author), 1);
     EXPECT_EQ(rows(authors, TBreachDocumentsQuery::qmAddresseeDetails, author + 1), 0);
 }
