@@ -248,6 +248,18 @@ void TEMailSendParamsEditorForm::SetSender(const Variant& key)
     SenderEdit->UpdateText();
 }
 
+void TEMailSendParamsEditorForm::SetReceiver(TReceiverType type, const Variant& key, const QString& name)
+{
+    {
+        const QSignalBlocker blocker(ReceiverTypeBox);
+        ReceiverTypeBox->setCurrentIndex(type);
+    }
+    ReceiverTypeBoxChange();
+    FReceiverData->Key = key;
+    FReceiverData->SetValue(0, Variant(name));
+    ReceiverEdit->UpdateText();
+}
+
 bool TEMailSendParamsEditorForm::FindEMail(std::int32_t kind, const Variant& id, QString& email, QString& name)
 {
     TIBQuery* query = FEMailInfoQuery->Query();

@@ -51,6 +51,9 @@ public:
 
     // The sending organisation by its key, shown with its full name when the database has one.
     void SetSender(const Variant& key);
+    // A receiver the opener proposes in place of the last one kept: a person of the handbook of
+    // the type, by key and name.
+    void SetReceiver(TReceiverType type, const Variant& key, const QString& name);
 
     // "EMailSendParamsEditor" under the window settings.
     QString GetSettingsPath(bool forSaving) override;

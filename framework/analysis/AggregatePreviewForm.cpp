@@ -473,14 +473,15 @@ QString TAggregatePreviewForm::BuildQueryText(const QString& fields, TOrderBy or
     if (!BuildSourceQuery)
         return QString();
     const bool withOrder = orderBy == TOrderBy::With;
-    const auto source = [&](const QString& extra) {
-        return BuildSourceQuery(fields, TOrderBy::Without, TQueryKind::FromCode(SourceGridTag),
+    const auto sourceText = [&](const QString& sourceFields, const QString& extra) {
+        return BuildSourceQuery(sourceFields, TOrderBy::Without, TQueryKind::FromCode(SourceGridTag),
                                 ApplySourceFilters ? TFilterConditions::With : TFilterConditions::Without, TJoins::All,
                                 extra);
     };
     if (queryKind.Code() == 0)
-        return AggregateQueryText(source(QString()), GroupByList, withOrder, AggregatesGrid->GetOrderByClause());
-    QString text = source(OriginalRowsCondition(GroupingColumns, AggregatesQuery()));
+        return AggregateQueryText(fields, sourceText(DerivedSourceFields(GroupingColumns, AggregatingColumns), QString()),
+                                  GroupByList, withOrder, AggregatesGrid->GetOrderByClause());
+    QString text = sourceText(fields, OriginalRowsCondition(GroupingColumns, AggregatesQuery()));
     if (withOrder)
         text += QLatin1Char(' ') + OriginalDataGrid->GetOrderByClause();
     return text;

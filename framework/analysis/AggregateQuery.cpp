@@ -13,6 +13,17 @@ constexpr TColumnSummaryFunctions kAllSummaries = 0x1F;
 
 bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
 
+// The alias of the source statement as the derived table the aggregate statement reads.
+const QString kSourceAlias = QStringLiteral("SRC");
+
+QString sourceColumn(const QString& name) { return kSourceAlias + QLatin1Char('.') + name; }
+
+// The value of an aggregated column in the source statement and its name there.
+QString aggregatedValue(const TDBExtGridColumn* column)
+{
+    return column->QueryFieldName.isEmpty() ? column->FieldName : column->QueryFieldName;
+}
+
 // The current row's field of that name, when the data set is open, has rows and holds it.
 TField* currentField(TIBQuery* dataSet, const QString& name)
 {
@@ -76,12 +87,12 @@ QString ColumnExpression(const TDBExtGridColumn* column)
     return isBlank(column->QueryFieldName) ? column->FieldName : column->QueryFieldName;
 }
 
-QString AggregateExpression(const TAggregatingColumn& entry, TIBQuery* catalogue, bool* casts)
+QString AggregateExpression(const TAggregatingColumn& entry, TIBQuery* catalogue, bool* casts, const QString& value)
 {
     if (casts)
         *casts = false;
     const TDBExtGridColumn* column = entry.Column;
-    const QString x = column->QueryFieldName.isEmpty() ? column->FieldName : column->QueryFieldName;
+    const QString x = !value.isEmpty() ? value : aggregatedValue(column);
     const QString d = entry.Distinct ? QStringLiteral("DISTINCT ") : QString();
     switch (entry.Function) {
     case afMinimum:
@@ -123,14 +134,18 @@ void BuildAggregateColumns(TDBExtGrid* resultGrid, const TGroupingColumns& group
     columns.Clear();
     groupByList.clear();
     columns.Loading = true;
+    // The result reads the source statement's columns by their names in the derived table.
     for (TDBExtGridColumn* source : grouping) {
         if (!groupByList.isEmpty())
             groupByList += QLatin1Char(',');
-        groupByList += ColumnExpression(source);
-        if (!isBlank(source->IdFieldName))
-            groupByList += QLatin1Char(',') + source->IdFieldName;
+        groupByList += sourceColumn(source->FieldName);
         TDBExtGridColumn* column = columns.Add();
         column->Assign(*source);
+        column->QueryFieldName = sourceColumn(source->FieldName);
+        if (!isBlank(source->IdFieldName)) {
+            column->IdFieldName = sourceColumn(ExtractFieldAlias(source->IdFieldName));
+            groupByList += QLatin1Char(',') + column->IdFieldName;
+        }
         column->SetCanBeHide(false);
         column->DontQueriedField = false;
         column->Title.SortMarker = smNoneEh;
@@ -162,7 +177,7 @@ void BuildAggregateColumns(TDBExtGrid* resultGrid, const TGroupingColumns& group
             column->Alignment = taCenter;
         column->FieldName = QStringLiteral("AGGR_") + QString::number(++n);
         bool casts = false;
-        column->QueryFieldName = AggregateExpression(*entry, catalogue, &casts);
+        column->QueryFieldName = AggregateExpression(*entry, catalogue, &casts, sourceColumn(source->FieldName));
         if (casts || entry->Function == afDeviation || entry->Function == afError)
             column->DisplayFormat = QStringLiteral("0.000");
         column->SummaryFunctions = kAllSummaries;
@@ -171,10 +186,39 @@ void BuildAggregateColumns(TDBExtGrid* resultGrid, const TGroupingColumns& group
     resultGrid->ColumnsChanged();
 }
 
-QString AggregateQueryText(const QString& sourceText, const QString& groupByList, bool withOrder,
-                           const QString& orderByClause)
+QString DerivedSourceFields(const TGroupingColumns& grouping, const TAggregatingColumns& aggregating)
 {
-    QString text = sourceText;
+    QStringList fields, names;
+    const auto add = [&](const QString& expression, const QString& name) {
+        if (name.isEmpty() || names.contains(name, Qt::CaseInsensitive))
+            return;
+        names << name;
+        fields << (expression.compare(name, Qt::CaseInsensitive) == 0 ? name
+                                                                       : expression + QStringLiteral(" AS ") + name);
+    };
+    for (const TDBExtGridColumn* column : grouping) {
+        add(ColumnExpression(column), column->FieldName);
+        if (!isBlank(column->IdFieldName)) {
+            const QString alias = ExtractFieldAlias(column->IdFieldName);
+            add(column->IdFieldName.contains(QStringLiteral(" AS "), Qt::CaseInsensitive)
+                    ? column->IdFieldName.left(column->IdFieldName.indexOf(QStringLiteral(" AS "), 0, Qt::CaseInsensitive))
+                    : column->IdFieldName,
+                alias);
+        }
+    }
+    for (const auto& entry : aggregating)
+        add(aggregatedValue(entry->Column), entry->Column->FieldName);
+    // Counting alone needs a column all the same.
+    if (fields.isEmpty())
+        fields << QStringLiteral("1 AS AGGR_ROW");
+    return fields.join(QLatin1Char(','));
+}
+
+QString AggregateQueryText(const QString& fields, const QString& sourceText, const QString& groupByList,
+                           bool withOrder, const QString& orderByClause)
+{
+    QString text = QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM (") + sourceText + QStringLiteral(") ")
+                   + kSourceAlias;
     if (!isBlank(groupByList))
         text += QStringLiteral(" GROUP BY ") + groupByList;
     if (withOrder)

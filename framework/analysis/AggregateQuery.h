@@ -54,19 +54,27 @@ QStringList AggregateFunctionNames(bool numeric);
 // The column's expression in a statement: its query field unless blank, else its field name.
 QString ColumnExpression(const TDBExtGridColumn* column);
 
-// The aggregate expression of an entry; casts tells whether it casts the value to double
-// precision (the display format "0.000" then applies).
-QString AggregateExpression(const TAggregatingColumn& entry, TIBQuery* catalogue, bool* casts = nullptr);
+// The aggregate expression of an entry over `value` (the column's own expression when empty);
+// casts tells whether it casts the value to double precision (the display format "0.000" then
+// applies).
+QString AggregateExpression(const TAggregatingColumn& entry, TIBQuery* catalogue, bool* casts = nullptr,
+                            const QString& value = {});
 
 // Rebuilds the result grid's columns and the GROUP BY list from the two lists: the grouping
 // columns copied from the source grid, then one column "AGGR_n" per aggregating entry, or the
-// count column "AGGR_0" when there is none.
+// count column "AGGR_0" when there is none. They read the source statement as a derived table
+// (its columns by their field names), so that any statement a list shows can be grouped, a
+// UNION or one with a GROUP BY of its own too.
 void BuildAggregateColumns(TDBExtGrid* resultGrid, const TGroupingColumns& grouping,
                            const TAggregatingColumns& aggregating, TIBQuery* catalogue, QString& groupByList);
 
-// The aggregate statement around the source statement (built without an extra condition).
-QString AggregateQueryText(const QString& sourceText, const QString& groupByList, bool withOrder,
-                           const QString& orderByClause);
+// The field list the source statement is built for under the aggregate statement: each grouping
+// column and its id, each aggregated column, once by its name.
+QString DerivedSourceFields(const TGroupingColumns& grouping, const TAggregatingColumns& aggregating);
+// The aggregate statement of the result grid's fields over the source statement (built for
+// DerivedSourceFields without an extra condition).
+QString AggregateQueryText(const QString& fields, const QString& sourceText, const QString& groupByList,
+                           bool withOrder, const QString& orderByClause);
 // The condition of the source rows of the current row of the aggregate data set.
 QString OriginalRowsCondition(const TGroupingColumns& grouping, TIBQuery* aggregates);
 // Sets the parameters of that condition in the query from the current aggregate row; with

@@ -25,7 +25,7 @@
 #include <vector>
 
 class QAction;
-namespace scanning { class TScanSource; }
+namespace scanning { class TScanSource; class TSheetReader; }
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -144,6 +144,9 @@ private:
     void SetScanStopForm(bool stop);
     bool OpenSource(bool firstPage);
     void RunTransfer();
+    // The sheets are read on a thread of their own; the window polls the reading meanwhile.
+    void ReadNextSheet();
+    void PollSheet();
     void TransferComplete(bool cancelled);
     void EndScanRun();
     void NextScan();
@@ -217,6 +220,10 @@ private:
     bool FScanFeeder = false;
     bool FScanStopForm = false;
     bool FScanCursorPushed = false;
+    // After the source: the reading ends before the source closes.
+    std::unique_ptr<scanning::TSheetReader> FSheetReader;
+    QTimer* FSheetPoll = nullptr;
+    int FScanSheets = 0;
     int FUndoKind = 0;
     int FUndoPageState = psUnchanged;
     bool FUndoImageChanged = false;

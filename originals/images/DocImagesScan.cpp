@@ -1,6 +1,7 @@
 // The image viewer's scanning: the scan command and its rule, the source chosen and set up from
-// the scanner settings, the sheets received as pages, the countdown between the sheets of a
-// manual multi-page scan, and stopping.
+// the scanner settings, the sheets read on a thread of their own while the window stays live
+// and shows how far a sheet has come, the sheets received as pages, the countdown between the
+// sheets of a manual multi-page scan, and stopping, which drops the sheet being read at once.
 #include "originals/images/DocImagesForm.h"
 #include "originals/images/DocImagesZoom.h"
 
@@ -9,6 +10,7 @@
 #include "originals/images/NextImageScanSelectorForm.h"
 #include "originals/images/ScannerSettingsEditorForm.h"
 #include "platform/scanning/ScanSources.h"
+#include "platform/scanning/SheetReader.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,6 +19,7 @@
 
 using scanning::TScanSource;
 using scanning::TScannedImage;
+using scanning::TSheetReader;
 
 namespace Disr {
 const ResourceString _strImageScanCaption{"Disr", "Сканувати"};
@@ -28,6 +31,8 @@ const ResourceString _strAbortImageScanHint{"Disr", "Припинити скан
 namespace {
 
 constexpr TCursor ScanRunCursor = -19;
+// How often the window looks at the sheet being read.
+constexpr int kSheetPollMs = 20;
 
 }
 
@@ -41,6 +46,9 @@ void TDocImagesForm::BuildScanAction()
 {
     acImageScan = MakeAction("acImageScan", Disr::_strImageScanCaption, Disr::_strImageScanHint, {},
                              &TDocImagesForm::acImageScanExecute);
+    FSheetPoll = new QTimer(this);
+    FSheetPoll->setInterval(kSheetPollMs);
+    connect(FSheetPoll, &QTimer::timeout, this, [this] { PollSheet(); });
 }
 
 bool TDocImagesForm::ScanEnabled() const
@@ -141,22 +149,40 @@ bool TDocImagesForm::OpenSource(bool firstPage)
 void TDocImagesForm::RunTransfer()
 {
     // The sheets of the source: one from the bed, all of them from the feeder.
-    bool cancelled = false;
-    int sheets = 0;
-    do {
-        TScannedImage image;
-        if (!FTwainSource->Acquire(image)) {
-            cancelled = sheets == 0 && !FTwainSource->Error().isEmpty();
-            break;
-        }
-        ++sheets;
-        bool cancel = false;
-        AcquireImage(image.Image, image.XResolution, image.YResolution, image.PixelType, cancel);
-        QApplication::processEvents();
-        if (cancel || FStopScanning)
-            break;
-    } while (FScanFeeder && !(FParams->MaxImageCount != 0 && ThumbnailList->count() >= FParams->MaxImageCount));
-    TransferComplete(cancelled);
+    FScanSheets = 0;
+    ReadNextSheet();
+}
+
+void TDocImagesForm::ReadNextSheet()
+{
+    FSheetReader = std::make_unique<TSheetReader>(*FTwainSource);
+    ShowProgress(this, 0, 0);
+    FSheetPoll->start();
+}
+
+void TDocImagesForm::PollSheet()
+{
+    if (!FSheetReader)
+        return FSheetPoll->stop();
+    if (!FSheetReader->Finished()) {
+        ShowProgress(this, 1, uint8_t(std::min(99, FSheetReader->Percent())));
+        return;
+    }
+    FSheetPoll->stop();
+    ShowProgress(this, 2, 100);
+    TScannedImage image;
+    const bool got = FSheetReader->Result(image);
+    const bool failed = !got && !FSheetReader->Error().isEmpty();
+    FSheetReader.reset();
+    if (!got)
+        return TransferComplete(FScanSheets == 0 && failed);
+    ++FScanSheets;
+    bool cancel = false;
+    AcquireImage(image.Image, image.XResolution, image.YResolution, image.PixelType, cancel);
+    const bool full = FParams->MaxImageCount != 0 && ThumbnailList->count() >= FParams->MaxImageCount;
+    if (cancel || FStopScanning || !FScanFeeder || full)
+        return TransferComplete(false);
+    ReadNextSheet();
 }
 
 void TDocImagesForm::TransferComplete(bool cancelled)
@@ -175,6 +201,11 @@ void TDocImagesForm::TransferComplete(bool cancelled)
 
 void TDocImagesForm::EndScanRun()
 {
+    FSheetPoll->stop();
+    if (FSheetReader) {
+        FSheetReader.reset();
+        ShowProgress(this, 2, 100);
+    }
     FTwainSource.reset();
     if (FScanStopForm)
         SetScanStopForm(false);
@@ -201,7 +232,11 @@ void TDocImagesForm::StopScanning()
 {
     if (!FTwainSource)
         return;
-    FTwainSource->Cancel();
+    // The sheet being read is dropped at once, not waited for.
+    if (FSheetReader)
+        FSheetReader->Stop();
+    else
+        FTwainSource->Cancel();
     FStopScanning = true;
 }
 

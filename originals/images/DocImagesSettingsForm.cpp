@@ -199,6 +199,8 @@ TDocImagesSettingsForm::TDocImagesSettingsForm(QWidget* owner, TDocImagesSetting
     for (QWidget* w : std::initializer_list<QWidget*>{ScannerBox, ScannerSettingsButton, SelfInterfaceButton,
                                                       ScannerInterfaceButton, ShowParamsBeforeScanBox})
         w->setEnabled(haveScanners);
+    // The scanner access offers no interface of a scanner's own: the viewer's settings serve.
+    ScannerInterfaceButton->setEnabled(false);
     ScreenResolutionUpDown->setValue(settings->ScreenResolution);
     ImageResampleBox->setChecked(settings->ImageResample);
     SizeUnitsBox->setCurrentIndex(settings->ImageSizeUnit);
@@ -208,7 +210,6 @@ TDocImagesSettingsForm::TDocImagesSettingsForm(QWidget* owner, TDocImagesSetting
     UndoBufferInFileBox->setChecked(settings->UndoBufferInFile);
     const int scanner = scanners.indexOf(settings->ScannerName);
     ScannerBox->setCurrentIndex(scanner >= 0 ? scanner : haveScanners ? 0 : -1);
-    ScannerInterfaceButton->setChecked(settings->UseScannerInterface);
     ShowParamsBeforeScanBox->setChecked(settings->ShowBeforeEachScan);
     ExportFormatBox->setCurrentIndex(settings->ExportImageFormat);
     ParamsButton->setEnabled(ExportFormatBox->currentIndex() >= efJPEG);

@@ -253,13 +253,18 @@ bool TScanSource::SetDuplex(bool on)
     return setText(SANE_NAME_SCAN_SOURCE, on ? QStringLiteral("ADF Duplex") : QStringLiteral("ADF Front"));
 }
 
-bool TScanSource::Acquire(TScannedImage& image)
+bool TScanSource::Acquire(TScannedImage& image, TTransferState* state)
 {
     error_.clear();
     if (!handle_)
         return false;
+    const auto stopped = [state] { return state && state->Stop.load(); };
     SANE_Handle h = handleOf(handle_);
-    SANE_Status status = sane_start(h);
+    SANE_Status status = stopped() ? SANE_STATUS_CANCELLED : sane_start(h);
+    if (status == SANE_STATUS_CANCELLED || stopped()) {
+        sane_cancel(h);
+        return false;
+    }
     if (status != SANE_STATUS_GOOD) {
         if (status != SANE_STATUS_NO_DOCS)
             error_ = QString::fromUtf8(sane_strstatus(status));
@@ -271,6 +276,8 @@ bool TScanSource::Acquire(TScannedImage& image)
         sane_cancel(h);
         return false;
     }
+    if (state)
+        state->Size = std::int64_t(p.bytes_per_line) * p.lines;
     QByteArray data;
     data.reserve(qsizetype(p.bytes_per_line) * p.lines);
     QByteArray buffer(65536, '\0');
@@ -279,12 +286,18 @@ bool TScanSource::Acquire(TScannedImage& image)
         status = sane_read(h, reinterpret_cast<SANE_Byte*>(buffer.data()), SANE_Int(buffer.size()), &length);
         if (status == SANE_STATUS_EOF)
             break;
+        if (status == SANE_STATUS_CANCELLED || stopped()) {
+            sane_cancel(h);
+            return false;
+        }
         if (status != SANE_STATUS_GOOD) {
             error_ = QString::fromUtf8(sane_strstatus(status));
             sane_cancel(h);
             return false;
         }
         data.append(buffer.constData(), length);
+        if (state)
+            state->Read = data.size();
     }
     const int width = p.pixels_per_line, height = int(data.size() / p.bytes_per_line);
     QImage picture;

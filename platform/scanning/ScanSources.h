@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <cstdint>
 #include <vector>
 
 namespace scanning {
@@ -56,9 +58,17 @@ public:
     bool SetFeeder(bool on);
     bool SetDuplex(bool on);
 
-    // Scans the next sheet; false when there is none or the device fails (`Error` tells why).
-    bool Acquire(TScannedImage& image);
-    // Ends a transfer under way.
+    // What a reading of a sheet on another thread shares with the thread that waits for it.
+    struct TTransferState {
+        std::atomic<std::int64_t> Read{0};
+        std::atomic<std::int64_t> Size{0};   // 0 until the device tells it
+        std::atomic<bool> Stop{false};        // the sheet is dropped after the current read
+    };
+    // Scans the next sheet; false when there is none, the device fails (`Error` tells why) or
+    // the state's Stop is set.
+    bool Acquire(TScannedImage& image, TTransferState* state = nullptr);
+    // Ends a transfer under way; the scanner access allows it from any thread, while another
+    // one waits in the reading.
     void Cancel();
     QString Error() const { return error_; }
 

@@ -116,8 +116,7 @@ public:
             break;
         }
         s += u"MIN(I.TASK_DATE) AS TASK_DATE, MIN(I.EXECUTE_DATE) AS EXECUTE_DATE ";
-        const QString view = appeals_ ? u"BREACH_COMPL_QUESTIONS_INFO"_qs : u"BREACH_INCOMING_DOCS_VIEW"_qs;
-        s += u"FROM "_qs + (p_.TargetType == 2 ? u"EXT_"_qs : QString()) + view + u" I "_qs;
+        s += u"FROM "_qs + Source();
         if (mode_ == TBreachDocumentsQuery::qmDetails)
             s += Join(false);
         s += Conditions();
@@ -170,11 +169,14 @@ public:
             // name whoever executes, and the mail would reach them instead.
             s += u"I.CURATOR_ID AS ADDRESSEEID,I.CURATOR_NAME AS ADDRESSEE,I.CURATOR_EMAIL AS EMAIL ";
             break;
+        case 2:
+            s += u"I.TASK_CORR_ID AS ADDRESSEEID,I.TASK_CORR_NAME AS ADDRESSEE,I.TASK_CORR_EMAIL AS EMAIL ";
+            break;
         default:
             s += u"I.TASK_OFFICIAL_ID AS ADDRESSEEID,I.TASK_OFFICIAL_FULL AS ADDRESSEE,I.TASK_OFFICIAL_EMAIL AS EMAIL ";
             break;
         }
-        s += appeals_ ? u"FROM BREACH_COMPL_QUESTIONS_INFO I "_qs : u"FROM BREACH_INCOMING_DOCS_VIEW I "_qs;
+        s += u"FROM "_qs + Source();
         s += Join(true);
         s += Conditions();
         s += u" GROUP BY I.DEPARTMENT_INFO_ID,";
@@ -184,12 +186,21 @@ public:
             s += u"I.TASK_OFFICIAL_ID,I.TASK_OFFICIAL_FULL,I.TASK_OFFICIAL_EMAIL ORDER BY I.TASK_OFFICIAL_FULL";
         else if (p_.TargetType == 1)
             s += u"I.CURATOR_ID,I.CURATOR_NAME,I.CURATOR_EMAIL ORDER BY I.CURATOR_NAME";
+        else if (p_.TargetType == 2)
+            s += u"I.TASK_CORR_ID,I.TASK_CORR_NAME,I.TASK_CORR_EMAIL ORDER BY I.TASK_CORR_NAME";
         else
             s += u"I.EXECUTIVE_ID,I.EXECUTIVE_NAME,I.EXECUTIVE_EMAIL ORDER BY I.EXECUTIVE_NAME";
         return s;
     }
 
 private:
+    // The external authors' cut reads the external tasks' rows, the others the own tasks'.
+    QString Source() const
+    {
+        const QString view = appeals_ ? u"BREACH_COMPL_QUESTIONS_INFO"_qs : u"BREACH_INCOMING_DOCS_VIEW"_qs;
+        return (p_.TargetType == 2 ? u"EXT_"_qs : QString()) + view + u" I "_qs;
+    }
+
     QString Join(bool blankAfterCategory) const
     {
         if (p_.TargetVolume == 1)
@@ -285,10 +296,6 @@ void TBreachDocumentsQuery::BuildSQL(int mode, QString& text) const
         return;
     }
     if (mode < qmDetails || mode > qmAddresseeDetails || Params.TargetType < 0 || Params.TargetType > 3)
-        return;
-    // Mailing serves the cuts with an addressee of their own; the external authors have none
-    // the rows could be sent to, so those statements stay empty rather than invalid.
-    if (mode != qmDetails && Params.TargetType == 2)
         return;
     const TStatementBuilder builder(Params, ReportKind == rkOverdueAppeals, mode);
     text = mode == qmAddressees ? builder.Addressees() : builder.Details();

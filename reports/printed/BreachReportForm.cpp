@@ -504,8 +504,7 @@ void TBreachReportForm::TargetTypeBoxChange(bool bySender)
     if (bySender)
         Params.Target.Clear(true);
     const int type = std::clamp(TargetTypeBox->currentIndex(), 0, 3);
-    // The external authors' cut has no addressees to mail.
-    acEMail->setEnabled(!RelativeTermsMode && TargetTypeBox->currentIndex() < 3);
+    acEMail->setEnabled(!RelativeTermsMode);
     const int volume = TargetVolumeBox->currentIndex();
     if (volume == 3)
         TargetLabel->setText(_strTargetTexts[type][0]);

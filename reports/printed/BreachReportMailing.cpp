@@ -48,7 +48,7 @@ QString addresseesText(const std::vector<TBreachDocumentsPackage::TAddressee>& a
 
 void MailBreachReports(TBreachReportForm& form)
 {
-    if (form.RelativeTermsMode || form.TargetTypeBox->currentIndex() >= 3 || !form.FillParams())
+    if (form.RelativeTermsMode || !form.FillParams())
         return;
     TBreachDocumentsPackage& package = *form.Package();
     const TBreachDocParamsData& params = form.Params;

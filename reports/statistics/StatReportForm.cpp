@@ -319,6 +319,7 @@ void TStatReportForm::EMailReport()
         return;
     TStatReportMail mail;
     mail.Correspondent = VarToIntDef(Correspondent->Key, 0);
+    mail.CorrespondentName = Correspondent->Text;
     mail.Kind = VarToIntDef(Report->Key, 0);
     mail.KindCode = Report->Code;
     mail.KindName = Report->Name;

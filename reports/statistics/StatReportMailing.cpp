@@ -2,12 +2,12 @@
 
 #include "framework/foundation/Mailservice.h"
 #include "framework/foundation/Windowservice.h"
-#include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
 #include "platform/mail/MailSender.h"
 #include "platform/mail/MimeMessage.h"
 #include "reports/statistics/StatReportFile.h"
 #include "reports/statistics/Stsr.h"
+#include "settings/EMailSendParamsEditorForm.h"
 #include "settings/MailSending.h"
 #include "settings/Msr.h"
 #include "shell/ApplicationSettings.h"
@@ -15,33 +15,13 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDateTime>
+#include <QPointer>
 
 #include <optional>
 
 namespace {
 
 constexpr std::int32_t kOwnOrganisation = 1;
-constexpr std::int32_t kSenderKind = 1;
-constexpr std::int32_t kCorrespondentKind = 2;
-
-struct TAddress {
-    QString EMail;  // trimmed; empty when the database keeps none
-    QString Name;
-};
-
-TAddress readAddress(TIBSQL& q, std::int32_t kind, std::int32_t id)
-{
-    q.ParamByName(QStringLiteral("PERSON_KIND")).SetAsInteger(kind);
-    q.ParamByName(QStringLiteral("ID")).SetAsInteger(id);
-    q.ExecQuery();
-    TAddress address;
-    if (!q.Eof()) {
-        address.EMail = q.FieldByName(QStringLiteral("EMAIL")).AsString().trimmed();
-        address.Name = q.FieldByName(QStringLiteral("FULLNAME")).AsString().trimmed();
-    }
-    q.Close();
-    return address;
-}
 
 // A name a receiving mail program can save: no path separators or characters file systems refuse.
 QString attachmentName(const TStatReportMail& mail)
@@ -53,6 +33,40 @@ QString attachmentName(const TStatReportMail& mail)
     return QStringLiteral("%1_%2_%3.csr").arg(kind).arg(mail.Year).arg(mail.Period);
 }
 
+// What the user settled in the send dialog.
+struct TSendParams {
+    QString SenderName, SenderAddress, ReceiverName, Subject, Text;
+    QStringList Receivers;
+};
+
+// The send dialog with the report's own proposal; false when the user cancels it.
+bool askSendParams(QWidget* owner, TIBDatabase* database, const TStatReportMail& mail, const QString& fileName,
+                   TSendParams& params)
+{
+    // The dialog frees itself once closed, after its caller has read it.
+    QPointer<TEMailSendParamsEditorForm> dialog = CreateDBExtForm<TEMailSendParamsEditorForm>(owner, database);
+    dialog->SetSender(Variant(kOwnOrganisation));
+    if (mail.Correspondent != 0)
+        dialog->SetReceiver(TEMailSendParamsEditorForm::rtCorrespondent, Variant(mail.Correspondent),
+                            mail.CorrespondentName);
+    const QString subject = Stsr::_strMailSubject.toString().arg(mail.KindCode.trimmed(), mail.KindName.trimmed(),
+                                                                 QString::number(mail.Year), mail.PeriodText);
+    dialog->SubjectEdit->setText(subject);
+    dialog->SubjectEdit->setCursorPosition(0);   // the subject read from its start
+    dialog->ContentMemo->setPlainText(Stsr::_strMailText.toString().arg(subject, fileName));
+    if (dialog->Execute() != 1 || !dialog)
+        return false;
+    params.SenderName = dialog->FSenderName.trimmed();
+    params.SenderAddress = dialog->FSenderEMail.trimmed();
+    params.ReceiverName = dialog->FReceiverName.trimmed();
+    for (const QString& item : dialog->FReceiverEMail.split(u','))
+        if (!item.trimmed().isEmpty())
+            params.Receivers << item.trimmed();
+    params.Subject = dialog->SubjectEdit->text().trimmed();
+    params.Text = dialog->ContentMemo->toPlainText();
+    return true;
+}
+
 } // namespace
 
 bool SendStatReportMail(QWidget* owner, TIBDatabase* database, TIBTransaction* transaction,
@@ -62,41 +76,35 @@ bool SendStatReportMail(QWidget* owner, TIBDatabase* database, TIBTransaction* t
         ShowMessageBox(owner, message, MB_ICONERROR);
         return false;
     };
-    TAddress sender, receiver;
-    {
-        const bool started = !transaction->InTransaction();
-        if (started)
-            transaction->StartTransaction();
-        TIBSQL q(database, transaction);
-        q.SetSQLText(QStringLiteral("SELECT EMAIL,FULLNAME FROM COMPL$GETEMAILINFO(:PERSON_KIND,:ID)"));
-        sender = readAddress(q, kSenderKind, kOwnOrganisation);
-        receiver = readAddress(q, kCorrespondentKind, mail.Correspondent);
-        if (started)
-            transaction->Commit();
-    }
-    if (sender.EMail.isEmpty())
+    const QString fileName = attachmentName(mail);
+    TSendParams params;
+    if (!askSendParams(owner, database, mail, fileName, params))
+        return false;
+    if (params.SenderAddress.isEmpty())
         return refuse(Msr::_strNoSenderEMail);
-    if (receiver.EMail.isEmpty())
+    if (params.Receivers.isEmpty())
         return refuse(Msr::_strNoReceiverEMail);
 
     TMailMessage message;
-    message.FromName = StripAddressBrackets(sender.Name);
-    message.FromAddress = sender.EMail;
-    message.ToName = StripAddressBrackets(receiver.Name);
-    message.ToAddresses = {receiver.EMail};
-    message.Subject = Stsr::_strMailSubject.toString().arg(mail.KindCode.trimmed(), mail.KindName.trimmed(),
-                                                           QString::number(mail.Year), mail.PeriodText);
-    message.Organization = sender.Name;
+    message.FromName = StripAddressBrackets(params.SenderName);
+    message.FromAddress = params.SenderAddress;
+    message.ToName = StripAddressBrackets(params.ReceiverName);
+    message.ToAddresses = params.Receivers;
+    message.Subject = params.Subject;
+    message.Organization = params.SenderName;
     message.Mailer = QApplication::applicationDisplayName();
     // A line break in a header or an address would be a header or a command of its own.
-    for (const QString& value : {message.FromName, message.FromAddress, message.ToName, receiver.EMail,
-                                 message.Subject, message.Organization})
+    const QStringList headers{message.FromName, message.FromAddress, message.ToName, message.Subject,
+                              message.Organization};
+    for (const QString& value : headers + params.Receivers)
         if (HasControlCharacter(value))
             return refuse(Msr::_strMailControlCharacters);
-    if (!IsValidEMail(sender.EMail))
+    // The dialog checks a typed list; the addresses the handbooks keep are checked here.
+    if (!IsValidEMail(params.SenderAddress))
         return refuse(Msr::_strSenderEMailIncorrect);
-    if (!IsValidEMail(receiver.EMail))
-        return refuse(Msr::_strSendDlgEM3);
+    for (const QString& receiver : params.Receivers)
+        if (!IsValidEMail(receiver))
+            return refuse(Msr::_strSendDlgEM3);
 
     std::optional<TWaitCursor> wait(std::in_place);
     const rzstat::TStatReportFile report =
@@ -104,8 +112,7 @@ bool SendStatReportMail(QWidget* owner, TIBDatabase* database, TIBTransaction* t
     QBuffer file;
     file.open(QIODevice::WriteOnly);
     rzstat::WriteStatReportFile(file, report);
-    const QString fileName = attachmentName(mail);
-    message.Text = MailMessageText(Stsr::_strMailText.toString().arg(message.Subject, fileName));
+    message.Text = MailMessageText(params.Text);
     message.Attachments = {{fileName, file.data()}};
     const TMimeBuildResult built = BuildMimeMessage(message, QDateTime::currentDateTime());
     if (!built.Built) {
@@ -113,7 +120,7 @@ bool SendStatReportMail(QWidget* owner, TIBDatabase* database, TIBTransaction* t
         return refuse(Msr::_strMailControlCharacters);
     }
     const TMailSendOutcome outcome = SendMailMessage(MailConnectionValuesOf(GetApplicationSettings().SMTPParams),
-                                                     sender.EMail, {receiver.EMail}, built.Message);
+                                                     params.SenderAddress, params.Receivers, built.Message);
     wait.reset();
     if (!outcome.Connection.LoggedIn)
         return refuse(MailFailureMessage(Msr::_strMailServerConnectError, outcome.Connection.ConnectionError

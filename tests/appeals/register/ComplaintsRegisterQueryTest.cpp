@@ -461,8 +461,8 @@ TEST_F(RegisterQuery, AnalysisGroupsTheAppealsAndQuestionsLists)
         TAggregatingColumns none;
         BuildAggregateColumns(&result, {column}, none, nullptr, groupBy);
         TIBQuery groups(database_.get(), tr_.get());
-        groups.SetSQLText(AggregateQueryText(text(result.GetQueryFields(), QString()), groupBy, true,
-                                             result.GetOrderByClause()));
+        groups.SetSQLText(AggregateQueryText(result.GetQueryFields(), text(DerivedSourceFields({column}, none), QString()),
+                                             groupBy, true, result.GetOrderByClause()));
         bind(groups);
         groups.Open();
         int total = 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 using namespace analysistest;
 
@@ -13,11 +14,16 @@ namespace {
 
 class AggregateQuery : public ::testing::Test {
 protected:
-    // The aggregate statement of the result grid's columns, in the source's transaction.
-    QString aggregateText(TDBExtGrid& result, bool withOrder = true)
+    // The aggregate statement of the result grid's columns over the source statement, built for
+    // the lists, in the source's transaction.
+    QString aggregateText(TDBExtGrid& result, const TGroupingColumns& grouping, const TAggregatingColumns& entries,
+                          bool withOrder = true,
+                          const std::function<QString(const QString&)>& build = [](const QString& fields) {
+                              return Source::Build(fields, false, QString());
+                          })
     {
-        return AggregateQueryText(Source::Build(result.GetQueryFields(), false, QString()), groupBy_, withOrder,
-                                  result.GetOrderByClause());
+        return AggregateQueryText(result.GetQueryFields(), build(DerivedSourceFields(grouping, entries)), groupBy_,
+                                  withOrder, result.GetOrderByClause());
     }
     int count(const QString& sql, const std::function<void(TIBQuery&)>& bind = {})
     {
@@ -96,10 +102,10 @@ TEST_F(AggregateQuery, ResultColumnsCaptionsAndGroupBy)
     entries.push_back(Entry(source_.num, afMaximum));
     entries.push_back(Entry(source_.journal == nullptr ? source_.num : source_.name, afError));
     BuildAggregateColumns(&result, {source_.journal, source_.state}, entries, source_.catalogue.get(), groupBy_);
-    EXPECT_EQ(groupBy_, QStringLiteral("A.JOURNAL,A.JOURNAL_ID,STATE"));
+    EXPECT_EQ(groupBy_, QStringLiteral("SRC.JOURNAL,SRC.JOURNAL_ID,SRC.STATE"));
     ASSERT_EQ(result.Columns().Count(), 7);
     const TDBExtGridColumn* journal = result.Columns()[0];
-    EXPECT_EQ(journal->IdFieldName, QStringLiteral("A.JOURNAL_ID"));
+    EXPECT_EQ(journal->IdFieldName, QStringLiteral("SRC.JOURNAL_ID"));
     EXPECT_EQ(journal->Title.SortMarker, smNoneEh);
     EXPECT_TRUE(result.Columns()[1]->Visible()) << "a grouped column hidden in the source is shown";
     struct Expected {
@@ -123,12 +129,18 @@ TEST_F(AggregateQuery, ResultColumnsCaptionsAndGroupBy)
     }
     EXPECT_EQ(result.Columns()[2]->Title.Caption, QStringLiteral("Середнє"));
     EXPECT_EQ(result.Columns()[3]->Title.Caption, QStringLiteral("Сума"));
-    // The select list: the id once, each grouping column by its expression, each aggregate as AGGR_n.
+    // The select list: the id once, each grouping column by its name in the source statement, each
+    // aggregate as AGGR_n; the source statement gives each column once, by its name.
     result.SelectIDFields = true;
     EXPECT_EQ(result.GetQueryFields(),
-              QStringLiteral("A.JOURNAL_ID,A.JOURNAL AS JOURNAL,STATE,AVG(CAST(A.NUM AS DOUBLE PRECISION)) AS AGGR_1,"
-                             "AVG(A.AMOUNT) AS AGGR_2,MIN(A.REG_DATE) AS AGGR_3,MAX(A.NUM) AS AGGR_4,")
+              QStringLiteral("SRC.JOURNAL_ID,SRC.JOURNAL AS JOURNAL,SRC.STATE AS STATE,"
+                             "AVG(CAST(SRC.NUM AS DOUBLE PRECISION)) AS AGGR_1,"
+                             "AVG(SRC.AMOUNT) AS AGGR_2,MIN(SRC.REG_DATE) AS AGGR_3,MAX(SRC.NUM) AS AGGR_4,")
                   + result.Columns()[6]->QueryFieldName + QStringLiteral(" AS AGGR_5"));
+    EXPECT_EQ(DerivedSourceFields({source_.journal, source_.state}, entries),
+              QStringLiteral("A.JOURNAL AS JOURNAL,A.JOURNAL_ID AS JOURNAL_ID,STATE,A.NUM AS NUM,A.AMOUNT AS AMOUNT,"
+                             "A.REG_DATE AS REG_DATE,A.NAME AS NAME"));
+    EXPECT_EQ(DerivedSourceFields({}, none), QStringLiteral("1 AS AGGR_ROW"));
 }
 
 // Groups by journal and state over the rows, the NULL journal included: their counts, sums and
@@ -146,8 +158,9 @@ TEST_F(AggregateQuery, GroupsAndTheirRowsOnTheDatabase)
     BuildAggregateColumns(&result, grouping, entries, source_.catalogue.get(), groupBy_);
     result.Columns()[1]->Title.SortMarker = smDownEh;
     result.Columns()[1]->Title.SortIndex = 1;
-    const QString text = aggregateText(result);
-    EXPECT_TRUE(text.endsWith(QStringLiteral(" GROUP BY A.JOURNAL,A.JOURNAL_ID,STATE ORDER BY STATE DESC"))) << text.toStdString();
+    const QString text = aggregateText(result, grouping, entries);
+    EXPECT_TRUE(text.endsWith(QStringLiteral(") SRC GROUP BY SRC.JOURNAL,SRC.JOURNAL_ID,SRC.STATE ORDER BY SRC.STATE DESC")))
+        << text.toStdString();
 
     TIBQuery groups(&source_.db.database(), source_.tr.get());
     groups.SetSQLText(text);
@@ -186,12 +199,38 @@ TEST_F(AggregateQuery, GroupsAndTheirRowsOnTheDatabase)
     EXPECT_EQ(zero[QStringLiteral("Другий")], std::make_tuple(2, 11, 5.5));
     EXPECT_EQ(zero[QString()], std::make_tuple(2, 15, 7.5));
 
-    EXPECT_EQ(count(GroupsCountText(aggregateText(result, false))), 4);
+    EXPECT_EQ(count(GroupsCountText(aggregateText(result, grouping, entries, false))), 4);
     // With no group set the terms keep their parameters, unbound: no row matches.
     EXPECT_EQ(OriginalRowsCondition(grouping, nullptr), QStringLiteral("A.JOURNAL_ID=:JOURNAL_ID AND STATE=:STATE"));
     EXPECT_EQ(count(Source::Build(QStringLiteral("COUNT(*) AS RESULT"), false, OriginalRowsCondition(grouping, nullptr))),
               0);
     EXPECT_TRUE(OriginalRowsCondition({}, &groups).isEmpty());
+}
+
+// A list whose statement is a UNION of selects is grouped as any other: the GROUP BY stands
+// over the whole of it, never over its last select alone.
+TEST_F(AggregateQuery, AListOfAUnionIsGroupedAsAWhole)
+{
+    TDBExtGrid result;
+    result.SelectIDFields = true;
+    TAggregatingColumns entries;
+    entries.push_back(Entry(source_.num, afSum));
+    const TGroupingColumns grouping = {source_.journal};
+    BuildAggregateColumns(&result, grouping, entries, source_.catalogue.get(), groupBy_);
+    const auto twoSelects = [](const QString& fields) {
+        return QStringLiteral("SELECT ") + fields + QStringLiteral(" FROM T A WHERE A.STATE=0 UNION ALL SELECT ")
+               + fields + QStringLiteral(" FROM T A WHERE A.STATE=1");
+    };
+    TIBQuery groups(&source_.db.database(), source_.tr.get());
+    groups.SetSQLText(aggregateText(result, grouping, entries, true, twoSelects));
+    groups.Open();
+    std::map<QString, int> sums;
+    for (; !groups.Eof(); groups.Next())
+        sums[groups.FieldByName(QStringLiteral("JOURNAL")).AsString()] =
+            groups.FieldByName(QStringLiteral("AGGR_1")).AsInteger();
+    EXPECT_EQ(sums, (std::map<QString, int>{{QString(), 15}, {QStringLiteral("Другий"), 11}, {QStringLiteral("Перший"), 10}}));
+    groups.Close();
+    EXPECT_EQ(count(GroupsCountText(aggregateText(result, grouping, entries, false, twoSelects))), 3);
 }
 
 // Deviation and error of values whose squares do not fit or do not cancel exactly: 0, where a

@@ -32,6 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QRegularExpression>
+
 using namespace imaging;
 
 class DocImagesForm : public ::testing::Test {
@@ -499,6 +502,16 @@ template <class T, class F> void AnswerDialog(F act)
     timer->start(10);
 }
 
+// Lets the window run until its scan run has ended (the stop form is gone), within a bound far
+// above what the test scanners take.
+void WaitForScanRun(TDocImagesForm* form)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (form->ScanStopForm() && clock.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
 TEST_F(DocImagesForm, TheSizeAndRotationCommandsAskTheirDialogs)
 {
     open();   // 60 x 40 at 72
@@ -602,6 +615,7 @@ TEST_F(DocImagesForm, ScanningAddsSheetsFromTheFirstScanner)
     form->ImageSettings().SetScannerSettings("test:0", s);
     form->acImageScan->trigger();
     EXPECT_EQ(form->ImageSettings().ScannerName, "test:0");   // no name stored: the first
+    WaitForScanRun(form);
     ASSERT_EQ(form->ThumbnailList->count(), 4);
     const TImageDataEx& page = form->CurrentPage()->Image;
     EXPECT_EQ(page.ColorClass, ccColor);
@@ -640,8 +654,7 @@ TEST_F(DocImagesForm, AManualSeriesGoesOnAfterTheCountdownUntilStopped)
     form->acImageScan->trigger();
     EXPECT_TRUE(form->ScanStopForm());
     EXPECT_EQ(form->acImageScan->text(), "Припинити сканування");
-    for (int i = 0; i < 100 && form->ScanStopForm(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    WaitForScanRun(form);
     EXPECT_EQ(countdowns, 2);
     EXPECT_EQ(form->ThumbnailList->count(), 5);
     EXPECT_EQ(form->CurrentPage()->Image.ColorClass, ccGray);
@@ -650,10 +663,48 @@ TEST_F(DocImagesForm, AManualSeriesGoesOnAfterTheCountdownUntilStopped)
     // In replace mode the sheet goes into the current page and no countdown follows.
     host.Params.MaxImageCount = 1;
     form->acImageScan->trigger();
+    WaitForScanRun(form);
     EXPECT_EQ(countdowns, 2);
     EXPECT_EQ(form->ThumbnailList->count(), 5);
     EXPECT_EQ(form->CurrentPage()->State, psNew);
     EXPECT_EQ(form->acUndo->text(), "Відмінити: Замінити");
+}
+
+// A sheet is read while the window goes on: the scan command returns at once with its stop form,
+// the status bar shows how far the sheet has come, and stopping drops the sheet at once: no page,
+// the scan form back, and the scanner ready for the next run.
+TEST_F(DocImagesForm, ASheetIsReadWhileTheWindowGoesOnAndStopsInTheMiddle)
+{
+    open();
+    TScannerSettings s;
+    s.ScannerName = "test:0";
+    s.Resolution = 600;   // some seconds of the test scanner's pieces
+    s.PaperType = -1;
+    s.ImageType = 1;
+    form->ImageSettings().ScannerName = "test:0";
+    form->ImageSettings().SetScannerSettings("test:0", s);
+    form->acImageScan->trigger();
+    ASSERT_TRUE(form->ScanStopForm());
+    EXPECT_EQ(form->acImageScan->text(), "Припинити сканування");
+    EXPECT_TRUE(form->acImageScan->isEnabled());
+    QElapsedTimer clock;
+    clock.start();
+    const auto progress = [this] { return form->StatusPanels[0]->text(); };
+    while (!progress().contains(QRegularExpression("[1-9]")) && form->ScanStopForm() && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(form->ScanStopForm());
+    EXPECT_TRUE(progress().contains(u'%')) << progress().toStdString();
+    form->acImageScan->trigger();   // stop
+    EXPECT_FALSE(form->ScanStopForm());
+    EXPECT_EQ(form->acImageScan->text(), "Сканувати");
+    EXPECT_EQ(form->ThumbnailList->count(), 3);
+    EXPECT_TRUE(progress().isEmpty());
+
+    s.Resolution = 25;
+    form->ImageSettings().SetScannerSettings("test:0", s);
+    form->acImageScan->trigger();
+    WaitForScanRun(form);
+    EXPECT_EQ(form->ThumbnailList->count(), 4);
 }
 
 TEST_F(DocImagesForm, TheScannerSettingsAskedBeforeAScan)
@@ -670,6 +721,7 @@ TEST_F(DocImagesForm, TheScannerSettingsAskedBeforeAScan)
         d->acCommit->trigger();
     });
     form->acImageScan->trigger();
+    WaitForScanRun(form);
     ASSERT_EQ(form->ThumbnailList->count(), 4);
     EXPECT_EQ(form->CurrentPage()->Image.XDpi, 100);
     EXPECT_EQ(form->ImageSettings().GetScannerSettings("test:0").Resolution, 100);   // kept

@@ -34,6 +34,7 @@ TEST(DocImagesSettingsDialog, ScannersAndTheFirstPages)
     TDocImagesSettings settings;
     settings.ScannerName = "gone";
     settings.ScreenResolution = 50;
+    settings.UseScannerInterface = true;   // kept by an earlier version
     {
         TDocImagesSettingsForm dialog(nullptr, &settings, {"test:0", "test:1"});
         EXPECT_TRUE(dialog.ScannerBox->isEnabled());
@@ -44,13 +45,16 @@ TEST(DocImagesSettingsDialog, ScannersAndTheFirstPages)
         dialog.ExportFormatBox->setCurrentIndex(1);
         EXPECT_FALSE(dialog.ParamsButton->isEnabled());
         dialog.ScannerBox->setCurrentIndex(1);
-        dialog.ScannerInterfaceButton->setChecked(true);
+        // The scanner access has no interface of a scanner's own to offer.
+        EXPECT_FALSE(dialog.ScannerInterfaceButton->isEnabled());
+        EXPECT_FALSE(dialog.ScannerInterfaceButton->isChecked());
+        EXPECT_TRUE(dialog.SelfInterfaceButton->isChecked());
         dialog.SizeUnitsBox->setCurrentIndex(1);
         dialog.acCommit->trigger();
         EXPECT_EQ(dialog.result(), 1);
     }
     EXPECT_EQ(settings.ScannerName, "test:1");
-    EXPECT_TRUE(settings.UseScannerInterface);
+    EXPECT_FALSE(settings.UseScannerInterface);
     EXPECT_EQ(settings.ImageSizeUnit, 1);
     EXPECT_EQ(settings.ExportImageFormat, 1);
     EXPECT_EQ(settings.ScreenResolution, 72);

@@ -1,8 +1,15 @@
-// The scanning component over SANE's test scanners: the list, the settings and what a sheet
-// comes back as.
+// The scanning component over SANE's test scanners: the list, the settings, what a sheet comes
+// back as and the reading of a sheet on a thread of its own.
 #include "platform/scanning/ScanSources.h"
+#include "platform/scanning/SheetReader.h"
 
 #include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
 
 using namespace scanning;
 
@@ -57,4 +64,68 @@ TEST(ScanSources, ASheetInEachPixelType)
     }
     EXPECT_TRUE(source.SetFeeder(true));   // the test scanner has a feeder
     EXPECT_TRUE(source.SetFeeder(false));
+}
+
+namespace {
+
+// Waits for the reader within a bound far above what the test needs; the percentages seen.
+std::vector<int> waitFor(const TSheetReader& reader, int boundMs = 20000)
+{
+    std::vector<int> seen;
+    QElapsedTimer clock;
+    clock.start();
+    while (!reader.Finished() && clock.elapsed() < boundMs) {
+        seen.push_back(reader.Percent());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return seen;
+}
+
+}
+
+// The test scanners send a sheet in pieces (see sane/test.conf): the reader takes it on its own
+// thread, its share growing to the whole; stopped in the middle, it ends at once without the
+// sheet, and the scanner scans again.
+TEST(ScanSources, ASheetIsReadOnAThreadOfItsOwnAndStopsInTheMiddle)
+{
+    TScanSource source;
+    ASSERT_TRUE(source.Load("test:0"));
+    ASSERT_TRUE(source.SetPixelType(ptGray));
+    ASSERT_TRUE(source.SetResolution(300));
+    ASSERT_TRUE(source.SetFrame(0, 0, 2, 2));
+    TScannedImage image;
+    {
+        TSheetReader reader(source);
+        const std::vector<int> seen = waitFor(reader);
+        ASSERT_TRUE(reader.Finished());
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](int p) { return p > 0 && p < 100; }))
+            << "the sheet came in pieces";
+        EXPECT_EQ(reader.Percent(), 100);
+        ASSERT_TRUE(reader.Result(image)) << reader.Error().toStdString();
+        EXPECT_NEAR(image.Image.width(), 600, 6);
+        EXPECT_TRUE(reader.Error().isEmpty());
+    }
+
+    // Some seconds of pieces at 600 dots per inch over the whole bed.
+    ASSERT_TRUE(source.SetResolution(600));
+    ASSERT_TRUE(source.SetFrame(0, 0, 80 / 25.4, 100 / 25.4));
+    {
+        TSheetReader reader(source);
+        QElapsedTimer clock;
+        clock.start();
+        while (reader.Percent() == 0 && !reader.Finished() && clock.elapsed() < 20000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        ASSERT_FALSE(reader.Finished());
+        reader.Stop();
+        waitFor(reader, 2000);
+        ASSERT_TRUE(reader.Finished()) << "the sheet ends when stopped";
+        EXPECT_LT(reader.Percent(), 50);
+        EXPECT_TRUE(reader.Stopped());
+        EXPECT_FALSE(reader.Result(image));
+        EXPECT_TRUE(reader.Error().isEmpty());
+    }
+    ASSERT_TRUE(source.SetResolution(100));
+    ASSERT_TRUE(source.SetFrame(0, 0, 1, 1));
+    EXPECT_TRUE(source.Acquire(image)) << source.Error().toStdString();
 }

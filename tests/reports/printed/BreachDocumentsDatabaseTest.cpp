@@ -1,7 +1,7 @@
 // The statements of the register of overdue appeals on the schema database: every kind of text
 // prepares and runs, an overdue part of a task on an appeal shows in the register, in the
 // mailing list and in its addressee's rows, leaves once completed, and stays hidden from a user
-// without the journal's rights.
+// without the journal's rights; the authors of external tasks are mailed their own rows.
 #include "reports/printed/BreachDocumentsQuery.h"
 
 #include "platform/IBQuery.h"
@@ -14,6 +14,39 @@
 namespace {
 
 using dbtest::Scalar;
+
+// A correspondent with an address and an external task of his in the journal, its part for the
+// executive overdue by two days; the task, linked by the caller.
+int AddOverdueExternalTask(TIBTransaction& tr, int journal, int official, int executive, const QString& name,
+                           const QString& email, int& author)
+{
+    author = Scalar(tr, QStringLiteral("INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORG_FULL_NAME, EMAIL) VALUES (:N, :E) "
+                                       "RETURNING HIGHER_ORGANIZATION_ID"),
+                    {name, email})
+                 .toInt();
+    const int task = tasktest::AddTask(tr, journal, official, 0, QVariant(), author);
+    const int part = tasktest::AddPart(tr, task, executive);
+    Scalar(tr, QStringLiteral("UPDATE TASK_PARTS SET EXECUTE_DATE=CURRENT_DATE-2 WHERE TASK_PART_ID=:P"), {part});
+    return task;
+}
+
+// The rows of the mailing list: "id|addressee|e-mail|documents".
+QStringList MailingList(TIBDatabase* database, TIBTransaction* tr, const TBreachDocumentsQuery& p)
+{
+    TIBQuery list(database, tr);
+    list.SetSQLText(p.BuildSQL(TBreachDocumentsQuery::qmAddressees));
+    p.SetQueryParams(list);
+    list.Open();
+    QStringList rows;
+    for (; !list.Eof(); list.Next())
+        rows << QStringList{list.FieldByName(QStringLiteral("ADDRESSEEID")).AsString(),
+                            list.FieldByName(QStringLiteral("ADDRESSEE")).AsString(),
+                            list.FieldByName(QStringLiteral("EMAIL")).AsString(),
+                            list.FieldByName(QStringLiteral("DOCUMENTS")).AsString()}
+                    .join(u'|');
+    list.Close();
+    return rows;
+}
 
 class BreachDatabase : public tasktest::TaskSchemaTest {
 protected:
@@ -139,6 +172,25 @@ TEST_F(BreachDatabase, AnOverduePartShowsUntilItIsCompleted)
     tasktest::AddStage(*tr_, task_, part_, 5, false);
     EXPECT_EQ(rows(executives, 1), 0);
     EXPECT_EQ(rows(executives, 2), 0);
+}
+
+// The mailing list of the external authors' cut: each correspondent who gave an overdue external
+// task, with his address from the handbook, and the rows of his own tasks only.
+TEST_F(BreachDatabase, TheAuthorsOfExternalTasksAreMailedTheirOwnRows)
+{
+    int author = 0;
+    const int task = AddOverdueExternalTask(*tr_, journal_, official_, executive_, QStringLiteral("Обласна рада"),
+                                            QStringLiteral("rada@oblrada.ua"), author);
+    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_COMPLAINT_ID, CHILD_TASK_ID) VALUES (104, :A, :T)"),
+           {appeal_, task});
+
+    const TBreachDocumentsQuery authors = package([](auto& d) { d.TargetType = 2; });
+    EXPECT_EQ(MailingList(database_.get(), tr_.get(), authors),
+              QStringList{QStringLiteral("%1|Обласна рада|rada@oblrada.ua|1").arg(author)});
+    EXPECT_EQ(rows(authors, TBreachDocumentsQuery::qmAddresseeDetails, author), 1);
+    EXPECT_EQ(rows(authors, TBreachDocumentsQuery::qmAddresseeDetails, author + 1), 0);
+    // The own tasks' executive is listed once, without the external task.
+    EXPECT_EQ(rows(package(), TBreachDocumentsQuery::qmAddressees), 1);
 }
 
 TEST_F(BreachDatabase, AUserWithoutTheJournalsRightsSeesNoneWithOrWithoutAJournal)
@@ -290,6 +342,22 @@ TEST_F(IncomingBreachDatabase, ADocumentShowsOnceForItsExecutiveUntilEveryPartIs
     EXPECT_EQ(rows(executives, 1), 1);
     tasktest::AddStage(*tr_, tasks_[1], parts_[1], 5, false);
     EXPECT_EQ(rows(executives, 1), 0);
+}
+
+TEST_F(IncomingBreachDatabase, TheAuthorsOfExternalTasksAreMailedTheirOwnRows)
+{
+    int author = 0;
+    const int task = AddOverdueExternalTask(*tr_, incoming_, official_, executive_, QStringLiteral("Міністерство"),
+                                            QStringLiteral("min@gov.ua"), author);
+    Scalar(*tr_, QStringLiteral("INSERT INTO LINKS (LINK_TYPE, PARENT_REG_JOURNAL_ID, PARENT_INCOMING_DOC_ID, "
+                                "CHILD_REG_JOURNAL_ID, CHILD_TASK_ID) VALUES (103, :J, :D, :J, :T)"),
+           {incoming_, document_, task});
+
+    const TBreachDocumentsQuery authors = package([](auto& d) { d.TargetType = 2; });
+    EXPECT_EQ(MailingList(database_.get(), tr_.get(), authors),
+              QStringList{QStringLiteral("%1|Міністерство|min@gov.ua|1").arg(author)});
+    EXPECT_EQ(rows(authors, TBreachDocumentsQuery::qmAddresseeDetails, author), 1);
+    EXPECT_EQ(rows(authors, TBreachDocumentsQuery::qmAddresseeDetails, author + 1), 0);
 }
 
 TEST_F(IncomingBreachDatabase, AUserWithoutTheJournalsRightsSeesNone)

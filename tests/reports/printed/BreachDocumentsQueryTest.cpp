@@ -81,9 +81,6 @@ TEST(BreachQuery, FixedAndEmptyModes)
         EXPECT_EQ(build(kind, 4, nullptr), QStringLiteral("SELECT FULLNAME,EMAIL FROM COMPL$GETEMAILINFO(1,:DEPARTMENTID)"));
         for (const int mode : {0, 5, -1})
             EXPECT_TRUE(build(kind, mode, nullptr).isEmpty()) << mode;
-        // Mailing has no addressee to send to in the external authors' cut.
-        for (const int mode : {2, 3})
-            EXPECT_TRUE(build(kind, mode, [](auto& d) { d.TargetType = 2; }).isEmpty()) << mode;
     }
 }
 
@@ -328,6 +325,19 @@ TEST(BreachQuery, MailingListCarriesTheValuesOfEachAddresseesRows)
          " AND I.EXECUTE_DATE<CURRENT_DATE"
          " GROUP BY I.DEPARTMENT_INFO_ID,I.TASK_OFFICIAL_ID,I.TASK_OFFICIAL_FULL,I.TASK_OFFICIAL_EMAIL"
          " ORDER BY I.TASK_OFFICIAL_FULL"},
+        {"one author of external tasks, from the external tasks' rows", Appeals,
+         [](auto& d) {
+             d.TargetType = 2;
+             d.TargetVolume = 3;
+         },
+         "SELECT I.DEPARTMENT_INFO_ID AS DEPARTMENTID,COUNT(DISTINCT I.COMPLAINT_ID) AS DOCUMENTS,"
+         "CAST(:EXECUTIVETYPES AS INTEGER) AS EXECUTIVETYPES,CAST(:TASKSUBTYPE AS INTEGER) AS TASKSUBTYPE,"
+         "I.TASK_CORR_ID AS ADDRESSEEID,I.TASK_CORR_NAME AS ADDRESSEE,I.TASK_CORR_EMAIL AS EMAIL "
+         "FROM EXT_BREACH_COMPL_QUESTIONS_INFO I "
+         " WHERE I.DEPARTMENT_INFO_ID=:DEPARTMENTID AND BIN_AND(BIN_SHL(1,I.TASK_PART_TYPE),:EXECUTIVETYPES)!=0"
+         " AND I.TASK_STAGE_TYPE<5 AND I.TASK_SUBTYPE=:TASKSUBTYPE AND I.TASK_CORR_ID=:ID"
+         " AND I.TASK_CORR_UNUSED=0 AND I.EXECUTE_DATE<CURRENT_DATE"
+         " GROUP BY I.DEPARTMENT_INFO_ID,I.TASK_CORR_ID,I.TASK_CORR_NAME,I.TASK_CORR_EMAIL ORDER BY I.TASK_CORR_NAME"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

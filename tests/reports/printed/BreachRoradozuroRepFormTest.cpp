@@ -375,14 +375,14 @@ TEST_F(BreachWindow, RelativeTermsModeEditsShiftsAndWritesThemBack)
 
 // ---- The mailing of the registers to the test's own SMTP servers ------------------------------
 
-TEST_F(BreachWindow, TheEMailCommandFollowsTheCutAndIsHiddenInRelativeTermsMode)
+TEST_F(BreachWindow, TheEMailCommandServesEveryCutAndIsHiddenInRelativeTermsMode)
 {
     TBreachRoradozuroRepForm* form = open();
     form->show();
     for (int index = 0; index < 4; ++index) {
         form->TargetTypeBox->setCurrentIndex(index);
         form->TargetTypeBoxChange(true);
-        EXPECT_EQ(form->acEMail->isEnabled(), index < 3) << index;
+        EXPECT_TRUE(form->acEMail->isEnabled()) << index;
     }
     EXPECT_TRUE(form->SendButton->isVisible());
     TBreachDocParamsData edited;

@@ -13,6 +13,7 @@
 #include "reports/engine/Reportsengine.h"
 #include "reports/statistics/StatReportFile.h"
 #include "reports/statistics/StatReportForm.h"
+#include "settings/EMailSendParamsEditorForm.h"
 #include "shell/ApplicationSettings.h"
 #include "shell/Lookupresultdata.h"
 #include "shell/Mailserverparams.h"
@@ -30,6 +31,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -254,6 +258,37 @@ TEST_F(StatReportBuilder, TheExportWritesTheRegisteredReportsOfThePeriod)
 }
 
 // ---- The e-mail of the report to the test's own SMTP servers --------------------------------
+
+// Answers the send dialog once it is up: `edit` changes what it proposes, then "Відіслати"; a
+// dialog still up after that (it refused) is cancelled. `proposal` gets the receiver, the subject
+// and the text it proposed.
+class SendDialogAnswer {
+public:
+    explicit SendDialogAnswer(std::function<void(TEMailSendParamsEditorForm*)> edit = {}, bool cancel = false)
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this, edit, cancel] {
+            auto* dialog = qobject_cast<TEMailSendParamsEditorForm*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (shown_++ > 0 || cancel) {
+                dialog->acCancel->trigger();
+                return;
+            }
+            Proposal = {dialog->SenderEdit->text(), dialog->ReceiverTypeBox->currentText(),
+                        dialog->ReceiverEdit->text(), dialog->SubjectEdit->text(), dialog->ContentMemo->toPlainText()};
+            if (edit)
+                edit(dialog);
+            dialog->acSend->trigger();
+        });
+        timer_.start(5);
+    }
+    QStringList Proposal;
+
+private:
+    QTimer timer_;
+    int shown_ = 0;
+};
+
 TEST_F(StatReportBuilder, TheEMailTakesTheFileToTheCorrespondentOrNothingIsSent)
 {
     mailtest::MailServers servers;
@@ -316,6 +351,7 @@ TEST_F(StatReportBuilder, TheEMailTakesTheFileToTheCorrespondentOrNothingIsSent)
         form_->Correspondent->Text = minister;
         QStringList texts;
         {
+            SendDialogAnswer dialog;
             ModalAnswerer answers;
             form_->acEMail->trigger();
             texts = answers.Texts();
@@ -353,4 +389,65 @@ TEST_F(StatReportBuilder, TheEMailTakesTheFileToTheCorrespondentOrNothingIsSent)
         EXPECT_EQ(r.Strings[0].Organisation, c.impersonal ? QString() : QStringLiteral("02125001"));
         EXPECT_EQ(r.Strings[1].Count, 4);
     }
+}
+
+// The send dialog proposes the own organisation, the chosen correspondent and the report's subject
+// and text; what the user makes of them goes out: another subject and text, a list of addresses
+// with copies. Cancelled, nothing is sent and nothing is said.
+TEST_F(StatReportBuilder, TheEMailGoesAsTheSendDialogSettlesIt)
+{
+    mailtest::MailServers servers;
+    ASSERT_TRUE(servers.StartSmtp()) << servers.Error.toStdString();
+    data_.AddString(data_.AddReport(data_.School, 2026, 12), data_.School, 1, 40, 30, 2);
+    data_.Exec(QStringLiteral("UPDATE DEPARTMENT_INFO SET DEP_FULL_NAME = 'Управління освіти', "
+                              "COMPL_EMAIL = 'office@osvita.ua' WHERE DEPARTMENT_INFO_ID = 1"));
+    const int correspondent = data_.Scalar(QStringLiteral(
+        "INSERT INTO HIGHER_ORGANIZATIONS (HIGHER_ORGANIZATION_ID, HIGHER_ORG_FULL_NAME, EMAIL) "
+        "VALUES (990102, 'Міністерство освіти', 'zvit@mon.gov.ua') RETURNING HIGHER_ORGANIZATION_ID")).toInt();
+    TMailServerParams& smtp = GetApplicationSettings().SMTPParams;
+    smtp.Server = QStringLiteral("localhost");
+    smtp.Port = servers.Port(QStringLiteral("smtp-auth"));
+    smtp.SetUser(mailtest::kUser);
+    smtp.SetPassword(mailtest::kPassword);
+    const auto send = [&](SendDialogAnswer& dialog) {
+        open(2);
+        chooseKind(kSampleKind, 2);
+        form_->Report->Name = QStringLiteral("Звернення громадян");
+        form_->YearEdit->setText(QStringLiteral("2026"));
+        form_->PeriodBox->setCurrentIndex(0);
+        form_->Correspondent->Key = Variant(correspondent);
+        form_->Correspondent->Text = QStringLiteral("Міністерство освіти");
+        ModalAnswerer answers;
+        form_->acEMail->trigger();
+        return answers.Texts();
+    };
+
+    {
+        SendDialogAnswer dialog([](TEMailSendParamsEditorForm* d) {
+            d->ReceiverTypeBox->setCurrentIndex(TEMailSendParamsEditorForm::rtAnyAddress);
+            d->ReceiverEdit->setText(QStringLiteral(" zvit@mon.gov.ua,kopiya@oblosvita.ua "));
+            d->SubjectEdit->setText(QStringLiteral("Звіт за рік"));
+            d->ContentMemo->setPlainText(QStringLiteral("Надсилаємо звіт."));
+        });
+        EXPECT_EQ(send(dialog), QStringList{QStringLiteral("Повідомлення успішно відправлене.")});
+        const QString subject = QStringLiteral("Статистичний звіт ЗГ-1 «Звернення громадян» за 2026 рік, ")
+                                + form_->PeriodBox->itemText(0);
+        EXPECT_EQ(dialog.Proposal, QStringList({QStringLiteral("Управління освіти"), QStringLiteral("Кореспондент"),
+                                                QStringLiteral("Міністерство освіти"), subject,
+                                                subject + QStringLiteral(" — у файлі «ЗГ-1_2026_12.csr».")}));
+    }
+    const std::vector<QJsonObject> got = servers.TakeMessages(QStringLiteral("smtp-auth"));
+    ASSERT_EQ(got.size(), 1u);
+    const QJsonObject& m = got.front();
+    EXPECT_EQ(m["envelope"]["from"].toString(), QStringLiteral("office@osvita.ua"));
+    EXPECT_EQ(m["envelope"]["to"].toArray(), QJsonArray({"zvit@mon.gov.ua", "kopiya@oblosvita.ua"}));
+    EXPECT_EQ(m["headers"]["subject"][0].toString(), QStringLiteral("Звіт за рік"));
+    EXPECT_TRUE(m["text"].toString().startsWith(QStringLiteral("Надсилаємо звіт."))) << m["text"].toString().toStdString();
+    const QJsonArray attachments = m["attachments"].toArray();
+    ASSERT_EQ(attachments.size(), 1);
+    EXPECT_EQ(attachments[0]["name"].toString(), QStringLiteral("ЗГ-1_2026_12.csr"));
+
+    SendDialogAnswer cancelled({}, true);
+    EXPECT_TRUE(send(cancelled).isEmpty());
+    EXPECT_TRUE(servers.TakeMessages(QStringLiteral("smtp-auth")).empty());
 }

@@ -3,6 +3,7 @@
 // records count per focused list, the one-row refresh, the detail panels and the content that
 // follows the current row once the moves pause, and the filter box both ways.
 #include "filters/Commonlocalfilters.h"
+#include "framework/analysis/AggregateQuery.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/DBExtFormDataModule.h"
@@ -1064,3 +1065,37 @@ TEST_F(TasksAcc, HiddenPartsAreOfferedOnlyWithRoomBelowTheTaskList)
 }
 
 } // namespace
+
+// The data analysis groups the list by any of its columns, in the journals' mode and in the
+// document's, whose statement reads the document's links through a UNION: each group's count
+// over the register's own statement and parameters.
+TEST_F(TasksAcc, EachColumnOfEitherModeCanBeAnalysed)
+{
+    for (const bool byDocument : {false, true}) {
+        SCOPED_TRACE(byDocument);
+        open(byDocument ? forAppeal(QStringLiteral("Звернення")) : nullptr);
+        const TDBExtGridColumns& columns = form_->TasksGrid->Columns();
+        ASSERT_GT(columns.Count(), 10);
+        for (int i = 0; i < columns.Count(); ++i) {
+            const TGroupingColumns grouping{columns[i]};
+            SCOPED_TRACE(columns[i]->FieldName.toStdString());
+            TDBExtGrid result;
+            result.SelectIDFields = true;
+            QString groupBy;
+            BuildAggregateColumns(&result, grouping, {}, nullptr, groupBy);
+            const QString source = form_->BuildQueryText(DerivedSourceFields(grouping, {}), TOrderBy::Without,
+                                                         TQueryKind::FromCode(0), TFilterConditions::With, TJoins::All,
+                                                         QString());
+            TIBQuery q(database_.get(), tr_.get());
+            q.SetSQLText(AggregateQueryText(result.GetQueryFields(), source, groupBy, false, QString()));
+            form_->SetQueryParams(&q, TQueryKind::FromCode(0), Variant(), Variant());
+            int rows = 0;
+            EXPECT_NO_THROW({
+                q.Open();
+                for (; !q.Eof(); q.Next())
+                    rows += q.FieldByName(QStringLiteral("AGGR_0")).AsInteger();
+            });
+            EXPECT_EQ(rows, byDocument ? 1 : 4);
+        }
+    }
+}

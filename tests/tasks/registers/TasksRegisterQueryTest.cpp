@@ -535,7 +535,8 @@ TEST_F(TasksQuery, AnalysisGroupsTheTaskList)
     TAggregatingColumns none;
     BuildAggregateColumns(&result, grouping, none, nullptr, groupBy);
     TIBQuery groups(database_.get(), tr_.get());
-    groups.SetSQLText(AggregateQueryText(text(result.GetQueryFields(), QString()), groupBy, true, QString()));
+    groups.SetSQLText(AggregateQueryText(result.GetQueryFields(), text(DerivedSourceFields(grouping, none), QString()),
+                                         groupBy, true, QString()));
     bind(groups);
     groups.Open();
     int total = 0, count = 0;
