@@ -42,6 +42,15 @@ protected:
     {
         return count(QStringLiteral("SELECT COUNT(*) FROM TEST_BY_QUESTIONS_VIEW WHERE DATA_GROUP_ID = :P1"), {group});
     }
+    // With full rights, a base question in a category of its own.
+    int baseQuestion()
+    {
+        scalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
+        return scalar(QStringLiteral("SELECT QUESTION_ID FROM COMPL$INSQUESTION(NULL, :P1, 'Освітлення', "
+                                     "'07', 30, 0, NULL, '2020-01-01', NULL)"),
+                      {category(5)})
+            .toInt();
+    }
     int category_ = 0, executive_ = 0;
 };
 
@@ -107,12 +116,7 @@ TEST_F(ExecutiveEditor, BatchEditLooksAtTheCategoryAlone)
 
 TEST_F(ExecutiveEditor, TheCompetenceGroupLivesInTheCallersTransaction)
 {
-    scalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
-    const int questionCategory = category(5);
-    const int question = scalar(QStringLiteral("SELECT QUESTION_ID FROM COMPL$INSQUESTION(NULL, :P1, 'Освітлення', "
-                                               "'07', 30, 0, NULL, '2020-01-01', NULL)"),
-                                {questionCategory})
-                             .toInt();
+    const int question = baseQuestion();
     TExecutiveData data;
     setCategory(data, category_);
     int groups = 0;
@@ -172,12 +176,7 @@ TEST_F(ExecutiveEditor, TheCompetenceGroupLivesInTheCallersTransaction)
 // one's list as it was.
 TEST_F(ExecutiveEditor, ACopyEditsACompetenceListOfItsOwn)
 {
-    scalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
-    const int questionCategory = category(5);
-    const int question = scalar(QStringLiteral("SELECT QUESTION_ID FROM COMPL$INSQUESTION(NULL, :P1, 'Освітлення', "
-                                               "'07', 30, 0, NULL, '2020-01-01', NULL)"),
-                                {questionCategory})
-                             .toInt();
+    const int question = baseQuestion();
     const int source = scalar(QStringLiteral("SELECT DATA_GROUP_ID FROM COMPL$INSANALYSISDATAGROUP(NULL,1,'Відділ освіти',1,5,"
                                              "NULL,NULL)"))
                            .toInt();
