@@ -152,4 +152,23 @@ bool DeleteSignatureItems(TDBExtForm* card, TIBQuery* query, const QString& proc
     });
 }
 
+const ResourceString DispMailingItemDuplicateQuestion("DocumentCardLists",
+                                                      "Ви дійсно бажаєте дублювати обраний елемент списку розсилання?");
+
+void ReadDispMailingItem(TIBQuery* row, TDispDocSendItemData& item)
+{
+    const bool official = row->FieldByName(QStringLiteral("EXECUTIVE_ID")).IsNull();
+    item.TargetKind = official ? 1 : 0;
+    item.EXECUTIVE_ID.Key = row->FieldByName(official ? QStringLiteral("OFFICIAL_ID") : QStringLiteral("EXECUTIVE_ID")).Value();
+    item.EXECUTIVE_ID.SetValue(0, row->FieldByName(QStringLiteral("TARGET_NAME")).Value());
+    if (!item.TemplateMode)
+        item.ADD_SEND_INFO = row->FieldByName(QStringLiteral("ADD_SEND_INFO")).AsString();
+    item.DISPOSITIVE_DOC_COPIES = row->FieldByName(QStringLiteral("DISPOSITIVE_DOC_COPIES")).AsInteger();
+}
+
+QString DispMailingTargetArguments(const TDispDocSendItemData& item)
+{
+    return item.TargetKind != 0 ? QStringLiteral("NULL,:CORRID") : QStringLiteral(":CORRID,NULL");
+}
+
 } // namespace rz::lookups

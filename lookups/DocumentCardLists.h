@@ -3,8 +3,11 @@
 // buttons of each list given to the card's commands and taken back while one runs, the statement
 // that reads a list of the document, a statement's work on the card's query with its error told,
 // the questions before a deletion or a duplication, and the signature items: made for a list,
-// read from their row, bound to the statements that store them and deleted one by one. Each card
+// read from their row, bound to the statements that store them and deleted one by one; the
+// addressees of a dispositive mailing list, which a mailing-list template shares. Each card
 // keeps its own statements, texts and list kinds and passes them in.
+#include "platform/ResourceString.h"
+
 #include <QString>
 
 #include <array>
@@ -17,6 +20,7 @@ class QPushButton;
 class QWidget;
 class TDBExtForm;
 class TDBExtGrid;
+class TDispDocSendItemData;
 class TDocSignItemData;
 class TIBQuery;
 class TRegJournalWorkParams;
@@ -62,5 +66,14 @@ bool StoreSignatureItem(TDBExtForm* card, TIBQuery* query, const QString& sql, c
 // whether any went, also when a later one fails.
 bool DeleteSignatureItems(TDBExtForm* card, TIBQuery* query, const QString& procedure, std::int32_t docId,
                           const QString& ids, std::int32_t code, bool& deleted);
+
+// The duplicate question of an addressee of a dispositive mailing list or of a template.
+extern const ResourceString DispMailingItemDuplicateQuestion;
+// An addressee from a row of a dispositive mailing list or of a template: a row without an
+// executive is an official's; the additional information is read outside a template only.
+void ReadDispMailingItem(TIBQuery* row, TDispDocSendItemData& item);
+// The executive and official arguments of the procedures that store an addressee: its key as
+// CORRID in the place of its kind, Null in the other.
+QString DispMailingTargetArguments(const TDispDocSendItemData& item);
 
 } // namespace rz::lookups

@@ -383,6 +383,8 @@ INSERT INTO SYS_PHISICAL_OBJECTS (PHIS_OBJECT_NAME, PHIS_OBJECT_DESCRIPTION)
 -- 2 executives, 3 accountable organisations, 4 administrative units, 5 questions,
 -- 6 correspondents, 101 obtaining types, 102 and 103 the additional classifications of appeals
 -- and of their questions, 104 social statuses, 105 control types, 106 consideration results).
+-- ONE_RECORD 1: the group belongs to the one record that made it (an executive's competence,
+-- an official's deputies), which shares it with no other and takes it along when it goes.
 CREATE SEQUENCE GEN_ANALYSIS_DATA_GROUPS_ID;
 
 CREATE TABLE ANALYSIS_DATA_GROUPS (
@@ -393,6 +395,7 @@ CREATE TABLE ANALYSIS_DATA_GROUPS (
   GROUPING_SESSION INTEGER,
   SORT_ORDER INTEGER DEFAULT 0 NOT NULL,
   DATA_GROUP_COMMENT VARCHAR(1000) COLLATE UNICODE_CI,
+  ONE_RECORD D_FLAG,
   CONSTRAINT PK_ANALYSIS_DATA_GROUPS PRIMARY KEY (DATA_GROUP_ID)
 );
 

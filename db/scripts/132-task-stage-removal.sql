@@ -3,7 +3,8 @@
 -- first, brought by no link, not imported, and the map of the role that set it must let the
 -- user return the part to the previous stage (bit 7 of that stage type's byte). The part's
 -- current stage, its date and its term then follow the latest remaining row (by stage date,
--- then key), as they follow a new or changed row.
+-- then key), as they follow a new or changed row; with no remaining row that set a term, the
+-- term goes back to the one the part (or the task without parts) was given.
 CREATE EXCEPTION E_TASK_STAGE_REMOVAL 'Обраний етап доручення не може бути видалений.';
 CREATE EXCEPTION E_TASK_STAGE_EXPORT 'Відмітку про експортування можна зняти тільки з останнього етапу доручення.';
 
@@ -59,9 +60,34 @@ BEGIN
   SUSPEND;
 END^
 
+-- The term given outside the stages (by the task card, on insert or on a change of the term)
+-- is kept beside the term itself; the stages' own updates leave it as it was.
+CREATE TRIGGER TASKS_BIU_GIVEN_TERM FOR TASKS
+ACTIVE BEFORE INSERT OR UPDATE POSITION 20
+AS
+BEGIN
+  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'RZ_TASK_STAGE_UPDATE') IS DISTINCT FROM '1'
+      AND (INSERTING OR NEW.TASK_EXECUTE_DATE IS DISTINCT FROM OLD.TASK_EXECUTE_DATE)) THEN
+    NEW.GIVEN_TASK_EXECUTE_DATE = NEW.TASK_EXECUTE_DATE;
+  ELSE IF (UPDATING) THEN
+    NEW.GIVEN_TASK_EXECUTE_DATE = OLD.GIVEN_TASK_EXECUTE_DATE;
+END^
+
+CREATE TRIGGER TASK_PARTS_BIU_GIVEN_TERM FOR TASK_PARTS
+ACTIVE BEFORE INSERT OR UPDATE POSITION 20
+AS
+BEGIN
+  IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'RZ_TASK_STAGE_UPDATE') IS DISTINCT FROM '1'
+      AND (INSERTING OR NEW.EXECUTE_DATE IS DISTINCT FROM OLD.EXECUTE_DATE)) THEN
+    NEW.GIVEN_EXECUTE_DATE = NEW.EXECUTE_DATE;
+  ELSE IF (UPDATING) THEN
+    NEW.GIVEN_EXECUTE_DATE = OLD.GIVEN_EXECUTE_DATE;
+END^
+
 -- After a removal: the part's (or the whole task's) stage columns from the latest remaining
--- row by date, then key; the term goes back to the latest new term still among the rows when
--- the removed row had set one (with none left the term stays as it is).
+-- row by date, then key. When the removed row had set a term, the term goes back to the latest
+-- new term still among the rows, or without one to the term given; the task's term then
+-- follows its parts, or its own given term when no part has one.
 CREATE PROCEDURE COMPL$RESTORETASKPARTSTAGE (TASKID INTEGER, TASKPARTID INTEGER, REMOVEDTERM TIMESTAMP)
 AS
   DECLARE STAGEID INTEGER;
@@ -69,6 +95,7 @@ AS
   DECLARE STAGEDATE TIMESTAMP;
   DECLARE ACCEPTED SMALLINT;
   DECLARE TERM TIMESTAMP;
+  DECLARE RESTORED SMALLINT;
 BEGIN
   STAGEID = NULL;
   STAGETYPE = 0;
@@ -80,26 +107,34 @@ BEGIN
   ACCEPTED = IIF(EXISTS(SELECT 1 FROM TASK_STAGES WHERE TASK_ID = :TASKID
     AND TASK_PART_ID IS NOT DISTINCT FROM :TASKPARTID AND AS_EXECUTIVE = 1), 1, 0);
   TERM = NULL;
-  IF (REMOVEDTERM IS NOT NULL) THEN
+  RESTORED = IIF(REMOVEDTERM IS NULL, 0, 1);
+  IF (RESTORED = 1) THEN
+  BEGIN
     SELECT FIRST 1 NEW_TASK_EXECUTE_DATE FROM TASK_STAGES
       WHERE TASK_ID = :TASKID AND TASK_PART_ID IS NOT DISTINCT FROM :TASKPARTID AND NEW_TASK_EXECUTE_DATE IS NOT NULL
       ORDER BY TASK_STAGE_DATE DESC, TASK_STAGE_ID DESC
       INTO TERM;
+    IF (TERM IS NULL AND TASKPARTID IS NULL) THEN
+      SELECT GIVEN_TASK_EXECUTE_DATE FROM TASKS WHERE TASK_ID = :TASKID INTO TERM;
+    ELSE IF (TERM IS NULL) THEN
+      SELECT GIVEN_EXECUTE_DATE FROM TASK_PARTS WHERE TASK_PART_ID = :TASKPARTID INTO TERM;
+  END
   RDB$SET_CONTEXT('USER_TRANSACTION', 'RZ_TASK_STAGE_UPDATE', '1');
   IF (TASKPARTID IS NULL) THEN
     UPDATE TASKS SET TASK_STAGE_TYPE = :STAGETYPE, TASK_STAGE_DATE = :STAGEDATE, CURRENT_TASK_STAGE_ID = :STAGEID,
         EXECUTED = IIF(:STAGETYPE IN (3, 5), 1, 0), IS_ACCEPT_BY_EXECUTIVE = :ACCEPTED,
-        TASK_EXECUTE_DATE = COALESCE(:TERM, TASK_EXECUTE_DATE)
+        TASK_EXECUTE_DATE = IIF(:RESTORED = 1, :TERM, TASK_EXECUTE_DATE)
       WHERE TASK_ID = :TASKID;
   ELSE
   BEGIN
     UPDATE TASK_PARTS SET TASK_STAGE_TYPE = :STAGETYPE, TASK_STAGE_DATE = :STAGEDATE, CURRENT_TASK_STAGE_ID = :STAGEID,
         EXECUTED = IIF(:STAGETYPE IN (3, 5), 1, 0), IS_ACCEPT_BY_EXECUTIVE = :ACCEPTED,
-        EXECUTE_DATE = COALESCE(:TERM, EXECUTE_DATE)
+        EXECUTE_DATE = IIF(:RESTORED = 1, :TERM, EXECUTE_DATE)
       WHERE TASK_PART_ID = :TASKPARTID;
-    IF (TERM IS NOT NULL) THEN
+    IF (RESTORED = 1) THEN
       UPDATE TASKS SET TASK_EXECUTE_DATE = COALESCE(
-          (SELECT MAX(EXECUTE_DATE) FROM TASK_PARTS WHERE TASK_ID = :TASKID AND TASK_STAGE_TYPE < 5), TASK_EXECUTE_DATE)
+          (SELECT MAX(EXECUTE_DATE) FROM TASK_PARTS WHERE TASK_ID = :TASKID AND TASK_STAGE_TYPE < 5),
+          GIVEN_TASK_EXECUTE_DATE, TASK_EXECUTE_DATE)
         WHERE TASK_ID = :TASKID;
   END
   RDB$SET_CONTEXT('USER_TRANSACTION', 'RZ_TASK_STAGE_UPDATE', NULL);

@@ -1,8 +1,10 @@
 -- The check of one executive chosen on the executive card, before the card closes: whether
 -- another part of the task has this executive already (-1), whether the task's manager would
 -- give it to himself as curator (-2, whoever calls, not only the card that asks it first), and
--- whether the appeal question is within the executive's competence (-3; the database keeps no
--- competence of executives yet, so every question is). Any other result accepts the executive.
+-- whether the base question of the appeal question is within the executive's competence (-3):
+-- an executive whose competence group lists base questions (a question itself, or its category
+-- or one above it) has the others outside it; one without a group, or with an empty one, is
+-- competent in all, and so is a curator. Any other result accepts the executive.
 SET TERM ^ ;
 
 CREATE PROCEDURE COMPL$CHECKTASKPARTINFO (
@@ -17,6 +19,9 @@ RETURNS (
   RESULT INTEGER
 )
 AS
+  DECLARE GROUPID INTEGER;
+  DECLARE BASEID INTEGER;
+  DECLARE BASECATEGORY INTEGER;
 BEGIN
   RESULT = 0;
   IF (EXECUTIVEID IS NULL) THEN
@@ -31,6 +36,20 @@ BEGIN
     RESULT = -1;
   ELSE IF (ISCURATOR = 1 AND EXECUTIVEID = TASKOFFICIALID) THEN
     RESULT = -2;
+  ELSE IF (COALESCE(ISCURATOR, 0) <> 1 AND QUESTIONID IS NOT NULL) THEN
+  BEGIN
+    SELECT QUESTIONS_GROUP_ID FROM EXECUTIVES WHERE EXECUTIVE_ID = :EXECUTIVEID INTO GROUPID;
+    SELECT B.QUESTION_ID, B.CATEGORY_ID FROM COMPLAINT_QUESTIONS Q JOIN QUESTIONS B ON B.QUESTION_ID = Q.QUESTION_ID
+      WHERE Q.COMPL_QUESTION_ID = :QUESTIONID INTO BASEID, BASECATEGORY;
+    IF (GROUPID IS NOT NULL AND BASEID IS NOT NULL
+        AND EXISTS(SELECT 1 FROM ANALYSIS_DATA_GROUP_MEMBERS M WHERE M.DATA_GROUP_ID = :GROUPID)
+        AND NOT EXISTS(SELECT 1 FROM ANALYSIS_DATA_GROUP_MEMBERS M WHERE M.DATA_GROUP_ID = :GROUPID AND M.ITEM_ID = :BASEID)
+        AND NOT EXISTS(SELECT 1 FROM ANALYSIS_DATA_GROUP_MEMBERS M
+                       INNER JOIN COMPL$CATEGORIESTOLIST(M.CATEGORY_ID, 1) L ON 1 = 1
+                       WHERE M.DATA_GROUP_ID = :GROUPID AND M.CATEGORY_ID IS NOT NULL
+                         AND L.CATEGORY_ID = :BASECATEGORY)) THEN
+      RESULT = -3;
+  END
   SUSPEND;
 END^
 

@@ -67,7 +67,6 @@ const ResourceString _strDocSignDC = RS("Ви дійсно бажаєте вид
 const ResourceString _strDocSignMDC = RS("Ви дійсно бажаєте видалити обраних посадових осіб?");
 const ResourceString _strDocSendListItemDC = RS("Ви дійсно бажаєте видалити обраний елемент списку розсилання?");
 const ResourceString _strDocSendListItemMDC = RS("Ви дійсно бажаєте видалити обрані елементи списку розсилання?");
-const ResourceString _strDocSendListItemDupC = RS("Ви дійсно бажаєте дублювати обраний елемент списку розсилання?");
 const ResourceString _strDocAffirmationSignDupC =
     RS("Ви дійсно бажаєте дублювати обрані дані про особу, що засвідчила документ?");
 const ResourceString _strDocExecutiveSignDupC = RS("Ви дійсно бажаєте дублювати обрані дані про особу, що підготувала документ?");
@@ -507,7 +506,7 @@ void TDispositiveDocLists::mailingAction(TDBActionClass actionClass)
     const bool edit = is(actionClass, typeid(TDBFEditRecord));
     if (!duplicate && !edit && !is(actionClass, typeid(TDBFAddRecord)))
         return;
-    if (duplicate && !DuplicateConfirmed(&card_, _strDocSendListItemDupC))
+    if (duplicate && !DuplicateConfirmed(&card_, DispMailingItemDuplicateQuestion))
         return;
     const TDispositiveDocData& doc = card_.Data();
     TDispDocSendItemData item;
@@ -517,15 +516,7 @@ void TDispositiveDocLists::mailingAction(TDBActionClass actionClass)
     grid->GetRecordId(current);
     if ((duplicate || edit)
         && !readRow(QStringLiteral("SELECT * FROM DISPOSITIVE_MAILING_LIST_VIEW WHERE DISPOSITIVE_MAILING_LIST_ID=:ID"), current,
-                    [&](TIBQuery* row) {
-                        const bool head = row->FieldByName(QStringLiteral("EXECUTIVE_ID")).IsNull();
-                        item.TargetKind = head ? 1 : 0;
-                        item.EXECUTIVE_ID.Key =
-                            row->FieldByName(head ? QStringLiteral("OFFICIAL_ID") : QStringLiteral("EXECUTIVE_ID")).Value();
-                        item.EXECUTIVE_ID.SetValue(0, row->FieldByName(QStringLiteral("TARGET_NAME")).Value());
-                        item.ADD_SEND_INFO = row->FieldByName(QStringLiteral("ADD_SEND_INFO")).AsString();
-                        item.DISPOSITIVE_DOC_COPIES = row->FieldByName(QStringLiteral("DISPOSITIVE_DOC_COPIES")).AsInteger();
-                    }))
+                    [&](TIBQuery* row) { ReadDispMailingItem(row, item); }))
         return;
     const std::int32_t before = item.DISPOSITIVE_DOC_COPIES;
     if (edit) {
@@ -544,7 +535,7 @@ void TDispositiveDocLists::mailingAction(TDBActionClass actionClass)
                               "ADD_SEND_INFO=:ADDSENDINFO,DISPOSITIVE_DOC_COPIES=:COPIES WHERE "
                               "DISPOSITIVE_MAILING_LIST_ID=:ID AND DISPOSITIVE_DOC_ID=:DOCID")
              : QStringLiteral("SELECT * FROM WF$INSDISPDOCMAILINGLISTPART(:DOCID,")
-                   + (head ? QStringLiteral("NULL,:CORRID") : QStringLiteral(":CORRID,NULL")) + QStringLiteral(",:COPIES,:ADDSENDINFO)"),
+                   + DispMailingTargetArguments(item) + QStringLiteral(",:COPIES,:ADDSENDINFO)"),
         edit ? QString() : QStringLiteral("DISPOSITIVE_MAILING_LIST_ID"),
         [&](TIBQuery* q) {
             if (edit) {

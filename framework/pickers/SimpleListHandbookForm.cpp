@@ -279,16 +279,21 @@ void TSimpleListHandbookForm::QueryData(TDBFormFilter* filters, const Variant& k
         query->AfterScroll = [this](TIBQuery* dataSet) { DataAfterScroll(dataSet); };
         UpdateRecordActions(query);
         const QString keyField = keyFieldName();
+        bool located = false;
         if (query->Active() && !query->IsEmpty() && !refreshed && !keyField.isEmpty()) {
             if (filters && !filters->Key.IsEmpty()) {
-                query->Locate(keyField, filters->Key);
+                located = query->Locate(keyField, filters->Key);
                 filters->Key = Variant();
             } else if (!key.IsEmpty()) {
-                query->Locate(keyField, key);
+                located = query->Locate(keyField, key);
             }
         }
         DataAfterScroll(query);
-        ListGrid->SyncCurrentRecord();
+        // The row found is the grid's current one too, or the grid takes the query back to its own.
+        if (located)
+            ListGrid->ShowCurrentRecord();
+        else
+            ListGrid->SyncCurrentRecord();
         ListGrid->setUpdatesEnabled(true);
         if (isVisible())
             ListGrid->setFocus();

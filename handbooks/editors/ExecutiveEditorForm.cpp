@@ -116,6 +116,20 @@ void TExecutiveEditorForm::editCompetence()
             q->Open();
             Data.QUESTIONS_GROUP_ID = q->FieldByName(QStringLiteral("DATA_GROUP_ID")).AsInteger();
             q->Close();
+        } else if (!Data.HasId()) {
+            // A copy of an executive edits a list of its own, not the one of the executive copied.
+            q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS RESULT FROM EXECUTIVES WHERE QUESTIONS_GROUP_ID=:ID"));
+            q->ParamByName(QStringLiteral("ID")).SetAsInteger(Data.QUESTIONS_GROUP_ID);
+            q->Open();
+            const bool held = q->FieldByName(QStringLiteral("RESULT")).AsInteger() > 0;
+            q->Close();
+            if (held) {
+                q->SetSQLText(QStringLiteral("SELECT DATA_GROUP_ID FROM COMPL$COPYDATAGROUP(:ID)"));
+                q->ParamByName(QStringLiteral("ID")).SetAsInteger(Data.QUESTIONS_GROUP_ID);
+                q->Open();
+                Data.QUESTIONS_GROUP_ID = q->FieldByName(QStringLiteral("DATA_GROUP_ID")).AsInteger();
+                q->Close();
+            }
         }
         ShowTreeMultiSelector(this, Data.QUESTIONS_GROUP_ID, kBaseQuestionsKind, Database, LocalDataModule->GetTransaction());
         q->SetSQLText(QStringLiteral("SELECT COUNT(*) AS RESULT FROM TEST_BY_QUESTIONS_VIEW WHERE DATA_GROUP_ID=:ID"));

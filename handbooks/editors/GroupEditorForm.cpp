@@ -26,6 +26,11 @@
 
 using rz::editors::RequireText;
 
+namespace {
+// The help topic of "Прийняти", which the dialogs of the handbooks share.
+constexpr int kCommitHelpContext = 999;
+} // namespace
+
 TGroupEditorForm::TGroupEditorForm(TSelectionGroupData& data, QWidget* owner, TIBDatabase* database,
                                    TIBTransaction* transaction)
     : TDBExtForm(owner, database != nullptr, database, transaction, -1, true, nullptr), data_(data)
@@ -98,6 +103,7 @@ void TGroupEditorForm::buildWindow()
 
     const TCommitCancelParts parts = rz::editors::PlaceBoxAndButtons(this, ParamsBox);
     acCommit = parts.Commit;
+    acCommit->setProperty("HelpContext", kCommitHelpContext);
     acCancel = parts.Cancel;
     OkButton = parts.CommitButton;
     CancelButton = parts.CancelButton;

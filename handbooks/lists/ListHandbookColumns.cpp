@@ -262,7 +262,7 @@ bool defineCase(TSimpleListHandbooks& w, TColumnMaker& m, TFace& face)
         w.acOther->setShortcut(QKeySequence(Qt::Key_F7));
         return true;
     case 0xF02D: {
-        face = {_strDMLTC_DFC, _strDMLTC_DBC, QString(), false, false, true, false, 0};
+        face = {_strDMLTC_DFC, _strDMLTC_DBC, QString(), false, false, true, true, 0};
         if (TMailingListTemplateFilter* params = w.TemplateParams())
             face.Caption = face.Caption.arg(params->Template.GetText(0));
         m.add("TARGET_NAME", _strDMLTC_TargetNCH, _strDMLTC_TargetNCHH, 330, false);

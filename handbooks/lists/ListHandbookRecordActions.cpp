@@ -11,6 +11,7 @@
 #include "framework/grid/DBExtGrid.h"
 #include "handbooks/lists/ClassificationEditing.h"
 #include "handbooks/lists/ListHandbookEditing.h"
+#include "handbooks/lists/MailingListPartEditing.h"
 #include "handbooks/lists/ResolutionTemplateEditing.h"
 #include "handbooks/lists/SimpleListHandbooks.h"
 #include "platform/IBError.h"
@@ -60,10 +61,6 @@ void openActionLog(TSimpleListHandbooks& w)
     OpenWindowByCode(wcUserActions, &w, true, &filter, transaction, nullptr, false);
 }
 
-// The handbooks whose add, duplicate and edit are not built here yet: the entries of a
-// mailing-list template have an editing procedure of their own to come.
-void laterEditing(TSimpleListHandbooks&, TDBActionClass) {}
-
 } // namespace
 
 bool HasListHandbookEditing(std::int32_t code)
@@ -84,6 +81,8 @@ bool HasListHandbookEditing(std::int32_t code)
         return ShowGroupPackEditor.IsRegistered();
     case 0xF011:
         return ShowGroupEditor.IsRegistered();
+    case 0xF02D:
+        return ShowDispListservItemEditor.IsRegistered();
     case 0xF00E:
     case 0xF020:
     case 0xF021:
@@ -161,8 +160,10 @@ void DoListHandbookRecordAction(TSimpleListHandbooks& w, TDBActionClass actionCl
     case 0xF02B:
         DoClassifyCategoryAction(w, actionClass);
         break;
+    case 0xF02D:
+        DoMailingListPartAction(w, actionClass);
+        break;
     default:
-        laterEditing(w, actionClass);
         break;
     }
 }

@@ -1,7 +1,8 @@
 // What the journal and group selectors write through: every membership view takes inserts and
 // deletes of its kind's groups into the one membership table and shows an item's category;
 // groups of another kind, repeated members and writers without the right are refused; the
-// report selector view lists the common templates only.
+// report selector view lists the common templates only; a group of one record is that record's
+// alone.
 #include "support/SchemaTestDatabase.h"
 
 #include "platform/IBError.h"
@@ -120,6 +121,61 @@ TEST_F(GroupSelectorsSchema, WritersWithoutTheRightAreRefused)
     Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',NULL) FROM RDB$DATABASE"));
     EXPECT_THROW(Scalar(*tr_, QStringLiteral("DELETE FROM ANALYSIS_DATA_GROUP_MEMBERS WHERE DATA_GROUP_ID=:G"), {g}),
                  EIBError);
+}
+
+// An executive's competence and an official's deputies: a copy of the record gets a copy of its
+// group, a record that goes takes its group along, and a pack's group stays shared.
+TEST_F(GroupSelectorsSchema, AGroupOfOneRecordIsThatRecordsAlone)
+{
+    const QString insertGroup = QStringLiteral("SELECT DATA_GROUP_ID FROM COMPL$INSANALYSISDATAGROUP(NULL,1,'Група',:P1,5,NULL,NULL)");
+    const int own = Scalar(*tr_, insertGroup, {1}).toInt();
+    const int shared = Scalar(*tr_, insertGroup, {0}).toInt();
+    const int question = Scalar(*tr_, QStringLiteral("INSERT INTO QUESTIONS (QUESTION_CONTENT) VALUES ('Житло') RETURNING QUESTION_ID"))
+                             .toInt();
+    Scalar(*tr_, QStringLiteral("INSERT INTO TEST_BY_QUESTIONS_VIEW (DATA_GROUP_ID, QUESTION_ID) VALUES (:P1, :P2)"),
+           {own, question});
+    const QString insertExecutive =
+        QStringLiteral("SELECT EXECUTIVE_ID FROM COMPL$INSSELFEXECUTIVE(NULL,NULL,:P1,'1',NULL,NULL,NULL,NULL,NULL,NULL,:P2,"
+                       "NULL,CURRENT_DATE,NULL)");
+    const auto groupOf = [&](int executive) {
+        return Scalar(*tr_, QStringLiteral("SELECT QUESTIONS_GROUP_ID FROM EXECUTIVES WHERE EXECUTIVE_ID = :P1"), {executive})
+            .toInt();
+    };
+    const auto members = [&](int group) {
+        return Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM TEST_BY_QUESTIONS_VIEW WHERE DATA_GROUP_ID = :P1"), {group})
+            .toInt();
+    };
+    const auto exists = [&](int group) {
+        return Scalar(*tr_, QStringLiteral("SELECT COUNT(*) FROM ANALYSIS_DATA_GROUPS WHERE DATA_GROUP_ID = :P1"), {group})
+                   .toInt()
+               == 1;
+    };
+    const int first = Scalar(*tr_, insertExecutive, {QStringLiteral("Перший"), own}).toInt();
+    EXPECT_EQ(groupOf(first), own) << "the record that made it keeps it";
+    const int copy = Scalar(*tr_, insertExecutive, {QStringLiteral("Копія"), own}).toInt();
+    const int copied = groupOf(copy);
+    EXPECT_NE(copied, own);
+    EXPECT_EQ(members(copied), 1) << "the copy lists what the first did";
+    Scalar(*tr_, QStringLiteral("DELETE FROM TEST_BY_QUESTIONS_VIEW WHERE DATA_GROUP_ID = :P1"), {copied});
+    EXPECT_EQ(members(own), 1) << "a change of the copy's list leaves the first's";
+    Scalar(*tr_, QStringLiteral("UPDATE EXECUTIVES SET QUESTIONS_GROUP_ID = :P1 WHERE EXECUTIVE_ID = :P2"), {own, copy});
+    EXPECT_NE(groupOf(copy), own) << "an update takes no other record's group either";
+    EXPECT_FALSE(exists(copied)) << "the group the copy left";
+
+    const int one = Scalar(*tr_, insertExecutive, {QStringLiteral("Один"), shared}).toInt();
+    const int two = Scalar(*tr_, insertExecutive, {QStringLiteral("Два"), shared}).toInt();
+    EXPECT_EQ(groupOf(one), groupOf(two)) << "a group of no one record is shared";
+    Scalar(*tr_, QStringLiteral("DELETE FROM EXECUTIVES WHERE EXECUTIVE_ID IN (:P1, :P2)"), {one, two});
+    EXPECT_TRUE(exists(shared));
+    Scalar(*tr_, QStringLiteral("DELETE FROM EXECUTIVES WHERE EXECUTIVE_ID = :P1"), {first});
+    EXPECT_FALSE(exists(own)) << "the executive takes his own group along";
+
+    const int deputies = Scalar(*tr_, QStringLiteral("SELECT DATA_GROUP_ID FROM COMPL$INSANALYSISDATAGROUP(NULL,1,'З',1,1,NULL,NULL)"))
+                             .toInt();
+    const QString official = QStringLiteral("INSERT INTO CITIZEN_PICKUPS (LASTNAME, DEPUTY_GROUP_ID) VALUES (:P1, :P2) "
+                                            "RETURNING DEPUTY_GROUP_ID");
+    EXPECT_EQ(Scalar(*tr_, official, {QStringLiteral("Коваль"), deputies}).toInt(), deputies);
+    EXPECT_NE(Scalar(*tr_, official, {QStringLiteral("Коваленко"), deputies}).toInt(), deputies);
 }
 
 TEST_F(GroupSelectorsSchema, TheReportSelectorListsCommonTemplatesOnly)

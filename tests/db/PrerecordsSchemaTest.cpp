@@ -1,8 +1,9 @@
 // What the pre-registration relies on in the schema: the insert of a pre-record, its questions
 // and errands with their numbering and count, the unique register number of a reception, the
 // cascade of the children, the stage procedures (each transition from every stage, the number
-// reserved, the appeal made with its questions), the deletes refused while a reservation or an
-// appeal refers to a pre-record, and the refusals of users without rights.
+// reserved, the appeal made with its questions and the tasks of their errands), the deletes
+// refused while a reservation or an appeal refers to a pre-record, and the refusals of users
+// without rights.
 #include "support/SchemaTestDatabase.h"
 
 #include "platform/IBError.h"
@@ -211,6 +212,61 @@ TEST_F(PrerecordsSchema, TheAppealTakesTheReservedNumberAndTheQuestions)
                      {registered})
                   .toInt(),
               reserved + 1);
+}
+
+// Each errand of a question becomes a task of the appeal's question from the reception's official
+// to the same executive, with the errand's text (else the question's) and the base question's
+// term from the appeal's date (else 30 days); a question without errands gets none.
+TEST_F(PrerecordsSchema, TheErrandsOfTheQuestionsBecomeTheAppealsTasks)
+{
+    const int roof = Scalar(*tr_, QStringLiteral("INSERT INTO QUESTIONS (QUESTION_CONTENT, MAX_EXECUTE_TERM) VALUES "
+                                                 "('Покрівля', 10) RETURNING QUESTION_ID"))
+                         .toInt();
+    const int other = Scalar(*tr_, QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_CODE, EXECUTIVE_NAME) "
+                                                  "VALUES ('В2', 'ЖЕК') RETURNING EXECUTIVE_ID"))
+                          .toInt();
+    const int p = insert(1);
+    const int withTerm = Scalar(*tr_, QStringLiteral("SELECT PRERECORDED_QUESTION_ID FROM COMPL$INSPRERECORDEDQUESTION("
+                                                     ":P,:Q,'Ремонт даху',NULL,'Обстежити дах')"),
+                                {p, roof})
+                             .toInt();
+    Scalar(*tr_, QStringLiteral("SELECT PRERECORDED_ERRAND_ID FROM COMPL$INSPRERECORDEDERRAND(:P,:Q,:E,'До п''ятниці',"
+                                "'Відремонтувати')"),
+           {p, withTerm, executive_});
+    Scalar(*tr_, QStringLiteral("SELECT PRERECORDED_ERRAND_ID FROM COMPL$INSPRERECORDEDERRAND(:P,:Q,:E,NULL,'  ')"),
+           {p, withTerm, other});
+    const int withoutTerm = question(p, QStringLiteral("Опалення"));
+    errand(p, withoutTerm);
+    question(p, QStringLiteral("Освітлення"));
+    ASSERT_EQ(change(kCopy, p, journal_), 1);
+    const QString tasks = QStringLiteral(
+        "SELECT Q.COMPL_QUESTION_CONTENT, T.TASK_CONTENT, P.EXECUTIVE_ID, P.TASK_PART_TYPE, P.TASK_PART_INFO, "
+        "T.TASK_OFFICIAL_ID, T.REG_JOURNAL_ID, DATETIMETOSTR(T.TASK_DATE,'DD.MM.YYYY'), "
+        "DATETIMETOSTR(T.TASK_EXECUTE_DATE,'DD.MM.YYYY'), DATETIMETOSTR(P.EXECUTE_DATE,'DD.MM.YYYY') "
+        "FROM PRERECORDED_RORADOZURO C JOIN COMPLAINT_QUESTIONS Q ON Q.COMPLAINT_ID = C.COMPLAINT_ID "
+        "JOIN LINKS L ON L.LINK_TYPE = 105 AND L.PARENT_COMPL_QUESTION_ID = Q.COMPL_QUESTION_ID "
+        "JOIN TASKS T ON T.TASK_ID = L.CHILD_TASK_ID JOIN TASK_PARTS P ON P.TASK_ID = T.TASK_ID "
+        "WHERE C.PRERECORD_ID = :P ORDER BY Q.COMPL_QUESTION_NUM, P.TASK_PART_ID");
+    QList<QStringList> rows;
+    for (int n = 1; n <= 4; ++n) {
+        const QVariantList row = FirstRow(*tr_, tasks + QStringLiteral(" ROWS %1 TO %1").arg(n), {p});
+        if (row.isEmpty())
+            break;
+        QStringList texts;
+        for (const QVariant& v : row)
+            texts << (v.isNull() ? QStringLiteral("-") : v.toString());
+        rows << texts;
+    }
+    const QString official = QString::number(official_), journal = QString::number(journal_);
+    const QList<QStringList> expected = {
+        {"Ремонт даху", "Відремонтувати", QString::number(executive_), "0", "До п'ятниці", official, journal, "05.03.2027",
+         "15.03.2027", "15.03.2027"},
+        {"Ремонт даху", "Обстежити дах", QString::number(other), "0", "-", official, journal, "05.03.2027", "15.03.2027",
+         "15.03.2027"},
+        {"Опалення", "Розглянути", QString::number(executive_), "0", "-", official, journal, "05.03.2027", "04.04.2027",
+         "04.04.2027"},
+    };
+    EXPECT_EQ(rows, expected);
 }
 
 TEST_F(PrerecordsSchema, APrerecordReferredToByAReservationOrAnAppealIsNotDeleted)

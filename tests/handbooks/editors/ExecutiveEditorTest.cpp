@@ -1,7 +1,8 @@
 // The executive editor: its checks at OK in their order, the batch edit that looks at the
 // category alone, and the competence list: the group made on the first click under the name
 // typed so far and reused after, the selector's changes kept when it is accepted and dropped
-// when it is cancelled, the count and the box, all in the caller's transaction.
+// when it is cancelled, the count and the box, all in the caller's transaction; a copy's list
+// its own.
 #include "filters/TreeMultiSelector.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "handbooks/editors/ExecutiveEditorForm.h"
@@ -40,6 +41,15 @@ protected:
     int members(int group)
     {
         return count(QStringLiteral("SELECT COUNT(*) FROM TEST_BY_QUESTIONS_VIEW WHERE DATA_GROUP_ID = :P1"), {group});
+    }
+    // With full rights, a base question in a category of its own.
+    int baseQuestion()
+    {
+        scalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
+        return scalar(QStringLiteral("SELECT QUESTION_ID FROM COMPL$INSQUESTION(NULL, :P1, 'Освітлення', "
+                                     "'07', 30, 0, NULL, '2020-01-01', NULL)"),
+                      {category(5)})
+            .toInt();
     }
     int category_ = 0, executive_ = 0;
 };
@@ -106,12 +116,7 @@ TEST_F(ExecutiveEditor, BatchEditLooksAtTheCategoryAlone)
 
 TEST_F(ExecutiveEditor, TheCompetenceGroupLivesInTheCallersTransaction)
 {
-    scalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
-    const int questionCategory = category(5);
-    const int question = scalar(QStringLiteral("SELECT QUESTION_ID FROM COMPL$INSQUESTION(NULL, :P1, 'Освітлення', "
-                                               "'07', 30, 0, NULL, '2020-01-01', NULL)"),
-                                {questionCategory})
-                             .toInt();
+    const int question = baseQuestion();
     TExecutiveData data;
     setCategory(data, category_);
     int groups = 0;
@@ -165,6 +170,42 @@ TEST_F(ExecutiveEditor, TheCompetenceGroupLivesInTheCallersTransaction)
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM ANALYSIS_DATA_GROUPS_VIEW WHERE DATA_GROUP_ID = :P1"), {groups}), 0);
     EXPECT_EQ(members(groups), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM EXECUTIVES_VIEW WHERE ID = :P1"), {data.Id.ToInt()}), 0);
+}
+
+// A copy of an executive brings the list of the one copied, and changing it there leaves that
+// one's list as it was.
+TEST_F(ExecutiveEditor, ACopyEditsACompetenceListOfItsOwn)
+{
+    const int question = baseQuestion();
+    const int source = scalar(QStringLiteral("SELECT DATA_GROUP_ID FROM COMPL$INSANALYSISDATAGROUP(NULL,1,'Відділ освіти',1,5,"
+                                             "NULL,NULL)"))
+                           .toInt();
+    scalar(QStringLiteral("EXECUTE PROCEDURE COMPL$INSDATAGROUPMEMBER(:P1, 5, NULL, :P2)"), {source, question});
+    scalar(QStringLiteral("UPDATE EXECUTIVES SET QUESTIONS_GROUP_ID = :P1 WHERE EXECUTIVE_ID = :P2"), {source, executive_});
+    TExecutiveData data;
+    setCategory(data, category_);
+    data.QUESTIONS_GROUP_ID = source;
+    data.QREFCOUNT = 1;
+    int edited = 0;
+    DialogScript<TTreeMultiSelector> selector([&](TTreeMultiSelector* w) {
+        edited = w->GroupId;
+        try {
+            scalar(QStringLiteral("EXECUTE PROCEDURE COMPL$DELDATAGROUPMEMBER(:P1, NULL, :P2)"), {w->GroupId, question});
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+        w->acCommit->trigger();
+    });
+    const TOutcome outcome = add(data, [&](TExecutiveEditorForm* e) { e->CheckQuestionsRefBox->click(); });
+    EXPECT_EQ(selector.Count, 1);
+    EXPECT_EQ(outcome.result, 1);
+    EXPECT_NE(edited, source);
+    EXPECT_EQ(data.QUESTIONS_GROUP_ID, edited);
+    EXPECT_EQ(data.QREFCOUNT, 0);
+    EXPECT_EQ(members(source), 1) << "the list of the executive copied";
+    EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM EXECUTIVES WHERE EXECUTIVE_ID = :P1 AND QUESTIONS_GROUP_ID = :P2"),
+                    {data.Id.ToInt(), edited}),
+              1);
 }
 
 TEST_F(ExecutiveEditor, AReadOnlyBoxOpensNoSelector)

@@ -149,6 +149,7 @@ TEST_F(GroupEditors, AStoredGroupAndEscInTheComment)
         data.SaveOriginal();
         const TOutcome outcome = showGroup(data, [&](TGroupEditorForm* e) {
             EXPECT_EQ(e->windowTitle(), QStringLiteral("Редагування групи відбору"));
+            EXPECT_EQ(e->acCommit->property("HelpContext").toInt(), 999);
             EXPECT_TRUE((e->*shown[type])->isChecked());
             EXPECT_EQ(e->SortOrderEdit->text(), type == 0 ? QString() : QStringLiteral("4"));
             EXPECT_EQ(e->CommentEdit->toPlainText(), QStringLiteral("примітка"));

@@ -65,6 +65,7 @@ protected:
         ShowGroupPackEditor.Register({});
         ShowGroupEditor.Register({});
         ShowRegJournalParamsEditor.Register({});
+        ShowDispListservItemEditor.Register({});
         GetApplicationSettings().Confirmations = saved_;
         app_->AppDatabase = ownDatabase_;
         app_.reset();

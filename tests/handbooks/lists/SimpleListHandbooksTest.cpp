@@ -295,6 +295,142 @@ TEST_F(ListHandbookWindow, TemplateEntriesAreWrittenInTheTemplatesTransaction)
     EXPECT_FALSE(workActive());
 }
 
+// An addressee of a template's entry: what its editor was given, or what the user chose there
+// (Result 1 accepted, 2 cancelled; of what was given, 1 when the entry was a stored one).
+struct TEntryTurn {
+    int Kind = 0;       // 0 an executive, 1 an official
+    int Key = 0;
+    int Copies = 1;
+    int Result = 1;
+};
+
+TEST_F(ListHandbookWindow, TemplateEntriesAreAddedDuplicatedAndEditedInTheTemplatesTransaction)
+{
+    const int tmpl = commit(QStringLiteral("INSERT INTO MAILING_LISTS_TEMPLATES (MAILING_LIST_TEMPLATE_NAME) VALUES (:P1) "
+                                           "RETURNING MAILING_LIST_TEMPLATE_ID"),
+                            {tag_ + QStringLiteral("відділам")}).toInt();
+    const auto executive = [&](const char* name) {
+        return commit(QStringLiteral("INSERT INTO EXECUTIVES (EXECUTIVE_CODE, EXECUTIVE_NAME) VALUES ('1', :P1) "
+                                     "RETURNING EXECUTIVE_ID"),
+                      {tag_ + QString::fromUtf8(name)}).toInt();
+    };
+    const int first = executive("перший");
+    const int second = executive("другий");
+    const int third = executive("третій");
+    const int official = commit(QStringLiteral("INSERT INTO CITIZEN_PICKUPS (LASTNAME) VALUES (:P1) RETURNING CITIZEN_PICKUP_ID"),
+                                {tag_ + QStringLiteral("Посадовець")}).toInt();
+    const int stored = commit(QStringLiteral("INSERT INTO DISPOSITIVE_MAILING_LIST (MAILING_LIST_TEMPLATE_ID, EXECUTIVE_ID) "
+                                             "VALUES (:P1, :P2) RETURNING DISPOSITIVE_MAILING_LIST_ID"),
+                              {tmpl, first}).toInt();
+    const QString entries = QStringLiteral("SELECT COUNT(*) FROM DISPOSITIVE_MAILING_LIST WHERE MAILING_LIST_TEMPLATE_ID = :P1");
+    const QString touches = QStringLiteral("SELECT COUNT(*) FROM SYS_ACTIONS_LOG L JOIN SYS_PHISICAL_OBJECTS O ON "
+                                           "O.PHIS_OBJECT_ID = L.PHIS_OBJECT_ID WHERE O.PHIS_OBJECT_NAME = "
+                                           "'MAILING_LISTS_TEMPLATES' AND L.RECORD_ID = :P1 AND L.ACTION_TYPE = 2");
+    GetApplicationSettings().Confirmations.DuplicateRecord = true;
+    ModalAnswerer answers(QStringLiteral("Так"));
+    QList<TEntryTurn> turns, given;
+    QList<TIBTransaction*> transactions;
+    bool templateMode = true;
+    int lastAnswered = -1; // the turn after which the next duplicate question is answered No
+    ShowDispListservItemEditor.Register([&](TDispDocSendItemData& data, QWidget*, TIBDatabase*, TIBTransaction* transaction) {
+        given.append({data.TargetKind, data.EXECUTIVE_ID.Key.IsEmptyOrNull() ? 0 : int(data.EXECUTIVE_ID.Key.ToInt64()),
+                      data.DISPOSITIVE_DOC_COPIES, data.HasId() ? 1 : 0});
+        templateMode = templateMode && data.TemplateMode && data.OwnerId == tmpl;
+        transactions << transaction;
+        const TEntryTurn turn = turns.takeFirst();
+        data.TargetKind = turn.Kind;
+        data.EXECUTIVE_ID.Key = Variant(turn.Key);
+        data.DISPOSITIVE_DOC_COPIES = turn.Copies;
+        if (given.size() == lastAnswered)
+            answers.SetButton(QStringLiteral("Ні"));
+        return closedEditor(turn.Result);
+    });
+    open(0xF02C);
+    ASSERT_TRUE(locate(tmpl));
+    std::function<void(TSimpleListHandbooks*)> work;
+    int seenByOthers = -1;
+    DialogScript<TSimpleListHandbooks> content([&](TSimpleListHandbooks* w) {
+        TDBFCustomAction::UpdateAll();
+        EXPECT_TRUE(w->acAddRecord->isEnabled());
+        EXPECT_TRUE(w->acDuplicateRecord->isEnabled());
+        work(w);
+        seenByOthers = count(entries, {tmpl});
+        w->close();
+    });
+    const auto at = [](TSimpleListHandbooks* w, int id) {
+        EXPECT_TRUE(w->ListQuery()->Query()->Locate(QStringLiteral("DISPOSITIVE_MAILING_LIST_ID"), Variant(id)));
+        w->ListGrid->SyncCurrentRecord();
+    };
+
+    // An edit accepted as it was and a cancelled add write nothing: the template is rolled back.
+    turns = {{0, first, 1, 1}, {1, official, 2, 2}};
+    work = [&](TSimpleListHandbooks* w) {
+        at(w, stored);
+        w->DoRecordAction(cls<TDBFEditRecord>(), nullptr);
+        w->DoRecordAction(cls<TDBFAddRecord>(), nullptr);
+    };
+    form_->acOther->trigger();
+    EXPECT_EQ(content.Count, 1);
+    EXPECT_EQ(given.value(0).Result, 1) << "the edited entry keeps its key";
+    EXPECT_EQ(given.value(0).Key, first);
+    EXPECT_EQ(given.value(1).Result, 0) << "a new entry has none";
+    EXPECT_EQ(count(entries, {tmpl}), 1);
+    EXPECT_EQ(count(touches, {tmpl}), 0);
+    EXPECT_FALSE(workActive());
+
+    // An official added, duplicated twice (each copy made of the one before) and the last copy
+    // edited: all of it in the template's transaction, committed with its touch.
+    given.clear();
+    transactions.clear();
+    turns = {{1, official, 2, 1}, {0, second, 3, 1}, {0, third, 4, 1}, {0, third, 5, 1}};
+    lastAnswered = 3;
+    int added = 0, current = 0;
+    work = [&](TSimpleListHandbooks* w) {
+        w->DoRecordAction(cls<TDBFAddRecord>(), nullptr);
+        added = w->GetCurrentRecordId();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->GetCurrentRecordId(), added) << "the new entry stays the current row";
+        EXPECT_EQ(w->ListGrid->currentIndex().row() + 1, w->ListQuery()->Query()->RecNo());
+        w->DoRecordAction(cls<TDBFDuplicateRecord>(), nullptr);
+        answers.SetButton(QStringLiteral("Так"));
+        w->DoRecordAction(cls<TDBFEditRecord>(), nullptr);
+        current = w->GetCurrentRecordId();
+        EXPECT_EQ(w->ListQuery()->Query()->FieldByName(QStringLiteral("DISPOSITIVE_DOC_COPIES")).AsInteger(), 5);
+    };
+    ASSERT_TRUE(locate(tmpl));
+    form_->acOther->trigger();
+    EXPECT_EQ(content.Count, 2);
+    EXPECT_EQ(seenByOthers, 1) << "nothing committed while the entries window is open";
+    ASSERT_EQ(given.size(), 4);
+    EXPECT_EQ(given[1].Kind, 1) << "the copy of the official's entry";
+    EXPECT_EQ(given[1].Key, official);
+    EXPECT_EQ(given[1].Copies, 2);
+    EXPECT_EQ(given[1].Result, 0);
+    EXPECT_EQ(given[2].Key, second) << "the second copy is made of the first";
+    EXPECT_EQ(given[2].Copies, 3);
+    EXPECT_EQ(given[3].Key, third) << "the edit reads the last copy";
+    EXPECT_EQ(given[3].Result, 1);
+    EXPECT_TRUE(templateMode);
+    for (TIBTransaction* transaction : transactions)
+        EXPECT_EQ(transaction, form_->WorkTransaction());
+    EXPECT_EQ(answers.Texts().count(QStringLiteral("Ви дійсно бажаєте дублювати обраний елемент списку розсилання?")), 3);
+    const QVariantList officialRow = FirstRow(*StartTransaction(*database_),
+                                              QStringLiteral("SELECT EXECUTIVE_ID, OFFICIAL_ID, DISPOSITIVE_DOC_COPIES FROM "
+                                                             "DISPOSITIVE_MAILING_LIST WHERE DISPOSITIVE_MAILING_LIST_ID = :P1"),
+                                              {added});
+    ASSERT_EQ(officialRow.size(), 3);
+    EXPECT_TRUE(officialRow[0].isNull());
+    EXPECT_EQ(officialRow[1].toInt(), official);
+    EXPECT_EQ(officialRow[2].toInt(), 2);
+    EXPECT_EQ(count(QStringLiteral("SELECT DISPOSITIVE_DOC_COPIES FROM DISPOSITIVE_MAILING_LIST WHERE "
+                                   "DISPOSITIVE_MAILING_LIST_ID = :P1 AND EXECUTIVE_ID = :P2"),
+                    {current, third}),
+              5);
+    EXPECT_EQ(count(entries, {tmpl}), 4);
+    EXPECT_EQ(count(touches, {tmpl}), 1);
+    EXPECT_FALSE(workActive());
+}
+
 TEST_F(ListHandbookWindow, TheGroupsOfAPackCarryItsName)
 {
     const int pack = commit(QStringLiteral("INSERT INTO ANALYSIS_GROUP_PACKS (GROUP_PACK_NAME, GROUPING_SESSION) VALUES "

@@ -81,7 +81,8 @@ protected:
     {
         TIBQuery* q = form_->ListQuery()->Query();
         ASSERT_TRUE(q->Locate(QStringLiteral("DOC_ORIGINAL_FORMAT_NAME"), Variant(name)));
-        form_->ListGrid->SyncCurrentRecord();
+        // The grid shows the row found as its current one (syncing would take the query back).
+        form_->ListGrid->ShowCurrentRecord();
     }
     void act(TDBActionClass actionClass) { form_->DoRecordAction(actionClass, nullptr); }
     // The editor on a record, accepted after `fill`; the texts of its refusals and its result.

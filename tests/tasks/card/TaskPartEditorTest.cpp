@@ -256,6 +256,82 @@ TEST_F(TaskPartEditor, TheCheckProcedureAnswers)
     EXPECT_EQ(result({}, 0, executive_), 0);
 }
 
+// The competence question: an executive whose competence group lists base questions, by
+// themselves or by a category above them, has every other base question outside it.
+TEST_F(TaskPartEditor, TheCompetenceOfTheExecutiveIsItsGroupOfBaseQuestions)
+{
+    dbtest::FullRights admin(*tr_);
+    const auto category = [&](const char* name, int parent) {
+        return dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO CATEGORIES (CATEGORY_NAME, PARENT_CATEGORY_ID) VALUES (:P1, :P2) "
+                                                   "RETURNING CATEGORY_ID"),
+                              {QString::fromUtf8(name), parent})
+            .toInt();
+    };
+    const int housing = category("Житло", 5);
+    const int repairs = category("Ремонт", housing);
+    const int other = category("Інше", 5);
+    const auto base = [&](const char* content, int inCategory) {
+        return dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO QUESTIONS (CATEGORY_ID, QUESTION_CONTENT) VALUES (:P1, :P2) "
+                                                   "RETURNING QUESTION_ID"),
+                              {inCategory, QString::fromUtf8(content)})
+            .toInt();
+    };
+    const int roof = base("Ремонт даху", repairs);
+    const int heating = base("Опалення", other);
+    const int appeal = dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO RORADOZURO (REG_JOURNAL_ID, COMPLAINT_DATE, COMPLAINT_NUM, "
+                                                           "DECLARANT_NAME) VALUES (:P1, TIMESTAMP '2026-03-10 10:00', 1, "
+                                                           "'Петренко') RETURNING COMPLAINT_ID"),
+                                      {journal_})
+                           .toInt();
+    const auto question = [&](QVariant baseQuestion) {
+        return dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, QUESTION_ID, "
+                                                   "COMPL_QUESTION_CONTENT) VALUES (:P1, :P2, 'Питання') "
+                                                   "RETURNING COMPL_QUESTION_ID"),
+                              {appeal, baseQuestion})
+            .toInt();
+    };
+    const int onRoof = question(roof);
+    const int onHeating = question(heating);
+    const int withoutBase = question(QVariant());
+    const int group = dbtest::Scalar(*tr_, QStringLiteral("SELECT DATA_GROUP_ID FROM "
+                                                          "COMPL$INSANALYSISDATAGROUP(NULL,1,'Відділ звернень',1,5,NULL,NULL)"))
+                          .toInt();
+    dbtest::Scalar(*tr_, QStringLiteral("UPDATE EXECUTIVES SET QUESTIONS_GROUP_ID = :P1 WHERE EXECUTIVE_ID = :P2"),
+                   {group, executive_});
+    const int unchecked = AddExecutive(*tr_, QStringLiteral("Без компетенції"));
+    const auto member = [&](const char* column, int value) {
+        dbtest::Scalar(*tr_, QStringLiteral("INSERT INTO ANALYSIS_DATA_GROUP_MEMBERS (DATA_GROUP_ID, %1) VALUES (:P1, :P2)")
+                                 .arg(QLatin1String(column)),
+                       {group, value});
+    };
+    const auto result = [&](int person, int isCurator, int onQuestion) {
+        return dbtest::Scalar(*tr_, QStringLiteral("SELECT RESULT FROM COMPL$CHECKTASKPARTINFO(:P1,NULL,:P2,:P3,:P4,:P5)"),
+                              {task_, official_, isCurator, person, onQuestion})
+            .toInt();
+    };
+    EXPECT_EQ(result(executive_, 0, onRoof), 0) << "an empty list checks nothing";
+    member("ITEM_ID", heating);
+    struct Case {
+        int person, isCurator, onQuestion, expected;
+        const char* what;
+    };
+    const Case cases[] = {
+        {executive_, 0, onHeating, 0, "a base question of the list"},
+        {executive_, 0, onRoof, -3, "a base question outside it"},
+        {executive_, 0, withoutBase, 0, "a question without a base question"},
+        {unchecked, 0, onRoof, 0, "an executive without a list"},
+        {executive_, 1, onRoof, 0, "a curator of the same key"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(result(c.person, c.isCurator, c.onQuestion), c.expected) << c.what;
+    member("CATEGORY_ID", housing);
+    EXPECT_EQ(result(executive_, 0, onRoof), 0) << "the category above the question's";
+    EXPECT_EQ(dbtest::Scalar(*tr_, QStringLiteral("SELECT ONE_RECORD FROM ANALYSIS_DATA_GROUPS WHERE DATA_GROUP_ID = :P1"),
+                             {group})
+                  .toInt(),
+              1);
+}
+
 // The card's handling of each answer, over a database of the test's own whose check answers what
 // the test asks.
 TEST(TaskPartEditorAnswers, ResultsOfTheCheck)

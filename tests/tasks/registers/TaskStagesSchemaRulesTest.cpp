@@ -137,6 +137,49 @@ TEST_F(TaskStagesRules, PartFollowsTheLatestRemainingStage)
         << "stage and key of the latest row, the term of row " << rework;
 }
 
+// With no remaining row that set a term, the part gets back the term it was given, the last one
+// the card wrote, and the task's term follows its parts.
+TEST_F(TaskStagesRules, RemovingTheStageThatSetTheTermGivesTheTermBack)
+{
+    const auto term = [this](const char* column, const char* table, const char* key, int id) {
+        return Scalar(*tr_, QStringLiteral("SELECT CAST(%1 AS VARCHAR(24)) FROM %2 WHERE %3 = :P1")
+                                .arg(QLatin1String(column), QLatin1String(table), QLatin1String(key)),
+                      {id})
+            .toString()
+            .toStdString();
+    };
+    const auto ofPart = [&](int part) { return term("EXECUTE_DATE", "TASK_PARTS", "TASK_PART_ID", part); };
+    const auto ofTask = [&](int task) { return term("TASK_EXECUTE_DATE", "TASKS", "TASK_ID", task); };
+    struct Case {
+        const char* what;
+        const char* givenAfterStage; // a term the card gives while the stage's term stands, or none
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the term given first", nullptr, "2026-05-01 00:00:00.0000"},
+        {"the term given last", "2026-06-01 00:00:00", "2026-06-01 00:00:00.0000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int task = AddTask(*tr_, journal_, official_);
+        const int part = AddPart(*tr_, task, executive_);
+        Scalar(*tr_, QStringLiteral("UPDATE TASKS SET TASK_EXECUTE_DATE = TIMESTAMP '2026-05-01 00:00' WHERE TASK_ID = :P1"), {task});
+        Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET EXECUTE_DATE = TIMESTAMP '2026-05-01 00:00' WHERE TASK_PART_ID = :P1"),
+               {part});
+        AddStage(*tr_, task, part, 1, true);
+        AddStage(*tr_, task, part, 3, true);
+        const int rework = AddStage(*tr_, task, part, 4, false, QStringLiteral("2027-02-01 00:00:00"));
+        EXPECT_EQ(ofPart(part), "2027-02-01 00:00:00.0000") << "the stage's term";
+        EXPECT_EQ(ofTask(task), "2027-02-01 00:00:00.0000");
+        if (c.givenAfterStage)
+            Scalar(*tr_, QStringLiteral("UPDATE TASK_PARTS SET EXECUTE_DATE = CAST(:P1 AS TIMESTAMP) WHERE TASK_PART_ID = :P2"),
+                   {QString::fromLatin1(c.givenAfterStage), part});
+        Scalar(*tr_, QStringLiteral("DELETE FROM TASK_STAGES WHERE TASK_STAGE_ID = :P"), {rework});
+        EXPECT_EQ(ofPart(part), c.expected);
+        EXPECT_EQ(ofTask(task), c.expected) << "the task follows its part";
+    }
+}
+
 TEST_F(TaskStagesRules, ExportMarkComesOffTheLastStageOnly)
 {
     const int first = AddStage(*tr_, task_, part_, 1, true);
