@@ -13,6 +13,7 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
@@ -538,6 +539,51 @@ TEST_F(OutgoingRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
         form_->RefreshRecords(Variant(), nullptr, true);
         EXPECT_EQ(documents()->RecordCount(), c.rows);
     }
+    ShowOutgoingDocsExtendedFilter.Register({});
+    RegisterWindow(wcOutgoingDocuments, {});
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// A correspondent or an official typed by hand, with no handbook record chosen, stays in its
+// edit and in the search: when the filter is applied again, after the extended selection is
+// accepted and when a stored filter comes back.
+TEST_F(OutgoingRegister, NamesTypedByHandStayInTheQuickFilter)
+{
+    const int j = journal(QStringLiteral("РВ"));
+    document(j, 1);
+    storeJournals(j, QString::number(j));
+    RegisterOutgoingDocumentsWindows();
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    form_->CorrespondentEdit->setText(QStringLiteral("Міністерство"));
+    form_->OfficialEdit->setText(QStringLiteral("Іваненко"));
+    const auto expectTyped = [&](const char* step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(form_->CorrespondentEdit->text(), QStringLiteral("Міністерство"));
+        EXPECT_EQ(form_->OfficialEdit->text(), QStringLiteral("Іваненко"));
+        ASSERT_TRUE(form_->ValidateFilters(form_->Filters));
+        EXPECT_EQ(form_->Filter->Correspondent.GetValue(0), Variant(QStringLiteral("Міністерство")));
+        EXPECT_EQ(form_->Filter->Official.GetValue(0), Variant(QStringLiteral("Іваненко")));
+    };
+    ASSERT_TRUE(form_->ValidateFilters(form_->Filters));
+    form_->ApplyFilters(form_->Filters);
+    expectTyped("applied again");
+
+    DialogScript<TOutgoingDocsExtendedFilterForm> script(
+        [](TOutgoingDocsExtendedFilterForm* d) { d->acCommit->trigger(); });
+    form_->activateWindow();
+    EXPECT_TRUE(form_->ShowExtendedFilter());
+    EXPECT_EQ(script.Count, 1);
+    expectTyped("extended selection accepted");
+
+    TOutgoingDocFilter stored(nullptr, false);
+    stored.Assign(*form_->Filter);
+    form_->ClearFilters();
+    EXPECT_EQ(form_->OfficialEdit->text(), QStringLiteral("%"));
+    form_->SetOpenParams(&stored);
+    expectTyped("stored filter restored");
+    form_->SetOpenParams(nullptr);
     ShowOutgoingDocsExtendedFilter.Register({});
     RegisterWindow(wcOutgoingDocuments, {});
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
