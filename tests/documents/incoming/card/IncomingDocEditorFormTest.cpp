@@ -583,6 +583,46 @@ TEST_F(IncomingCard, RegistrationDataOpensByTheRightOfTheDocumentsState)
 
 // A registration date the journal fixes to the current time is not typed: the card stores the
 // time it took, whatever the edits were made to hold.
+// The income list gets the ways read-only where the registration date is, and the external tasks
+// read-only only without a right to change the document.
+TEST_F(IncomingCard, TheIncomeListFollowsTheRegistrationDatesState)
+{
+    struct Case {
+        const char* what;
+        int phase;
+        std::int64_t rights;
+        bool waysReadOnly, tasksReadOnly;
+    };
+    const Case cases[] = {
+        {"every right", 1, -1, false, false},
+        {"transferred, the right to register only", 1, 0x1 | 0x2, true, false},
+        {"viewed only", 1, 0x1 | 0x40, true, true},
+    };
+    int number = 90;
+    for (const Case& c : cases) {
+        int opened = 0;
+        bool ways = !c.waysReadOnly, tasks = !c.tasksReadOnly;
+        RegisterWindow(wcObtainWaysAndExtTasksEditor, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+            if (auto* filter = dynamic_cast<TObtainingWaysFilter*>(a.OpenParams)) {
+                ++opened;
+                ways = filter->WaysReadOnly;
+                tasks = filter->TasksReadOnly;
+            }
+            auto* form = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+            form->ExecResult = 2;
+            form->deleteLater();
+            return form;
+        });
+        TSimpleDocEditData data;
+        asEdit(data, storedDocument(++number, c.phase), c.rights);
+        run(data, [&](TIncomingDocEditorForm* card) { card->acIncomeList->trigger(); });
+        RegisterWindow(wcObtainWaysAndExtTasksEditor, {});
+        EXPECT_EQ(opened, 1) << c.what;
+        EXPECT_EQ(ways, c.waysReadOnly) << c.what;
+        EXPECT_EQ(tasks, c.tasksReadOnly) << c.what;
+    }
+}
+
 TEST_F(IncomingCard, ARegistrationDateFixedToTheCurrentTimeIsNotTyped)
 {
     write(QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS, "
