@@ -30,8 +30,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <QSignalBlocker>
-#include <QTextCursor>
 
 
 

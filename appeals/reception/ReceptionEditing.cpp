@@ -1,6 +1,5 @@
 #include "appeals/reception/ReceptionEditing.h"
 
-#include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Variantservice.h"
 
 #include <QAction>

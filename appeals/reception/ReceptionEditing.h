@@ -7,7 +7,6 @@
 class QAction;
 class QEvent;
 class QWidget;
-class TLazyMemo;
 
 namespace rz::reception {
 
