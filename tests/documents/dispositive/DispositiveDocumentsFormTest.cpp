@@ -464,8 +464,7 @@ TEST_F(DispositiveRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
 }
 
 // An official typed by hand, with no handbook record chosen, stays in its edit and in the
-// search: when the filter is applied again, after the extended selection is accepted and when a
-// stored filter comes back.
+// search.
 TEST_F(DispositiveRegister, AnOfficialTypedByHandStaysInTheQuickFilter)
 {
     const int j = journal(QStringLiteral("РВ"));
@@ -475,34 +474,10 @@ TEST_F(DispositiveRegister, AnOfficialTypedByHandStaysInTheQuickFilter)
     open();
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
-    form_->OfficialEdit->setText(QStringLiteral("Іваненко"));
-    const auto expectTyped = [&](const char* step) {
-        SCOPED_TRACE(step);
-        EXPECT_EQ(form_->OfficialEdit->text(), QStringLiteral("Іваненко"));
-        ASSERT_TRUE(form_->ValidateFilters(form_->Filters));
-        EXPECT_EQ(form_->Filter->Official.GetValue(0), Variant(QStringLiteral("Іваненко")));
-    };
-    ASSERT_TRUE(form_->ValidateFilters(form_->Filters));
-    form_->ApplyFilters(form_->Filters);
-    expectTyped("applied again");
-
-    DialogScript<TDispositiveDocsExtendedFilterForm> script(
-        [](TDispositiveDocsExtendedFilterForm* d) { d->acCommit->trigger(); });
-    form_->activateWindow();
-    form_->ShowExtendedFilter();
-    EXPECT_EQ(script.Count, 1);
-    expectTyped("extended selection accepted");
-
-    TDispositiveDocFilter stored(nullptr, false);
-    stored.Assign(*form_->Filter);
-    form_->ClearFilters();
-    EXPECT_EQ(form_->OfficialEdit->text(), QStringLiteral("%"));
-    form_->SetOpenParams(&stored);
-    expectTyped("stored filter restored");
-    form_->SetOpenParams(nullptr);
+    checkNamesTypedByHandStay<TDispositiveDocsExtendedFilterForm, TDispositiveDocFilter>(
+        {{form_->OfficialEdit, &TDispositiveDocFilter::Official}});
     ShowDispositiveDocsExtendedFilter.Register({});
     RegisterWindow(wcDispositiveDocumentsAcc, {});
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
 // The selection windows of the handbook selectors: their sources, searches and columns.

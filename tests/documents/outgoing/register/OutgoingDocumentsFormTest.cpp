@@ -545,8 +545,7 @@ TEST_F(OutgoingRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
 }
 
 // A correspondent or an official typed by hand, with no handbook record chosen, stays in its
-// edit and in the search: when the filter is applied again, after the extended selection is
-// accepted and when a stored filter comes back.
+// edit and in the search.
 TEST_F(OutgoingRegister, NamesTypedByHandStayInTheQuickFilter)
 {
     const int j = journal(QStringLiteral("РВ"));
@@ -556,37 +555,10 @@ TEST_F(OutgoingRegister, NamesTypedByHandStayInTheQuickFilter)
     open();
     form_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
-    form_->CorrespondentEdit->setText(QStringLiteral("Міністерство"));
-    form_->OfficialEdit->setText(QStringLiteral("Іваненко"));
-    const auto expectTyped = [&](const char* step) {
-        SCOPED_TRACE(step);
-        EXPECT_EQ(form_->CorrespondentEdit->text(), QStringLiteral("Міністерство"));
-        EXPECT_EQ(form_->OfficialEdit->text(), QStringLiteral("Іваненко"));
-        ASSERT_TRUE(form_->ValidateFilters(form_->Filters));
-        EXPECT_EQ(form_->Filter->Correspondent.GetValue(0), Variant(QStringLiteral("Міністерство")));
-        EXPECT_EQ(form_->Filter->Official.GetValue(0), Variant(QStringLiteral("Іваненко")));
-    };
-    ASSERT_TRUE(form_->ValidateFilters(form_->Filters));
-    form_->ApplyFilters(form_->Filters);
-    expectTyped("applied again");
-
-    DialogScript<TOutgoingDocsExtendedFilterForm> script(
-        [](TOutgoingDocsExtendedFilterForm* d) { d->acCommit->trigger(); });
-    form_->activateWindow();
-    EXPECT_TRUE(form_->ShowExtendedFilter());
-    EXPECT_EQ(script.Count, 1);
-    expectTyped("extended selection accepted");
-
-    TOutgoingDocFilter stored(nullptr, false);
-    stored.Assign(*form_->Filter);
-    form_->ClearFilters();
-    EXPECT_EQ(form_->OfficialEdit->text(), QStringLiteral("%"));
-    form_->SetOpenParams(&stored);
-    expectTyped("stored filter restored");
-    form_->SetOpenParams(nullptr);
+    checkNamesTypedByHandStay<TOutgoingDocsExtendedFilterForm, TOutgoingDocFilter>(
+        {{form_->CorrespondentEdit, &TOutgoingDocFilter::Correspondent}, {form_->OfficialEdit, &TOutgoingDocFilter::Official}});
     ShowOutgoingDocsExtendedFilter.Register({});
     RegisterWindow(wcOutgoingDocuments, {});
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
 // The export and the analysis of the documents list wait for their windows, then run the
