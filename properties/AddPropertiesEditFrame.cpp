@@ -331,14 +331,7 @@ QWidget* TAddPropertiesEditFrame::CreateTextEditor(Cursor& cursor)
         const int border = 2 * (memo->frameWidth() + int(memo->document()->documentMargin()));
         memo->resize(memo->sizeHint().width(), lines * fm.lineSpacing() + border);
         memo->setPlainText(StrField(q, "STRING_DATA"));
-        const int maxLength = IntField(q, "MAX_VALUE_CONSTRAINT", 4096);
-        connect(memo, &QPlainTextEdit::textChanged, memo, [memo, maxLength] {
-            const QString text = memo->toPlainText();
-            if (maxLength > 0 && text.size() > maxLength) {
-                memo->setPlainText(text.left(maxLength));
-                memo->moveCursor(QTextCursor::End);
-            }
-        });
+        memo->SetMaxLength(IntField(q, "MAX_VALUE_CONSTRAINT", 4096));
         editor = memo;
     } else {
         auto* edit = new TLazyEdit(scrollBox_);

@@ -131,6 +131,7 @@ TAddPropertyLinkEditorForm::TAddPropertyLinkEditorForm(TAddPropertyLinkData& dat
     HintMemo = new TLazyMemo(GroupBox);
     HintMemo->setObjectName(QStringLiteral("HintMemo"));
     HintMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    HintMemo->SetMaxLength(1000);
     MinWidthUpDown = spin("MinWidthUpDown", "Мінімальна ширина редактора", 0, 1000);
     MaxWidthUpDown = spin("MaxWidthUpDown", "Максимальна ширина редактора", 0, 1000);
     LinesUpDown = spin("LinesUpDown", "Кількість рядків для багаторядкового редактора", 1, 100);

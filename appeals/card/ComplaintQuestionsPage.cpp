@@ -30,8 +30,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <QSignalBlocker>
-#include <QTextCursor>
 
 
 
@@ -121,14 +119,7 @@ QWidget* TComplaintQuestionsPage::Build()
     card_.NoteMemo = new TLazyMemo(card_.CommentBox);
     card_.NoteMemo->setObjectName(QStringLiteral("NoteMemo"));
     // The comment column holds 1000 characters: no more can be typed or pasted.
-    QObject::connect(card_.NoteMemo, &QPlainTextEdit::textChanged, &card_, [this] {
-        const QString text = card_.NoteMemo->toPlainText();
-        if (text.size() > 1000) {
-            const QSignalBlocker block(card_.NoteMemo);
-            card_.NoteMemo->setPlainText(text.left(1000));
-            card_.NoteMemo->moveCursor(QTextCursor::End);
-        }
-    });
+    card_.NoteMemo->SetMaxLength(1000);
     card_.QuestionContentEdit = new TLazyMemo(card_.CommentBox);
     card_.QuestionContentEdit->setObjectName(QStringLiteral("QuestionContentEdit"));
     card_.QuestionContentEdit->setReadOnly(true);

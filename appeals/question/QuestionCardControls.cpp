@@ -75,10 +75,12 @@ TLazyCheckBox* checkBox(QWidget* parent, const char* name, const ResourceString&
     return box;
 }
 
-TLazyMemo* memo(QWidget* parent, const char* name)
+// maxLength: the length of the memo's column (0 for a memo that only shows).
+TLazyMemo* memo(QWidget* parent, const char* name, int maxLength = 0)
 {
     auto* m = new TLazyMemo(parent);
     m->setObjectName(QString::fromLatin1(name));
+    m->SetMaxLength(maxLength);
     return m;
 }
 
@@ -231,7 +233,7 @@ QWidget* buildResultsPage(TQuestionCardControls& c, const TResultsParts& p)
     QWidget* sendDate = c.*p.sendDate.member = centredEdit(page, p.sendDate.name);
     QWidget* personal =
         p.personal.member ? (c.*p.personal.member = checkBox(page, p.personal.name, _strPersonal)) : nullptr;
-    QWidget* content = c.*p.content.member = memo(page, p.content.name);
+    QWidget* content = c.*p.content.member = memo(page, p.content.name, 2000);
     auto* g = resultsGrid(page, closed, date, time, type, result, validity, sendDate, personal, content);
     TDBExtGrid* guilties = c.*p.guilties.member = grid(page, p.guilties.name);
     QGroupBox* box = c.*p.guiltiesBox.member = groupBox(page, p.guiltiesBox.name, _strGuilties, guilties);
@@ -279,7 +281,7 @@ QWidget* TQuestionCardControls::buildMainPage()
     QuestionCodeEdit->SetTextIndex(0);
     QuestionNameEdit = lookUpEdit(TopQuestionPanel, "QuestionNameEdit");
     QuestionNameEdit->SetTextIndex(1);
-    ContentMemo = memo(TopQuestionPanel, "ContentMemo");
+    ContentMemo = memo(TopQuestionPanel, "ContentMemo", 4000);
     AddClassifyEdit = lookUpEdit(TopQuestionPanel, "AddClassifyEdit", false);
     RepeatedlyStateBox = comboBox(TopQuestionPanel, "RepeatedlyStateBox", _strRepeatedlyItems);
     PreviousComplaintEdit = lookUpEdit(TopQuestionPanel, "PreviousComplaintEdit", false);

@@ -166,7 +166,7 @@ TLazyMemo* lazyMemo(QWidget* parent, const char* name, int maxLength)
 {
     auto* memo = new TLazyMemo(parent);
     memo->setObjectName(QString::fromLatin1(name));
-    (void)maxLength; // the memos take any length; the database column bounds what is kept
+    memo->SetMaxLength(maxLength);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     return memo;
 }

@@ -189,7 +189,7 @@ void TPrerecordCQEditorForm::buildWindow()
     ErrandsMemo->setObjectName(QStringLiteral("ErrandsMemo"));
     ErrandsMemo->setTabChangesFocus(false);
     ErrandsMemo->installEventFilter(this);
-    rz::reception::LimitMemoLength(ErrandsMemo, kCardErrandsLength);
+    ErrandsMemo->SetMaxLength(kCardErrandsLength);
     auto* errands = new QVBoxLayout(ErrandsPanel);
     errands->setContentsMargins(0, 0, 0, 0);
     auto* errandsLabel = new QLabel(_strGeneralErrands, ErrandsPanel);

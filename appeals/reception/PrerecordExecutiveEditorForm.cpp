@@ -79,7 +79,7 @@ void TPrerecordExecutiveEditorForm::buildWindow()
     ErrandsMemo->setToolTip(_strErrandsHint);
     ErrandsMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ErrandsMemo->installEventFilter(this);
-    rz::reception::LimitMemoLength(ErrandsMemo, kErrandsLength);
+    ErrandsMemo->SetMaxLength(kErrandsLength);
 
     auto* box = new QVBoxLayout(ExecutiveBox);
     const auto labelled = [&](const ResourceString& text, QWidget* buddy) {

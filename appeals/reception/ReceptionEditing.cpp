@@ -1,12 +1,9 @@
 #include "appeals/reception/ReceptionEditing.h"
 
-#include "framework/forms/DBLazyEdit.h"
 #include "framework/foundation/Variantservice.h"
 
 #include <QAction>
 #include <QKeyEvent>
-#include <QSignalBlocker>
-#include <QTextCursor>
 
 namespace rz::reception {
 
@@ -16,18 +13,6 @@ QString TrimmedRight(const QString& text)
     while (end > 0 && text.at(end - 1).isSpace())
         --end;
     return text.left(end);
-}
-
-void LimitMemoLength(TLazyMemo* memo, int length)
-{
-    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, length] {
-        const QString text = memo->toPlainText();
-        if (text.size() <= length)
-            return;
-        const QSignalBlocker blocker(memo);
-        memo->setPlainText(text.left(length));
-        memo->moveCursor(QTextCursor::End);
-    });
 }
 
 bool MemoKeyLeavesCard(QEvent* event, QAction* cancel, QWidget* back)

@@ -7,14 +7,11 @@
 class QAction;
 class QEvent;
 class QWidget;
-class TLazyMemo;
 
 namespace rz::reception {
 
 // The text without the blanks that end it (those that begin it stay).
 QString TrimmedRight(const QString& text);
-// Keeps the memo within the length its column holds, cutting what is typed or pasted beyond.
-void LimitMemoLength(TLazyMemo* memo, int length);
 // The keys of a card's last memo: Esc cancels the card, Shift+Tab goes back to the control
 // before it. True when the event was one of them (it goes no further).
 bool MemoKeyLeavesCard(QEvent* event, QAction* cancel, QWidget* back);

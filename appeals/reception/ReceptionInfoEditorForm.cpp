@@ -116,7 +116,9 @@ void TReceptionInfoEditorForm::buildWindow()
         return m;
     };
     ReceptionPlaceMemo = memo("ReceptionPlaceMemo");
+    ReceptionPlaceMemo->SetMaxLength(250);
     CommentMemo = memo("CommentMemo");
+    CommentMemo->SetMaxLength(1000);
     const auto label = [this, grid](const QString& caption, QWidget* buddy, int row, int column, int span) {
         auto* l = new QLabel(caption, ReceptionBox);
         l->setBuddy(buddy);

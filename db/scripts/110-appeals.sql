@@ -289,8 +289,8 @@ LEFT JOIN ADD_COMPL_CLASSIFY CL ON CL.ADD_COMPL_CLASSIFY_ID = C.ADD_COMPL_CLASSI
 
 -- The questions with the names of their handbook rows. FINAL_CONSIDERATION_RESULT_ID is the
 -- result of the additional control when there is one, else that of the main control;
--- FINAL_CLOSE_DATE the same for the close date. The questions' terms come with the question
--- handbook's terms (none yet: MAX_EXECUTE_TERM is NULL).
+-- FINAL_CLOSE_DATE the same for the close date. A question's term is its base question's
+-- (MAX_EXECUTE_TERM, in days or, with EXECUTE_TERM_UNITS 1, in hours).
 CREATE VIEW COMPLAINT_QUESTIONS_VIEW AS
 SELECT
   Q.COMPL_QUESTION_ID,
@@ -303,8 +303,8 @@ SELECT
   QH.CODE AS QUESTION_CODE,
   QH.NAME AS QUESTION_CONTENT,
   QH.CATEGORY_ID AS QUESTION_CATEGORY_ID,
-  CAST(NULL AS INTEGER) AS MAX_EXECUTE_TERM,
-  CAST(0 AS SMALLINT) AS EXECUTE_TERM_UNITS,
+  QH.MAX_EXECUTE_TERM,
+  CAST(COALESCE(QH.EXECUTE_TERM_UNITS, 0) AS SMALLINT) AS EXECUTE_TERM_UNITS,
   Q.COMPL_QUESTION_CONTENT,
   Q.ADD_CQ_CLASSIFY_ID,
   CQC.ADD_CQ_CLASSIFY_CODE AS ADD_CQ_CLASSIFY_CODE,

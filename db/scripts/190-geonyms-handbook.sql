@@ -1,5 +1,6 @@
 -- The handbook of geonyms: a geonym's subtree, the test of a new parent, the insertion of a
--- geonym, the printed handbook ("ADDRHB") and the indexes of its searches.
+-- geonym, the full texts that follow a renamed address type, the printed handbook ("ADDRHB")
+-- and the indexes of its searches.
 
 CREATE INDEX IX_ADDRESSES_PARENT_NAME ON ADDRESSES (PARENT_ADDRESS_ID, ADDRESS_NAME);
 CREATE INDEX IX_ADDRESSES_UPPER_NAME ON ADDRESSES COMPUTED BY (UPPER(ADDRESS_NAME));
@@ -78,6 +79,17 @@ BEGIN
     VALUES (:ADDRESSTYPEID, COALESCE(:ADDRESSTYPEPOS, 0), :ADDRESSNAME, :ADMINUNITID, :PARENTID, :ADDRESSCOMMENT)
     RETURNING ADDRESS_ID INTO ADDRESS_ID;
   SUSPEND;
+END^
+
+-- A renamed address type renames the geonyms of that type: their full texts are written again
+-- (and pass down to the geonyms within them).
+CREATE TRIGGER ADDRESS_TYPES_AU_ADDRESS_TEXT FOR ADDRESS_TYPES
+ACTIVE AFTER UPDATE POSITION 10
+AS
+BEGIN
+  IF (NEW.ADDRESS_TYPE_FULL_NAME IS DISTINCT FROM OLD.ADDRESS_TYPE_FULL_NAME
+      OR NEW.ADDRESS_TYPE_SHORT_NAME IS DISTINCT FROM OLD.ADDRESS_TYPE_SHORT_NAME) THEN
+    UPDATE ADDRESSES SET ADDRESS_NAME = ADDRESS_NAME WHERE ADDRESS_TYPE_ID = NEW.ADDRESS_TYPE_ID;
 END^
 
 SET TERM ; ^

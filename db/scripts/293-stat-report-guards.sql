@@ -1,7 +1,7 @@
 -- The server's own guard of the statistical reports: the register's tables are written only by
 -- a registered application user, the signature lines and the parameters' values only by a user
--- with full rights (the parameters themselves come with the database). The writes of reports
--- and strings are logged by the rule of the actions log.
+-- with full rights (the parameters themselves come with the database; only such a user adds
+-- or removes one). The writes of reports and strings are logged by the rule of the actions log.
 
 SET TERM ^ ;
 
@@ -61,8 +61,8 @@ BEGIN
     EXECUTE PROCEDURE SYS$RAISENOPRIVILEGE;
 END^
 
-CREATE TRIGGER REPORT_PARAMS_INFO_BU_RIGHTS FOR REPORT_PARAMS_INFO
-ACTIVE BEFORE UPDATE POSITION 5
+CREATE TRIGGER REPORT_PARAMS_INFO_BIUD_RIGHTS FOR REPORT_PARAMS_INFO
+ACTIVE BEFORE INSERT OR UPDATE OR DELETE POSITION 5
 AS
 BEGIN
   IF (SYS$GETCURRENTUSERID() IS NULL OR SYS$CURRENTUSERHASFULLRIGHTS() = 0) THEN

@@ -273,7 +273,7 @@ QWidget* TDispositiveDocEditorForm::buildTop()
     ContentMemo = top.Content;
     PagesEdit = top.Pages;
     AddinsEdit = top.Addins;
-    LimitMemoText(ContentMemo, 1000);
+    ContentMemo->SetMaxLength(1000);
     ContentMemo->installEventFilter(this);
     PagesEdit->setAlignment(Qt::AlignCenter);
     digitsOnly(PagesEdit);

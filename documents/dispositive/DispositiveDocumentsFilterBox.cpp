@@ -5,6 +5,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/foundation/Variantservice.h"
 #include "framework/foundation/Windowservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
@@ -216,7 +217,7 @@ void TDispositiveDocumentsFilterBox::Show(const TDispositiveDocFilter& f)
     ContentEdit->setText(f.DocContent);
     SignTypeBox->setCurrentIndex(f.SignType >= 0 && f.SignType < SignTypeBox->count() ? f.SignType : 0);
     DocTypeEdit->UpdateText();
-    OfficialEdit->UpdateText();
+    OfficialEdit->UpdateText(VarToStrDef(f.Official.GetValue(0), QString()));
     const QSignalBlocker a(NotInureBox), b(InureBox), c(ExpireBox);
     const int states = (f.DocState & 7) == 0 ? 7 : (f.DocState & 7);
     NotInureBox->setChecked(states & 1);

@@ -17,6 +17,7 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <cstring>
 
@@ -348,6 +349,40 @@ void TLazyCheckBox::nextCheckState()
 TLazyMemo::TLazyMemo(QWidget* owner) : QPlainTextEdit(owner)
 {
     setTabChangesFocus(true);
+    connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        changedAt_ = position;
+        changedAdded_ = added;
+    });
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { cutPastMaxLength(); });
+}
+
+void TLazyMemo::SetMaxLength(int length)
+{
+    maxLength_ = qMax(0, length);
+    changedAt_ = 0;
+    changedAdded_ = 0;
+    cutPastMaxLength();
+}
+
+void TLazyMemo::cutPastMaxLength()
+{
+    if (maxLength_ <= 0 || cutting_)
+        return;
+    const int excess = document()->characterCount() - 1 - maxLength_;
+    if (excess <= 0)
+        return;
+    cutting_ = true;
+    QTextCursor cursor(document());
+    // The text just put in loses its tail; a text longer before the limit came is cut at its end.
+    const int last = document()->characterCount() - 1;
+    const int end = excess <= changedAdded_ ? qMin(changedAt_ + changedAdded_, last) : last;
+    cursor.setPosition(end - excess);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    QTextCursor shown = textCursor();
+    shown.setPosition(end - excess);
+    setTextCursor(shown);
+    cutting_ = false;
 }
 
 TLazyMemo::~TLazyMemo() = default;
@@ -715,15 +750,3 @@ void TLazySplitterHandle::paintEvent(QPaintEvent*)
     }
 }
 
-void LimitMemoText(TLazyMemo* memo, int limit)
-{
-    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, limit] {
-        const QString text = memo->toPlainText();
-        if (text.size() <= limit)
-            return;
-        memo->setPlainText(text.left(limit));
-        QTextCursor cursor = memo->textCursor();
-        cursor.movePosition(QTextCursor::End);
-        memo->setTextCursor(cursor);
-    });
-}

@@ -174,6 +174,11 @@ public:
     bool WantReturns() const { return wantReturns_; }
     void SetWantReturns(bool want) { wantReturns_ = want; }
 
+    // The most characters the memo holds (0: no limit), as its column keeps them: what is typed
+    // or pasted past it is dropped where it was put, and a longer text given is cut at the end.
+    int MaxLength() const { return maxLength_; }
+    void SetMaxLength(int length);
+
     bool ChangeFocusedBGColor() const { return state_.ChangeFocusedBGColor; }
     void SetChangeFocusedBGColor(bool change) { state_.ChangeFocusedBGColor = change; }
     QColor FocusedBGColor() const { return state_.FocusedBGColor; }
@@ -190,13 +195,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void cutPastMaxLength();
+
     rz::lazy::TLazyControlState state_;
     bool wantReturns_ = true;
     bool apostrophePending_ = false;
+    int maxLength_ = 0;
+    // Where the last change put its text, for the cut that follows it.
+    int changedAt_ = 0;
+    int changedAdded_ = 0;
+    bool cutting_ = false;
 };
-
-// A memo that keeps no more than the given number of characters.
-void LimitMemoText(TLazyMemo* memo, int limit);
 
 // A combo box with a check box on every item. The edit part shows the checked items' texts;
 // ticking items keeps the list open. The checked state lives in the items themselves.

@@ -113,6 +113,16 @@ void TLookUpEdit::UpdateText()
     UpdateButtonGlyph();
 }
 
+void TLookUpEdit::UpdateText(const QString& typedName)
+{
+    if ((data_ && data_->HasValue()) || typedName.isEmpty()) {
+        UpdateText();
+        return;
+    }
+    setOwnText(typedName);
+    UpdateButtonGlyph();
+}
+
 void TLookUpEdit::UpdateButtonGlyph()
 {
     if (lookUp_ || !ownGlyph_.isNull())

@@ -80,6 +80,9 @@ public:
 
     // Shows the data's text, or the default text without a value.
     void UpdateText();
+    // The same, but without a value the name typed by hand is shown again (the default text
+    // when none was typed): a filter that searches such a name keeps showing it.
+    void UpdateText(const QString& typedName);
     // Edit mode without an own picture: the button shows whether the data has a value.
     void UpdateButtonGlyph();
     // Runs the lookup (lookup mode) or the edit (edit mode); false when nothing ran.

@@ -137,6 +137,7 @@ void TAccountableOrgEditorForm::buildWindow()
     DescriptionMemo = new TLazyMemo(OrganizationBox);
     DescriptionMemo->setObjectName(QStringLiteral("DescriptionMemo"));
     DescriptionMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    DescriptionMemo->SetMaxLength(1000);
     DontUseBox = new QCheckBox(Esr::_strAccountableOrgDontUse, OrganizationBox);
     DontUseBox->setObjectName(QStringLiteral("DontUseBox"));
     DontUseBox->setToolTip(Esr::_strAccountableOrgDontUseHint);

@@ -150,6 +150,7 @@ void TAdminUnitEditorForm::buildWindow()
     DescriptionMemo = new TLazyMemo(UnitBox);
     DescriptionMemo->setObjectName(QStringLiteral("DescriptionMemo"));
     DescriptionMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    DescriptionMemo->SetMaxLength(1000);
 
     PopulationBox = new TLazyGroupBox(UnitBox);
     PopulationBox->setObjectName(QStringLiteral("PopulationBox"));

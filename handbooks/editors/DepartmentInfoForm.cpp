@@ -102,10 +102,11 @@ void TDepartmentInfoForm::buildWindow()
             edit->setMaxLength(maxLength);
         return edit;
     };
-    const auto memo = [](QWidget* parent, const char* name, const ResourceString& hint) {
+    const auto memo = [](QWidget* parent, const char* name, const ResourceString& hint, int maxLength) {
         auto* edit = new TLazyMemo(parent);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setToolTip(hint);
+        edit->SetMaxLength(maxLength);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return edit;
     };
@@ -123,12 +124,12 @@ void TDepartmentInfoForm::buildWindow()
     FirstnameEdit = lazy(ExecutiveBox, "FirstnameEdit", Hesr::_strDepFirstnameHint, 25);
     MiddlenameEdit = lazy(ExecutiveBox, "MiddlenameEdit", Hesr::_strDepMiddlenameHint, 25);
     RCCNameEdit = lazy(ExecutiveBox, "RCCNameEdit", Hesr::_strDepRCCNameHint, 30);
-    ComplDepMemo = memo(ExecutiveBox, "ComplDepMemo", Hesr::_strDepComplDeptHint);
+    ComplDepMemo = memo(ExecutiveBox, "ComplDepMemo", Hesr::_strDepComplDeptHint, 300);
     EmployeesEdit = lazy(ExecutiveBox, "EmployeesEdit", Hesr::_strDepEmployeesHint, 0);
     EmployeesEdit->SetAlignment(taCenter);
     EMailEdit = lazy(EMailGroupBox, "EMailEdit", Hesr::_strDepEMailHint, 60);
-    ToExecuteTemplateMemo = memo(EMailGroupBox, "ToExecuteTemplateMemo", Hesr::_strDepToExecuteTemplate);
-    AnswerTemplateMemo = memo(EMailGroupBox, "AnswerTemplateMemo", Hesr::_strDepAnswerTemplate);
+    ToExecuteTemplateMemo = memo(EMailGroupBox, "ToExecuteTemplateMemo", Hesr::_strDepToExecuteTemplate, 1000);
+    AnswerTemplateMemo = memo(EMailGroupBox, "AnswerTemplateMemo", Hesr::_strDepAnswerTemplate, 1000);
     // The message templates take tabs into their texts.
     ToExecuteTemplateMemo->setTabChangesFocus(false);
     AnswerTemplateMemo->setTabChangesFocus(false);

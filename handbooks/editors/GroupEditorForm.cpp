@@ -83,7 +83,7 @@ void TGroupEditorForm::buildWindow()
     CommentEdit = new TLazyMemo(ParamsBox);
     CommentEdit->setObjectName(QStringLiteral("CommentEdit"));
     CommentEdit->setToolTip(Lresr::_strCommentHint);
-    LimitMemoText(CommentEdit, 300);
+    CommentEdit->SetMaxLength(300);
     CommentEdit->installEventFilter(this);
 
     const auto label = [this](const QString& caption, QWidget* buddy) {

@@ -129,14 +129,7 @@ TLazyMemo* THandbookRecordEditorForm::AddMemo(const char* name, const QString& h
     auto* memo = new TLazyMemo(RecordBox);
     memo->setObjectName(QString::fromLatin1(name));
     memo->setToolTip(hint);
-    connect(memo, &QPlainTextEdit::textChanged, this, [memo, maxLength] {
-        const QString text = memo->toPlainText();
-        if (text.size() > maxLength) {
-            QSignalBlocker blocker(memo);
-            memo->setPlainText(text.left(maxLength));
-            memo->moveCursor(QTextCursor::End);
-        }
-    });
+    memo->SetMaxLength(maxLength);
     return memo;
 }
 

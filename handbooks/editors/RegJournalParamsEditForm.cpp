@@ -221,6 +221,7 @@ void TRegJournalParamsEditForm::buildMainPage()
     NoteMemo->setObjectName(QStringLiteral("NoteMemo"));
     NoteMemo->setToolTip(Hesr::_strRjNoteHint);
     for (TLazyMemo* memo : {TaskContentTemplateMemo, NoteMemo}) {
+        memo->SetMaxLength(1000);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         memo->setTabChangesFocus(false);
         memo->installEventFilter(this);

@@ -161,7 +161,7 @@ void TDataExportSettingsForm::buildWindow()
     TitleEdit = new TLazyMemo(ParamsBox);
     TitleEdit->setObjectName(QStringLiteral("TitleEdit"));
     TitleEdit->setToolTip(Gdesr::_strTitleHint);
-    LimitMemoText(TitleEdit, kTitleLimit);
+    TitleEdit->SetMaxLength(kTitleLimit);
     TitleEdit->setFixedHeight(ScaleValue(48));
 
     FileNameLabel = new QLabel(Gdesr::_strFileName, ParamsBox);

@@ -161,7 +161,7 @@ void TExternalTaskEditorForm::buildWindow()
     TaskContentMemo->setToolTip(_strContent);
     TaskContentMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TaskContentMemo->setTabChangesFocus(false);
-    LimitMemoText(TaskContentMemo, 2000);
+    TaskContentMemo->SetMaxLength(2000);
     ExecutiveTypeBox = new TLazyComboBox(TaskGroupBox, TComboStyle::DropDownList);
     ExecutiveTypeBox->setObjectName(QStringLiteral("ExecutiveTypeBox"));
     ExecutiveTypeBox->setToolTip(_strTypeHint);

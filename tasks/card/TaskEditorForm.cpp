@@ -338,7 +338,7 @@ void TTaskEditorForm::buildWindow()
     TaskContentMemo->setObjectName(QStringLiteral("TaskContentMemo"));
     ParentTaskContentMemo->setObjectName(QStringLiteral("ParentTaskContentMemo"));
     LinkedDocContentMemo->setObjectName(QStringLiteral("LinkedDocContentMemo"));
-    LimitMemoText(TaskContentMemo, 2000);
+    TaskContentMemo->SetMaxLength(2000);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TaskGroupBox);

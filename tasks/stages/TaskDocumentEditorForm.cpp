@@ -130,7 +130,7 @@ void TTaskDocumentEditorForm::buildWindow()
     ContentMemo->setToolTip(_strContentHint);
     ContentMemo->SetWantReturns(false);
     ContentMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    LimitMemoText(ContentMemo, kTextLimit);
+    ContentMemo->SetMaxLength(kTextLimit);
     ContentMemo->installEventFilter(this);
     OfficialEdit = new TLookUpEdit(AnswerBox);
     OfficialEdit->setObjectName(QStringLiteral("OfficialEdit"));

@@ -202,7 +202,7 @@ void TTaskStageEditorForm::buildWindow()
     ResolutionMemo = new TLazyMemo(AnswerBox);
     ResolutionMemo->setObjectName(QStringLiteral("ResolutionMemo"));
     ResolutionMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    LimitMemoText(ResolutionMemo, 1000);
+    ResolutionMemo->SetMaxLength(1000);
     ResolutionMemo->installEventFilter(this);
 
     auto label = [this](const ResourceString& text, QWidget* buddy) {

@@ -248,3 +248,60 @@ TEST(CategoryItemsGuards, WritesNeedAnApplicationUserAndLeaveTheSystemCategories
     Scalar(*cleanUp, QStringLiteral("DELETE FROM CATEGORIES WHERE CATEGORY_ID = :P1"), {category});
     cleanUp->Commit();
 }
+
+// The geonyms are guarded as the handbooks by categories: nothing is written without an
+// application user, and the user's own changes are logged; a full text written again for a
+// renamed parent is not logged as a change of the geonym within it.
+TEST(CategoryItemsGuards, GeonymWritesNeedAnApplicationUserAndTheUsersChangesAreLogged)
+{
+    const QString path = SharedSchemaDatabase();
+    auto anonymous = ConnectWithoutUser(path);
+    auto registered = Connect(path);
+    auto tr = StartTransaction(*registered);
+    const int city = Scalar(*tr, QStringLiteral("SELECT ADDRESS_ID FROM COMPL$INSADDRESSES(NULL, 0, 'Охоронне', NULL, NULL, NULL)"))
+                         .toInt();
+    const int street = Scalar(*tr, QStringLiteral("SELECT ADDRESS_ID FROM COMPL$INSADDRESSES(NULL, 0, 'Вартова', NULL, :P1, NULL)"),
+                              {city})
+                           .toInt();
+    Scalar(*tr, QStringLiteral("UPDATE ADDRESSES SET ADDRESS_NAME = 'Сторожове' WHERE ADDRESS_ID = :P1"), {city});
+    const auto logged = [&](int id, int action) {
+        return Scalar(*tr, QStringLiteral("SELECT COUNT(*) FROM SYS_ACTIONS_LOG L JOIN SYS_USERS U ON U.USER_ID = L.USER_ID "
+                                          "WHERE L.RECORD_ID = :P1 AND L.ACTION_TYPE = :P2 AND U.USER_LOGIN = :P3 AND "
+                                          "L.PHIS_OBJECT_ID = (SELECT PHIS_OBJECT_ID FROM SYS$GETPHISOBJECTID('ADDRESSES'))"),
+                      {id, action, QString::fromLatin1(kTestsUserLogin)})
+            .toInt();
+    };
+    EXPECT_EQ(logged(city, 1), 1);
+    EXPECT_EQ(logged(city, 2), 1);
+    EXPECT_EQ(logged(street, 1), 1);
+    EXPECT_EQ(logged(street, 2), 0);
+    EXPECT_EQ(Scalar(*tr, QStringLiteral("SELECT ADDRESS FROM ADDRESSES WHERE ADDRESS_ID = :P1"), {street}).toString(),
+              QStringLiteral("Сторожове, Вартова"));
+    tr->Commit();
+
+    for (const char* sql : {"INSERT INTO ADDRESSES (ADDRESS_NAME) VALUES ('Без користувача')",
+                            "SELECT ADDRESS_ID FROM COMPL$INSADDRESSES(NULL, 0, 'Без користувача', NULL, NULL, NULL)",
+                            "UPDATE ADDRESSES SET ADDRESS_COMMENT = 'Інше' WHERE ADDRESS_ID = :P1",
+                            "DELETE FROM ADDRESSES WHERE ADDRESS_ID = :P1"}) {
+        SCOPED_TRACE(sql);
+        auto t = StartTransaction(*anonymous);
+        const QString text = QString::fromLatin1(sql);
+        try {
+            Scalar(*t, text, text.contains(QLatin1String(":P1")) ? QVariantList{street} : QVariantList{});
+            ADD_FAILURE() << "written without an application user";
+        } catch (const EIBError& e) {
+            EXPECT_TRUE(IsNoPrivilege(e)) << e.Message().toStdString();
+        }
+        t->Rollback();
+    }
+
+    auto cleanUp = StartTransaction(*registered);
+    Scalar(*cleanUp, QStringLiteral("DELETE FROM ADDRESSES WHERE ADDRESS_ID = :P1"), {street});
+    Scalar(*cleanUp, QStringLiteral("DELETE FROM ADDRESSES WHERE ADDRESS_ID = :P1"), {city});
+    EXPECT_EQ(Scalar(*cleanUp, QStringLiteral("SELECT COUNT(*) FROM SYS_ACTIONS_LOG L WHERE L.RECORD_ID = :P1 AND L.ACTION_TYPE = 4 "
+                                              "AND L.PHIS_OBJECT_ID = (SELECT PHIS_OBJECT_ID FROM SYS$GETPHISOBJECTID('ADDRESSES'))"),
+                     {street})
+                  .toInt(),
+              1);
+    cleanUp->Commit();
+}

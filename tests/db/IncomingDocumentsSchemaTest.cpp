@@ -136,7 +136,8 @@ TEST_F(IncomingDocumentsSchema, RightsTriggerRefusesByUser)
         {21, -1, false, false, false, false, false, false},
         {22, 0x1, false, false, false, false, false, false},
         {23, 0x1 | 0x2, true, true, false, false, false, false},
-        {24, 0x1 | 0x4, false, true, true, false, false, false},
+        // The right to change the registration serves only after the transfer for consideration.
+        {24, 0x1 | 0x4, false, false, true, false, false, false},
         {25, 0x1 | 0x20, false, false, false, true, false, false},
         {26, 0x1 | 0x400, false, false, false, false, true, false},
         {27, 0x1 | 0x8, false, false, false, false, false, true},
@@ -182,6 +183,41 @@ TEST_F(IncomingDocumentsSchema, RightsTriggerRefusesByUser)
     Scalar(*tr_, QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION','USER_ID',NULL) FROM RDB$DATABASE"));
     EXPECT_FALSE(allowed(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_CONTENT='Х' WHERE INCOMING_DOC_ID=:ID"),
                          {executing}));
+}
+
+// A write that transfers the document or takes the transfer back may carry what either state
+// allows; a registration date fixed to the current time is the server's, and stays.
+TEST_F(IncomingDocumentsSchema, RightsTriggerFollowsTheTransferAndTheFixedDate)
+{
+    const int forming = document(journal_, 1, 0);
+    const int executing = document(journal_, 2, 1);
+    addUser(31, 0x1 | 0x4 | 0x20);
+    addUser(32, 0x1 | 0x2 | 0x20);
+    addUser(33, 0x1 | 0x2 | 0x4);
+    Scalar(*tr_, QStringLiteral("UPDATE USER_ACCESS_PARAMS SET REGISTER_DATE_RESTRICTION=-2147483648 WHERE USER_ID=33"));
+    const QString transfer = QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_FILLING_PHASE=1, DOC_CONTENT='Інший' "
+                                            "WHERE INCOMING_DOC_ID=:ID");
+    const QString withdraw = QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_FILLING_PHASE=0, DOC_CONTENT='Інший' "
+                                            "WHERE INCOMING_DOC_ID=:ID");
+    const QString insert = QStringLiteral("INSERT INTO INCOMING_DOCUMENTS (REG_JOURNAL_ID, INCOMING_DOC_DATE, "
+                                          "INCOMING_DOC_NUM) VALUES (:J, %1, :N)");
+    actAs(31, false);
+    EXPECT_TRUE(allowed(transfer, {forming}));
+    EXPECT_TRUE(allowed(withdraw, {executing}));
+    actAs(32, false);
+    EXPECT_TRUE(allowed(transfer, {forming}));
+    EXPECT_TRUE(allowed(withdraw, {executing}));
+    EXPECT_FALSE(allowed(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_CONTENT='Інший' WHERE INCOMING_DOC_ID=:ID"),
+                         {executing}));
+    actAs(33, false);
+    EXPECT_TRUE(allowed(insert.arg(QStringLiteral("CURRENT_TIMESTAMP")), {journal_, 301}));
+    EXPECT_FALSE(allowed(insert.arg(QStringLiteral("TIMESTAMP '2026-03-10 10:00'")), {journal_, 302}));
+    EXPECT_FALSE(allowed(insert.arg(QStringLiteral("DATEADD(1 DAY TO CURRENT_TIMESTAMP)")), {journal_, 303}));
+    EXPECT_TRUE(allowed(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET DOC_CONTENT='Інший' WHERE INCOMING_DOC_ID=:ID"),
+                        {forming}));
+    EXPECT_FALSE(allowed(QStringLiteral("UPDATE INCOMING_DOCUMENTS SET INCOMING_DOC_DATE=CURRENT_TIMESTAMP "
+                                        "WHERE INCOMING_DOC_ID=:ID"),
+                         {forming}));
 }
 
 TEST_F(IncomingDocumentsSchema, DeletionIsBlockedByTasksAndReferences)

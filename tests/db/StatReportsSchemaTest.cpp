@@ -238,4 +238,30 @@ TEST_F(StatReportsSchema, WritesWithoutTheirRightsAreRefused)
     tr_ = StartTransaction(*database_);
 }
 
+// Only a user with full rights adds, changes or removes a report's parameter.
+TEST_F(StatReportsSchema, ParameterWritesNeedFullRights)
+{
+    tr_->Rollback();
+    auto anonymous = ConnectWithoutUser(SharedSchemaDatabase());
+    const QString writes[] = {
+        QStringLiteral("INSERT INTO REPORT_PARAMS_INFO (STAT_REPORT_ID, PARAM_NAME) "
+                       "SELECT FIRST 1 STAT_REPORT_ID, 'Новий' FROM REPORT_PARAMS_INFO WHERE STAT_REPORT_ID IS NOT NULL"),
+        QStringLiteral("UPDATE REPORT_PARAMS_INFO SET PARAM_NAME='Інший' WHERE PARAM_CODE='RECEIVED'"),
+        QStringLiteral("DELETE FROM REPORT_PARAMS_INFO WHERE PARAM_CODE='RECEIVED'"),
+    };
+    for (const QString& sql : writes) {
+        SCOPED_TRACE(sql.toStdString());
+        for (TIBDatabase* db : {anonymous.get(), database_.get()}) {
+            auto tr = StartTransaction(*db);
+            EXPECT_THROW(Scalar(*tr, sql), EIBError);
+            tr->Rollback();
+        }
+        auto tr = StartTransaction(*database_);
+        FullRights rights(*tr);
+        EXPECT_NO_THROW(Scalar(*tr, sql));
+        tr->Rollback();
+    }
+    tr_ = StartTransaction(*database_);
+}
+
 } // namespace

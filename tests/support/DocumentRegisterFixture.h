@@ -8,12 +8,15 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/foundation/DBExtFormDataModule.h"
+#include "framework/pickers/LookUpEdit.h"
+#include "framework/pickers/LookUpEditData.h"
 #include "platform/IBDatabase.h"
 #include "platform/IBQuery.h"
 #include "platform/IBTransaction.h"
 #include "settings/DocumentRegisterForm.h"
 #include "shell/Asr.h"
 #include "shell/Editorlaunchers.h"
+#include "support/DialogScript.h"
 #include "support/ModalAnswerer.h"
 #include "support/SchemaTestDatabase.h"
 #include "support/TempFolder.h"
@@ -274,6 +277,46 @@ protected:
             EXPECT_FALSE(workTransactionOpen());
             EXPECT_TRUE(documents()->IsEmpty());
         }
+        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    }
+
+    // Names typed by hand into the quick filter's lookup edits, no handbook record chosen, stay
+    // in their edits and in the search: when the filter is applied again, after the extended
+    // selection is accepted and when a stored filter comes back. The window is open and shown.
+    template <class ExtendedFilterForm, class Filter>
+    void checkNamesTypedByHandStay(std::initializer_list<std::pair<TLookUpEdit*, TVariantLookUpData Filter::*>> edits)
+    {
+        int n = 0;
+        for (const auto& [edit, data] : edits)
+            edit->setText(QStringLiteral("Назва %1").arg(++n));
+        const auto expectTyped = [&](const char* step) {
+            SCOPED_TRACE(step);
+            ASSERT_TRUE(form_->ValidateFilters(form_->Filters));
+            int i = 0;
+            for (const auto& [edit, data] : edits) {
+                const QString typed = QStringLiteral("Назва %1").arg(++i);
+                EXPECT_EQ(edit->text(), typed) << edit->objectName().toStdString();
+                EXPECT_EQ((form_->Filter->*data).GetValue(0), Variant(typed)) << edit->objectName().toStdString();
+            }
+        };
+        ASSERT_TRUE(form_->ValidateFilters(form_->Filters));
+        form_->ApplyFilters(form_->Filters);
+        expectTyped("applied again");
+
+        DialogScript<ExtendedFilterForm> script([](ExtendedFilterForm* d) { d->acCommit->trigger(); });
+        form_->activateWindow();
+        form_->ShowExtendedFilter();
+        EXPECT_EQ(script.Count, 1);
+        expectTyped("extended selection accepted");
+
+        Filter stored(nullptr, false);
+        stored.Assign(*form_->Filter);
+        form_->ClearFilters();
+        for (const auto& [edit, data] : edits)
+            EXPECT_EQ(edit->text(), QStringLiteral("%")) << "cleared";
+        form_->SetOpenParams(&stored);
+        expectTyped("stored filter restored");
+        form_->SetOpenParams(nullptr);
         EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
     }
 

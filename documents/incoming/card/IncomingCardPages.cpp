@@ -102,11 +102,13 @@ TLazyCheckBox* checkBox(QWidget* parent, const char* name, const ResourceString&
     return box;
 }
 
-TLazyMemo* memo(QWidget* parent, const char* name, const char* hint)
+// maxLength: the length of the memo's column.
+TLazyMemo* memo(QWidget* parent, const char* name, const char* hint, int maxLength)
 {
     auto* m = new TLazyMemo(parent);
     m->setObjectName(QString::fromLatin1(name));
     m->setToolTip(QString::fromUtf8(hint));
+    m->SetMaxLength(maxLength);
     return m;
 }
 
@@ -275,7 +277,9 @@ QWidget* TIncomingCardPages::MainSheet(TIncomingDocEditorForm& card)
     card.OutgoingNumEdit->setMaxLength(30);
     card.OutgoingNumEdit->setFixedWidth(card.ScaleValue(110));
     card.AddressEdit = lazyEdit(card.CorrespondentBox, "AddressEdit", "Адреса кореспондента");
+    card.AddressEdit->setMaxLength(250);
     card.AddInfoEdit = lazyEdit(card.CorrespondentBox, "AddInfoEdit", "Додаткова інформація про надходження");
+    card.AddInfoEdit->setMaxLength(1000);
     auto* corrLine = new QHBoxLayout;
     corrLine->addWidget(card.CorrespondentEdit, 1);
     corrLine->addWidget(label(card.CorrespondentBox, _strDate, card.OutgoingDateEdit));
@@ -307,7 +311,7 @@ QWidget* TIncomingCardPages::MainSheet(TIncomingDocEditorForm& card)
     corr->addWidget(card.AddInfoEdit, 2, 1);
     grid->addWidget(card.CorrespondentBox, 4, 0, 1, 2);
 
-    card.ContentMemo = memo(card.MainGroupBox, "ContentMemo", "Стислий зміст документа");
+    card.ContentMemo = memo(card.MainGroupBox, "ContentMemo", "Стислий зміст документа", 4000);
     card.ContentMemo->installEventFilter(&card);
     grid->addWidget(label(card.MainGroupBox, _strContent, card.ContentMemo), 5, 0, Qt::AlignTop);
     grid->addWidget(card.ContentMemo, 5, 1);
@@ -377,7 +381,7 @@ QWidget* TIncomingCardPages::ResultsSheet(TIncomingDocEditorForm& card)
     sheet->setObjectName(QStringLiteral("ResultsSheet"));
     QGroupBox* box = pageGroup(sheet, "ResultsGroupBox", _strResultsGroup);
     auto* grid = new QGridLayout(box);
-    card.ConsiderationContentMemo = memo(box, "ConsiderationContentMemo", "Дані про хід та результати виконання по документу");
+    card.ConsiderationContentMemo = memo(box, "ConsiderationContentMemo", "Дані про хід та результати виконання по документу", 2000);
     card.ConsiderationContentMemo->installEventFilter(&card);
     grid->addWidget(label(box, _strResults, card.ConsiderationContentMemo), 0, 0, 1, 2);
     grid->addWidget(card.ConsiderationContentMemo, 1, 0, 1, 2);
@@ -404,6 +408,7 @@ QWidget* TIncomingCardPages::ResultsSheet(TIncomingDocEditorForm& card)
     auto* out = new QHBoxLayout(outgoing);
     card.OutgoingDocDateEdit = lazyEdit(outgoing, "OutgoingDocDateEdit", "Дата вихідного документа", card.ScaleValue(75));
     card.OutgoingDocNumEdit = lazyEdit(outgoing, "OutgoingDocNumEdit", "Номер вихідного документа");
+    card.OutgoingDocNumEdit->setMaxLength(50);
     card.OutgoingDocNumEdit->setAlignment(Qt::AlignCenter);
     out->addWidget(label(outgoing, _strDate, card.OutgoingDocDateEdit));
     out->addWidget(card.OutgoingDocDateEdit);

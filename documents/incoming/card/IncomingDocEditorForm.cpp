@@ -228,7 +228,7 @@ bool TIncomingDocEditorForm::construct()
          .ObjectId = card_->HasId() ? card_->Id : Null(), .CancelAction = acCancel, .ErrorWindowCode = kReadContext});
     if (PropertiesFrame) {
         PropertiesFrame->SetObjectState(card_->DOC_FILLING_PHASE);
-        PropertiesFrame->SetReadOnly(readOnly_);
+        updateRegistrationStates();
     }
     ObtainWayChanged = false;
     return true;
@@ -453,12 +453,17 @@ void TIncomingDocEditorForm::wireLookUps()
     };
 }
 
+void TIncomingDocEditorForm::showRegistrationDate()
+{
+    setDate(DocDateEdit, card_->INCOMING_DOC_DATE);
+    setTime(DocTimeEdit, card_->INCOMING_DOC_DATE, card_->RegJournalParams.UseOnLineAccounting());
+}
+
 void TIncomingDocEditorForm::showRecord()
 {
     const TIncomingDocData& d = *card_;
     const bool onLine = d.RegJournalParams.UseOnLineAccounting();
-    setDate(DocDateEdit, d.INCOMING_DOC_DATE);
-    setTime(DocTimeEdit, d.INCOMING_DOC_DATE, onLine);
+    showRegistrationDate();
     if (d.INCOMING_DOC_NUM != 0)
         DocNumberEdit->setText(QString::number(std::uint32_t(d.INCOMING_DOC_NUM)));
     for (TLookUpEdit* e : {DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit, AddClassifyEdit, ObtainTypeEdit,
@@ -500,26 +505,39 @@ void TIncomingDocEditorForm::showRecord()
         PageNumEdit->setText(QString::number(d.PAGE_NUMBER));
 }
 
-// The registration data is open to change while the document is forming with the right to
-// register, and afterwards with the right to change it; the hand-over and the results are not
-// changed here yet.
+// The registration data is open to change before the transfer for consideration with the right
+// to register and after it with the right to change it; the state follows the transfer box, so it
+// is worked out again on every change of the document's state. A date the journal fixes to the
+// current time is never typed.
 void TIncomingDocEditorForm::applyReadOnly()
 {
-    const std::int32_t phase = card_->DOC_FILLING_PHASE;
-    const bool registration = (rights_ & 4u) || (phase == 0 && (rights_ & 2u));
-    readOnly_ = !registration;
-    for (TLazyEdit* e : {DocDateEdit, DocTimeEdit, DocNumberEdit, OutgoingDateEdit, OutgoingNumEdit, AddressEdit,
-                         AddInfoEdit, PagesEdit, AddinsEdit})
-        e->setReadOnly(!registration);
-    for (TLookUpEdit* e : {DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit, AddClassifyEdit, ObtainTypeEdit,
-                           DirectToEdit, CorrespondentEdit})
-        e->setReadOnly(!registration);
-    ContentMemo->setReadOnly(!registration);
-    ControlTypeBox->setEnabled(registration);
-    VenalityInfoBox->setEnabled(registration);
     updateTransferStates();
     acCommit->setEnabled((rights_ & kChangeRights) != 0);
     OkButton->setEnabled(acCommit->isEnabled());
+}
+
+void TIncomingDocEditorForm::updateRegistrationStates()
+{
+    const bool transferred = ExecutionCheckBox->isChecked();
+    const bool registration = transferred ? (rights_ & 0x4u) != 0 : (rights_ & 0x2u) != 0;
+    // The data typed while it was open is still checked and stored after the transfer closes it.
+    registrationOpened_ = registrationOpened_ || registration;
+    readOnly_ = !registrationOpened_;
+    const bool dateFixed = card_->RegJournalParams.FRegisterDateRestriction.IsFixedToCurrent();
+    for (TLazyEdit* e : {DocDateEdit, DocTimeEdit})
+        e->setReadOnly(!registration || dateFixed);
+    for (TLazyEdit* e : {DocNumberEdit, OutgoingDateEdit, OutgoingNumEdit, AddressEdit, AddInfoEdit, PagesEdit, AddinsEdit})
+        e->setReadOnly(!registration);
+    for (TLookUpEdit* e : {DocTypeEdit, NomenclatureCodeEdit, NomenclatureNameEdit, AddClassifyEdit, ObtainTypeEdit,
+                           DirectToEdit, CorrespondentEdit}) {
+        e->setReadOnly(!registration);
+        e->Button()->setEnabled(registration);
+    }
+    ContentMemo->setReadOnly(!registration);
+    ControlTypeBox->setEnabled(registration);
+    VenalityInfoBox->setEnabled(registration);
+    if (PropertiesFrame)
+        PropertiesFrame->SetReadOnly(!registration);
 }
 
 // The transfer is changed with the right 0x20 on a document that is not closed, and, once the
@@ -527,6 +545,7 @@ void TIncomingDocEditorForm::applyReadOnly()
 // while the document is transferred.
 void TIncomingDocEditorForm::updateTransferStates()
 {
+    updateRegistrationStates();
     const bool transferred = ExecutionCheckBox->isChecked();
     const bool fixed = (rights_ & 0x20u) == 0 || ClosedCheckBox->isChecked() || (transferred && hasTasks_);
     ExecutionCheckBox->SetReadOnly(fixed);
@@ -830,9 +849,13 @@ bool TIncomingDocEditorForm::checkRegistration()
     TIncomingDocData& d = *card_;
     const TRegJournalWorkParams& journal = d.RegJournalParams;
     pageVeto_->Show(PageControl->indexOf(MainSheet));
-    if (!CheckDateEdit(this, DocDateEdit, &d.INCOMING_DOC_DATE, TAllowEmpty::No, nullptr, TClearTime::No)
-        || !CheckTimeEdit(this, DocTimeEdit, &d.INCOMING_DOC_DATE,
-                          journal.UseOnLineAccounting() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr, TClearDate::No))
+    // A date fixed to the current time is the one the card took, whatever the edits hold.
+    if (journal.FRegisterDateRestriction.IsFixedToCurrent())
+        showRegistrationDate();
+    else if (!CheckDateEdit(this, DocDateEdit, &d.INCOMING_DOC_DATE, TAllowEmpty::No, nullptr, TClearTime::No)
+             || !CheckTimeEdit(this, DocTimeEdit, &d.INCOMING_DOC_DATE,
+                               journal.UseOnLineAccounting() ? TAllowEmpty::No : TAllowEmpty::Yes, nullptr,
+                               TClearDate::No))
         return false;
     if (Trunc(journal.FDocViewTerm.StartTerm) != 0 && journal.FDocViewTerm.StartTerm > d.INCOMING_DOC_DATE)
         return refuse(MainSheet, Format(_strRegisterDocDateEM1, {Variant(DateToStr(journal.FDocViewTerm.StartTerm))}),

@@ -200,7 +200,9 @@ private:
     void wireLookUps();
     void applyDefaults();
     void showRecord();
+    void showRegistrationDate();
     void applyReadOnly();
+    void updateRegistrationStates();
     bool refuse(QWidget* page, const QString& message, QWidget* focus);
     bool checkRegistration();
     bool checkReceipt();
@@ -228,5 +230,7 @@ private:
     bool existing_ = false;
     bool refused_ = false;
     bool lockRefused_ = false;
+    // The registration data was open to change at some time while the card was shown.
+    bool registrationOpened_ = false;
     bool readOnly_ = false;
 };

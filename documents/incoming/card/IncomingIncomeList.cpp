@@ -89,8 +89,9 @@ void TIncomingIncomeList::Run(TIncomingDocEditorForm& card)
     TObtainingWaysFilter filter;
     filter.IncomingDocData = &d;
     filter.DirectWay = &d.OBTAIN_WAY_ID;
-    filter.WaysReadOnly = !(rights & 0x6u);
-    filter.TasksReadOnly = filter.WaysReadOnly;
+    // The ways are changed as the registration date is: not when it is read-only.
+    filter.WaysReadOnly = card.DocDateEdit->isReadOnly();
+    filter.TasksReadOnly = !(rights & 0x6u);
     d.OBTAIN_WAY_ID.CORR_ID.SetValue(5, Variant(d.RegJournalParams.GetIncCorrByHandbook()));
     OpenWindowByCode(wcObtainWaysAndExtTasksEditor, &card, true, &filter, card.LocalDataModule->GetTransaction(), nullptr,
                      false);

@@ -5,6 +5,7 @@
 #include "framework/forms/DBExtForm.h"
 #include "framework/forms/DBLazyEdit.h"
 #include "framework/forms/Dbecontrolssvc.h"
+#include "framework/foundation/Variantservice.h"
 #include "framework/pickers/LookUpEdit.h"
 #include "lookups/CategoryLookUps.h"
 #include "platform/ResourceString.h"
@@ -186,8 +187,8 @@ void TOutgoingDocumentsFilterBox::Show(const TOutgoingDocFilter& f)
     MainDocNumEdit->setText(f.MainDocNumber);
     ContentEdit->setText(f.DocContent);
     SignTypeBox->setCurrentIndex(f.SignType >= 0 && f.SignType < SignTypeBox->count() ? f.SignType : 0);
-    CorrespondentEdit->UpdateText();
-    OfficialEdit->UpdateText();
+    CorrespondentEdit->UpdateText(VarToStrDef(f.Correspondent.GetValue(0), QString()));
+    OfficialEdit->UpdateText(VarToStrDef(f.Official.GetValue(0), QString()));
     const TComplexOutDocFilter& e = f.ExtendedFilter;
     CorrespondentEdit->setEnabled(!e.Correspondents.HasSelection());
     ContentEdit->setEnabled(!e.DocContent.HasSelection());

@@ -165,6 +165,16 @@ protected:
         return id;
     }
 
+    // The appeal's questions take a base question with a term of its own, in days.
+    void giveBaseQuestion(int appeal, int termDays)
+    {
+        const int base = write(QStringLiteral("INSERT INTO QUESTIONS (CATEGORY_ID, QUESTION_CONTENT, MAX_EXECUTE_TERM, "
+                                              "EXECUTE_TERM_UNITS) VALUES (5, :N, :T, 0) RETURNING QUESTION_ID"),
+                               {QStringLiteral("Ремонт житла %1").arg(appeal), termDays})
+                             .toInt();
+        write(QStringLiteral("UPDATE COMPLAINT_QUESTIONS SET QUESTION_ID=:Q WHERE COMPLAINT_ID=:A"), {base, appeal});
+    }
+
     void asNew(TSimpleDocEditData& data)
     {
         data.Action = TDBActionClass(typeid(TDBFAddRecord));
@@ -1100,6 +1110,25 @@ protected:
     }
 };
 
+TEST_F(ComplaintCardQuestions, HandOverProposesTheBaseQuestionsTerm)
+{
+    const int id = storedAppeal(73);
+    giveBaseQuestion(id, 10);
+    double term = 0;
+    ShowBatchQuestionToExecuteEditor.Register([&](TBatchQuestionToExecuteData& batch, QWidget*, TIBDatabase*) -> QDialog* {
+        term = batch.MaxExecuteTerm;
+        return new TAnsweringDialog(0);
+    });
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    run(data, [&](TComplaintEditorForm* card) {
+        toQuestions(card);
+        ASSERT_TRUE(card->acToExecute->isEnabled());
+        card->acToExecute->trigger();
+    });
+    EXPECT_DOUBLE_EQ(term, 10.0);
+}
+
 TEST_F(ComplaintCardQuestions, HandOverWritesPhaseOneUnderTheSavepointAndTheCardsCancelTakesItBack)
 {
     const int id = storedAppeal(71);
@@ -1439,6 +1468,26 @@ protected:
             .toString();
     }
 };
+
+// A question read back for the question card keeps its base question's term, which the card's
+// desired date and its checks use.
+TEST_F(ComplaintCardQuestionRecords, TheQuestionCardGetsTheBaseQuestionsTerm)
+{
+    const int id = storedAppeal(96);
+    giveBaseQuestion(id, 10);
+    Variant term;
+    questionCard([&](TComplQuestionData& question, TIBTransaction*) {
+        term = question.QUESTION_ID.GetValue(2);
+        return 2;
+    });
+    TSimpleDocEditData data;
+    asEdit(data, id);
+    run(data, [&](TComplaintEditorForm* card) {
+        toQuestions(card);
+        card->acEditQuestion->trigger();
+    });
+    EXPECT_DOUBLE_EQ(term.IsEmptyOrNull() ? 0.0 : term.ToDouble(), 10.0);
+}
 
 TEST_F(ComplaintCardQuestionRecords, QuestionsAcceptedInAnUnchangedAppealAreCommittedByOk)
 {

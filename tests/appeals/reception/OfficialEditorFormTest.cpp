@@ -252,6 +252,28 @@ TEST_F(OfficialCard, ChecksAtOkInTheirOrder)
     }
 }
 
+// The memos take no more than their limits, whatever is pasted into them: a long comment is
+// stored as the card shows it, not refused by the database.
+TEST_F(OfficialCard, TheMemosTakeNoMoreThanTheirLimits)
+{
+    TOfficialData data;
+    valid(data);
+    QList<int> lengths;
+    const TOutcome outcome = run(data, [&](TOfficialEditorForm* e) {
+        type(e, QStringLiteral("M1"), QStringLiteral("Довгий"));
+        for (TLazyMemo* memo : {e->DescriptionMemo, e->ReceptionPlaceMemo, e->CompetenceMemo}) {
+            memo->insertPlainText(QString(1500, u'ж'));
+            lengths.append(int(memo->toPlainText().size()));
+        }
+    });
+    EXPECT_EQ(lengths, (QList<int>{1000, 100, 200}));
+    EXPECT_TRUE(outcome.messages.isEmpty()) << outcome.messages.join(u'|').toStdString();
+    ASSERT_EQ(outcome.result, 1);
+    EXPECT_EQ(count(QStringLiteral("SELECT CHAR_LENGTH(CONTENT_DESCRIPTION) FROM CITIZEN_PICKUPS WHERE CITIZEN_PICKUP_ID = :P1"),
+                    {data.Id.ToInt()}),
+              1000);
+}
+
 TEST_F(OfficialCard, PreRegistrationWithoutAScheduleIsAskedAbout)
 {
     for (const QString& answer : {QStringLiteral("Ні"), QStringLiteral("Так")}) {

@@ -1050,18 +1050,26 @@ protected:
         RegisterBatchQuestionToExecuteEditor();
         ComplaintsRegister::TearDown();
     }
-    int prepare()
+    // With a base question's term in days the question has that base question and the appeal
+    // no way of receipt with a term.
+    int prepare(int baseTermDays = 0)
     {
         const int j = journal(QStringLiteral("ПР"));
         appeal_ = appeal(j, 1);
         write([&](TIBTransaction& tr) {
             official_ = tasktest::AddOfficial(tr, QStringLiteral("Мельник О. В."));
+            QVariant base;
+            if (baseTermDays > 0)
+                base = Scalar(tr, QStringLiteral("INSERT INTO QUESTIONS (CATEGORY_ID, QUESTION_CONTENT, MAX_EXECUTE_TERM, "
+                                                 "EXECUTE_TERM_UNITS) VALUES (5, 'Ремонт житла', :T, 0) RETURNING QUESTION_ID"),
+                              {baseTermDays});
             Scalar(tr, QStringLiteral("INSERT INTO COMPLAINT_QUESTIONS (COMPLAINT_ID, COMPL_QUESTION_FILLING_PHASE, "
-                                      "COMPL_QUESTION_CONTENT) VALUES (:A, 0, 'Ремонт')"),
-                   {appeal_});
-            Scalar(tr, QStringLiteral("INSERT INTO OBTAINING_WAYS (COMPLAINT_ID, IS_PRINTED, MAX_EXECUTE_TERM, "
-                                      "EXECUTE_TERM_UNITS) VALUES (:A, 1, 12, 1)"),
-                   {appeal_});
+                                      "COMPL_QUESTION_CONTENT, QUESTION_ID) VALUES (:A, 0, 'Ремонт', :Q)"),
+                   {appeal_, base});
+            if (baseTermDays == 0)
+                Scalar(tr, QStringLiteral("INSERT INTO OBTAINING_WAYS (COMPLAINT_ID, IS_PRINTED, MAX_EXECUTE_TERM, "
+                                          "EXECUTE_TERM_UNITS) VALUES (:A, 1, 12, 1)"),
+                       {appeal_});
         });
         storeJournals(j, QString::number(j));
         open();
@@ -1112,6 +1120,24 @@ TEST_F(RegisterHandOver, TermUnderOneDayCountsAndOkHandsTheQuestionsOver)
     form_->acToExecuteExecute();
     EXPECT_EQ(answer.Texts(), QStringList{QStringLiteral("З обраних питань жодне питання не знаходиться на стадії реєстрації.")});
     EXPECT_FALSE(form_->WriteQuery->Transaction()->Active());
+}
+
+TEST_F(RegisterHandOver, TheBaseQuestionsTermIsProposed)
+{
+    prepare(10);
+    double term = -1;
+    ShowBatchQuestionToExecuteEditor.Register([&](TBatchQuestionToExecuteData& data, QWidget*, TIBDatabase*) -> QDialog* {
+        term = data.MaxExecuteTerm;
+        auto* dialog = new QDialog;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+        return dialog;
+    });
+    form_->TaskActionsUpdate();
+    ASSERT_TRUE(form_->acToExecute->isEnabled());
+    form_->acToExecute->trigger();
+    ASSERT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+    EXPECT_DOUBLE_EQ(term, 10.0);
 }
 
 TEST_F(RegisterHandOver, AFailingEditorRollsTheLockBack)

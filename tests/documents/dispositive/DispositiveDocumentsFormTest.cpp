@@ -14,6 +14,7 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/FlexMultiSelector.h"
@@ -460,6 +461,23 @@ TEST_F(DispositiveRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
     ShowDispositiveDocsExtendedFilter.Register({});
     RegisterWindow(wcDispositiveDocumentsAcc, {});
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// An official typed by hand, with no handbook record chosen, stays in its edit and in the
+// search.
+TEST_F(DispositiveRegister, AnOfficialTypedByHandStaysInTheQuickFilter)
+{
+    const int j = journal(QStringLiteral("РВ"));
+    document(j, 1);
+    storeJournals(j, QString::number(j));
+    RegisterDispositiveDocumentsWindows();
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    checkNamesTypedByHandStay<TDispositiveDocsExtendedFilterForm, TDispositiveDocFilter>(
+        {{form_->OfficialEdit, &TDispositiveDocFilter::Official}});
+    ShowDispositiveDocsExtendedFilter.Register({});
+    RegisterWindow(wcDispositiveDocumentsAcc, {});
 }
 
 // The selection windows of the handbook selectors: their sources, searches and columns.

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextCursor>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -514,4 +515,32 @@ TEST(LazyControls, GroupBoxLeastSizeFollowsItsTitleFontAndLayout)
     expectQtsSize(box, "with a layout");
     label->setMinimumSize(900, 50);
     expectQtsSize(box, "its layout grown");
+}
+
+// A memo with a maximum length takes no character past it, typed or pasted in the middle; what
+// stood before stays, and a longer text set by the program is cut at its end.
+TEST(LazyControls, MemoTakesNoMoreThanItsMaximumLength)
+{
+    Form form;
+    auto* memo = form.Add<TLazyMemo>();
+    ShowActive(&form);
+    memo->setPlainText(QStringLiteral("абвгд"));
+    memo->SetMaxLength(6);
+    Focus(memo);
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(2);
+    memo->setTextCursor(cursor);
+    QTest::keyClicks(memo, QStringLiteral("xyz"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("абxвгд"));
+    EXPECT_EQ(memo->textCursor().position(), 3);
+    memo->selectAll();
+    memo->insertPlainText(QStringLiteral("1234\n6789"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("1234\n6"));
+    memo->setPlainText(QString(10, u'я'));
+    EXPECT_EQ(memo->toPlainText(), QString(6, u'я'));
+    memo->SetMaxLength(3);
+    EXPECT_EQ(memo->toPlainText(), QString(3, u'я'));
+    memo->SetMaxLength(0);
+    memo->setPlainText(QString(10, u'я'));
+    EXPECT_EQ(memo->toPlainText().size(), 10) << "no limit";
 }

@@ -158,6 +158,23 @@ TEST_F(Geonyms, FullTextTakesTheParentsAndTheTypeWordOnItsSide)
     EXPECT_EQ(fullText(bare), QStringLiteral("м. Kyiv, вул. Хрещатик, Пасаж"));
 }
 
+// The full texts kept follow a renamed address type, down to the geonyms within; a type word
+// that turns empty leaves the full name in its place.
+TEST_F(Geonyms, RenamedTypeRewritesTheFullTextsKept)
+{
+    const int city = geonym(QStringLiteral("Київ"), city_, 0);
+    const int street = geonym(QStringLiteral("Хрещатик"), street_, 0, city);
+    const int square = geonym(QStringLiteral("Незалежності"), square_, 1, city);
+    Scalar(*tr_, QStringLiteral("UPDATE ADDRESS_TYPES SET ADDRESS_TYPE_SHORT_NAME = 'місто' WHERE ADDRESS_TYPE_ID = :P1"),
+           {city_});
+    EXPECT_EQ(fullText(city), QStringLiteral("місто Київ"));
+    EXPECT_EQ(fullText(street), QStringLiteral("місто Київ, вул. Хрещатик"));
+    Scalar(*tr_, QStringLiteral("UPDATE ADDRESS_TYPES SET ADDRESS_TYPE_SHORT_NAME = NULL WHERE ADDRESS_TYPE_ID = :P1"),
+           {square_});
+    EXPECT_EQ(fullText(square), QStringLiteral("місто Київ, Незалежності ") + Scalar(*tr_, QStringLiteral(
+        "SELECT ADDRESS_TYPE_FULL_NAME FROM ADDRESS_TYPES WHERE ADDRESS_TYPE_ID = :P1"), {square_}).toString());
+}
+
 TEST_F(Geonyms, RolloutAndLoopRuleFollowTheTree)
 {
     const int a = geonym(QStringLiteral("А"), street_, 0);

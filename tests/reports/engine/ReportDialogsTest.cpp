@@ -631,6 +631,7 @@ protected:
         formtest::ProcessReleases();
         RegisterWindow(0xB00D, {});
         auto tr = dbtest::StartTransaction(*database_);
+        dbtest::FullRights rights(*tr);
         dbtest::Scalar(*tr, QStringLiteral("DELETE FROM REPORTS WHERE REPORT_SYS_CODE STARTING WITH 'P9_'"));
         tr->Commit();
     }
@@ -640,6 +641,8 @@ protected:
         auto tr = dbtest::StartTransaction(*database_);
         dbtest::Scalar(*tr, QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION) VALUES (:C, :N, '1.0')"),
                        {code, name});
+        // Only a user with full rights adds parameters.
+        dbtest::FullRights rights(*tr);
         for (int i = 0; i < params; ++i)
             dbtest::Scalar(*tr, QStringLiteral("INSERT INTO REPORT_PARAMS_INFO (REPORT_ID, PARAM_NAME) "
                                                "SELECT REPORT_ID, 'Параметр' FROM REPORTS WHERE REPORT_SYS_CODE = :C"),

@@ -147,6 +147,7 @@ TEST(ReportWindows, Screenshot)
                                        "VALUES ('SC_CARD', 'Реєстраційно-контрольна картка звернення', '2.1', 1)"));
     dbtest::Scalar(*tr, QStringLiteral("INSERT INTO REPORTS (REPORT_SYS_CODE, REPORT_NAME, REPORT_VERSION, PERSONALIZABLE) "
                                        "VALUES ('SC_REG', 'Реєстр звернень за період', '1.4', 1)"));
+    const dbtest::FullRights rights(*tr);
     dbtest::Scalar(*tr, QStringLiteral("INSERT INTO REPORT_PARAMS_INFO (REPORT_ID, PARAM_NAME) SELECT REPORT_ID, 'Підписант' "
                                        "FROM REPORTS WHERE REPORT_SYS_CODE STARTING WITH 'SC_'"));
     dbtest::Scalar(*tr, QStringLiteral("EXECUTE PROCEDURE COMPL$CHANGEREPPERSONALSTATE("

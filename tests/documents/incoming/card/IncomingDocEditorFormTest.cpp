@@ -53,6 +53,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <atomic>
 #include <functional>
@@ -534,6 +535,123 @@ TEST_F(IncomingCard, TheTransferIsChangedWithItsRightOnADocumentNeitherClosedNor
         run(data, [&](TIncomingDocEditorForm* card) { changeable = !card->ExecutionCheckBox->ReadOnly(); });
         EXPECT_EQ(changeable, c.changeable) << c.what;
     }
+}
+
+// The registration data is open before the transfer with the right to register and after it with
+// the right to change the registration, and it follows the transfer box as it is ticked.
+TEST_F(IncomingCard, RegistrationDataOpensByTheRightOfTheDocumentsState)
+{
+    struct Case {
+        const char* what;
+        int phase;
+        std::int64_t rights;
+        bool open;
+    };
+    const Case cases[] = {
+        {"forming, the right to register", 0, 0x1 | 0x2, true},
+        {"forming, the right to change only", 0, 0x1 | 0x4, false},
+        {"transferred, the right to register only", 1, 0x1 | 0x2, false},
+        {"transferred, the right to change", 1, 0x1 | 0x4, true},
+    };
+    int number = 80;
+    const auto open = [](TIncomingDocEditorForm* card) {
+        return !card->DocNumberEdit->isReadOnly() && !card->DocDateEdit->isReadOnly() && !card->ContentMemo->isReadOnly()
+               && card->DocTypeEdit->Button()->isEnabled();
+    };
+    for (const Case& c : cases) {
+        TSimpleDocEditData data;
+        asEdit(data, storedDocument(++number, c.phase), c.rights);
+        bool shownOpen = !c.open;
+        run(data, [&](TIncomingDocEditorForm* card) { shownOpen = open(card); });
+        EXPECT_EQ(shownOpen, c.open) << c.what;
+    }
+    // Who may register but not change closes the data by the transfer and opens it by taking it back.
+    TSimpleDocEditData data;
+    asEdit(data, storedDocument(++number), 0x1 | 0x2 | 0x20);
+    std::vector<bool> states;
+    run(data, [&](TIncomingDocEditorForm* card) {
+        states.push_back(open(card));
+        ASSERT_TRUE(card->SwitchToPage(1));
+        card->ExecutionCheckBox->click();
+        ASSERT_TRUE(card->ExecutionCheckBox->isChecked());
+        states.push_back(open(card));
+        card->ExecutionCheckBox->click();
+        states.push_back(open(card));
+    });
+    EXPECT_EQ(states, (std::vector<bool>{true, false, true}));
+}
+
+// A registration date the journal fixes to the current time is not typed: the card stores the
+// time it took, whatever the edits were made to hold.
+// The income list gets the ways read-only where the registration date is, and the external tasks
+// read-only only without a right to change the document.
+TEST_F(IncomingCard, TheIncomeListFollowsTheRegistrationDatesState)
+{
+    struct Case {
+        const char* what;
+        int phase;
+        std::int64_t rights;
+        bool waysReadOnly, tasksReadOnly;
+    };
+    const Case cases[] = {
+        {"every right", 1, -1, false, false},
+        {"transferred, the right to register only", 1, 0x1 | 0x2, true, false},
+        {"viewed only", 1, 0x1 | 0x40, true, true},
+    };
+    int number = 90;
+    for (const Case& c : cases) {
+        int opened = 0;
+        bool ways = !c.waysReadOnly, tasks = !c.tasksReadOnly;
+        RegisterWindow(wcObtainWaysAndExtTasksEditor, [&](const TWindowOpenArgs& a) -> TDBExtForm* {
+            if (auto* filter = dynamic_cast<TObtainingWaysFilter*>(a.OpenParams)) {
+                ++opened;
+                ways = filter->WaysReadOnly;
+                tasks = filter->TasksReadOnly;
+            }
+            auto* form = new TDBExtForm(nullptr, false, nullptr, nullptr, -1, false, nullptr);
+            form->ExecResult = 2;
+            form->deleteLater();
+            return form;
+        });
+        TSimpleDocEditData data;
+        asEdit(data, storedDocument(++number, c.phase), c.rights);
+        run(data, [&](TIncomingDocEditorForm* card) { card->acIncomeList->trigger(); });
+        RegisterWindow(wcObtainWaysAndExtTasksEditor, {});
+        EXPECT_EQ(opened, 1) << c.what;
+        EXPECT_EQ(ways, c.waysReadOnly) << c.what;
+        EXPECT_EQ(tasks, c.tasksReadOnly) << c.what;
+    }
+}
+
+TEST_F(IncomingCard, ARegistrationDateFixedToTheCurrentTimeIsNotTyped)
+{
+    write(QStringLiteral("INSERT INTO USER_ACCESS_PARAMS (USER_ID, REG_JOURNAL_ID, ACCESS_RIGHTS, "
+                         "REGISTER_DATE_RESTRICTION) VALUES (1, :J, 2047, -2147483648)"),
+          {journal_});
+    TSimpleDocEditData data;
+    asNew(data, journal_);
+    bool readOnly = false;
+    TDateTime taken = 0;
+    const TRun r = run(
+        data,
+        [&](TIncomingDocEditorForm* card) {
+            readOnly = card->DocDateEdit->isReadOnly() && card->DocTimeEdit->isReadOnly();
+            taken = card->CardData().INCOMING_DOC_DATE;
+            card->DocDateEdit->setText(QStringLiteral("01.01.2020"));
+            choose(card);
+            card->ContentMemo->setPlainText(QStringLiteral("Про ремонт"));
+            card->PagesEdit->setText(QStringLiteral("1"));
+            card->acCommit->trigger();
+        },
+        QStringLiteral("Так"));
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(data.RefreshMode, 1) << r.messages.join(u'|').toStdString();
+    EXPECT_EQ(write(QStringLiteral("SELECT CAST(INCOMING_DOC_DATE AS DATE) - CURRENT_DATE FROM INCOMING_DOCUMENTS "
+                                   "WHERE REG_JOURNAL_ID=:J"),
+                    {journal_})
+                  .toInt(),
+              0);
+    EXPECT_EQ(Trunc(taken), Date());
 }
 
 TEST_F(IncomingCard, ClosingATransferredDocumentChecksItsDatesAndTheAnswer)

@@ -13,6 +13,7 @@
 #include "framework/foundation/DBExtRegistry.h"
 #include "framework/forms/DBExtStandardActions.h"
 #include "framework/grid/DBExtGrid.h"
+#include "framework/pickers/LookUpEdit.h"
 #include "framework/grid/DBExtGridActions.h"
 #include "framework/grid/DBExtGridColumns.h"
 #include "framework/pickers/MultiDataSelectorForm.h"
@@ -541,6 +542,23 @@ TEST_F(OutgoingRegister, ExtendedSelectionIsCopiedBackOnlyOnAcceptance)
     ShowOutgoingDocsExtendedFilter.Register({});
     RegisterWindow(wcOutgoingDocuments, {});
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// A correspondent or an official typed by hand, with no handbook record chosen, stays in its
+// edit and in the search.
+TEST_F(OutgoingRegister, NamesTypedByHandStayInTheQuickFilter)
+{
+    const int j = journal(QStringLiteral("РВ"));
+    document(j, 1);
+    storeJournals(j, QString::number(j));
+    RegisterOutgoingDocumentsWindows();
+    open();
+    form_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.data()));
+    checkNamesTypedByHandStay<TOutgoingDocsExtendedFilterForm, TOutgoingDocFilter>(
+        {{form_->CorrespondentEdit, &TOutgoingDocFilter::Correspondent}, {form_->OfficialEdit, &TOutgoingDocFilter::Official}});
+    ShowOutgoingDocsExtendedFilter.Register({});
+    RegisterWindow(wcOutgoingDocuments, {});
 }
 
 // The export and the analysis of the documents list wait for their windows, then run the
