@@ -160,3 +160,56 @@ TEST_F(RegistryExportFileTest, FileWithoutTheHeaderIsNotTakenForAHive)
 }
 
 }
+
+namespace {
+
+class RegistryDamageTest : public RegistryExportFileTest {};
+
+// A second damage of the file is kept beside the first, which keeps the lines it holds.
+TEST_F(RegistryDamageTest, EachDamageIsKeptInACopyOfItsOwn)
+{
+    const QByteArray header = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Bad]\n";
+    const QByteArray damages[] = {header + "\"First\"=dword:xyz\n", header + "\"Second\"=dword:xyz\n"};
+    for (const QByteArray& damaged : damages) {
+        writeUserFile(damaged);
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey("Software\\Bad", false));
+        reg.WriteInteger("New", 2);
+        reg.CloseKey();
+    }
+    for (const auto& [suffix, bytes] : {std::pair{".damaged", damages[0]}, std::pair{".damaged.2", damages[1]}}) {
+        QFile kept(hives.userFile() + suffix);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << suffix;
+        EXPECT_EQ(kept.readAll(), bytes) << suffix;
+    }
+    EXPECT_FALSE(QFile::exists(hives.userFile() + ".damaged.3"));
+}
+
+// Names with line breaks: a value's is written so that it reads back, a key's is refused; the
+// file stays sound either way.
+TEST_F(RegistryDamageTest, NamesWithLineBreaksReadBackOrAreRefused)
+{
+    const QString names[] = {"two\r\nlines", "ends\n", "\r", "back\\slash\\r"};
+    {
+        TRegistry reg;
+        reg.SetLazyWrite(false);
+        ASSERT_TRUE(reg.OpenKey("Software\\Names", true));
+        for (int i = 0; i < 4; ++i)
+            reg.WriteInteger(names[i], i + 1);
+        EXPECT_FALSE(reg.OpenKey("Software\\Names\\bad\r\nkey", true));
+        EXPECT_THROW(reg.CreateKey("\\Software\\other\nkey"), ERegistryException);
+    }
+    testsupport::TempRegistry::forgetTrees();
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("Software\\Names", false));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(reg.ReadInteger(names[i]), i + 1) << names[i].toStdString();
+    QStringList values;
+    reg.GetValueNames(values);
+    EXPECT_EQ(values.size(), 4);
+    reg.CloseKey();
+    EXPECT_FALSE(reg.KeyExists("\\Software\\Names\\bad\r\nkey"));
+    EXPECT_FALSE(QFile::exists(hives.userFile() + ".damaged"));
+}
+
+}
