@@ -1,6 +1,7 @@
 // The hive files: an export file edited by hand is read back, and what the registry writes is
 // an export file that reads back to the same values.
 #include "platform/Registry.h"
+#include "platform/RegistryExportFile.h"
 
 #include "support/TempRegistry.h"
 
@@ -210,6 +211,44 @@ TEST_F(RegistryDamageTest, NamesWithLineBreaksReadBackOrAreRefused)
     reg.CloseKey();
     EXPECT_FALSE(reg.KeyExists("\\Software\\Names\\bad\r\nkey"));
     EXPECT_FALSE(QFile::exists(hives.userFile() + ".damaged"));
+}
+
+}
+
+namespace {
+
+// Seeded mutations of an export file: whatever the reader takes from one, the writer writes so
+// that it reads back whole, without a line the reader cannot read, and the same again.
+TEST(RegistryExportFileMutations, WhatIsReadIsWrittenSoThatItReadsBackTheSame)
+{
+    namespace reg = rz::registry;
+    const QByteArray original(kHandEdited);
+    const char inserts[] = {'\r', '\n', '"', '\\', '[', ']', '=', '@', ' ', ',', ':'};
+    quint32 seed = 63;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes = original;
+        const int changes = 1 + int(next() % 4);
+        for (int i = 0; i < changes; ++i) {
+            const int at = int(next() % bytes.size());
+            if (next() % 2)
+                bytes[at] = inserts[next() % sizeof inserts];
+            else
+                bytes[at] = char(next());
+        }
+        reg::Key first;
+        reg::parseExportFile(bytes, QStringLiteral("HKEY_CURRENT_USER"), first, 1);
+        const QByteArray written = reg::writeExportFile(first, QStringLiteral("HKEY_CURRENT_USER"));
+        reg::Key second;
+        const QStringList problems = reg::parseExportFile(written, QStringLiteral("HKEY_CURRENT_USER"), second, 1);
+        EXPECT_TRUE(problems.isEmpty()) << round << ": " << problems.join(u'|').toStdString() << "\n" << written.constData();
+        EXPECT_EQ(reg::writeExportFile(second, QStringLiteral("HKEY_CURRENT_USER")), written) << round;
+        if (HasFailure())
+            break;
+    }
 }
 
 }

@@ -266,3 +266,32 @@ TEST(ReportFiles, CompressedDataInflatesOnlyToItsBound)
     EXPECT_FALSE(tooLarge);
     EXPECT_EQ(out, QByteArray(1000, 'x'));
 }
+
+// Seeded mutations of a template, plain and compressed: each loads or is refused with the
+// report library's error, never with another failure.
+TEST(ReportFiles, MutatedTemplatesLoadOrAreRefused)
+{
+    const QByteArray originals[] = {sampleTemplate().ToXml().toUtf8(), rzreport::GzipCompress(sampleTemplate().ToXml().toUtf8())};
+    const char inserts[] = {'<', '>', '/', '"', '=', '-', '9', 'e', 'n', ' '};
+    quint32 seed = 63;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    int loaded = 0;
+    for (const QByteArray& original : originals) {
+        for (int round = 0; round < 1000; ++round) {
+            QByteArray bytes = original;
+            const int changes = 1 + int(next() % 3);
+            for (int i = 0; i < changes; ++i)
+                bytes[next() % bytes.size()] = next() % 2 ? inserts[next() % sizeof inserts] : char(next());
+            try {
+                TReportTemplate::FromBytes(bytes);
+                ++loaded;
+            } catch (const EReportError&) {
+            }
+        }
+    }
+    // Some mutations touch only texts: the loop reads templates, not only refusals.
+    EXPECT_GT(loaded, 0);
+}

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 using namespace rzstat;
 
 namespace {
@@ -175,4 +177,36 @@ TEST(StatReportFile, ValuesOutsideTheRegistersBoundsAreRefusedWithTheirPlace)
     TStatReportFile r;
     QString error;
     EXPECT_TRUE(read(report("year=\"1901\" period=\"19\"", "2147483647", "0"), r, error)) << error.toStdString();
+}
+
+// Seeded mutations of a written report: each is read within the register's bounds or refused
+// with a reason, and a refused one answers nothing.
+TEST(StatReportFile, MutatedFilesAreReadWithinTheBoundsOrRefused)
+{
+    const QByteArray original = written(sample(false));
+    const char inserts[] = {'-', '0', '9', 'e', '.', 'n', 'i', '<', '>', '"', '&', ' '};
+    quint32 seed = 63;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 8;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes = original;
+        const int changes = 1 + int(next() % 3);
+        for (int i = 0; i < changes; ++i)
+            bytes[next() % bytes.size()] = inserts[next() % sizeof inserts];
+        TStatReportFile r;
+        QString error;
+        if (!read(bytes, r, error)) {
+            EXPECT_FALSE(error.isEmpty()) << round;
+            EXPECT_TRUE(r.Strings.isEmpty() && r.Kind.isEmpty()) << round;
+            continue;
+        }
+        EXPECT_TRUE(r.Year > 1900 && r.Year <= 9999 && r.Period >= 0 && r.Period <= 19) << round;
+        for (const TStatReportFileString& s : r.Strings) {
+            EXPECT_GE(s.Count, 1) << round;
+            for (const auto& value : s.Values)
+                EXPECT_TRUE(std::isfinite(value.second) && value.second >= 0) << round;
+        }
+    }
 }
