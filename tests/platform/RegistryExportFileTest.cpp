@@ -3,6 +3,7 @@
 #include "platform/Registry.h"
 #include "platform/RegistryExportFile.h"
 
+#include "support/SeededMutation.h"
 #include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>
@@ -223,22 +224,9 @@ TEST(RegistryExportFileMutations, WhatIsReadIsWrittenSoThatItReadsBackTheSame)
 {
     namespace reg = rz::registry;
     const QByteArray original(kHandEdited);
-    const char inserts[] = {'\r', '\n', '"', '\\', '[', ']', '=', '@', ' ', ',', ':'};
-    quint32 seed = 63;
-    const auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 8;
-    };
+    testsupport::SeededMutation mutation;
     for (int round = 0; round < 2000; ++round) {
-        QByteArray bytes = original;
-        const int changes = 1 + int(next() % 4);
-        for (int i = 0; i < changes; ++i) {
-            const int at = int(next() % bytes.size());
-            if (next() % 2)
-                bytes[at] = inserts[next() % sizeof inserts];
-            else
-                bytes[at] = char(next());
-        }
+        const QByteArray bytes = mutation.Mutated(original, 4, QByteArray("\r\n\"\\[]=@ ,:"), true);
         reg::Key first;
         reg::parseExportFile(bytes, QStringLiteral("HKEY_CURRENT_USER"), first, 1);
         const QByteArray written = reg::writeExportFile(first, QStringLiteral("HKEY_CURRENT_USER"));

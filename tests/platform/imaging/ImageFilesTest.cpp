@@ -2,6 +2,7 @@
 // (identify, tiffinfo, opj_compress).
 #include "platform/imaging/ImageFiles.h"
 
+#include "support/SeededMutation.h"
 #include "support/TempFolder.h"
 
 #include <QBuffer>
@@ -275,19 +276,12 @@ TEST(ImageFiles, PicturesClaimingTooMuchAreRefusedBeforeAllocating)
 TEST(ImageFiles, MutatedFilesLoadOrAreRefused)
 {
     const QByteArray originals[] = {savedPage("jpg", ifR8G8B8), savedPage("tif", ifGray8), savedPage("tif", ifBinary)};
-    quint32 seed = 63;
-    const auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 8;
-    };
+    testsupport::SeededMutation mutation;
     for (const QByteArray& original : originals) {
         for (int round = 0; round < 700; ++round) {
-            QByteArray bytes = original;
-            const int changes = 1 + int(next() % 4);
-            for (int i = 0; i < changes; ++i)
-                bytes[next() % bytes.size()] = char(next());
-            if (next() % 8 == 0)
-                bytes.truncate(next() % bytes.size());
+            QByteArray bytes = mutation.Mutated(original, 4);
+            if (mutation.Next() % 8 == 0)
+                bytes.truncate(qsizetype(mutation.Next() % quint32(bytes.size())));
             std::vector<TLoadedImage> loaded;
             QString error;
             if (LoadImagesFromMemory(bytes, loaded, &error)) {

@@ -4,6 +4,7 @@
 #include "platform/report/Gzip.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
+#include "support/SeededMutation.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -272,19 +273,11 @@ TEST(ReportFiles, CompressedDataInflatesOnlyToItsBound)
 TEST(ReportFiles, MutatedTemplatesLoadOrAreRefused)
 {
     const QByteArray originals[] = {sampleTemplate().ToXml().toUtf8(), rzreport::GzipCompress(sampleTemplate().ToXml().toUtf8())};
-    const char inserts[] = {'<', '>', '/', '"', '=', '-', '9', 'e', 'n', ' '};
-    quint32 seed = 63;
-    const auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 8;
-    };
+    testsupport::SeededMutation mutation;
     int loaded = 0;
     for (const QByteArray& original : originals) {
         for (int round = 0; round < 1000; ++round) {
-            QByteArray bytes = original;
-            const int changes = 1 + int(next() % 3);
-            for (int i = 0; i < changes; ++i)
-                bytes[next() % bytes.size()] = next() % 2 ? inserts[next() % sizeof inserts] : char(next());
+            const QByteArray bytes = mutation.Mutated(original, 3, QByteArray("<>/\"=-9en "), true);
             try {
                 TReportTemplate::FromBytes(bytes);
                 ++loaded;

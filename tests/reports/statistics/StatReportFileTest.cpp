@@ -3,6 +3,7 @@
 
 #include "reports/statistics/StatReportFile.h"
 #include "reports/statistics/Stsr.h"
+#include "support/SeededMutation.h"
 
 #include <gtest/gtest.h>
 
@@ -184,17 +185,9 @@ TEST(StatReportFile, ValuesOutsideTheRegistersBoundsAreRefusedWithTheirPlace)
 TEST(StatReportFile, MutatedFilesAreReadWithinTheBoundsOrRefused)
 {
     const QByteArray original = written(sample(false));
-    const char inserts[] = {'-', '0', '9', 'e', '.', 'n', 'i', '<', '>', '"', '&', ' '};
-    quint32 seed = 63;
-    const auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return seed >> 8;
-    };
+    testsupport::SeededMutation mutation;
     for (int round = 0; round < 2000; ++round) {
-        QByteArray bytes = original;
-        const int changes = 1 + int(next() % 3);
-        for (int i = 0; i < changes; ++i)
-            bytes[next() % bytes.size()] = inserts[next() % sizeof inserts];
+        const QByteArray bytes = mutation.Mutated(original, 3, QByteArray("-09e.ni<>\"& "));
         TStatReportFile r;
         QString error;
         if (!read(bytes, r, error)) {
