@@ -9,10 +9,12 @@ constexpr size_t kBlockSize = size_t(256) << 10;
 constexpr size_t kPoolBlocks = 128;
 
 std::mutex poolMutex;
+// Kept for the life of the process and never destroyed, so that the pooled blocks stay
+// reachable (a destroyed pool would leave them to the leak check at exit).
 std::vector<unsigned char*>& pool()
 {
-    static std::vector<unsigned char*> blocks;
-    return blocks;
+    static auto* blocks = new std::vector<unsigned char*>;
+    return *blocks;
 }
 
 unsigned char* takeBlock()

@@ -143,7 +143,8 @@ bool TRegistry::resolve(const QString& key, Target& target) const
     target.given = leading ? key.mid(1) : key;
     target.relative = !leading && currentKey_ != 0;
     target.path = (target.relative ? keyPath_ : QStringList()) + reg::splitKeyPath(target.given);
-    return true;
+    // A key's name stands on a line of its own in the hive's file: a line break in it is refused.
+    return !target.given.contains(QLatin1Char('\r')) && !target.given.contains(QLatin1Char('\n'));
 }
 
 bool TRegistry::change(const QList<reg::Change>& changes)
@@ -498,4 +499,13 @@ void TRegistry::WriteBinaryData(const QString& name, const void* buffer, std::in
         raise(_strRegSetDataFailed, name);
     putData(name, reg::kRegBinary,
             size > 0 ? QByteArray(static_cast<const char*>(buffer), size) : QByteArray());
+}
+
+QStringList TakeDamagedUserSettingsCopies()
+{
+    reg::Hive& hive = reg::Hive::get(reg::HiveId::CurrentUser);
+    QString error;
+    if (!hive.rewriteDamaged(&error))
+        qWarning("registry: %s: not written anew: %s", qPrintable(hive.filePath()), qPrintable(error));
+    return hive.takeDamagedCopies();
 }

@@ -154,3 +154,8 @@ private:
     mutable rz::registry::Key* node_ = nullptr;
     mutable std::uint64_t nodeGeneration_ = 0;
 };
+
+// The copies of the user's damaged settings file that this process kept since the last call
+// (the lines that could not be read are in them); the file itself is written anew from what
+// could be read, so that the next start finds it sound and names no copy again.
+QStringList TakeDamagedUserSettingsCopies();

@@ -17,11 +17,21 @@ QString decode(const QByteArray& bytes)
     return QString::fromUtf8(bytes);
 }
 
+// A quoted text's escapes: a backslash and a quote are preceded by a backslash, a line break
+// (which would end the line) is written "\r" or "\n".
 QString escaped(const QString& text)
 {
     QString out;
     out.reserve(text.size() + 2);
     for (QChar c : text) {
+        if (c == QLatin1Char('\r')) {
+            out += QStringLiteral("\\r");
+            continue;
+        }
+        if (c == QLatin1Char('\n')) {
+            out += QStringLiteral("\\n");
+            continue;
+        }
         if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
             out += QLatin1Char('\\');
         out += c;
@@ -37,7 +47,8 @@ bool readQuoted(const QString& line, int& pos, QString& text)
     while (pos < line.size()) {
         const QChar c = line[pos];
         if (c == QLatin1Char('\\') && pos + 1 < line.size()) {
-            text += line[pos + 1];
+            const QChar next = line[pos + 1];
+            text += next == QLatin1Char('r') ? QChar(u'\r') : next == QLatin1Char('n') ? QChar(u'\n') : next;
             pos += 2;
         } else if (c == QLatin1Char('"')) {
             ++pos;

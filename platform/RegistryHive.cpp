@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -118,6 +119,8 @@ void Hive::reset()
     ++generation_;
     loaded_ = false;
     damaged_ = false;
+    damagedCopy_.clear();
+    newCopies_.clear();
     stamp_ = FileStamp{};
     root_ = Key{};
     pending_.clear();
@@ -194,6 +197,7 @@ void Hive::reload()
     Key fresh;
     FileStamp stamp;
     damaged_ = false;
+    damagedCopy_.clear();
     QFile file(filePath());
     if (file.open(QIODevice::ReadOnly)) {
         struct stat st {};
@@ -211,6 +215,7 @@ void Hive::reload()
         if (!problems.isEmpty()) {
             damaged_ = true;
             qWarning("registry: %s: %s", qPrintable(path_), qPrintable(problems.join(QStringLiteral("; "))));
+            keepDamagedCopy(bytes);
         }
     } else if (file.exists()) {
         damaged_ = true;
@@ -279,6 +284,73 @@ bool Hive::save(QString* error)
     return ok;
 }
 
+void Hive::keepDamagedCopy(const QByteArray& bytes)
+{
+    const QString path = filePath();
+    for (int n = 1; n <= 1000; ++n) {
+        const QString copy = path + QStringLiteral(".damaged") + (n > 1 ? QStringLiteral(".%1").arg(n) : QString());
+        QFile file(copy);
+        if (file.open(QIODevice::ReadOnly)) {
+            // This damage was kept already, by this process or another.
+            if (file.size() == bytes.size() && file.readAll() == bytes) {
+                damagedCopy_ = copy;
+                return;
+            }
+            continue;
+        }
+        if (QFileInfo::exists(copy))
+            continue;
+        // Made only when no other process made it first; readable by whom the hive is.
+        const mode_t mode = id_ == HiveId::CurrentUser ? 0600 : kMachineHiveMode;
+        const int fd = ::open(QFile::encodeName(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            qWarning("%s", qPrintable(systemError(QStringLiteral("registry: cannot keep %1").arg(copy))));
+            return;
+        }
+        const bool written = (id_ == HiveId::CurrentUser || ::fchmod(fd, mode) == 0) && writeAll(fd, bytes)
+                             && ::fsync(fd) == 0;
+        if (::close(fd) != 0 || !written) {
+            ::unlink(QFile::encodeName(copy).constData());
+            qWarning("registry: cannot write %s", qPrintable(copy));
+            return;
+        }
+        damagedCopy_ = copy;
+        newCopies_ << copy;
+        return;
+    }
+}
+
+bool Hive::rewriteDamaged(QString* error)
+{
+    refresh();
+    if (!damaged_)
+        return true;
+    if (!pending_.isEmpty())
+        return save(error);
+    QString reason;
+    const QString path = filePath();
+    HiveLock lock(path + QStringLiteral(".lock"), id_ == HiveId::CurrentUser ? 0600 : kMachineHiveMode);
+    bool ok = lock.held();
+    if (!ok)
+        reason = systemError(QStringLiteral("cannot lock %1.lock").arg(path));
+    else {
+        if (stampOfFile() != stamp_)
+            reload();
+        ok = !damaged_ || writeFile(&reason);
+    }
+    if (!ok && error)
+        *error = reason;
+    return ok;
+}
+
+QStringList Hive::takeDamagedCopies()
+{
+    refresh();
+    return std::exchange(newCopies_, {});
+}
+
 bool Hive::writeFile(QString* error)
 {
     const QString path = filePath();
@@ -305,13 +377,14 @@ bool Hive::writeFile(QString* error)
     }
     if (ok && beforeRenameHook())
         beforeRenameHook()();
-    if (ok && damaged_) {
-        // Lines we could not read would be lost by the rewrite: keep the file as it was.
-        const QString copy = path + QStringLiteral(".damaged");
-        QFile::remove(copy);
-        ok = QFile::copy(path, copy);
+    if (ok && damaged_ && damagedCopy_.isEmpty()) {
+        // Lines we could not read would be lost by the rewrite: the file as it was is kept.
+        QFile old(path);
+        if (old.open(QIODevice::ReadOnly))
+            keepDamagedCopy(old.readAll());
+        ok = !damagedCopy_.isEmpty();
         if (!ok)
-            *error = QStringLiteral("cannot keep the unreadable %1 as %2").arg(path, copy);
+            *error = QStringLiteral("cannot keep a copy of the unreadable %1").arg(path);
     }
     if (ok && ::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) {
         ok = false;

@@ -48,6 +48,13 @@ public:
     bool apply(const QList<Change>& changes, bool save, QString* error = nullptr);
     // Writes the unsaved changes; on failure they stay unsaved, to be written by a later save.
     bool save(QString* error = nullptr);
+    // Writes the file anew from the tree when it held lines that could not be read (their copy
+    // is kept first), so that the next process finds it sound; true when nothing was damaged.
+    bool rewriteDamaged(QString* error = nullptr);
+    // The copies of damaged files this process kept since the last call. Each damaged state of
+    // the file is kept once, beside it: "<file>.damaged", then "<file>.damaged.2" and on, so
+    // that no copy replaces an earlier one.
+    QStringList takeDamagedCopies();
     bool hasUnsavedChanges() const { return !pending_.isEmpty(); }
 
     // Called between writing the temporary file and renaming it over the hive (tests).
@@ -67,6 +74,7 @@ private:
     void refresh();
     void reload();
     bool writeFile(QString* error);
+    void keepDamagedCopy(const QByteArray& bytes);
     void reset();
 
     HiveId id_;
@@ -75,6 +83,8 @@ private:
     std::uint64_t generation_ = 0;
     bool loaded_ = false;
     bool damaged_ = false;      // the file held lines that could not be read
+    QString damagedCopy_;       // where those lines are kept; empty until a copy was made
+    QStringList newCopies_;     // copies made since takeDamagedCopies
     FileStamp stamp_;
     Key root_;
     QList<Change> pending_;

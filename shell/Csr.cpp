@@ -9,6 +9,9 @@ const ResourceString _strRegistrySystemPath{"Csr", "Software\\Veltrano\\Korvanta
 const ResourceString _strRegistryClientDBPath{"Csr", "Applications\\Lomvera\\Client"};
 const ResourceString _strServerTypeLocal{"Csr", "Локальний"};
 const ResourceString _strStatusServer{"Csr", "Сервер: %s"};
+const ResourceString _strUserSettingsDamaged{
+    "Csr", "Файл налаштувань користувача пошкоджено: налаштування, які не вдалося прочитати, скинуто. "
+           "Пошкоджений файл збережено як «%s»."};
 
 const ResourceString _strTaskTypesKeyList{"Csr", "В\nО\nП\nД"};
 const ResourceString _strTaskSubtypesKeyList{"Csr", "Ок\nДк"};

@@ -11,6 +11,7 @@ extern const ResourceString _strRegistrySystemPath;
 extern const ResourceString _strRegistryClientDBPath;
 extern const ResourceString _strServerTypeLocal;
 extern const ResourceString _strStatusServer;
+extern const ResourceString _strUserSettingsDamaged;   // the copy of the damaged file
 
 // Task texts: lists hold one text a line, in code order.
 extern const ResourceString _strTaskTypesKeyList;            // task types 0-3

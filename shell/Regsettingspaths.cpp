@@ -1,5 +1,7 @@
 #include "shell/Regsettingspaths.h"
 
+#include "framework/foundation/Windowservice.h"
+#include "platform/Format.h"
 #include "platform/Registry.h"
 #include "shell/Csr.h"
 #include "shell/Localization.h"
@@ -41,4 +43,10 @@ int GetDefaultLocale(const QList<int>* languages)
     } catch (...) {
         return own;
     }
+}
+
+void ReportDamagedUserSettings(QWidget* owner)
+{
+    for (const QString& copy : TakeDamagedUserSettingsCopies())
+        ShowMessageBox(owner, Format(Csr::_strUserSettingsDamaged, QStringList{copy}), MB_OK | MB_ICONWARNING);
 }

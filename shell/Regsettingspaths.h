@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+class QWidget;
+
 // The base path, then "\" and the sub-key when it is not empty. The flag does not change the
 // result.
 QString GetClientRegistryPath(const QString& subKey = {}, bool forReading = false);
@@ -15,3 +17,7 @@ QString GetSystemRegistryPath(const QString& subKey = {}, bool forReading = fals
 // program's own language; with a list, "DefaultLocale" of the machine-wide key when it is one
 // of the list's languages, else the program's own language. Never fails.
 int GetDefaultLocale(const QList<int>* languages = nullptr);
+
+// Tells the user, once for each damage, that the user's settings file was damaged, its
+// unreadable settings reset, and where the damaged file is kept (a warning box over the owner).
+void ReportDamagedUserSettings(QWidget* owner);

@@ -97,6 +97,7 @@ int main(int argc, char** argv)
         app.setProperty("ApplicationTitle", applicationTitle());
         app.setProperty("HelpFile", QStringLiteral("roradozuro.chm"));
         app.setWindowIcon(ClientIcon());
+        ReportDamagedUserSettings(nullptr);
         // A signal ends every loop that runs; the end itself follows the loop of the program.
         platform::TerminationSignals& termination = platform::TerminationSignals::Instance();
         QObject::connect(&termination, &platform::TerminationSignals::requested, &app,

@@ -221,12 +221,26 @@ QString MakeLikePattern(const QString& text, TSqlCaseMode caseMode, TSqlWildcard
 
 QString MakeLikeCondition(const QString& field, const QString& text, TSqlCaseMode caseMode,
                           TSqlWildcardMode wildcard, TSqlTrimMode trim) {
-    const bool sensitive = IsCaseSensitive(caseMode);
-    const QString left = sensitive || upperFunctionName.isEmpty()
-                             ? field
-                             : upperFunctionName + u'(' + field + u')';
-    const QString pattern = MakeLikePattern(TrimSearchText(text, trim), caseMode, wildcard);
-    return left + u" LIKE "_qs + QuoteSearchText(pattern, trim);
+    if (IsCaseSensitive(caseMode) || upperFunctionName.isEmpty()) {
+        const QString pattern = MakeLikePattern(TrimSearchText(text, trim), caseMode, wildcard);
+        return field + u" LIKE "_qs + QuoteSearchText(pattern, trim);
+    }
+    // The engine upper-cases the text as it does the column: the program's own upper case
+    // differs from the engine's for some letters, and such a text would find nothing.
+    const QString literal = TrimSearchText(
+        MakeLikePattern(TrimSearchText(text, trim), TSqlCaseMode::Sensitive, wildcard), trim);
+    const QString upperField = upperFunctionName + u'(' + field + u')';
+    const QString like = upperField + u" LIKE "_qs + upperFunctionName + u'('
+                         + QuoteSearchText(literal, TSqlTrimMode::None) + u')';
+    // LIKE takes an index only for a plain literal; the text before its first wildcard, as a
+    // STARTING WITH of its own, lets the engine use the index on the upper-cased column.
+    qsizetype wildcardAt = 0;
+    while (wildcardAt < literal.size() && literal[wildcardAt] != likeWildcard && literal[wildcardAt] != u'_')
+        ++wildcardAt;
+    if (wildcardAt == 0)
+        return like;
+    return u'(' + upperField + u" STARTING WITH "_qs + upperFunctionName + u'('
+           + QuoteSearchText(literal.left(wildcardAt), TSqlTrimMode::None) + u") AND "_qs + like + u')';
 }
 
 QString MakeSearchCondition(const QString& connector, const QString& field, const QString& text,

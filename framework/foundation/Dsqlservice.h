@@ -87,9 +87,14 @@ QString AppendSQLPart(QString& target, const QString& part, const QString& separ
 QString TrimSearchText(const QString& text, TSqlTrimMode trim);
 // The trimmed text as an SQL string literal: 'O''Neil'.
 QString QuoteSearchText(const QString& text, TSqlTrimMode trim);
+// The pattern for a match in memory: upper-cased by the program unless the case counts, the
+// wildcard appended as the mode says.
 QString MakeLikePattern(const QString& text, TSqlCaseMode caseMode = TSqlCaseMode::Global,
                         TSqlWildcardMode wildcard = TSqlWildcardMode::Global);
-// UPPER(NAME) LIKE 'ABC%'
+// NAME LIKE 'Abc%' where the case counts; otherwise the engine upper-cases both sides, with the
+// text before the first wildcard as a STARTING WITH that an index on UPPER(NAME) serves:
+// (UPPER(NAME) STARTING WITH UPPER('Abc') AND UPPER(NAME) LIKE UPPER('Abc%')). A text that
+// begins with a wildcard has the LIKE alone.
 QString MakeLikeCondition(const QString& field, const QString& text,
                           TSqlCaseMode caseMode = TSqlCaseMode::Global,
                           TSqlWildcardMode wildcard = TSqlWildcardMode::Global,

@@ -35,6 +35,21 @@ double dpiOfDpcm(double dpcm)
     return std::round(dpcm * 2.54);
 }
 
+// The most pixels a picture read may claim: a scanned A3 page at 600 dpi has some 70 million,
+// twice that is far past any real page. A file claiming more is refused before anything is
+// allocated for it.
+constexpr qint64 kMaxImagePixels = 150000000;
+
+QString tooManyPixels(const QString& format, qint64 width, qint64 height)
+{
+    return QStringLiteral("%1: the picture claims %2 × %3 pixels, more than a page may have").arg(format).arg(width).arg(height);
+}
+
+QString shorterThanClaimed(const QString& format)
+{
+    return QStringLiteral("%1: the data is shorter than the picture's size needs").arg(format);
+}
+
 // ---- JPEG -------------------------------------------------------------------------------
 // libjpeg reports errors by a jump; the functions that jump hold no C++ objects with
 // destructors between setjmp and the calls.
@@ -158,6 +173,8 @@ bool saveJpeg(QIODevice& device, const TImageToSave& page, const TSaveOptions& o
 
 struct JpegRead {
     int width = 0, height = 0, components = 0;
+    qint64 blocks = 0;          // 8×8 blocks of the first component
+    bool arithmetic = false;    // arithmetic coding, which may spend less than a bit on a block
     bool cmyk = false, adobe = false;
     int densityUnit = 0, xDensity = 0, yDensity = 0;
 };
@@ -244,6 +261,9 @@ bool readJpegHeader(const QByteArray& bytes, JpegRead& out)
     out.height = int(info.image_height);
     out.components = info.num_components;
     out.cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    // The header read up to the first scan has laid out the components.
+    out.blocks = qint64(info.comp_info[0].width_in_blocks) * qint64(info.comp_info[0].height_in_blocks);
+    out.arithmetic = info.arith_code;
     jpeg_destroy_decompress(&info);
     return true;
 }
@@ -253,6 +273,15 @@ bool loadJpeg(const QByteArray& bytes, std::vector<TLoadedImage>& images, QStrin
     JpegRead head;
     if (!readJpegHeader(bytes, head) || head.width < 1 || head.height < 1) {
         setError(error, QStringLiteral("JPEG"));
+        return false;
+    }
+    if (qint64(head.width) * head.height > kMaxImagePixels) {
+        setError(error, tooManyPixels(QStringLiteral("JPEG"), head.width, head.height));
+        return false;
+    }
+    // Huffman coding spends at least a bit on every block of the first component.
+    if (!head.arithmetic && qint64(bytes.size()) * 8 < head.blocks) {
+        setError(error, shorterThanClaimed(QStringLiteral("JPEG")));
         return false;
     }
     const bool gray = head.components == 1 && !head.cmyk;
@@ -366,7 +395,47 @@ QString tiffError(const QString& fallback)
     return tiffMessage.isEmpty() ? fallback : tiffMessage;
 }
 
-bool readTiffDirectory(TIFF* tif, TLoadedImage& loaded)
+// Whether the strips (or tiles) of the directory lie within the file and hold at least the
+// fewest bytes their compression can give the claimed pixels; tiffMessage tells why not.
+bool tiffDataCoversClaim(TIFF* tif, qint64 fileSize, uint32_t width, uint32_t height, qint64 lineBytes)
+{
+    const uint32_t count = TIFFIsTiled(tif) ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
+    qint64 total = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint64_t offset = TIFFGetStrileOffset(tif, i), size = TIFFGetStrileByteCount(tif, i);
+        if (offset > uint64_t(fileSize) || size > uint64_t(fileSize) - offset) {
+            tiffMessage = shorterThanClaimed(QStringLiteral("TIFF"));
+            return false;
+        }
+        total += qint64(size);
+    }
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tif, TIFFTAG_COMPRESSION, &compression);
+    const qint64 decoded = lineBytes * height;
+    // The most each compression can make of a byte: PackBits 64, Deflate 1032, LZW under 4096;
+    // the fax codes spend a bit on a line at the least, JPEG a bit on a block.
+    qint64 fewest = 0;
+    switch (compression) {
+    case COMPRESSION_NONE: fewest = decoded; break;
+    case COMPRESSION_PACKBITS: fewest = decoded / 64; break;
+    case COMPRESSION_DEFLATE:
+    case COMPRESSION_ADOBE_DEFLATE: fewest = decoded / 1032; break;
+    case COMPRESSION_LZW: fewest = decoded / 4096; break;
+    case COMPRESSION_CCITTRLE:
+    case COMPRESSION_CCITTRLEW:
+    case COMPRESSION_CCITTFAX3:
+    case COMPRESSION_CCITTFAX4: fewest = height / 8; break;
+    case COMPRESSION_JPEG: fewest = qint64(width) * height / 512; break;
+    default: break;
+    }
+    if (total < fewest) {
+        tiffMessage = shorterThanClaimed(QStringLiteral("TIFF"));
+        return false;
+    }
+    return true;
+}
+
+bool readTiffDirectory(TIFF* tif, qint64 fileSize, TLoadedImage& loaded)
 {
     uint32_t width = 0, height = 0;
     uint16_t bits = 1, samples = 1, photometric = PHOTOMETRIC_MINISWHITE, planar = PLANARCONFIG_CONTIG;
@@ -377,6 +446,12 @@ bool readTiffDirectory(TIFF* tif, TLoadedImage& loaded)
     TIFFGetFieldDefaulted(tif, TIFFTAG_PLANARCONFIG, &planar);
     TIFFGetField(tif, TIFFTAG_PHOTOMETRIC, &photometric);
     if (width < 1 || height < 1 || width > 1u << 20 || height > 1u << 20)
+        return false;
+    if (qint64(width) * height > kMaxImagePixels) {
+        tiffMessage = tooManyPixels(QStringLiteral("TIFF"), width, height);
+        return false;
+    }
+    if (!tiffDataCoversClaim(tif, fileSize, width, height, TIFFScanlineSize64(tif)))
         return false;
     const bool plainGray = samples == 1 && (bits == 1 || bits == 8) && !TIFFIsTiled(tif)
         && (photometric == PHOTOMETRIC_MINISWHITE || photometric == PHOTOMETRIC_MINISBLACK);
@@ -449,7 +524,7 @@ bool loadTiff(const QByteArray& bytes, std::vector<TLoadedImage>& images, QStrin
     const size_t before = images.size();
     do {
         TLoadedImage loaded;
-        if (!readTiffDirectory(tif, loaded)) {
+        if (!readTiffDirectory(tif, bytes.size(), loaded)) {
             TIFFClose(tif);
             setError(error, tiffError(QStringLiteral("TIFF")));
             images.resize(before);
@@ -566,8 +641,12 @@ bool loadJpeg2000(const QByteArray& bytes, bool codestream, std::vector<TLoadedI
     opj_dparameters_t parameters;
     opj_set_default_decoder_parameters(&parameters);
     opj_image_t* image = nullptr;
-    bool ok = opj_setup_decoder(codec, &parameters) && opj_read_header(stream, codec, &image)
-        && opj_decode(codec, stream, image) && opj_end_decompress(codec, stream);
+    bool ok = opj_setup_decoder(codec, &parameters) && opj_read_header(stream, codec, &image);
+    if (ok && qint64(image->x1 - image->x0) * qint64(image->y1 - image->y0) > kMaxImagePixels) {
+        opjMessage = tooManyPixels(QStringLiteral("JPEG 2000"), image->x1 - image->x0, image->y1 - image->y0);
+        ok = false;
+    }
+    ok = ok && opj_decode(codec, stream, image) && opj_end_decompress(codec, stream);
     if (ok && (image->numcomps < 1 || image->comps[0].w < 1 || image->comps[0].h < 1))
         ok = false;
     if (ok) {

@@ -10,6 +10,10 @@
 namespace mailsession {
 
 constexpr long kTimeoutSeconds = 5;
+// Bounds of one reply, far past any server's (a line of 512 bytes and some twenty lines is
+// what the standard and the servers use): a reply past them ends the session.
+constexpr qsizetype kReplyLineBytes = 64 * 1024;
+constexpr qsizetype kReplyLines = 1000;
 
 // What the debug callback gathers: the server's replies line by line, whether a login command
 // went out and was accepted, and the capabilities the last EHLO got. Outgoing lines are only
@@ -55,7 +59,8 @@ int debugCallback(CURL*, curl_infotype type, char* data, size_t size, void* cont
         }
         for (const QByteArray& line : chunk.split('\n')) {
             const QByteArray text = line.endsWith('\r') ? line.chopped(1) : line;
-            if (text.isEmpty())
+            // libcurl bounds the login's dialogue by its time-out; what it keeps of it is bounded here.
+            if (text.isEmpty() || dialogue->Reply.size() >= kReplyLines)
                 continue;
             dialogue->Reply << QString::fromUtf8(text);
             if (dialogue->AfterEhlo)
@@ -130,11 +135,13 @@ struct TMailSession::TState {
     QByteArray Received;  // read past the last reply line
     bool Opened = false;
 
+    // Ends the session: nothing more is sent or read on it.
     void fail(const QString& text)
     {
         Outcome.LoggedIn = false;
         Outcome.ConnectionError = true;
         Outcome.ErrorText = text;
+        Curl.reset();
     }
     // Waits until the socket can be read or written; false after the time-out.
     bool wait(bool forWriting, QElapsedTimer& timer)
@@ -177,19 +184,29 @@ struct TMailSession::TState {
         }
         return true;
     }
-    // One whole SMTP reply: lines up to the one with a blank after its code.
+    // One whole SMTP reply: lines up to the one with a blank after its code. The whole reply
+    // must come within the time-out from its command, in lines and a count of lines within
+    // the bounds; each byte received is looked at once.
     int readReply()
     {
         QStringList lines;
         QElapsedTimer timer;
         timer.start();
+        const QString tooLong = QStringLiteral("The server's reply is too long");
+        const QString late = QStringLiteral("Timeout while waiting for the server's reply");
+        qsizetype scanned = 0;  // Received holds no line end before this
         for (;;) {
-            const qsizetype end = Received.indexOf('\n');
+            const qsizetype end = Received.indexOf('\n', scanned);
             if (end >= 0) {
                 QByteArray line = Received.left(end);
                 Received.remove(0, end + 1);
+                scanned = 0;
                 if (line.endsWith('\r'))
                     line.chop(1);
+                if (line.size() > kReplyLineBytes || lines.size() >= kReplyLines) {
+                    fail(tooLong);
+                    return 0;
+                }
                 lines << QString::fromUtf8(line);
                 if (line.size() < 4 || line.at(3) != '-') {
                     Outcome.LastReply = lines.join(QStringLiteral("\r\n"));
@@ -201,12 +218,21 @@ struct TMailSession::TState {
                 }
                 continue;
             }
+            scanned = Received.size();
+            if (Received.size() > kReplyLineBytes + 1) {
+                fail(tooLong);
+                return 0;
+            }
+            if (timer.elapsed() >= kTimeoutSeconds * 1000) {
+                fail(late);
+                return 0;
+            }
             char buffer[4096];
             size_t got = 0;
             const CURLcode code = curl_easy_recv(Curl.get(), buffer, sizeof buffer, &got);
             if (code == CURLE_AGAIN) {
                 if (!wait(false, timer)) {
-                    fail(QStringLiteral("Timeout while waiting for the server's reply"));
+                    fail(late);
                     return 0;
                 }
                 continue;
@@ -217,7 +243,6 @@ struct TMailSession::TState {
                 return 0;
             }
             Received.append(buffer, qsizetype(got));
-            timer.restart();
         }
     }
 };

@@ -8,7 +8,8 @@
 // types 1 and 2 verify the server's certificate and host name. Logged in, for SMTP, means that
 // the server offered AUTH and answered it with 235: libcurl skips AUTH a server does not offer,
 // so a server taking mail without a login never counts as logged in. Every wait is bounded by
-// 5 seconds. No password is logged or kept beyond the connection; what a session reports is the
+// 5 seconds, and a whole reply must come within 5 seconds of its command, in lines of at most
+// 64 KiB and at most 1,000 of them; past a bound the session ends with the error. No password is logged or kept beyond the connection; what a session reports is the
 // server's own reply or the connection's error text. It runs on the calling thread and blocks it.
 #include <QByteArray>
 #include <QString>

@@ -132,18 +132,21 @@ QByteArray EncodeQuotedPrintable(const QByteArray& utf8)
         out += part;
         column += int(part.size());
     };
+    // A blank at the end of a line, or of the whole text, is encoded, or it would be lost.
+    const auto encodeTrailingBlank = [&] {
+        if (column > 0 && (out.endsWith(' ') || out.endsWith('\t'))) {
+            const char last = out.back();
+            out.chop(1);
+            --column;
+            put(last == ' ' ? QByteArrayLiteral("=20") : QByteArrayLiteral("=09"));
+        }
+    };
     for (qsizetype i = 0; i < utf8.size(); ++i) {
         const auto c = static_cast<unsigned char>(utf8.at(i));
         if (c == '\r' && i + 1 < utf8.size() && utf8.at(i + 1) == '\n')
             continue;
         if (c == '\n') {
-            // A blank before a line break is encoded, or it would be lost.
-            if (!out.isEmpty() && column > 0 && (out.endsWith(' ') || out.endsWith('\t'))) {
-                const char last = out.back();
-                out.chop(1);
-                --column;
-                put(last == ' ' ? QByteArrayLiteral("=20") : QByteArrayLiteral("=09"));
-            }
+            encodeTrailingBlank();
             out += kCrLf;
             column = 0;
             continue;
@@ -153,6 +156,7 @@ QByteArray EncodeQuotedPrintable(const QByteArray& utf8)
         else
             put('=' + QByteArray::number(c, 16).toUpper().rightJustified(2, '0'));
     }
+    encodeTrailingBlank();
     return out;
 }
 

@@ -25,10 +25,12 @@ QByteArray GzipCompress(const QByteArray& data)
     return out;
 }
 
-bool GzipUncompress(const QByteArray& data, QByteArray& out)
+bool GzipUncompress(const QByteArray& data, QByteArray& out, qsizetype limit, bool* tooLarge)
 {
     if (!IsGzip(data))
         return false;
+    if (tooLarge)
+        *tooLarge = false;
     z_stream stream{};
     if (inflateInit2(&stream, 15 + 16) != Z_OK)
         return false;
@@ -43,7 +45,14 @@ bool GzipUncompress(const QByteArray& data, QByteArray& out)
         rc = inflate(&stream, Z_NO_FLUSH);
         if (rc != Z_OK && rc != Z_STREAM_END)
             break;
-        result.append(buffer, int(sizeof buffer - stream.avail_out));
+        const qsizetype got = qsizetype(sizeof buffer - stream.avail_out);
+        if (got > limit - result.size()) {
+            if (tooLarge)
+                *tooLarge = true;
+            rc = Z_BUF_ERROR;
+            break;
+        }
+        result.append(buffer, got);
     }
     inflateEnd(&stream);
     if (rc != Z_STREAM_END)

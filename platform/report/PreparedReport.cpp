@@ -273,7 +273,8 @@ QByteArray TPreparedReport::SaveToBytes() const
 void TPreparedReport::LoadFromBytes(const QByteArray& data)
 {
     QByteArray xml = data;
-    if (IsGzip(data) && !GzipUncompress(data, xml))
+    // A prepared report holds the pictures of its pages: its bound is wider than a template's.
+    if (IsGzip(data) && !GzipUncompress(data, xml, qsizetype(1) << 30))
         throw EReportError(ReportResourceText(QStringLiteral("ErrPrepared")).arg(QStringLiteral("стиснені дані пошкоджено")));
     std::vector<TPreparedPage> pages;
     TPreparedOutlineItem outline;

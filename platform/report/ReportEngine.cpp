@@ -14,6 +14,10 @@
 
 namespace {
 
+// A report is refused past this many pages, far past any real one, before its pages use up
+// the memory or its preparation the user's afternoon.
+constexpr int kMaxPreparedPages = 100000;
+
 QString text(const char* key)
 {
     return ReportResourceText(QString::fromLatin1(key));
@@ -353,6 +357,8 @@ private:
 
     void startPage()
     {
+        if (pageNo_ >= kMaxPreparedPages)
+            throw EReportError(text("ErrTooManyPages").arg(kMaxPreparedPages));
         current_ = TPreparedPage();
         const TReportPage& def = *page_->def;
         current_.Width = def.WidthPixels();

@@ -8,11 +8,22 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <cmath>
+#include <limits>
+
 using namespace rzreport;
 
 namespace {
 
 constexpr double kPixelsPerMm = 96.0 / 25.4;
+// Bounds far past any real template's: bands nest a few levels deep, a band without data is
+// repeated a few hundred times at most, and sizes are some thousands of pixels or millimetres.
+constexpr int kMaxBandDepth = 64;
+constexpr double kMaxRowCount = 1000000;
+constexpr double kMaxMeasure = 1000000;
+constexpr double kIntLimit = std::numeric_limits<int>::max();
+// A compressed template inflates to at most this many bytes.
+constexpr qsizetype kMaxTemplateBytes = qsizetype(256) << 20;
 
 const QHash<QString, TBandKind>& bandKinds()
 {
@@ -117,17 +128,17 @@ public:
                 TPreviewOptions& p = result.PreviewOptions;
                 if (a.hasAttribute(QStringLiteral("buttons")))
                     p.Buttons = buttonsFromText(a.value(QStringLiteral("buttons")).toString());
-                p.Zoom = NumberAttribute(a, QStringLiteral("zoom"), p.Zoom);
-                p.ZoomMode = TZoomMode(std::clamp(int(NumberAttribute(a, QStringLiteral("zoomMode"), p.ZoomMode)), 0, 3));
+                p.Zoom = measure(a, QStringLiteral("zoom"), p.Zoom);
+                p.ZoomMode = TZoomMode(std::clamp(whole(a, QStringLiteral("zoomMode"), p.ZoomMode, -kIntLimit, kIntLimit), 0, 3));
                 p.OutlineVisible = FlagAttribute(a, QStringLiteral("outlineVisible"), p.OutlineVisible);
-                p.OutlineWidth = int(NumberAttribute(a, QStringLiteral("outlineWidth"), p.OutlineWidth));
+                p.OutlineWidth = whole(a, QStringLiteral("outlineWidth"), p.OutlineWidth, -kIntLimit, kIntLimit);
                 p.OutlineExpand = FlagAttribute(a, QStringLiteral("outlineExpand"), p.OutlineExpand);
                 p.ThumbnailVisible = FlagAttribute(a, QStringLiteral("thumbnailVisible"), p.ThumbnailVisible);
                 xml_.skipCurrentElement();
             } else if (name == QLatin1String("print")) {
                 TPrintOptions& p = result.PrintOptions;
                 p.Printer = TextAttribute(a, QStringLiteral("printer"));
-                p.Copies = std::max(1, int(NumberAttribute(a, QStringLiteral("copies"), 1)));
+                p.Copies = std::max(1, whole(a, QStringLiteral("copies"), 1, -kIntLimit, kIntLimit));
                 p.Collate = FlagAttribute(a, QStringLiteral("collate"), true);
                 p.ShowDialog = FlagAttribute(a, QStringLiteral("showDialog"), true);
                 p.PageNumbers = TextAttribute(a, QStringLiteral("pageNumbers"));
@@ -138,7 +149,7 @@ public:
             } else if (name == QLatin1String("engine")) {
                 TEngineOptions& e = result.EngineOptions;
                 e.DoublePass = FlagAttribute(a, QStringLiteral("doublePass"), e.DoublePass);
-                e.MaxMemSize = int(NumberAttribute(a, QStringLiteral("maxMemSize"), e.MaxMemSize));
+                e.MaxMemSize = whole(a, QStringLiteral("maxMemSize"), e.MaxMemSize, -kIntLimit, kIntLimit);
                 xml_.skipCurrentElement();
             } else if (name == QLatin1String("variables")) {
                 while (xml_.readNextStartElement()) {
@@ -165,30 +176,36 @@ private:
     {
         TReportPage page;
         page.Name = TextAttribute(a, QStringLiteral("name"), page.Name);
-        page.PaperWidth = NumberAttribute(a, QStringLiteral("paperWidth"), page.PaperWidth);
-        page.PaperHeight = NumberAttribute(a, QStringLiteral("paperHeight"), page.PaperHeight);
+        page.PaperWidth = measure(a, QStringLiteral("paperWidth"), page.PaperWidth);
+        page.PaperHeight = measure(a, QStringLiteral("paperHeight"), page.PaperHeight);
+        whole(a, QStringLiteral("paperSize"), 9, -kIntLimit, kIntLimit);
         ReadPaper(a, page);
+        for (const char* margin : {"leftMargin", "topMargin", "rightMargin", "bottomMargin"})
+            measure(a, QString::fromLatin1(margin), 0);
         if (page.PaperWidth <= 0 || page.PaperHeight <= 0)
             fail(QStringLiteral("розмір сторінки має бути більшим за нуль"));
         while (xml_.readNextStartElement()) {
             const auto kind = bandKinds().constFind(xml_.name().toString());
             if (kind == bandKinds().constEnd())
                 unknown();
-            page.Bands.push_back(readBand(*kind));
+            page.Bands.push_back(readBand(*kind, 1));
         }
         return page;
     }
 
-    TReportBand readBand(TBandKind kind)
+    TReportBand readBand(TBandKind kind, int depth)
     {
+        // Each level is a call: a depth without bound would end the program on its stack.
+        if (depth > kMaxBandDepth)
+            fail(QStringLiteral("смуги вкладено глибше за %1 рівнів").arg(kMaxBandDepth));
         TReportBand band;
         band.Kind = kind;
         const QXmlStreamAttributes a = xml_.attributes();
         band.Name = TextAttribute(a, QStringLiteral("name"));
-        band.Height = NumberAttribute(a, QStringLiteral("height"), 0);
+        band.Height = measure(a, QStringLiteral("height"), 0);
         band.Stretch = FlagAttribute(a, QStringLiteral("stretch"), false);
         band.DataSet = TextAttribute(a, QStringLiteral("dataSet"));
-        band.RowCount = int(NumberAttribute(a, QStringLiteral("rowCount"), 1));
+        band.RowCount = whole(a, QStringLiteral("rowCount"), 1, 0, kMaxRowCount);
         band.Outline = TextAttribute(a, QStringLiteral("outline"));
         band.StartNewPage = FlagAttribute(a, QStringLiteral("startNewPage"), false);
         band.PrintIfEmpty = FlagAttribute(a, QStringLiteral("printIfEmpty"), false);
@@ -202,7 +219,7 @@ private:
             const QString name = xml_.name().toString();
             const auto child = bandKinds().constFind(name);
             if (child != bandKinds().constEnd()) {
-                band.Bands.push_back(readBand(*child));
+                band.Bands.push_back(readBand(*child, depth + 1));
                 continue;
             }
             TReportObjectKind object;
@@ -219,6 +236,8 @@ private:
         o.Kind = kind;
         const QXmlStreamAttributes a = xml_.attributes();
         o.Name = TextAttribute(a, QStringLiteral("name"));
+        for (const char* side : {"left", "top", "width", "height", "frameWidth", "lineWidth"})
+            measure(a, QString::fromLatin1(side), 0);
         o.Rect = RectAttribute(a);
         if (a.hasAttribute(QStringLiteral("font")))
             o.Font = FontFromText(a.value(QStringLiteral("font")).toString());
@@ -266,6 +285,31 @@ private:
             break;
         }
         return o;
+    }
+
+    // A number the attribute holds, checked before it is used: finite and within the bound, or
+    // within [low, high] for a whole number. An attribute that is no number gives the default,
+    // as it always did; one that overflows a double is refused with the rest.
+    double checkedNumber(const QXmlStreamAttributes& a, const QString& name, double def, double low, double high)
+    {
+        if (!a.hasAttribute(name))
+            return def;
+        const QString text = a.value(name).toString();
+        bool ok = false;
+        const double value = text.toDouble(&ok);
+        if (!ok && !std::isinf(value))
+            return def;
+        if (!std::isfinite(value) || value < low || value > high)
+            fail(QStringLiteral("неприпустиме значення «%1» атрибута «%2»").arg(text, name));
+        return value;
+    }
+    double measure(const QXmlStreamAttributes& a, const QString& name, double def)
+    {
+        return checkedNumber(a, name, def, -kMaxMeasure, kMaxMeasure);
+    }
+    int whole(const QXmlStreamAttributes& a, const QString& name, int def, double low, double high)
+    {
+        return int(checkedNumber(a, name, def, low, high));
     }
 
     [[noreturn]] void unknown() { fail(QStringLiteral("невідомий елемент <%1>").arg(xml_.name().toString())); }
@@ -398,8 +442,12 @@ TReportTemplate TReportTemplate::Blank()
 TReportTemplate TReportTemplate::FromBytes(const QByteArray& data)
 {
     QByteArray xml = data;
-    if (IsGzip(data) && !GzipUncompress(data, xml))
-        throw EReportError(ReportResourceText(QStringLiteral("ErrTemplate")).arg(QStringLiteral("стиснені дані пошкоджено")));
+    bool tooLarge = false;
+    if (IsGzip(data) && !GzipUncompress(data, xml, kMaxTemplateBytes, &tooLarge))
+        throw EReportError(ReportResourceText(QStringLiteral("ErrTemplate"))
+                               .arg(tooLarge ? QStringLiteral("стиснені дані розгортаються більше ніж на %1 МБ")
+                                                   .arg(kMaxTemplateBytes >> 20)
+                                             : QStringLiteral("стиснені дані пошкоджено")));
     TReportTemplate result = Reader(xml).read();
     result.ReportOptions.Compressed = result.ReportOptions.Compressed || IsGzip(data);
     return result;

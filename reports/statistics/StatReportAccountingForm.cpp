@@ -833,9 +833,12 @@ bool TStatReportAccountingForm::ImportReport(const QString& path)
     QFile file(path);
     rzstat::TStatReportFile report;
     QString error;
-    if (!file.open(QIODevice::ReadOnly) || !rzstat::ReadStatReportFile(file, report, error) || report.Year <= 1900
-        || report.Period < 0 || report.Period > 19) {
+    if (!file.open(QIODevice::ReadOnly)) {
         ShowMessageBox(this, Format(Stsr::_strImportEM1, QStringList{QFileInfo(path).fileName()}), MB_ICONERROR);
+        return false;
+    }
+    if (!rzstat::ReadStatReportFile(file, report, error)) {
+        ShowMessageBox(this, Format(Stsr::_strImportEM3, QStringList{QFileInfo(path).fileName(), error}), MB_ICONERROR);
         return false;
     }
     TIBTransaction* tr = work_->Transaction();

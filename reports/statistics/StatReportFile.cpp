@@ -3,10 +3,15 @@
 #include "platform/IBDatabase.h"
 #include "platform/IBSQL.h"
 #include "platform/IBTransaction.h"
+#include "platform/Format.h"
+#include "reports/statistics/Stsr.h"
 
 #include <QIODevice>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <cmath>
+#include <limits>
 
 namespace rzstat {
 
@@ -58,57 +63,78 @@ bool ReadStatReportFile(QIODevice& device, TStatReportFile& report, QString& err
     QXmlStreamReader xml(&device);
     const auto fail = [&](const QString& text) {
         error = text;
+        report = TStatReportFile();
         return false;
     };
-    const auto integer = [](const QXmlStreamAttributes& a, const QString& name, bool& ok) {
-        return a.value(name).toString().toInt(&ok);
+    const auto text = [](const QXmlStreamAttributes& a, const char* name) {
+        return a.value(QString::fromLatin1(name)).toString();
+    };
+    // A whole number within [low, high]; false for anything else.
+    const auto whole = [](const QString& value, qint64 low, qint64 high, int& number) {
+        bool ok = false;
+        const qint64 n = value.toLongLong(&ok);
+        if (!ok || n < low || n > high)
+            return false;
+        number = int(n);
+        return true;
     };
     bool inRoot = false;
     TStatReportFileString* current = nullptr;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
-            return fail(QStringLiteral("document type declarations are not read"));
+            return fail(Stsr::_strCsrDocumentType);
         if (token != QXmlStreamReader::StartElement)
             continue;
         const QXmlStreamAttributes a = xml.attributes();
-        bool ok = true;
+        const QString line = QString::number(report.Strings.size());
         if (!inRoot) {
             if (xml.name() != kRoot)
-                return fail(QStringLiteral("not a statistical report"));
+                return fail(Stsr::_strCsrNotReport);
             inRoot = true;
-            report.Kind = a.value(QStringLiteral("kind")).toString();
-            bool yearOk = false, periodOk = false;
-            report.Year = integer(a, QStringLiteral("year"), yearOk);
-            report.Period = integer(a, QStringLiteral("period"), periodOk);
+            report.Kind = text(a, "kind");
+            const QString year = text(a, "year"), period = text(a, "period");
+            if (report.Kind.isEmpty() || year.isEmpty() || period.isEmpty())
+                return fail(Stsr::_strCsrHeaderMissing);
+            // The bounds the register keeps: a year after 1900 and one of its twenty periods.
+            if (!whole(year, 1901, 9999, report.Year))
+                return fail(Format(Stsr::_strCsrBadYear, QStringList{year}));
+            if (!whole(period, 0, 19, report.Period))
+                return fail(Format(Stsr::_strCsrBadPeriod, QStringList{period}));
             report.Impersonal = a.value(QStringLiteral("impersonal")) == QLatin1String("1");
-            report.Organisation = report.Impersonal ? QString() : a.value(QStringLiteral("organisation")).toString();
-            if (report.Kind.isEmpty() || !yearOk || !periodOk)
-                return fail(QStringLiteral("the report's kind, year or period is missing"));
+            report.Organisation = report.Impersonal ? QString() : text(a, "organisation");
         } else if (xml.name() == kString) {
+            const QString number = QString::number(report.Strings.size() + 1);
             TStatReportFileString s;
-            s.Category = a.value(QStringLiteral("category")).toString();
-            s.Count = integer(a, QStringLiteral("count"), ok);
+            s.Category = text(a, "category");
+            const QString count = text(a, "count");
+            if (s.Category.isEmpty() || count.isEmpty())
+                return fail(Format(Stsr::_strCsrStringIncomplete, QStringList{number}));
+            if (!whole(count, 1, std::numeric_limits<int>::max(), s.Count))
+                return fail(Format(Stsr::_strCsrBadCount, QStringList{number, count}));
             s.Identified = a.value(QStringLiteral("identified")) != QLatin1String("0");
-            s.Organisation = report.Impersonal ? QString() : a.value(QStringLiteral("organisation")).toString();
-            if (!ok || s.Category.isEmpty())
-                return fail(QStringLiteral("a string without its category or count"));
+            s.Organisation = report.Impersonal ? QString() : text(a, "organisation");
             report.Strings.append(s);
             current = &report.Strings.last();
         } else if (xml.name() == kValue && current) {
-            const QString param = a.value(QStringLiteral("param")).toString();
-            const double value = xml.readElementText().trimmed().toDouble(&ok);
-            if (param.isEmpty() || !ok)
-                return fail(QStringLiteral("a value without its parameter or number"));
+            const QString param = text(a, "param");
+            const QString written = xml.readElementText().trimmed();
+            if (param.isEmpty())
+                return fail(Format(Stsr::_strCsrValueIncomplete, QStringList{line}));
+            bool ok = false;
+            const double value = written.toDouble(&ok);
+            // Counts of appeals: finite and not negative, as the register keeps them.
+            if (!ok || !std::isfinite(value) || value < 0)
+                return fail(Format(Stsr::_strCsrBadValue, QStringList{line, written, param}));
             current->Values.append({param, value});
         } else {
-            return fail(QStringLiteral("unknown element ") + xml.name().toString());
+            return fail(Format(Stsr::_strCsrUnknownElement, QStringList{xml.name().toString()}));
         }
     }
     if (xml.hasError())
-        return fail(xml.errorString());
+        return fail(Format(Stsr::_strCsrXmlError, QStringList{QString::number(xml.lineNumber()), xml.errorString()}));
     if (!inRoot)
-        return fail(QStringLiteral("not a statistical report"));
+        return fail(Stsr::_strCsrNotReport);
     return true;
 }
 

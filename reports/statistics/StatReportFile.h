@@ -35,8 +35,11 @@ struct TStatReportFile {
 // device refuses the writing.
 bool WriteStatReportFile(QIODevice& device, const TStatReportFile& report);
 
-// Reads a report; answers false with error set when the text is no report of this format or
-// carries a document type declaration.
+// Reads a report; answers false with error set (the user's words, naming the string and the
+// value) when the text is no report of this format, carries a document type declaration, or
+// holds a value the register does not keep: a year before 1901 or after 9999, a period outside
+// 0-19, a count of organisations below 1, a parameter value that is negative, not finite or
+// no number. Nothing is answered of a refused file.
 bool ReadStatReportFile(QIODevice& device, TStatReportFile& report, QString& error);
 
 // The registered reports of the kind for the year and period as one report: its organisation is

@@ -527,8 +527,6 @@ TEST_F(EndToEnd, TheRegistersExportTheirLists)
         action.ExecuteTarget(grid);
         EXPECT_EQ(dialog.Count, 1);
         ASSERT_TRUE(QFileInfo::exists(file));
-        if (!testsupport::HasPythonModule("openpyxl"))
-            continue;
         // Four lines above the records.
         EXPECT_EQ(testsupport::PythonOnFile(QStringLiteral("import sys, openpyxl\nprint(openpyxl.load_workbook(sys.argv[1]).active.max_row)"),
                                             file),

@@ -11,9 +11,9 @@ namespace {
 
 TEST(MirovastProgram, TheWindowsCaptionIsItsOwn)
 {
+    // The install provides them (xvfb, x11-utils): a missing one fails the test.
     for (const char* tool : {"xvfb-run", "xwininfo", "xprop"})
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            GTEST_SKIP() << tool << " is not installed";
+        ASSERT_FALSE(QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) << tool << " is not installed";
     // The program, then the names of the display's windows as the window system keeps them, once
     // its window has come (within half a minute on a loaded machine).
     const QString script = QStringLiteral(

@@ -28,7 +28,8 @@ TEST(MimeMessage, HeaderWordsDatesAndQuotedPrintable)
     const struct {
         const char* text;
         const char* encoded;
-    } cases[] = {{"a=b", "a=3Db"}, {"line \nnext", "line=20\r\nnext"}, {"є", "=D1=94"}, {"x\r\ny", "x\r\ny"}};
+    } cases[] = {{"a=b", "a=3Db"}, {"line \nnext", "line=20\r\nnext"}, {"є", "=D1=94"}, {"x\r\ny", "x\r\ny"},
+                 {"end ", "end=20"}, {"end\t", "end=09"}, {"a \t", "a =09"}};
     for (const auto& c : cases)
         EXPECT_EQ(EncodeQuotedPrintable(QByteArray(c.text)), QByteArray(c.encoded)) << c.text;
     const QByteArray longLine = EncodeQuotedPrintable(QByteArray(200, 'x'));
@@ -94,7 +95,7 @@ out = {"subject": str(msg["subject"]), "from": [sender.display_name, sender.addr
 print(json.dumps(out))
 )";
     QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script)});
     ASSERT_TRUE(python.waitForStarted());
     python.write(r.Message);
     python.closeWriteChannel();

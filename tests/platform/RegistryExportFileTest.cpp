@@ -1,7 +1,9 @@
 // The hive files: an export file edited by hand is read back, and what the registry writes is
 // an export file that reads back to the same values.
 #include "platform/Registry.h"
+#include "platform/RegistryExportFile.h"
 
+#include "support/SeededMutation.h"
 #include "support/TempRegistry.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +159,84 @@ TEST_F(RegistryExportFileTest, FileWithoutTheHeaderIsNotTakenForAHive)
     reg.CloseKey();
     QFile kept(hives.userFile() + ".damaged");
     EXPECT_TRUE(kept.exists());
+}
+
+}
+
+namespace {
+
+class RegistryDamageTest : public RegistryExportFileTest {};
+
+// A second damage of the file is kept beside the first, which keeps the lines it holds.
+TEST_F(RegistryDamageTest, EachDamageIsKeptInACopyOfItsOwn)
+{
+    const QByteArray header = "Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Bad]\n";
+    const QByteArray damages[] = {header + "\"First\"=dword:xyz\n", header + "\"Second\"=dword:xyz\n"};
+    for (const QByteArray& damaged : damages) {
+        writeUserFile(damaged);
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey("Software\\Bad", false));
+        reg.WriteInteger("New", 2);
+        reg.CloseKey();
+    }
+    for (const auto& [suffix, bytes] : {std::pair{".damaged", damages[0]}, std::pair{".damaged.2", damages[1]}}) {
+        QFile kept(hives.userFile() + suffix);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << suffix;
+        EXPECT_EQ(kept.readAll(), bytes) << suffix;
+    }
+    EXPECT_FALSE(QFile::exists(hives.userFile() + ".damaged.3"));
+}
+
+// Names with line breaks: a value's is written so that it reads back, a key's is refused; the
+// file stays sound either way.
+TEST_F(RegistryDamageTest, NamesWithLineBreaksReadBackOrAreRefused)
+{
+    const QString names[] = {"two\r\nlines", "ends\n", "\r", "back\\slash\\r"};
+    {
+        TRegistry reg;
+        reg.SetLazyWrite(false);
+        ASSERT_TRUE(reg.OpenKey("Software\\Names", true));
+        for (int i = 0; i < 4; ++i)
+            reg.WriteInteger(names[i], i + 1);
+        EXPECT_FALSE(reg.OpenKey("Software\\Names\\bad\r\nkey", true));
+        EXPECT_THROW(reg.CreateKey("\\Software\\other\nkey"), ERegistryException);
+    }
+    testsupport::TempRegistry::forgetTrees();
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("Software\\Names", false));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(reg.ReadInteger(names[i]), i + 1) << names[i].toStdString();
+    QStringList values;
+    reg.GetValueNames(values);
+    EXPECT_EQ(values.size(), 4);
+    reg.CloseKey();
+    EXPECT_FALSE(reg.KeyExists("\\Software\\Names\\bad\r\nkey"));
+    EXPECT_FALSE(QFile::exists(hives.userFile() + ".damaged"));
+}
+
+}
+
+namespace {
+
+// Seeded mutations of an export file: whatever the reader takes from one, the writer writes so
+// that it reads back whole, without a line the reader cannot read, and the same again.
+TEST(RegistryExportFileMutations, WhatIsReadIsWrittenSoThatItReadsBackTheSame)
+{
+    namespace reg = rz::registry;
+    const QByteArray original(kHandEdited);
+    testsupport::SeededMutation mutation;
+    for (int round = 0; round < 2000; ++round) {
+        const QByteArray bytes = mutation.Mutated(original, 4, QByteArray("\r\n\"\\[]=@ ,:"), true);
+        reg::Key first;
+        reg::parseExportFile(bytes, QStringLiteral("HKEY_CURRENT_USER"), first, 1);
+        const QByteArray written = reg::writeExportFile(first, QStringLiteral("HKEY_CURRENT_USER"));
+        reg::Key second;
+        const QStringList problems = reg::parseExportFile(written, QStringLiteral("HKEY_CURRENT_USER"), second, 1);
+        EXPECT_TRUE(problems.isEmpty()) << round << ": " << problems.join(u'|').toStdString() << "\n" << written.constData();
+        EXPECT_EQ(reg::writeExportFile(second, QStringLiteral("HKEY_CURRENT_USER")), written) << round;
+        if (HasFailure())
+            break;
+    }
 }
 
 }

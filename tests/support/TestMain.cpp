@@ -13,6 +13,15 @@
 
 #include <cstdlib>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Under the sanitizers: the Firebird client keeps its character-set converters for the life of
+// the process, which the leak check would take for a leak of every test that connects.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfbclient.so\n";
+}
+#endif
+
 namespace {
 
 void setDefault(const char* name, const QString& value)

@@ -148,7 +148,7 @@ TEST_F(RegisterQuery, AppealsStatementPerCondition)
          1},
         {"declarant with a quote, doubled in the literal",
          [](auto& f, auto&) { f.Declarant = QStringLiteral("о'н"); },
-         {"C.DECLARANT_NAME", "'О''Н%'"},
+         {"C.DECLARANT_NAME", "UPPER('о''н%')"},
          {},
          1},
         {"address that does not match",

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "framework/foundation/Dsqlservice.h"
+#include "platform/IBSQL.h"
+#include "platform/IBTransaction.h"
+#include "support/TempDatabase.h"
+
+#include <QProcess>
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -109,25 +114,29 @@ TEST_F(Dsqlservice, LikeCondition) {
         const char* text;
         const char* condition;
     } cases[] = {
-        {"abc", "UPPER(NAME) LIKE 'ABC%'"},
-        {"ab%", "UPPER(NAME) LIKE 'AB%'"},
-        {"%ab", "UPPER(NAME) LIKE '%AB%'"},
-        {"O'Neil", "UPPER(NAME) LIKE 'O''NEIL%'"},
-        {"", "UPPER(NAME) LIKE '%'"},
-        {" ab ", "UPPER(NAME) LIKE ' AB %'"},   // trim mode 0 keeps the user's blanks
+        {"abc", "(UPPER(NAME) STARTING WITH UPPER('abc') AND UPPER(NAME) LIKE UPPER('abc%'))"},
+        {"ab%", "(UPPER(NAME) STARTING WITH UPPER('ab') AND UPPER(NAME) LIKE UPPER('ab%'))"},
+        {"a_c", "(UPPER(NAME) STARTING WITH UPPER('a') AND UPPER(NAME) LIKE UPPER('a_c%'))"},
+        {"%ab", "UPPER(NAME) LIKE UPPER('%ab%')"},
+        {"O'Neil", "(UPPER(NAME) STARTING WITH UPPER('O''Neil') AND UPPER(NAME) LIKE UPPER('O''Neil%'))"},
+        {"1) OR (1=1", "(UPPER(NAME) STARTING WITH UPPER('1) OR (1=1') AND UPPER(NAME) LIKE UPPER('1) OR (1=1%'))"},
+        {"", "UPPER(NAME) LIKE UPPER('%')"},
+        // trim mode 0 keeps the user's blanks
+        {" ab ", "(UPPER(NAME) STARTING WITH UPPER(' ab ') AND UPPER(NAME) LIKE UPPER(' ab %'))"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MakeLikeCondition(Name, QString::fromUtf8(c.text)), QString::fromUtf8(c.condition)) << c.text;
 
     EXPECT_EQ(MakeLikeCondition(Name, u"abc"_qs, TSqlCaseMode::Sensitive), u"NAME LIKE 'abc%'"_qs);
     EXPECT_EQ(MakeLikeCondition(Name, u"abc"_qs, TSqlCaseMode::Global, TSqlWildcardMode::NoAppend),
-              u"UPPER(NAME) LIKE 'ABC'"_qs);
+              u"(UPPER(NAME) STARTING WITH UPPER('abc') AND UPPER(NAME) LIKE UPPER('abc'))"_qs);
     EXPECT_EQ(MakeLikeCondition(Name, u" ab "_qs, TSqlCaseMode::Global, TSqlWildcardMode::Global,
                                 TSqlTrimMode::Both),
-              u"UPPER(NAME) LIKE 'AB%'"_qs);
+              u"(UPPER(NAME) STARTING WITH UPPER('ab') AND UPPER(NAME) LIKE UPPER('ab%'))"_qs);
     SetCaseSensitiveSearch(true);
     EXPECT_EQ(MakeLikeCondition(Name, u"abc"_qs), u"NAME LIKE 'abc%'"_qs);
-    EXPECT_EQ(MakeLikeCondition(Name, u"abc"_qs, TSqlCaseMode::Insensitive), u"UPPER(NAME) LIKE 'ABC%'"_qs);
+    EXPECT_EQ(MakeLikeCondition(Name, u"abc"_qs, TSqlCaseMode::Insensitive),
+              u"(UPPER(NAME) STARTING WITH UPPER('abc') AND UPPER(NAME) LIKE UPPER('abc%'))"_qs);
 }
 
 TEST_F(Dsqlservice, SearchConditions) {
@@ -135,10 +144,13 @@ TEST_F(Dsqlservice, SearchConditions) {
         const char* text;
         const char* condition;   // after the connector; empty: none and the flag stays false
     } cases[] = {
-        {"abc", "(UPPER(NAME) LIKE 'ABC%')"},
-        {"{ab}{cd}", "(UPPER(NAME) LIKE 'AB%' OR UPPER(NAME) LIKE 'CD%')"},
-        {"{ab}{}{cd}", "(UPPER(NAME) LIKE 'AB%' OR UPPER(NAME) LIKE 'CD%')"},
-        {"x{a}y", "(UPPER(NAME) LIKE 'A%' OR UPPER(NAME) LIKE 'Y%')"},
+        {"abc", "((UPPER(NAME) STARTING WITH UPPER('abc') AND UPPER(NAME) LIKE UPPER('abc%')))"},
+        {"{ab}{cd}", "((UPPER(NAME) STARTING WITH UPPER('ab') AND UPPER(NAME) LIKE UPPER('ab%')) OR "
+                     "(UPPER(NAME) STARTING WITH UPPER('cd') AND UPPER(NAME) LIKE UPPER('cd%')))"},
+        {"{ab}{}{cd}", "((UPPER(NAME) STARTING WITH UPPER('ab') AND UPPER(NAME) LIKE UPPER('ab%')) OR "
+                       "(UPPER(NAME) STARTING WITH UPPER('cd') AND UPPER(NAME) LIKE UPPER('cd%')))"},
+        {"x{a}y", "((UPPER(NAME) STARTING WITH UPPER('a') AND UPPER(NAME) LIKE UPPER('a%')) OR "
+                  "(UPPER(NAME) STARTING WITH UPPER('y') AND UPPER(NAME) LIKE UPPER('y%')))"},
         {"   ", ""},
         {" % ", ""},
         {"", ""},
@@ -163,7 +175,7 @@ TEST_F(Dsqlservice, SearchConditions) {
     // wildcard 2.
     EXPECT_EQ(MakeSearchCondition(u"X"_qs, Name, u"{ab}"_qs, TSqlCaseMode::Global, TSqlWildcardMode::Global,
                                   TSqlTrimMode::None, TWordSplit::Whole, u"{"_qs, u"}"_qs, Both),
-              u"XUPPER(NAME) LIKE '{AB}%'"_qs);
+              u"X(UPPER(NAME) STARTING WITH UPPER('{ab}') AND UPPER(NAME) LIKE UPPER('{ab}%'))"_qs);
     EXPECT_EQ(MakeSearchCondition(QString(), Name, u"{Ab}{Cd}"_qs, TSqlCaseMode::Sensitive,
                                   TSqlWildcardMode::NoAppend, TSqlTrimMode::None, TWordSplit::Words,
                                   u"{"_qs, u"}"_qs, Both),
@@ -321,3 +333,45 @@ TEST_F(Dsqlservice, WordLookups) {
     EXPECT_FALSE(WordExists(u"abc,def"_qs, u"ab"_qs, u","_qs));
     EXPECT_TRUE(WordExistsQuoted(u"{ab}{cd}"_qs, u"cd"_qs, u"{"_qs, u"}"_qs));
 }
+
+namespace {
+
+// A search on a database: the text stays one literal whatever it holds, the engine upper-cases
+// both sides alike (the program's upper case of "ß" is "SS", the engine's keeps it), and the
+// index on the upper-cased column serves a text that does not begin with a wildcard.
+TEST(DsqlserviceOnADatabase, TheEngineUpperCasesBothSidesAndTheIndexServesTheSearch)
+{
+    testsupport::TempDatabase db({u"CREATE TABLE PEOPLE (NAME VARCHAR(60))"_qs,
+                                  u"CREATE INDEX IX_PEOPLE_NAME_UPPER ON PEOPLE COMPUTED BY (UPPER(NAME))"_qs,
+                                  u"INSERT INTO PEOPLE VALUES ('Straße 5')"_qs, u"INSERT INTO PEOPLE VALUES ('Ґанок')"_qs,
+                                  u"INSERT INTO PEOPLE VALUES ('O''Neil')"_qs, u"INSERT INTO PEOPLE VALUES ('1) OR (1=1')"_qs});
+    TIBTransaction tr(&db.database());
+    tr.StartTransaction();
+    TIBSQL q(&db.database(), &tr);
+    const struct {
+        const char* text;
+        int found;
+        bool indexed;
+    } cases[] = {
+        {"straße", 1, true}, {"STRASSE", 0, true}, {"ґан", 1, true}, {"o'n", 1, true},
+        {"1) OR (1=1", 1, true}, {"%нок", 1, false}, {"s_r", 1, true}, {"x", 0, true},
+    };
+    for (const auto& c : cases) {
+        const QString condition = MakeLikeCondition(Name, QString::fromUtf8(c.text), TSqlCaseMode::Insensitive);
+        const QString select = u"SELECT COUNT(*) FROM PEOPLE WHERE "_qs + condition;
+        q.SetSQLText(select);
+        q.ExecQuery();
+        EXPECT_EQ(q.Fields(0).AsInteger(), c.found) << c.text;
+        q.Close();
+        QProcess isql;
+        isql.start(u"/usr/bin/isql-fb"_qs, {u"-q"_qs, u"-ch"_qs, u"UTF8"_qs, u"-u"_qs, u"SYSDBA"_qs, db.path()});
+        ASSERT_TRUE(isql.waitForStarted());
+        isql.write((u"SET PLANONLY ON;\n"_qs + select + u";\n"_qs).toUtf8());
+        isql.closeWriteChannel();
+        isql.waitForFinished(60000);
+        const QString plan = QString::fromUtf8(isql.readAllStandardOutput() + isql.readAllStandardError());
+        EXPECT_EQ(plan.contains(u"INDEX (IX_PEOPLE_NAME_UPPER)"_qs), c.indexed) << c.text << ": " << plan.toStdString();
+    }
+}
+
+} // namespace

@@ -120,8 +120,9 @@ TEST(QueryDescription, FilterConditionsOfTheSearchAndTheStateBox)
     const Case cases[] = {
         {u"%"_qs, false, {u"DONT_USE=:DONTUSE"_qs}},
         {u"  "_qs, true, {}},
-        {u"бі"_qs, true, {u"UPPER(NAME) LIKE 'БІ%'"_qs}},
-        {u"о'к"_qs, false, {u"UPPER(NAME) LIKE 'О''К%'"_qs, u"DONT_USE=:DONTUSE"_qs}},
+        {u"бі"_qs, true, {u"(UPPER(NAME) STARTING WITH UPPER('бі') AND UPPER(NAME) LIKE UPPER('бі%'))"_qs}},
+        {u"о'к"_qs, false,
+         {u"(UPPER(NAME) STARTING WITH UPPER('о''к') AND UPPER(NAME) LIKE UPPER('о''к%'))"_qs, u"DONT_USE=:DONTUSE"_qs}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(colours.FilterConditions(c.search, c.withUnused), c.conditions) << c.search.toStdString();

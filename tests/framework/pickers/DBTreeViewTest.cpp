@@ -105,11 +105,11 @@ TEST(DBTreeViewQuery, SearchNarrowsTheRowItsChildrenAndItsDescendantsAlike)
     view.SearchStr = QStringLiteral(" abc ");
     EXPECT_EQ(view.LevelQueryText(Variant(1), false),
               QStringLiteral("SELECT T.ID,T.NAME,T.PARENT_ID,(SELECT COUNT(*) FROM HB TT WHERE TT.PARENT_ID=T.ID AND "
-                             "((UPPER(TT.NAME) LIKE 'ABC%') OR EXISTS(SELECT * FROM HB_DESCENDANTS(TT.ID) LT  WHERE "
-                             "UPPER(LT.NAME) LIKE 'ABC%'))) AS CANEXPAND,(SELECT COUNT(*) FROM HB TTT WHERE "
+                             "(((UPPER(TT.NAME) STARTING WITH UPPER('abc') AND UPPER(TT.NAME) LIKE UPPER('abc%'))) OR EXISTS(SELECT * FROM HB_DESCENDANTS(TT.ID) LT  WHERE "
+                             "(UPPER(LT.NAME) STARTING WITH UPPER('abc') AND UPPER(LT.NAME) LIKE UPPER('abc%'))))) AS CANEXPAND,(SELECT COUNT(*) FROM HB TTT WHERE "
                              "TTT.PARENT_ID=T.ID) AS HASCHILD FROM HB T WHERE T.PARENT_ID=:PARENTID AND "
-                             "((UPPER(T.NAME) LIKE 'ABC%') OR EXISTS(SELECT * FROM HB_DESCENDANTS(T.ID) LT  WHERE "
-                             "UPPER(LT.NAME) LIKE 'ABC%'))"));
+                             "(((UPPER(T.NAME) STARTING WITH UPPER('abc') AND UPPER(T.NAME) LIKE UPPER('abc%'))) OR EXISTS(SELECT * FROM HB_DESCENDANTS(T.ID) LT  WHERE "
+                             "(UPPER(LT.NAME) STARTING WITH UPPER('abc') AND UPPER(LT.NAME) LIKE UPPER('abc%'))))"));
 
     // State and extra conditions join every match, each on its own alias.
     s.SetStateField(QStringLiteral("DONT_USE"));
@@ -117,9 +117,9 @@ TEST(DBTreeViewQuery, SearchNarrowsTheRowItsChildrenAndItsDescendantsAlike)
     s.SetAdditionalConditions(QStringLiteral("[].KIND=1 OR [].kind IS NULL"));
     s.SetAdditionalFields(QStringLiteral("[].SORT_ORDER"));
     const QString sql = view.LevelQueryText(Variant(1), false);
-    EXPECT_TRUE(sql.contains(QStringLiteral("((UPPER(TT.NAME) LIKE 'ABC%' AND TT.DONT_USE=:STATE AND (TT.KIND=1 OR TT.kind IS NULL)) OR EXISTS(")));
-    EXPECT_TRUE(sql.contains(QStringLiteral(" WHERE UPPER(LT.NAME) LIKE 'ABC%' AND LT.DONT_USE=:STATE AND (LT.KIND=1 OR LT.kind IS NULL))")));
-    EXPECT_TRUE(sql.contains(QStringLiteral(" AND ((UPPER(T.NAME) LIKE 'ABC%' AND T.DONT_USE=:STATE AND (T.KIND=1 OR T.kind IS NULL)) OR EXISTS(")));
+    EXPECT_TRUE(sql.contains(QStringLiteral("(((UPPER(TT.NAME) STARTING WITH UPPER('abc') AND UPPER(TT.NAME) LIKE UPPER('abc%')) AND TT.DONT_USE=:STATE AND (TT.KIND=1 OR TT.kind IS NULL)) OR EXISTS(")));
+    EXPECT_TRUE(sql.contains(QStringLiteral(" WHERE (UPPER(LT.NAME) STARTING WITH UPPER('abc') AND UPPER(LT.NAME) LIKE UPPER('abc%')) AND LT.DONT_USE=:STATE AND (LT.KIND=1 OR LT.kind IS NULL))")));
+    EXPECT_TRUE(sql.contains(QStringLiteral(" AND (((UPPER(T.NAME) STARTING WITH UPPER('abc') AND UPPER(T.NAME) LIKE UPPER('abc%')) AND T.DONT_USE=:STATE AND (T.KIND=1 OR T.kind IS NULL)) OR EXISTS(")));
     EXPECT_TRUE(sql.contains(QStringLiteral(" AS HASCHILD,T.SORT_ORDER FROM HB T ")));
 }
 
@@ -164,7 +164,7 @@ TEST(DBTreeViewQuery, LineTreeTemplateTakesTheConditionAtItsFirstPlaceholder)
         QString lineTree;
         QString subtree;
     };
-    const QString cond = QStringLiteral("UPPER(LT.NAME) LIKE 'ABC%'");
+    const QString cond = QStringLiteral("(UPPER(LT.NAME) STARTING WITH UPPER('abc') AND UPPER(LT.NAME) LIKE UPPER('abc%'))");
     const Case cases[] = {
         {QStringLiteral("SELECT [QFIELDS] FROM D([PARENT_ID]) LT WHERE LT.KIND=1[ANDCOND]"),
          QStringLiteral("EXISTS(SELECT * FROM D(T.ID) LT WHERE LT.KIND=1 AND (") + cond + QStringLiteral("))")},
@@ -191,8 +191,8 @@ TEST(DBTreeViewQuery, SearchTextSpellingAPlaceholderStaysText)
     view.TreeStructure()->SetLineTreeQuery(lineTree);
     view.SearchStr = QStringLiteral("[PARENT_ID]'[QFIELDS]");
     EXPECT_EQ(view.SubtreeCondition(QStringLiteral("T")),
-              QStringLiteral("EXISTS(SELECT * FROM HB_DESCENDANTS(T.ID) LT  WHERE UPPER(LT.NAME) LIKE "
-                             "'[PARENT_ID]''[QFIELDS]%')"));
+              QStringLiteral("EXISTS(SELECT * FROM HB_DESCENDANTS(T.ID) LT  WHERE (UPPER(LT.NAME) STARTING WITH "
+                             "UPPER('[PARENT') AND UPPER(LT.NAME) LIKE UPPER('[PARENT_ID]''[QFIELDS]%')))"));
 }
 
 // ---- On a database -----------------------------------------------------------------------------

@@ -326,8 +326,9 @@ TEST_F(SimpleListHandbookForm, ListCountAndRefreshStatementsComeFromTheOneDescri
     const Case cases[] = {
         {u"%"_qs, false, u" WHERE STATE = 1"_qs},
         {u"%"_qs, true, QString()},
-        {u"бл"_qs, true, u" WHERE UPPER(NAME) LIKE 'БЛ%'"_qs},
-        {u"бл"_qs, false, u" WHERE UPPER(NAME) LIKE 'БЛ%' AND STATE = 1"_qs},
+        {u"бл"_qs, true, u" WHERE (UPPER(NAME) STARTING WITH UPPER('бл') AND UPPER(NAME) LIKE UPPER('бл%'))"_qs},
+        {u"бл"_qs, false,
+         u" WHERE (UPPER(NAME) STARTING WITH UPPER('бл') AND UPPER(NAME) LIKE UPPER('бл%')) AND STATE = 1"_qs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.search.toStdString() + (c.state ? " with the unused" : ""));
@@ -348,7 +349,8 @@ TEST_F(SimpleListHandbookForm, ListCountAndRefreshStatementsComeFromTheOneDescri
     name->Title.SortMarker = smDownEh;
     form->RefreshRecords(Variant(), nullptr, true);
     EXPECT_EQ(text(form->ListQuery()->Query()->SQL()),
-              u"SELECT ID, NAME, STATE FROM COLORS WHERE UPPER(NAME) LIKE 'БЛ%' AND STATE = 1 ORDER BY NAME DESC"_qs);
+              u"SELECT ID, NAME, STATE FROM COLORS WHERE (UPPER(NAME) STARTING WITH UPPER('бл') AND "
+              u"UPPER(NAME) LIKE UPPER('бл%')) AND STATE = 1 ORDER BY NAME DESC"_qs);
     EXPECT_EQ(text(form->ListQuery()->Query()->RefreshSQL()), u"SELECT ID, NAME, STATE FROM COLORS WHERE ID=:ID"_qs);
 
     // The key and the statement of the current record come from the same description.

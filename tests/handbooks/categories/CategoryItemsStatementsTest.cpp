@@ -78,8 +78,10 @@ TEST_F(CategoryItemsStatements, ListFollowsTheFilterAndTheKindsRights)
         {"a node without a category", [](auto& r) { r.CategoryIsNull = true; }, {" WHERE CATEGORY_ID IS NULL"}, {}},
         {"passive names too", [](auto& r) { r.ShowPassiveNames = true; }, {}, {"DONT_USE=0"}},
         {"code of two words", [](auto& r) { r.CodeMask = QStringLiteral("{12}{34}"); },
-         {"(UPPER(D.CODE) LIKE '12%' OR UPPER(D.CODE) LIKE '34%')"}, {"UPPER(D.NAME)"}},
-        {"a quote in the name", [](auto& r) { r.NameMask = QStringLiteral("O'Ne"); }, {"LIKE 'O''NE%'"}, {}},
+         {"((UPPER(D.CODE) STARTING WITH UPPER('12') AND UPPER(D.CODE) LIKE UPPER('12%')) OR "
+          "(UPPER(D.CODE) STARTING WITH UPPER('34') AND UPPER(D.CODE) LIKE UPPER('34%')))"},
+         {"UPPER(D.NAME)"}},
+        {"a quote in the name", [](auto& r) { r.NameMask = QStringLiteral("O'Ne"); }, {"LIKE UPPER('O''Ne%')"}, {}},
         {"a mask of only %", [](auto& r) { r.CodeMask = QStringLiteral("%"); r.NameMask = QString(); }, {},
          {"LIKE"}},
         {"an extra condition and the order", [](auto& r) {

@@ -66,7 +66,8 @@ TEST(ListHandbookStatements, ListConditionsJoinInOrder)
          QStringLiteral("SELECT F FROM DECLARANT_CATEGORIES_VIEW WHERE DONT_USE=:DONTUSE ORDER BY F")},
         {0xF000, QString(), true, 0, QString(), QStringLiteral("SELECT F FROM DECLARANT_CATEGORIES_VIEW ORDER BY F")},
         {0xF01C, QStringLiteral("пос%"), false, 0, QStringLiteral(" A=1 "),
-         QStringLiteral("SELECT F FROM POSTS_VIEW WHERE UPPER(POST_NAME) LIKE 'ПОС%' AND ( A=1 ) ORDER BY F")},
+         QStringLiteral("SELECT F FROM POSTS_VIEW WHERE (UPPER(POST_NAME) STARTING WITH UPPER('пос') AND "
+                        "UPPER(POST_NAME) LIKE UPPER('пос%')) AND ( A=1 ) ORDER BY F")},
         {0xF010, QString(), false, 0, QString(),
          QStringLiteral("SELECT F FROM ANALYSIS_GROUP_PACKS_VIEW WHERE REPORT_ID IS NULL ORDER BY F")},
         {0xF010, QString(), false, 7, QString(),

@@ -1,5 +1,5 @@
 // The spreadsheet and RTF writers of a query's rows: their files read back by openpyxl and
-// unrtf (the tests skip when a reader is missing), the order of their callbacks, the merged
+// unrtf (which the install provides, so a missing reader fails the test), the order of their callbacks, the merged
 // ranges, the sheet's row limit and the texts of values.
 #include "platform/export/RtfDataExporter.h"
 #include "platform/export/XlsxDataExporter.h"
@@ -18,7 +18,6 @@
 
 namespace {
 
-using testsupport::HasPythonModule;
 using testsupport::PythonOnFile;
 
 // Four records of every kind of value, the last with nulls.
@@ -83,8 +82,6 @@ TEST_F(DataExporterTest, CallbacksComeInTheirOrder)
 
 TEST_F(DataExporterTest, SpreadsheetReadsBackWithItsTypesNotesAndMergedRanges)
 {
-    if (!HasPythonModule("openpyxl"))
-        GTEST_SKIP() << "python3-openpyxl is not installed";
     TXlsxDataExporter exporter;
     columns(exporter);
     // A leading column that the owner fills.
@@ -165,11 +162,10 @@ TEST(DataExporterSheet, RowsPastTheOldSheetLimitAndTheRefusalOfMoreThanASheetHol
     exporter.Columns.push_back({QStringLiteral("V"), QStringLiteral("Значення"), QString(), 10});
     exporter.FileName = folder.file(QStringLiteral("big.xlsx"));
     exporter.Execute();
-    if (HasPythonModule("openpyxl"))
-        EXPECT_EQ(PythonOnFile(QStringLiteral("import sys, openpyxl\nws=openpyxl.load_workbook(sys.argv[1], read_only=True).active\n"
-                                        "r=list(ws.iter_rows(min_row=65540, values_only=True)); print(len(r), r[-1][0])"),
-                         exporter.FileName),
-                  QStringLiteral("5 65540"));
+    EXPECT_EQ(PythonOnFile(QStringLiteral("import sys, openpyxl\nws=openpyxl.load_workbook(sys.argv[1], read_only=True).active\n"
+                                          "r=list(ws.iter_rows(min_row=65540, values_only=True)); print(len(r), r[-1][0])"),
+                           exporter.FileName),
+              QStringLiteral("5 65540"));
 
     EXPECT_EQ(TXlsxDataExporter::kSheetRows, 1048576u);
     // Four lines above the records: a sheet of 65,543 rows takes 65,539 records, not 65,540.
@@ -215,8 +211,6 @@ TEST_F(DataExporterTest, RtfReadsBackWithItsTextsLandscapeAndColumnFonts)
     // No body file is left beside the document.
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
-    if (!testsupport::HasProgram(QStringLiteral("unrtf")))
-        GTEST_SKIP() << "unrtf is not installed";
     const QString html = testsupport::RunProgram(QStringLiteral("unrtf"), {QStringLiteral("--nopict"), QStringLiteral("--html"), exporter.FileName});
     // The texts of the HTML that unrtf makes, joined by "|".
     const QString text = PythonOnFile(QStringLiteral("import sys, subprocess, html.parser\nclass P(html.parser.HTMLParser):\n  t=[]\n"

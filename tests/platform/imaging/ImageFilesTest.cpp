@@ -2,6 +2,7 @@
 // (identify, tiffinfo, opj_compress).
 #include "platform/imaging/ImageFiles.h"
 
+#include "support/SeededMutation.h"
 #include "support/TempFolder.h"
 
 #include <QBuffer>
@@ -188,4 +189,107 @@ TEST(ImageFiles, DamagedOrUnknownFilesLoadNothingAndSayWhy)
     buffer.open(QIODevice::WriteOnly);
     EXPECT_FALSE(SaveImagesToStream(buffer, "jpg", {{&empty, 72, 72}}, {}));
     EXPECT_FALSE(SaveImagesToStream(buffer, "gif", {{&empty, 72, 72}}, {}));
+}
+
+namespace {
+
+QByteArray savedPage(const char* extension, int32_t format)
+{
+    const TImageData image = page(format);
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(SaveImagesToStream(buffer, extension, {{&image, 300, 300}}, {}));
+    return out;
+}
+
+// The JPEG with its frame header claiming another size.
+QByteArray claimingJpeg(QByteArray jpeg, int width, int height)
+{
+    for (qsizetype i = 0; i + 9 < jpeg.size(); ++i)
+        if (uchar(jpeg[i]) == 0xFF && (uchar(jpeg[i + 1]) == 0xC0 || uchar(jpeg[i + 1]) == 0xC2)) {
+            jpeg[i + 5] = char(height >> 8);
+            jpeg[i + 6] = char(height);
+            jpeg[i + 7] = char(width >> 8);
+            jpeg[i + 8] = char(width);
+            return jpeg;
+        }
+    ADD_FAILURE() << "no frame header";
+    return jpeg;
+}
+
+// A little-endian gray TIFF of one strip: its header, the data bytes given, and nine tags.
+QByteArray grayTiff(uint32_t width, uint32_t height, const QByteArray& data)
+{
+    QByteArray out("II*\0", 4);
+    const auto u16 = [&](uint32_t v) { out.append(char(v)).append(char(v >> 8)); };
+    const auto u32 = [&](uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); };
+    u32(8 + uint32_t(data.size()));
+    out += data;
+    const uint32_t tags[][3] = {{256, 4, width}, {257, 4, height}, {258, 3, 8}, {259, 3, 1}, {262, 3, 1},
+                                {273, 4, 8}, {277, 3, 1}, {278, 4, height}, {279, 4, uint32_t(data.size())}};
+    u16(9);
+    for (const auto& tag : tags) {
+        u16(tag[0]);
+        u16(tag[1]);
+        u32(1);
+        u32(tag[2]);
+    }
+    u32(0);
+    return out;
+}
+
+} // namespace
+
+// Files whose header claims more pixels than any page has, or more than their data holds, are
+// refused before their pixels are allocated; sound files of their kinds load.
+TEST(ImageFiles, PicturesClaimingTooMuchAreRefusedBeforeAllocating)
+{
+    const QByteArray jpeg = savedPage("jpg", ifR8G8B8);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        const char* error;
+    } cases[] = {
+        {"a JPEG of 20,000 × 20,000", claimingJpeg(jpeg, 20000, 20000), "20000 × 20000"},
+        {"a JPEG of 65,000 × 65,000", claimingJpeg(jpeg, 65000, 65000), "65000 × 65000"},
+        {"a short JPEG of 10,000 × 10,000", claimingJpeg(jpeg, 10000, 10000), "shorter"},
+        {"a TIFF of 30,000 × 30,000", grayTiff(30000, 30000, QByteArray(16, '\0')), "30000 × 30000"},
+        {"a short TIFF of 9,000 × 9,000", grayTiff(9000, 9000, QByteArray(100, '\0')), "shorter"},
+    };
+    for (const auto& c : cases) {
+        std::vector<TLoadedImage> loaded;
+        QString error;
+        EXPECT_FALSE(LoadImagesFromMemory(c.bytes, loaded, &error)) << c.name;
+        EXPECT_TRUE(loaded.empty()) << c.name;
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << c.name << ": " << error.toStdString();
+    }
+    for (const QByteArray& sound : {jpeg, grayTiff(16, 4, QByteArray(64, '\x7f')), savedPage("tif", ifBinary)}) {
+        std::vector<TLoadedImage> loaded;
+        QString error;
+        EXPECT_TRUE(LoadImagesFromMemory(sound, loaded, &error)) << error.toStdString();
+    }
+}
+
+// Seeded mutations of small JPEG and TIFF files: each loads or is refused with a reason, and
+// nothing loaded is larger than a page may be.
+TEST(ImageFiles, MutatedFilesLoadOrAreRefused)
+{
+    const QByteArray originals[] = {savedPage("jpg", ifR8G8B8), savedPage("tif", ifGray8), savedPage("tif", ifBinary)};
+    testsupport::SeededMutation mutation;
+    for (const QByteArray& original : originals) {
+        for (int round = 0; round < 700; ++round) {
+            QByteArray bytes = mutation.Mutated(original, 4);
+            if (mutation.Next() % 8 == 0)
+                bytes.truncate(qsizetype(mutation.Next() % quint32(bytes.size())));
+            std::vector<TLoadedImage> loaded;
+            QString error;
+            if (LoadImagesFromMemory(bytes, loaded, &error)) {
+                for (const TLoadedImage& image : loaded)
+                    EXPECT_LE(qint64(image.Image.Pixels.width()) * image.Image.Pixels.height(), 150000000);
+            } else {
+                EXPECT_FALSE(error.isEmpty());
+            }
+        }
+    }
 }

@@ -278,3 +278,14 @@ TEST_F(ReportEngineTest, OffsetsAndFontFromVariables)
     EXPECT_FALSE(placed->Font.Italic || placed->Font.StrikeOut);
     EXPECT_EQ(fixed->Font, TReportFont());
 }
+
+// A band that would make more pages than any real report is stopped at the bound with its
+// message, and the preparation fails instead of filling the memory.
+TEST_F(ReportEngineTest, APreparationPastThePageBoundFails)
+{
+    load(QStringLiteral("<data name=\"Rows\" rowCount=\"1000000\" height=\"600\">"
+                        "<text name=\"Row\" width=\"100\" height=\"20\">[&lt;Line#&gt;]</text></data>"));
+    EXPECT_FALSE(report_.PrepareReport());
+    ASSERT_EQ(errors_.size(), 1);
+    EXPECT_TRUE(errors_.first().contains(QStringLiteral("100000"))) << errors_.first().toStdString();
+}

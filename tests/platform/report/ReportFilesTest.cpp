@@ -4,11 +4,14 @@
 #include "platform/report/Gzip.h"
 #include "platform/report/PreparedReport.h"
 #include "platform/report/Report.h"
+#include "support/SeededMutation.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+
+#include <zlib.h>
 
 namespace {
 
@@ -53,6 +56,23 @@ TReportTemplate sampleTemplate()
     band.Bands.push_back(footer);
     page.Bands.push_back(band);
     return t;
+}
+
+// The data as one gzip member at zlib's fastest level: a large stream made in a moment.
+QByteArray fastGzip(const QByteArray& data)
+{
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    QByteArray out(qsizetype(deflateBound(&stream, uLong(data.size()))) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    const bool ended = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    out.resize(qsizetype(stream.total_out));
+    deflateEnd(&stream);
+    return ended ? out : QByteArray();
 }
 
 } // namespace
@@ -183,4 +203,88 @@ TEST(ReportFiles, PreparedReportRoundTripAndPageEdits)
     EXPECT_THROW(back.LoadFromFile(damaged.fileName()), EReportError);
     EXPECT_EQ(back.Count(), 3);
     EXPECT_THROW(back.LoadFromFile(folder.path() + QStringLiteral("/missing.fp3")), EReportError);
+}
+
+// Templates past the reader's bounds are refused with the place and the value named, before
+// they cost the stack, the memory or an overflowing conversion.
+TEST(ReportFiles, TemplatesPastTheirBoundsAreRefused)
+{
+    QByteArray deep = "<report><page>";
+    for (int i = 0; i < 20000; ++i)
+        deep += "<data>";
+    for (int i = 0; i < 20000; ++i)
+        deep += "</data>";
+    deep += "</page></report>";
+    const struct {
+        QByteArray data;
+        const char* named;
+    } cases[] = {
+        {deep, "64"},
+        {"<report><page><data rowCount=\"2000000000\"/></page></report>", "2000000000"},
+        {"<report><page><data rowCount=\"1e12\"/></page></report>", "1e12"},
+        {"<report><page paperWidth=\"nan\"/></report>", "paperWidth"},
+        {"<report><page paperHeight=\"inf\"/></report>", "paperHeight"},
+        {"<report><page leftMargin=\"-inf\"/></report>", "leftMargin"},
+        {"<report><page><data height=\"NaN\"/></page></report>", "height"},
+        {"<report><page><data><text width=\"1e400\"/></data></page></report>", "1e400"},
+        {"<report><page><data><line lineWidth=\"inf\"/></data></page></report>", "lineWidth"},
+        {"<report><print copies=\"1e12\"/></report>", "copies"},
+        {"<report><preview zoom=\"nan\"/></report>", "zoom"},
+    };
+    for (const auto& c : cases) {
+        try {
+            TReportTemplate::FromBytes(c.data);
+            ADD_FAILURE() << c.data.left(80).toStdString();
+        } catch (const EReportError& e) {
+            EXPECT_TRUE(e.Message().contains(QString::fromLatin1(c.named))) << e.Message().toStdString();
+        }
+    }
+    // The bounds leave real templates alone.
+    EXPECT_EQ(TReportTemplate::FromBytes("<report><page><data rowCount=\"250\" height=\"1.5e1\"/></page></report>")
+                  .Pages[0].Bands[0].RowCount,
+              250);
+}
+
+// A compressed template stops inflating at its bound; the reader of compressed data stops at
+// any bound it is given and keeps what it had.
+TEST(ReportFiles, CompressedDataInflatesOnlyToItsBound)
+{
+    const QByteArray bomb = fastGzip(QByteArray(300 << 20, '\0'));
+    ASSERT_FALSE(bomb.isEmpty());
+    try {
+        TReportTemplate::FromBytes(bomb);
+        ADD_FAILURE();
+    } catch (const EReportError& e) {
+        EXPECT_TRUE(e.Message().contains(QStringLiteral("256"))) << e.Message().toStdString();
+    }
+    const QByteArray small = rzreport::GzipCompress(QByteArray(1000, 'x'));
+    QByteArray out = "kept";
+    bool tooLarge = false;
+    EXPECT_FALSE(rzreport::GzipUncompress(small, out, 999, &tooLarge));
+    EXPECT_TRUE(tooLarge);
+    EXPECT_EQ(out, QByteArray("kept"));
+    EXPECT_TRUE(rzreport::GzipUncompress(small, out, 1000, &tooLarge));
+    EXPECT_FALSE(tooLarge);
+    EXPECT_EQ(out, QByteArray(1000, 'x'));
+}
+
+// Seeded mutations of a template, plain and compressed: each loads or is refused with the
+// report library's error, never with another failure.
+TEST(ReportFiles, MutatedTemplatesLoadOrAreRefused)
+{
+    const QByteArray originals[] = {sampleTemplate().ToXml().toUtf8(), rzreport::GzipCompress(sampleTemplate().ToXml().toUtf8())};
+    testsupport::SeededMutation mutation;
+    int loaded = 0;
+    for (const QByteArray& original : originals) {
+        for (int round = 0; round < 1000; ++round) {
+            const QByteArray bytes = mutation.Mutated(original, 3, QByteArray("<>/\"=-9en "), true);
+            try {
+                TReportTemplate::FromBytes(bytes);
+                ++loaded;
+            } catch (const EReportError&) {
+            }
+        }
+    }
+    // Some mutations touch only texts: the loop reads templates, not only refusals.
+    EXPECT_GT(loaded, 0);
 }

@@ -138,7 +138,6 @@ protected:
                                            "print(sorted(str(m) for m in ws.merged_cells.ranges if m.min_row > 3))"),
                             file);
     }
-    static bool haveOpenpyxl() { return testsupport::HasPythonModule("openpyxl"); }
 
     testsupport::TempRegistry hives_;
     testsupport::TempDatabase db_;
@@ -272,8 +271,6 @@ TEST_F(DataExportDialog, TheColumnsDialogClosesOnlyWithAnExportedColumn)
 
 TEST_F(DataExportDialog, MergedRunsOfEqualValues)
 {
-    if (!haveOpenpyxl())
-        GTEST_SKIP() << "python3-openpyxl is not installed";
     rows({QStringLiteral("'a', 1, 'x', NULL"), QStringLiteral("'a', 1, 'x', NULL"), QStringLiteral("'a', 1, 'y', NULL"),
           QStringLiteral("'b', 1, 'y', NULL")});
     // a, a, a, b: one range of the first three rows; x, x, y, y: two ranges; 1, 1, 1, 1: one of four; nulls: one.
@@ -311,8 +308,6 @@ TEST_F(DataExportDialog, ARunPastTheSixteenBitRowsIsMergedWhole)
 
 TEST_F(DataExportDialog, UnexportedColumnsTakeNoSheetColumnAndLineNumbersComeFirst)
 {
-    if (!haveOpenpyxl())
-        GTEST_SKIP() << "python3-openpyxl is not installed";
     rows({QStringLiteral("'a', 1, 'x', '2024-03-01'"), QStringLiteral("'a', 2, 'x', '2024-03-02'"),
           QStringLiteral("'c', 3, 'x', NULL")});
     open();
@@ -362,8 +357,6 @@ TEST_F(DataExportDialog, RtfCellsKeepTheirColumnsOwnFontAndNumberTheirLines)
     EXPECT_TRUE(rtf.contains("{\\f2\\fnil\\fcharset204 Courier New;}{\\f3\\fnil\\fcharset204 Tahoma;}")) << rtf.left(300).toStdString();
     EXPECT_TRUE(rtf.contains("{\\f3\\fs20 x}\\cell"));
     EXPECT_TRUE(rtf.contains("{\\f2\\fs20 1}\\cell"));
-    if (!testsupport::HasProgram(QStringLiteral("unrtf")))
-        GTEST_SKIP() << "unrtf is not installed";
     const QString text = PythonOnFile(
         QStringLiteral("import sys, subprocess, html.parser\nclass P(html.parser.HTMLParser):\n  t=[]\n"
                        "  def handle_data(s,d):\n    d=d.strip()\n    if d: s.t.append(d)\n"

@@ -2,6 +2,8 @@
 // report without organisation codes; texts that are no report or declare a document type refused.
 
 #include "reports/statistics/StatReportFile.h"
+#include "reports/statistics/Stsr.h"
+#include "support/SeededMutation.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 using namespace rzstat;
 
@@ -128,7 +132,74 @@ TEST(StatReportFile, TextsThatAreNoReportAreRefused)
         EXPECT_FALSE(read(QByteArray(text), r, error)) << text;
         EXPECT_FALSE(error.isEmpty()) << text;
         if (text == texts[0]) {
-            EXPECT_TRUE(error.contains(QStringLiteral("document type"))) << error.toStdString();
+            EXPECT_EQ(error, QString(Stsr::_strCsrDocumentType));
+        }
+    }
+}
+
+// Values the register does not keep are refused by the reader, with the string and the value
+// as the file holds them named in the message.
+TEST(StatReportFile, ValuesOutsideTheRegistersBoundsAreRefusedWithTheirPlace)
+{
+    const auto report = [](const char* header, const char* count, const char* value) {
+        return QStringLiteral("<statReport kind=\"K\" %1><string category=\"C\" count=\"1\"><value param=\"P\">1</value>"
+                              "</string><string category=\"D\" count=\"%2\"><value param=\"Q\">%3</value></string>"
+                              "</statReport>")
+            .arg(QString::fromLatin1(header), QString::fromLatin1(count), QString::fromLatin1(value))
+            .toUtf8();
+    };
+    const char* sound = "year=\"2026\" period=\"7\"";
+    const struct {
+        QByteArray text;
+        QStringList named;
+    } cases[] = {
+        {report(sound, "1", "nan"), {"рядок 2", "«nan»", "«Q»"}},
+        {report(sound, "1", "inf"), {"рядок 2", "«inf»"}},
+        {report(sound, "1", "-inf"), {"рядок 2", "«-inf»"}},
+        {report(sound, "1", "1e400"), {"рядок 2", "«1e400»"}},
+        {report(sound, "1", "-0.5"), {"рядок 2", "«-0.5»"}},
+        {report(sound, "0", "1"), {"рядок 2", "кількість", "«0»"}},
+        {report(sound, "-3", "1"), {"рядок 2", "«-3»"}},
+        {report(sound, "99999999999", "1"), {"рядок 2", "«99999999999»"}},
+        {report("year=\"-1\" period=\"7\"", "1", "1"), {"рік", "«-1»"}},
+        {report("year=\"1900\" period=\"7\"", "1", "1"), {"рік", "«1900»"}},
+        {report("year=\"2026\" period=\"999\"", "1", "1"), {"період", "«999»"}},
+        {report("year=\"2026\" period=\"-1\"", "1", "1"), {"період", "«-1»"}},
+    };
+    for (const auto& c : cases) {
+        TStatReportFile r;
+        QString error;
+        EXPECT_FALSE(read(c.text, r, error)) << c.text.toStdString();
+        for (const QString& part : c.named)
+            EXPECT_TRUE(error.contains(part)) << part.toStdString() << " in " << error.toStdString();
+        // Nothing of a refused file is answered.
+        EXPECT_TRUE(r.Strings.isEmpty() && r.Kind.isEmpty());
+    }
+    TStatReportFile r;
+    QString error;
+    EXPECT_TRUE(read(report("year=\"1901\" period=\"19\"", "2147483647", "0"), r, error)) << error.toStdString();
+}
+
+// Seeded mutations of a written report: each is read within the register's bounds or refused
+// with a reason, and a refused one answers nothing.
+TEST(StatReportFile, MutatedFilesAreReadWithinTheBoundsOrRefused)
+{
+    const QByteArray original = written(sample(false));
+    testsupport::SeededMutation mutation;
+    for (int round = 0; round < 2000; ++round) {
+        const QByteArray bytes = mutation.Mutated(original, 3, QByteArray("-09e.ni<>\"& "));
+        TStatReportFile r;
+        QString error;
+        if (!read(bytes, r, error)) {
+            EXPECT_FALSE(error.isEmpty()) << round;
+            EXPECT_TRUE(r.Strings.isEmpty() && r.Kind.isEmpty()) << round;
+            continue;
+        }
+        EXPECT_TRUE(r.Year > 1900 && r.Year <= 9999 && r.Period >= 0 && r.Period <= 19) << round;
+        for (const TStatReportFileString& s : r.Strings) {
+            EXPECT_GE(s.Count, 1) << round;
+            for (const auto& value : s.Values)
+                EXPECT_TRUE(std::isfinite(value.second) && value.second >= 0) << round;
         }
     }
 }

@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QPointer>
 
+#include <cmath>
+
 using namespace rzstat;
 
 namespace {
@@ -125,7 +127,17 @@ TEST_F(StatReportImport, FilesTheDatabaseCannotTakeAreRefusedAndNothingIsWritten
         {"an unknown parameter", [](TStatReportFile& r) { r.Strings[1].Values.append({QStringLiteral("LOST"), 1}); },
          missing("параметр", "LOST")},
         {"a year out of range", [](TStatReportFile& r) { r.Year = 1900; },
-         Format(Stsr::_strImportEM1, QStringList{QStringLiteral("report.csr")})},
+         Format(Stsr::_strImportEM3, QStringList{QStringLiteral("report.csr"), Format(Stsr::_strCsrBadYear, QStringList{"1900"})})},
+        {"no organisation in a string", [](TStatReportFile& r) { r.Strings[1].Count = 0; },
+         Format(Stsr::_strImportEM3, QStringList{QStringLiteral("report.csr"), Format(Stsr::_strCsrBadCount, QStringList{"2", "0"})})},
+        {"a value that is no number", [](TStatReportFile& r) { r.Strings[0].Values[0].second = std::nan(""); },
+         Format(Stsr::_strImportEM3,
+                QStringList{QStringLiteral("report.csr"),
+                            Format(Stsr::_strCsrBadValue, QStringList{"1", "nan", exported_.Strings[0].Values[0].first})})},
+        {"a negative value", [](TStatReportFile& r) { r.Strings[1].Values[0].second = -1; },
+         Format(Stsr::_strImportEM3,
+                QStringList{QStringLiteral("report.csr"),
+                            Format(Stsr::_strCsrBadValue, QStringList{"2", "-1", exported_.Strings[1].Values[0].first})})},
     };
     for (const Case& c : cases) {
         TStatReportFile report = exported_;
@@ -147,7 +159,7 @@ TEST_F(StatReportImport, FilesTheDatabaseCannotTakeAreRefusedAndNothingIsWritten
     write(exported_);
     EXPECT_TRUE(form_->ImportReport(path_));
     EXPECT_FALSE(form_->ImportReport(path_));
-    EXPECT_EQ(answers.Texts(), (QStringList{Format(Stsr::_strImportEM1, QStringList{QStringLiteral("report.csr")}),
+    EXPECT_EQ(answers.Texts(), (QStringList{Format(Stsr::_strImportEM3, QStringList{QStringLiteral("report.csr"), Stsr::_strCsrNotReport}),
                                             Format(Stsr::_strRegistredStatReportEM5,
                                                    QStringList{QStringLiteral("ЗГ-1"), QStringLiteral("Другий квартал 2026"),
                                                                QStringLiteral("Відділ освіти")})}));

@@ -301,7 +301,7 @@ TEST_F(TasksQuery, TaskListPerCondition)
          4},
         {"correspondent with a quote",
          [](auto& f, auto&) { f.DocCorrespondent = QStringLiteral("о'н"); },
-         {"D.CORRESPONDENT", "'О''Н%'"},
+         {"D.CORRESPONDENT", "UPPER('о''н%')"},
          {},
          4},
         {"correspondent wildcard and empty number add no EXISTS",

@@ -142,7 +142,7 @@ TEST_F(IncomingQuery, DocumentsStatementPerCondition)
          1},
         {"the content with a quote",
          [](auto& f, auto&) { f.DocContent = QStringLiteral("%О'Нейла"); },
-         {"DOC_CONTENT) LIKE '%О''НЕЙЛА%'"},
+         {"DOC_CONTENT) LIKE UPPER('%О''Нейла%')"},
          {},
          1},
         {"the correspondent's number and name search the obtaining ways",
@@ -151,7 +151,7 @@ TEST_F(IncomingQuery, DocumentsStatementPerCondition)
              f.Correspondent = QStringLiteral("Д'Артаньян");
          },
          {"EXISTS(SELECT * FROM OBTAINING_WAYS_VIEW O WHERE O.INCOMING_DOC_ID=D.INCOMING_DOC_ID ",
-          "HIGHER_ORG_FULL_NAME) LIKE 'Д''АРТАНЬЯН%'"},
+          "HIGHER_ORG_FULL_NAME) LIKE UPPER('Д''Артаньян%')"},
          {},
          0},
         {"wildcards alone search nothing",
