@@ -375,10 +375,15 @@ TEST(ProgramProcess, TwoAccountsShareTheDefaultDatabase)
     a.Start(clientEnvironment(folderOf(first)), openProgram(), first, group);
     ASSERT_TRUE(waitForConnection(a, database, first)) << a.Report();
     {
-        // The administrator registers the second account.
+        // The administrator (the first account, which made the database) registers the second.
         auto db = attach(database);
         TIBTransaction t(db.get());
         t.StartTransaction();
+        TIBSQL signIn(db.get(), &t);
+        signIn.SetSQLText(QStringLiteral("SELECT RESULT FROM SYS$INSERTCONNECTION('test', 0, '%1', 'roradozuro')").arg(first));
+        signIn.ExecQuery();
+        ASSERT_EQ(signIn.Fields(0).AsInteger(), 1);
+        signIn.Close();
         TIBSQL insert(db.get(), &t);
         insert.SetSQLText(QStringLiteral("INSERT INTO SYS_USERS (USER_LOGIN, COMPOSITE_NAME, IS_ACTIVE, FULL_RIGHTS) "
                                          "VALUES ('daemon', 'daemon', 1, 1)"));

@@ -106,7 +106,7 @@ TEST_F(ExecutiveEditor, BatchEditLooksAtTheCategoryAlone)
 
 TEST_F(ExecutiveEditor, TheCompetenceGroupLivesInTheCallersTransaction)
 {
-    scalar(QStringLiteral("SELECT RDB$SET_CONTEXT('USER_SESSION', 'FULL_RIGHTS', '1') FROM RDB$DATABASE"));
+    dbtest::SignInAs(*tr_, {}, true);
     const int questionCategory = category(5);
     const int question = scalar(QStringLiteral("SELECT QUESTION_ID FROM COMPL$INSQUESTION(NULL, :P1, 'Освітлення', "
                                                "'07', 30, 0, NULL, '2020-01-01', NULL)"),
