@@ -1,7 +1,7 @@
 #include "platform/FirebirdEnvironment.h"
 
 #include "platform/IBError.h"
-#include "platform/KnownFolders.h"
+#include "platform/CommonFolders.h"
 #include "platform/ResourceString.h"
 #include "platform/SysUtils.h"
 
